@@ -262,18 +262,26 @@ TEST (Collada_ReadWriteTest, NumberListsHoldOnlyNumbers)
 TEST (Collada_ReadWriteTest, WhatTheImporterIsGivenAndWhatIsSaid)
 {
     // One triangle; its positions, its index list and the unit's meter as given.
-    const auto aDocument = [] (const std::string& thePositions, const std::string& theIndices, const std::string& theMeter) {
+    const auto aDocument = [] (const std::string& thePositions, const std::string& theIndices, const std::string& theMeter,
+                               const std::string& thePlacement = std::string(), const std::string& theNormals = std::string()) {
+        const std::string aNormals = theNormals.empty() ? std::string()
+                                                        : "<source id=\"n\"><float_array id=\"na\" count=\"9\">" + theNormals
+                                                              + "</float_array><technique_common><accessor source=\"#na\" count=\"3\" stride=\"3\">"
+                                                                "<param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/>"
+                                                                "<param name=\"Z\" type=\"float\"/></accessor></technique_common></source>";
         return "<?xml version=\"1.0\"?>\n<COLLADA version=\"1.4.1\"><asset><unit meter=\"" + theMeter
              + "\"/></asset><library_geometries><geometry id=\"g\" name=\"tri\"><mesh><source id=\"s\">"
                "<float_array id=\"pos\" count=\"9\">"
              + thePositions
              + "</float_array><technique_common><accessor source=\"#pos\" count=\"3\" stride=\"3\"><param name=\"X\" type=\"float\"/>"
                "<param name=\"Y\" type=\"float\"/><param name=\"Z\" type=\"float\"/></accessor></technique_common></source>"
-               "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#s\"/></vertices><triangles count=\"1\">"
+             + aNormals + "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#s\"/>"
+             + (theNormals.empty() ? "" : "<input semantic=\"NORMAL\" source=\"#n\"/>") + "</vertices><triangles count=\"1\">"
                "<input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>"
              + theIndices
              + "</p></triangles></mesh></geometry></library_geometries><library_visual_scenes><visual_scene id=\"vs\">"
-               "<node><instance_geometry url=\"#g\"/></node></visual_scene></library_visual_scenes>"
+               "<node name=\"placed\">"
+             + thePlacement + "<instance_geometry url=\"#g\"/></node></visual_scene></library_visual_scenes>"
                "<scene><instance_visual_scene url=\"#vs\"/></scene></COLLADA>";
     };
     const struct
@@ -287,6 +295,10 @@ TEST (Collada_ReadWriteTest, WhatTheImporterIsGivenAndWhatIsSaid)
         { "plain", aDocument ("0 0 0 1.5 0 0 0 2 0", "0 1 2", "1"), nullptr, 150.0, 1.0 },
         { "decimal commas", aDocument ("0,0 0,0 0,0 1,5 0,0 0,0 0,0 2,0 0,0", "0 1 2", "0,01"), "decimal commas, which are read as decimal points", 150.0, 0.01 },
         { "references, CDATA and a comment in lists", aDocument ("0 0 0 1.5&#32;0 0 0 2 0", "0 <!-- 7 -->1<![CDATA[ 2]]>", "1"), nullptr, 150.0, 1.0 },
+        { "a placement that is not a number", aDocument ("0 0 0 1.5 0 0 0 2 0", "0 1 2", "1", "<matrix>1 0 0 NaN 0 1 0 0 0 0 1 0 0 0 0 1</matrix>"),
+          "node \"placed\" has a degenerate or non-finite transformation, which is ignored", 150.0, 1.0 },
+        { "a normal that is not a number", aDocument ("0 0 0 1.5 0 0 0 2 0", "0 1 2", "1", std::string(), "0 0 1 0 NaN 1 0 0 1"),
+          "mesh \"tri\" has normals that are not finite numbers; they are dropped", 150.0, 1.0 },
         { "a vertex at infinity", aDocument ("0 0 0 INF 0 0 0 2 0", "0 1 2", "1"), "mesh \"tri\" has 1 vertices whose coordinates are not finite numbers", 0.0, 1.0 },
     };
     for (const auto& aCase : THE_CASES) {

@@ -42,6 +42,72 @@ bool IsWhole (double theValue)
 
 } // namespace FBXBase_ValueTools
 
+// Files hold millions of numbers, one value each.
+static_assert (sizeof (FBXBase_Value) <= 16, "a number value takes 16 bytes");
+
+FBXBase_Value::FBXBase_Value (const FBXBase_Value& theOther) : myType (theOther.myType), myIsStored (theOther.myIsStored), myInt (theOther.myInt)
+{
+    if (myIsStored) {
+        myStorage = new Storage (*theOther.myStorage);
+    }
+}
+
+FBXBase_Value::FBXBase_Value (FBXBase_Value&& theOther) noexcept
+: myType (theOther.myType), myIsStored (theOther.myIsStored), myInt (theOther.myInt)
+{
+    theOther.myIsStored = false;
+    theOther.myType     = Empty;
+    theOther.myInt      = 0;
+}
+
+FBXBase_Value& FBXBase_Value::operator= (const FBXBase_Value& theOther)
+{
+    if (this != &theOther) {
+        *this = FBXBase_Value (theOther);
+    }
+    return *this;
+}
+
+FBXBase_Value& FBXBase_Value::operator= (FBXBase_Value&& theOther) noexcept
+{
+    if (this != &theOther) {
+        if (myIsStored) {
+            delete myStorage;
+        }
+        myType              = theOther.myType;
+        myIsStored          = theOther.myIsStored;
+        myInt               = theOther.myInt;
+        theOther.myIsStored = false;
+        theOther.myType     = Empty;
+        theOther.myInt      = 0;
+    }
+    return *this;
+}
+
+FBXBase_Value::~FBXBase_Value()
+{
+    if (myIsStored) {
+        delete myStorage;
+    }
+}
+
+const FBXBase_Value::Storage& FBXBase_Value::data() const
+{
+    static const Storage THE_NONE;
+    return myIsStored ? *myStorage : THE_NONE;
+}
+
+template <typename T>
+void FBXBase_Value::store (T&& theData)
+{
+    if (myIsStored) {
+        *myStorage = std::forward<T> (theData);
+    } else {
+        myStorage  = new Storage (std::forward<T> (theData));
+        myIsStored = true;
+    }
+}
+
 FBXBase_Value FBXBase_Value::Integer (Type theType, int64_t theValue)
 {
     FBXBase_Value aValue;
@@ -70,7 +136,7 @@ FBXBase_Value FBXBase_Value::Text (const std::string& theText, Type theType)
 {
     FBXBase_Value aValue;
     aValue.myType = theType;
-    aValue.myData = theText;
+    aValue.store (theText);
     return aValue;
 }
 
@@ -78,7 +144,7 @@ FBXBase_Value FBXBase_Value::Text (std::string&& theText, Type theType)
 {
     FBXBase_Value aValue;
     aValue.myType = theType;
-    aValue.myData = std::move (theText);
+    aValue.store (std::move (theText));
     return aValue;
 }
 
@@ -87,7 +153,7 @@ FBXBase_Value FBXBase_Value::MakeArray (Type theType, std::vector<T>&& theValues
 {
     FBXBase_Value aValue;
     aValue.myType = theType;
-    aValue.myData = std::move (theValues);
+    aValue.store (std::move (theValues));
     return aValue;
 }
 
@@ -120,7 +186,7 @@ FBXBase_Value FBXBase_Value::ArrayView (Type theType, const void* theData, size_
 {
     FBXBase_Value aValue;
     aValue.myType = theType;
-    aValue.myData = View { theData, theCount };
+    aValue.store (View { theData, theCount });
     return aValue;
 }
 
@@ -128,7 +194,7 @@ FBXBase_Value FBXBase_Value::PendingArray (Type theType, const Pending& thePendi
 {
     FBXBase_Value aValue;
     aValue.myType = theType;
-    aValue.myData = thePending;
+    aValue.store (thePending);
     return aValue;
 }
 
@@ -177,7 +243,7 @@ bool FBXBase_Value::AsBool() const
 
 const std::string& FBXBase_Value::AsString() const
 {
-    const std::string* aText = std::get_if<std::string> (&myData);
+    const std::string* aText = std::get_if<std::string> (stored());
     return aText ? *aText : FBXBase_ValueTools::EmptyText();
 }
 
@@ -208,7 +274,7 @@ size_t FBXBase_Value::ArraySize() const
                 return theData.size();
             }
         },
-        myData);
+        data());
 }
 
 double FBXBase_Value::DoubleAt (size_t theIndex) const
@@ -226,7 +292,7 @@ double FBXBase_Value::DoubleAt (size_t theIndex) const
                 return static_cast<double> (theData[theIndex]);
             }
         },
-        myData);
+        data());
 }
 
 int64_t FBXBase_Value::IntAt (size_t theIndex) const
@@ -244,7 +310,7 @@ int64_t FBXBase_Value::IntAt (size_t theIndex) const
                 return static_cast<int64_t> (theData[theIndex]);
             }
         },
-        myData);
+        data());
 }
 
 bool FBXBase_Value::CopyTo (std::vector<double>& theOut) const
@@ -322,7 +388,7 @@ bool FBXBase_Value::CopyTo (std::vector<int64_t>& theOut) const
 
 bool FBXBase_Value::TakeTo (std::vector<double>& theOut)
 {
-    if (std::vector<double>* aDoubles = std::get_if<std::vector<double> > (&myData)) {
+    if (std::vector<double>* aDoubles = std::get_if<std::vector<double> > (stored())) {
         theOut = std::move (*aDoubles);
         aDoubles->clear();
         return true;
@@ -332,7 +398,7 @@ bool FBXBase_Value::TakeTo (std::vector<double>& theOut)
 
 bool FBXBase_Value::TakeTo (std::vector<int32_t>& theOut)
 {
-    if (std::vector<int32_t>* anInts = std::get_if<std::vector<int32_t> > (&myData)) {
+    if (std::vector<int32_t>* anInts = std::get_if<std::vector<int32_t> > (stored())) {
         theOut = std::move (*anInts);
         anInts->clear();
         return true;
@@ -383,7 +449,7 @@ const void* FBXBase_Value::ArrayBytesDirect (Type theAs) const
                 return theData.data();
             }
         },
-        myData);
+        data());
 }
 
 bool FBXBase_Value::ArrayBytes (Type theAs, std::vector<unsigned char>& theOut) const

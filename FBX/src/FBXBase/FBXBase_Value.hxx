@@ -24,6 +24,9 @@ namespace internal {
 //! that the readers decode all arrays of a file together, in parallel) or a
 //! view on numbers owned elsewhere (the writers, so that a scene's arrays are
 //! not copied into the records).
+//!
+//! A number takes 16 bytes: files may hold millions of them, one value each.
+//! Text and arrays live in storage of their own.
 class VELTO_EXPORT FBXBase_Value
 {
 public:
@@ -62,7 +65,12 @@ public:
         size_t      myCount;
     };
 
-    FBXBase_Value() : myType (Empty), myInt (0) {}
+    FBXBase_Value() : myType (Empty), myIsStored (false), myInt (0) {}
+    FBXBase_Value (const FBXBase_Value& theOther);
+    FBXBase_Value (FBXBase_Value&& theOther) noexcept;
+    FBXBase_Value& operator= (const FBXBase_Value& theOther);
+    FBXBase_Value& operator= (FBXBase_Value&& theOther) noexcept;
+    ~FBXBase_Value();
 
     static FBXBase_Value Integer (Type theType, int64_t theValue);
     static FBXBase_Value Real (Type theType, double theValue);
@@ -81,8 +89,8 @@ public:
     bool IsArray() const;
     bool IsNumber() const;
     bool IsText() const { return myType == String || myType == Raw; }
-    bool IsPending() const { return std::holds_alternative<Pending> (myData); }
-    bool IsView() const { return std::holds_alternative<View> (myData); }
+    bool IsPending() const { return PendingData() != nullptr; }
+    bool IsView() const { return ViewData() != nullptr; }
 
     //! Numbers and Bool; 0 for anything else. Doubles are truncated.
     int64_t AsInt() const;
@@ -115,13 +123,13 @@ public:
     bool TakeTo (std::vector<int32_t>& theOut);
 
     //! Decoded storage, null when the array is stored otherwise.
-    const std::vector<double>*  Doubles() const { return std::get_if<std::vector<double> > (&myData); }
-    const std::vector<float>*   Floats() const { return std::get_if<std::vector<float> > (&myData); }
-    const std::vector<int32_t>* Int32s() const { return std::get_if<std::vector<int32_t> > (&myData); }
-    const std::vector<int64_t>* Int64s() const { return std::get_if<std::vector<int64_t> > (&myData); }
-    const std::vector<uint8_t>* Bools() const { return std::get_if<std::vector<uint8_t> > (&myData); }
-    const Pending*              PendingData() const { return std::get_if<Pending> (&myData); }
-    const View*                 ViewData() const { return std::get_if<View> (&myData); }
+    const std::vector<double>*  Doubles() const { return std::get_if<std::vector<double> > (stored()); }
+    const std::vector<float>*   Floats() const { return std::get_if<std::vector<float> > (stored()); }
+    const std::vector<int32_t>* Int32s() const { return std::get_if<std::vector<int32_t> > (stored()); }
+    const std::vector<int64_t>* Int64s() const { return std::get_if<std::vector<int64_t> > (stored()); }
+    const std::vector<uint8_t>* Bools() const { return std::get_if<std::vector<uint8_t> > (stored()); }
+    const Pending*              PendingData() const { return std::get_if<Pending> (stored()); }
+    const View*                 ViewData() const { return std::get_if<View> (stored()); }
 
     //! Replaces a pending array by its decoded elements (the type follows
     //! the storage; bytes stay a CharArray when they were one).
@@ -153,13 +161,22 @@ private:
                          View>
         Storage;
 
+    //! The storage of text and arrays, null for numbers.
+    const Storage* stored() const { return myIsStored ? myStorage : nullptr; }
+    Storage*       stored() { return myIsStored ? myStorage : nullptr; }
+    //! The storage, an empty one for numbers.
+    const Storage& data() const;
+    template <typename T>
+    void store (T&& theData);
+
     Type myType;
+    bool myIsStored;
     union
     {
-        int64_t myInt;
-        double  myDouble;
+        int64_t  myInt;
+        double   myDouble;
+        Storage* myStorage;
     };
-    Storage myData;
 };
 
 } // namespace internal

@@ -5,9 +5,9 @@
 namespace velto {
 namespace internal {
 
-ModelData_Appearance FBXModelG_AppearanceConverter::TryConvert (const FBXBase_Node* theNode, const Base_UTF16String& theTextureFolder)
+ModelData_Appearance FBXModelG_AppearanceConverter::TryConvert (const FBXBase_Node* theNode, FBXModelG_TextureFinder& theFiles)
 {
-    return theNode ? FBXModelG_MaterialConverter::ConvertAppearance (*theNode, theTextureFolder) : ModelData_Appearance();
+    return theNode ? FBXModelG_MaterialConverter::ConvertAppearance (*theNode, theFiles) : ModelData_Appearance();
 }
 
 } // namespace internal

@@ -8,6 +8,7 @@ namespace velto {
 namespace internal {
 
 class FBXBase_Node;
+class FBXModelG_TextureFinder;
 
 //! The appearance of a node's part: never null (the default material for a
 //! node without a usable material); see FBXModelG_MaterialConverter.
@@ -15,7 +16,7 @@ class VELTO_EXPORT FBXModelG_AppearanceConverter
 {
 public:
     //! Null for a null node.
-    static ModelData_Appearance TryConvert (const FBXBase_Node* theNode, const Base_UTF16String& theTextureFolder);
+    static ModelData_Appearance TryConvert (const FBXBase_Node* theNode, FBXModelG_TextureFinder& theFiles);
 };
 
 } // namespace internal

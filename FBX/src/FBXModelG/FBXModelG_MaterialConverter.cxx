@@ -97,7 +97,7 @@ std::vector<ModelData_Color> FBXModelG_MaterialConverter::ConvertLayerElement (c
     return aColors;
 }
 
-ModelData_Appearance FBXModelG_MaterialConverter::ConvertAppearance (const FBXBase_Node& theNode, const Base_UTF16String& theTextureFolder)
+ModelData_Appearance FBXModelG_MaterialConverter::ConvertAppearance (const FBXBase_Node& theNode, FBXModelG_TextureFinder& theFiles)
 {
     ModelData_Material   aMaterial;
     ModelData_TextureSet aTextures;
@@ -107,7 +107,7 @@ ModelData_Appearance FBXModelG_MaterialConverter::ConvertAppearance (const FBXBa
         if (!aSource) {
             continue;
         }
-        FBXModelG_TextureConverter::Convert (*aSource, aTextures, theTextureFolder);
+        FBXModelG_TextureConverter::Convert (*aSource, aTextures, theFiles);
         if (isTaken) {
             continue;
         }

@@ -13,6 +13,7 @@ namespace internal {
 class FBXBase_Node;
 class FBXBase_Object;
 class FBXBase_SurfaceMaterial;
+class FBXModelG_TextureFinder;
 
 //! FBX surface materials as the model's appearances and colours.
 //!
@@ -31,8 +32,8 @@ public:
     //! their factors, shininess 128 (1 - t), and
     //! for Phong the specular colour scaled by its factor; other shading
     //! models: the diffuse colour only), with the textures of all of them
-    //! found inside theTextureFolder (FBXModelG_TextureConverter).
-    static ModelData_Appearance ConvertAppearance (const FBXBase_Node& theNode, const Base_UTF16String& theTextureFolder);
+    //! found by theFiles (FBXModelG_TextureConverter).
+    static ModelData_Appearance ConvertAppearance (const FBXBase_Node& theNode, FBXModelG_TextureFinder& theFiles);
 
     //! One colour per material: the diffuse colour scaled by its factor,
     //! with alpha 1 - t.

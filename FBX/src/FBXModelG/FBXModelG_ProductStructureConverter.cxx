@@ -20,7 +20,7 @@ FBXModelG_ProductStructureConverter::FBXModelG_ProductStructureConverter (double
 : myScales (1, ModelData_XYZ (1.0, 1.0, 1.0)),
   myRoot (Base_UTF16String ("RootAssembly")),
   myFactor (theFactor),
-  myTextureFolder (theTextureFolder),
+  myTextures (theTextureFolder),
   myIsTooDeepTold (false)
 {
     myLevels.push_back (Level { myRoot, ModelData_Transformation(), false });
@@ -112,7 +112,7 @@ ModelData_Appearance FBXModelG_ProductStructureConverter::Appearance (const FBXB
     if (anIt != myAppearances.end()) {
         return anIt->second;
     }
-    const ModelData_Appearance anAppearance = FBXModelG_AppearanceConverter::TryConvert (&theNode, myTextureFolder);
+    const ModelData_Appearance anAppearance = FBXModelG_AppearanceConverter::TryConvert (&theNode, myTextures);
     myAppearances.emplace (std::move (aKey), anAppearance);
     return anAppearance;
 }

@@ -2,6 +2,7 @@
 #define _FBXModelG_ProductStructureConverter_HeaderFile
 
 #include <Base_UTF16String.hxx>
+#include <FBXModelG_TextureFinder.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Model.hxx>
@@ -95,7 +96,7 @@ private:
     std::vector<Level>          myLevels;
     ModelData_Assembly          myRoot;
     double                      myFactor;
-    Base_UTF16String            myTextureFolder;
+    FBXModelG_TextureFinder     myTextures;
     bool                        myIsTooDeepTold;
     std::map<std::vector<const FBXBase_SurfaceMaterial*>, ModelData_Appearance> myAppearances;
     std::map<PartKey, ModelData_Part>                                            myParts;

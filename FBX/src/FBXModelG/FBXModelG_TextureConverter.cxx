@@ -1,10 +1,10 @@
 #include <FBXModelG_TextureConverter.hxx>
 
-#include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <FBXBase_FileTexture.hxx>
 #include <FBXBase_LayeredTexture.hxx>
 #include <FBXBase_Object.hxx>
+#include <FBXModelG_TextureFinder.hxx>
 #include <ModelData_FileTexture.hxx>
 #include <ModelData_TextureParameters.hxx>
 
@@ -34,18 +34,13 @@ ModelData_TextureType FBXModelG_TextureConverter::TypeOf (const char* thePropert
 bool FBXModelG_TextureConverter::ConvertFileTexture (const FBXBase_FileTexture& theTexture,
                                                      ModelData_TextureSet&      theSet,
                                                      const char*                theProperty,
-                                                     const Base_UTF16String&    theFolder)
+                                                     FBXModelG_TextureFinder&   theFiles)
 {
-    static const std::vector<Base_UTF16String> THE_DIRECTORIES = { Base_UTF16String ("textures"), Base_UTF16String ("Textures") };
-    Base_UTF16String                           aPath;
-    bool                                       isFound = false;
+    Base_UTF16String aPath;
+    bool             isFound = false;
     for (const std::string* aName : { &theTexture.GetRelativeFileName(), &theTexture.GetFileName() }) {
-        if (aName->empty()) {
-            continue;
-        }
-        aPath   = Base_UTF16String (aName->c_str());
-        isFound = Base_Helper::FindFileInside (theFolder, aPath, 3, THE_DIRECTORIES);
-        if (isFound) {
+        if (!aName->empty() && theFiles.Find (*aName, aPath)) {
+            isFound = true;
             break;
         }
     }
@@ -67,7 +62,7 @@ bool FBXModelG_TextureConverter::ConvertFileTexture (const FBXBase_FileTexture& 
     return true;
 }
 
-void FBXModelG_TextureConverter::Convert (const FBXBase_Object& theMaterial, ModelData_TextureSet& theSet, const Base_UTF16String& theFolder)
+void FBXModelG_TextureConverter::Convert (const FBXBase_Object& theMaterial, ModelData_TextureSet& theSet, FBXModelG_TextureFinder& theFiles)
 {
     static const char* const THE_PROPERTIES[] = { "DiffuseColor", "SpecularColor", "EmissiveColor", "NormalMap", "Bump", "DisplacementColor" };
     for (const char* aName : THE_PROPERTIES) {
@@ -90,7 +85,7 @@ void FBXModelG_TextureConverter::Convert (const FBXBase_Object& theMaterial, Mod
             }
         }
         for (const FBXBase_FileTexture* aTexture : aCandidates) {
-            if (ConvertFileTexture (*aTexture, theSet, aName, theFolder)) {
+            if (ConvertFileTexture (*aTexture, theSet, aName, theFiles)) {
                 break;
             }
         }

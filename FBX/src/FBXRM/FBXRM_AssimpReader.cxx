@@ -266,14 +266,16 @@ private:
         }
     }
 
-    static void addNormals (const aiMesh& theMesh, FBXBase_Mesh& theMesh2)
+    void addNormals (const aiMesh& theMesh, FBXBase_Mesh& theMesh2) const
     {
         if (!theMesh.mNormals) {
             return;
         }
         for (unsigned i = 0; i < theMesh.mNumVertices; ++i) {
             if (!IsFinite (theMesh.mNormals[i])) {
-                return; // assimp marks normals it could not compute with NaN: none then
+                // The shading is then left to the normals computed from the triangles.
+                VELTO_LOG_WARNING (myFormat << ": mesh \"" << theMesh2.Name() << "\" has normals that are not finite numbers; they are dropped");
+                return;
             }
         }
         FBXBase_LayerElementNormal* anElement = theMesh2.CreateElementNormal();

@@ -87,6 +87,38 @@ TEST (FBXFile_TextTest, FormsOfTheText)
     }
 }
 
+TEST (FBXFile_TextTest, MillionsOfScalarsAreReadWhole)
+{
+    // One record of a million numbers, as some writers put lists: every
+    // value read, in order, each a number of its own (16 bytes, not a copy
+    // of a text's or an array's storage).
+    std::string aText = "Record: ";
+    for (int i = 0; i < 1000000; ++i) {
+        aText += (i == 0 ? "" : ",") + std::to_string (i % 1000);
+    }
+    aText += "\nZ:  {\n}\n"; // files end with a block
+    FBXBase_Record  aRoot;
+    FBXRM_TextReader aReader (aText.data(), aText.size());
+    ASSERT_TRUE (aReader.Read (aRoot, [] (double) { return true; }));
+    ASSERT_EQ (aRoot.Children().size(), 2u);
+    const FBXBase_Record& aRecord = aRoot.Children()[0];
+    ASSERT_EQ (aRecord.NbValues(), 1000000u);
+    EXPECT_EQ (aRecord.Value (999999).AsInt(), 999);
+    EXPECT_LE (sizeof (FBXBase_Value), 16u);
+
+    // Text and arrays keep their own storage through copies and moves.
+    FBXBase_Value aName = FBXBase_Value::Text ("name");
+    FBXBase_Value anArray = FBXBase_Value::Array (std::vector<double> { 1.0, 2.0 });
+    const FBXBase_Value aCopy (aName), anArrayCopy (anArray);
+    FBXBase_Value aMoved (std::move (aName));
+    anArray = aCopy;
+    EXPECT_EQ (aCopy.AsString(), "name");
+    EXPECT_EQ (aMoved.AsString(), "name");
+    EXPECT_EQ (anArray.AsString(), "name");
+    EXPECT_EQ (*anArrayCopy.Doubles(), (std::vector<double> { 1.0, 2.0 }));
+    EXPECT_EQ (aName.GetType(), FBXBase_Value::Empty);
+}
+
 TEST (FBXFile_TextTest, MalformedTextNamesItsLine)
 {
     struct Case

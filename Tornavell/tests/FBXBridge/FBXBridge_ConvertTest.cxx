@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <set>
 
 namespace {
@@ -407,5 +409,107 @@ TEST_F (FBXBridge_ConvertTest, SharedMeshIsConvertedOnce)
         const auto aMesh = Convert (anIn, Path (QStringLiteral ("shared.stl")));
         ASSERT_EQ (aMesh.myStatus, 0) << Text (aMesh);
         EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("shared.stl")).toStdString()).myTriangles, size_t (THE_PLACES) * THE_TRIANGLES);
+    }
+}
+
+// 3,000 materials sharing a layered texture of 3,000 files that are not
+// there: each name is looked for once, not once per material (which took
+// minutes, past the converter's time limit here).
+TEST_F (FBXBridge_ConvertTest, MissingTexturesAreLookedForOncePerName)
+{
+    const int   THE_COUNT = 3000;
+    QStringList anObjects, aLinks;
+    anObjects << QStringLiteral ("\tGeometry: 10, \"Geometry::g\", \"Mesh\" {\n\t\tVertices: *9 {\n\t\t\ta: 0,0,0,1,0,0,0,1,0\n\t\t}\n"
+                                 "\t\tPolygonVertexIndex: *3 {\n\t\t\ta: 0,1,-3\n\t\t}\n\t}")
+              << QStringLiteral ("\tLayeredTexture: 20, \"LayeredTexture::layers\", \"\" {\n\t\tLayeredTexture: 100\n\t}");
+    for (int k = 0; k < THE_COUNT; ++k) {
+        anObjects << QStringLiteral ("\tTexture: %1, \"Texture::t%2\", \"\" {\n\t\tType: \"TextureVideoClip\"\n"
+                                     "\t\tFileName: \"C:/gone/missing_%2.png\"\n\t\tRelativeFilename: \"missing_%2.png\"\n\t}")
+                         .arg (100000 + k)
+                         .arg (k)
+                  << QStringLiteral ("\tMaterial: %1, \"Material::m%2\", \"\" {\n\t\tShadingModel: \"phong\"\n\t}").arg (200000 + k).arg (k)
+                  << QStringLiteral ("\tModel: %1, \"Model::n%2\", \"Mesh\" {\n\t\tVersion: 232\n\t}").arg (300000 + k).arg (k);
+        aLinks << QStringLiteral ("\tC: \"OO\",%1,20").arg (100000 + k) << QStringLiteral ("\tC: \"OP\",20,%1, \"DiffuseColor\"").arg (200000 + k)
+               << QStringLiteral ("\tC: \"OO\",10,%1").arg (300000 + k) << QStringLiteral ("\tC: \"OO\",%1,%2").arg (200000 + k).arg (300000 + k)
+               << QStringLiteral ("\tC: \"OO\",%1,0").arg (300000 + k);
+    }
+    const QString aText = QStringLiteral ("; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
+                                          "Objects:  {\n%1\n}\nConnections:  {\n%2\n}\n")
+                              .arg (anObjects.join (QLatin1Char ('\n')), aLinks.join (QLatin1Char ('\n')));
+    const auto aResult = Convert (Write (QStringLiteral ("textures.fbx"), aText.toUtf8()), Path (QStringLiteral ("textures.stl")));
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+    EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("textures.stl")).toStdString()).myTriangles, size_t (THE_COUNT));
+}
+
+// NaN and infinities in FBX points, placements and scalings never reach a
+// written file: the mesh with them is left out, the placement and scaling
+// replaced (each with a WARNING in the log).
+TEST_F (FBXBridge_ConvertTest, NonFiniteFbxNumbersAreNotWritten)
+{
+    const auto aFile = [] (const QString& thePoints, const QStringList& theModels) {
+        QString anObjects = QStringLiteral ("\tGeometry: 10, \"Geometry::g\", \"Mesh\" {\n\t\tVertices: *9 {\n\t\t\ta: %1\n\t\t}\n"
+                                            "\t\tPolygonVertexIndex: *3 {\n\t\t\ta: 0,1,-3\n\t\t}\n\t}\n")
+                                .arg (thePoints);
+        QString aLinks;
+        for (int i = 0; i < theModels.size(); ++i) {
+            anObjects += QStringLiteral ("\tModel: %1, \"Model::m%2\", \"Mesh\" {\n\t\tVersion: 232\n\t\tProperties70:  {\n%3\t\t}\n\t}\n")
+                             .arg (20 + i)
+                             .arg (i)
+                             .arg (theModels[i]);
+            aLinks += QStringLiteral ("\tC: \"OO\",10,%1\n\tC: \"OO\",%1,0\n").arg (20 + i);
+        }
+        return QStringLiteral ("; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
+                               "Objects:  {\n%1}\nConnections:  {\n%2}\n")
+            .arg (anObjects, aLinks)
+            .toUtf8();
+    };
+    const QString aPlaced = Write (QStringLiteral ("placed.fbx"),
+                                   aFile (QStringLiteral ("0,0,0,1,0,0,0,1,0"),
+                                          { QString(), QStringLiteral ("\t\t\tP: \"Lcl Translation\", \"Lcl Translation\", \"\", \"A\",1,nan,0\n"),
+                                            QStringLiteral ("\t\t\tP: \"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",1,inf,1\n") }));
+    const auto aResult = Convert (aPlaced, Path (QStringLiteral ("placed.obj")));
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+    const QString anObj = QString::fromUtf8 (Read (Path (QStringLiteral ("placed.obj")))).toLower();
+    EXPECT_FALSE (anObj.contains (QStringLiteral ("nan")) || anObj.contains (QStringLiteral ("inf"))) << anObj.toStdString();
+    EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("placed.obj")).toStdString()).myTriangles, 3u);
+
+    // The only mesh has a NaN point: nothing is left to write.
+    const auto aPointed = Convert (Write (QStringLiteral ("pointed.fbx"), aFile (QStringLiteral ("0,0,0,nan,0,0,0,1,0"), { QString() })),
+                                   Path (QStringLiteral ("pointed.obj")));
+    EXPECT_NE (aPointed.myStatus, 0) << Text (aPointed);
+    EXPECT_FALSE (QString::fromUtf8 (Read (Path (QStringLiteral ("pointed.obj")))).toLower().contains (QStringLiteral ("nan")));
+}
+
+// The crafted Collada and FBX inputs of the fuzz seeds through the
+// converter into the native format and STL: each ends (converted or
+// refused), none crashes; the time and peak memory of each are printed.
+TEST_F (FBXBridge_ConvertTest, CraftedInputsEndWithinTheirBounds)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    ASSERT_FALSE (aTests.isEmpty());
+    ASSERT_TRUE (QFile::exists (QStringLiteral ("/usr/bin/time"))) << "GNU time is missing: run scripts/install-deps.sh";
+    const QDir  aRoot (QString::fromLocal8Bit (aTests) + QStringLiteral ("/../.."));
+    QStringList aFiles;
+    for (const char* aSeeds : { "Collada/fuzz/seeds", "FBX/fuzz/seeds" }) {
+        const QDir aDir (aRoot.filePath (QString::fromLatin1 (aSeeds)));
+        for (const QString& aName : aDir.entryList (QDir::Files, QDir::Name)) {
+            aFiles << aDir.filePath (aName);
+        }
+    }
+    ASSERT_GE (aFiles.size(), 20);
+    std::cout << "seconds  peak KB  exit  file -> output\n";
+    for (const QString& aFile : aFiles) {
+        for (const char* anOutput : { "out.xml", "out.stl" }) {
+            SCOPED_TRACE (aFile.toStdString() + " -> " + anOutput);
+            const auto aResult = TornavellTest::Run (QStringLiteral ("/usr/bin/time"),
+                                                     { QStringLiteral ("-f"), QStringLiteral ("%e %M"), TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                       QStringLiteral ("-i"), aFile, QStringLiteral ("-e"), Path (QString::fromLatin1 (anOutput)) },
+                                                     myUser.Environment(), myDir.path());
+            const QStringList aFigures = aResult.myErr.trimmed().split (QLatin1Char ('\n')).last().split (QLatin1Char (' '));
+            std::cout << aFigures.value (0).toStdString() << "  " << aFigures.value (1).toStdString() << "  " << aResult.myStatus << "  "
+                      << QFileInfo (aFile).fileName().toStdString() << " -> " << anOutput << "\n";
+            EXPECT_TRUE (aResult.myStatus == 0 || aResult.myStatus == 1) << Text (aResult);
+            QFile::remove (Path (QString::fromLatin1 (anOutput)));
+        }
     }
 }
