@@ -76,12 +76,12 @@ TEST_F (TornavellCli_MessagesTest, PartialReadsTellTheirRecords)
         QStringList aLines = aResult.myErr.split (QLatin1Char ('\n'), Qt::SkipEmptyParts);
         EXPECT_EQ (aLines.removeDuplicates(), 0) << Text (aResult);
     }
-    // A cut Parasolid file, refused: the framework names the importer.
+    // A cut Parasolid file, refused: the reader says where it stopped.
     Write (QStringLiteral ("cut.x_t"), Cut ("xt/native-rgb-box.x_t", 0.5));
     const TornavellTest::Result aXT = Convert ({ QStringLiteral ("-i"), QStringLiteral ("cut.x_t") });
     EXPECT_EQ (aXT.myStatus, 1);
-    EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("Reading cut.x_t failed:\n  ERROR: The Parasolid importer could not read cut.x_t")))
-        << Text (aXT);
+    EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("Reading cut.x_t failed:\n  ERROR: XT data cannot be read: "))) << Text (aXT);
+    EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("(reading stopped at byte "))) << Text (aXT);
     EXPECT_TRUE (aXT.myOut.contains (QStringLiteral ("Cannot import this document"))) << Text (aXT);
 
     // A clean file: nothing on standard error.
@@ -300,21 +300,23 @@ TEST_F (TornavellCli_MessagesTest, ExceptionsComeWithASentence)
         "ERROR: the file asks for more memory than there is (the reader stopped on an error it did not handle: std::bad_alloc)")))
         << Text (aResult);
 
-    // A damaged compound file: the reader's exception and its logged reason.
+    // A damaged compound file: the reader's reason, as a failed read.
     QByteArray aCompound ("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     for (int i = 0; i < 4096; ++i) {
         aCompound.append (static_cast<char> (i * 7));
     }
     Write (QStringLiteral ("bad.SLDPRT"), aCompound);
     const TornavellTest::Result aDamaged = Convert ({ QStringLiteral ("-i"), QStringLiteral ("bad.SLDPRT") });
-    EXPECT_EQ (aDamaged.myStatus, 2) << Text (aDamaged);
-    EXPECT_TRUE (aDamaged.myOut.contains (QStringLiteral ("ERROR: Unhandled exception caught. Continuing"))) << Text (aDamaged);
-    EXPECT_TRUE (aDamaged.myErr.contains (QStringLiteral ("Reading bad.SLDPRT failed:\n"))) << Text (aDamaged);
-    EXPECT_TRUE (aDamaged.myErr.contains (QStringLiteral ("CFBF file corrupted"))) << Text (aDamaged);
+    EXPECT_EQ (aDamaged.myStatus, 1) << Text (aDamaged);
+    EXPECT_FALSE (aDamaged.myOut.contains (QStringLiteral ("Unhandled exception"))) << Text (aDamaged);
+    EXPECT_TRUE (aDamaged.myErr.contains (QStringLiteral (
+        "Reading bad.SLDPRT failed:\n  ERROR: SolidWorks reader: cannot read bad.SLDPRT: its compound-file container is damaged")))
+        << Text (aDamaged);
 }
 
-// A library's bare text logged by a real reader is told with its sentence:
-// a colour that is no number in a SolidWorks component tree.
+// A value the reader cannot take is told as a sentence, never as the
+// library's bare text: a colour that is no number in a SolidWorks
+// component tree.
 TEST_F (TornavellCli_MessagesTest, LoggedLibraryTextsComeWithASentence)
 {
     using namespace SLDTest;
@@ -326,8 +328,8 @@ TEST_F (TornavellCli_MessagesTest, LoggedLibraryTextsComeWithASentence)
     MakeContainer (myDir.path().toStdString() + "/top.SLDASM", Kind::Zip, { { "swXmlContents/COMPINSTANCETREE", aTree } });
     const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QStringLiteral ("top.SLDASM") });
     EXPECT_NE (aResult.myStatus, 0) << Text (aResult);
-    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: a number in the file could not be read (SolidWorks reader: "))) << Text (aResult);
-    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("\n  ERROR: SolidWorks reader: "))) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("the colour \"zz\" of the component tree is not a number"))) << Text (aResult);
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("stoi"))) << Text (aResult);
 }
 
 // Failures before any reader or writer runs say what they are.
