@@ -8,6 +8,8 @@
 #include <SLDTestContainer.hxx>
 #include <SLDTestDocument.hxx>
 
+#include <SLDModelG_ProductStructureConverter.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <SLDBase_Helper.hxx>
 #include <SLDBase_Model.hxx>
 #include <SLDBase_VoidEntityVisitor.hxx>
@@ -320,6 +322,13 @@ TEST (SLDRM_Parser, ErrorsThatEndTheRead)
         } catch (const std::exception& theError) {
             EXPECT_NE (std::string (theError.what()).find (aCase.Error), std::string::npos) << aCase.Name << ": " << theError.what();
         }
+    }
+    // A NUL given as a character reference does not cut the name the model
+    // gets: the text after it is kept, with a WARNING.
+    {
+        VeltoTest::LogCapture aLog;
+        EXPECT_EQ (vi::SLDModelG_ProductStructureConverter::Name (std::string ("top\0part", 8)), velto::Base_UTF16String (u"top\uFFFDpart"));
+        EXPECT_EQ (1u, aLog.Count ("a name holds a NUL character; the text after it is kept")) << aLog.All();
     }
     // Character references of any value are taken: the name is UTF-8.
     const std::shared_ptr<vi::SLDBase_Model> aModel =
