@@ -115,6 +115,15 @@ def main():
         chain.append(b"spline-surface $-1 -1 $-1 forward { offsur spline forward { ref %d } I I I I 0 forward forward " % (k - 1)
                      + common + b"} I I I I #")
     write(out, "offset_chain.sat", b"700 0 1 0 \n@1 a @1 b @1 c \n1 1e-7 1e-12 \n" + b"\n".join(chain) + b"\nEnd-of-ACIS-data ")
+    # A spline face whose pole and knot lie far beyond the two vertices, and
+    # a top-level count no file holds.
+    face = (b"body $-1 -1 $-1 $1 $-1 $-1 #\nlump $-1 -1 $-1 $-1 $2 $0 #\nshell $-1 -1 $-1 $-1 $-1 $3 $-1 $1 #\n"
+            b"face $-1 -1 $-1 $-1 $-1 $2 $-1 $4 forward single #\nspline-surface $-1 -1 $-1 -1 $-1 forward { exactsur full "
+            b"nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 1e308 1 1 1 0 2 1 0 1 2 0 2 2 0 1 3 0 2 3 1e10 "
+            b"0.001 0 0 0 0 0 0 F 0 F 1 F 2 F 5 } I I I I #\nvertex $-1 -1 $-1 $-1 $7 #\nvertex $-1 -1 $-1 $-1 $8 #\n"
+            b"point $-1 -1 $-1 0 0 0 #\npoint $-1 -1 $-1 2 3 0 #\n")
+    write(out, "spline_far.sat", b"700 0 1 0 \n@1 a @1 b @1 c \n1 1e-7 1e-12 \n" + face + b"End-of-ACIS-data ")
+    write(out, "tops_huge.sat", prism.replace(b"700 0 1 0 ", b"700 0 2147483647 0 ", 1))
     write(out, "number_twice.sat", b"700 0 1 0 \n@1 a @1 b @1 c \n1 1e-7 1e-12 \n-5 point $-1 -1 $-1 1 2 3 #\n"
           b"-5 point $-1 -1 $-1 4 5 6 #\nEnd-of-ACIS-data ")
     # The family fixtures of the tests, e.g. build/dev/test-tmp after a run.

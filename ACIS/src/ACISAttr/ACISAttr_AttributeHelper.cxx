@@ -1,5 +1,7 @@
 #include <ACISAttr_AttributeHelper.hxx>
 
+#include <Base_Logger.hxx>
+
 #include <ACISAttr_Col.hxx>
 #include <ACISAttr_Color.hxx>
 #include <ACISAttr_GenInteger.hxx>
@@ -87,9 +89,29 @@ const ModelData_Color* ACISAttr_AttributeHelperPureColors()
     return THE_COLORS.data();
 }
 
+//! UTF-8 text as UTF-16. A NUL inside it would end the text where it
+//! stands: the rest is kept, the NUL shown as the replacement character,
+//! with a WARNING; NULs at the end are padding and dropped.
 Base_UTF16String ACISAttr_AttributeHelperText (const std::string& theText)
 {
-    return Base_UTF16String (theText.c_str());
+    const size_t anEnd = theText.find_last_not_of ('\0');
+    if (anEnd == std::string::npos) {
+        return Base_UTF16String();
+    }
+    if (theText.find ('\0') > anEnd) {
+        return Base_UTF16String (theText.c_str());
+    }
+    VELTO_LOG_WARNING ("An ACIS name holds a NUL character; the text after it is kept, the NUL shown as U+FFFD");
+    Base_UTF16String::StringType aText;
+    for (size_t aStart = 0; aStart <= anEnd;) {
+        const size_t aNul = std::min (theText.find ('\0', aStart), anEnd + 1);
+        aText += Base_UTF16String (theText.substr (aStart, aNul - aStart)).String();
+        if (aNul <= anEnd) {
+            aText.push_back (0xFFFD);
+        }
+        aStart = aNul + 1;
+    }
+    return Base_UTF16String (aText);
 }
 
 float ACISAttr_AttributeHelperCapped (double theValue)

@@ -3,7 +3,10 @@
 
 #include <Algo_MakeBSplineHelper.hxx>
 #include <Base_GeneratorV2.hxx>
+#include <Base_Logger.hxx>
 
+#include <ACISBase_ACISObject.hxx>
+#include <ACISGTopo_GeneratorContext.hxx>
 #include <ACISGeom.hxx>
 
 #include <BSplCLib.hxx>
@@ -12,11 +15,63 @@
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Pnt2d.hxx>
+
+#include <cmath>
+#include <string>
 
 #include <type_traits>
 
 namespace velto {
 namespace acis {
+
+//! A 3D pole as a position; a 2D one is a parameter and has none.
+inline bool PolePosition (const gp_Pnt& thePole, gp_XYZ& thePosition)
+{
+    thePosition = thePole.XYZ();
+    return true;
+}
+
+inline bool PolePosition (const gp_Pnt2d&, gp_XYZ&)
+{
+    return false;
+}
+
+//! Whether the stored poles (3D ones; 2D ones are parameters) and knots lie
+//! within what the file's vertices reach; false with a WARNING naming the
+//! object and the value otherwise.
+template <typename Def>
+bool IsWithinReach (const Def& theDef, const opencascade::handle<Standard_Transient>& theSource, internal::Base_GeneratorV2* theGenerator)
+{
+    const internal::ACISGTopo_GeneratorContext* aContext =
+        theGenerator ? dynamic_cast<const internal::ACISGTopo_GeneratorContext*> (theGenerator->Context().get()) : nullptr;
+    if (!aContext) {
+        return true;
+    }
+    const internal::ACISBase_ACISObject* anObject = dynamic_cast<const internal::ACISBase_ACISObject*> (theSource.get());
+    const std::string                    aName    = anObject ? anObject->SaveType() : std::string ("B-spline");
+    for (int i = theDef.controlPoints->Lower(); i <= theDef.controlPoints->Upper(); ++i) {
+        gp_XYZ aPole;
+        if (!PolePosition (theDef.controlPoints->Value (i), aPole)) {
+            break;
+        }
+        if (!aContext->IsWithinReach (aPole)) {
+            VELTO_LOG_WARNING ("The ACIS " << aName << " has its control point " << i - theDef.controlPoints->Lower() + 1 << " at ("
+                                           << aPole.X() << ", " << aPole.Y() << ", " << aPole.Z() << "), beyond " << aContext->Reach()
+                                           << " where the file's vertices would let it lie; the curve is not used");
+            return false;
+        }
+    }
+    for (int i = theDef.knots->Lower(); i <= theDef.knots->Upper(); ++i) {
+        if (!(std::fabs (theDef.knots->Value (i)) <= aContext->Reach())) {
+            VELTO_LOG_WARNING ("The ACIS " << aName << " has its knot " << i - theDef.knots->Lower() + 1 << " at " << theDef.knots->Value (i)
+                                           << ", beyond " << aContext->Reach() << " where the file's vertices would let it lie; the curve is not used");
+            return false;
+        }
+    }
+    return true;
+}
 
 //! The stored B-spline as a kernel B-spline: the ACIS end multiplicity
 //! (the degree) raised by one, the poles times theScale; nothing for a
@@ -35,7 +90,12 @@ void PasteBs (const opencascade::handle<Def>&                theDef,
     }
     opencascade::handle<Curve> aCurve;
     if (!theDef->controlPoints.IsNull() && !theDef->multiplicities.IsNull() && !theDef->knots.IsNull()
-        && theDef->multiplicities->Length() > 0) {
+        && theDef->multiplicities->Length() > 0 && !IsWithinReach (*theDef, theSource, theGenerator)) {
+        if (theGenerator) {
+            theGenerator->AddFail (theSource, "A control point or knot lies far outside the model");
+        }
+    } else if (!theDef->controlPoints.IsNull() && !theDef->multiplicities.IsNull() && !theDef->knots.IsNull()
+               && theDef->multiplicities->Length() > 0) {
         typedef typename std::remove_reference<decltype (*theDef->controlPoints)>::type PoleArray;
         const opencascade::handle<PoleArray> aPoles = new PoleArray (theDef->controlPoints->Lower(), theDef->controlPoints->Upper());
         for (int i = aPoles->Lower(); i <= aPoles->Upper(); ++i) {

@@ -1,10 +1,13 @@
 #include <ACISGGeom_SplSurDriverHelper.hxx>
 
+#include <ACISBase_ACISObject.hxx>
 #include <ACISGGeom_DataCheck.hxx>
+#include <ACISGTopo_GeneratorContext.hxx>
 #include <ACISGeom_Bs3SurfaceDef.hxx>
 #include <ACISGeom_SplSur.hxx>
 
 #include <Base_GeneratorV2.hxx>
+#include <Base_Logger.hxx>
 #include <Base_Settings.hxx>
 #include <BaseGGeom_Surface.hxx>
 
@@ -14,8 +17,51 @@
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
+#include <cmath>
+#include <string>
+
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! Whether the stored poles and knots lie within what the file's vertices
+//! reach; false with a WARNING naming the value otherwise.
+bool IsWithinReach (const ACISGeom_Bs3SurfaceDef&                 theDef,
+                    const opencascade::handle<Standard_Transient>& theSource,
+                    Base_GeneratorV2*                              theGenerator)
+{
+    const ACISGTopo_GeneratorContext* aContext = dynamic_cast<const ACISGTopo_GeneratorContext*> (theGenerator->Context().get());
+    if (!aContext) {
+        return true;
+    }
+    const ACISBase_ACISObject* anObject = dynamic_cast<const ACISBase_ACISObject*> (theSource.get());
+    const std::string          aName    = anObject ? anObject->SaveType() : std::string ("spline surface");
+    const TColgp_Array2OfPnt&  aPoles   = theDef.controlPoints->Array2();
+    for (int i = aPoles.LowerRow(); i <= aPoles.UpperRow(); ++i) {
+        for (int j = aPoles.LowerCol(); j <= aPoles.UpperCol(); ++j) {
+            if (!aContext->IsWithinReach (aPoles (i, j).XYZ())) {
+                VELTO_LOG_WARNING ("The ACIS " << aName << " has its control point (" << i - aPoles.LowerRow() + 1 << ", "
+                                               << j - aPoles.LowerCol() + 1 << ") at (" << aPoles (i, j).X() << ", " << aPoles (i, j).Y()
+                                               << ", " << aPoles (i, j).Z() << "), beyond " << aContext->Reach()
+                                               << " where the file's vertices would let it lie; the surface is not used");
+                return false;
+            }
+        }
+    }
+    for (const TColStd_Array1OfReal* aKnots : { &theDef.uKnots->Array1(), &theDef.vKnots->Array1() }) {
+        for (int i = aKnots->Lower(); i <= aKnots->Upper(); ++i) {
+            if (!(std::fabs (aKnots->Value (i)) <= aContext->Reach())) {
+                VELTO_LOG_WARNING ("The ACIS " << aName << " has a knot at " << aKnots->Value (i) << ", beyond " << aContext->Reach()
+                                               << " where the file's vertices would let it lie; the surface is not used");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 bool ACISGGeom_SplSurDriverHelper::Paste (const ACISGGeom_SplSurTypedDriver&             theTyped,
                                           const opencascade::handle<Standard_Transient>& theSource,
@@ -51,6 +97,10 @@ bool ACISGGeom_SplSurDriverHelper::PasteApproximation (const opencascade::handle
         || aDef.uMultiplicities.IsNull() || aDef.vMultiplicities.IsNull() || aDef.uMultiplicities->Length() < 2
         || aDef.vMultiplicities->Length() < 2) {
         theGenerator->AddFail (theSource, "Failed to translate B-Spline representation");
+        return false;
+    }
+    if (!IsWithinReach (aDef, theSource, theGenerator)) {
+        theGenerator->AddFail (theSource, "A control point or knot lies far outside the model");
         return false;
     }
     const double        k      = theGenerator->UnitCoef();

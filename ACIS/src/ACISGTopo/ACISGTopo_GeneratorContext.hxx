@@ -4,7 +4,10 @@
 #include <ACIS_ReaderParameters.hxx>
 #include <Base_GeneratorContext.hxx>
 
+#include <gp_XYZ.hxx>
+
 #include <memory>
+#include <mutex>
 
 namespace velto {
 namespace internal {
@@ -17,7 +20,7 @@ class VELTO_EXPORT ACISGTopo_GeneratorContext : public Base_GeneratorContext
 {
 public:
     ACISGTopo_GeneratorContext (const std::shared_ptr<ACISBase_Model>& theModel, const ACIS_ReaderParameters& theParameters)
-        : myModel (theModel), myParameters (theParameters) {}
+        : myModel (theModel), myParameters (theParameters), myReach (0.0) {}
 
     const std::shared_ptr<ACISBase_Model>& Model() const { return myModel; }
     const ACIS_ReaderParameters&           Parameters() const { return myParameters; }
@@ -25,9 +28,21 @@ public:
     //! The ACIS version of the model's file; 700 without a header.
     int FileVersion() const;
 
+    //! How far from the origin, in the file's units, geometry of this file
+    //! can be meant to lie: beyond the box of its vertices by a thousand
+    //! times the box's size (at least 1). A control point farther away is
+    //! one number changed, not a shape (it would set shape healing to work
+    //! without end). Infinite for a file without vertices. Made once.
+    double Reach() const;
+
+    //! Whether every value lies within Reach (and is finite).
+    bool IsWithinReach (const gp_XYZ& theValue) const;
+
 private:
     std::shared_ptr<ACISBase_Model> myModel;
     ACIS_ReaderParameters           myParameters;
+    mutable std::once_flag          myReachOnce;
+    mutable double                  myReach;
 };
 
 } // namespace internal

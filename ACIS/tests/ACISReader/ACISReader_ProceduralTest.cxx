@@ -18,6 +18,9 @@
 #include <ACISGeom_ExactSplSur.hxx>
 #include <ACISGeom_HelixDef.hxx>
 #include <ACISGeom_HelixIntCur.hxx>
+#include <ACISGeom_Point.hxx>
+#include <ACISTopo_Vertex.hxx>
+#include <ACISGTopo_GeneratorHelper.hxx>
 #include <ACISGeom_NetSplSur.hxx>
 #include <ACISGeom_OffSplSur.hxx>
 #include <ACISGeom_OffsetIntCur.hxx>
@@ -362,6 +365,72 @@ TEST (ACISReader_Procedural, HelixIntCurTakesItsStoredCurveUnlessExactIsPreferre
         // The stored segment is straight; the helix passes through (0, 2, 1) a quarter turn on.
         const gp_Pnt aQuarter = aCurve->Value (M_PI / 2.0);
         EXPECT_EQ (aQuarter.Distance (gp_Pnt (0, 2, 1)) < 1e-6, !isPrefered) << aQuarter.X() << " " << aQuarter.Y();
+    }
+}
+
+// The stored curve of an intcurve with a pole far beyond what the file's
+// vertices span (one number changed) is refused with a WARNING; a file
+// without vertices bounds nothing.
+TEST (ACISReader_Procedural, IntCurPoleFarBeyondTheVerticesIsRefused)
+{
+    struct Case
+    {
+        const char* Name;
+        double      Z;
+        bool        HasVertices;
+        bool        IsMade;
+    };
+    const Case aCases[] = { {"at 1e10", 1e10, true, false}, {"no vertices", 1e10, false, true} };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        opencascade::handle<vi::ACISGeom_HelixIntCur> aHelix = new vi::ACISGeom_HelixIntCur();
+        aHelix->rootPoint                                    = gp_XYZ (0, 0, 0);
+        aHelix->axisVector                                   = gp_XYZ (0, 0, 4);
+        aHelix->startVector                                  = gp_XYZ (2, 0, 0);
+        aHelix->sideVector                                   = gp_XYZ (0, 2, 0);
+        aHelix->rangeStart                                   = 0.0;
+        aHelix->rangeEnd                                     = 2.0 * M_PI;
+        opencascade::handle<vi::ACISGeom_Bs3CurveDef> aStored = new vi::ACISGeom_Bs3CurveDef();
+        aStored->kind                                         = vi::ACISGeom::Spline_Nubs;
+        aStored->degree                                       = 1;
+        aStored->closure                                      = vi::ACISGeom::Closure_Open;
+        aStored->knots                                        = new TColStd_HArray1OfReal (1, 2);
+        aStored->knots->SetValue (1, 0.0);
+        aStored->knots->SetValue (2, 2.0 * M_PI);
+        aStored->multiplicities = new TColStd_HArray1OfInteger (1, 2, 1);
+        aStored->controlPoints  = new TColgp_HArray1OfPnt (1, 2);
+        aStored->controlPoints->SetValue (1, gp_Pnt (2, 0, 0));
+        aStored->controlPoints->SetValue (2, gp_Pnt (2, 0, aCase.Z));
+        aHelix->approxLevel = vi::ACISGeom::ApproxLevel_Full;
+        aHelix->approxCurve = aStored;
+        // The file: two vertices at (2, 0, 0) and (2, 0, 4).
+        const ACISTest::ModelPtr aModel = std::make_shared<ACISTest::Model> (new vi::ACISBase_FileHeader());
+        if (aCase.HasVertices) {
+            for (const double aZ : {0.0, 4.0}) {
+                opencascade::handle<vi::ACISTopo_Vertex> aVertex = new vi::ACISTopo_Vertex();
+                opencascade::handle<vi::ACISGeom_Point>  aPoint  = new vi::ACISGeom_Point();
+                aPoint->position                                 = gp_XYZ (2, 0, aZ);
+                aVertex->point.SetEntity (aPoint);
+                aModel->Bind (aModel->Entities().Length(), aVertex);
+            }
+        }
+        ACISReaderProcedural_Preference       aPreference (true);
+        VeltoTest::LogCapture                 aLog;
+        velto::ACIS_ReaderParameters          aParameters;
+        const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator =
+            vi::ACISGTopo_GeneratorHelper::CreateGenerator (TCollection_ExtendedString ("drivers"), aModel, aParameters, nullptr);
+        const opencascade::handle<Geom_BSplineCurve> aCurve =
+            opencascade::handle<Geom_BSplineCurve>::DownCast (ACISReaderProcedural_Paste (*aGenerator, aHelix));
+        // Refused, no curve reaches the far pole.
+        double aFarthest = 0.0;
+        for (int i = 1; !aCurve.IsNull() && i <= aCurve->NbPoles(); ++i) {
+            aFarthest = std::max (aFarthest, aCurve->Pole (i).Distance (gp::Origin()));
+        }
+        EXPECT_EQ (aCase.IsMade, aFarthest > 1e9) << aFarthest;
+        EXPECT_EQ (aLog.Count ("The ACIS helix_int_cur has its control point 2 at (2, 0, 1e+10), beyond 4004 where the file's vertices "
+                               "would let it lie"),
+                   aCase.IsMade ? 0u : 1u)
+            << aLog.All();
     }
 }
 

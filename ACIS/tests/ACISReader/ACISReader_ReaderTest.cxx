@@ -371,6 +371,51 @@ TEST (ACISReader_Placement, TransformsThatArePlacementsNotAreTold)
     }
 }
 
+// One number changed in a stored spline (a pole at 1e10, a knot at 1e308)
+// far beyond what the file's vertices span is refused with a WARNING, so
+// that shape healing is not set to work on it; the same spline within reach
+// is read.
+TEST (ACISReader_Spline, PolesAndKnotsFarBeyondTheVerticesAreRefused)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Block;
+        const char* Warning;
+    };
+    const std::string aPoles = " 1 1 0 2 1 0 1 2 0 2 2 0 1 3 0 ";
+    const std::vector<Case> aCases = {
+        {"within reach", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1" + aPoles + "2 3 0", nullptr},
+        {"a pole at 1e10", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1" + aPoles + "2 3 1e10",
+         "The ACIS exactsur has its control point (2, 3) at (2, 3, 1e+10), beyond 3608.55 where the file's vertices would let it lie"},
+        {"a knot at 1e308", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 1e308 1" + aPoles + "2 3 0",
+         "The ACIS exactsur has a knot at 1e+308, beyond 3608.55"},
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        // Two vertices of no edge span the file: (0, 0, 0) to (2, 3, 0).
+        const std::string aText = ACISTest::SatText (
+            700, -1,
+            {"body $-1 -1 $-1 $1 $-1 $-1", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+             "face $-1 -1 $-1 $-1 $-1 $2 $-1 $4 forward single",
+             ACISTest::SplineRecord (700, "exactsur", "full " + aCase.Block + " 0.001 0 0 0 0 0 0 F 0 F 1 F 2 F 5"),
+             "vertex $-1 -1 $-1 $-1 $7", "vertex $-1 -1 $-1 $-1 $8", "point $-1 -1 $-1 0 0 0", "point $-1 -1 $-1 2 3 0"});
+        VeltoTest::LogCapture aLog;
+        velto::ACIS_Reader    aReader;
+        ASSERT_TRUE (aReader.ReadMemory (aText.data(), aText.size()));
+        velto::ModelData_Model aModel;
+        aReader.Transfer (aModel);
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (ShapeOf (aModel), TopAbs_FACE, aFaces);
+        EXPECT_EQ (aFaces.Extent(), aCase.Warning ? 0 : 1);
+        if (aCase.Warning) {
+            EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aLog.All();
+        } else {
+            EXPECT_EQ (aLog.Count ("where the file's vertices would let it lie"), 0u) << aLog.All();
+        }
+    }
+}
+
 TEST (ACISReader_Spline, ExactSurfaceIsItsStoredBlockWithClampedEnds)
 {
     // Degree 1 x 1, u knots 0 1, v knots 2 3 5 (each end multiplicity 1 as

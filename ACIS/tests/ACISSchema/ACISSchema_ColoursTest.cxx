@@ -312,6 +312,20 @@ TEST (ACISSchema_Colours, NamesAndProperties)
     EXPECT_TRUE (Helper::ConvertNameAttribute (aString, aRead));
     EXPECT_EQ (aRead.ToExtendedString(), aName);
     EXPECT_EQ (Helper::CreateNameAttribute (TCollection_ExtendedString ("Other"), anEntity), aString);
+    // A NUL inside a name does not cut it: the text after it is kept, the
+    // NUL shown as U+FFFD, with a WARNING; NULs at its end are padding.
+    {
+        VeltoTest::LogCapture aLog;
+        aString->value = std::string ("Bolt\0M8\0", 8);
+        EXPECT_TRUE (Helper::ConvertNameAttribute (aString, aRead));
+        EXPECT_EQ (aRead, velto::Base_UTF16String (u"Bolt\uFFFDM8"));
+        EXPECT_EQ (aLog.Count ("An ACIS name holds a NUL character; the text after it is kept"), 1u) << aLog.All();
+        aString->value = std::string ("Nut\0", 4);
+        EXPECT_TRUE (Helper::ConvertNameAttribute (aString, aRead));
+        EXPECT_EQ (aRead, velto::Base_UTF16String ("Nut"));
+        EXPECT_EQ (aLog.Lines().size(), 1u) << aLog.All();
+        aString->value = "Gr\xC3\xBC\xC3\x9F" "e \xE6\x97\xA5";
+    }
     auto anASCII = opencascade::handle<vi::ACISAttr_GenString>::DownCast (
         Helper::CreateNameAttribute (TCollection_ExtendedString ("Bolt M8"), Chain ({})));
     EXPECT_EQ (anASCII->value, "Bolt M8");

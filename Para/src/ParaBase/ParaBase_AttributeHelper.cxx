@@ -1,5 +1,7 @@
 #include <ParaBase_AttributeHelper.hxx>
 
+#include <Base_Logger.hxx>
+
 #include <ModelData_Color.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ParaBase_EntityVisitorHelper.hxx>
@@ -273,8 +275,17 @@ bool ParaBase_AttributeHelper::ConvertNameAttribute (const AttributeHandle& theA
     if (!aText) {
         return false;
     }
-    // The text up to its first NUL.
-    theName = new TCollection_HAsciiString (aText->values.c_str());
+    // NULs at the end are padding. One inside would end the name where it
+    // stands: the text after it is kept, the NUL dropped, with a WARNING.
+    const std::string aValues (aText->values.data(), aText->values.size());
+    const size_t      anEnd = aValues.find_last_not_of ('\0');
+    std::string       aName = anEnd == std::string::npos ? std::string() : aValues.substr (0, anEnd + 1);
+    if (aName.find ('\0') != std::string::npos) {
+        VELTO_LOG_WARNING ("The name of XT attribute " << theAttribute->Tag()
+                                                       << " holds a NUL character; the text after it is kept, the NUL left out");
+        aName.erase (std::remove (aName.begin(), aName.end(), '\0'), aName.end());
+    }
+    theName = new TCollection_HAsciiString (aName.c_str());
     return true;
 }
 

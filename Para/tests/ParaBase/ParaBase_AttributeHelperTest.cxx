@@ -1,5 +1,7 @@
 #include <ParaTest.hxx>
 
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
 #include <ModelData_Color.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ParaBase_AttributeHelper.hxx>
@@ -199,6 +201,22 @@ TEST (ParaBase_AttributeHelperTest, Converting)
     EXPECT_FALSE (AttributeHelperTest_Helper::ConvertNameAttribute (AttributeHelperTest_Make (aDef, {AttributeHelperTest_Text ("")}), aName));
     EXPECT_TRUE (aName.IsNull());
     EXPECT_FALSE (AttributeHelperTest_Helper::ConvertNameAttribute (nullptr, aName));
+    // A NUL inside a name does not cut it: the text after it is kept, with
+    // a WARNING; NULs at its end are padding.
+    struct NulCase
+    {
+        std::string Stored;
+        const char* Read;
+        size_t      Warnings;
+    };
+    for (const NulCase& aCase : { NulCase { std::string ("Bolt\0M8", 7), "BoltM8", 1 }, NulCase { std::string ("Nut\0\0", 5), "Nut", 0 } }) {
+        VeltoTest::LogCapture                  aLog;
+        const opencascade::handle<ParaBase_Entity> aText = AttributeHelperTest_Text ("");
+        opencascade::handle<CHAR_VALUES>::DownCast (aText)->values.assign (aCase.Stored.data(), aCase.Stored.size());
+        ASSERT_TRUE (AttributeHelperTest_Helper::ConvertNameAttribute (AttributeHelperTest_Make (aDef, {aText}), aName));
+        EXPECT_STREQ (aCase.Read, aName->ToCString());
+        EXPECT_EQ (aCase.Warnings, aLog.Count ("holds a NUL character; the text after it is kept")) << aLog.All();
+    }
 }
 
 // User attributes become properties named after their definition.

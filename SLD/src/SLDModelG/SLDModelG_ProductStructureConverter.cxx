@@ -76,6 +76,17 @@ SLDModelG_ProductStructureConverter::SLDModelG_ProductStructureConverter (const 
 
 Base_UTF16String SLDModelG_ProductStructureConverter::Name (const std::string& theText)
 {
+    // A NUL (a character reference "&#0;") would end the name where it
+    // stands: the text after it is kept, the NUL shown as the replacement
+    // character, with a WARNING.
+    const size_t aNul = theText.find ('\0');
+    if (aNul != std::string::npos) {
+        VELTO_LOG_WARNING ("SolidWorks reader: a name holds a NUL character; the text after it is kept, the NUL shown as U+FFFD");
+        Base_UTF16String::StringType aText = Name (theText.substr (0, aNul)).String();
+        aText.push_back (0xFFFD);
+        aText += Name (theText.substr (aNul + 1)).String();
+        return Base_UTF16String (aText);
+    }
     if (Base_Helper::IsUTF8 (theText.c_str())) {
         return Base_UTF16String (theText);
     }

@@ -1,19 +1,15 @@
 #ifndef _SLDRM_BaseDriver_HeaderFile
 #define _SLDRM_BaseDriver_HeaderFile
 
+#include <SLDRM_Tree.hxx>
 #include <SLDSchema_BaseEntity.hxx>
 
-#include <boost/property_tree/ptree.hpp>
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
 namespace velto {
 namespace internal {
 
 class SLDRM_ParserContext;
-
-//! An XML element of the product structure, read by Boost.PropertyTree; an
-//! attribute A is the child "<xmlattr>.A".
-typedef boost::property_tree::ptree SLDRM_Tree;
 
 //! Makes and fills the entity of one kind of element.
 class VELTO_EXPORT SLDRM_BaseDriver
@@ -27,7 +23,7 @@ public:
     //! Fills the entity from the element, linking to other entities by id
     //! through the context. An entity of another kind is left alone. A
     //! required attribute that is missing or does not convert raises
-    //! Boost's ptree_bad_path or ptree_bad_data.
+    //! std::runtime_error with a sentence naming it.
     virtual void Paste (const SLDRM_Tree&                                 theElement,
                         const boost::intrusive_ptr<SLDSchema_BaseEntity>& theEntity,
                         const SLDRM_ParserContext&                        theContext) const = 0;

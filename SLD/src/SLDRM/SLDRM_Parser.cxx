@@ -76,7 +76,7 @@ bool SLDRM_Parser::ParseProductStructure (std::istream& theXml)
         } else if (aChild.first == "swModelList") {
             isOk = isOk && ParseModels (aChild.second, aQueue);
         } else if (aChild.first == "swConfigurationList") {
-            myModel->SetRootId (SLDRM_ParserHelper::FindMostRecentItem (aChild.second, "<xmlattr>.swModelRef"));
+            myModel->SetRootId (SLDRM_ParserHelper::FindMostRecentItem (aChild.second, "swModelRef"));
         }
     }
     // Every entity is registered: links resolve whatever the order.

@@ -6,12 +6,12 @@
 #include <SLDUtils_DataStorageHelper.hxx>
 #include <SLDUtils_Storage.hxx>
 
-#include <boost/property_tree/xml_parser.hpp>
 #include <boost/spirit/include/qi_numeric.hpp>
 #include <boost/spirit/include/qi_parse.hpp>
 
 #include <cstdint>
 #include <locale>
+#include <sstream>
 #include <stdexcept>
 #include <type_traits>
 
@@ -23,25 +23,31 @@ namespace {
 //! The text of an attribute; a missing one is told in a sentence.
 std::string SLDRM_ParserHelperText (const SLDRM_Tree& theElement, const std::string& theAttribute)
 {
-    const boost::optional<std::string> aText = theElement.get_optional<std::string> (SLDRM_Tree::path_type ("<xmlattr>." + theAttribute));
+    const std::string* aText = theElement.FindAttribute (theAttribute);
     if (!aText) {
         throw std::runtime_error ("an element of the component tree lacks its attribute \"" + theAttribute + "\"");
     }
     return *aText;
 }
 
+//! A required attribute read by formatted input in the classic locale, the
+//! whole value consumed (blanks may follow).
 template <class T>
 T SLDRM_ParserHelperValue (const SLDRM_Tree& theElement, const std::string& theAttribute)
 {
-    typedef boost::property_tree::stream_translator<char, std::char_traits<char>, std::allocator<char>, T> Translator;
-    const std::string        aText  = SLDRM_ParserHelperText (theElement, theAttribute);
-    const boost::optional<T> aValue = theElement.get_optional<T> (SLDRM_Tree::path_type ("<xmlattr>." + theAttribute),
-                                                                  Translator (std::locale::classic()));
-    if (!aValue) {
+    const std::string  aText = SLDRM_ParserHelperText (theElement, theAttribute);
+    std::istringstream aStream (aText);
+    aStream.imbue (std::locale::classic());
+    T aValue = T();
+    aStream >> aValue;
+    if (!aStream.fail() && !aStream.eof()) {
+        aStream >> std::ws;
+    }
+    if (aStream.fail() || aStream.bad() || (!aStream.eof() && aStream.peek() != std::char_traits<char>::eof())) {
         throw std::runtime_error ("the attribute \"" + theAttribute + "\" of the component tree holds \"" + aText.substr (0, 64)
                                   + "\", which is not " + (std::is_signed<T>::value ? "a whole number" : "a whole number of 0 or more"));
     }
-    return *aValue;
+    return aValue;
 }
 
 //! One string of a path-replacement record: 3 bytes, a count n of UTF-16
@@ -93,13 +99,12 @@ SLDBase_Model::PathReplaceMap SLDRM_ParserHelper::GetPathReplaces (const std::un
     return aMap;
 }
 
-unsigned long SLDRM_ParserHelper::FindMostRecentItem (const SLDRM_Tree& theList, const std::string& theAttributePath)
+unsigned long SLDRM_ParserHelper::FindMostRecentItem (const SLDRM_Tree& theList, const std::string& theAttribute)
 {
     unsigned long aResult = 0;
-    typedef boost::property_tree::stream_translator<char, std::char_traits<char>, std::allocator<char>, unsigned long> Translator;
     for (const SLDRM_Tree::value_type& aChild : theList) {
         if (aChild.first == "swConfiguration" && Text (aChild.second, "swMostRecentConfiguration") == "YES") {
-            aResult = aChild.second.get<unsigned long> (SLDRM_Tree::path_type (theAttributePath), Translator (std::locale::classic()));
+            aResult = Unsigned (aChild.second, theAttribute);
         }
     }
     return aResult;
@@ -116,7 +121,7 @@ unsigned long SLDRM_ParserHelper::GetActualConfigurationID (const std::unique_pt
     unsigned long aResult = 0;
     for (const SLDRM_Tree::value_type& aChild : Child (aDocument, "swSolidWorks")) {
         if (aChild.first == "swConfigurationList") {
-            aResult = FindMostRecentItem (aChild.second, "<xmlattr>.swID");
+            aResult = FindMostRecentItem (aChild.second, "swID");
         }
     }
     return aResult;
@@ -131,23 +136,17 @@ bool SLDRM_ParserHelper::ReadXml (std::istream& theStream, SLDRM_Tree& theTree)
                                                                                                        << " levels; it is not read");
         return false;
     }
-    try {
-        SLDRM_Tree aTree;
-        boost::property_tree::read_xml (theStream, aTree);
-        theTree.swap (aTree);
+    std::string anError;
+    if (SLDRM_Tree::Read (theStream, theTree, anError)) {
         return true;
-    } catch (const boost::property_tree::xml_parser_error& theError) {
-        VELTO_LOG_WARNING ("SolidWorks reader: an XML stream of the file cannot be read: " << theError.message() << " on line "
-                                                                                          << theError.line());
-    } catch (const std::exception& theError) {
-        VELTO_LOG_WARNING ("SolidWorks reader: an XML stream of the file cannot be read: " << theError.what());
     }
+    VELTO_LOG_WARNING ("SolidWorks reader: an XML stream of the file cannot be read: " << anError);
     return false;
 }
 
 const SLDRM_Tree& SLDRM_ParserHelper::Child (const SLDRM_Tree& theElement, const std::string& theName)
 {
-    const boost::optional<const SLDRM_Tree&> aChild = theElement.get_child_optional (SLDRM_Tree::path_type (theName));
+    const SLDRM_Tree* aChild = theElement.FindChild (theName);
     if (!aChild) {
         throw std::runtime_error ("the XML of the file has no element <" + theName + "> where it is expected");
     }

@@ -31,9 +31,10 @@ public:
     //! dropped.
     static SLDBase_Model::PathReplaceMap GetPathReplaces (const std::unique_ptr<SLDUtils_Storage>& theStorage);
 
-    //! The unsigned value at theAttributePath of the last "swConfiguration"
-    //! child whose "swMostRecentConfiguration" is exactly "YES"; 0 when none.
-    static unsigned long FindMostRecentItem (const SLDRM_Tree& theList, const std::string& theAttributePath);
+    //! The unsigned value of attribute theAttribute of the last
+    //! "swConfiguration" child whose "swMostRecentConfiguration" is exactly
+    //! "YES"; 0 when none.
+    static unsigned long FindMostRecentItem (const SLDRM_Tree& theList, const std::string& theAttribute);
 
     //! The "swID" of the active configuration in "swXmlContents/Features";
     //! 0 when the entry is absent.

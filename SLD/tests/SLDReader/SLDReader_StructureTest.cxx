@@ -8,6 +8,8 @@
 #include <SLDTestContainer.hxx>
 #include <SLDTestDocument.hxx>
 
+#include <SLDModelG_ProductStructureConverter.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <SLDBase_Helper.hxx>
 #include <SLDBase_Model.hxx>
 #include <SLDBase_VoidEntityVisitor.hxx>
@@ -18,11 +20,12 @@
 #include <SLDSchema_Reference.hxx>
 #include <SLDUtils_Storage.hxx>
 
-#include <boost/property_tree/exceptions.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -127,6 +130,52 @@ TEST (SLDRM_Parser, RootConfiguration)
             ReadTree (Tree (File (1, "a.SLDPRT"), Model (10, "a", 1) + Model (20, "b", 1), aCase.Configurations));
         EXPECT_EQ (aCase.Root, aModel->RootId()) << aCase.Name;
     }
+}
+
+//! The largest resident set since the last reset, in megabytes; the reset
+//! is the kernel's, through clear_refs.
+long StructureTest_PeakMegabytes (bool theIsReset)
+{
+    if (theIsReset) {
+        std::ofstream ("/proc/self/clear_refs") << "5";
+    }
+    std::ifstream aStatus ("/proc/self/status");
+    for (std::string aLine; std::getline (aStatus, aLine);) {
+        if (aLine.rfind ("VmHWM:", 0) == 0) {
+            return std::stol (aLine.substr (6)) / 1024;
+        }
+    }
+    return -1;
+}
+
+// An assembly of 100,000 placed components: its component tree is kept as
+// its values, not as a tree of strings per attribute (that took some 3 KB
+// a component, 770 MB for 200,000).
+TEST (SLDRM_Parser, ManyComponentsTakeLittleMemory)
+{
+    const int   aCount = 100000;
+    std::string aReferences;
+    aReferences.reserve (static_cast<size_t> (aCount) * 160);
+    for (int i = 0; i < aCount; ++i) {
+        aReferences += Reference (100 + i, "box-" + std::to_string (i), 20, 100 + i, "1 0 0 0 0 1 0 0 0 0 1 0 " + std::to_string (i) + " 0 0 1");
+    }
+    const std::string aXml = Tree (File (1, "big.SLDASM", "ASSEMBLY") + File (2, "box.SLDPRT"),
+                                   Model (10, "big", 1, aReferences) + Model (20, "box", 2), Configuration (10, "YES"));
+    aReferences.clear();
+    aReferences.shrink_to_fit();
+    const long aBefore = StructureTest_PeakMegabytes (true);
+    ASSERT_GT (aBefore, 0) << "no peak resident set from /proc";
+    bool                                     isRead = false;
+    const std::shared_ptr<vi::SLDBase_Model> aModel = ReadTree (aXml, &isRead);
+    const long                               aPeak  = StructureTest_PeakMegabytes (false);
+    ASSERT_TRUE (isRead);
+    const vi::SLDSchema_Model* aTop = As<vi::SLDSchema_Model> (aModel, 10);
+    ASSERT_TRUE (aTop);
+    EXPECT_EQ (static_cast<size_t> (aCount), aTop->references.size());
+    EXPECT_EQ (12.0, As<vi::SLDSchema_Reference> (aModel, 112)->transform[12]);
+    std::cout << "component tree of " << aCount << " components (" << aXml.size() / 1000000 << " MB of XML): " << aPeak - aBefore
+              << " MB at the peak" << std::endl;
+    EXPECT_LT (aPeak - aBefore, 200) << "MB for " << aCount << " components";
 }
 
 TEST (SLDRM_Parser, IdsAndCounts)
@@ -273,6 +322,13 @@ TEST (SLDRM_Parser, ErrorsThatEndTheRead)
         } catch (const std::exception& theError) {
             EXPECT_NE (std::string (theError.what()).find (aCase.Error), std::string::npos) << aCase.Name << ": " << theError.what();
         }
+    }
+    // A NUL given as a character reference does not cut the name the model
+    // gets: the text after it is kept, with a WARNING.
+    {
+        VeltoTest::LogCapture aLog;
+        EXPECT_EQ (vi::SLDModelG_ProductStructureConverter::Name (std::string ("top\0part", 8)), velto::Base_UTF16String (u"top\uFFFDpart"));
+        EXPECT_EQ (1u, aLog.Count ("a name holds a NUL character; the text after it is kept")) << aLog.All();
     }
     // Character references of any value are taken: the name is UTF-8.
     const std::shared_ptr<vi::SLDBase_Model> aModel =

@@ -29,8 +29,10 @@ every stream must hold its entry's bytes, else the script fails.
 
 seeds writes the seeds of the fuzz targets into FOLDER: part and assembly
 containers of both kinds (the part's partition holds the shared box file
-of TESTDATA/xt when given), and below FOLDER/structure the texts of a
-component tree, keywords and path replacements, below FOLDER/decompress
+of TESTDATA/xt when given), files that give nothing (a damaged compound
+file, zeros, a picture), and below FOLDER/structure the texts of a
+component tree (also with an attribute that does not convert and a name
+holding a NUL), keywords and path replacements, below FOLDER/decompress
 deflate and imploded streams.
 
 testzip checks a standard ZIP archive with zipfile's testzip() and prints
@@ -44,6 +46,7 @@ compound check; run it with the interpreter that has olefile
 import argparse
 import io
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -264,7 +267,19 @@ def seeds(folder, testdata):
     for name, entries in (("part", part), ("assembly", assembly), ("packed", packed)):
         make_zip(entries, os.path.join(folder, name + ".zip"), "", False)
         make_cfb(entries, os.path.join(folder, name + ".cfb"))
-    for name, data in (("tree.xml", SEED_TREE), ("keywords.xml", SEED_KEYWORDS), ("replaces.bin", replaces)):
+    # Files that give nothing: a compound file whose sectors are zeros, all
+    # zeros, a picture's bytes under a part's name.
+    hostile = {"damaged.cfb": b"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + bytes(4088), "zeros.zip": bytes(4096),
+               "picture.zip": b"\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00" + bytes(2000) + b"\xFF\xD9"}
+    for name, data in hostile.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    # A component tree whose attributes do not convert and a name holding
+    # a NUL character reference.
+    bad_tree = re.sub(rb'swObjCount="[0-9]*"', b'swObjCount="x"', SEED_TREE, count=1)
+    nul_tree = SEED_TREE.replace(b'swName="', b'swName="a&#0;b', 1)
+    for name, data in (("tree.xml", SEED_TREE), ("keywords.xml", SEED_KEYWORDS), ("replaces.bin", replaces),
+                       ("tree-bad-count.xml", bad_tree), ("tree-nul-name.xml", nul_tree)):
         with open(os.path.join(folder, "structure", name), "wb") as f:
             f.write(data)
     streams = {"wrapped": zlib.compress(SEED_TREE), "raw": zlib.compress(SEED_TREE)[2:],
