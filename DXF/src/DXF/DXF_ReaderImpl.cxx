@@ -7,6 +7,7 @@
 #include <DXFBase_Helper.hxx>
 #include <DXFRM_ACISExtractor.hxx>
 #include <FBX_ReaderImpl.hxx>
+#include <ModelG_ReaderHelper.hxx>
 
 #include <algorithm>
 #include <functional>
@@ -133,9 +134,14 @@ bool DXF_ReaderImpl::ReadFile (std::istream& theStream)
 bool DXF_ReaderImpl::Transfer (ModelData_Model& theModel)
 {
     bool isDone = false;
+    // The import's last step runs over the whole model: once after the last
+    // solid, not once per solid (a drawing of thousands of solids).
     for (size_t i = 0; i < myACIS.size(); ++i) {
         handOver (*myACIS[i], myACISCoefficients[i]);
-        isDone = myACIS[i]->Transfer (theModel) || isDone;
+        isDone = myACIS[i]->TransferMember (theModel) || isDone;
+    }
+    if (isDone) {
+        ModelG_ReaderHelper::FinalizeImport (theModel, *myParameters.Impl(), myProgressStatus);
     }
     if (myHasScene) {
         myFBX->TakeOuterParameters (myParameters, myProgressStatus);
