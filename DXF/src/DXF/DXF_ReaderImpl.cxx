@@ -5,6 +5,7 @@
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <DXFBase_Helper.hxx>
+#include <DXFBase_InsertCounter.hxx>
 #include <DXFRM_ACISExtractor.hxx>
 #include <FBX_ReaderImpl.hxx>
 #include <ModelG_ReaderHelper.hxx>
@@ -76,6 +77,16 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     // One read of the file serves the ACIS extraction and the importer.
     const Base_IFStream aMapped (thePath, true);
     if (aMapped.IsOpen() && aMapped.MMapData()) {
+        // The importer expands every insert into copies of its block's
+        // entities: what that comes to is counted first.
+        if (DXFBase_InsertCounter::Count (aMapped.MMapData(), aMapped.MMapSize()) > DXFBase_InsertCounter::MaxEntities) {
+            VELTO_LOG_ERROR ("DXF: the block inserts of the drawing expand to more than " << DXFBase_InsertCounter::MaxEntities
+                                                                                         << " entities; the drawing is not read");
+            myACIS.clear();
+            myACISCoefficients.clear();
+            myHasScene = false;
+            return false;
+        }
         const bool isACIS = readACIS (aMapped.MMapData(), aMapped.MMapSize());
         myHasScene        = myFBX->ReadData (aMapped.MMapData(), aMapped.MMapSize(), thePath, true);
         return isACIS || myHasScene;
