@@ -147,9 +147,16 @@ bool ACIS_Reader_Private::Transfer (ModelData_Model& theModel)
     });
 }
 
+bool ACIS_Reader_Private::TransferMember (ModelData_Model& theModel)
+{
+    return ACIS_Reader_Private_Guarded ("converting model", [this, &theModel]() {
+        return Transfer (myModel, theModel, myProgressStatus, myParameters, myRWInfo, false);
+    });
+}
+
 bool ACIS_Reader_Private::Transfer (const std::shared_ptr<ACISBase_Model>& theModel, ModelData_Model& theTarget,
                                     const Base_ProgressStatus& theProgress, const ACIS_ReaderParameters& theParameters,
-                                    const std::shared_ptr<Base_RWInfo>& theRWInfo)
+                                    const std::shared_ptr<Base_RWInfo>& theRWInfo, bool theFinalize)
 {
     if (!theModel) {
         return false;
@@ -164,7 +171,9 @@ bool ACIS_Reader_Private::Transfer (const std::shared_ptr<ACISBase_Model>& theMo
     aConverter.ProgressStatus() = theProgress;
     ACISModelXDEG_ProductStructureVisitorWithConverter aVisitor (aConverter);
     aVisitor.VisitRoots();
-    ModelG_ReaderHelper::FinalizeImport (theTarget, *theParameters.Impl(), theProgress);
+    if (theFinalize) {
+        ModelG_ReaderHelper::FinalizeImport (theTarget, *theParameters.Impl(), theProgress);
+    }
     return true;
 }
 

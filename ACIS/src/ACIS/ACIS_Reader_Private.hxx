@@ -42,6 +42,11 @@ public:
     //! model whose reading was cancelled, and when the transfer raises.
     bool Transfer (ModelData_Model& theModel) override;
 
+    //! As Transfer, without the import's last step (the representations and
+    //! properties loaded over the whole target model): a caller that
+    //! transfers many members into one model runs it once, after the last.
+    bool TransferMember (ModelData_Model& theModel);
+
     const ACIS_ReaderParameters& Parameters() const { return myParameters; }
     ACIS_ReaderParameters&       Parameters() { return myParameters; }
 
@@ -57,7 +62,7 @@ public:
     //! Builds the scene graph of the model into theTarget.
     static bool Transfer (const std::shared_ptr<ACISBase_Model>& theModel, ModelData_Model& theTarget,
                           const Base_ProgressStatus& theProgress, const ACIS_ReaderParameters& theParameters,
-                          const std::shared_ptr<Base_RWInfo>& theRWInfo);
+                          const std::shared_ptr<Base_RWInfo>& theRWInfo, bool theFinalize = true);
 
     //! The entity reader drivers, registered on the first call that finds
     //! the link empty. Takes no lock: ACISBase_Helper::InitStatic makes the

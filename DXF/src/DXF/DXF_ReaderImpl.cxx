@@ -5,8 +5,10 @@
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <DXFBase_Helper.hxx>
+#include <DXFBase_InsertCounter.hxx>
 #include <DXFRM_ACISExtractor.hxx>
 #include <FBX_ReaderImpl.hxx>
+#include <ModelG_ReaderHelper.hxx>
 
 #include <algorithm>
 #include <functional>
@@ -75,6 +77,16 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     // One read of the file serves the ACIS extraction and the importer.
     const Base_IFStream aMapped (thePath, true);
     if (aMapped.IsOpen() && aMapped.MMapData()) {
+        // The importer expands every insert into copies of its block's
+        // entities: what that comes to is counted first.
+        if (DXFBase_InsertCounter::Count (aMapped.MMapData(), aMapped.MMapSize()) > DXFBase_InsertCounter::MaxEntities) {
+            VELTO_LOG_ERROR ("DXF: the block inserts of the drawing expand to more than " << DXFBase_InsertCounter::MaxEntities
+                                                                                         << " entities; the drawing is not read");
+            myACIS.clear();
+            myACISCoefficients.clear();
+            myHasScene = false;
+            return false;
+        }
         const bool isACIS = readACIS (aMapped.MMapData(), aMapped.MMapSize());
         myHasScene        = myFBX->ReadData (aMapped.MMapData(), aMapped.MMapSize(), thePath, true);
         return isACIS || myHasScene;
@@ -133,9 +145,14 @@ bool DXF_ReaderImpl::ReadFile (std::istream& theStream)
 bool DXF_ReaderImpl::Transfer (ModelData_Model& theModel)
 {
     bool isDone = false;
+    // The import's last step runs over the whole model: once after the last
+    // solid, not once per solid (a drawing of thousands of solids).
     for (size_t i = 0; i < myACIS.size(); ++i) {
         handOver (*myACIS[i], myACISCoefficients[i]);
-        isDone = myACIS[i]->Transfer (theModel) || isDone;
+        isDone = myACIS[i]->TransferMember (theModel) || isDone;
+    }
+    if (isDone) {
+        ModelG_ReaderHelper::FinalizeImport (theModel, *myParameters.Impl(), myProgressStatus);
     }
     if (myHasScene) {
         myFBX->TakeOuterParameters (myParameters, myProgressStatus);

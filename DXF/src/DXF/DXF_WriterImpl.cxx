@@ -2,6 +2,7 @@
 
 #include <FBXBase_Model.hxx>
 #include <FBX_WriterImpl.hxx>
+#include <ModelG_ExpansionBound.hxx>
 
 namespace velto {
 namespace internal {
@@ -14,6 +15,10 @@ DXF_WriterImpl::~DXF_WriterImpl()
 
 bool DXF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
+    // The drawing repeats a shared part once per path.
+    if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "DXF")) {
+        return false;
+    }
     const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter);
     if (!aScene) {
         return false;

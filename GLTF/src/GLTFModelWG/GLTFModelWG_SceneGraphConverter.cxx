@@ -160,9 +160,7 @@ bool GLTFModelWG_SceneGraphConverter::HasRoom()
 {
     if (!myIsTooLarge && myCache.NumberOfNodes() >= THE_MAX_NODES) {
         myIsTooLarge = true;
-        VELTO_LOG_ERROR ("glTF writer: the model expands to more than " << THE_MAX_NODES
-                                                                        << " nodes (glTF writes a shared part once per path); "
-                                                                           "nothing is written");
+        ModelG_ExpansionBound::Refuse ("glTF");
     }
     return !myIsTooLarge;
 }

@@ -7,6 +7,7 @@
 #include <GLTFModelWG_GeometryMap.hxx>
 #include <GLTFModelWG_Helper.hxx>
 #include <GLTFModelWG_SceneGraphCache.hxx>
+#include <ModelG_ExpansionBound.hxx>
 
 #include <map>
 #include <memory>
@@ -35,8 +36,9 @@ class GLTFBase_WriterContext;
 class VELTO_EXPORT GLTFModelWG_SceneGraphConverter
 {
 public:
-    //! The most nodes one document gets.
-    static constexpr size_t THE_MAX_NODES = size_t (1) << 20;
+    //! The most nodes one document gets: the bound of every writer that
+    //! flattens instances.
+    static constexpr size_t THE_MAX_NODES = ModelG_ExpansionBound::MaxNodes;
 
     GLTFModelWG_SceneGraphConverter (GLTFBase_WriterContext&      theContext,
                                      const GLTF_WriterParameters& theParameters,

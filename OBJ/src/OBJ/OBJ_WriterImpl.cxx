@@ -8,6 +8,7 @@
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_RepresentationTouchVisitor.hxx>
 #include <ModelData_RepresentationVisitorApplier.hxx>
+#include <ModelG_ExpansionBound.hxx>
 #include <OBJBase_Formatter.hxx>
 
 #include <Standard_CLocaleSentry.hxx>
@@ -40,6 +41,11 @@ bool OBJ_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     const std::shared_ptr<Base_WriterParametersImpl>& anImpl = myParameters.Impl();
     ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, anImpl->myRepresentationSelector,
                                                    anImpl->myConcurrency, myProgressStatus);
+    // OBJ has no instances: every path to a shared part is written again.
+    if (!ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "OBJ")) {
+        myHasModel = false;
+        return false;
+    }
     return true;
 }
 

@@ -23,7 +23,9 @@
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
@@ -96,6 +98,8 @@ private:
     std::vector<ModelData_Appearance>                                                myWrittenOrder;
     std::unordered_set<std::string>                                                  myGivenNames;
     std::unordered_map<std::string, unsigned>                                        myGroupNames;
+    size_t    myNonFinite      = 0; //!< values written as 0 because they are no numbers
+    size_t    myLeftOut        = 0; //!< triangles left out: a corner is no point
     long long myVertexOffset   = 0;
     long long myNormalOffset   = 0;
     long long myTexCoordOffset = 0;
@@ -112,7 +116,12 @@ void OBJBase_OBJGenerator::WriteNumbers (const char* thePrefix, const double* th
         if (i > 0) {
             myOut += ' ';
         }
-        const int aLength = std::snprintf (aNumber, sizeof (aNumber), "%.*f", myDecimals, theValues[i]);
+        // OBJ has no spelling for a value that is no number: it is written
+        // as 0 and counted for the warning.
+        const bool   isFinite = std::isfinite (theValues[i]);
+        const double aValue   = isFinite ? theValues[i] : 0.;
+        myNonFinite += isFinite ? 0 : 1;
+        const int aLength = std::snprintf (aNumber, sizeof (aNumber), "%.*f", myDecimals, aValue);
         myOut.append (aNumber, static_cast<size_t> (std::max (0, std::min (aLength, static_cast<int> (sizeof (aNumber)) - 1))));
     }
     myOut += '\n';
@@ -191,10 +200,13 @@ void OBJBase_OBJGenerator::WriteSet (const ModelData_IndexedTriangleSet& theSet,
     const int aNbVertices  = theSet.NumberOfVertices();
     const int aNbNormals   = theSet.NumberOfNormals();
     const int aNbTexCoords = theSet.NumberOfUVCoordinates();
+    std::vector<char> isPoint (static_cast<size_t> (std::max (aNbVertices, 0)), 1);
     for (int i = 0; i < aNbVertices; ++i) {
         const ModelData_Point& aPoint = theSet.Coordinate (i);
         const gp_Pnt           aPlaced = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (theTrsf);
         const double           aValues[3] = { aPlaced.X() / myCoef, aPlaced.Y() / myCoef, aPlaced.Z() / myCoef };
+        isPoint[static_cast<size_t> (i)] =
+            std::isfinite (aValues[0]) && std::isfinite (aValues[1]) && std::isfinite (aValues[2]) ? 1 : 0;
         WriteNumbers ("v ", aValues, 3);
     }
     const bool isTextured = myParameters.WriteTextures() && aNbTexCoords > 0;
@@ -224,6 +236,15 @@ void OBJBase_OBJGenerator::WriteSet (const ModelData_IndexedTriangleSet& theSet,
     const bool isMirror    = ModelG_WriterHelper::IsMirror (theTrsf);
     const int  aCorners[3] = { 0, isMirror ? 2 : 1, isMirror ? 1 : 2 };
     for (int t = 0, aNbFaces = theSet.NumberOfFaces(); t < aNbFaces; ++t) {
+        bool hasPoints = true;
+        for (int k = 0; k < 3; ++k) {
+            const int anIndex = theSet.CoordinateIndex (t, k);
+            hasPoints = hasPoints && anIndex >= 0 && anIndex < aNbVertices && isPoint[static_cast<size_t> (anIndex)];
+        }
+        if (!hasPoints) {
+            ++myLeftOut;
+            continue;
+        }
         myOut += 'f';
         for (const int k : aCorners) {
             myOut += ' ';
@@ -292,6 +313,11 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
         }
     }
     Flush (true);
+    if (myNonFinite != 0) {
+        VELTO_LOG_WARNING ("OBJ writer: " << myNonFinite << " coordinates, normal or texture values that are no numbers (NaN or "
+                                             "infinite) are written as 0; the "
+                                          << myLeftOut << " triangles with such a corner are left out");
+    }
     VELTO_LOG_DEBUG (theParts.size() << " part(s) was converted and exported");
     if (isMtl && !theStatus.WasCanceled()) {
         Base_UTF16String aName;
@@ -315,13 +341,18 @@ bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
     aStream << OBJBase_Formatter::HeaderText() << '\n' << "# Material Count: " << myWritten.size() << '\n';
     aStream.setf (std::ios::fixed, std::ios::floatfield);
     aStream.precision (myDecimals);
+    size_t     aNonFinite = 0;
+    const auto aFinite    = [&] (double theValue) {
+        aNonFinite += std::isfinite (theValue) ? 0 : 1;
+        return std::isfinite (theValue) ? theValue : 0.;
+    };
     const auto aColor = [&] (const char* theKey, const ModelData_Color& theColor) {
-        aStream << theKey << ' ' << theColor.R() << ' ' << theColor.G() << ' ' << theColor.B() << '\n';
+        aStream << theKey << ' ' << aFinite (theColor.R()) << ' ' << aFinite (theColor.G()) << ' ' << aFinite (theColor.B()) << '\n';
     };
     for (const ModelData_Appearance& anAppearance : myWrittenOrder) {
         const ModelData_MaterialObject aMaterial = OBJBase_Formatter::AppearanceMaterial (anAppearance);
         aStream << '\n' << "newmtl " << myWritten.at (anAppearance) << '\n';
-        aStream << "Ns " << static_cast<double> (aMaterial.Shininess()) * 7.8125 << '\n';
+        aStream << "Ns " << aFinite (static_cast<double> (aMaterial.Shininess()) * 7.8125) << '\n';
         aColor ("Ka", aMaterial.AmbientColor());
         aColor ("Kd", aMaterial.DiffuseColor());
         aColor ("Ks", aMaterial.SpecularColor());
@@ -357,15 +388,18 @@ bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
                 }
                 const double aU = aParameters.TranslationU(), aV = aParameters.TranslationV();
                 if (aU * aU + aV * aV > 1.e-18) {
-                    aStream << "-o " << aU << ' ' << aV << ' ';
+                    aStream << "-o " << aFinite (aU) << ' ' << aFinite (aV) << ' ';
                 }
                 const double aSU = aParameters.ScaleU(), aSV = aParameters.ScaleV();
                 if ((aSU - 1.) * (aSU - 1.) + (aSV - 1.) * (aSV - 1.) > 1.e-18) {
-                    aStream << "-s " << aSU << ' ' << aSV << ' ';
+                    aStream << "-s " << aFinite (aSU) << ' ' << aFinite (aSV) << ' ';
                 }
             }
             aStream << static_cast<const ModelData_FileTexture&> (aTexture).FilePath().ToUTF8().Data() << '\n';
         }
+    }
+    if (aNonFinite != 0) {
+        VELTO_LOG_WARNING ("OBJ writer: " << aNonFinite << " material values that are no numbers (NaN or infinite) are written as 0");
     }
     aStream.flush();
     return aStream.good();

@@ -28,8 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -209,6 +212,41 @@ TEST (OBJ_WriterTest, GroupsMaterialsAndNumbers)
     EXPECT_EQ (Count (aPlain, "g my part\n"), 6u);
     EXPECT_EQ (Count (aPlain, "mtllib"), 0u);
     EXPECT_EQ (Count (aPlain, "usemtl"), 0u);
+}
+
+// OBJ has no spelling for a value that is no number: a corner at NaN or
+// infinity is written as 0 and its triangle left out, a material value is
+// written as 0, with one WARNING each; the kernel's reader finds the other
+// triangle.
+TEST (OBJ_WriterTest, NonFiniteNumbersAreNeverWritten)
+{
+    const double          aNaN      = std::numeric_limits<double>::quiet_NaN();
+    const double          anInf     = std::numeric_limits<double>::infinity();
+    const ModelData_Point aPoints[] = { { 0., 0., 0. }, { 1., 0., 0. }, { 0., 1., 0. },
+                                        { aNaN, 0., 0. }, { 1., anInf, 0. }, { 0., 1., -anInf } };
+    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints, 6);
+    aSet.SetAppearance (MaterialAppearance ("Broken", 10.f, velto::ModelData_Color (static_cast<float> (aNaN), 0.5f, 0.5f)));
+    ModelData_Model aModel;
+    aModel.AddRoot (PartOf ("part", { aSet }));
+
+    const std::string     aPath = VeltoTest::TempDir() + "/nonfinite.obj";
+    VeltoTest::LogCapture aLog (velto::Base_Logger::WARNING);
+    ASSERT_TRUE (Write (aModel, aPath));
+    for (const std::string& aFile : { aPath, VeltoTest::TempDir() + "/nonfinite.mtl" }) {
+        std::string aText = MeshTest::FileText (aFile);
+        std::transform (aText.begin(), aText.end(), aText.begin(), [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
+        EXPECT_EQ (Count (aText, "nan"), 0u) << aText;
+        EXPECT_EQ (Count (aText, "inf"), 0u) << aText;
+    }
+    EXPECT_EQ (aLog.Count ("OBJ writer: 3 coordinates, normal or texture values that are no numbers (NaN or infinite) are written as 0; "
+                           "the 1 triangles with such a corner are left out"),
+               1u)
+        << aLog.All();
+    EXPECT_EQ (aLog.Count ("OBJ writer: 1 material values that are no numbers (NaN or infinite) are written as 0"), 1u) << aLog.All();
+    const OBJTest::KernelRead aRead = OBJTest::ReadWithKernel (aPath);
+    EXPECT_TRUE (aRead.myIsRead);
+    EXPECT_EQ (aRead.myTriangles, 1u);
 }
 
 TEST (OBJ_WriterTest, NormalsAndTextures)

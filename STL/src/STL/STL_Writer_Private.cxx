@@ -2,6 +2,7 @@
 
 #include <Base_Logger.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelG_ExpansionBound.hxx>
 #include <STLBase_AsciiFormatter.hxx>
 #include <STLBase_BinaryFormatter.hxx>
 #include <X3DBase_Document.hxx>
@@ -21,8 +22,13 @@ STL_Writer_Private::~STL_Writer_Private()
 bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     const std::shared_ptr<Base_WriterParametersImpl>& anImpl = myParameters.Impl();
-    return Transfer (ModelAlgo_SceneGraphConverter::ConvertToPoly (theModel, theFilter, myProgressStatus, anImpl->myConcurrency,
-                                                                   anImpl->myRepresentationSelector));
+    const std::shared_ptr<X3DBase_SceneGraph> aScene = ModelAlgo_SceneGraphConverter::ConvertToPoly (
+        theModel, theFilter, myProgressStatus, anImpl->myConcurrency, anImpl->myRepresentationSelector);
+    // The scene shares what the model shares; the file repeats it per path.
+    if (aScene && !ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "STL")) {
+        return false;
+    }
+    return Transfer (aScene);
 }
 
 bool STL_Writer_Private::Transfer (const std::shared_ptr<X3DBase_SceneGraph>& theSceneGraph)

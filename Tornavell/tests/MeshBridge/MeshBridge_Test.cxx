@@ -5,7 +5,10 @@
 
 #include <Base_ProgressStatus.hxx>
 #include <Base_UTF16String.hxx>
+#include <ModelData_Assembly.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Transformation.hxx>
+#include <ModelData_Vector.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
@@ -29,6 +32,8 @@
 #include <RWStl.hxx>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 
 using velto::Base_ProgressStatus;
@@ -329,5 +334,72 @@ TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
         EXPECT_EQ (aMesh->NbTriangles(), 12);
         // Millimetres, as the IFC file gives them.
         EXPECT_NEAR (MeshBridge_Test_SignedVolume (aMesh), 100. * 200. * 50., 1e-3);
+    }
+}
+
+namespace {
+
+//! One triangle shared level by level: each of theLevels assemblies holds
+//! two instances of the level below, so the model names 2^theLevels
+//! triangles while it stores one.
+ModelData_Model MeshBridge_Test_Doubling (int theLevels)
+{
+    const velto::ModelData_Point        aPoints[] = { { 0., 0., 0. }, { 1., 0., 0. }, { 0., 1., 0. } };
+    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints, 3);
+    velto::ModelData_SceneGraphElement aLevel =
+        velto::ModelData_Part (velto::ModelData_PolyRepresentation (aSet), velto::Base_UTF16String ("leaf"));
+    for (int i = 0; i < theLevels; ++i) {
+        velto::ModelData_Assembly anAssembly ((velto::Base_UTF16String ("level")));
+        const double aStep = std::ldexp (1., i);
+        anAssembly.AddInstance (aLevel, velto::ModelData_Transformation (velto::ModelData_Vector (0., 0., 0.)));
+        anAssembly.AddInstance (aLevel, velto::ModelData_Transformation (velto::ModelData_Vector (i % 2 ? 0. : aStep, i % 2 ? aStep : 0., 0.)));
+        aLevel = anAssembly;
+    }
+    ModelData_Model aModel;
+    aModel.AddRoot (aLevel);
+    return aModel;
+}
+
+} // namespace
+
+// Writers without instances repeat a shared part once per path: a model of
+// one triangle doubled over 19 levels expands to more than 2 million
+// nodes, which every such writer (STL, OBJ, DXF) refuses, as the glTF
+// writer does, before it writes anything; 10 levels are written in full
+// (1,024 triangles, as OCCT's readers count them).
+TEST (MeshBridge_Test, FlattenedModelIsBounded)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aLarge = aDir.path() + QStringLiteral ("/large.xml");
+    const QString       aSmall = aDir.path() + QStringLiteral ("/small.xml");
+    ASSERT_TRUE (MeshBridge_Test_Doubling (19).Save (velto::Base_UTF16String (aLarge.toUtf8().constData())));
+    ASSERT_TRUE (MeshBridge_Test_Doubling (10).Save (velto::Base_UTF16String (aSmall.toUtf8().constData())));
+    for (const char* anExtension : { "stl", "obj", "dxf" }) {
+        SCOPED_TRACE (anExtension);
+        const QString aFormat = QString::fromLatin1 (anExtension).toUpper();
+        const QString anOut = aDir.path() + QStringLiteral ("/out.") + QLatin1String (anExtension);
+        TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                            { QStringLiteral ("-i"), aLarge, QStringLiteral ("-e"), anOut },
+                                                            aUser.Environment(), aDir.path());
+        EXPECT_EQ (aResult.myStatus, 1) << aResult.myOut.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("ERROR: Failed to export"))) << aResult.myOut.toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (aFormat + QStringLiteral (" writer: the model expands to more than 1048576 nodes (") + aFormat
+                                             + QStringLiteral (" writes a shared part once per path); nothing is written")))
+            << aResult.myErr.toStdString();
+        EXPECT_LT (QFileInfo (anOut).size(), 1024) << "nothing but a header, if anything";
+
+        aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                      { QStringLiteral ("-i"), aSmall, QStringLiteral ("-e"), anOut }, aUser.Environment(), aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        if (std::string (anExtension) == "dxf") {
+            continue; // read back by the DXF tests' own oracle
+        }
+        const QByteArray aPath = anOut.toLocal8Bit();
+        const Handle (Poly_Triangulation) aMesh =
+            std::string (anExtension) == "stl" ? RWStl::ReadFile (aPath.constData()) : RWObj::ReadFile (aPath.constData());
+        ASSERT_FALSE (aMesh.IsNull());
+        EXPECT_EQ (aMesh->NbTriangles(), 1024);
     }
 }
