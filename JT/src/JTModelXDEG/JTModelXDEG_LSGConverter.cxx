@@ -582,6 +582,11 @@ JTModelXDEG_LSGConverter::Target JTModelXDEG_LSGConverter::MapPolygonalShapeNode
     }
     const JTBase_DataSegment* aSegment = nullptr;
     if (!theNode.FindLOD (TopLSG(), aSegment) || !aSegment || !aSegment->IsKind (STANDARD_TYPE (JTDS_ShapeLODSegment))) {
+        // the mesh lies in a segment of its own: without it the part is empty
+        const TCollection_ExtendedString& aPath = myNodeContext.Data().Name;
+        VELTO_LOG_WARNING ("Shape node " << theNode.ObjectId()
+                                         << (aPath.IsEmpty() ? std::string() : std::string (" of '") + Base_UTF16String (aPath).ToUTF8().Data() + "'")
+                                         << " names no shape LOD segment that the file holds; its mesh is missing");
         return Target();
     }
     const std::shared_ptr<JTModelXDEG_PolyRepresentationProvider> aProvider = std::make_shared<JTModelXDEG_PolyRepresentationProvider> (

@@ -16,6 +16,8 @@ exporter or an attacker writes; the large ones are made at test time
                                         MIB MiB, named by COPIES table entries
     jt_hostile.py lod-missing OUT       a shape whose LOD segment is not in
                                         the file
+    jt_hostile.py lsg-damaged OUT       a scene graph whose zlib data are
+                                        damaged
 """
 
 import os
@@ -174,6 +176,15 @@ def lod_missing():
     return lsg_file(905, graph, lambda o: None, [(3, [(24, 25)])], lod=False)
 
 
+def lsg_damaged():
+    """The small scene of the fixtures with 40 bytes of its compressed scene
+    graph changed."""
+    data = bytearray(F.fx_scene(905, False).data())
+    for i in range(300, 340):
+        data[i] ^= 0x5A
+    return F.Out(905, False).raw(bytes(data), "the scene fixture, bytes 300 to 339 changed")
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "toc-behind":
         toc_behind(argv[2], argv[3])
@@ -187,6 +198,8 @@ def main(argv):
         data = bomb(int(argv[2]), int(argv[3])).data()
     elif len(argv) == 3 and argv[1] == "lod-missing":
         data = lod_missing().data()
+    elif len(argv) == 3 and argv[1] == "lsg-damaged":
+        data = lsg_damaged().data()
     else:
         sys.stderr.write(__doc__)
         return 2
