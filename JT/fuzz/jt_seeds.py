@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes the seeds of the JT fuzz target into a folder: conrod.jt from the
-shared test data, cuts of it, the fixtures of the tests' generator and,
+shared test data, cuts of it, the fixtures of the tests' generator, the
+crafted files of the hostile-input tests (jt_hostile.py) and,
 with --written DIR (repeatable), the files our writer wrote below DIR (the
 writer tests leave theirs, in each split mode, in /tmp/velto-tests/JTFile_Writer.*).
 Every seed begins with one byte of switches (bit 0 delayed parsing, bit 1
@@ -45,6 +46,22 @@ def main(argv):
         subprocess.check_call([sys.executable, os.path.join(HERE, "..", "tests", "tools", "jt_fixtures.py"), tmp])
         for name in sorted(os.listdir(tmp)):
             seeds[name[:-3]] = open(os.path.join(tmp, name), "rb").read()
+    # the crafted files of the hostile-input tests, in sizes a fuzzer can take
+    hostile = os.path.join(HERE, "..", "tests", "tools", "jt_hostile.py")
+    with tempfile.TemporaryDirectory() as tmp:
+        crafted = {
+            "toc_last": ["toc-behind", os.path.join(data, "jt", "conrod.jt")],
+            "nested_2000": ["nested", "2000"],
+            "chained_2000": ["chained", "2000"],
+            "shared_lod_20": ["shared", "20", os.path.join(data, "jt", "conrod.jt")],
+            "segment_named_20_times": ["bomb", "1", "20"],
+            "lod_missing": ["lod-missing"],
+            "lsg_damaged": ["lsg-damaged"],
+        }
+        for name, arguments in sorted(crafted.items()):
+            path = os.path.join(tmp, name + ".jt")
+            subprocess.check_call([sys.executable, hostile] + arguments + [path])
+            seeds["crafted_" + name] = open(path, "rb").read()
     for top in written:
         # small files only: a seed of megabytes slows every run that starts from it
         found = []

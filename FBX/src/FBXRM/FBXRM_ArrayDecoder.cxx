@@ -2,6 +2,8 @@
 
 #include <FBXBase_Error.hxx>
 
+#include <Base_Logger.hxx>
+
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <zlib.h>
@@ -48,9 +50,10 @@ void Collect (FBXBase_Record& theRecord, std::vector<Item>& theItems)
 const size_t THE_TRUSTED_RATIO = 64;
 
 //! Inflates exactly theCount elements into theOut (more or fewer is an
-//! error), growing it only as the stream yields.
+//! error), growing it only as the stream yields; bytes after the stream's
+//! end are counted in theTrailing.
 template <typename T>
-bool InflateArray (const FBXBase_Value::Pending& thePending, std::vector<T>& theOut, std::string& theError)
+bool InflateArray (const FBXBase_Value::Pending& thePending, std::vector<T>& theOut, std::string& theError, size_t& theTrailing)
 {
     z_stream aStream;
     std::memset (&aStream, 0, sizeof (aStream));
@@ -87,6 +90,7 @@ bool InflateArray (const FBXBase_Value::Pending& thePending, std::vector<T>& the
             aDone += aRoom - aStream.avail_out;
         }
         if (aResult == Z_STREAM_END) {
+            theTrailing = aStream.avail_in;
             break;
         }
         if (aResult != Z_OK) {
@@ -104,11 +108,11 @@ bool InflateArray (const FBXBase_Value::Pending& thePending, std::vector<T>& the
 }
 
 template <typename T>
-bool Decode (FBXBase_Value& theValue, const FBXBase_Value::Pending& thePending, std::string& theError)
+bool Decode (FBXBase_Value& theValue, const FBXBase_Value::Pending& thePending, std::string& theError, size_t& theTrailing)
 {
     std::vector<T> anArray;
     if (thePending.myEncoding == 1) {
-        if (!InflateArray (thePending, anArray, theError)) {
+        if (!InflateArray (thePending, anArray, theError, theTrailing)) {
             return false;
         }
     } else {
@@ -121,15 +125,28 @@ bool Decode (FBXBase_Value& theValue, const FBXBase_Value::Pending& thePending, 
     return true;
 }
 
-bool DecodeBinary (FBXBase_Value& theValue, std::string& theError)
+bool DecodeBinary (FBXBase_Value& theValue, std::string& theError, size_t& theTrailing)
 {
     const FBXBase_Value::Pending aPending = *theValue.PendingData();
     switch (theValue.GetType()) {
-        case FBXBase_Value::FloatArray: return Decode<float> (theValue, aPending, theError);
-        case FBXBase_Value::DoubleArray: return Decode<double> (theValue, aPending, theError);
-        case FBXBase_Value::Int32Array: return Decode<int32_t> (theValue, aPending, theError);
-        case FBXBase_Value::Int64Array: return Decode<int64_t> (theValue, aPending, theError);
-        default: return Decode<uint8_t> (theValue, aPending, theError);
+        case FBXBase_Value::FloatArray: return Decode<float> (theValue, aPending, theError, theTrailing);
+        case FBXBase_Value::DoubleArray: return Decode<double> (theValue, aPending, theError, theTrailing);
+        case FBXBase_Value::Int32Array: return Decode<int32_t> (theValue, aPending, theError, theTrailing);
+        case FBXBase_Value::Int64Array: return Decode<int64_t> (theValue, aPending, theError, theTrailing);
+        default: return Decode<uint8_t> (theValue, aPending, theError, theTrailing);
+    }
+}
+
+//! The bytes a binary array declares.
+uint64_t DeclaredBytes (const FBXBase_Value& theValue)
+{
+    const uint64_t aCount = theValue.PendingData()->myCount;
+    switch (theValue.GetType()) {
+        case FBXBase_Value::DoubleArray:
+        case FBXBase_Value::Int64Array: return aCount * 8;
+        case FBXBase_Value::FloatArray:
+        case FBXBase_Value::Int32Array: return aCount * 4;
+        default: return aCount;
     }
 }
 
@@ -357,10 +374,11 @@ bool FBXRM_ArrayDecoder::DecodeOne (FBXBase_Value& theValue, bool theParallel, s
     if (aPending->myEncoding == 2) {
         return FBXRM_ArrayDecoderTools::DecodeText (theValue, theParallel, theError);
     }
-    return FBXRM_ArrayDecoderTools::DecodeBinary (theValue, theError);
+    size_t aTrailing = 0;
+    return FBXRM_ArrayDecoderTools::DecodeBinary (theValue, theError, aTrailing);
 }
 
-void FBXRM_ArrayDecoder::Decode (FBXBase_Record& theRoot, bool theParallel)
+void FBXRM_ArrayDecoder::Decode (FBXBase_Record& theRoot, bool theParallel, Base_DecompressionBudget& theBudget, const char* theFileStart)
 {
     std::vector<FBXRM_ArrayDecoderTools::Item> anItems;
     FBXRM_ArrayDecoderTools::Collect (theRoot, anItems);
@@ -376,8 +394,33 @@ void FBXRM_ArrayDecoder::Decode (FBXBase_Record& theRoot, bool theParallel)
     }
     theParallel = theParallel && aTotal >= (size_t (1) << 18);
     std::vector<std::string> anErrors (anItems.size());
+    std::vector<size_t>      aTrailing (anItems.size(), 0);
+    // The arrays of the file inflate within one budget; each declares its
+    // size, which is taken before any byte is inflated.
+    // (where each array lies, kept before decoding drops the pending data)
+    std::vector<size_t> anOffsets (anItems.size(), 0);
+    for (size_t i = 0; theFileStart && i < anItems.size(); ++i) {
+        anOffsets[i] = static_cast<size_t> (anItems[i].myValue->PendingData()->myData - theFileStart);
+    }
+    const auto aStream = [&] (size_t theIndex) {
+        const std::string anArray = "FBX: the array of \"" + anItems[theIndex].myRecord->Name() + "\"";
+        return theFileStart ? anArray + " at byte " + std::to_string (anOffsets[theIndex]) : anArray;
+    };
     const auto aDecode = [&] (size_t theIndex) {
-        if (!DecodeOne (*anItems[theIndex].myValue, theParallel, anErrors[theIndex]) && anErrors[theIndex].empty()) {
+        FBXBase_Value&                aValue   = *anItems[theIndex].myValue;
+        const FBXBase_Value::Pending* aPending = aValue.PendingData();
+        if (aPending->myEncoding == 2) {
+            if (!DecodeOne (aValue, theParallel, anErrors[theIndex]) && anErrors[theIndex].empty()) {
+                anErrors[theIndex] = "cannot be decoded";
+            }
+            return;
+        }
+        const uint64_t aBytes = aPending->myEncoding == 1 ? FBXRM_ArrayDecoderTools::DeclaredBytes (aValue) : 0;
+        if (!theBudget.Take (aBytes)) {
+            anErrors[theIndex] = "\x01" + theBudget.Refusal (aStream (theIndex), aBytes);
+            return;
+        }
+        if (!FBXRM_ArrayDecoderTools::DecodeBinary (aValue, anErrors[theIndex], aTrailing[theIndex]) && anErrors[theIndex].empty()) {
             anErrors[theIndex] = "cannot be decoded";
         }
     };
@@ -393,10 +436,24 @@ void FBXRM_ArrayDecoder::Decode (FBXBase_Record& theRoot, bool theParallel)
         }
     }
     for (size_t i = 0; i < anItems.size(); ++i) {
+        if (aTrailing[i] != 0) {
+            VELTO_LOG_WARNING (aStream (i) << " has " << aTrailing[i] << " bytes after the end of its deflated data; they are ignored");
+        }
+    }
+    for (size_t i = 0; i < anItems.size(); ++i) {
+        if (!anErrors[i].empty() && anErrors[i][0] == '\x01') {
+            throw FBXBase_Error (anErrors[i].substr (1));
+        }
         if (!anErrors[i].empty()) {
             throw FBXBase_Error ("FBX: the array of \"" + anItems[i].myRecord->Name() + "\" " + anErrors[i]);
         }
     }
+}
+
+void FBXRM_ArrayDecoder::Decode (FBXBase_Record& theRoot, bool theParallel)
+{
+    Base_DecompressionBudget aBudget (0);
+    Decode (theRoot, theParallel, aBudget, nullptr);
 }
 
 } // namespace internal

@@ -3,6 +3,8 @@
 
 #include <FBXBase_Record.hxx>
 
+#include <Base_DecompressionBudget.hxx>
+
 #include <string>
 
 namespace velto {
@@ -16,8 +18,14 @@ namespace internal {
 class VELTO_EXPORT FBXRM_ArrayDecoder
 {
 public:
-    //! Decodes every pending array under theRoot. Throws FBXBase_Error
-    //! naming the record of the first array that cannot be decoded.
+    //! Decodes every pending array under theRoot, the deflated ones within
+    //! theBudget of the file that starts at theFileStart. Throws
+    //! FBXBase_Error naming the record of the first array that cannot be
+    //! decoded, or the array and the sizes past the budget. Bytes after an
+    //! array's deflated data are a WARNING.
+    static void Decode (FBXBase_Record& theRoot, bool theParallel, Base_DecompressionBudget& theBudget, const char* theFileStart);
+
+    //! The same within the budget's floor, for records not read from a file.
     static void Decode (FBXBase_Record& theRoot, bool theParallel);
 
     //! Decodes one pending array in place; false with a reason otherwise.

@@ -84,7 +84,8 @@ std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const char* theData, size_t 
         if (!isRead || !FBXBase_Progress::Report (aStatus, 50.f)) {
             return std::shared_ptr<FBXBase_Model>();
         }
-        FBXRM_ArrayDecoder::Decode (aRoot, myParallel);
+        Base_DecompressionBudget aBudget (theSize);
+        FBXRM_ArrayDecoder::Decode (aRoot, myParallel, aBudget, theData);
         if (!FBXBase_Progress::Report (aStatus, 80.f)) {
             return std::shared_ptr<FBXBase_Model>();
         }

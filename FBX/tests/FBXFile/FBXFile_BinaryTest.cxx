@@ -5,6 +5,9 @@
 #include <FBXTest.hxx>
 
 #include <FBXBase_Error.hxx>
+#include <Base_DecompressionBudget.hxx>
+#include <Base_Settings.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <FBXRM_ArrayDecoder.hxx>
 #include <FBXRM_BinaryReader.hxx>
 #include <FBXWM_BinaryWriter.hxx>
@@ -71,6 +74,23 @@ std::string Deflate (const std::string& theRaw)
     return anOut;
 }
 
+//! Closes the top-level list and appends the footer; the file's bytes.
+std::string Finish (Bytes& b, int theVersion)
+{
+    // The null record closing the top-level list.
+    b.Null();
+    // Footer: an id, four zeros, zeros to the next multiple of 16 (16 when
+    // already there), the version, 120 zeros and 16 fixed closing bytes.
+    b.Raw ("\xfa\xbc\xab\x09\xd0\xc8\xd4\x66\xb1\x76\xfb\x83\x1c\xf7\x26\x7e", 16);
+    b.myBytes.append (4, '\0');
+    const size_t aPad = (16 - b.myBytes.size() % 16) % 16;
+    b.myBytes.append (aPad == 0 ? 16 : aPad, '\0');
+    b.Put<uint32_t> (static_cast<uint32_t> (theVersion));
+    b.myBytes.append (120, '\0');
+    b.Raw ("\xf8\x5a\x8c\x6a\xde\xf5\xd9\x7e\xec\xe9\x0c\xe3\x75\x8f\x29\x0b", 16);
+    return b.myBytes;
+}
+
 std::string HandBuilt (int theVersion)
 {
     Bytes b (theVersion);
@@ -117,18 +137,7 @@ std::string HandBuilt (int theVersion)
     b.Null();
     b.End (anEmpty);
 
-    // The null record closing the top-level list.
-    b.Null();
-    // Footer: an id, four zeros, zeros to the next multiple of 16 (16 when
-    // already there), the version, 120 zeros and 16 fixed closing bytes.
-    b.Raw ("\xfa\xbc\xab\x09\xd0\xc8\xd4\x66\xb1\x76\xfb\x83\x1c\xf7\x26\x7e", 16);
-    b.myBytes.append (4, '\0');
-    const size_t aPad = (16 - b.myBytes.size() % 16) % 16;
-    b.myBytes.append (aPad == 0 ? 16 : aPad, '\0');
-    b.Put<uint32_t> (static_cast<uint32_t> (theVersion));
-    b.myBytes.append (120, '\0');
-    b.Raw ("\xf8\x5a\x8c\x6a\xde\xf5\xd9\x7e\xec\xe9\x0c\xe3\x75\x8f\x29\x0b", 16);
-    return b.myBytes;
+    return Finish (b, theVersion);
 }
 
 TEST (FBXFile_BinaryTest, HandBuiltFilesReadAndWriteByteForByte)
@@ -170,6 +179,69 @@ TEST (FBXFile_BinaryTest, HandBuiltFilesReadAndWriteByteForByte)
         std::ostringstream aWritten;
         ASSERT_TRUE (FBXWM_BinaryWriter (aVersion, true).Write (aRoot, aWritten, [] (double) { return true; }));
         EXPECT_TRUE (aWritten.str() == aBytes) << "written " << aWritten.str().size() << " bytes, built " << aBytes.size();
+    }
+}
+
+} // namespace FBXFile_BinaryTest
+
+namespace FBXFile_BinaryTest {
+
+//! A file of three records of one deflated array each (theMiB MiB of zero
+//! doubles), then one whose deflated data are followed by three bytes.
+std::string BudgetFile (int theMiB)
+{
+    Bytes b (7400);
+    b.Raw ("Kaydara FBX Binary  \0\x1a\0", 23);
+    b.Put<uint32_t> (7400);
+    const std::string aZeros (size_t (theMiB) << 20, '\0');
+    const std::string aDeflated = Deflate (aZeros);
+    for (const char* aName : { "Big1", "Big2", "Big3" }) {
+        const size_t aRecord = b.Begin (aName, 1, 13 + aDeflated.size());
+        b.Put<char> ('d'), b.Put<uint32_t> (static_cast<uint32_t> (aZeros.size() / 8)), b.Put<uint32_t> (1);
+        b.Put<uint32_t> (static_cast<uint32_t> (aDeflated.size()));
+        b.Raw (aDeflated.data(), aDeflated.size());
+        b.End (aRecord);
+    }
+    const std::string aSmall = Deflate (std::string (64, '\x01')) + "xyz";
+    const size_t      aTail  = b.Begin ("Tail", 1, 13 + aSmall.size());
+    b.Put<char> ('i'), b.Put<uint32_t> (16), b.Put<uint32_t> (1), b.Put<uint32_t> (static_cast<uint32_t> (aSmall.size()));
+    b.Raw (aSmall.data(), aSmall.size());
+    b.End (aTail);
+    return Finish (b, 7400);
+}
+
+TEST (FBXFile_BinaryTest, ArraysInflateWithinOneBudgetPerFile)
+{
+    // three arrays of 32 MiB from some 100 KB: each below a budget of 64
+    // MiB for the file, together past it; refused before the third is inflated
+    const std::string aBytes = BudgetFile (32);
+    for (int aLimit : { 0, 64 }) {
+        SCOPED_TRACE (aLimit);
+        velto::Base_Settings::Default()->SetValue (static_cast<velto::Base_Settings::Id> (Base_DecompressionBudget::SettingId), aLimit);
+        Base_DecompressionBudget aBudget (aBytes.size());
+        velto::Base_Settings::Default()->SetValue (static_cast<velto::Base_Settings::Id> (Base_DecompressionBudget::SettingId), 0);
+        FBXBase_Record     aRoot;
+        FBXRM_BinaryReader aReader (aBytes.data(), aBytes.size());
+        ASSERT_TRUE (aReader.Read (aRoot, [] (double) { return true; }));
+        VeltoTest::LogCapture aLog;
+        if (aLimit == 0) {
+            ASSERT_NO_THROW (FBXRM_ArrayDecoder::Decode (aRoot, false, aBudget, aBytes.data()));
+            EXPECT_EQ (3u * (32u << 20) + 64u, aBudget.Used());
+            EXPECT_EQ (16u, aRoot.Children()[3].Value (0).Int32s()->size());
+            EXPECT_EQ (1u, aLog.Count ("FBX: the array of \"Tail\" at byte ")) << aLog.All();
+            EXPECT_EQ (1u, aLog.Count ("has 3 bytes after the end of its deflated data; they are ignored")) << aLog.All();
+            continue;
+        }
+        try {
+            FBXRM_ArrayDecoder::Decode (aRoot, false, aBudget, aBytes.data());
+            ADD_FAILURE() << "all three arrays inflated";
+        } catch (const FBXBase_Error& anError) {
+            const std::string aText = anError.what();
+            EXPECT_NE (std::string::npos, aText.find ("\" at byte ")) << aText;
+            EXPECT_NE (std::string::npos, aText.find ("would inflate to more than 33554432 bytes, where the file of " + std::to_string (aBytes.size())
+                                                      + " bytes may expand to 67108864 bytes in all and 67108864 are taken"))
+                << aText;
+        }
     }
 }
 

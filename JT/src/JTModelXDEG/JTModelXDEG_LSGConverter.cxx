@@ -582,12 +582,23 @@ JTModelXDEG_LSGConverter::Target JTModelXDEG_LSGConverter::MapPolygonalShapeNode
     }
     const JTBase_DataSegment* aSegment = nullptr;
     if (!theNode.FindLOD (TopLSG(), aSegment) || !aSegment || !aSegment->IsKind (STANDARD_TYPE (JTDS_ShapeLODSegment))) {
+        // the mesh lies in a segment of its own: without it the part is empty
+        const TCollection_ExtendedString& aPath = myNodeContext.Data().Name;
+        VELTO_LOG_WARNING ("Shape node " << theNode.ObjectId()
+                                         << (aPath.IsEmpty() ? std::string() : std::string (" of '") + Base_UTF16String (aPath).ToUTF8().Data() + "'")
+                                         << " names no shape LOD segment that the file holds; its mesh is missing");
         return Target();
     }
     const std::shared_ptr<JTModelXDEG_PolyRepresentationProvider> aProvider = std::make_shared<JTModelXDEG_PolyRepresentationProvider> (
         ConvertAppearance (theNode), opencascade::handle<JTDS_SingleElementSegment> (static_cast<const JTDS_SingleElementSegment*> (aSegment)),
         Param(), Info(), CurrentUnitCoef(), myNodeContext.Data().Name);
-    myBuilder->AddProvider (aProvider);
+    // shape nodes that name one segment in the same way show what it decodes to once
+    const std::shared_ptr<JTModelXDEG_PolyRepresentationProvider> aShared = myContext->ShareProvider (aProvider);
+    if (aShared == aProvider) {
+        myBuilder->AddProvider (aProvider);
+    } else {
+        myBuilder->AddProvider (std::make_shared<JTModelXDEG_PolyRepresentationSharedProvider> (aShared));
+    }
     if (!IsTopPart()) {
         return Target();
     }

@@ -1,5 +1,8 @@
 #include <JTModelXDEG_LSGConverterContext.hxx>
 
+#include <JTDS_SingleElementSegment.hxx>
+#include <JTModelXDEG_PolyRepresentationProvider.hxx>
+
 #include <JTModelXDEG_PartPMIContext.hxx>
 
 #include <ModelData_ModelImpl.hxx>
@@ -57,6 +60,21 @@ void JTModelXDEG_LSGConverterContext::EmplacePMIContext (const TCollection_Exten
 {
     std::lock_guard<std::mutex> aLock (myMutex);
     myPMIContexts.emplace (JTModelXDEG_LSGConverterContext_Key (theName), theContext);
+}
+
+std::shared_ptr<JTModelXDEG_PolyRepresentationProvider> JTModelXDEG_LSGConverterContext::ShareProvider (
+    const std::shared_ptr<JTModelXDEG_PolyRepresentationProvider>& theProvider)
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    const JTDS_SingleElementSegment* aSegment = theProvider->Segment().get();
+    for (auto aRange = myProviders.equal_range (aSegment); aRange.first != aRange.second; ++aRange.first) {
+        const std::shared_ptr<JTModelXDEG_PolyRepresentationProvider>& aKept = aRange.first->second;
+        if (aKept->UnitCoef() == theProvider->UnitCoef() && aKept->Appearance() == theProvider->Appearance()) {
+            return aKept;
+        }
+    }
+    myProviders.emplace (aSegment, theProvider);
+    return theProvider;
 }
 
 } // namespace internal

@@ -17,7 +17,9 @@
 namespace velto {
 namespace internal {
 
+class JTDS_SingleElementSegment;
 class JTModelXDEG_PartPMIContext;
+class JTModelXDEG_PolyRepresentationProvider;
 class ModelData_AppearanceRepository;
 class ModelData_ModelImpl;
 class ModelData_SceneGraphElementImpl;
@@ -26,8 +28,9 @@ class ModelData_SceneGraphElementImpl;
 //! folder, the stream factory, the options, the read information, the first
 //! file's unit coefficient, the appearance repository of the target model,
 //! the elements made for external files and the PMI contexts of parts by
-//! name. External elements may be filled on several threads at once, so
-//! the two maps are guarded.
+//! name, and the providers of shape LOD segments, so that a segment many
+//! shape nodes name is decoded once. External elements may be filled on
+//! several threads at once, so the maps are guarded.
 class VELTO_EXPORT JTModelXDEG_LSGConverterContext
 {
 public:
@@ -64,6 +67,11 @@ public:
     std::shared_ptr<JTModelXDEG_PartPMIContext> FindPMIContext (const TCollection_ExtendedString& theName) const;
     void EmplacePMIContext (const TCollection_ExtendedString& theName, const std::shared_ptr<JTModelXDEG_PartPMIContext>& theContext);
 
+    //! The provider made before for the same segment, unit coefficient and
+    //! appearance, or theProvider, then kept for the next shape node.
+    std::shared_ptr<JTModelXDEG_PolyRepresentationProvider> ShareProvider (
+        const std::shared_ptr<JTModelXDEG_PolyRepresentationProvider>& theProvider);
+
 private:
     TCollection_ExtendedString      myDirectory;
     FactoryPtr                      myFactory;
@@ -76,6 +84,7 @@ private:
     mutable std::mutex                                                           myMutex;
     std::unordered_map<std::u16string, ModelData_SceneGraphElementImpl*>        myTargets;
     std::unordered_map<std::u16string, std::shared_ptr<JTModelXDEG_PartPMIContext> > myPMIContexts;
+    std::unordered_multimap<const JTDS_SingleElementSegment*, std::shared_ptr<JTModelXDEG_PolyRepresentationProvider> > myProviders;
 };
 
 } // namespace internal

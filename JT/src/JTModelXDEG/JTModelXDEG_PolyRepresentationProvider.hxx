@@ -38,6 +38,7 @@ public:
 
     const opencascade::handle<JTDS_SingleElementSegment>& Segment() const { return mySegment; }
     double                                                UnitCoef() const { return myUnitCoef; }
+    const ModelData_Appearance&                           Appearance() const { return myAppearance; }
 
 private:
     ModelData_Appearance                           myAppearance;

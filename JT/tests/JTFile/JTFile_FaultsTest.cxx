@@ -157,6 +157,12 @@ TEST (JTFile_Faults, DamagedSegments)
         VeltoTest::LogCapture aLog;
         EXPECT_FALSE (JTTest::Read (aPath).IsRead) << aName;
         EXPECT_LE (1u, aLog.Count ("Could not decompress data segment data")) << aLog.All();
+        // the ERROR the user sees says why
+        EXPECT_EQ (1u, aLog.Count (std::string ("could not be read: JT: the compressed data at byte ")));
+        EXPECT_EQ (1u, aLog.Count (std::string ("could not be read: JT: the compressed data at byte ")
+                                   + (std::string (aName) == "scene_905_le" ? "226 (553 bytes, in the segment at byte 193): zlib: "
+                                                                            : "242 (540 bytes, in the segment at byte 209): xz: ")))
+            << aLog.All();
     }
     // an element that runs past its end fails the scene graph
     {

@@ -27,7 +27,11 @@
 #include <X3DShape_Material.hxx>
 #include <X3DShape_Shape.hxx>
 
+#include <ModelData_PolyRepresentationImpl.hxx>
+
 #include <Bnd_Box.hxx>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -368,4 +372,64 @@ TEST (JTFile_Mesh, CornersTakeTheRecordOfTheirMaskBit)
         }
         EXPECT_EQ (anExpected, aCorner.Normal) << "vertex " << aCorner.Vertex << " triangle " << aCorner.Triangle;
     }
+}
+
+namespace {
+
+//! The poly shapes of every part a walk meets, in order.
+class PolyShapeCollector : public ModelData_Model::VoidElementVisitor
+{
+public:
+    void operator() (const ModelData_Part& thePart) override
+    {
+        for (ModelData_Part::RepresentationIterator anIt (thePart); anIt.HasNext();) {
+            const ModelData_Representation& aRep = anIt.Next();
+            if (aRep.TypeId() == ModelData_PolyRepresentation::GetTypeId()) {
+                // the providers that decode, before any has run
+                ModelData_PolyRepresentationImpl* anImpl = static_cast<const ModelData_PolyRepresentation&> (aRep).Impl();
+                for (const ModelData_PolyRepresentationImpl::ProviderPtr& aProvider : anImpl->Providers()) {
+                    const auto* aShared = dynamic_cast<const JTModelXDEG_PolyRepresentationSharedProvider*> (aProvider.get());
+                    myDecoders.insert (aShared ? static_cast<const void*> (aShared->Provider().get()) : static_cast<const void*> (aProvider.get()));
+                }
+                const ModelData_PolyShapeList& aShapes = static_cast<const ModelData_PolyRepresentation&> (aRep).Get();
+                for (size_t i = 0; !aShapes.IsNull() && i < aShapes.Size(); ++i) {
+                    myShapes.push_back (aShapes.Element (i));
+                }
+            }
+        }
+        ++myParts;
+    }
+
+    std::vector<ModelData_PolyVertexSet> myShapes;
+    std::set<const void*>                myDecoders;
+    int                                  myParts = 0;
+};
+
+} // namespace
+
+TEST (JTFile_Mesh, OneLODNamedByManyShapeNodesIsDecodedOnce)
+{
+    // two hundred parts whose shape nodes all name the first shape LOD of
+    // conrod.jt: one mesh, shown by every part
+    const std::string aPath = VeltoTest::TempDir() + "/shared_lod.jt";
+    std::string       anOutput;
+    ASSERT_EQ (0, JTTest::RunTool ("jt_hostile.py", "shared 200 '" + JTTest::ConrodPath() + "' '" + aPath + "'", anOutput)) << anOutput;
+    ModelData_Model aModel;
+    {
+        // converted when first asked for, so that the providers can be seen
+        JTTest::BoolSetting aDelayed (velto::Base_Settings::Reader_DelayedConversion, true);
+        ASSERT_TRUE (JTReaderTest::Read (aPath, aModel));
+    }
+    PolyShapeCollector aCollector;
+    aModel.Accept (aCollector);
+    EXPECT_EQ (200, aCollector.myParts);
+    EXPECT_EQ (1u, aCollector.myDecoders.size());
+    ASSERT_EQ (200u, aCollector.myShapes.size());
+    ASSERT_FALSE (aCollector.myShapes.front().IsNull());
+    for (const ModelData_PolyVertexSet& aShape : aCollector.myShapes) {
+        EXPECT_TRUE (aShape == aCollector.myShapes.front());
+    }
+    int aTriangles = 0;
+    JTReaderTest::Dump (aModel, false, &aTriangles);
+    EXPECT_LT (200 * 100, aTriangles);
 }

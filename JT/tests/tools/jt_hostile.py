@@ -9,12 +9,15 @@ exporter or an attacker writes; the large ones are made at test time
                                         of the one before
     jt_hostile.py chained N OUT         N instance nodes, each naming the
                                         next, then a part
-    jt_hostile.py shared N OUT          one tri-strip LOD named by the shape
-                                        nodes of N parts
+    jt_hostile.py shared N [SRC] OUT    one tri-strip LOD named by the shape
+                                        nodes of N parts (the first LOD of
+                                        the JT 8 file SRC, in a JT 8 file)
     jt_hostile.py bomb MIB COPIES OUT   a scene graph segment inflating to
                                         MIB MiB, named by COPIES table entries
     jt_hostile.py lod-missing OUT       a shape whose LOD segment is not in
                                         the file
+    jt_hostile.py lsg-damaged OUT       a scene graph whose zlib data are
+                                        damaged
 """
 
 import os
@@ -110,12 +113,49 @@ def chained(n):
     return lsg_file(905, graph, lambda o: None, [(3, [(24, 25)])])
 
 
-def shared(n):
+def guid_text(b):
+    """The text of a GUID stored little-endian."""
+    h = (b[3::-1] + b[5:3:-1] + b[7:5:-1] + b[8:16]).hex()
+    return "%s-%s-%s-%s-%s" % (h[:8], h[8:12], h[12:16], h[16:20], h[20:])
+
+
+def first_lod(src):
+    """The first shape LOD segment of a little-endian JT 8 file: its id and bytes."""
+    data = open(src, "rb").read()
+    toc = struct.unpack_from("<i", data, 85)[0]
+    for i in range(struct.unpack_from("<i", data, toc)[0]):
+        sid = data[toc + 4 + 28 * i: toc + 20 + 28 * i]
+        offset, length, attributes = struct.unpack_from("<iII", data, toc + 20 + 28 * i)
+        if attributes >> 24 == 7:
+            return guid_text(sid), data[offset:offset + length]
+    raise ValueError("no shape LOD segment in " + src)
+
+
+def shared(n, src=None):
+    """N parts whose shape nodes all name one LOD: the least one, or the
+    first of the JT 8 file src (the file is then JT 8.0 too)."""
+    v = 905 if src is None else 800
+    lod_id, lod = F.LOD_ID, None
+    if src is not None:
+        lod_id, raw = first_lod(src)
+        lod = F.Out(v, False).raw(raw, "the first shape LOD segment of " + os.path.basename(src))
+
     def graph(o):
         F.partition(o, 1, [100 + 4 * i for i in range(n)])
         for i in range(n):
             part_with_shape(o, 100 + 4 * i, 101 + 4 * i)
-    return lsg_file(905, graph, lambda o: None, [(101 + 4 * i, [(24, 25)]) for i in range(n)])
+    lsg = F.Out(v, False)
+    graph(lsg)
+    F.end_marker(lsg)
+    F.string_atom(lsg, 20, "JT_PROP_NAME")
+    F.string_atom(lsg, 24, "JT_LLPROP_SHAPEIMPL")
+    F.late_loaded_atom(lsg, 25, lod_id, 7)
+    F.end_marker(lsg)
+    F.property_table(lsg, [(101 + 4 * i, [(24, 25)]) for i in range(n)])
+    if lod is None:
+        lod = F.segment(v, False, lod_id, 7, F.lod_segment(v, False), False)
+    segs = [(F.LSG_ID, 1, F.segment(v, False, F.LSG_ID, 1, lsg, True)), (lod_id, 7, lod)]
+    return F.jt_file(v, False, segs, tail="suffix" if v > 800 else "blanks")
 
 
 def bomb(mib, copies):
@@ -136,6 +176,15 @@ def lod_missing():
     return lsg_file(905, graph, lambda o: None, [(3, [(24, 25)])], lod=False)
 
 
+def lsg_damaged():
+    """The small scene of the fixtures with 40 bytes of its compressed scene
+    graph changed."""
+    data = bytearray(F.fx_scene(905, False).data())
+    for i in range(300, 340):
+        data[i] ^= 0x5A
+    return F.Out(905, False).raw(bytes(data), "the scene fixture, bytes 300 to 339 changed")
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "toc-behind":
         toc_behind(argv[2], argv[3])
@@ -143,10 +192,14 @@ def main(argv):
     makers = {"nested": nested, "chained": chained, "shared": shared}
     if len(argv) == 4 and argv[1] in makers:
         data = makers[argv[1]](int(argv[2])).data()
+    elif len(argv) == 5 and argv[1] == "shared":
+        data = shared(int(argv[2]), argv[3]).data()
     elif len(argv) == 5 and argv[1] == "bomb":
         data = bomb(int(argv[2]), int(argv[3])).data()
     elif len(argv) == 3 and argv[1] == "lod-missing":
         data = lod_missing().data()
+    elif len(argv) == 3 and argv[1] == "lsg-damaged":
+        data = lsg_damaged().data()
     else:
         sys.stderr.write(__doc__)
         return 2

@@ -20,7 +20,7 @@ const uint32_t RhinoBase_Archive_AnonCode = 0x40008000u;
 
 RhinoBase_Archive::RhinoBase_Archive (const uint8_t* theData, size_t theSize, int theVersion)
     : myData (theData), myPos (std::min<size_t> (32, theSize)), myLimit (theSize), myVersion (theVersion),
-      myDumpLevel (0), myIsStructural (false)
+      myDumpLevel (0), myIsStructural (false), myBudget (theSize)
 {}
 
 int RhinoBase_Archive::ReadHeader (const uint8_t* theData, size_t theSize)
@@ -423,6 +423,10 @@ std::vector<uint8_t> RhinoBase_Archive::CompressedBuffer (size_t theItemSize)
         // a lie, and the buffer grows only as the stream really inflates.
         if (aSize / 1100 > aLength + 64) {
             Fail ("a compressed buffer claims more bytes than its stream can hold");
+        }
+        // the size is declared: taken from the file's budget before a byte is inflated
+        if (!myBudget.Take (aSize)) {
+            Fail (myBudget.Refusal ("the compressed buffer", aSize).c_str());
         }
         z_stream aStream;
         std::memset (&aStream, 0, sizeof (aStream));

@@ -2,6 +2,8 @@
 #define _RhinoBase_Archive_HeaderFile
 
 #include <RhinoBase_Error.hxx>
+
+#include <Base_DecompressionBudget.hxx>
 #include <RhinoBase_Types.hxx>
 
 #include <cstddef>
@@ -139,6 +141,8 @@ private:
     int               myDumpLevel;
     mutable bool      myIsStructural;
     std::vector<Open> myStack;
+    //! What the compressed buffers of the file inflate to, together.
+    Base_DecompressionBudget myBudget;
 };
 
 } // namespace internal

@@ -4,7 +4,10 @@
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
+#include <Base_DecompressionBudget.hxx>
 #include <Base_Settings.hxx>
+#include <RhinoBase_Archive.hxx>
+#include <RhinoWM_Archive.hxx>
 #include <ModelData_Color.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_Material.hxx>
@@ -800,3 +803,38 @@ TEST (Rhino_ReaderTest, TransferAfterFailedRead)
 }
 
 } // namespace Rhino_ReaderTest
+
+TEST (Rhino_ReaderTest, CompressedBuffersInflateWithinOneBudgetPerFile)
+{
+    // three buffers of 32 MiB each from some 100 KB: each below a budget of
+    // 64 MiB for the file, together past it; the third is refused before a
+    // byte of it is inflated
+    namespace vi = velto::internal;
+    const std::vector<uint8_t> aZeros (size_t (32) << 20, 0);
+    vi::RhinoWM_Archive        aWriter (70);
+    for (int i = 0; i < 3; ++i) {
+        aWriter.CompressedBuffer (aZeros.data(), aZeros.size());
+    }
+    const std::vector<uint8_t>& aBytes = aWriter.Bytes();
+    for (int aLimit : {0, 64}) {
+        SCOPED_TRACE (aLimit);
+        velto::Base_Settings::Default()->SetValue (static_cast<velto::Base_Settings::Id> (vi::Base_DecompressionBudget::SettingId), aLimit);
+        vi::RhinoBase_Archive aReader (aBytes.data(), aBytes.size(), 70);
+        velto::Base_Settings::Default()->SetValue (static_cast<velto::Base_Settings::Id> (vi::Base_DecompressionBudget::SettingId), 0);
+        EXPECT_EQ (aZeros, aReader.CompressedBuffer (4));
+        EXPECT_EQ (aZeros, aReader.CompressedBuffer (4));
+        if (aLimit == 0) {
+            EXPECT_EQ (aZeros, aReader.CompressedBuffer (4));
+            continue;
+        }
+        try {
+            aReader.CompressedBuffer (4);
+            ADD_FAILURE() << "the third buffer is inflated";
+        } catch (const vi::RhinoBase_Error& anError) {
+            const std::string aText = anError.what();
+            EXPECT_NE (std::string::npos, aText.find ("3dm file: the compressed buffer would inflate to more than 33554432 bytes, where the file of "
+                                                      + std::to_string (aBytes.size()) + " bytes may expand to 67108864 bytes in all and 67108864 are taken"))
+                << aText;
+        }
+    }
+}

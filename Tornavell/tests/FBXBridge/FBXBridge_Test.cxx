@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -200,4 +202,38 @@ TEST (FBXBridge_Test, ConverterConvertsThroughThePlugins)
     ASSERT_TRUE (aDuck);
     EXPECT_TRUE (TornavellTest::ReadText (aDir.path() + QStringLiteral ("/box.dae")).contains (QStringLiteral ("<COLLADA")));
     EXPECT_TRUE (TornavellTest::ReadText (aDir.path() + QStringLiteral ("/box.dxf")).contains (QStringLiteral ("3DFACE")));
+}
+
+TEST (FBXBridge_Test, ConverterKeepsTheDecompressionBudgetOfTheFile)
+{
+    // the meshes of v5_teacup.3dm written as FBX (deflated arrays of more
+    // than 1 MiB): read by default, refused with a budget of 1 MiB for the
+    // file, the array and the sizes named
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aProgram = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       aLog     = aDir.path() + QStringLiteral ("/velto.log");
+    const QString       aFBX     = aDir.path() + QStringLiteral ("/teacup.fbx");
+    const TornavellTest::Result aWritten = TornavellTest::Run (
+        aProgram, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("3dm/v5_teacup.3dm")), QStringLiteral ("-e"), aFBX },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (0, aWritten.myStatus) << aWritten.myErr.toStdString();
+    for (int aLimit : { 0, 1 }) {
+        SCOPED_TRACE (aLimit);
+        QProcessEnvironment anEnv = aUser.Environment();
+        anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
+        if (aLimit > 0) {
+            anEnv.insert (QStringLiteral ("VELTO_DECOMPRESSION_LIMIT_MB"), QString::number (aLimit));
+        }
+        QFile::remove (aLog);
+        const QString               anXML   = aDir.path() + QStringLiteral ("/teacup%1.xml").arg (aLimit);
+        const TornavellTest::Result aResult = TornavellTest::Run (aProgram, { QStringLiteral ("-i"), aFBX, QStringLiteral ("-e"), anXML }, anEnv, aDir.path());
+        const QString               aText   = TornavellTest::ReadText (aLog);
+        EXPECT_EQ (aLimit > 0 ? 1 : 0, aResult.myStatus) << aResult.myErr.toStdString();
+        EXPECT_EQ (aLimit == 0, QFileInfo::exists (anXML));
+        EXPECT_EQ (aLimit > 0, aText.contains (QRegularExpression (QStringLiteral (
+                                   "ERROR - FBX: the array of \"[A-Za-z]+\" at byte [0-9]+ would inflate to more than [0-9]+ bytes, where the file of [0-9]+ "
+                                   "bytes may expand to 1048576 bytes in all"))))
+            << aText.toStdString();
+    }
 }

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -234,5 +235,25 @@ TEST (JTBridge_Test, ConverterOnCraftedFiles)
         EXPECT_NE (0, aRefused.myStatus);
         EXPECT_FALSE (QFileInfo::exists (aDir.path() + QStringLiteral ("/refused.xml")));
         EXPECT_TRUE (TornavellTest::ReadText (aLog).contains (QStringLiteral ("would inflate to more than 16777216 bytes, where the file of ")));
+    }
+
+    // damage that was silent or said too little: a shape whose LOD segment
+    // is missing converts with a WARNING; a damaged scene graph fails with
+    // the reason its zlib data give
+    {
+        const QString aMissing = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("lod_missing"), {QStringLiteral ("lod-missing")});
+        const TornavellTest::Result aRun = aConvert (aMissing, aDir.path() + QStringLiteral ("/lod_missing.xml"));
+        EXPECT_EQ (0, aRun.myStatus) << aRun.myErr.toStdString();
+        EXPECT_TRUE (TornavellTest::ReadText (aLog).contains (QStringLiteral ("WARNING - Shape node 3 names no shape LOD segment that the file holds; its mesh is missing")))
+            << TornavellTest::ReadText (aLog).toStdString();
+        EXPECT_EQ ("0", anXPath (aDir.path() + QStringLiteral ("/lod_missing.xml"), QStringLiteral ("count(//vertexset)")).toStdString());
+
+        const QString aDamaged = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("lsg_damaged"), {QStringLiteral ("lsg-damaged")});
+        const TornavellTest::Result aFailed = aConvert (aDamaged, aDir.path() + QStringLiteral ("/lsg_damaged.xml"));
+        EXPECT_NE (0, aFailed.myStatus);
+        const QString aText = TornavellTest::ReadText (aLog);
+        EXPECT_TRUE (aText.contains (QRegularExpression (QStringLiteral (
+            "ERROR - The logical scene graph segment [-0-9a-f]+ could not be read: JT: the compressed data at byte [0-9]+ \\([0-9]+ bytes, in the segment at byte [0-9]+\\): zlib: "))))
+            << aText.toStdString();
     }
 }
