@@ -161,6 +161,26 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& 
     return IFCGTopo_HelperLocal::RunBOP<BRepAlgoAPI_Cut> (theA, theB, theResult);
 }
 
+bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult)
+{
+    TopTools_ListOfShape anArguments;
+    anArguments.Append (theA);
+    BRepAlgoAPI_Cut aCut;
+    aCut.SetArguments (anArguments);
+    aCut.SetTools (theTools);
+    aCut.SetFuzzyValue (IFCGTopo_HelperLocal::THE_FUZZY_VALUE);
+    aCut.Build();
+    if (!aCut.IsDone() || aCut.HasErrors()) {
+        return false;
+    }
+    const TopoDS_Shape aShape = aCut.Shape();
+    if (!BRepCheck_Analyzer (aShape, true).IsValid() || !IFCGTopo_HelperLocal::HasOnlyOrientedSubShapes (aShape)) {
+        return false;
+    }
+    theResult = aShape;
+    return true;
+}
+
 bool IFCGTopo_Helper::BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
     return IFCGTopo_HelperLocal::RunBOP<BRepAlgoAPI_Fuse> (theA, theB, theResult);

@@ -4,6 +4,7 @@
 #include <IFCGGeom_Profile.hxx>
 
 #include <TopoDS_Face.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
 
@@ -35,6 +36,12 @@ public:
     static bool BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
     static bool BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
     static bool BooleanCommon (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
+
+    //! theA less all of theTools in one operation: many openings of one
+    //! wall cost one intersection of the wall, not one per opening. False,
+    //! with nothing logged, when the operation fails or its result is not
+    //! valid (the caller may then cut the tools one by one).
+    static bool BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult);
 
     //! The cell edge of the shared vertex grid, and the distance below which
     //! two converted points share one vertex.

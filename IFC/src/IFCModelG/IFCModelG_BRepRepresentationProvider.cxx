@@ -27,6 +27,7 @@
 #include <Bnd_Box.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS_HShape.hxx>
 
 #include <tbb/blocked_range.h>
@@ -220,6 +221,7 @@ void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const
     Bnd_Box aBodyBox;
     BRepBndLib::Add (aCurrent, aBodyBox, false);
     aBodyBox.Enlarge (2. * IFCModelG_BRRP_TheCutGap);
+    TopTools_ListOfShape aTools;
     for (const ConversionResult& anOpening : theOpenings) {
         if (anOpening.Shape.IsNull()) {
             continue;
@@ -229,9 +231,25 @@ void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const
         if (!aBodyBox.IsVoid() && !anOpeningBox.IsVoid() && aBodyBox.IsOut (anOpeningBox)) {
             continue;
         }
+        aTools.Append (anOpening.Shape);
+    }
+    // All openings in one operation: one after the other, each cut would
+    // intersect and check the whole body again. Should that fail, they are
+    // cut one by one, each failure costing that opening only.
+    bool isCut = false;
+    if (aTools.Extent() > 1) {
+        IFCModelG_BRRP_Guard ("Cutting the openings", [&] {
+            TopoDS_Shape aCut;
+            if (IFCGTopo_Helper::BooleanCut (aCurrent, aTools, aCut)) {
+                aCurrent = aCut;
+                isCut = true;
+            }
+        });
+    }
+    for (TopTools_ListOfShape::Iterator anIt (aTools); !isCut && anIt.More(); anIt.Next()) {
         IFCModelG_BRRP_Guard ("Cutting an opening", [&] {
             TopoDS_Shape aCut;
-            if (IFCGTopo_Helper::BooleanCut (aCurrent, anOpening.Shape, aCut)) {
+            if (IFCGTopo_Helper::BooleanCut (aCurrent, anIt.Value(), aCut)) {
                 aCurrent = aCut;
             }
         });

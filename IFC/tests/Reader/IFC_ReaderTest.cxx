@@ -1271,6 +1271,19 @@ TEST (IFC_Reader, HostileInputs)
                   + std::to_string (699 + i) + "));\n";
     }
     aComplex += "#760=IFCPROPERTYSET('s',$,'Set',$,(#724));\n#761=IFCRELDEFINESBYPROPERTIES('d',$,$,$,(#70),#760);\n";
+    // A hundred 4 x 4 openings through the wall beside the fixture's one.
+    std::string anOpenings = "#1900=IFCPRODUCTDEFINITIONSHAPE($,$,(#1901));\n"
+                             "#1901=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#1902));\n"
+                             "#1902=IFCEXTRUDEDAREASOLID(#1903,#21,#86,50.);\n"
+                             "#1903=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,4.,4.);\n";
+    for (int i = 0, n = 2000; i < 100; ++i, n += 5) {
+        const std::string N = std::to_string (n);
+        anOpenings += "#" + N + "=IFCCARTESIANPOINT((" + std::to_string (-45 + 10 * (i % 10)) + ".," + std::to_string (-95 + 9 * (i / 10))
+                    + ".,0.));\n#" + std::to_string (n + 1) + "=IFCAXIS2PLACEMENT3D(#" + N + ",$,$);\n#" + std::to_string (n + 2)
+                    + "=IFCLOCALPLACEMENT(#71,#" + std::to_string (n + 1) + ");\n#" + std::to_string (n + 3) + "=IFCOPENINGELEMENT('o" + N
+                    + "',$,'O',$,$,#" + std::to_string (n + 2) + ",#1900,$);\n#" + std::to_string (n + 4) + "=IFCRELVOIDSELEMENT('v" + N
+                    + "',$,$,$,#70,#" + std::to_string (n + 3) + ");\n";
+    }
     struct Case
     {
         const char* Name;
@@ -1291,6 +1304,8 @@ TEST (IFC_Reader, HostileInputs)
           "Revolved area solid turns by more than a full turn: the full turn is used", aBox + aRing, 0 },
         // 4^12 paths to one box.
         { "maps shared 12 levels of 4", IFCRT::SharedMaps (12, 4), "", aBox, 0 },
+        // Cut in one operation, once a wall's cuts one after the other.
+        { "a hundred openings", IFCRT::Fixture (anOpenings), "", aBox - 100. * 4. * 4. * 50., 0 },
         // 2^24 paths to one property, all of one name.
         { "complex properties shared 24 levels of 2", IFCRT::Fixture (aComplex),
           "expands to more than 100000 properties through complex properties that share their parts: the rest are left out", aBox, 1 },
