@@ -63,6 +63,9 @@ const char* const THE_BRepWriters_Writers[] = { "step", "igs", "brep", "sat", "x
 //! Faults not mended yet: (source file name, written extension) and why.
 const char THE_BRepWriters_Readers[] = "the kernel's IGES reader and ours differ on the source";
 const char THE_BRepWriters_Geometry[] = "written geometry off";
+// The meshes of the two cone faces agree to 1e-7: the integration differs
+// between the source's parameterization and the written one.
+const char THE_BRepWriters_Integration[] = "the kernel integrates the same cones differently";
 const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters_Known = {
     { { "bottle.brep", "step" }, THE_BRepWriters_Geometry },          // volume 2.5e-6
     { { "bottle.brep", "igs" }, THE_BRepWriters_Geometry },           // volume 2.5e-6
@@ -74,9 +77,9 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "PRO20359-L1.igs", "x_t" }, THE_BRepWriters_Readers },
     { { "PRO20359-L1.igs", "x_b" }, THE_BRepWriters_Readers },
     { { "PRO20359-L1.igs", "jt" }, THE_BRepWriters_Readers },
-    { { "bug32745_pmi1.stp", "igs" }, THE_BRepWriters_Geometry },     // volume 1.7e-5
-    { { "bug32745_pmi1.stp", "sat" }, THE_BRepWriters_Geometry },
-    { { "bug32745_pmi1.stp", "3dm" }, THE_BRepWriters_Geometry },
+    { { "bug32745_pmi1.stp", "igs" }, THE_BRepWriters_Integration },     // volume 1.7e-5
+    { { "bug32745_pmi1.stp", "sat" }, THE_BRepWriters_Integration },
+    { { "bug32745_pmi1.stp", "3dm" }, THE_BRepWriters_Integration },
     { { "bug22869_Spring.igs", "step" }, THE_BRepWriters_Geometry },  // volume 2.8e-5
     { { "bug22869_Spring.igs", "igs" }, THE_BRepWriters_Readers },    // volume 2.7e-4 through every writer
     { { "bug22869_Spring.igs", "brep" }, THE_BRepWriters_Readers },
