@@ -232,8 +232,11 @@ function(velto_add_tests lib)
       set(_lock " RESOURCE_LOCK velto_display TIMEOUT 300")
     endif()
     set(_envfile ${CMAKE_CURRENT_BINARY_DIR}/${_exe}_environment.cmake)
+    # The rows of a test instantiated as "Slow" also carry the label "slow",
+    # so that a quick run can leave them out (-LE slow).
     file(WRITE ${_envfile}
-      "if(DEFINED ${_exe}_TESTS)\n  set_tests_properties(\${${_exe}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==] LABELS [==[${_labels}]==]${_lock})\nendif()\n")
+      "if(DEFINED ${_exe}_TESTS)\n  set_tests_properties(\${${_exe}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==] LABELS [==[${_labels}]==]${_lock})\n"
+      "  foreach(_test IN LISTS ${_exe}_TESTS)\n    if(_test MATCHES \"^Slow/\")\n      set_tests_properties(\${_test} PROPERTIES LABELS [==[${_labels};slow]==])\n    endif()\n  endforeach()\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_envfile})
   endforeach()
 endfunction()

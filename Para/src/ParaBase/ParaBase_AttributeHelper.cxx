@@ -418,6 +418,33 @@ void ParaBase_AttributeHelper::CreateTransparencyDef (opencascade::handle<ATTRIB
     theDef->fields.assign (1, 2);
 }
 
+TCollection_ExtendedString ParaBase_AttributeHelper::NameText (const TCollection_AsciiString& theText)
+{
+    // Valid UTF-8 with a byte beyond ASCII; a lone byte of another 8-bit
+    // code (Latin-1) fails the test and stays one character.
+    const unsigned char* aBytes  = reinterpret_cast<const unsigned char*> (theText.ToCString());
+    const int            aLength = theText.Length();
+    bool                 isWide  = false, isValid = true;
+    for (int i = 0; i < aLength && isValid;) {
+        const unsigned char c      = aBytes[i];
+        const int           aTrail = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        isWide                     = isWide || c >= 0x80;
+        isValid                    = aTrail >= 0 && i + aTrail < aLength && !(aTrail == 1 && c < 0xC2);
+        for (int k = 1; isValid && k <= aTrail; ++k) {
+            isValid = (aBytes[i + k] & 0xC0) == 0x80;
+        }
+        i += aTrail + 1;
+    }
+    if (isWide && isValid) {
+        return TCollection_ExtendedString (theText.ToCString(), Standard_True);
+    }
+    TCollection_ExtendedString aName;
+    for (int i = 0; i < aLength; ++i) {
+        aName.AssignCat (static_cast<Standard_ExtCharacter> (aBytes[i]));
+    }
+    return aName;
+}
+
 ParaBase_AttributeHelper::AttributeHandle ParaBase_AttributeHelper::CreateNameAttribute (
     const TCollection_ExtendedString& theName, const opencascade::handle<ParaBase_Entity>& theEntity,
     const opencascade::handle<ATTRIB_DEF>& theDef)
@@ -429,12 +456,10 @@ ParaBase_AttributeHelper::AttributeHandle ParaBase_AttributeHelper::CreateNameAt
     if (!anExisting.IsNull()) {
         return anExisting;
     }
+    // The kernel's conversion without a replacement character gives UTF-8.
+    const TCollection_AsciiString    anUTF8 (theName);
     opencascade::handle<CHAR_VALUES> aText = new CHAR_VALUES();
-    aText->values.reserve (static_cast<size_t> (theName.Length()));
-    for (int i = 1; i <= theName.Length(); ++i) {
-        const Standard_ExtCharacter aChar = theName.Value (i);
-        aText->values.push_back (aChar < 0x80 ? static_cast<char> (aChar) : '?');
-    }
+    aText->values.assign (anUTF8.ToCString(), anUTF8.ToCString() + anUTF8.Length());
     const AttributeHandle anAttribute = ParaBase_AttributeHelper_New (theDef, aText);
     ParaBase_AttributeHelper_Attach (anAttribute, theEntity);
     return anAttribute;

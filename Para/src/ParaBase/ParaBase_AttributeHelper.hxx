@@ -53,6 +53,10 @@ public:
     //! The text of the first non-empty CHAR_VALUES field.
     static bool ConvertNameAttribute (const AttributeHandle& theAttribute, opencascade::handle<TCollection_HAsciiString>& theName);
 
+    //! A name's 8-bit text as characters: UTF-8 when it is valid UTF-8 (as
+    //! the writer stores names), else one character a byte.
+    static TCollection_ExtendedString NameText (const TCollection_AsciiString& theText);
+
     //! The first REAL_VALUES field of three values: each |value| up to 1.
     static bool ConvertColorAttribute (const AttributeHandle& theAttribute, ModelData_Color& theColor);
 
@@ -74,8 +78,8 @@ public:
     static void CreateColorDef (opencascade::handle<ATTRIB_DEF>& theDef, opencascade::handle<ATT_DEF_ID>& theId);
     static void CreateTransparencyDef (opencascade::handle<ATTRIB_DEF>& theDef, opencascade::handle<ATT_DEF_ID>& theId);
 
-    //! A name attribute (characters beyond ASCII become "?"); an entity with a
-    //! name keeps it. Empty for an empty name or entity.
+    //! A name attribute holding the name in UTF-8 (the text field takes any
+    //! byte); an entity with a name keeps it. Empty for an empty name or entity.
     static AttributeHandle CreateNameAttribute (const TCollection_ExtendedString& theName,
                                                 const opencascade::handle<ParaBase_Entity>& theEntity,
                                                 const opencascade::handle<ATTRIB_DEF>& theDef);

@@ -38,13 +38,7 @@ TCollection_ExtendedString ParaModelXDEG_ProductStructureConverter::EntityName (
     if (anAttribute.IsNull() || !ParaBase_AttributeHelper::ConvertNameAttribute (anAttribute, aText) || aText.IsNull()) {
         return TCollection_ExtendedString();
     }
-    // One character per byte: XT names are 8-bit text without an encoding.
-    TCollection_ExtendedString aName;
-    const TCollection_AsciiString& aString = aText->String();
-    for (int i = 1; i <= aString.Length(); ++i) {
-        aName.AssignCat (static_cast<Standard_ExtCharacter> (static_cast<unsigned char> (aString.Value (i))));
-    }
-    return aName;
+    return ParaBase_AttributeHelper::NameText (aText->String());
 }
 
 void ParaModelXDEG_ProductStructureConverter::addProperties (const ParaBase_Entity& theNode, const TargetHandle& theTarget)

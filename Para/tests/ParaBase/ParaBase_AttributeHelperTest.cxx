@@ -344,7 +344,12 @@ TEST (ParaBase_AttributeHelperTest, Creating)
     EXPECT_EQ ((std::vector<double> {0.25, 0.5, 1.0}), std::vector<double> (dynamic_cast<REAL_VALUES&> (*aColour->fields[0].get()).values.begin(),
                                                                             dynamic_cast<REAL_VALUES&> (*aColour->fields[0].get()).values.end()));
     EXPECT_EQ (0.25, dynamic_cast<REAL_VALUES&> (*aTranslucency->fields[0].get()).values[0]);
-    EXPECT_EQ ("Gr?n", std::string (dynamic_cast<CHAR_VALUES&> (*aName->fields[0].get()).values.c_str()));
+    // The name in UTF-8, which reads back as the same letters; a byte of
+    // another 8-bit code stays one character.
+    EXPECT_EQ ("Gr\xC3\xBCn", std::string (dynamic_cast<CHAR_VALUES&> (*aName->fields[0].get()).values.c_str()));
+    const TCollection_ExtendedString aGruen ("Gr\xc3\xbcn", Standard_True);
+    EXPECT_TRUE (AttributeHelperTest_Helper::NameText (TCollection_AsciiString ("Gr\xC3\xBCn")).IsEqual (aGruen));
+    EXPECT_TRUE (AttributeHelperTest_Helper::NameText (TCollection_AsciiString ("Gr\xFCn")).IsEqual (aGruen));
     EXPECT_EQ (aColour, AttributeHelperTest_Helper::CreateColorAttribute (ModelData_Color (0.f, 0.f, 0.f), aFace, aColourDef));
     EXPECT_EQ (0.25, dynamic_cast<REAL_VALUES&> (*aColour->fields[0].get()).values[0]);
     EXPECT_EQ (aName, AttributeHelperTest_Helper::CreateNameAttribute (TCollection_ExtendedString ("other"), aFace, aNameDef));

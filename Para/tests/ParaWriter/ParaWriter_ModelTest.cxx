@@ -256,8 +256,8 @@ TEST (ParaWriter_Model, ColoursAndNames)
     }
     EXPECT_EQ (1, aNbBlue);
     EXPECT_EQ (5, aNbRed);
-    // Beyond ASCII a name keeps "?".
-    EXPECT_EQ ("Gr?n", ParaWriterModel_Name (First<vi::BODY> (*aColoured)));
+    // Beyond ASCII a name is held in UTF-8.
+    EXPECT_EQ ("Gr\xC3\xBCn", ParaWriterModel_Name (First<vi::BODY> (*aColoured)));
     EXPECT_EQ (3, Count<vi::ATTRIB_DEF> (*aColoured));
 
     // Without part attributes the part's name and colour stay off the body.

@@ -190,3 +190,36 @@ TEST (ParaBridge_Test, ProgressWeights)
     aSettings->SetValue (velto::Base_Settings::Reader_DelayedConversion, isDelayed);
     aSettings->SetValue (velto::Base_Settings::Common_ConcurrentMode, isConcurrent);
 }
+
+// Names beyond ASCII: cubes_with_names.fbx's 'Куб1' is stored in UTF-8 in
+// the name attributes of the text and the binary file, and comes back from
+// both (through an OBJ file of the converter).
+TEST (ParaBridge_Test, NonAsciiNamesKeepTheirLetters)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QByteArray    aName      = QStringLiteral ("Куб1").toUtf8();
+    const TornavellTest::Result aWrite =
+        TornavellTest::Run (aConverter,
+                            { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")),
+                              QStringLiteral ("-e"), QStringLiteral ("names.x_t"), QStringLiteral ("names.x_b") },
+                            aUser.Environment(), aDir.path());
+    ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+    EXPECT_FALSE (aWrite.myOut.contains (QStringLiteral ("WARNING"))) << aWrite.myOut.toStdString();
+    for (const QString& aFile : { QStringLiteral ("names.x_t"), QStringLiteral ("names.x_b") }) {
+        SCOPED_TRACE (aFile.toStdString());
+        QFile aWritten (aDir.path() + QLatin1Char ('/') + aFile);
+        ASSERT_TRUE (aWritten.open (QIODevice::ReadOnly));
+        const QByteArray aBytes = aWritten.readAll();
+        EXPECT_TRUE (aBytes.contains (aName));
+        EXPECT_FALSE (aBytes.contains ("???1"));
+
+        const TornavellTest::Result aBack = TornavellTest::Run (
+            aConverter, { QStringLiteral ("-i"), aFile, QStringLiteral ("-e"), QStringLiteral ("back.obj") }, aUser.Environment(), aDir.path());
+        ASSERT_EQ (aBack.myStatus, 0) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+        QFile anObj (aDir.path() + QStringLiteral ("/back.obj"));
+        ASSERT_TRUE (anObj.open (QIODevice::ReadOnly));
+        EXPECT_TRUE (anObj.readAll().contains (aName));
+    }
+}

@@ -79,6 +79,10 @@ struct Figures
     }
 };
 
+//! The relative precision of the adaptive integration: the fixed Gauss
+//! rule differs by 1e-5 between a sphere and the same sphere as NURBS.
+const double THE_BRepWriters_Precision = 1e-9;
+
 inline Figures Measure (const TopoDS_Shape& theShape)
 {
     Figures aFigures;
@@ -87,7 +91,7 @@ inline Figures Measure (const TopoDS_Shape& theShape)
     }
     for (TopExp_Explorer anIt (theShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
         GProp_GProps aProps;
-        BRepGProp::VolumeProperties (anIt.Current(), aProps);
+        BRepGProp::VolumeProperties (anIt.Current(), aProps, THE_BRepWriters_Precision);
         ++aFigures.mySolids;
         aFigures.myVolume += aProps.Mass();
         aFigures.myVolumes.push_back (std::abs (aProps.Mass()));
@@ -98,7 +102,7 @@ inline Figures Measure (const TopoDS_Shape& theShape)
     }
     for (TopExp_Explorer anIt (theShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
         GProp_GProps aProps;
-        BRepGProp::SurfaceProperties (anIt.Current(), aProps);
+        BRepGProp::SurfaceProperties (anIt.Current(), aProps, THE_BRepWriters_Precision);
         ++aFigures.myFaces;
         aFigures.myArea += aProps.Mass();
     }

@@ -1,0 +1,205 @@
+// Every B-rep file of the shared test data through every B-rep writer of
+// the converter and back: the kernel reads STEP, IGES and .brep itself; the
+// other formats come back through the converter's own readers into a .brep
+// file. Each written file must give the source's solids, faces and closed
+// shells, and its volume and area within 1e-6. A row prints its table; a
+// pair listed as a known fault is reported, not failed. Large files are
+// the rows of the Slow instantiation (label "slow").
+
+#include <BRepWriters_Shapes.hxx>
+#include <TornavellTest.hxx>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+struct BRepWriters_Source
+{
+    const char* myPath; //!< under the shared test data
+};
+
+const BRepWriters_Source THE_BRepWriters_FastSources[] = {
+    { "brep/Ball.brep" },
+    { "brep/bottle.brep" },
+    { "brep/face1.brep" },
+    { "brep/wedge_ok.brep" },
+    { "sat/prism.sat" },
+    { "xt/native-rgb-box.x_t" },
+    { "iges/OCC8842_cone_CATIA.igs" },
+    { "iges/OCC8842_cylinder_Ideas.igs" },
+    { "iges/PRO20359-L1.igs" },
+    { "step/screw.step" },
+    { "step/trj7_c2-ug-214.stp" },
+    { "step/bug24283_spheres.stp" },
+    { "step/R_0603_1608Metric.step" },
+    { "3dm/v2_my_trimmed_surface.3dm" },
+    { "3dm/v7_my_brep.3dm" },
+    { "step/trj6_as1-pe-214.stp" },
+    { "step/bug25381_test_assembly_invisible.step" },
+    { "step/bug32745_pmi1.stp" },
+    { "step/as1-oc-214-mat.stp" },
+};
+
+const BRepWriters_Source THE_BRepWriters_SlowSources[] = {
+    { "brep/Bottom.brep" }, // the 323-face solid of B-splines
+    { "step/as1_motor.step" },
+    { "step/linkrods.step" },
+    { "iges/bug22869_Spring.igs" },
+    { "iges/bearing.iges" },
+    { "3dm/v5_example_file.3dm" },
+};
+
+//! The written formats, by extension.
+const char* const THE_BRepWriters_Writers[] = { "step", "igs", "brep", "sat", "x_t", "x_b", "jt", "3dm" };
+
+//! Faults not mended yet: (source file name, written extension) and why.
+const char THE_BRepWriters_Readers[] = "the kernel's IGES reader and ours differ on the source";
+const char THE_BRepWriters_Geometry[] = "written geometry off";
+// The meshes of the two cone faces agree to 1e-7: the integration differs
+// between the source's parameterization and the written one.
+const char THE_BRepWriters_Integration[] = "the kernel integrates the same cones differently";
+const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters_Known = {
+    { { "bottle.brep", "step" }, THE_BRepWriters_Geometry },          // volume 2.5e-6
+    { { "bottle.brep", "igs" }, THE_BRepWriters_Geometry },           // volume 2.5e-6
+    { { "OCC8842_cylinder_Ideas.igs", "step" }, THE_BRepWriters_Geometry }, // volume 2.2e-6
+    { { "OCC8842_cylinder_Ideas.igs", "igs" }, THE_BRepWriters_Geometry },  // volume 2.2e-6
+    { { "PRO20359-L1.igs", "step" }, THE_BRepWriters_Geometry },      // area 7.3e-5
+    { { "PRO20359-L1.igs", "brep" }, THE_BRepWriters_Readers },       // area 1.4e-6, 8 edges for 47
+    { { "PRO20359-L1.igs", "sat" }, THE_BRepWriters_Readers },
+    { { "PRO20359-L1.igs", "x_t" }, THE_BRepWriters_Readers },
+    { { "PRO20359-L1.igs", "x_b" }, THE_BRepWriters_Readers },
+    { { "PRO20359-L1.igs", "jt" }, THE_BRepWriters_Readers },
+    { { "bug32745_pmi1.stp", "igs" }, THE_BRepWriters_Integration },     // volume 1.7e-5
+    { { "bug32745_pmi1.stp", "sat" }, THE_BRepWriters_Integration },
+    { { "bug32745_pmi1.stp", "3dm" }, THE_BRepWriters_Integration },
+    { { "bug22869_Spring.igs", "step" }, THE_BRepWriters_Geometry },  // volume 2.8e-5
+    { { "bug22869_Spring.igs", "igs" }, THE_BRepWriters_Readers },    // volume 2.7e-4 through every writer
+    { { "bug22869_Spring.igs", "brep" }, THE_BRepWriters_Readers },
+    { { "bug22869_Spring.igs", "sat" }, THE_BRepWriters_Readers },
+    { { "bug22869_Spring.igs", "x_t" }, THE_BRepWriters_Readers },
+    { { "bug22869_Spring.igs", "x_b" }, THE_BRepWriters_Readers },
+    { { "bug22869_Spring.igs", "jt" }, THE_BRepWriters_Readers },
+    { { "bug22869_Spring.igs", "3dm" }, THE_BRepWriters_Readers },
+    { { "as1_motor.step", "3dm" }, THE_BRepWriters_Geometry },        // volume 1.5e-4
+    { { "bearing.iges", "step" }, THE_BRepWriters_Geometry },         // area 3.9e-6
+    { { "bearing.iges", "igs" }, THE_BRepWriters_Geometry },          // area 1.9e-5
+    { { "bearing.iges", "sat" }, THE_BRepWriters_Geometry },          // area 3.5e-6
+    { { "bearing.iges", "x_t" }, THE_BRepWriters_Geometry },          // area 1.4e-5
+    { { "bearing.iges", "x_b" }, THE_BRepWriters_Geometry },
+    { { "bearing.iges", "jt" }, THE_BRepWriters_Geometry },
+    { { "linkrods.step", "step" }, THE_BRepWriters_Geometry },        // volume 3.2e-6
+};
+
+//! Converts theSource into theTargets (paths) in theDir; false with the
+//! console text when the converter fails.
+bool BRepWriters_Convert (const QString& theSource, const QStringList& theTargets, const QString& theDir, std::string& theText)
+{
+    TornavellTest::User aUser;
+    QStringList         anArgs = { QStringLiteral ("-i"), theSource, QStringLiteral ("-e") };
+    anArgs << theTargets;
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, aUser.Environment(), theDir);
+    theText = (aResult.myOut + aResult.myErr).toStdString();
+    return aResult.myStatus == 0;
+}
+
+//! What the kernel reads of a file, through a .brep file of the converter
+//! where the kernel has no reader of the format.
+BRepWriters::Figures BRepWriters_Read (const QString& thePath, const QString& theDir, std::string& theText)
+{
+    const QString aSuffix = QFileInfo (thePath).suffix().toLower();
+    if (aSuffix == QStringLiteral ("step") || aSuffix == QStringLiteral ("stp") || aSuffix == QStringLiteral ("igs")
+        || aSuffix == QStringLiteral ("iges") || aSuffix == QStringLiteral ("brep")) {
+        return BRepWriters::Measure (BRepWriters::ReadWithKernel (thePath));
+    }
+    const QString aBack = theDir + QStringLiteral ("/back_") + aSuffix + QStringLiteral (".brep");
+    if (!BRepWriters_Convert (thePath, { aBack }, theDir, theText)) {
+        return BRepWriters::Figures();
+    }
+    return BRepWriters::Measure (BRepWriters::ReadWithKernel (aBack));
+}
+
+//! Empty when the figures agree, else what differs.
+std::string BRepWriters_Compare (const BRepWriters::Figures& theRead, const BRepWriters::Figures& theSource)
+{
+    std::string aText;
+    auto        aCount = [&aText] (const char* theName, int theValue, int theExpected) {
+        if (theValue != theExpected) {
+            aText += std::string (theName) + " " + std::to_string (theValue) + " (" + std::to_string (theExpected) + ") ";
+        }
+    };
+    aCount ("solids", theRead.mySolids, theSource.mySolids);
+    aCount ("faces", theRead.myFaces, theSource.myFaces);
+    aCount ("closed shells", theRead.myClosedShells, theSource.myClosedShells);
+    char aBuffer[96];
+    // Open shells enclose nothing: their volume is no figure.
+    if (theSource.mySolids > 0 && BRepWriters::Relative (theRead.myVolume, theSource.myVolume) > 1e-6) {
+        std::snprintf (aBuffer, sizeof (aBuffer), "volume %.3e off ", BRepWriters::Relative (theRead.myVolume, theSource.myVolume));
+        aText += aBuffer;
+    }
+    if (BRepWriters::Relative (theRead.myArea, theSource.myArea) > 1e-6) {
+        std::snprintf (aBuffer, sizeof (aBuffer), "area %.3e off ", BRepWriters::Relative (theRead.myArea, theSource.myArea));
+        aText += aBuffer;
+    }
+    return aText;
+}
+
+class BRepWriters_MatrixTest : public testing::TestWithParam<BRepWriters_Source>
+{
+};
+
+std::string BRepWriters_RowName (const testing::TestParamInfo<BRepWriters_Source>& theInfo)
+{
+    std::string aName = QFileInfo (QString::fromLatin1 (theInfo.param.myPath)).fileName().toStdString();
+    for (char& aChar : aName) {
+        if (!std::isalnum (static_cast<unsigned char> (aChar))) {
+            aChar = '_';
+        }
+    }
+    return aName;
+}
+
+} // namespace
+
+TEST_P (BRepWriters_MatrixTest, RoundTrip)
+{
+    const QString     aSource = TornavellTest::DataPath (QString::fromLatin1 (GetParam().myPath));
+    const std::string aFile   = QFileInfo (aSource).fileName().toStdString();
+    QTemporaryDir     aDir;
+    std::string       aText;
+    const BRepWriters::Figures aReference = BRepWriters_Read (aSource, aDir.path(), aText);
+    ASSERT_GT (aReference.myFaces, 0) << aFile << ": no faces read\n" << aText;
+
+    QStringList aTargets;
+    for (const char* aWriter : THE_BRepWriters_Writers) {
+        aTargets << aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+    }
+    ASSERT_TRUE (BRepWriters_Convert (aSource, aTargets, aDir.path(), aText)) << aText;
+
+    std::printf ("%-44s %-5s %s\n", aFile.c_str(), "src", aReference.Text().c_str());
+    for (int i = 0; i < aTargets.size(); ++i) {
+        const std::string          aWriter = THE_BRepWriters_Writers[i];
+        const BRepWriters::Figures aRead   = BRepWriters_Read (aTargets[i], aDir.path(), aText);
+        const std::string          aFault  = BRepWriters_Compare (aRead, aReference);
+        const auto                 aKnown  = THE_BRepWriters_Known.find (std::make_pair (aFile, aWriter));
+        const bool                 isKnown = aKnown != THE_BRepWriters_Known.end();
+        const char*                aStatus = aFault.empty() ? (isKnown ? "ok (known fault gone)" : "ok") : (isKnown ? "KNOWN" : "FAIL");
+        std::printf ("%-44s %-5s %s | %s%s%s%s%s\n", aFile.c_str(), aWriter.c_str(), aRead.Text().c_str(), aStatus,
+                     aFault.empty() ? "" : ": ", aFault.c_str(), isKnown ? "- " : "", isKnown ? aKnown->second : "");
+        if (!isKnown) {
+            EXPECT_TRUE (aFault.empty()) << aFile << " through " << aWriter << ": " << aFault << "\n" << aText;
+        }
+    }
+    std::fflush (stdout);
+}
+
+INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_FastSources), BRepWriters_RowName);
+INSTANTIATE_TEST_SUITE_P (Slow, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_SlowSources), BRepWriters_RowName);
