@@ -238,15 +238,17 @@ TEST (JTBridge_Test, ConverterOnCraftedFiles)
     }
 
     // damage that was silent or said too little: a shape whose LOD segment
-    // is missing converts with a WARNING; a damaged scene graph fails with
-    // the reason its zlib data give
+    // is missing is a WARNING, and as it was the file's only geometry the
+    // import fails; a damaged scene graph fails with the reason its zlib
+    // data give
     {
         const QString aMissing = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("lod_missing"), {QStringLiteral ("lod-missing")});
         const TornavellTest::Result aRun = aConvert (aMissing, aDir.path() + QStringLiteral ("/lod_missing.xml"));
-        EXPECT_EQ (0, aRun.myStatus) << aRun.myErr.toStdString();
-        EXPECT_TRUE (TornavellTest::ReadText (aLog).contains (QStringLiteral ("WARNING - Shape node 3 names no shape LOD segment that the file holds; its mesh is missing")))
-            << TornavellTest::ReadText (aLog).toStdString();
-        EXPECT_EQ ("0", anXPath (aDir.path() + QStringLiteral ("/lod_missing.xml"), QStringLiteral ("count(//vertexset)")).toStdString());
+        EXPECT_NE (0, aRun.myStatus) << aRun.myErr.toStdString();
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("WARNING: Shape node 3 names no shape LOD segment that the file holds; its mesh is missing")))
+            << aRun.myErr.toStdString();
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: Nothing was read from lod_missing.jt"))) << aRun.myErr.toStdString();
+        EXPECT_FALSE (QFileInfo::exists (aDir.path() + QStringLiteral ("/lod_missing.xml")));
 
         const QString aDamaged = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("lsg_damaged"), {QStringLiteral ("lsg-damaged")});
         const TornavellTest::Result aFailed = aConvert (aDamaged, aDir.path() + QStringLiteral ("/lsg_damaged.xml"));
