@@ -45,6 +45,8 @@
 #include <map>
 #include <memory>
 #include <pwd.h>
+#include <set>
+#include <cmath>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -467,4 +469,30 @@ TEST (RhinoBridge_Test, ObjectOfAHiddenLayerStaysOnIt)
         EXPECT_FALSE (aRead[0].LayerVisible[anObject.Layer]);
     }
     EXPECT_EQ (aFound, 1);
+}
+
+// The teacup's shine of 255 and 51 (of 255) reach an OBJ material as the
+// exponents 1000 and 200, in the 0 to 1000 of the MTL format.
+TEST (RhinoBridge_Test, ShineReachesObjInItsRange)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("3dm/v5_teacup.3dm")), QStringLiteral ("-e"), QStringLiteral ("cup.obj") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    QFile aMaterials (aDir.path() + QStringLiteral ("/cup.mtl"));
+    ASSERT_TRUE (aMaterials.open (QIODevice::ReadOnly | QIODevice::Text));
+    std::set<long> anExponents;
+    for (const QByteArray& aLine : aMaterials.readAll().split ('\n')) {
+        const QByteArray aTrimmed = aLine.trimmed();
+        if (aTrimmed.startsWith ("Ns ")) {
+            anExponents.insert (std::lround (aTrimmed.mid (3).toDouble()));
+        }
+    }
+    EXPECT_EQ (anExponents.count (1000), 1u);
+    EXPECT_EQ (anExponents.count (200), 1u);
+    ASSERT_FALSE (anExponents.empty());
+    EXPECT_LE (*anExponents.rbegin(), 1000);
 }
