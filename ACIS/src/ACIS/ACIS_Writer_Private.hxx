@@ -31,6 +31,10 @@ public:
     //! conversion; the writer then holds no model.
     bool Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter) override;
 
+    //! A body transform may scale and reflect, but readers such as ezdxf
+    //! apply only its matrix: the geometry carries both.
+    bool NeedsRigidPlacements() const override { return true; }
+
     //! Throws on failures of the conversion.
     static bool Transfer (const ModelData_Model&                   theModel,
                           const ModelData_SceneGraphElementFilter& theFilter,

@@ -12,6 +12,8 @@ be imported.
                                             folder, each after a line "== <name>"
     acis_oracle.py measure <sat file>       volume, area and Euler
                                             characteristic of each body's mesh
+    acis_oracle.py box <sat file>           the box of the vertices of all
+                                            bodies' meshes: x0 y0 z0 x1 y1 z1
     acis_oracle.py fixtures <folder>        writes the ezdxf-made fixtures
 """
 
@@ -99,6 +101,18 @@ def measure(path):
             print("%r %r %d" % (diagnose.volume(), diagnose.surface_area(), diagnose.euler_characteristic))
 
 
+def box(path):
+    with open(path, encoding="utf-8") as f:
+        bodies = api.load(f.read())
+    low, high = [float("inf")] * 3, [float("-inf")] * 3
+    for body in bodies:
+        for mesh in api.mesh_from_body(body):
+            for vertex in mesh.vertices:
+                for i in range(3):
+                    low[i], high[i] = min(low[i], vertex[i]), max(high[i], vertex[i])
+    print(" ".join("%r" % value for value in low + high))
+
+
 def write_text(path, lines):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines))
@@ -150,6 +164,8 @@ def main(argv):
         records_all(argv[1])
     elif len(argv) == 2 and argv[0] == "measure":
         measure(argv[1])
+    elif len(argv) == 2 and argv[0] == "box":
+        box(argv[1])
     elif len(argv) == 2 and argv[0] == "fixtures":
         fixtures(argv[1])
     else:

@@ -13,6 +13,7 @@
 #include <ModelData_RepresentationNameSelector.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <Rhino/tests/common/RhinoOracle.hxx>
 #include <Rhino_Reader.hxx>
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
@@ -44,6 +45,10 @@
 
 #include <map>
 #include <memory>
+#include <pwd.h>
+#include <set>
+#include <cmath>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -450,4 +455,80 @@ TEST (RhinoBridge_Test, ConverterKeepsTheDecompressionBudgetOfTheFile)
     }
     EXPECT_LT (10000, aFaces[0]);
     EXPECT_LT (aFaces[1], aFaces[0]);
+}
+
+// A visible mesh on a switched-off layer of a file rhino3dm writes: the
+// converter's 3dm file keeps it on that layer, which rhino3dm reads as off.
+TEST (RhinoBridge_Test, ObjectOfAHiddenLayerStaysOnIt)
+{
+    QTemporaryDir     aDir;
+    const std::string aFolder = aDir.path().toStdString();
+    const QByteArray  aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const std::string aRhinoTests =
+        (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
+    const std::string aScript = aRhinoTests + "/common/rhino_fixtures.js";
+    // The test main gives the process a home of its own: the oracles lie
+    // under the user's.
+    if (qgetenv ("VELTO_NPM_CACHE").isEmpty()) {
+        const struct passwd* anUser = ::getpwuid (::getuid());
+        ASSERT_TRUE (anUser && anUser->pw_dir);
+        ::setenv ("VELTO_NPM_CACHE", (std::string (anUser->pw_dir) + "/.cache/velto/npm").c_str(), 1);
+    }
+    int               aStatus = 0;
+    const std::string aFixtures = RhinoOracle::Run ("NODE_PATH=" + RhinoOracle::Quote (RhinoOracle::NodeModules()) + " node "
+                                                        + RhinoOracle::Quote (aScript) + " " + RhinoOracle::Quote (aFolder) + " 2>&1",
+                                                    aStatus);
+    ASSERT_EQ (aStatus, 0) << aFixtures.substr (0, 2000);
+
+    TornavellTest::User         aUser;
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-i"), aDir.path() + QStringLiteral ("/rhino3dm_v7.3dm"), QStringLiteral ("-e"), QStringLiteral ("out.3dm") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+    // The oracle finds its script under the tests folder of the Rhino tree.
+    ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
+    const std::vector<RhinoOracle::File> aRead = RhinoOracle::Read ({ aFolder + "/out.3dm" });
+    ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
+    ASSERT_EQ (aRead.size(), 1u);
+    ASSERT_TRUE (aRead[0].IsRead);
+    int aFound = 0;
+    for (const RhinoOracle::Object& anObject : aRead[0].Objects) {
+        if (anObject.Name != "on hidden layer") {
+            continue;
+        }
+        ++aFound;
+        ASSERT_GE (anObject.Layer, 0);
+        ASSERT_LT (static_cast<size_t> (anObject.Layer), aRead[0].LayerNames.size());
+        EXPECT_EQ (aRead[0].LayerNames[anObject.Layer], "Off");
+        EXPECT_FALSE (aRead[0].LayerVisible[anObject.Layer]);
+    }
+    EXPECT_EQ (aFound, 1);
+}
+
+// The teacup's shine of 255 and 51 (of 255) reach an OBJ material as the
+// exponents 1000 and 200, in the 0 to 1000 of the MTL format.
+TEST (RhinoBridge_Test, ShineReachesObjInItsRange)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("3dm/v5_teacup.3dm")), QStringLiteral ("-e"), QStringLiteral ("cup.obj") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    QFile aMaterials (aDir.path() + QStringLiteral ("/cup.mtl"));
+    ASSERT_TRUE (aMaterials.open (QIODevice::ReadOnly | QIODevice::Text));
+    std::set<long> anExponents;
+    for (const QByteArray& aLine : aMaterials.readAll().split ('\n')) {
+        const QByteArray aTrimmed = aLine.trimmed();
+        if (aTrimmed.startsWith ("Ns ")) {
+            anExponents.insert (std::lround (aTrimmed.mid (3).toDouble()));
+        }
+    }
+    EXPECT_EQ (anExponents.count (1000), 1u);
+    EXPECT_EQ (anExponents.count (200), 1u);
+    ASSERT_FALSE (anExponents.empty());
+    EXPECT_LE (*anExponents.rbegin(), 1000);
 }

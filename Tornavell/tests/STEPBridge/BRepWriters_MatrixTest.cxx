@@ -63,14 +63,15 @@ const char* const THE_BRepWriters_Writers[] = { "step", "igs", "brep", "sat", "x
 //! Faults not mended yet: (source file name, written extension) and why.
 const char THE_BRepWriters_Readers[] = "the kernel's IGES reader and ours differ on the source";
 const char THE_BRepWriters_Geometry[] = "written geometry off";
-// The meshes of the two cone faces agree to 1e-7: the integration differs
-// between the source's parameterization and the written one.
-const char THE_BRepWriters_Integration[] = "the kernel integrates the same cones differently";
+// Fine meshes of the source and of the written file agree within 5e-7 (the
+// cone faces of bug32745_pmi1.stp to 1e-7): the kernel's integration
+// differs between the source's parameterization and the written one.
+const char THE_BRepWriters_Integration[] = "the meshes agree, the kernel's integration differs";
 const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters_Known = {
-    { { "bottle.brep", "step" }, THE_BRepWriters_Geometry },          // volume 2.5e-6
-    { { "bottle.brep", "igs" }, THE_BRepWriters_Geometry },           // volume 2.5e-6
-    { { "OCC8842_cylinder_Ideas.igs", "step" }, THE_BRepWriters_Geometry }, // volume 2.2e-6
-    { { "OCC8842_cylinder_Ideas.igs", "igs" }, THE_BRepWriters_Geometry },  // volume 2.2e-6
+    { { "bottle.brep", "step" }, THE_BRepWriters_Integration },          // volume 2.5e-6
+    { { "bottle.brep", "igs" }, THE_BRepWriters_Integration },           // volume 2.5e-6
+    { { "OCC8842_cylinder_Ideas.igs", "step" }, THE_BRepWriters_Integration }, // volume 2.2e-6
+    { { "OCC8842_cylinder_Ideas.igs", "igs" }, THE_BRepWriters_Integration },  // volume 2.2e-6
     { { "PRO20359-L1.igs", "step" }, THE_BRepWriters_Geometry },      // area 7.3e-5
     { { "PRO20359-L1.igs", "brep" }, THE_BRepWriters_Readers },       // area 1.4e-6, 8 edges for 47
     { { "PRO20359-L1.igs", "sat" }, THE_BRepWriters_Readers },
@@ -95,7 +96,7 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bearing.iges", "x_t" }, THE_BRepWriters_Geometry },          // area 1.4e-5
     { { "bearing.iges", "x_b" }, THE_BRepWriters_Geometry },
     { { "bearing.iges", "jt" }, THE_BRepWriters_Geometry },
-    { { "linkrods.step", "step" }, THE_BRepWriters_Geometry },        // volume 3.2e-6
+    { { "linkrods.step", "step" }, THE_BRepWriters_Integration },        // volume 3.2e-6
 };
 
 //! Converts theSource into theTargets (paths) in theDir; false with the

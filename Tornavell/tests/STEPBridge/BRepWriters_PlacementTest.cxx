@@ -1,6 +1,7 @@
 // Placements the B-rep formats cannot hold (a scale, a mirror): the
 // converter's STEP, IGES and .brep files, read by the kernel's own readers,
-// hold the solids of the source model as placed by its instances.
+// hold the solids of the source model as placed by its instances, and its
+// SAT file, read by ezdxf, their box.
 
 #include <BRepWriters_Shapes.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -22,6 +23,7 @@
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,9 +51,11 @@ TopoDS_Shape BRepWriters_PlacedShape (const velto::ModelData_Model& theModel)
     return aCompound;
 }
 
-//! Converts theSource to STEP, IGES and .brep and compares what the kernel
-//! reads from each with the expected figures.
-void BRepWriters_CheckOutputs (const QString& theSource, const BRepWriters::Figures& theExpected)
+//! Converts theSource to STEP, IGES, .brep and SAT and compares what the
+//! kernel reads from the first three with the expected figures; with
+//! theIsPlanar also the box ezdxf reads from the SAT file (it meshes planar
+//! faces only).
+void BRepWriters_CheckOutputs (const QString& theSource, const BRepWriters::Figures& theExpected, bool theIsPlanar)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
@@ -60,6 +64,8 @@ void BRepWriters_CheckOutputs (const QString& theSource, const BRepWriters::Figu
     for (const QString& aName : aNames) {
         anArgs << aDir.path() + QLatin1Char ('/') + aName;
     }
+    const QString aSat = aDir.path() + QStringLiteral ("/out.sat");
+    anArgs << aSat;
     const TornavellTest::Result aResult =
         TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, aUser.Environment(), aDir.path());
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
@@ -77,6 +83,28 @@ void BRepWriters_CheckOutputs (const QString& theSource, const BRepWriters::Figu
         EXPECT_LE (BRepWriters::Relative (aRead.myArea, theExpected.myArea), 1e-6) << aRead.Text() << " / " << theExpected.Text();
         EXPECT_LE (BRepWriters::BoxDeviation (aRead.myBox, theExpected.myBox), 1e-6);
     }
+
+    // The SAT file as ezdxf reads it: the box of its bodies' meshes (their
+    // vertices lie on the geometry's edges).
+    if (!theIsPlanar) {
+        return;
+    }
+    const QByteArray  aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const std::string aScript = (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString())
+                              + "/../../ACIS/tests/oracle/acis_oracle.py";
+    QProcess anOracle;
+    anOracle.start (QStringLiteral ("/usr/bin/python3"), { QString::fromStdString (aScript), QStringLiteral ("box"), aSat });
+    ASSERT_TRUE (anOracle.waitForFinished (60000));
+    ASSERT_EQ (anOracle.exitCode(), 0) << anOracle.readAllStandardError().toStdString();
+    const QList<QByteArray> aValues = anOracle.readAllStandardOutput().simplified().split (' ');
+    ASSERT_EQ (aValues.size(), 6);
+    const Bnd_Box aSatBox = [&aValues] {
+        Bnd_Box aBox;
+        aBox.Update (aValues[0].toDouble(), aValues[1].toDouble(), aValues[2].toDouble(), aValues[3].toDouble(),
+                     aValues[4].toDouble(), aValues[5].toDouble());
+        return aBox;
+    }();
+    EXPECT_LE (BRepWriters::BoxDeviation (aSatBox, theExpected.myBox), 1e-6) << anOracle.program().toStdString();
 }
 
 } // namespace
@@ -97,7 +125,7 @@ TEST (BRepWriters_PlacementTest, ScaledMappedItemKeepsItsSizeAndPlace)
     ASSERT_GT (anExpected.mySolids, 3);
     // The whole roof stays within 40 m.
     ASSERT_LT (anExpected.Diagonal(), 5e4);
-    BRepWriters_CheckOutputs (aSource, anExpected);
+    BRepWriters_CheckOutputs (aSource, anExpected, true);
 }
 
 // A native model: one part placed plainly, mirrored, scaled, and mirrored
@@ -131,5 +159,5 @@ TEST (BRepWriters_PlacementTest, MirroredAndScaledInstances)
     QTemporaryDir aDir;
     const QString aSource = aDir.path() + QStringLiteral ("/placed.xml");
     ASSERT_TRUE (aModel.Save (velto::Base_UTF16String (aSource.toUtf8().constData())));
-    BRepWriters_CheckOutputs (aSource, anExpected);
+    BRepWriters_CheckOutputs (aSource, anExpected, false);
 }
