@@ -71,6 +71,7 @@ bool Para_Reader_Private::ReadFile (const TCollection_ExtendedString& thePath,
 {
     Base_IFStream aFile (Base_UTF16String (thePath), false);
     if (!aFile.IsOpen()) {
+        VELTO_LOG_ERROR ("The XT file " << Base_UTF16String (thePath) << " cannot be opened");
         return false;
     }
     return ReadFile (aFile.Stream(), theModel, theSkipHeader, theProgress);
@@ -100,6 +101,7 @@ bool Para_Reader_Private::Transfer (const std::shared_ptr<ParaBase_Model>& theMo
                                     const std::shared_ptr<Base_RWInfo>&    theRWInfo)
 {
     if (!theModel) {
+        VELTO_LOG_ERROR ("No XT data was read: there is nothing to convert");
         return false;
     }
     ParaBase_Helper::InitStatic();

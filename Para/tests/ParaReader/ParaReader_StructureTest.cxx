@@ -4,6 +4,7 @@
 
 #include <ParaReaderTest.hxx>
 #include <ParaTestBuilder.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <ParaBase_AttributeHelper.hxx>
 #include <ParaBase_Helper.hxx>
@@ -319,18 +320,22 @@ TEST (ParaReader_EntryPoints, StreamsModelsAndSettings)
         EXPECT_TRUE (Para_Reader_Private::Transfer (aModel, aTarget, aStatus, velto::Para_ReaderParameters(), nullptr));
         EXPECT_EQ (Parts (aTarget).size(), 1u);
     }
-    // A path that does not open leaves the model as it was.
+    // A path that does not open leaves the model as it was, and says so.
     {
+        VeltoTest::LogCapture           aLog;
         std::shared_ptr<ParaBase_Model> aModel = std::make_shared<ParaBase_Model>();
         EXPECT_FALSE (Para_Reader_Private::ReadFile (TCollection_ExtendedString ("/nonexistent/file.x_t"), aModel, false,
                                                      velto::Base_ProgressStatus()));
         EXPECT_TRUE (aModel);
+        EXPECT_EQ (1u, aLog.Count ("The XT file /nonexistent/file.x_t cannot be opened")) << aLog.All();
     }
     // Transfer before any read, and tools without a model.
     {
+        VeltoTest::LogCapture  aLog;
         velto::Para_Reader     aReader;
         velto::ModelData_Model aTarget;
         EXPECT_FALSE (aReader.Transfer (aTarget));
+        EXPECT_EQ (1u, aLog.Count ("No XT data was read: there is nothing to convert")) << aLog.All();
         EXPECT_TRUE (aTarget.IsEmpty());
         EXPECT_TRUE (aReader.CreateFileModelTools().IsNull());
     }
