@@ -21,6 +21,8 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Wire.hxx>
 #include <ShapeExtend.hxx>
 #include <TopExp_Explorer.hxx>
@@ -229,6 +231,35 @@ private:
                     IGESGTopo_Helper::FixEdge (anEdge, myGen, mySurface->Surface());
                 }
                 anEdges.Next();
+            }
+        }
+        if (!isFixing) {
+            MarkSameParameter (theWire);
+        }
+    }
+
+    //! Flags as same-parameter the edges whose p-curve already agrees with
+    //! the model space curve within the edge's tolerance, measured as the
+    //! kernel's repair measures a flagged edge. Healing then only measures
+    //! them again instead of refitting a p-curve it would discard: a refit is
+    //! kept only when its tolerance comes out below the measured deviation,
+    //! and it never comes out below the edge's own. Seams are left to healing.
+    void MarkSameParameter (const TopoDS_Wire& theWire) const
+    {
+        const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
+        BRep_Builder                             aBuilder;
+        for (TopExp_Explorer anEdges (theWire, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+            if (BRep_Tool::SameParameter (anEdge) || !BRep_Tool::SameRange (anEdge) || BRep_Tool::Degenerated (anEdge)
+                || BRep_Tool::IsClosed (anEdge, aSurface, TopLoc_Location())) {
+                continue;
+            }
+            aBuilder.SameParameter (anEdge, Standard_True);
+            ShapeAnalysis_Edge anAnalysis;
+            double             aDeviation = 0.;
+            if (anAnalysis.CheckSameParameter (anEdge, aDeviation) || anAnalysis.Status (ShapeExtend_FAIL)
+                || !(aDeviation <= BRep_Tool::Tolerance (anEdge))) {
+                aBuilder.SameParameter (anEdge, Standard_False);
             }
         }
     }
