@@ -22,6 +22,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Precision.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Wire.hxx>
 #include <ShapeExtend.hxx>
@@ -238,12 +239,13 @@ private:
         }
     }
 
-    //! Flags as same-parameter the edges whose p-curve already agrees with
-    //! the model space curve within the edge's tolerance, measured as the
+    //! Flags as same-parameter the edges of the least tolerance whose p-curves
+    //! already agree with the model space curve within it, measured as the
     //! kernel's repair measures a flagged edge. Healing then only measures
-    //! them again instead of refitting a p-curve it would discard: a refit is
+    //! them again instead of refitting p-curves it would discard: a refit is
     //! kept only when its tolerance comes out below the measured deviation,
-    //! and it never comes out below the edge's own. Seams are left to healing.
+    //! and a refit's tolerance is never below the least one. Seams, and edges
+    //! given a wider tolerance, are left to healing.
     void MarkSameParameter (const TopoDS_Wire& theWire) const
     {
         const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
@@ -251,7 +253,7 @@ private:
         for (TopExp_Explorer anEdges (theWire, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
             const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
             if (BRep_Tool::SameParameter (anEdge) || !BRep_Tool::SameRange (anEdge) || BRep_Tool::Degenerated (anEdge)
-                || BRep_Tool::IsClosed (anEdge, aSurface, TopLoc_Location())) {
+                || BRep_Tool::Tolerance (anEdge) > Precision::Confusion() || BRep_Tool::IsClosed (anEdge, aSurface, TopLoc_Location())) {
                 continue;
             }
             aBuilder.SameParameter (anEdge, Standard_True);
