@@ -21,6 +21,9 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Precision.hxx>
+#include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Wire.hxx>
 #include <ShapeExtend.hxx>
 #include <TopExp_Explorer.hxx>
@@ -229,6 +232,36 @@ private:
                     IGESGTopo_Helper::FixEdge (anEdge, myGen, mySurface->Surface());
                 }
                 anEdges.Next();
+            }
+        }
+        if (!isFixing) {
+            MarkSameParameter (theWire);
+        }
+    }
+
+    //! Flags as same-parameter the edges of the least tolerance whose p-curves
+    //! already agree with the model space curve within it, measured as the
+    //! kernel's repair measures a flagged edge. Healing then only measures
+    //! them again instead of refitting p-curves it would discard: a refit is
+    //! kept only when its tolerance comes out below the measured deviation,
+    //! and a refit's tolerance is never below the least one. Seams, and edges
+    //! given a wider tolerance, are left to healing.
+    void MarkSameParameter (const TopoDS_Wire& theWire) const
+    {
+        const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
+        BRep_Builder                             aBuilder;
+        for (TopExp_Explorer anEdges (theWire, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+            if (BRep_Tool::SameParameter (anEdge) || !BRep_Tool::SameRange (anEdge) || BRep_Tool::Degenerated (anEdge)
+                || BRep_Tool::Tolerance (anEdge) > Precision::Confusion() || BRep_Tool::IsClosed (anEdge, aSurface, TopLoc_Location())) {
+                continue;
+            }
+            aBuilder.SameParameter (anEdge, Standard_True);
+            ShapeAnalysis_Edge anAnalysis;
+            double             aDeviation = 0.;
+            if (anAnalysis.CheckSameParameter (anEdge, aDeviation) || anAnalysis.Status (ShapeExtend_FAIL)
+                || !(aDeviation <= BRep_Tool::Tolerance (anEdge))) {
+                aBuilder.SameParameter (anEdge, Standard_False);
             }
         }
     }
