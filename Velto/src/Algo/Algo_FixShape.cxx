@@ -12,6 +12,8 @@
 #include <BRep_GCurve.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
+#include <Bnd_Box2d.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -396,6 +398,46 @@ const double THE_ALGO_FIXSHAPE_FAR_BOUNDARY = 0.1;
 //! do not, and the kernel's search for those crossings (its 2D curve
 //! intersection, which subdivides the curves recursively) can run for
 //! minutes on one face.
+//! How far, in diagonals of the box of a boundary's sample points, a
+//! control point of its pcurves may lie outside that box. Control polygons
+//! hug their curves; a pole millions of diagonals away is a damaged number,
+//! and the kernel's classification of points against such a face runs for
+//! minutes.
+const double THE_ALGO_FIXSHAPE_FAR_POLES = 1.e3;
+
+//! Adds the control points of a (trimmed) B-spline or Bezier pcurve.
+void Algo_FixShapeAddPoles (const opencascade::handle<Geom2d_Curve>& theCurve, Bnd_Box2d& theBox)
+{
+    opencascade::handle<Geom2d_Curve> aCurve = theCurve;
+    while (const auto aTrimmed = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (aCurve)) {
+        aCurve = aTrimmed->BasisCurve();
+    }
+    if (const auto aBSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aCurve)) {
+        for (int i = 1; i <= aBSpline->NbPoles(); ++i) {
+            theBox.Add (aBSpline->Pole (i));
+        }
+    } else if (const auto aBezier = opencascade::handle<Geom2d_BezierCurve>::DownCast (aCurve)) {
+        for (int i = 1; i <= aBezier->NbPoles(); ++i) {
+            theBox.Add (aBezier->Pole (i));
+        }
+    }
+}
+
+//! Whether the poles reach farther outside the sampled box than
+//! THE_ALGO_FIXSHAPE_FAR_POLES of its diagonals (or are no numbers).
+bool Algo_FixShapeArePolesFar (const Bnd_Box2d& theSampled, const Bnd_Box2d& thePoles)
+{
+    if (theSampled.IsVoid() || thePoles.IsVoid()) {
+        return false;
+    }
+    double aU0, aV0, aU1, aV1, aPU0, aPV0, aPU1, aPV1;
+    theSampled.Get (aU0, aV0, aU1, aV1);
+    thePoles.Get (aPU0, aPV0, aPU1, aPV1);
+    const double aReach = THE_ALGO_FIXSHAPE_FAR_POLES * std::max (std::hypot (aU1 - aU0, aV1 - aV0), Precision::PConfusion());
+    const double anOut  = std::max ({ aU0 - aPU0, aPU1 - aU1, aV0 - aPV0, aPV1 - aV1 });
+    return !(anOut <= aReach);
+}
+
 bool Algo_FixShapeIsFarBoundary (const TopoDS_Face& theFace, double thePrecision)
 {
     TopLoc_Location aFaceLoc;
@@ -407,6 +449,10 @@ bool Algo_FixShapeIsFarBoundary (const TopoDS_Face& theFace, double thePrecision
     // Not the edges' tolerances: the repair of a neighbouring face may have
     // raised them to cover these very pcurves.
     const double aNear = 10. * thePrecision;
+    // The parameter-plane box of the boundary's sample points, and that of
+    // the control points of its B-spline pcurves: a damaged pole (a number
+    // changed to 1e10) sends the boundary far away between the samples.
+    Bnd_Box2d aSampled, aPoles;
     for (TopoDS_Iterator aWires (theFace); aWires.More(); aWires.Next()) {
         if (aWires.Value().ShapeType() != TopAbs_WIRE) {
             continue;
@@ -433,8 +479,10 @@ bool Algo_FixShapeIsFarBoundary (const TopoDS_Face& theFace, double thePrecision
             gp_Pnt aQ[3];
             for (int i = 0; i < 3; ++i) {
                 const gp_Pnt2d anUV = aPCurve->Value (aT2[i]);
+                aSampled.Add (anUV);
                 aQ[i] = aSurface->Value (anUV.X(), anUV.Y()).Transformed (aFaceTrsf);
             }
+            Algo_FixShapeAddPoles (aPCurve, aPoles);
             // A pcurve running against its edge is turned round by the kernel's
             // wire repair: its ends count either way round.
             double aDistance = std::min (std::max (aP[0].Distance (aQ[0]), aP[2].Distance (aQ[2])),
@@ -455,7 +503,7 @@ bool Algo_FixShapeIsFarBoundary (const TopoDS_Face& theFace, double thePrecision
             return true;
         }
     }
-    return false;
+    return Algo_FixShapeArePolesFar (aSampled, aPoles);
 }
 
 void Algo_FixShapeReportFarBoundary (int theFace, const TopoDS_Face& theShape)

@@ -21,6 +21,7 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_CurveRepresentation.hxx>
 #include <BRep_TEdge.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -31,6 +32,7 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
@@ -466,6 +468,51 @@ TEST (Algo_FixShapeTest, FarBoundaryKeepsSolidOrientationAsRead)
         ASSERT_TRUE (aSolids.More());
         EXPECT_NEAR (AlgoTest::Measure (aSolids.Current()).Volume, -1., 1e-9);
         EXPECT_EQ (aLog.Count (aWarning), 1u);
+    }
+}
+
+//! An inside-out unit box whose first face's first edge has, on that face,
+//! a pcurve of five poles along the edge, the second of which is moved to
+//! thePole: a damaged number in a file. The boundary's ends and middle stay
+//! where they were.
+TopoDS_Shape InsideOutBoxWithPCurvePole (const gp_Pnt2d& thePole)
+{
+    const TopoDS_Shape aBox  = InsideOutBox (0.);
+    const TopoDS_Face  aFace = TopoDS::Face (TopExp_Explorer (aBox, TopAbs_FACE).Current());
+    const TopoDS_Edge  anEdge = TopoDS::Edge (TopExp_Explorer (aFace, TopAbs_EDGE).Current());
+    double aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast);
+    TColgp_Array1OfPnt2d    aPoles (1, 5);
+    TColStd_Array1OfReal    aKnots (1, 5);
+    TColStd_Array1OfInteger aMults (1, 5);
+    for (int i = 1; i <= 5; ++i) {
+        const double aT = aFirst + (aLast - aFirst) * (i - 1) / 4.;
+        aPoles (i) = i == 2 ? thePole : aCurve->Value (aT);
+        aKnots (i) = aT;
+        aMults (i) = i == 1 || i == 5 ? 2 : 1;
+    }
+    BRep_Builder().UpdateEdge (anEdge, new Geom2d_BSplineCurve (aPoles, aKnots, aMults, 1), aFace, BRep_Tool::Tolerance (anEdge));
+    return aBox;
+}
+
+TEST (Algo_FixShapeTest, FarPCurvePoleKeepsSolidOrientationAsRead)
+{
+    // A pole of a boundary's pcurve millions of the boundary's sizes away
+    // (1e10 in a unit box): the kernel's classification that would orient
+    // the solid does not end in minutes on it. The face counts as lying far
+    // from its edges, and the solid keeps its orientation, with a warning;
+    // a pole near the boundary changes nothing.
+    const std::string aWarning = "orientation of solids is kept as read";
+    const struct
+    {
+        gp_Pnt2d Pole;
+        size_t   Warnings;
+    } THE_CASES[] = { { gp_Pnt2d (1e10, -1e10), 1u }, { gp_Pnt2d (0.3, 0.1), 0u } };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Pole.X());
+        VeltoTest::LogCapture aLog;
+        EXPECT_FALSE (FixShape (InsideOutBoxWithPCurvePole (aCase.Pole), 1e-7).IsNull());
+        EXPECT_EQ (aLog.Count (aWarning), aCase.Warnings) << aLog.All();
     }
 }
 
