@@ -32,18 +32,6 @@ UZQuickOcc_View3d {
                                Theme.view3dManipulatorTextColor)
     }
 
-    // A new size gives the view a new framebuffer, and the window's frames
-    // right after it show that framebuffer empty (the menu, a side panel, a
-    // resize or a maximise left the view blank): once the size has settled
-    // the view draws once more.
-    onWidthChanged: redrawAfterResize.restart()
-    onHeightChanged: redrawAfterResize.restart()
-    Timer {
-        id: redrawAfterResize
-        interval: 100
-        onTriggered: view.update()
-    }
-
     Component.onCompleted: applyTheme()
     Connections {
         target: Theme

@@ -28,6 +28,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QMultiHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -168,6 +170,62 @@ QSet<QString> DUT_KernelNames (const QString& thePath)
         }
     }
     return aNames;
+}
+
+//! The volumes of the named shapes of a STEP file as the kernel computes
+//! them (BRepGProp), by name.
+QMultiHash<QString, double> DUT_KernelVolumes (const QString& thePath)
+{
+    QMultiHash<QString, double> aVolumes;
+    Handle (TDocStd_Document)   aDoc = new TDocStd_Document ("XmlXCAF");
+    XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        return aVolumes;
+    }
+    const TDF_Label aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->Label();
+    for (TDF_ChildIterator anIt (aShapes, true); anIt.More(); anIt.Next()) {
+        Handle (TDataStd_Name) aName;
+        const TopoDS_Shape     aShape = XCAFDoc_ShapeTool::GetShape (anIt.Value());
+        if (aShape.IsNull() || !anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
+            continue;
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aShape, aProps);
+        aVolumes.insert (QString::fromUtf16 (reinterpret_cast<const ushort*> (aName->Get().ToExtString())), aProps.Mass());
+    }
+    return aVolumes;
+}
+
+//! The pixel of the model nearest the middle of a view's frame with model
+//! all around it (the background is the frame's most frequent colour).
+QPoint DUT_ModelPixel (const QImage& theFrame)
+{
+    const QRgb aBackground = DUT_Count (theFrame).myLargest;
+    auto       isModel     = [&] (int theX, int theY) {
+        for (int aDY = -4; aDY <= 4; ++aDY) {
+            for (int aDX = -4; aDX <= 4; ++aDX) {
+                const int aX = theX + aDX, aY = theY + aDY;
+                if (aX < 0 || aY < 0 || aX >= theFrame.width() || aY >= theFrame.height()
+                    || (theFrame.pixel (aX, aY) & 0xFFFFFF) == aBackground) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const QPoint aCentre (theFrame.width() / 2, theFrame.height() / 2);
+    for (int aRadius = 0; aRadius < theFrame.width() / 2; aRadius += 3) {
+        for (int anAngle = 0; anAngle < 360; anAngle += 15) {
+            const QPoint aPoint = aCentre + QPoint (int (aRadius * std::cos (anAngle * M_PI / 180.)),
+                                                    int (aRadius * std::sin (anAngle * M_PI / 180.)));
+            if (isModel (aPoint.x(), aPoint.y())) {
+                return aPoint;
+            }
+        }
+    }
+    return QPoint (-1, -1);
 }
 
 //! The desktop program started as its entry does, for a fresh user, up to
@@ -438,5 +496,50 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
         EXPECT_TRUE (aProgram.WaitModelShown (aFrame, 20000)) << "view blank after " << aChange.myWhat;
         aFrame.save (aFolder + QStringLiteral ("/DesktopUser_3_%1.png").arg (QString::fromLatin1 (aChange.myWhat).replace (' ', '_')));
     }
+
+    // A left click on a part picks it: the Properties panel then shows its
+    // name and its volume, the kernel's rounded as the panel rounds.
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame));
+    QQuickItem*  aView   = aProgram.Item (QStringLiteral ("view3d"));
+    const QPoint aPixel  = DUT_ModelPixel (aFrame);
+    ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
+    const QPoint aOnPart = aView->mapToScene (QPointF (aPixel)).toPoint();
+    DUT_Click (aWindow, aOnPart);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+    QQuickItem* aNameRow   = nullptr;
+    QQuickItem* aVolumeRow = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aNameRow   = aProgram.Item (QStringLiteral ("propertyRow0_0"));
+        aVolumeRow = aProgram.Item (QStringLiteral ("propertyRow3_0"));
+        return aNameRow && aVolumeRow && aVolumeRow->isVisible() && DUT_Texts (aVolumeRow).size() >= 2;
+    }, 60000));
+    const QMultiHash<QString, double> aVolumes = DUT_KernelVolumes (aModel);
+    QString aShownName, aShownVolume;
+    const bool isMatched = TornavellGuiTest::WaitFor ([&]() {
+        const QStringList aNameTexts   = DUT_Texts (aNameRow);
+        const QStringList aVolumeTexts = DUT_Texts (aVolumeRow);
+        aShownName   = aNameTexts.isEmpty() ? QString() : aNameTexts.last();
+        aShownVolume = aVolumeTexts.isEmpty() ? QString() : aVolumeTexts.last();
+        for (const double aVolume : aVolumes.values (aShownName)) {
+            if (aVolume > 0. && QStringLiteral ("%1").arg (aVolume, 0, 'f', 2) == aShownVolume) {
+                return true;
+            }
+        }
+        return false;
+    }, 60000);
+    EXPECT_TRUE (isMatched) << "shown " << aShownName.toStdString() << " " << aShownVolume.toStdString() << ", the kernel's "
+                            << QStringList ([&]() { QStringList aList; for (double aV : aVolumes.values (aShownName)) aList << QString::number (aV, 'f', 6); return aList; }()).join (QStringLiteral (" ")).toStdString();
+    aWindow->grabWindow().save (aFolder + QStringLiteral ("/DesktopUser_5_properties.png"));
+
+    // A right click on the part opens the context menu.
+    QQuickItem* aMenu = aProgram.Item (QStringLiteral ("contextMenu"));
+    ASSERT_TRUE (aMenu);
+    DUT_Click (aWindow, aView->mapToScene (QPointF (DUT_ModelPixel (aProgram.GrabView()))).toPoint(), Qt::RightButton);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); }, 20000)) << "a right click opens the context menu";
+    aWindow->grabWindow().save (aFolder + QStringLiteral ("/DesktopUser_6_menu.png"));
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+
+    ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
