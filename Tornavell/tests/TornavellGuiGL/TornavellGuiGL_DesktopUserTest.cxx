@@ -290,6 +290,9 @@ public:
         return Window()->screen()->grabWindow (Window()->winId()).toImage().copy (aRect);
     }
 
+    //! What the screen shows of the whole window.
+    QImage GrabScreen() const { return Window()->screen()->grabWindow (Window()->winId()).toImage(); }
+
     //! Frames are grabbed until one shows a model (many colours, the
     //! background at most 85 % of the view) or the time is out.
     bool WaitModelShown (QImage& theFrame, int theMs = 60000)
@@ -424,6 +427,9 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     }));
     ASSERT_FALSE (aProgram.Item (QStringLiteral ("analyticsConsent"))->isVisible());
     QQuickWindow* aWindow = aProgram.Window();
+    // The pictures of the documentation are taken along the way.
+    ASSERT_TRUE (aProgram.WaitIdle());
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_0_start.png"));
     QTest::keyClick (aWindow, Qt::Key_Escape);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
 
@@ -438,7 +444,7 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     QImage aFrame;
     ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 120000)) << "the model is drawn";
     ASSERT_TRUE (aProgram.WaitIdle());
-    aFrame.save (aFolder + QStringLiteral ("/DesktopUser_1_imported.png"));
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_1_imported.png"));
 
     // The Structure panel lists the file and, unfolded, its assemblies and
     // parts by the names the kernel reads.
@@ -465,7 +471,7 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     }
     aShown.intersect (aKernelNames);
     EXPECT_GE (aShown.size(), 3) << "assembly names shown: " << QStringList (aShown.values()).join (QStringLiteral (", ")).toStdString();
-    aWindow->grabWindow().save (aFolder + QStringLiteral ("/DesktopUser_2_structure.png"));
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_2_structure.png"));
 
     // The panel closed (the view grows), the menu opened and closed, the
     // window resized and maximised: the view draws the model each time.
@@ -494,7 +500,7 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
         aChange.myDo();
         QTest::qWait (500);
         EXPECT_TRUE (aProgram.WaitModelShown (aFrame, 20000)) << "view blank after " << aChange.myWhat;
-        aFrame.save (aFolder + QStringLiteral ("/DesktopUser_3_%1.png").arg (QString::fromLatin1 (aChange.myWhat).replace (' ', '_')));
+        aFrame.save (aFolder + QStringLiteral ("/DesktopUser_redraw_%1.png").arg (QString::fromLatin1 (aChange.myWhat).replace (' ', '_')));
     }
 
     // A left click on a part picks it: the Properties panel then shows its
@@ -530,14 +536,18 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     }, 60000);
     EXPECT_TRUE (isMatched) << "shown " << aShownName.toStdString() << " " << aShownVolume.toStdString() << ", the kernel's "
                             << QStringList ([&]() { QStringList aList; for (double aV : aVolumes.values (aShownName)) aList << QString::number (aV, 'f', 6); return aList; }()).join (QStringLiteral (" ")).toStdString();
-    aWindow->grabWindow().save (aFolder + QStringLiteral ("/DesktopUser_5_properties.png"));
+    // The screen may still show the frame before the values came: the
+    // mouse moved over the panel brings a later one for the picture.
+    QTest::mouseMove (aWindow, DUT_Centre (aVolumeRow));
+    QTest::qWait (300);
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_3_properties.png"));
 
     // A right click on the part opens the context menu.
     QQuickItem* aMenu = aProgram.Item (QStringLiteral ("contextMenu"));
     ASSERT_TRUE (aMenu);
     DUT_Click (aWindow, aView->mapToScene (QPointF (DUT_ModelPixel (aProgram.GrabView()))).toPoint(), Qt::RightButton);
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); }, 20000)) << "a right click opens the context menu";
-    aWindow->grabWindow().save (aFolder + QStringLiteral ("/DesktopUser_6_menu.png"));
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_4_menu.png"));
     QTest::keyClick (aWindow, Qt::Key_Escape);
 
     ASSERT_TRUE (aProgram.WaitIdle());
