@@ -429,7 +429,14 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     QQuickWindow* aWindow = aProgram.Window();
     // The pictures of the documentation are taken along the way.
     ASSERT_TRUE (aProgram.WaitIdle());
-    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_0_start.png"));
+    // The screen comes a frame or more after the page: it shows the page
+    // once it has its texts and pictures.
+    QImage aStart;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aStart = aProgram.GrabScreen();
+        return DUT_Count (aStart).myCount >= 16;
+    }));
+    aStart.save (aFolder + QStringLiteral ("/DesktopUser_0_start.png"));
     QTest::keyClick (aWindow, Qt::Key_Escape);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
 
