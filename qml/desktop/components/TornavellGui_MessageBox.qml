@@ -1,4 +1,4 @@
-import QtQuick 2.9
+import QtQuick 2.8
 import QtQuick.Controls 2.1
 import TornavellGui 1.2
 
@@ -20,31 +20,6 @@ Popup {
         for (var i = 0; i < buttons.length; ++i) {
             if (buttons[i].focus) {
                 buttonRepeater.itemAt(i).forceActiveFocus()
-            }
-        }
-    }
-
-    // Return answers with the focused button, or else with the one that
-    // has the focus when the box opens, wherever the keyboard focus went
-    // meanwhile (the view takes it when a display ends).
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: box.visible
-        context: Qt.ApplicationShortcut
-        onActivated: {
-            var aDefault = null
-            for (var i = 0; i < box.buttons.length; ++i) {
-                var aButton = buttonRepeater.itemAt(i)
-                if (aButton && aButton.activeFocus) {
-                    aDefault = aButton
-                    break
-                }
-                if (aButton && box.buttons[i].focus && !aDefault) {
-                    aDefault = aButton
-                }
-            }
-            if (aDefault) {
-                aDefault.clicked()
             }
         }
     }
