@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Pictures of the desktop program for the documentation: runs the in-process
-# desktop test on a virtual display at 1280 x 800 and copies the pictures it
-# takes into doc/. Needs a dev build of the GL tests:
-#   ./scripts/build.sh dev -j3 TornavellGui_TornavellGuiGL_tests TornavellTestApp
-#   scripts/make-screenshots.sh
+# desktop test that uses the window only through mouse clicks and keys, on a
+# virtual display at 1280 x 800, and copies what the screen showed into doc/:
+# the start page, a model imported through the Import panel, its structure
+# tree open, a part picked with its properties, the context menu. Needs a
+# build of the GL tests:
+#   cmake --build build/ci -j4 --target TornavellGui_TornavellGuiGL_tests
+#   VELTO_BUILD_DIR=build/ci scripts/make-screenshots.sh
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 cd "$VELTO_ROOT"
@@ -13,10 +16,16 @@ trap 'rm -rf "$out"' EXIT
 VELTO_TEST_TMPDIR="$out" VELTO_BUILD_DIR="$build" \
   VELTO_TESTDATA_DIR="${VELTO_TESTDATA_DIR:-$(dirname "$VELTO_ROOT")/shared/testdata}" \
   "$VELTO_ROOT/scripts/with-display.sh" "$build/tests/TornavellGui_TornavellGuiGL_tests" \
-  --gtest_filter='TornavellGuiGL_AsAUserTest.*'
+  --gtest_filter='TornavellGuiGL_DesktopUserTest.ModelImportedStructureAndRedraw'
 mkdir -p doc
-for shot in "$out"/TornavellGuiGL_AsAUser_*.png; do
-  name="$(basename "$shot")"
-  cp "$shot" "doc/desktop-${name#TornavellGuiGL_AsAUser_}"
-  echo "doc/desktop-${name#TornavellGuiGL_AsAUser_}"
-done
+# The test's pictures, by what they show, under the documentation's names.
+while read -r shot name; do
+  cp "$out/DesktopUser_$shot.png" "doc/desktop-$name.png"
+  echo "doc/desktop-$name.png"
+done <<'LIST'
+0_start 1_start
+1_imported 2_imported
+2_structure 3_structure
+3_properties 4_picked
+4_menu 5_menu
+LIST

@@ -139,6 +139,14 @@ TornavellGui_ApplicationWindow {
         ]
     }
 
+    // Ctrl+Q asks to close, as the window's close button does.
+    Shortcut {
+        objectName: "quitShortcut"
+        sequence: StandardKey.Quit
+        context: Qt.ApplicationShortcut
+        onActivated: mainWindow.close()
+    }
+
     TornavellGui_FileOpenDialog {
         id: importFileDialog
         objectName: "importFileDialog"
@@ -336,16 +344,58 @@ TornavellGui_ApplicationWindow {
             onStatusChanged: {
                 if (status === Loader.Ready) {
                     item.importFiles.connect(mainWindow.importFiles)
-                    item.closing.connect(function () {
-                        mainWindow.showDocument()
-                        if (mainWindow.stateOfAnalytics === -1) {
-                            mainWindow.stateOfAnalytics = 1
-                        }
-                    })
+                    // Closing the page is no answer to the analytics question.
+                    item.closing.connect(mainWindow.showDocument)
                     item.show()
                 } else if (status === Loader.Error) {
                     console.log("Cannot load start page.")
                 }
+            }
+        }
+    }
+
+    // Usage data go out only after a yes here or on the settings page; until
+    // the question is answered nothing is collected.
+    Rectangle {
+        id: analyticsConsent
+        objectName: "analyticsConsent"
+        visible: mainWindow.stateOfAnalytics === -1
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottomMargin: 2 * contextMargin
+        width: Math.min(parent.width - 4 * contextMargin, 90 * contextMargin)
+        height: consentRow.height + 2 * contextMargin
+        color: Theme.panelBgColorDefault
+        border.color: Theme.startPageDropAreaLinesColor
+        z: 10
+        Row {
+            id: consentRow
+            anchors.centerIn: parent
+            width: parent.width - 2 * contextMargin
+            spacing: contextMargin
+            TornavellGui_Label {
+                id: consentText
+                objectName: "analyticsConsentText"
+                width: parent.width - consentYes.width - consentNo.width - 2 * parent.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("May we collect anonymous usage data (number of clicks, workflows, processing time) to improve the application? Nothing is sent unless you agree; you can change this later in Settings.")
+            }
+            TornavellGui_P1Button {
+                id: consentYes
+                // The answer leaves the keys where they were (the start page's Escape).
+                focusPolicy: Qt.NoFocus
+                objectName: "analyticsConsentYes"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Yes")
+                onClicked: mainWindow.stateOfAnalytics = 1
+            }
+            TornavellGui_P1Button {
+                id: consentNo
+                focusPolicy: Qt.NoFocus
+                objectName: "analyticsConsentNo"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("No")
+                onClicked: mainWindow.stateOfAnalytics = 0
             }
         }
     }

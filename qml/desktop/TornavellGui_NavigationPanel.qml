@@ -6,7 +6,10 @@ import "../js/AnalyticsConfig.js" as AnalyticsConfig
 // The navigation bar: a menu button that shows the button texts, the first
 // buttons of the model at the top, the others at the bottom. A model entry
 // holds name, icon, kind ("floating", "leftPinned", "rightPinned"), show()
-// and hide(); its button is kept in the entry's "button".
+// and hide(); its button is kept in the entry's "button". The buttons are
+// made by count and find their entry by index: a delegate's modelData is a
+// copy of the entry, so neither its place in the model nor a write to it
+// reaches the entry itself.
 TornavellGui_ShadowedItem {
     id: panel
     objectName: "navigationPanel"
@@ -24,6 +27,10 @@ TornavellGui_ShadowedItem {
     width: showTexts ? expandedWidth : collapsedWidth
     Behavior on width { TornavellGui_NumberAnimation { } }
 
+    function attachButton(theIndex, theButton) {
+        theButton.entryIndex = theIndex
+        model[theIndex].button = theButton
+    }
     function button(theIndex) {
         return theIndex >= 0 && theIndex < model.length ? model[theIndex].button : null
     }
@@ -118,16 +125,18 @@ TornavellGui_ShadowedItem {
             }
         }
         Repeater {
-            model: panel.model.slice(0, panel.firstGroupCount)
+            model: Math.min(panel.firstGroupCount, panel.model.length)
             delegate: navigationButton
+            onItemAdded: panel.attachButton(index, item)
         }
     }
     Column {
         anchors.bottom: parent.bottom
         width: parent.width
         Repeater {
-            model: panel.model.slice(panel.firstGroupCount)
+            model: Math.max(0, panel.model.length - panel.firstGroupCount)
             delegate: navigationButton
+            onItemAdded: panel.attachButton(panel.firstGroupCount + index, item)
         }
     }
 
@@ -135,15 +144,19 @@ TornavellGui_ShadowedItem {
         id: navigationButton
         TornavellGui_NavigationPanelButton {
             id: aButton
-            readonly property int entryIndex: panel.model.indexOf(modelData)
-            objectName: "navigationButton_" + modelData.name
+            property int entryIndex: -1
+            readonly property var entry: entryIndex >= 0 && entryIndex < panel.model.length ? panel.model[entryIndex] : null
+            objectName: entry ? "navigationButton_" + entry.name : ""
             width: parent ? parent.width : 0
-            text: modelData.text
+            text: entry ? entry.text : ""
             showText: panel.showTexts
-            iconSource: modelData.icon
-            enabled: modelData.enabled === undefined ? true : modelData.enabled
-            Component.onCompleted: modelData.button = aButton
-            onCheckedChanged: checked ? panel.onButtonChecked(entryIndex) : panel.onButtonUnchecked(entryIndex)
+            iconSource: entry ? entry.icon : ""
+            enabled: !entry || entry.enabled === undefined ? true : entry.enabled
+            onCheckedChanged: {
+                if (entryIndex >= 0) {
+                    checked ? panel.onButtonChecked(entryIndex) : panel.onButtonUnchecked(entryIndex)
+                }
+            }
         }
     }
 }

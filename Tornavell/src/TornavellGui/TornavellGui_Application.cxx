@@ -634,8 +634,11 @@ bool TornavellGui_Application::OnAction (int theActionID)
 
 void TornavellGui_Application::OnActiveDocModified()
 {
+    // A running task (an import, an export) would be cut off: the window
+    // asks before it closes then too.
     if (myMainWindow && ActiveGuiDocument()) {
-        myMainWindow->setProperty ("canBeClosed", ActiveGuiDocument()->CanClose());
+        myMainWindow->setProperty ("canBeClosed",
+                                   ActiveGuiDocument()->CanClose() && !(myTaskManager && myTaskManager->hasActiveTask()));
     }
 }
 
@@ -645,6 +648,7 @@ void TornavellGui_Application::OnHasActiveTaskChanged()
     if (aTarget) {
         aTarget->setProperty ("locked", myTaskManager->hasActiveTask());
     }
+    OnActiveDocModified();
 }
 
 void TornavellGui_Application::OnClearCurrentDocument()

@@ -205,10 +205,13 @@ void TornavellGui_Application::OnGeneralOptionUpdated()
     if (aPage) {
         const std::shared_ptr<TornavellLib_Settings>& aSettings = TornavellLib_Settings::Instance();
         Base_Settings::Default()->SetValue (Base_Settings::Common_ConcurrentMode, aPage->property ("multiCores").toBool());
+        // Unanswered (-1) stays so until the person says yes or no: another
+        // option changed on the page is no answer.
+        const int anAnswer = myMainWindow ? myMainWindow->property ("stateOfAnalytics").toInt() : aSettings->isCollectStatistic;
         if (aPage->property ("isCollectAnalytics").toBool()) {
             aSettings->isCollectStatistic = 1;
             myAnalytics->start();
-        } else {
+        } else if (aSettings->isCollectStatistic == 1 || anAnswer == 0) {
             aSettings->isCollectStatistic = 0;
             myAnalytics->sendEvent (QStringLiteral ("General Settings"), QStringLiteral ("Analytics Stop"), QString());
             myAnalytics->stop (true);

@@ -173,6 +173,8 @@ void TornavellGui_ContextMenu::onContextMenuRequired (int theX, int theY)
         Q_EMIT ghostHiddenChanged();
         Q_EMIT selectionChanged();
         Q_EMIT showContextMenu (theX, theY, isFromTree ? 1 : 0);
+        // QML sees only the last of two overloads, the two-argument one.
+        Q_EMIT showContextMenu (theX, theY);
     } else if (!isFromTree) {
         // The view picks there first; the menu opens for what it selects.
         Q_EMIT tap (QPointF (theX, theY), Qt::NoModifier);
@@ -189,6 +191,7 @@ void TornavellGui_ContextMenu::onSelectionChanged (const SelectionType&)
     if (myIsPickPending) {
         Q_EMIT ghostHiddenChanged();
         Q_EMIT showContextMenu (myX, myY, 0);
+        Q_EMIT showContextMenu (myX, myY);
         myIsPickPending = false;
     }
     Q_EMIT selectedItemsCountChanged();

@@ -11,30 +11,33 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+// The test extension's one call used here (its header is not installed).
+extern "C" int XTestFakeKeyEvent (Display* theDisplay, unsigned int theKeycode, int theIsPress, unsigned long theDelay);
 
 #include <cstring>
 #include <functional>
 
 namespace {
 
-//! Asks every viewable top window of a process to close, as a window
-//! manager does (WM_DELETE_WINDOW); the number of windows asked.
-int TornavellGuiGL_AskToClose (qint64 thePid)
+//! Calls theDo for every viewable top window of a process (by its
+//! _NET_WM_PID); the number of windows.
+int TornavellGuiGL_ForEachWindow (qint64 thePid, const std::function<void (Display*, Window)>& theDo)
 {
     Display* aDisplay = XOpenDisplay (nullptr);
     if (!aDisplay) {
         return 0;
     }
-    const Atom aPidAtom    = XInternAtom (aDisplay, "_NET_WM_PID", True);
-    const Atom aProtocols  = XInternAtom (aDisplay, "WM_PROTOCOLS", False);
-    const Atom aDeleteAtom = XInternAtom (aDisplay, "WM_DELETE_WINDOW", False);
-    int        anAsked     = 0;
+    const Atom aPidAtom = XInternAtom (aDisplay, "_NET_WM_PID", True);
+    int        aFound   = 0;
     std::function<void (Window)> aVisit = [&] (Window theWindow) {
         Atom           aType   = None;
         int            aFormat = 0;
@@ -48,16 +51,8 @@ int TornavellGuiGL_AskToClose (qint64 thePid)
             XWindowAttributes   anAttributes;
             if (qint64 (aPid) == thePid && XGetWindowAttributes (aDisplay, theWindow, &anAttributes)
                 && anAttributes.map_state == IsViewable) {
-                XEvent anEvent;
-                std::memset (&anEvent, 0, sizeof (anEvent));
-                anEvent.xclient.type         = ClientMessage;
-                anEvent.xclient.window       = theWindow;
-                anEvent.xclient.message_type = aProtocols;
-                anEvent.xclient.format       = 32;
-                anEvent.xclient.data.l[0]    = long (aDeleteAtom);
-                anEvent.xclient.data.l[1]    = CurrentTime;
-                XSendEvent (aDisplay, theWindow, False, NoEventMask, &anEvent);
-                ++anAsked;
+                theDo (aDisplay, theWindow);
+                ++aFound;
             }
         }
         if (aData) {
@@ -78,7 +73,51 @@ int TornavellGuiGL_AskToClose (qint64 thePid)
     aVisit (DefaultRootWindow (aDisplay));
     XFlush (aDisplay);
     XCloseDisplay (aDisplay);
-    return anAsked;
+    return aFound;
+}
+
+//! Asks every viewable top window of a process to close, as a window
+//! manager does (WM_DELETE_WINDOW); the number of windows asked.
+int TornavellGuiGL_AskToClose (qint64 thePid)
+{
+    return TornavellGuiGL_ForEachWindow (thePid, [] (Display* theDisplay, Window theWindow) {
+        XEvent anEvent;
+        std::memset (&anEvent, 0, sizeof (anEvent));
+        anEvent.xclient.type         = ClientMessage;
+        anEvent.xclient.window       = theWindow;
+        anEvent.xclient.message_type = XInternAtom (theDisplay, "WM_PROTOCOLS", False);
+        anEvent.xclient.format       = 32;
+        anEvent.xclient.data.l[0]    = long (XInternAtom (theDisplay, "WM_DELETE_WINDOW", False));
+        anEvent.xclient.data.l[1]    = CurrentTime;
+        XSendEvent (theDisplay, theWindow, False, NoEventMask, &anEvent);
+    });
+}
+
+//! A key typed on the keyboard (the X server's test extension) into the
+//! first viewable top window of a process, which gets the focus as a
+//! window manager would give it; the number of windows.
+int TornavellGuiGL_TypeKey (qint64 thePid, KeySym theKey, KeySym theModifier = NoSymbol)
+{
+    bool isTyped = false;
+    return TornavellGuiGL_ForEachWindow (thePid, [&] (Display* theDisplay, Window theWindow) {
+        if (isTyped) {
+            return;
+        }
+        isTyped = true;
+        XSetInputFocus (theDisplay, theWindow, RevertToParent, CurrentTime);
+        XSync (theDisplay, False);
+        const unsigned int aModifier = theModifier != NoSymbol ? XKeysymToKeycode (theDisplay, theModifier) : 0;
+        const unsigned int aKey      = XKeysymToKeycode (theDisplay, theKey);
+        if (aModifier) {
+            XTestFakeKeyEvent (theDisplay, aModifier, True, 0);
+        }
+        XTestFakeKeyEvent (theDisplay, aKey, True, 0);
+        XTestFakeKeyEvent (theDisplay, aKey, False, 0);
+        if (aModifier) {
+            XTestFakeKeyEvent (theDisplay, aModifier, False, 0);
+        }
+        XSync (theDisplay, False);
+    });
 }
 
 //! The number of distinct colours and the largest share of one colour.
@@ -100,6 +139,43 @@ void TornavellGuiGL_Colours (const QImage& theImage, int& theColours, double& th
     theLargestShare = anImage.isNull() ? 1. : double (aLargest) / (double (anImage.width()) * anImage.height());
 }
 
+//! The environment of the program for a user of its own who answered the
+//! analytics question no, logging to theLog.
+QProcessEnvironment TornavellGuiGL_Environment (const TornavellTest::User& theUser, const QTemporaryDir& theRuntime,
+                                                const QString& theLog)
+{
+    QFile::setPermissions (theRuntime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const int aVersion = velto::TornavellLib_Settings::Instance()->settingsVersion;
+    QDir().mkpath (theUser.SettingsDir());
+    {
+        QSettings aPrivate (theUser.File (QStringLiteral (" private")), QSettings::IniFormat);
+        aPrivate.setValue (QStringLiteral ("common/version"), aVersion);
+        aPrivate.setValue (QStringLiteral ("common/siteurl"), TornavellGuiTest::ClosedSite());
+        aPrivate.setValue (QStringLiteral ("common/iscollectstatistic"), 0);
+        aPrivate.setValue (QStringLiteral ("main window/size"), QSize (1280, 800));
+        aPrivate.setValue (QStringLiteral ("main window/pos"), QPoint (0, 0));
+        aPrivate.setValue (QStringLiteral ("main window/maximized"), false);
+        QSettings aPublic (theUser.File (QString()), QSettings::IniFormat);
+        aPublic.setValue (QStringLiteral ("common/version"), aVersion);
+        aPublic.setValue (QStringLiteral ("common/iscollectstatistic"), 0);
+    }
+    QDir().mkpath (QFileInfo (theLog).absolutePath());
+    QFile::remove (theLog);
+
+    QProcessEnvironment anEnv = theUser.Environment();
+    anEnv.insert (QStringLiteral ("XDG_RUNTIME_DIR"), theRuntime.path());
+    anEnv.insert (QStringLiteral ("XDG_DATA_HOME"), theUser.Home() + QStringLiteral ("/.local/share"));
+    anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), theLog);
+    anEnv.insert (QStringLiteral ("VELTO_LOGGER_LEVEL"), QStringLiteral ("1"));
+    anEnv.insert (QStringLiteral ("VELTO_DEBUG"), QStringLiteral ("1"));
+    anEnv.insert (QStringLiteral ("QT_QPA_PLATFORM"), QStringLiteral ("xcb"));
+    for (const char* aName : { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY" }) {
+        anEnv.remove (QString::fromLatin1 (aName));
+    }
+    anEnv.insert (QStringLiteral ("no_proxy"), QStringLiteral ("127.0.0.1,localhost"));
+    return anEnv;
+}
+
 } // namespace
 
 TEST (TornavellGuiGL_ProgramTest, StartsDrawsAndClosesOnRequest)
@@ -110,37 +186,9 @@ TEST (TornavellGuiGL_ProgramTest, StartsDrawsAndClosesOnRequest)
 
     TornavellTest::User aUser;
     QTemporaryDir       aRuntime;
-    QFile::setPermissions (aRuntime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const int aVersion = velto::TornavellLib_Settings::Instance()->settingsVersion;
-    {
-        QDir().mkpath (aUser.SettingsDir());
-        QSettings aPrivate (aUser.File (QStringLiteral (" private")), QSettings::IniFormat);
-        aPrivate.setValue (QStringLiteral ("common/version"), aVersion);
-        aPrivate.setValue (QStringLiteral ("common/siteurl"), TornavellGuiTest::ClosedSite());
-        aPrivate.setValue (QStringLiteral ("common/iscollectstatistic"), 0);
-        aPrivate.setValue (QStringLiteral ("main window/size"), QSize (1280, 800));
-        aPrivate.setValue (QStringLiteral ("main window/pos"), QPoint (0, 0));
-        aPrivate.setValue (QStringLiteral ("main window/maximized"), false);
-        QSettings aPublic (aUser.File (QString()), QSettings::IniFormat);
-        aPublic.setValue (QStringLiteral ("common/version"), aVersion);
-        aPublic.setValue (QStringLiteral ("common/iscollectstatistic"), 0);
-    }
-    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
-    QDir().mkpath (aFolder);
-    const QString aLog = aFolder + QStringLiteral ("/TornavellGuiGL_Program.log");
-    QFile::remove (aLog);
-
-    QProcessEnvironment anEnv = aUser.Environment();
-    anEnv.insert (QStringLiteral ("XDG_RUNTIME_DIR"), aRuntime.path());
-    anEnv.insert (QStringLiteral ("XDG_DATA_HOME"), aUser.Home() + QStringLiteral ("/.local/share"));
-    anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
-    anEnv.insert (QStringLiteral ("VELTO_LOGGER_LEVEL"), QStringLiteral ("1"));
-    anEnv.insert (QStringLiteral ("VELTO_DEBUG"), QStringLiteral ("1"));
-    anEnv.insert (QStringLiteral ("QT_QPA_PLATFORM"), QStringLiteral ("xcb"));
-    for (const char* aName : { "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY" }) {
-        anEnv.remove (QString::fromLatin1 (aName));
-    }
-    anEnv.insert (QStringLiteral ("no_proxy"), QStringLiteral ("127.0.0.1,localhost"));
+    const QString       aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    const QString       aLog    = aFolder + QStringLiteral ("/TornavellGuiGL_Program.log");
+    const QProcessEnvironment anEnv = TornavellGuiGL_Environment (aUser, aRuntime, aLog);
 
     QProcess aProgram;
     aProgram.setProcessEnvironment (anEnv);
@@ -169,4 +217,68 @@ TEST (TornavellGuiGL_ProgramTest, StartsDrawsAndClosesOnRequest)
     QSettings aPrivate (aUser.File (QStringLiteral (" private")), QSettings::IniFormat);
     EXPECT_EQ (QUrl (aPrivate.value (QStringLiteral ("common/recent file 0")).toString()).toLocalFile(), aModel);
     EXPECT_EQ (aPrivate.value (QStringLiteral ("main window/size")).toSize(), QSize (1280, 800));
+}
+
+// The build tree's desktop program, as the README starts it: Ctrl+Q typed
+// into its window ends it with status 0; typed while a large file is being
+// imported and shown it asks first (the program goes on), and once the
+// tasks are done Ctrl+Q ends it with status 0.
+TEST (TornavellGuiGL_ProgramTest, CtrlQQuitsAndAsksWhileImporting)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aProgramPath = TornavellTest::BuildDir() + QStringLiteral ("/bin/tornavell");
+    ASSERT_TRUE (QFileInfo (aProgramPath).isExecutable()) << aProgramPath.toStdString() << " is made by the normal build";
+    const QString aLarge = TornavellTest::DataPath (
+        QStringLiteral ("step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step"));
+    ASSERT_TRUE (QFileInfo::exists (aLarge)) << aLarge.toStdString();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    for (const bool isImporting : { false, true }) {
+        TornavellTest::User aUser;
+        QTemporaryDir       aRuntime;
+        const QString       aLog = aFolder + QStringLiteral ("/TornavellGuiGL_ProgramQuit%1.log").arg (int (isImporting));
+        QProcess            aProgram;
+        aProgram.setProcessEnvironment (TornavellGuiGL_Environment (aUser, aRuntime, aLog));
+        aProgram.setProcessChannelMode (QProcess::ForwardedErrorChannel);
+        aProgram.start (aProgramPath, isImporting ? QStringList { aLarge } : QStringList());
+        ASSERT_TRUE (aProgram.waitForStarted (10000)) << aProgram.errorString().toStdString();
+        auto aLogText = [&aLog]() { return TornavellTest::ReadText (aLog); };
+        const QString aStarted = isImporting ? QStringLiteral ("ImportTask started") : QStringLiteral ("MainWindow loading time");
+        ASSERT_TRUE (TornavellGuiTest::WaitFor (
+            [&]() {
+                return aProgram.state() != QProcess::Running
+                    || (aLogText().contains (aStarted) && TornavellGuiGL_ForEachWindow (aProgram.processId(), [] (Display*, Window) {}) > 0);
+            },
+            120000));
+        ASSERT_EQ (aProgram.state(), QProcess::Running) << aLogText().right (4000).toStdString();
+        // The import and the display after it: tasks that log their start
+        // and their end.
+        const QString aBefore   = aLogText();
+        const bool    isTaskRunning = aBefore.count (QRegularExpression (QStringLiteral ("Task started"))) 
+                                   > aBefore.count (QRegularExpression (QStringLiteral ("Task finished")));
+        ASSERT_GE (TornavellGuiGL_TypeKey (aProgram.processId(), XK_q, XK_Control_L), 1);
+        // While a task runs the question holds the program until it is
+        // answered.
+        const bool isEnded = aProgram.waitForFinished (3000);
+        if (isImporting) {
+            EXPECT_TRUE (!isTaskRunning || !isEnded) << "Ctrl+Q during an import asks first";
+        } else {
+            EXPECT_TRUE (isEnded) << "Ctrl+Q of an idle program does not ask";
+        }
+        if (!isEnded) {
+            // Once the tasks are done Ctrl+Q asks no more.
+            ASSERT_TRUE (TornavellGuiTest::WaitFor (
+                [&]() {
+                    const QString aText = aLogText();
+                    return aText.count (QRegularExpression (QStringLiteral ("Task started")))
+                        == aText.count (QRegularExpression (QStringLiteral ("Task finished")));
+                },
+                120000));
+            QTest::qWait (500);
+            ASSERT_GE (TornavellGuiGL_TypeKey (aProgram.processId(), XK_q, XK_Control_L), 1);
+            ASSERT_TRUE (aProgram.waitForFinished (60000)) << aLogText().right (4000).toStdString();
+        }
+        EXPECT_EQ (aProgram.exitStatus(), QProcess::NormalExit) << "importing " << isImporting;
+        EXPECT_EQ (aProgram.exitCode(), 0) << "importing " << isImporting << "\n" << aLogText().right (3000).toStdString();
+        EXPECT_TRUE (aLogText().contains (QStringLiteral ("Safe shutdown")));
+    }
 }

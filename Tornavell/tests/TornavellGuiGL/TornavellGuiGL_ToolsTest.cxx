@@ -360,6 +360,10 @@ TEST (TornavellGuiGL_ToolsTest, MenuSectionExplodeAndGhostsAct)
     aProperties->SetActive (false);
 
     aMenu->setGhostHidden (aGhosts);
+    // While a task runs the window asks before it closes.
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return !anApp->TaskManager()->hasActiveTask() && aWindow->property ("canBeClosed").toBool();
+    }, 60000));
     aWindow->close();
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aWindow->isVisible(); }, 20000));
     anApp.reset();

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <QtQml>
@@ -742,6 +743,11 @@ QQuickFramebufferObject::Renderer* UZQuickOcc_View3d::createRenderer() const
     QQuickWindow* aWindow = window();
     connect (aRenderer, &internal::UZQuickOcc_View3dRenderer::rendered, aWindow, &QQuickWindow::resetOpenGLState, Qt::DirectConnection);
     connect (aRenderer, &internal::UZQuickOcc_View3dRenderer::updateRequire, aSelf, &QQuickItem::update);
+    // The window shows the frame of a redraw (a pick's highlight, a new
+    // size) empty or as it was before until a later frame comes: once the
+    // redraws have settled one more frame is asked for.
+    connect (aRenderer, &internal::UZQuickOcc_View3dRenderer::redrawn, aSelf,
+             [aSelf]() { QTimer::singleShot (100, aSelf, [aSelf]() { aSelf->update(); }); }, Qt::QueuedConnection);
     UZQuickOcc_BoundingBox* aBox = myImpl->myBndBox.get();
     connect (aBox, &UZQuickOcc_BoundingBox::boundingBoxChanged, aRenderer,
              [aRenderer, aBox]() {

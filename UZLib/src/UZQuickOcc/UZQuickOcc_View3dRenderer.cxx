@@ -418,6 +418,7 @@ void UZQuickOcc_View3dRenderer::render()
             isResized = true;
         }
         const bool         isChanged = processEvents();
+        bool               isRedrawn = isResized;
         const std::int64_t aStart    = UZQuickOcc_NowNs();
         const std::int64_t aSince    = (aStart - myLastRedrawTime) / 1000000;
         if (isResized) {
@@ -436,6 +437,7 @@ void UZQuickOcc_View3dRenderer::render()
                 myViewPort->View()->ZFitAll (1.05);
             }
             myViewPort->View()->Redraw();
+            isRedrawn               = true;
             const std::int64_t aNow = UZQuickOcc_NowNs();
             myLastRedrawTime        = aNow;
             myLastRedrawDuration    = (aNow - aStart) / 1000000;
@@ -479,6 +481,9 @@ void UZQuickOcc_View3dRenderer::render()
         }
         if (myViewPort->HasAnimation()) {
             Q_EMIT updateRequire();
+        }
+        if (isRedrawn) {
+            Q_EMIT redrawn();
         }
     } catch (const std::exception& anError) {
         std::cerr << "UZQuickOcc_View3dRenderer exception [" << anError.what() << "]" << std::endl;

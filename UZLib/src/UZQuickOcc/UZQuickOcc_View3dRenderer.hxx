@@ -93,6 +93,8 @@ Q_SIGNALS:
     void inited (bool theSuccess);
     void rendered();
     void updateRequire();
+    //! The view was drawn anew in this frame.
+    void redrawn();
     void released();
     void setCursorRequire (QCursor theCursor);
 

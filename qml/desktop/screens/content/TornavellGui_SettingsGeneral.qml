@@ -84,7 +84,13 @@ TornavellGui_StaticPanel {
                         objectName: "analyticsSwitch"
                         text: checked ? qsTr("On") : qsTr("Off")
                         checked: page.isCollectAnalytics
-                        onToggled: page.isCollectAnalytics = checked
+                        onToggled: {
+                            page.isCollectAnalytics = checked
+                            // The switch answers the window's question too.
+                            if (page.analyticsSource) {
+                                page.analyticsSource.stateOfAnalytics = checked ? 1 : 0
+                            }
+                        }
                     }
                 }
             }

@@ -1,0 +1,562 @@
+// The desktop program in this process, used only through its window: mouse
+// clicks and keys at the places its items have on the screen, then what
+// the window shows (its items' visibility and texts, its pixels). Nothing
+// here calls into the workspace to make something happen; the kernel
+// reading the same file is the judge of names, volumes and distances.
+
+#include <TornavellGuiTest.hxx>
+
+#include <TornavellGui_Application.hxx>
+#include <TornavellGui_GoogleAnalytics.hxx>
+#include <TornavellGui_Startup.hxx>
+#include <TornavellGui_TaskManager.hxx>
+#include <TornavellLib_Settings.hxx>
+#include <Velto/tests/common/VeltoTest_GL.hxx>
+
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TDF_ChildIterator.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMultiHash>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+//! The item of the window named theName: the objects' tree first, then the
+//! visual tree (delegates of repeaters and views live only there).
+QQuickItem* DUT_Item (velto::TornavellGui_Application* theApp, const QString& theName)
+{
+    if (QQuickItem* anItem = qobject_cast<QQuickItem*> (theApp->FindObject (theName))) {
+        return anItem;
+    }
+    std::function<QQuickItem* (QQuickItem*)> aFind = [&] (QQuickItem* theItem) -> QQuickItem* {
+        for (QQuickItem* aChild : theItem->childItems()) {
+            if (aChild->objectName() == theName) {
+                return aChild;
+            }
+            if (QQuickItem* aFound = aFind (aChild)) {
+                return aFound;
+            }
+        }
+        return nullptr;
+    };
+    return theApp->MainWindow() ? aFind (theApp->MainWindow()->contentItem()) : nullptr;
+}
+
+//! Where a person would click an item: its centre, in window coordinates.
+QPoint DUT_Centre (QQuickItem* theItem)
+{
+    return theItem->mapToScene (QPointF (theItem->width() / 2., theItem->height() / 2.)).toPoint();
+}
+
+void DUT_Click (QQuickWindow* theWindow, const QPoint& thePoint, Qt::MouseButton theButton = Qt::LeftButton)
+{
+    QTest::mouseMove (theWindow, thePoint);
+    QTest::mouseClick (theWindow, theButton, Qt::NoModifier, thePoint);
+}
+
+//! Types a text into the window's focused item, key by key.
+void DUT_Type (QQuickWindow* theWindow, const QString& theText)
+{
+    for (const QChar aChar : theText) {
+        QTest::sendKeyEvent (QTest::Click, theWindow, Qt::Key_unknown, aChar, Qt::NoModifier);
+    }
+}
+
+//! The visible texts below an item.
+QStringList DUT_Texts (QQuickItem* theItem)
+{
+    QStringList aTexts;
+    std::function<void (QQuickItem*)> aVisit = [&] (QQuickItem* theChild) {
+        if (!theChild->isVisible()) {
+            return;
+        }
+        const QVariant aText = theChild->property ("text");
+        if (aText.isValid() && !aText.toString().isEmpty() && theChild->inherits ("QQuickText")) {
+            aTexts << aText.toString();
+        }
+        for (QQuickItem* aChild : theChild->childItems()) {
+            aVisit (aChild);
+        }
+    };
+    aVisit (theItem);
+    return aTexts;
+}
+
+//! The visible text item below an item that shows theText.
+QQuickItem* DUT_TextItem (QQuickItem* theItem, const QString& theText)
+{
+    for (QQuickItem* aChild : theItem->childItems()) {
+        if (!aChild->isVisible()) {
+            continue;
+        }
+        if (aChild->inherits ("QQuickText") && aChild->property ("text").toString() == theText) {
+            return aChild;
+        }
+        if (QQuickItem* aFound = DUT_TextItem (aChild, theText)) {
+            return aFound;
+        }
+    }
+    return nullptr;
+}
+
+//! How many colours a part of the window has, and the share of the most
+//! frequent (the background of an empty view).
+struct DUT_Colours
+{
+    int    myCount = 0;
+    double myLargestShare = 1.;
+    QRgb   myLargest = 0;
+};
+
+DUT_Colours DUT_Count (const QImage& theImage)
+{
+    QHash<QRgb, int> aCounts;
+    for (int aY = 0; aY < theImage.height(); ++aY) {
+        for (int aX = 0; aX < theImage.width(); ++aX) {
+            ++aCounts[theImage.pixel (aX, aY) & 0xFFFFFF];
+        }
+    }
+    DUT_Colours aResult;
+    int         aLargest = 0;
+    for (auto anIt = aCounts.cbegin(); anIt != aCounts.cend(); ++anIt) {
+        if (anIt.value() > aLargest) {
+            aLargest          = anIt.value();
+            aResult.myLargest = anIt.key();
+        }
+    }
+    aResult.myCount        = aCounts.size();
+    aResult.myLargestShare = theImage.isNull() ? 1. : double (aLargest) / (double (theImage.width()) * theImage.height());
+    return aResult;
+}
+
+//! The names of an assembly as the kernel reads them from its STEP file:
+//! every label of the shapes' tree that has one.
+QSet<QString> DUT_KernelNames (const QString& thePath)
+{
+    QSet<QString>             aNames;
+    Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+    XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        return aNames;
+    }
+    const TDF_Label aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->Label();
+    for (TDF_ChildIterator anIt (aShapes, true); anIt.More(); anIt.Next()) {
+        Handle (TDataStd_Name) aName;
+        if (anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
+            aNames.insert (QString::fromUtf16 (reinterpret_cast<const ushort*> (aName->Get().ToExtString())));
+        }
+    }
+    return aNames;
+}
+
+//! The volumes of the named shapes of a STEP file as the kernel computes
+//! them (BRepGProp), by name.
+QMultiHash<QString, double> DUT_KernelVolumes (const QString& thePath)
+{
+    QMultiHash<QString, double> aVolumes;
+    Handle (TDocStd_Document)   aDoc = new TDocStd_Document ("XmlXCAF");
+    XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        return aVolumes;
+    }
+    const TDF_Label aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->Label();
+    for (TDF_ChildIterator anIt (aShapes, true); anIt.More(); anIt.Next()) {
+        Handle (TDataStd_Name) aName;
+        const TopoDS_Shape     aShape = XCAFDoc_ShapeTool::GetShape (anIt.Value());
+        if (aShape.IsNull() || !anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
+            continue;
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aShape, aProps);
+        aVolumes.insert (QString::fromUtf16 (reinterpret_cast<const ushort*> (aName->Get().ToExtString())), aProps.Mass());
+    }
+    return aVolumes;
+}
+
+//! The pixel of the model nearest the middle of a view's frame with model
+//! all around it (the background is the frame's most frequent colour).
+QPoint DUT_ModelPixel (const QImage& theFrame)
+{
+    const QRgb aBackground = DUT_Count (theFrame).myLargest;
+    auto       isModel     = [&] (int theX, int theY) {
+        for (int aDY = -4; aDY <= 4; ++aDY) {
+            for (int aDX = -4; aDX <= 4; ++aDX) {
+                const int aX = theX + aDX, aY = theY + aDY;
+                if (aX < 0 || aY < 0 || aX >= theFrame.width() || aY >= theFrame.height()
+                    || (theFrame.pixel (aX, aY) & 0xFFFFFF) == aBackground) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const QPoint aCentre (theFrame.width() / 2, theFrame.height() / 2);
+    for (int aRadius = 0; aRadius < theFrame.width() / 2; aRadius += 3) {
+        for (int anAngle = 0; anAngle < 360; anAngle += 15) {
+            const QPoint aPoint = aCentre + QPoint (int (aRadius * std::cos (anAngle * M_PI / 180.)),
+                                                    int (aRadius * std::sin (anAngle * M_PI / 180.)));
+            if (isModel (aPoint.x(), aPoint.y())) {
+                return aPoint;
+            }
+        }
+    }
+    return QPoint (-1, -1);
+}
+
+//! The desktop program started as its entry does, for a fresh user, up to
+//! its start page.
+class DUT_Program
+{
+public:
+    DUT_Program() = default;
+
+    bool Start (const std::function<void()>& theUserSetUp = {})
+    {
+        TornavellGuiTest::ResetUser();
+        TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (1280, 800));
+        TornavellGuiTest::SetPrivate (QStringLiteral ("main window/pos"), QPoint (0, 0));
+        if (theUserSetUp) {
+            theUserSetUp();
+        }
+        myStartup.reset (new velto::TornavellGui_Startup (false));
+        myApp = myStartup->CreateApplication();
+        if (!myApp) {
+            return false;
+        }
+        return TornavellGuiTest::WaitFor (
+            [&]() {
+                QQuickItem* aPage = Item (QStringLiteral ("startPage"));
+                return Window() && Window()->isExposed() && aPage && aPage->isVisible();
+            },
+            60000);
+    }
+
+    QQuickWindow*                     Window() const { return myApp ? myApp->MainWindow() : nullptr; }
+    velto::TornavellGui_Application* App() const { return myApp.get(); }
+    QQuickItem*                       Item (const QString& theName) const { return myApp ? DUT_Item (myApp.get(), theName) : nullptr; }
+
+    //! A left click in the middle of the named item; false when it is not
+    //! on the screen.
+    bool Click (const QString& theName, Qt::MouseButton theButton = Qt::LeftButton)
+    {
+        QQuickItem* anItem = Item (theName);
+        if (!anItem || !anItem->isVisible() || anItem->width() <= 0.) {
+            return false;
+        }
+        DUT_Click (Window(), DUT_Centre (anItem), theButton);
+        return true;
+    }
+
+    //! Nothing is computed any more: the task manager is idle.
+    bool WaitIdle (int theMs = 120000)
+    {
+        return TornavellGuiTest::WaitFor ([&]() { return !myApp->TaskManager()->hasActiveTask(); }, theMs);
+    }
+
+    //! The 3D view's part of what the screen shows: the X server's pixels
+    //! of the window, not a frame drawn for the asking.
+    QImage GrabView()
+    {
+        QQuickItem* aView = Item (QStringLiteral ("view3d"));
+        if (!aView) {
+            return QImage();
+        }
+        const QRect aRect = aView->mapRectToScene (QRectF (0., 0., aView->width(), aView->height())).toRect();
+        return Window()->screen()->grabWindow (Window()->winId()).toImage().copy (aRect);
+    }
+
+    //! What the screen shows of the whole window.
+    QImage GrabScreen() const { return Window()->screen()->grabWindow (Window()->winId()).toImage(); }
+
+    //! Frames are grabbed until one shows a model (many colours, the
+    //! background at most 85 % of the view) or the time is out.
+    bool WaitModelShown (QImage& theFrame, int theMs = 60000)
+    {
+        return TornavellGuiTest::WaitFor (
+            [&]() {
+                theFrame                = GrabView();
+                const DUT_Colours aColours = DUT_Count (theFrame);
+                return aColours.myCount >= 64 && aColours.myLargestShare <= 0.85;
+            },
+            theMs);
+    }
+
+    //! Ctrl+Q typed into the window; true once it has closed.
+    bool Quit()
+    {
+        QTest::keyClick (Window(), Qt::Key_Q, Qt::ControlModifier);
+        return TornavellGuiTest::WaitFor ([&]() { return !Window()->isVisible(); }, 30000);
+    }
+
+    ~DUT_Program()
+    {
+        myApp.reset();
+        myStartup.reset();
+    }
+
+private:
+    std::unique_ptr<velto::TornavellGui_Startup>     myStartup;
+    std::unique_ptr<velto::TornavellGui_Application> myApp;
+};
+
+//! The analytics setting the program stored for the user.
+QVariant DUT_StoredAnalytics()
+{
+    QSettings aPrivate (TornavellGuiTest::PrivateFile(), QSettings::IniFormat);
+    return aPrivate.value (QStringLiteral ("common/iscollectstatistic"));
+}
+
+} // namespace
+
+// Each button of the navigation bar opens its panel, a second click closes
+// it; the start page closed with Escape leaves the analytics question
+// unanswered: nothing is collected and nothing allowed is stored.
+TEST (TornavellGuiGL_DesktopUserTest, NavigationButtonsOpenAndClosePanels)
+{
+    VELTO_REQUIRE_DISPLAY();
+    DUT_Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    QQuickWindow* aWindow = aProgram.Window();
+    QQuickItem*   aConsent = aProgram.Item (QStringLiteral ("analyticsConsent"));
+    ASSERT_TRUE (aConsent);
+    EXPECT_TRUE (aConsent->isVisible()) << "a fresh user is asked";
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+    EXPECT_TRUE (aConsent->isVisible()) << "closing the start page is no answer";
+    EXPECT_TRUE (aProgram.App()->Analytics()->isStopped());
+
+    const struct
+    {
+        const char* myButton;
+        const char* myPage;
+        const char* myPanel;
+    } aCases[] = {
+        { "import", "importPanel", "floatingPanel" },           { "export", "exportPanel", "floatingPanel" },
+        { "structure", "structurePanel", "pinnedPanel" },       { "properties", "propertiesPanel", "rightPinnedPanel" },
+        { "tools", "toolsPanel", "pinnedPanel" },               { "notifications", "notificationsPanel", "floatingPanel" },
+        { "settings", "settingsPanel", "floatingPanel" },       { "information", "informationPanel", "floatingPanel" },
+    };
+    for (const auto& aCase : aCases) {
+        const QString aButton = QStringLiteral ("navigationButton_") + QLatin1String (aCase.myButton);
+        QQuickItem*   aPage   = aProgram.Item (QLatin1String (aCase.myPage));
+        QQuickItem*   aPanel  = aProgram.Item (QLatin1String (aCase.myPanel));
+        ASSERT_TRUE (aPage && aPanel) << aCase.myPage;
+        ASSERT_FALSE (aPanel->isVisible()) << aCase.myButton;
+        const QRect aPanelRect = aPanel->mapRectToScene (QRectF (0., 0., aPanel->width(), aPanel->height())).toRect();
+        const QImage aBefore = aWindow->grabWindow().copy (aPanelRect);
+        ASSERT_TRUE (aProgram.Click (aButton)) << aCase.myButton << " is not on the screen";
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aPanel->isVisible() && aPage->isVisible() && aPage->opacity() == 1.; }))
+            << aCase.myButton << " opens " << aCase.myPage;
+        const QImage anOpen = aWindow->grabWindow().copy (aPanelRect);
+        EXPECT_NE (anOpen, aBefore) << aCase.myButton << ": the window shows the panel";
+        anOpen.save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_nav_%1.png").arg (aCase.myButton));
+        ASSERT_TRUE (aProgram.Click (aButton));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); })) << aCase.myButton << " closes " << aCase.myPage;
+    }
+
+    EXPECT_TRUE (aProgram.App()->Analytics()->isStopped());
+    ASSERT_TRUE (aProgram.Quit()) << "Ctrl+Q closes the window";
+    EXPECT_NE (DUT_StoredAnalytics().toInt(), 1);
+}
+
+// The analytics question answered yes in the window: the analytics start
+// and the answer is stored.
+TEST (TornavellGuiGL_DesktopUserTest, AnalyticsStartOnlyOnYes)
+{
+    VELTO_REQUIRE_DISPLAY();
+    DUT_Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    // The consent is asked on the start page already.
+    QQuickItem* aConsent = aProgram.Item (QStringLiteral ("analyticsConsent"));
+    ASSERT_TRUE (aConsent && aConsent->isVisible());
+    EXPECT_TRUE (aProgram.App()->Analytics()->isStopped());
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("analyticsConsentYes")));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aConsent->isVisible(); }));
+    EXPECT_TRUE (aProgram.App()->Analytics()->isRunning());
+    // The settings page shows the answer. The answer left the start page
+    // its keys: Escape closes it.
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
+    QQuickItem* aSwitch = aProgram.Item (QStringLiteral ("analyticsSwitch"));
+    ASSERT_TRUE (aSwitch);
+    EXPECT_TRUE (aSwitch->property ("checked").toBool());
+    ASSERT_TRUE (aProgram.Quit());
+    EXPECT_EQ (DUT_StoredAnalytics().toInt(), 1);
+}
+
+// A model imported through the Import panel: its assembly's names in the
+// Structure panel, its drawing surviving the menu, a resize and a
+// maximise.
+TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aModel)) << aModel.toStdString();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    DUT_Program   aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() {
+        // Answered before: no question over the view (the process keeps the
+        // settings it read at its start).
+        velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0;
+    }));
+    ASSERT_FALSE (aProgram.Item (QStringLiteral ("analyticsConsent"))->isVisible());
+    QQuickWindow* aWindow = aProgram.Window();
+    // The pictures of the documentation are taken along the way.
+    ASSERT_TRUE (aProgram.WaitIdle());
+    // The screen comes a frame or more after the page: it shows the page
+    // once it has its texts and pictures.
+    QImage aStart;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aStart = aProgram.GrabScreen();
+        return DUT_Count (aStart).myCount >= 16;
+    }));
+    aStart.save (aFolder + QStringLiteral ("/DesktopUser_0_start.png"));
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+
+    // The path typed into the Import panel, then its Import button.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Item (QStringLiteral ("importPathField"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("importPathField")));
+    DUT_Type (aWindow, aModel);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("importButton")));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }))
+        << "the panel closes on import";
+    QImage aFrame;
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 120000)) << "the model is drawn";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_1_imported.png"));
+
+    // The Structure panel lists the file and, unfolded, its assemblies and
+    // parts by the names the kernel reads.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+    ASSERT_TRUE (aTree);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_Texts (aTree).contains (QStringLiteral ("as1-oc-214-mat.stp")); }))
+        << DUT_Texts (aTree).join (QStringLiteral (", ")).toStdString();
+    const QSet<QString> aKernelNames = DUT_KernelNames (aModel);
+    ASSERT_FALSE (aKernelNames.isEmpty());
+    // The file's row clicked, then right-arrow unfolds the current row and
+    // down-arrow goes on, down to the parts.
+    QQuickItem* aFileRow = DUT_TextItem (aTree, QStringLiteral ("as1-oc-214-mat.stp"));
+    ASSERT_TRUE (aFileRow);
+    DUT_Click (aWindow, DUT_Centre (aFileRow));
+    QSet<QString> aShown;
+    for (int aStep = 0; aStep < 40; ++aStep) {
+        const QStringList aTexts = DUT_Texts (aTree);
+        for (const QString& aText : aTexts) {
+            aShown.insert (aText);
+        }
+        QTest::keyClick (aWindow, aStep % 2 == 0 ? Qt::Key_Right : Qt::Key_Down);
+        QTest::qWait (20);
+    }
+    aShown.intersect (aKernelNames);
+    EXPECT_GE (aShown.size(), 3) << "assembly names shown: " << QStringList (aShown.values()).join (QStringLiteral (", ")).toStdString();
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_2_structure.png"));
+
+    // The panel closed (the view grows), the menu opened and closed, the
+    // window resized and maximised: the view draws the model each time.
+    const struct
+    {
+        const char*           myWhat;
+        std::function<void()> myDo;
+    } aChanges[] = {
+        { "structure closed", [&]() { aProgram.Click (QStringLiteral ("navigationButton_structure")); } },
+        { "menu opened", [&]() { aProgram.Click (QStringLiteral ("navigationMenuButton")); } },
+        { "menu closed", [&]() { aProgram.Click (QStringLiteral ("navigationMenuButton")); } },
+        { "resized", [&]() { aWindow->resize (1100, 760); } },
+        { "maximised",
+          [&]() {
+              // Without a window manager on the display the window keeps its
+              // size: it gets the screen's, as a manager would give it.
+              aWindow->showMaximized();
+              QTest::qWait (200);
+              if (aWindow->size() == QSize (1100, 760)) {
+                  aWindow->setGeometry (aWindow->screen()->availableGeometry());
+              }
+          } },
+        { "restored", [&]() { aWindow->showNormal(); } },
+    };
+    for (const auto& aChange : aChanges) {
+        aChange.myDo();
+        QTest::qWait (500);
+        EXPECT_TRUE (aProgram.WaitModelShown (aFrame, 20000)) << "view blank after " << aChange.myWhat;
+        aFrame.save (aFolder + QStringLiteral ("/DesktopUser_redraw_%1.png").arg (QString::fromLatin1 (aChange.myWhat).replace (' ', '_')));
+    }
+
+    // A left click on a part picks it: the Properties panel then shows its
+    // name and its volume, the kernel's rounded as the panel rounds.
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame));
+    QQuickItem*  aView   = aProgram.Item (QStringLiteral ("view3d"));
+    const QPoint aPixel  = DUT_ModelPixel (aFrame);
+    ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
+    const QPoint aOnPart = aView->mapToScene (QPointF (aPixel)).toPoint();
+    DUT_Click (aWindow, aOnPart);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+    QQuickItem* aNameRow   = nullptr;
+    QQuickItem* aVolumeRow = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aNameRow   = aProgram.Item (QStringLiteral ("propertyRow0_0"));
+        aVolumeRow = aProgram.Item (QStringLiteral ("propertyRow3_0"));
+        return aNameRow && aVolumeRow && aVolumeRow->isVisible() && DUT_Texts (aVolumeRow).size() >= 2;
+    }, 60000));
+    const QMultiHash<QString, double> aVolumes = DUT_KernelVolumes (aModel);
+    QString aShownName, aShownVolume;
+    const bool isMatched = TornavellGuiTest::WaitFor ([&]() {
+        const QStringList aNameTexts   = DUT_Texts (aNameRow);
+        const QStringList aVolumeTexts = DUT_Texts (aVolumeRow);
+        aShownName   = aNameTexts.isEmpty() ? QString() : aNameTexts.last();
+        aShownVolume = aVolumeTexts.isEmpty() ? QString() : aVolumeTexts.last();
+        for (const double aVolume : aVolumes.values (aShownName)) {
+            if (aVolume > 0. && QStringLiteral ("%1").arg (aVolume, 0, 'f', 2) == aShownVolume) {
+                return true;
+            }
+        }
+        return false;
+    }, 60000);
+    EXPECT_TRUE (isMatched) << "shown " << aShownName.toStdString() << " " << aShownVolume.toStdString() << ", the kernel's "
+                            << QStringList ([&]() { QStringList aList; for (double aV : aVolumes.values (aShownName)) aList << QString::number (aV, 'f', 6); return aList; }()).join (QStringLiteral (" ")).toStdString();
+    // The screen may still show the frame before the values came: the
+    // mouse moved over the panel brings a later one for the picture.
+    QTest::mouseMove (aWindow, DUT_Centre (aVolumeRow));
+    QTest::qWait (300);
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_3_properties.png"));
+
+    // A right click on the part opens the context menu.
+    QQuickItem* aMenu = aProgram.Item (QStringLiteral ("contextMenu"));
+    ASSERT_TRUE (aMenu);
+    DUT_Click (aWindow, aView->mapToScene (QPointF (DUT_ModelPixel (aProgram.GrabView()))).toPoint(), Qt::RightButton);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); }, 20000)) << "a right click opens the context menu";
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_4_menu.png"));
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
