@@ -14,7 +14,7 @@ JTBase_IStream::JTBase_IStream (const ProviderPtr& theProvider)
     : myProvider (theProvider), myStream (nullptr), myMapping (nullptr), myFileSize (0)
 {
     Open();
-    myBudget.reset (new Base_DecompressionBudget (myFileSize));
+    myBudget = std::make_shared<Base_DecompressionBudget> (myFileSize);
 }
 
 void JTBase_IStream::Open()
