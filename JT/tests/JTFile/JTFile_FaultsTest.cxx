@@ -285,6 +285,26 @@ TEST (JTFile_Faults, OneDecompressionBudgetPerFile)
     ASSERT_TRUE (JTBase_Compressor::Inflate (aPacked.data(), aPacked.size(), JTBase_CompressionLibType_Zlib, aZeros.size() + 1, anOut, anError));
     EXPECT_EQ (aZeros.size(), anOut.size());
     EXPECT_GE (aZeros.size() + 1, anOut.capacity());
+
+    // a large stream is measured before it is kept: refused past the limit
+    // with nothing held, else held in a buffer of its size
+    const std::string aLarge (size_t (32) << 20, '\0');
+    for (JTBase_CompressionLibType aLibrary : {JTBase_CompressionLibType_Zlib, JTBase_CompressionLibType_LZMA}) {
+        ASSERT_TRUE (JTBase_Compressor::Deflate (aLarge, aLibrary, aPacked));
+        bool isOverLimit = false;
+        EXPECT_FALSE (JTBase_Compressor::InflateExact (aPacked.data(), aPacked.size(), aLibrary, size_t (24) << 20, anOut, anError, isOverLimit));
+        EXPECT_TRUE (isOverLimit);
+        EXPECT_EQ (0u, anOut.capacity());
+        EXPECT_TRUE (JTBase_Compressor::InflateExact (aPacked.data(), aPacked.size(), aLibrary, size_t (40) << 20, anOut, anError, isOverLimit));
+        EXPECT_FALSE (isOverLimit);
+        EXPECT_EQ (aLarge.size(), anOut.size());
+        EXPECT_EQ (aLarge.size(), anOut.capacity());
+        // damage is not the limit
+        aPacked[aPacked.size() / 2] = static_cast<char> (aPacked[aPacked.size() / 2] ^ 0x55);
+        aPacked.resize (aPacked.size() - 8);
+        EXPECT_FALSE (JTBase_Compressor::InflateExact (aPacked.data(), aPacked.size(), aLibrary, size_t (40) << 20, anOut, anError, isOverLimit));
+        EXPECT_FALSE (isOverLimit) << anError;
+    }
 }
 
 TEST (JTFile_Faults, FileChangedOrGoneBeforeALateLoad)
