@@ -57,6 +57,7 @@ def main(argv):
             "segment_named_20_times": ["bomb", "1", "20"],
             "lod_missing": ["lod-missing"],
             "lsg_damaged": ["lsg-damaged"],
+            "late_segments": ["late", "3", "1"],
         }
         for name, arguments in sorted(crafted.items()):
             path = os.path.join(tmp, name + ".jt")

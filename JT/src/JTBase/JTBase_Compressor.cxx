@@ -32,8 +32,40 @@ void JTBase_Compressor_Grow (std::vector<char>& theOutput, size_t theNeeded, siz
     theOutput.reserve (std::max (theNeeded, std::min (aWish, theCap)));
 }
 
+//! Where inflated bytes go: appended to a vector, or nowhere when a stream
+//! is only measured.
+struct JTBase_Compressor_Sink
+{
+    explicit JTBase_Compressor_Sink (std::vector<char>* theOutput)
+        : Output (theOutput), Start (theOutput ? theOutput->size() : 0) {}
+
+    //! Room for theRoom more bytes, never making the buffer pass theLimit.
+    char* Room (size_t theRoom, size_t theLimit)
+    {
+        if (!Output) {
+            return Scratch;
+        }
+        JTBase_Compressor_Grow (*Output, Start + Produced + theRoom, Start + theLimit);
+        Output->resize (Start + Produced + theRoom);
+        return Output->data() + Start + Produced;
+    }
+
+    void Filled (size_t theCount)
+    {
+        Produced += theCount;
+        if (Output) {
+            Output->resize (Start + Produced);
+        }
+    }
+
+    std::vector<char>* Output;
+    size_t             Start;
+    size_t             Produced = 0;
+    char               Scratch[JTBase_Compressor_Chunk];
+};
+
 bool JTBase_Compressor_InflateZlib (const char* theData, size_t theSize, size_t theLimit,
-                                    std::vector<char>& theOutput, std::string& theError)
+                                    JTBase_Compressor_Sink& theSink, std::string& theError)
 {
     z_stream aStream;
     std::memset (&aStream, 0, sizeof (aStream));
@@ -43,7 +75,6 @@ bool JTBase_Compressor_InflateZlib (const char* theData, size_t theSize, size_t 
     }
     size_t aFed   = 0;
     int    aState = Z_OK;
-    size_t aStart = theOutput.size();
     while (aState != Z_STREAM_END) {
         if (aStream.avail_in == 0 && aFed < theSize) {
             const size_t aPart = std::min (theSize - aFed, JTBase_Compressor_MaxIn);
@@ -51,19 +82,16 @@ bool JTBase_Compressor_InflateZlib (const char* theData, size_t theSize, size_t 
             aStream.avail_in   = static_cast<uInt> (aPart);
             aFed += aPart;
         }
-        if (theOutput.size() - aStart >= theLimit) {
+        if (theSink.Produced >= theLimit) {
             theError = "inflated data exceed " + std::to_string (theLimit) + " bytes";
             inflateEnd (&aStream);
             return false;
         }
-        const size_t anOld = theOutput.size();
-        const size_t aRoom = std::min (JTBase_Compressor_Chunk, theLimit - (anOld - aStart));
-        JTBase_Compressor_Grow (theOutput, anOld + aRoom, aStart + theLimit);
-        theOutput.resize (anOld + aRoom);
-        aStream.next_out  = reinterpret_cast<Bytef*> (theOutput.data() + anOld);
-        aStream.avail_out = static_cast<uInt> (aRoom);
+        const size_t aRoom = std::min (JTBase_Compressor_Chunk, theLimit - theSink.Produced);
+        aStream.next_out   = reinterpret_cast<Bytef*> (theSink.Room (aRoom, theLimit));
+        aStream.avail_out  = static_cast<uInt> (aRoom);
         aState = inflate (&aStream, Z_NO_FLUSH);
-        theOutput.resize (anOld + (aRoom - aStream.avail_out));
+        theSink.Filled (aRoom - aStream.avail_out);
         if (aState == Z_STREAM_END) {
             break;
         }
@@ -83,7 +111,7 @@ bool JTBase_Compressor_InflateZlib (const char* theData, size_t theSize, size_t 
 }
 
 bool JTBase_Compressor_InflateXZ (const char* theData, size_t theSize, size_t theLimit,
-                                  std::vector<char>& theOutput, std::string& theError)
+                                  JTBase_Compressor_Sink& theSink, std::string& theError)
 {
     lzma_stream aStream = LZMA_STREAM_INIT;
     if (lzma_stream_decoder (&aStream, JTBase_Compressor::LZMAMemoryLimit, 0) != LZMA_OK) {
@@ -92,21 +120,17 @@ bool JTBase_Compressor_InflateXZ (const char* theData, size_t theSize, size_t th
     }
     aStream.next_in  = reinterpret_cast<const uint8_t*> (theData);
     aStream.avail_in = theSize;
-    const size_t aStart = theOutput.size();
     for (;;) {
-        if (theOutput.size() - aStart >= theLimit) {
+        if (theSink.Produced >= theLimit) {
             theError = "inflated data exceed " + std::to_string (theLimit) + " bytes";
             lzma_end (&aStream);
             return false;
         }
-        const size_t anOld = theOutput.size();
-        const size_t aRoom = std::min (JTBase_Compressor_Chunk, theLimit - (anOld - aStart));
-        JTBase_Compressor_Grow (theOutput, anOld + aRoom, aStart + theLimit);
-        theOutput.resize (anOld + aRoom);
-        aStream.next_out  = reinterpret_cast<uint8_t*> (theOutput.data() + anOld);
-        aStream.avail_out = aRoom;
+        const size_t aRoom  = std::min (JTBase_Compressor_Chunk, theLimit - theSink.Produced);
+        aStream.next_out    = reinterpret_cast<uint8_t*> (theSink.Room (aRoom, theLimit));
+        aStream.avail_out   = aRoom;
         const lzma_ret aRet = lzma_code (&aStream, aStream.avail_in == 0 ? LZMA_FINISH : LZMA_RUN);
-        theOutput.resize (anOld + (aRoom - aStream.avail_out));
+        theSink.Filled (aRoom - aStream.avail_out);
         if (aRet == LZMA_STREAM_END) {
             break;
         }
@@ -125,7 +149,49 @@ bool JTBase_Compressor_InflateXZ (const char* theData, size_t theSize, size_t th
     return true;
 }
 
+//! Inflates into theSink with zlib or .xz.
+bool JTBase_Compressor_Run (const char* theData, size_t theSize, JTBase_CompressionLibType theLibrary, size_t theLimit,
+                            JTBase_Compressor_Sink& theSink, std::string& theError)
+{
+    return theLibrary == JTBase_CompressionLibType_Zlib ? JTBase_Compressor_InflateZlib (theData, theSize, theLimit, theSink, theError)
+                                                        : JTBase_Compressor_InflateXZ (theData, theSize, theLimit, theSink, theError);
+}
+
 } // namespace
+
+bool JTBase_Compressor::InflateExact (const char*               theData,
+                                      size_t                    theSize,
+                                      JTBase_CompressionLibType theLibrary,
+                                      size_t                    theLimit,
+                                      std::vector<char>&        theOutput,
+                                      std::string&              theError,
+                                      bool&                     theIsOverLimit)
+{
+    theIsOverLimit = false;
+    theOutput.clear();
+    const bool isCompressed = theLibrary == JTBase_CompressionLibType_Zlib || theLibrary == JTBase_CompressionLibType_LZMA;
+    if (!isCompressed || theLimit <= LargeStream) {
+        const bool isInflated = Inflate (theData, theSize, theLibrary, theLimit, theOutput, theError);
+        theIsOverLimit        = !isInflated && theOutput.size() >= theLimit;
+        return isInflated;
+    }
+    // small streams at once; a large one is measured before it is kept
+    if (Inflate (theData, theSize, theLibrary, LargeStream, theOutput, theError)) {
+        return true;
+    }
+    if (theOutput.size() < LargeStream) {
+        return false;
+    }
+    std::vector<char>().swap (theOutput);
+    JTBase_Compressor_Sink aMeasure (nullptr);
+    if (!JTBase_Compressor_Run (theData, theSize, theLibrary, theLimit, aMeasure, theError)) {
+        theIsOverLimit = aMeasure.Produced >= theLimit;
+        return false;
+    }
+    theOutput.reserve (aMeasure.Produced);
+    theError.clear();
+    return Inflate (theData, theSize, theLibrary, aMeasure.Produced + 1, theOutput, theError);
+}
 
 bool JTBase_Compressor::Inflate (const char*               theData,
                                  size_t                    theSize,
@@ -135,11 +201,9 @@ bool JTBase_Compressor::Inflate (const char*               theData,
                                  std::string&              theError)
 {
     theOutput.reserve (theOutput.size() + std::min (std::max (theSize, JTBase_Compressor_Chunk), theLimit));
-    if (theLibrary == JTBase_CompressionLibType_Zlib) {
-        return JTBase_Compressor_InflateZlib (theData, theSize, theLimit, theOutput, theError);
-    }
-    if (theLibrary == JTBase_CompressionLibType_LZMA) {
-        return JTBase_Compressor_InflateXZ (theData, theSize, theLimit, theOutput, theError);
+    if (theLibrary == JTBase_CompressionLibType_Zlib || theLibrary == JTBase_CompressionLibType_LZMA) {
+        JTBase_Compressor_Sink aSink (&theOutput);
+        return JTBase_Compressor_Run (theData, theSize, theLibrary, theLimit, aSink, theError);
     }
     if (theSize > theLimit) {
         theError = "data exceed " + std::to_string (theLimit) + " bytes";

@@ -33,6 +33,22 @@ public:
                          std::vector<char>&        theOutput,
                          std::string&              theError);
 
+    //! Inflate's result for theOutput empty, with the buffer never larger than
+    //! the data: a stream that passes LargeStream bytes is first measured
+    //! without keeping its bytes, then inflated once more into a buffer of
+    //! its size, so that a stream past theLimit is refused with no memory
+    //! spent on it. theIsOverLimit tells such a refusal from damage.
+    static bool InflateExact (const char*               theData,
+                              size_t                    theSize,
+                              JTBase_CompressionLibType theLibrary,
+                              size_t                    theLimit,
+                              std::vector<char>&        theOutput,
+                              std::string&              theError,
+                              bool&                     theIsOverLimit);
+
+    //! Streams above this size are measured first by InflateExact (16 MiB).
+    static constexpr size_t LargeStream = size_t (16) << 20;
+
     //! Inflates into a buffer of fixed size; returns the bytes produced.
     //! Corrupt data raises JTBase_DataError.
     static size_t Decompress (const char* theSource, size_t theSourceSize, char* theTarget, size_t theTargetSize, bool theZlib);

@@ -17,6 +17,7 @@ namespace velto {
 namespace internal {
 
 class JTBase_IStream;
+class Base_DecompressionBudget;
 
 //! Reads the inside of data segments: segment header, compression header
 //! and element after element through the read driver of each element's
@@ -74,8 +75,14 @@ public:
     //! debugger's output folder (only when debugging and saving are on).
     static void DumpDataSegment (JTBase_IStream& theStream, const JTBase_GUID& theId, uint64_t theOffset, uint32_t theLength);
 
+    //! The budget of the file that the compressed blocks of elements take
+    //! from (null: none is kept).
+    void                      SetBudget (Base_DecompressionBudget* theBudget) { myBudget = theBudget; }
+    Base_DecompressionBudget* Budget() const { return myBudget; }
+
 private:
     JTBase_DataParser myDataParser;
+    Base_DecompressionBudget* myBudget = nullptr;
     int               myVersion;
     unsigned char     myByteOrder;
 };

@@ -14,7 +14,7 @@ JTBase_IStream::JTBase_IStream (const ProviderPtr& theProvider)
     : myProvider (theProvider), myStream (nullptr), myMapping (nullptr), myFileSize (0)
 {
     Open();
-    myBudget.reset (new Base_DecompressionBudget (myFileSize));
+    myBudget = std::make_shared<Base_DecompressionBudget> (myFileSize);
 }
 
 void JTBase_IStream::Open()
@@ -169,9 +169,10 @@ bool JTBase_IStream::StartCompressedSection (int theCompressedLength, JTBase_Com
              + " bytes, in the segment at byte " + std::to_string (aData.SegmentOffset) + ")";
     };
     std::string anError;
-    const bool  isInflated = JTBase_Compressor::Inflate (aView.Position(), static_cast<size_t> (theCompressedLength), theLibrary,
-                                                         aLimit, aData.SectionBuffer, anError);
-    if (!isInflated && aData.SectionBuffer.size() >= aLimit && aLimit < MaxSectionSize) {
+    bool        isOverLimit = false;
+    const bool  isInflated  = JTBase_Compressor::InflateExact (aView.Position(), static_cast<size_t> (theCompressedLength), theLibrary,
+                                                               aLimit, aData.SectionBuffer, anError, isOverLimit);
+    if (!isInflated && isOverLimit && aLimit < MaxSectionSize) {
         anError = myBudget->Refusal (aStream(), aLimit);
     } else if (isInflated && !myBudget->Take (aData.SectionBuffer.size())) {
         // another thread took what was left meanwhile

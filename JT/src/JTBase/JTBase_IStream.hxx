@@ -60,6 +60,11 @@ public:
 
     //! What the file's compressed sections may still inflate to.
     Base_DecompressionBudget& Budget() { return *myBudget; }
+    const std::shared_ptr<Base_DecompressionBudget>& SharedBudget() const { return myBudget; }
+
+    //! Takes the budget of an earlier opening of the same file: a file
+    //! opened again for a late load inflates within the budget it had.
+    void ShareBudget (const std::shared_ptr<Base_DecompressionBudget>& theBudget) { myBudget = theBudget; }
 
     //! Makes [offset, offset + length) this thread's segment view; false
     //! (with a WARNING) when it passes the end of the file or cannot be read.
@@ -106,7 +111,7 @@ private:
     std::istream*                                   myStream;
     const char*                                     myMapping;
     uint64_t                                        myFileSize;
-    std::unique_ptr<Base_DecompressionBudget>       myBudget;
+    std::shared_ptr<Base_DecompressionBudget>       myBudget;
     tbb::enumerable_thread_specific<StackData>      myStacks;
     std::mutex                                      myMutex;
 };

@@ -50,6 +50,12 @@ bool JTBase_StreamOwner::AddRef()
             return false;
         }
         aData->Parser.SetFormatData (myFormatData);
+        if (myBudget) {
+            aData->Stream.ShareBudget (myBudget);
+        } else {
+            myBudget = aData->Stream.SharedBudget();
+        }
+        aData->Parser.SetBudget (myBudget.get());
         myData = std::move (aData);
     }
     myData->RefCount.fetch_add (1);

@@ -64,6 +64,8 @@ private:
     ProviderPtr                       myProvider;
     TCollection_ExtendedString        myFileName;
     std::unique_ptr<Data>             myData;
+    //! One budget for every opening of the file.
+    std::shared_ptr<Base_DecompressionBudget> myBudget;
     mutable std::mutex                myMutex;
     JTBase_FileHeader::FormatDataType myFormatData;
     uint64_t                          myFileSize;

@@ -1,5 +1,6 @@
 #include <JTE_PrimitiveSetShapeElement.hxx>
 
+#include <Base_DecompressionBudget.hxx>
 #include <JTBase_Compressor.hxx>
 #include <JTBase_DataError.hxx>
 #include <JTBase_ElementRMDriver.hxx>
@@ -109,6 +110,11 @@ void JTE_PrimitiveSetShapeElement::LosslessCompressedPrimitiveSetData_type::Pars
     if (static_cast<int64_t> (UncompressedSize) > static_cast<int64_t> (CompressedSize) * 8192 + 4096) {
         throw JTBase_DataError ("primitive records claim " + std::to_string (UncompressedSize) + " bytes from "
                                 + std::to_string (CompressedSize) + " compressed ones");
+    }
+    if (Base_DecompressionBudget* aBudget = theParser.Budget()) {
+        if (!aBudget->Take (static_cast<uint64_t> (UncompressedSize))) {
+            throw JTBase_DataError (aBudget->Refusal ("JT: the primitive records of an element", static_cast<uint64_t> (UncompressedSize)));
+        }
     }
     Bytes.resize (static_cast<size_t> (UncompressedSize));
     const char* aSource = theBuffer.Position();

@@ -1,5 +1,6 @@
 #include <JTE_VertexShapeLODElement.hxx>
 
+#include <Base_DecompressionBudget.hxx>
 #include <JTBase_DataError.hxx>
 #include <JTBase_EntityParser.hxx>
 #include <JTBase_Formatter.hxx>
@@ -72,6 +73,11 @@ void JTE_VertexShapeLODElement::LosslessCompressedRawVertexData_type::Parse (bin
         if (static_cast<int64_t> (anUncompressed) > static_cast<int64_t> (aCompressed) * 8192 + 4096) {
             throw JTBase_DataError ("lossless vertex data claim " + std::to_string (anUncompressed) + " bytes from "
                                     + std::to_string (aCompressed) + " compressed ones");
+        }
+        if (Base_DecompressionBudget* aBudget = theParser.Budget()) {
+            if (!aBudget->Take (static_cast<uint64_t> (anUncompressed))) {
+                throw JTBase_DataError (aBudget->Refusal ("JT: the lossless vertex data of an element", static_cast<uint64_t> (anUncompressed)));
+            }
         }
         aData.resize (static_cast<size_t> (anUncompressed));
         const char* aSource = theBuffer.Position();

@@ -258,6 +258,24 @@ TEST (JTFile_Faults, OneDecompressionBudgetPerFile)
         EXPECT_EQ (2u, aLog.Count ("bytes, in the segment at byte 193) would inflate to more than 67108864 bytes, where the file of ")) << aLog.All();
         EXPECT_EQ (2u, aLog.Count ("may expand to 67108864 bytes in all and 0 are taken; set VELTO_DECOMPRESSION_LIMIT_MB")) << aLog.All();
     }
+    // segments loaded late, each after the file was closed and opened
+    // again, take from the budget the file had: the third of 24 MiB is refused
+    {
+        const std::string aPath = VeltoTest::TempDir() + "/late_3_24.jt";
+        std::string       anOutput;
+        ASSERT_EQ (0, JTTest::RunTool ("jt_hostile.py", "late 3 24 '" + aPath + "'", anOutput)) << anOutput;
+        const JTTest::ReadResult aRead = JTTest::Read (aPath, true);
+        ASSERT_TRUE (aRead.IsRead);
+        VeltoTest::LogCapture aLog;
+        for (int i = 0; i < 3; ++i) {
+            char anId[40];
+            std::snprintf (anId, sizeof (anId), "a1b2c3d4-%04x-11d1-9b6b-0080c7bb5997", 0x100 + i);
+            const opencascade::handle<JTBase_DataSegment> aSegment = aRead.Model->DataSegment (JTBase_GUID (anId));
+            ASSERT_FALSE (aSegment.IsNull()) << anId;
+            aSegment->Load();
+            EXPECT_EQ (i == 2 ? 1u : 0u, aLog.Count ("may expand to 67108864 bytes in all and 503")) << i << "\n" << aLog.All();
+        }
+    }
     // the buffer of a stream grows to its data, not by doubling past them
     const std::string aZeros ((4 << 20) + 100, '\0');
     std::string       aPacked;
@@ -267,6 +285,26 @@ TEST (JTFile_Faults, OneDecompressionBudgetPerFile)
     ASSERT_TRUE (JTBase_Compressor::Inflate (aPacked.data(), aPacked.size(), JTBase_CompressionLibType_Zlib, aZeros.size() + 1, anOut, anError));
     EXPECT_EQ (aZeros.size(), anOut.size());
     EXPECT_GE (aZeros.size() + 1, anOut.capacity());
+
+    // a large stream is measured before it is kept: refused past the limit
+    // with nothing held, else held in a buffer of its size
+    const std::string aLarge (size_t (32) << 20, '\0');
+    for (JTBase_CompressionLibType aLibrary : {JTBase_CompressionLibType_Zlib, JTBase_CompressionLibType_LZMA}) {
+        ASSERT_TRUE (JTBase_Compressor::Deflate (aLarge, aLibrary, aPacked));
+        bool isOverLimit = false;
+        EXPECT_FALSE (JTBase_Compressor::InflateExact (aPacked.data(), aPacked.size(), aLibrary, size_t (24) << 20, anOut, anError, isOverLimit));
+        EXPECT_TRUE (isOverLimit);
+        EXPECT_EQ (0u, anOut.capacity());
+        EXPECT_TRUE (JTBase_Compressor::InflateExact (aPacked.data(), aPacked.size(), aLibrary, size_t (40) << 20, anOut, anError, isOverLimit));
+        EXPECT_FALSE (isOverLimit);
+        EXPECT_EQ (aLarge.size(), anOut.size());
+        EXPECT_EQ (aLarge.size(), anOut.capacity());
+        // damage is not the limit
+        aPacked[aPacked.size() / 2] = static_cast<char> (aPacked[aPacked.size() / 2] ^ 0x55);
+        aPacked.resize (aPacked.size() - 8);
+        EXPECT_FALSE (JTBase_Compressor::InflateExact (aPacked.data(), aPacked.size(), aLibrary, size_t (40) << 20, anOut, anError, isOverLimit));
+        EXPECT_FALSE (isOverLimit) << anError;
+    }
 }
 
 TEST (JTFile_Faults, FileChangedOrGoneBeforeALateLoad)

@@ -14,6 +14,8 @@ exporter or an attacker writes; the large ones are made at test time
                                         the JT 8 file SRC, in a JT 8 file)
     jt_hostile.py bomb MIB COPIES OUT   a scene graph segment inflating to
                                         MIB MiB, named by COPIES table entries
+    jt_hostile.py late COUNT MIB OUT    COUNT late-loaded segments of MIB MiB
+                                        each
     jt_hostile.py lod-missing OUT       a shape whose LOD segment is not in
                                         the file
     jt_hostile.py lsg-damaged OUT       a scene graph whose zlib data are
@@ -169,6 +171,18 @@ def bomb(mib, copies):
     return F.jt_file(v, False, segs, extra_toc=extra)
 
 
+def late(count, mib):
+    """The small scene with COUNT more late-loaded meta data segments, each
+    of MIB MiB of zeros in one zlib stream."""
+    v = 905
+    extra = []
+    for i in range(count):
+        sid = "a1b2c3d4-%04x-11d1-9b6b-0080c7bb5997" % (0x100 + i)
+        p = F.Out(v, False).raw(b"\x00" * (mib << 20), "zeros")
+        extra.append((sid, 4, F.segment(v, False, sid, 4, p, True)))
+    return F.jt_file(v, False, F.scene(v, False, segments_extra=extra))
+
+
 def lod_missing():
     def graph(o):
         F.partition(o, 1, [2])
@@ -194,6 +208,8 @@ def main(argv):
         data = makers[argv[1]](int(argv[2])).data()
     elif len(argv) == 5 and argv[1] == "shared":
         data = shared(int(argv[2]), argv[3]).data()
+    elif len(argv) == 5 and argv[1] == "late":
+        data = late(int(argv[2]), int(argv[3])).data()
     elif len(argv) == 5 and argv[1] == "bomb":
         data = bomb(int(argv[2]), int(argv[3])).data()
     elif len(argv) == 3 and argv[1] == "lod-missing":

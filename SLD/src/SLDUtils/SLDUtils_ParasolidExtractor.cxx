@@ -1,5 +1,7 @@
 #include <SLDUtils_ParasolidExtractor.hxx>
 
+#include <Base_Logger.hxx>
+
 #include <BaseError_UnexpectedFormat.hxx>
 #include <Base_Exception.hxx>
 #include <ParaBase_Helper.hxx>
@@ -16,6 +18,8 @@
 
 #include <algorithm>
 #include <string>
+
+#include <stdexcept>
 
 namespace velto {
 namespace internal {
@@ -69,7 +73,8 @@ public:
         Need (aCompressed);
         // What the chunk claims, as far as its compressed bytes can yield it.
         const size_t aRoom = std::min ({ static_cast<size_t> (anUncompressed), static_cast<size_t> (aCompressed) * 1032 + 64,
-                                         SLDUtils_Decompressor::MaxOutputSize - std::min (theOutput.size(), SLDUtils_Decompressor::MaxOutputSize) });
+                                         SLDUtils_Decompressor::MaxOutputSize - std::min (theOutput.size(), SLDUtils_Decompressor::MaxOutputSize),
+                                         static_cast<size_t> (std::min<uint64_t> (theBudget.Left(), SLDUtils_Decompressor::MaxOutputSize)) });
         // Room for the chunk, growing by at least half again: a partition of
         // many chunks is not copied once per chunk.
         if (theOutput.capacity() - theOutput.size() < aRoom) {
@@ -146,7 +151,7 @@ SLDUtils_Bytes SLDUtils_ParasolidExtractor::ExtractOne (unsigned long theConfigu
         aTotal += std::min (anUncompressed, aCompressed * 1032 + 64);
         aNext += 8 + aCompressed;
     }
-    anOutput.reserve (std::min (aTotal, SLDUtils_Decompressor::MaxOutputSize));
+    anOutput.reserve (std::min ({ aTotal, SLDUtils_Decompressor::MaxOutputSize, static_cast<size_t> (std::min<uint64_t> (myStorage->Budget().Left(), SLDUtils_Decompressor::MaxOutputSize)) }));
     const std::string aName = "Contents/Config-" + std::to_string (theConfigurationId) + "-Partition";
     while (!aCursor.IsEmpty() && aCursor.Chunk (anOutput, myStorage->Budget(), aName)) {
     }
@@ -212,6 +217,10 @@ std::shared_ptr<ParaBase_Model> SLDUtils_ParasolidExtractor::ExtractModel (const
             }
             aReason = "the XT data of its body stream \"" + aName + "\" cannot be read";
         }
+    } catch (const std::length_error& theError) {
+        // past the file's decompression budget: the user must learn why the part is empty
+        aReason = std::string (theError.what()) + "; the part's geometry is left out";
+        VELTO_LOG_WARNING (aReason);
     } catch (const std::exception& theError) {
         aReason = std::string ("its body data are damaged (") + theError.what() + ")";
     } catch (const Base_Exception& theError) {

@@ -122,7 +122,7 @@ SLDUtils_Bytes SLDUtils_ZipStorage::GetEntry (const std::string& theName) const
     const uint64_t      aSize = SLDUtils_ReadU32 (anEntry->second + 24);
     SLDUtils_Bytes      anOutput;
     anOutput.reserve (static_cast<size_t> (std::min ({ aSize, uint64_t (aData.size()) * SLDUtils_ZipStorageMaxRatio + 64,
-                                                       uint64_t (SLDUtils_Decompressor::MaxOutputSize) })));
+                                                       uint64_t (SLDUtils_Decompressor::MaxOutputSize), Budget().Left() })));
     SLDUtils_Decompressor::Decompress (aData, anOutput, Budget(), "SolidWorks: the entry '" + theName + "'");
     return anOutput;
 }

@@ -15,6 +15,7 @@
 #include <UZBase_Plugin.hxx>
 
 #include <QQmlEngine>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <Quantity_Color.hxx>
@@ -122,4 +123,34 @@ TEST (SLDBridge_Test, ConverterWritesThePartAsSTEP)
         ++aFaceColours[aText.str()];
     }
     EXPECT_EQ (aFaceColours, (std::map<std::string, int> { { "0.80,0.20,0.10", 5 }, { "0.00,1.00,0.00", 1 } }));
+}
+
+TEST (SLDBridge_Test, ConverterKeepsTheDecompressionBudgetOfTheFile)
+{
+    // a part of a few KB whose three local-body records inflate to 24 MiB
+    // each: with a budget of 32 MiB for the file the second is refused, the
+    // entry and the sizes named
+    const std::string aBoxPath = VeltoTest::DataPath ("xt/native-rgb-box.x_t");
+    VELTO_REQUIRE_DATA (aBoxPath);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const std::string   aPart  = aDir.path().toStdString() + "/bodies.SLDPRT";
+    const std::string   aZeros (24 << 20, '\0');
+    const std::string   aRecord = std::string ("\x01\x02\x03\x01\x00", 5) + std::string ("B\0", 2) + "WXYZ" + std::string (26, '\0')
+                              + SLDTest::Chunk (aZeros, true) + std::string (8, '\0');
+    SLDTest::MakeContainer (aPart, SLDTest::Kind::Zip, { { "Contents/Config-0-Partition", SLDTest::Partition (SLDTest::ReadFile (aBoxPath)) },
+                                                         { "swXmlContents/Features", SLDTest::Features (0) },
+                                                         { "Config-0-FeatureBodies/LocalBodies", "LBOD" + aRecord + aRecord + aRecord } });
+    const QString       aLog  = aDir.path() + QStringLiteral ("/velto.log");
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
+    anEnv.insert (QStringLiteral ("VELTO_DECOMPRESSION_LIMIT_MB"), QStringLiteral ("32"));
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), QString::fromStdString (aPart), QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/out.xml") },
+                            anEnv, aDir.path());
+    const QString aText = TornavellTest::ReadText (aLog);
+    EXPECT_TRUE (aText.contains (QStringLiteral ("SolidWorks: a Parasolid chunk of 'Config-0-FeatureBodies/LocalBodies' would inflate to more than ")))
+        << aText.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aText.contains (QStringLiteral ("may expand to 33554432 bytes in all"))) << aText.toStdString();
 }
