@@ -17,6 +17,8 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -144,6 +147,46 @@ TEST (ParaBridge_Test, ConverterRoundTrips)
     EXPECT_NEAR (aSource.Volume, aBack.Volume, 1e-6 * aSource.Volume);
     EXPECT_NEAR (aSource.Area, aBack.Area, 1e-6 * aSource.Area);
     EXPECT_TRUE (aBack.IsValid);
+}
+
+// The screw written as text XT with one number of a boundary's pcurve
+// changed to 1e10, as a damaged file has it: healing (the kernel's
+// orientation of the solid) and the face mesher took minutes on such a
+// face; now the file converts to STL at once (within the converter run's
+// limit of a minute), its faces meshed.
+TEST (ParaBridge_Test, DamagedPCurvePoleConvertsAtOnce)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       anXT       = aDir.path() + QStringLiteral ("/screw.x_t");
+    TornavellTest::Result aResult = TornavellTest::Run (
+        aConverter, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/screw.step")), QStringLiteral ("-e"), anXT },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const QByteArray aText = ParaBridge_Test_Read (anXT);
+    // Two values of the pcurves the writer gives the screw: the first sent
+    // the healing, the second the face mesher, into minutes of work.
+    for (const char* aValue : { "4.463689214504", "4.103503459996" }) {
+        SCOPED_TRACE (aValue);
+        const int aAt = aText.indexOf (aValue);
+        if (aAt < 0) {
+            ADD_FAILURE() << "the XT writer no longer writes " << aValue << ": pick another value of a pcurve for this fixture";
+            continue;
+        }
+        const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.x_t");
+        QFile         aFile (aDamaged);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write (QByteArray (aText).replace (aAt, static_cast<int> (std::strlen (aValue)), "1e10"));
+        aFile.close();
+        const QString aStl = aDir.path() + QStringLiteral ("/damaged.stl");
+        aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aDamaged, QStringLiteral ("-e"), aStl }, aUser.Environment(),
+                                      aDir.path());
+        ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (aStl.toLocal8Bit().constData());
+        ASSERT_FALSE (aMesh.IsNull());
+        EXPECT_GT (aMesh->NbTriangles(), 100);
+    }
 }
 
 TEST (ParaBridge_Test, ProgressWeights)

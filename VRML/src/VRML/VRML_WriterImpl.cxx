@@ -3,6 +3,7 @@
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <VRMLBase_Formatter.hxx>
 #include <VRMLWM_Drivers.hxx>
+#include <X3DBase_FiniteValues.hxx>
 
 namespace velto {
 namespace internal {
@@ -28,6 +29,7 @@ bool VRML_WriterImpl::WriteFile (std::ostream& theStream)
     VRMLWM_Drivers::AddDrivers (aFormatter.Drivers());
     aFormatter.WriteTextures = myParameters.WriteTextures();
     aFormatter.UnitCoef      = myParameters.Impl()->UnitCoef();
+    const X3DBase_FiniteValues::Scope aNumbers ("VRML");
     aFormatter.Format (myDocument);
     theStream.flush();
     return theStream.good();

@@ -2,6 +2,7 @@
 
 #include <ModelData_Color.hxx>
 #include <VRMLBase_Formatter.hxx>
+#include <X3DBase_FiniteValues.hxx>
 #include <X3DBase_MFColor.hxx>
 #include <X3DBase_MFInt32.hxx>
 #include <X3DBase_MFVec2f.hxx>
@@ -81,21 +82,21 @@ void VRMLBase_WMDriver::PasteWithSeparator (const opencascade::handle<X3DBase_MF
 void VRMLBase_WMDriver::Paste (const opencascade::handle<X3DBase_MFColor>& theList, VRMLBase_Formatter& theFormatter, const char* theName)
 {
     VRMLBase_WMDriver_PasteList (theList, theFormatter, theName, [] (const ModelData_Color& c, char* s, size_t n, char e) {
-        std::snprintf (s, n, "%.8g %.8g %.8g%c", static_cast<double> (c.R()), static_cast<double> (c.G()), static_cast<double> (c.B()), e);
+        std::snprintf (s, n, "%.8g %.8g %.8g%c", X3DBase_FiniteValues::Written (static_cast<double> (c.R())), X3DBase_FiniteValues::Written (static_cast<double> (c.G())), X3DBase_FiniteValues::Written (static_cast<double> (c.B())), e);
     });
 }
 
 void VRMLBase_WMDriver::Paste (const opencascade::handle<X3DBase_MFVec2f>& theList, VRMLBase_Formatter& theFormatter, const char* theName)
 {
     VRMLBase_WMDriver_PasteList (theList, theFormatter, theName, [] (const ModelData_Point2d& p, char* s, size_t n, char e) {
-        std::snprintf (s, n, "%.12g %.12g%c", p.X(), p.Y(), e);
+        std::snprintf (s, n, "%.12g %.12g%c", X3DBase_FiniteValues::Written (p.X()), X3DBase_FiniteValues::Written (p.Y()), e);
     });
 }
 
 void VRMLBase_WMDriver::Paste (const opencascade::handle<X3DBase_MFVec3f>& theList, VRMLBase_Formatter& theFormatter, const char* theName)
 {
     VRMLBase_WMDriver_PasteList (theList, theFormatter, theName, [] (const ModelData_BaseVector<float>& v, char* s, size_t n, char e) {
-        std::snprintf (s, n, "%.8g %.8g %.8g%c", static_cast<double> (v.X()), static_cast<double> (v.Y()), static_cast<double> (v.Z()), e);
+        std::snprintf (s, n, "%.8g %.8g %.8g%c", X3DBase_FiniteValues::Written (static_cast<double> (v.X())), X3DBase_FiniteValues::Written (static_cast<double> (v.Y())), X3DBase_FiniteValues::Written (static_cast<double> (v.Z())), e);
     });
 }
 
@@ -103,14 +104,14 @@ void VRMLBase_WMDriver::Paste (const opencascade::handle<X3DBase_MFVec3d>& theLi
 {
     const double k = theFormatter.UnitCoef;
     VRMLBase_WMDriver_PasteList (theList, theFormatter, theName, [k] (const ModelData_Point& p, char* s, size_t n, char e) {
-        std::snprintf (s, n, "%.12g %.12g %.12g%c", p.X() / k, p.Y() / k, p.Z() / k, e);
+        std::snprintf (s, n, "%.12g %.12g %.12g%c", X3DBase_FiniteValues::Written (p.X() / k), X3DBase_FiniteValues::Written (p.Y() / k), X3DBase_FiniteValues::Written (p.Z() / k), e);
     });
 }
 
 void VRMLBase_WMDriver::PasteValue (VRMLBase_Formatter& theFormatter, const char* theName, double theValue)
 {
     char aText[96];
-    std::snprintf (aText, sizeof (aText), "%s %.12g", theName, theValue);
+    std::snprintf (aText, sizeof (aText), "%s %.12g", theName, X3DBase_FiniteValues::Written (theValue));
     theFormatter.FormatString (aText, nullptr, nullptr, 0);
 }
 
@@ -124,15 +125,15 @@ void VRMLBase_WMDriver::PasteValue (VRMLBase_Formatter& theFormatter, const char
 void VRMLBase_WMDriver::PasteVector (VRMLBase_Formatter& theFormatter, const char* theName, double theX, double theY, double theZ)
 {
     char aText[160];
-    std::snprintf (aText, sizeof (aText), "%s %.12g %.12g %.12g", theName, theX, theY, theZ);
+    std::snprintf (aText, sizeof (aText), "%s %.12g %.12g %.12g", theName, X3DBase_FiniteValues::Written (theX), X3DBase_FiniteValues::Written (theY), X3DBase_FiniteValues::Written (theZ));
     theFormatter.FormatString (aText, nullptr, nullptr, 0);
 }
 
 void VRMLBase_WMDriver::PasteRotation (VRMLBase_Formatter& theFormatter, const char* theName, const double* theRotation)
 {
     char aText[192];
-    std::snprintf (aText, sizeof (aText), "%s %.12g %.12g %.12g %.12g", theName, theRotation[0], theRotation[1], theRotation[2],
-                   theRotation[3]);
+    std::snprintf (aText, sizeof (aText), "%s %.12g %.12g %.12g %.12g", theName, X3DBase_FiniteValues::Written (theRotation[0]), X3DBase_FiniteValues::Written (theRotation[1]), X3DBase_FiniteValues::Written (theRotation[2]),
+                   X3DBase_FiniteValues::Written (theRotation[3]));
     theFormatter.FormatString (aText, nullptr, nullptr, 0);
 }
 

@@ -53,10 +53,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <streambuf>
 
@@ -750,5 +753,39 @@ TEST (VRML_WriterTest, DriverEdgeCases)
         for (const char* aWord : aCase.myAbsent) {
             EXPECT_FALSE (Has (aText, aWord)) << aCase.myName << ": " << aWord << "\n" << aText;
         }
+    }
+}
+
+// VRML and X3D have no spelling for a value that is no number: a corner at
+// NaN or infinity is written as 0, with one WARNING that counts them.
+TEST (VRML_WriterTest, NonFiniteNumbersAreNeverWritten)
+{
+    const double          aNaN      = std::numeric_limits<double>::quiet_NaN();
+    const double          anInf     = std::numeric_limits<double>::infinity();
+    const ModelData_Point aPoints[] = { { 0., 0., 0. }, { 1., 0., 0. }, { 0., 1., 0. }, { aNaN, 0., 0. }, { 1., anInf, 0. }, { 0., 1., 0. } };
+    ModelData_IndexedTriangleSet aSet ((ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints, 6);
+    ModelData_Model aModel;
+    aModel.AddRoot (ModelData_Part (ModelData_PolyRepresentation (aSet), Base_UTF16String ("part")));
+    const std::string aDir = VeltoTest::TempDir();
+    for (const char* aFormat : { "VRML", "X3D" }) {
+        SCOPED_TRACE (aFormat);
+        const bool        isVrml = std::string (aFormat) == "VRML";
+        const std::string aPath  = aDir + (isVrml ? "/nonfinite.wrl" : "/nonfinite.x3d");
+        VeltoTest::LogCapture aLog (Base_Logger::WARNING);
+        if (isVrml) {
+            VRML_Writer aWriter;
+            ASSERT_TRUE (aWriter.Transfer (aModel) && aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+        } else {
+            X3D_Writer aWriter;
+            ASSERT_TRUE (aWriter.Transfer (aModel) && aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+        }
+        std::ifstream aFile (aPath);
+        std::string   aText ((std::istreambuf_iterator<char> (aFile)), std::istreambuf_iterator<char>());
+        std::transform (aText.begin(), aText.end(), aText.begin(), [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
+        EXPECT_EQ (aText.find ("nan"), std::string::npos) << aText;
+        EXPECT_EQ (aText.find ("inf"), std::string::npos) << aText;
+        EXPECT_EQ (aLog.Count (std::string (aFormat) + " writer: 2 values that are no numbers (NaN or infinite) are written as 0"), 1u)
+            << aLog.All();
     }
 }

@@ -52,6 +52,18 @@ ModelData_IndexedTriangleSet AlgoMesh_GCMesher::Triangulate (const TopoDS_Face& 
     if (!anAny || !AlgoMesh_Helper::CheckDomainIsValid (aBox)) {
         throw std::string ("AlgoMesh_GCMesher::Triangulate. Source domain is invalid.");
     }
+    // A boundary reaching a thousand times the surface's own parameter range
+    // beyond it is a damaged pcurve (a pole at 1e10): the domain's tree
+    // would refine without end.
+    double aU0 = 0., aU1 = 0., aV0 = 0., aV1 = 0.;
+    aSurface->Bounds (aU0, aU1, aV0, aV1);
+    const auto isFar = [] (double theMin, double theMax, double theFirst, double theLast) {
+        const double aReach = 1.e3 * std::max (theLast - theFirst, 1.e-9);
+        return std::isfinite (aReach) && (theMin < theFirst - aReach || theMax > theLast + aReach);
+    };
+    if (isFar (aBox.MinCorner().X(), aBox.MaxCorner().X(), aU0, aU1) || isFar (aBox.MinCorner().Y(), aBox.MaxCorner().Y(), aV0, aV1)) {
+        throw std::string ("AlgoMesh_GCMesher::Triangulate. Source domain is invalid.");
+    }
 
     AlgoMesh_QuadTree& aTree = theData.QuadTree();
     AlgoMesh_QuadTreeHelper::BuildQuadTree (aPolygon.Polygon(), theParameters, theFace, aSurface, aTree);

@@ -1,6 +1,7 @@
 #include <X3DXml_WMDriver.hxx>
 
 #include <ModelData_Color.hxx>
+#include <X3DBase_FiniteValues.hxx>
 #include <X3DBase_MFColor.hxx>
 #include <X3DBase_MFDouble.hxx>
 #include <X3DBase_MFFloat.hxx>
@@ -145,7 +146,7 @@ void X3DXml_WMDriver::Paste (const opencascade::handle<X3DBase_MFFloat>& theFiel
     Standard_CLocaleSentry            aLocale;
     X3DXml_WMDriverTools::TextBuffer aText (theField->size() * X3DXml_WMDriverTools::THE_FLOAT_LENGTH);
     for (float aValue : *theField) {
-        aText.Append ("%.7g ", static_cast<double> (aValue));
+        aText.Append ("%.7g ", X3DBase_FiniteValues::Written (static_cast<double> (aValue)));
     }
     aText.SetTo (theElement, theName);
 }
@@ -159,7 +160,7 @@ void X3DXml_WMDriver::Paste (const opencascade::handle<X3DBase_MFDouble>& theFie
     Standard_CLocaleSentry            aLocale;
     X3DXml_WMDriverTools::TextBuffer aText (theField->size() * X3DXml_WMDriverTools::THE_DOUBLE_LENGTH);
     for (double aValue : *theField) {
-        aText.Append ("%.12g ", aValue);
+        aText.Append ("%.12g ", X3DBase_FiniteValues::Written (aValue));
     }
     aText.SetTo (theElement, theName);
 }
@@ -173,7 +174,7 @@ void X3DXml_WMDriver::Paste (const opencascade::handle<X3DBase_MFVec2f>& theFiel
     Standard_CLocaleSentry            aLocale;
     X3DXml_WMDriverTools::TextBuffer aText (theField->size() * X3DXml_WMDriverTools::THE_VEC2_LENGTH);
     for (const ModelData_Point2d& aPoint : *theField) {
-        aText.Append ("%.12g %.12g, ", aPoint.X(), aPoint.Y());
+        aText.Append ("%.12g %.12g, ", X3DBase_FiniteValues::Written (aPoint.X()), X3DBase_FiniteValues::Written (aPoint.Y()));
     }
     aText.SetTo (theElement, theName);
 }
@@ -187,8 +188,8 @@ void X3DXml_WMDriver::Paste (const opencascade::handle<X3DBase_MFVec3f>& theFiel
     Standard_CLocaleSentry            aLocale;
     X3DXml_WMDriverTools::TextBuffer aText (theField->size() * X3DXml_WMDriverTools::THE_VEC3F_LENGTH);
     for (const ModelData_BaseVector<float>& aVector : *theField) {
-        aText.Append ("%.8g %.8g %.8g, ", static_cast<double> (aVector.X()), static_cast<double> (aVector.Y()),
-                      static_cast<double> (aVector.Z()));
+        aText.Append ("%.8g %.8g %.8g, ", X3DBase_FiniteValues::Written (static_cast<double> (aVector.X())), X3DBase_FiniteValues::Written (static_cast<double> (aVector.Y())),
+                      X3DBase_FiniteValues::Written (static_cast<double> (aVector.Z())));
     }
     aText.SetTo (theElement, theName);
 }
@@ -203,7 +204,7 @@ void X3DXml_WMDriver::Paste (const opencascade::handle<X3DBase_MFVec3d>& theFiel
     const double                      aCoef = theMapper->UnitCoef;
     X3DXml_WMDriverTools::TextBuffer aText (theField->size() * X3DXml_WMDriverTools::THE_VEC3D_LENGTH);
     for (const ModelData_Point& aPoint : *theField) {
-        aText.Append ("%.12g %.12g %.12g, ", aPoint.X() / aCoef, aPoint.Y() / aCoef, aPoint.Z() / aCoef);
+        aText.Append ("%.12g %.12g %.12g, ", X3DBase_FiniteValues::Written (aPoint.X() / aCoef), X3DBase_FiniteValues::Written (aPoint.Y() / aCoef), X3DBase_FiniteValues::Written (aPoint.Z() / aCoef));
     }
     aText.SetTo (theElement, theName);
 }
@@ -217,8 +218,8 @@ void X3DXml_WMDriver::Paste (const opencascade::handle<X3DBase_MFColor>& theFiel
     Standard_CLocaleSentry            aLocale;
     X3DXml_WMDriverTools::TextBuffer aText (theField->size() * X3DXml_WMDriverTools::THE_VEC3F_LENGTH);
     for (const ModelData_Color& aColor : *theField) {
-        aText.Append ("%.8g %.8g %.8g, ", static_cast<double> (aColor.R()), static_cast<double> (aColor.G()),
-                      static_cast<double> (aColor.B()));
+        aText.Append ("%.8g %.8g %.8g, ", X3DBase_FiniteValues::Written (static_cast<double> (aColor.R())), X3DBase_FiniteValues::Written (static_cast<double> (aColor.G())),
+                      X3DBase_FiniteValues::Written (static_cast<double> (aColor.B())));
     }
     aText.SetTo (theElement, theName);
 }
@@ -268,7 +269,7 @@ void X3DXml_WMDriver::PasteScalar (LDOM_Element& theElement, const LDOMString& t
 {
     Standard_CLocaleSentry aLocale;
     char                   aText[64];
-    std::snprintf (aText, sizeof (aText), "%.6g", theValue);
+    std::snprintf (aText, sizeof (aText), "%.6g", X3DBase_FiniteValues::Written (theValue));
     theElement.setAttribute (theName, LDOMString (aText));
 }
 
@@ -289,7 +290,7 @@ void X3DXml_WMDriver::PasteVector (LDOM_Element& theElement, const LDOMString& t
 {
     Standard_CLocaleSentry aLocale;
     char                   aText[128];
-    std::snprintf (aText, sizeof (aText), "%.12g %.12g %.12g", theX, theY, theZ);
+    std::snprintf (aText, sizeof (aText), "%.12g %.12g %.12g", X3DBase_FiniteValues::Written (theX), X3DBase_FiniteValues::Written (theY), X3DBase_FiniteValues::Written (theZ));
     theElement.setAttribute (theName, LDOMString (aText));
 }
 
@@ -298,7 +299,7 @@ void X3DXml_WMDriver::PasteRotation (LDOM_Element& theElement, const LDOMString&
     Standard_CLocaleSentry aLocale;
     char                   aText[160];
     std::snprintf (aText, sizeof (aText), "%.12g %.12g %.12g %.12g",
-                   theRotation[0], theRotation[1], theRotation[2], theRotation[3]);
+                   X3DBase_FiniteValues::Written (theRotation[0]), X3DBase_FiniteValues::Written (theRotation[1]), X3DBase_FiniteValues::Written (theRotation[2]), X3DBase_FiniteValues::Written (theRotation[3]));
     theElement.setAttribute (theName, LDOMString (aText));
 }
 
@@ -306,7 +307,7 @@ void X3DXml_WMDriver::PasteVector2d (LDOM_Element& theElement, const LDOMString&
 {
     Standard_CLocaleSentry aLocale;
     char                   aText[96];
-    std::snprintf (aText, sizeof (aText), "%.6g %.6g", theX, theY);
+    std::snprintf (aText, sizeof (aText), "%.6g %.6g", X3DBase_FiniteValues::Written (theX), X3DBase_FiniteValues::Written (theY));
     theElement.setAttribute (theName, LDOMString (aText));
 }
 

@@ -5,6 +5,7 @@
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_XmlFormatHelper.hxx>
 #include <X3DBase_Document.hxx>
+#include <X3DBase_FiniteValues.hxx>
 #include <X3DXml_WMapper.hxx>
 
 namespace velto {
@@ -33,6 +34,7 @@ bool X3D_Writer_Private::Transfer (const opencascade::handle<X3DBase_Document>& 
     aMapper->UnitCoef                                 = myParameters.Impl()->UnitCoef();
     aMapper->WriteTextures                            = myParameters.WriteTextures();
     myMapper                                          = aMapper;
+    const X3DBase_FiniteValues::Scope aNumbers ("X3D");
     aMapper->Paste (theDocument);
     return true;
 }
