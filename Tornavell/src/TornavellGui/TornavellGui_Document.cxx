@@ -1480,6 +1480,8 @@ void TornavellGui_Document::customEvent (QEvent* theEvent)
             if (anApp && anApp->UIMode() != 3) {
                 ++TornavellLib_Settings::Instance()->numOfImports;
             }
+        } else if (anEvent->myIsReported) {
+            return;
         } else if (anEvent->myErrorText.empty()) {
             ShowMessage (UZBase_MessageBox::Critical, tr ("Tornavell Error"),
                          TextWithSupportMail (tr ("An error occurred during import operation.")));

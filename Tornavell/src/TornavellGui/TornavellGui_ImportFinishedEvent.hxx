@@ -19,13 +19,14 @@ class TornavellGui_ImportFinishedEvent : public QEvent
 public:
     static constexpr QEvent::Type TheType = static_cast<QEvent::Type> (QEvent::User + 1);
 
-    TornavellGui_ImportFinishedEvent (const std::shared_ptr<TornavellLib_FileData>& theFileData, UZBase_TreeViewModelItem* theItem, ModelData_RepresentationMask theMask, const std::string& theErrorText, bool theIsCanceled)
+    TornavellGui_ImportFinishedEvent (const std::shared_ptr<TornavellLib_FileData>& theFileData, UZBase_TreeViewModelItem* theItem, ModelData_RepresentationMask theMask, const std::string& theErrorText, bool theIsCanceled, bool theIsReported = false)
         : QEvent (TheType),
           myFileData (theFileData),
           myItem (theItem),
           myMask (theMask),
           myErrorText (theErrorText),
-          myIsCanceled (theIsCanceled)
+          myIsCanceled (theIsCanceled),
+          myIsReported (theIsReported)
     {}
 
 public:
@@ -34,6 +35,8 @@ public:
     ModelData_RepresentationMask myMask;
     std::string myErrorText;
     bool myIsCanceled;
+    //! The failure was shown to the user already (by the document).
+    bool myIsReported;
 };
 
 } // namespace velto

@@ -70,10 +70,17 @@ void TornavellGui_ImportTask::DoRun()
         throw;
     }
 
+    // No file back without a cancel is a failure the document has already
+    // told the user about: it is not reported as completed, nor twice.
     const bool isCanceled = myProgressStatus.WasCanceled();
-    TornavellGui_BlockingNotification::UpdateLater (aNote, TornavellGui_Notification::Import,
-                                                    isCanceled ? tr ("Import canceled.") : tr ("Import completed."), true);
-    Post (new TornavellGui_ImportFinishedEvent (aData, myItem, aMask, std::string(), isCanceled));
+    const bool isFailed   = !aData && !isCanceled;
+    TornavellGui_BlockingNotification::UpdateLater (aNote,
+                                                    isFailed ? TornavellGui_Notification::Error : TornavellGui_Notification::Import,
+                                                    isCanceled ? tr ("Import canceled.")
+                                                    : isFailed ? tr ("Import failed.")
+                                                               : tr ("Import completed."),
+                                                    true);
+    Post (new TornavellGui_ImportFinishedEvent (aData, myItem, aMask, std::string(), isCanceled, isFailed));
 }
 
 } // namespace velto

@@ -292,8 +292,9 @@ TEST_F (TornavellGui_ImportTaskTest, EachOutcomeGivesOneEventAndItsNotification)
     };
     const Case THE_CASES[] = {
         { "good.ttxt", "part a\npart b\n", true, true, "", false, "Import completed.", 3, nullptr },
-        { "fail.ttxt", "part a\nfail\n", true, false, "", false, "Import completed.", 3,
-          "Tornavell Error: An error occurred during import operation." },
+        // The document says why once; the task adds no second box.
+        { "fail.ttxt", "part a\nfail\n", true, false, "", false, "Import failed.", 2,
+          "Internal error: Cannot import this document." },
         { "cancel.ttxt", "cancel\n", true, false, "", true, "Import canceled.", 3, nullptr },
         { "version.throw", "version\n", false, false, "9.9", false, "Import failed.", 2, "Import Failed: " },
         { "format.throw", "format\n", false, false, "Test throw", false, "Import failed.", 2, "Import Failed: Imported file is not a valid Test throw" },
@@ -337,6 +338,8 @@ TEST_F (TornavellGui_ImportTaskTest, EachOutcomeGivesOneEventAndItsNotification)
             EXPECT_TRUE (TornavellGuiTest::WaitFor (
                 [&]() { return aBoxes.myTexts.filter (QLatin1String (aCase.myBox)).size() == 1; }, 2000))
                 << aBoxes.myTexts.join ('|').toStdString();
+            QTest::qWait (20);
+            EXPECT_EQ (aBoxes.myTexts.size(), 1) << aBoxes.myTexts.join ('|').toStdString();
         } else {
             EXPECT_TRUE (aBoxes.myTexts.filter (QStringLiteral ("Import")).isEmpty()) << aBoxes.myTexts.join ('|').toStdString();
         }

@@ -33,6 +33,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,14 @@ QStringList DUT_Texts (QQuickItem* theItem)
         const QVariant aText = theChild->property ("text");
         if (aText.isValid() && !aText.toString().isEmpty() && theChild->inherits ("QQuickText")) {
             aTexts << aText.toString();
+        } else if (theChild->inherits ("QQuickTextEdit")) {
+            // A rich text edit's "text" is its markup: the words it shows.
+            QString aPlain;
+            QMetaObject::invokeMethod (theChild, "getText", Q_RETURN_ARG (QString, aPlain), Q_ARG (int, 0),
+                                       Q_ARG (int, theChild->property ("length").toInt()));
+            if (!aPlain.isEmpty()) {
+                aTexts << aPlain;
+            }
         }
         for (QQuickItem* aChild : theChild->childItems()) {
             aVisit (aChild);
@@ -557,6 +566,73 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_4_menu.png"));
     QTest::keyClick (aWindow, Qt::Key_Escape);
 
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// An empty file typed into the Import panel: one message tells the user, the
+// notification says the import failed (not that it completed), and the
+// next import through the panel shows its model.
+TEST (TornavellGuiGL_DesktopUserTest, EmptyFileFailsOnceThenImportGoesOn)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel  = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const QString anEmpty = aFolder + QStringLiteral ("/x.step");
+    {
+        QFile aFile (anEmpty);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    DUT_Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0; }));
+    QQuickWindow* aWindow = aProgram.Window();
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+
+    // The message boxes run their own event loops: a timer answers them by a
+    // click on their first button and keeps their texts.
+    QStringList aMessages;
+    QTimer      anAnswerer;
+    QObject::connect (&anAnswerer, &QTimer::timeout, [&]() {
+        auto* aBox = qobject_cast<QMessageBox*> (QApplication::activeModalWidget());
+        if (aBox && aBox->isVisible() && !aBox->buttons().isEmpty()) {
+            aMessages << aBox->text();
+            QTest::mouseClick (aBox->buttons().front(), Qt::LeftButton);
+        }
+    });
+    anAnswerer.start (200);
+    auto anImport = [&] (const QString& thePath) {
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
+        QQuickItem* aField = aProgram.Item (QStringLiteral ("importPathField"));
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aField->isVisible() && aField->isEnabled(); }));
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("importPathField")));
+        QTest::keyClick (aWindow, Qt::Key_A, Qt::ControlModifier);
+        DUT_Type (aWindow, thePath);
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("importButton")));
+    };
+    anImport (anEmpty);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aMessages.isEmpty(); }, 60000)) << "the failure is told";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::qWait (1000);
+    EXPECT_EQ (aMessages.size(), 1) << aMessages.join (QStringLiteral (" | ")).toStdString();
+    // The Notifications panel lists the import as failed, not completed.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_notifications")));
+    QQuickItem* aNotes = aProgram.Item (QStringLiteral ("notificationsPanel"));
+    ASSERT_TRUE (aNotes);
+    QStringList aShown;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aShown = DUT_Texts (aNotes);
+        return aNotes->isVisible() && aShown.contains (QStringLiteral ("Import failed."));
+    })) << aShown.join (QStringLiteral (" | ")).toStdString();
+    EXPECT_FALSE (aShown.contains (QStringLiteral ("Import completed."))) << aShown.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_notifications")));
+
+    anImport (aModel);
+    QImage aFrame;
+    EXPECT_TRUE (aProgram.WaitModelShown (aFrame, 120000)) << "the program imports again";
+    EXPECT_EQ (aMessages.size(), 1) << aMessages.join (QStringLiteral (" | ")).toStdString();
+    anAnswerer.stop();
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
