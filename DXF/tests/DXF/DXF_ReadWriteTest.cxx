@@ -66,6 +66,18 @@ std::map<std::string, std::vector<double> > Lines (const std::string& theOutput)
     return aLines;
 }
 
+//! The model's box against the drawing's box of theBox (min x y z, max
+//! x y z), drawing units times theMillimetres.
+void ExpectBox (const Extent& theExtent, const std::vector<double>& theBox, double theMillimetres)
+{
+    ASSERT_EQ (theBox.size(), 6u);
+    for (int k = 0; k < 3; ++k) {
+        const double aSize = std::max (1.0, theMillimetres * (theBox[k + 3] - theBox[k]));
+        EXPECT_NEAR (theExtent.Min (k), theMillimetres * theBox[k], 1e-6 * aSize) << "axis " << k;
+        EXPECT_NEAR (theExtent.Max (k), theMillimetres * theBox[k + 3], 1e-6 * aSize) << "axis " << k;
+    }
+}
+
 //! Volumes of the solids of the B-rep parts, part by part.
 std::vector<double> Volumes (const ModelData_Model& theModel)
 {
@@ -150,12 +162,9 @@ TEST (DXF_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxes)
         EXPECT_EQ (aCounts["errors"], std::vector<double> { 0.0 });
         EXPECT_EQ (double (anExtent.myTriangles), aCounts["3DFACE-triangles"].at (0));
         EXPECT_EQ (double (Segments (aModel)), aCounts["LINE"].empty() ? 0.0 : aCounts["LINE"][0]);
+        // The faces lie where they are drawn: z stays up.
         if (aTheirs.myTriangles > 0) {
-            for (int k = 0; k < 3; ++k) {
-                const double aSize = std::max (1.0, aTheirs.myMax[k] - aTheirs.myMin[k]);
-                EXPECT_NEAR (anExtent.Min (k), aTheirs.myMin[k], 1e-6 * aSize);
-                EXPECT_NEAR (anExtent.Max (k), aTheirs.myMax[k], 1e-6 * aSize);
-            }
+            ExpectBox (anExtent, aCounts["3DFACE-box"], 1.0);
         }
     }
     // Drawings without 3D data are refused, as assimp refuses them.
@@ -237,15 +246,12 @@ TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
     ASSERT_TRUE (FBXTest::RunNodeOracle ("DXF", FBXTest::TestsDir() + "/oracle/dxf_parser_oracle.mjs", aPath, aParsed));
     EXPECT_EQ (Lines (aParsed)["3DFACE"], std::vector<double> { double (anOrigin.myTriangles) }) << aParsed;
 
-    // Centimetres by default: assimp finds the box a tenth of the model's millimetres.
+    // Centimetres by default, and the faces where the model has them: ezdxf
+    // finds the box a tenth of the model's millimetres, z up.
+    ExpectBox (anOrigin, aCounts.at ("3DFACE-box"), 10.0);
     const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aPath, false);
     ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
     EXPECT_EQ (aTheirs.myTriangles, anOrigin.myTriangles);
-    for (int k = 0; k < 3; ++k) {
-        const double aSize = std::max (1.0, anOrigin.Max (k) - anOrigin.Min (k));
-        EXPECT_NEAR (10.0 * aTheirs.myMin[k], anOrigin.Min (k), 1e-6 * aSize);
-        EXPECT_NEAR (10.0 * aTheirs.myMax[k], anOrigin.Max (k), 1e-6 * aSize);
-    }
     // The same model writes the same bytes.
     const std::string anAgain = VeltoTest::TempDir() + "/again.dxf";
     ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anAgain.c_str())));

@@ -5,7 +5,9 @@ fixtures <folder>: writes DXF drawings with ACIS solids made by ezdxf and
 check <file>: reads a drawing, audits it and prints "errors <n>",
   "<entity type> <count>" per type of the model space, and
   "3DFACE-triangles <n>": the triangles its 3DFACEs make (one where the
-  fourth corner repeats the third, else two).
+  fourth corner repeats the third, else two), "3DFACE-box <min x y z>
+  <max x y z>" over their corners as drawn, and "$INSUNITS <n>" and
+  "$MEASUREMENT <n>" where the header holds them.
 """
 import os
 import sys
@@ -52,11 +54,20 @@ def check(path):
     print("errors", len(auditor.errors))
     counts = {}
     triangles = 0
+    corners = []
+    for name in ("$INSUNITS", "$MEASUREMENT"):
+        if name in doc.header:
+            print(name, doc.header[name])
     for entity in doc.modelspace():
         counts[entity.dxftype()] = counts.get(entity.dxftype(), 0) + 1
         if entity.dxftype() == "3DFACE":
             third, fourth = entity.dxf.get("vtx2"), entity.dxf.get("vtx3")
             triangles += 1 if fourth is None or third.isclose(fourth) else 2
+            corners += [entity.dxf.get("vtx%d" % i) for i in range(4) if entity.dxf.hasattr("vtx%d" % i)]
+    if corners:
+        low = [min(c[k] for c in corners) for k in range(3)]
+        high = [max(c[k] for c in corners) for k in range(3)]
+        print("3DFACE-box", " ".join("%.17g" % v for v in low + high))
     print("3DFACE-triangles", triangles)
     for kind in sorted(counts):
         print(kind, counts[kind])

@@ -62,8 +62,10 @@ bool IsFinite (const aiVector3D& theVector)
 class Builder
 {
 public:
-    Builder (const aiScene& theSource, FBXBase_Model& theTarget, const char* theFormat)
+    //! theRootTurn goes before the root node's own transformation.
+    Builder (const aiScene& theSource, FBXBase_Model& theTarget, const char* theFormat, const aiMatrix4x4& theRootTurn)
     : myFormat (theFormat),
+      myRootTurn (theRootTurn),
       mySource (theSource),
       myTarget (theTarget),
       myMaterials (theSource.mMaterials ? theSource.mNumMaterials : 0, nullptr),
@@ -80,7 +82,7 @@ public:
             aStack.pop_back();
             FBXBase_Node* aNode = myTarget.CreateNode (aSource->mName.C_Str());
             aParent->AddChild (aNode);
-            setTransform (aSource->mTransformation, *aNode);
+            setTransform (aSource == mySource.mRootNode ? myRootTurn * aSource->mTransformation : aSource->mTransformation, *aNode);
             if (aSource->mMeshes) {
                 for (unsigned i = 0; i < aSource->mNumMeshes; ++i) {
                     const unsigned anIndex = aSource->mMeshes[i];
@@ -405,6 +407,7 @@ private:
     }
 
     const char*                            myFormat; //!< for messages
+    aiMatrix4x4                            myRootTurn;
     const aiScene&                         mySource;
     FBXBase_Model&                         myTarget;
     std::vector<FBXBase_SurfaceMaterial*>  myMaterials;
@@ -519,7 +522,12 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
     const double aCentimetres = theContent == Collada ? 100.0 : 0.1;
     aModel->GlobalSettings().SetUnitScaleFactor (aCentimetres);
     aModel->GlobalSettings().SetOriginalUnitScaleFactor (aCentimetres);
-    FBXRM_AssimpReaderTools::Builder (*aScene, *aModel, theContent == Collada ? "Collada" : "DXF").Build();
+    // The importer turns a drawing's Z up into Y up, (x, y, z) into
+    // (x, z, -y), on its root node; the model is Z up like the drawing, so
+    // that turn is undone and the drawing's coordinates stay as drawn.
+    const aiMatrix4x4 aRootTurn = theContent == DXF ? aiMatrix4x4 (1.f, 0.f, 0.f, 0.f, 0.f, 0.f, -1.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f)
+                                                    : aiMatrix4x4();
+    FBXRM_AssimpReaderTools::Builder (*aScene, *aModel, theContent == Collada ? "Collada" : "DXF", aRootTurn).Build();
     if (theProgress && !theProgress (1.0)) {
         return std::shared_ptr<FBXBase_Model>();
     }

@@ -1,6 +1,5 @@
 #include <FBXWM_DXFWriter.hxx>
 
-#include <FBXBase_AxisSystem.hxx>
 #include <FBXBase_LayerElementMaterial.hxx>
 #include <FBXBase_Line.hxx>
 #include <FBXBase_Matrix.hxx>
@@ -177,11 +176,9 @@ bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
     std::vector<Item>                                            anItems;
     std::set<std::string>                                        aLayers { "0" };
     std::vector<std::pair<const FBXBase_Node*, FBXBase_Matrix> > aStack;
-    // Drawings are Z up: the scene's up axis becomes Z, as DXF readers
-    // (assimp among them) expect when they bring a drawing to Y up.
-    const FBXBase_AxisSystem aDrawing (2, 1, 1, -1, 0, 1);
-    const FBXBase_Matrix     aConversion = theModel.GlobalSettings().GetAxisSystem().ConversionTo (aDrawing);
-    aStack.emplace_back (theModel.RootNode(), aConversion);
+    // Drawings are Z up like the model whose scene this is: its coordinates
+    // are written as they are, whatever axis system the scene names.
+    aStack.emplace_back (theModel.RootNode(), FBXBase_Matrix());
     while (!aStack.empty()) {
         const FBXBase_Node*  aNode  = aStack.back().first;
         const FBXBase_Matrix aWorld = aStack.back().second;
