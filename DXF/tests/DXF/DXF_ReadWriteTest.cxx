@@ -246,8 +246,10 @@ TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
     ASSERT_TRUE (FBXTest::RunNodeOracle ("DXF", FBXTest::TestsDir() + "/oracle/dxf_parser_oracle.mjs", aPath, aParsed));
     EXPECT_EQ (Lines (aParsed)["3DFACE"], std::vector<double> { double (anOrigin.myTriangles) }) << aParsed;
 
-    // Centimetres by default, and the faces where the model has them: ezdxf
-    // finds the box a tenth of the model's millimetres, z up.
+    // Centimetres by default, declared so, and the faces where the model has
+    // them: ezdxf finds the box a tenth of the model's millimetres, z up.
+    EXPECT_EQ (aCounts.at ("$INSUNITS"), std::vector<double> { 5.0 });
+    EXPECT_EQ (aCounts.at ("$MEASUREMENT"), std::vector<double> { 1.0 });
     ExpectBox (anOrigin, aCounts.at ("3DFACE-box"), 10.0);
     const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aPath, false);
     ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
@@ -256,6 +258,51 @@ TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
     const std::string anAgain = VeltoTest::TempDir() + "/again.dxf";
     ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anAgain.c_str())));
     EXPECT_EQ (FileBytes (anAgain), FileBytes (aPath));
+}
+
+// The drawing's unit ($INSUNITS) scales what is read; without one (or
+// unitless) the drawing counts in millimetres. Each drawing written again
+// in centimetres keeps its size for ezdxf.
+TEST (DXF_ReadWriteTest, DrawingUnitIsReadAndWritten)
+{
+    struct Case
+    {
+        const char* myName;
+        const char* myHeader;
+        double      myMillimetres;
+    } THE_CASES[] = {
+        { "metres", "  9\n$INSUNITS\n 70\n6\n", 1000.0 },
+        { "inches", "  9\n$MEASUREMENT\n 70\n0\n  9\n$INSUNITS\n 70\n1\n", 25.4 },
+        { "centimetres", "  9\n$INSUNITS\n 70\n     5\n", 10.0 },
+        { "unitless", "  9\n$INSUNITS\n 70\n0\n", 1.0 },
+        { "none", "  9\n$ACADVER\n  1\nAC1015\n", 1.0 },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const std::string aPath = VeltoTest::TempDir() + "/unit.dxf";
+        std::ofstream (aPath, std::ios::binary)
+            << "  0\nSECTION\n  2\nHEADER\n" << aCase.myHeader << "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+            << "  0\n3DFACE\n  8\n0\n 10\n1\n 20\n2\n 30\n3\n 11\n5\n 21\n2\n 31\n3\n 12\n5\n 22\n6\n 32\n4\n 13\n5\n 23\n6\n 33\n4\n"
+            << "  0\nENDSEC\n  0\nEOF\n";
+        std::string anOutput;
+        ASSERT_TRUE (RunOracle ("check '" + aPath + "'", anOutput));
+        const std::vector<double> aDrawn = Lines (anOutput)["3DFACE-box"];
+        bool                      isRead = false;
+        const ModelData_Model     aModel = Read (aPath, &isRead);
+        ASSERT_TRUE (isRead);
+        ExpectBox (Measure (aModel), aDrawn, aCase.myMillimetres);
+
+        const std::string anOut = VeltoTest::TempDir() + "/unit-out.dxf";
+        DXF_Writer        aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anOut.c_str())));
+        ASSERT_TRUE (RunOracle ("check '" + anOut + "'", anOutput));
+        std::map<std::string, std::vector<double> > aWritten = Lines (anOutput);
+        EXPECT_EQ (aWritten["$INSUNITS"], std::vector<double> { 5.0 });
+        for (size_t k = 0; k < aDrawn.size() && aWritten["3DFACE-box"].size() == aDrawn.size(); ++k) {
+            EXPECT_NEAR (10.0 * aWritten["3DFACE-box"][k], aCase.myMillimetres * aDrawn[k], 1e-6 * aCase.myMillimetres * 10.0);
+        }
+    }
 }
 
 TEST (DXF_ReadWriteTest, WriterRefusesWithoutAScene)

@@ -22,6 +22,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -51,6 +52,43 @@ std::string NextLine (const char* theData, size_t theSize, size_t& theFrom)
     }
     theFrom = anEnd < theSize ? anEnd + 1 : theSize;
     return std::string (theData + aStart, aStop - aStart);
+}
+
+//! Millimetres per drawing unit by the header's $INSUNITS; a drawing
+//! without one, or unitless, counts in millimetres.
+double DrawingMillimetres (const char* theData, size_t theSize)
+{
+    // By the code's value: unitless, inch, foot, mile, millimetre,
+    // centimetre, metre, kilometre, microinch, mil, yard, angstrom,
+    // nanometre, micron, decimetre, decametre, hectometre, gigametre,
+    // astronomical unit, light year, parsec, US survey foot.
+    static const double THE_UNITS[] = { 1.0,     25.4,    304.8,   1609344.0, 1.0,    10.0,
+                                        1000.0,  1.0e6,   2.54e-5, 0.0254,    914.4,  1.0e-7,
+                                        1.0e-6,  1.0e-3,  100.0,   1.0e4,     1.0e5,  1.0e12,
+                                        1.495978707e14, 9.4607304725808e18, 3.0856775814913673e19, 1200000.0 / 3937.0 };
+    size_t aPosition = 0;
+    // The header is the drawing's first section; nothing past it is looked at.
+    while (aPosition < theSize) {
+        const std::string aCode  = NextLine (theData, theSize, aPosition);
+        const std::string aValue = NextLine (theData, theSize, aPosition);
+        if (aCode == "0" && aValue == "ENDSEC") {
+            break;
+        }
+        if (aCode != "9" || aValue != "$INSUNITS") {
+            continue;
+        }
+        const std::string aUnitCode  = NextLine (theData, theSize, aPosition);
+        const std::string aUnitValue = NextLine (theData, theSize, aPosition);
+        char*             anEnd      = nullptr;
+        const long        aUnit      = std::strtol (aUnitValue.c_str(), &anEnd, 10);
+        if (aUnitCode == "70" && !aUnitValue.empty() && *anEnd == '\0' && aUnit >= 0
+            && aUnit < static_cast<long> (sizeof (THE_UNITS) / sizeof (THE_UNITS[0]))) {
+            return THE_UNITS[aUnit];
+        }
+        VELTO_LOG_WARNING ("DXF: the drawing unit ($INSUNITS) \"" << aUnitValue.c_str() << "\" is not known; the drawing is read in millimetres");
+        break;
+    }
+    return 1.0;
 }
 
 bool IsFinite (const aiVector3D& theVector)
@@ -488,6 +526,7 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
             theIsFileMapping = false;
         }
     }
+    const double aDrawingMillimetres = theContent == DXF ? FBXRM_AssimpReaderTools::DrawingMillimetres (theData, theSize) : 1.0;
     if (theIsFileMapping) {
         // Looked at whole, and the importer reads its own copy: the pages
         // need not stay beside it.
@@ -518,8 +557,8 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
         return std::shared_ptr<FBXBase_Model>();
     }
     std::shared_ptr<FBXBase_Model> aModel = FBXUtility_ModelHelper::CreateModel();
-    // Collada coordinates reach us in metres, DXF drawing units count as millimetres.
-    const double aCentimetres = theContent == Collada ? 100.0 : 0.1;
+    // Collada coordinates reach us in metres, DXF ones in the drawing's unit.
+    const double aCentimetres = theContent == Collada ? 100.0 : 0.1 * aDrawingMillimetres;
     aModel->GlobalSettings().SetUnitScaleFactor (aCentimetres);
     aModel->GlobalSettings().SetOriginalUnitScaleFactor (aCentimetres);
     // The importer turns a drawing's Z up into Y up, (x, y, z) into

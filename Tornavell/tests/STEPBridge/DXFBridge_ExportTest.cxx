@@ -1,5 +1,6 @@
 // The converter's DXF output of a STEP part, read by ezdxf: its faces lie
-// where the kernel's reader puts the part's solid (z stays up).
+// where the kernel's reader puts the part's solid (z stays up), in the
+// unit its header declares.
 
 #include <BRepWriters_Shapes.hxx>
 #include <TornavellTest.hxx>
@@ -58,7 +59,9 @@ TEST (DXFBridge_ExportTest, StepPartKeepsItsAxes)
     EXPECT_EQ (aRead["errors"], std::vector<double> { 0.0 });
     const std::vector<double>& aCorners = aRead["3DFACE-box"];
     ASSERT_EQ (aCorners.size(), 6u);
-    // Written in centimetres.
+    // Written in centimetres, declared so.
+    EXPECT_EQ (aRead["$INSUNITS"], std::vector<double> { 5.0 });
+    EXPECT_EQ (aRead["$MEASUREMENT"], std::vector<double> { 1.0 });
     Bnd_Box aBox;
     aBox.Update (10.0 * aCorners[0], 10.0 * aCorners[1], 10.0 * aCorners[2], 10.0 * aCorners[3], 10.0 * aCorners[4], 10.0 * aCorners[5]);
     // The mesh's corners lie on the solid, within the mesher's deflection.
