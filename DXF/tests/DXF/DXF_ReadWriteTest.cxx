@@ -153,9 +153,12 @@ TEST (DXF_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxes)
         const ModelData_Model aModel = Read (aPath, &isRead);
         ASSERT_TRUE (isRead);
         const Extent anExtent = Measure (aModel);
-        EXPECT_EQ (anExtent.myTriangles, aTheirs.myTriangles);
-        // ezdxf, reading the drawing on its own: the 3DFACEs' triangles and
-        // the LINEs (the importer's 3D data in these files) are all there.
+        // The importer's zero-area triangles (a corner repeating another but
+        // the third) are left out.
+        EXPECT_LE (anExtent.myTriangles, aTheirs.myTriangles);
+        // ezdxf, reading the drawing on its own: the 3DFACEs' triangles (a
+        // repeated corner makes a triangle) and the LINEs (the importer's 3D
+        // data in these files) are all there.
         std::string anOutput;
         ASSERT_TRUE (RunOracle ("check '" + aPath + "'", anOutput));
         std::map<std::string, std::vector<double> > aCounts = Lines (anOutput);

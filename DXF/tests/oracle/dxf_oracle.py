@@ -4,10 +4,11 @@ fixtures <folder>: writes DXF drawings with ACIS solids made by ezdxf and
   prints "<file> <volume>..." with the volume of each solid's polyhedron.
 check <file>: reads a drawing, audits it and prints "errors <n>",
   "<entity type> <count>" per type of the model space, and
-  "3DFACE-triangles <n>": the triangles its 3DFACEs make (one where the
-  fourth corner repeats the third, else two), "3DFACE-box <min x y z>
-  <max x y z>" over their corners as drawn, and "$INSUNITS <n>" and
-  "$MEASUREMENT <n>" where the header holds them.
+  "3DFACE-triangles <n>": the triangles its 3DFACEs make (a corner that
+  repeats the one before it, the first after the last, makes none),
+  "3DFACE-box <min x y z> <max x y z>" over the corners of the faces with
+  triangles, as drawn, and "$INSUNITS <n>" and "$MEASUREMENT <n>" where
+  the header holds them.
 """
 import os
 import sys
@@ -61,9 +62,12 @@ def check(path):
     for entity in doc.modelspace():
         counts[entity.dxftype()] = counts.get(entity.dxftype(), 0) + 1
         if entity.dxftype() == "3DFACE":
-            third, fourth = entity.dxf.get("vtx2"), entity.dxf.get("vtx3")
-            triangles += 1 if fourth is None or third.isclose(fourth) else 2
-            corners += [entity.dxf.get("vtx%d" % i) for i in range(4) if entity.dxf.hasattr("vtx%d" % i)]
+            face = [entity.dxf.get("vtx%d" % i) for i in range(4) if entity.dxf.hasattr("vtx%d" % i)]
+            # A corner that repeats the one before it adds no triangle.
+            distinct = [c for i, c in enumerate(face) if not c.isclose(face[i - 1])] if len(face) > 1 else face
+            triangles += max(0, len(distinct) - 2)
+            if len(distinct) >= 3:
+                corners += face
     if corners:
         low = [min(c[k] for c in corners) for k in range(3)]
         high = [max(c[k] for c in corners) for k in range(3)]

@@ -101,9 +101,18 @@ class Builder
 {
 public:
     //! theRootTurn goes before the root node's own transformation.
-    Builder (const aiScene& theSource, FBXBase_Model& theTarget, const char* theFormat, const aiMatrix4x4& theRootTurn)
+    //! theRootTurn goes before the root node's own transformation; with
+    //! theIsDropRepeats a corner at the place of the one before it is
+    //! dropped (a drawing's triangle is a face of four corners, two of them
+    //! the same).
+    Builder (const aiScene&     theSource,
+             FBXBase_Model&     theTarget,
+             const char*        theFormat,
+             const aiMatrix4x4& theRootTurn,
+             bool               theIsDropRepeats)
     : myFormat (theFormat),
       myRootTurn (theRootTurn),
+      myIsDropRepeats (theIsDropRepeats),
       mySource (theSource),
       myTarget (theTarget),
       myMaterials (theSource.mMaterials ? theSource.mNumMaterials : 0, nullptr),
@@ -264,8 +273,18 @@ private:
             if (aCorners.size() + aFace.mNumIndices > static_cast<size_t> (INT_MAX)) {
                 break;
             }
+            const size_t aFirst = aCorners.size();
             for (unsigned k = 0; k < aFace.mNumIndices; ++k) {
-                aCorners.push_back (static_cast<int> (aFace.mIndices[k]));
+                const unsigned aCorner = aFace.mIndices[k];
+                const unsigned aBefore = aFace.mIndices[k == 0 ? aFace.mNumIndices - 1 : k - 1];
+                if (!myIsDropRepeats || !(theMesh.mVertices[aCorner] == theMesh.mVertices[aBefore])) {
+                    aCorners.push_back (static_cast<int> (aCorner));
+                }
+            }
+            if (aCorners.size() - aFirst < 3) {
+                // No area left: nothing to draw.
+                aCorners.resize (aFirst);
+                continue;
             }
             aStarts.push_back (static_cast<int> (aCorners.size()));
             aFirstCorners.push_back (aFace.mIndices[0]);
@@ -446,6 +465,7 @@ private:
 
     const char*                            myFormat; //!< for messages
     aiMatrix4x4                            myRootTurn;
+    bool                                   myIsDropRepeats;
     const aiScene&                         mySource;
     FBXBase_Model&                         myTarget;
     std::vector<FBXBase_SurfaceMaterial*>  myMaterials;
@@ -566,7 +586,7 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
     // that turn is undone and the drawing's coordinates stay as drawn.
     const aiMatrix4x4 aRootTurn = theContent == DXF ? aiMatrix4x4 (1.f, 0.f, 0.f, 0.f, 0.f, 0.f, -1.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f)
                                                     : aiMatrix4x4();
-    FBXRM_AssimpReaderTools::Builder (*aScene, *aModel, theContent == Collada ? "Collada" : "DXF", aRootTurn).Build();
+    FBXRM_AssimpReaderTools::Builder (*aScene, *aModel, theContent == Collada ? "Collada" : "DXF", aRootTurn, theContent == DXF).Build();
     if (theProgress && !theProgress (1.0)) {
         return std::shared_ptr<FBXBase_Model>();
     }
