@@ -157,14 +157,14 @@ TEST (DXF_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxes)
         // the third) are left out.
         EXPECT_LE (anExtent.myTriangles, aTheirs.myTriangles);
         // ezdxf, reading the drawing on its own: the 3DFACEs' triangles (a
-        // repeated corner makes a triangle) and the LINEs (the importer's 3D
-        // data in these files) are all there.
+        // repeated corner makes a triangle), the LINEs and the LWPOLYLINEs'
+        // segments are all there.
         std::string anOutput;
         ASSERT_TRUE (RunOracle ("check '" + aPath + "'", anOutput));
         std::map<std::string, std::vector<double> > aCounts = Lines (anOutput);
         EXPECT_EQ (aCounts["errors"], std::vector<double> { 0.0 });
         EXPECT_EQ (double (anExtent.myTriangles), aCounts["3DFACE-triangles"].at (0));
-        EXPECT_EQ (double (Segments (aModel)), aCounts["LINE"].empty() ? 0.0 : aCounts["LINE"][0]);
+        EXPECT_EQ (std::vector<double> { double (Segments (aModel)) }, aCounts["segments"]);
         // The faces lie where they are drawn: z stays up.
         if (aTheirs.myTriangles > 0) {
             ExpectBox (anExtent, aCounts["3DFACE-box"], 1.0);
@@ -178,6 +178,45 @@ TEST (DXF_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxes)
         Read (VeltoTest::DataPath (aName), &isRead);
         EXPECT_FALSE (isRead);
     }
+}
+
+// Light-weight polylines are lines where ezdxf puts them in the world:
+// their own plane (an extrusion direction, an elevation) applied.
+TEST (DXF_ReadWriteTest, PolylinesAreLinesInTheWorld)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/polylines.dxf";
+    std::ofstream (aPath, std::ios::binary)
+        << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+        << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n"
+        << "  0\nLWPOLYLINE\n100\nAcDbEntity\n  8\nP\n100\nAcDbPolyline\n 90\n3\n 70\n1\n 38\n2\n 10\n1\n 20\n2\n 10\n3\n 20\n4\n 10\n5\n 20\n1\n210\n0\n220\n0\n230\n-1\n"
+        << "  0\nLWPOLYLINE\n100\nAcDbEntity\n  8\nP\n100\nAcDbPolyline\n 90\n2\n 10\n7\n 20\n8\n 10\n9\n 20\n10\n210\n0.6\n220\n0\n230\n0.8\n"
+        << "  0\nENDSEC\n  0\nEOF\n";
+    std::string anOutput;
+    ASSERT_TRUE (RunOracle ("check '" + aPath + "'", anOutput));
+    std::map<std::string, std::vector<double> > aDrawn = Lines (anOutput);
+    bool                  isRead = false;
+    const ModelData_Model aModel = Read (aPath, &isRead);
+    ASSERT_TRUE (isRead);
+    EXPECT_EQ (std::vector<double> { double (Segments (aModel)) }, aDrawn["segments"]);
+    Bnd_Box aBox;
+    for (const Occurrence& anOccurrence : Occurrences (aModel)) {
+        for (const ModelData_PolyVertexSet& aSet : Sets (anOccurrence.myPart)) {
+            if (aSet.TypeId() == ModelData_PolyLineSet::GetTypeId() && aSet.NumberOfVertices() > 0) {
+                const auto& aLines = static_cast<const ModelData_PolyLineSet&> (aSet);
+                for (int i = 0; i < aLines.NumberOfPolyLines(); ++i) {
+                    for (int j = 0; j < aLines.NumberOfVertices (i); ++j) {
+                        const ModelData_Point& aPoint = aLines.Coordinate (i, j);
+                        if (anOccurrence.myPath.back() == "P") {
+                            aBox.Add (gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (anOccurrence.myPlacement));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Extent anExtent;
+    anExtent.myBox = aBox;
+    ExpectBox (anExtent, aDrawn["LWPOLYLINE-box"], 1.0);
 }
 
 TEST (DXF_ReadWriteTest, EverySolidReachesTheModel)

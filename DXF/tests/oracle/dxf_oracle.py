@@ -8,7 +8,9 @@ check <file>: reads a drawing, audits it and prints "errors <n>",
   repeats the one before it, the first after the last, makes none),
   "3DFACE-box <min x y z> <max x y z>" over the corners of the faces with
   triangles, as drawn, and "$INSUNITS <n>" and "$MEASUREMENT <n>" where
-  the header holds them.
+  the header holds them, and "segments <n>": the straight segments of its
+  LINEs and LWPOLYLINEs, and "LWPOLYLINE-box <min x y z> <max x y z>" of
+  the latter's vertices in world coordinates.
 """
 import os
 import sys
@@ -73,6 +75,15 @@ def check(path):
         high = [max(c[k] for c in corners) for k in range(3)]
         print("3DFACE-box", " ".join("%.17g" % v for v in low + high))
     print("3DFACE-triangles", triangles)
+    segments = counts.get("LINE", 0)
+    for entity in doc.modelspace().query("LWPOLYLINE"):
+        segments += max(0, len(entity) - 1) + (1 if entity.closed and len(entity) > 2 else 0)
+    print("segments", segments)
+    drawn = [v for e in doc.modelspace().query("LWPOLYLINE") for v in e.vertices_in_wcs()]
+    if drawn:
+        low = [min(c[k] for c in drawn) for k in range(3)]
+        high = [max(c[k] for c in drawn) for k in range(3)]
+        print("LWPOLYLINE-box", " ".join("%.17g" % v for v in low + high))
     for kind in sorted(counts):
         print(kind, counts[kind])
 
