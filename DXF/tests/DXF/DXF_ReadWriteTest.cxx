@@ -66,6 +66,18 @@ std::map<std::string, std::vector<double> > Lines (const std::string& theOutput)
     return aLines;
 }
 
+//! The model's box against the drawing's box of theBox (min x y z, max
+//! x y z), drawing units times theMillimetres.
+void ExpectBox (const Extent& theExtent, const std::vector<double>& theBox, double theMillimetres)
+{
+    ASSERT_EQ (theBox.size(), 6u);
+    for (int k = 0; k < 3; ++k) {
+        const double aSize = std::max (1.0, theMillimetres * (theBox[k + 3] - theBox[k]));
+        EXPECT_NEAR (theExtent.Min (k), theMillimetres * theBox[k], 1e-6 * aSize) << "axis " << k;
+        EXPECT_NEAR (theExtent.Max (k), theMillimetres * theBox[k + 3], 1e-6 * aSize) << "axis " << k;
+    }
+}
+
 //! Volumes of the solids of the B-rep parts, part by part.
 std::vector<double> Volumes (const ModelData_Model& theModel)
 {
@@ -141,21 +153,21 @@ TEST (DXF_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxes)
         const ModelData_Model aModel = Read (aPath, &isRead);
         ASSERT_TRUE (isRead);
         const Extent anExtent = Measure (aModel);
-        EXPECT_EQ (anExtent.myTriangles, aTheirs.myTriangles);
-        // ezdxf, reading the drawing on its own: the 3DFACEs' triangles and
-        // the LINEs (the importer's 3D data in these files) are all there.
+        // The importer's zero-area triangles (a corner repeating another but
+        // the third) are left out.
+        EXPECT_LE (anExtent.myTriangles, aTheirs.myTriangles);
+        // ezdxf, reading the drawing on its own: the 3DFACEs' triangles (a
+        // repeated corner makes a triangle), the LINEs and the LWPOLYLINEs'
+        // segments are all there.
         std::string anOutput;
         ASSERT_TRUE (RunOracle ("check '" + aPath + "'", anOutput));
         std::map<std::string, std::vector<double> > aCounts = Lines (anOutput);
         EXPECT_EQ (aCounts["errors"], std::vector<double> { 0.0 });
         EXPECT_EQ (double (anExtent.myTriangles), aCounts["3DFACE-triangles"].at (0));
-        EXPECT_EQ (double (Segments (aModel)), aCounts["LINE"].empty() ? 0.0 : aCounts["LINE"][0]);
+        EXPECT_EQ (std::vector<double> { double (Segments (aModel)) }, aCounts["segments"]);
+        // The faces lie where they are drawn: z stays up.
         if (aTheirs.myTriangles > 0) {
-            for (int k = 0; k < 3; ++k) {
-                const double aSize = std::max (1.0, aTheirs.myMax[k] - aTheirs.myMin[k]);
-                EXPECT_NEAR (anExtent.Min (k), aTheirs.myMin[k], 1e-6 * aSize);
-                EXPECT_NEAR (anExtent.Max (k), aTheirs.myMax[k], 1e-6 * aSize);
-            }
+            ExpectBox (anExtent, aCounts["3DFACE-box"], 1.0);
         }
     }
     // Drawings without 3D data are refused, as assimp refuses them.
@@ -166,6 +178,45 @@ TEST (DXF_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxes)
         Read (VeltoTest::DataPath (aName), &isRead);
         EXPECT_FALSE (isRead);
     }
+}
+
+// Light-weight polylines are lines where ezdxf puts them in the world:
+// their own plane (an extrusion direction, an elevation) applied.
+TEST (DXF_ReadWriteTest, PolylinesAreLinesInTheWorld)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/polylines.dxf";
+    std::ofstream (aPath, std::ios::binary)
+        << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+        << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n"
+        << "  0\nLWPOLYLINE\n100\nAcDbEntity\n  8\nP\n100\nAcDbPolyline\n 90\n3\n 70\n1\n 38\n2\n 10\n1\n 20\n2\n 10\n3\n 20\n4\n 10\n5\n 20\n1\n210\n0\n220\n0\n230\n-1\n"
+        << "  0\nLWPOLYLINE\n100\nAcDbEntity\n  8\nP\n100\nAcDbPolyline\n 90\n2\n 10\n7\n 20\n8\n 10\n9\n 20\n10\n210\n0.6\n220\n0\n230\n0.8\n"
+        << "  0\nENDSEC\n  0\nEOF\n";
+    std::string anOutput;
+    ASSERT_TRUE (RunOracle ("check '" + aPath + "'", anOutput));
+    std::map<std::string, std::vector<double> > aDrawn = Lines (anOutput);
+    bool                  isRead = false;
+    const ModelData_Model aModel = Read (aPath, &isRead);
+    ASSERT_TRUE (isRead);
+    EXPECT_EQ (std::vector<double> { double (Segments (aModel)) }, aDrawn["segments"]);
+    Bnd_Box aBox;
+    for (const Occurrence& anOccurrence : Occurrences (aModel)) {
+        for (const ModelData_PolyVertexSet& aSet : Sets (anOccurrence.myPart)) {
+            if (aSet.TypeId() == ModelData_PolyLineSet::GetTypeId() && aSet.NumberOfVertices() > 0) {
+                const auto& aLines = static_cast<const ModelData_PolyLineSet&> (aSet);
+                for (int i = 0; i < aLines.NumberOfPolyLines(); ++i) {
+                    for (int j = 0; j < aLines.NumberOfVertices (i); ++j) {
+                        const ModelData_Point& aPoint = aLines.Coordinate (i, j);
+                        if (anOccurrence.myPath.back() == "P") {
+                            aBox.Add (gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (anOccurrence.myPlacement));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Extent anExtent;
+    anExtent.myBox = aBox;
+    ExpectBox (anExtent, aDrawn["LWPOLYLINE-box"], 1.0);
 }
 
 TEST (DXF_ReadWriteTest, EverySolidReachesTheModel)
@@ -237,19 +288,63 @@ TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
     ASSERT_TRUE (FBXTest::RunNodeOracle ("DXF", FBXTest::TestsDir() + "/oracle/dxf_parser_oracle.mjs", aPath, aParsed));
     EXPECT_EQ (Lines (aParsed)["3DFACE"], std::vector<double> { double (anOrigin.myTriangles) }) << aParsed;
 
-    // Centimetres by default: assimp finds the box a tenth of the model's millimetres.
+    // Centimetres by default, declared so, and the faces where the model has
+    // them: ezdxf finds the box a tenth of the model's millimetres, z up.
+    EXPECT_EQ (aCounts.at ("$INSUNITS"), std::vector<double> { 5.0 });
+    EXPECT_EQ (aCounts.at ("$MEASUREMENT"), std::vector<double> { 1.0 });
+    ExpectBox (anOrigin, aCounts.at ("3DFACE-box"), 10.0);
     const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aPath, false);
     ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
     EXPECT_EQ (aTheirs.myTriangles, anOrigin.myTriangles);
-    for (int k = 0; k < 3; ++k) {
-        const double aSize = std::max (1.0, anOrigin.Max (k) - anOrigin.Min (k));
-        EXPECT_NEAR (10.0 * aTheirs.myMin[k], anOrigin.Min (k), 1e-6 * aSize);
-        EXPECT_NEAR (10.0 * aTheirs.myMax[k], anOrigin.Max (k), 1e-6 * aSize);
-    }
     // The same model writes the same bytes.
     const std::string anAgain = VeltoTest::TempDir() + "/again.dxf";
     ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anAgain.c_str())));
     EXPECT_EQ (FileBytes (anAgain), FileBytes (aPath));
+}
+
+// The drawing's unit ($INSUNITS) scales what is read; without one (or
+// unitless) the drawing counts in millimetres. Each drawing written again
+// in centimetres keeps its size for ezdxf.
+TEST (DXF_ReadWriteTest, DrawingUnitIsReadAndWritten)
+{
+    struct Case
+    {
+        const char* myName;
+        const char* myHeader;
+        double      myMillimetres;
+    } THE_CASES[] = {
+        { "metres", "  9\n$INSUNITS\n 70\n6\n", 1000.0 },
+        { "inches", "  9\n$MEASUREMENT\n 70\n0\n  9\n$INSUNITS\n 70\n1\n", 25.4 },
+        { "centimetres", "  9\n$INSUNITS\n 70\n     5\n", 10.0 },
+        { "unitless", "  9\n$INSUNITS\n 70\n0\n", 1.0 },
+        { "none", "  9\n$ACADVER\n  1\nAC1015\n", 1.0 },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const std::string aPath = VeltoTest::TempDir() + "/unit.dxf";
+        std::ofstream (aPath, std::ios::binary)
+            << "  0\nSECTION\n  2\nHEADER\n" << aCase.myHeader << "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+            << "  0\n3DFACE\n  8\n0\n 10\n1\n 20\n2\n 30\n3\n 11\n5\n 21\n2\n 31\n3\n 12\n5\n 22\n6\n 32\n4\n 13\n5\n 23\n6\n 33\n4\n"
+            << "  0\nENDSEC\n  0\nEOF\n";
+        std::string anOutput;
+        ASSERT_TRUE (RunOracle ("check '" + aPath + "'", anOutput));
+        const std::vector<double> aDrawn = Lines (anOutput)["3DFACE-box"];
+        bool                      isRead = false;
+        const ModelData_Model     aModel = Read (aPath, &isRead);
+        ASSERT_TRUE (isRead);
+        ExpectBox (Measure (aModel), aDrawn, aCase.myMillimetres);
+
+        const std::string anOut = VeltoTest::TempDir() + "/unit-out.dxf";
+        DXF_Writer        aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anOut.c_str())));
+        ASSERT_TRUE (RunOracle ("check '" + anOut + "'", anOutput));
+        std::map<std::string, std::vector<double> > aWritten = Lines (anOutput);
+        EXPECT_EQ (aWritten["$INSUNITS"], std::vector<double> { 5.0 });
+        for (size_t k = 0; k < aDrawn.size() && aWritten["3DFACE-box"].size() == aDrawn.size(); ++k) {
+            EXPECT_NEAR (10.0 * aWritten["3DFACE-box"][k], aCase.myMillimetres * aDrawn[k], 1e-6 * aCase.myMillimetres * 10.0);
+        }
+    }
 }
 
 TEST (DXF_ReadWriteTest, WriterRefusesWithoutAScene)

@@ -4,8 +4,13 @@ fixtures <folder>: writes DXF drawings with ACIS solids made by ezdxf and
   prints "<file> <volume>..." with the volume of each solid's polyhedron.
 check <file>: reads a drawing, audits it and prints "errors <n>",
   "<entity type> <count>" per type of the model space, and
-  "3DFACE-triangles <n>": the triangles its 3DFACEs make (one where the
-  fourth corner repeats the third, else two).
+  "3DFACE-triangles <n>": the triangles its 3DFACEs make (a corner that
+  repeats the one before it, the first after the last, makes none),
+  "3DFACE-box <min x y z> <max x y z>" over the corners of the faces with
+  triangles, as drawn, and "$INSUNITS <n>" and "$MEASUREMENT <n>" where
+  the header holds them, and "segments <n>": the straight segments of its
+  LINEs and LWPOLYLINEs, and "LWPOLYLINE-box <min x y z> <max x y z>" of
+  the latter's vertices in world coordinates.
 """
 import os
 import sys
@@ -52,12 +57,33 @@ def check(path):
     print("errors", len(auditor.errors))
     counts = {}
     triangles = 0
+    corners = []
+    for name in ("$INSUNITS", "$MEASUREMENT"):
+        if name in doc.header:
+            print(name, doc.header[name])
     for entity in doc.modelspace():
         counts[entity.dxftype()] = counts.get(entity.dxftype(), 0) + 1
         if entity.dxftype() == "3DFACE":
-            third, fourth = entity.dxf.get("vtx2"), entity.dxf.get("vtx3")
-            triangles += 1 if fourth is None or third.isclose(fourth) else 2
+            face = [entity.dxf.get("vtx%d" % i) for i in range(4) if entity.dxf.hasattr("vtx%d" % i)]
+            # A corner that repeats the one before it adds no triangle.
+            distinct = [c for i, c in enumerate(face) if not c.isclose(face[i - 1])] if len(face) > 1 else face
+            triangles += max(0, len(distinct) - 2)
+            if len(distinct) >= 3:
+                corners += face
+    if corners:
+        low = [min(c[k] for c in corners) for k in range(3)]
+        high = [max(c[k] for c in corners) for k in range(3)]
+        print("3DFACE-box", " ".join("%.17g" % v for v in low + high))
     print("3DFACE-triangles", triangles)
+    segments = counts.get("LINE", 0)
+    for entity in doc.modelspace().query("LWPOLYLINE"):
+        segments += max(0, len(entity) - 1) + (1 if entity.closed and len(entity) > 2 else 0)
+    print("segments", segments)
+    drawn = [v for e in doc.modelspace().query("LWPOLYLINE") for v in e.vertices_in_wcs()]
+    if drawn:
+        low = [min(c[k] for c in drawn) for k in range(3)]
+        high = [max(c[k] for c in drawn) for k in range(3)]
+        print("LWPOLYLINE-box", " ".join("%.17g" % v for v in low + high))
     for kind in sorted(counts):
         print(kind, counts[kind])
 

@@ -22,8 +22,11 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +56,155 @@ std::string NextLine (const char* theData, size_t theSize, size_t& theFrom)
     return std::string (theData + aStart, aStop - aStart);
 }
 
+//! Millimetres per drawing unit by the header's $INSUNITS; a drawing
+//! without one, or unitless, counts in millimetres.
+double DrawingMillimetres (const char* theData, size_t theSize)
+{
+    // By the code's value: unitless, inch, foot, mile, millimetre,
+    // centimetre, metre, kilometre, microinch, mil, yard, angstrom,
+    // nanometre, micron, decimetre, decametre, hectometre, gigametre,
+    // astronomical unit, light year, parsec, US survey foot.
+    static const double THE_UNITS[] = { 1.0,     25.4,    304.8,   1609344.0, 1.0,    10.0,
+                                        1000.0,  1.0e6,   2.54e-5, 0.0254,    914.4,  1.0e-7,
+                                        1.0e-6,  1.0e-3,  100.0,   1.0e4,     1.0e5,  1.0e12,
+                                        1.495978707e14, 9.4607304725808e18, 3.0856775814913673e19, 1200000.0 / 3937.0 };
+    size_t aPosition = 0;
+    // The header is the drawing's first section; nothing past it is looked at.
+    while (aPosition < theSize) {
+        const std::string aCode  = NextLine (theData, theSize, aPosition);
+        const std::string aValue = NextLine (theData, theSize, aPosition);
+        if (aCode == "0" && aValue == "ENDSEC") {
+            break;
+        }
+        if (aCode != "9" || aValue != "$INSUNITS") {
+            continue;
+        }
+        const std::string aUnitCode  = NextLine (theData, theSize, aPosition);
+        const std::string aUnitValue = NextLine (theData, theSize, aPosition);
+        char*             anEnd      = nullptr;
+        const long        aUnit      = std::strtol (aUnitValue.c_str(), &anEnd, 10);
+        if (aUnitCode == "70" && !aUnitValue.empty() && *anEnd == '\0' && aUnit >= 0
+            && aUnit < static_cast<long> (sizeof (THE_UNITS) / sizeof (THE_UNITS[0]))) {
+            return THE_UNITS[aUnit];
+        }
+        VELTO_LOG_WARNING ("DXF: the drawing unit ($INSUNITS) \"" << aUnitValue.c_str() << "\" is not known; the drawing is read in millimetres");
+        break;
+    }
+    return 1.0;
+}
+
+//! The light-weight polylines of a drawing's ENTITIES section, which the
+//! importer does not read, by layer: points as drawn and runs of indices.
+struct Polylines
+{
+    struct Layer
+    {
+        std::vector<double>            myPoints;
+        std::vector<std::vector<int> > myRuns;
+    };
+    std::map<std::string, Layer> myLayers;
+    size_t                       myArcNb = 0; //!< segments with a bulge, read as chords
+
+    void Read (const char* theData, size_t theSize)
+    {
+        size_t aPosition = 0;
+        bool   isInEntities = false, isNamed = true;
+        std::string aCode, aValue;
+        const auto aNext = [&] {
+            aCode  = NextLine (theData, theSize, aPosition);
+            aValue = NextLine (theData, theSize, aPosition);
+        };
+        for (aNext(); aPosition < theSize || !aCode.empty();) {
+            // A section's name is the pair after its start.
+            if (!isNamed && aCode == "2") {
+                isInEntities = aValue == "ENTITIES";
+                isNamed      = true;
+            } else if (aCode == "0" && (aValue == "SECTION" || aValue == "ENDSEC")) {
+                isInEntities = false;
+                isNamed      = aValue == "ENDSEC";
+            } else if (isInEntities && aCode == "0" && aValue == "LWPOLYLINE") {
+                readOne (aCode, aValue, aNext, aPosition, theSize);
+                continue;
+            }
+            if (aPosition >= theSize) {
+                break;
+            }
+            aNext();
+        }
+    }
+
+private:
+    template <typename Next>
+    void readOne (std::string& theCode, std::string& theValue, const Next& theNext, size_t& thePosition, size_t theSize)
+    {
+        std::string         aLayer = "0";
+        int                 aFlags = 0;
+        double              anElevation = 0.0, aNormal[3] = { 0.0, 0.0, 1.0 };
+        std::vector<double> aXY;
+        size_t              anArcNb = 0;
+        for (theNext(); !(theCode == "0") && (thePosition < theSize || !theCode.empty()); theNext()) {
+            double aNumber = 0.0;
+            const bool isNumber = number (theValue, aNumber);
+            if (theCode == "8") {
+                aLayer = theValue;
+            } else if (theCode == "70" && isNumber) {
+                aFlags = static_cast<int> (aNumber);
+            } else if (theCode == "38" && isNumber) {
+                anElevation = aNumber;
+            } else if ((theCode == "10" || theCode == "20") && isNumber) {
+                aXY.push_back (aNumber);
+            } else if (theCode == "42" && isNumber && aNumber != 0.0) {
+                ++anArcNb;
+            } else if ((theCode == "210" || theCode == "220" || theCode == "230") && isNumber) {
+                aNormal[theCode[1] - '1'] = aNumber;
+            }
+            if (thePosition >= theSize && theCode.empty()) {
+                break;
+            }
+        }
+        const size_t aPointNb = aXY.size() / 2;
+        const double aLength  = std::sqrt (aNormal[0] * aNormal[0] + aNormal[1] * aNormal[1] + aNormal[2] * aNormal[2]);
+        if (aPointNb < 2 || !(aLength > 0.0) || !std::isfinite (aLength) || !std::isfinite (anElevation)) {
+            return;
+        }
+        // The polyline's own plane (its object coordinate system) by the
+        // drawing's rule for an extrusion direction.
+        double aZ[3] = { aNormal[0] / aLength, aNormal[1] / aLength, aNormal[2] / aLength }, aX[3], aY[3];
+        if (std::abs (aZ[0]) < 1.0 / 64.0 && std::abs (aZ[1]) < 1.0 / 64.0) {
+            aX[0] = aZ[2], aX[1] = 0.0, aX[2] = -aZ[0]; // world Y x Z
+        } else {
+            aX[0] = -aZ[1], aX[1] = aZ[0], aX[2] = 0.0; // world Z x Z
+        }
+        const double anX = std::sqrt (aX[0] * aX[0] + aX[1] * aX[1] + aX[2] * aX[2]);
+        for (double& aValue : aX) {
+            aValue /= anX;
+        }
+        aY[0] = aZ[1] * aX[2] - aZ[2] * aX[1];
+        aY[1] = aZ[2] * aX[0] - aZ[0] * aX[2];
+        aY[2] = aZ[0] * aX[1] - aZ[1] * aX[0];
+        Layer&           aTarget = myLayers[aLayer];
+        std::vector<int> aRun;
+        for (size_t i = 0; i < aPointNb && aTarget.myPoints.size() / 3 < static_cast<size_t> (INT_MAX); ++i) {
+            aRun.push_back (static_cast<int> (aTarget.myPoints.size() / 3));
+            for (int k = 0; k < 3; ++k) {
+                aTarget.myPoints.push_back (aXY[2 * i] * aX[k] + aXY[2 * i + 1] * aY[k] + anElevation * aZ[k]);
+            }
+        }
+        if ((aFlags & 1) && aRun.size() > 2) {
+            aRun.push_back (aRun.front());
+        }
+        myArcNb += anArcNb;
+        aTarget.myRuns.push_back (std::move (aRun));
+    }
+
+    static bool number (const std::string& theText, double& theNumber)
+    {
+        std::istringstream aStream (theText);
+        aStream.imbue (std::locale::classic());
+        return static_cast<bool> (aStream >> theNumber) && std::isfinite (theNumber);
+    }
+};
+
 bool IsFinite (const aiVector3D& theVector)
 {
     return std::isfinite (theVector.x) && std::isfinite (theVector.y) && std::isfinite (theVector.z);
@@ -62,8 +214,19 @@ bool IsFinite (const aiVector3D& theVector)
 class Builder
 {
 public:
-    Builder (const aiScene& theSource, FBXBase_Model& theTarget, const char* theFormat)
+    //! theRootTurn goes before the root node's own transformation.
+    //! theRootTurn goes before the root node's own transformation; with
+    //! theIsDropRepeats a corner at the place of the one before it is
+    //! dropped (a drawing's triangle is a face of four corners, two of them
+    //! the same).
+    Builder (const aiScene&     theSource,
+             FBXBase_Model&     theTarget,
+             const char*        theFormat,
+             const aiMatrix4x4& theRootTurn,
+             bool               theIsDropRepeats)
     : myFormat (theFormat),
+      myRootTurn (theRootTurn),
+      myIsDropRepeats (theIsDropRepeats),
       mySource (theSource),
       myTarget (theTarget),
       myMaterials (theSource.mMaterials ? theSource.mNumMaterials : 0, nullptr),
@@ -80,7 +243,7 @@ public:
             aStack.pop_back();
             FBXBase_Node* aNode = myTarget.CreateNode (aSource->mName.C_Str());
             aParent->AddChild (aNode);
-            setTransform (aSource->mTransformation, *aNode);
+            setTransform (aSource == mySource.mRootNode ? myRootTurn * aSource->mTransformation : aSource->mTransformation, *aNode);
             if (aSource->mMeshes) {
                 for (unsigned i = 0; i < aSource->mNumMeshes; ++i) {
                     const unsigned anIndex = aSource->mMeshes[i];
@@ -224,8 +387,18 @@ private:
             if (aCorners.size() + aFace.mNumIndices > static_cast<size_t> (INT_MAX)) {
                 break;
             }
+            const size_t aFirst = aCorners.size();
             for (unsigned k = 0; k < aFace.mNumIndices; ++k) {
-                aCorners.push_back (static_cast<int> (aFace.mIndices[k]));
+                const unsigned aCorner = aFace.mIndices[k];
+                const unsigned aBefore = aFace.mIndices[k == 0 ? aFace.mNumIndices - 1 : k - 1];
+                if (!myIsDropRepeats || !(theMesh.mVertices[aCorner] == theMesh.mVertices[aBefore])) {
+                    aCorners.push_back (static_cast<int> (aCorner));
+                }
+            }
+            if (aCorners.size() - aFirst < 3) {
+                // No area left: nothing to draw.
+                aCorners.resize (aFirst);
+                continue;
             }
             aStarts.push_back (static_cast<int> (aCorners.size()));
             aFirstCorners.push_back (aFace.mIndices[0]);
@@ -405,6 +578,8 @@ private:
     }
 
     const char*                            myFormat; //!< for messages
+    aiMatrix4x4                            myRootTurn;
+    bool                                   myIsDropRepeats;
     const aiScene&                         mySource;
     FBXBase_Model&                         myTarget;
     std::vector<FBXBase_SurfaceMaterial*>  myMaterials;
@@ -485,6 +660,11 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
             theIsFileMapping = false;
         }
     }
+    const double aDrawingMillimetres = theContent == DXF ? FBXRM_AssimpReaderTools::DrawingMillimetres (theData, theSize) : 1.0;
+    FBXRM_AssimpReaderTools::Polylines aPolylines;
+    if (theContent == DXF) {
+        aPolylines.Read (theData, theSize);
+    }
     if (theIsFileMapping) {
         // Looked at whole, and the importer reads its own copy: the pages
         // need not stay beside it.
@@ -515,11 +695,32 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
         return std::shared_ptr<FBXBase_Model>();
     }
     std::shared_ptr<FBXBase_Model> aModel = FBXUtility_ModelHelper::CreateModel();
-    // Collada coordinates reach us in metres, DXF drawing units count as millimetres.
-    const double aCentimetres = theContent == Collada ? 100.0 : 0.1;
+    // Collada coordinates reach us in metres, DXF ones in the drawing's unit.
+    const double aCentimetres = theContent == Collada ? 100.0 : 0.1 * aDrawingMillimetres;
     aModel->GlobalSettings().SetUnitScaleFactor (aCentimetres);
     aModel->GlobalSettings().SetOriginalUnitScaleFactor (aCentimetres);
-    FBXRM_AssimpReaderTools::Builder (*aScene, *aModel, theContent == Collada ? "Collada" : "DXF").Build();
+    // The importer turns a drawing's Z up into Y up, (x, y, z) into
+    // (x, z, -y), on its root node; the model is Z up like the drawing, so
+    // that turn is undone and the drawing's coordinates stay as drawn.
+    const aiMatrix4x4 aRootTurn = theContent == DXF ? aiMatrix4x4 (1.f, 0.f, 0.f, 0.f, 0.f, 0.f, -1.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f)
+                                                    : aiMatrix4x4();
+    FBXRM_AssimpReaderTools::Builder (*aScene, *aModel, theContent == Collada ? "Collada" : "DXF", aRootTurn, theContent == DXF).Build();
+    // Polylines are lines, one node of them per layer, as drawn.
+    for (const auto& aLayer : aPolylines.myLayers) {
+        FBXBase_Line* aLine = aModel->CreateLine (aLayer.first);
+        aLine->ControlPointCoordinates() = aLayer.second.myPoints;
+        for (const std::vector<int>& aRun : aLayer.second.myRuns) {
+            for (size_t k = 0; k < aRun.size(); ++k) {
+                aLine->AddPointIndex (aRun[k], k + 1 == aRun.size());
+            }
+        }
+        FBXBase_Node* aNode = aModel->CreateNode (aLayer.first);
+        aModel->RootNode()->AddChild (aNode);
+        aNode->SetNodeAttribute (aLine);
+    }
+    if (aPolylines.myArcNb > 0) {
+        VELTO_LOG_WARNING ("DXF: " << aPolylines.myArcNb << " polyline segments are arcs; they are read as straight lines");
+    }
     if (theProgress && !theProgress (1.0)) {
         return std::shared_ptr<FBXBase_Model>();
     }

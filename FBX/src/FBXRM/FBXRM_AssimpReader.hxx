@@ -19,7 +19,9 @@ class FBXBase_Model;
 //! vertex colour where the file colours vertices, mapped by polygon) and
 //! file textures. Collada lengths are in metres (assimp brings the file's
 //! unit into the root transform; the coordinates keep their axes, whatever
-//! the file's up axis), DXF lengths in millimetres. A mesh the importer
+//! the file's up axis), DXF lengths in the unit the header's $INSUNITS names (millimetres
+//! without one) and its coordinates as
+//! drawn (the importer's turn to Y up is undone). A mesh the importer
 //! places under several nodes is converted once and shared. Collada text is
 //! checked (and made UTF-8) by FBXRM_ColladaChecker first.
 class VELTO_EXPORT FBXRM_AssimpReader

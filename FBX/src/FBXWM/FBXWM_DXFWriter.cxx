@@ -1,6 +1,5 @@
 #include <FBXWM_DXFWriter.hxx>
 
-#include <FBXBase_AxisSystem.hxx>
 #include <FBXBase_LayerElementMaterial.hxx>
 #include <FBXBase_Line.hxx>
 #include <FBXBase_Matrix.hxx>
@@ -91,6 +90,27 @@ private:
     std::ostringstream myText;
 };
 
+//! The $INSUNITS code of a scene unit (centimetres per unit) and whether
+//! it is metric ($MEASUREMENT 1); false for a unit the header cannot name.
+bool DrawingUnit (double theCentimetres, int& theCode, int& theMeasurement)
+{
+    static const struct
+    {
+        double myCentimetres;
+        int    myCode;
+        int    myMeasurement;
+    } THE_UNITS[] = { { 0.1, 4, 1 },   { 1.0, 5, 1 },    { 100.0, 6, 1 },   { 10.0, 14, 1 },      { 100000.0, 7, 1 },
+                      { 2.54, 1, 0 },  { 30.48, 2, 0 },  { 91.44, 10, 0 },  { 160934.4, 3, 0 } };
+    for (const auto& aUnit : THE_UNITS) {
+        if (std::abs (theCentimetres - aUnit.myCentimetres) <= 1e-9 * aUnit.myCentimetres) {
+            theCode        = aUnit.myCode;
+            theMeasurement = aUnit.myMeasurement;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace FBXWM_DXFWriterTools
 
 std::array<int, 3> FBXWM_DXFWriter::IndexedColor (int theIndex)
@@ -177,11 +197,9 @@ bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
     std::vector<Item>                                            anItems;
     std::set<std::string>                                        aLayers { "0" };
     std::vector<std::pair<const FBXBase_Node*, FBXBase_Matrix> > aStack;
-    // Drawings are Z up: the scene's up axis becomes Z, as DXF readers
-    // (assimp among them) expect when they bring a drawing to Y up.
-    const FBXBase_AxisSystem aDrawing (2, 1, 1, -1, 0, 1);
-    const FBXBase_Matrix     aConversion = theModel.GlobalSettings().GetAxisSystem().ConversionTo (aDrawing);
-    aStack.emplace_back (theModel.RootNode(), aConversion);
+    // Drawings are Z up like the model whose scene this is: its coordinates
+    // are written as they are, whatever axis system the scene names.
+    aStack.emplace_back (theModel.RootNode(), FBXBase_Matrix());
     while (!aStack.empty()) {
         const FBXBase_Node*  aNode  = aStack.back().first;
         const FBXBase_Matrix aWorld = aStack.back().second;
@@ -302,6 +320,14 @@ bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
     aHead.Pair (2, "HEADER");
     aHead.Pair (9, "$ACADVER");
     aHead.Pair (1, "AC1009");
+    // The unit the coordinates are written in, so that readers scale them.
+    int aUnitCode = 0, aMeasurement = 0;
+    if (DrawingUnit (theModel.GlobalSettings().UnitScaleFactor(), aUnitCode, aMeasurement)) {
+        aHead.Pair (9, "$INSUNITS");
+        aHead.Pair (70, aUnitCode);
+        aHead.Pair (9, "$MEASUREMENT");
+        aHead.Pair (70, aMeasurement);
+    }
     aHead.Pair (9, "$EXTMIN");
     aHead.Point (10, FBXBase_Vector3 (aMin[0], aMin[1], aMin[2]));
     aHead.Pair (9, "$EXTMAX");
