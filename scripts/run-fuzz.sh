@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs fuzz targets of the fuzz preset (build/fuzz), one process each, a few
 # at a time, over their seeds, with AddressSanitizer, UndefinedBehaviorSanitizer
-# and leak detection on. Leaks of the kernel that are not ours are suppressed
-# by function name: scripts/kernel.lsan.supp for every target, and the
+# and leak detection on. Leaks inside code that is not ours (the kernel, the
+# C library, assimp) are suppressed by function name: scripts/fuzz.lsan.supp
+# for every target, and the
 # target's own <harness>.lsan.supp beside its source when there is one.
 #
 #   scripts/run-fuzz.sh [-t seconds] [-j parallel] [-x "libFuzzer flags"] fuzz_ParaRead fuzz_JTReader ...
@@ -96,7 +97,7 @@ run_one() {
   mkdir -p "$out"
   make_seeds "$name" "$corpus" > "$out/seeds.log" 2>&1 || return 1
   supp=$out/lsan.supp
-  cat scripts/kernel.lsan.supp > "$supp"
+  cat scripts/fuzz.lsan.supp > "$supp"
   [ -f "$dir/$name.lsan.supp" ] && cat "$dir/$name.lsan.supp" >> "$supp"
   dict=$(ls "$dir"/*.dict 2>/dev/null | head -n 1)
   folders=()
