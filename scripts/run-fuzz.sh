@@ -3,8 +3,8 @@
 # at a time, over their seeds, with AddressSanitizer, UndefinedBehaviorSanitizer
 # and leak detection on. Leaks inside code that is not ours (the kernel, the
 # C library, assimp) are suppressed by function name: scripts/fuzz.lsan.supp
-# for every target, and the
-# target's own <harness>.lsan.supp beside its source when there is one.
+# for every target, and the target's own <harness>.lsan.supp beside its
+# source when there is one.
 #
 #   scripts/run-fuzz.sh [-t seconds] [-j parallel] [-x "libFuzzer flags"] fuzz_ParaRead fuzz_JTReader ...
 #
