@@ -115,6 +115,10 @@ def main():
         chain.append(b"spline-surface $-1 -1 $-1 forward { offsur spline forward { ref %d } I I I I 0 forward forward " % (k - 1)
                      + common + b"} I I I I #")
     write(out, "offset_chain.sat", b"700 0 1 0 \n@1 a @1 b @1 c \n1 1e-7 1e-12 \n" + b"\n".join(chain) + b"\nEnd-of-ACIS-data ")
+    # An offset surface naming itself by reference: its number is taken
+    # before its fields are read.
+    write(out, "offset_self.sat", b"700 0 1 0 \n@1 a @1 b @1 c \n1 1e-7 1e-12 \n" + chain[0] + b"\n"
+          + chain[1].replace(b"{ ref 0 }", b"{ ref 1 }") + b"\nEnd-of-ACIS-data ")
     # A spline face whose pole and knot lie far beyond the two vertices, and
     # a top-level count no file holds.
     face = (b"body $-1 -1 $-1 $1 $-1 $-1 #\nlump $-1 -1 $-1 $-1 $2 $0 #\nshell $-1 -1 $-1 $-1 $-1 $3 $-1 $1 #\n"

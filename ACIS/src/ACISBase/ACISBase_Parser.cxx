@@ -60,6 +60,9 @@ protected:
 
 const char THE_BINARY_MAGIC[] = "ACIS BinaryFile";
 
+//! The depth recorded for an inline object while its own fields are read.
+const int THE_SUBTYPE_OPEN = 0;
+
 //! Logs why the header cannot be read, naming what was expected and the
 //! byte where reading stopped; false.
 bool ACISBase_Parser_HeaderFailed (std::istream& theStream, bool theIsBinary, const char* theExpected)
@@ -454,6 +457,13 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
         // written inside each other, and is converted that way.
         const int aSharedDepth =
             aNumber >= 0 && static_cast<size_t> (aNumber) < mySubTypeDepths.size() ? mySubTypeDepths[aNumber] : 1;
+        if (aSharedDepth == THE_SUBTYPE_OPEN) {
+            // An object still being read: it would hold itself, a cycle of
+            // handles that nothing ever frees and no conversion can follow.
+            VELTO_LOG_WARNING ("ACIS record " << myRecordNumber << " (" << myRecordType << ") names the inline object "
+                                              << aNumber << " inside that object itself; the reference is left out");
+            return false;
+        }
         const int aReached = myDepth - 1 + aSharedDepth;
         myDeepest          = std::max (myDeepest, aReached);
         if (aReached > THE_MAX_NESTING) {
@@ -479,15 +489,18 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
     theObject = opencascade::handle<ACISBase_SubTypeObject>::DownCast (anObject);
     // Bound before the fields: objects nested inside take the next numbers.
     myModel->Bind (aNumber, theObject);
+    if (aNumber >= 0) {
+        if (mySubTypeDepths.size() <= static_cast<size_t> (aNumber)) {
+            mySubTypeDepths.resize (static_cast<size_t> (aNumber) + 1, 1);
+        }
+        mySubTypeDepths[aNumber] = THE_SUBTYPE_OPEN;
+    }
     const int anOuterDeepest = myDeepest;
     myDeepest                = myDepth;
     if (!anObject.IsNull()) {
         aDriver->Paste (anIdent, theStream, anObject, *this);
     }
     if (aNumber >= 0) {
-        if (mySubTypeDepths.size() <= static_cast<size_t> (aNumber)) {
-            mySubTypeDepths.resize (static_cast<size_t> (aNumber) + 1, 1);
-        }
         // A record dropped inside makes the object too deep for any user.
         mySubTypeDepths[aNumber] = myRecordDropped ? THE_MAX_NESTING + 1 : myDeepest - myDepth + 1;
     }

@@ -13,7 +13,9 @@
 
 #include <Standard_OutOfRange.hxx>
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 namespace ACISFile_FaultsTestTools {
 
@@ -420,6 +422,43 @@ TEST (ACISFile_Faults, InlineObjectsSharedByReference)
     const opencascade::handle<Holder> aUser = opencascade::handle<Holder>::DownCast (aModel->Find (1));
     ASSERT_FALSE (aUser.IsNull());
     EXPECT_EQ (aUser->nest, opencascade::handle<Nest>::DownCast (opencascade::handle<Holder>::DownCast (aModel->Find (0))->nest)->inner);
+}
+
+// An object takes its number before its fields are read, so a reference
+// inside it may name it or one that holds it: that would make it hold
+// itself, a cycle nothing frees. The reference is left out and told.
+TEST (ACISFile_Faults, ReferencesToAnObjectBeingReadAreLeftOut)
+{
+    using Holder = ACISFile_FaultsTestTools::HolderEntity;
+    using Nest   = ACISFile_FaultsTestTools::NestObject;
+    const struct
+    {
+        const char* Record;
+        int         Named;
+    } aCases[] = { { "holder $-1 -1 { nest 1 { ref 0 } } $-1 #\n", 0 },
+                   { "holder $-1 -1 { nest 1 { nest 1 { ref 0 } } } $-1 #\n", 0 },
+                   { "holder $-1 -1 { nest 1 { nest 1 { ref 1 } } } $-1 #\n", 1 } };
+    for (const auto& aCase : aCases) {
+        VeltoTest::LogCapture aLog;
+        bool                  isOk   = false;
+        ACISTest::ModelPtr    aModel = ParseWithTestDrivers (File (std::string (aCase.Record) + THE_POINT), &isOk);
+        ASSERT_TRUE (isOk) << aCase.Record;
+        const opencascade::handle<Holder> aHolder = opencascade::handle<Holder>::DownCast (aModel->Find (0));
+        ASSERT_FALSE (aHolder.IsNull()) << aCase.Record;
+        // Down the chain of inner objects no object comes back.
+        std::vector<opencascade::handle<Standard_Transient>> aSeen;
+        for (opencascade::handle<Nest> aNest = opencascade::handle<Nest>::DownCast (aHolder->nest); !aNest.IsNull();
+             aNest = opencascade::handle<Nest>::DownCast (aNest->inner)) {
+            ASSERT_EQ (std::find (aSeen.begin(), aSeen.end(), aNest), aSeen.end()) << aCase.Record;
+            aSeen.push_back (aNest);
+        }
+        EXPECT_EQ (aLog.Count ("ACIS record 0 (holder) names the inline object " + std::to_string (aCase.Named) +
+                               " inside that object itself; the reference is left out"),
+                   1u)
+            << aCase.Record << aLog.All();
+        // The record after it reads whole.
+        EXPECT_FALSE (opencascade::handle<vi::ACISGeom_Point>::DownCast (aModel->Find (1)).IsNull()) << aCase.Record;
+    }
 }
 
 TEST (ACISFile_Faults, UnknownInlineObjectLeavesTheNextRecordWhole)
