@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
 #include <RWObj.hxx>
 #include <RWStl.hxx>
@@ -311,29 +312,53 @@ double MeshBridge_Test_SignedVolume (const Handle (Poly_Triangulation)& theMesh)
 
 } // namespace
 
-// A mirrored instance written as STL and OBJ: the writers reverse its
-// triangles, so that OCCT's readers of those files find the box's volume
-// enclosed by outward-facing triangles.
+// A mirrored instance written by every writer that places mesh points
+// itself: the writers reverse its triangles, so that an independent reader
+// finds the box's volume enclosed by outward-facing triangles. DXF is read
+// by assimp (turned into STL); its unit and axes are the writer's own, so
+// its volume is that of the mesh's box. (assimp's ASCII STL
+// has blank lines that OCCT's reader refuses: binary.)
 TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     const QString       anInput = aDir.path() + QStringLiteral ("/mirrored.ifc");
     ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (THE_MeshBridge_Test_MirroredIfc)));
-    for (const char* anExtension : { "stl", "obj" }) {
-        SCOPED_TRACE (anExtension);
-        const QString anOut = aDir.path() + QStringLiteral ("/mirrored.") + QLatin1String (anExtension);
+    static const struct
+    {
+        const char* myExtension;
+        bool        myIsByAssimp;
+    } THE_CASES[] = { { "stl", false }, { "obj", false }, { "dxf", true } };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myExtension);
+        const QString anOut = aDir.path() + QStringLiteral ("/mirrored.") + QLatin1String (aCase.myExtension);
         const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                                                   { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
                                                                   aUser.Environment(), aDir.path());
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-        const QByteArray aPath = anOut.toLocal8Bit();
+        QString aRead = anOut;
+        if (aCase.myIsByAssimp) {
+            aRead = anOut + QStringLiteral (".stl");
+            const TornavellTest::Result anAssimp = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("export"), anOut, aRead, QStringLiteral ("-fstlb") },
+                                                                       QProcessEnvironment::systemEnvironment(), aDir.path());
+            ASSERT_EQ (anAssimp.myStatus, 0) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
+        }
+        const QByteArray aPath = aRead.toLocal8Bit();
         const Handle (Poly_Triangulation) aMesh =
-            std::string (anExtension) == "stl" ? RWStl::ReadFile (aPath.constData()) : RWObj::ReadFile (aPath.constData());
+            aRead.endsWith (QStringLiteral (".stl")) ? RWStl::ReadFile (aPath.constData()) : RWObj::ReadFile (aPath.constData());
         ASSERT_FALSE (aMesh.IsNull());
         EXPECT_EQ (aMesh->NbTriangles(), 12);
-        // Millimetres, as the IFC file gives them.
-        EXPECT_NEAR (MeshBridge_Test_SignedVolume (aMesh), 100. * 200. * 50., 1e-3);
+        double aBox = 100. * 200. * 50.; // millimetres, as the IFC file gives them
+        if (aCase.myIsByAssimp) {
+            Bnd_Box aBounds;
+            for (int i = 1; i <= aMesh->NbNodes(); ++i) {
+                aBounds.Add (aMesh->Node (i));
+            }
+            double aMin[3], aMax[3];
+            aBounds.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+            aBox = (aMax[0] - aMin[0]) * (aMax[1] - aMin[1]) * (aMax[2] - aMin[2]);
+        }
+        EXPECT_NEAR (MeshBridge_Test_SignedVolume (aMesh), aBox, 1e-8 * aBox);
     }
 }
 
