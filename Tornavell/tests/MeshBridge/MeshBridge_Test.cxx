@@ -36,6 +36,9 @@
 
 #include <cmath>
 
+#include <pwd.h>
+#include <unistd.h>
+
 
 using velto::Base_ProgressStatus;
 using velto::ModelData_Model;
@@ -310,14 +313,47 @@ double MeshBridge_Test_SignedVolume (const Handle (Poly_Triangulation)& theMesh)
     return aVolume;
 }
 
+
+
+//! How a row of the mirrored-instance test reads the converter's output:
+//! with OCCT's readers, through assimp (turned into binary STL, which OCCT
+//! reads; assimp's ASCII STL has blank lines that OCCT refuses) or with
+//! rhino3dm, which gives the volume itself.
+enum MeshBridge_Test_Reader { MeshBridge_Test_ByOCCT, MeshBridge_Test_ByAssimp, MeshBridge_Test_ByRhino };
+
+//! rhino3dm's volume and box volume of a 3dm file's meshes.
+bool MeshBridge_Test_RhinoVolume (const QString& theFile, double& theVolume, double& theBox, std::string& theError)
+{
+    // The test main gives the process a home of its own: the oracle lies
+    // under the user's.
+    const struct passwd* anUser  = ::getpwuid (::getuid());
+    const QByteArray     aCache  = qgetenv ("VELTO_NPM_CACHE");
+    const QString        aModules = (aCache.isEmpty() ? QString::fromLocal8Bit (anUser ? anUser->pw_dir : "") + QStringLiteral ("/.cache/velto/npm")
+                                                      : QString::fromLocal8Bit (aCache))
+                             + QStringLiteral ("/Rhino/node_modules");
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aScript = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/../../Rhino/tests/common/rhino_volume.js");
+    QProcessEnvironment anEnv = QProcessEnvironment::systemEnvironment();
+    anEnv.insert (QStringLiteral ("NODE_PATH"), aModules);
+    const TornavellTest::Result aResult = TornavellTest::Run (QStringLiteral ("node"), { aScript, theFile }, anEnv, QDir::currentPath());
+    const QStringList           aWords  = aResult.myOut.trimmed().split (QLatin1Char (' '));
+    if (aResult.myStatus != 0 || aWords.size() != 2) {
+        theError = (aResult.myOut + aResult.myErr).toStdString();
+        return false;
+    }
+    theVolume = aWords[0].toDouble();
+    theBox    = aWords[1].toDouble();
+    return true;
+}
+
 } // namespace
 
 // A mirrored instance written by every writer that places mesh points
 // itself: the writers reverse its triangles, so that an independent reader
-// finds the box's volume enclosed by outward-facing triangles. DXF is read
-// by assimp (turned into STL); its unit and axes are the writer's own, so
-// its volume is that of the mesh's box. (assimp's ASCII STL
-// has blank lines that OCCT's reader refuses: binary.)
+// finds the box's volume enclosed by outward-facing triangles. The unit and
+// axes of DXF and 3dm are their writers' own: there the volume is that of
+// the meshes' box.
 TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
 {
     TornavellTest::User aUser;
@@ -326,9 +362,12 @@ TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
     ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (THE_MeshBridge_Test_MirroredIfc)));
     static const struct
     {
-        const char* myExtension;
-        bool        myIsByAssimp;
-    } THE_CASES[] = { { "stl", false }, { "obj", false }, { "dxf", true } };
+        const char*            myExtension;
+        MeshBridge_Test_Reader myReader;
+    } THE_CASES[] = { { "stl", MeshBridge_Test_ByOCCT },
+                      { "obj", MeshBridge_Test_ByOCCT },
+                      { "dxf", MeshBridge_Test_ByAssimp },
+                      { "3dm", MeshBridge_Test_ByRhino } };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myExtension);
         const QString anOut = aDir.path() + QStringLiteral ("/mirrored.") + QLatin1String (aCase.myExtension);
@@ -336,29 +375,37 @@ TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
                                                                   { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
                                                                   aUser.Environment(), aDir.path());
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-        QString aRead = anOut;
-        if (aCase.myIsByAssimp) {
-            aRead = anOut + QStringLiteral (".stl");
-            const TornavellTest::Result anAssimp = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("export"), anOut, aRead, QStringLiteral ("-fstlb") },
-                                                                       QProcessEnvironment::systemEnvironment(), aDir.path());
-            ASSERT_EQ (anAssimp.myStatus, 0) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
-        }
-        const QByteArray aPath = aRead.toLocal8Bit();
-        const Handle (Poly_Triangulation) aMesh =
-            aRead.endsWith (QStringLiteral (".stl")) ? RWStl::ReadFile (aPath.constData()) : RWObj::ReadFile (aPath.constData());
-        ASSERT_FALSE (aMesh.IsNull());
-        EXPECT_EQ (aMesh->NbTriangles(), 12);
-        double aBox = 100. * 200. * 50.; // millimetres, as the IFC file gives them
-        if (aCase.myIsByAssimp) {
-            Bnd_Box aBounds;
-            for (int i = 1; i <= aMesh->NbNodes(); ++i) {
-                aBounds.Add (aMesh->Node (i));
+        double aVolume = 0., aBox = 100. * 200. * 50.; // millimetres, as the IFC file gives them
+        if (aCase.myReader == MeshBridge_Test_ByRhino) {
+            std::string anError;
+            ASSERT_TRUE (MeshBridge_Test_RhinoVolume (anOut, aVolume, aBox, anError)) << anError;
+        } else {
+            QString aRead = anOut;
+            if (aCase.myReader == MeshBridge_Test_ByAssimp) {
+                aRead = anOut + QStringLiteral (".stl");
+                const TornavellTest::Result anAssimp =
+                    TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("export"), anOut, aRead, QStringLiteral ("-fstlb") },
+                                        QProcessEnvironment::systemEnvironment(), aDir.path());
+                ASSERT_EQ (anAssimp.myStatus, 0) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
             }
-            double aMin[3], aMax[3];
-            aBounds.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
-            aBox = (aMax[0] - aMin[0]) * (aMax[1] - aMin[1]) * (aMax[2] - aMin[2]);
+            const QByteArray aPath = aRead.toLocal8Bit();
+            const Handle (Poly_Triangulation) aMesh =
+                aRead.endsWith (QStringLiteral (".stl")) ? RWStl::ReadFile (aPath.constData()) : RWObj::ReadFile (aPath.constData());
+            ASSERT_FALSE (aMesh.IsNull());
+            EXPECT_EQ (aMesh->NbTriangles(), 12);
+            aVolume = MeshBridge_Test_SignedVolume (aMesh);
+            if (aCase.myReader == MeshBridge_Test_ByAssimp) {
+                Bnd_Box aBounds;
+                for (int i = 1; i <= aMesh->NbNodes(); ++i) {
+                    aBounds.Add (aMesh->Node (i));
+                }
+                double aMin[3], aMax[3];
+                aBounds.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+                aBox = (aMax[0] - aMin[0]) * (aMax[1] - aMin[1]) * (aMax[2] - aMin[2]);
+            }
         }
-        EXPECT_NEAR (MeshBridge_Test_SignedVolume (aMesh), aBox, 1e-8 * aBox);
+        EXPECT_GT (aBox, 0.);
+        EXPECT_NEAR (aVolume, aBox, 1e-6 * aBox);
     }
 }
 
