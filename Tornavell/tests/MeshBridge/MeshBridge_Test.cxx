@@ -409,6 +409,33 @@ TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
     }
 }
 
+// FBX and Collada keep the mirror as the node's placement; their reader
+// gives the node's scale to the points, and turns the polygons with it: the
+// mirrored box read back from either and written as STL encloses its volume
+// for OCCT's reader.
+TEST (MeshBridge_Test, MirroredNodeReadFacesOutward)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/mirrored.ifc");
+    ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (THE_MeshBridge_Test_MirroredIfc)));
+    const QString aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    for (const char* anExtension : { "fbx", "dae" }) {
+        SCOPED_TRACE (anExtension);
+        const QString anOut = aDir.path() + QStringLiteral ("/mirrored.") + QLatin1String (anExtension);
+        const QString aStl  = anOut + QStringLiteral (".stl");
+        for (const QStringList& anArguments : { QStringList { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                QStringList { QStringLiteral ("-i"), anOut, QStringLiteral ("-e"), aStl } }) {
+            const TornavellTest::Result aResult = TornavellTest::Run (aConverter, anArguments, aUser.Environment(), aDir.path());
+            ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        }
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (aStl.toLocal8Bit().constData());
+        ASSERT_FALSE (aMesh.IsNull());
+        EXPECT_EQ (aMesh->NbTriangles(), 12);
+        EXPECT_NEAR (MeshBridge_Test_SignedVolume (aMesh), 100. * 200. * 50., 1e-3);
+    }
+}
+
 namespace {
 
 //! One triangle shared level by level: each of theLevels assemblies holds
