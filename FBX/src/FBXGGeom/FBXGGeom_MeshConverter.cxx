@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <sstream>
 #include <string>
 
@@ -208,10 +209,27 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
         aText << (aSizes.size() - aKeptSizes.size()) << " polygon(s) of fewer than 3 corners left out";
         aProblems.push_back (aText.str());
     }
+    // A scale of negative product mirrors the points: each polygon's
+    // corners (and everything given per corner) go the other way round, or
+    // the mesh faces inward.
+    const bool   isMirror     = theScale.X() * theScale.Y() * theScale.Z() < 0.0;
+    const size_t aKeptCorners = std::accumulate (aKeptSizes.begin(), aKeptSizes.end(), size_t (0));
+    const auto aTurn    = [&] (std::vector<int>& theList) {
+        if (!isMirror || theList.size() != aKeptCorners) {
+            return;
+        }
+        size_t aFrom = 0;
+        for (const int aSize : aKeptSizes) {
+            std::reverse (theList.begin() + static_cast<std::ptrdiff_t> (aFrom + 1),
+                          theList.begin() + static_cast<std::ptrdiff_t> (aFrom + static_cast<size_t> (aSize)));
+            aFrom += static_cast<size_t> (aSize);
+        }
+    };
     const auto aKeep = [&] (std::vector<int>& theList) {
         if (!isAllKept) {
             FBXGGeom_MeshConverterTools::KeepCorners (theList, aKept, aSizes, theList);
         }
+        aTurn (theList);
     };
 
     const auto aWarn = [&]() {
@@ -227,6 +245,7 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
 
     std::vector<int> aCoordinateIndices;
     FBXGGeom_MeshConverterTools::KeepCorners (aCorners, aKept, aSizes, aCoordinateIndices);
+    aTurn (aCoordinateIndices);
     for (const int aCorner : aCoordinateIndices) {
         if (aCorner < 0 || aCorner >= aPointNb) {
             aProblems.push_back ("a polygon corner names a missing control point; the mesh is left out");
@@ -277,8 +296,10 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
         } else if (anElement (*aNormals, aCount, "normals")) {
             std::vector<ModelData_BaseVector<float> > aValues (aCount);
             for (size_t i = 0; i < aCount; ++i) {
-                aValues[i] = ModelData_BaseVector<float> (static_cast<float> (aDirect[3 * i]), static_cast<float> (aDirect[3 * i + 1]),
-                                                          static_cast<float> (aDirect[3 * i + 2]));
+                // The scale's signs turn the normals with the points.
+                aValues[i] = ModelData_BaseVector<float> (static_cast<float> (std::copysign (1.0, theScale.X()) * aDirect[3 * i]),
+                                                          static_cast<float> (std::copysign (1.0, theScale.Y()) * aDirect[3 * i + 1]),
+                                                          static_cast<float> (std::copysign (1.0, theScale.Z()) * aDirect[3 * i + 2]));
             }
             aSet.AddNormals (aValues.data(), aValues.size(), anIndices.data(), aKeptSizes.data(), aKeptSizes.size());
         }

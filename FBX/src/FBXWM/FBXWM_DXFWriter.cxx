@@ -7,6 +7,7 @@
 #include <FBXBase_Model.hxx>
 #include <FBXBase_Node.hxx>
 #include <FBXBase_SurfaceMaterial.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <algorithm>
 #include <cctype>
@@ -251,6 +252,15 @@ bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
             const FBXBase_LayerElementMaterial* aMaterials = aMesh.GetElementMaterial();
             const bool isByPolygon = aMaterials && aMaterials->GetMappingMode() == FBXBase_LayerElement::eByPolygon
                                   && aMaterials->IndexArray().size() >= static_cast<size_t> (aMesh.GetPolygonCount());
+            // The points are placed here: under a mirror the corners go the
+            // other way round, or the faces turn inward.
+            gp_Mat aLinear;
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    aLinear.SetValue (r + 1, c + 1, anItem.myWorld.Get (r, c));
+                }
+            }
+            const bool isMirror = ModelG_WriterHelper::IsMirror (aLinear);
             for (int p = 0; p < aMesh.GetPolygonCount(); ++p) {
                 int aColor = anItem.myColor;
                 if (isByPolygon) {
@@ -262,7 +272,7 @@ bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
                 const int aSize = aMesh.GetPolygonSize (p);
                 const int a     = aMesh.GetPolygonVertex (p, 0);
                 for (int k = 1; k + 1 < aSize; ++k) {
-                    const int b = aMesh.GetPolygonVertex (p, k), c = aMesh.GetPolygonVertex (p, k + 1);
+                    const int b = aMesh.GetPolygonVertex (p, isMirror ? k + 1 : k), c = aMesh.GetPolygonVertex (p, isMirror ? k : k + 1);
                     if (!aValid (a) || !aValid (b) || !aValid (c)) {
                         continue;
                     }

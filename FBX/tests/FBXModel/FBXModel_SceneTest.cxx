@@ -172,11 +172,23 @@ TEST (FBXModel_SceneTest, PlacementsAndScaledGeometryGiveTheSceneWorld)
             const std::vector<gp_Pnt>          anExpected = SceneCorners (*aNode, 10.0);
             const ModelData_IndexedTriangleSet aTriangles = Triangles (anOccurrence.myPart);
             // Quads fan into (0 1 2) (0 2 3): the corners of triangle 2q+1 are
-            // flat corners 4q, 4q+2, 4q+3.
+            // flat corners 4q, 4q+2, 4q+3. A scale of negative product
+            // mirrors the points, and the quads are turned to (0 3 2 1).
+            double aScale = 1.0;
+            for (const Node* aValues : { &aCase.myParent, &aCase.myChild }) {
+                for (int k = 0; k < 3; ++k) {
+                    aScale *= aValues->myS[k] * aValues->myGeometricS[k];
+                }
+                if (aNode == aParent) {
+                    break;
+                }
+            }
+            const bool isMirror = aScale < 0.0;
             ASSERT_EQ (aTriangles.NumberOfFaces() * 2, static_cast<int> (anExpected.size()));
             for (int f = 0; f < aTriangles.NumberOfFaces(); ++f) {
                 const int aQuad      = f / 2;
-                const int aCorners[] = { 0, f % 2 == 0 ? 1 : 2, f % 2 == 0 ? 2 : 3 };
+                const int aCorners[] = { 0, isMirror ? (f % 2 == 0 ? 3 : 2) : (f % 2 == 0 ? 1 : 2),
+                                         isMirror ? (f % 2 == 0 ? 2 : 1) : (f % 2 == 0 ? 2 : 3) };
                 for (int c = 0; c < 3; ++c) {
                     const ModelData_Point& aPoint = aTriangles.Coordinate (f, c);
                     const gp_Pnt aWorld = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (anOccurrence.myPlacement);

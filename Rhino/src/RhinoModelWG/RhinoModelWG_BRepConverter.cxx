@@ -22,6 +22,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
@@ -637,7 +638,7 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     const int      aFaceIndex = static_cast<int> (myBrep->faces.size());
     RhinoBase_Brep::Face aFace;
     aFace.surface  = static_cast<int> (myBrep->surfaces.size());
-    aFace.reversed = (theFace.Orientation() == TopAbs_REVERSED) != myTrsf.IsNegative();
+    aFace.reversed = (theFace.Orientation() == TopAbs_REVERSED) != ModelG_WriterHelper::IsMirror (myTrsf);
     aSurface->Transform (myTrsf);
     myBrep->surfaces.push_back (RhinoModelWG_BRepConverter_Surface (aSurface));
     for (std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {

@@ -298,7 +298,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             return RhinoBase_Point { aPlaced.X() / aCoef, aPlaced.Y() / aCoef, aPlaced.Z() / aCoef };
         };
         const ModelData_PolyShapeList& aShapes    = aVisitor.myRep.Get();
-        const bool                     isMirrored = theTrsf.IsNegative();
+        const bool                     isMirrored = ModelG_WriterHelper::IsMirror (theTrsf);
         bool                           hasNormals = true;
         std::vector<float>             aNormals;
         // Texture coordinates and colours, kept only when every set has them.

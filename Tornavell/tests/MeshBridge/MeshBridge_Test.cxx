@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
 #include <RWObj.hxx>
 #include <RWStl.hxx>
@@ -34,6 +35,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <pwd.h>
+#include <unistd.h>
 
 
 using velto::Base_ProgressStatus;
@@ -309,30 +313,125 @@ double MeshBridge_Test_SignedVolume (const Handle (Poly_Triangulation)& theMesh)
     return aVolume;
 }
 
+
+
+//! How a row of the mirrored-instance test reads the converter's output:
+//! with OCCT's readers, through assimp (turned into binary STL, which OCCT
+//! reads; assimp's ASCII STL has blank lines that OCCT refuses) or with
+//! rhino3dm, which gives the volume itself.
+enum MeshBridge_Test_Reader { MeshBridge_Test_ByOCCT, MeshBridge_Test_ByAssimp, MeshBridge_Test_ByRhino };
+
+//! rhino3dm's volume and box volume of a 3dm file's meshes.
+bool MeshBridge_Test_RhinoVolume (const QString& theFile, double& theVolume, double& theBox, std::string& theError)
+{
+    // The test main gives the process a home of its own: the oracle lies
+    // under the user's.
+    const struct passwd* anUser  = ::getpwuid (::getuid());
+    const QByteArray     aCache  = qgetenv ("VELTO_NPM_CACHE");
+    const QString        aModules = (aCache.isEmpty() ? QString::fromLocal8Bit (anUser ? anUser->pw_dir : "") + QStringLiteral ("/.cache/velto/npm")
+                                                      : QString::fromLocal8Bit (aCache))
+                             + QStringLiteral ("/Rhino/node_modules");
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aScript = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/../../Rhino/tests/common/rhino_volume.js");
+    QProcessEnvironment anEnv = QProcessEnvironment::systemEnvironment();
+    anEnv.insert (QStringLiteral ("NODE_PATH"), aModules);
+    const TornavellTest::Result aResult = TornavellTest::Run (QStringLiteral ("node"), { aScript, theFile }, anEnv, QDir::currentPath());
+    const QStringList           aWords  = aResult.myOut.trimmed().split (QLatin1Char (' '));
+    if (aResult.myStatus != 0 || aWords.size() != 2) {
+        theError = (aResult.myOut + aResult.myErr).toStdString();
+        return false;
+    }
+    theVolume = aWords[0].toDouble();
+    theBox    = aWords[1].toDouble();
+    return true;
+}
+
 } // namespace
 
-// A mirrored instance written as STL and OBJ: the writers reverse its
-// triangles, so that OCCT's readers of those files find the box's volume
-// enclosed by outward-facing triangles.
+// A mirrored instance written by every writer that places mesh points
+// itself: the writers reverse its triangles, so that an independent reader
+// finds the box's volume enclosed by outward-facing triangles. The unit and
+// axes of DXF and 3dm are their writers' own: there the volume is that of
+// the meshes' box.
 TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     const QString       anInput = aDir.path() + QStringLiteral ("/mirrored.ifc");
     ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (THE_MeshBridge_Test_MirroredIfc)));
-    for (const char* anExtension : { "stl", "obj" }) {
-        SCOPED_TRACE (anExtension);
-        const QString anOut = aDir.path() + QStringLiteral ("/mirrored.") + QLatin1String (anExtension);
+    static const struct
+    {
+        const char*            myExtension;
+        MeshBridge_Test_Reader myReader;
+    } THE_CASES[] = { { "stl", MeshBridge_Test_ByOCCT },
+                      { "obj", MeshBridge_Test_ByOCCT },
+                      { "dxf", MeshBridge_Test_ByAssimp },
+                      { "3dm", MeshBridge_Test_ByRhino } };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myExtension);
+        const QString anOut = aDir.path() + QStringLiteral ("/mirrored.") + QLatin1String (aCase.myExtension);
         const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                                                   { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
                                                                   aUser.Environment(), aDir.path());
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-        const QByteArray aPath = anOut.toLocal8Bit();
-        const Handle (Poly_Triangulation) aMesh =
-            std::string (anExtension) == "stl" ? RWStl::ReadFile (aPath.constData()) : RWObj::ReadFile (aPath.constData());
+        double aVolume = 0., aBox = 100. * 200. * 50.; // millimetres, as the IFC file gives them
+        if (aCase.myReader == MeshBridge_Test_ByRhino) {
+            std::string anError;
+            ASSERT_TRUE (MeshBridge_Test_RhinoVolume (anOut, aVolume, aBox, anError)) << anError;
+        } else {
+            QString aRead = anOut;
+            if (aCase.myReader == MeshBridge_Test_ByAssimp) {
+                aRead = anOut + QStringLiteral (".stl");
+                const TornavellTest::Result anAssimp =
+                    TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("export"), anOut, aRead, QStringLiteral ("-fstlb") },
+                                        QProcessEnvironment::systemEnvironment(), aDir.path());
+                ASSERT_EQ (anAssimp.myStatus, 0) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
+            }
+            const QByteArray aPath = aRead.toLocal8Bit();
+            const Handle (Poly_Triangulation) aMesh =
+                aRead.endsWith (QStringLiteral (".stl")) ? RWStl::ReadFile (aPath.constData()) : RWObj::ReadFile (aPath.constData());
+            ASSERT_FALSE (aMesh.IsNull());
+            EXPECT_EQ (aMesh->NbTriangles(), 12);
+            aVolume = MeshBridge_Test_SignedVolume (aMesh);
+            if (aCase.myReader == MeshBridge_Test_ByAssimp) {
+                Bnd_Box aBounds;
+                for (int i = 1; i <= aMesh->NbNodes(); ++i) {
+                    aBounds.Add (aMesh->Node (i));
+                }
+                double aMin[3], aMax[3];
+                aBounds.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+                aBox = (aMax[0] - aMin[0]) * (aMax[1] - aMin[1]) * (aMax[2] - aMin[2]);
+            }
+        }
+        EXPECT_GT (aBox, 0.);
+        EXPECT_NEAR (aVolume, aBox, 1e-6 * aBox);
+    }
+}
+
+// FBX and Collada keep the mirror as the node's placement; their reader
+// gives the node's scale to the points, and turns the polygons with it: the
+// mirrored box read back from either and written as STL encloses its volume
+// for OCCT's reader.
+TEST (MeshBridge_Test, MirroredNodeReadFacesOutward)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/mirrored.ifc");
+    ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (THE_MeshBridge_Test_MirroredIfc)));
+    const QString aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    for (const char* anExtension : { "fbx", "dae" }) {
+        SCOPED_TRACE (anExtension);
+        const QString anOut = aDir.path() + QStringLiteral ("/mirrored.") + QLatin1String (anExtension);
+        const QString aStl  = anOut + QStringLiteral (".stl");
+        for (const QStringList& anArguments : { QStringList { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                QStringList { QStringLiteral ("-i"), anOut, QStringLiteral ("-e"), aStl } }) {
+            const TornavellTest::Result aResult = TornavellTest::Run (aConverter, anArguments, aUser.Environment(), aDir.path());
+            ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        }
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (aStl.toLocal8Bit().constData());
         ASSERT_FALSE (aMesh.IsNull());
         EXPECT_EQ (aMesh->NbTriangles(), 12);
-        // Millimetres, as the IFC file gives them.
         EXPECT_NEAR (MeshBridge_Test_SignedVolume (aMesh), 100. * 200. * 50., 1e-3);
     }
 }

@@ -60,7 +60,11 @@ public:
     //! negative determinant: a mirror). A writer that applies such a
     //! placement to a mesh's points writes each triangle's corners in the
     //! other order, or the placed mesh faces inward.
-    static bool IsMirror (const gp_Trsf& theTrsf) { return theTrsf.VectorialPart().Determinant() < 0.; }
+    static bool IsMirror (const gp_Trsf& theTrsf) { return IsMirror (theTrsf.VectorialPart()); }
+
+    //! The same for a linear part given as a matrix (a writer's own
+    //! placements, which may scale each axis differently).
+    static bool IsMirror (const gp_Mat& theLinear) { return theLinear.Determinant() < 0.; }
 
     //! Parts with their name paths; with theUnique each part once.
     static void AccumulateParts (const ModelData_SceneGraphElement& theElement,
