@@ -13,6 +13,7 @@
 #include <ModelData_PolyLine2dSet.hxx>
 #include <ModelData_PolyLineSet.hxx>
 
+#include <gp.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Vec.hxx>
 
@@ -1010,15 +1011,24 @@ void JTE_PMITableMetaDataElement::BasePMIEntity::ConvertTriad (const XYZ& theOri
     const gp_Vec anO (theOrigin.X, theOrigin.Y, theOrigin.Z);
     gp_Vec       anX = gp_Vec (theXPoint.X, theXPoint.Y, theXPoint.Z) - anO;
     gp_Vec       anY = gp_Vec (theYPoint.X, theYPoint.Y, theYPoint.Z) - anO;
-    gp_Vec       aZ  = anX.Crossed (anY);
-    const double aTiny = std::numeric_limits<double>::min();
-    if (anX.Magnitude() <= aTiny || anY.Magnitude() <= aTiny || aZ.Magnitude() <= aTiny) {
-        VELTO_LOG_WARNING ("PMI coordinate system with a zero or parallel axis; its triad is left out");
+    // The kernel refuses to normalise a vector no longer than its resolution
+    // (it throws), and the axes come from the file: a zero, parallel or not
+    // finite axis leaves the triad out. The z axis is measured again on the
+    // unit axes, where two nearly parallel ones give a shorter one.
+    const auto isAxis = [] (const gp_Vec& theAxis) {
+        const double aLength = theAxis.Magnitude();
+        return std::isfinite (aLength) && aLength > gp::Resolution();
+    };
+    gp_Vec aZ = anX.Crossed (anY);
+    if (isAxis (anX) && isAxis (anY) && isAxis (aZ)) {
+        anX.Normalize();
+        anY.Normalize();
+        aZ = anX.Crossed (anY);
+    }
+    if (!isAxis (anX) || !isAxis (anY) || !isAxis (aZ) || !std::isfinite (anO.Magnitude())) {
+        VELTO_LOG_WARNING ("PMI coordinate system with a zero, parallel or not finite axis; its triad is left out");
         return;
     }
-    anX.Normalize();
-    anY.Normalize();
-    aZ = anX.Crossed (anY);
     aZ.Normalize();
     const gp_Vec          aPoints[5] = {anO + 0.25 * anX, anO, anO + 0.25 * anY, anO, anO + 0.25 * aZ};
     ModelData_Point       aScaled[5];

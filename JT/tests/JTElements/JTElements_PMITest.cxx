@@ -413,6 +413,19 @@ TEST (JTElements_PMI, PolylinesAndFrames)
         EXPECT_NEAR (0.5, aSet.Coordinate (0, 4).Z(), 1e-12);
     }
     {
+        // axes that differ from each other by a rounding only (a damaged
+        // file's): the kernel cannot make unit axes of them, and the triad
+        // is left out instead of the kernel's exception ending the read
+        PMITable::GenericPMIEntity aGeneric;
+        aGeneric.EntityType            = 260;
+        aGeneric.Data.Frame.Origin     = {-0x1.afa5e6p+12f, -0x1.e57882p+12f, 0x1.6510b4p-66f};
+        aGeneric.Data.Frame.XAxisPoint = {0x1.0000e6p-41f, 0.f, 0.f};
+        aGeneric.Data.Frame.YAxisPoint = {0.f, 0.f, 0.f};
+        ModelData_PMIOutline anOutline;
+        EXPECT_NO_THROW (aGeneric.ConvertPolylineData (anOutline, 1.));
+        EXPECT_TRUE (anOutline.IsNull());
+    }
+    {
         // x axis point on the origin: the x axis is (1, 0, 0)
         PMITable::ReferenceFrame2D_type aFrame;
         aFrame.Origin     = {1.f, 1.f, 1.f};
