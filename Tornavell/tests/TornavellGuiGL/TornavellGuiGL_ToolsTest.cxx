@@ -183,15 +183,18 @@ TEST (TornavellGuiGL_ToolsTest, MenuSectionExplodeAndGhostsAct)
     };
     auto aModelPixels = [&] (const QImage& theImage) { return aCountPixels (theImage, true); };
     auto aDrawnPixels = [&] (const QImage& theImage) { return aCountPixels (theImage, false); };
-    // The whole model as the settled view draws it: two grabs in a row agree,
-    // so a frame of a fit still under way is not taken for the whole.
+    // The whole model as the settled view draws it: three grabs in a row,
+    // each a little more apart than the view's follow-up redraw, agree, so
+    // neither a frame of a fit still under way nor the stale frame shown
+    // until that follow-up is taken for the whole.
     auto aSettledWhole = [&]() {
-        int aLast = -1, aPixels = 0;
+        int aLast = -1, aSame = 0, aPixels = 0;
         EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            QTest::qWait (150);
             aPixels = aModelPixels (aGrab());
-            const bool isSettled = aPixels > 500 && aPixels == aLast;
+            aSame = aPixels > 500 && aPixels == aLast ? aSame + 1 : 0;
             aLast = aPixels;
-            return isSettled;
+            return aSame >= 2;
         }, 60000)) << aPixels;
         return aPixels;
     };
