@@ -46,8 +46,11 @@ class Canvas:
     def __init__(self):
         self.shapes = []
 
-    def add(self, inside):
-        self.shapes.append(inside)
+    def add(self, inside, box):
+        # box (x0, y0, x1, y1) holds every point the test accepts: the mask
+        # only asks each shape about the samples inside it.
+        pad = 1e-9
+        self.shapes.append((inside, box[0] - pad, box[1] - pad, box[2] + pad, box[3] + pad))
 
     def line(self, x0, y0, x1, y1, w):
         dx, dy = x1 - x0, y1 - y0
@@ -56,7 +59,8 @@ class Canvas:
             t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / ll))
             px, py = x0 + t * dx - x, y0 + t * dy - y
             return px * px + py * py <= (w / 2) ** 2
-        self.add(inside)
+        h = w / 2
+        self.add(inside, (min(x0, x1) - h, min(y0, y1) - h, max(x0, x1) + h, max(y0, y1) + h))
 
     def polyline(self, points, w):
         for a, b in zip(points, points[1:]):
@@ -69,13 +73,14 @@ class Canvas:
                 return False
             a = math.degrees(math.atan2(cy - y, x - cx)) % 360
             return (a0 <= a <= a1) if a0 <= a1 else (a >= a0 or a <= a1)
-        self.add(inside)
+        e = r + w / 2
+        self.add(inside, (cx - e, cy - e, cx + e, cy + e))
 
     def disc(self, cx, cy, r):
-        self.add(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r)
+        self.add(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, (cx - r, cy - r, cx + r, cy + r))
 
     def rect(self, x0, y0, x1, y1):
-        self.add(lambda x, y: x0 <= x <= x1 and y0 <= y <= y1)
+        self.add(lambda x, y: x0 <= x <= x1 and y0 <= y <= y1, (x0, y0, x1, y1))
 
     def frame(self, x0, y0, x1, y1, w):
         self.polyline([(x0, y0), (x1, y0), (x1, y1), (x0, y1), (x0, y0)], w)
@@ -91,34 +96,63 @@ class Canvas:
                     c = not c
                 j = i
             return c
-        self.add(inside)
+        xs = [p[0] for p in pts]
+        ys = [p[1] for p in pts]
+        self.add(inside, (min(xs), min(ys), max(xs), max(ys)))
 
     def mask(self, size):
         """Coverage 0/1 at the centres of a size x size grid."""
-        grid = []
-        for py in range(size):
-            y = (py + 0.5) / size
-            grid.append([1.0 if any(s(x, y) for s in self.shapes) else 0.0 for x in ((px + 0.5) / size for px in range(size))])
+        grid = [[0.0] * size for _ in range(size)]
+        centres = [(p + 0.5) / size for p in range(size)]
+        for inside, bx0, by0, bx1, by1 in self.shapes:
+            cols = [(px, centres[px]) for px in range(max(0, int(bx0 * size) - 1), min(size, int(bx1 * size) + 2))
+                    if bx0 <= centres[px] <= bx1]
+            for py in range(max(0, int(by0 * size) - 1), min(size, int(by1 * size) + 2)):
+                y = centres[py]
+                if not by0 <= y <= by1:
+                    continue
+                line = grid[py]
+                for px, x in cols:
+                    if not line[px] and inside(x, y):
+                        line[px] = 1.0
         return grid
 
 
-def resample(mask, size):
-    """Area average of a square mask onto size x size pixels."""
+def block_sums(mask):
+    """Sums of the mask over [0, by) x [0, bx), to find empty blocks at once."""
+    big = len(mask)
+    sums = [[0] * (big + 1) for _ in range(big + 1)]
+    for by in range(big):
+        run = 0
+        above, here, line = sums[by], sums[by + 1], mask[by]
+        for bx in range(big):
+            run += 1 if line[bx] else 0
+            here[bx + 1] = above[bx + 1] + run
+    return sums
+
+
+def resample(mask, size, sums):
+    """Area average of a square mask onto size x size pixels; sums are the
+    mask's block_sums (most of an icon is empty)."""
     big = len(mask)
     scale = big / size
+    spans = []
+    for p in range(size):
+        a0, a1 = p * scale, (p + 1) * scale
+        lo, hi = int(a0), min(big, int(math.ceil(a1)))
+        spans.append((lo, hi, [(b, min(a1, b + 1) - max(a0, b)) for b in range(lo, hi)]))
     out = []
-    for py in range(size):
-        y0, y1 = py * scale, (py + 1) * scale
+    for ya, yb, wys in spans:
         row = []
-        for px in range(size):
-            x0, x1 = px * scale, (px + 1) * scale
+        above, below = sums[ya], sums[yb]
+        for xa, xb, wxs in spans:
             total = 0.0
-            for by in range(int(y0), min(big, int(math.ceil(y1)))):
-                wy = min(y1, by + 1) - max(y0, by)
-                line = mask[by]
-                for bx in range(int(x0), min(big, int(math.ceil(x1)))):
-                    if line[bx]:
-                        total += wy * (min(x1, bx + 1) - max(x0, bx))
+            if below[xb] - above[xb] - below[xa] + above[xa]:
+                for by, wy in wys:
+                    line = mask[by]
+                    for bx, wx in wxs:
+                        if line[bx]:
+                            total += wy * wx
             row.append(total / (scale * scale))
         out.append(row)
     return out
@@ -343,8 +377,10 @@ def main():
     masks = {}
     def icon(name, size, rel):
         if name not in masks:
-            masks[name] = draw_icon(name).mask(max(MASTER, size))
-        write(os.path.join(out, rel), png_bytes(size, size, rgba_rows(resample(masks[name], size)), 4))
+            mask = draw_icon(name).mask(max(MASTER, size))
+            masks[name] = (mask, block_sums(mask))
+        mask, sums = masks[name]
+        write(os.path.join(out, rel), png_bytes(size, size, rgba_rows(resample(mask, size, sums)), 4))
         files.append(rel)
     for family in ("desktop", "common"):
         for density, size in DENSITIES:
