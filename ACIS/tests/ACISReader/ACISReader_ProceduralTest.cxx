@@ -332,14 +332,17 @@ TEST (ACISReader_Procedural, HelixBeyondTheApproximationIsRefused)
     }
 }
 
-TEST (ACISReader_Procedural, HelixIntCurTakesItsStoredCurveUnlessExactIsPreferred)
+// A one-turn helix of radius 2 and pitch 4 about z whose stored
+// approximation is the straight segment from (2, 0, 0) to (2, 0, theEndZ).
+static opencascade::handle<vi::ACISGeom_HelixIntCur> ACISReaderProcedural_HelixWithStraightStore (double theEndZ,
+                                                                                                   double theRadiusFactor)
 {
     opencascade::handle<vi::ACISGeom_HelixIntCur> aHelix = new vi::ACISGeom_HelixIntCur();
     aHelix->rootPoint                                    = gp_XYZ (0, 0, 0);
     aHelix->axisVector                                   = gp_XYZ (0, 0, 4);
     aHelix->startVector                                  = gp_XYZ (2, 0, 0);
     aHelix->sideVector                                   = gp_XYZ (0, 2, 0);
-    aHelix->radiusFactor                                 = 0.0;
+    aHelix->radiusFactor                                 = theRadiusFactor;
     aHelix->rangeStart                                   = 0.0;
     aHelix->rangeEnd                                     = 2.0 * M_PI;
     opencascade::handle<vi::ACISGeom_Bs3CurveDef> aStored = new vi::ACISGeom_Bs3CurveDef();
@@ -352,9 +355,15 @@ TEST (ACISReader_Procedural, HelixIntCurTakesItsStoredCurveUnlessExactIsPreferre
     aStored->multiplicities = new TColStd_HArray1OfInteger (1, 2, 1);
     aStored->controlPoints  = new TColgp_HArray1OfPnt (1, 2);
     aStored->controlPoints->SetValue (1, gp_Pnt (2, 0, 0));
-    aStored->controlPoints->SetValue (2, gp_Pnt (2, 0, 4));
+    aStored->controlPoints->SetValue (2, gp_Pnt (2, 0, theEndZ));
     aHelix->approxLevel = vi::ACISGeom::ApproxLevel_Full;
     aHelix->approxCurve = aStored;
+    return aHelix;
+}
+
+TEST (ACISReader_Procedural, HelixIntCurTakesItsStoredCurveUnlessExactIsPreferred)
+{
+    const opencascade::handle<vi::ACISGeom_HelixIntCur> aHelix = ACISReaderProcedural_HelixWithStraightStore (4.0, 0.0);
     for (const bool isPrefered : {true, false}) {
         SCOPED_TRACE (isPrefered);
         ACISReaderProcedural_Preference              aPreference (isPrefered);
@@ -383,26 +392,7 @@ TEST (ACISReader_Procedural, IntCurPoleFarBeyondTheVerticesIsRefused)
     const Case aCases[] = { {"at 1e10", 1e10, true, false}, {"no vertices", 1e10, false, true} };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.Name);
-        opencascade::handle<vi::ACISGeom_HelixIntCur> aHelix = new vi::ACISGeom_HelixIntCur();
-        aHelix->rootPoint                                    = gp_XYZ (0, 0, 0);
-        aHelix->axisVector                                   = gp_XYZ (0, 0, 4);
-        aHelix->startVector                                  = gp_XYZ (2, 0, 0);
-        aHelix->sideVector                                   = gp_XYZ (0, 2, 0);
-        aHelix->rangeStart                                   = 0.0;
-        aHelix->rangeEnd                                     = 2.0 * M_PI;
-        opencascade::handle<vi::ACISGeom_Bs3CurveDef> aStored = new vi::ACISGeom_Bs3CurveDef();
-        aStored->kind                                         = vi::ACISGeom::Spline_Nubs;
-        aStored->degree                                       = 1;
-        aStored->closure                                      = vi::ACISGeom::Closure_Open;
-        aStored->knots                                        = new TColStd_HArray1OfReal (1, 2);
-        aStored->knots->SetValue (1, 0.0);
-        aStored->knots->SetValue (2, 2.0 * M_PI);
-        aStored->multiplicities = new TColStd_HArray1OfInteger (1, 2, 1);
-        aStored->controlPoints  = new TColgp_HArray1OfPnt (1, 2);
-        aStored->controlPoints->SetValue (1, gp_Pnt (2, 0, 0));
-        aStored->controlPoints->SetValue (2, gp_Pnt (2, 0, aCase.Z));
-        aHelix->approxLevel = vi::ACISGeom::ApproxLevel_Full;
-        aHelix->approxCurve = aStored;
+        const opencascade::handle<vi::ACISGeom_HelixIntCur> aHelix = ACISReaderProcedural_HelixWithStraightStore (aCase.Z, 1.0);
         // The file: two vertices at (2, 0, 0) and (2, 0, 4).
         const ACISTest::ModelPtr aModel = std::make_shared<ACISTest::Model> (new vi::ACISBase_FileHeader());
         if (aCase.HasVertices) {
