@@ -207,7 +207,10 @@ function(velto_add_tests lib)
     # gtest_discover_tests flattens its PROPERTIES, which would keep only the
     # first entry of an ENVIRONMENT list: the list is set by a script of our
     # own that CTest reads after the discovered tests.
+    # Without pretty values a parameterised test's name holds no spaces:
+    # CTest can then keep its cost from run to run.
     gtest_discover_tests(${_exe}
+      NO_PRETTY_VALUES
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS "${lib}")
@@ -233,10 +236,12 @@ function(velto_add_tests lib)
     endif()
     set(_envfile ${CMAKE_CURRENT_BINARY_DIR}/${_exe}_environment.cmake)
     # The rows of a test instantiated as "Slow" also carry the label "slow",
-    # so that a quick run can leave them out (-LE slow).
+    # so that a quick run can leave them out (-LE slow), and a high cost, so
+    # that a first run (a fresh clone has no costs yet) starts them first
+    # rather than leaving one core alone with them at the end.
     file(WRITE ${_envfile}
       "if(DEFINED ${_exe}_TESTS)\n  set_tests_properties(\${${_exe}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==] LABELS [==[${_labels}]==]${_lock})\n"
-      "  foreach(_test IN LISTS ${_exe}_TESTS)\n    if(_test MATCHES \"^Slow/\")\n      set_tests_properties(\${_test} PROPERTIES LABELS [==[${_labels};slow]==])\n    endif()\n  endforeach()\nendif()\n")
+      "  foreach(_test IN LISTS ${_exe}_TESTS)\n    if(_test MATCHES \"^Slow/\")\n      set_tests_properties(\${_test} PROPERTIES LABELS [==[${_labels};slow]==] COST 1000)\n    endif()\n  endforeach()\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_envfile})
   endforeach()
 endfunction()

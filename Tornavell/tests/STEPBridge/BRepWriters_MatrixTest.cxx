@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -25,6 +26,13 @@ struct BRepWriters_Source
 {
     const char* myPath; //!< under the shared test data
 };
+
+// The row's file in the test's name, not the address of its record: the
+// name then stays the same from build to build.
+void PrintTo (const BRepWriters_Source& theSource, std::ostream* theStream)
+{
+    *theStream << theSource.myPath;
+}
 
 const BRepWriters_Source THE_BRepWriters_FastSources[] = {
     { "brep/Ball.brep" },
@@ -119,13 +127,13 @@ BRepWriters::Figures BRepWriters_Read (const QString& thePath, const QString& th
     const QString aSuffix = QFileInfo (thePath).suffix().toLower();
     if (aSuffix == QStringLiteral ("step") || aSuffix == QStringLiteral ("stp") || aSuffix == QStringLiteral ("igs")
         || aSuffix == QStringLiteral ("iges") || aSuffix == QStringLiteral ("brep")) {
-        return BRepWriters::Measure (BRepWriters::ReadWithKernel (thePath));
+        return BRepWriters::Measure (BRepWriters::ReadWithKernel (thePath), BRepWriters::Box::None);
     }
     const QString aBack = theDir + QStringLiteral ("/back_") + aSuffix + QStringLiteral (".brep");
     if (!BRepWriters_Convert (thePath, { aBack }, theDir, theText)) {
         return BRepWriters::Figures();
     }
-    return BRepWriters::Measure (BRepWriters::ReadWithKernel (aBack));
+    return BRepWriters::Measure (BRepWriters::ReadWithKernel (aBack), BRepWriters::Box::None);
 }
 
 //! Empty when the figures agree, else what differs.

@@ -83,7 +83,11 @@ struct Figures
 //! rule differs by 1e-5 between a sphere and the same sphere as NURBS.
 const double THE_BRepWriters_Precision = 1e-9;
 
-inline Figures Measure (const TopoDS_Shape& theShape)
+//! The tight box is the dearest figure (half the time on a B-spline-rich
+//! solid): tests that compare no boxes leave it void.
+enum class Box { Tight, None };
+
+inline Figures Measure (const TopoDS_Shape& theShape, Box theBox = Box::Tight)
 {
     Figures aFigures;
     if (theShape.IsNull()) {
@@ -109,7 +113,9 @@ inline Figures Measure (const TopoDS_Shape& theShape)
     TopTools_IndexedMapOfShape anEdges;
     TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
     aFigures.myEdges = anEdges.Extent();
-    BRepBndLib::AddOptimal (theShape, aFigures.myBox, false, false);
+    if (theBox == Box::Tight) {
+        BRepBndLib::AddOptimal (theShape, aFigures.myBox, false, false);
+    }
     return aFigures;
 }
 
