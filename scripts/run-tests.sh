@@ -14,8 +14,11 @@ set +e
 # outcome can hang on the order of the render and GUI threads, which the
 # load of the rest of the suite changes. A second failure fails the run; the
 # first one's output stays in the log, to be read and mended.
+# The others run one more at a time than there are cores: some wait on a
+# timer or on a reply for seconds, and a core left idle meanwhile is a large
+# share of a two-core machine.
 "$VELTO_ROOT/scripts/with-display.sh" bash -c '
-  ctest --preset ci -j "$(nproc)" --progress -LE "^gl$"; a=$?
+  ctest --preset ci -j "$(( $(nproc) + 1 ))" --progress -LE "^gl$"; a=$?
   ctest --preset ci -j "$(nproc)" --progress -L "^gl$" --repeat until-pass:2; b=$?
   exit $(( a != 0 || b != 0 ))' 2>&1 | grep -v '^\s*[0-9]*/[0-9]* Test *#[0-9]*: .* Passed'
 rc=${PIPESTATUS[0]}
