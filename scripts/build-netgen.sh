@@ -50,6 +50,13 @@ fi
 sed -i '/add_subdirectory(stlgeom)/d' "$SRC/libsrc/CMakeLists.txt"
 sed -i -E '/^add_subdirectory\((tutorials|py_tutorials|doc|nglib|tests)\)/d' "$SRC/CMakeLists.txt"
 
+# Unity batches take about 40 % off the compile; the CSG, OCC and interface libraries
+# define file-local helpers of the same name in several files, so they are
+# compiled file by file.
+for lib in csg occ interface; do
+  echo "set_target_properties($lib PROPERTIES UNITY_BUILD OFF)" >> "$SRC/libsrc/$lib/CMakeLists.txt"
+done
+
 echo "build-netgen: building the mesher libraries (OCC, no GUI, Python or MPI)" >&2
 start=$(date +%s)
 cmake -S "$SRC" -B "$WORK/build" -G Ninja \
@@ -60,7 +67,7 @@ cmake -S "$SRC" -B "$WORK/build" -G Ninja \
   -DUSE_OCC=ON -DUSE_PYTHON=OFF -DUSE_GUI=OFF -DUSE_MPI=OFF \
   -DUSE_SUPERBUILD=OFF -DUSE_NATIVE_ARCH=OFF -DENABLE_UNIT_TESTS=OFF \
   -DUSE_JPEG=OFF -DUSE_MPEG=OFF -DUSE_INTERNAL_TCL=OFF \
-  -DINSTALL_PROFILES=OFF >&2
+  -DINSTALL_PROFILES=OFF -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >&2
 cmake --build "$WORK/build" -j "${VELTO_NETGEN_JOBS:-4}" >&2
 cmake --install "$WORK/build" >&2
 echo "build-netgen: built in $(( $(date +%s) - start )) s" >&2
