@@ -439,9 +439,10 @@ TEST (MeshBridge_Test, MirroredNodeReadFacesOutward)
 
 // Writers without instances repeat a shared part once per path: a model of
 // one triangle doubled over 19 levels expands to more than 2 million
-// nodes, which every such writer (STL, OBJ, DXF) refuses, as the glTF
-// writer does, before it writes anything; 10 levels are written in full
-// (1,024 triangles, as OCCT's readers count them).
+// nodes, which every such writer (STL, OBJ, DXF, and FBX and Collada, whose
+// node trees repeat it) refuses, as the glTF writer does, before it writes
+// anything; 10 levels are written in full (1,024 triangles, as OCCT's
+// readers count them).
 TEST (MeshBridge_Test, FlattenedModelIsBounded)
 {
     TornavellTest::User aUser;
@@ -450,9 +451,15 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
     const QString       aSmall = aDir.path() + QStringLiteral ("/small.xml");
     ASSERT_TRUE (TornavellTest::SharedLevels (19).Save (velto::Base_UTF16String (aLarge.toUtf8().constData())));
     ASSERT_TRUE (TornavellTest::SharedLevels (10).Save (velto::Base_UTF16String (aSmall.toUtf8().constData())));
-    for (const char* anExtension : { "stl", "obj", "dxf" }) {
+    const struct
+    {
+        const char* myExtension;
+        const char* myFormat;
+    } THE_WRITERS[] = { { "stl", "STL" }, { "obj", "OBJ" }, { "dxf", "DXF" }, { "fbx", "FBX" }, { "dae", "Collada" } };
+    for (const auto& aWriter : THE_WRITERS) {
+        const char* anExtension = aWriter.myExtension;
         SCOPED_TRACE (anExtension);
-        const QString aFormat = QString::fromLatin1 (anExtension).toUpper();
+        const QString aFormat = QString::fromLatin1 (aWriter.myFormat);
         const QString anOut = aDir.path() + QStringLiteral ("/out.") + QLatin1String (anExtension);
         TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                                             { QStringLiteral ("-i"), aLarge, QStringLiteral ("-e"), anOut },
@@ -463,6 +470,9 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
                                              + QStringLiteral (" writes a shared part once per path); nothing is written")))
             << aResult.myErr.toStdString();
         EXPECT_LT (QFileInfo (anOut).size(), 1024) << "nothing but a header, if anything";
+        if (std::string (anExtension) == "fbx" || std::string (anExtension) == "dae") {
+            continue; // their full writing is the FBX and Collada tests'
+        }
 
         aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                       { QStringLiteral ("-i"), aSmall, QStringLiteral ("-e"), anOut }, aUser.Environment(), aDir.path());
