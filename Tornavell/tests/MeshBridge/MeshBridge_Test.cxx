@@ -439,8 +439,8 @@ TEST (MeshBridge_Test, MirroredNodeReadFacesOutward)
 
 // Writers without instances repeat a shared part once per path: a model of
 // one triangle doubled over 19 levels expands to more than 2 million
-// nodes, which every such writer (STL, OBJ, DXF, and FBX and Collada, whose
-// node trees repeat it) refuses, as the glTF writer does, before it writes
+// nodes, which every such writer (STL, OBJ, DXF, ACIS with a body per
+// occurrence, FBX and Collada, whose node trees repeat it) refuses, as the glTF writer does, before it writes
 // anything; 10 levels are written in full (1,024 triangles, as OCCT's
 // readers count them).
 TEST (MeshBridge_Test, FlattenedModelIsBounded)
@@ -455,7 +455,7 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
     {
         const char* myExtension;
         const char* myFormat;
-    } THE_WRITERS[] = { { "stl", "STL" }, { "obj", "OBJ" }, { "dxf", "DXF" }, { "fbx", "FBX" }, { "dae", "Collada" } };
+    } THE_WRITERS[] = { { "stl", "STL" }, { "obj", "OBJ" }, { "dxf", "DXF" }, { "fbx", "FBX" }, { "dae", "Collada" }, { "sat", "ACIS" } };
     for (const auto& aWriter : THE_WRITERS) {
         const char* anExtension = aWriter.myExtension;
         SCOPED_TRACE (anExtension);
@@ -470,8 +470,8 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
                                              + QStringLiteral (" writes a shared part once per path); nothing is written")))
             << aResult.myErr.toStdString();
         EXPECT_LT (QFileInfo (anOut).size(), 1024) << "nothing but a header, if anything";
-        if (std::string (anExtension) == "fbx" || std::string (anExtension) == "dae") {
-            continue; // their full writing is the FBX and Collada tests'
+        if (std::string (anExtension) == "fbx" || std::string (anExtension) == "dae" || std::string (anExtension) == "sat") {
+            continue; // their full writing is their own tests'
         }
 
         aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
