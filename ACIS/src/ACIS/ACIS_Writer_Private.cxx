@@ -23,6 +23,7 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelG_ExpansionBound.hxx>
 #include <ModelG_WriterHelper.hxx>
 
 #include <Standard_CLocaleSentry.hxx>
@@ -119,7 +120,9 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model& theModel, const Model
     }
     std::shared_ptr<ACISBase_Model> aModel;
     try {
-        Transfer (theModel, theFilter, aModel, ProgressStatus(), myParameters, RWInfo());
+        if (!Transfer (theModel, theFilter, aModel, ProgressStatus(), myParameters, RWInfo())) {
+            return false;
+        }
     } catch (const Standard_Failure& aFailure) {
         VELTO_LOG_ERROR ("Exception caught during converting model: " << aFailure.GetMessageString());
         return false;
@@ -156,6 +159,10 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
     aHeader->unitScale = aUnitCoef;
     theResult          = std::make_shared<ACISBase_Model> (aHeader);
 
+    // A body is written per occurrence: a shared part repeats once per path.
+    if (!ModelG_ExpansionBound::Check (theModel, theParameters.Impl()->myRepresentationSelector, "ACIS")) {
+        return false;
+    }
     const boost::shared_ptr<ACISWGTopo_SharedGeneratorContext> aShared (new ACISWGTopo_SharedGeneratorContext (theParameters));
     ModelG_WriterHelper::PlacedPartList anOccurrences;
     ModelG_WriterHelper::AccumulateParts (theModel, theFilter, anOccurrences);

@@ -2,6 +2,7 @@
 
 #include <FBXBase_Model.hxx>
 #include <FBX_WriterImpl.hxx>
+#include <ModelG_ExpansionBound.hxx>
 
 namespace velto {
 namespace internal {
@@ -14,6 +15,11 @@ Collada_WriterImpl::~Collada_WriterImpl()
 
 bool Collada_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
+    // The scene is the FBX writer's node tree, which repeats a shared
+    // element once per path.
+    if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "Collada")) {
+        return false;
+    }
     const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter);
     if (!aScene) {
         return false;

@@ -5,6 +5,7 @@
 #include <FBXModelWG_SceneGraphConverter.hxx>
 #include <FBXModelWG_SceneGraphVisitorWithConverter.hxx>
 #include <FBXWM_Formatter.hxx>
+#include <ModelG_ExpansionBound.hxx>
 #include <ModelData_Model.hxx>
 
 namespace velto {
@@ -17,6 +18,15 @@ FBX_WriterImpl::~FBX_WriterImpl()
 {}
 
 bool FBX_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
+{
+    // The node tree of the file repeats a shared element once per path.
+    if (!theModel.IsEmpty() && !ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "FBX")) {
+        return false;
+    }
+    return Convert (theModel, theFilter);
+}
+
+bool FBX_WriterImpl::Convert (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     if (theModel.IsEmpty()) {
         return false;
@@ -44,7 +54,7 @@ std::shared_ptr<FBXBase_Model> FBX_WriterImpl::MakeScene (const Base_WriterParam
     FBX_WriterImpl aCore;
     static_cast<Base_WriterParametersImpl&> (*aCore.myParameters.Impl()) = *theOuter.Impl();
     aCore.myProgressStatus                                               = theStatus;
-    return aCore.Transfer (theModel, theFilter) ? aCore.myModel : std::shared_ptr<FBXBase_Model>();
+    return aCore.Convert (theModel, theFilter) ? aCore.myModel : std::shared_ptr<FBXBase_Model>();
 }
 
 bool FBX_WriterImpl::WriteScene (const Base_UTF16String&       thePath,

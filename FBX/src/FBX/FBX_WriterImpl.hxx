@@ -35,7 +35,8 @@ public:
 
     //! What the DXF and Collada writers run: a writer core with default FBX
     //! options, the common fields of theOuter and theStatus transfers the
-    //! model; its scene, or empty when the transfer fails.
+    //! model; its scene, or empty when the transfer fails. The callers bound
+    //! the flattening first, with their own format's name.
     static std::shared_ptr<FBXBase_Model> MakeScene (const Base_WriterParameters&            theOuter,
                                                      const Base_ProgressStatus&              theStatus,
                                                      const ModelData_Model&                  theModel,
@@ -56,6 +57,9 @@ public:
     const std::shared_ptr<FBXBase_Model>& Model() const { return myModel; }
 
 private:
+    //! The transfer without the flattening bound.
+    bool Convert (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter);
+
     FBX_WriterParameters           myParameters;
     std::shared_ptr<FBXBase_Model> myModel;
 };

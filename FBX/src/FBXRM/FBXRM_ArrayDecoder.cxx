@@ -26,6 +26,10 @@ struct Item
     const FBXBase_Record* myRecord;
 };
 
+//! Decodes the items, the deflated ones within the file's budget; throws as
+//! FBXRM_ArrayDecoder::Decode says.
+void DecodeItems (std::vector<Item>& theItems, bool theParallel, Base_DecompressionBudget& theBudget, const char* theFileStart);
+
 void Collect (FBXBase_Record& theRecord, std::vector<Item>& theItems)
 {
     // Iterative: the record tree is shallow, but nothing here should rely on it.
@@ -382,6 +386,27 @@ void FBXRM_ArrayDecoder::Decode (FBXBase_Record& theRoot, bool theParallel, Base
 {
     std::vector<FBXRM_ArrayDecoderTools::Item> anItems;
     FBXRM_ArrayDecoderTools::Collect (theRoot, anItems);
+    FBXRM_ArrayDecoderTools::DecodeItems (anItems, theParallel, theBudget, theFileStart);
+}
+
+void FBXRM_ArrayDecoder::Decode (const std::vector<FBXBase_Record*>& theRecords, bool theParallel, Base_DecompressionBudget& theBudget,
+                                 const char* theFileStart)
+{
+    std::vector<FBXRM_ArrayDecoderTools::Item> anItems;
+    for (FBXBase_Record* aRecord : theRecords) {
+        for (FBXBase_Value& aValue : aRecord->Values()) {
+            if (aValue.IsPending()) {
+                anItems.push_back (FBXRM_ArrayDecoderTools::Item { &aValue, aRecord });
+            }
+        }
+    }
+    FBXRM_ArrayDecoderTools::DecodeItems (anItems, theParallel, theBudget, theFileStart);
+}
+
+namespace FBXRM_ArrayDecoderTools {
+
+void DecodeItems (std::vector<Item>& anItems, bool theParallel, Base_DecompressionBudget& theBudget, const char* theFileStart)
+{
     // The largest first, so that a long one does not start last.
     std::sort (anItems.begin(), anItems.end(),
                [] (const FBXRM_ArrayDecoderTools::Item& theA, const FBXRM_ArrayDecoderTools::Item& theB) {
@@ -410,7 +435,7 @@ void FBXRM_ArrayDecoder::Decode (FBXBase_Record& theRoot, bool theParallel, Base
         FBXBase_Value&                aValue   = *anItems[theIndex].myValue;
         const FBXBase_Value::Pending* aPending = aValue.PendingData();
         if (aPending->myEncoding == 2) {
-            if (!DecodeOne (aValue, theParallel, anErrors[theIndex]) && anErrors[theIndex].empty()) {
+            if (!FBXRM_ArrayDecoder::DecodeOne (aValue, theParallel, anErrors[theIndex]) && anErrors[theIndex].empty()) {
                 anErrors[theIndex] = "cannot be decoded";
             }
             return;
@@ -449,6 +474,8 @@ void FBXRM_ArrayDecoder::Decode (FBXBase_Record& theRoot, bool theParallel, Base
         }
     }
 }
+
+} // namespace FBXRM_ArrayDecoderTools
 
 void FBXRM_ArrayDecoder::Decode (FBXBase_Record& theRoot, bool theParallel)
 {

@@ -6,6 +6,7 @@
 #include <Base_DecompressionBudget.hxx>
 
 #include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -24,6 +25,12 @@ public:
     //! decoded, or the array and the sizes past the budget. Bytes after an
     //! array's deflated data are a WARNING.
     static void Decode (FBXBase_Record& theRoot, bool theParallel, Base_DecompressionBudget& theBudget, const char* theFileStart);
+
+    //! The same for the pending arrays of theRecords only (not of their
+    //! children): those a reader takes, the others left pending and never
+    //! inflated, so that they cost neither memory nor budget.
+    static void Decode (const std::vector<FBXBase_Record*>& theRecords, bool theParallel, Base_DecompressionBudget& theBudget,
+                        const char* theFileStart);
 
     //! The same within the budget's floor, for records not read from a file.
     static void Decode (FBXBase_Record& theRoot, bool theParallel);

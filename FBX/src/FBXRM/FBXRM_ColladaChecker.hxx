@@ -31,7 +31,12 @@ public:
     //! Levels of <node>s the importer recurses through, as the FBX scene's.
     static const int THE_MAX_NODE_DEPTH = 1024;
     //! Nodes the importer may make once every <instance_node> is expanded.
-    static const size_t THE_MAX_NODES = size_t (1) << 20;
+    //! The importer copies an instanced node's subtree for every use (each
+    //! copy with its name and metadata, about 2 KB), and the scene and the
+    //! model built from it add some 1.5 KB and 40 to 50 microseconds per
+    //! node: 2^17 nodes take about half a gigabyte and five seconds, twice as
+    //! many already a gigabyte and over ten.
+    static const size_t THE_MAX_NODES = size_t (1) << 17;
 
     //! True when the bytes open with a UTF-16 byte-order mark.
     static bool IsUTF16 (const char* theData, size_t theSize);

@@ -84,8 +84,10 @@ std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const char* theData, size_t 
         if (!isRead || !FBXBase_Progress::Report (aStatus, 50.f)) {
             return std::shared_ptr<FBXBase_Model>();
         }
+        // Only the arrays the scene takes are inflated: a file of many
+        // highly compressed arrays it never reads costs nothing.
         Base_DecompressionBudget aBudget (theSize);
-        FBXRM_ArrayDecoder::Decode (aRoot, myParallel, aBudget, theData);
+        FBXRM_ArrayDecoder::Decode (FBXRM_SceneBuilder::ReadArrays (aRoot), myParallel, aBudget, theData);
         if (!FBXBase_Progress::Report (aStatus, 80.f)) {
             return std::shared_ptr<FBXBase_Model>();
         }

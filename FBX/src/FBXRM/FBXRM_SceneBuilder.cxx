@@ -10,6 +10,7 @@
 #include <FBXBase_Node.hxx>
 
 #include <cmath>
+#include <initializer_list>
 #include <numeric>
 #include <unordered_map>
 
@@ -156,6 +157,56 @@ void FBXRM_SceneBuilder::ReadProperties (const FBXBase_Record* theBlock, FBXBase
         }
         theSet.Add (aProperty);
     }
+}
+
+namespace FBXRM_SceneBuilderTools {
+
+//! The arrays ReadObjects takes: of the object records of a kind (and a
+//! subclass, unless null), in the object itself or in the layer element
+//! of a kind that Element chooses.
+struct ReadArraysOf
+{
+    const char*                      myKind;
+    const char*                      mySubClass;
+    const char*                      myElement;
+    std::initializer_list<const char*> myNames;
+};
+
+const ReadArraysOf THE_READ_ARRAYS[] = {
+    { "Geometry", "Mesh", nullptr, { "Vertices", "PolygonVertexIndex", "Edges" } },
+    { "Geometry", "Mesh", "LayerElementNormal", { "Normals", "NormalsIndex" } },
+    { "Geometry", "Mesh", "LayerElementUV", { "UV", "UVIndex" } },
+    { "Geometry", "Mesh", "LayerElementMaterial", { "Materials" } },
+    { "Geometry", "Line", nullptr, { "Points", "PointsIndex" } },
+    { "LayeredTexture", nullptr, nullptr, { "BlendModes", "Alphas" } },
+};
+
+} // namespace FBXRM_SceneBuilderTools
+
+std::vector<FBXBase_Record*> FBXRM_SceneBuilder::ReadArrays (FBXBase_Record& theRoot)
+{
+    std::vector<FBXBase_Record*> aRecords;
+    FBXBase_Record*              anObjects = theRoot.Find ("Objects");
+    if (!anObjects) {
+        return aRecords;
+    }
+    for (FBXBase_Record& anObject : anObjects->Children()) {
+        if (anObject.NbValues() < 2 || !anObject.Value (0).IsNumber()) {
+            continue;
+        }
+        for (const FBXRM_SceneBuilderTools::ReadArraysOf& aRead : FBXRM_SceneBuilderTools::THE_READ_ARRAYS) {
+            if (anObject.Name() != aRead.myKind || (aRead.mySubClass && anObject.Value (2).AsString() != aRead.mySubClass)) {
+                continue;
+            }
+            FBXBase_Record* anOwner = aRead.myElement ? FBXRM_SceneBuilderTools::Element (anObject, aRead.myElement) : &anObject;
+            for (const char* aName : aRead.myNames) {
+                if (FBXBase_Record* anArray = anOwner ? anOwner->Find (aName) : nullptr) {
+                    aRecords.push_back (anArray);
+                }
+            }
+        }
+    }
+    return aRecords;
 }
 
 void FBXRM_SceneBuilder::Build (FBXBase_Record& theRoot, unsigned int theBinaryVersion)

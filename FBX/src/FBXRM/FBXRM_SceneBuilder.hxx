@@ -4,6 +4,7 @@
 #include <FBXBase_Record.hxx>
 
 #include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -35,6 +36,12 @@ public:
     //! FBXBase_Error for a file that is not FBX 7 (no version, or an
     //! older one).
     void Build (FBXBase_Record& theRoot, unsigned int theBinaryVersion);
+
+    //! The records under theRoot whose arrays Build takes (the point, index
+    //! and layer arrays of meshes and lines, the blend modes and alphas of
+    //! layered textures): only these need decoding, the others (animation,
+    //! deformers, layers Build does not choose) are never read.
+    static std::vector<FBXBase_Record*> ReadArrays (FBXBase_Record& theRoot);
 
     //! The object name and class of an object record's name value:
     //! "Name\x00\x01Class" in binary files, "Class::Name" in text files.

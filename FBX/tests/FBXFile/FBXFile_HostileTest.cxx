@@ -1,14 +1,20 @@
 // Cut, corrupted and hostile files: a logged error and no scene, never a
 // crash, a hang or an allocation the bytes do not justify.
 
+#include <FBXSceneCompare.hxx>
 #include <FBXTest.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
+#include <FBXRM_ArrayDecoder.hxx>
+#include <FBXRM_BinaryReader.hxx>
+#include <FBXWM_BinaryWriter.hxx>
 #include <FBXWM_Formatter.hxx>
 #include <FBX_WriterParameters.hxx>
 
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <sstream>
 
 namespace FBXFile_HostileTest {
 
@@ -213,6 +219,41 @@ TEST (FBXFile_HostileTest, NotFbxAtAll)
         EXPECT_FALSE (Parse (anInput)) << anInput;
         EXPECT_EQ (aLog.Lines().size(), 1u) << anInput << "\n" << aLog.All();
     }
+}
+
+// Arrays the scene never reads (animation curves here, 320 MiB of
+// deflated zeros in a file of a few megabytes, past the file's budget of
+// 256 MiB) are left compressed: the scene reads as it does without them,
+// within the budget, instead of the file being refused.
+TEST (FBXFile_HostileTest, ArraysTheSceneDoesNotReadStayCompressed)
+{
+    const std::shared_ptr<FBXBase_Model> aScene = MakeScene();
+    const std::string                    aPlain = Written (*aScene, velto::FBX_WriterParameters::FBX_2014, false);
+    FBXBase_Record                       aRoot;
+    FBXRM_BinaryReader                   aReader (aPlain.data(), aPlain.size());
+    ASSERT_TRUE (aReader.Read (aRoot, [] (double) { return true; }));
+    FBXRM_ArrayDecoder::Decode (aRoot, false);
+    FBXBase_Record* anObjects = aRoot.Find ("Objects");
+    ASSERT_TRUE (anObjects);
+    const size_t                 aCount = size_t (1) << 23; // 64 MiB of doubles
+    const std::unique_ptr<double[]> aZeros (new double[aCount]());
+    for (int i = 0; i < 5; ++i) {
+        FBXBase_Record& aCurve = anObjects->Add (std::string ("AnimationCurve"));
+        aCurve.Values() = { FBXBase_Value::Integer (FBXBase_Value::Int64, 900000 + i), FBXBase_Value::Text (std::string ("AnimCurve\x00\x01" "AnimCurve", 20)),
+                            FBXBase_Value::Text (std::string()) };
+        aCurve.Add (std::string ("KeyValueFloat")).Values().push_back (FBXBase_Value::ArrayView (FBXBase_Value::DoubleArray, aZeros.get(), aCount));
+    }
+    std::ostringstream aCurves;
+    ASSERT_TRUE (FBXWM_BinaryWriter (7400, true).Write (aRoot, aCurves, [] (double) { return true; }));
+    ASSERT_GT (5 * aCount * sizeof (double), Base_DecompressionBudget::DefaultLimit (aCurves.str().size()));
+
+    VeltoTest::LogCapture                aLog (velto::Base_Logger::ERROR);
+    const std::shared_ptr<FBXBase_Model> aRead = Parse (aCurves.str());
+    ASSERT_TRUE (aRead) << aLog.All();
+    const std::shared_ptr<FBXBase_Model> aBaseline = Parse (aPlain);
+    ASSERT_TRUE (aBaseline);
+    EXPECT_EQ (SceneCompare::Difference (*aBaseline, *aRead), "");
+    EXPECT_EQ (aLog.All(), "");
 }
 
 } // namespace FBXFile_HostileTest

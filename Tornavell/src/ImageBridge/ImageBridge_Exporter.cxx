@@ -8,6 +8,7 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_SceneGraphElement.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelG_ExpansionBound.hxx>
 #include <ModelPrs_BackgroundStyle.hxx>
 #include <ModelPrs_OffscreenViewPort.hxx>
 #include <ModelPrs_Scene.hxx>
@@ -26,7 +27,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace velto {
 
@@ -70,45 +70,6 @@ QString ImageBridge_Exporter::IconId() const
     return QStringLiteral ("ID_IMAGE");
 }
 
-namespace {
-
-typedef std::unordered_map<ModelData_SceneGraphElement, uint64_t, ModelData_BaseObjectHash> ImageBridge_ExporterCounts;
-
-uint64_t ImageBridge_ExporterOccurrences (const ModelData_SceneGraphElement& theElement, ImageBridge_ExporterCounts& theCounts)
-{
-    if (theElement.IsNull()) {
-        return 0;
-    }
-    if (theElement.TypeId() == ModelData_Part::GetTypeId()) {
-        return 1;
-    }
-    const auto aKnown = theCounts.find (theElement);
-    if (aKnown != theCounts.end()) {
-        return aKnown->second;
-    }
-    theCounts.emplace (theElement, 0); // a reference back to itself adds nothing
-    uint64_t aCount = 0;
-    for (ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
-        const uint64_t aChild = ImageBridge_ExporterOccurrences (anIt.Next(), theCounts);
-        aCount                = aChild > UINT64_MAX - aCount ? UINT64_MAX : aCount + aChild;
-    }
-    theCounts[theElement] = aCount;
-    return aCount;
-}
-
-} // namespace
-
-uint64_t ImageBridge_Exporter::NumberOfOccurrences (const ModelData_Model& theModel)
-{
-    ImageBridge_ExporterCounts aCounts;
-    uint64_t                   aCount = 0;
-    for (ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
-        const uint64_t aRoot = ImageBridge_ExporterOccurrences (anIt.Next(), aCounts);
-        aCount               = aRoot > UINT64_MAX - aCount ? UINT64_MAX : aCount + aRoot;
-    }
-    return aCount;
-}
-
 bool ImageBridge_Exporter::SaveQImageAs (const QImage& theImage, const QString& thePath, bool theBase64)
 {
     bool aResult = false;
@@ -141,6 +102,21 @@ bool ImageBridge_Exporter::SaveQImageAs (const QImage& theImage, const QString& 
 
 bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)
 {
+    std::shared_ptr<ModelData_RepresentationSelector> aSelector;
+    if (mySettings.myRepresentation != -1) {
+        aSelector = std::make_shared<ModelData_RepresentationMaskSelector> (mySettings.myRepresentation);
+    } else if (RepresentationSelector()) {
+        aSelector = RepresentationSelector();
+    } else {
+        aSelector = std::make_shared<ModelData_RepresentationMaskSelector> (HasBRepRep (theModel) ? ModelData_RM_BRep : ModelData_RM_FineLOD);
+    }
+    // The view places every occurrence of a shared part, as the mesh
+    // writers do: a model shared level by level is refused before any scene
+    // is built (display or not), with their bound and message.
+    if (!internal::ModelG_ExpansionBound::Check (theModel, aSelector, "Image")) {
+        return false;
+    }
+
     // The kernel of this kit carries its GLSL programs built in: nothing to
     // set up in the environment or on disk before rendering.
     // Drawing needs a display even off screen; without one the kernel's
@@ -152,14 +128,6 @@ bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
         return false;
     }
 
-    std::shared_ptr<ModelData_RepresentationSelector> aSelector;
-    if (mySettings.myRepresentation != -1) {
-        aSelector = std::make_shared<ModelData_RepresentationMaskSelector> (mySettings.myRepresentation);
-    } else if (RepresentationSelector()) {
-        aSelector = RepresentationSelector();
-    } else {
-        aSelector = std::make_shared<ModelData_RepresentationMaskSelector> (HasBRepRep (theModel) ? ModelData_RM_BRep : ModelData_RM_FineLOD);
-    }
     int aDisplayMode = mySettings.myDisplayMode;
     if (aDisplayMode == -1) {
         aDisplayMode = aSelector->IsEqual (ModelData_RepresentationMaskSelector (ModelData_RM_BRep)) ? 2 : 1;
@@ -169,14 +137,6 @@ bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
     QString                    anError;
     if (!mySettings.MakePlan (aPlan, anError, 0)) {
         VELTO_LOG_ERROR ("Unable to take a screenshot: " << anError.toStdString());
-        return false;
-    }
-
-    const uint64_t anOccurrences = NumberOfOccurrences (theModel);
-    if (anOccurrences > THE_MAX_OCCURRENCES) {
-        VELTO_LOG_ERROR ("Unable to take a screenshot: the model places its parts " << anOccurrences << " times, more than the "
-                                                                                    << THE_MAX_OCCURRENCES
-                                                                                    << " a picture is drawn with");
         return false;
     }
 

@@ -40,15 +40,6 @@ public:
     //! true only when encoding, writing and closing all succeeded.
     static bool SaveQImageAs (const QImage& theImage, const QString& thePath, bool theBase64);
 
-    //! The most part occurrences a picture is drawn with: the view places
-    //! every occurrence of a shared part (each costs some kilobytes), so a
-    //! model whose sharing multiplies past this is refused with an ERROR.
-    static constexpr uint64_t THE_MAX_OCCURRENCES = uint64_t (1) << 18;
-
-    //! The part occurrences of the model, counted once per distinct
-    //! element; saturates at UINT64_MAX.
-    static uint64_t NumberOfOccurrences (const ModelData_Model& theModel);
-
 private:
     //! Draws the scene as the plan says and saves the picture; a display
     //! that cannot be opened leaves it as the kernel's exception.

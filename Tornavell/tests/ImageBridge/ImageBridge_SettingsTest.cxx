@@ -197,25 +197,19 @@ velto::ModelData_Model ImageBridge_SettingsTest_Levels (int theLevels)
 
 } // namespace
 
-// Part occurrences are counted once per distinct element (a shared
-// subassembly multiplies, it is not walked per path), saturating; a model
-// placing its parts more often than the picture bound is refused with an
-// ERROR before any scene is built.
+// A model whose sharing multiplies past the bound of the writers that
+// repeat a shared part per path (six levels of ten: over two million
+// nodes) is refused with their ERROR before any scene is built.
 TEST (ImageBridge_Exporter, ModelsOfTooManyOccurrencesAreRefused)
 {
-    const struct { int myLevels; uint64_t myCount; } THE_CASES[] = {
-        { 0, 1 }, { 1, 10 }, { 5, 100000 }, { 6, 1000000 }, { 19, 10000000000000000000ull }, { 40, UINT64_MAX },
-    };
-    for (const auto& aCase : THE_CASES) {
-        EXPECT_EQ (ImageBridge_Exporter::NumberOfOccurrences (ImageBridge_SettingsTest_Levels (aCase.myLevels)), aCase.myCount)
-            << aCase.myLevels;
-    }
     velto::ModelData_Model      aLarge = ImageBridge_SettingsTest_Levels (6);
     VeltoTest::LogCapture       aLog (velto::Base_Logger::ERROR);
     ImageBridge_Exporter        anExporter;
     velto::Base_ProgressStatus  aProgress;
     QTemporaryDir               aDir;
     EXPECT_FALSE (anExporter.Transfer (aDir.path() + QStringLiteral ("/large.png"), aLarge, aProgress));
-    EXPECT_EQ (aLog.Count ("Unable to take a screenshot: the model places its parts 1000000 times, more than the 262144"), 1u)
+    EXPECT_EQ (aLog.Count ("Image writer: the model expands to more than 1048576 nodes (Image writes a shared part once per path); "
+                           "nothing is written"),
+               1u)
         << aLog.All();
 }

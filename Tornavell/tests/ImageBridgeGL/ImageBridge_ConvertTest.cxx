@@ -3,6 +3,7 @@
 // pictures with Qt's image reader.
 
 #include <TornavellTest.hxx>
+#include <TornavellTest_Models.hxx>
 
 #include <QByteArray>
 #include <QBuffer>
@@ -111,4 +112,31 @@ TEST (ImageBridge_ConvertTest, SettingsFileOptions)
             EXPECT_EQ (anImage.pixel (0, 0), aCase.Corner) << aCase.Name;
         }
     }
+}
+
+// A picture places every occurrence of a shared part, as the mesh writers
+// do, and has their bound: eight levels of five instances (390,625
+// placements, under 2^20 nodes) make a picture, nineteen levels of two (over
+// 1.5 million nodes) are refused with the writers' message and no picture.
+TEST (ImageBridge_ConvertTest, SharedLevelsAreBoundedAsMeshWriters)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aWide  = aDir.path() + QStringLiteral ("/wide.xml");
+    const QString       aLarge = aDir.path() + QStringLiteral ("/large.xml");
+    ASSERT_TRUE (TornavellTest::SharedLevels (8, 5).Save (velto::Base_UTF16String (aWide.toUtf8().constData())));
+    ASSERT_TRUE (TornavellTest::SharedLevels (19).Save (velto::Base_UTF16String (aLarge.toUtf8().constData())));
+
+    const QString anOut   = aDir.path() + QStringLiteral ("/wide.png");
+    auto          aResult = ImageBridge_Convert (aUser, aDir.path(), {QStringLiteral ("-i"), aWide, QStringLiteral ("-e"), anOut});
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_EQ (QImage (anOut).size(), QSize (200, 200));
+
+    const QString aRefused = aDir.path() + QStringLiteral ("/large.png");
+    aResult = ImageBridge_Convert (aUser, aDir.path(), {QStringLiteral ("-i"), aLarge, QStringLiteral ("-e"), aRefused});
+    EXPECT_EQ (aResult.myStatus, 1) << aResult.myOut.toStdString();
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Image writer: the model expands to more than 1048576 nodes (Image writes a "
+                                                         "shared part once per path); nothing is written")))
+        << aResult.myErr.toStdString();
+    EXPECT_FALSE (QFileInfo::exists (aRefused));
 }

@@ -17,6 +17,7 @@
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Models.hxx>
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
@@ -436,48 +437,29 @@ TEST (MeshBridge_Test, MirroredNodeReadFacesOutward)
     }
 }
 
-namespace {
-
-//! One triangle shared level by level: each of theLevels assemblies holds
-//! two instances of the level below, so the model names 2^theLevels
-//! triangles while it stores one.
-ModelData_Model MeshBridge_Test_Doubling (int theLevels)
-{
-    const velto::ModelData_Point        aPoints[] = { { 0., 0., 0. }, { 1., 0., 0. }, { 0., 1., 0. } };
-    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
-    aSet.AddCoordinates (aPoints, 3);
-    velto::ModelData_SceneGraphElement aLevel =
-        velto::ModelData_Part (velto::ModelData_PolyRepresentation (aSet), velto::Base_UTF16String ("leaf"));
-    for (int i = 0; i < theLevels; ++i) {
-        velto::ModelData_Assembly anAssembly ((velto::Base_UTF16String ("level")));
-        const double aStep = std::ldexp (1., i);
-        anAssembly.AddInstance (aLevel, velto::ModelData_Transformation (velto::ModelData_Vector (0., 0., 0.)));
-        anAssembly.AddInstance (aLevel, velto::ModelData_Transformation (velto::ModelData_Vector (i % 2 ? 0. : aStep, i % 2 ? aStep : 0., 0.)));
-        aLevel = anAssembly;
-    }
-    ModelData_Model aModel;
-    aModel.AddRoot (aLevel);
-    return aModel;
-}
-
-} // namespace
-
 // Writers without instances repeat a shared part once per path: a model of
 // one triangle doubled over 19 levels expands to more than 2 million
-// nodes, which every such writer (STL, OBJ, DXF) refuses, as the glTF
-// writer does, before it writes anything; 10 levels are written in full
-// (1,024 triangles, as OCCT's readers count them).
+// nodes, which every such writer (STL, OBJ, DXF, ACIS with a body per
+// occurrence, FBX and Collada, whose node trees repeat it) refuses, as the glTF writer does, before it writes
+// anything; 10 levels are written in full (1,024 triangles, as OCCT's
+// readers count them).
 TEST (MeshBridge_Test, FlattenedModelIsBounded)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     const QString       aLarge = aDir.path() + QStringLiteral ("/large.xml");
     const QString       aSmall = aDir.path() + QStringLiteral ("/small.xml");
-    ASSERT_TRUE (MeshBridge_Test_Doubling (19).Save (velto::Base_UTF16String (aLarge.toUtf8().constData())));
-    ASSERT_TRUE (MeshBridge_Test_Doubling (10).Save (velto::Base_UTF16String (aSmall.toUtf8().constData())));
-    for (const char* anExtension : { "stl", "obj", "dxf" }) {
+    ASSERT_TRUE (TornavellTest::SharedLevels (19).Save (velto::Base_UTF16String (aLarge.toUtf8().constData())));
+    ASSERT_TRUE (TornavellTest::SharedLevels (10).Save (velto::Base_UTF16String (aSmall.toUtf8().constData())));
+    const struct
+    {
+        const char* myExtension;
+        const char* myFormat;
+    } THE_WRITERS[] = { { "stl", "STL" }, { "obj", "OBJ" }, { "dxf", "DXF" }, { "fbx", "FBX" }, { "dae", "Collada" }, { "sat", "ACIS" } };
+    for (const auto& aWriter : THE_WRITERS) {
+        const char* anExtension = aWriter.myExtension;
         SCOPED_TRACE (anExtension);
-        const QString aFormat = QString::fromLatin1 (anExtension).toUpper();
+        const QString aFormat = QString::fromLatin1 (aWriter.myFormat);
         const QString anOut = aDir.path() + QStringLiteral ("/out.") + QLatin1String (anExtension);
         TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                                             { QStringLiteral ("-i"), aLarge, QStringLiteral ("-e"), anOut },
@@ -488,6 +470,9 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
                                              + QStringLiteral (" writes a shared part once per path); nothing is written")))
             << aResult.myErr.toStdString();
         EXPECT_LT (QFileInfo (anOut).size(), 1024) << "nothing but a header, if anything";
+        if (std::string (anExtension) == "fbx" || std::string (anExtension) == "dae" || std::string (anExtension) == "sat") {
+            continue; // their full writing is their own tests'
+        }
 
         aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                       { QStringLiteral ("-i"), aSmall, QStringLiteral ("-e"), anOut }, aUser.Environment(), aDir.path());

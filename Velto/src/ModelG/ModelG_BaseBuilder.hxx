@@ -11,6 +11,7 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_SceneGraphElementImpl.hxx>
+#include <ModelG_NamePath.hxx>
 
 #include <TCollection_ExtendedString.hxx>
 #include <gp_Trsf.hxx>
@@ -128,7 +129,7 @@ protected:
 
 private:
     std::deque<StackEntry, Base_Allocator<StackEntry> > myStack;
-    std::u16string                                      myPath;
+    ModelG_NamePath                                     myNames;
     ModelData_AppearanceRepository&                     myRepository;
     ModelData_PolyRepresentation                        myCurrentPoly;
 };

@@ -259,28 +259,7 @@ TCollection_ExtendedString ModelG_BaseBuilder::CurrentPath() const
 
 TCollection_ExtendedString ModelG_BaseBuilder::CurrentPath (size_t theMaxLength) const
 {
-    // A name starts one past the end of the path before it; the outermost
-    // name whose start leaves at most theMaxLength characters begins the
-    // text, and the innermost name is always kept.
-    const size_t aTotal = myPath.size();
-    size_t       aStart = 0;
-    if (aTotal > theMaxLength) {
-        const size_t aWanted = aTotal - theMaxLength;
-        auto         anEnd   = std::lower_bound (myStack.begin(), myStack.end(), std::max<size_t> (aWanted - 1, 1),
-                                                 [] (const StackEntry& theEntry, size_t theValue) { return theEntry.second < theValue; });
-        if (anEnd == myStack.end() || anEnd->second >= aTotal) {
-            anEnd = std::lower_bound (myStack.begin(), myStack.end(), aTotal,
-                                      [] (const StackEntry& theEntry, size_t theValue) { return theEntry.second < theValue; });
-            aStart = anEnd == myStack.begin() ? 0 : std::prev (anEnd)->second;
-        } else {
-            aStart = anEnd->second;
-        }
-        aStart = aStart == 0 ? 0 : aStart + 1;
-    }
-    if (aStart == 0) {
-        return TCollection_ExtendedString (myPath.c_str());
-    }
-    return TCollection_ExtendedString (".../") + TCollection_ExtendedString (myPath.c_str() + aStart);
+    return myNames.Tail (theMaxLength);
 }
 
 void ModelG_BaseBuilder::ConnectToModel (const ModelData_SceneGraphElement& theElement)
@@ -320,15 +299,8 @@ void ModelG_BaseBuilder::ConnectToModel (const ModelData_SceneGraphElement& theE
 
 void ModelG_BaseBuilder::Push (const TargetHandle& theTarget)
 {
-    const Base_UTF16String aName = theTarget->Element().Name();
-    if (!aName.IsEmpty()) {
-        const TCollection_ExtendedString aText = aName.ToExtendedString();
-        if (!myPath.empty()) {
-            myPath += u'/';
-        }
-        myPath.append (reinterpret_cast<const char16_t*> (aText.ToExtString()), static_cast<size_t> (aText.Length()));
-    }
-    myStack.emplace_back (theTarget, myPath.size());
+    myNames.Push (theTarget->Element().Name());
+    myStack.emplace_back (theTarget, myNames.Length());
 }
 
 void ModelG_BaseBuilder::Pop()
@@ -337,7 +309,7 @@ void ModelG_BaseBuilder::Pop()
         throw Standard_ProgramError ("ModelG_BaseBuilder: leaving more levels than were entered");
     }
     myStack.pop_back();
-    myPath.resize (myStack.empty() ? 0 : myStack.back().second);
+    myNames.Pop();
 }
 
 // ModelG_ModelBuilder ----------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 #include <ModelData_Transformation.hxx>
+#include <ModelG_NamePath.hxx>
 
 #include <deque>
 
@@ -20,26 +21,24 @@ namespace internal {
 
 namespace {
 
-//! The name-path stack that all three forms keep.
+//! The name path that all three forms keep.
 class ModelG_PartAppenderPaths
 {
 public:
-    TCollection_ExtendedString PathOf (const ModelData_SceneGraphElement& theElement) const
+    //! The path of theElement, one level below those entered.
+    TCollection_ExtendedString PathOf (const ModelData_SceneGraphElement& theElement)
     {
-        const TCollection_ExtendedString aParent = myPaths.empty() ? TCollection_ExtendedString() : myPaths.back();
-        const Base_UTF16String aName             = theElement.Name();
-        if (aName.IsEmpty()) {
-            return aParent;
-        }
-        const TCollection_ExtendedString anOwn = aName.ToExtendedString();
-        return aParent.IsEmpty() ? anOwn : aParent + TCollection_ExtendedString ("/") + anOwn;
+        myNames.Push (theElement.Name());
+        TCollection_ExtendedString aPath = myNames.Tail (ModelG_WriterHelper::MaxPathLength);
+        myNames.Pop();
+        return aPath;
     }
 
-    void PushPath (const ModelData_SceneGraphElement& theElement) { myPaths.push_back (PathOf (theElement)); }
-    void PopPath() { myPaths.pop_back(); }
+    void PushPath (const ModelData_SceneGraphElement& theElement) { myNames.Push (theElement.Name()); }
+    void PopPath() { myNames.Pop(); }
 
 private:
-    std::deque<TCollection_ExtendedString, Base_Allocator<TCollection_ExtendedString> > myPaths;
+    ModelG_NamePath myNames;
 };
 
 template <typename TOutput>

@@ -27,10 +27,16 @@ class ModelData_SceneGraphElementFilter;
 //! part with its name path, with the chain of elements that leads to it, or
 //! each occurrence with its placement and effective appearance. The lists
 //! are appended to, never cleared. The filter arguments are not consulted:
-//! every part reached is listed.
+//! every part reached is listed. A name path is the end of about
+//! MaxPathLength characters of the names on the way (".../" when outer
+//! names are left out): a deep structure of long names would otherwise give
+//! paths that grow with the square of its depth.
 class VELTO_EXPORT ModelG_WriterHelper
 {
 public:
+    //! The longest name path, about.
+    static const size_t MaxPathLength = 1000;
+
     typedef std::pair<ModelData_Part, TCollection_ExtendedString> NamedPart;
     typedef std::vector<NamedPart, NCollection_StdAllocator<NamedPart> > NamedPartList;
 

@@ -399,3 +399,53 @@ TEST (ModelG_BuilderTest, PolygonalRepresentationsGoToTheCurrentPart)
 }
 
 } // namespace ModelG_BuilderTest
+
+namespace ModelG_BuilderTest {
+
+// A chain of assemblies with long names, a part at every level: each name
+// path the writers get is the end of the names on the way, of about the
+// bound's length, ending in the part's own name, so that the paths grow with
+// the depth and not with its square; a shallow path is whole.
+TEST (ModelG_BuilderTest, WriterPathsOfDeepStructuresAreBounded)
+{
+    const int         aDepth = 480;
+    const std::string aLong (300, 'n');
+    ModelData_Model   aModel;
+    ModelData_Assembly aLevel ((Base_UTF16String ("top")));
+    aModel.AddRoot (aLevel);
+    for (int i = 1; i < aDepth; ++i) {
+        aLevel.AddInstance (ModelData_Part (Base_UTF16String (("part" + std::to_string (i)).c_str())), Base_UTF16String());
+        ModelData_Assembly aNext ((Base_UTF16String ((aLong + std::to_string (i)).c_str())));
+        aLevel.AddInstance (aNext, Base_UTF16String());
+        aLevel = aNext;
+    }
+    const size_t aMost = ModelG_WriterHelper::MaxPathLength + aLong.size() + 16;
+    const auto   aCheck = [&] (const TCollection_ExtendedString& thePath, size_t theIndex) {
+        const std::string aPath = Utf8 (thePath);
+        const std::string anOwn = "part" + std::to_string (theIndex + 1);
+        EXPECT_GE (aMost, aPath.size()) << theIndex;
+        EXPECT_EQ (anOwn, aPath.substr (aPath.size() - std::min (aPath.size(), anOwn.size()))) << theIndex;
+        if (theIndex == 0) {
+            EXPECT_EQ ("top/part1", aPath);
+        } else if (theIndex > 3) {
+            EXPECT_EQ (".../", aPath.substr (0, 4)) << theIndex;
+            EXPECT_LT (ModelG_WriterHelper::MaxPathLength / 2, aPath.size()) << theIndex;
+        }
+    };
+    for (const bool isUnique : { true, false }) {
+        ModelG_WriterHelper::NamedPartList aParts;
+        ModelG_WriterHelper::AccumulateParts (aModel, velto::internal::ModelData_SceneGraphElementAnyFilter(), aParts, isUnique);
+        ASSERT_EQ (static_cast<size_t> (aDepth - 1), aParts.size());
+        for (size_t i = 0; i < aParts.size(); ++i) {
+            aCheck (aParts[i].second, i);
+        }
+    }
+    ModelG_WriterHelper::PlacedPartList aPlaced;
+    ModelG_WriterHelper::AccumulateParts (aModel, velto::internal::ModelData_SceneGraphElementAnyFilter(), aPlaced);
+    ASSERT_EQ (static_cast<size_t> (aDepth - 1), aPlaced.size());
+    for (size_t i = 0; i < aPlaced.size(); ++i) {
+        aCheck (aPlaced[i].first.second, i);
+    }
+}
+
+} // namespace ModelG_BuilderTest
