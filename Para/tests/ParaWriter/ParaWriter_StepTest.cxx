@@ -17,6 +17,7 @@
 #include <STEP/tests/common/STEPTestTree.hxx>
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
+#include <BRepTools.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Color.hxx>
 
@@ -326,6 +327,10 @@ TEST_P (ParaWriter_Step, ReadBackAsTheKernelReadsTheFile)
     const std::string         aPath = VeltoTest::DataPath (std::string ("step/") + GetParam().Name);
     const ParaWriterStep_Peer aPeer = ParaWriterStep_ReadPeer (aPath);
     ASSERT_FALSE (aPeer.Leaves.empty());
+    // The serial pass's read-back, as the kernel writes it: the concurrent
+    // pass measures its own only where the shapes are not the same to the
+    // last digit (measuring a B-spline-rich file takes seconds).
+    std::string aSerialBack;
     for (const bool isConcurrent : {false, true}) {
         SCOPED_TRACE (isConcurrent);
         // The setting gives every reader's and writer's parameters their
@@ -355,11 +360,17 @@ TEST_P (ParaWriter_Step, ReadBackAsTheKernelReadsTheFile)
         v::ModelData_Model aRead;
         ASSERT_TRUE (ParaReaderTest::ReadAndTransfer (aBytes[isConcurrent], aRead));
 
-        const VeltoTest::ShapeMeasures aBack = VeltoTest::Measure (ParaWriterStep_Placed (aRead), 1e-9);
-        EXPECT_EQ (aPeer.Measures.Solids, aBack.Solids);
-        EXPECT_EQ (aPeer.Measures.Faces, aBack.Faces);
-        EXPECT_NEAR (aPeer.Measures.Volume, aBack.Volume, 1e-6 * std::abs (aPeer.Measures.Volume));
-        EXPECT_NEAR (aPeer.Measures.Area, aBack.Area, 1e-6 * aPeer.Measures.Area);
+        const TopoDS_Shape aPlaced = ParaWriterStep_Placed (aRead);
+        std::ostringstream aBackText;
+        BRepTools::Write (aPlaced, aBackText, false, false, TopTools_FormatVersion_CURRENT);
+        if (!isConcurrent || aBackText.str() != aSerialBack) {
+            const VeltoTest::ShapeMeasures aBack = VeltoTest::Measure (aPlaced, 1e-9);
+            EXPECT_EQ (aPeer.Measures.Solids, aBack.Solids);
+            EXPECT_EQ (aPeer.Measures.Faces, aBack.Faces);
+            EXPECT_NEAR (aPeer.Measures.Volume, aBack.Volume, 1e-6 * std::abs (aPeer.Measures.Volume));
+            EXPECT_NEAR (aPeer.Measures.Area, aBack.Area, 1e-6 * aPeer.Measures.Area);
+        }
+        aSerialBack = aBackText.str();
         const ParaWriterStep_View anExpected = ParaWriterStep_ViewOf (aModel, true);
         const ParaWriterStep_View aBackView  = ParaWriterStep_ViewOf (aRead, false);
         STEPTest::ExpectSameLeaves (aBackView.Leaves, anExpected.Leaves);
