@@ -18,6 +18,9 @@ const uint32_t RhinoRM_Reader_EndOfTable  = 0xFFFFFFFFu;
 const uint32_t RhinoRM_Reader_EndOfFile   = 0x00007FFFu;
 const uint32_t RhinoRM_Reader_Anon        = 0x40008000u;
 
+//! The longest custom unit taken, in millimetres (about a light year).
+const double THE_MAX_UNIT = 1e19;
+
 //! Millimetres per unit of the stored unit system; 0 for unknown ones.
 double RhinoRM_Reader_UnitScale (uint32_t theUnit, double theMetresPerUnit)
 {
@@ -81,7 +84,8 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
     myArchive.reset (new RhinoBase_Archive (myData, mySize, aVersion));
     myArchive->SetDumpLevel (myDumpLevel);
     std::shared_ptr<RhinoBase_Model> aModel = std::make_shared<RhinoBase_Model>();
-    aModel->version = aVersion;
+    aModel->version  = aVersion;
+    aModel->fileSize = mySize;
 
     Base_ProgressScope aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (mySize));
@@ -197,7 +201,12 @@ void RhinoRM_Reader::ReadSettings (RhinoBase_Model& theModel)
             myArchive->I32();
             const double aMetres = myArchive->F64();
             const double aScale  = RhinoRM_Reader_UnitScale (aUnit, aMetres);
-            if (aScale > 0.) {
+            if (aUnit == 13 && !(aScale > 0. && aScale <= THE_MAX_UNIT)) {
+                // A unit past a light year in millimetres makes any
+                // coordinate infinite, or nearly so, once scaled.
+                VELTO_LOG_WARNING ("3dm file: the custom unit of " << aMetres << " m is not a length coordinates can be given in; "
+                                                                                  "millimetres are used");
+            } else if (aScale > 0.) {
                 theModel.millimetresPerUnit = aScale;
             } else {
                 VELTO_LOG_WARNING ("3dm file: unit system " << aUnit << " is not known; millimetres are used");

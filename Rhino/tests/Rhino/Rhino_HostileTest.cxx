@@ -1,0 +1,133 @@
+// Crafted damage read through the 3dm reader: each file is read in bounded
+// time, and what cannot be meant is left out with a WARNING naming it.
+
+#include <RhinoHostileFiles.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
+#include <Velto/tests/common/VeltoTest.hxx>
+
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <Rhino_Reader.hxx>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace Rhino_HostileTest {
+
+std::string Write (const std::string& theFolder, const std::string& theName, const std::vector<uint8_t>& theBytes, bool theMode = false)
+{
+    const std::string aPath = theFolder + "/" + theName;
+    std::ofstream     aStream (aPath, std::ios::binary);
+    if (theMode) {
+        aStream.put (0);
+    }
+    aStream.write (reinterpret_cast<const char*> (theBytes.data()), static_cast<std::streamsize> (theBytes.size()));
+    return aPath;
+}
+
+//! The model's distinct elements (each once, however often it is placed).
+struct Distinct
+{
+    std::vector<velto::ModelData_Part> Parts;
+    size_t                             Instances = 0;
+};
+
+void Collect (const velto::ModelData_SceneGraphElement& theElement, Distinct& theResult,
+              std::set<const void*>& theSeen)
+{
+    if (!theSeen.insert (theElement.Impl()).second) {
+        return;
+    }
+    if (theElement.TypeId() == velto::ModelData_Part::GetTypeId()) {
+        theResult.Parts.push_back (static_cast<const velto::ModelData_Part&> (theElement));
+        return;
+    }
+    for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+        const velto::ModelData_SceneGraphElement& aChild = anIt.Next();
+        if (aChild.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            ++theResult.Instances;
+        }
+        Collect (aChild, theResult, theSeen);
+    }
+}
+
+TEST (Rhino_HostileTest, CraftedFilesAreReadWithAWarning)
+{
+    const std::vector<RhinoHostile::File> aFiles = RhinoHostile::Files();
+    const char*                           aSeeds = std::getenv ("VELTO_RHINO_SEEDS_DIR");
+    for (const RhinoHostile::File& aFile : aFiles) {
+        if (aSeeds) {
+            // The fuzz target's first byte chooses its options.
+            Write (aSeeds, aFile.Name + "-0-100", aFile.Bytes, true);
+        }
+    }
+    for (const RhinoHostile::File& aFile : aFiles) {
+        SCOPED_TRACE (aFile.Name);
+        const std::string     aPath = Write (VeltoTest::TempDir(), aFile.Name, aFile.Bytes);
+        VeltoTest::LogCapture aLog;
+        velto::Rhino_Reader   aReader;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str()))) << aLog.All();
+        velto::ModelData_Model aModel;
+        const bool             isTransferred = aReader.Transfer (aModel);
+        Distinct               aResult;
+        std::set<const void*>  aSeen;
+        for (velto::ModelData_Model::ElementIterator aRoots (aModel); aRoots.HasNext();) {
+            Collect (aRoots.Next(), aResult, aSeen);
+        }
+        // The B-reps are built here, where healing ran forever.
+        std::vector<VeltoTest::ShapeMeasures> aMeasures;
+        size_t                                aTriangles = 0;
+        for (const velto::ModelData_Part& aPart : aResult.Parts) {
+            const velto::ModelData_BRepRepresentation aBRep = aPart.BRepRepresentation();
+            if (!aBRep.IsNull() && aBRep.Get().Size() > 0) {
+                aMeasures.push_back (VeltoTest::Measure (aBRep.Get().ToOCC(), 1e-6));
+            }
+            const velto::ModelData_PolyRepresentation aPoly = aPart.PolyRepresentation (velto::ModelData_RM_Poly);
+            if (!aPoly.IsNull()) {
+                const velto::ModelData_PolyShapeList& aList = aPoly.Get();
+                for (size_t i = 0; i < aList.Size(); ++i) {
+                    aTriangles += static_cast<const velto::ModelData_IndexedTriangleSet&> (aList.Element (i)).NumberOfFaces();
+                }
+            }
+        }
+        if (*aFile.Warning) {
+            EXPECT_NE (aLog.All().find (aFile.Warning), std::string::npos) << aLog.All();
+        }
+        const std::string& n = aFile.Name;
+        if (n == "repeated_loops.3dm" || n == "layer_chain.3dm" || n == "layer_ring.3dm" || n == "block_repeats.3dm") {
+            // The box, once, whole.
+            EXPECT_TRUE (isTransferred);
+            ASSERT_EQ (aMeasures.size(), 1u) << aLog.All();
+            EXPECT_EQ (aMeasures[0].Faces, 6);
+            EXPECT_NEAR (aMeasures[0].Volume, 6., 1e-6);
+        }
+        if (n == "block_repeats.3dm") {
+            // The reference places the one member's part.
+            EXPECT_EQ (aResult.Instances, 1u);
+        }
+        if (n == "nested_blocks.3dm") {
+            // Shared level by level: 33 levels, two instances each but the last.
+            EXPECT_EQ (aResult.Parts.size(), 1u);
+            EXPECT_EQ (aResult.Instances, 1u + 2u * 32u);
+        }
+        if (n == "sum_surface.3dm" || n == "nan_plane.3dm" || n == "nan_extrusion.3dm" || n == "nan_mesh.3dm") {
+            EXPECT_TRUE (aMeasures.empty());
+            EXPECT_EQ (aTriangles, 0u);
+        }
+        if (n == "huge_unit.3dm") {
+            // Read in millimetres.
+            EXPECT_EQ (aTriangles, 2u);
+        }
+    }
+}
+
+} // namespace Rhino_HostileTest
