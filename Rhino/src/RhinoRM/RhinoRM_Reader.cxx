@@ -68,6 +68,30 @@ bool RhinoRM_Reader_IsReadType (int theType, std::string& theKind)
     return false;
 }
 
+//! The code of the records of a table read record by record.
+uint32_t RhinoRM_Reader_RecordCode (uint32_t theTable)
+{
+    switch (theTable) {
+        case 0x10000010: return 0x20008040u;
+        case 0x10000011: return 0x20008050u;
+        case 0x10000013: return 0x20008070u;
+        case 0x10000021: return 0x20008076u;
+        default: break;
+    }
+    return 0;
+}
+
+//! A table's chunk that is not one of its records (a damaged code, most
+//! likely: what it held is lost).
+void RhinoRM_Reader_Unexpected (const RhinoBase_Archive::Chunk& theTable, const RhinoBase_Archive::Chunk& theChunk)
+{
+    char aText[160];
+    std::snprintf (aText, sizeof (aText), "3dm file: table %08X at byte %zu holds a chunk of code %08X at byte %zu where records %08X are expected; it is skipped",
+                   theTable.Code, theTable.Begin, theChunk.Code, theChunk.Begin,
+                   RhinoRM_Reader_RecordCode (theTable.Code));
+    VELTO_LOG_WARNING (aText);
+}
+
 } // namespace
 
 RhinoRM_Reader::RhinoRM_Reader (const uint8_t* theData, size_t theSize, int theDumpLevel)
@@ -109,11 +133,26 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
                     const RhinoBase_Archive::Chunk aRecord = myArchive->BeginChunk();
                     if (aRecord.IsValue) {
                         if (aRecord.Code == RhinoRM_Reader_EndOfTable) {
+                            // The end mark closes its table: one met earlier
+                            // is a damaged record's code, and what follows
+                            // cannot be read on from it.
+                            if (myArchive->Remaining() >= (myArchive->HasLongLengths() ? 12u : 8u)) {
+                                char aCode[16];
+                                std::snprintf (aCode, sizeof (aCode), "%08X", aTable.Code);
+                                VELTO_LOG_WARNING ("3dm file: table " << aCode << " at byte " << aTable.Begin << " ends at byte "
+                                                                      << myArchive->Position() << ", " << myArchive->Remaining()
+                                                                      << " bytes before its chunk does; the records after it are lost");
+                                ++myNbEarlyEnds;
+                            }
                             break;
                         }
+                        RhinoRM_Reader_Unexpected (aTable, aRecord);
                         continue;
                     }
                     const size_t aDepth = myArchive->Depth();
+                    if (aRecord.Code != RhinoRM_Reader_RecordCode (aTable.Code)) {
+                        RhinoRM_Reader_Unexpected (aTable, aRecord);
+                    }
                     try {
                         if (aTable.Code == 0x10000011 && aRecord.Code == 0x20008050) {
                             ReadLayer (*aModel);
@@ -160,6 +199,13 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
     }
     if (!hasObjects) {
         throw RhinoBase_Error ("3dm file: there is no object table");
+    }
+    const size_t aNbDamaged = myArchive->NbCrcMismatches() + myNbEarlyEnds;
+    if (aNbDamaged > 0 && aModel->objects.empty() && aModel->members.empty()) {
+        throw RhinoBase_Error ("3dm file: nothing is left to read of a damaged file ("
+                               + (myArchive->NbCrcMismatches() > 0 ? myArchive->FirstCrcMismatch() + " fails its CRC"
+                                                                   : std::string ("a table ends early"))
+                               + ", " + std::to_string (aNbDamaged) + " damaged place(s) in all)");
     }
     return aModel;
 }
@@ -501,19 +547,29 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
     bool                              isRead   = false;
     bool                              hasClass = false;
     std::string                       aSkipped;
+    bool                              hasAttributes = false;
+    const size_t                      aBegin        = myArchive->Position();
     while (!myArchive->AtLimit()) {
         if (!hasClass && myArchive->PeekCode() == 0x00027FFAu) {
             hasClass = true;
-            if (!RhinoRM_Reader_IsReadType (anObject->type, aSkipped)) {
-                myArchive->BeginChunk();
-                myArchive->SkipToLimit();
-                myArchive->EndChunk();
-                continue;
-            }
-            const size_t         aDepth = myArchive->Depth();
+            // The class decides what the object is: a type that is not
+            // read is checked against it, as a damaged type would lose the
+            // object without a word.
+            std::string  aTypeKind;
+            const bool   isReadType = RhinoRM_Reader_IsReadType (anObject->type, aTypeKind);
+            const size_t aDepth     = myArchive->Depth();
             RhinoRM_ObjectReader aReader (*myArchive, theModel.stamp);
             try {
                 isRead = aReader.ReadObject (*anObject, aSkipped);
+                if (!isReadType && isRead) {
+                    char aText[160];
+                    std::snprintf (aText, sizeof (aText),
+                                   "3dm file: the object record at byte %zu is of type 0x%X, which its class contradicts; it is read by its class",
+                                   aBegin, static_cast<uint32_t> (anObject->type));
+                    VELTO_LOG_WARNING (aText);
+                } else if (!isReadType) {
+                    aSkipped = aTypeKind;
+                }
             } catch (const RhinoBase_Error& anError) {
                 if (anError.IsStructural()) {
                     throw;
@@ -535,6 +591,7 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
             continue;
         }
         if (aChunk.Code == 0x02008072u) {
+            hasAttributes       = true;
             const size_t aDepth = myArchive->Depth();
             try {
                 ReadAttributes (anObject->attributes, theModel);
@@ -550,6 +607,9 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
         }
         myArchive->SkipToLimit();
         myArchive->EndChunk();
+    }
+    if (isRead && !hasAttributes) {
+        VELTO_LOG_WARNING ("3dm file: the object record at byte " << aBegin << " has no attributes; its layer, name and colour are the defaults");
     }
     if (isRead && anObject->attributes.mode == 3) {
         // A member of a block definition: placed only through references.

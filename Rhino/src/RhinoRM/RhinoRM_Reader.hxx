@@ -36,6 +36,7 @@ private:
     const uint8_t*    myData;
     size_t            mySize;
     int               myDumpLevel;
+    size_t            myNbEarlyEnds = 0; //!< tables whose end mark came before their end
     std::unique_ptr<RhinoBase_Archive> myArchive;
 };
 

@@ -12,10 +12,12 @@
 #include <ModelData_Instance.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
+#include <RhinoRM_Reader.hxx>
 #include <Rhino_Reader.hxx>
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -128,6 +130,57 @@ TEST (Rhino_HostileTest, CraftedFilesAreReadWithAWarning)
             EXPECT_EQ (aTriangles, 2u);
         }
     }
+}
+
+} // namespace Rhino_HostileTest
+
+namespace Rhino_HostileTest {
+
+namespace vi = velto::internal;
+
+//! What the reader makes of the bytes, as the 3dm writer writes it again;
+//! empty when the file is refused.
+std::vector<uint8_t> Reread (const std::vector<uint8_t>& theBytes)
+{
+    try {
+        velto::Base_ProgressStatus aStatus;
+        vi::RhinoRM_Reader         aReader (theBytes.data(), theBytes.size(), 0);
+        const std::shared_ptr<vi::RhinoBase_Model> aModel = aReader.Read (aStatus);
+        return aModel ? RhinoHostile::Write (*aModel) : std::vector<uint8_t>();
+    } catch (const std::exception&) {
+        return std::vector<uint8_t>();
+    }
+}
+
+// Single bytes of a B-rep file changed one at a time: a change to what is
+// read is never silent (a CRC fails, a table ends early, or the file is
+// refused).
+TEST (Rhino_HostileTest, ChangedBytesAreNeverSilent)
+{
+    const std::string          aPath = VeltoTest::DataPath ("3dm/v7_my_brep.3dm");
+    std::ifstream              aStream (aPath, std::ios::binary);
+    const std::vector<uint8_t> aBytes ((std::istreambuf_iterator<char> (aStream)), std::istreambuf_iterator<char>());
+    ASSERT_GT (aBytes.size(), 10000u);
+    const std::vector<uint8_t> anOriginal = Reread (aBytes);
+    ASSERT_FALSE (anOriginal.empty());
+    size_t aNbChanged = 0, aNbSilent = 0;
+    std::string aSilent;
+    for (size_t i = 32; i < aBytes.size(); i += 5) {
+        std::vector<uint8_t> aFlipped = aBytes;
+        aFlipped[i] ^= (i % 2 ? 0x01 : 0x80);
+        VeltoTest::LogCapture aLog;
+        const std::vector<uint8_t> aRead = Reread (aFlipped);
+        if (aRead == anOriginal) {
+            continue;
+        }
+        ++aNbChanged;
+        if (!aRead.empty() && aLog.Count ("WARNING") == 0) {
+            ++aNbSilent;
+            aSilent += " " + std::to_string (i);
+        }
+    }
+    EXPECT_GT (aNbChanged, 100u);
+    EXPECT_EQ (aNbSilent, 0u) << "bytes changing the model silently:" << aSilent;
 }
 
 } // namespace Rhino_HostileTest
