@@ -27,6 +27,17 @@ bool RhinoBase_Archive_IsDataCode (uint32_t theCode, bool theIsAnyFamily)
     return (theCode & 0x80000000u) == 0 && (theCode & 0x7FFF0000u) != 0;
 }
 
+//! The code and length of the chunk header at theBytes (theSize bytes: 8 or 12).
+void RhinoBase_Archive_Header (const uint8_t* theBytes, size_t theSize, uint32_t& theCode, uint64_t& theLength)
+{
+    theCode = static_cast<uint32_t> (theBytes[0]) | (static_cast<uint32_t> (theBytes[1]) << 8)
+              | (static_cast<uint32_t> (theBytes[2]) << 16) | (static_cast<uint32_t> (theBytes[3]) << 24);
+    theLength = 0;
+    for (size_t i = 0; i + 4 < theSize; ++i) {
+        theLength |= static_cast<uint64_t> (theBytes[4 + i]) << (8 * i);
+    }
+}
+
 } // namespace
 
 RhinoBase_Archive::RhinoBase_Archive (const uint8_t* theData, size_t theSize, int theVersion)
@@ -301,13 +312,9 @@ void RhinoBase_Archive::ChunksWithin (size_t theFrom, size_t theTo, bool theIsAn
     const size_t aHeader = HasLongLengths() ? 12 : 8;
     size_t       aPos    = theFrom;
     while (aPos + aHeader <= theTo) {
-        const uint8_t* b     = myData + aPos;
-        const uint32_t aCode = static_cast<uint32_t> (b[0]) | (static_cast<uint32_t> (b[1]) << 8) | (static_cast<uint32_t> (b[2]) << 16)
-                               | (static_cast<uint32_t> (b[3]) << 24);
+        uint32_t aCode   = 0;
         uint64_t aLength = 0;
-        for (size_t i = 0; i < aHeader - 4; ++i) {
-            aLength |= static_cast<uint64_t> (b[4 + i]) << (8 * i);
-        }
+        RhinoBase_Archive_Header (myData + aPos, aHeader, aCode, aLength);
         if (RhinoBase_Archive_IsDataCode (aCode, theIsAnyFamily) && aLength <= theTo - aPos - aHeader) {
             theChunks.emplace_back (aPos, aPos + aHeader + static_cast<size_t> (aLength));
             aPos += aHeader + static_cast<size_t> (aLength);
@@ -325,13 +332,9 @@ bool RhinoBase_Archive::ChunkSequence (size_t theFrom, size_t theTo, std::vector
         if (theTo - aPos < aHeader) {
             return false;
         }
-        const uint8_t* b     = myData + aPos;
-        const uint32_t aCode = static_cast<uint32_t> (b[0]) | (static_cast<uint32_t> (b[1]) << 8) | (static_cast<uint32_t> (b[2]) << 16)
-                               | (static_cast<uint32_t> (b[3]) << 24);
+        uint32_t aCode   = 0;
         uint64_t aLength = 0;
-        for (size_t i = 0; i < aHeader - 4; ++i) {
-            aLength |= static_cast<uint64_t> (b[4 + i]) << (8 * i);
-        }
+        RhinoBase_Archive_Header (myData + aPos, aHeader, aCode, aLength);
         if (aCode & 0x80000000u) {
             aLength = 0;
         } else if (aLength > theTo - aPos - aHeader) {
