@@ -49,7 +49,7 @@ int RhinoBase_Archive::ReadHeader (const uint8_t* theData, size_t theSize)
 {
     static const char THE_MAGIC[] = "3D Geometry File Format ";
     if (theSize < 32 || std::memcmp (theData, THE_MAGIC, 24) != 0) {
-        throw RhinoBase_Error ("not a 3dm file: the header \"3D Geometry File Format \" is missing");
+        throw RhinoBase_Error ("not a 3dm file: the header \"3D Geometry File Format \" is missing from its first 32 bytes");
     }
     // The version is right-aligned in 8 characters, blanks before it.
     int  aVersion = 0;
@@ -60,7 +60,7 @@ int RhinoBase_Archive::ReadHeader (const uint8_t* theData, size_t theSize)
             continue;
         }
         if (c < '0' || c > '9') {
-            throw RhinoBase_Error ("3dm header: the version is not a number");
+            throw RhinoBase_Error ("3dm header: the version (bytes 24 to 31) is not a number");
         }
         isDigits = true;
         aVersion = aVersion * 10 + (c - '0');

@@ -68,6 +68,20 @@ bool RhinoRM_Reader_IsReadType (int theType, std::string& theKind)
     return false;
 }
 
+//! A damaged record's reason with where it was met: the byte where reading
+//! stopped (when the reason does not give it) and the chunk it was in.
+std::string RhinoRM_Reader_Where (const RhinoBase_Error& theError, size_t thePosition, const char* theWhat,
+                                  const RhinoBase_Archive::Chunk& theChunk)
+{
+    std::string aText = theError.what();
+    if (aText.find (" at byte ") == std::string::npos) {
+        aText += " at byte " + std::to_string (thePosition);
+    }
+    char aChunk[96];
+    std::snprintf (aChunk, sizeof (aChunk), " (in the %s %08X at byte %zu)", theWhat, theChunk.Code, theChunk.Begin);
+    return aText + aChunk;
+}
+
 //! The code of the records of a table read record by record.
 uint32_t RhinoRM_Reader_RecordCode (uint32_t theTable)
 {
@@ -169,7 +183,8 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
                         }
                         // A damaged layer or material keeps its place, so
                         // that the objects' indices still name the others.
-                        VELTO_LOG_WARNING (anError.what() << "; the record is left at its defaults");
+                        VELTO_LOG_WARNING (RhinoRM_Reader_Where (anError, myArchive->Position(), "record", aRecord)
+                                           << "; the record is left at its defaults");
                         myArchive->Unwind (aDepth);
                         if (aRecord.Code == 0x20008050) {
                             RhinoBase_Layer aLayer;
@@ -198,7 +213,8 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
         myArchive->EndChunk();
     }
     if (!hasObjects) {
-        throw RhinoBase_Error ("3dm file: there is no object table");
+        throw RhinoBase_Error ("3dm file: there is no object table (read to byte " + std::to_string (myArchive->Position()) + " of "
+                               + std::to_string (mySize) + ")");
     }
     const size_t aNbDamaged = myArchive->NbCrcMismatches() + myNbEarlyEnds;
     if (aNbDamaged > 0 && aModel->objects.empty() && aModel->members.empty()) {
@@ -549,6 +565,9 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
     std::string                       aSkipped;
     bool                              hasAttributes = false;
     const size_t                      aBegin        = myArchive->Position();
+    RhinoBase_Archive::Chunk          aRecordChunk;
+    aRecordChunk.Code  = 0x20008070u;
+    aRecordChunk.Begin = aBegin;
     while (!myArchive->AtLimit()) {
         if (!hasClass && myArchive->PeekCode() == 0x00027FFAu) {
             hasClass = true;
@@ -574,7 +593,8 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
                 if (anError.IsStructural()) {
                     throw;
                 }
-                VELTO_LOG_WARNING (anError.what() << "; the object is skipped");
+                VELTO_LOG_WARNING (RhinoRM_Reader_Where (anError, myArchive->Position(), "object record", aRecordChunk)
+                                   << "; the object is skipped");
                 myArchive->Unwind (aDepth);
                 aSkipped = "unreadable object";
                 isRead   = false;
@@ -599,7 +619,8 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
                 if (anError.IsStructural()) {
                     throw;
                 }
-                VELTO_LOG_WARNING (anError.what() << "; the object's attributes are left at their defaults");
+                VELTO_LOG_WARNING (RhinoRM_Reader_Where (anError, myArchive->Position(), "attributes", aChunk)
+                                   << "; the object's attributes are left at their defaults");
                 myArchive->Unwind (aDepth);
                 anObject->attributes = RhinoBase_Attributes();
                 continue;

@@ -184,3 +184,66 @@ TEST (Rhino_HostileTest, ChangedBytesAreNeverSilent)
 }
 
 } // namespace Rhino_HostileTest
+
+namespace Rhino_HostileTest {
+
+// A damaged file's reason says what was expected and where it was met.
+TEST (Rhino_HostileTest, DamagedFilesSayWhatAndWhere)
+{
+    const std::string          aPath = VeltoTest::DataPath ("3dm/v7_my_brep.3dm");
+    std::ifstream              aStream (aPath, std::ios::binary);
+    const std::vector<uint8_t> aBrep ((std::istreambuf_iterator<char> (aStream)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t>       aBadVersion = aBrep;
+    aBadVersion[30]                        = 'x';
+    const std::vector<uint8_t> aBadCurve   = RhinoHostile::HandFile ([] (vi::RhinoWM_Archive& a) {
+        RhinoHostile::Object (a, 4, "curve", "5EAF1119-0B51-11D4-BFFE-0010830122F0", [&] {
+            a.U8 (0x10);
+            a.I32 (3);
+            a.I32 (0);
+            a.I32 (1);
+            a.I32 (2);
+            a.I32 (0);
+            a.I32 (0);
+            RhinoHostile::Box (a);
+        });
+        RhinoHostile::Object (a, 4, "line", "4ED7D4DB-E947-11D3-BFE5-0010830122F0", [&] {
+            a.U8 (0x10);
+            a.Point (vi::RhinoBase_Point {0., 0., 0.});
+            a.Point (vi::RhinoBase_Point {1., 0., 0.});
+            a.F64 (0.);
+            a.F64 (1.);
+            a.I32 (3);
+        });
+    });
+    const struct
+    {
+        const char*          Name;
+        std::vector<uint8_t> Bytes;
+        bool                 IsRead;
+        const char*          Message;
+    } aCases[] = {
+        {"header", std::vector<uint8_t> (aBrep.begin(), aBrep.begin() + 20), false, "missing from its first 32 bytes"},
+        {"version", aBadVersion, false, "the version (bytes 24 to 31) is not a number"},
+        {"cut", std::vector<uint8_t> (aBrep.begin(), aBrep.begin() + 9000), false, "a chunk runs past its parent or the end of the file at byte 2909"},
+        {"no objects", std::vector<uint8_t> (aBrep.begin(), aBrep.begin() + 2897), false, "there is no object table (read to byte 2897 of 2897)"},
+        {"curve", aBadCurve, true, "a NURBS curve of order 1 with 2 control points at byte "},
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        VeltoTest::LogCapture aLog;
+        velto::Rhino_Reader   aReader;
+        EXPECT_EQ (aReader.ReadFile (velto::Base_UTF16String (Write (VeltoTest::TempDir(), "damaged.3dm", aCase.Bytes).c_str())),
+                   aCase.IsRead);
+        EXPECT_NE (aLog.All().find (aCase.Message), std::string::npos) << aLog.All();
+        if (aCase.IsRead) {
+            EXPECT_NE (aLog.All().find ("(in the object record 20008070 at byte "), std::string::npos) << aLog.All();
+        }
+    }
+    velto::Rhino_Reader    aFresh;
+    velto::ModelData_Model aModel;
+    VeltoTest::LogCapture  aLog;
+    EXPECT_FALSE (aFresh.Transfer (aModel));
+    EXPECT_EQ (aLog.Count ("there is no model to transfer"), 1u) << aLog.All();
+}
+
+} // namespace Rhino_HostileTest
