@@ -25,13 +25,10 @@
 
 namespace Rhino_HostileTest {
 
-std::string Write (const std::string& theFolder, const std::string& theName, const std::vector<uint8_t>& theBytes, bool theMode = false)
+std::string Write (const std::string& theFolder, const std::string& theName, const std::vector<uint8_t>& theBytes)
 {
     const std::string aPath = theFolder + "/" + theName;
     std::ofstream     aStream (aPath, std::ios::binary);
-    if (theMode) {
-        aStream.put (0);
-    }
     aStream.write (reinterpret_cast<const char*> (theBytes.data()), static_cast<std::streamsize> (theBytes.size()));
     return aPath;
 }
@@ -68,8 +65,8 @@ TEST (Rhino_HostileTest, CraftedFilesAreReadWithAWarning)
     const char*                           aSeeds = std::getenv ("VELTO_RHINO_SEEDS_DIR");
     for (const RhinoHostile::File& aFile : aFiles) {
         if (aSeeds) {
-            // The fuzz target's first byte chooses its options.
-            Write (aSeeds, aFile.Name + "-0-100", aFile.Bytes, true);
+            // For the fuzz target's seeds (rhino_seeds.py).
+            Write (aSeeds, aFile.Name, aFile.Bytes);
         }
     }
     for (const RhinoHostile::File& aFile : aFiles) {
