@@ -110,8 +110,10 @@ TEST (Rhino_HostileTest, CraftedFilesAreReadWithAWarning)
             EXPECT_NEAR (aMeasures[0].Volume, 6., 1e-6);
         }
         if (n == "block_repeats.3dm") {
-            // The reference places the one member's part.
-            EXPECT_EQ (aResult.Instances, 1u);
+            // Both blocks place the one member's part: the first block is
+            // that part, the second an assembly of one instance of it.
+            EXPECT_EQ (aResult.Parts.size(), 1u);
+            EXPECT_EQ (aResult.Instances, 3u);
         }
         if (n == "nested_blocks.3dm") {
             // Shared level by level: 33 levels, two instances each but the last.

@@ -213,7 +213,8 @@ inline std::vector<File> Files()
         m.objects[0] = Changed (m.objects[0], [&] (vi::RhinoBase_Object& o) { o.attributes.layer = static_cast<int> (n - 1); });
         aFiles.push_back ({isRing ? "layer_ring.3dm" : "layer_chain.3dm", Write (m), isRing ? "parent layers form a ring" : ""});
     }
-    // A block that lists its one member 100,000 times.
+    // A block that lists its one member 100,000 times, and a second block
+    // that lists the same member once.
     {
         vi::RhinoBase_Model m = aBox;
         m.members.push_back (Changed (m.objects[0], [] (vi::RhinoBase_Object& o) { o.attributes.mode = 3; }));
@@ -222,7 +223,13 @@ inline std::vector<File> Files()
         d.name = "Repeats";
         d.members.assign (100000, m.members[0]->attributes.id);
         m.definitions.push_back (d);
+        vi::RhinoBase_Definition aShared;
+        aShared.id   = Id (8, 2);
+        aShared.name = "Shared";
+        aShared.members.push_back (m.members[0]->attributes.id);
+        m.definitions.push_back (aShared);
         m.objects.assign (1, std::make_shared<vi::RhinoBase_Object> (Reference (d.id, 0.)));
+        m.objects.push_back (std::make_shared<vi::RhinoBase_Object> (Reference (aShared.id, 0.)));
         aFiles.push_back ({"block_repeats.3dm", Write (m), "lists member"});
     }
     // Blocks nested 33 deep, each holding two references to the next.

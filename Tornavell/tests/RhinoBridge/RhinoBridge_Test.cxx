@@ -597,8 +597,9 @@ TEST (RhinoBridge_Test, ConverterBoundsCraftedDamage)
         if (aBoxTriangles == 0) {
             aBoxTriangles = static_cast<size_t> (aMesh->NbTriangles());
         }
-        // One box, not one per repeat.
-        EXPECT_EQ (static_cast<size_t> (aMesh->NbTriangles()), aBoxTriangles);
+        // One box per reference, not one per repeat: block_repeats.3dm has
+        // two references, of its two blocks.
+        EXPECT_EQ (static_cast<size_t> (aMesh->NbTriangles()), aBoxTriangles * (n == "block_repeats.3dm" ? 2 : 1));
     }
     EXPECT_GE (aBoxTriangles, 12u);
 }
