@@ -1,8 +1,6 @@
 #ifndef _RhinoModelG_GeomConverter_HeaderFile
 #define _RhinoModelG_GeomConverter_HeaderFile
 
-#include <algorithm>
-#include <cstddef>
 #include <RhinoBase_Geometry.hxx>
 
 #include <Base_Macro.hxx>
@@ -11,6 +9,9 @@
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <TopoDS_Shape.hxx>
+
+#include <algorithm>
+#include <cstddef>
 
 namespace velto {
 namespace internal {
