@@ -134,6 +134,15 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
             return nullptr;
         }
         const RhinoBase_Archive::Chunk aTable = myArchive->BeginChunk();
+        // The file holds its start comment, tables and the end mark: any
+        // other code is a damaged one, and the table it was is lost.
+        if (aTable.Code != 0x00000001u && aTable.Code != RhinoRM_Reader_EndOfFile && (aTable.Code & 0xFFFFFF00u) != 0x10000000u) {
+            char aText[128];
+            std::snprintf (aText, sizeof (aText), "3dm file: a chunk of code %08X at byte %zu where a table is expected; it is skipped",
+                           aTable.Code, aTable.Begin);
+            VELTO_LOG_WARNING (aText);
+            ++myNbDamagedTables;
+        }
         if (aTable.IsValue) {
             continue;
         }
@@ -156,7 +165,7 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
                                 VELTO_LOG_WARNING ("3dm file: table " << aCode << " at byte " << aTable.Begin << " ends at byte "
                                                                       << myArchive->Position() << ", " << myArchive->Remaining()
                                                                       << " bytes before its chunk does; the records after it are lost");
-                                ++myNbEarlyEnds;
+                                ++myNbDamagedTables;
                             }
                             break;
                         }
@@ -176,6 +185,16 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
                             ReadObjectRecord (*aModel);
                         } else if (aTable.Code == 0x10000021 && aRecord.Code == 0x20008076) {
                             ReadDefinition (*aModel);
+                        }
+                        if (aRecord.Code == RhinoRM_Reader_RecordCode (aTable.Code) && !myArchive->AtLimit()) {
+                            // A record holds its class (an object also its
+                            // attributes) and nothing after: more is a length
+                            // that swallowed the records after it.
+                            char aText[160];
+                            std::snprintf (aText, sizeof (aText),
+                                           "3dm file: record %08X at byte %zu holds %zu bytes after its end; they are skipped",
+                                           aRecord.Code, aRecord.Begin, myArchive->Remaining());
+                            VELTO_LOG_WARNING (aText);
                         }
                     } catch (const RhinoBase_Error& anError) {
                         if (anError.IsStructural()) {
@@ -216,11 +235,11 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
         throw RhinoBase_Error ("3dm file: there is no object table (read to byte " + std::to_string (myArchive->Position()) + " of "
                                + std::to_string (mySize) + ")");
     }
-    const size_t aNbDamaged = myArchive->NbCrcMismatches() + myNbEarlyEnds;
+    const size_t aNbDamaged = myArchive->NbCrcMismatches() + myNbDamagedTables;
     if (aNbDamaged > 0 && aModel->objects.empty() && aModel->members.empty()) {
         throw RhinoBase_Error ("3dm file: nothing is left to read of a damaged file ("
                                + (myArchive->NbCrcMismatches() > 0 ? myArchive->FirstCrcMismatch() + " fails its CRC"
-                                                                   : std::string ("a table ends early"))
+                                                                   : std::string ("a table is damaged"))
                                + ", " + std::to_string (aNbDamaged) + " damaged place(s) in all)");
     }
     return aModel;
@@ -628,6 +647,9 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
         }
         myArchive->SkipToLimit();
         myArchive->EndChunk();
+    }
+    if (!hasClass) {
+        VELTO_LOG_WARNING ("3dm file: the object record at byte " << aBegin << " holds no class record (missing or damaged); it is skipped");
     }
     if (isRead && !hasAttributes) {
         VELTO_LOG_WARNING ("3dm file: the object record at byte " << aBegin << " has no attributes; its layer, name and colour are the defaults");

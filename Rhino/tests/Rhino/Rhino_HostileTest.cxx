@@ -15,6 +15,7 @@
 #include <RhinoRM_Reader.hxx>
 #include <Rhino_Reader.hxx>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -164,9 +165,9 @@ TEST (Rhino_HostileTest, ChangedBytesAreNeverSilent)
     ASSERT_FALSE (anOriginal.empty());
     size_t aNbChanged = 0, aNbSilent = 0;
     std::string aSilent;
-    for (size_t i = 32; i < aBytes.size(); i += 5) {
+    for (size_t i = 32; i < aBytes.size(); i += 2) {
         std::vector<uint8_t> aFlipped = aBytes;
-        aFlipped[i] ^= (i % 2 ? 0x01 : 0x80);
+        aFlipped[i] ^= ((i / 2) % 2 ? 0x01 : 0x80);
         VeltoTest::LogCapture aLog;
         const std::vector<uint8_t> aRead = Reread (aFlipped);
         if (aRead == anOriginal) {
@@ -180,6 +181,7 @@ TEST (Rhino_HostileTest, ChangedBytesAreNeverSilent)
     }
     EXPECT_GT (aNbChanged, 100u);
     EXPECT_EQ (aNbSilent, 0u) << "bytes changing the model silently:" << aSilent;
+    std::printf ("%zu of %zu changed bytes change what is read, %zu of them silently\n", aNbChanged, (aBytes.size() - 32) / 2, aNbSilent);
 }
 
 } // namespace Rhino_HostileTest
