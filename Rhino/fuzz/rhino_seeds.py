@@ -3,13 +3,35 @@
 files (the large teacup cut to its first objects) and the 3dm files of any
 further folders (the ones rhino3dm writes for the reader tests:
 node Rhino/tests/common/rhino_fixtures.js <folder>), each also cut at a few
-places. The first byte of every seed chooses the fuzz target's options.
+places, and the crafted damage the reader tests make (repeated index lists,
+layer chains and rings, repeated and nested blocks, a sum surface past what
+its file holds, non-finite numbers): the reader tests' program writes them
+(VELTO_RHINO_SEEDS_DIR), found as VELTO_RHINO_TESTS or in build/ci/tests. The
+first byte of every seed chooses the fuzz target's options.
 
     rhino_seeds.py <corpus folder> [testdata folder] [more 3dm folders...]
 """
 
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
+
+
+def crafted_folder():
+    """A folder of the crafted files, or None when the tests' program is not built."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    program = os.environ.get('VELTO_RHINO_TESTS',
+                             os.path.join(here, '..', '..', 'build', 'ci', 'tests', 'VeltoRhino_Rhino_tests'))
+    if not os.path.exists(program):
+        sys.stderr.write('no crafted seeds: %s is not built\n' % program)
+        return None
+    folder = tempfile.mkdtemp(prefix='rhino-crafted-')
+    env = dict(os.environ, VELTO_RHINO_SEEDS_DIR=folder)
+    subprocess.run([program, '--gtest_filter=Rhino_HostileTest.CraftedFilesAreReadWithAWarning'], env=env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    return folder
 
 
 def main():
@@ -19,6 +41,9 @@ def main():
     out = sys.argv[1]
     data = sys.argv[2] if len(sys.argv) > 2 else os.environ.get('VELTO_TESTDATA_DIR', '/work/shared/testdata')
     folders = [os.path.join(data, '3dm')] + sys.argv[3:]
+    crafted = crafted_folder()
+    if crafted:
+        folders.append(crafted)
     os.makedirs(out, exist_ok=True)
     count = 0
     files = [(folder, name) for folder in folders for name in sorted(os.listdir(folder)) if name.endswith('.3dm')]
@@ -32,6 +57,8 @@ def main():
             with open(os.path.join(out, '%s-%d-%d' % (name, mode, int(cut * 100))), 'wb') as f:
                 f.write(seed)
             count += 1
+    if crafted:
+        shutil.rmtree(crafted, ignore_errors=True)
     print('%d seeds in %s' % (count, out))
     return 0
 

@@ -52,6 +52,7 @@ bool Rhino_Reader_Private::ReadFile (std::istream& theStream)
         return false;
     }
     if (!myModel) {
+        VELTO_LOG_ERROR ("3dm file: reading was cancelled");
         return false;
     }
     for (const auto& aSkipped : myModel->skipped) {
@@ -63,6 +64,7 @@ bool Rhino_Reader_Private::ReadFile (std::istream& theStream)
 bool Rhino_Reader_Private::Transfer (ModelData_Model& theModel)
 {
     if (!myModel) {
+        VELTO_LOG_ERROR ("3dm reader: there is no model to transfer (no file was read, or its reading failed)");
         return false;
     }
     try {

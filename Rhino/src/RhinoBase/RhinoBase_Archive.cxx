@@ -16,6 +16,28 @@ namespace {
 
 const uint32_t RhinoBase_Archive_AnonCode = 0x40008000u;
 
+//! Whether the code can be that of a data chunk nested in another's data:
+//! an anonymous chunk or a class record, or with theIsAnyFamily any chunk
+//! that is not a value chunk and of one of the code families (bits 16 to 30).
+bool RhinoBase_Archive_IsDataCode (uint32_t theCode, bool theIsAnyFamily)
+{
+    if (!theIsAnyFamily) {
+        return theCode == RhinoBase_Archive_AnonCode || theCode == 0x00027FFAu || theCode == 0x40008002u;
+    }
+    return (theCode & 0x80000000u) == 0 && (theCode & 0x7FFF0000u) != 0;
+}
+
+//! The code and length of the chunk header at theBytes (theSize bytes: 8 or 12).
+void RhinoBase_Archive_Header (const uint8_t* theBytes, size_t theSize, uint32_t& theCode, uint64_t& theLength)
+{
+    theCode = static_cast<uint32_t> (theBytes[0]) | (static_cast<uint32_t> (theBytes[1]) << 8)
+              | (static_cast<uint32_t> (theBytes[2]) << 16) | (static_cast<uint32_t> (theBytes[3]) << 24);
+    theLength = 0;
+    for (size_t i = 0; i + 4 < theSize; ++i) {
+        theLength |= static_cast<uint64_t> (theBytes[4 + i]) << (8 * i);
+    }
+}
+
 } // namespace
 
 RhinoBase_Archive::RhinoBase_Archive (const uint8_t* theData, size_t theSize, int theVersion)
@@ -27,7 +49,7 @@ int RhinoBase_Archive::ReadHeader (const uint8_t* theData, size_t theSize)
 {
     static const char THE_MAGIC[] = "3D Geometry File Format ";
     if (theSize < 32 || std::memcmp (theData, THE_MAGIC, 24) != 0) {
-        throw RhinoBase_Error ("not a 3dm file: the header \"3D Geometry File Format \" is missing");
+        throw RhinoBase_Error ("not a 3dm file: the header \"3D Geometry File Format \" is missing from its first 32 bytes");
     }
     // The version is right-aligned in 8 characters, blanks before it.
     int  aVersion = 0;
@@ -38,7 +60,7 @@ int RhinoBase_Archive::ReadHeader (const uint8_t* theData, size_t theSize)
             continue;
         }
         if (c < '0' || c > '9') {
-            throw RhinoBase_Error ("3dm header: the version is not a number");
+            throw RhinoBase_Error ("3dm header: the version (bytes 24 to 31) is not a number");
         }
         isDigits = true;
         aVersion = aVersion * 10 + (c - '0');
@@ -261,10 +283,67 @@ void RhinoBase_Archive::Skip (size_t theCount)
 
 void RhinoBase_Archive::SkipToLimit()
 {
-    if (!myStack.empty() && myPos < myLimit) {
+    if (!myStack.empty() && myPos < myLimit && !myStack.back().Skipped) {
         myStack.back().Skipped = true;
+        myStack.back().Stopped = myPos;
     }
     myPos = myLimit;
+}
+
+uint32_t RhinoBase_Archive::OwnCrc (const Chunk& theChunk, const std::vector<std::pair<size_t, size_t>>& theNested) const
+{
+    uLong  aCrc  = crc32 (0L, Z_NULL, 0);
+    size_t aFrom = theChunk.Begin;
+    for (const std::pair<size_t, size_t>& aNested : theNested) {
+        if (aNested.first > aFrom) {
+            aCrc = crc32 (aCrc, myData + aFrom, static_cast<uInt> (aNested.first - aFrom));
+        }
+        aFrom = std::max (aFrom, aNested.second);
+    }
+    if (theChunk.End - 4 > aFrom) {
+        aCrc = crc32 (aCrc, myData + aFrom, static_cast<uInt> (theChunk.End - 4 - aFrom));
+    }
+    return static_cast<uint32_t> (aCrc);
+}
+
+void RhinoBase_Archive::ChunksWithin (size_t theFrom, size_t theTo, bool theIsAnyFamily,
+                                      std::vector<std::pair<size_t, size_t>>& theChunks) const
+{
+    const size_t aHeader = HasLongLengths() ? 12 : 8;
+    size_t       aPos    = theFrom;
+    while (aPos + aHeader <= theTo) {
+        uint32_t aCode   = 0;
+        uint64_t aLength = 0;
+        RhinoBase_Archive_Header (myData + aPos, aHeader, aCode, aLength);
+        if (RhinoBase_Archive_IsDataCode (aCode, theIsAnyFamily) && aLength <= theTo - aPos - aHeader) {
+            theChunks.emplace_back (aPos, aPos + aHeader + static_cast<size_t> (aLength));
+            aPos += aHeader + static_cast<size_t> (aLength);
+        } else {
+            ++aPos;
+        }
+    }
+}
+
+bool RhinoBase_Archive::ChunkSequence (size_t theFrom, size_t theTo, std::vector<std::pair<size_t, size_t>>& theChunks) const
+{
+    const size_t aHeader = HasLongLengths() ? 12 : 8;
+    size_t       aPos    = theFrom;
+    while (aPos < theTo) {
+        if (theTo - aPos < aHeader) {
+            return false;
+        }
+        uint32_t aCode   = 0;
+        uint64_t aLength = 0;
+        RhinoBase_Archive_Header (myData + aPos, aHeader, aCode, aLength);
+        if (aCode & 0x80000000u) {
+            aLength = 0;
+        } else if (aLength > theTo - aPos - aHeader) {
+            return false;
+        }
+        theChunks.emplace_back (aPos, aPos + aHeader + static_cast<size_t> (aLength));
+        aPos += aHeader + static_cast<size_t> (aLength);
+    }
+    return true;
 }
 
 void RhinoBase_Archive::DumpChunk (const Chunk& theChunk) const
@@ -344,27 +423,39 @@ void RhinoBase_Archive::EndChunk()
     Open anOpen = std::move (myStack.back());
     myStack.pop_back();
     const Chunk& aChunk = anOpen.Header;
-    if (aChunk.HasCrc && myPos == aChunk.End - 4 && !anOpen.Skipped) {
-        // The CRC covers the chunk's own bytes, nested chunks left out.
-        uLong  aCrc  = crc32 (0L, Z_NULL, 0);
-        size_t aFrom = aChunk.Begin;
-        for (const std::pair<size_t, size_t>& aNested : anOpen.Nested) {
-            if (aNested.first > aFrom) {
-                aCrc = crc32 (aCrc, myData + aFrom, static_cast<uInt> (aNested.first - aFrom));
-            }
-            aFrom = std::max (aFrom, aNested.second);
-        }
-        if (aChunk.End - 4 > aFrom) {
-            aCrc = crc32 (aCrc, myData + aFrom, static_cast<uInt> (aChunk.End - 4 - aFrom));
-        }
+    if (aChunk.HasCrc) {
+        // The CRC covers the chunk's own bytes, nested chunks left out. Of
+        // a chunk not read to its end, the nested chunks of the rest are not
+        // known: the rest is taken as data, or as a run of chunks where it
+        // is one. A damaged byte that ends the reading early (a record's
+        // code turned into an end mark) is found so too.
         const uint8_t* b = myData + aChunk.End - 4;
         const uint32_t aStored = static_cast<uint32_t> (b[0]) | (static_cast<uint32_t> (b[1]) << 8)
                                  | (static_cast<uint32_t> (b[2]) << 16) | (static_cast<uint32_t> (b[3]) << 24);
-        if (aStored != static_cast<uint32_t> (aCrc)) {
+        bool isMatch = aStored == OwnCrc (aChunk, anOpen.Nested);
+        if (!isMatch && anOpen.Skipped) {
+            size_t aFrom = anOpen.Stopped;
+            for (const std::pair<size_t, size_t>& aNested : anOpen.Nested) {
+                aFrom = std::max (aFrom, aNested.second);
+            }
+            std::vector<std::pair<size_t, size_t>> aNested = anOpen.Nested;
+            isMatch = ChunkSequence (aFrom, aChunk.End - 4, aNested) && aStored == OwnCrc (aChunk, aNested);
+            for (const bool isAnyFamily : {false, true}) {
+                if (!isMatch) {
+                    aNested = anOpen.Nested;
+                    ChunksWithin (aFrom, aChunk.End - 4, isAnyFamily, aNested);
+                    isMatch = aStored == OwnCrc (aChunk, aNested);
+                }
+            }
+        }
+        if (!isMatch) {
             char aCode[16];
             std::snprintf (aCode, sizeof (aCode), "%08X", aChunk.Code);
             VELTO_LOG_WARNING ("3dm file: the CRC of chunk " << aCode << " at byte " << aChunk.Begin
                                                              << " does not match its data; reading goes on");
+            if (myNbCrcMismatches++ == 0) {
+                myFirstCrcMismatch = std::string ("chunk ") + aCode + " at byte " + std::to_string (aChunk.Begin);
+            }
         }
     }
     myLimit = anOpen.OuterLimit;

@@ -94,10 +94,14 @@ public:
     //! Reads the header of the chunk at the position; a data chunk becomes
     //! the innermost (its data readable up to its CRC).
     Chunk BeginChunk();
-    //! Leaves the innermost data chunk: checks its CRC when its data was
-    //! read to the end (a mismatch is logged, reading goes on) and moves
-    //! past it.
+    //! Leaves the innermost data chunk: checks its CRC, read to the end or
+    //! not (a mismatch is logged, reading goes on), and moves past it.
     void EndChunk();
+
+    //! The chunks whose CRC did not match their data, and the first of them
+    //! ("chunk 20008070 at byte 1234"); empty when none.
+    size_t             NbCrcMismatches() const { return myNbCrcMismatches; }
+    const std::string& FirstCrcMismatch() const { return myFirstCrcMismatch; }
     //! The code of the chunk at the position, not consumed.
     uint32_t PeekCode() const;
     //! Abandons the chunks opened deeper than theDepth (after a failure
@@ -132,7 +136,18 @@ private:
         size_t                                 HeaderBegin;
         std::vector<std::pair<size_t, size_t>> Nested;
         bool                                   Skipped = false;
+        size_t                                 Stopped = 0; //!< where reading stopped, when Skipped
     };
+
+    //! The CRC of the chunk's own bytes, theNested left out.
+    uint32_t OwnCrc (const Chunk& theChunk, const std::vector<std::pair<size_t, size_t>>& theNested) const;
+    //! The chunks that fill [theFrom, theTo) exactly, one after another;
+    //! false when the bytes are not such a sequence.
+    bool ChunkSequence (size_t theFrom, size_t theTo, std::vector<std::pair<size_t, size_t>>& theChunks) const;
+    //! Adds the data chunks that a scan of [theFrom, theTo) finds, each
+    //! skipped whole: anonymous chunks and class records, or with
+    //! theIsAnyFamily chunks of any code family.
+    void ChunksWithin (size_t theFrom, size_t theTo, bool theIsAnyFamily, std::vector<std::pair<size_t, size_t>>& theChunks) const;
 
     const uint8_t*    myData;
     size_t            myPos;
@@ -141,6 +156,8 @@ private:
     int               myDumpLevel;
     mutable bool      myIsStructural;
     std::vector<Open> myStack;
+    size_t            myNbCrcMismatches = 0;
+    std::string       myFirstCrcMismatch;
     //! What the compressed buffers of the file inflate to, together.
     Base_DecompressionBudget myBudget;
 };

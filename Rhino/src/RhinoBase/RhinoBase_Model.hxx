@@ -85,6 +85,7 @@ struct RhinoBase_Model
 {
     int                               version = 0;
     uint32_t                          stamp   = 0;
+    size_t                            fileSize = 0; //!< bytes, which bound what the file can mean
     double                            millimetresPerUnit = 1.;
     std::vector<RhinoBase_Layer>      layers;
     std::vector<RhinoBase_Material>   materials;

@@ -19,17 +19,19 @@ namespace internal {
 
 RhinoModelG_BRepRepresentationProvider::RhinoModelG_BRepRepresentationProvider (const RhinoBase_ObjectPtr&    theObject,
                                                                                 double                        theScale,
-                                                                                const Rhino_ReaderParameters& theParameters)
-    : myObject (theObject), myScale (theScale), myParameters (theParameters)
+                                                                                const Rhino_ReaderParameters& theParameters,
+                                                                                size_t                        theFileSize)
+    : myObject (theObject), myScale (theScale), myParameters (theParameters), myFileSize (theFileSize)
 {}
 
 RhinoModelG_BRepRepresentationProvider::~RhinoModelG_BRepRepresentationProvider()
 {}
 
 TopoDS_Shape RhinoModelG_BRepRepresentationProvider::Convert (const RhinoBase_Object& theObject, double theScale,
-                                                              bool theReadPCurves, Base_ProgressStatus& theStatus)
+                                                              bool theReadPCurves, Base_ProgressStatus& theStatus,
+                                                              size_t theFileSize)
 {
-    const RhinoModelG_GeomConverter aConverter (theScale);
+    const RhinoModelG_GeomConverter aConverter (theScale, theFileSize);
     const RhinoModelG_ShapeBuilder  aBuilder (aConverter, theReadPCurves);
     TopoDS_Shape                    aShape;
     bool                            isHealed = false;
@@ -76,7 +78,7 @@ TopoDS_Shape RhinoModelG_BRepRepresentationProvider::Convert (const RhinoBase_Ob
 
 void RhinoModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const
 {
-    const TopoDS_Shape aShape = Convert (*myObject, myScale, myParameters.ReadPCurves(), theStatus);
+    const TopoDS_Shape aShape = Convert (*myObject, myScale, myParameters.ReadPCurves(), theStatus, myFileSize);
     if (theStatus.WasCanceled()) {
         throw Base_Exception (Base_UTF16String ("Conversion of 3dm geometry was cancelled"));
     }

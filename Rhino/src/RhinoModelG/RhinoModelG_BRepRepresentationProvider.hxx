@@ -19,7 +19,8 @@ class VELTO_EXPORT RhinoModelG_BRepRepresentationProvider : public ModelData_BRe
 public:
     RhinoModelG_BRepRepresentationProvider (const RhinoBase_ObjectPtr&    theObject,
                                             double                        theScale,
-                                            const Rhino_ReaderParameters& theParameters);
+                                            const Rhino_ReaderParameters& theParameters,
+                                            size_t                        theFileSize = 0);
     ~RhinoModelG_BRepRepresentationProvider() override;
 
     using ModelData_BRepRepresentationImpl::Provider::Feed;
@@ -31,12 +32,13 @@ public:
 
     //! The healed shape of the object (null when it does not convert).
     static TopoDS_Shape Convert (const RhinoBase_Object& theObject, double theScale, bool theReadPCurves,
-                                 Base_ProgressStatus& theStatus);
+                                 Base_ProgressStatus& theStatus, size_t theFileSize = 0);
 
 private:
     RhinoBase_ObjectPtr    myObject;
     double                 myScale;
     Rhino_ReaderParameters myParameters;
+    size_t                 myFileSize;
 };
 
 } // namespace internal

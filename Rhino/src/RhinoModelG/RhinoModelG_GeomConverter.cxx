@@ -428,10 +428,10 @@ RhinoModelG_GeomConverter::Surface RhinoModelG_GeomConverter::Convert (const Rhi
                 }
                 const gp_XYZ anOffset (s.vector.X * myScale, s.vector.Y * myScale, s.vector.Z * myScale);
                 const int    nu = b[0]->NbPoles(), nv = b[1]->NbPoles();
-                // The net is the product of two curves the file bounds one by
-                // one: a net no file of sense holds is refused.
-                if (static_cast<double> (nu) * nv > 4e6) {
-                    VELTO_LOG_WARNING ("3dm file: a sum surface of " << nu << " x " << nv << " control points is not converted");
+                if (static_cast<double> (nu) * nv > myMaxNetPoles) {
+                    VELTO_LOG_WARNING ("3dm file: a sum surface of " << nu << " x " << nv
+                                                                     << " control points is not converted (a file of its size holds at most "
+                                                                     << myMaxNetPoles << ")");
                     return aResult;
                 }
                 TColgp_Array2OfPnt   aPoles (1, nu, 1, nv);

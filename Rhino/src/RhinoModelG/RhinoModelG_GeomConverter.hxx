@@ -10,6 +10,9 @@
 #include <Geom_Surface.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace velto {
 namespace internal {
 
@@ -52,8 +55,20 @@ public:
     };
 
     //! Coordinates are multiplied by theScale (file units to millimetres);
-    //! parameters are not.
-    explicit RhinoModelG_GeomConverter (double theScale) : myScale (theScale) {}
+    //! parameters are not. theFileSize bounds the nets built from products
+    //! of curves: see MaxNetPoles.
+    explicit RhinoModelG_GeomConverter (double theScale, size_t theFileSize = 0)
+        : myScale (theScale), myMaxNetPoles (MaxNetPoles (theFileSize))
+    {}
+
+    //! The control points a net that the file stores as curves may have: one
+    //! per byte of the file, at least 65,536 (256 x 256) and at most 4
+    //! million. A net is the product of curves that the file bounds one by
+    //! one: a few bytes of curves would otherwise spell millions of points.
+    static double MaxNetPoles (size_t theFileSize)
+    {
+        return std::min (4e6, std::max (65536., static_cast<double> (theFileSize)));
+    }
 
     Curve3d Convert3d (const RhinoBase_Curve& theCurve) const;
     Curve2d Convert2d (const RhinoBase_Curve& theCurve) const;
@@ -71,6 +86,7 @@ private:
 
 private:
     double myScale;
+    double myMaxNetPoles;
 };
 
 } // namespace internal

@@ -96,6 +96,137 @@ ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Me
     return aSet;
 }
 
+//! Whether every number of an object's geometry is finite, its coordinates
+//! also once in millimetres: a file's unit can make a finite value infinite,
+//! and a NaN or infinity reaches every output (or the kernel) unseen.
+class RhinoModelG_ModelConverter_Finite
+{
+public:
+    explicit RhinoModelG_ModelConverter_Finite (double theScale) : myScale (theScale) {}
+
+    bool Object (const RhinoBase_Object& theObject) const
+    {
+        for (const RhinoBase_Point& p : theObject.points) {
+            if (!Point (p)) {
+                return false;
+            }
+        }
+        if ((theObject.curve && !Curve (*theObject.curve, myScale)) || (theObject.surface && !Surface (*theObject.surface))
+            || (theObject.mesh && !Mesh (*theObject.mesh))) {
+            return false;
+        }
+        if (theObject.extrusion) {
+            const RhinoBase_Extrusion& x = *theObject.extrusion;
+            if (!Point (x.path0) || !Point (x.path1) || !Point (x.up) || !Interval (x.t) || !Point (x.mitre[0]) || !Point (x.mitre[1])
+                || (x.profile && !Curve (*x.profile, myScale))) {
+                return false;
+            }
+        }
+        if (theObject.brep) {
+            const RhinoBase_Brep& b = *theObject.brep;
+            for (const RhinoBase_CurvePtr& c : b.curves2d) {
+                if (c && !Curve (*c, 1.)) {
+                    return false;
+                }
+            }
+            for (const RhinoBase_CurvePtr& c : b.curves3d) {
+                if (c && !Curve (*c, myScale)) {
+                    return false;
+                }
+            }
+            for (const RhinoBase_SurfacePtr& f : b.surfaces) {
+                if (f && !Surface (*f)) {
+                    return false;
+                }
+            }
+            for (const RhinoBase_Brep::Vertex& v : b.vertices) {
+                if (!Point (v.point) || !Value (v.tolerance, myScale)) {
+                    return false;
+                }
+            }
+            for (const RhinoBase_Brep::Edge& e : b.edges) {
+                if (!Interval (e.subDomain) || !Value (e.tolerance, myScale)) {
+                    return false;
+                }
+            }
+            for (const RhinoBase_Brep::Trim& t : b.trims) {
+                if (!Interval (t.subDomain)) {
+                    return false;
+                }
+            }
+            for (const std::vector<RhinoBase_MeshPtr>* aMeshes : {&b.renderMeshes, &b.analysisMeshes}) {
+                for (const RhinoBase_MeshPtr& m : *aMeshes) {
+                    if (m && !Mesh (*m)) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    static bool Value (double theValue, double theScale) { return std::isfinite (theValue) && std::isfinite (theValue * theScale); }
+    bool        Point (const RhinoBase_Point& p, double theScale) const
+    {
+        return Value (p.X, theScale) && Value (p.Y, theScale) && Value (p.Z, theScale);
+    }
+    bool Point (const RhinoBase_Point& p) const { return Point (p, myScale); }
+    static bool Interval (const RhinoBase_Interval& i) { return std::isfinite (i.T0) && std::isfinite (i.T1); }
+    bool        Plane (const RhinoBase_Plane& p, double theScale) const
+    {
+        return Point (p.Origin, theScale) && Point (p.XAxis, 1.) && Point (p.YAxis, 1.) && Point (p.ZAxis, 1.);
+    }
+    template <class T>
+    static bool Values (const std::vector<T>& theValues, double theScale)
+    {
+        return std::all_of (theValues.begin(), theValues.end(), [&] (T v) { return Value (v, theScale); });
+    }
+    bool Curve (const RhinoBase_Curve& c, double theScale) const
+    {
+        if (!Values (c.knots, 1.) || !Values (c.cvs, theScale) || !Point (c.p0, theScale) || !Point (c.p1, theScale)
+            || !Interval (c.domain) || !Interval (c.angle) || !Value (c.radius, theScale) || !Values (c.params, 1.)) {
+            return false;
+        }
+        if (c.kind == RhinoBase_Curve::Arc && !Plane (c.plane, theScale)) {
+            return false;
+        }
+        for (const RhinoBase_Point& p : c.points) {
+            if (!Point (p, theScale)) {
+                return false;
+            }
+        }
+        for (const RhinoBase_CurvePtr& aSegment : c.segments) {
+            if (aSegment && !Curve (*aSegment, theScale)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool Surface (const RhinoBase_Surface& s) const
+    {
+        if (!Values (s.knots[0], 1.) || !Values (s.knots[1], 1.) || !Values (s.cvs, myScale)) {
+            return false;
+        }
+        switch (s.kind) {
+            case RhinoBase_Surface::Plane:
+                return Plane (s.plane, myScale) && Interval (s.domain[0]) && Interval (s.domain[1]) && Interval (s.extents[0])
+                       && Interval (s.extents[1]) && Value (s.extents[0].T0, myScale) && Value (s.extents[0].T1, myScale)
+                       && Value (s.extents[1].T0, myScale) && Value (s.extents[1].T1, myScale);
+            case RhinoBase_Surface::Revolution:
+                return Point (s.axis0) && Point (s.axis1) && Interval (s.angle) && Interval (s.t) && s.curve && Curve (*s.curve, myScale);
+            case RhinoBase_Surface::Sum:
+                return Point (s.vector) && s.c0 && s.c1 && Curve (*s.c0, myScale) && Curve (*s.c1, myScale);
+            default:
+                return true;
+        }
+    }
+    bool Mesh (const RhinoBase_Mesh& m) const { return Values (m.vertices, myScale) && Values (m.normals, 1.) && Values (m.uvs, 1.); }
+
+private:
+    double myScale;
+};
+
 //! The placement of a block reference (rows, translation in column 3), its
 //! translation in millimetres; false unless it is a rigid motion.
 bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, double theScale, gp_Trsf& theTrsf)
@@ -107,6 +238,9 @@ bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, doub
                 return false;
             }
         }
+    }
+    if (!std::isfinite (m[0][3] * theScale) || !std::isfinite (m[1][3] * theScale) || !std::isfinite (m[2][3] * theScale)) {
+        return false;
     }
     if (m[3][0] != 0. || m[3][1] != 0. || m[3][2] != 0. || m[3][3] != 1.) {
         return false;
@@ -164,21 +298,43 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             aLayerById.emplace (aLayer.id, i);
         }
     }
+    // Each layer's chain of parents is walked once: a layer met again takes
+    // what its walk found. A layer met again on its own walk closes a ring
+    // (a damaged file): the ring is cut there.
     std::vector<bool> isLayerHidden (aSource.layers.size(), false);
-    for (size_t i = 0; i < aSource.layers.size(); ++i) {
-        size_t aCurrent = i;
-        // Parents form a chain; a cycle in a damaged file ends the walk.
-        for (size_t aStep = 0; aStep <= aSource.layers.size(); ++aStep) {
-            const RhinoBase_Layer& aLayer = aSource.layers[aCurrent];
-            if (aLayer.hidden || !aLayer.visible) {
-                isLayerHidden[i] = true;
-                break;
+    {
+        enum { Unknown, OnWalk, Known };
+        std::vector<char>   aState (aSource.layers.size(), Unknown);
+        std::vector<size_t> aWalk;
+        for (size_t i = 0; i < aSource.layers.size(); ++i) {
+            aWalk.clear();
+            bool   isHidden = false;
+            size_t aCurrent = i;
+            while (aState[aCurrent] == Unknown) {
+                aState[aCurrent] = OnWalk;
+                aWalk.push_back (aCurrent);
+                const RhinoBase_Layer& aLayer = aSource.layers[aCurrent];
+                if (aLayer.hidden || !aLayer.visible) {
+                    break;
+                }
+                const auto aParent = aLayerById.find (aLayer.parent);
+                if (aLayer.parent.IsNil() || aParent == aLayerById.end()) {
+                    break;
+                }
+                aCurrent = aParent->second;
+                if (aState[aCurrent] == OnWalk) {
+                    VELTO_LOG_WARNING ("3dm file: parent layers form a ring at layer '" << aSource.layers[aCurrent].name.c_str()
+                                                                                        << "'; the ring is cut there");
+                }
             }
-            const auto aParent = aLayerById.find (aLayer.parent);
-            if (aLayer.parent.IsNil() || aParent == aLayerById.end()) {
-                break;
+            if (aState[aCurrent] == Known) {
+                isHidden = isLayerHidden[aCurrent];
             }
-            aCurrent = aParent->second;
+            for (auto aLayer = aWalk.rbegin(); aLayer != aWalk.rend(); ++aLayer) {
+                isHidden = isHidden || aSource.layers[*aLayer].hidden || !aSource.layers[*aLayer].visible;
+                isLayerHidden[*aLayer] = isHidden;
+                aState[*aLayer]        = Known;
+            }
         }
     }
     // A layer hidden through a parent is hidden too: its objects stay in
@@ -197,8 +353,15 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
     };
     // The part of one object (with its layer and appearance); null when
     // the object has nothing to show.
+    const RhinoModelG_ModelConverter_Finite aFinite (k);
     auto aMakePart = [&] (const RhinoBase_ObjectPtr& anObject) -> ModelData_Part {
         const RhinoBase_Attributes& a        = anObject->attributes;
+        if (!aFinite.Object (*anObject)) {
+            VELTO_LOG_WARNING ("3dm file: object '" << a.name.c_str()
+                                                    << "' holds a number that is not finite (NaN or infinite, or so once in millimetres); "
+                                                       "the object is skipped");
+            return ModelData_Part();
+        }
         const bool                  hasLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < aSource.layers.size();
         ModelData_PolyRepresentation aPoly;
         auto aPolyRep = [&]() -> ModelData_PolyRepresentation& {
@@ -232,7 +395,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             }
             default: {
                 aBRep = ModelData_BRepRepresentation ((ModelData_BaseObject::initialized()));
-                aBRep.AddProvider (std::make_shared<RhinoModelG_BRepRepresentationProvider> (anObject, k, myParameters));
+                aBRep.AddProvider (std::make_shared<RhinoModelG_BRepRepresentationProvider> (anObject, k, myParameters, aSource.fileSize));
                 if (anObject->kind == RhinoBase_Object::Brep && aMeshType != 0) {
                     const std::vector<RhinoBase_MeshPtr>& aMeshes =
                         aMeshType == 2 ? anObject->brep->analysisMeshes : anObject->brep->renderMeshes;
@@ -294,6 +457,18 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
     for (const RhinoBase_Definition& aDefinition : aSource.definitions) {
         aDefinitions.emplace (aDefinition.id, &aDefinition);
     }
+    // A member named by several definitions is converted once: one part,
+    // placed by each.
+    std::map<const RhinoBase_Object*, ModelData_Part> aMemberParts;
+    auto aMemberPart = [&] (const RhinoBase_ObjectPtr& theMember) {
+        const auto aDone = aMemberParts.find (theMember.get());
+        if (aDone != aMemberParts.end()) {
+            return aDone->second;
+        }
+        const ModelData_Part aPart = aMakePart (theMember);
+        aMemberParts.emplace (theMember.get(), aPart);
+        return aPart;
+    };
     std::function<ModelData_SceneGraphElement (const RhinoBase_Uuid&, int)> aMakeDefinition;
     // Adds an instance of the reference's definition, placed, to theParent.
     auto anAddReference = [&] (ModelData_Assembly& theParent, const RhinoBase_Object& theReference, int theDepth) {
@@ -337,15 +512,30 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         }
         anOpen.insert (theId);
         std::vector<RhinoBase_ObjectPtr> aContent;
+        // A member is one object, placed once by its definition: listed
+        // again it is not copied again (100,000 copies in one place would
+        // only fill the outputs).
+        std::map<RhinoBase_Uuid, size_t> aListed;
         for (const RhinoBase_Uuid& aMemberId : d.members) {
+            if (++aListed[aMemberId] > 1) {
+                continue;
+            }
             const auto aMember = aMembers.find (aMemberId);
             if (aMember != aMembers.end() && (!isHiddenObject (*aMember->second) || myParameters.ImportHiddenObjects())) {
                 aContent.push_back (aMember->second);
             }
         }
+        if (aListed.size() < d.members.size()) {
+            const auto aMost = std::max_element (aListed.begin(), aListed.end(),
+                                                 [] (const auto& a, const auto& b) { return a.second < b.second; });
+            VELTO_LOG_WARNING ("3dm file: block definition '" << d.name.c_str() << "' lists member " << aMost->first.ToString().c_str()
+                                                              << " " << aMost->second << " times (" << d.members.size() - aListed.size()
+                                                              << " repeats in all); each member is placed once");
+        }
         ModelData_SceneGraphElement aResult;
-        if (aContent.size() == 1 && aContent.front()->kind != RhinoBase_Object::Reference) {
-            ModelData_Part aPart = aMakePart (aContent.front());
+        if (aContent.size() == 1 && aContent.front()->kind != RhinoBase_Object::Reference
+            && !aMemberParts.count (aContent.front().get())) {
+            ModelData_Part aPart = aMemberPart (aContent.front());
             if (!aPart.IsNull()) {
                 if (aPart.Name().IsEmpty()) {
                     aPart.SetName (aName);
@@ -359,7 +549,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
                 if (aMember->kind == RhinoBase_Object::Reference) {
                     anAddReference (anAssembly, *aMember, theDepth + 1);
                 } else {
-                    const ModelData_Part aPart = aMakePart (aMember);
+                    const ModelData_Part aPart = aMemberPart (aMember);
                     if (!aPart.IsNull()) {
                         anAssembly.AddInstance (aPart);
                     }

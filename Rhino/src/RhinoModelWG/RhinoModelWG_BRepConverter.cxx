@@ -792,7 +792,11 @@ bool RhinoModelWG_BRepConverter_SameParameters (const TopoDS_Face& theFace, cons
         || Precision::IsInfinite (v2)) {
         return false;
     }
-    const int n = 4;
+    // A prime count of steps: the conversion of a circle keeps its angle as
+    // the parameter only at its knots and midway between them, which
+    // halves, thirds and quarters of the range hit (a cylinder face over
+    // half a turn passed, and its curves were restored 400 units off).
+    const int n = 7;
     for (int i = 0; i <= n; ++i) {
         for (int j = 0; j <= n; ++j) {
             const double u = u1 + (u2 - u1) * i / n, v = v1 + (v2 - v1) * j / n;

@@ -2,7 +2,9 @@
 
 #include <Base_Logger.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -42,6 +44,55 @@ int RhinoRM_Dimension (int theValue)
     }
     return theValue;
 }
+
+//! Keeps the first of each entry of a B-rep's index lists and reports the
+//! first list that repeated one, with how many did.
+class RhinoRM_ObjectReader_Repeats
+{
+public:
+    RhinoRM_ObjectReader_Repeats (const char* theOwner, const char* theEntry) : myOwner (theOwner), myEntry (theEntry) {}
+
+    void Remove (std::vector<int>& theList, size_t theOwnerIndex)
+    {
+        if (theList.size() < 2) {
+            return;
+        }
+        std::vector<int> aSorted (theList);
+        std::sort (aSorted.begin(), aSorted.end());
+        const auto aRepeat = std::adjacent_find (aSorted.begin(), aSorted.end());
+        if (aRepeat == aSorted.end()) {
+            return;
+        }
+        std::vector<int> aKept;
+        std::set<int>    aSeen;
+        for (const int i : theList) {
+            if (aSeen.insert (i).second) {
+                aKept.push_back (i);
+            }
+        }
+        if (myNbLists++ == 0) {
+            myFirst   = theOwnerIndex;
+            myEntryId = *aRepeat;
+            myTimes   = static_cast<size_t> (std::count (theList.begin(), theList.end(), myEntryId));
+        }
+        theList.swap (aKept);
+    }
+
+    void Report() const
+    {
+        if (myNbLists > 0) {
+            VELTO_LOG_WARNING ("3dm file: B-rep " << myOwner << " " << myFirst << " names " << myEntry << " " << myEntryId << " "
+                                                  << myTimes << " times; each " << myEntry << " is used once (" << myNbLists << " "
+                                                  << myOwner << "(s) repeat entries)");
+        }
+    }
+
+private:
+    const char* myOwner;
+    const char* myEntry;
+    size_t      myNbLists = 0, myFirst = 0, myTimes = 0;
+    int         myEntryId = 0;
+};
 
 } // namespace
 
@@ -658,9 +709,14 @@ std::shared_ptr<RhinoBase_Brep> RhinoRM_ObjectReader::ReadBrep()
         myArchive.Skip (16);
         b->trims.push_back (t);
     });
+    // A loop names each of its trims once, a face each of its loops once: a
+    // repeat cannot be meant (and sends the healing round the same boundary
+    // again and again), so each entry is kept once.
+    RhinoRM_ObjectReader_Repeats aTrimRepeats ("loop", "trim"), aLoopRepeats ("face", "loop");
     aTable ([&] {
         RhinoBase_Brep::Loop l;
         anIndices (l.trims);
+        aTrimRepeats.Remove (l.trims, b->loops.size());
         l.type = myArchive.I32();
         l.face = myArchive.I32();
         b->loops.push_back (std::move (l));
@@ -668,11 +724,14 @@ std::shared_ptr<RhinoBase_Brep> RhinoRM_ObjectReader::ReadBrep()
     aTable ([&] {
         RhinoBase_Brep::Face f;
         anIndices (f.loops);
+        aLoopRepeats.Remove (f.loops, b->faces.size());
         f.surface  = myArchive.I32();
         f.reversed = myArchive.I32() != 0;
         myArchive.I32();
         b->faces.push_back (std::move (f));
     });
+    aTrimRepeats.Report();
+    aLoopRepeats.Report();
     myArchive.BoundingBox();
     if (aMinor >= 1) {
         ReadBrepMeshes (b->renderMeshes, b->faces.size());

@@ -18,6 +18,9 @@ const uint32_t RhinoRM_Reader_EndOfTable  = 0xFFFFFFFFu;
 const uint32_t RhinoRM_Reader_EndOfFile   = 0x00007FFFu;
 const uint32_t RhinoRM_Reader_Anon        = 0x40008000u;
 
+//! The longest custom unit taken, in millimetres (about a light year).
+const double THE_MAX_UNIT = 1e19;
+
 //! Millimetres per unit of the stored unit system; 0 for unknown ones.
 double RhinoRM_Reader_UnitScale (uint32_t theUnit, double theMetresPerUnit)
 {
@@ -65,6 +68,44 @@ bool RhinoRM_Reader_IsReadType (int theType, std::string& theKind)
     return false;
 }
 
+//! A damaged record's reason with where it was met: the byte where reading
+//! stopped (when the reason does not give it) and the chunk it was in.
+std::string RhinoRM_Reader_Where (const RhinoBase_Error& theError, size_t thePosition, const char* theWhat,
+                                  const RhinoBase_Archive::Chunk& theChunk)
+{
+    std::string aText = theError.what();
+    if (aText.find (" at byte ") == std::string::npos) {
+        aText += " at byte " + std::to_string (thePosition);
+    }
+    char aChunk[96];
+    std::snprintf (aChunk, sizeof (aChunk), " (in the %s %08X at byte %zu)", theWhat, theChunk.Code, theChunk.Begin);
+    return aText + aChunk;
+}
+
+//! The code of the records of a table read record by record.
+uint32_t RhinoRM_Reader_RecordCode (uint32_t theTable)
+{
+    switch (theTable) {
+        case 0x10000010: return 0x20008040u;
+        case 0x10000011: return 0x20008050u;
+        case 0x10000013: return 0x20008070u;
+        case 0x10000021: return 0x20008076u;
+        default: break;
+    }
+    return 0;
+}
+
+//! A table's chunk that is not one of its records (a damaged code, most
+//! likely: what it held is lost).
+void RhinoRM_Reader_Unexpected (const RhinoBase_Archive::Chunk& theTable, const RhinoBase_Archive::Chunk& theChunk)
+{
+    char aText[160];
+    std::snprintf (aText, sizeof (aText), "3dm file: table %08X at byte %zu holds a chunk of code %08X at byte %zu where records %08X are expected; it is skipped",
+                   theTable.Code, theTable.Begin, theChunk.Code, theChunk.Begin,
+                   RhinoRM_Reader_RecordCode (theTable.Code));
+    VELTO_LOG_WARNING (aText);
+}
+
 } // namespace
 
 RhinoRM_Reader::RhinoRM_Reader (const uint8_t* theData, size_t theSize, int theDumpLevel)
@@ -81,7 +122,8 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
     myArchive.reset (new RhinoBase_Archive (myData, mySize, aVersion));
     myArchive->SetDumpLevel (myDumpLevel);
     std::shared_ptr<RhinoBase_Model> aModel = std::make_shared<RhinoBase_Model>();
-    aModel->version = aVersion;
+    aModel->version  = aVersion;
+    aModel->fileSize = mySize;
 
     Base_ProgressScope aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (mySize));
@@ -92,6 +134,15 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
             return nullptr;
         }
         const RhinoBase_Archive::Chunk aTable = myArchive->BeginChunk();
+        // The file holds its start comment, tables and the end mark: any
+        // other code is a damaged one, and the table it was is lost.
+        if (aTable.Code != 0x00000001u && aTable.Code != RhinoRM_Reader_EndOfFile && (aTable.Code & 0xFFFFFF00u) != 0x10000000u) {
+            char aText[128];
+            std::snprintf (aText, sizeof (aText), "3dm file: a chunk of code %08X at byte %zu where a table is expected; it is skipped",
+                           aTable.Code, aTable.Begin);
+            VELTO_LOG_WARNING (aText);
+            ++myNbDamagedTables;
+        }
         if (aTable.IsValue) {
             continue;
         }
@@ -105,11 +156,26 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
                     const RhinoBase_Archive::Chunk aRecord = myArchive->BeginChunk();
                     if (aRecord.IsValue) {
                         if (aRecord.Code == RhinoRM_Reader_EndOfTable) {
+                            // The end mark closes its table: one met earlier
+                            // is a damaged record's code, and what follows
+                            // cannot be read on from it.
+                            if (myArchive->Remaining() >= (myArchive->HasLongLengths() ? 12u : 8u)) {
+                                char aCode[16];
+                                std::snprintf (aCode, sizeof (aCode), "%08X", aTable.Code);
+                                VELTO_LOG_WARNING ("3dm file: table " << aCode << " at byte " << aTable.Begin << " ends at byte "
+                                                                      << myArchive->Position() << ", " << myArchive->Remaining()
+                                                                      << " bytes before its chunk does; the records after it are lost");
+                                ++myNbDamagedTables;
+                            }
                             break;
                         }
+                        RhinoRM_Reader_Unexpected (aTable, aRecord);
                         continue;
                     }
                     const size_t aDepth = myArchive->Depth();
+                    if (aRecord.Code != RhinoRM_Reader_RecordCode (aTable.Code)) {
+                        RhinoRM_Reader_Unexpected (aTable, aRecord);
+                    }
                     try {
                         if (aTable.Code == 0x10000011 && aRecord.Code == 0x20008050) {
                             ReadLayer (*aModel);
@@ -120,13 +186,24 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
                         } else if (aTable.Code == 0x10000021 && aRecord.Code == 0x20008076) {
                             ReadDefinition (*aModel);
                         }
+                        if (aRecord.Code == RhinoRM_Reader_RecordCode (aTable.Code) && !myArchive->AtLimit()) {
+                            // A record holds its class (an object also its
+                            // attributes) and nothing after: more is a length
+                            // that swallowed the records after it.
+                            char aText[160];
+                            std::snprintf (aText, sizeof (aText),
+                                           "3dm file: record %08X at byte %zu holds %zu bytes after its end; they are skipped",
+                                           aRecord.Code, aRecord.Begin, myArchive->Remaining());
+                            VELTO_LOG_WARNING (aText);
+                        }
                     } catch (const RhinoBase_Error& anError) {
                         if (anError.IsStructural()) {
                             throw;
                         }
                         // A damaged layer or material keeps its place, so
                         // that the objects' indices still name the others.
-                        VELTO_LOG_WARNING (anError.what() << "; the record is left at its defaults");
+                        VELTO_LOG_WARNING (RhinoRM_Reader_Where (anError, myArchive->Position(), "record", aRecord)
+                                           << "; the record is left at its defaults");
                         myArchive->Unwind (aDepth);
                         if (aRecord.Code == 0x20008050) {
                             RhinoBase_Layer aLayer;
@@ -155,7 +232,15 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
         myArchive->EndChunk();
     }
     if (!hasObjects) {
-        throw RhinoBase_Error ("3dm file: there is no object table");
+        throw RhinoBase_Error ("3dm file: there is no object table (read to byte " + std::to_string (myArchive->Position()) + " of "
+                               + std::to_string (mySize) + ")");
+    }
+    const size_t aNbDamaged = myArchive->NbCrcMismatches() + myNbDamagedTables;
+    if (aNbDamaged > 0 && aModel->objects.empty() && aModel->members.empty()) {
+        throw RhinoBase_Error ("3dm file: nothing is left to read of a damaged file ("
+                               + (myArchive->NbCrcMismatches() > 0 ? myArchive->FirstCrcMismatch() + " fails its CRC"
+                                                                   : std::string ("a table is damaged"))
+                               + ", " + std::to_string (aNbDamaged) + " damaged place(s) in all)");
     }
     return aModel;
 }
@@ -197,7 +282,12 @@ void RhinoRM_Reader::ReadSettings (RhinoBase_Model& theModel)
             myArchive->I32();
             const double aMetres = myArchive->F64();
             const double aScale  = RhinoRM_Reader_UnitScale (aUnit, aMetres);
-            if (aScale > 0.) {
+            if (aUnit == 13 && !(aScale > 0. && aScale <= THE_MAX_UNIT)) {
+                // A unit past a light year in millimetres makes any
+                // coordinate infinite, or nearly so, once scaled.
+                VELTO_LOG_WARNING ("3dm file: the custom unit of " << aMetres << " m is not a length coordinates can be given in; "
+                                                                                  "millimetres are used");
+            } else if (aScale > 0.) {
                 theModel.millimetresPerUnit = aScale;
             } else {
                 VELTO_LOG_WARNING ("3dm file: unit system " << aUnit << " is not known; millimetres are used");
@@ -492,24 +582,38 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
     bool                              isRead   = false;
     bool                              hasClass = false;
     std::string                       aSkipped;
+    bool                              hasAttributes = false;
+    const size_t                      aBegin        = myArchive->Position();
+    RhinoBase_Archive::Chunk          aRecordChunk;
+    aRecordChunk.Code  = 0x20008070u;
+    aRecordChunk.Begin = aBegin;
     while (!myArchive->AtLimit()) {
         if (!hasClass && myArchive->PeekCode() == 0x00027FFAu) {
             hasClass = true;
-            if (!RhinoRM_Reader_IsReadType (anObject->type, aSkipped)) {
-                myArchive->BeginChunk();
-                myArchive->SkipToLimit();
-                myArchive->EndChunk();
-                continue;
-            }
-            const size_t         aDepth = myArchive->Depth();
+            // The class decides what the object is: a type that is not
+            // read is checked against it, as a damaged type would lose the
+            // object without a word.
+            std::string  aTypeKind;
+            const bool   isReadType = RhinoRM_Reader_IsReadType (anObject->type, aTypeKind);
+            const size_t aDepth     = myArchive->Depth();
             RhinoRM_ObjectReader aReader (*myArchive, theModel.stamp);
             try {
                 isRead = aReader.ReadObject (*anObject, aSkipped);
+                if (!isReadType && isRead) {
+                    char aText[160];
+                    std::snprintf (aText, sizeof (aText),
+                                   "3dm file: the object record at byte %zu is of type 0x%X, which its class contradicts; it is read by its class",
+                                   aBegin, static_cast<uint32_t> (anObject->type));
+                    VELTO_LOG_WARNING (aText);
+                } else if (!isReadType) {
+                    aSkipped = aTypeKind;
+                }
             } catch (const RhinoBase_Error& anError) {
                 if (anError.IsStructural()) {
                     throw;
                 }
-                VELTO_LOG_WARNING (anError.what() << "; the object is skipped");
+                VELTO_LOG_WARNING (RhinoRM_Reader_Where (anError, myArchive->Position(), "object record", aRecordChunk)
+                                   << "; the object is skipped");
                 myArchive->Unwind (aDepth);
                 aSkipped = "unreadable object";
                 isRead   = false;
@@ -526,6 +630,7 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
             continue;
         }
         if (aChunk.Code == 0x02008072u) {
+            hasAttributes       = true;
             const size_t aDepth = myArchive->Depth();
             try {
                 ReadAttributes (anObject->attributes, theModel);
@@ -533,7 +638,8 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
                 if (anError.IsStructural()) {
                     throw;
                 }
-                VELTO_LOG_WARNING (anError.what() << "; the object's attributes are left at their defaults");
+                VELTO_LOG_WARNING (RhinoRM_Reader_Where (anError, myArchive->Position(), "attributes", aChunk)
+                                   << "; the object's attributes are left at their defaults");
                 myArchive->Unwind (aDepth);
                 anObject->attributes = RhinoBase_Attributes();
                 continue;
@@ -541,6 +647,12 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
         }
         myArchive->SkipToLimit();
         myArchive->EndChunk();
+    }
+    if (!hasClass) {
+        VELTO_LOG_WARNING ("3dm file: the object record at byte " << aBegin << " holds no class record (missing or damaged); it is skipped");
+    }
+    if (isRead && !hasAttributes) {
+        VELTO_LOG_WARNING ("3dm file: the object record at byte " << aBegin << " has no attributes; its layer, name and colour are the defaults");
     }
     if (isRead && anObject->attributes.mode == 3) {
         // A member of a block definition: placed only through references.

@@ -36,6 +36,7 @@ private:
     const uint8_t*    myData;
     size_t            mySize;
     int               myDumpLevel;
+    size_t            myNbDamagedTables = 0; //!< tables ended early, and chunks that are not tables
     std::unique_ptr<RhinoBase_Archive> myArchive;
 };
 

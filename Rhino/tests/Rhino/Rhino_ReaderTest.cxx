@@ -618,7 +618,9 @@ TEST (Rhino_ReaderTest, HostileInputs)
         {"longchunk", aLongChunk, false, "past its parent"},
         {"hugebuffer", aHugeBuffer, true, "the object is skipped"},
         {"hugecount", aHugeCount, true, "the object is skipped"},
-        {"deepclass", Header() + ObjectTable (CurveRecord (NestedPolyCurve (10000))), true, "nest too deeply"},
+        // The crafted chunks carry zero CRCs: with its one object skipped,
+        // nothing is left of a damaged file.
+        {"deepclass", Header() + ObjectTable (CurveRecord (NestedPolyCurve (10000))), false, "nest too deeply"},
         {"shallowclass", Header() + ObjectTable (CurveRecord (NestedPolyCurve (3))), true, ""},
     };
     for (const HostileCase& aCase : aCases) {

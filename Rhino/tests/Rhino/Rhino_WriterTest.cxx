@@ -262,6 +262,12 @@ TEST (Rhino_WriterTest, BRepsInEveryVersion)
     };
     const TopoDS_Shape aPlate = BRepPrimAPI_MakeBox (20., 20., 5.).Shape();
     const TopoDS_Shape aPin   = BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (10., 10., -1.), gp::DZ()), 4., 7.).Shape();
+    // Half a turn of a cylinder with a hole across its side: where the 5 x
+    // 5 samples of the face met only the points at which the NURBS keeps
+    // the angle as its parameter, the hole's curves were kept in the angle.
+    const TopoDS_Shape aHalfPipe = BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (0., 0., 0.), gp::DZ()), 10., 20., M_PI).Shape();
+    const TopoDS_Shape aCrossPin =
+        BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (0., 0., 10.), gp_Dir (std::cos (1.), std::sin (1.), 0.)), 2., 15.).Shape();
     const std::vector<Case> aCases {
         {"box", BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), 6, 12},
         {"cylinder", BRepPrimAPI_MakeCylinder (5., 12.).Shape(), 3, 3},
@@ -269,6 +275,7 @@ TEST (Rhino_WriterTest, BRepsInEveryVersion)
         {"sphere", BRepPrimAPI_MakeSphere (7.).Shape(), 1, 1},
         {"torus", BRepPrimAPI_MakeTorus (10., 3.).Shape(), 1, 2},
         {"plate", BRepAlgoAPI_Cut (aPlate, aPin).Shape(), 7, 15},
+        {"half pipe", BRepAlgoAPI_Cut (aHalfPipe, aCrossPin).Shape(), 7, 16},
     };
     velto::ModelData_Model    aModel (Base_UTF16String ("solids"));
     velto::ModelData_Assembly anAssembly (Base_UTF16String ("top"));

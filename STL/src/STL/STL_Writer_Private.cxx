@@ -22,6 +22,12 @@ STL_Writer_Private::~STL_Writer_Private()
 bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     const std::shared_ptr<Base_WriterParametersImpl>& anImpl = myParameters.Impl();
+    // Paths counted before the scene is built, too: building it already
+    // walks every path (appearances are applied per path), so a model of
+    // nested shared assemblies would never get to the count after it.
+    if (!ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "STL")) {
+        return false;
+    }
     const std::shared_ptr<X3DBase_SceneGraph> aScene = ModelAlgo_SceneGraphConverter::ConvertToPoly (
         theModel, theFilter, myProgressStatus, anImpl->myConcurrency, anImpl->myRepresentationSelector);
     // The scene shares what the model shares; the file repeats it per path.

@@ -13,6 +13,7 @@
 #include <ModelData_RepresentationNameSelector.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <Rhino/tests/common/RhinoHostileFiles.hxx>
 #include <Rhino/tests/common/RhinoOracle.hxx>
 #include <Rhino_Reader.hxx>
 #include <TornavellLib_Exporter.hxx>
@@ -23,6 +24,9 @@
 #include <UZBase_Plugin.hxx>
 
 #include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -531,4 +535,71 @@ TEST (RhinoBridge_Test, ShineReachesObjInItsRange)
     EXPECT_EQ (anExponents.count (200), 1u);
     ASSERT_FALSE (anExponents.empty());
     EXPECT_LE (*anExponents.rbegin(), 1000);
+}
+
+// Crafted damage through the converter to STL: each file converts in
+// bounded time, its log names what was left out, and the STL that OCCT reads
+// holds the one box where the damage would have repeated it (or nothing
+// where the geometry cannot be meant; no non-finite number).
+TEST (RhinoBridge_Test, ConverterBoundsCraftedDamage)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aLog = aDir.path() + QStringLiteral ("/velto.log");
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
+    size_t aBoxTriangles = 0;
+    for (const RhinoHostile::File& aFile : RhinoHostile::Files()) {
+        SCOPED_TRACE (aFile.Name);
+        const QString aSource = aDir.path() + QStringLiteral ("/") + QString::fromStdString (aFile.Name);
+        QFile         aStream (aSource);
+        ASSERT_TRUE (aStream.open (QIODevice::WriteOnly));
+        aStream.write (reinterpret_cast<const char*> (aFile.Bytes.data()), static_cast<qint64> (aFile.Bytes.size()));
+        aStream.close();
+        QFile::remove (aLog);
+        const QString aStl = aDir.path() + QStringLiteral ("/out.stl");
+        QFile::remove (aStl);
+        const TornavellTest::Result aResult = TornavellTest::Run (
+            TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStl },
+            anEnv, aDir.path());
+        const std::string aText = TornavellTest::ReadText (aLog).toStdString();
+        EXPECT_NE (aText.find (aFile.Warning), std::string::npos) << aText;
+        const std::string& n = aFile.Name;
+        if (n == "nested_blocks.3dm") {
+            // 2^32 paths: refused before a triangle is written.
+            EXPECT_EQ (aResult.myStatus, 1);
+            EXPECT_NE (aText.find ("expands to more than"), std::string::npos) << aText;
+            continue;
+        }
+        if (n == "sum_surface.3dm" || n.compare (0, 4, "nan_") == 0) {
+            EXPECT_EQ (aResult.myStatus, 1) << "nothing is left to write";
+            EXPECT_FALSE (QFileInfo::exists (aStl));
+            continue;
+        }
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString() << aText;
+        const opencascade::handle<Poly_Triangulation> aMesh = RWStl::ReadFile (aStl.toStdString().c_str());
+        ASSERT_FALSE (aMesh.IsNull());
+        Bnd_Box aBox;
+        for (int i = 1; i <= aMesh->NbNodes(); ++i) {
+            aBox.Add (aMesh->Node (i));
+        }
+        double x0, y0, z0, x1, y1, z1;
+        aBox.Get (x0, y0, z0, x1, y1, z1);
+        if (n == "huge_unit.3dm") {
+            // Read in millimetres: the unit is refused.
+            EXPECT_EQ (aMesh->NbTriangles(), 2);
+            EXPECT_NEAR (x1 - x0, 1., 1e-6);
+            continue;
+        }
+        EXPECT_NEAR (x1 - x0, 1., 1e-6);
+        EXPECT_NEAR (y1 - y0, 2., 1e-6);
+        EXPECT_NEAR (z1 - z0, 3., 1e-6);
+        if (aBoxTriangles == 0) {
+            aBoxTriangles = static_cast<size_t> (aMesh->NbTriangles());
+        }
+        // One box per reference, not one per repeat: block_repeats.3dm has
+        // two references, of its two blocks.
+        EXPECT_EQ (static_cast<size_t> (aMesh->NbTriangles()), aBoxTriangles * (n == "block_repeats.3dm" ? 2 : 1));
+    }
+    EXPECT_GE (aBoxTriangles, 12u);
 }

@@ -97,7 +97,6 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bug22869_Spring.igs", "x_b" }, THE_BRepWriters_Readers },
     { { "bug22869_Spring.igs", "jt" }, THE_BRepWriters_Readers },
     { { "bug22869_Spring.igs", "3dm" }, THE_BRepWriters_Readers },
-    { { "as1_motor.step", "3dm" }, THE_BRepWriters_Geometry },        // volume 1.5e-4
     { { "bearing.iges", "step" }, THE_BRepWriters_Geometry },         // area 3.9e-6
     { { "bearing.iges", "igs" }, THE_BRepWriters_Geometry },          // area 1.9e-5
     { { "bearing.iges", "sat" }, THE_BRepWriters_Geometry },          // area 3.5e-6
