@@ -6,9 +6,11 @@
 #include <Base_Settings.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyRepresentationImpl.hxx>
 #include <ModelData_PolyShapeList.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_SceneGraphElementUniqueVisitor.hxx>
@@ -198,13 +200,12 @@ public:
     void operator() (const ModelData_Part& thePart) override
     {
         ++myNbParts;
-        const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
-        bool hasGeometry = !aBRep.IsNull() && aBRep.Get().Size() > 0;
-        if (!hasGeometry) {
-            PolyFinder aPolys;
-            thePart.Accept (aPolys);
-            hasGeometry = aPolys.myIsFound;
-        }
+        // Pending providers count as geometry: running them here would
+        // convert every body of an import-only run; an export that finds
+        // them empty says so itself.
+        PresenceFinder aFinder;
+        thePart.Accept (aFinder);
+        const bool hasGeometry = aFinder.myIsFound;
         myIsFound = myIsFound || hasGeometry;
         if (!hasGeometry) {
             const std::string aName = thePart.Name().ToUTF8().Data();
@@ -232,13 +233,19 @@ public:
     }
 
 private:
-    struct PolyFinder : public ModelData_Part::VoidRepresentationVisitor
+    struct PresenceFinder : public ModelData_Part::RepresentationVisitor
     {
+        void operator() (const ModelData_BRepRepresentation& theRep) override
+        {
+            const internal::ModelData_BRepRepresentationImpl* anImpl = theRep.Impl();
+            myIsFound = myIsFound
+                     || (anImpl && (anImpl->HasProviders() || (anImpl->HasShape() && theRep.Get().Size() > 0)));
+        }
         void operator() (const ModelData_PolyRepresentation& theRep) override
         {
-            myIsFound = myIsFound || theRep.Get().Size() > 0;
+            internal::ModelData_PolyRepresentationImpl* anImpl = theRep.Impl();
+            myIsFound = myIsFound || (anImpl && (anImpl->HasProviders() || (anImpl->HasNodes() && anImpl->Get (false).Size() > 0)));
         }
-        using ModelData_Part::VoidRepresentationVisitor::operator();
 
         bool myIsFound = false;
     };

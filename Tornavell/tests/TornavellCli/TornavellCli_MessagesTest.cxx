@@ -272,6 +272,21 @@ TEST_F (TornavellCli_MessagesTest, UnreadFormatsSaySo)
     }
 }
 
+// The check that an import yielded something does not build the bodies a
+// reader left to be built on first read: an import-only run builds none,
+// an export builds them while writing.
+TEST_F (TornavellCli_MessagesTest, ImportsLeaveLazyBodiesUnbuilt)
+{
+    Write (QStringLiteral ("lazy.ttxt"), QByteArray ("lazy a\n"));
+    const TornavellTest::Result anImport = Convert ({ QStringLiteral ("-i"), QStringLiteral ("lazy.ttxt") });
+    EXPECT_EQ (anImport.myStatus, 0) << Text (anImport);
+    EXPECT_TRUE (anImport.myErr.isEmpty()) << Text (anImport);
+    const TornavellTest::Result anExport =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("lazy.ttxt"), QStringLiteral ("-e"), QStringLiteral ("lazy.xml") });
+    EXPECT_EQ (anExport.myStatus, 0) << Text (anExport);
+    EXPECT_TRUE (anExport.myErr.startsWith (QStringLiteral ("Writing lazy.xml:\n  WARNING: The body of a was built"))) << Text (anExport);
+}
+
 // Writers with nothing of their kind to write say so, and a failed output
 // does not keep the next ones from being written.
 TEST_F (TornavellCli_MessagesTest, EmptyWritesSayWhatIsMissing)
