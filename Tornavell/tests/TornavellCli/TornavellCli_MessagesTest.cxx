@@ -245,6 +245,10 @@ TEST_F (TornavellCli_MessagesTest, OtherFormatsGiveTheirStatus)
         { "jt/conrod.jt", "conrod.3dm", "JT", "Rhino" },
         { "ifc/SmallModelIfc2x3.ifc", "small.step", "IFC", "STEP" },
         { "3dm/v5_teacup.3dm", "teacup.obj", "Rhino", "OBJ" },
+        // Text formats without a signature, known by their lines.
+        { "obj/box.obj", "box.stl", "OBJ", "STL" },
+        { "stl/Spider_ascii.stl", "spider.obj", "STL", "OBJ" },
+        { "sat/prism.sat", "prism.step", "ACIS", "STEP" },
     };
     for (const auto& aCase : THE_CASES) {
         Write (QLatin1String (aCase.myName), TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (aCase.mySample))));
