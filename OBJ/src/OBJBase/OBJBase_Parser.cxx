@@ -164,6 +164,7 @@ OBJBase_Parser::OBJBase_Parser (std::istream& theStream, const Base_UTF16String&
 : myStream (theStream),
   myBaseDirectory (theBaseDirectory),
   myNbNonFinite (0),
+  myLineNumber (0),
   myIsBOMChecked (false)
 {
     myTextures.SetTextureDirectory (Base_UTF16String ("Textures/"));
@@ -175,6 +176,7 @@ OBJBase_Parser::~OBJBase_Parser()
 bool OBJBase_Parser::ReadStatement (std::string& theWord, std::string& theArguments)
 {
     while (std::getline (myStream, myLine)) {
+        ++myLineNumber;
         if (!myIsBOMChecked) {
             myIsBOMChecked = true;
             // A byte-order mark would spoil the first statement.

@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <sys/stat.h>
+
+#include <cstring>
 
 #include <memory>
 
@@ -89,6 +93,50 @@ TEST_F (TornavellCli_MessagesTest, PartialReadsTellTheirRecords)
                                                     QStringLiteral ("-e"), QStringLiteral ("clean.xml") });
     EXPECT_EQ (aClean.myStatus, 0) << Text (aClean);
     EXPECT_TRUE (aClean.myErr.isEmpty()) << Text (aClean);
+}
+
+// One damaged copy per format, made here from a shared file (a broken
+// record or a cut at a known place): the console names what failed and
+// where, by a number (byte, line, facet, segment offset).
+TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
+{
+    //! theFile with the theNth (from 0) theFrom replaced by theTo.
+    const auto aBroken = [] (const char* theFile, const char* theFrom, const char* theTo, int theNth) {
+        QByteArray aBytes = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (theFile)));
+        int aPos = -1;
+        for (int i = 0; i <= theNth; ++i) {
+            aPos = aBytes.indexOf (theFrom, aPos + 1);
+        }
+        return aPos < 0 ? QByteArray() : aBytes.replace (aPos, static_cast<int> (std::strlen (theFrom)), theTo);
+    };
+    const struct { const char* myName; QByteArray myBytes; const char* myWhat; const char* myWhere; } THE_CASES[] = {
+        { "bad.step", aBroken ("step/screw.step", "CARTESIAN_POINT('',(", "CARTESIAN_POINT('',(((", 5), "Failed to parse entity: 28 ",
+          "at byte \\d+ of the file: its parameter list does not close" },
+        { "bad.ifc", aBroken ("ifc/SmallModelIfc2x3.ifc", "IFCCARTESIANPOINT((", "IFCCARTESIANPOINT(((", 3), "Failed to parse entity: 109 ",
+          "at byte \\d+ of the file" },
+        { "bad.obj", aBroken ("obj/cube_usemtl.obj", "f ", "f 1/x/y ", 2), "OBJ: line 26: a face entry is not a whole number",
+          "line \\d+: .*expected indices" },
+        { "bad.stl", aBroken ("stl/triangle.stl", "vertex 1.0", "vertex x.y", 0), "\"x.y\" is not a number",
+          "in facet 1, reading stopped at byte \\d+; expected" },
+        { "cut.stl", Cut ("stl/Spider_binary.stl", 0.01), "STL: no facet was read: the file ends after", "after \\d+ of \\d+ facets" },
+        { "cut.fbx", Cut ("fbx/box.fbx", 0.5), "FBX: the file ends without its footer", "at byte \\d+" },
+        { "cut.3dm", Cut ("3dm/v5_teacup.3dm", 0.5), "3dm file: a chunk runs past its parent", "at byte \\d+" },
+        { "cut.jt", Cut ("jt/conrod.jt", 0.33), "TOC entry ", "TOC entry \\d+ \\(offset \\d+, length \\d+\\) does not lie inside the file" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        ASSERT_FALSE (aCase.myBytes.isEmpty()) << aCase.myName;
+        Write (QLatin1String (aCase.myName), aCase.myBytes);
+    }
+    for (const auto& aCase : THE_CASES) {
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName) });
+        const QString aText = aResult.myErr;
+        const int aLine = aText.indexOf (QLatin1String (aCase.myWhat));
+        ASSERT_GE (aLine, 0) << aCase.myName << "\n" << Text (aResult);
+        const int anEnd = aText.indexOf (QLatin1Char ('\n'), aLine);
+        const QString aRecord = aText.mid (aLine, anEnd < 0 ? -1 : anEnd - aLine);
+        EXPECT_TRUE (aRecord.contains (QRegularExpression (QLatin1String (aCase.myWhere)))) << aCase.myName << ": " << aRecord.toStdString();
+        EXPECT_TRUE (aText.startsWith (QStringLiteral ("Reading %1").arg (QLatin1String (aCase.myName)))) << Text (aResult);
+    }
 }
 
 // A SolidWorks assembly whose second component's file is missing: the
