@@ -531,15 +531,12 @@ void OBJBase_Parser::ParseMtllibData (const std::string& theArguments)
 bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
 {
     Base_IFStream aFile (thePath, false);
-    if (!aFile.IsOpen()) {
-        VELTO_LOG_DEBUG ("Cannot open to read: " << thePath);
+    if (!aFile.IsOpen() || aFile.Stream().fail()) {
+        VELTO_LOG_WARNING ("OBJ: the material library " << thePath << " cannot be opened; its materials are left out");
         return false;
     }
     VELTO_LOG_DEBUG ("Load: " << thePath);
     std::istream& aStream = aFile.Stream();
-    if (aStream.fail()) {
-        return false;
-    }
 
     ModelData_MaterialObject aMaterial;
     ModelData_Appearance     anAppearance;
@@ -547,7 +544,9 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
     std::string              aLine, aWord, anArguments;
     bool                     isFirst = true;
     bool                     isGood  = true;
+    size_t                   aLineNumber = 0;
     while (isGood && std::getline (aStream, aLine)) {
+        ++aLineNumber;
         if (isFirst) {
             isFirst = false;
             if (aLine.compare (0, 3, "\xEF\xBB\xBF") == 0) {
@@ -688,6 +687,10 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
         default:
             break;
         }
+    }
+    if (!isGood) {
+        VELTO_LOG_WARNING ("OBJ: material library " << thePath << ", line " << aLineNumber << ": \"" << aWord
+                                                     << "\" expects a number there; the rest of the library is not read");
     }
     VELTO_LOG_DEBUG ("Loaded " << myMaterials.size() - aSize << " material(s).");
     return true;

@@ -119,6 +119,10 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
         { "bad.stl", aBroken ("stl/triangle.stl", "vertex 1.0", "vertex x.y", 0), "\"x.y\" is not a number",
           "in facet 1, reading stopped at byte \\d+; expected" },
         { "cut.stl", Cut ("stl/Spider_binary.stl", 0.01), "STL: no facet was read: the file ends after", "after \\d+ of \\d+ facets" },
+        { "cut.igs", Cut ("iges/OCC8842_cone_CATIA.igs", 0.4), "The file ends at byte ", "ends at byte \\d+ before its Terminate record" },
+        { "bad.wrl", aBroken ("vrml/HelloWorld.wrl", "Shape {", "%Shape {", 0), "VRML: unexpected character '%' passed over",
+          "at byte \\d+ \\(line 56\\): expected a node" },
+        { "cut.dae", Cut ("dae/duck.dae", 0.5), "Collada: a <float_array> element", "\\(at byte \\d+, line \\d+\\)" },
         { "cut.fbx", Cut ("fbx/box.fbx", 0.5), "FBX: the file ends without its footer", "at byte \\d+" },
         { "cut.3dm", Cut ("3dm/v5_teacup.3dm", 0.5), "3dm file: a chunk runs past its parent", "at byte \\d+" },
         { "cut.jt", Cut ("jt/conrod.jt", 0.33), "TOC entry ", "TOC entry \\d+ \\(offset \\d+, length \\d+\\) does not lie inside the file" },
@@ -137,6 +141,13 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
         EXPECT_TRUE (aRecord.contains (QRegularExpression (QLatin1String (aCase.myWhere)))) << aCase.myName << ": " << aRecord.toStdString();
         EXPECT_TRUE (aText.startsWith (QStringLiteral ("Reading %1").arg (QLatin1String (aCase.myName)))) << Text (aResult);
     }
+    // An OBJ file's material library read up to a broken line: the shape is
+    // read, and the library's line is told.
+    Write (QStringLiteral ("broken.mtl"), QByteArray ("newmtl a\nNs zz\nKd 1 0 0\n"));
+    Write (QStringLiteral ("mtl.obj"), QByteArray ("mtllib broken.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl a\nf 1 2 3\n"));
+    const TornavellTest::Result aMtl = Convert ({ QStringLiteral ("-i"), QStringLiteral ("mtl.obj") });
+    EXPECT_EQ (aMtl.myStatus, 0) << Text (aMtl);
+    EXPECT_TRUE (aMtl.myErr.contains (QStringLiteral ("broken.mtl, line 2: \"ns\" expects a number there"))) << Text (aMtl);
 }
 
 // A SolidWorks assembly whose second component's file is missing: the

@@ -69,7 +69,7 @@ inline std::string BrokenRecord (P21RM_RecordScanner::Result theResult, const ch
     aText += theFileBegin ? ": " : "";
     return aText + (theResult == P21RM_RecordScanner::Result_Malformed
                         ? "its parameter list does not close: expected balanced parentheses and closed strings before the ';')"
-                        : "expected a record \"#number = TYPE (...);\"; the text up to the next ';' is skipped)");
+                        : "expected a record \"#number = TYPE (...);\")");
 }
 
 //! Fills an unknown entity made for a record: its parameters as they stand.
