@@ -109,6 +109,12 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
         }
         return aPos < 0 ? QByteArray() : aBytes.replace (aPos, static_cast<int> (std::strlen (theFrom)), theTo);
     };
+    // A native file, as the converter writes it.
+    ASSERT_EQ (Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("brep/face1.brep")), QStringLiteral ("-e"),
+                          QStringLiteral ("whole.xml") })
+                   .myStatus,
+               0);
+    const QByteArray aNative = TornavellCli_MessagesTest_ReadBytes (Path (QStringLiteral ("whole.xml")));
     const struct { const char* myName; QByteArray myBytes; const char* myWhat; const char* myWhere; } THE_CASES[] = {
         { "bad.step", aBroken ("step/screw.step", "CARTESIAN_POINT('',(", "CARTESIAN_POINT('',(((", 5), "Failed to parse entity: 28 ",
           "at byte \\d+ of the file: its parameter list does not close" },
@@ -122,6 +128,10 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
         { "cut.igs", Cut ("iges/OCC8842_cone_CATIA.igs", 0.4), "The file ends at byte ", "ends at byte \\d+ before its Terminate record" },
         { "bad.wrl", aBroken ("vrml/HelloWorld.wrl", "Shape {", "%Shape {", 0), "VRML: unexpected character '%' passed over",
           "at byte \\d+ \\(line 56\\): expected a node" },
+        { "cut.wrl", Cut ("vrml/HelloWorld.wrl", 0.75), "VRML: the file ends at byte ",
+          "inside a node, a list or a string opened at byte \\d+ \\(line \\d+\\)" },
+        { "cut.xml", aNative.left (aNative.size() * 2 / 5), "The native XML file is refused: ",
+          "it ends at byte \\d+ with \\d+ element\\(s\\) still open: expected their end tags" },
         { "cut.dae", Cut ("dae/duck.dae", 0.5), "Collada: a <float_array> element", "\\(at byte \\d+, line \\d+\\)" },
         { "cut.fbx", Cut ("fbx/box.fbx", 0.5), "FBX: the file ends without its footer", "at byte \\d+" },
         { "cut.3dm", Cut ("3dm/v5_teacup.3dm", 0.5), "3dm file: a chunk runs past its parent", "at byte \\d+" },
