@@ -134,6 +134,9 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
           "it ends at byte \\d+ with \\d+ element\\(s\\) still open: expected their end tags" },
         { "cut.dae", Cut ("dae/duck.dae", 0.5), "Collada: a <float_array> element", "\\(at byte \\d+, line \\d+\\)" },
         { "cut.fbx", Cut ("fbx/box.fbx", 0.5), "FBX: the file ends without its footer", "at byte \\d+" },
+        { "cut.sat", Cut ("sat/prism.sat", 0.45), "The ACIS data ends without its end marker",
+          "after record \\d+ \\(\\w+\\)\\); \\d+ records were read" },
+        { "cut.x_t", Cut ("xt/native-rgb-box.x_t", 0.5), "XT data cannot be read: ", "from byte \\d+ .*\\(reading stopped at byte \\d+\\)" },
         { "cut.3dm", Cut ("3dm/v5_teacup.3dm", 0.5), "3dm file: a chunk runs past its parent", "at byte \\d+" },
         { "cut.jt", Cut ("jt/conrod.jt", 0.33), "TOC entry ", "TOC entry \\d+ \\(offset \\d+, length \\d+\\) does not lie inside the file" },
     };
