@@ -118,6 +118,8 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
     const struct { const char* myName; QByteArray myBytes; const char* myWhat; const char* myWhere; } THE_CASES[] = {
         { "bad.step", aBroken ("step/screw.step", "CARTESIAN_POINT('',(", "CARTESIAN_POINT('',(((", 5), "Failed to parse entity: 28 ",
           "at byte \\d+ of the file: its parameter list does not close" },
+        { "type.step", aBroken ("step/screw.step", "CARTESIAN_POINT('',(", "CARTESIAN_POINT('',('x',", 17), "Entity #40: ",
+          "a parameter is not of the kind its attribute expects \\(a number" },
         { "bad.ifc", aBroken ("ifc/SmallModelIfc2x3.ifc", "IFCCARTESIANPOINT((", "IFCCARTESIANPOINT(((", 3), "Failed to parse entity: 109 ",
           "at byte \\d+ of the file" },
         { "bad.obj", aBroken ("obj/cube_usemtl.obj", "f ", "f 1/x/y ", 2), "OBJ: line 26: a face entry is not a whole number",

@@ -6,6 +6,7 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <P21RM_Driver.hxx>
+#include <P21RM_MalformedParameters.hxx>
 #include <P21RM_ParserHelper.hxx>
 #include <P21RM_RecordScanner.hxx>
 #include <P21Schema_UnknownEntity.hxx>
@@ -548,15 +549,20 @@ bool P21RM_BaseParser::ParseRange()
     // Every number is known now: fill the entities, and let each chunk go
     // once its records are read.
     Base_ProgressScope aFillScope (aScope, 5.f);
+    P21RM_MalformedParameters aMalformed;
     auto aFill = [&] (Chunk& theChunk) {
         for (const Record& aRecord : theChunk.Records) {
             if (aRecord.Driver) {
                 const char* aParameters = theChunk.Parameters.get() + aRecord.Offset;
                 boost::string_view aText (aParameters, aRecord.Length);
                 P21RM_ParserHelper::TakeUnknownReference();
+                P21RM_MalformedParameters::Take();
                 aRecord.Driver->Paste (aText, *aRecord.Entity, aContext, true);
                 if (P21RM_ParserHelper::TakeUnknownReference()) {
                     myModel->KeepParameters (aRecord.Entity.get(), aParameters, aRecord.Length);
+                }
+                if (P21RM_MalformedParameters::Take()) {
+                    aMalformed.Tell (aRecord.Number);
                 }
             }
         }
@@ -575,6 +581,7 @@ bool P21RM_BaseParser::ParseRange()
             aFill (*aChunk);
         }
     }
+    aMalformed.Summarize();
     if (myUnknown && myUnknown->Keeps()) {
         myUnknown->Report();
     }
