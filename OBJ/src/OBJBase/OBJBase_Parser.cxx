@@ -264,6 +264,8 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     std::vector<std::shared_ptr<OBJBase_Object> >                    aNamedList;
     std::string aMaterial = THE_OBJBase_Parser_NoMaterial;
     size_t      aStatementNb = 1, aFaceNb = 1, anAccumulated = 0;
+    size_t      anIncomplete = 0;
+    std::string anIncompleteFirst;
 
     std::unique_ptr<Base_ProgressScope> aScopeA (new Base_ProgressScope (theStatus, 70.f));
     aScopeA->SetRange (0.f, 100.f);
@@ -335,20 +337,23 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
         } else if (aFirst == 'v') {
             const char aSecond = aWord.size() > 1 ? aWord[1] : '\0';
             float      aValues[3] = { 0.f, 0.f, 0.f };
-            if (aSecond == 't') {
-                if (OBJBase_Parser_Floats (anArguments, aValues, 2) < 2) {
-                    VELTO_LOG_DEBUG ("Warning: The data of the texture " << myTexCoords.size() + 1 << " is not complete. line " << aStatementNb);
+            // Values missing or not numbers are read as 0; the first such
+            // statement is told at the end, with how many there were.
+            const auto aCheck = [&] (int theCount, int theNeeded) {
+                if (OBJBase_Parser_Floats (anArguments, aValues, theCount) < theNeeded && anIncomplete++ == 0) {
+                    anIncompleteFirst = "line " + std::to_string (myLineNumber) + ": expected " + std::to_string (theNeeded)
+                                      + (theNeeded == 1 ? " number" : " numbers") + " after \"" + aWord + "\"";
                 }
+            };
+            if (aSecond == 't') {
+                // "vt u", its v optional.
+                aCheck (2, 1);
                 myTexCoords.emplace_back (aValues[0], aValues[1]);
             } else if (aSecond == 'n') {
-                if (OBJBase_Parser_Floats (anArguments, aValues, 3) < 3) {
-                    VELTO_LOG_DEBUG ("Warning: The data of the normal " << myNormals.size() + 1 << " is not complete. line " << aStatementNb);
-                }
+                aCheck (3, 3);
                 myNormals.emplace_back (aValues[0], aValues[1], aValues[2]);
             } else if (aSecond != 'p') {
-                if (OBJBase_Parser_Floats (anArguments, aValues, 3) < 3) {
-                    VELTO_LOG_DEBUG ("Warning: The data of the vertex " << myPoints.size() + 1 << " is not complete. line " << aStatementNb);
-                }
+                aCheck (3, 3);
                 myPoints.emplace_back (aValues[0] * aCoef, aValues[1] * aCoef, aValues[2] * aCoef);
             }
         }
@@ -400,6 +405,10 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     }
     if (myNbNonFinite > 0) {
         VELTO_LOG_WARNING ("OBJ: " << myNbNonFinite << " face(s) using coordinates that are not finite were left out");
+    }
+    if (anIncomplete > 0) {
+        VELTO_LOG_WARNING ("OBJ: " << anIncomplete << " vertex, normal or texture coordinate statement(s) lack numbers, the first on "
+                                   << anIncompleteFirst << "; the missing values are read as 0");
     }
     VELTO_LOG_DEBUG (anAccumulated << " object(s) was imported");
     return true;

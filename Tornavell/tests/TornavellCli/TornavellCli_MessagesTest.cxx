@@ -124,6 +124,8 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
           "at byte \\d+ of the file" },
         { "bad.obj", aBroken ("obj/cube_usemtl.obj", "f ", "f 1/x/y ", 2), "OBJ: line 26: a face entry is not a whole number",
           "line \\d+: .*expected indices" },
+        { "vertex.obj", aBroken ("obj/cube_usemtl.obj", "v ", "v 1 x ", 3), "OBJ: 1 vertex, normal or texture coordinate statement",
+          "the first on line 8: expected 3 numbers after \"v\"" },
         { "bad.stl", aBroken ("stl/triangle.stl", "vertex 1.0", "vertex x.y", 0), "\"x.y\" is not a number",
           "in facet 1, reading stopped at byte \\d+; expected" },
         { "cut.stl", Cut ("stl/Spider_binary.stl", 0.01), "STL: no facet was read: the file ends after", "after \\d+ of \\d+ facets" },

@@ -274,7 +274,7 @@ bool CheckDocument (std::istream& theStream, int theLimit, std::string& theReaso
         // The kernel's parser would fail on it too, but saying only the text
         // it stopped at.
         theReason = anEnd + " with " + std::to_string (aNesting.Depth())
-                  + " element(s) still open: expected their end tags (the file may be cut short)";
+                  + " element(s) still open: expected their end tags (the file may be cut short, or a tag or a quote in it broken)";
         isOk = false;
     }
     theStream.clear();
