@@ -153,6 +153,7 @@ bool ACISBase_Parser::Parse (std::istream& theStream, const Base_ProgressStatus&
     myRecordEnded   = false;
     myEndMarker       = false;
     myRecordsRead     = 0;
+    myLastRead.clear();
     myNbSubTypesShort = 0;
     if (!theStream.good()) {
         VELTO_LOG_ERROR ("The ACIS data cannot be read: the input stream is not readable");
@@ -287,7 +288,9 @@ bool ACISBase_Parser::ReadRecords (std::istream& theStream, const Base_ProgressS
         return true;
     }
     if (isOk && !myEndMarker) {
-        VELTO_LOG_WARNING ("The ACIS data ends without its end marker; " << myRecordsRead << " records were read");
+        VELTO_LOG_WARNING ("The ACIS data ends without its end marker (expected \"End-of-ACIS-data\" or \"End-of-ASM-data\""
+                           << (myLastRead.empty() ? std::string() : " after record " + myLastRead) << "); " << myRecordsRead
+                           << " records were read");
     }
     if (myNbDroppedForShared > 0) {
         VELTO_LOG_WARNING ("ACIS data: " << myNbDroppedForShared << " more records name shared objects of records skipped "
@@ -392,6 +395,7 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
     }
     myModel->Bind (aNumber, anEntity);
     ++myRecordsRead;
+    myLastRead = std::to_string (aNumber) + " (" + aFullName + ")";
     return true;
 }
 

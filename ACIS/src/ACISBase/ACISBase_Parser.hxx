@@ -154,6 +154,7 @@ private:
     long long   myNbSubTypesShort;
     int         myRecordNumber;  //!< the record being read, for messages
     std::string myRecordType;
+    std::string myLastRead;      //!< "number (type)" of the last record read, for messages
 };
 
 } // namespace internal

@@ -259,6 +259,15 @@ private:
         return false;
     }
 
+    //! Where a failure lies, told after the failure's own text (counted
+    //! once, on failure only).
+    std::string at (size_t thePos) const
+    {
+        const size_t aPos = std::min (thePos, myText.size());
+        return " (at byte " + std::to_string (aPos) + ", line "
+             + std::to_string (1 + std::count (myText.begin(), myText.begin() + aPos, '\n')) + ")";
+    }
+
     bool listFails (const Frame& theFrame, Text theFound)
     {
         std::string aWhat = "a <" + std::string (theFrame.myName) + "> element";
@@ -363,13 +372,14 @@ bool Scanner::Run (std::string& theMended, std::string& theError)
             isOk = startTag (aPos);
         }
         if (!isOk) {
-            theError = myError;
+            theError = myError + (myError.find (" at byte ") == std::string::npos ? at (aLess) : std::string());
             return false;
         }
     }
     if (!myFrames.empty() && IsList (myFrames.back().myKind)) {
+        // The list's content starts there and runs to the end.
         listFails (myFrames.back(), "the file's end");
-        theError = myError;
+        theError = myError + at (myFrames.back().myContent);
         return false;
     }
     if (!checkAccessors() || !checkNodes()) {

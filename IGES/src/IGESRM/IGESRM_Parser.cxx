@@ -163,6 +163,7 @@ bool IGESRM_Parser::Parse (const Base_UTF16String& thePath)
     }
     Base_IFStream aFile (thePath, true);
     if (!aFile.IsOpen() || !aFile.MMapData()) {
+        VELTO_LOG_ERROR ("IGES: the file cannot be opened or mapped into memory (is it empty?)");
         return false;
     }
     return Parse (aFile.MMapData(), aFile.MMapSize());
@@ -248,6 +249,7 @@ IGESRM_Parser::Record IGESRM_Parser::RecordAt (const char* p)
 bool IGESRM_Parser::ParseHeader()
 {
     if (!myCursor) {
+        VELTO_LOG_ERROR ("IGES: there is no data to read");
         return false;
     }
     StringType aGlobal;
@@ -264,6 +266,8 @@ bool IGESRM_Parser::ParseHeader()
             return true;
         }
         if (aSection == 'T') {
+            VELTO_LOG_ERROR ("IGES: the Terminate record (T in column 73) at byte " << static_cast<unsigned long> (myCursor - myDataBegin)
+                             << " comes before any Directory Entry record (D in column 73): the file holds no entity");
             return false;
         }
         if (aSection == 'G') {
@@ -273,6 +277,9 @@ bool IGESRM_Parser::ParseHeader()
         }
         myCursor = aRecord.Next;
     }
+    VELTO_LOG_ERROR ("IGES: none of the " << static_cast<unsigned long> (myDataEnd - myDataBegin)
+                     << " bytes of the file is a Directory Entry record (D in column 73 of an 80-column record): expected the "
+                     << "Start (S), Global (G) and Directory Entry (D) sections in that order");
     return false;
 }
 
@@ -290,7 +297,8 @@ bool IGESRM_Parser::ParseDirectoryEntry()
             break;
         }
         if (aFirst.Next >= myDataEnd) {
-            VELTO_LOG_WARNING ("The file ends inside its Directory Entry section: the last, incomplete entry is dropped");
+            VELTO_LOG_WARNING ("The file ends inside its Directory Entry section at byte " << static_cast<unsigned long> (myDataEnd - myDataBegin)
+                               << ": the last, incomplete entry (expected two records) is dropped");
             myCursor = myDataEnd;
             break;
         }
@@ -414,7 +422,8 @@ bool IGESRM_Parser::ParseParameterData()
         aPrevious = anIndex;
         myCursor = aRecord.Next;
     }
-    VELTO_LOG_WARNING ("The file ends before its Terminate record; it may be truncated. What could be read is kept");
+    VELTO_LOG_WARNING ("The file ends at byte " << static_cast<unsigned long> (myDataEnd - myDataBegin)
+                       << " before its Terminate record (T in column 73); it may be truncated. What could be read is kept");
     return true;
 }
 

@@ -172,13 +172,13 @@ TEST (IGESReader_ParserTest, DamagedFiles)
     const std::string aGood = GoodFile();
     const BadCase THE_CASES[] = {
         { "good", aGood, true, 3, 0, "" },
-        { "empty", "", false, 0, 0, "" },
-        { "garbage", "\x01\x02 this is no IGES file at all\n\xff\xfe", false, 0, 1, "80 characters" },
-        { "no directory", CutAfter (aGood, "     110", 0) + IGESTest::FileBuilder::Record ("", 'T', 1) + "\n", false, 0, 0, "" },
-        { "global only", CutAfter (aGood, "     110", 0), false, 0, 0, "" },
+        { "empty", "", false, 0, 1, "none of the 0 bytes of the file is a Directory Entry record" },
+        { "garbage", "\x01\x02 this is no IGES file at all\n\xff\xfe", false, 0, 2, "80 characters" },
+        { "no directory", CutAfter (aGood, "     110", 0) + IGESTest::FileBuilder::Record ("", 'T', 1) + "\n", false, 0, 1, "the Terminate record (T in column 73) at byte 243 comes before any Directory Entry record" },
+        { "global only", CutAfter (aGood, "     110", 0), false, 0, 1, "none of the 243 bytes of the file is a Directory Entry record" },
         { "cut inside a pair", CutAfter (aGood, "D      5\n", 9), true, 2, 2, "Directory Entry section" },
         { "odd directory", Replace (aGood, "D      6\n", "P      6\n"), true, 2, 1, "odd number" },
-        { "cut in the data", CutAfter (aGood, "P      2", 9), true, 3, 1, "Terminate" },
+        { "cut in the data", CutAfter (aGood, "P      2", 9), true, 3, 1, "before its Terminate" },
         { "cut mid-record", CutAfter (aGood, "P      2", 0), true, 3, 2, "Terminate" },
         { "no terminate", aGood.substr (0, aGood.find ("S      1G")), true, 3, 1, "Terminate" },
         { "numbering", Replace (aGood, "D      3", "D      9"), true, 3, 1, "sequence numbers" },

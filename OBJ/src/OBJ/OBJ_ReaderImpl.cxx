@@ -37,9 +37,10 @@ bool OBJ_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         }
         return isParsed;
     } catch (const std::invalid_argument&) {
-        VELTO_LOG_ERROR ("OBJ: a face entry is not a whole number; reading stopped");
+        VELTO_LOG_ERROR ("OBJ: line " << aParser.LineNumber()
+                                      << ": a face entry is not a whole number (expected indices as v, v/vt, v//vn or v/vt/vn); reading stopped");
     } catch (const std::out_of_range&) {
-        VELTO_LOG_ERROR ("OBJ: a face entry does not fit in 32 bits; reading stopped");
+        VELTO_LOG_ERROR ("OBJ: line " << aParser.LineNumber() << ": a face entry does not fit in 32 bits; reading stopped");
     }
     return false;
 }

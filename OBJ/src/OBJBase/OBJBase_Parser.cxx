@@ -164,6 +164,7 @@ OBJBase_Parser::OBJBase_Parser (std::istream& theStream, const Base_UTF16String&
 : myStream (theStream),
   myBaseDirectory (theBaseDirectory),
   myNbNonFinite (0),
+  myLineNumber (0),
   myIsBOMChecked (false)
 {
     myTextures.SetTextureDirectory (Base_UTF16String ("Textures/"));
@@ -175,6 +176,7 @@ OBJBase_Parser::~OBJBase_Parser()
 bool OBJBase_Parser::ReadStatement (std::string& theWord, std::string& theArguments)
 {
     while (std::getline (myStream, myLine)) {
+        ++myLineNumber;
         if (!myIsBOMChecked) {
             myIsBOMChecked = true;
             // A byte-order mark would spoil the first statement.
@@ -262,6 +264,8 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     std::vector<std::shared_ptr<OBJBase_Object> >                    aNamedList;
     std::string aMaterial = THE_OBJBase_Parser_NoMaterial;
     size_t      aStatementNb = 1, aFaceNb = 1, anAccumulated = 0;
+    size_t      anIncomplete = 0;
+    std::string anIncompleteFirst;
 
     std::unique_ptr<Base_ProgressScope> aScopeA (new Base_ProgressScope (theStatus, 70.f));
     aScopeA->SetRange (0.f, 100.f);
@@ -333,20 +337,23 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
         } else if (aFirst == 'v') {
             const char aSecond = aWord.size() > 1 ? aWord[1] : '\0';
             float      aValues[3] = { 0.f, 0.f, 0.f };
-            if (aSecond == 't') {
-                if (OBJBase_Parser_Floats (anArguments, aValues, 2) < 2) {
-                    VELTO_LOG_DEBUG ("Warning: The data of the texture " << myTexCoords.size() + 1 << " is not complete. line " << aStatementNb);
+            // Values missing or not numbers are read as 0; the first such
+            // statement is told at the end, with how many there were.
+            const auto aCheck = [&] (int theCount, int theNeeded) {
+                if (OBJBase_Parser_Floats (anArguments, aValues, theCount) < theNeeded && anIncomplete++ == 0) {
+                    anIncompleteFirst = "line " + std::to_string (myLineNumber) + ": expected " + std::to_string (theNeeded)
+                                      + (theNeeded == 1 ? " number" : " numbers") + " after \"" + aWord + "\"";
                 }
+            };
+            if (aSecond == 't') {
+                // "vt u", its v optional.
+                aCheck (2, 1);
                 myTexCoords.emplace_back (aValues[0], aValues[1]);
             } else if (aSecond == 'n') {
-                if (OBJBase_Parser_Floats (anArguments, aValues, 3) < 3) {
-                    VELTO_LOG_DEBUG ("Warning: The data of the normal " << myNormals.size() + 1 << " is not complete. line " << aStatementNb);
-                }
+                aCheck (3, 3);
                 myNormals.emplace_back (aValues[0], aValues[1], aValues[2]);
             } else if (aSecond != 'p') {
-                if (OBJBase_Parser_Floats (anArguments, aValues, 3) < 3) {
-                    VELTO_LOG_DEBUG ("Warning: The data of the vertex " << myPoints.size() + 1 << " is not complete. line " << aStatementNb);
-                }
+                aCheck (3, 3);
                 myPoints.emplace_back (aValues[0] * aCoef, aValues[1] * aCoef, aValues[2] * aCoef);
             }
         }
@@ -398,6 +405,10 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     }
     if (myNbNonFinite > 0) {
         VELTO_LOG_WARNING ("OBJ: " << myNbNonFinite << " face(s) using coordinates that are not finite were left out");
+    }
+    if (anIncomplete > 0) {
+        VELTO_LOG_WARNING ("OBJ: " << anIncomplete << " vertex, normal or texture coordinate statement(s) lack numbers, the first on "
+                                   << anIncompleteFirst << "; the missing values are read as 0");
     }
     VELTO_LOG_DEBUG (anAccumulated << " object(s) was imported");
     return true;
@@ -529,15 +540,12 @@ void OBJBase_Parser::ParseMtllibData (const std::string& theArguments)
 bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
 {
     Base_IFStream aFile (thePath, false);
-    if (!aFile.IsOpen()) {
-        VELTO_LOG_DEBUG ("Cannot open to read: " << thePath);
+    if (!aFile.IsOpen() || aFile.Stream().fail()) {
+        VELTO_LOG_WARNING ("OBJ: the material library " << thePath << " cannot be opened; its materials are left out");
         return false;
     }
     VELTO_LOG_DEBUG ("Load: " << thePath);
     std::istream& aStream = aFile.Stream();
-    if (aStream.fail()) {
-        return false;
-    }
 
     ModelData_MaterialObject aMaterial;
     ModelData_Appearance     anAppearance;
@@ -545,7 +553,9 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
     std::string              aLine, aWord, anArguments;
     bool                     isFirst = true;
     bool                     isGood  = true;
+    size_t                   aLineNumber = 0;
     while (isGood && std::getline (aStream, aLine)) {
+        ++aLineNumber;
         if (isFirst) {
             isFirst = false;
             if (aLine.compare (0, 3, "\xEF\xBB\xBF") == 0) {
@@ -686,6 +696,10 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
         default:
             break;
         }
+    }
+    if (!isGood) {
+        VELTO_LOG_WARNING ("OBJ: material library " << thePath << ", line " << aLineNumber << ": \"" << aWord
+                                                     << "\" expects a number there; the rest of the library is not read");
     }
     VELTO_LOG_DEBUG ("Loaded " << myMaterials.size() - aSize << " material(s).");
     return true;

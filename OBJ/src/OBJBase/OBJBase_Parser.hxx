@@ -70,6 +70,9 @@ public:
                              const std::vector<std::string>& theSubFolders,
                              Base_UTF16String& thePath);
 
+    //! The line of the statement read last (from 1; 0 before the first).
+    size_t LineNumber() const { return myLineNumber; }
+
     //! Materials by name as read from the libraries.
     const std::unordered_map<std::string, ModelData_Appearance>& Materials() const { return myMaterials; }
 
@@ -95,6 +98,7 @@ private:
     ModelData_FileTextureRepository                       myTextures;
     std::string                                           myLine;
     size_t                                                myNbNonFinite;
+    size_t                                                myLineNumber;
     bool                                                  myIsBOMChecked;
 };
 

@@ -141,12 +141,20 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
     thePoints.reserve (thePoints.size() + 3 * (RemainingBytes (theStream) / 120));
 
     double aCoords[9];
+    size_t aNbFacets = 0;
     while (ReadWord (*aBuffer, myWord)) {
         if (myWord.find ("endsolid") != std::string::npos) {
             ReadLine (*aBuffer, myLine);
             return true;
         }
+        ++aNbFacets;
         if (!ParseTriangle (*aBuffer, aCoords)) {
+            // Where: the facet, and the byte the reading stopped at when the
+            // stream can tell.
+            const std::streamoff aByte = aBuffer->pubseekoff (0, std::ios::cur, std::ios::in);
+            myError += " (in facet " + std::to_string (aNbFacets)
+                     + (aByte >= 0 ? ", reading stopped at byte " + std::to_string (static_cast<long long> (aByte)) : std::string())
+                     + "; expected \"facet normal\", three numbers, \"outer loop\", three vertices of three numbers each, \"endloop\" and \"endfacet\")";
             theStream.setstate (std::ios::failbit);
             return false;
         }

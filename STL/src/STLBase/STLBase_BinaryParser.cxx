@@ -45,6 +45,8 @@ bool STLBase_BinaryParser::ParseTriangles (std::istream& theStream,
     unsigned int                aCount     = 0;
     std::memcpy (&aCount, aHead + 80, 4);
     aConverter.Convert (aCount);
+    // Where the facets start, for a report of where they end.
+    const std::streamoff aFacetsStart = theStream.tellg();
 
     // The declared count is only a claim: a few bytes may ask for gigabytes.
     const size_t aPossible = RemainingBytes (theStream) / THE_STLBase_BinaryParser_RecordSize;
@@ -74,6 +76,14 @@ bool STLBase_BinaryParser::ParseTriangles (std::istream& theStream,
         aDone += aRead;
         if (aRead < aNb) {
             myError = "the file ends after " + std::to_string (aDone) + " of " + std::to_string (aCount) + " facets";
+            if (aFacetsStart >= 0) {
+                const size_t aStart = static_cast<size_t> (aFacetsStart);
+                myError += " (at byte "
+                         + std::to_string (aStart + aDone * THE_STLBase_BinaryParser_RecordSize
+                                           + static_cast<size_t> (theStream.gcount()) % THE_STLBase_BinaryParser_RecordSize)
+                         + "; its facet count asks for " + std::to_string (aStart + size_t (aCount) * THE_STLBase_BinaryParser_RecordSize)
+                         + ")";
+            }
             return false;
         }
     }

@@ -6,13 +6,16 @@
 #include <Base_Settings.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyRepresentationImpl.hxx>
 #include <ModelData_PolyShapeList.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 #include <TornavellCli_UIProxy.hxx>
+#include <Tornavell_ContentFormat.hxx>
 #include <TornavellLib_Application.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_FileData.hxx>
@@ -72,115 +75,6 @@ const Tornavell_DocumentImpl_Unread THE_UNREAD[] = {
     { "gltf", "glTF files are not read; the converter writes glTF only" },
 };
 
-//! The first bytes of a file, as far as the checks below look.
-struct Tornavell_DocumentImpl_Head
-{
-    QByteArray myBytes;
-
-    bool StartsWith (const char* theText, size_t theSize) const
-    {
-        return static_cast<size_t> (myBytes.size()) >= theSize && std::memcmp (myBytes.constData(), theText, theSize) == 0;
-    }
-    bool StartsWith (const char* theText) const { return StartsWith (theText, std::strlen (theText)); }
-    bool Holds (const char* theText) const { return myBytes.contains (theText); }
-    //! The text after blanks and a UTF-8 byte order mark.
-    QByteArray Text() const
-    {
-        QByteArray aText = myBytes.startsWith ("\xEF\xBB\xBF") ? myBytes.mid (3) : myBytes;
-        return aText.trimmed();
-    }
-};
-
-bool Tornavell_DocumentImpl_IsP21 (const Tornavell_DocumentImpl_Head& theHead)
-{
-    return theHead.Text().startsWith ("ISO-10303-21;");
-}
-
-bool Tornavell_DocumentImpl_IsIFC (const Tornavell_DocumentImpl_Head& theHead)
-{
-    const QByteArray aText = theHead.Text().toUpper();
-    const int aSchema = aText.indexOf ("FILE_SCHEMA");
-    return Tornavell_DocumentImpl_IsP21 (theHead) && aSchema >= 0 && aText.indexOf ("'IFC", aSchema) > aSchema
-           && aText.indexOf ("'IFC", aSchema) < aSchema + 40;
-}
-
-bool Tornavell_DocumentImpl_IsXml (const Tornavell_DocumentImpl_Head& theHead, const char* theRoot)
-{
-    const QByteArray aText = theHead.Text();
-    return aText.startsWith ('<') && aText.contains (theRoot);
-}
-
-bool Tornavell_DocumentImpl_IsDXF (const Tornavell_DocumentImpl_Head& theHead)
-{
-    if (theHead.StartsWith ("AutoCAD Binary DXF")) {
-        return true;
-    }
-    // A text DXF file begins with the group code 0 and "SECTION" (or a
-    // comment, code 999).
-    const QList<QByteArray> aLines = theHead.Text().split ('\n');
-    return aLines.size() >= 2 && (aLines[0].trimmed() == "0" || aLines[0].trimmed() == "999")
-           && (aLines[1].trimmed() == "SECTION" || aLines[0].trimmed() == "999");
-}
-
-bool Tornavell_DocumentImpl_IsIGES (const Tornavell_DocumentImpl_Head& theHead)
-{
-    // The start section's first line: 80 columns, S in column 73.
-    const int anEnd = theHead.myBytes.indexOf ('\n');
-    const QByteArray aLine = theHead.myBytes.left (anEnd < 0 ? theHead.myBytes.size() : anEnd);
-    return aLine.size() >= 80 && aLine[72] == 'S' && aLine.mid (73, 7).trimmed() == "1";
-}
-
-//! The format the content of a file shows by its first bytes, named as its
-//! importer names it; empty when the content says nothing certain (OBJ,
-//! STL, SAT text and damaged files among them).
-struct Tornavell_DocumentImpl_Signature
-{
-    const char* myFormat;
-    bool (*myTest) (const Tornavell_DocumentImpl_Head&);
-};
-
-const Tornavell_DocumentImpl_Signature THE_SIGNATURES[] = {
-    { "IFC", Tornavell_DocumentImpl_IsIFC },
-    { "STEP", [] (const Tornavell_DocumentImpl_Head& theHead) { return Tornavell_DocumentImpl_IsP21 (theHead) && !Tornavell_DocumentImpl_IsIFC (theHead); } },
-    { "IGES", Tornavell_DocumentImpl_IsIGES },
-    { "FBX", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("Kaydara FBX Binary") || theHead.Text().startsWith ("; FBX "); } },
-    { "JT", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("Version ") && theHead.myBytes.size() > 8 && theHead.myBytes[8] >= '0' && theHead.myBytes[8] <= '9'; } },
-    { "Rhino", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("3D Geometry File Format "); } },
-    { "ACIS", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("ACIS BinaryFile"); } },
-    { "Parasolid", [] (const Tornavell_DocumentImpl_Head& theHead) {
-          // The transmit header, or its short form ("T51 : TRANSMIT FILE"
-          // in text, after "PS" and zeros in neutral binary).
-          const QByteArray aStart = theHead.myBytes.left (256);
-          return aStart.contains ("**ABCDEFGHIJKLMNOPQRSTUVWXYZ") || aStart.contains (": TRANSMIT FILE");
-      } },
-    { "SolidWorks", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8); } },
-    { "BRep", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.Text().startsWith ("DBRep_DrawableShape") || theHead.Text().startsWith ("CASCADE Topology V"); } },
-    { "VRML", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("#VRML"); } },
-    { "Collada", [] (const Tornavell_DocumentImpl_Head& theHead) { return Tornavell_DocumentImpl_IsXml (theHead, "<COLLADA"); } },
-    { "X3D", [] (const Tornavell_DocumentImpl_Head& theHead) { return Tornavell_DocumentImpl_IsXml (theHead, "<X3D"); } },
-    { "CAD Tornavell native", [] (const Tornavell_DocumentImpl_Head& theHead) { return Tornavell_DocumentImpl_IsXml (theHead, "<velto"); } },
-    { "DXF", Tornavell_DocumentImpl_IsDXF },
-    { "glTF", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("glTF"); } },
-    { "PNG", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("\x89PNG", 4); } },
-    { "JPEG", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("\xFF\xD8\xFF", 3); } },
-    { "PDF", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("%PDF-"); } },
-};
-
-QString Tornavell_DocumentImpl_ContentFormat (const QString& thePath)
-{
-    QFile aFile (thePath);
-    if (!aFile.open (QIODevice::ReadOnly)) {
-        return QString();
-    }
-    const Tornavell_DocumentImpl_Head aHead { aFile.read (4096) };
-    for (const Tornavell_DocumentImpl_Signature& aSignature : THE_SIGNATURES) {
-        if (aSignature.myTest (aHead)) {
-            return QLatin1String (aSignature.myFormat);
-        }
-    }
-    return QString();
-}
-
 //! What the roots hold: whether anything at all (an assembly, product
 //! structure even of parts without geometry, or a part with a body or a
 //! mesh), and the parts without geometry, each once.
@@ -198,13 +92,12 @@ public:
     void operator() (const ModelData_Part& thePart) override
     {
         ++myNbParts;
-        const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
-        bool hasGeometry = !aBRep.IsNull() && aBRep.Get().Size() > 0;
-        if (!hasGeometry) {
-            PolyFinder aPolys;
-            thePart.Accept (aPolys);
-            hasGeometry = aPolys.myIsFound;
-        }
+        // Pending providers count as geometry: running them here would
+        // convert every body of an import-only run; an export that finds
+        // them empty says so itself.
+        PresenceFinder aFinder;
+        thePart.Accept (aFinder);
+        const bool hasGeometry = aFinder.myIsFound;
         myIsFound = myIsFound || hasGeometry;
         if (!hasGeometry) {
             const std::string aName = thePart.Name().ToUTF8().Data();
@@ -232,13 +125,19 @@ public:
     }
 
 private:
-    struct PolyFinder : public ModelData_Part::VoidRepresentationVisitor
+    struct PresenceFinder : public ModelData_Part::RepresentationVisitor
     {
+        void operator() (const ModelData_BRepRepresentation& theRep) override
+        {
+            const internal::ModelData_BRepRepresentationImpl* anImpl = theRep.Impl();
+            myIsFound = myIsFound
+                     || (anImpl && (anImpl->HasProviders() || (anImpl->HasShape() && theRep.Get().Size() > 0)));
+        }
         void operator() (const ModelData_PolyRepresentation& theRep) override
         {
-            myIsFound = myIsFound || theRep.Get().Size() > 0;
+            internal::ModelData_PolyRepresentationImpl* anImpl = theRep.Impl();
+            myIsFound = myIsFound || (anImpl && (anImpl->HasProviders() || (anImpl->HasNodes() && anImpl->Get (false).Size() > 0)));
         }
-        using ModelData_Part::VoidRepresentationVisitor::operator();
 
         bool myIsFound = false;
     };
@@ -316,7 +215,7 @@ bool DocumentImpl::Import (const QString& thePath)
     if (anInfo.isFile()) {
         // Content of another format than the extension says is refused
         // before its reader takes it for damage of its own format.
-        const QString aContent = Tornavell_DocumentImpl_ContentFormat (thePath);
+        const QString aContent = Tornavell_ContentFormat::OfFile (thePath);
         if (!aContent.isEmpty() && aContent != aFormat) {
             VELTO_LOG_WARNING ("The content of " << aName << " is that of a " << aContent.toStdString() << " file, while its extension says "
                                                  << aFormat.toStdString());

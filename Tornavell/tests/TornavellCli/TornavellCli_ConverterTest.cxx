@@ -182,8 +182,8 @@ TEST_F (TornavellCli_ConverterTest, FailedImportsSayWhy)
     QByteArray aStl (80, ' ');
     aStl.append (QByteArray ("\x03\x00\x00\x00", 4)).append (QByteArray (50, '\0'));
     const struct { const char* myName; QByteArray myContent; const char* myReason; } THE_CASES[] = {
-        { "bad.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 99999999999\n", "OBJ: a face entry does not fit in 32 bits; reading stopped" },
-        { "bad.stl", aStl, "STL: no facet was read: the file ends after 1 of 3 facets" },
+        { "bad.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 99999999999\n", "OBJ: line 4: a face entry does not fit in 32 bits; reading stopped" },
+        { "bad.stl", aStl, "STL: no facet was read: the file ends after 1 of 3 facets (at byte 134; its facet count asks for 234)" },
         { "bad.stp", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n#1=CARTESIAN_POINT('',(0.,0.,0.);\nENDSEC;\nEND-ISO-10303-21;\n",
           "No STEP record could be read" },
         { "bad.igs", "short start line S1\nshort global G1\n", "IGES records should be 80 characters long" },

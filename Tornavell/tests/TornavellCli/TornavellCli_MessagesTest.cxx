@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <sys/stat.h>
+
+#include <cstring>
 
 #include <memory>
 
@@ -89,6 +93,79 @@ TEST_F (TornavellCli_MessagesTest, PartialReadsTellTheirRecords)
                                                     QStringLiteral ("-e"), QStringLiteral ("clean.xml") });
     EXPECT_EQ (aClean.myStatus, 0) << Text (aClean);
     EXPECT_TRUE (aClean.myErr.isEmpty()) << Text (aClean);
+}
+
+// One damaged copy per format, made here from a shared file (a broken
+// record or a cut at a known place): the console names what failed and
+// where, by a number (byte, line, facet, segment offset).
+TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
+{
+    //! theFile with the theNth (from 0) theFrom replaced by theTo.
+    const auto aBroken = [] (const char* theFile, const char* theFrom, const char* theTo, int theNth) {
+        QByteArray aBytes = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (theFile)));
+        int aPos = -1;
+        for (int i = 0; i <= theNth; ++i) {
+            aPos = aBytes.indexOf (theFrom, aPos + 1);
+        }
+        return aPos < 0 ? QByteArray() : aBytes.replace (aPos, static_cast<int> (std::strlen (theFrom)), theTo);
+    };
+    // A native file, as the converter writes it.
+    ASSERT_EQ (Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("brep/face1.brep")), QStringLiteral ("-e"),
+                          QStringLiteral ("whole.xml") })
+                   .myStatus,
+               0);
+    const QByteArray aNative = TornavellCli_MessagesTest_ReadBytes (Path (QStringLiteral ("whole.xml")));
+    const struct { const char* myName; QByteArray myBytes; const char* myWhat; const char* myWhere; } THE_CASES[] = {
+        { "bad.step", aBroken ("step/screw.step", "CARTESIAN_POINT('',(", "CARTESIAN_POINT('',(((", 5), "Failed to parse entity: 28 ",
+          "at byte \\d+ of the file: its parameter list does not close" },
+        { "type.step", aBroken ("step/screw.step", "CARTESIAN_POINT('',(", "CARTESIAN_POINT('',('x',", 17), "Entity #40: ",
+          "a parameter is not of the kind its attribute expects \\(a number" },
+        { "bad.ifc", aBroken ("ifc/SmallModelIfc2x3.ifc", "IFCCARTESIANPOINT((", "IFCCARTESIANPOINT(((", 3), "Failed to parse entity: 109 ",
+          "at byte \\d+ of the file" },
+        { "bad.obj", aBroken ("obj/cube_usemtl.obj", "f ", "f 1/x/y ", 2), "OBJ: line 26: a face entry is not a whole number",
+          "line \\d+: .*expected indices" },
+        { "vertex.obj", aBroken ("obj/cube_usemtl.obj", "v ", "v 1 x ", 3), "OBJ: 1 vertex, normal or texture coordinate statement",
+          "the first on line 8: expected 3 numbers after \"v\"" },
+        { "bad.stl", aBroken ("stl/triangle.stl", "vertex 1.0", "vertex x.y", 0), "\"x.y\" is not a number",
+          "in facet 1, reading stopped at byte \\d+; expected" },
+        { "cut.stl", Cut ("stl/Spider_binary.stl", 0.01), "STL: no facet was read: the file ends after",
+          "after \\d+ of \\d+ facets \\(at byte \\d+; its facet count asks for \\d+\\)" },
+        { "cut.igs", Cut ("iges/OCC8842_cone_CATIA.igs", 0.4), "The file ends at byte ", "ends at byte \\d+ before its Terminate record" },
+        { "bad.wrl", aBroken ("vrml/HelloWorld.wrl", "Shape {", "%Shape {", 0), "VRML: unexpected character '%' passed over",
+          "at byte \\d+ \\(line 56\\): expected a node" },
+        { "cut.wrl", Cut ("vrml/HelloWorld.wrl", 0.75), "VRML: the file ends at byte ",
+          "inside a node, a list or a string opened at byte \\d+ \\(line \\d+\\)" },
+        { "cut.xml", aNative.left (aNative.size() * 2 / 5), "The native XML file is refused: ",
+          "it ends at byte \\d+ with \\d+ element\\(s\\) still open: expected their end tags" },
+        { "cut.dae", Cut ("dae/duck.dae", 0.5), "Collada: a <float_array> element", "\\(at byte \\d+, line \\d+\\)" },
+        { "cut.fbx", Cut ("fbx/box.fbx", 0.5), "FBX: the file ends without its footer", "at byte \\d+" },
+        { "cut.sat", Cut ("sat/prism.sat", 0.45), "The ACIS data ends without its end marker",
+          "after record \\d+ \\(\\w+\\)\\); \\d+ records were read" },
+        { "cut.x_t", Cut ("xt/native-rgb-box.x_t", 0.5), "XT data cannot be read: ", "from byte \\d+ .*\\(reading stopped at byte \\d+\\)" },
+        { "cut.3dm", Cut ("3dm/v5_teacup.3dm", 0.5), "3dm file: a chunk runs past its parent", "at byte \\d+" },
+        { "cut.jt", Cut ("jt/conrod.jt", 0.33), "TOC entry ", "TOC entry \\d+ \\(offset \\d+, length \\d+\\) does not lie inside the file" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        ASSERT_FALSE (aCase.myBytes.isEmpty()) << aCase.myName;
+        Write (QLatin1String (aCase.myName), aCase.myBytes);
+    }
+    for (const auto& aCase : THE_CASES) {
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName) });
+        const QString aText = aResult.myErr;
+        const int aLine = aText.indexOf (QLatin1String (aCase.myWhat));
+        ASSERT_GE (aLine, 0) << aCase.myName << "\n" << Text (aResult);
+        const int anEnd = aText.indexOf (QLatin1Char ('\n'), aLine);
+        const QString aRecord = aText.mid (aLine, anEnd < 0 ? -1 : anEnd - aLine);
+        EXPECT_TRUE (aRecord.contains (QRegularExpression (QLatin1String (aCase.myWhere)))) << aCase.myName << ": " << aRecord.toStdString();
+        EXPECT_TRUE (aText.startsWith (QStringLiteral ("Reading %1").arg (QLatin1String (aCase.myName)))) << Text (aResult);
+    }
+    // An OBJ file's material library read up to a broken line: the shape is
+    // read, and the library's line is told.
+    Write (QStringLiteral ("broken.mtl"), QByteArray ("newmtl a\nNs zz\nKd 1 0 0\n"));
+    Write (QStringLiteral ("mtl.obj"), QByteArray ("mtllib broken.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl a\nf 1 2 3\n"));
+    const TornavellTest::Result aMtl = Convert ({ QStringLiteral ("-i"), QStringLiteral ("mtl.obj") });
+    EXPECT_EQ (aMtl.myStatus, 0) << Text (aMtl);
+    EXPECT_TRUE (aMtl.myErr.contains (QStringLiteral ("broken.mtl, line 2: \"ns\" expects a number there"))) << Text (aMtl);
 }
 
 // A SolidWorks assembly whose second component's file is missing: the
@@ -245,6 +322,10 @@ TEST_F (TornavellCli_MessagesTest, OtherFormatsGiveTheirStatus)
         { "jt/conrod.jt", "conrod.3dm", "JT", "Rhino" },
         { "ifc/SmallModelIfc2x3.ifc", "small.step", "IFC", "STEP" },
         { "3dm/v5_teacup.3dm", "teacup.obj", "Rhino", "OBJ" },
+        // Text formats without a signature, known by their lines.
+        { "obj/box.obj", "box.stl", "OBJ", "STL" },
+        { "stl/Spider_ascii.stl", "spider.obj", "STL", "OBJ" },
+        { "sat/prism.sat", "prism.step", "ACIS", "STEP" },
     };
     for (const auto& aCase : THE_CASES) {
         Write (QLatin1String (aCase.myName), TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (aCase.mySample))));
@@ -270,6 +351,21 @@ TEST_F (TornavellCli_MessagesTest, UnreadFormatsSaySo)
         EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
         EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myReason))) << Text (aResult);
     }
+}
+
+// The check that an import yielded something does not build the bodies a
+// reader left to be built on first read: an import-only run builds none,
+// an export builds them while writing.
+TEST_F (TornavellCli_MessagesTest, ImportsLeaveLazyBodiesUnbuilt)
+{
+    Write (QStringLiteral ("lazy.ttxt"), QByteArray ("lazy a\n"));
+    const TornavellTest::Result anImport = Convert ({ QStringLiteral ("-i"), QStringLiteral ("lazy.ttxt") });
+    EXPECT_EQ (anImport.myStatus, 0) << Text (anImport);
+    EXPECT_TRUE (anImport.myErr.isEmpty()) << Text (anImport);
+    const TornavellTest::Result anExport =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("lazy.ttxt"), QStringLiteral ("-e"), QStringLiteral ("lazy.xml") });
+    EXPECT_EQ (anExport.myStatus, 0) << Text (anExport);
+    EXPECT_TRUE (anExport.myErr.startsWith (QStringLiteral ("Writing lazy.xml:\n  WARNING: The body of a was built"))) << Text (anExport);
 }
 
 // Writers with nothing of their kind to write say so, and a failed output

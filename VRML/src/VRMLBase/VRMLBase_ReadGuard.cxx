@@ -2,7 +2,9 @@
 
 #include <Base_Logger.hxx>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -36,7 +38,14 @@ bool VRMLBase_ReadGuard::PassOverStray (ViewType& theView)
         } else {
             std::snprintf (aText, sizeof (aText), "\\x%02X", aByte);
         }
-        VELTO_LOG_WARNING ("VRML: unexpected character '" << aText << "' passed over");
+        std::string aWhere;
+        if (myText && theView.data() >= myText && theView.data() < myText + myTextSize) {
+            const size_t anOffset = static_cast<size_t> (theView.data() - myText);
+            aWhere = " at byte " + std::to_string (anOffset) + " (line "
+                   + std::to_string (1 + std::count (myText, theView.data(), '\n')) + ")";
+        }
+        VELTO_LOG_WARNING ("VRML: unexpected character '" << aText << "' passed over" << aWhere
+                                                         << ": expected a node, a field or a keyword there");
     }
     theView.remove_prefix (1);
     return true;

@@ -31,10 +31,20 @@ public:
     //! on; the first such byte of a text is reported. False at the end of the text.
     bool PassOverStray (ViewType& theView);
 
+    //! The whole text read, so that a report can say at which byte and
+    //! line of it a stray byte lies (views of other texts are not placed).
+    void SetText (const char* theBegin, size_t theSize)
+    {
+        myText     = theBegin;
+        myTextSize = theSize;
+    }
+
 private:
     int  myDepth     = 0;
     bool myHasFailed = false;
     bool myHasStray  = false;
+    const char* myText     = nullptr;
+    size_t      myTextSize = 0;
 };
 
 } // namespace internal

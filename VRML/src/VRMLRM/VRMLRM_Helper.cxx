@@ -13,6 +13,7 @@
 #include <X3DCore_X3DChildNode.hxx>
 #include <X3DGrouping_X3DGroupingNode.hxx>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <unordered_set>
@@ -152,17 +153,21 @@ bool VRMLRM_Helper::MapFile (const std::string& thePath, Base_IFStream& theFile,
         return false;
     }
     theView = theFile.MMapData() ? ViewType (theFile.MMapData(), theFile.MMapSize()) : ViewType();
-    if (EndsInsideBrackets (theView.data(), theView.size())) {
-        VELTO_LOG_WARNING ("VRML: the file ends inside a node, a list or a string: it looks truncated; what it holds up to "
-                           "there is read");
+    size_t anOpening = 0;
+    if (EndsInsideBrackets (theView.data(), theView.size(), anOpening)) {
+        const auto aLine = 1 + std::count (theView.data(), theView.data() + anOpening, '\n');
+        VELTO_LOG_WARNING ("VRML: the file ends at byte " << theView.size() << " inside a node, a list or a string opened at byte "
+                           << anOpening << " (line " << aLine << "): it looks truncated (expected its closing \"}\", \"]\" or '\"'); "
+                           << "what it holds up to there is read");
     }
     return true;
 }
 
-bool VRMLRM_Helper::EndsInsideBrackets (const char* theData, size_t theSize)
+bool VRMLRM_Helper::EndsInsideBrackets (const char* theData, size_t theSize, size_t& theOpening)
 {
     size_t aDepth     = 0;
     bool   isInString = false;
+    size_t aString    = 0;
     for (size_t i = 0; i < theSize; ++i) {
         const char c = theData[i];
         if (isInString) {
@@ -173,15 +178,21 @@ bool VRMLRM_Helper::EndsInsideBrackets (const char* theData, size_t theSize)
             }
         } else if (c == '"') {
             isInString = true;
+            aString    = i;
         } else if (c == '#') {
             while (i < theSize && theData[i] != '\n' && theData[i] != '\r') {
                 ++i;
             }
         } else if (c == '{' || c == '[') {
-            ++aDepth;
+            if (aDepth++ == 0) {
+                theOpening = i;
+            }
         } else if ((c == '}' || c == ']') && aDepth > 0) {
             --aDepth;
         }
+    }
+    if (aDepth == 0 && isInString) {
+        theOpening = aString;
     }
     return aDepth > 0 || isInString;
 }

@@ -66,9 +66,10 @@ public:
     //! it cannot be opened.
     static bool MapFile (const std::string& thePath, Base_IFStream& theFile, ViewType& theView);
 
-    //! True when the text ends inside a string or with a brace or bracket
-    //! left open (comments and strings aside): a file cut short.
-    static bool EndsInsideBrackets (const char* theData, size_t theSize);
+    //! Whether the text ends inside a node or list ("{" or "[" left open,
+    //! comments and strings skipped) or inside a string; theOpening is then
+    //! the byte of the outermost "{", "[" or '"' left open.
+    static bool EndsInsideBrackets (const char* theData, size_t theSize, size_t& theOpening);
 
     //! 2 for a file beginning "#VRML V2.0", 1 for "#VRML V1.0", -1 otherwise
     //! (logged), also when the text after the header line is in another

@@ -33,6 +33,7 @@ VRMLRM_Parser::RootType VRMLRM_Parser::Parse (ViewType& theView)
     VRMLRM_DEFContainer  aDefinitions;
     VRMLRM_ParserContext aContext (myFilePath, aDefinitions);
     aContext.SetTextSize (theView.size());
+    aContext.SetText (theView.data(), theView.size());
     std::unique_ptr<VRMLRM_ProgressStatusHelper> aProgress;
     if (myStatus) {
         aProgress.reset (new VRMLRM_ProgressStatusHelper (*myStatus, theView, 3));

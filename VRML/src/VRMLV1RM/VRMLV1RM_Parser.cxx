@@ -35,6 +35,7 @@ VRMLV1RM_Parser::RootType VRMLV1RM_Parser::Parse (ViewType& theView)
     const RootType         aRoot = make_intrusive<VRMLV1Schema_Group>();
     VRMLV1RM_DEFContainer  aDefinitions;
     VRMLV1RM_ParserContext aContext (myFilePath, aDefinitions);
+    aContext.SetText (theView.data(), theView.size());
     myProgress.reset();
     if (myStatus) {
         myProgress = std::make_shared<VRMLRM_ProgressStatusHelper> (*myStatus, theView, 5);

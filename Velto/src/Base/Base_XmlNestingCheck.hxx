@@ -39,6 +39,9 @@ public:
     //! declaration, say).
     bool HasElement() const { return myHasElement; }
 
+    //! How many elements are open at the end of the text fed so far.
+    int Depth() const { return myDepth; }
+
     //! Whether the text ended inside a declaration as the kernel's parser
     //! reads one (a "[" anywhere in it, even quoted, makes only "]>" end
     //! it), or inside a comment, CDATA section or instruction: the parser

@@ -250,11 +250,14 @@ bool CheckDocument (std::istream& theStream, int theLimit, std::string& theReaso
     Base_XmlNestingCheck aNesting (theLimit);
     char aChunk[65536];
     bool isOk = true;
+    size_t aRead = 0;
     while (isOk && (theStream.read (aChunk, sizeof (aChunk)) || theStream.gcount() > 0)) {
         const size_t aSize = static_cast<size_t> (theStream.gcount());
+        aRead += aSize;
         aMarkup.Feed (aChunk, aSize);
         isOk = aNesting.Feed (aChunk, aSize);
     }
+    const std::string anEnd = "it ends at byte " + std::to_string (aRead);
     if (!isOk) {
         theReason = aNesting.HasBadReference() ? "it holds a character reference the XML parser cannot read"
                                                : "its elements are nested too deeply, or a declaration follows them";
@@ -262,10 +265,16 @@ bool CheckDocument (std::istream& theStream, int theLimit, std::string& theReaso
         theReason = "an element has more than " + std::to_string (Base_XmlMarkupCheck::THE_MAX_ATTRIBUTES) + " attributes";
         isOk      = false;
     } else if (!aMarkup.IsClosed()) {
-        theReason = "it ends inside markup or holds a NUL byte";
+        theReason = anEnd + " inside markup, or holds a NUL byte";
         isOk = false;
     } else if (!aNesting.IsComplete()) {
-        theReason = aNesting.HasElement() ? "it ends inside markup" : "it holds no element";
+        theReason = aNesting.HasElement() ? anEnd + " inside markup" : "it holds no element";
+        isOk = false;
+    } else if (aNesting.Depth() > 0) {
+        // The kernel's parser would fail on it too, but saying only the text
+        // it stopped at.
+        theReason = anEnd + " with " + std::to_string (aNesting.Depth())
+                  + " element(s) still open: expected their end tags (the file may be cut short, or a tag or a quote in it broken)";
         isOk = false;
     }
     theStream.clear();

@@ -6,6 +6,7 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <P21RM_Driver.hxx>
+#include <P21RM_MalformedParameters.hxx>
 #include <P21RM_ParserHelper.hxx>
 #include <P21RM_RecordScanner.hxx>
 #include <P21Schema_UnknownEntity.hxx>
@@ -56,6 +57,21 @@ struct Chunk
     Chunk (const Chunk&) = delete;
     Chunk& operator= (const Chunk&) = delete;
 };
+
+//! The first byte of the file Parse() reads on this thread, so that the
+//! records found broken are placed by their byte in the whole file (the
+//! parser's own range starts at the data section).
+thread_local const char* THE_FILE_BEGIN = nullptr;
+
+//! Where a broken record lies and what it lacks, for its warning.
+inline std::string BrokenRecord (P21RM_RecordScanner::Result theResult, const char* theFileBegin, const char* theRecord)
+{
+    std::string aText = theFileBegin ? " (at byte " + std::to_string (theRecord - theFileBegin) + " of the file" : std::string (" (");
+    aText += theFileBegin ? ": " : "";
+    return aText + (theResult == P21RM_RecordScanner::Result_Malformed
+                        ? "its parameter list does not close: expected balanced parentheses and closed strings before the ';')"
+                        : "expected a record \"#number = TYPE (...);\")");
+}
 
 //! Fills an unknown entity made for a record: its parameters as they stand.
 class UnknownDriver_ : public P21RM_Driver<P21Schema_UnknownEntity>
@@ -161,6 +177,7 @@ bool P21RM_BaseParser::Parse (const char* theData, size_t theSize)
     myIsOpened = true;
     myIsDamaged = false;
     myHasFileStart = false;
+    P21RM_ParserLocal::THE_FILE_BEGIN = theData;
     bool isOk = false;
     if (!ParseHeader()) {
         myIsDamaged = true;
@@ -178,6 +195,7 @@ bool P21RM_BaseParser::Parse (const char* theData, size_t theSize)
     }
     // Nothing that was created points into the data.
     myDataBegin = myDataEnd = nullptr;
+    P21RM_ParserLocal::THE_FILE_BEGIN = nullptr;
     return isOk;
 }
 
@@ -367,6 +385,8 @@ bool P21RM_BaseParser::ParseRange()
     using P21RM_ParserLocal::Record;
 
     const P21RM_ParserContext aContext (myDrivers, myModel.get(), myUnknown.get());
+    // Read here: the chunks are parsed on other threads.
+    const char* aFileBegin = P21RM_ParserLocal::THE_FILE_BEGIN;
     const size_t aDataSize = static_cast<size_t> (myDataEnd - myDataBegin);
     const size_t aNbChunks = (aDataSize + P21RM_ParserLocal::THE_CHUNK_SIZE - 1) / P21RM_ParserLocal::THE_CHUNK_SIZE;
     myModel->Reserve (myModel->Size() + aNbChunks * P21RM_ParserLocal::THE_RECORDS_PER_CHUNK);
@@ -420,6 +440,7 @@ bool P21RM_BaseParser::ParseRange()
             const char* aKeyword = nullptr;
             size_t aKeywordLength = 0;
             char* aStart = anOut;
+            const char* aRecordStart = aScanner.Cursor();
             const P21RM_RecordScanner::Result aResult = aScanner.Next (aNumber, aKeyword, aKeywordLength, anOut);
             if (aResult == P21RM_RecordScanner::Result_End) {
                 break;
@@ -432,11 +453,14 @@ bool P21RM_BaseParser::ParseRange()
                 }
             }
             if (aResult != P21RM_RecordScanner::Result_Record) {
-                VELTO_LOG_WARNING ("Failed to parse entity: " << static_cast<unsigned long> (aNumber));
+                VELTO_LOG_WARNING ("Failed to parse entity: " << static_cast<unsigned long> (aNumber)
+                                   << P21RM_ParserLocal::BrokenRecord (aResult, aFileBegin, aRecordStart));
                 myIsDamaged = true;
                 anOut = aStart;
                 if (aResult == P21RM_RecordScanner::Result_Failed && !aScanner.SkipToRecordEnd()) {
-                    VELTO_LOG_ERROR ("Invalid file");
+                    VELTO_LOG_ERROR ("Invalid file: no record end (\");\") follows the text at byte "
+                                     << (aFileBegin ? aRecordStart - aFileBegin : aRecordStart - theChunk->First)
+                                     << (aFileBegin ? " of the file" : " of its piece of the data section") << "; reading stopped there");
                     break;
                 }
                 continue;
@@ -525,15 +549,20 @@ bool P21RM_BaseParser::ParseRange()
     // Every number is known now: fill the entities, and let each chunk go
     // once its records are read.
     Base_ProgressScope aFillScope (aScope, 5.f);
+    P21RM_MalformedParameters aMalformed;
     auto aFill = [&] (Chunk& theChunk) {
         for (const Record& aRecord : theChunk.Records) {
             if (aRecord.Driver) {
                 const char* aParameters = theChunk.Parameters.get() + aRecord.Offset;
                 boost::string_view aText (aParameters, aRecord.Length);
                 P21RM_ParserHelper::TakeUnknownReference();
+                P21RM_MalformedParameters::Take();
                 aRecord.Driver->Paste (aText, *aRecord.Entity, aContext, true);
                 if (P21RM_ParserHelper::TakeUnknownReference()) {
                     myModel->KeepParameters (aRecord.Entity.get(), aParameters, aRecord.Length);
+                }
+                if (P21RM_MalformedParameters::Take()) {
+                    aMalformed.Tell (aRecord.Number);
                 }
             }
         }
@@ -552,6 +581,7 @@ bool P21RM_BaseParser::ParseRange()
             aFill (*aChunk);
         }
     }
+    aMalformed.Summarize();
     if (myUnknown && myUnknown->Keeps()) {
         myUnknown->Report();
     }

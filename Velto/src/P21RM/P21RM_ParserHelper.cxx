@@ -3,6 +3,7 @@
 #include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <P21RM_EnumGrammar.hxx>
+#include <P21RM_MalformedParameters.hxx>
 #include <P21RM_ParserContext.hxx>
 #include <P21RM_RecordScanner.hxx>
 #include <P21RM_ValueEntityDriver.hxx>
@@ -243,6 +244,7 @@ void P21RM_ParserHelper::ParseImpl (boost::string_view& theText, bool& theValue,
         theValue = aValue;
         ConsumeSource (theText, aStop);
     } else {
+        P21RM_MalformedParameters::Note();
         SkipMalformed (theText);
     }
 }
@@ -493,6 +495,7 @@ bool P21RM_ParserHelper::ReadReal (boost::string_view& theText, double& theValue
     std::from_chars_result aResult = std::from_chars (p, anEnd, aValue, std::chars_format::general);
     if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')
      || !IsParameterEnd (aResult.ptr, anEnd)) {
+        P21RM_MalformedParameters::Note();
         SkipMalformed (theText);
         return false;
     }
@@ -534,6 +537,7 @@ void P21RM_ParserHelper::ParseInteger (boost::string_view& theText, int& theValu
     std::from_chars_result aResult = std::from_chars (p, anEnd, aValue);
     if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')
      || !IsParameterEnd (aResult.ptr, anEnd)) {
+        P21RM_MalformedParameters::Note();
         SkipMalformed (theText);
         return;
     }

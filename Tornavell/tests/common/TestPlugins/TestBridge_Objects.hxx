@@ -9,6 +9,7 @@
 
 #include <BaseError_UnexpectedFormat.hxx>
 #include <BaseError_UnsupportedVersion.hxx>
+#include <Base_Logger.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <BridgeFrame_Plugin.hxx>
 #include "TestBridge_Ids.hxx"
@@ -16,6 +17,7 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_Shape.hxx>
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginMesher.hxx>
@@ -42,7 +44,25 @@ inline velto::Base_UTF16String ToUTF16 (const QString& theText)
     return velto::Base_UTF16String (reinterpret_cast<const unsigned short*> (theText.utf16()));
 }
 
-//! Imports "part NAME" lines; "fail" returns false, "cancel" cancels the
+//! Fills a B-rep with a unit box on first read, and says so in a WARNING
+//! record: a test sees whether and in which step the body was built.
+class LazyBox : public velto::ModelData_BRepRepresentation::Provider
+{
+public:
+    explicit LazyBox (const QString& theName) : myName (theName) {}
+
+    void Feed (velto::ModelData_BRepRepresentation& theRep) const override
+    {
+        theRep.Add (BRepPrimAPI_MakeBox (1., 1., 1.).Shape());
+        VELTO_LOG_WARNING ("The body of " << myName.toStdString() << " was built");
+    }
+
+private:
+    QString myName;
+};
+
+//! Imports "part NAME" lines ("lazy NAME": its body built on first read);
+//! "fail" returns false, "cancel" cancels the
 //! status and returns false, "warn TEXT" and "error TEXT" talk through the
 //! proxy. Parts read before a failure stay in the model.
 class TextImporter : public velto::TornavellLib_Importer
@@ -63,6 +83,10 @@ public:
             const QString aLine = aStream.readLine().trimmed();
             if (aLine.startsWith (QLatin1String ("part "))) {
                 velto::ModelData_BRepRepresentation aBRep (BRepPrimAPI_MakeBox (1., 1., 1.).Shape());
+                theModel.AddRoot (velto::ModelData_Part (aBRep, ToUTF16 (aLine.mid (5))));
+            } else if (aLine.startsWith (QLatin1String ("lazy "))) {
+                velto::ModelData_BRepRepresentation aBRep (velto::ModelData_BaseObject::initialized {});
+                aBRep.AddProvider (std::make_shared<LazyBox> (aLine.mid (5)));
                 theModel.AddRoot (velto::ModelData_Part (aBRep, ToUTF16 (aLine.mid (5))));
             } else if (aLine == QLatin1String ("fail")) {
                 return false;
