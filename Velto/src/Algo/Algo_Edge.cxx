@@ -134,6 +134,64 @@ void Algo_EdgeImproveEnds (const Algo_Edge::EndPoints& thePoints,
     }
 }
 
+//! The share of the distance between an edge's two points up to which an
+//! end of its curve lying off its point counts as a slip.
+const double THE_ALGO_EDGE_MAX_SLIP = 0.01;
+
+//! The parameters of the points on the curve nearest to them, searched
+//! from the range's ends, where a reader's curves end within a small slip
+//! of their points: a local search converges in a few steps where a
+//! projection over the whole curve on a surface samples it densely. An end
+//! whose nearest point lies no 10 percent closer than it stays as it is,
+//! as the range search would leave it. False when the search does not
+//! converge (the whole-curve projection then decides both ends).
+bool Algo_EdgeProjectNearEnds (const Adaptor3d_Curve&      theCurve,
+                               const Algo_Edge::EndPoints& thePoints,
+                               const Algo_Edge::Range&     theRange,
+                               const Algo_Edge::Range&     theSquaredDeviations,
+                               double                      theTolerance,
+                               double (&theProjected)[2])
+{
+    const double aFirst = theCurve.FirstParameter(), aLast = theCurve.LastParameter();
+    // A slip is small beside the distance of the two points; an end farther
+    // off (a pcurve over a whole period, a closed edge) may have its nearest
+    // point anywhere on the curve.
+    const double aSlip = THE_ALGO_EDGE_MAX_SLIP * thePoints[0].Distance (thePoints[1]);
+    for (size_t i = 0; i < 2; ++i) {
+        theProjected[i] = theRange[i];
+        if (theSquaredDeviations[i] <= theTolerance * theTolerance) {
+            continue;
+        }
+        if (!(theRange[i] >= aFirst && theRange[i] <= aLast) || !(theSquaredDeviations[i] <= aSlip * aSlip)) {
+            return false;
+        }
+        // Newton's steps on the derivative of the squared distance, kept
+        // inside the curve's range.
+        double t = theRange[i];
+        bool   isConverged = false;
+        for (int aStep = 0; aStep < 20 && !isConverged; ++aStep) {
+            gp_Pnt aP;
+            gp_Vec aD1, aD2;
+            theCurve.D2 (t, aP, aD1, aD2);
+            const gp_Vec aV (thePoints[i], aP);
+            const double f = aV.Dot (aD1), df = aD1.SquareMagnitude() + aV.Dot (aD2);
+            if (!(df > 0.)) {
+                return false;
+            }
+            const double aNext = std::max (aFirst, std::min (aLast, t - f / df));
+            isConverged = std::abs (aNext - t) <= 1e-12 * std::max (1., std::abs (t));
+            t = aNext;
+        }
+        if (!isConverged) {
+            return false;
+        }
+        if (thePoints[i].SquareDistance (theCurve.Value (t)) < 0.81 * theSquaredDeviations[i]) {
+            theProjected[i] = t;
+        }
+    }
+    return theProjected[0] < theProjected[1];
+}
+
 //! The 3D range routine; only the two-vertex MakeEdge may swap the ends.
 bool Algo_EdgeRange3d (const Algo_Edge::EndPoints&            thePoints,
                        const opencascade::handle<Geom_Curve>& theCurve,
@@ -448,7 +506,8 @@ bool Algo_Edge::ComputeCurveRange (const EndPoints&                         theP
                              thePoints[1].SquareDistance (anAdaptor.Value (aWork[1])) };
     if (std::max (theSquaredDeviations[0], theSquaredDeviations[1]) > theTolerance * theTolerance) {
         double aProjected[2] = { 0., 0. };
-        if (!AlgoProject_PointOnCurve::Perform (anAdaptor, thePoints[0], thePoints[1], theTolerance, aProjected[0], aProjected[1])) {
+        if (!Algo_EdgeProjectNearEnds (anAdaptor, thePoints, theRange, theSquaredDeviations, theTolerance, aProjected)
+            && !AlgoProject_PointOnCurve::Perform (anAdaptor, thePoints[0], thePoints[1], theTolerance, aProjected[0], aProjected[1])) {
             return false;
         }
         Algo_EdgeImproveEnds (thePoints, aProjected, theTolerance, [&] (double t) { return anAdaptor.Value (t); }, theRange,
