@@ -9,6 +9,7 @@
 #include <BaseGTopo_CurveOnClosedSurface.hxx>
 #include <BaseGTopo_CurveOnSurface.hxx>
 #include <Base_Debugger.hxx>
+#include <Base_Logger.hxx>
 
 #include <BRep_Builder.hxx>
 #include <BRep_GCurve.hxx>
@@ -18,10 +19,13 @@
 #include <Geom2dConvert.hxx>
 #include <Geom2dConvert_CompCurveToBSplineCurve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomLib.hxx>
 #include <GeomLib_Tool.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Curve.hxx>
@@ -31,6 +35,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -192,6 +197,107 @@ bool Algo_EdgeProjectNearEnds (const Adaptor3d_Curve&      theCurve,
     return theProjected[0] < theProjected[1];
 }
 
+//! How many times farther than the median of its control points (from the
+//! first end point) one control point may lie before the curve counts as
+//! damaged: control polygons hug their curves, and a number changed to
+//! 1e10 in a file sends one pole that far. Projecting onto such a curve
+//! finds thousands of spurious extrema and takes seconds to minutes.
+const double THE_ALGO_EDGE_FAR_POLE = 1e6;
+
+//! Whether the largest of the distances (of control points from a point of
+//! the curve) exceeds THE_ALGO_EDGE_FAR_POLE times their median and
+//! theScale, or is no number.
+bool Algo_EdgeIsFarPole (std::vector<double>& theDistances, double theScale)
+{
+    if (theDistances.size() < 3) {
+        return false;
+    }
+    double aFar = 0.;
+    for (const double d : theDistances) {
+        if (!(d <= 1e300)) {
+            return true;
+        }
+        aFar = std::max (aFar, d);
+    }
+    std::nth_element (theDistances.begin(), theDistances.begin() + theDistances.size() / 2, theDistances.end());
+    return aFar > THE_ALGO_EDGE_FAR_POLE * std::max (theDistances[theDistances.size() / 2], theScale);
+}
+
+//! Whether the weights of a rational curve span more than
+//! THE_ALGO_EDGE_FAR_POLE (or are not positive numbers): a weight that
+//! large pulls the curve onto its pole as a far pole pushes it away.
+template <typename Curve>
+bool Algo_EdgeHasFarWeight (const Curve& theCurve)
+{
+    if (!theCurve.IsRational()) {
+        return false;
+    }
+    double aLeast = DBL_MAX, aMost = 0.;
+    for (int i = 1; i <= theCurve.NbPoles(); ++i) {
+        const double w = theCurve.Weight (i);
+        if (!(w > 0. && w <= 1e300)) {
+            return true;
+        }
+        aLeast = std::min (aLeast, w);
+        aMost  = std::max (aMost, w);
+    }
+    return aMost > THE_ALGO_EDGE_FAR_POLE * aLeast;
+}
+
+//! Whether a pole of the (trimmed) B-spline or Bezier curve lies far off
+//! (Algo_EdgeIsFarPole), measured from the first point, the points'
+//! distance and theTolerance counting as the least scale.
+bool Algo_EdgeHasFarPole (const opencascade::handle<Geom_Curve>& theBasis, const Algo_Edge::EndPoints& thePoints, double theTolerance)
+{
+    std::vector<double> aDistances;
+    if (const Geom_BSplineCurve* aBSpline = dynamic_cast<const Geom_BSplineCurve*> (theBasis.get())) {
+        if (Algo_EdgeHasFarWeight (*aBSpline)) {
+            return true;
+        }
+        for (int i = 1; i <= aBSpline->NbPoles(); ++i) {
+            aDistances.push_back (thePoints[0].Distance (aBSpline->Pole (i)));
+        }
+    } else if (const Geom_BezierCurve* aBezier = dynamic_cast<const Geom_BezierCurve*> (theBasis.get())) {
+        if (Algo_EdgeHasFarWeight (*aBezier)) {
+            return true;
+        }
+        for (int i = 1; i <= aBezier->NbPoles(); ++i) {
+            aDistances.push_back (thePoints[0].Distance (aBezier->Pole (i)));
+        }
+    }
+    return Algo_EdgeIsFarPole (aDistances, std::max (thePoints[0].Distance (thePoints[1]), theTolerance));
+}
+
+//! The same for a (trimmed) B-spline or Bezier pcurve, in its parameter
+//! plane, measured from its first pole.
+bool Algo_EdgeHasFarPole (const opencascade::handle<Geom2d_Curve>& theBasis)
+{
+    std::vector<double> aDistances;
+    if (const Geom2d_BSplineCurve* aBSpline = dynamic_cast<const Geom2d_BSplineCurve*> (theBasis.get())) {
+        if (Algo_EdgeHasFarWeight (*aBSpline)) {
+            return true;
+        }
+        for (int i = 1; i <= aBSpline->NbPoles(); ++i) {
+            aDistances.push_back (aBSpline->Pole (1).Distance (aBSpline->Pole (i)));
+        }
+    } else if (const Geom2d_BezierCurve* aBezier = dynamic_cast<const Geom2d_BezierCurve*> (theBasis.get())) {
+        if (Algo_EdgeHasFarWeight (*aBezier)) {
+            return true;
+        }
+        for (int i = 1; i <= aBezier->NbPoles(); ++i) {
+            aDistances.push_back (aBezier->Pole (1).Distance (aBezier->Pole (i)));
+        }
+    }
+    return Algo_EdgeIsFarPole (aDistances, Precision::PConfusion());
+}
+
+//! The one warning of a curve whose range is kept as given.
+void Algo_EdgeReportFarPole()
+{
+    VELTO_LOG_WARNING ("A curve has a control point a million times farther off than its others (or a weight a million "
+                       "times larger); its range is kept as given, its ends not fitted to the edge's points");
+}
+
 //! The 3D range routine; only the two-vertex MakeEdge may swap the ends.
 bool Algo_EdgeRange3d (const Algo_Edge::EndPoints&            thePoints,
                        const opencascade::handle<Geom_Curve>& theCurve,
@@ -231,6 +337,10 @@ bool Algo_EdgeRange3d (const Algo_Edge::EndPoints&            thePoints,
             theIsSwapped = true;
             return true;
         }
+    }
+    if (!Algo_EdgeIsUnbounded (aWork) && Algo_EdgeHasFarPole (theBasis, thePoints, theTolerance)) {
+        Algo_EdgeReportFarPole();
+        return true;
     }
     const AlgoGeom_CurveAdaptor anAdaptor (boost::intrusive_ptr<Geom_Curve> (theCurve.get()));
     double aProjected[2] = { 0., 0. };
@@ -505,6 +615,10 @@ bool Algo_Edge::ComputeCurveRange (const EndPoints&                         theP
     theSquaredDeviations = { thePoints[0].SquareDistance (anAdaptor.Value (aWork[0])),
                              thePoints[1].SquareDistance (anAdaptor.Value (aWork[1])) };
     if (std::max (theSquaredDeviations[0], theSquaredDeviations[1]) > theTolerance * theTolerance) {
+        if (Algo_EdgeHasFarPole (theResult)) {
+            Algo_EdgeReportFarPole();
+            return true;
+        }
         double aProjected[2] = { 0., 0. };
         if (!Algo_EdgeProjectNearEnds (anAdaptor, thePoints, theRange, theSquaredDeviations, theTolerance, aProjected)
             && !AlgoProject_PointOnCurve::Perform (anAdaptor, thePoints[0], thePoints[1], theTolerance, aProjected[0], aProjected[1])) {
