@@ -33,6 +33,7 @@
 #include <TopoDS.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -204,23 +205,41 @@ bool Algo_EdgeProjectNearEnds (const Adaptor3d_Curve&      theCurve,
 //! finds thousands of spurious extrema and takes seconds to minutes.
 const double THE_ALGO_EDGE_FAR_POLE = 1e6;
 
-//! Whether the largest of the distances (of control points from a point of
-//! the curve) exceeds THE_ALGO_EDGE_FAR_POLE times their median and
-//! theScale, or is no number.
-bool Algo_EdgeIsFarPole (std::vector<double>& theDistances, double theScale)
+//! Whether one control point lies more than THE_ALGO_EDGE_FAR_POLE times
+//! farther from the poles' centre (their coordinate-wise median, which a
+//! single damaged pole does not move) than the median pole, or theScale,
+//! or is no number.
+template <int N, typename Point>
+bool Algo_EdgeIsFarPole (const std::vector<Point>& thePoles, double theScale)
 {
-    if (theDistances.size() < 3) {
+    const size_t n = thePoles.size();
+    if (n < 3) {
         return false;
     }
-    double aFar = 0.;
-    for (const double d : theDistances) {
-        if (!(d <= 1e300)) {
-            return true;
+    std::array<double, N> aCentre;
+    std::vector<double>   aValues (n);
+    for (int k = 0; k < N; ++k) {
+        for (size_t i = 0; i < n; ++i) {
+            aValues[i] = thePoles[i].Coord (k + 1);
+            if (!(std::abs (aValues[i]) <= 1e300)) {
+                return true;
+            }
         }
-        aFar = std::max (aFar, d);
+        std::nth_element (aValues.begin(), aValues.begin() + n / 2, aValues.end());
+        aCentre[static_cast<size_t> (k)] = aValues[n / 2];
     }
-    std::nth_element (theDistances.begin(), theDistances.begin() + theDistances.size() / 2, theDistances.end());
-    return aFar > THE_ALGO_EDGE_FAR_POLE * std::max (theDistances[theDistances.size() / 2], theScale);
+    double aFar = 0.;
+    for (size_t i = 0; i < n; ++i) {
+        double aSquare = 0.;
+        for (int k = 0; k < N; ++k) {
+            const double d = thePoles[i].Coord (k + 1) - aCentre[static_cast<size_t> (k)];
+            aSquare += d * d;
+        }
+        aValues[i] = std::sqrt (aSquare);
+        aFar = std::max (aFar, aValues[i]);
+    }
+    std::nth_element (aValues.begin(), aValues.begin() + n / 2, aValues.end());
+    return aFar > THE_ALGO_EDGE_FAR_POLE * std::max (aValues[n / 2], theScale);
 }
 
 //! Whether the weights of a rational curve span more than
@@ -244,51 +263,42 @@ bool Algo_EdgeHasFarWeight (const Curve& theCurve)
     return aMost > THE_ALGO_EDGE_FAR_POLE * aLeast;
 }
 
-//! Whether a pole of the (trimmed) B-spline or Bezier curve lies far off
-//! (Algo_EdgeIsFarPole), measured from the first point, the points'
-//! distance and theTolerance counting as the least scale.
-bool Algo_EdgeHasFarPole (const opencascade::handle<Geom_Curve>& theBasis, const Algo_Edge::EndPoints& thePoints, double theTolerance)
+//! Algo_EdgeIsFarPole or Algo_EdgeHasFarWeight of a B-spline or Bezier
+//! curve, 3D or 2D; false for any other kind.
+template <int N, typename Point, typename BSpline, typename Bezier, typename Curve>
+bool Algo_EdgeHasFarPoleOf (const Curve& theBasis, double theScale)
 {
-    std::vector<double> aDistances;
-    if (const Geom_BSplineCurve* aBSpline = dynamic_cast<const Geom_BSplineCurve*> (theBasis.get())) {
+    std::vector<Point> aPoles;
+    if (const BSpline* aBSpline = dynamic_cast<const BSpline*> (theBasis.get())) {
         if (Algo_EdgeHasFarWeight (*aBSpline)) {
             return true;
         }
         for (int i = 1; i <= aBSpline->NbPoles(); ++i) {
-            aDistances.push_back (thePoints[0].Distance (aBSpline->Pole (i)));
+            aPoles.push_back (aBSpline->Pole (i));
         }
-    } else if (const Geom_BezierCurve* aBezier = dynamic_cast<const Geom_BezierCurve*> (theBasis.get())) {
+    } else if (const Bezier* aBezier = dynamic_cast<const Bezier*> (theBasis.get())) {
         if (Algo_EdgeHasFarWeight (*aBezier)) {
             return true;
         }
         for (int i = 1; i <= aBezier->NbPoles(); ++i) {
-            aDistances.push_back (thePoints[0].Distance (aBezier->Pole (i)));
+            aPoles.push_back (aBezier->Pole (i));
         }
     }
-    return Algo_EdgeIsFarPole (aDistances, std::max (thePoints[0].Distance (thePoints[1]), theTolerance));
+    return Algo_EdgeIsFarPole<N> (aPoles, theScale);
 }
 
-//! The same for a (trimmed) B-spline or Bezier pcurve, in its parameter
-//! plane, measured from its first pole.
+//! Whether the (trimmed) 3D curve's basis has a far pole or weight; the
+//! points' distance and theTolerance count as its least size.
+bool Algo_EdgeHasFarPole (const opencascade::handle<Geom_Curve>& theBasis, const Algo_Edge::EndPoints& thePoints, double theTolerance)
+{
+    return Algo_EdgeHasFarPoleOf<3, gp_Pnt, Geom_BSplineCurve, Geom_BezierCurve> (
+      theBasis, std::max (thePoints[0].Distance (thePoints[1]), theTolerance));
+}
+
+//! The same for a pcurve's basis, in its parameter plane.
 bool Algo_EdgeHasFarPole (const opencascade::handle<Geom2d_Curve>& theBasis)
 {
-    std::vector<double> aDistances;
-    if (const Geom2d_BSplineCurve* aBSpline = dynamic_cast<const Geom2d_BSplineCurve*> (theBasis.get())) {
-        if (Algo_EdgeHasFarWeight (*aBSpline)) {
-            return true;
-        }
-        for (int i = 1; i <= aBSpline->NbPoles(); ++i) {
-            aDistances.push_back (aBSpline->Pole (1).Distance (aBSpline->Pole (i)));
-        }
-    } else if (const Geom2d_BezierCurve* aBezier = dynamic_cast<const Geom2d_BezierCurve*> (theBasis.get())) {
-        if (Algo_EdgeHasFarWeight (*aBezier)) {
-            return true;
-        }
-        for (int i = 1; i <= aBezier->NbPoles(); ++i) {
-            aDistances.push_back (aBezier->Pole (1).Distance (aBezier->Pole (i)));
-        }
-    }
-    return Algo_EdgeIsFarPole (aDistances, Precision::PConfusion());
+    return Algo_EdgeHasFarPoleOf<2, gp_Pnt2d, Geom2d_BSplineCurve, Geom2d_BezierCurve> (theBasis, Precision::PConfusion());
 }
 
 //! The one warning of a curve whose range is kept as given.
