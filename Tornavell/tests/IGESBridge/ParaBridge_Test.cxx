@@ -48,6 +48,15 @@ QByteArray ParaBridge_Test_Read (const QString& thePath)
     return aFile.open (QIODevice::ReadOnly) ? aFile.readAll() : QByteArray();
 }
 
+//! Writes theText with theLength bytes at theAt replaced by "1e10" to
+//! thePath, as a damaged file has the number; false when it cannot.
+bool ParaBridge_Test_WriteDamaged (const QString& thePath, const QByteArray& theText, int theAt, size_t theLength)
+{
+    QFile aFile (thePath);
+    return aFile.open (QIODevice::WriteOnly)
+        && aFile.write (QByteArray (theText).replace (theAt, static_cast<int> (theLength), "1e10")) > 0;
+}
+
 //! OCCT's reading of a STEP file, every root in one compound.
 TopoDS_Shape ParaBridge_Test_ReadStep (const QString& thePath)
 {
@@ -176,10 +185,7 @@ TEST (ParaBridge_Test, DamagedPCurvePoleConvertsAtOnce)
             continue;
         }
         const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.x_t");
-        QFile         aFile (aDamaged);
-        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
-        aFile.write (QByteArray (aText).replace (aAt, static_cast<int> (std::strlen (aValue)), "1e10"));
-        aFile.close();
+        ASSERT_TRUE (ParaBridge_Test_WriteDamaged (aDamaged, aText, aAt, std::strlen (aValue)));
         const QString aStl = aDir.path() + QStringLiteral ("/damaged.stl");
         aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aDamaged, QStringLiteral ("-e"), aStl }, aUser.Environment(),
                                       aDir.path());
@@ -211,10 +217,7 @@ TEST (ParaBridge_Test, DamagedCurvePoleKeepsTheGivenRange)
     const int        aAt    = aText.indexOf (aValue);
     ASSERT_GE (aAt, 0) << "the XT writer no longer writes " << aValue << ": pick another control point value for this fixture";
     const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.x_t");
-    QFile         aFile (aDamaged);
-    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
-    aFile.write (QByteArray (aText).replace (aAt, static_cast<int> (std::strlen (aValue)), "1e10"));
-    aFile.close();
+    ASSERT_TRUE (ParaBridge_Test_WriteDamaged (aDamaged, aText, aAt, std::strlen (aValue)));
     const QString aBRep = aDir.path() + QStringLiteral ("/damaged.brep");
     aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aDamaged, QStringLiteral ("-e"), aBRep }, aUser.Environment(), aDir.path());
     ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
