@@ -4,6 +4,10 @@
 
 #include <Base_Settings.hxx>
 
+#include <Precision.hxx>
+
+#include <cmath>
+
 namespace velto {
 
 namespace internal {
@@ -15,13 +19,16 @@ IGES_ReaderParametersImpl::IGES_ReaderParametersImpl()
       FixEdges (Base_Settings::Default()->BoolValue (Base_Settings::IGES_FixEdges, false)),
       GroupMode (Base_Settings::Default()->IntValue (Base_Settings::IGES_ReaderGroupMode, 0)),
       IgnorePCurves (false),
-      IsRadianParametrisation (false)
+      IsRadianParametrisation (false),
+      Resolution (Precision::Confusion())
 {}
 
 void IGES_ReaderParametersImpl::LoadFromGlobalSection (const IGESBase_Model& theModel)
 {
     myLengthCoefficient     = theModel.unitFactor;
     IsRadianParametrisation = theModel.isWorkNcCadSolid;
+    const double aResolution = theModel.minimumResolution * theModel.unitFactor;
+    Resolution = std::isfinite (aResolution) && aResolution > Precision::Confusion() ? aResolution : Precision::Confusion();
 }
 
 } // namespace internal

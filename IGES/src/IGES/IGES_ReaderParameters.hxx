@@ -19,8 +19,8 @@ public:
     IGES_ReaderParametersImpl();
 
     //! Takes what conversion needs of a file just read: its length unit
-    //! (replacing the caller's) and whether its analytic surfaces measure
-    //! angles in radians.
+    //! (replacing the caller's), its resolution and whether its analytic
+    //! surfaces measure angles in radians.
     void LoadFromGlobalSection (const IGESBase_Model& theModel);
 
     int  Version;
@@ -30,6 +30,9 @@ public:
     int  GroupMode;        //!< 1: groups are parts; 0: groups are layers
     bool IgnorePCurves;
     bool IsRadianParametrisation;
+    //! The file's minimum resolution in model units, at least 1e-7 (1e-7
+    //! when the file gives none that is usable).
+    double Resolution;
 };
 
 } // namespace internal

@@ -29,6 +29,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_HShape.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
@@ -240,15 +241,18 @@ private:
     }
 
     //! Flags as same-parameter the edges of the least tolerance whose p-curves
-    //! already agree with the model space curve within it, measured as the
-    //! kernel's repair measures a flagged edge. Healing then only measures
-    //! them again instead of refitting p-curves it would discard: a refit is
-    //! kept only when its tolerance comes out below the measured deviation,
-    //! and a refit's tolerance is never below the least one. Seams, and edges
-    //! given a wider tolerance, are left to healing.
+    //! already agree with the model space curve within the file's resolution,
+    //! measured as the kernel's repair measures a flagged edge, and widens
+    //! the edge (and its vertices) to that deviation where it lies above the
+    //! edge's tolerance. Healing then only measures them again instead of
+    //! refitting p-curves to a precision the file never claimed: the
+    //! kernel's own reading flags every such edge and widens it, whatever
+    //! the deviation. Seams, and edges given a wider tolerance, are left to
+    //! healing.
     void MarkSameParameter (const TopoDS_Wire& theWire) const
     {
         const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
+        const double                             aResolution = IGESGTopo_GeneratorContext::ParametersOf (myGen).Resolution;
         BRep_Builder                             aBuilder;
         for (TopExp_Explorer anEdges (theWire, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
             const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
@@ -259,9 +263,14 @@ private:
             aBuilder.SameParameter (anEdge, Standard_True);
             ShapeAnalysis_Edge anAnalysis;
             double             aDeviation = 0.;
-            if (anAnalysis.CheckSameParameter (anEdge, aDeviation) || anAnalysis.Status (ShapeExtend_FAIL)
-                || !(aDeviation <= BRep_Tool::Tolerance (anEdge))) {
+            const bool         isOff = anAnalysis.CheckSameParameter (anEdge, aDeviation);
+            if (anAnalysis.Status (ShapeExtend_FAIL) || !(aDeviation <= aResolution)) {
                 aBuilder.SameParameter (anEdge, Standard_False);
+            } else if (isOff) {
+                aBuilder.UpdateEdge (anEdge, aDeviation);
+                for (TopoDS_Iterator aVertices (anEdge); aVertices.More(); aVertices.Next()) {
+                    aBuilder.UpdateVertex (TopoDS::Vertex (aVertices.Value()), aDeviation);
+                }
             }
         }
     }

@@ -20,6 +20,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
+#include <Precision.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace IGESConversion_FilesTestLocal {
@@ -170,17 +172,19 @@ TEST (IGESConversion_Healing, SameBodiesWithConcurrencyOffAndOn)
 
 // The trimmed surfaces of the bearing carry model space and parameter
 // curves that mostly agree to 1e-7. Converted without healing, exactly the
-// edges whose p-curve agrees within the edge's tolerance are flagged
-// same-parameter; healed, no edge ends up wider than in the kernel's reading
-// (the kernel widens some edges of this file to 2e-3, where we refit the
-// p-curves and stay within 1e-5).
+// edges whose p-curve agrees within the file's resolution (1e-4 mm) are
+// flagged same-parameter, those off by more than their least tolerance
+// widened to cover it; healed, no edge ends up wider than in the kernel's
+// reading (the kernel widens some edges of this file to 2e-3, where we
+// refit the p-curves that lie off by more than the resolution).
 TEST (IGESConversion_Healing, SameParameterOnlyWhereTheCurvesAgree)
 {
     const std::string aPath = VeltoTest::DataPath ("iges/bearing.iges");
     VELTO_REQUIRE_DATA (aPath);
+    const double aResolution = 1e-4;
     const TopoDS_Shape anUnhealed = IGESConversion_FilesTestLocal::OurShape (aPath, false, false);
     ASSERT_FALSE (anUnhealed.IsNull());
-    int aFlagged = 0, anOthers = 0;
+    int aFlagged = 0, aWidened = 0, anOthers = 0;
     for (TopExp_Explorer anExp (anUnhealed, TopAbs_EDGE); anExp.More(); anExp.Next()) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
         if (!BRep_Tool::SameParameter (anEdge)) {
@@ -191,12 +195,16 @@ TEST (IGESConversion_Healing, SameParameterOnlyWhereTheCurvesAgree)
         double aDeviation = 0.;
         ShapeAnalysis_Edge().CheckSameParameter (anEdge, aDeviation);
         EXPECT_LE (aDeviation, BRep_Tool::Tolerance (anEdge));
+        EXPECT_LE (BRep_Tool::Tolerance (anEdge), aResolution);
+        aWidened += BRep_Tool::Tolerance (anEdge) > Precision::Confusion() ? 1 : 0;
     }
     EXPECT_GT (aFlagged, 0);
+    EXPECT_GT (aWidened, 0);
     EXPECT_GT (anOthers, 0);
 
     const double aPeer = IGESConversion_FilesTestLocal::MaxEdgeTolerance (IGESConversion_FilesTestLocal::OcctShape (aPath));
     const double anOurs = IGESConversion_FilesTestLocal::MaxEdgeTolerance (IGESConversion_FilesTestLocal::OurShape (aPath, false));
+    std::printf ("largest edge tolerance: ours %g, the kernel's %g\n", anOurs, aPeer);
     EXPECT_GT (anOurs, 0.);
     EXPECT_LE (anOurs, aPeer);
 }

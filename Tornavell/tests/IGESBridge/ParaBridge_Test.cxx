@@ -16,6 +16,7 @@
 #include <UZBase_Plugin.hxx>
 
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <Poly_Triangulation.hxx>
 #include <RWStl.hxx>
@@ -45,6 +46,15 @@ QByteArray ParaBridge_Test_Read (const QString& thePath)
 {
     QFile aFile (thePath);
     return aFile.open (QIODevice::ReadOnly) ? aFile.readAll() : QByteArray();
+}
+
+//! Writes theText with theLength bytes at theAt replaced by "1e10" to
+//! thePath, as a damaged file has the number; false when it cannot.
+bool ParaBridge_Test_WriteDamaged (const QString& thePath, const QByteArray& theText, int theAt, size_t theLength)
+{
+    QFile aFile (thePath);
+    return aFile.open (QIODevice::WriteOnly)
+        && aFile.write (QByteArray (theText).replace (theAt, static_cast<int> (theLength), "1e10")) > 0;
 }
 
 //! OCCT's reading of a STEP file, every root in one compound.
@@ -175,10 +185,7 @@ TEST (ParaBridge_Test, DamagedPCurvePoleConvertsAtOnce)
             continue;
         }
         const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.x_t");
-        QFile         aFile (aDamaged);
-        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
-        aFile.write (QByteArray (aText).replace (aAt, static_cast<int> (std::strlen (aValue)), "1e10"));
-        aFile.close();
+        ASSERT_TRUE (ParaBridge_Test_WriteDamaged (aDamaged, aText, aAt, std::strlen (aValue)));
         const QString aStl = aDir.path() + QStringLiteral ("/damaged.stl");
         aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aDamaged, QStringLiteral ("-e"), aStl }, aUser.Environment(),
                                       aDir.path());
@@ -187,6 +194,40 @@ TEST (ParaBridge_Test, DamagedPCurvePoleConvertsAtOnce)
         ASSERT_FALSE (aMesh.IsNull());
         EXPECT_GT (aMesh->NbTriangles(), 100);
     }
+}
+
+// The screw written as text XT with the last number of one boundary
+// curve's control points changed to 1e10: fitting the curve's ends to its
+// edge's points searched thousands of spurious extrema for seconds (12 s
+// for the file). The converter now keeps the range the file gives that
+// curve, says so on the console, and writes every face: OCCT reads from
+// the output as many faces as from the screw.
+TEST (ParaBridge_Test, DamagedCurvePoleKeepsTheGivenRange)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       aScrew     = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    const QString       anXT       = aDir.path() + QStringLiteral ("/screw.x_t");
+    TornavellTest::Result aResult =
+        TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aScrew, QStringLiteral ("-e"), anXT }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const QByteArray aText  = ParaBridge_Test_Read (anXT);
+    const char*      aValue = "4.373349082629586";
+    const int        aAt    = aText.indexOf (aValue);
+    ASSERT_GE (aAt, 0) << "the XT writer no longer writes " << aValue << ": pick another control point value for this fixture";
+    const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.x_t");
+    ASSERT_TRUE (ParaBridge_Test_WriteDamaged (aDamaged, aText, aAt, std::strlen (aValue)));
+    const QString aBRep = aDir.path() + QStringLiteral ("/damaged.brep");
+    aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aDamaged, QStringLiteral ("-e"), aBRep }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const QString aConsole = aResult.myOut + aResult.myErr;
+    EXPECT_EQ (aConsole.count (QStringLiteral ("WARNING: A curve has a control point a million times farther off")), 1)
+        << aConsole.toStdString();
+    TopoDS_Shape aRead;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aRead, aBRep.toLocal8Bit().constData(), aBuilder));
+    EXPECT_EQ (VeltoTest::Measure (aRead, 1e-7).Faces, VeltoTest::Measure (ParaBridge_Test_ReadStep (aScrew), 1e-7).Faces);
 }
 
 TEST (ParaBridge_Test, ProgressWeights)

@@ -9,6 +9,7 @@
 #include <BaseGTopo_CurveOnClosedSurface.hxx>
 #include <BaseGTopo_CurveOnSurface.hxx>
 #include <Base_Debugger.hxx>
+#include <Base_Logger.hxx>
 
 #include <BRep_Builder.hxx>
 #include <BRep_GCurve.hxx>
@@ -18,10 +19,13 @@
 #include <Geom2dConvert.hxx>
 #include <Geom2dConvert_CompCurveToBSplineCurve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomLib.hxx>
 #include <GeomLib_Tool.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Curve.hxx>
@@ -29,8 +33,10 @@
 #include <TopoDS.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -134,6 +140,174 @@ void Algo_EdgeImproveEnds (const Algo_Edge::EndPoints& thePoints,
     }
 }
 
+//! The share of the distance between an edge's two points up to which an
+//! end of its curve lying off its point counts as a slip.
+const double THE_ALGO_EDGE_MAX_SLIP = 0.01;
+
+//! The parameters of the points on the curve nearest to them, searched
+//! from the range's ends, where a reader's curves end within a small slip
+//! of their points: a local search converges in a few steps where a
+//! projection over the whole curve on a surface samples it densely. An end
+//! whose nearest point lies no 10 percent closer than it stays as it is,
+//! as the range search would leave it. False when the search does not
+//! converge (the whole-curve projection then decides both ends).
+bool Algo_EdgeProjectNearEnds (const Adaptor3d_Curve&      theCurve,
+                               const Algo_Edge::EndPoints& thePoints,
+                               const Algo_Edge::Range&     theRange,
+                               const Algo_Edge::Range&     theSquaredDeviations,
+                               double                      theTolerance,
+                               double (&theProjected)[2])
+{
+    const double aFirst = theCurve.FirstParameter(), aLast = theCurve.LastParameter();
+    // A slip is small beside the distance of the two points; an end farther
+    // off (a pcurve over a whole period, a closed edge) may have its nearest
+    // point anywhere on the curve.
+    const double aSlip = THE_ALGO_EDGE_MAX_SLIP * thePoints[0].Distance (thePoints[1]);
+    for (size_t i = 0; i < 2; ++i) {
+        theProjected[i] = theRange[i];
+        if (theSquaredDeviations[i] <= theTolerance * theTolerance) {
+            continue;
+        }
+        if (!(theRange[i] >= aFirst && theRange[i] <= aLast) || !(theSquaredDeviations[i] <= aSlip * aSlip)) {
+            return false;
+        }
+        // Newton's steps on the derivative of the squared distance, kept
+        // inside the curve's range.
+        double t = theRange[i];
+        bool   isConverged = false;
+        for (int aStep = 0; aStep < 20 && !isConverged; ++aStep) {
+            gp_Pnt aP;
+            gp_Vec aD1, aD2;
+            theCurve.D2 (t, aP, aD1, aD2);
+            const gp_Vec aV (thePoints[i], aP);
+            const double f = aV.Dot (aD1), df = aD1.SquareMagnitude() + aV.Dot (aD2);
+            if (!(df > 0.)) {
+                return false;
+            }
+            const double aNext = std::max (aFirst, std::min (aLast, t - f / df));
+            isConverged = std::abs (aNext - t) <= 1e-12 * std::max (1., std::abs (t));
+            t = aNext;
+        }
+        if (!isConverged) {
+            return false;
+        }
+        if (thePoints[i].SquareDistance (theCurve.Value (t)) < 0.81 * theSquaredDeviations[i]) {
+            theProjected[i] = t;
+        }
+    }
+    return theProjected[0] < theProjected[1];
+}
+
+//! How many times farther than the median of its control points (from the
+//! first end point) one control point may lie before the curve counts as
+//! damaged: control polygons hug their curves, and a number changed to
+//! 1e10 in a file sends one pole that far. Projecting onto such a curve
+//! finds thousands of spurious extrema and takes seconds to minutes.
+const double THE_ALGO_EDGE_FAR_POLE = 1e6;
+
+//! Whether one control point lies more than THE_ALGO_EDGE_FAR_POLE times
+//! farther from the poles' centre (their coordinate-wise median, which a
+//! single damaged pole does not move) than the median pole, or theScale,
+//! or is no number.
+template <int N, typename Point>
+bool Algo_EdgeIsFarPole (const std::vector<Point>& thePoles, double theScale)
+{
+    const size_t n = thePoles.size();
+    if (n < 3) {
+        return false;
+    }
+    std::array<double, N> aCentre;
+    std::vector<double>   aValues (n);
+    for (int k = 0; k < N; ++k) {
+        for (size_t i = 0; i < n; ++i) {
+            aValues[i] = thePoles[i].Coord (k + 1);
+            if (!(std::abs (aValues[i]) <= 1e300)) {
+                return true;
+            }
+        }
+        std::nth_element (aValues.begin(), aValues.begin() + n / 2, aValues.end());
+        aCentre[static_cast<size_t> (k)] = aValues[n / 2];
+    }
+    double aFar = 0.;
+    for (size_t i = 0; i < n; ++i) {
+        double aSquare = 0.;
+        for (int k = 0; k < N; ++k) {
+            const double d = thePoles[i].Coord (k + 1) - aCentre[static_cast<size_t> (k)];
+            aSquare += d * d;
+        }
+        aValues[i] = std::sqrt (aSquare);
+        aFar = std::max (aFar, aValues[i]);
+    }
+    std::nth_element (aValues.begin(), aValues.begin() + n / 2, aValues.end());
+    return aFar > THE_ALGO_EDGE_FAR_POLE * std::max (aValues[n / 2], theScale);
+}
+
+//! Whether the weights of a rational curve span more than
+//! THE_ALGO_EDGE_FAR_POLE (or are not positive numbers): a weight that
+//! large pulls the curve onto its pole as a far pole pushes it away.
+template <typename Curve>
+bool Algo_EdgeHasFarWeight (const Curve& theCurve)
+{
+    if (!theCurve.IsRational()) {
+        return false;
+    }
+    double aLeast = DBL_MAX, aMost = 0.;
+    for (int i = 1; i <= theCurve.NbPoles(); ++i) {
+        const double w = theCurve.Weight (i);
+        if (!(w > 0. && w <= 1e300)) {
+            return true;
+        }
+        aLeast = std::min (aLeast, w);
+        aMost  = std::max (aMost, w);
+    }
+    return aMost > THE_ALGO_EDGE_FAR_POLE * aLeast;
+}
+
+//! Algo_EdgeIsFarPole or Algo_EdgeHasFarWeight of a B-spline or Bezier
+//! curve, 3D or 2D; false for any other kind.
+template <int N, typename Point, typename BSpline, typename Bezier, typename Curve>
+bool Algo_EdgeHasFarPoleOf (const Curve& theBasis, double theScale)
+{
+    std::vector<Point> aPoles;
+    if (const BSpline* aBSpline = dynamic_cast<const BSpline*> (theBasis.get())) {
+        if (Algo_EdgeHasFarWeight (*aBSpline)) {
+            return true;
+        }
+        for (int i = 1; i <= aBSpline->NbPoles(); ++i) {
+            aPoles.push_back (aBSpline->Pole (i));
+        }
+    } else if (const Bezier* aBezier = dynamic_cast<const Bezier*> (theBasis.get())) {
+        if (Algo_EdgeHasFarWeight (*aBezier)) {
+            return true;
+        }
+        for (int i = 1; i <= aBezier->NbPoles(); ++i) {
+            aPoles.push_back (aBezier->Pole (i));
+        }
+    }
+    return Algo_EdgeIsFarPole<N> (aPoles, theScale);
+}
+
+//! Whether the (trimmed) 3D curve's basis has a far pole or weight; the
+//! points' distance and theTolerance count as its least size.
+bool Algo_EdgeHasFarPole (const opencascade::handle<Geom_Curve>& theBasis, const Algo_Edge::EndPoints& thePoints, double theTolerance)
+{
+    return Algo_EdgeHasFarPoleOf<3, gp_Pnt, Geom_BSplineCurve, Geom_BezierCurve> (
+      theBasis, std::max (thePoints[0].Distance (thePoints[1]), theTolerance));
+}
+
+//! The same for a pcurve's basis, in its parameter plane.
+bool Algo_EdgeHasFarPole (const opencascade::handle<Geom2d_Curve>& theBasis)
+{
+    return Algo_EdgeHasFarPoleOf<2, gp_Pnt2d, Geom2d_BSplineCurve, Geom2d_BezierCurve> (theBasis, Precision::PConfusion());
+}
+
+//! The one warning of a curve whose range is kept as given.
+void Algo_EdgeReportFarPole()
+{
+    VELTO_LOG_WARNING ("A curve has a control point a million times farther off than its others (or a weight a million "
+                       "times larger); its range is kept as given, its ends not fitted to the edge's points");
+}
+
 //! The 3D range routine; only the two-vertex MakeEdge may swap the ends.
 bool Algo_EdgeRange3d (const Algo_Edge::EndPoints&            thePoints,
                        const opencascade::handle<Geom_Curve>& theCurve,
@@ -173,6 +347,10 @@ bool Algo_EdgeRange3d (const Algo_Edge::EndPoints&            thePoints,
             theIsSwapped = true;
             return true;
         }
+    }
+    if (!Algo_EdgeIsUnbounded (aWork) && Algo_EdgeHasFarPole (theBasis, thePoints, theTolerance)) {
+        Algo_EdgeReportFarPole();
+        return true;
     }
     const AlgoGeom_CurveAdaptor anAdaptor (boost::intrusive_ptr<Geom_Curve> (theCurve.get()));
     double aProjected[2] = { 0., 0. };
@@ -447,8 +625,13 @@ bool Algo_Edge::ComputeCurveRange (const EndPoints&                         theP
     theSquaredDeviations = { thePoints[0].SquareDistance (anAdaptor.Value (aWork[0])),
                              thePoints[1].SquareDistance (anAdaptor.Value (aWork[1])) };
     if (std::max (theSquaredDeviations[0], theSquaredDeviations[1]) > theTolerance * theTolerance) {
+        if (Algo_EdgeHasFarPole (theResult)) {
+            Algo_EdgeReportFarPole();
+            return true;
+        }
         double aProjected[2] = { 0., 0. };
-        if (!AlgoProject_PointOnCurve::Perform (anAdaptor, thePoints[0], thePoints[1], theTolerance, aProjected[0], aProjected[1])) {
+        if (!Algo_EdgeProjectNearEnds (anAdaptor, thePoints, theRange, theSquaredDeviations, theTolerance, aProjected)
+            && !AlgoProject_PointOnCurve::Perform (anAdaptor, thePoints[0], thePoints[1], theTolerance, aProjected[0], aProjected[1])) {
             return false;
         }
         Algo_EdgeImproveEnds (thePoints, aProjected, theTolerance, [&] (double t) { return anAdaptor.Value (t); }, theRange,

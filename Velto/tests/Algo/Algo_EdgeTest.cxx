@@ -28,6 +28,10 @@
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <thread>
 
@@ -130,6 +134,77 @@ TEST (Algo_EdgeTest, CurveRange)
     ASSERT_TRUE (Algo_Edge::ComputeCurveRange (aFar, aSegment, Algo_Edge::Range { 0., 10. }, 1e-7, aRange, aDeviations, aBasis));
     EXPECT_NEAR (aRange[1], 7., 1e-7);
     EXPECT_NEAR (aDeviations[1], 0.25, 1e-9);
+}
+
+//! Eight poles along X from 0 to 10 as a degree 1 B-spline (rational with
+//! theWeight on its fourth pole when other than 1), parametrised by X; its
+//! fourth pole moved to theFar.
+template <typename Curve, typename Point, typename Poles>
+opencascade::handle<Curve> EightPoleLine (const Point& theFar, double theWeight)
+{
+    Poles                   aPoles (1, 8);
+    TColStd_Array1OfReal    aKnots (1, 8), aWeights (1, 8);
+    TColStd_Array1OfInteger aMults (1, 8);
+    for (int i = 1; i <= 8; ++i) {
+        aPoles (i) = Point();
+        aPoles (i).SetX (10. * (i - 1) / 7.);
+        aKnots (i)   = 10. * (i - 1) / 7.;
+        aMults (i)   = i == 1 || i == 8 ? 2 : 1;
+        aWeights (i) = i == 4 ? theWeight : 1.;
+    }
+    if (theFar.X() != 0.) {
+        aPoles (4) = theFar;
+    }
+    return new Curve (aPoles, aWeights, aKnots, aMults, 1);
+}
+
+// A curve whose one control point (or weight) was damaged to 1e10 sends a
+// projection of its ends looking through thousands of extrema for seconds:
+// its range stays as given, with a warning, where an end lies off its
+// point. An undamaged curve still has its end projected.
+TEST (Algo_EdgeTest, DamagedControlPointKeepsTheGivenRange)
+{
+    const opencascade::handle<Geom_Surface> aPlane = new Geom_Plane (gp::XOY());
+    const Algo_Edge::EndPoints              aPoints = { gp_Pnt (0., 0., 0.), gp_Pnt (7., 0.5, 0.) };
+    const std::string                       aWarning = "control point a million times farther off";
+    const struct
+    {
+        const char* Name;
+        gp_Pnt      Far;
+        double      Weight;
+        bool        IsPCurve;
+        size_t      Warnings;
+    } THE_CASES[] = {
+        { "pole at 1e10", gp_Pnt (1e10, -1e10, 1e10), 1., false, 1u },
+        { "weight of 1e10", gp_Pnt(), 1e10, false, 1u },
+        { "pcurve pole at 1e10", gp_Pnt (1e10, -1e10, 0.), 1., true, 1u },
+        { "sound curve", gp_Pnt(), 1., false, 0u },
+        { "sound pcurve", gp_Pnt(), 1., true, 0u },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Name);
+        VeltoTest::LogCapture aLog;
+        Algo_Edge::Range      aRange = { 0., 0. }, aDeviations = { 0., 0. };
+        bool                  isDone = false;
+        if (aCase.IsPCurve) {
+            opencascade::handle<Geom2d_Curve> aResult;
+            isDone = Algo_Edge::ComputeCurveRange (
+              aPoints, EightPoleLine<Geom2d_BSplineCurve, gp_Pnt2d, TColgp_Array1OfPnt2d> (gp_Pnt2d (aCase.Far.X(), aCase.Far.Y()), aCase.Weight),
+              aPlane, Algo_Edge::Range { 0., 10. }, 1e-7, aRange, aDeviations, aResult);
+        } else {
+            opencascade::handle<Geom_Curve> aBasis;
+            isDone = Algo_Edge::ComputeCurveRange (aPoints, EightPoleLine<Geom_BSplineCurve, gp_Pnt, TColgp_Array1OfPnt> (aCase.Far, aCase.Weight),
+                                                   Algo_Edge::Range { 0., 10. }, 1e-7, aRange, aDeviations, aBasis);
+        }
+        ASSERT_TRUE (isDone);
+        EXPECT_EQ (aLog.Count (aWarning), aCase.Warnings) << aLog.All();
+        EXPECT_DOUBLE_EQ (aRange[0], 0.);
+        if (aCase.Warnings > 0) {
+            EXPECT_DOUBLE_EQ (aRange[1], 10.);
+        } else {
+            EXPECT_NEAR (aRange[1], 7., 1e-7);
+        }
+    }
 }
 
 TEST (Algo_EdgeTest, MakeEdgeFromTwoVertices)
