@@ -28,7 +28,6 @@
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -821,7 +820,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     VELTO_REQUIRE_DISPLAY();
     const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
     QDir().mkpath (aFolder);
-    const QString aBoxes   = aFolder + QStringLiteral ("/DesktopUser_boxes.step");
+    const QString aBoxes     = aFolder + QStringLiteral ("/DesktopUser_boxes.step");
     const QString anExported = aFolder + QStringLiteral ("/DesktopUser_exported.step");
     const QString aSecond    = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
     QFile::remove (anExported);
@@ -835,7 +834,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
         ASSERT_EQ (aWriter.Transfer (aBoth, STEPControl_AsIs), IFSelect_RetDone);
         ASSERT_EQ (aWriter.Write (aBoxes.toLocal8Bit().constData()), IFSelect_RetDone);
     }
-    // The kernel's distance of the two faces, read from the same file.
+    // The kernel reads the same file.
     const Handle (TDocStd_Document) aKernelDoc = DUT_ReadStep (aBoxes);
     ASSERT_FALSE (aKernelDoc.IsNull());
     TDF_LabelSequence aFree;
