@@ -13,7 +13,13 @@
 #include <TornavellLib_Settings.hxx>
 #include <Velto/tests/common/VeltoTest_GL.hxx>
 
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
+#include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <STEPControl_Writer.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
@@ -22,11 +28,14 @@
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QHash>
 #include <QMultiHash>
 #include <QQuickItem>
@@ -37,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -159,16 +169,27 @@ DUT_Colours DUT_Count (const QImage& theImage)
     return aResult;
 }
 
-//! The names of an assembly as the kernel reads them from its STEP file:
-//! every label of the shapes' tree that has one.
-QSet<QString> DUT_KernelNames (const QString& thePath)
+//! A STEP file as the kernel's own reader reads it, with its names; null
+//! when it cannot.
+Handle (TDocStd_Document) DUT_ReadStep (const QString& thePath)
 {
-    QSet<QString>             aNames;
     Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
     XCAFApp_Application::GetApplication()->InitDocument (aDoc);
     STEPCAFControl_Reader aReader;
     aReader.SetNameMode (true);
     if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        return Handle (TDocStd_Document)();
+    }
+    return aDoc;
+}
+
+//! The names of an assembly as the kernel reads them from its STEP file:
+//! every label of the shapes' tree that has one.
+QSet<QString> DUT_KernelNames (const QString& thePath)
+{
+    QSet<QString>                   aNames;
+    const Handle (TDocStd_Document) aDoc = DUT_ReadStep (thePath);
+    if (aDoc.IsNull()) {
         return aNames;
     }
     const TDF_Label aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->Label();
@@ -185,12 +206,9 @@ QSet<QString> DUT_KernelNames (const QString& thePath)
 //! them (BRepGProp), by name.
 QMultiHash<QString, double> DUT_KernelVolumes (const QString& thePath)
 {
-    QMultiHash<QString, double> aVolumes;
-    Handle (TDocStd_Document)   aDoc = new TDocStd_Document ("XmlXCAF");
-    XCAFApp_Application::GetApplication()->InitDocument (aDoc);
-    STEPCAFControl_Reader aReader;
-    aReader.SetNameMode (true);
-    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+    QMultiHash<QString, double>     aVolumes;
+    const Handle (TDocStd_Document) aDoc = DUT_ReadStep (thePath);
+    if (aDoc.IsNull()) {
         return aVolumes;
     }
     const TDF_Label aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->Label();
@@ -207,23 +225,28 @@ QMultiHash<QString, double> DUT_KernelVolumes (const QString& thePath)
     return aVolumes;
 }
 
+//! The square of a frame around a pixel, theRadius wide each side, is
+//! inside the frame and shows no background.
+bool DUT_IsInside (const QImage& theFrame, QRgb theBackground, int theX, int theY, int theRadius)
+{
+    for (int aDY = -theRadius; aDY <= theRadius; ++aDY) {
+        for (int aDX = -theRadius; aDX <= theRadius; ++aDX) {
+            const int aX = theX + aDX, aY = theY + aDY;
+            if (aX < 0 || aY < 0 || aX >= theFrame.width() || aY >= theFrame.height()
+                || (theFrame.pixel (aX, aY) & 0xFFFFFF) == theBackground) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 //! The pixel of the model nearest the middle of a view's frame with model
 //! all around it (the background is the frame's most frequent colour).
 QPoint DUT_ModelPixel (const QImage& theFrame)
 {
     const QRgb aBackground = DUT_Count (theFrame).myLargest;
-    auto       isModel     = [&] (int theX, int theY) {
-        for (int aDY = -4; aDY <= 4; ++aDY) {
-            for (int aDX = -4; aDX <= 4; ++aDX) {
-                const int aX = theX + aDX, aY = theY + aDY;
-                if (aX < 0 || aY < 0 || aX >= theFrame.width() || aY >= theFrame.height()
-                    || (theFrame.pixel (aX, aY) & 0xFFFFFF) == aBackground) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    };
+    auto       isModel     = [&] (int theX, int theY) { return DUT_IsInside (theFrame, aBackground, theX, theY, 4); };
     const QPoint aCentre (theFrame.width() / 2, theFrame.height() / 2);
     for (int aRadius = 0; aRadius < theFrame.width() / 2; aRadius += 3) {
         for (int anAngle = 0; anAngle < 360; anAngle += 15) {
@@ -235,6 +258,104 @@ QPoint DUT_ModelPixel (const QImage& theFrame)
         }
     }
     return QPoint (-1, -1);
+}
+
+//! How many pixels of an image show a colour, each channel within a few
+//! steps (the selection is drawn unlit in its style's colour).
+int DUT_CountColour (const QImage& theImage, const QColor& theColour)
+{
+    int aCount = 0;
+    for (int aY = 0; aY < theImage.height(); ++aY) {
+        for (int aX = 0; aX < theImage.width(); ++aX) {
+            const QColor aPixel (theImage.pixel (aX, aY));
+            aCount += std::abs (aPixel.red() - theColour.red()) <= 12 && std::abs (aPixel.green() - theColour.green()) <= 12
+                           && std::abs (aPixel.blue() - theColour.blue()) <= 12
+                        ? 1
+                        : 0;
+        }
+    }
+    return aCount;
+}
+
+//! The colour the view's objects are drawn in when selected, as the
+//! screen shows it.
+QColor DUT_SelectionColour()
+{
+    const Quantity_Color aColor = velto::internal::ModelPrs_InteractiveObjectFactoryHelper::GetHilightStyle()->Color();
+    Standard_Real        aR = 0., aG = 0., aB = 0.;
+    aColor.Values (aR, aG, aB, Quantity_TOC_sRGB);
+    return QColor::fromRgbF (aR, aG, aB);
+}
+
+//! A pixel of the background with background all around it, away from the
+//! model and from the view's corners (tool bar, view cube).
+QPoint DUT_EmptyPixel (const QImage& theFrame)
+{
+    const QRgb aBackground = DUT_Count (theFrame).myLargest;
+    for (int aY = theFrame.height() - 40; aY > theFrame.height() / 2; aY -= 10) {
+        for (int aX = theFrame.width() / 8; aX < theFrame.width() * 7 / 8; aX += 10) {
+            bool isEmpty = true;
+            for (int aDY = -8; aDY <= 8 && isEmpty; ++aDY) {
+                for (int aDX = -8; aDX <= 8 && isEmpty; ++aDX) {
+                    isEmpty = (theFrame.pixel (aX + aDX, aY + aDY) & 0xFFFFFF) == aBackground;
+                }
+            }
+            if (isEmpty) {
+                return QPoint (aX, aY);
+            }
+        }
+    }
+    return QPoint (-1, -1);
+}
+
+//! The model's pixels at the two ends of its longer extent on the screen
+//! (across or down), each well inside the model (model all around it).
+std::pair<QPoint, QPoint> DUT_ModelEnds (const QImage& theFrame)
+{
+    const QRgb aBackground = DUT_Count (theFrame).myLargest;
+    auto       isInside    = [&] (int theX, int theY) { return DUT_IsInside (theFrame, aBackground, theX, theY, 6); };
+    // The tool bar and the view cube take the top of the view.
+    std::vector<QPoint> aPoints;
+    for (int aY = 120; aY < theFrame.height() - 10; aY += 3) {
+        for (int aX = 10; aX < theFrame.width() - 10; aX += 3) {
+            if (isInside (aX, aY)) {
+                aPoints.push_back (QPoint (aX, aY));
+            }
+        }
+    }
+    if (aPoints.empty()) {
+        return { QPoint (-1, -1), QPoint (-1, -1) };
+    }
+    auto aByX = [] (const QPoint& theA, const QPoint& theB) { return theA.x() < theB.x(); };
+    auto aByY = [] (const QPoint& theA, const QPoint& theB) { return theA.y() < theB.y(); };
+    const auto aX = std::minmax_element (aPoints.begin(), aPoints.end(), aByX);
+    const auto aY = std::minmax_element (aPoints.begin(), aPoints.end(), aByY);
+    const bool isAcross = aX.second->x() - aX.first->x() >= aY.second->y() - aY.first->y();
+    // A few pixels inwards, off the outline.
+    const QPoint anInwards = isAcross ? QPoint (8, 0) : QPoint (0, 8);
+    return isAcross ? std::make_pair (*aX.first + anInwards, *aX.second - anInwards)
+                    : std::make_pair (*aY.first + anInwards, *aY.second - anInwards);
+}
+
+//! The solids of a STEP file as the kernel reads it, and their volumes.
+std::vector<double> DUT_KernelSolidVolumes (const QString& thePath)
+{
+    std::vector<double>             aVolumes;
+    const Handle (TDocStd_Document) aDoc = DUT_ReadStep (thePath);
+    if (aDoc.IsNull()) {
+        return aVolumes;
+    }
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+    for (const TDF_Label& aLabel : aFree) {
+        for (TopExp_Explorer anExp (XCAFDoc_ShapeTool::GetShape (aLabel), TopAbs_SOLID); anExp.More(); anExp.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::VolumeProperties (anExp.Current(), aProps);
+            aVolumes.push_back (aProps.Mass());
+        }
+    }
+    std::sort (aVolumes.begin(), aVolumes.end());
+    return aVolumes;
 }
 
 //! The desktop program started as its entry does, for a fresh user, up to
@@ -279,6 +400,39 @@ public:
         }
         DUT_Click (Window(), DUT_Centre (anItem), theButton);
         return true;
+    }
+
+    //! A path typed into the Import panel, then its Import button; false
+    //! when a step finds nothing on the screen.
+    bool Import (const QString& thePath)
+    {
+        if (!Click (QStringLiteral ("navigationButton_import"))
+            || !WaitSettled (QStringLiteral ("importPanel"))
+            || !Click (QStringLiteral ("importPathField"))) {
+            return false;
+        }
+        QTest::keyClick (Window(), Qt::Key_A, Qt::ControlModifier);
+        DUT_Type (Window(), thePath);
+        return Click (QStringLiteral ("importButton"))
+            && TornavellGuiTest::WaitFor ([&]() { return !Item (QStringLiteral ("floatingPanel"))->isVisible(); });
+    }
+
+    //! The named page is shown and has stopped moving in: its panel's
+    //! stack takes no clicks while it slides one page out and the next in.
+    bool WaitSettled (const QString& theName)
+    {
+        return TornavellGuiTest::WaitFor ([&]() {
+            QQuickItem* aPage = Item (theName);
+            if (!aPage || !aPage->isVisible() || aPage->opacity() < 1.) {
+                return false;
+            }
+            for (QQuickItem* aParent = aPage->parentItem(); aParent; aParent = aParent->parentItem()) {
+                if (aParent->property ("busy").toBool()) {
+                    return false;
+                }
+            }
+            return true;
+        });
     }
 
     //! Nothing is computed any more: the task manager is idle.
@@ -527,7 +681,16 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     const QPoint aPixel  = DUT_ModelPixel (aFrame);
     ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
     const QPoint aOnPart = aView->mapToScene (QPointF (aPixel)).toPoint();
+    // The picked part is drawn again in the selection's colour.
+    const QColor aSelected   = DUT_SelectionColour();
+    const int    anUnpicked  = DUT_CountColour (aFrame, aSelected);
+    int          aPicked     = 0;
     DUT_Click (aWindow, aOnPart);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aPicked = DUT_CountColour (aProgram.GrabView(), aSelected);
+        return aPicked > anUnpicked + 100;
+    }, 20000)) << "the picked part is highlighted: " << anUnpicked << " pixels of the selection colour before, " << aPicked << " after";
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_picked.png"));
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
     QQuickItem* aNameRow   = nullptr;
     QQuickItem* aVolumeRow = nullptr;
@@ -557,6 +720,16 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     QTest::mouseMove (aWindow, DUT_Centre (aVolumeRow));
     QTest::qWait (300);
     aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_3_properties.png"));
+
+    // A click in empty space clears the selection and its highlight.
+    const QPoint anEmpty = DUT_EmptyPixel (aProgram.GrabView());
+    ASSERT_GE (anEmpty.x(), 0) << "no empty space in the view";
+    DUT_Click (aWindow, aView->mapToScene (QPointF (anEmpty)).toPoint());
+    int aCleared = aPicked;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aCleared = DUT_CountColour (aProgram.GrabView(), aSelected);
+        return aCleared <= anUnpicked + 20;
+    }, 20000)) << "a click in empty space clears the highlight: " << aCleared << " pixels left, " << anUnpicked << " before the pick";
 
     // A right click on the part opens the context menu.
     QQuickItem* aMenu = aProgram.Item (QStringLiteral ("contextMenu"));
@@ -633,6 +806,173 @@ TEST (TornavellGuiGL_DesktopUserTest, EmptyFileFailsOnceThenImportGoesOn)
     EXPECT_TRUE (aProgram.WaitModelShown (aFrame, 120000)) << "the program imports again";
     EXPECT_EQ (aMessages.size(), 1) << aMessages.join (QStringLiteral (" | ")).toStdString();
     anAnswerer.stop();
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// Two boxes imported through the Import panel. Tools measures the
+// distance of two faces clicked in the view as the kernel measures it; the
+// Export panel writes a STEP file the kernel reads back with the same
+// solids; a second file imported through the panel opens in a new
+// document, whose structure lists it alone.
+TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const QString aBoxes     = aFolder + QStringLiteral ("/DesktopUser_boxes.step");
+    const QString anExported = aFolder + QStringLiteral ("/DesktopUser_exported.step");
+    const QString aSecond    = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    QFile::remove (anExported);
+    {
+        TopoDS_Compound aBoth;
+        BRep_Builder    aBuilder;
+        aBuilder.MakeCompound (aBoth);
+        aBuilder.Add (aBoth, BRepPrimAPI_MakeBox (10., 20., 30.).Shape());
+        aBuilder.Add (aBoth, BRepPrimAPI_MakeBox (gp_Pnt (40., 5., 3.), 7., 11., 13.).Shape());
+        STEPControl_Writer aWriter;
+        ASSERT_EQ (aWriter.Transfer (aBoth, STEPControl_AsIs), IFSelect_RetDone);
+        ASSERT_EQ (aWriter.Write (aBoxes.toLocal8Bit().constData()), IFSelect_RetDone);
+    }
+    // The kernel reads the same file.
+    const Handle (TDocStd_Document) aKernelDoc = DUT_ReadStep (aBoxes);
+    ASSERT_FALSE (aKernelDoc.IsNull());
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool (aKernelDoc->Main())->GetFreeShapes (aFree);
+    // Which face a click meets depends on the view's camera, which the
+    // window does not show: the shown distance must be the kernel's for a
+    // face of each box, and the boxes' faces lie at many distances apart.
+    std::vector<TopoDS_Shape> aSolids;
+    for (const TDF_Label& aLabel : aFree) {
+        for (TopExp_Explorer anExp (XCAFDoc_ShapeTool::GetShape (aLabel), TopAbs_SOLID); anExp.More(); anExp.Next()) {
+            aSolids.push_back (anExp.Current());
+        }
+    }
+    ASSERT_EQ (aSolids.size(), 2u);
+    QSet<QString> aKernelDistances;
+    for (TopExp_Explorer aFirst (aSolids[0], TopAbs_FACE); aFirst.More(); aFirst.Next()) {
+        for (TopExp_Explorer aSecond (aSolids[1], TopAbs_FACE); aSecond.More(); aSecond.Next()) {
+            BRepExtrema_DistShapeShape aDistance (aFirst.Current(), aSecond.Current());
+            ASSERT_TRUE (aDistance.IsDone());
+            aKernelDistances.insert (QString::number (aDistance.Value(), 'g', 6));
+        }
+    }
+    ASSERT_GE (aKernelDistances.size(), 6);
+
+    DUT_Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0; }));
+    QQuickWindow* aWindow = aProgram.Window();
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Import (aBoxes));
+    QImage aFrame;
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 120000));
+    ASSERT_TRUE (aProgram.WaitIdle());
+
+    // The first document lists its file.
+    QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+    ASSERT_TRUE (aTree);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_Texts (aTree).contains (QStringLiteral ("DesktopUser_boxes.step")); }))
+        << DUT_Texts (aTree).join (QStringLiteral (", ")).toStdString();
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+
+    // Tools, Distance, then a click on each box.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_tools")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("toolsPanel")));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("measurementMode2")));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Item (QStringLiteral ("measurementMode2"))->property ("checked").toBool(); }))
+        << "Distance is chosen";
+    QTest::qWait (500);
+    EXPECT_TRUE (aProgram.Item (QStringLiteral ("measurementMode2"))->property ("checked").toBool()) << "Distance stays chosen";
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame));
+    const std::pair<QPoint, QPoint> anEnds = DUT_ModelEnds (aFrame);
+    ASSERT_GE (anEnds.first.x(), 0) << "no model pixel in the view";
+    ASSERT_GT ((anEnds.second - anEnds.first).manhattanLength(), aFrame.height() / 4) << "the boxes lie apart on the screen";
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    for (const QPoint& aPoint : { anEnds.first, anEnds.second }) {
+        DUT_Click (aWindow, aView->mapToScene (QPointF (aPoint)).toPoint());
+        QTest::qWait (300);
+    }
+    QQuickItem* aResult = aProgram.Item (QStringLiteral ("measurementResult"));
+    ASSERT_TRUE (aResult);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aResult->isVisible() && !aResult->property ("text").toString().isEmpty(); }, 20000));
+    // The value as the panel writes it (six significant digits), then its unit.
+    const QStringList aShown = aResult->property ("text").toString().split (QLatin1Char (' '));
+    ASSERT_EQ (aShown.size(), 2) << aResult->property ("text").toString().toStdString();
+    EXPECT_TRUE (aKernelDistances.contains (aShown[0]))
+        << aShown[0].toStdString() << " is none of the kernel's " << QStringList (aKernelDistances.values()).join (QStringLiteral (" ")).toStdString();
+    EXPECT_EQ (aShown[1], QStringLiteral ("mm"));
+    QTest::mouseMove (aWindow, DUT_Centre (aResult));
+    QTest::qWait (300);
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_5_measured.png"));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_tools")));
+
+    // Export: the STEP tile, the Export button, and the file's name typed
+    // into the save dialog, which runs its own event loop: a timer types.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_export")));
+    QQuickItem* aFormats = aProgram.Item (QStringLiteral ("exportFormatsView"));
+    ASSERT_TRUE (aFormats);
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("exportPanel")));
+    QQuickItem* aStep = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        std::function<QQuickItem* (QQuickItem*)> aFind = [&] (QQuickItem* theItem) -> QQuickItem* {
+            for (QQuickItem* aChild : theItem->childItems()) {
+                if (aChild->isVisible() && aChild->objectName() == QLatin1String ("formatText")
+                    && aChild->property ("text").toString().startsWith (QLatin1String ("STEP"))) {
+                    return aChild;
+                }
+                if (QQuickItem* aFound = aFind (aChild)) {
+                    return aFound;
+                }
+            }
+            return nullptr;
+        };
+        aStep = aFind (aFormats);
+        return aStep != nullptr;
+    })) << DUT_Texts (aFormats).join (QStringLiteral (", ")).toStdString();
+    DUT_Click (aWindow, DUT_Centre (aStep));
+    bool   isTyped = false;
+    QTimer aTypist;
+    QObject::connect (&aTypist, &QTimer::timeout, [&]() {
+        auto* aDialog = qobject_cast<QFileDialog*> (QApplication::activeModalWidget());
+        QWidget* aFocus = QApplication::focusWidget();
+        if (isTyped || !aDialog || !aDialog->isVisible() || !qobject_cast<QLineEdit*> (aFocus)) {
+            return;
+        }
+        isTyped = true;
+        QTest::keyClick (aFocus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks (aFocus, anExported);
+        QTest::keyClick (aFocus, Qt::Key_Return);
+    });
+    aTypist.start (200);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("exportButton")));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isTyped; }, 20000)) << "the save dialog opened";
+    aTypist.stop();
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return QFileInfo (anExported).size() > 0; }, 60000));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    const std::vector<double> aWritten = DUT_KernelSolidVolumes (aBoxes);
+    const std::vector<double> aRead    = DUT_KernelSolidVolumes (anExported);
+    ASSERT_EQ (aWritten.size(), 2u);
+    ASSERT_EQ (aRead.size(), aWritten.size()) << "solids read back";
+    for (size_t anIndex = 0; anIndex < aRead.size(); ++anIndex) {
+        EXPECT_NEAR (aRead[anIndex], aWritten[anIndex], 1e-6 * aWritten[anIndex]);
+    }
+
+    // The second file, imported through the panel, opens in a document of
+    // its own.
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Import (aSecond));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 120000));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    aTree = aProgram.Item (QStringLiteral ("structureTree"));
+    ASSERT_TRUE (aTree);
+    QStringList aRows;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aRows = DUT_Texts (aTree);
+        return aRows.contains (QStringLiteral ("as1-oc-214-mat.stp")) && !aRows.contains (QStringLiteral ("DesktopUser_boxes.step"));
+    })) << aRows.join (QStringLiteral (", ")).toStdString();
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }

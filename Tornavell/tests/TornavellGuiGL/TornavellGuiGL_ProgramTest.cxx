@@ -22,7 +22,10 @@
 
 // The test extension's one call used here (its header is not installed).
 extern "C" int XTestFakeKeyEvent (Display* theDisplay, unsigned int theKeycode, int theIsPress, unsigned long theDelay);
+extern "C" int XTestFakeMotionEvent (Display* theDisplay, int theScreen, int theX, int theY, unsigned long theDelay);
+extern "C" int XTestFakeButtonEvent (Display* theDisplay, unsigned int theButton, int theIsPress, unsigned long theDelay);
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -118,6 +121,81 @@ int TornavellGuiGL_TypeKey (qint64 thePid, KeySym theKey, KeySym theModifier = N
         }
         XSync (theDisplay, False);
     });
+}
+
+//! The middle of the leftmost of the blue buttons in the middle part of a
+//! screen; (-1, -1) when there is none.
+QPoint TornavellGuiGL_FirstButton (const QImage& theScreen)
+{
+    // The buttons' colour: the most frequent blue of the middle part (the
+    // model and the dimmed window around the question are not blue).
+    QHash<QRgb, int> aBlues;
+    for (int aY = theScreen.height() / 4; aY < theScreen.height() * 3 / 4; ++aY) {
+        for (int aX = theScreen.width() / 4; aX < theScreen.width() * 3 / 4; ++aX) {
+            const QRgb aPixel = theScreen.pixel (aX, aY) & 0xFFFFFF;
+            if (qBlue (aPixel) > qRed (aPixel) + 60 && qBlue (aPixel) > qGreen (aPixel)) {
+                ++aBlues[aPixel];
+            }
+        }
+    }
+    QRgb aColour = 0;
+    for (auto anIt = aBlues.cbegin(); anIt != aBlues.cend(); ++anIt) {
+        if (anIt.value() > aBlues.value (aColour)) {
+            aColour = anIt.key();
+        }
+    }
+    auto isBlue = [&] (int theX, int theY) {
+        const QRgb aPixel = theScreen.pixel (theX, theY);
+        return std::abs (qRed (aPixel) - qRed (aColour)) <= 6 && std::abs (qGreen (aPixel) - qGreen (aColour)) <= 6
+            && std::abs (qBlue (aPixel) - qBlue (aColour)) <= 6;
+    };
+    QVector<int> aColumns (theScreen.width(), 0);
+    int         aTop = theScreen.height(), aBottom = -1;
+    for (int aY = theScreen.height() / 4; aY < theScreen.height() * 3 / 4; ++aY) {
+        for (int aX = theScreen.width() / 4; aX < theScreen.width() * 3 / 4; ++aX) {
+            if (isBlue (aX, aY)) {
+                ++aColumns[aX];
+            }
+        }
+    }
+    int aFirst = -1, aLast = -1;
+    for (int aX = 0; aX < theScreen.width(); ++aX) {
+        if (aColumns[aX] > 8) {
+            if (aFirst < 0) {
+                aFirst = aX;
+            }
+            aLast = aX;
+        } else if (aFirst >= 0) {
+            break;
+        }
+    }
+    if (aFirst < 0 || aLast - aFirst < 20) {
+        return QPoint (-1, -1);
+    }
+    const int aMiddle = (aFirst + aLast) / 2;
+    for (int aY = theScreen.height() / 4; aY < theScreen.height() * 3 / 4; ++aY) {
+        if (isBlue (aMiddle, aY)) {
+            aTop    = std::min (aTop, aY);
+            aBottom = std::max (aBottom, aY);
+        }
+    }
+    return QPoint (aMiddle, (aTop + aBottom) / 2);
+}
+
+//! A left click of the X server's pointer (its test extension) at a point
+//! of the screen.
+void TornavellGuiGL_ClickAt (const QPoint& thePoint)
+{
+    Display* aDisplay = XOpenDisplay (nullptr);
+    if (!aDisplay) {
+        return;
+    }
+    XTestFakeMotionEvent (aDisplay, -1, thePoint.x(), thePoint.y(), 0);
+    XSync (aDisplay, False);
+    XTestFakeButtonEvent (aDisplay, 1, True, 50);
+    XTestFakeButtonEvent (aDisplay, 1, False, 50);
+    XSync (aDisplay, False);
+    XCloseDisplay (aDisplay);
 }
 
 //! The number of distinct colours and the largest share of one colour.
@@ -221,8 +299,8 @@ TEST (TornavellGuiGL_ProgramTest, StartsDrawsAndClosesOnRequest)
 
 // The build tree's desktop program, as the README starts it: Ctrl+Q typed
 // into its window ends it with status 0; typed while a large file is being
-// imported and shown it asks first (the program goes on), and once the
-// tasks are done Ctrl+Q ends it with status 0.
+// imported and shown it asks first (the program goes on), and "Yes" clicked
+// on the question ends it with status 0.
 TEST (TornavellGuiGL_ProgramTest, CtrlQQuitsAndAsksWhileImporting)
 {
     VELTO_REQUIRE_DISPLAY();
@@ -265,16 +343,13 @@ TEST (TornavellGuiGL_ProgramTest, CtrlQQuitsAndAsksWhileImporting)
             EXPECT_TRUE (isEnded) << "Ctrl+Q of an idle program does not ask";
         }
         if (!isEnded) {
-            // Once the tasks are done Ctrl+Q asks no more.
-            ASSERT_TRUE (TornavellGuiTest::WaitFor (
-                [&]() {
-                    const QString aText = aLogText();
-                    return aText.count (QRegularExpression (QStringLiteral ("Task started")))
-                        == aText.count (QRegularExpression (QStringLiteral ("Task finished")));
-                },
-                120000));
-            QTest::qWait (500);
-            ASSERT_GE (TornavellGuiGL_TypeKey (aProgram.processId(), XK_q, XK_Control_L), 1);
+            // "Yes" is the first of the question's two buttons: it is
+            // clicked where the screen shows it.
+            const QImage aScreen = QGuiApplication::primaryScreen()->grabWindow (0).toImage();
+            aScreen.save (aFolder + QStringLiteral ("/TornavellGuiGL_ProgramQuestion.png"));
+            const QPoint aYes = TornavellGuiGL_FirstButton (aScreen);
+            ASSERT_GE (aYes.x(), 0) << "the question shows its buttons";
+            TornavellGuiGL_ClickAt (aYes);
             ASSERT_TRUE (aProgram.waitForFinished (60000)) << aLogText().right (4000).toStdString();
         }
         EXPECT_EQ (aProgram.exitStatus(), QProcess::NormalExit) << "importing " << isImporting;

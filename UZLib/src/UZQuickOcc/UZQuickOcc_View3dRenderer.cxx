@@ -417,7 +417,9 @@ void UZQuickOcc_View3dRenderer::render()
             anOccView->SetImmediateModeDrawToFront (false);
             isResized = true;
         }
-        const bool         isChanged = processEvents();
+        // The selection changed by this frame's events or by commands since
+        // the last frame is drawn in its highlight style.
+        const bool         isChanged = processEvents() | myViewPort->ShowSelection();
         bool               isRedrawn = isResized;
         const std::int64_t aStart    = UZQuickOcc_NowNs();
         const std::int64_t aSince    = (aStart - myLastRedrawTime) / 1000000;
@@ -876,6 +878,7 @@ bool UZQuickOcc_View3dRenderer::DoProcessEvent (const UZQuickOcc_View3dEvent& th
             }
             break;
         case Type::UnSelectAll:
+            myViewPort->HideSelection();
             aContext->ClearSelected (false);
             break;
         case Type::AddFilter:
@@ -1087,6 +1090,7 @@ void UZQuickOcc_View3dRenderer::DoSelect (const SelectAISEvent& theEvent)
     if (theEvent.myObjects.empty()) {
         return;
     }
+    myViewPort->HideSelection();
     const Handle(AIS_InteractiveContext)& aContext = myViewPort->Context();
     if (theEvent.myReplace) {
         aContext->ClearSelected (false);
@@ -1109,6 +1113,7 @@ void UZQuickOcc_View3dRenderer::DoUnSelect (const SelectAISEvent& theEvent)
     if (theEvent.myObjects.empty()) {
         return;
     }
+    myViewPort->HideSelection();
     const Handle(AIS_InteractiveContext)& aContext = myViewPort->Context();
     if (!theEvent.myShapes.empty()) {
         const ModelPrs_View3dObject& anItem = theEvent.myObjects.front();
@@ -1289,6 +1294,8 @@ void UZQuickOcc_View3dRenderer::DoGhostStyle (const ChangeGhostStyleEvent& theEv
 
 void UZQuickOcc_View3dRenderer::DoGlobalSelectionMode (const ChangeGlobalSelectionModeEvent& theEvent)
 {
+    // Deactivated modes drop their owners from the selection.
+    myViewPort->HideSelection();
     const Handle(AIS_InteractiveContext)&    aContext = myViewPort->Context();
     const Handle(SelectMgr_SelectionManager)& aMgr    = aContext->SelectionManager();
     auto prepare = [&] (const Handle(AIS_InteractiveObject)& theObject) {

@@ -43,7 +43,8 @@ UZQuickOcc_ViewPort3d::UZQuickOcc_ViewPort3d (const Handle(AIS_InteractiveContex
       mySelectionColorName (static_cast<Quantity_NameOfColor> (45)),
       myDevicePixelRatio (1.0),
       myManipulator (new ModelPrs_AISManipulator()),
-      myDragState (0)
+      myDragState (0),
+      myIsSelectionHidden (false)
 {
     myRuler = new ModelPrs_AISManipulatorRuler (myManipulator);
     myContext->SetToHilightSelected (false);
@@ -158,8 +159,27 @@ bool UZQuickOcc_ViewPort3d::MoveTo (const QPointF& thePoint)
     return isChanged;
 }
 
+void UZQuickOcc_ViewPort3d::HideSelection()
+{
+    if (!myIsSelectionHidden) {
+        myContext->UnhilightSelected (false);
+        myIsSelectionHidden = true;
+    }
+}
+
+bool UZQuickOcc_ViewPort3d::ShowSelection()
+{
+    if (!myIsSelectionHidden) {
+        return false;
+    }
+    myIsSelectionHidden = false;
+    myContext->HilightSelected (false);
+    return true;
+}
+
 void UZQuickOcc_ViewPort3d::Select (const QPointF& theP1, const QPointF& theP2, bool theShift)
 {
+    HideSelection();
     if (theP1 == theP2) {
         MoveTo (theP2);
         if (theShift) {

@@ -71,6 +71,13 @@ public:
     bool MoveTo (const QPointF& thePoint);
     void Select (const QPointF& theP1, const QPointF& theP2, bool theShift);
     void UpdateSelected();
+    //! Takes the selection's highlight off before the selection changes.
+    //! Automatic highlight is off, so the context highlights nothing by
+    //! itself: owners leaving the selection would keep their colour.
+    void HideSelection();
+    //! Draws the selection in its highlight style again after a batch of
+    //! changes; true when it was hidden (the view must be redrawn).
+    bool ShowSelection();
     void Manipulate (const QPointF& thePoint, bool theStart);
 
     void AttachManipulator (const Handle(ModelPrs_AISManipulatorObjectSequence)& theObjects, int theMode);
@@ -152,6 +159,7 @@ private:
     int                                                          myDragState;
     ModelData_Transformation                                     myManipulatorTrsf;
     Handle(SelectMgr_EntityOwner)                                myDetectedOwner;
+    bool                                                         myIsSelectionHidden;
 };
 
 } // namespace internal

@@ -62,8 +62,11 @@ Popup {
                     text: modelData.name
                     onClicked: {
                         box.close()
-                        if (modelData.click) {
-                            modelData.click()
+                        // The delegate's modelData is a copy that has lost the
+                        // functions: the button's own entry has them.
+                        var anEntry = box.buttons[index]
+                        if (anEntry.click) {
+                            anEntry.click()
                         }
                     }
                 }
