@@ -161,3 +161,31 @@ TEST (BRepWriters_PlacementTest, MirroredAndScaledInstances)
     ASSERT_TRUE (aModel.Save (velto::Base_UTF16String (aSource.toUtf8().constData())));
     BRepWriters_CheckOutputs (aSource, anExpected, false);
 }
+
+// The same roof through a JT file: its placements keep Window01's scale, so
+// the STEP file made from the JT file holds what the IFC file's STEP holds.
+TEST (BRepWriters_PlacementTest, ScaledMappedItemThroughJT)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("ifc/Roof-01_BCAD.ifc"));
+    const QString       aJT     = aDir.path() + QStringLiteral ("/roof.jt");
+    const QString       aDirect = aDir.path() + QStringLiteral ("/direct.step");
+    const QString       aViaJT  = aDir.path() + QStringLiteral ("/via_jt.step");
+    const QString       aConv   = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    for (const QStringList& anArgs : {QStringList {QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aJT, aDirect},
+                                      QStringList {QStringLiteral ("-i"), aJT, QStringLiteral ("-e"), aViaJT}}) {
+        const TornavellTest::Result aResult = TornavellTest::Run (aConv, anArgs, aUser.Environment(), aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        // reading the JT file and writing STEP from it say nothing
+        EXPECT_TRUE (anArgs[1] != aJT || !(aResult.myOut + aResult.myErr).contains (QStringLiteral ("WARNING"))) << aResult.myErr.toStdString();
+    }
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aDirect));
+    const BRepWriters::Figures aRead      = BRepWriters::Measure (BRepWriters::ReadWithKernel (aViaJT));
+    ASSERT_GT (anExpected.mySolids, 3);
+    ASSERT_LT (anExpected.Diagonal(), 5e4);
+    EXPECT_EQ (anExpected.mySolids, aRead.mySolids);
+    EXPECT_LE (BRepWriters::BoxDeviation (aRead.myBox, anExpected.myBox), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    EXPECT_LE (BRepWriters::Relative (aRead.myVolume, anExpected.myVolume), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+}
