@@ -12,7 +12,10 @@
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
+#include <BRepBndLib.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -118,6 +121,24 @@ TEST (JTBridge_Test, ConverterReadsAndWritesJT)
     for (const QString& anOut : {QStringLiteral ("/conrod.step"), QStringLiteral ("/conrod.glb")}) {
         aRun ({QStringLiteral ("-i"), aConrod, QStringLiteral ("-e"), aDir.path() + anOut});
         EXPECT_GT (QFileInfo (aDir.path() + anOut).size(), 10000) << anOut.toStdString();
+    }
+    // its inch parts hang below placements of scale 25.4: the kernel reads
+    // the faceted copies of a .brep file (its STEP reader takes a minute
+    // over these 20,000 faces) at the size and place of the meshes
+    {
+        const QString aBRep = aDir.path() + QStringLiteral ("/conrod.brep");
+        aRun ({QStringLiteral ("-i"), aConrod, QStringLiteral ("-e"), aBRep});
+        TopoDS_Shape aShape;
+        ASSERT_TRUE (BRepTools::Read (aShape, aBRep.toLocal8Bit().constData(), BRep_Builder()));
+        Bnd_Box aBox;
+        BRepBndLib::Add (aShape, aBox);
+        ASSERT_FALSE (aBox.IsVoid());
+        const gp_Pnt aMin = aBox.CornerMin(), aMax = aBox.CornerMax();
+        const double anExpected[6] = {-77.985, -65., -77.853, 67.5, 363., 250.082};
+        const double aRead[6]      = {aMin.X(), aMin.Y(), aMin.Z(), aMax.X(), aMax.Y(), aMax.Z()};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_NEAR (anExpected[i], aRead[i], 0.01) << i;
+        }
     }
     // STEP to JT in each split mode, then JT to native XML and to STEP: the
     // solids and volume OCCT reads from the source
