@@ -280,3 +280,37 @@ TEST (JTBridge_Test, ConverterOnCraftedFiles)
             << aText.toStdString();
     }
 }
+
+TEST (JTBridge_Test, ConverterMakesMaterialsFinite)
+{
+    // a material whose diffuse colour holds NaN, inf and -inf and whose
+    // shininess is infinite: one WARNING names the element, and no output
+    // holds a number that is not finite
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("material_nan"),
+                                                         {QStringLiteral ("material-nan"), TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"))});
+    const QString       anOBJ   = aDir.path() + QStringLiteral ("/out.obj");
+    const QString       aSTEP   = aDir.path() + QStringLiteral ("/out.step");
+    const QString       anXML   = aDir.path() + QStringLiteral ("/out.xml");
+    const TornavellTest::Result aRun = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                           {QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOBJ, aSTEP, anXML},
+                                                           aUser.Environment(), aDir.path());
+    ASSERT_EQ (0, aRun.myStatus) << aRun.myOut.toStdString() << aRun.myErr.toStdString();
+    EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("WARNING: Material attribute element 99 "))) << aRun.myErr.toStdString();
+    EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("not finite numbers in its diffuse colour, shininess"))) << aRun.myErr.toStdString();
+    const QRegularExpression aNonFinite (QStringLiteral ("\\b(nan|inf|infinity)\\b"), QRegularExpression::CaseInsensitiveOption);
+    const QString            aMTL = aDir.path() + QStringLiteral ("/out.mtl");
+    for (const QString& aFile : {anOBJ, aMTL, aSTEP}) {
+        const QString aText = TornavellTest::ReadText (aFile);
+        EXPECT_GT (aText.size(), 100) << aFile.toStdString();
+        EXPECT_FALSE (aText.contains (aNonFinite)) << aFile.toStdString();
+    }
+    // NaN takes the default material's diffuse red (0.8), inf and -inf the
+    // ends of the range
+    EXPECT_TRUE (TornavellTest::ReadText (aMTL).contains (QStringLiteral ("Kd 0.800000 1.000000 0.000000"))) << TornavellTest::ReadText (aMTL).toStdString();
+    QProcess anXPath;
+    anXPath.start (QStringLiteral ("xmllint"), {QStringLiteral ("--xpath"), QStringLiteral ("concat(//material/@diffuse, '/', //material/@shininess)"), anXML});
+    ASSERT_TRUE (anXPath.waitForFinished (60000));
+    EXPECT_EQ ("0.8 1 0 1/128", QString::fromUtf8 (anXPath.readAllStandardOutput()).trimmed().toStdString());
+}
