@@ -20,6 +20,9 @@ exporter or an attacker writes; the large ones are made at test time
                                         the file
     jt_hostile.py lsg-damaged OUT       a scene graph whose zlib data are
                                         damaged
+    jt_hostile.py bad-count N OUT       a range LOD node whose vector of
+                                        reserved floats counts N, and holds
+                                        none
     jt_hostile.py material-nan SRC OUT  a part (the first LOD of the JT 8
                                         file SRC) whose material's diffuse
                                         colour holds NaN and infinities and
@@ -74,12 +77,12 @@ def lsg_file(v, graph, atoms, props, lod=None, extra=()):
     return F.jt_file(v, False, segs)
 
 
-def range_lod(o, oid, children):
+def range_lod(o, oid, children, float_count=0):
     b = o.new()
     F.group_node(b, oid, [], children)
     F.version_field(b, "LOD node version")
     if b.v < 1000:
-        b.i32(0, "reserved float count")
+        b.i32(float_count, "reserved float count")
         b.i32(0, "reserved integer")
     F.version_field(b, "range LOD node version")
     b.i32(0, "range limit count")
@@ -215,6 +218,18 @@ def material_nan(src):
     return shared(1, src, material={"diffuse": (nan, inf, -inf, 1.0), "shininess": inf})
 
 
+def bad_count(count):
+    """A range LOD node whose reserved float vector has the count COUNT (and
+    no floats)."""
+    def graph(o):
+        F.partition(o, 1, [2])
+        F.part(o, 2, [], [4])
+        range_lod(o, 4, [5], float_count=count)
+        F.group(o, 5, [], [3])
+        F.tristrip(o, 3, [])
+    return lsg_file(905, graph, lambda o: None, [(3, [(24, 25)])])
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "toc-behind":
         toc_behind(argv[2], argv[3])
@@ -232,6 +247,8 @@ def main(argv):
         data = lod_missing().data()
     elif len(argv) == 3 and argv[1] == "lsg-damaged":
         data = lsg_damaged().data()
+    elif len(argv) == 4 and argv[1] == "bad-count":
+        data = bad_count(int(argv[2])).data()
     elif len(argv) == 4 and argv[1] == "material-nan":
         data = material_nan(argv[2]).data()
     else:

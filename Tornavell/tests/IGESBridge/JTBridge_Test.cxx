@@ -278,6 +278,26 @@ TEST (JTBridge_Test, ConverterOnCraftedFiles)
         EXPECT_TRUE (aText.contains (QRegularExpression (QStringLiteral (
             "ERROR - The logical scene graph segment [-0-9a-f]+ could not be read: JT: the compressed data at byte [0-9]+ \\([0-9]+ bytes, in the segment at byte [0-9]+\\): zlib: "))))
             << aText.toStdString();
+
+        // a vector count of -1 in a scene graph element is read as an empty
+        // vector with a WARNING saying where; a count the element's bytes
+        // cannot hold ends the scene graph, and the user reads which
+        // element, what was wrong and where reading stopped
+        const QString aNegative = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("negative_count"), {QStringLiteral ("bad-count"), QStringLiteral ("-1")});
+        const TornavellTest::Result aWarned = aConvert (aNegative, aDir.path() + QStringLiteral ("/negative_count.xml"));
+        EXPECT_TRUE (aWarned.myErr.contains (QRegularExpression (QStringLiteral (
+            "WARNING: The vector count -1 read before byte [0-9]+ of the element's data is negative, where 0 or more is expected"))))
+            << aWarned.myErr.toStdString();
+        const QString aLarge = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("large_count"), {QStringLiteral ("bad-count"), QStringLiteral ("1000000")});
+        const TornavellTest::Result aRefused = aConvert (aLarge, aDir.path() + QStringLiteral ("/large_count.xml"));
+        EXPECT_NE (0, aRefused.myStatus);
+        EXPECT_FALSE (QFileInfo::exists (aDir.path() + QStringLiteral ("/large_count.xml")));
+        EXPECT_TRUE (aRefused.myErr.contains (QRegularExpression (QStringLiteral (
+            "WARNING: Failed to read an element of type [-0-9a-f]+: the count 1000000 read before byte [0-9]+ needs 4 bytes per item, [0-9]+ bytes are left"))))
+            << aRefused.myErr.toStdString();
+        EXPECT_TRUE (aRefused.myErr.contains (QRegularExpression (QStringLiteral (
+            "ERROR: The logical scene graph segment [-0-9a-f]+ could not be read: .* \\(reading stopped at byte [0-9]+ of the data of the segment at byte [0-9]+\\)"))))
+            << aRefused.myErr.toStdString();
     }
 }
 
