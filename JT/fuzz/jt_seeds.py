@@ -58,6 +58,9 @@ def main(argv):
             "lod_missing": ["lod-missing"],
             "lsg_damaged": ["lsg-damaged"],
             "late_segments": ["late", "3", "1"],
+            "negative_count": ["bad-count", "-1"],
+            "count_past_the_bytes": ["bad-count", "1000000"],
+            "material_nan": ["material-nan", os.path.join(data, "jt", "conrod.jt")],
         }
         for name, arguments in sorted(crafted.items()):
             path = os.path.join(tmp, name + ".jt")

@@ -152,6 +152,7 @@ bool JT_Reader_Private::Transfer (const TCollection_ExtendedString&    theDirect
     const FactoryPtr aFactory = theFactory ? theFactory : std::make_shared<Base_IFileStreamProviderFactory> (true);
     const opencascade::handle<JTDS_LSG> anLSG = theModel ? theModel->LSG() : opencascade::handle<JTDS_LSG>();
     if (anLSG.IsNull()) {
+        VELTO_LOG_ERROR ("The JT file " << JTBase_Tools::ToUTF8 (theFile) << " holds no logical scene graph that was read: nothing to convert");
         return false;
     }
     // Only the kernel's failures are caught by the common reader: anything

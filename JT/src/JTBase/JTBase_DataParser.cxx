@@ -1,4 +1,5 @@
 #include <JTBase_DataParser.hxx>
+#include <Base_Logger.hxx>
 
 #include <algorithm>
 #include <string>
@@ -22,11 +23,24 @@ void JTBase_DataParser::SetEndianness (bool theBigEndian)
 void JTBase_DataParser::CheckCount (const binary_memory_ibuffer& theBuffer, long long theCount, size_t theItemSize)
 {
     if (theCount < 0) {
-        throw JTBase_DataError ("negative count");
+        throw JTBase_DataError ("the count " + std::to_string (theCount) + " read before byte " + std::to_string (theBuffer.Offset())
+                                + " is negative");
     }
     if (theItemSize > 0 && static_cast<unsigned long long> (theCount) > theBuffer.Remaining() / theItemSize) {
-        throw JTBase_DataError ("count of " + std::to_string (theCount) + " exceeds the bytes left");
+        throw JTBase_DataError ("the count " + std::to_string (theCount) + " read before byte " + std::to_string (theBuffer.Offset())
+                                + " needs " + std::to_string (theItemSize) + " bytes per item, " + std::to_string (theBuffer.Remaining())
+                                + " bytes are left");
     }
+}
+
+bool JTBase_DataParser::IsCount (const binary_memory_ibuffer& theBuffer, int theCount)
+{
+    if (theCount >= 0) {
+        return true;
+    }
+    VELTO_LOG_WARNING ("The vector count " << theCount << " read before byte " << theBuffer.Offset()
+                                           << " of the element's data is negative, where 0 or more is expected; the vector is read as empty");
+    return false;
 }
 
 void JTBase_DataParser::Parse (binary_memory_ibuffer& theBuffer, JTBase_GUID& theValue) const
@@ -98,7 +112,7 @@ bool JTBase_DataParser::ParseVector (binary_memory_ibuffer& theBuffer, std::vect
 {
     int aCount = 0;
     Parse (theBuffer, aCount);
-    if (aCount < 0) {
+    if (!IsCount (theBuffer, aCount)) {
         return false;
     }
     if (aCount == 0) {
@@ -127,7 +141,7 @@ bool JTBase_DataParser::ParseAsTypedVec (binary_memory_ibuffer& theBuffer, std::
 {
     int aCount = 0;
     Parse (theBuffer, aCount);
-    if (aCount < 0) {
+    if (!IsCount (theBuffer, aCount)) {
         return false;
     }
     CheckCount (theBuffer, aCount, sizeof (short));
@@ -145,7 +159,7 @@ bool JTBase_DataParser::ParseAsTypedVec (binary_memory_ibuffer&                 
 {
     int aCount = 0;
     Parse (theBuffer, aCount);
-    if (aCount < 0) {
+    if (!IsCount (theBuffer, aCount)) {
         return false;
     }
     // every string takes at least its count

@@ -55,8 +55,9 @@ public:
     //! Red, green, blue, alpha.
     void Parse (binary_memory_ibuffer& theBuffer, ModelData_Color& theValue) const;
 
-    //! I32 count and the values: a negative count gives false with the
-    //! vector unchanged, 0 leaves it as it was.
+    //! I32 count and the values: a negative count gives false (WARNING with
+    //! the byte) with the vector unchanged, 0 leaves it as it was; a count
+    //! the bytes left cannot hold raises.
     bool ParsePODVector (binary_memory_ibuffer& theBuffer, std::vector<int>& theValues) const;
     bool ParsePODVector (binary_memory_ibuffer& theBuffer, std::vector<float>& theValues) const;
 
@@ -80,6 +81,9 @@ public:
 
     //! theCount bytes from a stream; false on a short read.
     static bool DoParseBuffer (std::istream& theStream, size_t theCount, void* theTarget);
+
+    //! False, with a WARNING saying where, for a negative vector count.
+    static bool IsCount (const binary_memory_ibuffer& theBuffer, int theCount);
 
     //! Raises unless theCount items of theItemSize bytes are left.
     static void CheckCount (const binary_memory_ibuffer& theBuffer, long long theCount, size_t theItemSize);

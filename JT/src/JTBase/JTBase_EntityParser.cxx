@@ -83,8 +83,11 @@ bool JTBase_EntityParser::ParseDataSegment (JTBase_IStream&                     
         int                    aType   = -1;
         uint32_t               aLength = 0;
         if (!ParseDataSegmentHeader (aBuffer, aType, anId, aLength)) {
-            VELTO_LOG_WARNING ("Failed to parse data segment header at position: " << theOffset);
+            const std::string aReason = "the data segment header at byte " + std::to_string (theOffset) + " needs 24 bytes, "
+                                      + std::to_string (aBuffer.Remaining()) + " are left";
+            VELTO_LOG_WARNING ("Failed to parse data segment: " << aReason);
             theStream.EndDataSegment();
+            theStream.SetError (aReason);
             return false;
         }
         VELTO_LOG_TRACE ("Starting parsing data segment, type: " << aType << ", guid: " << anId.ToString());
@@ -92,8 +95,11 @@ bool JTBase_EntityParser::ParseDataSegment (JTBase_IStream&                     
             theDriver = DSDriverTable()->Find (aType);
         }
         if (theDriver.IsNull()) {
-            VELTO_LOG_WARNING ("No reader for the data segment type " << aType << " at position: " << theOffset);
+            const std::string aReason = "no reader for the data segment type " + std::to_string (aType) + " of the segment at byte "
+                                      + std::to_string (theOffset);
+            VELTO_LOG_WARNING ("Failed to parse data segment " << anId.ToString() << ": " << aReason);
             theStream.EndDataSegment();
+            theStream.SetError (aReason);
             return false;
         }
         if (theSegment.IsNull()) {
@@ -121,8 +127,14 @@ bool JTBase_EntityParser::ParseDataSegment (JTBase_IStream&                     
             theDriver->Paste (theStream, *this, theSegment);
         }
     } catch (const JTBase_DataError& anError) {
-        VELTO_LOG_WARNING ("Failed to parse data segment " << anId.ToString() << " at position " << theOffset << ": " << anError.what());
+        // where the reading stopped, in the segment's (inflated) data
+        const std::string aReason = std::string (anError.what()) + " (reading stopped at byte " + std::to_string (theStream.MemoryBuffer().Offset())
+                                  + " of the data of the segment at byte " + std::to_string (theOffset) + ")";
+        VELTO_LOG_WARNING ("Failed to parse data segment " << anId.ToString() << ": " << aReason);
         isParsed = false;
+        theStream.EndDataSegment();
+        theStream.SetError (aReason);
+        return false;
     }
     theStream.EndDataSegment();
     VELTO_LOG_TRACE ("Completed parsing data segment");

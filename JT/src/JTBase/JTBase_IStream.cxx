@@ -42,6 +42,8 @@ void JTBase_IStream::Open()
 bool JTBase_IStream::ReadSegment (StackData& theData, uint64_t theOffset, uint32_t theLength)
 {
     if (theOffset > myFileSize || theLength > myFileSize - theOffset) {
+        theData.Error = "the data segment at byte " + std::to_string (theOffset) + " of " + std::to_string (theLength)
+                      + " bytes passes the end of the file (" + std::to_string (myFileSize) + " bytes)";
         VELTO_LOG_WARNING ("Data segment at " << theOffset << " of " << theLength
                            << " bytes passes the end of the file (" << myFileSize << " bytes)");
         theData.SegmentView.Reset (nullptr, nullptr);
@@ -63,6 +65,7 @@ bool JTBase_IStream::ReadSegment (StackData& theData, uint64_t theOffset, uint32
         isRead = static_cast<uint64_t> (myStream->gcount()) == theLength;
     }
     if (!isRead) {
+        theData.Error = "the data segment at byte " + std::to_string (theOffset) + " of " + std::to_string (theLength) + " bytes could not be read";
         VELTO_LOG_WARNING ("Could not read the data segment at " << theOffset << " of " << theLength << " bytes");
         theData.SegmentView.Reset (nullptr, nullptr);
         return false;
@@ -150,15 +153,18 @@ bool JTBase_IStream::StartCompressedSection (int theCompressedLength, JTBase_Com
     StackData& aData = myStacks.local();
     aData.Error.clear();
     if (theCompressedLength < 0) {
-        aData.Error = "negative length of compressed data: " + std::to_string (theCompressedLength);
-        VELTO_LOG_WARNING ("Negative length of compressed data: " << theCompressedLength);
+        aData.Error = "negative length of compressed data: " + std::to_string (theCompressedLength) + " before byte "
+                    + std::to_string (aData.SegmentOffset + aData.SegmentView.Offset()) + " of the file";
+        VELTO_LOG_WARNING ("Negative length of compressed data: " << aData.Error);
         return false;
     }
     CheckAndExpandBuffer (theCompressedLength);
     binary_memory_ibuffer& aView = aData.SegmentView;
     if (static_cast<size_t> (theCompressedLength) > aView.Remaining()) {
-        aData.Error = "compressed data of " + std::to_string (theCompressedLength) + " bytes pass the end of the segment";
-        VELTO_LOG_WARNING ("Compressed data of " << theCompressedLength << " bytes pass the end of the segment");
+        aData.Error = "compressed data of " + std::to_string (theCompressedLength) + " bytes at byte "
+                    + std::to_string (aData.SegmentOffset + aView.Offset()) + " pass the end of the segment ("
+                    + std::to_string (aView.Remaining()) + " bytes left)";
+        VELTO_LOG_WARNING ("Compressed data: " << aData.Error);
         return false;
     }
     aData.SectionBuffer.clear();

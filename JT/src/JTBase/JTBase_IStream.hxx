@@ -95,9 +95,13 @@ public:
 
     int Level();
 
-    //! Why the calling thread's last compressed section failed (empty after
-    //! a success).
+    //! Why the calling thread's last segment or compressed section failed
+    //! (empty after a success).
     const std::string& Error() { return myStacks.local().Error; }
+
+    //! Keeps why the calling thread's segment failed, for the message of the
+    //! caller that gives up on it.
+    void SetError (const std::string& theReason) { myStacks.local().Error = theReason; }
 
     //! Inflates an element's compressed block into a buffer of fixed size.
     static size_t Decompress (const char* theSource, size_t theSourceSize, char* theTarget, size_t theTargetSize, bool theZlib);

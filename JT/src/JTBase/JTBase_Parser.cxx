@@ -149,7 +149,7 @@ bool JTBase_Parser::ParseHeader (JTBase_StreamOwner& theOwner)
     const unsigned char aByteOrder = static_cast<unsigned char> (aBytes[80]);
     VELTO_LOG_TRACE ("Byte order: " << static_cast<int> (aByteOrder));
     if (aByteOrder > 1) {
-        VELTO_LOG_ERROR ("Invalid byte order " << static_cast<int> (aByteOrder) << " in the JT header");
+        VELTO_LOG_ERROR ("Invalid byte order " << static_cast<int> (aByteOrder) << " at byte 80 of the JT header: 0 or 1 expected");
         return false;
     }
     aHeader.FormatData.ByteOrder = aByteOrder;
@@ -163,7 +163,7 @@ bool JTBase_Parser::ParseHeader (JTBase_StreamOwner& theOwner)
     unsigned int             anEmpty = 0;
     aParser.Parse (aBuffer, anEmpty);
     if (anEmpty != 0) {
-        VELTO_LOG_ERROR ("The empty field of the JT header holds " << anEmpty);
+        VELTO_LOG_ERROR ("The empty field at byte 81 of the JT header holds " << anEmpty << ", where 0 is expected");
         return false;
     }
     aHeader.EmptyField = anEmpty;
@@ -192,7 +192,7 @@ bool JTBase_Parser::ParseTOC (JTBase_StreamOwner& theOwner)
     int                   aCount = 0;
     aParser.Parse (aCountBuffer, aCount);
     if (aCount < 0) {
-        VELTO_LOG_ERROR ("The table of contents has a negative entry count: " << aCount);
+        VELTO_LOG_ERROR ("The table of contents at byte " << static_cast<int64_t> (anOffset) << " has a negative entry count: " << aCount);
         return false;
     }
     if (aCount == 0) {
@@ -202,7 +202,8 @@ bool JTBase_Parser::ParseTOC (JTBase_StreamOwner& theOwner)
     const uint64_t anEntrySize = isWide ? 32 : 28;
     const uint64_t aTOCSize    = static_cast<uint64_t> (aCount) * anEntrySize;
     if (aTOCSize > aFileSize - anOffset - 4 || aTOCSize > UINT32_MAX) {
-        VELTO_LOG_ERROR ("The table of contents of " << aCount << " entries passes the end of the file");
+        VELTO_LOG_ERROR ("The table of contents of " << aCount << " entries of " << anEntrySize << " bytes at byte " << static_cast<int64_t> (anOffset)
+                                                     << " passes the end of the file (" << aFileSize << " bytes)");
         return false;
     }
     if (!aStream.StartDataSegment (anOffset + 4, static_cast<uint32_t> (aTOCSize))) {
@@ -265,7 +266,8 @@ bool JTBase_Parser::ParseDataSegments (const std::shared_ptr<JTBase_StreamOwner>
             bool                  isRead = aStream.LoadDataSegment (anEntry.Offset, 24, aBytes);
             binary_memory_ibuffer aBuffer (aBytes, aBytes + 24);
             if (!isRead || !anEntityParser.ParseDataSegmentHeader (aBuffer, aHeaderType, anId, aLength)) {
-                VELTO_LOG_WARNING ("Failed to parse data segment header");
+                VELTO_LOG_WARNING ("The 24-byte data segment header of TOC entry " << i << " at byte " << static_cast<int64_t> (anEntry.Offset)
+                                   << " could not be read; the segment is left out");
                 continue;
             }
             aType          = aHeaderType;
@@ -311,7 +313,9 @@ bool JTBase_Parser::ParseDataSegments (const std::shared_ptr<JTBase_StreamOwner>
                                  << (aReason.empty() ? std::string() : ": " + aReason));
                 return false;
             }
-            VELTO_LOG_WARNING ("Data segment " << anEntry.SegmentId.ToString() << " could not be read");
+            const std::string& aReason = aStream.Error();
+            VELTO_LOG_WARNING ("Data segment " << anEntry.SegmentId.ToString() << " could not be read"
+                               << (aReason.empty() ? std::string() : ": " + aReason));
         }
     }
     return true;

@@ -28,6 +28,7 @@ bool JTBase_StreamOwner::AddRef()
     VELTO_LOG_TRACE ("JTBase_StreamOwner::AddRef() for " << JTBase_Tools::ToUTF8 (myFileName));
     if (!myData) {
         if (!myProvider) {
+            VELTO_LOG_WARNING ("Could not open " << JTBase_Tools::ToUTF8 (myFileName) << ": no stream provider was given");
             return false;
         }
         if (!myProvider->IsOpen()) {

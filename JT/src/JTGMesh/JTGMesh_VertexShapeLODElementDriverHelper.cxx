@@ -1,4 +1,5 @@
 #include <JTGMesh_VertexShapeLODElementDriverHelper.hxx>
+#include <Base_Logger.hxx>
 
 #include <JTCodec_DualVFMesh.hxx>
 
@@ -207,14 +208,18 @@ void JTGMesh_CopyRawVertexData (const JTE_VertexShapeLODElement::LosslessCompres
     }
 }
 
-//! True when the primitive list starts at 0 or more and never goes back.
+//! True when the primitive list starts at 0 or more and never goes back;
+//! a list that holds entries and is not so is damage, and says where.
 bool JTGMesh_IsValidPrimitiveList (const std::vector<int>& theList)
 {
-    if (theList.empty() || theList.front() < 0) {
+    if (theList.empty()) {
         return false;
     }
-    for (size_t i = 1; i < theList.size(); ++i) {
-        if (theList[i] < theList[i - 1]) {
+    for (size_t i = 0; i < theList.size(); ++i) {
+        if (theList[i] < (i == 0 ? 0 : theList[i - 1])) {
+            VELTO_LOG_WARNING ("A shape LOD's primitive list of " << theList.size() << " entries " << (i == 0 ? "starts below 0" : "goes back")
+                                                                  << " at entry " << i << " (" << theList[i]
+                                                                  << "), where an ascending list is expected; its primitives are left out");
             return false;
         }
     }

@@ -86,11 +86,9 @@ const char* const JTModelXDEG_LSGConverter_NodeInPart = "Incompliant JT file str
 JTModelXDEG_LSGConverter::ContextData::ContextData (const JTE_BaseNodeElement&              theNode,
                                                      const TCollection_ExtendedString&       theName,
                                                      const gp_Trsf&                          theTransformation,
-                                                     double                                  theScale,
                                                      const std::shared_ptr<const FileChain>& theChain)
     : Name (theName),
       Transformation (theTransformation),
-      CumulativeScale (theScale),
       IsPartition (dynamic_cast<const JTE_PartitionNodeElement*> (&theNode) != nullptr),
       Chain (theChain)
 {}
@@ -125,11 +123,7 @@ void JTModelXDEG_LSGConverter::Context::Push (const JTE_BaseNodeElement&        
     if (isInPartition && !Algo_Transform::IsIdentity (aParent.Transformation)) {
         aTransformation = theTransformation * aParent.Transformation;
     }
-    const double aCumulative = (isEmpty ? 1.0 : aParent.CumulativeScale) * theTransformation.ScaleFactor();
-    if (std::abs (theTransformation.ScaleFactor() - 1.0) > 1e-12) {
-        aTransformation.SetScaleFactor (1.0);
-    }
-    myStack.emplace_back (theNode, aName, aTransformation, aCumulative, aParent.Chain);
+    myStack.emplace_back (theNode, aName, aTransformation, aParent.Chain);
 }
 
 void JTModelXDEG_LSGConverter::Context::Pop()
@@ -196,7 +190,7 @@ JTModelXDEG_LSGConverter::~JTModelXDEG_LSGConverter() {}
 
 double JTModelXDEG_LSGConverter::CurrentUnitCoef() const
 {
-    return myUnitCoef * myNodeContext.CumulativeScaleFactor();
+    return myUnitCoef;
 }
 
 ModelData_AppearanceRepository& JTModelXDEG_LSGConverter::AppRep() const
@@ -271,8 +265,7 @@ void JTModelXDEG_LSGConverter::PushElement (const JTE_BaseNodeElement& theNode)
 {
     TCollection_ExtendedString aName;
     TopLSG().FindName (&theNode, aName, true);
-    const double aScale = myNodeContext.CumulativeScaleFactor();
-    gp_Trsf      aTrsf;
+    gp_Trsf aTrsf;
     for (const JTBase_ElementRef& anAttribute : theNode.Attributes) {
         const JTE_GeometricTransformAttributeElement* aTransform = dynamic_cast<const JTE_GeometricTransformAttributeElement*> (anAttribute.get());
         if (!aTransform) {
@@ -283,7 +276,8 @@ void JTModelXDEG_LSGConverter::PushElement (const JTE_BaseNodeElement& theNode)
         const double* e = aTransform->Matrix;
         auto          m = [e] (int k) { return e[15 - k]; };
         const gp_Mat  aRotation (m (0), m (4), m (8), m (1), m (5), m (9), m (2), m (6), m (10));
-        const gp_XYZ  aTranslation (m (12) * aScale, m (13) * aScale, m (14) * aScale);
+        const gp_XYZ  aTranslation (m (12), m (13), m (14));
+        // the scale (or mirror) the matrix implies stays in the placement
         if (!Algo_Transform::Convert (aRotation, aTranslation, 1.0, myUnitCoef, aTrsf, false)) {
             VELTO_LOG_WARNING ("Incompliant JT file structure: a transform that makes no placement. Ignored");
             aTrsf = gp_Trsf();

@@ -66,22 +66,21 @@ public:
         std::vector<std::string>   Files;
     };
 
-    //! What a node's subtree inherits: the path of names, the placement, the
-    //! scale of the placements above, whether the node is a partition, and
-    //! the chain of files.
+    //! What a node's subtree inherits: the path of names, the placement
+    //! (with its scale or mirror: the model's placements hold them, and the
+    //! writers that cannot transform copies of the geometry), whether the
+    //! node is a partition, and the chain of files.
     class VELTO_EXPORT ContextData
     {
     public:
-        ContextData() : CumulativeScale (1.0), IsPartition (false) {}
+        ContextData() : IsPartition (false) {}
         ContextData (const JTE_BaseNodeElement&              theNode,
                      const TCollection_ExtendedString&       theName,
                      const gp_Trsf&                          theTransformation,
-                     double                                  theScale,
                      const std::shared_ptr<const FileChain>& theChain);
 
         TCollection_ExtendedString       Name;
         gp_Trsf                          Transformation;
-        double                           CumulativeScale;
         bool                             IsPartition;
         std::shared_ptr<const FileChain> Chain;
     };
@@ -95,7 +94,6 @@ public:
 
         bool               IsEmpty() const { return myStack.empty() && !myHasBase; }
         const ContextData& Data() const;
-        double             CumulativeScaleFactor() const { return IsEmpty() ? 1.0 : Data().CumulativeScale; }
 
         void Push (const JTE_BaseNodeElement& theNode, const TCollection_ExtendedString& theName, const gp_Trsf& theTransformation);
         void Pop();

@@ -120,13 +120,14 @@ TEST (JTFile_Reader, ConrodModel)
         EXPECT_EQ (std::string::npos, aProperties.find ("JT_PROP")) << aProperties;
     }
 
-    // conn_rod_new: inches, placed by transforms of scale 25.4, two shapes;
-    // its first shape's stored box has x from -8.029 to 1.204 inches
+    // conn_rod_new: inches, placed by transforms of scale 25.4 that stay in
+    // its placement, two shapes; its first shape's stored box has x from
+    // -8.029 to 1.204 inches, -203.9 to 30.6 mm once placed
     size_t              aShapes = 0;
     const ModelData_Box aBox    = PolyBox (aCensus.Found.at ("conn_rod_new_SOLIDS"), aShapes);
     EXPECT_EQ (2u, aShapes);
-    EXPECT_NEAR (-203.9, aBox.MinCorner().X(), 0.2);
-    EXPECT_NEAR (30.6, aBox.MaxCorner().X(), 0.2);
+    EXPECT_NEAR (-8.029, aBox.MinCorner().X(), 0.01);
+    EXPECT_NEAR (1.204, aBox.MaxCorner().X(), 0.01);
 
     // the PMI tables hold nothing, and reading them says nothing
     std::set<const void*> aTables;
@@ -255,17 +256,19 @@ TEST (JTFile_Reader, UnitsScaleTranslationsAndMeshes)
 
 TEST (JTFile_Reader, ScaledPlacementsScaleWhatLiesBelow)
 {
-    // a scale of 2 on the assembly stays off its own placement: it doubles
-    // the translations and the meshes below
-    Scene aScene;
-    aScene.Build.Transform (aScene.Assembly, {5., 0., 0.}, 2.);
-    aScene.Build.Transform (aScene.Instance, {0., 0., 3.});
-    const ModelData_Model aModel = Transfer (aScene.Build.Model);
-    const PartView        aPart  = FindPart (aModel);
-    EXPECT_NEAR (1., aPart.Placement.ScaleFactor(), 1e-12);
-    EXPECT_NEAR (5., aPart.Placement.TranslationPart().X(), 1e-9);
-    EXPECT_NEAR (6., aPart.Placement.TranslationPart().Z(), 1e-9);
-    EXPECT_NEAR (2., aPart.Box.MaxCorner().X(), 1e-5);
+    // a scale of 2 (or a mirror) on the assembly stays in the placements:
+    // it doubles the translations below, the meshes keep their own size
+    for (const double aFactor : {2., -2.}) {
+        Scene aScene;
+        aScene.Build.Transform (aScene.Assembly, {5., 0., 0.}, aFactor);
+        aScene.Build.Transform (aScene.Instance, {0., 0., 3.});
+        const ModelData_Model aModel = Transfer (aScene.Build.Model);
+        const PartView        aPart  = FindPart (aModel);
+        EXPECT_NEAR (aFactor, aPart.Placement.ScaleFactor(), 1e-12);
+        EXPECT_NEAR (5., aPart.Placement.TranslationPart().X(), 1e-9);
+        EXPECT_NEAR (3. * aFactor, aPart.Placement.TranslationPart().Z(), 1e-9);
+        EXPECT_NEAR (1., aPart.Box.MaxCorner().X(), 1e-5);
+    }
 }
 
 TEST (JTFile_Reader, IncompliantStructuresAreReported)

@@ -721,14 +721,27 @@ namespace {
 //! triangle corners of each, ordered by properties.
 typedef std::pair<std::string, std::vector<std::array<float, 3>>> WriterTest_PartText;
 
+//! The corners are scaled by the placements above the part's first
+//! occurrence (a part file holds that scale in its units).
 std::vector<WriterTest_PartText> WriterTest_PartTriangles (const ModelData_Model& theModel)
 {
-    struct Collector : public ModelData_Model::VoidElementVisitor
+    struct Collector : public ModelData_Model::ElementVisitor
     {
         std::set<const void*>            Seen;
         std::vector<WriterTest_PartText> Texts;
+        std::vector<double>              Scales {1.};
+        bool VisitEnter (const ModelData_Assembly&) override { return true; }
+        void VisitLeave (const ModelData_Assembly&) override {}
+        bool VisitEnter (const ModelData_Instance& theInstance) override
+        {
+            const double aScale = theInstance.HasTransformation() ? static_cast<const gp_Trsf&> (theInstance.Transformation()).ScaleFactor() : 1.;
+            Scales.push_back (Scales.back() * aScale);
+            return true;
+        }
+        void VisitLeave (const ModelData_Instance&) override { Scales.pop_back(); }
         void operator() (const ModelData_Part& thePart) override
         {
+            const double s = Scales.back();
             if (!Seen.insert (thePart.Impl()).second) {
                 return;
             }
@@ -747,7 +760,7 @@ std::vector<WriterTest_PartText> WriterTest_PartTriangles (const ModelData_Model
                     for (int f = 0; f < aSet.NumberOfFaces(); ++f) {
                         for (int c = 0; c < 3; ++c) {
                             const ModelData_Point& p = aSet.Coordinate (f, c);
-                            aPoints.push_back ({static_cast<float> (p.X()), static_cast<float> (p.Y()), static_cast<float> (p.Z())});
+                            aPoints.push_back ({static_cast<float> (s * p.X()), static_cast<float> (s * p.Y()), static_cast<float> (s * p.Z())});
                         }
                     }
                 }

@@ -266,7 +266,7 @@ def base_attribute(b, oid, state=8):
         b.u32(0x20, "field final flags (10.x)")
 
 
-def material(o, oid, flags=0x0000, diffuse_alpha=1.0, material_version=2):
+def material(o, oid, flags=0x0000, diffuse_alpha=1.0, material_version=2, diffuse=None, shininess=20.0):
     b = o.new()
     base_attribute(b, oid)
     if b.v >= 1000:
@@ -281,10 +281,10 @@ def material(o, oid, flags=0x0000, diffuse_alpha=1.0, material_version=2):
             for i, c in enumerate("rgba"):
                 b.f32(rgba[i], what + " " + c)
     color((0.1, 0.1, 0.1, 1.0), flags & 3 == 3, "ambient")
-    color((0.5, 0.25, 0.125, diffuse_alpha), False, "diffuse")
+    color(diffuse or (0.5, 0.25, 0.125, diffuse_alpha), False, "diffuse")
     color((0.3, 0.3, 0.3, 1.0), flags & 9 == 9, "specular")
     color((0.0, 0.0, 0.0, 1.0), flags & 5 == 5, "emission")
-    b.f32(20.0, "shininess")
+    b.f32(shininess, "shininess")
     if b.v >= 1000 or (b.v >= 900 and material_version == 2):
         b.f32(0.75, "reflectivity")
     if b.v >= 1000:

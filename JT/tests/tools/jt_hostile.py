@@ -20,6 +20,13 @@ exporter or an attacker writes; the large ones are made at test time
                                         the file
     jt_hostile.py lsg-damaged OUT       a scene graph whose zlib data are
                                         damaged
+    jt_hostile.py bad-count N OUT       a range LOD node whose vector of
+                                        reserved floats counts N, and holds
+                                        none
+    jt_hostile.py material-nan SRC OUT  a part (the first LOD of the JT 8
+                                        file SRC) whose material's diffuse
+                                        colour holds NaN and infinities and
+                                        whose shininess is infinite
 """
 
 import os
@@ -70,12 +77,12 @@ def lsg_file(v, graph, atoms, props, lod=None, extra=()):
     return F.jt_file(v, False, segs)
 
 
-def range_lod(o, oid, children):
+def range_lod(o, oid, children, float_count=0):
     b = o.new()
     F.group_node(b, oid, [], children)
     F.version_field(b, "LOD node version")
     if b.v < 1000:
-        b.i32(0, "reserved float count")
+        b.i32(float_count, "reserved float count")
         b.i32(0, "reserved integer")
     F.version_field(b, "range LOD node version")
     b.i32(0, "range limit count")
@@ -84,10 +91,11 @@ def range_lod(o, oid, children):
     F.element(o, "rangelod", 1, b, "range LOD node %d" % oid)
 
 
-def part_with_shape(o, part_id, shape_id):
-    """A part, its range LOD node and its one level (ids shape_id + 1 and
-    shape_id + 2), and the tri-strip shape node shape_id."""
-    F.part(o, part_id, [], [shape_id + 1])
+def part_with_shape(o, part_id, shape_id, attrs=()):
+    """A part of the attributes attrs, its range LOD node and its one level
+    (ids shape_id + 1 and shape_id + 2), and the tri-strip shape node
+    shape_id."""
+    F.part(o, part_id, list(attrs), [shape_id + 1])
     range_lod(o, shape_id + 1, [shape_id + 2])
     F.group(o, shape_id + 2, [], [shape_id])
     F.tristrip(o, shape_id, [])
@@ -133,9 +141,11 @@ def first_lod(src):
     raise ValueError("no shape LOD segment in " + src)
 
 
-def shared(n, src=None):
+def shared(n, src=None, material=None):
     """N parts whose shape nodes all name one LOD: the least one, or the
-    first of the JT 8 file src (the file is then JT 8.0 too)."""
+    first of the JT 8 file src (the file is then JT 8.0 too); with
+    material (the keywords of the fixtures' material), each part has that
+    material."""
     v = 905 if src is None else 800
     lod_id, lod = F.LOD_ID, None
     if src is not None:
@@ -145,7 +155,9 @@ def shared(n, src=None):
     def graph(o):
         F.partition(o, 1, [100 + 4 * i for i in range(n)])
         for i in range(n):
-            part_with_shape(o, 100 + 4 * i, 101 + 4 * i)
+            part_with_shape(o, 100 + 4 * i, 101 + 4 * i, [] if material is None else [99])
+        if material is not None:
+            F.material(o, 99, **material)
     lsg = F.Out(v, False)
     graph(lsg)
     F.end_marker(lsg)
@@ -199,6 +211,25 @@ def lsg_damaged():
     return F.Out(905, False).raw(bytes(data), "the scene fixture, bytes 300 to 339 changed")
 
 
+def material_nan(src):
+    """One part of the first LOD of the JT 8 file src, its material's diffuse
+    colour (NaN, inf, -inf, 1) and its shininess infinite."""
+    nan, inf = float("nan"), float("inf")
+    return shared(1, src, material={"diffuse": (nan, inf, -inf, 1.0), "shininess": inf})
+
+
+def bad_count(count):
+    """A range LOD node whose reserved float vector has the count COUNT (and
+    no floats)."""
+    def graph(o):
+        F.partition(o, 1, [2])
+        F.part(o, 2, [], [4])
+        range_lod(o, 4, [5], float_count=count)
+        F.group(o, 5, [], [3])
+        F.tristrip(o, 3, [])
+    return lsg_file(905, graph, lambda o: None, [(3, [(24, 25)])])
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "toc-behind":
         toc_behind(argv[2], argv[3])
@@ -216,6 +247,10 @@ def main(argv):
         data = lod_missing().data()
     elif len(argv) == 3 and argv[1] == "lsg-damaged":
         data = lsg_damaged().data()
+    elif len(argv) == 4 and argv[1] == "bad-count":
+        data = bad_count(int(argv[2])).data()
+    elif len(argv) == 4 and argv[1] == "material-nan":
+        data = material_nan(argv[2]).data()
     else:
         sys.stderr.write(__doc__)
         return 2

@@ -12,7 +12,10 @@
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
+#include <BRepBndLib.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -118,6 +121,24 @@ TEST (JTBridge_Test, ConverterReadsAndWritesJT)
     for (const QString& anOut : {QStringLiteral ("/conrod.step"), QStringLiteral ("/conrod.glb")}) {
         aRun ({QStringLiteral ("-i"), aConrod, QStringLiteral ("-e"), aDir.path() + anOut});
         EXPECT_GT (QFileInfo (aDir.path() + anOut).size(), 10000) << anOut.toStdString();
+    }
+    // its inch parts hang below placements of scale 25.4: the kernel reads
+    // the faceted copies of a .brep file (its STEP reader takes a minute
+    // over these 20,000 faces) at the size and place of the meshes
+    {
+        const QString aBRep = aDir.path() + QStringLiteral ("/conrod.brep");
+        aRun ({QStringLiteral ("-i"), aConrod, QStringLiteral ("-e"), aBRep});
+        TopoDS_Shape aShape;
+        ASSERT_TRUE (BRepTools::Read (aShape, aBRep.toLocal8Bit().constData(), BRep_Builder()));
+        Bnd_Box aBox;
+        BRepBndLib::Add (aShape, aBox);
+        ASSERT_FALSE (aBox.IsVoid());
+        const gp_Pnt aMin = aBox.CornerMin(), aMax = aBox.CornerMax();
+        const double anExpected[6] = {-77.985, -65., -77.853, 67.5, 363., 250.082};
+        const double aRead[6]      = {aMin.X(), aMin.Y(), aMin.Z(), aMax.X(), aMax.Y(), aMax.Z()};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_NEAR (anExpected[i], aRead[i], 0.01) << i;
+        }
     }
     // STEP to JT in each split mode, then JT to native XML and to STEP: the
     // solids and volume OCCT reads from the source
@@ -257,5 +278,59 @@ TEST (JTBridge_Test, ConverterOnCraftedFiles)
         EXPECT_TRUE (aText.contains (QRegularExpression (QStringLiteral (
             "ERROR - The logical scene graph segment [-0-9a-f]+ could not be read: JT: the compressed data at byte [0-9]+ \\([0-9]+ bytes, in the segment at byte [0-9]+\\): zlib: "))))
             << aText.toStdString();
+
+        // a vector count of -1 in a scene graph element is read as an empty
+        // vector with a WARNING saying where; a count the element's bytes
+        // cannot hold ends the scene graph, and the user reads which
+        // element, what was wrong and where reading stopped
+        const QString aNegative = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("negative_count"), {QStringLiteral ("bad-count"), QStringLiteral ("-1")});
+        const TornavellTest::Result aWarned = aConvert (aNegative, aDir.path() + QStringLiteral ("/negative_count.xml"));
+        EXPECT_TRUE (aWarned.myErr.contains (QRegularExpression (QStringLiteral (
+            "WARNING: The vector count -1 read before byte [0-9]+ of the element's data is negative, where 0 or more is expected"))))
+            << aWarned.myErr.toStdString();
+        const QString aLarge = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("large_count"), {QStringLiteral ("bad-count"), QStringLiteral ("1000000")});
+        const TornavellTest::Result aRefused = aConvert (aLarge, aDir.path() + QStringLiteral ("/large_count.xml"));
+        EXPECT_NE (0, aRefused.myStatus);
+        EXPECT_FALSE (QFileInfo::exists (aDir.path() + QStringLiteral ("/large_count.xml")));
+        EXPECT_TRUE (aRefused.myErr.contains (QRegularExpression (QStringLiteral (
+            "WARNING: Failed to read an element of type [-0-9a-f]+: the count 1000000 read before byte [0-9]+ needs 4 bytes per item, [0-9]+ bytes are left"))))
+            << aRefused.myErr.toStdString();
+        EXPECT_TRUE (aRefused.myErr.contains (QRegularExpression (QStringLiteral (
+            "ERROR: The logical scene graph segment [-0-9a-f]+ could not be read: .* \\(reading stopped at byte [0-9]+ of the data of the segment at byte [0-9]+\\)"))))
+            << aRefused.myErr.toStdString();
     }
+}
+
+TEST (JTBridge_Test, ConverterMakesMaterialsFinite)
+{
+    // a material whose diffuse colour holds NaN, inf and -inf and whose
+    // shininess is infinite: one WARNING names the element, and no output
+    // holds a number that is not finite
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("material_nan"),
+                                                         {QStringLiteral ("material-nan"), TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"))});
+    const QString       anOBJ   = aDir.path() + QStringLiteral ("/out.obj");
+    const QString       aSTEP   = aDir.path() + QStringLiteral ("/out.step");
+    const QString       anXML   = aDir.path() + QStringLiteral ("/out.xml");
+    const TornavellTest::Result aRun = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                           {QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOBJ, aSTEP, anXML},
+                                                           aUser.Environment(), aDir.path());
+    ASSERT_EQ (0, aRun.myStatus) << aRun.myOut.toStdString() << aRun.myErr.toStdString();
+    EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("WARNING: Material attribute element 99 "))) << aRun.myErr.toStdString();
+    EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("not finite numbers in its diffuse colour, shininess"))) << aRun.myErr.toStdString();
+    const QRegularExpression aNonFinite (QStringLiteral ("\\b(nan|inf|infinity)\\b"), QRegularExpression::CaseInsensitiveOption);
+    const QString            aMTL = aDir.path() + QStringLiteral ("/out.mtl");
+    for (const QString& aFile : {anOBJ, aMTL, aSTEP}) {
+        const QString aText = TornavellTest::ReadText (aFile);
+        EXPECT_GT (aText.size(), 100) << aFile.toStdString();
+        EXPECT_FALSE (aText.contains (aNonFinite)) << aFile.toStdString();
+    }
+    // NaN takes the default material's diffuse red (0.8), inf and -inf the
+    // ends of the range
+    EXPECT_TRUE (TornavellTest::ReadText (aMTL).contains (QStringLiteral ("Kd 0.800000 1.000000 0.000000"))) << TornavellTest::ReadText (aMTL).toStdString();
+    QProcess anXPath;
+    anXPath.start (QStringLiteral ("xmllint"), {QStringLiteral ("--xpath"), QStringLiteral ("concat(//material/@diffuse, '/', //material/@shininess)"), anXML});
+    ASSERT_TRUE (anXPath.waitForFinished (60000));
+    EXPECT_EQ ("0.8 1 0 1/128", QString::fromUtf8 (anXPath.readAllStandardOutput()).trimmed().toStdString());
 }

@@ -8,7 +8,9 @@
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Assembly.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelG_WriterHelper.hxx>
@@ -160,4 +162,95 @@ TEST (BRepWriters_PlacementTest, MirroredAndScaledInstances)
     const QString aSource = aDir.path() + QStringLiteral ("/placed.xml");
     ASSERT_TRUE (aModel.Save (velto::Base_UTF16String (aSource.toUtf8().constData())));
     BRepWriters_CheckOutputs (aSource, anExpected, false);
+}
+
+// The same roof through a JT file: its placements keep Window01's scale, so
+// the STEP file made from the JT file holds what the IFC file's STEP holds.
+TEST (BRepWriters_PlacementTest, ScaledMappedItemThroughJT)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("ifc/Roof-01_BCAD.ifc"));
+    const QString       aJT     = aDir.path() + QStringLiteral ("/roof.jt");
+    const QString       aDirect = aDir.path() + QStringLiteral ("/direct.step");
+    const QString       aViaJT  = aDir.path() + QStringLiteral ("/via_jt.step");
+    const QString       aConv   = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    for (const QStringList& anArgs : {QStringList {QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aJT, aDirect},
+                                      QStringList {QStringLiteral ("-i"), aJT, QStringLiteral ("-e"), aViaJT}}) {
+        const TornavellTest::Result aResult = TornavellTest::Run (aConv, anArgs, aUser.Environment(), aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        // reading the JT file and writing STEP from it say nothing
+        EXPECT_TRUE (anArgs[1] != aJT || !(aResult.myOut + aResult.myErr).contains (QStringLiteral ("WARNING"))) << aResult.myErr.toStdString();
+    }
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aDirect));
+    const BRepWriters::Figures aRead      = BRepWriters::Measure (BRepWriters::ReadWithKernel (aViaJT));
+    ASSERT_GT (anExpected.mySolids, 3);
+    ASSERT_LT (anExpected.Diagonal(), 5e4);
+    EXPECT_EQ (anExpected.mySolids, aRead.mySolids);
+    EXPECT_LE (BRepWriters::BoxDeviation (aRead.myBox, anExpected.myBox), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    EXPECT_LE (BRepWriters::Relative (aRead.myVolume, anExpected.myVolume), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+}
+
+// A part that holds only a closed mesh (a 2 x 3 x 4 box, outward triangles),
+// placed plainly, scaled, mirrored and mirrored with a scale: the kernel
+// reads each copy from the B-rep files at its size and place, none inside
+// out.
+TEST (BRepWriters_PlacementTest, ScaledAndMirroredMeshes)
+{
+    const velto::ModelData_Point aCorners[8] = {{0., 0., 0.}, {2., 0., 0.}, {2., 3., 0.}, {0., 3., 0.},
+                                         {0., 0., 4.}, {2., 0., 4.}, {2., 3., 4.}, {0., 3., 4.}};
+    const int aTriangles[36] = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                                1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7};
+    velto::ModelData_IndexedTriangleSet aMesh (velto::ModelData_BaseObject::initialized {});
+    aMesh.AddCoordinates (aCorners, 8, aTriangles, 36);
+    const velto::ModelData_Part aPart (velto::ModelData_PolyRepresentation (aMesh), velto::Base_UTF16String ("Brick"));
+
+    gp_Trsf aScale;
+    aScale.SetScale (gp_Pnt (0., 20., 0.), 2.5);
+    gp_Trsf aMirror;
+    aMirror.SetMirror (gp_Ax2 (gp_Pnt (10., 0., 0.), gp_Dir (1., 0.5, 0.)));
+    gp_Trsf aMirrorScale;
+    aMirrorScale.SetScale (gp_Pnt (-20., 0., 5.), -0.5);
+    const gp_Trsf             aPlacements[4] = {gp_Trsf(), aScale, aMirror, aMirrorScale};
+    velto::ModelData_Assembly aRoot (velto::Base_UTF16String ("Root"));
+    Bnd_Box                   anExpectedBox;
+    double                    anExpectedVolume = 0.;
+    for (const gp_Trsf& aTrsf : aPlacements) {
+        aRoot.AddInstance (aPart, velto::ModelData_Transformation (aTrsf), velto::Base_UTF16String ("brick"));
+        for (const velto::ModelData_Point& aCorner : aCorners) {
+            anExpectedBox.Add (gp_Pnt (aCorner.X(), aCorner.Y(), aCorner.Z()).Transformed (aTrsf));
+        }
+        anExpectedVolume += 24. * std::pow (std::abs (aTrsf.ScaleFactor()), 3);
+    }
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aRoot);
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/bricks.xml");
+    ASSERT_TRUE (aModel.Save (velto::Base_UTF16String (aSource.toUtf8().constData())));
+
+    TornavellTest::User aUser;
+    const QStringList   aNames = {QStringLiteral ("out.step"), QStringLiteral ("out.igs"), QStringLiteral ("out.brep")};
+    QStringList         anArgs = {QStringLiteral ("-i"), aSource, QStringLiteral ("-e")};
+    for (const QString& aName : aNames) {
+        anArgs << aDir.path() + QLatin1Char ('/') + aName;
+    }
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("WARNING"))) << aResult.myErr.toStdString();
+    for (const QString& aName : aNames) {
+        SCOPED_TRACE (aName.toStdString());
+        const TopoDS_Shape aShape = BRepWriters::ReadWithKernel (aDir.path() + QLatin1Char ('/') + aName);
+        ASSERT_FALSE (aShape.IsNull());
+        const BRepWriters::Figures aRead = BRepWriters::Measure (aShape);
+        EXPECT_LE (BRepWriters::BoxDeviation (aRead.myBox, anExpectedBox), 1e-6) << aRead.Text();
+        // The faces of a faceted B-rep come back unsewn: their signed volume
+        // integrals add up to the bricks' volume only when every face of
+        // every copy looks outward.
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aShape, aProps, BRepWriters::THE_BRepWriters_Precision);
+        const double aVolume = aProps.Mass();
+        EXPECT_LE (BRepWriters::Relative (aVolume, anExpectedVolume), 1e-6) << aRead.Text();
+    }
 }

@@ -6,11 +6,15 @@
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_BodyList.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_PMIData.hxx>
 #include <ModelData_PMITable.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyPointSet.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_Transformation.hxx>
 
@@ -19,6 +23,7 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velto {
@@ -34,6 +39,110 @@ gp_Trsf ModelAlgo_RPC_Scaling (double theScale)
     gp_Trsf aTrsf;
     aTrsf.SetScale (gp_Pnt (0., 0., 0.), theScale);
     return aTrsf;
+}
+
+//! theValue (face, corner) for every corner of every face, the corners of
+//! each face in theOrder.
+template <typename T, typename F>
+std::vector<T> ModelAlgo_RPC_PerCorner (int theNbFaces, const int* theOrder, const F& theValue)
+{
+    std::vector<T> aValues;
+    aValues.reserve (3 * static_cast<size_t> (theNbFaces));
+    for (int f = 0; f < theNbFaces; ++f) {
+        for (int k = 0; k < 3; ++k) {
+            aValues.push_back (theValue (f, theOrder[k]));
+        }
+    }
+    return aValues;
+}
+
+//! The triangles scaled by theScale about the origin; under a mirror (a
+//! negative factor) each triangle's corners run the other way and the
+//! normals turn, so that the outside stays outside. Normals, colours and
+//! texture coordinates go one per corner.
+ModelData_IndexedTriangleSet ModelAlgo_RPC_ScaledTriangles (const ModelData_IndexedTriangleSet& theSet, double theScale)
+{
+    const int                    aNbFaces = theSet.NumberOfFaces();
+    const int                    aCorners[2][3] = {{0, 1, 2}, {0, 2, 1}};
+    const int*                   anOrder  = aCorners[theScale < 0. ? 1 : 0];
+    std::vector<ModelData_Point> aPoints (static_cast<size_t> (theSet.NumberOfVertices()));
+    for (size_t i = 0; i < aPoints.size(); ++i) {
+        const ModelData_Point& p = theSet.Coordinate (static_cast<int> (i));
+        aPoints[i]               = ModelData_Point (p.X() * theScale, p.Y() * theScale, p.Z() * theScale);
+    }
+    std::vector<int> aCoordIndices, aCornerIndices;
+    aCoordIndices.reserve (3 * static_cast<size_t> (aNbFaces));
+    aCornerIndices.reserve (aCoordIndices.capacity());
+    for (int f = 0; f < aNbFaces; ++f) {
+        for (int k = 0; k < 3; ++k) {
+            aCoordIndices.push_back (theSet.CoordinateIndex (f, anOrder[k]));
+            aCornerIndices.push_back (static_cast<int> (aCornerIndices.size()));
+        }
+    }
+    ModelData_IndexedTriangleSet aResult (ModelData_BaseObject::initialized{});
+    aResult.AddCoordinates (aPoints.data(), aPoints.size(), aCoordIndices.data(), aCoordIndices.size());
+    const float aSign = theScale < 0. ? -1.f : 1.f;
+    if (theSet.HasNormals()) {
+        const auto aNormals = ModelAlgo_RPC_PerCorner<internal::ModelData_BaseVector<float>> (aNbFaces, anOrder, [&] (int f, int c) {
+            const internal::ModelData_BaseVector<float>& n = theSet.VertexNormal (f, c);
+            return internal::ModelData_BaseVector<float> (aSign * n.X(), aSign * n.Y(), aSign * n.Z());
+        });
+        aResult.AddNormals (aNormals.data(), aNormals.size(), aCornerIndices.data(), aCornerIndices.size());
+    }
+    if (theSet.HasColors()) {
+        const auto aColors =
+            ModelAlgo_RPC_PerCorner<ModelData_Color> (aNbFaces, anOrder, [&] (int f, int c) { return theSet.VertexColor (f, c); });
+        aResult.AddColors (aColors.data(), aColors.size(), aCornerIndices.data(), aCornerIndices.size());
+    }
+    if (theSet.HasUVCoordinates()) {
+        const auto anUVs =
+            ModelAlgo_RPC_PerCorner<ModelData_Point2d> (aNbFaces, anOrder, [&] (int f, int c) { return theSet.UVCoordinate (f, c); });
+        aResult.AddUVCoordinates (anUVs.data(), anUVs.size(), aCornerIndices.data(), aCornerIndices.size());
+    }
+    return aResult;
+}
+
+//! The points of a vertex set scaled by theScale.
+std::vector<ModelData_Point> ModelAlgo_RPC_ScaledPoints (const ModelData_PolyVertexSet& theSet, int theFirst, int theCount, double theScale)
+{
+    std::vector<ModelData_Point> aPoints;
+    aPoints.reserve (static_cast<size_t> (std::max (theCount, 0)));
+    for (int i = theFirst; i < theFirst + theCount; ++i) {
+        const ModelData_Point& p = theSet.Coordinate (i);
+        aPoints.emplace_back (p.X() * theScale, p.Y() * theScale, p.Z() * theScale);
+    }
+    return aPoints;
+}
+
+//! A copy of the shape scaled by theScale about the origin; a null shape
+//! for a kind of shape this does not know.
+ModelData_PolyVertexSet ModelAlgo_RPC_ScaledShape (const ModelData_PolyVertexSet& theShape, double theScale)
+{
+    ModelData_PolyVertexSet aResult;
+    const int               aType = theShape.TypeId();
+    if (aType == ModelData_IndexedTriangleSet::GetTypeId()) {
+        aResult = ModelAlgo_RPC_ScaledTriangles (static_cast<const ModelData_IndexedTriangleSet&> (theShape), theScale);
+    } else if (aType == ModelData_PolyLineSet::GetTypeId()) {
+        const ModelData_PolyLineSet& aSource = static_cast<const ModelData_PolyLineSet&> (theShape);
+        ModelData_PolyLineSet        aLines (ModelData_BaseObject::initialized{});
+        int                          aFirst = 0;
+        for (int i = 0; i < aSource.NumberOfPolyLines(); ++i) {
+            const int                          aCount  = aSource.NumberOfVertices (i);
+            const std::vector<ModelData_Point> aPoints = ModelAlgo_RPC_ScaledPoints (aSource, aFirst, aCount, theScale);
+            aLines.AddPolyLine (aPoints.data(), aPoints.size());
+            aFirst += aCount;
+        }
+        aResult = aLines;
+    } else if (aType == ModelData_PolyPointSet::GetTypeId()) {
+        ModelData_PolyPointSet             aSet (ModelData_BaseObject::initialized{});
+        const std::vector<ModelData_Point> aPoints = ModelAlgo_RPC_ScaledPoints (theShape, 0, theShape.NumberOfVertices(), theScale);
+        aSet.Add (aPoints.data(), aPoints.size());
+        aResult = aSet;
+    } else {
+        return aResult;
+    }
+    aResult.SetAppearance (theShape.Appearance());
+    return aResult;
 }
 
 } // namespace
@@ -75,7 +184,7 @@ ModelAlgo_RigidPlacementConverter::ModelAlgo_RigidPlacementConverter (const Mode
         myResult.AddRoot (Convert (aRoots.Next(), 1.));
     }
     if (myNbUnscaledMeshes > 0) {
-        VELTO_LOG_WARNING (myNbUnscaledMeshes << " mesh-only part(s) under a scaling or mirroring placement are written unscaled");
+        VELTO_LOG_WARNING (myNbUnscaledMeshes << " part(s) under a scaling or mirroring placement hold a kind of mesh that is written unscaled");
     }
 }
 
@@ -175,11 +284,7 @@ ModelData_SceneGraphElement ModelAlgo_RigidPlacementConverter::ConvertPart (cons
     CopyAttributes (thePart, aPart);
     const ModelData_BRepRepresentation aSource = thePart.BRepRepresentation();
     if (aSource.IsNull()) {
-        // A mesh has no kernel shape to transform: it is kept as it is.
-        for (ModelData_Part::RepresentationIterator aReps (thePart); aReps.HasNext();) {
-            aPart.AddRepresentation (aReps.Next());
-        }
-        ++myNbUnscaledMeshes;
+        ConvertMeshes (thePart, theScale, aPart);
         return aPart;
     }
     const ModelData_BodyList& aBodies = aSource.Get();
@@ -232,6 +337,33 @@ ModelData_SceneGraphElement ModelAlgo_RigidPlacementConverter::ConvertPart (cons
     aPart.AddRepresentation (aTarget);
     ++myNbCopiedParts;
     return aPart;
+}
+
+void ModelAlgo_RigidPlacementConverter::ConvertMeshes (const ModelData_Part& thePart, double theScale, ModelData_Part& theTarget)
+{
+    bool isCopied = true;
+    for (ModelData_Part::RepresentationIterator aReps (thePart); aReps.HasNext();) {
+        const ModelData_Representation& aRep = aReps.Next();
+        if (aRep.TypeId() != ModelData_PolyRepresentation::GetTypeId()) {
+            theTarget.AddRepresentation (aRep);
+            continue;
+        }
+        const ModelData_PolyShapeList& aShapes = static_cast<const ModelData_PolyRepresentation&> (aRep).Get();
+        ModelData_PolyRepresentation   aCopy (ModelData_BaseObject::initialized{});
+        aCopy.SetName (aRep.Name());
+        for (size_t i = 0; !aShapes.IsNull() && i < aShapes.Size(); ++i) {
+            const ModelData_PolyVertexSet aShape = ModelAlgo_RPC_ScaledShape (aShapes.Element (i), theScale);
+            // A kind of mesh without a scaled form is kept as it is.
+            isCopied = isCopied && !aShape.IsNull();
+            aCopy.Add (aShape.IsNull() ? aShapes.Element (i) : aShape);
+        }
+        theTarget.AddRepresentation (aCopy);
+    }
+    if (isCopied) {
+        ++myNbCopiedParts;
+    } else {
+        ++myNbUnscaledMeshes;
+    }
 }
 
 void ModelAlgo_RigidPlacementConverter::CopyAttributes (const ModelData_SceneGraphElement& theSource,

@@ -40,7 +40,7 @@ public:
     //! The model to write: the source itself when all its placements are rigid.
     const ModelData_Model& Result() const { return myResult; }
 
-    //! The parts copied with transformed geometry.
+    //! The parts copied with transformed geometry (B-rep or meshes).
     size_t NumberOfCopiedParts() const { return myNbCopiedParts; }
 
     //! Splits theTrsf into its rigid motion (returned) and the uniform factor
@@ -54,6 +54,8 @@ private:
     bool NeedsChange (const ModelData_SceneGraphElement& theElement);
     ModelData_SceneGraphElement Convert (const ModelData_SceneGraphElement& theElement, double theScale);
     ModelData_SceneGraphElement ConvertPart (const ModelData_Part& thePart, double theScale);
+    //! The part's meshes as scaled copies, added to theTarget.
+    void ConvertMeshes (const ModelData_Part& thePart, double theScale, ModelData_Part& theTarget);
     ModelData_SceneGraphElement ConvertInstance (const ModelData_Instance& theInstance, double theScale);
     void CopyAttributes (const ModelData_SceneGraphElement& theSource, const ModelData_SceneGraphElement& theTarget);
     void JoinLayer (const ModelData_Layer& theLayer, const ModelData_SceneGraphElement& theElement);
