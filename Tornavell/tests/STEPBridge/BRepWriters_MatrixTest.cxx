@@ -67,11 +67,16 @@ const char THE_BRepWriters_Geometry[] = "written geometry off";
 // cone faces of bug32745_pmi1.stp to 1e-7): the kernel's integration
 // differs between the source's parameterization and the written one.
 const char THE_BRepWriters_Integration[] = "the meshes agree, the kernel's integration differs";
+// The kernel's own STEP writer and reader, on the kernel's reading of the
+// source, are off as much: its STEP reader rebuilds the face boundaries
+// (bearing.iges: area 5.4e-6 off, against 3.9e-6 for ours).
+const char THE_BRepWriters_KernelStep[] = "the kernel's own STEP round trip is off as much";
 const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters_Known = {
     { { "bottle.brep", "step" }, THE_BRepWriters_Integration },          // volume 2.5e-6
     { { "bottle.brep", "igs" }, THE_BRepWriters_Integration },           // volume 2.5e-6
     { { "OCC8842_cylinder_Ideas.igs", "step" }, THE_BRepWriters_Integration }, // volume 2.2e-6
     { { "OCC8842_cylinder_Ideas.igs", "igs" }, THE_BRepWriters_Integration },  // volume 2.2e-6
+    // The kernel's own STEP round trip of the source is off 4.0e-5.
     { { "PRO20359-L1.igs", "step" }, THE_BRepWriters_Geometry },      // area 7.3e-5
     { { "PRO20359-L1.igs", "brep" }, THE_BRepWriters_Readers },       // area 1.4e-6, 8 edges for 47
     { { "PRO20359-L1.igs", "sat" }, THE_BRepWriters_Readers },
@@ -81,6 +86,7 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bug32745_pmi1.stp", "igs" }, THE_BRepWriters_Integration },     // volume 1.7e-5
     { { "bug32745_pmi1.stp", "sat" }, THE_BRepWriters_Integration },
     { { "bug32745_pmi1.stp", "3dm" }, THE_BRepWriters_Integration },
+    // The kernel's own STEP round trip of the source is off 4.3e-6 in volume.
     { { "bug22869_Spring.igs", "step" }, THE_BRepWriters_Geometry },  // volume 2.8e-5
     { { "bug22869_Spring.igs", "igs" }, THE_BRepWriters_Readers },    // volume 2.7e-4 through every writer
     { { "bug22869_Spring.igs", "brep" }, THE_BRepWriters_Readers },
@@ -90,10 +96,16 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bug22869_Spring.igs", "jt" }, THE_BRepWriters_Readers },
     { { "bug22869_Spring.igs", "3dm" }, THE_BRepWriters_Readers },
     { { "as1_motor.step", "3dm" }, THE_BRepWriters_Geometry },        // volume 1.5e-4
-    { { "bearing.iges", "step" }, THE_BRepWriters_Geometry },         // area 3.9e-6
+    // Per face, the kernel's integrals of 37 of the 213 B-spline faces differ
+    // by more than 1e-4 between the .brep output and the STEP output (face
+    // 207: 8.1e-3), while meshes of 3e-7 deflection of 22 of them agree ten
+    // times closer (face 207: 4.7e-7); mesh totals differ by 8e-6.
+    { { "bearing.iges", "step" }, THE_BRepWriters_KernelStep },       // area 3.9e-6
+    // Meshes of 1e-6 deflection differ by 9e-6 too: not explained yet.
     { { "bearing.iges", "igs" }, THE_BRepWriters_Geometry },          // area 1.9e-5
-    { { "bearing.iges", "sat" }, THE_BRepWriters_Geometry },          // area 3.5e-6
-    { { "bearing.iges", "x_t" }, THE_BRepWriters_Geometry },          // area 1.4e-5
+    // Meshes of 1e-6 deflection agree to 3.9e-7 (face 171: integral 3.7e-4, mesh 6e-6).
+    { { "bearing.iges", "sat" }, THE_BRepWriters_Integration },       // area 3.5e-6
+    { { "bearing.iges", "x_t" }, THE_BRepWriters_Geometry },          // area 1.4e-5, meshes 9e-6
     { { "bearing.iges", "x_b" }, THE_BRepWriters_Geometry },
     { { "bearing.iges", "jt" }, THE_BRepWriters_Geometry },
     { { "linkrods.step", "step" }, THE_BRepWriters_Integration },        // volume 3.2e-6
