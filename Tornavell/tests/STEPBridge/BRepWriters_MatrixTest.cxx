@@ -71,6 +71,12 @@ const char THE_BRepWriters_Integration[] = "the meshes agree, the kernel's integ
 // source, are off as much: its STEP reader rebuilds the face boundaries
 // (bearing.iges: area 5.4e-6 off, against 3.9e-6 for ours).
 const char THE_BRepWriters_KernelStep[] = "the kernel's own STEP round trip is off as much";
+// Written without parameter curves (the writers' default), the faces get
+// their boundaries again by projection of the edges, which lie within their
+// tolerance (up to 6e-6 m on bearing.iges) of the boundaries they had. With
+// VELTO_IGES_WRITE_PCURVEONELEMENTARY=1 the IGES output of bearing.iges
+// comes back 4.0e-7 off, as the .brep output does.
+const char THE_BRepWriters_Projected[] = "no parameter curves written: the edges are projected again";
 const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters_Known = {
     { { "bottle.brep", "step" }, THE_BRepWriters_Integration },          // volume 2.5e-6
     { { "bottle.brep", "igs" }, THE_BRepWriters_Integration },           // volume 2.5e-6
@@ -101,13 +107,15 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     // 207: 8.1e-3), while meshes of 3e-7 deflection of 22 of them agree ten
     // times closer (face 207: 4.7e-7); mesh totals differ by 8e-6.
     { { "bearing.iges", "step" }, THE_BRepWriters_KernelStep },       // area 3.9e-6
-    // Meshes of 1e-6 deflection differ by 9e-6 too: not explained yet.
-    { { "bearing.iges", "igs" }, THE_BRepWriters_Geometry },          // area 1.9e-5
+    // Face 32, the whole of its surface, comes back over u in [0, 0.99934]
+    // and v in [0, 1.00003]; the XT and JT output give the IGES output's
+    // figures per face (face 20: -2.55e-4 in both).
+    { { "bearing.iges", "igs" }, THE_BRepWriters_Projected },         // area 1.9e-5
     // Meshes of 1e-6 deflection agree to 3.9e-7 (face 171: integral 3.7e-4, mesh 6e-6).
     { { "bearing.iges", "sat" }, THE_BRepWriters_Integration },       // area 3.5e-6
-    { { "bearing.iges", "x_t" }, THE_BRepWriters_Geometry },          // area 1.4e-5, meshes 9e-6
-    { { "bearing.iges", "x_b" }, THE_BRepWriters_Geometry },
-    { { "bearing.iges", "jt" }, THE_BRepWriters_Geometry },
+    { { "bearing.iges", "x_t" }, THE_BRepWriters_Projected },         // area 1.4e-5
+    { { "bearing.iges", "x_b" }, THE_BRepWriters_Projected },
+    { { "bearing.iges", "jt" }, THE_BRepWriters_Projected },
     { { "linkrods.step", "step" }, THE_BRepWriters_Integration },        // volume 3.2e-6
 };
 
