@@ -10,6 +10,7 @@
 #include <TornavellTest.hxx>
 
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -82,8 +83,9 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bottle.brep", "igs" }, THE_BRepWriters_Integration },           // volume 2.5e-6
     { { "OCC8842_cylinder_Ideas.igs", "step" }, THE_BRepWriters_Integration }, // volume 2.2e-6
     { { "OCC8842_cylinder_Ideas.igs", "igs" }, THE_BRepWriters_Integration },  // volume 2.2e-6
-    // The kernel's own STEP round trip of the source is off 4.0e-5.
-    { { "PRO20359-L1.igs", "step" }, THE_BRepWriters_Geometry },      // area 7.3e-5
+    // The kernel's own STEP writer without parameter curves, given our .brep
+    // output, gives the same area to 12 digits (5818.56337851).
+    { { "PRO20359-L1.igs", "step" }, THE_BRepWriters_Projected },     // area 7.3e-5
     { { "PRO20359-L1.igs", "brep" }, THE_BRepWriters_Readers },       // area 1.4e-6, 8 edges for 47
     { { "PRO20359-L1.igs", "sat" }, THE_BRepWriters_Readers },
     { { "PRO20359-L1.igs", "x_t" }, THE_BRepWriters_Readers },
@@ -92,8 +94,9 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bug32745_pmi1.stp", "igs" }, THE_BRepWriters_Integration },     // volume 1.7e-5
     { { "bug32745_pmi1.stp", "sat" }, THE_BRepWriters_Integration },
     { { "bug32745_pmi1.stp", "3dm" }, THE_BRepWriters_Integration },
-    // The kernel's own STEP round trip of the source is off 4.3e-6 in volume.
-    { { "bug22869_Spring.igs", "step" }, THE_BRepWriters_Geometry },  // volume 2.8e-5
+    // The kernel's own STEP writer without parameter curves, given our .brep
+    // output, gives the same volume to 12 digits (14240.6092818).
+    { { "bug22869_Spring.igs", "step" }, THE_BRepWriters_Projected }, // volume 2.8e-5
     { { "bug22869_Spring.igs", "igs" }, THE_BRepWriters_Readers },    // volume 2.7e-4 through every writer
     { { "bug22869_Spring.igs", "brep" }, THE_BRepWriters_Readers },
     { { "bug22869_Spring.igs", "sat" }, THE_BRepWriters_Readers },
@@ -121,13 +124,16 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
 
 //! Converts theSource into theTargets (paths) in theDir; false with the
 //! console text when the converter fails.
-bool BRepWriters_Convert (const QString& theSource, const QStringList& theTargets, const QString& theDir, std::string& theText)
+bool BRepWriters_Convert (const QString& theSource, const QStringList& theTargets, const QString& theDir, std::string& theText,
+                          const QProcessEnvironment& theExtra = QProcessEnvironment())
 {
     TornavellTest::User aUser;
     QStringList         anArgs = { QStringLiteral ("-i"), theSource, QStringLiteral ("-e") };
     anArgs << theTargets;
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (theExtra);
     const TornavellTest::Result aResult =
-        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, aUser.Environment(), theDir);
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, anEnv, theDir);
     theText = (aResult.myOut + aResult.myErr).toStdString();
     return aResult.myStatus == 0;
 }
@@ -220,6 +226,24 @@ TEST_P (BRepWriters_MatrixTest, RoundTrip)
         }
     }
     std::fflush (stdout);
+}
+
+// The faces of bearing.iges written to IGES with their parameter curves keep
+// their area: what the matrix row shows without them is the projection of
+// the edges, not the written geometry.
+TEST (BRepWriters_MatrixTest, IGESWithParameterCurves)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("iges/bearing.iges"));
+    QTemporaryDir aDir;
+    const QString aTarget = aDir.path() + QStringLiteral ("/out.igs");
+    QProcessEnvironment anExtra;
+    anExtra.insert (QStringLiteral ("VELTO_IGES_WRITE_PCURVEONELEMENTARY"), QStringLiteral ("1"));
+    std::string aText;
+    ASSERT_TRUE (BRepWriters_Convert (aSource, { aTarget }, aDir.path(), aText, anExtra)) << aText;
+    const BRepWriters::Figures aReference = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource));
+    const BRepWriters::Figures aRead      = BRepWriters::Measure (BRepWriters::ReadWithKernel (aTarget));
+    ASSERT_GT (aReference.myFaces, 0);
+    EXPECT_EQ (BRepWriters_Compare (aRead, aReference), "") << aText;
 }
 
 INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_FastSources), BRepWriters_RowName);
