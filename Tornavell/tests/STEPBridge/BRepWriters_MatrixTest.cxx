@@ -10,6 +10,7 @@
 #include <TornavellTest.hxx>
 
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,17 +71,28 @@ const char* const THE_BRepWriters_Writers[] = { "step", "igs", "brep", "sat", "x
 
 //! Faults not mended yet: (source file name, written extension) and why.
 const char THE_BRepWriters_Readers[] = "the kernel's IGES reader and ours differ on the source";
-const char THE_BRepWriters_Geometry[] = "written geometry off";
 // Fine meshes of the source and of the written file agree within 5e-7 (the
 // cone faces of bug32745_pmi1.stp to 1e-7): the kernel's integration
 // differs between the source's parameterization and the written one.
 const char THE_BRepWriters_Integration[] = "the meshes agree, the kernel's integration differs";
+// The kernel's own STEP writer and reader, on the kernel's reading of the
+// source, are off as much: its STEP reader rebuilds the face boundaries
+// (bearing.iges: area 5.4e-6 off, against 3.9e-6 for ours).
+const char THE_BRepWriters_KernelStep[] = "the kernel's own STEP round trip is off as much";
+// Written without parameter curves (the writers' default), the faces get
+// their boundaries again by projection of the edges, which lie within their
+// tolerance (up to 6e-6 m on bearing.iges) of the boundaries they had. With
+// VELTO_IGES_WRITE_PCURVEONELEMENTARY=1 the IGES output of bearing.iges
+// comes back 4.0e-7 off, as the .brep output does.
+const char THE_BRepWriters_Projected[] = "no parameter curves written: the edges are projected again";
 const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters_Known = {
     { { "bottle.brep", "step" }, THE_BRepWriters_Integration },          // volume 2.5e-6
     { { "bottle.brep", "igs" }, THE_BRepWriters_Integration },           // volume 2.5e-6
     { { "OCC8842_cylinder_Ideas.igs", "step" }, THE_BRepWriters_Integration }, // volume 2.2e-6
     { { "OCC8842_cylinder_Ideas.igs", "igs" }, THE_BRepWriters_Integration },  // volume 2.2e-6
-    { { "PRO20359-L1.igs", "step" }, THE_BRepWriters_Geometry },      // area 7.3e-5
+    // The kernel's own STEP writer without parameter curves, given our .brep
+    // output, gives the same area to 12 digits (5818.56337851).
+    { { "PRO20359-L1.igs", "step" }, THE_BRepWriters_Projected },     // area 7.3e-5
     { { "PRO20359-L1.igs", "brep" }, THE_BRepWriters_Readers },       // area 1.4e-6, 8 edges for 47
     { { "PRO20359-L1.igs", "sat" }, THE_BRepWriters_Readers },
     { { "PRO20359-L1.igs", "x_t" }, THE_BRepWriters_Readers },
@@ -89,7 +101,9 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bug32745_pmi1.stp", "igs" }, THE_BRepWriters_Integration },     // volume 1.7e-5
     { { "bug32745_pmi1.stp", "sat" }, THE_BRepWriters_Integration },
     { { "bug32745_pmi1.stp", "3dm" }, THE_BRepWriters_Integration },
-    { { "bug22869_Spring.igs", "step" }, THE_BRepWriters_Geometry },  // volume 2.8e-5
+    // The kernel's own STEP writer without parameter curves, given our .brep
+    // output, gives the same volume to 12 digits (14240.6092818).
+    { { "bug22869_Spring.igs", "step" }, THE_BRepWriters_Projected }, // volume 2.8e-5
     { { "bug22869_Spring.igs", "igs" }, THE_BRepWriters_Readers },    // volume 2.7e-4 through every writer
     { { "bug22869_Spring.igs", "brep" }, THE_BRepWriters_Readers },
     { { "bug22869_Spring.igs", "sat" }, THE_BRepWriters_Readers },
@@ -97,24 +111,35 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bug22869_Spring.igs", "x_b" }, THE_BRepWriters_Readers },
     { { "bug22869_Spring.igs", "jt" }, THE_BRepWriters_Readers },
     { { "bug22869_Spring.igs", "3dm" }, THE_BRepWriters_Readers },
-    { { "bearing.iges", "step" }, THE_BRepWriters_Geometry },         // area 3.9e-6
-    { { "bearing.iges", "igs" }, THE_BRepWriters_Geometry },          // area 1.9e-5
-    { { "bearing.iges", "sat" }, THE_BRepWriters_Geometry },          // area 3.5e-6
-    { { "bearing.iges", "x_t" }, THE_BRepWriters_Geometry },          // area 1.4e-5
-    { { "bearing.iges", "x_b" }, THE_BRepWriters_Geometry },
-    { { "bearing.iges", "jt" }, THE_BRepWriters_Geometry },
+    // Per face, the kernel's integrals of 37 of the 213 B-spline faces differ
+    // by more than 1e-4 between the .brep output and the STEP output (face
+    // 207: 8.1e-3), while meshes of 3e-7 deflection of 22 of them agree ten
+    // times closer (face 207: 4.7e-7); mesh totals differ by 8e-6.
+    { { "bearing.iges", "step" }, THE_BRepWriters_KernelStep },       // area 3.9e-6
+    // Face 32, the whole of its surface, comes back over u in [0, 0.99934]
+    // and v in [0, 1.00003]; the XT and JT output give the IGES output's
+    // figures per face (face 20: -2.55e-4 in both).
+    { { "bearing.iges", "igs" }, THE_BRepWriters_Projected },         // area 1.9e-5
+    // Meshes of 1e-6 deflection agree to 3.9e-7 (face 171: integral 3.7e-4, mesh 6e-6).
+    { { "bearing.iges", "sat" }, THE_BRepWriters_Integration },       // area 3.5e-6
+    { { "bearing.iges", "x_t" }, THE_BRepWriters_Projected },         // area 1.4e-5
+    { { "bearing.iges", "x_b" }, THE_BRepWriters_Projected },
+    { { "bearing.iges", "jt" }, THE_BRepWriters_Projected },
     { { "linkrods.step", "step" }, THE_BRepWriters_Integration },        // volume 3.2e-6
 };
 
 //! Converts theSource into theTargets (paths) in theDir; false with the
 //! console text when the converter fails.
-bool BRepWriters_Convert (const QString& theSource, const QStringList& theTargets, const QString& theDir, std::string& theText)
+bool BRepWriters_Convert (const QString& theSource, const QStringList& theTargets, const QString& theDir, std::string& theText,
+                          const QProcessEnvironment& theExtra = QProcessEnvironment())
 {
     TornavellTest::User aUser;
     QStringList         anArgs = { QStringLiteral ("-i"), theSource, QStringLiteral ("-e") };
     anArgs << theTargets;
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (theExtra);
     const TornavellTest::Result aResult =
-        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, aUser.Environment(), theDir);
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, anEnv, theDir);
     theText = (aResult.myOut + aResult.myErr).toStdString();
     return aResult.myStatus == 0;
 }
@@ -207,6 +232,24 @@ TEST_P (BRepWriters_MatrixTest, RoundTrip)
         }
     }
     std::fflush (stdout);
+}
+
+// The faces of bearing.iges written to IGES with their parameter curves keep
+// their area: what the matrix row shows without them is the projection of
+// the edges, not the written geometry.
+TEST (BRepWriters_MatrixTest, IGESWithParameterCurves)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("iges/bearing.iges"));
+    QTemporaryDir aDir;
+    const QString aTarget = aDir.path() + QStringLiteral ("/out.igs");
+    QProcessEnvironment anExtra;
+    anExtra.insert (QStringLiteral ("VELTO_IGES_WRITE_PCURVEONELEMENTARY"), QStringLiteral ("1"));
+    std::string aText;
+    ASSERT_TRUE (BRepWriters_Convert (aSource, { aTarget }, aDir.path(), aText, anExtra)) << aText;
+    const BRepWriters::Figures aReference = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource));
+    const BRepWriters::Figures aRead      = BRepWriters::Measure (BRepWriters::ReadWithKernel (aTarget));
+    ASSERT_GT (aReference.myFaces, 0);
+    EXPECT_EQ (BRepWriters_Compare (aRead, aReference), "") << aText;
 }
 
 INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_FastSources), BRepWriters_RowName);
