@@ -1,0 +1,197 @@
+// What the desktop program tells its user, seen in its window: the reader's
+// own reasons for a failed or partial import, faces the display could not
+// mesh, and the texts of its buttons, notifications and panels. The window
+// is driven only by mouse clicks and keys at its items' places.
+
+#include <TornavellGuiTest_Window.hxx>
+#include <Velto/tests/common/VeltoTest_GL.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using TornavellGuiTest::Program;
+using TornavellGuiTest::VisibleTexts;
+
+//! The test's own folder for the files it writes.
+QString DMT_Folder()
+{
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    return aFolder;
+}
+
+//! theText written to a file of the test's folder; its path.
+QString DMT_Write (const QString& theName, const QByteArray& theText)
+{
+    const QString aPath = DMT_Folder() + QLatin1Char ('/') + theName;
+    QFile         aFile (aPath);
+    if (aFile.open (QIODevice::WriteOnly | QIODevice::Truncate)) {
+        aFile.write (theText);
+    }
+    return aPath;
+}
+
+//! A STEP file of the shared data with some records cut in half: the reader
+//! reads the rest.
+QByteArray DMT_Damaged (const QString& thePath)
+{
+    QFile aFile (thePath);
+    if (!aFile.open (QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    QList<QByteArray> aLines = aFile.readAll().split ('\n');
+    int               aCut   = 0;
+    for (int i = 200; i < aLines.size() && aCut < 3; i += 50) {
+        if (aLines[i].startsWith ('#') && !aLines[i].contains ("CARTESIAN_POINT")) {
+            aLines[i].truncate (aLines[i].size() / 2);
+            ++aCut;
+        }
+    }
+    return aLines.join ('\n');
+}
+
+//! What the Notifications panel lists, the panel opened by its button and
+//! closed again.
+QStringList DMT_Notifications (Program& theProgram, const QString& theAwaited)
+{
+    QStringList aShown;
+    if (!theProgram.Click (QStringLiteral ("navigationButton_notifications"))) {
+        return aShown;
+    }
+    QQuickItem* aPanel = theProgram.Item (QStringLiteral ("notificationsPanel"));
+    TornavellGuiTest::WaitFor ([&]() {
+        aShown = VisibleTexts (aPanel);
+        return aPanel && aPanel->isVisible() && aShown.join (QLatin1Char ('\n')).contains (theAwaited);
+    });
+    theProgram.Click (QStringLiteral ("navigationButton_notifications"));
+    TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); });
+    return aShown;
+}
+
+} // namespace
+
+//! One file the user imports and what the window must then tell.
+struct DMT_Import
+{
+    const char* myName;    //!< of the file written
+    const char* myWhat;    //!< what the file is
+    const char* myMessage; //!< in the one message box; null: none opens
+    const char* myNote;    //!< in the import's notification
+    const char* myReason;  //!< the reader's words, in the notification
+};
+
+void PrintTo (const DMT_Import& theCase, std::ostream* theStream)
+{
+    *theStream << theCase.myWhat;
+}
+
+//! The file's bytes: the damaged one is made of a file of the shared data.
+QByteArray DMT_Bytes (const DMT_Import& theCase)
+{
+    const QByteArray aWhat (theCase.myWhat);
+    if (aWhat == "damaged") {
+        return DMT_Damaged (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")));
+    }
+    return aWhat == "not STEP" ? QByteArray ("hello\nDATA;\n#1=X();\nENDSEC;\n") : QByteArray();
+}
+
+class TornavellGuiGL_DesktopMessagesImportTest : public ::testing::TestWithParam<DMT_Import>
+{};
+
+// An empty file, a file of words and a damaged file that was read in part:
+// the one message the user sees, or the notification of the partial read,
+// carries the reader's own words; none says the import completed as if all
+// was well. Each in a program of its own.
+TEST_P (TornavellGuiGL_DesktopMessagesImportTest, TellsTheReadersReasons)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const DMT_Import& aCase = GetParam();
+    const QByteArray  aBytes = DMT_Bytes (aCase);
+    ASSERT_TRUE (aBytes.isEmpty() == (QByteArray (aCase.myWhat) == "empty"));
+    const QString aPath = DMT_Write (QLatin1String (aCase.myName), aBytes);
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aPath));
+    if (aCase.myMessage) {
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aBoxes.myTexts.isEmpty(); }, 60000)) << "the failure is told";
+    }
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::qWait (500);
+    if (aCase.myMessage) {
+        ASSERT_EQ (aBoxes.myTexts.size(), 1) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+        EXPECT_TRUE (aBoxes.myTexts.front().contains (QLatin1String (aCase.myMessage))) << aBoxes.myTexts.front().toStdString();
+    } else {
+        EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    }
+    const QString aNotes = DMT_Notifications (aProgram, QLatin1String (aCase.myNote)).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (aNotes.contains (QLatin1String (aCase.myNote))) << aNotes.toStdString();
+    EXPECT_TRUE (aNotes.contains (QLatin1String (aCase.myReason))) << aNotes.toStdString();
+    EXPECT_FALSE (aNotes.contains (QStringLiteral ("Import completed."))) << aNotes.toStdString();
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Files, TornavellGuiGL_DesktopMessagesImportTest,
+    ::testing::Values (DMT_Import { "x.step", "empty", "does not begin with ISO-10303-21;", "Import failed.",
+                                    "does not begin with ISO-10303-21;" },
+                       DMT_Import { "words.stp", "not STEP", "does not begin with ISO-10303-21;", "Import failed.",
+                                    "does not begin with ISO-10303-21;" },
+                       // The records cut are warnings of the reader: its
+                       // own words say that the file is damaged.
+                       DMT_Import { "damaged.stp", "damaged", nullptr, "Imported with warnings.",
+                                    "The file is damaged; what could be read is used" }),
+    [] (const ::testing::TestParamInfo<DMT_Import>& theInfo) {
+        std::string aName (theInfo.param.myWhat);
+        aName.erase (std::remove (aName.begin(), aName.end(), ' '), aName.end());
+        return aName;
+    });
+
+// A face no mesher can mesh (a plane with no boundary, beside a box): the
+// box is drawn and the notification tells how many faces are missing.
+TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
+{
+    VELTO_REQUIRE_DISPLAY();
+    // One shell: the reader keeps it one body, which the mesher meshes as a
+    // whole (a body of the naked face alone would have nothing to mesh).
+    BRep_Builder aBuilder;
+    TopoDS_Shell aShape;
+    aBuilder.MakeShell (aShape);
+    for (TopExp_Explorer anExp (BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aBuilder.Add (aShape, anExp.Current());
+    }
+    TopoDS_Face aNaked;
+    aBuilder.MakeFace (aNaked, new Geom_Plane (gp_Pln (gp_Pnt (0., 0., 50.), gp_Dir (0., 0., 1.))), 1e-7);
+    aBuilder.Add (aShape, aNaked);
+    const QString aPath = DMT_Folder() + QStringLiteral ("/naked-face.brep");
+    ASSERT_TRUE (BRepTools::Write (aShape, aPath.toLocal8Bit().constData()));
+
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aPath));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    const QString aNotes = DMT_Notifications (aProgram, QStringLiteral ("could not be meshed")).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (aNotes.contains (QStringLiteral ("1 face could not be meshed and is not shown."))) << aNotes.toStdString();
+    EXPECT_FALSE (aNotes.contains (QStringLiteral ("Display completed.\n"))) << aNotes.toStdString();
+    EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
