@@ -195,3 +195,87 @@ TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
+
+//! The first visible text item below theRoot that shows theText.
+QQuickItem* DMT_TextItem (QQuickItem* theRoot, const QString& theText)
+{
+    for (QQuickItem* aChild : theRoot->childItems()) {
+        if (!aChild->isVisible()) {
+            continue;
+        }
+        if (aChild->inherits ("QQuickText") && aChild->property ("text").toString() == theText) {
+            return aChild;
+        }
+        if (QQuickItem* aFound = DMT_TextItem (aChild, theText)) {
+            return aFound;
+        }
+    }
+    return nullptr;
+}
+
+// The start page's Browse button shows its word; a tooltip of the view's
+// tool row has its background and stands clear of the row; the Properties
+// panel's Units box shows its unit whole.
+TEST (TornavellGuiGL_DesktopMessagesTest, ButtonsTooltipsAndUnitsShowTheirTexts)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    QQuickWindow* aWindow = aProgram.Window();
+    ASSERT_TRUE (aProgram.WaitIdle());
+
+    // The word drawn on the button: its text item whole, and more than the
+    // button's own colour on the screen where it stands.
+    QQuickItem* aBrowse = aProgram.Item (QStringLiteral ("browseButton"));
+    ASSERT_TRUE (aBrowse && aBrowse->isVisible());
+    QQuickItem* aWord = DMT_TextItem (aBrowse, QStringLiteral ("Browse"));
+    ASSERT_TRUE (aWord);
+    EXPECT_GT (aWord->width(), 0.);
+    EXPECT_FALSE (aWord->property ("truncated").toBool()) << "width " << aWord->width();
+    QImage aButton;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aButton = aProgram.GrabScreen().copy (Program::Rect (aWord));
+        return !aButton.isNull() && TornavellGuiTest::ColourCount (aButton) >= 4;
+    })) << "the word is not drawn";
+    ASSERT_TRUE (aProgram.CloseStartPage());
+
+    // The mouse rests on the wireframe button of the tool row at the top.
+    const QString aTip    = QStringLiteral ("Displays the model using face or mesh boundaries");
+    QQuickItem*   aHost   = aProgram.Item (QStringLiteral ("wireframeModeActionButton"));
+    QQuickItem*   aRow    = aProgram.Item (QStringLiteral ("viewOptionsPanel"));
+    ASSERT_TRUE (aHost && aRow);
+    QTest::mouseMove (aWindow, Program::Rect (aHost).center());
+    QQuickItem* aTipText = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aTipText = DMT_TextItem (aWindow->contentItem(), aTip);
+        return aTipText && aTipText->parentItem() && aTipText->parentItem()->opacity() == 1.;
+    })) << "no tooltip";
+    QTest::qWait (200);
+    QQuickItem* aPopup  = aTipText->parentItem();
+    const QRect aBox    = Program::Rect (aPopup);
+    const QRect aTextAt = Program::Rect (aTipText);
+    EXPECT_TRUE (aBox.contains (aTextAt)) << "the text stands outside its tooltip";
+    EXPECT_FALSE (aBox.intersects (Program::Rect (aRow))) << "the tooltip covers the tool row";
+    EXPECT_TRUE (aWindow->contentItem()->boundingRect().toRect().contains (aBox)) << "the tooltip leaves the window";
+    // Its background: the colour at its corner inside the border is not the
+    // view's behind it.
+    const QImage aScreen = aProgram.GrabScreen();
+    const QPoint aInside = aBox.topLeft() + QPoint (3, 3);
+    const QPoint aBeside = aBox.bottomRight() + QPoint (20, 20);
+    EXPECT_NE (aScreen.pixel (aInside) & 0xFFFFFF, aScreen.pixel (aBeside) & 0xFFFFFF) << "the tooltip has no background";
+    aScreen.save (DMT_Folder() + QStringLiteral ("/DesktopMessages_tooltip.png"));
+
+    // The Units box of the Properties panel shows its unit, not elided.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("propertiesPanel"));
+    QQuickItem* aUnit  = nullptr;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aUnit = aPanel && aPanel->isVisible() ? DMT_TextItem (aPanel, QStringLiteral ("mm")) : nullptr;
+        return aUnit != nullptr;
+    })) << VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
+    if (aUnit) {
+        EXPECT_GT (aUnit->width(), 0.);
+        EXPECT_FALSE (aUnit->property ("truncated").toBool()) << "width " << aUnit->width();
+    }
+    ASSERT_TRUE (aProgram.Quit());
+}
