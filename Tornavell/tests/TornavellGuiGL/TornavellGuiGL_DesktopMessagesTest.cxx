@@ -196,23 +196,6 @@ TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
     ASSERT_TRUE (aProgram.Quit());
 }
 
-//! The first visible text item below theRoot that shows theText.
-QQuickItem* DMT_TextItem (QQuickItem* theRoot, const QString& theText)
-{
-    for (QQuickItem* aChild : theRoot->childItems()) {
-        if (!aChild->isVisible()) {
-            continue;
-        }
-        if (aChild->inherits ("QQuickText") && aChild->property ("text").toString() == theText) {
-            return aChild;
-        }
-        if (QQuickItem* aFound = DMT_TextItem (aChild, theText)) {
-            return aFound;
-        }
-    }
-    return nullptr;
-}
-
 // The start page's Browse button shows its word; a tooltip of the view's
 // tool row has its background and stands clear of the row; the Properties
 // panel's Units box shows its unit whole.
@@ -228,7 +211,7 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ButtonsTooltipsAndUnitsShowTheirTexts)
     // button's own colour on the screen where it stands.
     QQuickItem* aBrowse = aProgram.Item (QStringLiteral ("browseButton"));
     ASSERT_TRUE (aBrowse && aBrowse->isVisible());
-    QQuickItem* aWord = DMT_TextItem (aBrowse, QStringLiteral ("Browse"));
+    QQuickItem* aWord = TornavellGuiTest::TextItem (aBrowse, QStringLiteral ("Browse"));
     ASSERT_TRUE (aWord);
     EXPECT_GT (aWord->width(), 0.);
     EXPECT_FALSE (aWord->property ("truncated").toBool()) << "width " << aWord->width();
@@ -247,7 +230,7 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ButtonsTooltipsAndUnitsShowTheirTexts)
     QTest::mouseMove (aWindow, Program::Rect (aHost).center());
     QQuickItem* aTipText = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
-        aTipText = DMT_TextItem (aWindow->contentItem(), aTip);
+        aTipText = TornavellGuiTest::TextItem (aWindow->contentItem(), aTip);
         return aTipText && aTipText->parentItem() && aTipText->parentItem()->opacity() == 1.;
     })) << "no tooltip";
     QTest::qWait (200);
@@ -270,12 +253,71 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ButtonsTooltipsAndUnitsShowTheirTexts)
     QQuickItem* aPanel = aProgram.Item (QStringLiteral ("propertiesPanel"));
     QQuickItem* aUnit  = nullptr;
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
-        aUnit = aPanel && aPanel->isVisible() ? DMT_TextItem (aPanel, QStringLiteral ("mm")) : nullptr;
+        aUnit = aPanel && aPanel->isVisible() ? TornavellGuiTest::TextItem (aPanel, QStringLiteral ("mm")) : nullptr;
         return aUnit != nullptr;
     })) << VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
     if (aUnit) {
         EXPECT_GT (aUnit->width(), 0.);
         EXPECT_FALSE (aUnit->property ("truncated").toBool()) << "width " << aUnit->width();
     }
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// Fit-all after an import leaves a margin around the model: no part
+// touches the view's edges.
+TEST (TornavellGuiGL_DesktopMessagesTest, FitAllLeavesAMargin)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aModel)) << aModel.toStdString();
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    // The empty view first: the model's pixels are those that differ from
+    // it, outside the notifications that pop up meanwhile and the tool row
+    // whose buttons take the model's display mode.
+    QTest::qWait (500);
+    const QImage anEmpty = aProgram.GrabScreen().copy (Program::Rect (aView));
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QQuickItem* aNotes = aProgram.Item (QStringLiteral ("notificationPopupArea"));
+    QQuickItem* aRow   = aProgram.Item (QStringLiteral ("viewOptionsPanel"));
+    ASSERT_TRUE (aNotes && aRow);
+    // Frames are grabbed until the fit's animation has ended.
+    QRect  aModelRect, aLast;
+    QImage aFrame;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aFrame    = aProgram.GrabScreen().copy (Program::Rect (aView));
+        const QPoint anOrigin  = Program::Rect (aView).topLeft();
+        const QRect  aNoteRect = Program::Rect (aNotes).translated (-anOrigin);
+        const QRect  aRowRect  = Program::Rect (aRow).translated (-anOrigin);
+        int aLeft = aFrame.width(), aTop = aFrame.height(), aRight = -1, aBottom = -1;
+        for (int aY = 0; aY < aFrame.height() && aFrame.size() == anEmpty.size(); ++aY) {
+            for (int aX = 0; aX < aFrame.width(); ++aX) {
+                if (aFrame.pixel (aX, aY) != anEmpty.pixel (aX, aY) && !aNoteRect.contains (aX, aY)
+                    && !aRowRect.contains (aX, aY)) {
+                    aLeft = std::min (aLeft, aX), aRight = std::max (aRight, aX);
+                    aTop = std::min (aTop, aY), aBottom = std::max (aBottom, aY);
+                }
+            }
+        }
+        aLast      = aModelRect;
+        aModelRect = aRight < 0 ? QRect() : QRect (QPoint (aLeft, aTop), QPoint (aRight, aBottom));
+        QTest::qWait (100);
+        return !aModelRect.isNull() && aModelRect == aLast;
+    }, 30000));
+    aFrame.save (DMT_Folder() + QStringLiteral ("/DesktopMessages_fit.png"));
+    // At least a twentieth of the view free on each side.
+    const int aMarginX = aFrame.width() / 20, aMarginY = aFrame.height() / 20;
+    EXPECT_GE (aModelRect.left(), aMarginX);
+    EXPECT_GE (aModelRect.top(), aMarginY);
+    EXPECT_LE (aModelRect.right(), aFrame.width() - 1 - aMarginX);
+    EXPECT_LE (aModelRect.bottom(), aFrame.height() - 1 - aMarginY);
+    // And the model fills the view along one of its axes, less the margins.
+    EXPECT_TRUE (aModelRect.width() > aFrame.width() / 2 || aModelRect.height() > aFrame.height() / 2)
+        << aModelRect.width() << " x " << aModelRect.height();
     ASSERT_TRUE (aProgram.Quit());
 }

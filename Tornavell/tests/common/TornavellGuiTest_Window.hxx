@@ -56,6 +56,23 @@ inline QStringList VisibleTexts (QQuickItem* theItem)
     return aTexts;
 }
 
+//! The first visible text item below theRoot that shows theText.
+inline QQuickItem* TextItem (QQuickItem* theRoot, const QString& theText)
+{
+    for (QQuickItem* aChild : theRoot->childItems()) {
+        if (!aChild->isVisible()) {
+            continue;
+        }
+        if (aChild->inherits ("QQuickText") && aChild->property ("text").toString() == theText) {
+            return aChild;
+        }
+        if (QQuickItem* aFound = TextItem (aChild, theText)) {
+            return aFound;
+        }
+    }
+    return nullptr;
+}
+
 //! How many distinct colours an image has.
 inline int ColourCount (const QImage& theImage)
 {
