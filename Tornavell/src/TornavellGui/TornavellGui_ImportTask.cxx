@@ -84,18 +84,20 @@ void TornavellGui_ImportTask::DoRun()
             aText = (aText.isEmpty() ? tr ("Cannot import this document:") : aText) + QStringLiteral ("<br>") + aTold;
         }
         Post (new TornavellGui_ImportFinishedEvent (nullptr, myItem, aMask, aText.toStdString(), false));
-        TornavellGui_BlockingNotification::UpdateLater (aNote, TornavellGui_Notification::Error,
-                                                        TornavellGui_ImportTask_Told (tr ("Import failed."), aTold), true);
+        // The message the document shows tells the reasons; the notification
+        // only that the import failed.
+        TornavellGui_BlockingNotification::UpdateLater (aNote, TornavellGui_Notification::Error, tr ("Import failed."), true);
         throw;
     }
     aReasons.Stop();
 
     // No file back without a cancel is a failure the document has already
-    // told the user about: it is not reported as completed, nor twice. A
-    // file read with warnings or errors is not told as if all was well.
+    // told the user about, with the reader's reasons: it is not reported as
+    // completed, nor twice. A file read with warnings or errors is not told
+    // as if all was well: the notification carries the reader's words.
     const bool    isCanceled = myProgressStatus.WasCanceled();
     const bool    isFailed   = !aData && !isCanceled;
-    const QString aTold      = isCanceled ? QString() : aReasons.RichText (TornavellLib_Reasons::THE_TOLD);
+    const QString aTold      = aData ? aReasons.RichText (TornavellLib_Reasons::THE_TOLD) : QString();
     int           aLevel     = TornavellGui_Notification::Import;
     QString       aText      = tr ("Import completed.");
     if (isCanceled) {

@@ -91,7 +91,8 @@ struct DMT_Import
     const char* myWhat;    //!< what the file is
     const char* myMessage; //!< in the one message box; null: none opens
     const char* myNote;    //!< in the import's notification
-    const char* myReason;  //!< the reader's words, in the notification
+    const char* myReason;  //!< the reader's words, in the notification; null:
+                           //!< told by the message box alone
 };
 
 void PrintTo (const DMT_Import& theCase, std::ostream* theStream)
@@ -141,7 +142,9 @@ TEST_P (TornavellGuiGL_DesktopMessagesImportTest, TellsTheReadersReasons)
     }
     const QString aNotes = DMT_Notifications (aProgram, QLatin1String (aCase.myNote)).join (QLatin1Char ('\n'));
     EXPECT_TRUE (aNotes.contains (QLatin1String (aCase.myNote))) << aNotes.toStdString();
-    EXPECT_TRUE (aNotes.contains (QLatin1String (aCase.myReason))) << aNotes.toStdString();
+    if (aCase.myReason) {
+        EXPECT_TRUE (aNotes.contains (QLatin1String (aCase.myReason))) << aNotes.toStdString();
+    }
     EXPECT_FALSE (aNotes.contains (QStringLiteral ("Import completed."))) << aNotes.toStdString();
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
@@ -149,10 +152,8 @@ TEST_P (TornavellGuiGL_DesktopMessagesImportTest, TellsTheReadersReasons)
 
 INSTANTIATE_TEST_SUITE_P (
     Files, TornavellGuiGL_DesktopMessagesImportTest,
-    ::testing::Values (DMT_Import { "x.step", "empty", "does not begin with ISO-10303-21;", "Import failed.",
-                                    "does not begin with ISO-10303-21;" },
-                       DMT_Import { "words.stp", "not STEP", "does not begin with ISO-10303-21;", "Import failed.",
-                                    "does not begin with ISO-10303-21;" },
+    ::testing::Values (DMT_Import { "x.step", "empty", "does not begin with ISO-10303-21;", "Import failed.", nullptr },
+                       DMT_Import { "words.stp", "not STEP", "does not begin with ISO-10303-21;", "Import failed.", nullptr },
                        // The records cut are warnings of the reader: its
                        // own words say that the file is damaged.
                        DMT_Import { "damaged.stp", "damaged", nullptr, "Imported with warnings.",
@@ -278,8 +279,15 @@ TEST (TornavellGuiGL_DesktopMessagesTest, FitAllLeavesAMargin)
     // The empty view first: the model's pixels are those that differ from
     // it, outside the notifications that pop up meanwhile and the tool row
     // whose buttons take the model's display mode.
-    QTest::qWait (500);
-    const QImage anEmpty = aProgram.GrabScreen().copy (Program::Rect (aView));
+    // The view's own items come a frame or more after the page: the empty
+    // view is taken once two grabs agree.
+    QImage anEmpty;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        const QImage aPrevious = anEmpty;
+        QTest::qWait (200);
+        anEmpty = aProgram.GrabScreen().copy (Program::Rect (aView));
+        return !anEmpty.isNull() && anEmpty == aPrevious;
+    }));
     TornavellGuiTest::MessageAnswerer aBoxes;
     ASSERT_TRUE (aProgram.Import (aModel));
     ASSERT_TRUE (aProgram.WaitIdle());
@@ -292,7 +300,9 @@ TEST (TornavellGuiGL_DesktopMessagesTest, FitAllLeavesAMargin)
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         aFrame    = aProgram.GrabScreen().copy (Program::Rect (aView));
         const QPoint anOrigin  = Program::Rect (aView).topLeft();
-        const QRect  aNoteRect = Program::Rect (aNotes).translated (-anOrigin);
+        // The popups' area grows with an animation: twice its height is
+        // left out.
+        const QRect  aNoteRect = Program::Rect (aNotes).translated (-anOrigin).adjusted (-4, -aNotes->height() - 4, 4, 4);
         const QRect  aRowRect  = Program::Rect (aRow).translated (-anOrigin);
         int aLeft = aFrame.width(), aTop = aFrame.height(), aRight = -1, aBottom = -1;
         for (int aY = 0; aY < aFrame.height() && aFrame.size() == anEmpty.size(); ++aY) {
@@ -312,6 +322,9 @@ TEST (TornavellGuiGL_DesktopMessagesTest, FitAllLeavesAMargin)
     aFrame.save (DMT_Folder() + QStringLiteral ("/DesktopMessages_fit.png"));
     // At least a twentieth of the view free on each side.
     const int aMarginX = aFrame.width() / 20, aMarginY = aFrame.height() / 20;
+    SCOPED_TRACE (QStringLiteral ("model at %1,%2 %3 x %4 in %5 x %6")
+                      .arg (aModelRect.x()).arg (aModelRect.y()).arg (aModelRect.width()).arg (aModelRect.height())
+                      .arg (aFrame.width()).arg (aFrame.height()).toStdString());
     EXPECT_GE (aModelRect.left(), aMarginX);
     EXPECT_GE (aModelRect.top(), aMarginY);
     EXPECT_LE (aModelRect.right(), aFrame.width() - 1 - aMarginX);
