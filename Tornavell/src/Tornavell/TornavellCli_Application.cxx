@@ -2,15 +2,12 @@
 
 #include <BaseError_UnexpectedFormat.hxx>
 #include <Base_Exception.hxx>
-#include <Base_LoggerAppender.hxx>
-#include <Base_LoggerAppenderImpl.hxx>
-#include <Base_LoggerEvent.hxx>
-#include <Base_LoggerLayout.hxx>
 #include <Base_UTF16String.hxx>
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Tornavell_Document.hxx>
 #include <TornavellLib.hxx>
 #include <TornavellLib_Application.hxx>
+#include <TornavellLib_Reasons.hxx>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,13 +17,10 @@
 #include <Standard_Failure.hxx>
 #include <Standard_Type.hxx>
 
-#include <cctype>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <sstream>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -74,157 +68,6 @@ bool TornavellCli_Application_ReadSettingsFiles (const QStringList& theArgs)
     return true;
 }
 
-//! The level of an event as one digit, then its message: no time or thread.
-class TornavellCli_Application_MessageLayout : public internal::Base_LoggerLayout
-{
-public:
-    void Format (Base_UTF16String::StringType& theLine, const internal::Base_LoggerEvent& theEvent) const override
-    {
-        theLine.assign (1, static_cast<Base_UTF16String::CharType> ('0' + static_cast<int> (theEvent.Level())));
-        theLine += theEvent.Message();
-    }
-};
-
-//! What a C++ library's own exception text means to a user, for texts that
-//! carry no sentence of their own ("std::bad_alloc", "stoi", ...).
-struct TornavellCli_Application_Explanation
-{
-    const char* myText;     //!< found anywhere in the message
-    const char* mySentence; //!< said before it
-};
-
-const TornavellCli_Application_Explanation THE_EXPLANATIONS[] = {
-    { "bad_alloc", "the file asks for more memory than there is" },
-    { "bad_array_new_length", "the file asks for more memory than there is" },
-    { "vector::", "a count or size in the file is larger than the data can hold" },
-    { "basic_string::", "a text or count in the file is larger than the data can hold" },
-    { "stoi", "a number in the file could not be read" },
-    { "stol", "a number in the file could not be read" },
-    { "stod", "a number in the file could not be read" },
-    { "stof", "a number in the file could not be read" },
-    { "conversion of data to type", "a value in the file could not be read as the type expected there" },
-    { "bad_lexical_cast", "a value in the file could not be read as the type expected there" },
-    { "bad_cast", "the data of the file is not of the kind expected there" },
-    { "out_of_range", "an index or offset in the file points past its data" },
-    { "bad_optional_access", "a value the file should hold is missing" },
-};
-
-//! The message as a user reads it: a bare library exception text gets the
-//! sentence that says what happened.
-std::string TornavellCli_Application_Explain (const std::string& theText)
-{
-    // Whole words only: "stol" is no reason in "pistol".
-    const auto isWordChar = [] (char theChar) { return std::isalnum (static_cast<unsigned char> (theChar)) || theChar == '_'; };
-    for (const TornavellCli_Application_Explanation& anExplanation : THE_EXPLANATIONS) {
-        const std::string aWord (anExplanation.myText);
-        for (size_t aPos = theText.find (aWord); aPos != std::string::npos; aPos = theText.find (aWord, aPos + 1)) {
-            const size_t anEnd = aPos + aWord.size();
-            if ((aPos == 0 || !isWordChar (theText[aPos - 1]))
-                && (anEnd == theText.size() || !isWordChar (theText[anEnd]) || !isWordChar (aWord.back()))) {
-                return std::string (anExplanation.mySentence) + " (" + theText + ")";
-            }
-        }
-    }
-    return theText;
-}
-
-//! Keeps the WARNING and ERROR records one import or export logs while it
-//! lives, so that the step can tell them on standard error: the first
-//! distinct ones in their order, and how many distinct ones followed. The
-//! logger's threshold is lowered to WARNING meanwhile when it stands above.
-class TornavellCli_Application_Reasons : public Base_LoggerAppender
-{
-public:
-    static constexpr size_t THE_SHOWN = 20;
-
-    TornavellCli_Application_Reasons()
-        : myLogger (Base_Logger::GlobalInstance()), myPrevious (myLogger.GetLevel())
-    {
-        const auto anImpl = std::make_shared<internal::Base_LoggerAppenderImpl> (this);
-        anImpl->SetLayout (std::make_shared<TornavellCli_Application_MessageLayout>());
-        Construct (anImpl);
-        if (myPrevious > Base_Logger::WARNING) {
-            myLogger.SetLevel (Base_Logger::WARNING);
-        }
-        myLogger.Register (*this, Base_Logger::WARNING, Base_Logger::FATAL);
-    }
-
-    ~TornavellCli_Application_Reasons() override
-    {
-        Stop();
-    }
-
-    //! No record is kept after this.
-    void Stop()
-    {
-        if (myIsRegistered) {
-            myLogger.Unregister (*this);
-            myLogger.SetLevel (myPrevious);
-            myIsRegistered = false;
-        }
-    }
-
-    void Append (const unsigned short* theLine) override
-    {
-        const std::string aText = Base_UTF16String (theLine).ToUTF8().Data();
-        if (aText.empty()) {
-            return;
-        }
-        const bool                  isError = aText[0] - '0' >= Base_Logger::ERROR;
-        const std::string           aLine   = (isError ? "ERROR: " : "WARNING: ") + TornavellCli_Application_Explain (aText.substr (1));
-        std::lock_guard<std::mutex> aLock (myMutex);
-        // The same reason from several threads or bodies is told once; only
-        // a hash of each is kept past the lines shown.
-        if (!mySeen.insert (std::hash<std::string>() (aLine)).second) {
-            return;
-        }
-        if (myLines.size() < THE_SHOWN) {
-            myLines.push_back (aLine);
-        } else {
-            ++myMore;
-        }
-    }
-
-    bool IsEmpty()
-    {
-        std::lock_guard<std::mutex> aLock (myMutex);
-        return myLines.empty();
-    }
-
-    //! Adds a reason of the step itself (an exception's text).
-    void Add (const std::string& theLine)
-    {
-        std::lock_guard<std::mutex> aLock (myMutex);
-        myLines.push_back ("ERROR: " + TornavellCli_Application_Explain (theLine));
-    }
-
-    //! Writes the kept records one per line after theHeader, then the count
-    //! of the rest; nothing when there is none.
-    void Print (std::ostream& theStream, const std::string& theHeader)
-    {
-        std::lock_guard<std::mutex> aLock (myMutex);
-        if (myLines.empty()) {
-            return;
-        }
-        theStream << theHeader << std::endl;
-        for (const std::string& aLine : myLines) {
-            theStream << "  " << aLine << std::endl;
-        }
-        if (myMore > 0) {
-            theStream << "  ... and " << myMore << " more warnings; set VELTO_LOG_FILE for all of them" << std::endl;
-        }
-    }
-
-private:
-    Base_Logger&               myLogger;
-    Base_Logger::Level         myPrevious;
-    bool                       myIsRegistered = true;
-    std::mutex                 myMutex;
-    std::vector<std::string>   myLines;
-    std::unordered_set<size_t> mySeen;
-    size_t                     myMore = 0;
-};
-
 //! The text of an exception that is none of the kit's typed failures, when
 //! it has one.
 std::string TornavellCli_Application_ExceptionText()
@@ -254,7 +97,7 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
 {
     const std::string aName = TornavellCli_Application_Utf8 (theArg);
     std::cout << (theIsImport ? "Importing " : "Exporting ") << aName << "..." << std::flush;
-    TornavellCli_Application_Reasons aReasons;
+    TornavellLib_Reasons aReasons;
     const std::string aFailed = (theIsImport ? "Reading " : "Writing ") + aName + " failed:";
     bool isDone = false;
     try {

@@ -60,6 +60,8 @@ public:
     Base_ProgressStatus myProgressStatus;
     TornavellGui_BlockingNotification* myNotification;
     bool myIsCanceled;
+    //! Faces the display meshed and the mesher left without a mesh.
+    size_t myUnmeshedFaces = 0;
 
 private:
     std::vector<std::pair<UZBase_TreeViewModelItem*, QPointer<UZBase_TreeViewModelItem>>> myGuards;

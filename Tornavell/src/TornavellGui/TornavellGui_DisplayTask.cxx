@@ -29,6 +29,8 @@
 
 #include <chrono>
 
+#include <atomic>
+
 namespace velto {
 
 namespace {
@@ -226,6 +228,8 @@ void TornavellGui_DisplayTask::DoRun()
         // earlier display) are not meshed again.
         aParams.MesherParameters = TornavellLib_Settings::Instance()->brepMesherParameters;
         aParams.MesherParameters.Impl()->myUseExistingTriangulation = true;
+        std::atomic<size_t> anUnmeshed { 0 };
+        aParams.UnmeshedFaces = &anUnmeshed;
         const bool isConcurrent = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
 
         std::list<UZBase_TreeViewModelItem*> aShownShapes;
@@ -265,8 +269,10 @@ void TornavellGui_DisplayTask::DoRun()
             TornavellGui_BlockingNotification::UpdateLater (myNotification, TornavellGui_Notification::Warning,
                                                             tr ("Displaying canceled."), false);
         }
-        Post (new TornavellGui_DisplayCompletedEvent (aShownShapes.empty() ? myItems : aShownShapes, mySelector,
-                                                      myIsAfterImport, myProgressStatus, myNotification, isCanceled));
+        auto* aCompleted = new TornavellGui_DisplayCompletedEvent (aShownShapes.empty() ? myItems : aShownShapes, mySelector,
+                                                                   myIsAfterImport, myProgressStatus, myNotification, isCanceled);
+        aCompleted->myUnmeshedFaces = anUnmeshed;
+        Post (aCompleted);
     } catch (...) {
         if (myNotification) {
             TornavellGui_BlockingNotification::UpdateLater (myNotification, TornavellGui_Notification::Display,

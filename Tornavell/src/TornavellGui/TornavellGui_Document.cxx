@@ -1638,7 +1638,14 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
         }
     }
     if (anEvent->myNotification) {
-        if (!anEvent->myIsCanceled) {
+        if (!anEvent->myIsCanceled && anEvent->myUnmeshedFaces > 0) {
+            // Those faces are holes in the drawing: the user is told how many.
+            anEvent->myNotification->setLevel (TornavellGui_Notification::Warning);
+            anEvent->myNotification->setShortDescription (
+                anEvent->myUnmeshedFaces == 1
+                    ? tr ("Display completed; 1 face could not be meshed and is not shown.")
+                    : tr ("Display completed; %1 faces could not be meshed and are not shown.").arg (anEvent->myUnmeshedFaces));
+        } else if (!anEvent->myIsCanceled) {
             anEvent->myNotification->setShortDescription (tr ("Display completed."));
         }
         if (myView) {

@@ -12,11 +12,21 @@
 #include <TornavellBase_Analytics.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_Importer.hxx>
+#include <TornavellLib_Reasons.hxx>
 
 #include <QFileInfo>
 
 namespace velto {
 
+namespace {
+
+//! A notification's text with the reader's records below it.
+QString TornavellGui_ImportTask_Told (const QString& theText, const QString& theReasons)
+{
+    return theReasons.isEmpty() ? theText : theText + QStringLiteral ("<br>") + theReasons;
+}
+
+} // namespace
 
 TornavellGui_ImportTask::TornavellGui_ImportTask (TornavellGui_Document*                        theDocument,
                                                   const std::shared_ptr<TornavellLib_Importer>& theImporter,
@@ -51,35 +61,55 @@ void TornavellGui_ImportTask::DoRun()
     const ModelData_RepresentationMask aMask = static_cast<ModelData_RepresentationMask> (
         myImporter ? myImporter->PreferableRepresentationMask() : ModelData_RM_Poly);
     std::shared_ptr<TornavellLib_FileData> aData;
+    // What the reader logs meanwhile is its own account of a failure or of
+    // a partial read: the user reads it in the message and the notification.
+    TornavellLib_Reasons aReasons;
     try {
         if (myDocument && myDocument->LibDocument() && myImporter) {
-            aData = myDocument->LibDocument()->Import (myImporter, myPath, myProgressStatus);
+            aData = myDocument->LibDocument()->Import (myImporter, myPath, myProgressStatus, &aReasons);
         }
     } catch (...) {
-        std::string aText;
+        aReasons.Stop();
+        QString aText;
         try {
             throw;
         } catch (const BaseError_UnsupportedVersion& theError) {
-            aText = theError.What().ToUTF8().Data();
+            aText = QString::fromUtf8 (theError.What().ToUTF8().Data()).toHtmlEscaped();
         } catch (const BaseError_UnexpectedFormat& theError) {
-            aText = theError.What().ToUTF8().Data();
+            aText = QString::fromUtf8 (theError.What().ToUTF8().Data()).toHtmlEscaped();
         } catch (...) {
         }
-        Post (new TornavellGui_ImportFinishedEvent (nullptr, myItem, aMask, aText, false));
+        const QString aTold = aReasons.RichText (TornavellLib_Reasons::THE_TOLD);
+        if (!aTold.isEmpty()) {
+            aText = (aText.isEmpty() ? tr ("Cannot import this document:") : aText) + QStringLiteral ("<br>") + aTold;
+        }
+        Post (new TornavellGui_ImportFinishedEvent (nullptr, myItem, aMask, aText.toStdString(), false));
+        // The message the document shows tells the reasons; the notification
+        // only that the import failed.
         TornavellGui_BlockingNotification::UpdateLater (aNote, TornavellGui_Notification::Error, tr ("Import failed."), true);
         throw;
     }
+    aReasons.Stop();
 
     // No file back without a cancel is a failure the document has already
-    // told the user about: it is not reported as completed, nor twice.
-    const bool isCanceled = myProgressStatus.WasCanceled();
-    const bool isFailed   = !aData && !isCanceled;
-    TornavellGui_BlockingNotification::UpdateLater (aNote,
-                                                    isFailed ? TornavellGui_Notification::Error : TornavellGui_Notification::Import,
-                                                    isCanceled ? tr ("Import canceled.")
-                                                    : isFailed ? tr ("Import failed.")
-                                                               : tr ("Import completed."),
-                                                    true);
+    // told the user about, with the reader's reasons: it is not reported as
+    // completed, nor twice. A file read with warnings or errors is not told
+    // as if all was well: the notification carries the reader's words.
+    const bool    isCanceled = myProgressStatus.WasCanceled();
+    const bool    isFailed   = !aData && !isCanceled;
+    const QString aTold      = aData ? aReasons.RichText (TornavellLib_Reasons::THE_TOLD) : QString();
+    int           aLevel     = TornavellGui_Notification::Import;
+    QString       aText      = tr ("Import completed.");
+    if (isCanceled) {
+        aText = tr ("Import canceled.");
+    } else if (isFailed) {
+        aLevel = TornavellGui_Notification::Error;
+        aText  = tr ("Import failed.");
+    } else if (!aTold.isEmpty()) {
+        aLevel = TornavellGui_Notification::Warning;
+        aText  = aReasons.HasError() ? tr ("The file is damaged; what could be read is shown.") : tr ("Imported with warnings.");
+    }
+    TornavellGui_BlockingNotification::UpdateLater (aNote, aLevel, TornavellGui_ImportTask_Told (aText, aTold), true);
     Post (new TornavellGui_ImportFinishedEvent (aData, myItem, aMask, std::string(), isCanceled, isFailed));
 }
 

@@ -16,6 +16,7 @@
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Helper.hxx>
 #include <TornavellLib_Importer.hxx>
+#include <TornavellLib_Reasons.hxx>
 #include <TornavellLib_Settings.hxx>
 #include <TornavellLib_UIProxy.hxx>
 
@@ -147,7 +148,8 @@ void TornavellLib_Document::SynchupSettings()
 std::shared_ptr<TornavellLib_FileData> TornavellLib_Document::Import (
     const std::shared_ptr<TornavellLib_Importer>& theImporter,
     const QString& thePath,
-    Base_ProgressStatus& theProgress)
+    Base_ProgressStatus& theProgress,
+    const TornavellLib_Reasons* theReasons)
 {
     if (!QFile::exists (thePath)) {
         ShowError (QCoreApplication::translate ("TornavellLib_Document",
@@ -181,6 +183,14 @@ std::shared_ptr<TornavellLib_FileData> TornavellLib_Document::Import (
     if (!isDone) {
         myModel.Impl()->Truncate (aNbRoots, aNbLayers);
         if (theProgress.WasCanceled()) {
+            return nullptr;
+        }
+        // The reader's own words say what is wrong with the file; only a
+        // reader that gave none leaves the user with a request for it.
+        const QString aReasons = theReasons ? theReasons->RichText (TornavellLib_Reasons::THE_TOLD) : QString();
+        if (!aReasons.isEmpty()) {
+            ShowError (QCoreApplication::translate ("TornavellLib_Document", "Cannot import this document:") + QStringLiteral ("<br>")
+                       + aReasons);
             return nullptr;
         }
         ShowError (TornavellLib_Helper::NotificationTextWithMail (

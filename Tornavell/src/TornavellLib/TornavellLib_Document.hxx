@@ -18,6 +18,7 @@ class Base_ProgressStatus;
 class ModelData_RepresentationSelector;
 class TornavellLib_Exporter;
 class TornavellLib_Importer;
+class TornavellLib_Reasons;
 class TornavellLib_UIProxy;
 
 //! The import and export document of both applications: one model that
@@ -41,9 +42,12 @@ public:
     //! Transfers the file into the model and returns the new record, or null
     //! on failure; a failed import (false or an exception) leaves the model
     //! as it was before. New B-rep parts get a lazily meshed polygonal
-    //! representation for display. Exceptions pass through.
+    //! representation for display. Exceptions pass through. theReasons,
+    //! when given, collects what the reader logs meanwhile: the failure's
+    //! message then tells its first records instead of a generic request.
     std::shared_ptr<TornavellLib_FileData> Import (const std::shared_ptr<TornavellLib_Importer>& theImporter,
-                                                   const QString& thePath, Base_ProgressStatus& theProgress);
+                                                   const QString& thePath, Base_ProgressStatus& theProgress,
+                                                   const TornavellLib_Reasons* theReasons = nullptr);
 
     //! Writes the model to the file, creating the missing folders along the
     //! path first; false when the folder cannot be made or written to, or the

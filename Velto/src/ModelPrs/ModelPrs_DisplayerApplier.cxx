@@ -222,6 +222,9 @@ private:
             const ModelAlgo_BRepMesher aMesher (myState.myParams.MesherParameters);
             aMesher.ProgressStatus() = *myState.myParams.ProgressStatus;
             aMesher.Impl()->BuildTriangulation (theBody);
+            if (myState.myParams.UnmeshedFaces) {
+                *myState.myParams.UnmeshedFaces += aMesher.UnmeshedFaceCount();
+            }
         } catch (const std::exception& anException) {
             VELTO_LOG_ERROR ("BuildTriangulation for " << theRep.Name (theBody).ToUTF8().Data() << " exception ["
                                                        << anException.what() << "]");

@@ -5,6 +5,7 @@
 
 #include <ModelAlgo_BRepMesherParameters.hxx>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -54,6 +55,9 @@ public:
         const Base_ProgressStatus*                        ProgressStatus = nullptr; //!< must not be null
         ModelPrs_DisplayMode                              DisplayMode = ModelPrs_DM_Shaded;
         ModelAlgo_BRepMesherParameters                    MesherParameters;
+        //! Where given, the faces the display meshed are added to: those
+        //! the mesher left without a mesh (they are not drawn).
+        std::atomic<size_t>*                              UnmeshedFaces = nullptr;
     };
 
     static void Apply (const ElementList& theElements,

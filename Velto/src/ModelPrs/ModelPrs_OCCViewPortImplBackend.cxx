@@ -473,7 +473,7 @@ void ModelPrs_OCCViewPortImplBackend::DoFitAll (bool theAnimate)
     if (theAnimate) {
         PushAnimation (std::make_shared<ModelPrs_OCCViewPortFitAllAnimationData>());
     } else {
-        myView->FitAll (0.01, false);
+        ModelPrs_OCCViewPortFitAllAnimationData::FitAll (myView);
     }
 }
 
@@ -518,7 +518,7 @@ void ModelPrs_OCCViewPortImplBackend::DoChangeCameraPositionType (ModelPrs_Camer
         PushAnimation (std::make_shared<ModelPrs_OCCViewPortRotationAnimationData> (static_cast<V3d_TypeOfOrientation> (theType)));
     } else {
         myView->SetProj (static_cast<V3d_TypeOfOrientation> (theType));
-        myView->FitAll (0.01, false);
+        ModelPrs_OCCViewPortFitAllAnimationData::FitAll (myView);
     }
 }
 

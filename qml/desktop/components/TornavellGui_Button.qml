@@ -64,10 +64,18 @@ T.Button {
 
     // The text takes its own width unless the button is given a narrower
     // one (then it elides): a row bound to the button's width would make
-    // the width depend on itself and collapse to nothing.
+    // the width depend on itself and collapse to nothing. The width the
+    // text needs is measured apart: an eliding label given a width of
+    // nothing reports an implicit width of nothing too.
     contentItem: Item {
-        implicitWidth: (icon.visible ? icon.width + control.spacing : 0) + (label.visible ? label.implicitWidth : 0)
+        implicitWidth: (icon.visible ? icon.width + control.spacing : 0)
+                       + (control.showText && control.text !== "" ? Math.ceil(labelMetrics.advanceWidth) + 1 : 0)
         implicitHeight: label.visible ? label.implicitHeight : 0
+        TextMetrics {
+            id: labelMetrics
+            font: label.font
+            text: control.text
+        }
         TornavellGui_Image {
             id: icon
             visible: control.showIcon

@@ -1,0 +1,202 @@
+#include <TornavellLib_Reasons.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_LoggerAppenderImpl.hxx>
+#include <Base_LoggerEvent.hxx>
+#include <Base_LoggerLayout.hxx>
+#include <Base_UTF16String.hxx>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cctype>
+#include <memory>
+#include <ostream>
+
+namespace velto {
+
+namespace {
+
+//! The level of an event as one digit, then its message: no time or thread.
+class TornavellLib_Reasons_Layout : public internal::Base_LoggerLayout
+{
+public:
+    void Format (Base_UTF16String::StringType& theLine, const internal::Base_LoggerEvent& theEvent) const override
+    {
+        theLine.assign (1, static_cast<Base_UTF16String::CharType> ('0' + static_cast<int> (theEvent.Level())));
+        theLine += theEvent.Message();
+    }
+};
+
+//! What a C++ library's own exception text means to a user, for texts that
+//! carry no sentence of their own.
+struct TornavellLib_Reasons_Explanation
+{
+    const char* myText;     //!< found anywhere in the message
+    const char* mySentence; //!< said before it
+};
+
+const TornavellLib_Reasons_Explanation THE_EXPLANATIONS[] = {
+    { "bad_alloc", "the file asks for more memory than there is" },
+    { "bad_array_new_length", "the file asks for more memory than there is" },
+    { "vector::", "a count or size in the file is larger than the data can hold" },
+    { "basic_string::", "a text or count in the file is larger than the data can hold" },
+    { "stoi", "a number in the file could not be read" },
+    { "stol", "a number in the file could not be read" },
+    { "stod", "a number in the file could not be read" },
+    { "stof", "a number in the file could not be read" },
+    { "conversion of data to type", "a value in the file could not be read as the type expected there" },
+    { "bad_lexical_cast", "a value in the file could not be read as the type expected there" },
+    { "bad_cast", "the data of the file is not of the kind expected there" },
+    { "out_of_range", "an index or offset in the file points past its data" },
+    { "bad_optional_access", "a value the file should hold is missing" },
+};
+
+//! The logger's threshold is shared by every collector living at once (the
+//! desktop imports on several threads): the first lowers it, the last
+//! puts back what stood before the first.
+std::mutex         THE_LEVEL_MUTEX;
+int                THE_LIVING = 0;
+Base_Logger::Level THE_PREVIOUS_LEVEL = Base_Logger::WARNING;
+
+} // namespace
+
+TornavellLib_Reasons::TornavellLib_Reasons()
+{
+    const auto anImpl = std::make_shared<internal::Base_LoggerAppenderImpl> (this);
+    anImpl->SetLayout (std::make_shared<TornavellLib_Reasons_Layout>());
+    Construct (anImpl);
+    Base_Logger& aLogger = Base_Logger::GlobalInstance();
+    {
+        std::lock_guard<std::mutex> aLock (THE_LEVEL_MUTEX);
+        if (THE_LIVING++ == 0) {
+            THE_PREVIOUS_LEVEL = aLogger.GetLevel();
+            if (THE_PREVIOUS_LEVEL > Base_Logger::WARNING) {
+                aLogger.SetLevel (Base_Logger::WARNING);
+            }
+        }
+    }
+    aLogger.Register (*this, Base_Logger::WARNING, Base_Logger::FATAL);
+}
+
+TornavellLib_Reasons::~TornavellLib_Reasons()
+{
+    Stop();
+}
+
+void TornavellLib_Reasons::Stop()
+{
+    if (!myIsRegistered) {
+        return;
+    }
+    Base_Logger& aLogger = Base_Logger::GlobalInstance();
+    aLogger.Unregister (*this);
+    myIsRegistered = false;
+    std::lock_guard<std::mutex> aLock (THE_LEVEL_MUTEX);
+    if (--THE_LIVING == 0) {
+        aLogger.SetLevel (THE_PREVIOUS_LEVEL);
+    }
+}
+
+void TornavellLib_Reasons::Append (const unsigned short* theLine)
+{
+    const std::string aText = Base_UTF16String (theLine).ToUTF8().Data();
+    if (aText.empty()) {
+        return;
+    }
+    Line aLine { aText[0] - '0' >= Base_Logger::ERROR, Explain (aText.substr (1)) };
+    std::lock_guard<std::mutex> aLock (myMutex);
+    // The same reason from several threads or bodies is told once; only a
+    // hash of each is kept past the lines shown.
+    if (!mySeen.insert (std::hash<std::string>() ((aLine.myIsError ? "E" : "W") + aLine.myText)).second) {
+        return;
+    }
+    if (myLines.size() < THE_SHOWN) {
+        myLines.push_back (std::move (aLine));
+    } else {
+        ++myMore;
+    }
+}
+
+bool TornavellLib_Reasons::IsEmpty() const
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    return myLines.empty();
+}
+
+bool TornavellLib_Reasons::HasError() const
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    for (const Line& aLine : myLines) {
+        if (aLine.myIsError) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TornavellLib_Reasons::Add (const std::string& theText)
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    myLines.push_back (Line { true, Explain (theText) });
+}
+
+std::vector<TornavellLib_Reasons::Line> TornavellLib_Reasons::Lines() const
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    return myLines;
+}
+
+size_t TornavellLib_Reasons::More() const
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    return myMore;
+}
+
+void TornavellLib_Reasons::Print (std::ostream& theStream, const std::string& theHeader) const
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    if (myLines.empty()) {
+        return;
+    }
+    theStream << theHeader << std::endl;
+    for (const Line& aLine : myLines) {
+        theStream << "  " << (aLine.myIsError ? "ERROR: " : "WARNING: ") << aLine.myText << std::endl;
+    }
+    if (myMore > 0) {
+        theStream << "  ... and " << myMore << " more warnings; set VELTO_LOG_FILE for all of them" << std::endl;
+    }
+}
+
+QString TornavellLib_Reasons::RichText (size_t theMax) const
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    QStringList aLines;
+    for (size_t i = 0; i < myLines.size() && i < theMax; ++i) {
+        aLines << QString::fromStdString (myLines[i].myText).toHtmlEscaped();
+    }
+    const size_t aRest = myLines.size() > theMax ? myLines.size() - theMax + myMore : 0;
+    if (aRest > 0) {
+        aLines << QCoreApplication::translate ("TornavellLib_Reasons", "... and %1 more").arg (aRest);
+    }
+    return aLines.join (QStringLiteral ("<br>"));
+}
+
+std::string TornavellLib_Reasons::Explain (const std::string& theText)
+{
+    // Whole words only: "stol" is no reason in "pistol".
+    const auto isWordChar = [] (char theChar) { return std::isalnum (static_cast<unsigned char> (theChar)) || theChar == '_'; };
+    for (const TornavellLib_Reasons_Explanation& anExplanation : THE_EXPLANATIONS) {
+        const std::string aWord (anExplanation.myText);
+        for (size_t aPos = theText.find (aWord); aPos != std::string::npos; aPos = theText.find (aWord, aPos + 1)) {
+            const size_t anEnd = aPos + aWord.size();
+            if ((aPos == 0 || !isWordChar (theText[aPos - 1]))
+                && (anEnd == theText.size() || !isWordChar (theText[anEnd]) || !isWordChar (aWord.back()))) {
+                return std::string (anExplanation.mySentence) + " (" + theText + ")";
+            }
+        }
+    }
+    return theText;
+}
+
+} // namespace velto

@@ -1,0 +1,336 @@
+// What the desktop program tells its user, seen in its window: the reader's
+// own reasons for a failed or partial import, faces the display could not
+// mesh, and the texts of its buttons, notifications and panels. The window
+// is driven only by mouse clicks and keys at its items' places.
+
+#include <TornavellGuiTest_Window.hxx>
+#include <Velto/tests/common/VeltoTest_GL.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using TornavellGuiTest::Program;
+using TornavellGuiTest::VisibleTexts;
+
+//! The test's own folder for the files it writes.
+QString DMT_Folder()
+{
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    return aFolder;
+}
+
+//! theText written to a file of the test's folder; its path.
+QString DMT_Write (const QString& theName, const QByteArray& theText)
+{
+    const QString aPath = DMT_Folder() + QLatin1Char ('/') + theName;
+    QFile         aFile (aPath);
+    if (aFile.open (QIODevice::WriteOnly | QIODevice::Truncate)) {
+        aFile.write (theText);
+    }
+    return aPath;
+}
+
+//! A STEP file of the shared data with some records cut in half: the reader
+//! reads the rest.
+QByteArray DMT_Damaged (const QString& thePath)
+{
+    QFile aFile (thePath);
+    if (!aFile.open (QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    QList<QByteArray> aLines = aFile.readAll().split ('\n');
+    int               aCut   = 0;
+    for (int i = 200; i < aLines.size() && aCut < 3; i += 50) {
+        if (aLines[i].startsWith ('#') && !aLines[i].contains ("CARTESIAN_POINT")) {
+            aLines[i].truncate (aLines[i].size() / 2);
+            ++aCut;
+        }
+    }
+    return aLines.join ('\n');
+}
+
+//! What the Notifications panel lists, the panel opened by its button and
+//! closed again.
+QStringList DMT_Notifications (Program& theProgram, const QString& theAwaited)
+{
+    QStringList aShown;
+    if (!theProgram.Click (QStringLiteral ("navigationButton_notifications"))) {
+        return aShown;
+    }
+    QQuickItem* aPanel = theProgram.Item (QStringLiteral ("notificationsPanel"));
+    TornavellGuiTest::WaitFor ([&]() {
+        aShown = VisibleTexts (aPanel);
+        return aPanel && aPanel->isVisible() && aShown.join (QLatin1Char ('\n')).contains (theAwaited);
+    });
+    theProgram.Click (QStringLiteral ("navigationButton_notifications"));
+    TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); });
+    return aShown;
+}
+
+} // namespace
+
+//! One file the user imports and what the window must then tell.
+struct DMT_Import
+{
+    const char* myName;    //!< of the file written
+    const char* myWhat;    //!< what the file is
+    const char* myMessage; //!< in the one message box; null: none opens
+    const char* myNote;    //!< in the import's notification
+    const char* myReason;  //!< the reader's words, in the notification; null:
+                           //!< told by the message box alone
+};
+
+void PrintTo (const DMT_Import& theCase, std::ostream* theStream)
+{
+    *theStream << theCase.myWhat;
+}
+
+//! The file's bytes: the damaged one is made of a file of the shared data.
+QByteArray DMT_Bytes (const DMT_Import& theCase)
+{
+    const QByteArray aWhat (theCase.myWhat);
+    if (aWhat == "damaged") {
+        return DMT_Damaged (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")));
+    }
+    return aWhat == "not STEP" ? QByteArray ("hello\nDATA;\n#1=X();\nENDSEC;\n") : QByteArray();
+}
+
+class TornavellGuiGL_DesktopMessagesImportTest : public ::testing::TestWithParam<DMT_Import>
+{};
+
+// An empty file, a file of words and a damaged file that was read in part:
+// the one message the user sees, or the notification of the partial read,
+// carries the reader's own words; none says the import completed as if all
+// was well. Each in a program of its own.
+TEST_P (TornavellGuiGL_DesktopMessagesImportTest, TellsTheReadersReasons)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const DMT_Import& aCase = GetParam();
+    const QByteArray  aBytes = DMT_Bytes (aCase);
+    ASSERT_TRUE (aBytes.isEmpty() == (QByteArray (aCase.myWhat) == "empty"));
+    const QString aPath = DMT_Write (QLatin1String (aCase.myName), aBytes);
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aPath));
+    if (aCase.myMessage) {
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aBoxes.myTexts.isEmpty(); }, 60000)) << "the failure is told";
+    }
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::qWait (500);
+    if (aCase.myMessage) {
+        ASSERT_EQ (aBoxes.myTexts.size(), 1) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+        EXPECT_TRUE (aBoxes.myTexts.front().contains (QLatin1String (aCase.myMessage))) << aBoxes.myTexts.front().toStdString();
+    } else {
+        EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    }
+    const QString aNotes = DMT_Notifications (aProgram, QLatin1String (aCase.myNote)).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (aNotes.contains (QLatin1String (aCase.myNote))) << aNotes.toStdString();
+    if (aCase.myReason) {
+        EXPECT_TRUE (aNotes.contains (QLatin1String (aCase.myReason))) << aNotes.toStdString();
+    }
+    EXPECT_FALSE (aNotes.contains (QStringLiteral ("Import completed."))) << aNotes.toStdString();
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Files, TornavellGuiGL_DesktopMessagesImportTest,
+    ::testing::Values (DMT_Import { "x.step", "empty", "does not begin with ISO-10303-21;", "Import failed.", nullptr },
+                       DMT_Import { "words.stp", "not STEP", "does not begin with ISO-10303-21;", "Import failed.", nullptr },
+                       // The records cut are warnings of the reader: its
+                       // own words say that the file is damaged.
+                       DMT_Import { "damaged.stp", "damaged", nullptr, "Imported with warnings.",
+                                    "The file is damaged; what could be read is used" }),
+    [] (const ::testing::TestParamInfo<DMT_Import>& theInfo) {
+        std::string aName (theInfo.param.myWhat);
+        aName.erase (std::remove (aName.begin(), aName.end(), ' '), aName.end());
+        return aName;
+    });
+
+// A face no mesher can mesh (a plane with no boundary, beside a box): the
+// box is drawn and the notification tells how many faces are missing.
+TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
+{
+    VELTO_REQUIRE_DISPLAY();
+    // One shell: the reader keeps it one body, which the mesher meshes as a
+    // whole (a body of the naked face alone would have nothing to mesh).
+    BRep_Builder aBuilder;
+    TopoDS_Shell aShape;
+    aBuilder.MakeShell (aShape);
+    for (TopExp_Explorer anExp (BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aBuilder.Add (aShape, anExp.Current());
+    }
+    TopoDS_Face aNaked;
+    aBuilder.MakeFace (aNaked, new Geom_Plane (gp_Pln (gp_Pnt (0., 0., 50.), gp_Dir (0., 0., 1.))), 1e-7);
+    aBuilder.Add (aShape, aNaked);
+    const QString aPath = DMT_Folder() + QStringLiteral ("/naked-face.brep");
+    ASSERT_TRUE (BRepTools::Write (aShape, aPath.toLocal8Bit().constData()));
+
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aPath));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    const QString aNotes = DMT_Notifications (aProgram, QStringLiteral ("could not be meshed")).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (aNotes.contains (QStringLiteral ("1 face could not be meshed and is not shown."))) << aNotes.toStdString();
+    EXPECT_FALSE (aNotes.contains (QStringLiteral ("Display completed.\n"))) << aNotes.toStdString();
+    EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// The start page's Browse button shows its word; a tooltip of the view's
+// tool row has its background and stands clear of the row; the Properties
+// panel's Units box shows its unit whole.
+TEST (TornavellGuiGL_DesktopMessagesTest, ButtonsTooltipsAndUnitsShowTheirTexts)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    QQuickWindow* aWindow = aProgram.Window();
+    ASSERT_TRUE (aProgram.WaitIdle());
+
+    // The word drawn on the button: its text item whole, and more than the
+    // button's own colour on the screen where it stands.
+    QQuickItem* aBrowse = aProgram.Item (QStringLiteral ("browseButton"));
+    ASSERT_TRUE (aBrowse && aBrowse->isVisible());
+    QQuickItem* aWord = TornavellGuiTest::TextItem (aBrowse, QStringLiteral ("Browse"));
+    ASSERT_TRUE (aWord);
+    EXPECT_GT (aWord->width(), 0.);
+    EXPECT_FALSE (aWord->property ("truncated").toBool()) << "width " << aWord->width();
+    QImage aButton;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aButton = aProgram.GrabScreen().copy (Program::Rect (aWord));
+        return !aButton.isNull() && TornavellGuiTest::ColourCount (aButton) >= 4;
+    })) << "the word is not drawn";
+    ASSERT_TRUE (aProgram.CloseStartPage());
+
+    // The mouse rests on the wireframe button of the tool row at the top.
+    const QString aTip    = QStringLiteral ("Displays the model using face or mesh boundaries");
+    QQuickItem*   aHost   = aProgram.Item (QStringLiteral ("wireframeModeActionButton"));
+    QQuickItem*   aRow    = aProgram.Item (QStringLiteral ("viewOptionsPanel"));
+    ASSERT_TRUE (aHost && aRow);
+    QTest::mouseMove (aWindow, Program::Rect (aHost).center());
+    QQuickItem* aTipText = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aTipText = TornavellGuiTest::TextItem (aWindow->contentItem(), aTip);
+        return aTipText && aTipText->parentItem() && aTipText->parentItem()->opacity() == 1.;
+    })) << "no tooltip";
+    QTest::qWait (200);
+    QQuickItem* aPopup  = aTipText->parentItem();
+    const QRect aBox    = Program::Rect (aPopup);
+    const QRect aTextAt = Program::Rect (aTipText);
+    EXPECT_TRUE (aBox.contains (aTextAt)) << "the text stands outside its tooltip";
+    EXPECT_FALSE (aBox.intersects (Program::Rect (aRow))) << "the tooltip covers the tool row";
+    EXPECT_TRUE (aWindow->contentItem()->boundingRect().toRect().contains (aBox)) << "the tooltip leaves the window";
+    // Its background: the colour at its corner inside the border is not the
+    // view's behind it.
+    const QImage aScreen = aProgram.GrabScreen();
+    const QPoint aInside = aBox.topLeft() + QPoint (3, 3);
+    const QPoint aBeside = aBox.bottomRight() + QPoint (20, 20);
+    EXPECT_NE (aScreen.pixel (aInside) & 0xFFFFFF, aScreen.pixel (aBeside) & 0xFFFFFF) << "the tooltip has no background";
+    aScreen.save (DMT_Folder() + QStringLiteral ("/DesktopMessages_tooltip.png"));
+
+    // The Units box of the Properties panel shows its unit, not elided.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("propertiesPanel"));
+    QQuickItem* aUnit  = nullptr;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aUnit = aPanel && aPanel->isVisible() ? TornavellGuiTest::TextItem (aPanel, QStringLiteral ("mm")) : nullptr;
+        return aUnit != nullptr;
+    })) << VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
+    if (aUnit) {
+        EXPECT_GT (aUnit->width(), 0.);
+        EXPECT_FALSE (aUnit->property ("truncated").toBool()) << "width " << aUnit->width();
+    }
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// Fit-all after an import leaves a margin around the model: no part
+// touches the view's edges.
+TEST (TornavellGuiGL_DesktopMessagesTest, FitAllLeavesAMargin)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aModel)) << aModel.toStdString();
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    // The empty view first: the model's pixels are those that differ from
+    // it, outside the notifications that pop up meanwhile and the tool row
+    // whose buttons take the model's display mode.
+    // The view's own items come a frame or more after the page: the empty
+    // view is taken once two grabs agree.
+    QImage anEmpty;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        const QImage aPrevious = anEmpty;
+        QTest::qWait (200);
+        anEmpty = aProgram.GrabScreen().copy (Program::Rect (aView));
+        return !anEmpty.isNull() && anEmpty == aPrevious;
+    }));
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QQuickItem* aNotes = aProgram.Item (QStringLiteral ("notificationPopupArea"));
+    QQuickItem* aRow   = aProgram.Item (QStringLiteral ("viewOptionsPanel"));
+    ASSERT_TRUE (aNotes && aRow);
+    // Frames are grabbed until the fit's animation has ended.
+    QRect  aModelRect, aLast;
+    QImage aFrame;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aFrame    = aProgram.GrabScreen().copy (Program::Rect (aView));
+        const QPoint anOrigin  = Program::Rect (aView).topLeft();
+        // The popups' area grows with an animation: twice its height is
+        // left out.
+        const QRect  aNoteRect = Program::Rect (aNotes).translated (-anOrigin).adjusted (-4, -aNotes->height() - 4, 4, 4);
+        const QRect  aRowRect  = Program::Rect (aRow).translated (-anOrigin);
+        int aLeft = aFrame.width(), aTop = aFrame.height(), aRight = -1, aBottom = -1;
+        for (int aY = 0; aY < aFrame.height() && aFrame.size() == anEmpty.size(); ++aY) {
+            for (int aX = 0; aX < aFrame.width(); ++aX) {
+                if (aFrame.pixel (aX, aY) != anEmpty.pixel (aX, aY) && !aNoteRect.contains (aX, aY)
+                    && !aRowRect.contains (aX, aY)) {
+                    aLeft = std::min (aLeft, aX), aRight = std::max (aRight, aX);
+                    aTop = std::min (aTop, aY), aBottom = std::max (aBottom, aY);
+                }
+            }
+        }
+        aLast      = aModelRect;
+        aModelRect = aRight < 0 ? QRect() : QRect (QPoint (aLeft, aTop), QPoint (aRight, aBottom));
+        QTest::qWait (100);
+        return !aModelRect.isNull() && aModelRect == aLast;
+    }, 30000));
+    aFrame.save (DMT_Folder() + QStringLiteral ("/DesktopMessages_fit.png"));
+    // At least a twentieth of the view free on each side.
+    const int aMarginX = aFrame.width() / 20, aMarginY = aFrame.height() / 20;
+    SCOPED_TRACE (QStringLiteral ("model at %1,%2 %3 x %4 in %5 x %6")
+                      .arg (aModelRect.x()).arg (aModelRect.y()).arg (aModelRect.width()).arg (aModelRect.height())
+                      .arg (aFrame.width()).arg (aFrame.height()).toStdString());
+    EXPECT_GE (aModelRect.left(), aMarginX);
+    EXPECT_GE (aModelRect.top(), aMarginY);
+    EXPECT_LE (aModelRect.right(), aFrame.width() - 1 - aMarginX);
+    EXPECT_LE (aModelRect.bottom(), aFrame.height() - 1 - aMarginY);
+    // And the model fills the view along one of its axes, less the margins.
+    EXPECT_TRUE (aModelRect.width() > aFrame.width() / 2 || aModelRect.height() > aFrame.height() / 2)
+        << aModelRect.width() << " x " << aModelRect.height();
+    ASSERT_TRUE (aProgram.Quit());
+}

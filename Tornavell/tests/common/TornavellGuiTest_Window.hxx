@@ -1,0 +1,250 @@
+#ifndef _TornavellGuiTest_Window_HeaderFile
+#define _TornavellGuiTest_Window_HeaderFile
+
+// The desktop program in the test's process, used only through its window:
+// the items found by their names, clicks and keys at the places they have
+// on the screen, and what the window then shows (visible texts, pixels).
+
+#include <TornavellGuiTest.hxx>
+
+#include <TornavellGui_Application.hxx>
+#include <TornavellGui_Startup.hxx>
+#include <TornavellGui_TaskManager.hxx>
+#include <TornavellLib_Settings.hxx>
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <functional>
+#include <memory>
+
+namespace TornavellGuiTest {
+
+//! The visible texts below an item: those of its text items and the words
+//! its rich text edits show.
+inline QStringList VisibleTexts (QQuickItem* theItem)
+{
+    QStringList aTexts;
+    std::function<void (QQuickItem*)> aVisit = [&] (QQuickItem* theChild) {
+        if (!theChild->isVisible() || theChild->opacity() <= 0.) {
+            return;
+        }
+        if (theChild->inherits ("QQuickText")) {
+            const QString aText = theChild->property ("text").toString();
+            if (!aText.isEmpty()) {
+                aTexts << aText;
+            }
+        } else if (theChild->inherits ("QQuickTextEdit")) {
+            QString aPlain;
+            QMetaObject::invokeMethod (theChild, "getText", Q_RETURN_ARG (QString, aPlain), Q_ARG (int, 0),
+                                       Q_ARG (int, theChild->property ("length").toInt()));
+            if (!aPlain.isEmpty()) {
+                aTexts << aPlain;
+            }
+        }
+        for (QQuickItem* aChild : theChild->childItems()) {
+            aVisit (aChild);
+        }
+    };
+    if (theItem) {
+        aVisit (theItem);
+    }
+    return aTexts;
+}
+
+//! The first visible text item below theRoot that shows theText.
+inline QQuickItem* TextItem (QQuickItem* theRoot, const QString& theText)
+{
+    for (QQuickItem* aChild : theRoot->childItems()) {
+        if (!aChild->isVisible()) {
+            continue;
+        }
+        if (aChild->inherits ("QQuickText") && aChild->property ("text").toString() == theText) {
+            return aChild;
+        }
+        if (QQuickItem* aFound = TextItem (aChild, theText)) {
+            return aFound;
+        }
+    }
+    return nullptr;
+}
+
+//! How many distinct colours an image has.
+inline int ColourCount (const QImage& theImage)
+{
+    QHash<QRgb, int> aCounts;
+    for (int aY = 0; aY < theImage.height(); ++aY) {
+        for (int aX = 0; aX < theImage.width(); ++aX) {
+            ++aCounts[theImage.pixel (aX, aY) & 0xFFFFFF];
+        }
+    }
+    return aCounts.size();
+}
+
+//! The desktop program started as its entry does, for a fresh user who has
+//! answered the analytics question, in a 1280 x 800 window, up to its
+//! start page.
+class Program
+{
+public:
+    bool Start()
+    {
+        ResetUser();
+        SetPrivate (QStringLiteral ("main window/size"), QSize (1280, 800));
+        SetPrivate (QStringLiteral ("main window/pos"), QPoint (0, 0));
+        velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0;
+        myStartup.reset (new velto::TornavellGui_Startup (false));
+        myApp = myStartup->CreateApplication();
+        return myApp && WaitFor ([&]() {
+            QQuickItem* aPage = Item (QStringLiteral ("startPage"));
+            return Window() && Window()->isExposed() && aPage && aPage->isVisible();
+        }, 60000);
+    }
+
+    ~Program()
+    {
+        myApp.reset();
+        myStartup.reset();
+    }
+
+    QQuickWindow* Window() const { return myApp ? myApp->MainWindow() : nullptr; }
+
+    //! The window's item named theName: the objects' tree first, then the
+    //! visual tree (delegates live only there).
+    QQuickItem* Item (const QString& theName) const
+    {
+        if (!myApp) {
+            return nullptr;
+        }
+        if (QQuickItem* anItem = qobject_cast<QQuickItem*> (myApp->FindObject (theName))) {
+            return anItem;
+        }
+        std::function<QQuickItem* (QQuickItem*)> aFind = [&] (QQuickItem* theItem) -> QQuickItem* {
+            for (QQuickItem* aChild : theItem->childItems()) {
+                if (aChild->objectName() == theName) {
+                    return aChild;
+                }
+                if (QQuickItem* aFound = aFind (aChild)) {
+                    return aFound;
+                }
+            }
+            return nullptr;
+        };
+        return Window() ? aFind (Window()->contentItem()) : nullptr;
+    }
+
+    //! The item's place in the window.
+    static QRect Rect (QQuickItem* theItem)
+    {
+        return theItem->mapRectToScene (QRectF (0., 0., theItem->width(), theItem->height())).toRect();
+    }
+
+    //! A click in the middle of the named item, the mouse moved there first;
+    //! false when it is not on the screen.
+    bool Click (const QString& theName, Qt::MouseButton theButton = Qt::LeftButton)
+    {
+        QQuickItem* anItem = Item (theName);
+        if (!anItem || !anItem->isVisible() || anItem->width() <= 0.) {
+            return false;
+        }
+        const QPoint aCentre = Rect (anItem).center();
+        QTest::mouseMove (Window(), aCentre);
+        QTest::mouseClick (Window(), theButton, Qt::NoModifier, aCentre);
+        return true;
+    }
+
+    //! Types a text into the focused item, key by key.
+    void Type (const QString& theText)
+    {
+        for (const QChar aChar : theText) {
+            QTest::sendKeyEvent (QTest::Click, Window(), Qt::Key_unknown, aChar, Qt::NoModifier);
+        }
+    }
+
+    //! Escape closes the start page.
+    bool CloseStartPage()
+    {
+        QTest::keyClick (Window(), Qt::Key_Escape);
+        return WaitFor ([&]() { return !Item (QStringLiteral ("startPage"))->isVisible(); });
+    }
+
+    //! The path typed into the Import panel, then its Import button.
+    bool Import (const QString& thePath)
+    {
+        // A message box closed leaves no window active on a display without
+        // a window manager: the click a person makes would activate it.
+        Window()->requestActivate();
+        QTest::qWaitForWindowActive (Window());
+        // The panel slides in: the field is clicked where it comes to rest.
+        QRect aLast;
+        if (!Click (QStringLiteral ("navigationButton_import"))
+            || !WaitFor ([&]() {
+                   QQuickItem* aField = Item (QStringLiteral ("importPathField"));
+                   if (!aField || !aField->isVisible() || !aField->isEnabled()) {
+                       return false;
+                   }
+                   const QRect aRect = Rect (aField);
+                   const bool  isResting = aRect == aLast;
+                   aLast = aRect;
+                   QTest::qWait (50);
+                   return isResting;
+               })
+            || !Click (QStringLiteral ("importPathField"))) {
+            return false;
+        }
+        QTest::keyClick (Window(), Qt::Key_A, Qt::ControlModifier);
+        Type (thePath);
+        return Click (QStringLiteral ("importButton"));
+    }
+
+    //! Nothing is computed any more.
+    bool WaitIdle (int theMs = 120000)
+    {
+        return WaitFor ([&]() { return !myApp->TaskManager()->hasActiveTask(); }, theMs);
+    }
+
+    //! What the screen shows of the window (the X server's pixels).
+    QImage GrabScreen() const { return Window()->screen()->grabWindow (Window()->winId()).toImage(); }
+
+    //! Ctrl+Q; true once the window has closed.
+    bool Quit()
+    {
+        QTest::keyClick (Window(), Qt::Key_Q, Qt::ControlModifier);
+        return WaitFor ([&]() { return !Window()->isVisible(); }, 30000);
+    }
+
+private:
+    std::unique_ptr<velto::TornavellGui_Startup>     myStartup;
+    std::unique_ptr<velto::TornavellGui_Application> myApp;
+};
+
+//! Answers the message boxes the program opens with a click on their first
+//! button, and keeps their texts as they showed them.
+class MessageAnswerer
+{
+public:
+    MessageAnswerer()
+    {
+        QObject::connect (&myTimer, &QTimer::timeout, [this]() {
+            auto* aBox = qobject_cast<QMessageBox*> (QApplication::activeModalWidget());
+            if (aBox && aBox->isVisible() && !aBox->buttons().isEmpty()) {
+                myTexts << aBox->text();
+                QTest::mouseClick (aBox->buttons().front(), Qt::LeftButton);
+            }
+        });
+        myTimer.start (100);
+    }
+
+    QStringList myTexts;
+
+private:
+    QTimer myTimer;
+};
+
+} // namespace TornavellGuiTest
+
+#endif
