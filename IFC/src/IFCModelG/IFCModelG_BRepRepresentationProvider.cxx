@@ -23,11 +23,14 @@
 #include <ModelData_BRepRepresentation.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Bnd_Box.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_HShape.hxx>
 
 #include <tbb/blocked_range.h>
@@ -112,6 +115,55 @@ bool IFCModelG_BRRP_Guard (const char* theWhat, const F& theStep, const char* th
     return false;
 }
 
+//! theShape parted into what is sound (IFCGTopo_Helper::IsSoundPolyhedron)
+//! and what the healing must see; either is null when there is nothing of
+//! it. A compound is parted by its pieces.
+void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecision, TopoDS_Shape& theSound, TopoDS_Shape& theUnsound)
+{
+    theSound.Nullify();
+    theUnsound.Nullify();
+    if (IFCGTopo_Helper::IsSoundPolyhedron (theShape, thePrecision)) {
+        theSound = theShape;
+        return;
+    }
+    if (theShape.ShapeType() != TopAbs_COMPOUND) {
+        theUnsound = theShape;
+        return;
+    }
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aSound, anUnsound;
+    bool            hasSound = false, hasUnsound = false;
+    aBuilder.MakeCompound (aSound);
+    aBuilder.MakeCompound (anUnsound);
+    for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
+        const bool isSound = IFCGTopo_Helper::IsSoundPolyhedron (anIt.Value(), thePrecision);
+        aBuilder.Add (isSound ? aSound : anUnsound, anIt.Value());
+        (isSound ? hasSound : hasUnsound) = true;
+    }
+    if (!hasSound) {
+        theUnsound = theShape;
+        return;
+    }
+    theSound = aSound;
+    if (hasUnsound) {
+        theUnsound = anUnsound;
+    }
+}
+
+//! One compound of the pieces of both compounds.
+TopoDS_Shape IFCModelG_BRRP_Join (const TopoDS_Shape& theFirst, const TopoDS_Shape& theSecond)
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aJoined;
+    aBuilder.MakeCompound (aJoined);
+    for (const TopoDS_Shape& aPart : { theFirst, theSecond }) {
+        for (TopoDS_Iterator anIt (aPart); anIt.More(); anIt.Next()) {
+            aBuilder.Add (aJoined, anIt.Value());
+        }
+    }
+    return aJoined;
+}
+
 } // namespace
 
 IFCModelG_BRepRepresentationProvider::IFCModelG_BRepRepresentationProvider (std::shared_ptr<IFCModelG_StructuredModel>       theModel,
@@ -170,15 +222,29 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
         return aResult;
     }
     TopoDS_Shape aShape = aHolder->Shape();
+    // Most bodies of a building are polyhedra built sound from their
+    // vertices: the healing would leave them as they are, after taking
+    // most of the read's time to find that out. Of a compound (the shells
+    // of a surface model, the lumps of a solid) only the pieces that are
+    // not sound are healed.
+    TopoDS_Shape aSound, anUnsound;
     if (myParameters->myApplyShapeHealing) {
+        IFCModelG_BRRP_SplitSound (aShape, thePrecision, aSound, anUnsound);
+    }
+    if (!anUnsound.IsNull()) {
         opencascade::handle<BRepTools_ReShape> aHistory;
         IFCModelG_BRRP_Guard ("Shape healing", [&] {
-            const TopoDS_Shape aHealed = FixShape (aShape, thePrecision, theScope, aHistory);
+            const TopoDS_Shape aHealed = FixShape (anUnsound, thePrecision, theScope, aHistory);
             if (!aHealed.IsNull()) {
-                aShape = aHealed;
+                aShape = aSound.IsNull() ? aHealed : IFCModelG_BRRP_Join (aSound, aHealed);
                 aResult.ReShape = aHistory;
             }
         });
+    }
+    if (aResult.ReShape.IsNull()) {
+        // The cut and the simplification record their replacements here,
+        // for the colours and layers of the items to follow the body.
+        aResult.ReShape = new BRepTools_ReShape();
     }
     aResult.Generator = aGenerator;
     aResult.Shape = aShape;
