@@ -6,7 +6,16 @@
 
 #include <IFCG_GeneratorBuilder.hxx>
 #include <IFCGTopo_Helper.hxx>
+#include <IFCSchema_IfcBooleanResult.hxx>
 #include <IFCSchema_IfcClosedShell.hxx>
+#include <IFCSchema_IfcFaceBasedSurfaceModel.hxx>
+#include <IFCSchema_IfcMappedItem.hxx>
+#include <IFCSchema_IfcOpenShell.hxx>
+#include <IFCSchema_IfcRepresentationMap.hxx>
+#include <IFCSchema_IfcRepresentation.hxx>
+#include <IFCSchema_IfcShellBasedSurfaceModel.hxx>
+#include <IFCSchema_IfcSolidModel.hxx>
+#include <IFCSchema_IfcBooleanOperand.hxx>
 #include <IFCSchema_IfcFace.hxx>
 #include <IFCSchema_IfcFaceBound.hxx>
 #include <IFCSchema_IfcManifoldSolidBrep.hxx>
@@ -36,9 +45,13 @@
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/partitioner.h>
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
+#include <algorithm>
+#include <atomic>
 #include <exception>
+#include <numeric>
 #include <string>
 #include <unordered_set>
 
@@ -92,6 +105,49 @@ void IFCModelG_BRRP_ConvertFacesAhead (const IFCSchema_IfcRepresentationItem& th
     }
     aGroups.erase (aGroups.begin());
     IFCModelG_BRRP_Applier::ApplyConcurrentConversion (theGenerator, aGroups);
+}
+
+//! Nested items (mapped representations, Boolean operands) weighed this deep.
+const size_t IFCModelG_BRRP_MaxWeighDepth = 16;
+
+//! A measure of the work a body costs, for the heaviest to start first: the
+//! faces it lists, through surface models, mapped items and the first
+//! operands of Boolean results (a Boolean costing much more than a face).
+size_t IFCModelG_BRRP_Weight (const IFCSchema_IfcRepresentationItem* theItem, size_t theDepth = 0)
+{
+    if (!theItem || theDepth >= IFCModelG_BRRP_MaxWeighDepth) {
+        return 1;
+    }
+    if (const auto* aBrep = dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (theItem)) {
+        return 1 + (aBrep->Outer ? aBrep->Outer->CfsFaces.size() : 0);
+    }
+    size_t aWeight = 1;
+    if (const auto* aFaceModel = dynamic_cast<const IFCSchema_IfcFaceBasedSurfaceModel*> (theItem)) {
+        for (const auto& aSet : aFaceModel->FbsmFaces) {
+            aWeight += aSet ? aSet->CfsFaces.size() : 0;
+        }
+    } else if (const auto* aShellModel = dynamic_cast<const IFCSchema_IfcShellBasedSurfaceModel*> (theItem)) {
+        for (const IFCSchema_IfcShell& aShell : aShellModel->SbsmBoundary) {
+            if (const auto aClosed = aShell.IfcClosedShell()) {
+                aWeight += aClosed->CfsFaces.size();
+            } else if (const auto anOpen = aShell.IfcOpenShell()) {
+                aWeight += anOpen->CfsFaces.size();
+            }
+        }
+    } else if (const auto* aBoolean = dynamic_cast<const IFCSchema_IfcBooleanResult*> (theItem)) {
+        const IFCSchema_IfcBooleanOperand& aFirst = aBoolean->FirstOperand;
+        const IFCSchema_IfcRepresentationItem* anOperand = aFirst.IfcSolidModel()     ? static_cast<const IFCSchema_IfcRepresentationItem*> (aFirst.IfcSolidModel().get())
+                                                         : aFirst.IfcBooleanResult() ? static_cast<const IFCSchema_IfcRepresentationItem*> (aFirst.IfcBooleanResult().get())
+                                                                                     : nullptr;
+        aWeight = 100 + IFCModelG_BRRP_Weight (anOperand, theDepth + 1);
+    } else if (const auto* aMapped = dynamic_cast<const IFCSchema_IfcMappedItem*> (theItem)) {
+        if (aMapped->MappingSource && aMapped->MappingSource->MappedRepresentation) {
+            for (const auto& anItem : aMapped->MappingSource->MappedRepresentation->Items) {
+                aWeight += IFCModelG_BRRP_Weight (anItem.get(), theDepth + 1);
+            }
+        }
+    }
+    return aWeight;
 }
 
 //! Runs theStep, reporting a failure of the kernel or of the library as
@@ -383,7 +439,26 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
                 aCutStep (i);
             }
         } else {
-            aLoop (aNbBodies, aBodyStep);
+            // The heaviest bodies first, each thread taking the next when
+            // done: one large body started last would hold the whole read.
+            std::vector<size_t> anOrder (aNbBodies);
+            std::vector<size_t> aWeights (aNbBodies);
+            for (size_t i = 0; i < aNbBodies; ++i) {
+                anOrder[i] = i;
+                aWeights[i] = IFCModelG_BRRP_Weight (myBodies[i].Item.get());
+            }
+            std::stable_sort (anOrder.begin(), anOrder.end(), [&aWeights] (size_t a, size_t b) { return aWeights[a] > aWeights[b]; });
+            std::atomic<size_t> aNext (0);
+            const size_t        aSlots = std::min (aNbBodies, static_cast<size_t> (std::max (1, tbb::this_task_arena::max_concurrency())));
+            tbb::task_group_context aContext;
+            tbb::parallel_for (
+                tbb::blocked_range<size_t> (0, aSlots, 1),
+                [&] (const tbb::blocked_range<size_t>&) {
+                    for (size_t k = aNext++; k < aNbBodies; k = aNext++) {
+                        aBodyStep (anOrder[k]);
+                    }
+                },
+                tbb::simple_partitioner(), aContext);
             aLoop (aNbOpenings, anOpeningStep);
             aLoop (aNbBodies, aCutStep);
         }
