@@ -28,6 +28,7 @@
 #include <gp_Pln.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <sstream>
 #include <vector>
@@ -94,9 +95,10 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
 
 namespace IFCGTopo_SoundLocal {
 
-//! Edges of a wire above which the test of every pair of its edges would
-//! cost more than the healing it spares.
-const size_t THE_MAX_WIRE = 256;
+//! Edges of a wire above which a face is left to the healing, whatever
+//! its shape: a bound on the work of the test, far above any face of a
+//! building.
+const size_t THE_MAX_WIRE = 1 << 20;
 
 double PointToSegment (const gp_XY& theP, const gp_XY& theA, const gp_XY& theB)
 {
@@ -116,6 +118,90 @@ double SegmentToSegment (const gp_XY& theA, const gp_XY& theB, const gp_XY& theC
     }
     return std::min (std::min (PointToSegment (theA, theC, theD), PointToSegment (theB, theC, theD)),
                      std::min (PointToSegment (theC, theA, theB), PointToSegment (theD, theA, theB)));
+}
+
+//! Whether edges i and j (not neighbours) of the closed polygon come
+//! within theGap of each other.
+bool AreEdgesNear (const std::vector<gp_XY>& thePolygon, size_t i, size_t j, double theGap)
+{
+    const size_t aCount = thePolygon.size();
+    if (i == j || (i + 1) % aCount == j || (j + 1) % aCount == i) {
+        return false;
+    }
+    return SegmentToSegment (thePolygon[i], thePolygon[(i + 1) % aCount], thePolygon[j], thePolygon[(j + 1) % aCount]) <= theGap;
+}
+
+//! Edges of a polygon up to which every pair is tested; above, only the
+//! pairs sharing a cell of a grid over the polygon's box.
+const size_t THE_MAX_PAIRWISE = 64;
+
+//! Entries of edges in grid cells, per edge, beyond which the grid would
+//! cost more than the healing it spares (long edges across a fine grid).
+const size_t THE_MAX_CELLS_PER_EDGE = 64;
+
+//! Whether two edges of the polygon that are not neighbours come within
+//! theGap of each other, false as well when the test would cost too much.
+bool HasNearEdges (const std::vector<gp_XY>& thePolygon, double theGap, bool& theIsTooCostly)
+{
+    const size_t aCount = thePolygon.size();
+    theIsTooCostly = false;
+    if (aCount <= THE_MAX_PAIRWISE) {
+        for (size_t i = 0; i < aCount; ++i) {
+            for (size_t j = i + 2; j < aCount; ++j) {
+                if (AreEdgesNear (thePolygon, i, j, theGap)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    // About one edge per cell: each edge is tested against those near it.
+    gp_XY aMin = thePolygon.front(), aMax = thePolygon.front();
+    for (const gp_XY& aPoint : thePolygon) {
+        aMin.SetCoord (std::min (aMin.X(), aPoint.X()), std::min (aMin.Y(), aPoint.Y()));
+        aMax.SetCoord (std::max (aMax.X(), aPoint.X()), std::max (aMax.Y(), aPoint.Y()));
+    }
+    const double aSide = std::max (std::max (aMax.X() - aMin.X(), aMax.Y() - aMin.Y()) / std::sqrt (static_cast<double> (aCount)), theGap * 4.);
+    const size_t aColumns = static_cast<size_t> ((aMax.X() - aMin.X()) / aSide) + 1;
+    const size_t aRows = static_cast<size_t> ((aMax.Y() - aMin.Y()) / aSide) + 1;
+    if (aColumns * aRows > 16 * aCount) {
+        theIsTooCostly = true;
+        return false;
+    }
+    std::vector<std::vector<size_t>> aCells (aColumns * aRows);
+    size_t anEntries = 0;
+    for (size_t i = 0; i < aCount; ++i) {
+        const gp_XY& a = thePolygon[i];
+        const gp_XY& b = thePolygon[(i + 1) % aCount];
+        const auto   aCell = [&] (double theValue, double theOrigin, size_t theLimit) {
+            const double aIndex = std::floor ((theValue - theOrigin) / aSide);
+            return static_cast<size_t> (std::max (0., std::min (static_cast<double> (theLimit - 1), aIndex)));
+        };
+        const size_t aX0 = aCell (std::min (a.X(), b.X()) - theGap, aMin.X(), aColumns);
+        const size_t aX1 = aCell (std::max (a.X(), b.X()) + theGap, aMin.X(), aColumns);
+        const size_t aY0 = aCell (std::min (a.Y(), b.Y()) - theGap, aMin.Y(), aRows);
+        const size_t aY1 = aCell (std::max (a.Y(), b.Y()) + theGap, aMin.Y(), aRows);
+        anEntries += (aX1 - aX0 + 1) * (aY1 - aY0 + 1);
+        if (anEntries > THE_MAX_CELLS_PER_EDGE * aCount) {
+            theIsTooCostly = true;
+            return false;
+        }
+        for (size_t x = aX0; x <= aX1; ++x) {
+            for (size_t y = aY0; y <= aY1; ++y) {
+                aCells[y * aColumns + x].push_back (i);
+            }
+        }
+    }
+    for (const std::vector<size_t>& aCellEdges : aCells) {
+        for (size_t k = 0; k < aCellEdges.size(); ++k) {
+            for (size_t l = k + 1; l < aCellEdges.size(); ++l) {
+                if (AreEdgesNear (thePolygon, aCellEdges[k], aCellEdges[l], theGap)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 //! Whether the closed polygon (in the parameters of its plane) turns about
@@ -139,16 +225,9 @@ bool IsSimplePolygon (const std::vector<gp_XY>& thePolygon, double theGap)
         if (std::abs ((b - a).Crossed (c - b)) <= theGap * (c - b).Modulus() && (b - a).Dot (c - b) < 0.) {
             return false;
         }
-        for (size_t j = i + 2; j < aCount; ++j) {
-            if (i == 0 && j + 1 == aCount) {
-                continue; // the last edge meets the first at their corner
-            }
-            if (SegmentToSegment (a, b, thePolygon[j], thePolygon[(j + 1) % aCount]) <= theGap) {
-                return false;
-            }
-        }
     }
-    return true;
+    bool isTooCostly = false;
+    return !HasNearEdges (thePolygon, theGap, isTooCostly) && !isTooCostly;
 }
 
 //! Whether the face lies on a plane with one closed simple wire of line
@@ -228,7 +307,14 @@ bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision)
     size_t anEdge = 0;
     do {
         aRun.push_back (aPolygon[anEdge]);
+        // The neighbours in the list first: a wire lists its edges in
+        // order, either way, so the search is rarely needed.
         size_t aNext = aCount;
+        for (const size_t j : { (anEdge + 1) % aCount, (anEdge + aCount - 1) % aCount }) {
+            if (aNext == aCount && aFirsts[j].IsSame (aLasts[anEdge])) {
+                aNext = j;
+            }
+        }
         for (size_t j = 0; j < aCount && aNext == aCount; ++j) {
             if (aFirsts[j].IsSame (aLasts[anEdge])) {
                 aNext = j;

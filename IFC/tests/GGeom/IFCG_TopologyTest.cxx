@@ -14,6 +14,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepGProp.hxx>
@@ -26,7 +27,9 @@
 #include <TopoDS_Shell.hxx>
 #include <gp_Pln.hxx>
 
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -459,4 +462,27 @@ TEST (IFCG_Topology, SoundPolyhedraAreToldFromTheRest)
     BRep_Builder().MakeShell (aSquareShell);
     BRep_Builder().Add (aSquareShell, BRepBuilderAPI_MakeFace (gp_Pln(), aSquare.Wire(), true).Face());
     EXPECT_TRUE (vi::IFCGTopo_Helper::IsSoundPolyhedron (aSquareShell, 1e-5));
+
+    // A profile of thousands of edges swept is sound as well, unless two
+    // of its corners are swapped so that its boundary crosses itself.
+    for (const bool isCrossed : { false, true }) {
+        const int                     aCount = 5000;
+        BRepBuilderAPI_MakePolygon    aPolygon;
+        std::vector<gp_Pnt>           aPoints;
+        for (int i = 0; i < aCount; ++i) {
+            const double anAngle = 2. * M_PI * i / aCount;
+            const double aRadius = (i % 2 == 0) ? 100. : 99.;
+            aPoints.emplace_back (aRadius * std::cos (anAngle), aRadius * std::sin (anAngle), 0.);
+        }
+        if (isCrossed) {
+            std::swap (aPoints[1000], aPoints[1002]);
+        }
+        for (const gp_Pnt& aPoint : aPoints) {
+            aPolygon.Add (aPoint);
+        }
+        aPolygon.Close();
+        const TopoDS_Face aProfile = BRepBuilderAPI_MakeFace (gp_Pln(), aPolygon.Wire(), true).Face();
+        const TopoDS_Shape aPrism = BRepPrimAPI_MakePrism (aProfile, gp_Vec (0., 0., 10.)).Shape();
+        EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aPrism, 1e-5), !isCrossed) << isCrossed;
+    }
 }
