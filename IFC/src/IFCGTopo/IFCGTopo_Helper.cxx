@@ -11,15 +11,27 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp_Pln.hxx>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <sstream>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -80,6 +92,324 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
 }
 
 } // namespace IFCGTopo_HelperLocal
+
+namespace IFCGTopo_SoundLocal {
+
+//! Edges of a wire above which a face is left to the healing, whatever
+//! its shape: a bound on the work of the test, far above any face of a
+//! building.
+const size_t THE_MAX_WIRE = 1 << 20;
+
+double PointToSegment (const gp_XY& theP, const gp_XY& theA, const gp_XY& theB)
+{
+    const gp_XY    anAB = theB - theA;
+    const double   aLength = anAB.SquareModulus();
+    const double   aT = aLength > 0. ? std::max (0., std::min (1., (theP - theA).Dot (anAB) / aLength)) : 0.;
+    return (theP - (theA + anAB * aT)).Modulus();
+}
+
+//! The distance of two segments of the plane.
+double SegmentToSegment (const gp_XY& theA, const gp_XY& theB, const gp_XY& theC, const gp_XY& theD)
+{
+    const double aC = (theB - theA).Crossed (theC - theA), aD = (theB - theA).Crossed (theD - theA);
+    const double anA = (theD - theC).Crossed (theA - theC), aB = (theD - theC).Crossed (theB - theC);
+    if (((aC > 0. && aD < 0.) || (aC < 0. && aD > 0.)) && ((anA > 0. && aB < 0.) || (anA < 0. && aB > 0.))) {
+        return 0.;
+    }
+    return std::min (std::min (PointToSegment (theA, theC, theD), PointToSegment (theB, theC, theD)),
+                     std::min (PointToSegment (theC, theA, theB), PointToSegment (theD, theA, theB)));
+}
+
+//! Whether edges i and j (not neighbours) of the closed polygon come
+//! within theGap of each other.
+bool AreEdgesNear (const std::vector<gp_XY>& thePolygon, size_t i, size_t j, double theGap)
+{
+    const size_t aCount = thePolygon.size();
+    if (i == j || (i + 1) % aCount == j || (j + 1) % aCount == i) {
+        return false;
+    }
+    return SegmentToSegment (thePolygon[i], thePolygon[(i + 1) % aCount], thePolygon[j], thePolygon[(j + 1) % aCount]) <= theGap;
+}
+
+//! Edges of a polygon up to which every pair is tested; above, only the
+//! pairs sharing a cell of a grid over the polygon's box.
+const size_t THE_MAX_PAIRWISE = 64;
+
+//! Entries of edges in grid cells, per edge, beyond which the grid would
+//! cost more than the healing it spares (long edges across a fine grid).
+const size_t THE_MAX_CELLS_PER_EDGE = 64;
+
+//! Whether two edges of the polygon that are not neighbours come within
+//! theGap of each other, false as well when the test would cost too much.
+bool HasNearEdges (const std::vector<gp_XY>& thePolygon, double theGap, bool& theIsTooCostly)
+{
+    const size_t aCount = thePolygon.size();
+    theIsTooCostly = false;
+    if (aCount <= THE_MAX_PAIRWISE) {
+        for (size_t i = 0; i < aCount; ++i) {
+            for (size_t j = i + 2; j < aCount; ++j) {
+                if (AreEdgesNear (thePolygon, i, j, theGap)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    // About one edge per cell: each edge is tested against those near it.
+    gp_XY aMin = thePolygon.front(), aMax = thePolygon.front();
+    for (const gp_XY& aPoint : thePolygon) {
+        aMin.SetCoord (std::min (aMin.X(), aPoint.X()), std::min (aMin.Y(), aPoint.Y()));
+        aMax.SetCoord (std::max (aMax.X(), aPoint.X()), std::max (aMax.Y(), aPoint.Y()));
+    }
+    const double aSide = std::max (std::max (aMax.X() - aMin.X(), aMax.Y() - aMin.Y()) / std::sqrt (static_cast<double> (aCount)), theGap * 4.);
+    const size_t aColumns = static_cast<size_t> ((aMax.X() - aMin.X()) / aSide) + 1;
+    const size_t aRows = static_cast<size_t> ((aMax.Y() - aMin.Y()) / aSide) + 1;
+    if (aColumns * aRows > 16 * aCount) {
+        theIsTooCostly = true;
+        return false;
+    }
+    std::vector<std::vector<size_t>> aCells (aColumns * aRows);
+    size_t anEntries = 0;
+    for (size_t i = 0; i < aCount; ++i) {
+        const gp_XY& a = thePolygon[i];
+        const gp_XY& b = thePolygon[(i + 1) % aCount];
+        const auto   aCell = [&] (double theValue, double theOrigin, size_t theLimit) {
+            const double aIndex = std::floor ((theValue - theOrigin) / aSide);
+            return static_cast<size_t> (std::max (0., std::min (static_cast<double> (theLimit - 1), aIndex)));
+        };
+        const size_t aX0 = aCell (std::min (a.X(), b.X()) - theGap, aMin.X(), aColumns);
+        const size_t aX1 = aCell (std::max (a.X(), b.X()) + theGap, aMin.X(), aColumns);
+        const size_t aY0 = aCell (std::min (a.Y(), b.Y()) - theGap, aMin.Y(), aRows);
+        const size_t aY1 = aCell (std::max (a.Y(), b.Y()) + theGap, aMin.Y(), aRows);
+        anEntries += (aX1 - aX0 + 1) * (aY1 - aY0 + 1);
+        if (anEntries > THE_MAX_CELLS_PER_EDGE * aCount) {
+            theIsTooCostly = true;
+            return false;
+        }
+        for (size_t x = aX0; x <= aX1; ++x) {
+            for (size_t y = aY0; y <= aY1; ++y) {
+                aCells[y * aColumns + x].push_back (i);
+            }
+        }
+    }
+    for (const std::vector<size_t>& aCellEdges : aCells) {
+        for (size_t k = 0; k < aCellEdges.size(); ++k) {
+            for (size_t l = k + 1; l < aCellEdges.size(); ++l) {
+                if (AreEdgesNear (thePolygon, aCellEdges[k], aCellEdges[l], theGap)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+//! Whether the closed polygon (in the parameters of its plane) turns about
+//! the plane's normal and neither crosses nor touches itself, nor folds
+//! back at a corner, within theGap.
+bool IsSimplePolygon (const std::vector<gp_XY>& thePolygon, double theGap)
+{
+    const size_t aCount = thePolygon.size();
+    double anArea = 0.;
+    for (size_t i = 0; i < aCount; ++i) {
+        anArea += thePolygon[i].Crossed (thePolygon[(i + 1) % aCount]);
+    }
+    if (anArea <= theGap * theGap) {
+        return false;
+    }
+    for (size_t i = 0; i < aCount; ++i) {
+        const gp_XY& a = thePolygon[i];
+        const gp_XY& b = thePolygon[(i + 1) % aCount];
+        const gp_XY& c = thePolygon[(i + 2) % aCount];
+        // The next edge turning back along this one.
+        if (std::abs ((b - a).Crossed (c - b)) <= theGap * (c - b).Modulus() && (b - a).Dot (c - b) < 0.) {
+            return false;
+        }
+    }
+    bool isTooCostly = false;
+    return !HasNearEdges (thePolygon, theGap, isTooCostly) && !isTooCostly;
+}
+
+//! Whether the face lies on a plane with one closed simple wire of line
+//! edges, each within its tolerance of the plane and of its vertices and
+//! longer than thePrecision.
+bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision)
+{
+    TopLoc_Location                         aLocation;
+    const opencascade::handle<Geom_Plane>   aPlane = opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (theFace, aLocation));
+    if (aPlane.IsNull()) {
+        return false;
+    }
+    const gp_Pln aPln = aLocation.IsIdentity() ? aPlane->Pln() : aPlane->Pln().Transformed (aLocation.Transformation());
+    TopoDS_Iterator aWires (theFace);
+    if (!aWires.More() || aWires.Value().ShapeType() != TopAbs_WIRE) {
+        return false;
+    }
+    aWires.Next();
+    if (aWires.More()) {
+        return false;
+    }
+    // The edges as the parameters of the surface see them.
+    const TopoDS_Shape         aForward = theFace.Oriented (TopAbs_FORWARD);
+    std::vector<gp_XY>         aPolygon;
+    std::vector<TopoDS_Vertex> aFirsts, aLasts;
+    gp_Pnt                     anOrigin;
+    const gp_Dir&              anX = aPln.Position().XDirection();
+    const gp_Dir&              anY = aPln.Position().YDirection();
+    for (TopExp_Explorer anExp (aForward, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        if (aPolygon.size() >= THE_MAX_WIRE) {
+            return false;
+        }
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        if (BRep_Tool::Degenerated (anEdge)) {
+            return false;
+        }
+        TopLoc_Location                       aCurveLocation;
+        double                                aFirstParameter = 0., aLastParameter = 0.;
+        const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aCurveLocation, aFirstParameter, aLastParameter);
+        if (aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)) {
+            return false;
+        }
+        TopoDS_Vertex aStart, anEnd;
+        TopExp::Vertices (anEdge, aStart, anEnd);
+        if (aStart.IsNull() || anEnd.IsNull() || aStart.IsSame (anEnd)) {
+            return false;
+        }
+        const double aTolerance = BRep_Tool::Tolerance (anEdge);
+        const gp_Pnt aStartPoint = BRep_Tool::Pnt (aStart), anEndPoint = BRep_Tool::Pnt (anEnd);
+        const gp_Trsf& aPlacement = aCurveLocation.Transformation();
+        if (BRep_Tool::Tolerance (aStart) < aTolerance || BRep_Tool::Tolerance (anEnd) < aTolerance
+            || aStartPoint.Distance (anEndPoint) <= thePrecision
+            || aPln.Distance (aStartPoint) > aTolerance || aPln.Distance (anEndPoint) > aTolerance
+            || aCurve->Value (aFirstParameter).Transformed (aPlacement).Distance (aStartPoint) > aTolerance
+            || aCurve->Value (aLastParameter).Transformed (aPlacement).Distance (anEndPoint) > aTolerance) {
+            return false;
+        }
+        TopoDS_Vertex aFirst, aLast;
+        TopExp::Vertices (anEdge, aFirst, aLast, true);
+        const gp_Pnt aPoint = BRep_Tool::Pnt (aFirst);
+        if (aPolygon.empty()) {
+            anOrigin = aPoint;
+        }
+        const gp_XYZ anOffset = aPoint.XYZ() - anOrigin.XYZ();
+        aPolygon.emplace_back (anOffset.Dot (anX.XYZ()), anOffset.Dot (anY.XYZ()));
+        aFirsts.push_back (aFirst);
+        aLasts.push_back (aLast);
+    }
+    if (aPolygon.size() < 3) {
+        return false;
+    }
+    // The wire's edges in the order they run (a reversed wire lists them
+    // from the last, a swept face in any order): one cycle through all.
+    const size_t       aCount = aFirsts.size();
+    std::vector<gp_XY> aRun;
+    aRun.reserve (aCount);
+    size_t anEdge = 0;
+    do {
+        aRun.push_back (aPolygon[anEdge]);
+        // The neighbours in the list first: a wire lists its edges in
+        // order, either way, so the search is rarely needed.
+        size_t aNext = aCount;
+        for (const size_t j : { (anEdge + 1) % aCount, (anEdge + aCount - 1) % aCount }) {
+            if (aNext == aCount && aFirsts[j].IsSame (aLasts[anEdge])) {
+                aNext = j;
+            }
+        }
+        for (size_t j = 0; j < aCount && aNext == aCount; ++j) {
+            if (aFirsts[j].IsSame (aLasts[anEdge])) {
+                aNext = j;
+            }
+        }
+        if (aNext == aCount || aRun.size() > aCount) {
+            return false;
+        }
+        anEdge = aNext;
+    } while (anEdge != 0);
+    return aRun.size() == aCount && IsSimplePolygon (aRun, thePrecision);
+}
+
+//! Whether the shell's faces are sound, connected through their edges and
+//! oriented alike (every edge used at most once each way; with theIsClosed
+//! exactly once each way); theVolume receives the volume they bound
+//! (meaningful for a closed shell), measured from theOrigin.
+bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePrecision, const gp_XYZ& theOrigin, double& theVolume)
+{
+    std::vector<TopoDS_Shape> aFaces;
+    for (TopoDS_Iterator anIt (theShell, false, false); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() != TopAbs_FACE) {
+            return false;
+        }
+        aFaces.push_back (anIt.Value());
+    }
+    if (aFaces.empty()) {
+        return false;
+    }
+    struct Uses
+    {
+        int    Forward = 0;
+        int    Reversed = 0;
+        size_t Face = 0;
+    };
+    NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher> anEdges;
+    std::vector<size_t> aParents (aFaces.size());
+    std::iota (aParents.begin(), aParents.end(), size_t (0));
+    auto aRoot = [&aParents] (size_t i) {
+        while (aParents[i] != i) {
+            i = aParents[i] = aParents[aParents[i]];
+        }
+        return i;
+    };
+    size_t aGroups = aFaces.size();
+    theVolume = 0.;
+    for (size_t i = 0; i < aFaces.size(); ++i) {
+        // The face as the shell orients it.
+        const TopoDS_Shape aFace = aFaces[i].Oriented (TopAbs::Compose (aFaces[i].Orientation(), theShell.Orientation()));
+        if (!IsSoundFace (TopoDS::Face (aFace), thePrecision)) {
+            return false;
+        }
+        bool   hasReference = false;
+        gp_XYZ aReference;
+        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Shape& anEdge = anExp.Current();
+            Uses* aUses = anEdges.ChangeSeek (anEdge);
+            if (!aUses) {
+                aUses = anEdges.Bound (anEdge, Uses());
+                aUses->Face = i;
+            } else {
+                const size_t a = aRoot (i), b = aRoot (aUses->Face);
+                if (a != b) {
+                    aParents[a] = b;
+                    --aGroups;
+                }
+            }
+            int& aCount = anEdge.Orientation() == TopAbs_REVERSED ? aUses->Reversed : aUses->Forward;
+            if (++aCount > 1) {
+                return false;
+            }
+            TopoDS_Vertex aFirst, aLast;
+            TopExp::Vertices (TopoDS::Edge (anEdge), aFirst, aLast, true);
+            const gp_XYZ a = BRep_Tool::Pnt (aFirst).XYZ() - theOrigin, b = BRep_Tool::Pnt (aLast).XYZ() - theOrigin;
+            if (!hasReference) {
+                aReference = a;
+                hasReference = true;
+            }
+            theVolume += aReference.Dot (a.Crossed (b)) / 6.;
+        }
+    }
+    if (aGroups != 1) {
+        return false;
+    }
+    if (theIsClosed) {
+        for (NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher>::Iterator anIt (anEdges); anIt.More(); anIt.Next()) {
+            if (anIt.Value().Forward != 1 || anIt.Value().Reversed != 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace IFCGTopo_SoundLocal
 
 TopoDS_Wire IFCGTopo_Helper::MakeWireFromCompositeCurve (const IFCGGeom_Profile::Contour& theCurves)
 {
@@ -189,6 +519,50 @@ bool IFCGTopo_Helper::BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape&
 bool IFCGTopo_Helper::BooleanCommon (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
     return IFCGTopo_HelperLocal::RunBOP<BRepAlgoAPI_Common> (theA, theB, theResult);
+}
+
+bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double thePrecision)
+{
+    if (theShape.IsNull()) {
+        return false;
+    }
+    // Nothing outside a shell, no face in two shells.
+    if (TopExp_Explorer (theShape, TopAbs_FACE, TopAbs_SHELL).More() || TopExp_Explorer (theShape, TopAbs_EDGE, TopAbs_FACE).More()
+        || TopExp_Explorer (theShape, TopAbs_VERTEX, TopAbs_EDGE).More()) {
+        return false;
+    }
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    int aNbFaces = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        ++aNbFaces;
+    }
+    if (aNbFaces == 0 || aNbFaces != aFaces.Extent()) {
+        return false;
+    }
+    // Volumes are summed from a corner of the body: far from the origin, the
+    // products of coordinates would lose the digits that tell the sign.
+    TopExp_Explorer aVertex (theShape, TopAbs_VERTEX);
+    const gp_XYZ    anOrigin = BRep_Tool::Pnt (TopoDS::Vertex (aVertex.Current())).XYZ();
+    for (TopExp_Explorer aSolids (theShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        TopoDS_Iterator aShells (aSolids.Current(), false, false);
+        if (!aShells.More() || aShells.Value().ShapeType() != TopAbs_SHELL) {
+            return false;
+        }
+        const TopoDS_Shape aShell = aShells.Value().Oriented (TopAbs::Compose (aShells.Value().Orientation(), aSolids.Current().Orientation()));
+        aShells.Next();
+        double aVolume = 0.;
+        if (aShells.More() || !IFCGTopo_SoundLocal::IsSoundShell (aShell, true, thePrecision, anOrigin, aVolume) || aVolume <= 0.) {
+            return false;
+        }
+    }
+    for (TopExp_Explorer aShells (theShape, TopAbs_SHELL, TopAbs_SOLID); aShells.More(); aShells.Next()) {
+        double aVolume = 0.;
+        if (!IFCGTopo_SoundLocal::IsSoundShell (aShells.Current(), false, thePrecision, anOrigin, aVolume)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace internal

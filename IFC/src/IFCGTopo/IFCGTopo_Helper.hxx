@@ -43,6 +43,17 @@ public:
     //! valid (the caller may then cut the tools one by one).
     static bool BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult);
 
+    //! Whether theShape is a polyhedron built sound, which the shared
+    //! healing would leave as it is: every face on a plane with one wire of
+    //! straight edges, closed, simple, turning about the face's normal and
+    //! within its edges' tolerance of the plane, no edge shorter than
+    //! thePrecision; every edge used at most once in each direction, the
+    //! faces of each shell connected through their edges, every solid of
+    //! one closed shell with a positive volume. Faces outside shells, inner
+    //! bounds, curves and wires of more than a few hundred edges answer
+    //! false: the healing decides for those.
+    static bool IsSoundPolyhedron (const TopoDS_Shape& theShape, double thePrecision);
+
     //! The cell edge of the shared vertex grid, and the distance below which
     //! two converted points share one vertex.
     static double PointGridHashTableDiscretizationStep() { return 1.0e-4; }

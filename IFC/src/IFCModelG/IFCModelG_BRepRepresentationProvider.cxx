@@ -6,7 +6,16 @@
 
 #include <IFCG_GeneratorBuilder.hxx>
 #include <IFCGTopo_Helper.hxx>
+#include <IFCSchema_IfcBooleanResult.hxx>
 #include <IFCSchema_IfcClosedShell.hxx>
+#include <IFCSchema_IfcFaceBasedSurfaceModel.hxx>
+#include <IFCSchema_IfcMappedItem.hxx>
+#include <IFCSchema_IfcOpenShell.hxx>
+#include <IFCSchema_IfcRepresentationMap.hxx>
+#include <IFCSchema_IfcRepresentation.hxx>
+#include <IFCSchema_IfcShellBasedSurfaceModel.hxx>
+#include <IFCSchema_IfcSolidModel.hxx>
+#include <IFCSchema_IfcBooleanOperand.hxx>
 #include <IFCSchema_IfcFace.hxx>
 #include <IFCSchema_IfcFaceBound.hxx>
 #include <IFCSchema_IfcManifoldSolidBrep.hxx>
@@ -23,19 +32,26 @@
 #include <ModelData_BRepRepresentation.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Bnd_Box.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_HShape.hxx>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/partitioner.h>
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
+#include <algorithm>
+#include <atomic>
 #include <exception>
+#include <numeric>
 #include <string>
 #include <unordered_set>
 
@@ -91,6 +107,49 @@ void IFCModelG_BRRP_ConvertFacesAhead (const IFCSchema_IfcRepresentationItem& th
     IFCModelG_BRRP_Applier::ApplyConcurrentConversion (theGenerator, aGroups);
 }
 
+//! Nested items (mapped representations, Boolean operands) weighed this deep.
+const size_t IFCModelG_BRRP_MaxWeighDepth = 16;
+
+//! A measure of the work a body costs, for the heaviest to start first: the
+//! faces it lists, through surface models, mapped items and the first
+//! operands of Boolean results (a Boolean costing much more than a face).
+size_t IFCModelG_BRRP_Weight (const IFCSchema_IfcRepresentationItem* theItem, size_t theDepth = 0)
+{
+    if (!theItem || theDepth >= IFCModelG_BRRP_MaxWeighDepth) {
+        return 1;
+    }
+    if (const auto* aBrep = dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (theItem)) {
+        return 1 + (aBrep->Outer ? aBrep->Outer->CfsFaces.size() : 0);
+    }
+    size_t aWeight = 1;
+    if (const auto* aFaceModel = dynamic_cast<const IFCSchema_IfcFaceBasedSurfaceModel*> (theItem)) {
+        for (const auto& aSet : aFaceModel->FbsmFaces) {
+            aWeight += aSet ? aSet->CfsFaces.size() : 0;
+        }
+    } else if (const auto* aShellModel = dynamic_cast<const IFCSchema_IfcShellBasedSurfaceModel*> (theItem)) {
+        for (const IFCSchema_IfcShell& aShell : aShellModel->SbsmBoundary) {
+            if (const auto aClosed = aShell.IfcClosedShell()) {
+                aWeight += aClosed->CfsFaces.size();
+            } else if (const auto anOpen = aShell.IfcOpenShell()) {
+                aWeight += anOpen->CfsFaces.size();
+            }
+        }
+    } else if (const auto* aBoolean = dynamic_cast<const IFCSchema_IfcBooleanResult*> (theItem)) {
+        const IFCSchema_IfcBooleanOperand& aFirst = aBoolean->FirstOperand;
+        const IFCSchema_IfcRepresentationItem* anOperand = aFirst.IfcSolidModel()     ? static_cast<const IFCSchema_IfcRepresentationItem*> (aFirst.IfcSolidModel().get())
+                                                         : aFirst.IfcBooleanResult() ? static_cast<const IFCSchema_IfcRepresentationItem*> (aFirst.IfcBooleanResult().get())
+                                                                                     : nullptr;
+        aWeight = 100 + IFCModelG_BRRP_Weight (anOperand, theDepth + 1);
+    } else if (const auto* aMapped = dynamic_cast<const IFCSchema_IfcMappedItem*> (theItem)) {
+        if (aMapped->MappingSource && aMapped->MappingSource->MappedRepresentation) {
+            for (const auto& anItem : aMapped->MappingSource->MappedRepresentation->Items) {
+                aWeight += IFCModelG_BRRP_Weight (anItem.get(), theDepth + 1);
+            }
+        }
+    }
+    return aWeight;
+}
+
 //! Runs theStep, reporting a failure of the kernel or of the library as
 //! the failure of theWhat, followed by theOutcome; false when it failed.
 template <typename F>
@@ -110,6 +169,55 @@ bool IFCModelG_BRRP_Guard (const char* theWhat, const F& theStep, const char* th
         VELTO_LOG_ERROR (theWhat << " failed, " << theOutcome << ": " << anException.what());
     }
     return false;
+}
+
+//! theShape parted into what is sound (IFCGTopo_Helper::IsSoundPolyhedron)
+//! and what the healing must see; either is null when there is nothing of
+//! it. A compound is parted by its pieces.
+void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecision, TopoDS_Shape& theSound, TopoDS_Shape& theUnsound)
+{
+    theSound.Nullify();
+    theUnsound.Nullify();
+    if (IFCGTopo_Helper::IsSoundPolyhedron (theShape, thePrecision)) {
+        theSound = theShape;
+        return;
+    }
+    if (theShape.ShapeType() != TopAbs_COMPOUND) {
+        theUnsound = theShape;
+        return;
+    }
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aSound, anUnsound;
+    bool            hasSound = false, hasUnsound = false;
+    aBuilder.MakeCompound (aSound);
+    aBuilder.MakeCompound (anUnsound);
+    for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
+        const bool isSound = IFCGTopo_Helper::IsSoundPolyhedron (anIt.Value(), thePrecision);
+        aBuilder.Add (isSound ? aSound : anUnsound, anIt.Value());
+        (isSound ? hasSound : hasUnsound) = true;
+    }
+    if (!hasSound) {
+        theUnsound = theShape;
+        return;
+    }
+    theSound = aSound;
+    if (hasUnsound) {
+        theUnsound = anUnsound;
+    }
+}
+
+//! One compound of the pieces of both compounds.
+TopoDS_Shape IFCModelG_BRRP_Join (const TopoDS_Shape& theFirst, const TopoDS_Shape& theSecond)
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aJoined;
+    aBuilder.MakeCompound (aJoined);
+    for (const TopoDS_Shape& aPart : { theFirst, theSecond }) {
+        for (TopoDS_Iterator anIt (aPart); anIt.More(); anIt.Next()) {
+            aBuilder.Add (aJoined, anIt.Value());
+        }
+    }
+    return aJoined;
 }
 
 } // namespace
@@ -170,15 +278,29 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
         return aResult;
     }
     TopoDS_Shape aShape = aHolder->Shape();
+    // Most bodies of a building are polyhedra built sound from their
+    // vertices: the healing would leave them as they are, after taking
+    // most of the read's time to find that out. Of a compound (the shells
+    // of a surface model, the lumps of a solid) only the pieces that are
+    // not sound are healed.
+    TopoDS_Shape aSound, anUnsound;
     if (myParameters->myApplyShapeHealing) {
+        IFCModelG_BRRP_SplitSound (aShape, thePrecision, aSound, anUnsound);
+    }
+    if (!anUnsound.IsNull()) {
         opencascade::handle<BRepTools_ReShape> aHistory;
         IFCModelG_BRRP_Guard ("Shape healing", [&] {
-            const TopoDS_Shape aHealed = FixShape (aShape, thePrecision, theScope, aHistory);
+            const TopoDS_Shape aHealed = FixShape (anUnsound, thePrecision, theScope, aHistory);
             if (!aHealed.IsNull()) {
-                aShape = aHealed;
+                aShape = aSound.IsNull() ? aHealed : IFCModelG_BRRP_Join (aSound, aHealed);
                 aResult.ReShape = aHistory;
             }
         });
+    }
+    if (aResult.ReShape.IsNull()) {
+        // The cut and the simplification record their replacements here,
+        // for the colours and layers of the items to follow the body.
+        aResult.ReShape = new BRepTools_ReShape();
     }
     aResult.Generator = aGenerator;
     aResult.Shape = aShape;
@@ -317,7 +439,26 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
                 aCutStep (i);
             }
         } else {
-            aLoop (aNbBodies, aBodyStep);
+            // The heaviest bodies first, each thread taking the next when
+            // done: one large body started last would hold the whole read.
+            std::vector<size_t> anOrder (aNbBodies);
+            std::vector<size_t> aWeights (aNbBodies);
+            for (size_t i = 0; i < aNbBodies; ++i) {
+                anOrder[i] = i;
+                aWeights[i] = IFCModelG_BRRP_Weight (myBodies[i].Item.get());
+            }
+            std::stable_sort (anOrder.begin(), anOrder.end(), [&aWeights] (size_t a, size_t b) { return aWeights[a] > aWeights[b]; });
+            std::atomic<size_t> aNext (0);
+            const size_t        aSlots = std::min (aNbBodies, static_cast<size_t> (std::max (1, tbb::this_task_arena::max_concurrency())));
+            tbb::task_group_context aContext;
+            tbb::parallel_for (
+                tbb::blocked_range<size_t> (0, aSlots, 1),
+                [&] (const tbb::blocked_range<size_t>&) {
+                    for (size_t k = aNext++; k < aNbBodies; k = aNext++) {
+                        aBodyStep (anOrder[k]);
+                    }
+                },
+                tbb::simple_partitioner(), aContext);
             aLoop (aNbOpenings, anOpeningStep);
             aLoop (aNbBodies, aCutStep);
         }

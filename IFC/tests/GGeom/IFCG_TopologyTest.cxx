@@ -9,7 +9,13 @@
 
 #include <Base_ConcurrentGeneratorApplier.hxx>
 
+#include <IFCGTopo_Helper.hxx>
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
@@ -18,6 +24,12 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <gp_Pln.hxx>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -396,4 +408,81 @@ TEST (IFCG_Topology, GeometricSets)
     EXPECT_EQ (aConversion.Messages (10), "No elements translated");
     // The curve set is not a geometric set by its own type.
     EXPECT_TRUE (aConversion.Convert (11).IsNull());
+}
+
+// Which bodies are left out of the healing: only polyhedra built sound, so
+// that a body with a flipped face, a corner off its plane, a hole, a gap or
+// a crossing boundary is still healed.
+TEST (IFCG_Topology, SoundPolyhedraAreToldFromTheRest)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* From; //!< text of the cube replaced...
+        const char* To;   //!< ...by this
+        int         Entity;
+        bool        IsSound;
+    };
+    const Case aCases[] = {
+        { "cube", "", "", 100, true },
+        { "its shell", "", "", 50, true },
+        { "one face flipped", "#21=IFCFACEOUTERBOUND(#11,.T.)", "#21=IFCFACEOUTERBOUND(#11,.F.)", 100, false },
+        { "a corner off its planes", "#3=IFCCARTESIANPOINT((1.,1.,0.))", "#3=IFCCARTESIANPOINT((1.,1.,0.001))", 100, false },
+        { "a face missing", "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35,#36))", "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35))", 100, false },
+        { "an open box", "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35,#36))", "#50=IFCOPENSHELL((#31,#32,#33,#34,#35))", 50, true },
+        { "two pieces in one shell", "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35,#36))", "#50=IFCOPENSHELL((#31,#32))", 50, false },
+        { "a hole", "#31=IFCFACE((#21))", "#31=IFCFACE((#21,#27));#9=IFCCARTESIANPOINT((0.2,0.2,0.));"
+                                          "#10=IFCCARTESIANPOINT((0.4,0.2,0.));#19=IFCCARTESIANPOINT((0.4,0.4,0.));"
+                                          "#17=IFCPOLYLOOP((#9,#10,#19));#27=IFCFACEBOUND(#17,.T.)", 100, false },
+    };
+    for (const Case& aCase : aCases) {
+        std::string aText = IFCG_TopologyTestLocal::Cube();
+        if (*aCase.From) {
+            const size_t anAt = aText.find (aCase.From);
+            ASSERT_NE (anAt, std::string::npos) << aCase.Name;
+            aText.replace (anAt, std::strlen (aCase.From), aCase.To);
+        }
+        IFCGTest::Conversion aConversion (aText);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aShape = aConversion.Shape (aCase.Entity);
+        ASSERT_FALSE (aShape.IsNull()) << aCase.Name;
+        EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aShape, 1e-5), aCase.IsSound) << aCase.Name;
+    }
+    // A solid whose shell faces inwards, and a face crossing itself.
+    const TopoDS_Shape aSolid = IFCGTest::Conversion (IFCG_TopologyTestLocal::Cube()).Shape (100);
+    EXPECT_FALSE (vi::IFCGTopo_Helper::IsSoundPolyhedron (aSolid.Reversed(), 1e-5));
+    BRepBuilderAPI_MakePolygon aBowTie (gp_Pnt (0., 0., 0.), gp_Pnt (1., 1., 0.), gp_Pnt (0., 1., 0.), gp_Pnt (1., 0., 0.), true);
+    const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (gp_Pln(), aBowTie.Wire(), true).Face();
+    TopoDS_Shell aShell;
+    BRep_Builder().MakeShell (aShell);
+    BRep_Builder().Add (aShell, aFace);
+    EXPECT_FALSE (vi::IFCGTopo_Helper::IsSoundPolyhedron (aShell, 1e-5));
+    BRepBuilderAPI_MakePolygon aSquare (gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.), gp_Pnt (1., 1., 0.), gp_Pnt (0., 1., 0.), true);
+    TopoDS_Shell aSquareShell;
+    BRep_Builder().MakeShell (aSquareShell);
+    BRep_Builder().Add (aSquareShell, BRepBuilderAPI_MakeFace (gp_Pln(), aSquare.Wire(), true).Face());
+    EXPECT_TRUE (vi::IFCGTopo_Helper::IsSoundPolyhedron (aSquareShell, 1e-5));
+
+    // A profile of thousands of edges swept is sound as well, unless two
+    // of its corners are swapped so that its boundary crosses itself.
+    for (const bool isCrossed : { false, true }) {
+        const int                     aCount = 5000;
+        BRepBuilderAPI_MakePolygon    aPolygon;
+        std::vector<gp_Pnt>           aPoints;
+        for (int i = 0; i < aCount; ++i) {
+            const double anAngle = 2. * M_PI * i / aCount;
+            const double aRadius = (i % 2 == 0) ? 100. : 99.;
+            aPoints.emplace_back (aRadius * std::cos (anAngle), aRadius * std::sin (anAngle), 0.);
+        }
+        if (isCrossed) {
+            std::swap (aPoints[1000], aPoints[1002]);
+        }
+        for (const gp_Pnt& aPoint : aPoints) {
+            aPolygon.Add (aPoint);
+        }
+        aPolygon.Close();
+        const TopoDS_Face aProfile = BRepBuilderAPI_MakeFace (gp_Pln(), aPolygon.Wire(), true).Face();
+        const TopoDS_Shape aPrism = BRepPrimAPI_MakePrism (aProfile, gp_Vec (0., 0., 10.)).Shape();
+        EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aPrism, 1e-5), !isCrossed) << isCrossed;
+    }
 }

@@ -554,6 +554,15 @@ std::string Fixture (const std::string& theExtra = std::string(), bool theWithPr
     return IFCTest::FileText (aRecords + theExtra);
 }
 
+//! The fixture with the wall's body representation made of theItems.
+std::string WithWallItems (const std::string& theExtra, const std::string& theItems, const std::string& theType = "SweptSolid")
+{
+    std::string aText = Fixture (theExtra);
+    const std::string aPlain = "(#20,'Body','SweptSolid',(#82))";
+    aText.replace (aText.find (aPlain), aPlain.size(), "(#20,'Body','" + theType + "',(" + theItems + "))");
+    return aText;
+}
+
 std::vector<std::string> Paths (const velto::ModelData_Model& theModel)
 {
     std::vector<std::string> aPaths;
@@ -827,18 +836,17 @@ TEST (IFC_Reader, OddStructures)
 // is cut by a half space sized to it, the second one as much as the first.
 TEST (IFC_Reader, SharedHalfSpaceClipsEachBody)
 {
-    std::string aText = IFCRT::Fixture ("#200=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#210);\n"
-                                        "#201=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#202,#210);\n"
-                                        "#202=IFCEXTRUDEDAREASOLID(#83,#203,#86,50.);\n"
-                                        "#203=IFCAXIS2PLACEMENT3D(#204,$,$);\n"
-                                        "#204=IFCCARTESIANPOINT((5000.,0.,0.));\n"
-                                        "#210=IFCHALFSPACESOLID(#211,.F.);\n"
-                                        "#211=IFCPLANE(#212);\n"
-                                        "#212=IFCAXIS2PLACEMENT3D(#213,$,$);\n"
-                                        "#213=IFCCARTESIANPOINT((0.,0.,30.));\n"
-                                        "#214=IFCBOOLEANRESULT(.UNION.,#200,#201);\n");
-    const std::string aPlain = "(#20,'Body','SweptSolid',(#82))";
-    aText.replace (aText.find (aPlain), aPlain.size(), "(#20,'Body','CSG',(#214))");
+    const std::string aText = IFCRT::WithWallItems ("#200=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#210);\n"
+                                                    "#201=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#202,#210);\n"
+                                                    "#202=IFCEXTRUDEDAREASOLID(#83,#203,#86,50.);\n"
+                                                    "#203=IFCAXIS2PLACEMENT3D(#204,$,$);\n"
+                                                    "#204=IFCCARTESIANPOINT((5000.,0.,0.));\n"
+                                                    "#210=IFCHALFSPACESOLID(#211,.F.);\n"
+                                                    "#211=IFCPLANE(#212);\n"
+                                                    "#212=IFCAXIS2PLACEMENT3D(#213,$,$);\n"
+                                                    "#213=IFCCARTESIANPOINT((0.,0.,30.));\n"
+                                                    "#214=IFCBOOLEANRESULT(.UNION.,#200,#201);\n",
+                                                    "#214", "CSG");
     const IFCRT::TempFile  aFile (aText);
     velto::IFC_Reader      aReader;
     velto::ModelData_Model aModel;
@@ -887,11 +895,10 @@ TEST (IFC_Reader, DamagedFiles)
 // serial one, the opening cut from both bodies.
 TEST (IFC_Reader, ConcurrencyGivesTheSameModel)
 {
-    std::string aText = IFCRT::Fixture ("#150=IFCEXTRUDEDAREASOLID(#83,#151,#86,50.);\n"
-                                        "#151=IFCAXIS2PLACEMENT3D(#152,$,$);\n"
-                                        "#152=IFCCARTESIANPOINT((0.,0.,40.));\n");
-    const std::string aOneBody = "(#20,'Body','SweptSolid',(#82))";
-    aText.replace (aText.find (aOneBody), aOneBody.size(), "(#20,'Body','SweptSolid',(#82,#150))");
+    const std::string aText = IFCRT::WithWallItems ("#150=IFCEXTRUDEDAREASOLID(#83,#151,#86,50.);\n"
+                                                    "#151=IFCAXIS2PLACEMENT3D(#152,$,$);\n"
+                                                    "#152=IFCCARTESIANPOINT((0.,0.,40.));\n",
+                                                    "#82,#150");
     const IFCRT::TempFile aFile (aText);
     std::string aTexts[2];
     for (int aConcurrent = 0; aConcurrent < 2; ++aConcurrent) {
@@ -1019,15 +1026,14 @@ TEST (IFC_Reader, Units)
 // of the wall is cut from it.
 TEST (IFC_Reader, MappedItemsShareAPart)
 {
-    std::string aText = IFCRT::Fixture ("#300=IFCREPRESENTATIONMAP(#21,#301);\n"
-                                        "#301=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n"
-                                        "#302=IFCMAPPEDITEM(#300,#304);\n"
-                                        "#303=IFCMAPPEDITEM(#300,#305);\n"
-                                        "#304=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n"
-                                        "#305=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#306,$,$);\n"
-                                        "#306=IFCCARTESIANPOINT((0.,500.,0.));\n");
-    const std::string aPlain = "(#20,'Body','SweptSolid',(#82))";
-    aText.replace (aText.find (aPlain), aPlain.size(), "(#20,'Body','MappedRepresentation',(#302,#303))");
+    const std::string aText = IFCRT::WithWallItems ("#300=IFCREPRESENTATIONMAP(#21,#301);\n"
+                                                    "#301=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n"
+                                                    "#302=IFCMAPPEDITEM(#300,#304);\n"
+                                                    "#303=IFCMAPPEDITEM(#300,#305);\n"
+                                                    "#304=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n"
+                                                    "#305=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#306,$,$);\n"
+                                                    "#306=IFCCARTESIANPOINT((0.,500.,0.));\n",
+                                                    "#302,#303", "MappedRepresentation");
     const IFCRT::TempFile  aFile (aText);
     velto::IFC_Reader      aReader;
     velto::ModelData_Model aModel;
@@ -1180,15 +1186,6 @@ std::vector<velto::ModelData_Part> Parts (const velto::ModelData_Model& theModel
 
 namespace IFC_ReaderTestLocal {
 
-//! The fixture with the wall's body representation made of theItems.
-std::string WithWallItems (const std::string& theExtra, const std::string& theItems, const std::string& theType = "SweptSolid")
-{
-    std::string aText = Fixture (theExtra);
-    const std::string aPlain = "(#20,'Body','SweptSolid',(#82))";
-    aText.replace (aText.find (aPlain), aPlain.size(), "(#20,'Body','" + theType + "',(" + theItems + "))");
-    return aText;
-}
-
 //! theLevels representations from #1000 on, each mapping the one before
 //! it theWidth times (the first maps the wall's box); the last is the
 //! wall's body. Deep and narrow, or shallow and wide: every path differs.
@@ -1340,15 +1337,14 @@ TEST (IFC_Reader, HostileInputs)
 // item no driver converts is logged and left out.
 TEST (IFC_Reader, ColoursLayersAndFailedItems)
 {
-    std::string aText = IFCRT::Fixture ("#500=IFCSTYLEDITEM(#82,(#501),$);\n"
-                                        "#501=IFCPRESENTATIONSTYLEASSIGNMENT((#502));\n"
-                                        "#502=IFCSURFACESTYLE($,.BOTH.,(#503));\n"
-                                        "#503=IFCSURFACESTYLERENDERING(#504,0.,$,$,$,$,$,$,.NOTDEFINED.);\n"
-                                        "#504=IFCCOLOURRGB($,1.,0.,0.);\n"
-                                        "#510=IFCPRESENTATIONLAYERWITHSTYLE('Hidden',$,(#82),$,.U.,.F.,.F.,());\n"
-                                        "#520=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.);\n");
-    const std::string aOneBody = "(#20,'Body','SweptSolid',(#82))";
-    aText.replace (aText.find (aOneBody), aOneBody.size(), "(#20,'Body','SweptSolid',(#82,#520))");
+    const std::string aText = IFCRT::WithWallItems ("#500=IFCSTYLEDITEM(#82,(#501),$);\n"
+                                                    "#501=IFCPRESENTATIONSTYLEASSIGNMENT((#502));\n"
+                                                    "#502=IFCSURFACESTYLE($,.BOTH.,(#503));\n"
+                                                    "#503=IFCSURFACESTYLERENDERING(#504,0.,$,$,$,$,$,$,.NOTDEFINED.);\n"
+                                                    "#504=IFCCOLOURRGB($,1.,0.,0.);\n"
+                                                    "#510=IFCPRESENTATIONLAYERWITHSTYLE('Hidden',$,(#82),$,.U.,.F.,.F.,());\n"
+                                                    "#520=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.);\n",
+                                                    "#82,#520");
     const IFCRT::TempFile  aFile (aText);
     velto::IFC_Reader      aReader;
     velto::ModelData_Model aModel;
