@@ -5,7 +5,6 @@
 #include <UZQuickOcc_View3dHelper.hxx>
 #include <UZQuickOcc_ViewCube.hxx>
 
-#include <ModelPrs_OCCViewPortAnimationData.hxx>
 #include <ModelPrs_View3dObject.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
 
@@ -232,8 +231,7 @@ TEST (UZQuickOccGL_View3dTest, AnimationsEndOnTheirTargets)
     UZQuickOccGLScene (aWin, {UZQuickOccGLBox()});
     velto::UZQuickOcc_View3d& anItem = *aWin.myItem;
 
-    // Off the fit, then the animated fit ends where the kernel's fit with
-    // the view's margin goes.
+    // Off the fit, then the animated fit ends where the kernel's fit goes.
     aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) { theR.ViewPort()->View()->Camera()->SetScale (theR.ViewPort()->View()->Camera()->Scale() * 3.); });
     anItem.fitAll();
     QTest::qWait (400);
@@ -243,7 +241,7 @@ TEST (UZQuickOccGL_View3dTest, AnimationsEndOnTheirTargets)
         EXPECT_FALSE (theR.ViewPort()->HasAnimation());
         Handle(Graphic3d_Camera) anAnimated = new Graphic3d_Camera();
         anAnimated->Copy (aView->Camera());
-        aView->FitAll (velto::internal::ModelPrs_OCCViewPortFitAllAnimationData::TheMargin, false);
+        aView->FitAll (0.01, false);
         EXPECT_NEAR (anAnimated->Scale(), aView->Camera()->Scale(), 1e-6 * aView->Camera()->Scale());
         EXPECT_LT (anAnimated->Eye().Distance (aView->Camera()->Eye()), 1e-6);
         EXPECT_LT (anAnimated->Center().Distance (aView->Camera()->Center()), 1e-6);

@@ -30,21 +30,16 @@ std::shared_ptr<ModelPrs_OCCViewPortAnimation> ModelPrs_OCCViewPortFitAnimationD
         ModelPrs_ValueWithDelta<double> (aS0, aS1 - aS0), ModelPrs_ValueWithDelta<gp_XYZ> (aC0.XYZ(), aC1.XYZ() - aC0.XYZ()));
 }
 
-void ModelPrs_OCCViewPortFitAllAnimationData::FitAll (const Handle(V3d_View)& theView)
-{
-    theView->FitAll (TheMargin, false);
-}
-
 void ModelPrs_OCCViewPortFitAllAnimationData::Apply (const Handle(V3d_View)& theView)
 {
-    FitAll (theView);
+    theView->FitAll (0.01, false);
 }
 
 void ModelPrs_OCCViewPortFitBoxAnimationData::FitBox (const Handle(V3d_View)& theView, const ModelData_Box& theBox)
 {
     const Bnd_Box aBox (gp_Pnt (theBox.MinCorner().X(), theBox.MinCorner().Y(), theBox.MinCorner().Z()),
                         gp_Pnt (theBox.MaxCorner().X(), theBox.MaxCorner().Y(), theBox.MaxCorner().Z()));
-    theView->FitMinMax (theView->Camera(), aBox, ModelPrs_OCCViewPortFitAllAnimationData::TheMargin, 1e-6, true);
+    theView->FitMinMax (theView->Camera(), aBox, 0.01, 1e-6, true);
 }
 
 void ModelPrs_OCCViewPortFitBoxAnimationData::Apply (const Handle(V3d_View)& theView)
@@ -65,7 +60,7 @@ std::shared_ptr<ModelPrs_OCCViewPortAnimation> ModelPrs_OCCViewPortRotationAnima
     const gp_Dir anU0 = aCamera->Up();
     const double aS0 = aCamera->Scale();
     theView->SetProj (myOrientation);
-    ModelPrs_OCCViewPortFitAllAnimationData::FitAll (theView);
+    theView->FitAll (0.01, false);
     const gp_Pnt anE1 = aCamera->Eye(), aC1 = aCamera->Center();
     gp_Dir       anU1 = aCamera->Up();
     const double aS1 = aCamera->Scale();

@@ -34,14 +34,6 @@ protected:
 
 class VELTO_EXPORT ModelPrs_OCCViewPortFitAllAnimationData : public ModelPrs_OCCViewPortFitAnimationData
 {
-public:
-    //! The share of the view kept free around what a fit shows: the model
-    //! does not touch the view's edges.
-    static constexpr double TheMargin = 0.1;
-
-    //! Fits the view to all it shows, with the margin.
-    static void FitAll (const Handle(V3d_View)& theView);
-
 protected:
     void Apply (const Handle(V3d_View)& theView) override;
 };

@@ -473,7 +473,7 @@ void ModelPrs_OCCViewPortImplBackend::DoFitAll (bool theAnimate)
     if (theAnimate) {
         PushAnimation (std::make_shared<ModelPrs_OCCViewPortFitAllAnimationData>());
     } else {
-        ModelPrs_OCCViewPortFitAllAnimationData::FitAll (myView);
+        myView->FitAll (0.01, false);
     }
 }
 
@@ -518,7 +518,7 @@ void ModelPrs_OCCViewPortImplBackend::DoChangeCameraPositionType (ModelPrs_Camer
         PushAnimation (std::make_shared<ModelPrs_OCCViewPortRotationAnimationData> (static_cast<V3d_TypeOfOrientation> (theType)));
     } else {
         myView->SetProj (static_cast<V3d_TypeOfOrientation> (theType));
-        ModelPrs_OCCViewPortFitAllAnimationData::FitAll (myView);
+        myView->FitAll (0.01, false);
     }
 }
 
