@@ -5,6 +5,7 @@
 // reading the same file is the judge of names, volumes and distances.
 
 #include <TornavellGuiTest.hxx>
+#include <TornavellGuiTest_Window.hxx>
 
 #include <TornavellGui_Application.hxx>
 #include <TornavellGui_GoogleAnalytics.hxx>
@@ -52,27 +53,6 @@
 #include <memory>
 
 namespace {
-
-//! The item of the window named theName: the objects' tree first, then the
-//! visual tree (delegates of repeaters and views live only there).
-QQuickItem* DUT_Item (velto::TornavellGui_Application* theApp, const QString& theName)
-{
-    if (QQuickItem* anItem = qobject_cast<QQuickItem*> (theApp->FindObject (theName))) {
-        return anItem;
-    }
-    std::function<QQuickItem* (QQuickItem*)> aFind = [&] (QQuickItem* theItem) -> QQuickItem* {
-        for (QQuickItem* aChild : theItem->childItems()) {
-            if (aChild->objectName() == theName) {
-                return aChild;
-            }
-            if (QQuickItem* aFound = aFind (aChild)) {
-                return aFound;
-            }
-        }
-        return nullptr;
-    };
-    return theApp->MainWindow() ? aFind (theApp->MainWindow()->contentItem()) : nullptr;
-}
 
 //! Where a person would click an item: its centre, in window coordinates.
 QPoint DUT_Centre (QQuickItem* theItem)
@@ -122,22 +102,6 @@ QStringList DUT_Texts (QQuickItem* theItem)
     return aTexts;
 }
 
-//! The visible text item below an item that shows theText.
-QQuickItem* DUT_TextItem (QQuickItem* theItem, const QString& theText)
-{
-    for (QQuickItem* aChild : theItem->childItems()) {
-        if (!aChild->isVisible()) {
-            continue;
-        }
-        if (aChild->inherits ("QQuickText") && aChild->property ("text").toString() == theText) {
-            return aChild;
-        }
-        if (QQuickItem* aFound = DUT_TextItem (aChild, theText)) {
-            return aFound;
-        }
-    }
-    return nullptr;
-}
 
 //! How many colours a part of the window has, and the share of the most
 //! frequent (the background of an empty view).
@@ -388,7 +352,7 @@ public:
 
     QQuickWindow*                     Window() const { return myApp ? myApp->MainWindow() : nullptr; }
     velto::TornavellGui_Application* App() const { return myApp.get(); }
-    QQuickItem*                       Item (const QString& theName) const { return myApp ? DUT_Item (myApp.get(), theName) : nullptr; }
+    QQuickItem*                       Item (const QString& theName) const { return myApp ? TornavellGuiTest::FindItem (myApp.get(), theName) : nullptr; }
 
     //! A left click in the middle of the named item; false when it is not
     //! on the screen.
@@ -627,7 +591,7 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     ASSERT_FALSE (aKernelNames.isEmpty());
     // The file's row clicked, then right-arrow unfolds the current row and
     // down-arrow goes on, down to the parts.
-    QQuickItem* aFileRow = DUT_TextItem (aTree, QStringLiteral ("as1-oc-214-mat.stp"));
+    QQuickItem* aFileRow = TornavellGuiTest::TextItem (aTree, QStringLiteral ("as1-oc-214-mat.stp"));
     ASSERT_TRUE (aFileRow);
     DUT_Click (aWindow, DUT_Centre (aFileRow));
     QSet<QString> aShown;

@@ -73,6 +73,28 @@ inline QQuickItem* TextItem (QQuickItem* theRoot, const QString& theText)
     return nullptr;
 }
 
+//! The item of the program's window named theName: the objects' tree
+//! first, then the visual tree (delegates of repeaters and views live only
+//! there).
+inline QQuickItem* FindItem (velto::TornavellGui_Application* theApp, const QString& theName)
+{
+    if (QQuickItem* anItem = qobject_cast<QQuickItem*> (theApp->FindObject (theName))) {
+        return anItem;
+    }
+    std::function<QQuickItem* (QQuickItem*)> aFind = [&] (QQuickItem* theItem) -> QQuickItem* {
+        for (QQuickItem* aChild : theItem->childItems()) {
+            if (aChild->objectName() == theName) {
+                return aChild;
+            }
+            if (QQuickItem* aFound = aFind (aChild)) {
+                return aFound;
+            }
+        }
+        return nullptr;
+    };
+    return theApp->MainWindow() ? aFind (theApp->MainWindow()->contentItem()) : nullptr;
+}
+
 //! How many distinct colours an image has.
 inline int ColourCount (const QImage& theImage)
 {
@@ -113,29 +135,8 @@ public:
 
     QQuickWindow* Window() const { return myApp ? myApp->MainWindow() : nullptr; }
 
-    //! The window's item named theName: the objects' tree first, then the
-    //! visual tree (delegates live only there).
-    QQuickItem* Item (const QString& theName) const
-    {
-        if (!myApp) {
-            return nullptr;
-        }
-        if (QQuickItem* anItem = qobject_cast<QQuickItem*> (myApp->FindObject (theName))) {
-            return anItem;
-        }
-        std::function<QQuickItem* (QQuickItem*)> aFind = [&] (QQuickItem* theItem) -> QQuickItem* {
-            for (QQuickItem* aChild : theItem->childItems()) {
-                if (aChild->objectName() == theName) {
-                    return aChild;
-                }
-                if (QQuickItem* aFound = aFind (aChild)) {
-                    return aFound;
-                }
-            }
-            return nullptr;
-        };
-        return Window() ? aFind (Window()->contentItem()) : nullptr;
-    }
+    //! The window's item named theName.
+    QQuickItem* Item (const QString& theName) const { return myApp ? FindItem (myApp.get(), theName) : nullptr; }
 
     //! The item's place in the window.
     static QRect Rect (QQuickItem* theItem)
