@@ -48,6 +48,7 @@
 #include <tbb/parallel_for.h>
 #include <tbb/partitioner.h>
 #include <tbb/task.h>
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
 #include <algorithm>
@@ -57,6 +58,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace velto {
@@ -94,6 +97,181 @@ bool Algo_FixShapeCanceled (const Base_ProgressScope& theScope)
 {
     return theScope.Owner().WasCanceled();
 }
+
+//! The time healing may spend on one body and on each of its faces. A face
+//! whose geometry sends the kernel's projections or repairs astray would
+//! otherwise hold the import for minutes or for ever; the body is better
+//! kept with that face as read. The kernel cannot be stopped inside one
+//! projection or one face repair, so the clocks are read between them: past
+//! a face's budget its remaining edges and its repair are left out, past the
+//! body's the remaining faces and the last passes (shells, solids, edge
+//! tolerances). A face's time adds up over the passes that work on it. Faces
+//! are numbered from 1 in the order of the shape, each once.
+class Algo_FixShapeBudget
+{
+public:
+    typedef std::chrono::steady_clock Clock;
+
+    //! Seconds, from the settings "VELTO_SHAPEHEALING_FACEBUDGET" and
+    //! "VELTO_SHAPEHEALING_BODYBUDGET"; a negative or no number gives these.
+    static constexpr double THE_FACE_SECONDS = 10.;
+    static constexpr double THE_BODY_SECONDS = 300.;
+
+    explicit Algo_FixShapeBudget (const TopoDS_Shape& theShape)
+        : myStart (Clock::now())
+    {
+        const std::shared_ptr<Base_Settings>& aSettings = Base_Settings::Default();
+        myFaceBudget = Read (aSettings->DoubleValue (Base_Settings::ShapeHealing_FaceBudget, THE_FACE_SECONDS), THE_FACE_SECONDS);
+        myBodyBudget = Read (aSettings->DoubleValue (Base_Settings::ShapeHealing_BodyBudget, THE_BODY_SECONDS), THE_BODY_SECONDS);
+        for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            myFaces.Add (anExp.Current());
+        }
+        mySpent.assign (static_cast<size_t> (myFaces.Extent()), 0.);
+        myLeft.assign (static_cast<size_t> (myFaces.Extent()), Kept);
+    }
+
+    //! The face's number, 0 for a face not in the shape.
+    int Index (const TopoDS_Shape& theFace) const { return myFaces.FindIndex (theFace); }
+
+    bool IsBodySpent() const { return !(Seconds (myStart) < myBodyBudget); }
+
+    //! Whether the work on the face may go on, theFrom being when its current
+    //! pass on it began; if not, the face is left as it stands. Only the task
+    //! of the face calls this for it.
+    bool MayGoOn (int theFace, Clock::time_point theFrom)
+    {
+        if (theFace < 1) {
+            return !IsBodySpent();
+        }
+        char& aLeft = myLeft[static_cast<size_t> (theFace - 1)];
+        if (aLeft == Kept && !(mySpent[static_cast<size_t> (theFace - 1)] + Seconds (theFrom) < myFaceBudget)) {
+            aLeft = ByFace;
+        } else if (aLeft == Kept && IsBodySpent()) {
+            aLeft = ByBody;
+        }
+        return aLeft == Kept;
+    }
+
+    void Spend (int theFace, Clock::time_point theFrom)
+    {
+        if (theFace > 0) {
+            mySpent[static_cast<size_t> (theFace - 1)] += Seconds (theFrom);
+        }
+    }
+
+    bool IsLeft (int theFace) const { return theFace > 0 && myLeft[static_cast<size_t> (theFace - 1)] != Kept; }
+
+    //! Whether a face was left (read once the passes over the faces ended).
+    bool HasLeft() const { return std::find_if (myLeft.begin(), myLeft.end(), [] (char c) { return c != Kept; }) != myLeft.end(); }
+
+    //! Checked between the steps of the last passes: past the body's budget
+    //! they stop.
+    bool MayFinish()
+    {
+        if (IsBodySpent()) {
+            myIsCut = true;
+            return false;
+        }
+        return true;
+    }
+
+    bool IsCut() const { return myIsCut; }
+
+    //! One WARNING for the body when anything was left out.
+    void Report() const
+    {
+        const int aNbLeft = static_cast<int> (std::count_if (myLeft.begin(), myLeft.end(), [] (char c) { return c != Kept; }));
+        if (aNbLeft == 0 && !myIsCut) {
+            return;
+        }
+        const std::string aByFace = ListFaces (ByFace), aByBody = ListFaces (ByBody);
+        std::ostringstream aText;
+        if (aNbLeft > 0) {
+            aText << "Shape healing gave up on " << aNbLeft << " of " << myFaces.Extent() << " faces, which are kept as read: ";
+            if (!aByFace.empty()) {
+                aText << aByFace << " past the budget of " << myFaceBudget << " s per face (VELTO_SHAPEHEALING_FACEBUDGET)";
+            }
+            if (!aByBody.empty()) {
+                aText << (aByFace.empty() ? "" : "; ") << aByBody << " past the budget of " << myBodyBudget
+                      << " s per body (VELTO_SHAPEHEALING_BODYBUDGET)";
+            }
+        }
+        if (myIsCut) {
+            if (aNbLeft > 0) {
+                aText << "; ";
+            } else {
+                aText << "Shape healing stopped past the budget of " << myBodyBudget << " s per body (VELTO_SHAPEHEALING_BODYBUDGET): ";
+            }
+            aText << "the body's last repairs (shells, solids, edge tolerances) are left where they stood";
+        }
+        VELTO_LOG_WARNING (aText.str());
+    }
+
+private:
+    enum : char { Kept = 0, ByFace = 1, ByBody = 2 };
+
+    static double Read (double theValue, double theDefault) { return theValue >= 0. ? theValue : theDefault; }
+
+    static double Seconds (Clock::time_point theFrom) { return std::chrono::duration<double> (Clock::now() - theFrom).count(); }
+
+    //! "face 3" or "faces 1, 2, 5" (the first ten, then how many more).
+    std::string ListFaces (char theWhy) const
+    {
+        const int THE_SHOWN = 10;
+        std::ostringstream aText;
+        int aCount = 0;
+        for (size_t i = 0; i < myLeft.size(); ++i) {
+            if (myLeft[i] == theWhy && aCount++ < THE_SHOWN) {
+                aText << (aCount > 1 ? ", " : "") << i + 1;
+            }
+        }
+        if (aCount > THE_SHOWN) {
+            aText << " and " << aCount - THE_SHOWN << " more";
+        }
+        return aCount == 0 ? std::string() : (aCount == 1 ? "face " : "faces ") + aText.str();
+    }
+
+    Algo_FixShapeShapeMap myFaces;
+    std::vector<double>   mySpent;
+    std::vector<char>     myLeft;
+    Clock::time_point     myStart;
+    double                myFaceBudget = THE_FACE_SECONDS;
+    double                myBodyBudget = THE_BODY_SECONDS;
+    std::atomic<bool>     myIsCut { false };
+};
+
+//! The time of one pass on one face, added to the face's when it ends.
+class Algo_FixShapeFaceClock
+{
+public:
+    Algo_FixShapeFaceClock (Algo_FixShapeBudget& theBudget, int theFace)
+        : myBudget (theBudget), myFace (theFace), myStart (Algo_FixShapeBudget::Clock::now())
+    {}
+
+    ~Algo_FixShapeFaceClock() { myBudget.Spend (myFace, myStart); }
+
+    bool MayGoOn() { return myBudget.MayGoOn (myFace, myStart); }
+
+private:
+    Algo_FixShapeBudget&                  myBudget;
+    int                                   myFace;
+    Algo_FixShapeBudget::Clock::time_point myStart;
+};
+
+//! The kernel's progress for its last passes: its user break is the
+//! caller's cancellation or the body's budget running out.
+class Algo_FixShapeProgress : public Base_ProgressStatusAdapter
+{
+public:
+    Algo_FixShapeProgress (Base_ProgressScope& theScope, Algo_FixShapeBudget& theBudget)
+        : Base_ProgressStatusAdapter (theScope), myBudget (theBudget)
+    {}
+
+    Standard_Boolean UserBreak() override { return Base_ProgressStatusAdapter::UserBreak() || !myBudget.MayFinish(); }
+
+private:
+    Algo_FixShapeBudget& myBudget;
+};
 
 //! Reverses the stored pcurve of the edge on (S, L) when it runs against
 //! the 3D curve. The reversed copy is stored on this edge and surface
@@ -213,9 +391,15 @@ double Algo_FixShapeFacePrecision (const TopoDS_Face& theFace, double thePrecisi
 //! 3D curve, range and vertex tolerances, which nothing changes here, so the
 //! faces may come in any order: the pcurves are the same. With theIsTree the
 //! projections use the kernel's tree algorithm at 1e-7.
+//! Past the face's budget the remaining edges are left without theirs.
 template <typename EdgeLock>
-void Algo_FixShapeAddPCurves (const TopoDS_Face& theFace, double thePrecision, bool theIsTree, const EdgeLock& theLock)
+void Algo_FixShapeAddPCurves (const TopoDS_Face&   theFace,
+                              double               thePrecision,
+                              bool                 theIsTree,
+                              const EdgeLock&      theLock,
+                              Algo_FixShapeBudget& theBudget)
 {
+    Algo_FixShapeFaceClock aClock (theBudget, theBudget.Index (theFace));
     TopLoc_Location aLocation;
     const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLocation);
     if (aSurface.IsNull()) {
@@ -242,6 +426,9 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face& theFace, double thePrecision, b
         const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
         if (BRep_Tool::Degenerated (anEdge)) {
             continue;
+        }
+        if (!aClock.MayGoOn()) {
+            return;
         }
         [[maybe_unused]] const auto aLock = theLock (anEdge);
         double aFirst = 0., aLast = 0.;
@@ -297,11 +484,11 @@ bool Algo_FixShapeIsTree()
 }
 
 //! The pcurves of every face, one face after the other.
-void Algo_FixShapeAddAllPCurves (const TopoDS_Shape& theShape, double thePrecision)
+void Algo_FixShapeAddAllPCurves (const TopoDS_Shape& theShape, double thePrecision, Algo_FixShapeBudget& theBudget)
 {
     const bool isTree = Algo_FixShapeIsTree();
     for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-        Algo_FixShapeAddPCurves (TopoDS::Face (aFaces.Current()), thePrecision, isTree, Algo_FixShapeNoEdgeLock());
+        Algo_FixShapeAddPCurves (TopoDS::Face (aFaces.Current()), thePrecision, isTree, Algo_FixShapeNoEdgeLock(), theBudget);
     }
 }
 
@@ -309,7 +496,10 @@ void Algo_FixShapeAddAllPCurves (const TopoDS_Shape& theShape, double thePrecisi
 //! edge, so that the analysis of each surface is built once, and only when
 //! an edge of the face lacks its pcurve. Each edge is locked by its
 //! underlying edge: the copies of a placed face share it.
-void Algo_FixShapeEdges (const TopoDS_Shape& theShape, double thePrecision, const Base_ProgressScope& theScope)
+void Algo_FixShapeEdges (const TopoDS_Shape&       theShape,
+                         double                    thePrecision,
+                         const Base_ProgressScope& theScope,
+                         Algo_FixShapeBudget&      theBudget)
 {
     const auto aStart = std::chrono::steady_clock::now();
     Algo_FixShapeShapeMap aFaces, anEdges;
@@ -333,7 +523,7 @@ void Algo_FixShapeEdges (const TopoDS_Shape& theShape, double thePrecision, cons
                     tbb::task::current_context()->cancel_group_execution();
                     return;
                 }
-                Algo_FixShapeAddPCurves (TopoDS::Face (aFaces (i)), thePrecision, isTree, aLock);
+                Algo_FixShapeAddPCurves (TopoDS::Face (aFaces (i)), thePrecision, isTree, aLock, theBudget);
             }
         }, tbb::simple_partitioner(), aContext);
     }
@@ -541,11 +731,19 @@ struct NodeBody
     double                                         myMaxTolerance;
     int                                            myNumber; //!< from 1, in the order of the shape, for messages
     std::atomic<bool>&                             myHasFarBoundary;
+    Algo_FixShapeBudget&                           myBudget;
 
     void operator()() const
     {
         if (Algo_FixShapeCanceled (myScope)) {
             tbb::task::current_context()->cancel_group_execution();
+            return;
+        }
+        // A face left by the pcurve pass, or past the budget, keeps its wires
+        // as read: the kernel's wire repair would add the missing pcurves
+        // itself, with the very projections that ran out of time.
+        Algo_FixShapeFaceClock aClock (myBudget, myBudget.Index (myFace));
+        if (!aClock.MayGoOn()) {
             return;
         }
         // The face works on a private context seeded with what earlier faces
@@ -626,12 +824,18 @@ void Algo_FixShapeFaceGraph (const TopoDS_Shape&                theShape,
     }
 }
 
-//! False when there was no second face to fix in parallel.
+//! False when there was no second face to fix in parallel and no face
+//! left by its budget (the kernel then fixes the faces itself). Without
+//! theIsConcurrent the faces are fixed one after the other: that is done
+//! only for a body with faces left, which the kernel's own face repair
+//! cannot skip.
 bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape,
                          const opencascade::handle<ShapeBuild_ReShape>& theReShape,
                          double                                         thePrecision,
                          const Base_ProgressScope&                      theScope,
                          double                                         theMaxTolerance,
+                         Algo_FixShapeBudget&                           theBudget,
+                         bool                                           theIsConcurrent,
                          bool&                                          theHasFarBoundary)
 {
     const auto aStart = std::chrono::steady_clock::now();
@@ -639,7 +843,7 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     std::vector<std::vector<int>> aSuccessors;
     Algo_FixShapeFaceGraph (theShape, aFaces, aSuccessors);
     const int aNbFaces = aFaces.Extent();
-    if (aNbFaces < 2) {
+    if (aNbFaces < 1 || (aNbFaces < 2 && !theBudget.HasLeft())) {
         return false;
     }
     // Each face waits for all its predecessors: it is handed to the loop by
@@ -662,15 +866,22 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     const auto aRun = std::chrono::steady_clock::now();
     tbb::task_group_context aContext;
     std::atomic<bool>       aHasFarBoundary (false);
-    tbb::parallel_for_each (aRoots.begin(), aRoots.end(), [&] (int theFace, tbb::feeder<int>& theFeeder) {
-        NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape,  thePrecision,   theScope,
-                   theMaxTolerance,                            theFace + 1, aHasFarBoundary }();
-        for (const int k : aSuccessors[static_cast<size_t> (theFace)]) {
-            if (aWaiting[static_cast<size_t> (k)].fetch_sub (1) == 1) {
-                theFeeder.add (k);
+    const auto aLoop = [&] {
+        tbb::parallel_for_each (aRoots.begin(), aRoots.end(), [&] (int theFace, tbb::feeder<int>& theFeeder) {
+            NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape,  thePrecision,    theScope,
+                       theMaxTolerance,                            theFace + 1, aHasFarBoundary, theBudget }();
+            for (const int k : aSuccessors[static_cast<size_t> (theFace)]) {
+                if (aWaiting[static_cast<size_t> (k)].fetch_sub (1) == 1) {
+                    theFeeder.add (k);
+                }
             }
-        }
-    }, aContext);
+        }, aContext);
+    };
+    if (theIsConcurrent) {
+        aLoop();
+    } else {
+        tbb::task_arena (1).execute (aLoop);
+    }
     VELTO_LOG_DEBUG ("FixShapeFaces time: " << Algo_FixShapeSeconds (aRun));
     theHasFarBoundary = aHasFarBoundary;
     return true;
@@ -893,7 +1104,8 @@ void Algo_FixShapePlanarTolerance (const TopoDS_Edge& theEdge, const TopoDS_Face
 //! only when the shape has more than one face. What one edge's calls do to
 //! another edge's is a raise of a shared vertex's tolerance, so the order
 //! of the edges does not matter. False when cancelled.
-bool Algo_FixShapeTolerances (const TopoDS_Shape& theShape, const Base_ProgressScope& theScope)
+//! Past the body's budget the remaining edges are left as they stand.
+bool Algo_FixShapeTolerances (const TopoDS_Shape& theShape, const Base_ProgressScope& theScope, Algo_FixShapeBudget& theBudget)
 {
     const auto aStart = std::chrono::steady_clock::now();
     Algo_FixShapeEdgeLocks anEdges (theShape);
@@ -921,6 +1133,9 @@ bool Algo_FixShapeTolerances (const TopoDS_Shape& theShape, const Base_ProgressS
             for (int i = theRange.begin(); i != theRange.end(); ++i) {
                 if (aStatus.WasCanceled()) {
                     tbb::task::current_context()->cancel_group_execution();
+                    return;
+                }
+                if (!theBudget.MayFinish()) {
                     return;
                 }
                 anEdges.Locked (i, [&] { theWork (i, *aFixer); });
@@ -969,6 +1184,7 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
                                                           const Base_ProgressScope& theScope,
                                                           double theTolerance,
                                                           double theMaxTolerance,
+                                                          Algo_FixShapeBudget& theBudget,
                                                           bool& theAreTolerancesLeft)
 {
     theAreTolerancesLeft = false;
@@ -1000,26 +1216,27 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
 
     const bool isConcurrent = aSettings->BoolValue (Base_Settings::Common_ConcurrentMode, true);
     if (isConcurrent && aSettings->BoolValue (Base_Settings::ShapeHealing_EdgeConcurrency, true)) {
-        Algo_FixShapeEdges (theShape, aPrecision, theScope);
+        Algo_FixShapeEdges (theShape, aPrecision, theScope, theBudget);
         // The kernel's last passes work edge by edge: they run after it, in
         // parallel.
         aTool->FixSameParameterMode() = 0;
         aTool->FixVertexTolMode() = 0;
         theAreTolerancesLeft = true;
     } else {
-        Algo_FixShapeAddAllPCurves (theShape, aPrecision);
+        Algo_FixShapeAddAllPCurves (theShape, aPrecision, theBudget);
     }
     if (Algo_FixShapeCanceled (theScope)) {
         return aTool;
     }
-    if (isConcurrent && aSettings->BoolValue (Base_Settings::ShapeHealing_FaceConcurrency, true)) {
+    const bool isFaceConcurrent = isConcurrent && aSettings->BoolValue (Base_Settings::ShapeHealing_FaceConcurrency, true);
+    if (isFaceConcurrent || theBudget.HasLeft()) {
         opencascade::handle<ShapeBuild_ReShape> aReShape = new Algo_ThreadSafeReShape();
         // Recorded the way the kernel tool records into its own context.
         if (!aTool->Context().IsNull()) {
             aReShape->ModeConsiderLocation() = aTool->Context()->ModeConsiderLocation();
         }
         bool hasFarBoundary = false;
-        if (Algo_FixShapeFaces (theShape, aReShape, aPrecision, theScope, theMaxTolerance, hasFarBoundary)) {
+        if (Algo_FixShapeFaces (theShape, aReShape, aPrecision, theScope, theMaxTolerance, theBudget, isFaceConcurrent, hasFarBoundary)) {
             if (hasFarBoundary) {
                 Algo_FixShapeKeepSolidOrientation (aTool);
             }
@@ -1064,18 +1281,27 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
 TopoDS_Shape Algo_FixShapePerform (const opencascade::handle<ShapeFix_Shape>& theTool,
                                    bool                                       theAreTolerancesLeft,
                                    Base_ProgressScope&                        theScope,
+                                   Algo_FixShapeBudget&                       theBudget,
                                    opencascade::handle<BRepTools_ReShape>&    theHistory)
 {
     if (Algo_FixShapeCanceled (theScope)) {
         return TopoDS_Shape();
     }
     {
-        Base_ProgressStatusAdapter anAdapter (theScope);
-        theTool->Perform (anAdapter.Start());
+        Algo_FixShapeProgress aProgress (theScope, theBudget);
+        theTool->Perform (aProgress.Start());
     }
-    const TopoDS_Shape aResult = theTool->Shape();
-    if (theAreTolerancesLeft && !Algo_FixShapeTolerances (aResult, theScope)) {
+    TopoDS_Shape aResult = theTool->Shape();
+    if (!Algo_FixShapeCanceled (theScope) && theBudget.IsCut()) {
+        // Stopped part way, the kernel hands back the shape as it came in:
+        // what it and the passes before it recorded is applied here.
+        aResult = theTool->Context()->Apply (aResult);
+    }
+    if (theAreTolerancesLeft && !Algo_FixShapeTolerances (aResult, theScope, theBudget)) {
         return TopoDS_Shape();
+    }
+    if (!Algo_FixShapeCanceled (theScope)) {
+        theBudget.Report();
     }
     theHistory = theTool->Context();
     return aResult;
@@ -1087,14 +1313,8 @@ TopoDS_Shape FixShape (const TopoDS_Shape& theShape, double theTolerance)
 {
     Base_ProgressStatus aStatus;
     Base_ProgressScope  aScope (aStatus, -1.f);
-    bool areTolerancesLeft = false;
-    const opencascade::handle<ShapeFix_Shape> aTool = Algo_FixShapePrepare (theShape, aScope, theTolerance, 1., areTolerancesLeft);
-    aTool->Perform();
-    const TopoDS_Shape aResult = aTool->Shape();
-    if (areTolerancesLeft) {
-        Algo_FixShapeTolerances (aResult, aScope);
-    }
-    return aResult;
+    opencascade::handle<BRepTools_ReShape> aHistory;
+    return FixShape (theShape, theTolerance, 1., aScope, aHistory);
 }
 
 TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
@@ -1103,10 +1323,11 @@ TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
                        Base_ProgressScope&                     theScope,
                        opencascade::handle<BRepTools_ReShape>& theHistory)
 {
+    Algo_FixShapeBudget aBudget (theShape);
     bool areTolerancesLeft = false;
     const opencascade::handle<ShapeFix_Shape> aTool =
-      Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance, areTolerancesLeft);
-    return Algo_FixShapePerform (aTool, areTolerancesLeft, theScope, theHistory);
+      Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance, aBudget, areTolerancesLeft);
+    return Algo_FixShapePerform (aTool, areTolerancesLeft, theScope, aBudget, theHistory);
 }
 
 TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,

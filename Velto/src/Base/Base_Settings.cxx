@@ -97,6 +97,8 @@ Base_SettingsImpl::Base_SettingsImpl()
         { 8005, "VELTO_SHAPEHEALING_FACECONCURRENCY", Bool, true,  0, 0 },
         { 8010, "VELTO_EXTALGO",                      Int, false, 1, 2 },
         { 8015, "VELTO_SHAPEHEALING_PREPROCESS",      Bool, true,  0, 0 },
+        { 8020, "VELTO_SHAPEHEALING_FACEBUDGET",      Double, false, 0, 0 },
+        { 8025, "VELTO_SHAPEHEALING_BODYBUDGET",      Double, false, 0, 0 },
         { 9500, "VELTO_RHINO_DUMP_MODE",              Int, false, 0, 5 },
         { 5075, "VELTO_FAULTY_SHAPE_SAVER_DIR",       Text, false, 0, 0 },
         { 5076, "VELTO_PART_SAVER_DIR",               Text, false, 0, 0 },

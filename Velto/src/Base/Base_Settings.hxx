@@ -64,6 +64,8 @@ public:
         ShapeHealing_FaceConcurrency         = 8005, //!< "VELTO_SHAPEHEALING_FACECONCURRENCY"
         ShapeHealing_ExtAlgo                 = 8010, //!< "VELTO_EXTALGO"
         ShapeHealing_Preprocess              = 8015, //!< "VELTO_SHAPEHEALING_PREPROCESS"
+        ShapeHealing_FaceBudget              = 8020, //!< "VELTO_SHAPEHEALING_FACEBUDGET", seconds
+        ShapeHealing_BodyBudget              = 8025, //!< "VELTO_SHAPEHEALING_BODYBUDGET", seconds
         STEP_ReaderVersion                   = 9010, //!< "VELTO_STEP_READER_VERSION"
         STEP_WriterVersion                   = 9020, //!< "VELTO_STEP_WRITER_VERSION"
         STEP_WriteRecPracs                   = 9025, //!< "VELTO_STEP_WRITE_REC_PRACS"

@@ -74,6 +74,8 @@ const Row THE_ROWS[] = {
     { 8005, "VELTO_SHAPEHEALING_FACECONCURRENCY", B, true },
     { 8010, "VELTO_EXTALGO", I, false },
     { 8015, "VELTO_SHAPEHEALING_PREPROCESS", B, true },
+    { 8020, "VELTO_SHAPEHEALING_FACEBUDGET", D, false },
+    { 8025, "VELTO_SHAPEHEALING_BODYBUDGET", D, false },
     { 9500, "VELTO_RHINO_DUMP_MODE", I, false },
     { 5075, "VELTO_FAULTY_SHAPE_SAVER_DIR", T, false },
     { 5076, "VELTO_PART_SAVER_DIR", T, false },
@@ -143,7 +145,7 @@ TEST (Base_SettingsTest, DumpChild)
 TEST (Base_SettingsTest, DefaultsOfTheTable)
 {
     const std::map<int, std::string> aValues = Base_SettingsTestTools::ReadChild ("");
-    ASSERT_EQ (aValues.size(), 51u); // 49 variables and the two fixed flags
+    ASSERT_EQ (aValues.size(), 53u); // 51 variables and the two fixed flags
     for (const Base_SettingsTestTools::Row& aRow : Base_SettingsTestTools::THE_ROWS) {
         const std::string anExpected = aRow.myKind == Base_SettingsTestTools::B ? (aRow.myDefault ? "true" : "false") : "-";
         EXPECT_EQ (aValues.at (aRow.myId), anExpected) << aRow.myId;
