@@ -19,6 +19,11 @@ namespace internal {
 //! and "VELTO_EXTALGO"; with the passes on or off the healed body is the
 //! same. The input's edges are changed in place (pcurves added or reversed,
 //! ranges and flags), as the kernel's own healing does.
+//! Healing keeps to a time budget per face and per body, the settings
+//! "VELTO_SHAPEHEALING_FACEBUDGET" (10 s) and "VELTO_SHAPEHEALING_BODYBUDGET"
+//! (300 s): the faces it gives up on are kept as read, and one WARNING per
+//! body names them. The clocks are read between the kernel's operations,
+//! none of which can be stopped part way.
 
 //! Short form: maximum tolerance 1, no progress, no history.
 VELTO_EXPORT TopoDS_Shape FixShape (const TopoDS_Shape& theShape, double theTolerance);
