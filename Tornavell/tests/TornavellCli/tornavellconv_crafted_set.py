@@ -48,7 +48,7 @@ SLOW_KNOWN = {
     '3dm': ('seeds-v5_example_file.3dm-1-100.3dm', 'seeds-v5_example_file.3dm-16-100.3dm'),
     'IFC': ('seeds-Roof-01_BCAD.ifc-65536.ifc',),
     'IGES': ('seeds-bug22869_Spring.igs.none.0.igs',),
-    'JT': ('seeds-crafted_nested_2000.jt',),
+    'JT': ('seeds-crafted_nested_2000.jt', 'hostile-shared.jt'),
     'VRML': ('seeds-proto-recursive.wrl', 'seeds-v1-kinds.wrl'),
     'Collada': ('seeds-shared-mesh-50.dae',),
 }
@@ -63,18 +63,42 @@ def strip_first_byte(path):
     return data[1:]
 
 
+def extension(fmt, name, ext):
+    """What to add to a file's name for the converter to know its format."""
+    if fmt == 'SolidWorks':
+        return '.sldasm' if name.startswith('assembly') else '.sldprt'
+    return '' if name.endswith(ext) else ext
+
+
+def python_with(module):
+    """This Python, or the system's when only that one has the module."""
+    for python in (sys.executable, '/usr/bin/python3'):
+        if os.path.exists(python) and subprocess.run([python, '-c', 'import ' + module],
+                                                     stderr=subprocess.DEVNULL).returncode == 0:
+            return python
+    return sys.executable
+
+
 def generators(source, testdata):
     """(format, tag of the source, extension, command or None, folder the
     inputs end up in relative to the output, whether a seed starts with a
     switch byte, a filter on the names) per crafted source."""
     py = sys.executable
     fuzz = lambda fmt, script: os.path.join(source, fmt, 'fuzz', script)
+    jt_hostile = os.path.join(source, 'JT', 'tests', 'tools', 'jt_hostile.py')
     return [
         ('STEP', 'seeds', '.stp', [py, fuzz('STEP', 'step_hostile.py'), 'seeds', '{out}'], '', False, None),
         ('STEP', 'full', '.stp', [py, fuzz('STEP', 'step_hostile.py'), 'full', '{out}'], '', False, None),
         ('IGES', 'seeds', '.igs', [py, fuzz('IGES', 'iges_seeds.py'), '{out}', testdata], '', True, None),
         ('IGES', 'hostile', '.igs', [py, fuzz('IGES', 'iges_seeds.py'), '--hostile', '{out}'], '', False, None),
         ('JT', 'seeds', '.jt', [py, fuzz('JT', 'jt_seeds.py'), '--raw', '{out}', testdata], '', False, None),
+        # The JT scene graphs of the hostile-input tests at the sizes that
+        # showed the faults (the deep ones take seconds to make: the whole
+        # set only).
+        ('JT', 'hostile', '', [py, jt_hostile, 'shared', '5000', os.path.join(testdata, 'jt', 'conrod.jt'), '{out}/shared.jt'],
+         '', False, None),
+        ('JT', 'deep', '', [[py, jt_hostile, 'nested', '100000', '{out}/nested.jt'],
+                            [py, jt_hostile, 'chained', '100000', '{out}/chained.jt']], '', False, None),
         ('3dm', 'seeds', '.3dm', [py, fuzz('Rhino', 'rhino_seeds.py'), '{out}', testdata], '', True, None),
         ('IFC', 'seeds', '.ifc', [py, fuzz('IFC', 'ifc_fuzz_seeds.py'), '{out}', testdata], 'read', True, None),
         ('ACIS', 'seeds', '', [py, fuzz('ACIS', 'acis_seeds.py'), '{out}', testdata], '', False,
@@ -83,25 +107,36 @@ def generators(source, testdata):
         # programs for more forms; without those programs the first are kept.
         ('XT', 'seeds', '', [py, fuzz('Para', 'xt_seeds.py'), os.path.join(source, 'no-fuzz-programs'), '{out}'], '', False,
          lambda name: name.endswith('.x_t') or name.endswith('.x_b')),
+        # SolidWorks containers: parts, an assembly and damaged ones (the
+        # compound-file forms need Python's olefile).
+        ('SolidWorks', 'seeds', '', [python_with('olefile'), os.path.join(source, 'SLD', 'tests', 'common', 'sld_fixtures.py'), 'seeds', '{out}',
+                                     testdata], '', False, None),
         ('Collada', 'seeds', '', None, os.path.join(source, 'Collada', 'fuzz', 'seeds'), False, None),
         ('FBX', 'seeds', '', None, os.path.join(source, 'FBX', 'fuzz', 'seeds'), False, None),
         ('VRML', 'seeds', '', None, os.path.join(source, 'VRML', 'fuzz', 'seeds'), False, None),
     ]
 
 
-def make_set(source, testdata, work):
+# Sources made for the whole set only.
+FULL_ONLY = ('deep',)
+
+
+def make_set(source, testdata, work, full):
     """The inputs as (format, path), written below work/inputs."""
     inputs = []
     root = os.path.join(work, 'inputs')
     for fmt, tag, ext, command, folder, switched, keep in generators(source, testdata):
+        if tag in FULL_ONLY and not full:
+            continue
         made = os.path.join(work, 'made', fmt + '-' + tag)
         if command is not None:
             os.makedirs(made, exist_ok=True)
-            run = subprocess.run([a.replace('{out}', made) for a in command], stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.PIPE, env=dict(os.environ, VELTO_TESTDATA_DIR=testdata))
-            if run.returncode != 0:
-                print('note: %s seeds: %s exited with %d (the files it wrote are used)'
-                      % (fmt, os.path.basename(command[1]), run.returncode))
+            for one in command if isinstance(command[0], list) else [command]:
+                run = subprocess.run([a.replace('{out}', made) for a in one], stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.PIPE, env=dict(os.environ, VELTO_TESTDATA_DIR=testdata))
+                if run.returncode != 0:
+                    print('note: %s: %s exited with %d (the files it wrote are used)'
+                          % (fmt, ' '.join(os.path.basename(a) for a in one[1:3]), run.returncode))
             folder = os.path.join(made, folder)
         if not os.path.isdir(folder):
             print('note: %s: no crafted inputs at %s' % (fmt, folder))
@@ -116,7 +151,7 @@ def make_set(source, testdata, work):
             size = len(data) if data is not None else os.path.getsize(path)
             if size > MAX_BYTES:
                 continue
-            out = os.path.join(target, '%s-%s%s' % (tag, name, '' if name.endswith(ext) else ext))
+            out = os.path.join(target, '%s-%s%s' % (tag, name, extension(fmt, name, ext)))
             if data is not None:
                 with open(out, 'wb') as f:
                     f.write(data)
@@ -197,7 +232,7 @@ def main():
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, '.config'))
     env.pop('LD_LIBRARY_PATH', None)
 
-    inputs = make_set(args.source, args.testdata, work)
+    inputs = make_set(args.source, args.testdata, work, args.full)
     chosen = inputs if args.full else sample(inputs)
     print('%d crafted inputs of at most 1 MB; running %s: %d, %d at once'
           % (len(inputs), 'all' if args.full else 'the sample', len(chosen), args.jobs))
@@ -209,15 +244,15 @@ def main():
     rows = {}
     for fmt, path, seconds, peak, cpu, ending in results:
         rows.setdefault(fmt, []).append((seconds, peak, cpu, os.path.basename(path), ending))
-    print('%-8s %5s %7s %8s %8s %8s  %s' % ('format', 'files', 'refused', 'max s', 'max MB', 'cpu s', 'longest file'))
+    print('%-10s %5s %7s %8s %8s %8s  %s' % ('format', 'files', 'refused', 'max s', 'max MB', 'cpu s', 'longest file'))
     for fmt in sorted(rows):
         runs = rows[fmt]
         worst = max(runs)
-        print('%-8s %5d %7d %8.2f %8.1f %8.1f  %s' % (fmt, len(runs), sum(r[4] != 'exit 0' for r in runs), worst[0],
+        print('%-10s %5d %7d %8.2f %8.1f %8.1f  %s' % (fmt, len(runs), sum(r[4] != 'exit 0' for r in runs), worst[0],
                                                      max(r[1] for r in runs) / 1e6, sum(r[2] for r in runs), worst[3]))
     if os.environ.get('VELTO_CRAFTED_SET_EVERY'):
         for fmt, path, seconds, peak, cpu, ending in sorted(results, key=lambda r: -r[2]):
-            print('  %-8s %8.2f s %8.1f MB  %-8s %s' % (fmt, seconds, peak / 1e6, ending, os.path.basename(path)))
+            print('  %-10s %8.2f s %8.1f MB  %-8s %s' % (fmt, seconds, peak / 1e6, ending, os.path.basename(path)))
     print('all: %.1f s of wall time, %.1f s of CPU (refused: the converter exited with an error)'
           % (elapsed, sum(r[4] for r in results)))
 
