@@ -25,6 +25,9 @@
 #include <GC_MakePlane.hxx>
 #include <Geom_Plane.hxx>
 
+#include <algorithm>
+#include <vector>
+
 namespace velto {
 namespace internal {
 
@@ -69,6 +72,22 @@ boost::intrusive_ptr<STEPSchema_FacetedBrep> STEPModelWG_PolyRepresentationConve
     const double aCoef = myContext->Parameters->UnitCoef();
     boost::intrusive_ptr<STEPSchema_ClosedShell> aShell = make_intrusive<STEPSchema_ClosedShell>();
     aShell->cfs_faces.reserve (static_cast<size_t> (aNbTriangles));
+    // One point per vertex of the set, shared by the loops that meet there:
+    // readers join triangles at shared points (the kernel's edges are point
+    // pairs), so the triangles of a closed mesh come back as one closed shell.
+    const int aNbVertices = theSet.NumberOfVertices();
+    std::vector<boost::intrusive_ptr<STEPSchema_CartesianPoint>> aPoints (static_cast<size_t> (std::max (aNbVertices, 0)));
+    auto aPoint = [&] (int theFace, int theCorner) {
+        const int anIndex = theSet.CoordinateIndex (theFace, theCorner);
+        if (anIndex < 0 || anIndex >= aNbVertices) {
+            return STEPWGGeom_Helper::ConvertPoint (theSet.Coordinate (theFace, theCorner), aCoef);
+        }
+        boost::intrusive_ptr<STEPSchema_CartesianPoint>& aShared = aPoints[static_cast<size_t> (anIndex)];
+        if (!aShared) {
+            aShared = STEPWGGeom_Helper::ConvertPoint (theSet.Coordinate (theFace, theCorner), aCoef);
+        }
+        return aShared;
+    };
     for (int i = 0; i < aNbTriangles; ++i) {
         const gp_Pnt aCorners[3] = { theSet.Coordinate (i, 0), theSet.Coordinate (i, 1), theSet.Coordinate (i, 2) };
         GC_MakePlane aMaker (aCorners[0], aCorners[1], aCorners[2]);
@@ -78,8 +97,8 @@ boost::intrusive_ptr<STEPSchema_FacetedBrep> STEPModelWG_PolyRepresentationConve
         boost::intrusive_ptr<STEPSchema_Plane> aPlane = make_intrusive<STEPSchema_Plane>();
         aPlane->position = STEPWGGeom_Helper::ConvertAxis (aMaker.Value()->Position().Ax2(), aCoef);
         boost::intrusive_ptr<STEPSchema_PolyLoop> aLoop = make_intrusive<STEPSchema_PolyLoop>();
-        for (const gp_Pnt& aCorner : aCorners) {
-            aLoop->polygon.push_back (STEPWGGeom_Helper::ConvertPoint (aCorner, aCoef));
+        for (int aCorner = 0; aCorner < 3; ++aCorner) {
+            aLoop->polygon.push_back (aPoint (i, aCorner));
         }
         boost::intrusive_ptr<STEPSchema_FaceOuterBound> aBound = make_intrusive<STEPSchema_FaceOuterBound>();
         aBound->bound       = aLoop;

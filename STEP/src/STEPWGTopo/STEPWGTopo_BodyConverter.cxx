@@ -24,8 +24,10 @@
 #include <STEP_WriterParameters.hxx>
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <string>
@@ -270,6 +272,10 @@ void STEPWGTopo_BodyConverter::CreateWireframeBody()
         int anIndex = 0;
         for (TopoDS_Iterator anEdges (aWires.Current()); anEdges.More(); anEdges.Next()) {
             ++anIndex;
+            // A degenerated edge is a point (a pole, an apex): no curve to write.
+            if (BRep_Tool::Degenerated (TopoDS::Edge (anEdges.Value()))) {
+                continue;
+            }
             boost::intrusive_ptr<STEPSchema_EdgeCurve> anEdge =
                 STEPWG_DriverTools::Paste<STEPSchema_EdgeCurve> (*myGenerator, L::WireframeEdge (anEdges.Value()));
             if (!anEdge) {
@@ -288,6 +294,9 @@ void STEPWGTopo_BodyConverter::CreateWireframeBody()
     int anIndex = 0;
     for (TopExp_Explorer anEdges (aShape, TopAbs_EDGE, TopAbs_WIRE); anEdges.More(); anEdges.Next()) {
         ++anIndex;
+        if (BRep_Tool::Degenerated (TopoDS::Edge (anEdges.Current()))) {
+            continue;
+        }
         boost::intrusive_ptr<STEPSchema_EdgeCurve> anEdge =
             STEPWG_DriverTools::Paste<STEPSchema_EdgeCurve> (*myGenerator, L::WireframeEdge (anEdges.Current()));
         if (!anEdge) {

@@ -224,8 +224,12 @@ void STEPWG_ShapeDriver<TopoDS_Edge, TopAbs_EDGE>::DoPaste (const TopoDS_Shape& 
     // The memo keeps one EDGE_CURVE per edge whatever the use that asks
     // first; built from the forward edge it does not follow thread timing.
     const TopoDS_Edge anEdge = TopoDS::Edge (theSource.Oriented (TopAbs_FORWARD));
+    // A STEP loop carries no degenerated edge (a cone's apex, a sphere's
+    // pole): its neighbours meet in the vertex, readers put the edge back,
+    // and a face that needs the apex's span gets its p-curves (see
+    // NeedsPCurvesAtApex). Nothing is lost, so this is no failure.
     if (BRep_Tool::Degenerated (anEdge)) {
-        aGen.AddFail (theSource, "Degenerated edge skipped");
+        aGen.Impl().AddMessage (theSource, Message_Info, aGen.tr ("Degenerated edge skipped").Value());
         return;
     }
     double aFirst = 0.0, aLast = 0.0;

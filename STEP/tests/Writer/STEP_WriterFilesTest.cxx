@@ -2,6 +2,7 @@
 // repeatable output.
 
 #include <STEPTestOcct.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
 #include <ModelData_Assembly.hxx>
@@ -18,7 +19,9 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 
 #include <tbb/global_control.h>
 
@@ -203,3 +206,31 @@ TEST (STEP_WriterFilesTest, TwoWritersOnTwoThreads)
 }
 
 } // namespace STEP_WriterFilesTestLocal
+
+// A sphere's poles are degenerated edges: neither a solid's loops nor a
+// wireframe's edge sets carry them, and leaving them out is no failure.
+TEST (STEP_WriterFilesTest, PolesAreLeftOutWithoutFailure)
+{
+    const TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere (10.).Shape();
+    for (int aType : { 0, 4 }) {
+        velto::ModelData_Model aModel;
+        aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (aSphere), velto::Base_UTF16String ("ball")));
+        VeltoTest::LogCapture aLog;
+        velto::STEP_Writer    aWriter;
+        aWriter.Parameters().PreferredBRepRepresentationType() = aType;
+        const std::string aPath = VeltoTest::TempDir() + "/ball" + std::to_string (aType) + ".stp";
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        ASSERT_TRUE (aWriter.WriteFile (velto::Base_UTF16String (aPath.c_str())));
+        EXPECT_EQ (aLog.All(), "") << aType;
+        EXPECT_EQ (STEPTest::OcctRead (aPath).Fails, 0) << aType;
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (aPath.c_str()), IFSelect_RetDone);
+        aReader.TransferRoots();
+        // The wireframe has the seam in its two uses; the solid gets its
+        // poles back.
+        TopTools_IndexedMapOfShape anEdges;
+        TopExp::MapShapes (aReader.OneShape(), TopAbs_EDGE, anEdges);
+        EXPECT_EQ (STEP_WriterFilesTestLocal::Count (aReader.OneShape(), TopAbs_SOLID), aType == 0 ? 1 : 0) << aType;
+        EXPECT_EQ (anEdges.Extent(), aType == 0 ? 3 : 2) << aType;
+    }
+}

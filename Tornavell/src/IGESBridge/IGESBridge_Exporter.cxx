@@ -2,12 +2,15 @@
 
 #include <BridgeFrame_Transfer.hxx>
 #include <IGES_Writer.hxx>
+#include <IGES_WriterParameters.hxx>
 
 namespace velto {
 
 IGESBridge_Exporter::IGESBridge_Exporter()
     : BridgeFrame_OptionsObject ("qrc:/qml/desktop/options/IGESBridge_ExporterOptions.qml"),
-      myWriteMode (1),
+      // The writer's own default, which the library's settings give; the
+      // writer writes every mode but 0 as 1, and the page offers just these.
+      myWriteMode (IGES_WriterParameters().WriteMode() == 0 ? 0 : 1),
       myUnitIndex (0)
 {
     // A stored value outside a list falls back to its default, with a

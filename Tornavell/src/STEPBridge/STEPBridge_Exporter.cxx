@@ -4,6 +4,7 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <STEP_Writer.hxx>
+#include <STEP_WriterParameters.hxx>
 
 namespace velto {
 
@@ -17,7 +18,9 @@ STEPBridge_Exporter::STEPBridge_Exporter()
     : BridgeFrame_OptionsObject ("qrc:/qml/desktop/options/STEPBridge_ExporterOptions.qml"),
       myExtRefMode (0),
       myUnitIndex (0),
-      myWritePCurves (false)
+      // The writer's own default, which the library's settings give: a
+      // settings group without the key then keeps it.
+      myWritePCurves (STEP_WriterParameters().WritePCurves())
 {
     myOptions.Index ("writer.extRefMode", "extRefMode", myExtRefMode, 3)
         .Index ("units", "unitIndex", myUnitIndex, 11)

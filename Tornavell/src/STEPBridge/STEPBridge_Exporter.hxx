@@ -19,7 +19,8 @@ public:
 
     //! The p-curves switch was once stored as "isWritePCurve" and is now
     //! stored under the page's name "writePCurves": files of either form
-    //! are read, the older key winning when both are present.
+    //! are read, the older key winning when both are present; with neither,
+    //! the writer's own default holds (the library's setting).
     void ReadSettings (QSettings* theSettings) override;
 
     //! A cancelled transfer writes no file and is reported as not done.

@@ -1,8 +1,8 @@
 // Every B-rep file of the shared test data through every B-rep writer of
 // the converter and back: the kernel reads STEP, IGES and .brep itself; the
 // other formats come back through the converter's own readers into a .brep
-// file. Each written file must give the source's solids, faces and closed
-// shells, and its volume and area within 1e-6. A row prints its table; a
+// file. Each written file must give the source's solids, faces, closed
+// shells and sheets, and its volume and area within 1e-6. A row prints its table; a
 // pair listed as a known fault is reported, not failed. Large files are
 // the rows of the Slow instantiation (label "slow").
 
@@ -75,16 +75,13 @@ const char THE_BRepWriters_Readers[] = "the kernel's IGES reader and ours differ
 // cone faces of bug32745_pmi1.stp to 1e-7): the kernel's integration
 // differs between the source's parameterization and the written one.
 const char THE_BRepWriters_Integration[] = "the meshes agree, the kernel's integration differs";
-// The kernel's own STEP writer and reader, on the kernel's reading of the
-// source, are off as much: its STEP reader rebuilds the face boundaries
-// (bearing.iges: area 5.4e-6 off, against 3.9e-6 for ours).
-const char THE_BRepWriters_KernelStep[] = "the kernel's own STEP round trip is off as much";
 // Written without parameter curves (the writers' default), the faces get
 // their boundaries again by projection of the edges, which lie within their
 // tolerance (up to 6e-6 m on bearing.iges) of the boundaries they had. With
 // VELTO_IGES_WRITE_PCURVEONELEMENTARY=1 the IGES output of bearing.iges
 // comes back 4.0e-7 off, as the .brep output does.
 const char THE_BRepWriters_Projected[] = "no parameter curves written: the edges are projected again";
+const char THE_BRepWriters_OpenShells[] = "open shells are written as faces of their own";
 const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters_Known = {
     { { "bottle.brep", "step" }, THE_BRepWriters_Integration },          // volume 2.5e-6
     { { "bottle.brep", "igs" }, THE_BRepWriters_Integration },           // volume 2.5e-6
@@ -111,11 +108,9 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bug22869_Spring.igs", "x_b" }, THE_BRepWriters_Readers },
     { { "bug22869_Spring.igs", "jt" }, THE_BRepWriters_Readers },
     { { "bug22869_Spring.igs", "3dm" }, THE_BRepWriters_Readers },
-    // Per face, the kernel's integrals of 37 of the 213 B-spline faces differ
-    // by more than 1e-4 between the .brep output and the STEP output (face
-    // 207: 8.1e-3), while meshes of 3e-7 deflection of 22 of them agree ten
-    // times closer (face 207: 4.7e-7); mesh totals differ by 8e-6.
-    { { "bearing.iges", "step" }, THE_BRepWriters_KernelStep },       // area 3.9e-6
+    // With parameter curves (WithParameterCurves below) 3.2e-6, against
+    // 5.4e-6 for the kernel's own STEP round trip.
+    { { "bearing.iges", "step" }, THE_BRepWriters_Projected },        // area 1.5e-4
     // Face 32, the whole of its surface, comes back over u in [0, 0.99934]
     // and v in [0, 1.00003]; the XT and JT output give the IGES output's
     // figures per face (face 20: -2.55e-4 in both).
@@ -125,6 +120,10 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bearing.iges", "x_t" }, THE_BRepWriters_Projected },         // area 1.4e-5
     { { "bearing.iges", "x_b" }, THE_BRepWriters_Projected },
     { { "bearing.iges", "jt" }, THE_BRepWriters_Projected },
+    // The IGES writer gives the mesh-only parts B-rep of their own (STEP,
+    // written first, writes their triangles) and writes its open shells face
+    // by face.
+    { { "v5_example_file.3dm", "igs" }, THE_BRepWriters_OpenShells },  // 1190 sheets (26)
     { { "linkrods.step", "step" }, THE_BRepWriters_Integration },        // volume 3.2e-6
 };
 
@@ -172,6 +171,10 @@ std::string BRepWriters_Compare (const BRepWriters::Figures& theRead, const BRep
     aCount ("solids", theRead.mySolids, theSource.mySolids);
     aCount ("faces", theRead.myFaces, theSource.myFaces);
     aCount ("closed shells", theRead.myClosedShells, theSource.myClosedShells);
+    // A face in no shell is a sheet of its own: IGES and .brep keep it so,
+    // the other formats (as the kernel's own STEP writer does) put it into
+    // a shell of one face. Sheets split or joined are a change either way.
+    aCount ("sheets", theRead.myOpenShells + theRead.myLooseFaces, theSource.myOpenShells + theSource.myLooseFaces);
     char aBuffer[96];
     // Open shells enclose nothing: their volume is no figure.
     if (theSource.mySolids > 0 && BRepWriters::Relative (theRead.myVolume, theSource.myVolume) > 1e-6) {
@@ -234,22 +237,30 @@ TEST_P (BRepWriters_MatrixTest, RoundTrip)
     std::fflush (stdout);
 }
 
-// The faces of bearing.iges written to IGES with their parameter curves keep
-// their area: what the matrix row shows without them is the projection of
-// the edges, not the written geometry.
-TEST (BRepWriters_MatrixTest, IGESWithParameterCurves)
+// The faces of bearing.iges written with their parameter curves keep their
+// area: what the matrix row shows without them is the projection of the
+// edges, not the written geometry. The settings are the library's, from the
+// environment. The kernel's STEP reader rebuilds the boundaries even so: its
+// own STEP round trip of the source is 5.4e-6 off, ours 3.2e-6.
+TEST (BRepWriters_MatrixTest, WithParameterCurves)
 {
     const QString aSource = TornavellTest::DataPath (QStringLiteral ("iges/bearing.iges"));
     QTemporaryDir aDir;
-    const QString aTarget = aDir.path() + QStringLiteral ("/out.igs");
+    const QString anIges = aDir.path() + QStringLiteral ("/out.igs");
+    const QString aStep  = aDir.path() + QStringLiteral ("/out.stp");
     QProcessEnvironment anExtra;
     anExtra.insert (QStringLiteral ("VELTO_IGES_WRITE_PCURVEONELEMENTARY"), QStringLiteral ("1"));
+    anExtra.insert (QStringLiteral ("VELTO_STEP_WRITE_PCURVES"), QStringLiteral ("1"));
     std::string aText;
-    ASSERT_TRUE (BRepWriters_Convert (aSource, { aTarget }, aDir.path(), aText, anExtra)) << aText;
-    const BRepWriters::Figures aReference = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource));
-    const BRepWriters::Figures aRead      = BRepWriters::Measure (BRepWriters::ReadWithKernel (aTarget));
+    ASSERT_TRUE (BRepWriters_Convert (aSource, { anIges, aStep }, aDir.path(), aText, anExtra)) << aText;
+    const BRepWriters::Figures aReference = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
     ASSERT_GT (aReference.myFaces, 0);
-    EXPECT_EQ (BRepWriters_Compare (aRead, aReference), "") << aText;
+    const BRepWriters::Figures anIgesRead = BRepWriters::Measure (BRepWriters::ReadWithKernel (anIges), BRepWriters::Box::None);
+    EXPECT_EQ (BRepWriters_Compare (anIgesRead, aReference), "") << aText;
+    const BRepWriters::Figures aStepRead = BRepWriters::Measure (BRepWriters::ReadWithKernel (aStep), BRepWriters::Box::None);
+    EXPECT_EQ (aStepRead.myFaces, aReference.myFaces);
+    EXPECT_EQ (aStepRead.myOpenShells, aReference.myLooseFaces);
+    EXPECT_LE (BRepWriters::Relative (aStepRead.myArea, aReference.myArea), 1e-5) << aStepRead.Text() << " / " << aReference.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_FastSources), BRepWriters_RowName);

@@ -62,6 +62,7 @@ struct Figures
     int                 myEdges        = 0; //!< distinct edges, degenerated ones too
     int                 myClosedShells = 0;
     int                 myOpenShells   = 0;
+    int                 myLooseFaces   = 0; //!< in no shell
     double              myVolume       = 0.; //!< signed sum over solids
     double              myArea         = 0.;
     std::vector<double> myVolumes; //!< of each solid, increasing
@@ -74,7 +75,7 @@ struct Figures
         std::ostringstream aStream;
         aStream.precision (10);
         aStream << mySolids << " solids, " << myFaces << " faces, " << myEdges << " edges, " << myClosedShells << " closed / " << myOpenShells
-                << " open shells, volume " << myVolume << ", area " << myArea;
+                << " open shells, " << myLooseFaces << " loose faces, volume " << myVolume << ", area " << myArea;
         return aStream.str();
     }
 };
@@ -103,6 +104,9 @@ inline Figures Measure (const TopoDS_Shape& theShape, Box theBox = Box::Tight)
     std::sort (aFigures.myVolumes.begin(), aFigures.myVolumes.end());
     for (TopExp_Explorer anIt (theShape, TopAbs_SHELL); anIt.More(); anIt.Next()) {
         ++(BRep_Tool::IsClosed (anIt.Current()) ? aFigures.myClosedShells : aFigures.myOpenShells);
+    }
+    for (TopExp_Explorer anIt (theShape, TopAbs_FACE, TopAbs_SHELL); anIt.More(); anIt.Next()) {
+        ++aFigures.myLooseFaces;
     }
     for (TopExp_Explorer anIt (theShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
         GProp_GProps aProps;

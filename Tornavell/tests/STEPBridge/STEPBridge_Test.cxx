@@ -20,6 +20,7 @@
 
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 
@@ -543,3 +544,49 @@ INSTANTIATE_TEST_SUITE_P (SharedFiles, STEPBridge_ConvertTest, ::testing::Values
                               }
                               return aName;
                           });
+
+// A mesh is written as triangles whose corners are the mesh's own shared
+// points: the kernel joins them again, so a closed mesh comes back as one
+// closed solid and an open one as one open shell (each triangle a sheet of
+// its own, before).
+TEST (STEPBridge_Test, MeshesKeepTheirConnections)
+{
+    const char THE_CORNERS[] = "v 0 0 0\nv 10 0 0\nv 10 20 0\nv 0 20 0\nv 0 0 30\nv 10 0 30\nv 10 20 30\nv 0 20 30\n";
+    const char THE_SIDES[]   = "f 1 3 2\nf 1 4 3\nf 1 2 6\nf 1 6 5\nf 2 3 7\nf 2 7 6\nf 3 4 8\nf 3 8 7\nf 4 1 5\nf 4 5 8\n";
+    const char THE_TOP[]     = "f 5 6 7\nf 5 7 8\n";
+    const struct
+    {
+        const char* myName;
+        bool        myIsClosed;
+        double      myArea;
+    } aCases[] = { { "closed", true, 2200. }, { "open", false, 2000. } };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : aCases) {
+        const QString anObj  = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aCase.myName) + QStringLiteral (".obj");
+        const QString aStep  = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aCase.myName) + QStringLiteral (".stp");
+        ASSERT_TRUE (TornavellTest::WriteText (anObj, QString::fromLatin1 (THE_CORNERS) + QString::fromLatin1 (THE_SIDES)
+                                                          + (aCase.myIsClosed ? QString::fromLatin1 (THE_TOP) : QString())));
+        const auto aResult = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anObj, QStringLiteral ("-e"), aStep });
+        ASSERT_EQ (aResult.myStatus, 0) << aCase.myName << "\n" << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+        const TopoDS_Shape aShape = STEPTest::ReadPeer (aStep.toStdString()).Shape;
+        int                aClosed = 0, anOpen = 0, aSolids = 0;
+        for (TopExp_Explorer anIt (aShape, TopAbs_SHELL); anIt.More(); anIt.Next()) {
+            ++(BRep_Tool::IsClosed (anIt.Current()) ? aClosed : anOpen);
+        }
+        for (TopExp_Explorer anIt (aShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
+            ++aSolids;
+        }
+        EXPECT_EQ (aClosed, aCase.myIsClosed ? 1 : 0) << aCase.myName;
+        EXPECT_EQ (anOpen, aCase.myIsClosed ? 0 : 1) << aCase.myName;
+        EXPECT_EQ (aSolids, aCase.myIsClosed ? 1 : 0) << aCase.myName;
+        GProp_GProps aVolume, anArea;
+        BRepGProp::VolumeProperties (aShape, aVolume);
+        BRepGProp::SurfaceProperties (aShape, anArea);
+        EXPECT_TRUE (STEPBridge_Test_Near (anArea.Mass(), aCase.myArea)) << aCase.myName << ": " << anArea.Mass();
+        if (aCase.myIsClosed) {
+            EXPECT_TRUE (STEPBridge_Test_Near (aVolume.Mass(), 6000.)) << aVolume.Mass();
+        }
+    }
+}
