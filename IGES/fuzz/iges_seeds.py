@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the seeds of the IGES fuzz targets into a folder: the small shared
 IGES test files, each also with CR LF line ends, without line ends and cut
-at a few places, and crafted files that once read slowly or dropped
+at a few places or with a run of parameter records taken out of the
+middle (the lists of the entities there then end before their counts: a
+spring cut so read for seconds), and crafted files that once read slowly or dropped
 entities without a word (a composite curve of many lines, lines of an
 undefined form, entities of unknown types). The first byte of every seed
 chooses the fuzz target's mode; the seeds hold both.
@@ -72,6 +74,14 @@ def dropped_entities():
     return iges_file(entities)
 
 
+def without_parameter_records(lines, first, last):
+    """The file's records without those of the Parameter Data section from
+    fraction first to fraction last of it."""
+    params = [i for i, line in enumerate(lines) if len(line) >= 73 and line[72:73] == b'P']
+    gone = set(params[int(len(params) * first):int(len(params) * last)])
+    return b'\n'.join(line for i, line in enumerate(lines) if i not in gone)
+
+
 def hostile(full):
     return {
         'composite-lines': composite_of_lines(5000 if full else 300),
@@ -110,6 +120,7 @@ def main():
         }
         for cut in (3, 5, 7):
             variants['cut%d' % cut] = text[:len(text) * cut // 10]
+        variants['pgap'] = without_parameter_records(lines, 0.43, 0.57)
         for key, value in variants.items():
             for mode in (0, 1):
                 with open(os.path.join(out, '%s.%s.%d' % (name, key, mode)), 'wb') as f:

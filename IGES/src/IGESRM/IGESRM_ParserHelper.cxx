@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace velto {
@@ -284,6 +285,18 @@ static void ParseWith (View& theCursor, T& theValue, Reader theReader)
     IGESRM_ParserHelper::ConsumeSource (theCursor, p, true);
 }
 
+//! Throws when the parameters have ended before element theIndex of a list
+//! of theCount: an unreadable value repeats the one before, so reading on
+//! would make up the rest of the list from the last value read (a curve
+//! standing still over most of its knots, whose healing never ends).
+static void CheckListGoesOn (const View& theCursor, size_t theIndex, size_t theCount)
+{
+    if (theCursor.empty()) {
+        throw std::runtime_error ("its parameters end after " + std::to_string (theIndex) + " of the " + std::to_string (theCount)
+                                  + " values of a list that its counts announce");
+    }
+}
+
 } // namespace IGESRM_ParserHelperLocal
 
 // =======================================================================
@@ -378,6 +391,7 @@ void IGESRM_ParserHelper::Parse (size_t theCount, View& theCursor, IGESSchema_Ve
     theList.reserve (theList.size() + theCount);
     double aValue = 0.0;
     for (size_t i = 0; i < theCount; ++i) {
+        IGESRM_ParserHelperLocal::CheckListGoesOn (theCursor, i, theCount);
         Parse (theCursor, aValue);
         theList.push_back (aValue);
     }
@@ -389,7 +403,10 @@ void IGESRM_ParserHelper::Parse (size_t theCount, View& theCursor, IGESSchema_Ve
     theList.reserve (theList.size() + theCount);
     std::array<double, 3> aValue = { { 0.0, 0.0, 0.0 } };
     for (size_t i = 0; i < theCount; ++i) {
-        Parse (theCursor, aValue);
+        for (double& aCoordinate : aValue) {
+            IGESRM_ParserHelperLocal::CheckListGoesOn (theCursor, i, theCount);
+            Parse (theCursor, aCoordinate);
+        }
         theList.push_back (aValue);
     }
 }

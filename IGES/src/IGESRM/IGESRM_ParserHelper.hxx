@@ -67,9 +67,12 @@ public:
     static void ParseTypeNumber (View& theCursor, uint16_t& theValue);
 
     //! theCount reals appended; an unreadable one repeats the one before.
+    //! Throws std::runtime_error, keeping what was appended, when the
+    //! parameters end first.
     static void Parse (size_t theCount, View& theCursor, IGESSchema_Vector<double>& theList);
 
-    //! theCount triples appended, read x, y, z.
+    //! theCount triples appended, read x, y, z; throws like the reals when
+    //! the parameters end first, without the incomplete triple.
     static void Parse (size_t theCount, View& theCursor, IGESSchema_Vector<std::array<double, 3> >& theList);
 
     //! Reals into each element in order.

@@ -627,6 +627,30 @@ TEST (IGESConversion_Reader, DamagedFilesNeverCrash)
     }
 }
 
+// The spring with the records of its first curve's last poles taken out, as
+// a fuzzer cut it: the curve's list of poles runs into the terminator. The
+// curve is refused with a warning naming it, instead of being padded with
+// its last pole into a curve whose healing took seconds.
+TEST (IGESConversion_Reader, CurveWhosePolesEndEarlyIsRefused)
+{
+    const std::string aPath = VeltoTest::DataPath ("iges/bug22869_Spring.igs");
+    VELTO_REQUIRE_DATA (aPath);
+    std::istringstream aStream (Bytes (aPath));
+    std::string        aCut, aLine;
+    while (std::getline (aStream, aLine)) {
+        const bool isP = aLine.size() >= 80 && aLine[72] == 'P';
+        const long aSequence = isP ? std::atol (aLine.substr (73, 7).c_str()) : 0;
+        if (!isP || aSequence < 1090 || aSequence > 1423) {
+            aCut += aLine + "\n";
+        }
+    }
+    IGESTest::LogCapture aLog;
+    const Summary        aRead = Read (WriteTemp ("spring-cut.igs", aCut));
+    EXPECT_TRUE (aRead.IsRead);
+    EXPECT_EQ (aLog.Count ("Entity #9 (type 126) could not be read completely: its parameters end after 19 of the 92 values"), 1u)
+        << aLog.Text();
+}
+
 } // namespace IGESConversion_ReaderTestLocal
 
 namespace IGESConversion_ReaderTestLongCurves {

@@ -338,6 +338,40 @@ TEST (IGESReader_EntityTest, BSplines)
     EXPECT_TRUE (aNegative.knots.empty());
 }
 
+// Lists whose parameters end before their counts are cut where the text
+// ends, with a warning naming the entity: padding them with the last value
+// read made curves that stand still over most of their knots.
+TEST (IGESReader_EntityTest, ListsEndWhereTheParametersEnd)
+{
+    struct Case
+    {
+        std::string Parameters;
+        size_t      Knots, Weights, Poles;
+        const char* Warning; // empty: complete
+    };
+    const std::vector<Case> aCases = {
+        { "126,3,1,0,0,1,0,0.,0.,1.,2.,3.,3.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.,2.,0.,0.,3.,0.,0.,0.,3.;", 6, 4, 4, "" },
+        { "126,3,1,0,0,1,0,0.,0.,1.,2.,3.,3.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.;", 6, 4, 2, "after 2 of the 4 values" },
+        { "126,3,1,0,0,1,0,0.,0.,1.,2.,3.,3.,1.,1.,1.,1.,0.,0.,0.,1.,0.;", 6, 4, 1, "after 1 of the 4 values" },
+        { "126,3,1,0,0,1,0,0.,0.,1.,2.,3.,3.,1.,1.;", 6, 2, 0, "after 2 of the 4 values" },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Parameters);
+        for (bool isConcurrent : { false, true }) {
+            IGESTest::LogCapture     aLog;
+            const IGESTest::ModelPtr aModel = Read ({ { 126, 0, aCase.Parameters } }, isConcurrent);
+            const vi::IGESSchema_BSplineCurve& aCurve = As<vi::IGESSchema_BSplineCurve> (aModel, 1);
+            EXPECT_EQ (aCurve.knots.size(), aCase.Knots);
+            EXPECT_EQ (aCurve.weights.size(), aCase.Weights);
+            EXPECT_EQ (aCurve.controlPoints.size(), aCase.Poles);
+            const std::string aWarning = std::string ("Entity #1 (type 126) could not be read completely: its parameters end ")
+                                       + aCase.Warning;
+            EXPECT_EQ (aLog.Count (aWarning), *aCase.Warning ? 1u : 0u) << aLog.Text();
+            EXPECT_EQ (aLog.Lines(), *aCase.Warning ? 1u : 0u) << aLog.Text();
+        }
+    }
+}
+
 TEST (IGESReader_EntityTest, ParametricSplines)
 {
     std::string aCurve = "112,3,1,3,2,0.,1.,2.";

@@ -230,6 +230,42 @@ TEST (IGESBridge_Test, StepOutputReadsLikeTheIgesInput)
     }
 }
 
+// The spring with the records of its first curve's last poles taken out:
+// the converter names the curve whose parameters end early, refuses it
+// rather than padding it with its last pole, and still writes the rest.
+TEST (IGESBridge_Test, CurveCutShortIsNamedAtTheConsole)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    QFile               aSource (TornavellTest::DataPath (QStringLiteral ("iges/bug22869_Spring.igs")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    QByteArray aCut;
+    for (const QByteArray& aLine : aSource.readAll().split ('\n')) {
+        const int aSequence = aLine.size() >= 80 && aLine[72] == 'P' ? aLine.mid (73, 7).trimmed().toInt() : 0;
+        if (aSequence < 1090 || aSequence > 1423) {
+            aCut += aLine + '\n';
+        }
+    }
+    const QString anInput = aDir.path() + QStringLiteral ("/spring-cut.igs");
+    const QString anOut = aDir.path() + QStringLiteral ("/spring-cut.step");
+    QFile         aFile (anInput);
+    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aCut) == aCut.size());
+    aFile.close();
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                              aUser.Environment(), aDir.path());
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aConsole;
+    EXPECT_NE (aConsole.find ("WARNING: Entity #9 (type 126) could not be read completely: its parameters end after 19 of the 92 values"),
+               std::string::npos)
+        << aConsole;
+    const VeltoTest::ShapeMeasures aWritten = VeltoTest::Measure (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (anOut));
+    const VeltoTest::ShapeMeasures aWhole =
+        VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (TornavellTest::DataPath (QStringLiteral ("iges/bug22869_Spring.igs"))));
+    EXPECT_GT (aWritten.Faces, 0);
+    EXPECT_LE (aWritten.Faces, aWhole.Faces);
+}
+
 // bearing.iges to STL: the faces the kit's face mesher refuses (edges it
 // cannot place on their faces' domains) are meshed by the kernel's mesher,
 // so the STL, as OCCT reads it, covers the area OCCT finds in the IGES file.
