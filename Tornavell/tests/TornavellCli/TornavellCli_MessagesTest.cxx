@@ -269,6 +269,15 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
             } else if (aResult.myStatus == 0) {
                 // A partial read: said after "Done.".
                 EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (aFile.first))) << aWhat;
+            } else if (aResult.myOut.contains (QStringLiteral ("Importing %1...Done.").arg (aFile.first))) {
+                // A partial read whose bodies all failed to convert when
+                // written: the export fails with that reason.
+                EXPECT_EQ (aResult.myStatus, 1) << aWhat;
+                EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (aFile.first))) << aWhat;
+                EXPECT_TRUE (aResult.myErr.contains (
+                    QStringLiteral ("Writing out.xml failed:\n  ERROR: the model holds no shape this format can write: ")))
+                    << aWhat;
+                EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("Exporting out.xml...Done."))) << aWhat;
             } else {
                 // A reader may take damage of its own container for another
                 // format (the SolidWorks reader a cut zip-like file): 101,
