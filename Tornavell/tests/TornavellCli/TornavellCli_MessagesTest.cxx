@@ -413,18 +413,34 @@ TEST_F (TornavellCli_MessagesTest, ExceptionsComeWithASentence)
         "ERROR: the file asks for more memory than there is (the reader stopped on an error it did not handle: std::bad_alloc)")))
         << Text (aResult);
 
-    // A damaged compound file: the reader's reason, as a failed read.
-    QByteArray aCompound ("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    // Damaged compound files: the reader's reason, as a failed read, with
+    // the place of the damage and what was expected there. A signature
+    // and noise, and a whole container whose header names a directory
+    // sector the file does not have.
+    QByteArray aNoise ("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     for (int i = 0; i < 4096; ++i) {
-        aCompound.append (static_cast<char> (i * 7));
+        aNoise.append (static_cast<char> (i * 7));
     }
-    Write (QStringLiteral ("bad.SLDPRT"), aCompound);
-    const TornavellTest::Result aDamaged = Convert ({ QStringLiteral ("-i"), QStringLiteral ("bad.SLDPRT") });
-    EXPECT_EQ (aDamaged.myStatus, 1) << Text (aDamaged);
-    EXPECT_FALSE (aDamaged.myOut.contains (QStringLiteral ("Unhandled exception"))) << Text (aDamaged);
-    EXPECT_TRUE (aDamaged.myErr.contains (QStringLiteral (
-        "Reading bad.SLDPRT failed:\n  ERROR: SolidWorks reader: cannot read bad.SLDPRT: its compound-file container is damaged")))
-        << Text (aDamaged);
+    SLDTest::MakeContainer (Path (QStringLiteral ("whole.SLDPRT")).toStdString(), SLDTest::Kind::Compound,
+                            { { "swXmlContents/Features", SLDTest::Features (0) } });
+    QByteArray aFarDirectory = TornavellCli_MessagesTest_ReadBytes (Path (QStringLiteral ("whole.SLDPRT")));
+    ASSERT_GE (aFarDirectory.size(), 1536);
+    aFarDirectory.replace (48, 4, QByteArray ("\xF0\xFF\xFF\x0F", 4));
+    const struct { const char* myName; QByteArray myBytes; const char* myPlace; } THE_DAMAGED[] = {
+        { "noise.SLDPRT", aNoise, "the file holds 4104 bytes, fewer than the header, a FAT sector and a directory sector of 4096 bytes each need" },
+        { "far.SLDPRT", aFarDirectory, "the header's first directory sector \\(at byte 48\\) is 268435440: expected one of the file's \\d+ sectors" },
+    };
+    for (const auto& aCase : THE_DAMAGED) {
+        Write (QLatin1String (aCase.myName), aCase.myBytes);
+        const TornavellTest::Result aDamaged = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName) });
+        EXPECT_EQ (aDamaged.myStatus, 1) << Text (aDamaged);
+        EXPECT_FALSE (aDamaged.myOut.contains (QStringLiteral ("Unhandled exception"))) << Text (aDamaged);
+        EXPECT_TRUE (aDamaged.myErr.contains (QRegularExpression (
+            QStringLiteral ("Reading %1 failed:\n  ERROR: SolidWorks reader: cannot read %1: its compound-file container is damaged "
+                            "\\(CFBF file corrupted: %2\\)\n")
+                .arg (QLatin1String (aCase.myName), QLatin1String (aCase.myPlace)))))
+            << Text (aDamaged);
+    }
 }
 
 // A value the reader cannot take is told as a sentence, never as the
