@@ -2,6 +2,7 @@
 
 #include <Base_StreamProgressStatusHelper.hxx>
 
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <system_error>
@@ -86,11 +87,37 @@ bool STLBase_AsciiParser::ReadNumber (std::streambuf& theBuffer, double& theValu
     return true;
 }
 
+bool STLBase_AsciiParser::IsKeyword (const std::string& theWord, const char* theKeyword)
+{
+    // Writers differ in case ("FACET NORMAL"), never in spelling.
+    size_t i = 0;
+    for (; i < theWord.size() && theKeyword[i] != '\0'; ++i) {
+        if (std::tolower (static_cast<unsigned char> (theWord[i])) != theKeyword[i]) {
+            return false;
+        }
+    }
+    return i == theWord.size() && theKeyword[i] == '\0';
+}
+
+bool STLBase_AsciiParser::ReadKeyword (std::streambuf& theBuffer, const char* theKeyword)
+{
+    if (!ReadWord (theBuffer, myWord)) {
+        myError = "the solid ends inside a facet";
+        return false;
+    }
+    if (!IsKeyword (myWord, theKeyword)) {
+        // A misspelt keyword is damage like a broken number: what follows
+        // it cannot be trusted to be the facet's numbers.
+        myError = "\"" + myWord.substr (0, 64) + "\" stands where \"" + theKeyword + "\" is expected";
+        return false;
+    }
+    return true;
+}
+
 bool STLBase_AsciiParser::ParseTriangle (std::streambuf& theBuffer, double* theCoords)
 {
     double aNormal[3];
-    if (!ReadWord (theBuffer, myWord)) {
-        myError = "the solid ends inside a facet";
+    if (!ReadKeyword (theBuffer, "normal")) {
         return false;
     }
     for (double& aValue : aNormal) {
@@ -98,14 +125,11 @@ bool STLBase_AsciiParser::ParseTriangle (std::streambuf& theBuffer, double* theC
             return false;
         }
     }
-    SkipSpace (theBuffer);
-    if (!ReadLine (theBuffer, myLine)) {
-        myError = "the solid ends inside a facet";
+    if (!ReadKeyword (theBuffer, "outer") || !ReadKeyword (theBuffer, "loop")) {
         return false;
     }
     for (int v = 0; v < 3; ++v) {
-        if (!ReadWord (theBuffer, myWord)) {
-            myError = "the solid ends inside a facet";
+        if (!ReadKeyword (theBuffer, "vertex")) {
             return false;
         }
         for (int i = 0; i < 3; ++i) {
@@ -114,12 +138,7 @@ bool STLBase_AsciiParser::ParseTriangle (std::streambuf& theBuffer, double* theC
             }
         }
     }
-    SkipSpace (theBuffer);
-    if (!ReadLine (theBuffer, myLine) || !ReadLine (theBuffer, myLine)) {
-        myError = "the solid ends inside a facet";
-        return false;
-    }
-    return true;
+    return ReadKeyword (theBuffer, "endloop") && ReadKeyword (theBuffer, "endfacet");
 }
 
 bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
@@ -148,7 +167,10 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
             return true;
         }
         ++aNbFacets;
-        if (!ParseTriangle (*aBuffer, aCoords)) {
+        if (!IsKeyword (myWord, "facet")) {
+            myError = "\"" + myWord.substr (0, 64) + "\" stands where \"facet\" or \"endsolid\" is expected";
+        }
+        if (!myError.empty() || !ParseTriangle (*aBuffer, aCoords)) {
             // Where: the facet, and the byte the reading stopped at when the
             // stream can tell.
             const std::streamoff aByte = aBuffer->pubseekoff (0, std::ios::cur, std::ios::in);

@@ -6,9 +6,10 @@
 namespace velto {
 namespace internal {
 
-//! An ASCII solid: "solid" and the name, facets read by position (their
-//! keywords are not checked), then a word holding "endsolid", whose line is
-//! skipped. Words and lines may be of any length.
+//! An ASCII solid: "solid" and the name, facets of keywords (in any case)
+//! and numbers, then a word holding "endsolid", whose line is skipped. A
+//! word that is not the keyword expected fails the solid, as a broken
+//! number does. Words and lines may be of any length.
 class VELTO_EXPORT STLBase_AsciiParser : public STLBase_Parser
 {
 public:
@@ -34,6 +35,12 @@ public:
 private:
     //! One facet after its first word; false with myError set.
     bool ParseTriangle (std::streambuf& theBuffer, double* theCoords);
+
+    //! True when theWord is theKeyword (lower case) in any case.
+    static bool IsKeyword (const std::string& theWord, const char* theKeyword);
+
+    //! The next word, which must be theKeyword; false with myError set.
+    bool ReadKeyword (std::streambuf& theBuffer, const char* theKeyword);
 
     //! A word read as one whole number.
     bool ReadNumber (std::streambuf& theBuffer, double& theValue);

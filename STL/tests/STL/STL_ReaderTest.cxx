@@ -100,6 +100,13 @@ std::string BinaryFacet (float theX, float theY = 0.f, float theZ = 0.f)
     return aData;
 }
 
+//! theText with the first theFrom replaced by theTo.
+std::string Replaced (std::string theText, const std::string& theFrom, const std::string& theTo)
+{
+    const size_t aPos = theText.find (theFrom);
+    return aPos == std::string::npos ? std::string() : theText.replace (aPos, theFrom.size(), theTo);
+}
+
 std::string BinarySolid (const std::string& theHeader, int theFacets)
 {
     std::string aData = BinaryHeader (theHeader, static_cast<uint32_t> (theFacets));
@@ -249,6 +256,16 @@ TEST (STL_ReaderTest, FailedSolidIsReported)
         { "cut ASCII solid", AsciiSolid ("A", 1) + "solid B\n" + AsciiFacet (0) + AsciiFacet (1).substr (0, 30), true, "solid 2 'B'" },
         { "bad number", AsciiSolid ("A", 1) + "solid B\nfacet normal 0 0 x1\n" + AsciiFacet (1) + "endsolid\n", true,
           "is not a number" },
+        // Misspelt keywords, after a whole solid and as the only one; upper
+        // case is no misspelling.
+        { "misspelt endloop", AsciiSolid ("A", 1) + "solid B\n" + Replaced (AsciiFacet (1), "endloop", "endlop") + "endsolid\n", true,
+          "\"endlop\" stands where \"endloop\" is expected (in facet 1, reading stopped at byte " },
+        { "misspelt normal", "solid A\n" + Replaced (AsciiFacet (0), "normal", "normall") + "endsolid\n", false,
+          "\"normall\" stands where \"normal\" is expected (in facet 1" },
+        { "misspelt facet", "solid A\n" + AsciiFacet (0) + Replaced (AsciiFacet (1), "facet normal", "facte normal") + "endsolid\n", false,
+          "\"facte\" stands where \"facet\" or \"endsolid\" is expected (in facet 2" },
+        { "misspelt vertex", "solid A\n" + Replaced (AsciiFacet (0), "vertex 1", "vertx 1") + "endsolid\n", false,
+          "\"vertx\" stands where \"vertex\" is expected" },
         { "binary count beyond the file", BinaryHeader ("A", 3) + BinaryFacet (0), false, "1 of 3 facets" },
         { "binary count 2^32-1", BinaryHeader ("A", std::numeric_limits<uint32_t>::max()) + BinaryFacet (0), false,
           "of 4294967295 facets" },
@@ -270,14 +287,21 @@ TEST (STL_ReaderTest, FailedSolidIsReported)
 TEST (STL_ReaderTest, LongWordsAndLines)
 {
     const std::string aLong (1 << 20, 'w');
-    // A name line of 1 MB, a 1 MB word in place of "outer loop" and of
-    // "vertex": read, not cut and not overrun.
-    std::string aFacet = "facet normal 0 0 1\n outer loop " + aLong + "\n  " + aLong + " 0 0 0\n  vertex 1 0 0\n  vertex 0 1 0\n endloop\nendfacet\n";
+    // A name line of 1 MB, and keywords in upper case: read, not cut and
+    // not overrun.
+    const std::string aFacet = "FACET NORMAL 0 0 1\n OUTER LOOP\n  VERTEX 0 0 0\n  Vertex 1 0 0\n  vertex 0 1 0\n ENDLOOP\nENDFACET\n";
     const Read aRead = ReadStream ("solid " + aLong + "\n" + aFacet + "endsolid\n");
     EXPECT_TRUE (aRead.myRead);
     EXPECT_EQ (aRead.mySummary.myTotal, 1u);
     ASSERT_EQ (aRead.mySummary.myNames.size(), 1u);
     EXPECT_EQ (aRead.mySummary.myNames[0].size(), aLong.size());
+    // A 1 MB word in place of "vertex" fails the solid; the reason quotes
+    // only its start.
+    {
+        VeltoTest::LogCapture aLog;
+        EXPECT_FALSE (ReadStream ("solid a\n" + Replaced (AsciiFacet (0), "vertex", aLong) + "endsolid\n").myRead);
+        EXPECT_EQ (aLog.Count ("\"" + std::string (64, 'w') + "\" stands where \"vertex\" is expected"), 1u) << aLog.All().substr (0, 400);
+    }
     // A 1 MB word where a number stands fails the solid.
     const Read aBad = ReadStream ("solid a\nfacet normal " + aLong + " 0 0\n" + AsciiFacet (0) + "endsolid\n");
     EXPECT_FALSE (aBad.myRead);

@@ -131,7 +131,10 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
     std::cout << std::endl
               << (theIsImport ? "ERROR: Failed to import " : "ERROR: Failed to export ") << aName
               << (!theIsImport && theGoesOn ? ". Continuing" : ". Exiting") << std::endl;
-    if (aReasons.IsEmpty()) {
+    const std::string aReason = theIsImport ? std::string() : theDocument.Reason();
+    if (!aReason.empty()) {
+        aReasons.Lead (aReason);
+    } else if (aReasons.IsEmpty()) {
         // A writer that refuses without a word has found nothing of its kind
         // to write; a reader that does says so itself (the facade names it).
         aReasons.Add (theIsImport ? "the reader gave no reason" : "the model holds no shape this format can write");

@@ -32,4 +32,9 @@ bool Document::Export (const QString& thePath) const
     return myImpl->Export (thePath);
 }
 
+std::string Document::Reason() const
+{
+    return myImpl->Reason();
+}
+
 } // namespace velto

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace velto {
 
 class DocumentImpl;
@@ -31,6 +33,10 @@ public:
 
     bool Import (const QString& thePath) const;
     bool Export (const QString& thePath) const;
+
+    //! Why the last export failed when the converter found it itself rather
+    //! than the writer; empty otherwise. Told before the writer's records.
+    std::string Reason() const;
 
 private:
     DocumentImpl* myImpl;

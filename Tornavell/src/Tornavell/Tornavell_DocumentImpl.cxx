@@ -22,6 +22,7 @@
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginCache.hxx>
+#include <TornavellLib_WrittenBodies.hxx>
 
 #include <QFile>
 #include <QFileInfo>
@@ -284,7 +285,27 @@ bool DocumentImpl::Export (const QString& thePath)
         anExporter->SetRepresentationSelector (std::make_shared<ModelData_RepresentationMaskSelector> (myRepresentationMask));
     }
     VELTO_LOG_DEBUG ("Exporting model using plugin with uuid " << anId.toString().toStdString());
-    if (myDocument->Export (anExporter, thePath, aStatus)) {
+    myReason.clear();
+    // Bodies are converted for the writer as it asks for them: one whose
+    // conversion failed is written as nothing, and the writer says done
+    // (a mesh writer refuses their empty meshes without a word of why).
+    TornavellLib_WrittenBodies aBodies (myDocument->myModel);
+    const bool isWritten = myDocument->Export (anExporter, thePath, aStatus);
+    aBodies.Count (myDocument->myModel);
+    if (aBodies.IsEmptyWrite()) {
+        myReason = "the model holds no shape this format can write: " + aBodies.Text();
+        VELTO_LOG_ERROR (myReason);
+        if (isWritten) {
+            // What was written holds nothing of the model: no file is left
+            // that looks like a conversion.
+            QFile::remove (thePath);
+        }
+        return false;
+    }
+    if (isWritten) {
+        if (!aBodies.Text().empty()) {
+            VELTO_LOG_WARNING (anInfo.fileName().toStdString() << ": " << aBodies.Text());
+        }
         return true;
     }
     // The document refuses a folder it cannot make or write without a

@@ -7,6 +7,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <string>
 
 namespace velto {
 
@@ -35,10 +36,15 @@ public:
     const std::shared_ptr<TornavellLib_Document>& Document() const { return myDocument; }
     int RepresentationMask() const { return myRepresentationMask; }
 
+    //! Why the last export failed when the facade itself found it (a write
+    //! of bodies that all came out empty); empty otherwise.
+    const std::string& Reason() const { return myReason; }
+
 private:
     std::shared_ptr<TornavellLib_Document> myDocument;
     TornavellCli_UIProxy*                  myProxy;
     int                                    myRepresentationMask;
+    std::string                            myReason;
 };
 
 } // namespace velto

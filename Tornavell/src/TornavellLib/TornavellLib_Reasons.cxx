@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <ostream>
@@ -139,6 +140,23 @@ void TornavellLib_Reasons::Add (const std::string& theText)
 {
     std::lock_guard<std::mutex> aLock (myMutex);
     myLines.push_back (Line { true, Explain (theText) });
+}
+
+void TornavellLib_Reasons::Lead (const std::string& theText)
+{
+    Line aLine { true, Explain (theText) };
+    std::lock_guard<std::mutex> aLock (myMutex);
+    if (!mySeen.insert (std::hash<std::string>() ("E" + aLine.myText)).second) {
+        const auto aKept = std::find_if (myLines.begin(), myLines.end(), [&aLine] (const Line& theLine) {
+            return theLine.myIsError && theLine.myText == aLine.myText;
+        });
+        if (aKept != myLines.end()) {
+            myLines.erase (aKept);
+        } else if (myMore > 0) {
+            --myMore;
+        }
+    }
+    myLines.insert (myLines.begin(), std::move (aLine));
 }
 
 std::vector<TornavellLib_Reasons::Line> TornavellLib_Reasons::Lines() const

@@ -50,6 +50,11 @@ public:
     //! Adds a reason of the step itself (an exception's text), as an ERROR.
     void Add (const std::string& theText);
 
+    //! Puts theText first, as an ERROR: the reason a step found itself
+    //! after the records that led to it. Its own record, when it was
+    //! logged too, is not told again.
+    void Lead (const std::string& theText);
+
     //! The kept records, in their order.
     std::vector<Line> Lines() const;
 

@@ -211,29 +211,20 @@ TEST (FBXBridge_Test, ConverterKeepsTheDecompressionBudgetOfTheFile)
     // file, the array and the sizes named
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aProgram = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
-    const QString       aLog     = aDir.path() + QStringLiteral ("/velto.log");
-    const QString       aFBX     = aDir.path() + QStringLiteral ("/teacup.fbx");
-    const TornavellTest::Result aWritten = TornavellTest::Run (
-        aProgram, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("3dm/v5_teacup.3dm")), QStringLiteral ("-e"), aFBX },
-        aUser.Environment(), aDir.path());
+    const QString       aFBX = aDir.path() + QStringLiteral ("/teacup.fbx");
+    const TornavellTest::Result aWritten =
+        TornavellTest::ConvertWithDecompressionLimit (aUser, aDir.path(), TornavellTest::DataPath (QStringLiteral ("3dm/v5_teacup.3dm")), aFBX, 0)
+            .myResult;
     ASSERT_EQ (0, aWritten.myStatus) << aWritten.myErr.toStdString();
     for (int aLimit : { 0, 1 }) {
         SCOPED_TRACE (aLimit);
-        QProcessEnvironment anEnv = aUser.Environment();
-        anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
-        if (aLimit > 0) {
-            anEnv.insert (QStringLiteral ("VELTO_DECOMPRESSION_LIMIT_MB"), QString::number (aLimit));
-        }
-        QFile::remove (aLog);
-        const QString               anXML   = aDir.path() + QStringLiteral ("/teacup%1.xml").arg (aLimit);
-        const TornavellTest::Result aResult = TornavellTest::Run (aProgram, { QStringLiteral ("-i"), aFBX, QStringLiteral ("-e"), anXML }, anEnv, aDir.path());
-        const QString               aText   = TornavellTest::ReadText (aLog);
-        EXPECT_EQ (aLimit > 0 ? 1 : 0, aResult.myStatus) << aResult.myErr.toStdString();
+        const QString                  anXML = aDir.path() + QStringLiteral ("/teacup%1.xml").arg (aLimit);
+        const TornavellTest::LoggedRun aRun = TornavellTest::ConvertWithDecompressionLimit (aUser, aDir.path(), aFBX, anXML, aLimit);
+        EXPECT_EQ (aLimit > 0 ? 1 : 0, aRun.myResult.myStatus) << aRun.myResult.myErr.toStdString();
         EXPECT_EQ (aLimit == 0, QFileInfo::exists (anXML));
-        EXPECT_EQ (aLimit > 0, aText.contains (QRegularExpression (QStringLiteral (
+        EXPECT_EQ (aLimit > 0, aRun.myLog.contains (QRegularExpression (QStringLiteral (
                                    "ERROR - FBX: the array of \"[A-Za-z]+\" at byte [0-9]+ would inflate to more than [0-9]+ bytes, where the file of [0-9]+ "
                                    "bytes may expand to 1048576 bytes in all"))))
-            << aText.toStdString();
+            << aRun.myLog.toStdString();
     }
 }

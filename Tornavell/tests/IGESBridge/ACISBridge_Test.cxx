@@ -154,3 +154,55 @@ TEST (ACISBridge_Test, ConverterRoundTrips)
     EXPECT_NEAR (aSource.Area, aBack.Area, 1e-6 * aSource.Area);
     EXPECT_TRUE (aBack.IsValid);
 }
+
+// A cut SAT file is read in part (its one body's edges are missing), and
+// the body is converted only when a writer asks for it: every B-rep and
+// mesh writer then fails with the reason and the conversion's records,
+// and leaves no file; beside a whole body the export is done, with a
+// warning, and holds the whole body.
+TEST (ACISBridge_Test, CutBodiesAreNoConversion)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       aPrism     = TornavellTest::DataPath (QStringLiteral ("sat/prism.sat"));
+    QFile               aWhole (aPrism);
+    ASSERT_TRUE (aWhole.open (QIODevice::ReadOnly));
+    QFile aCut (aDir.path() + QStringLiteral ("/cut.sat"));
+    ASSERT_TRUE (aCut.open (QIODevice::WriteOnly));
+    aCut.write (aWhole.read (3000));
+    aCut.close();
+
+    const QStringList anOutputs = { QStringLiteral ("out.step"), QStringLiteral ("out.igs"), QStringLiteral ("out.brep"),
+                                    QStringLiteral ("out.sat"),  QStringLiteral ("out.x_t"), QStringLiteral ("out.jt"),
+                                    QStringLiteral ("out.3dm"),  QStringLiteral ("out.stl"), QStringLiteral ("out.obj") };
+    const TornavellTest::Result anEmpty = TornavellTest::Run (
+        aConverter, QStringList { QStringLiteral ("-i"), QStringLiteral ("cut.sat"), QStringLiteral ("-e") } + anOutputs, aUser.Environment(),
+        aDir.path());
+    const std::string aText = anEmpty.myOut.toStdString() + anEmpty.myErr.toStdString();
+    EXPECT_EQ (1, anEmpty.myStatus) << aText;
+    EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("WARNING: The ACIS data ends without its end marker"))) << aText;
+    for (const QString& anOutput : anOutputs) {
+        EXPECT_TRUE (anEmpty.myOut.contains (QStringLiteral ("ERROR: Failed to export %1.").arg (anOutput))) << aText;
+        EXPECT_FALSE (anEmpty.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anOutput))) << aText;
+        EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("Writing %1 failed:\n  ERROR: the model holds no shape this format can "
+                                                             "write: its one body could not be converted\n")
+                                                 .arg (anOutput)))
+            << aText;
+        EXPECT_FALSE (QFile::exists (aDir.path() + QLatin1Char ('/') + anOutput)) << anOutput.toStdString();
+    }
+    // The writer's own records follow the reason.
+    EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("ERROR: Failed to convert body contents"))) << aText;
+
+    const TornavellTest::Result aPart = TornavellTest::Run (
+        aConverter, { QStringLiteral ("-i"), QStringLiteral ("cut.sat"), aPrism, QStringLiteral ("-e"), QStringLiteral ("both.step") },
+        aUser.Environment(), aDir.path());
+    EXPECT_EQ (0, aPart.myStatus) << aPart.myOut.toStdString() << aPart.myErr.toStdString();
+    EXPECT_TRUE (aPart.myOut.contains (QStringLiteral ("Exporting both.step...Done."))) << aPart.myOut.toStdString();
+    EXPECT_EQ (1, aPart.myErr.count (QStringLiteral ("WARNING: both.step: 1 of 2 bodies could not be converted and are left out")))
+        << aPart.myErr.toStdString();
+    const VeltoTest::ShapeMeasures aBoth = VeltoTest::Measure (ACISBridge_Test_ReadStep (aDir.path() + QStringLiteral ("/both.step")), 1e-7);
+    EXPECT_EQ (1, aBoth.Solids);
+    EXPECT_GT (aBoth.Faces, 0);
+    EXPECT_GT (aBoth.Volume, 0.0);
+}

@@ -433,28 +433,19 @@ TEST (RhinoBridge_Test, ConverterKeepsTheDecompressionBudgetOfTheFile)
     // buffer and the sizes named
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
-    const QString       aLog       = aDir.path() + QStringLiteral ("/velto.log");
-    const QString       aSource    = TornavellTest::DataPath (QStringLiteral ("3dm/v5_teacup.3dm"));
-    int                 aFaces[2]  = { 0, 0 };
+    const QString       aSource   = TornavellTest::DataPath (QStringLiteral ("3dm/v5_teacup.3dm"));
+    int                 aFaces[2] = { 0, 0 };
     for (int aLimit : { 0, 1 }) {
         SCOPED_TRACE (aLimit);
-        QProcessEnvironment anEnv = aUser.Environment();
-        anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
-        if (aLimit > 0) {
-            anEnv.insert (QStringLiteral ("VELTO_DECOMPRESSION_LIMIT_MB"), QString::number (aLimit));
-        }
-        QFile::remove (aLog);
-        const QString               anObj   = aDir.path() + QStringLiteral ("/teacup%1.obj").arg (aLimit);
-        const TornavellTest::Result aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anObj }, anEnv, aDir.path());
-        const QString aText = TornavellTest::ReadText (aLog);
-        EXPECT_EQ (aLimit > 0, aText.contains (QStringLiteral ("3dm file: the compressed buffer would inflate to more than "))) << aText.toStdString();
-        EXPECT_EQ (aLimit > 0, aText.contains (QStringLiteral ("may expand to 1048576 bytes in all"))) << aText.toStdString();
+        const QString                  anObj   = aDir.path() + QStringLiteral ("/teacup%1.obj").arg (aLimit);
+        const TornavellTest::LoggedRun aRun = TornavellTest::ConvertWithDecompressionLimit (aUser, aDir.path(), aSource, anObj, aLimit);
+        EXPECT_EQ (aLimit > 0, aRun.myLog.contains (QStringLiteral ("3dm file: the compressed buffer would inflate to more than "))) << aRun.myLog.toStdString();
+        EXPECT_EQ (aLimit > 0, aRun.myLog.contains (QStringLiteral ("may expand to 1048576 bytes in all"))) << aRun.myLog.toStdString();
         for (const QString& aLine : TornavellTest::ReadText (anObj).split (QLatin1Char ('\n'))) {
             aFaces[aLimit] += aLine.startsWith (QStringLiteral ("f ")) ? 1 : 0;
         }
         if (aLimit == 0) {
-            EXPECT_EQ (0, aResult.myStatus) << aResult.myErr.toStdString();
+            EXPECT_EQ (0, aRun.myResult.myStatus) << aRun.myResult.myErr.toStdString();
         }
     }
     EXPECT_LT (10000, aFaces[0]);

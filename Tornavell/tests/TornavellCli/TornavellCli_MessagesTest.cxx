@@ -100,56 +100,66 @@ TEST_F (TornavellCli_MessagesTest, PartialReadsTellTheirRecords)
 // where, by a number (byte, line, facet, segment offset).
 TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
 {
-    //! theFile with the theNth (from 0) theFrom replaced by theTo.
-    const auto aBroken = [] (const char* theFile, const char* theFrom, const char* theTo, int theNth) {
-        QByteArray aBytes = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (theFile)));
-        int aPos = -1;
-        for (int i = 0; i <= theNth; ++i) {
-            aPos = aBytes.indexOf (theFrom, aPos + 1);
-        }
-        return aPos < 0 ? QByteArray() : aBytes.replace (aPos, static_cast<int> (std::strlen (theFrom)), theTo);
-    };
-    // A native file, as the converter writes it.
+    // A native file, as the converter writes it: the source "whole.xml".
     ASSERT_EQ (Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("brep/face1.brep")), QStringLiteral ("-e"),
                           QStringLiteral ("whole.xml") })
                    .myStatus,
                0);
-    const QByteArray aNative = TornavellCli_MessagesTest_ReadBytes (Path (QStringLiteral ("whole.xml")));
-    const struct { const char* myName; QByteArray myBytes; const char* myWhat; const char* myWhere; } THE_CASES[] = {
-        { "bad.step", aBroken ("step/screw.step", "CARTESIAN_POINT('',(", "CARTESIAN_POINT('',(((", 5), "Failed to parse entity: 28 ",
-          "at byte \\d+ of the file: its parameter list does not close" },
-        { "type.step", aBroken ("step/screw.step", "CARTESIAN_POINT('',(", "CARTESIAN_POINT('',('x',", 17), "Entity #40: ",
-          "a parameter is not of the kind its attribute expects \\(a number" },
-        { "bad.ifc", aBroken ("ifc/SmallModelIfc2x3.ifc", "IFCCARTESIANPOINT((", "IFCCARTESIANPOINT(((", 3), "Failed to parse entity: 109 ",
-          "at byte \\d+ of the file" },
-        { "bad.obj", aBroken ("obj/cube_usemtl.obj", "f ", "f 1/x/y ", 2), "OBJ: line 26: a face entry is not a whole number",
-          "line \\d+: .*expected indices" },
-        { "vertex.obj", aBroken ("obj/cube_usemtl.obj", "v ", "v 1 x ", 3), "OBJ: 1 vertex, normal or texture coordinate statement",
-          "the first on line 8: expected 3 numbers after \"v\"" },
-        { "bad.stl", aBroken ("stl/triangle.stl", "vertex 1.0", "vertex x.y", 0), "\"x.y\" is not a number",
-          "in facet 1, reading stopped at byte \\d+; expected" },
-        { "cut.stl", Cut ("stl/Spider_binary.stl", 0.01), "STL: no facet was read: the file ends after",
-          "after \\d+ of \\d+ facets \\(at byte \\d+; its facet count asks for \\d+\\)" },
-        { "cut.igs", Cut ("iges/OCC8842_cone_CATIA.igs", 0.4), "The file ends at byte ", "ends at byte \\d+ before its Terminate record" },
-        { "bad.wrl", aBroken ("vrml/HelloWorld.wrl", "Shape {", "%Shape {", 0), "VRML: unexpected character '%' passed over",
-          "at byte \\d+ \\(line 56\\): expected a node" },
-        { "cut.wrl", Cut ("vrml/HelloWorld.wrl", 0.75), "VRML: the file ends at byte ",
-          "inside a node, a list or a string opened at byte \\d+ \\(line \\d+\\)" },
-        { "cut.xml", aNative.left (aNative.size() * 2 / 5), "The native XML file is refused: ",
-          "it ends at byte \\d+ with \\d+ element\\(s\\) still open: expected their end tags" },
-        { "cut.dae", Cut ("dae/duck.dae", 0.5), "Collada: a <float_array> element", "\\(at byte \\d+, line \\d+\\)" },
-        { "cut.fbx", Cut ("fbx/box.fbx", 0.5), "FBX: the file ends without its footer", "at byte \\d+" },
-        { "cut.sat", Cut ("sat/prism.sat", 0.45), "The ACIS data ends without its end marker",
-          "after record \\d+ \\(\\w+\\)\\); \\d+ records were read" },
-        { "cut.x_t", Cut ("xt/native-rgb-box.x_t", 0.5), "XT data cannot be read: ", "from byte \\d+ .*\\(reading stopped at byte \\d+\\)" },
-        { "cut.3dm", Cut ("3dm/v5_teacup.3dm", 0.5), "3dm file: a chunk runs past its parent", "at byte \\d+" },
-        { "cut.jt", Cut ("jt/conrod.jt", 0.33), "TOC entry ", "TOC entry \\d+ \\(offset \\d+, length \\d+\\) does not lie inside the file" },
+    //! Each copy: its source with the myNth (from 0) myFrom replaced by myTo,
+    //! or, without myFrom, the source's first myShare; then the start of the
+    //! record told and a pattern of the place it names.
+    struct Damage
+    {
+        const char* myName;
+        const char* mySource;
+        const char* myFrom;
+        const char* myTo;
+        int         myNth;
+        double      myShare;
+        const char* myWhat;
+        const char* myWhere;
     };
-    for (const auto& aCase : THE_CASES) {
-        ASSERT_FALSE (aCase.myBytes.isEmpty()) << aCase.myName;
-        Write (QLatin1String (aCase.myName), aCase.myBytes);
+    const Damage THE_CASES[] = {
+        { "bad.step", "step/screw.step", "CARTESIAN_POINT('',(", "CARTESIAN_POINT('',(((", 5, 1., "Failed to parse entity: 28 ", "at byte \\d+ of the file: its parameter list does not close" },
+        { "type.step", "step/screw.step", "CARTESIAN_POINT('',(", "CARTESIAN_POINT('',('x',", 17, 1., "Entity #40: ", "a parameter is not of the kind its attribute expects \\(a number" },
+        { "bad.ifc", "ifc/SmallModelIfc2x3.ifc", "IFCCARTESIANPOINT((", "IFCCARTESIANPOINT(((", 3, 1., "Failed to parse entity: 109 ", "at byte \\d+ of the file" },
+        { "bad.obj", "obj/cube_usemtl.obj", "f ", "f 1/x/y ", 2, 1., "OBJ: line 26: a face entry is not a whole number", "line \\d+: .*expected indices" },
+        { "vertex.obj", "obj/cube_usemtl.obj", "v ", "v 1 x ", 3, 1., "OBJ: 1 vertex, normal or texture coordinate statement", "the first on line 8: expected 3 numbers after \"v\"" },
+        { "bad.stl", "stl/triangle.stl", "vertex 1.0", "vertex x.y", 0, 1., "\"x.y\" is not a number", "in facet 1, reading stopped at byte \\d+; expected" },
+        { "keyword.stl", "stl/triangle.stl", "endloop", "endlop", 0, 1., "STL: no facet was read: \"endlop\" stands where \"endloop\"", "in facet 1, reading stopped at byte \\d+; expected" },
+        { "normal.stl", "stl/Spider_ascii.stl", "facet normal", "facet normall", 0, 1., "\"normall\" stands where \"normal\" is expected", "in facet 1, reading stopped at byte \\d+" },
+        { "cut.stl", "stl/Spider_binary.stl", nullptr, nullptr, 0, 0.01, "STL: no facet was read: the file ends after", "after \\d+ of \\d+ facets \\(at byte \\d+; its facet count asks for \\d+\\)" },
+        { "cut.igs", "iges/OCC8842_cone_CATIA.igs", nullptr, nullptr, 0, 0.4, "The file ends at byte ", "ends at byte \\d+ before its Terminate record" },
+        { "bad.wrl", "vrml/HelloWorld.wrl", "Shape {", "%Shape {", 0, 1., "VRML: unexpected character '%' passed over", "at byte \\d+ \\(line 56\\): expected a node" },
+        { "cut.wrl", "vrml/HelloWorld.wrl", nullptr, nullptr, 0, 0.75, "VRML: the file ends at byte ", "inside a node, a list or a string opened at byte \\d+ \\(line \\d+\\)" },
+        { "cut.xml", "whole.xml", nullptr, nullptr, 0, 0.4, "The native XML file is refused: ", "it ends at byte \\d+ with \\d+ element\\(s\\) still open: expected their end tags" },
+        { "tag.xml", "whole.xml", "<header>", "<header", 0, 1., "The native XML file does not parse: ", "\\(at line 4, byte \\d+: a \"<\" inside the tag <header opened at line 3, byte \\d+: expected its \">\"\\)" },
+        { "end.xml", "whole.xml", "</header>", "</heder>", 0, 1., "The native XML file does not parse: ", "\\(at line 8, byte \\d+: the end tag </heder> stands where </header> is expected \\(the element opened at line 3, byte \\d+\\)\\)" },
+        { "cut.dae", "dae/duck.dae", nullptr, nullptr, 0, 0.5, "Collada: a <float_array> element", "\\(at byte \\d+, line \\d+\\)" },
+        { "cut.fbx", "fbx/box.fbx", nullptr, nullptr, 0, 0.5, "FBX: the file ends without its footer", "at byte \\d+" },
+        { "cut.sat", "sat/prism.sat", nullptr, nullptr, 0, 0.45, "The ACIS data ends without its end marker", "after record \\d+ \\(\\w+\\)\\); \\d+ records were read" },
+        { "cut.x_t", "xt/native-rgb-box.x_t", nullptr, nullptr, 0, 0.5, "XT data cannot be read: ", "from byte \\d+ .*\\(reading stopped at byte \\d+\\)" },
+        { "cut.3dm", "3dm/v5_teacup.3dm", nullptr, nullptr, 0, 0.5, "3dm file: a chunk runs past its parent", "at byte \\d+" },
+        { "cut.jt", "jt/conrod.jt", nullptr, nullptr, 0, 0.33, "TOC entry ", "TOC entry \\d+ \\(offset \\d+, length \\d+\\) does not lie inside the file" },
+    };
+    for (const Damage& aCase : THE_CASES) {
+        const QString aSource = QLatin1String (aCase.mySource);
+        QByteArray    aBytes  = TornavellCli_MessagesTest_ReadBytes (aSource == QLatin1String ("whole.xml") ? Path (aSource)
+                                                                                                          : TornavellTest::DataPath (aSource));
+        if (aCase.myFrom) {
+            int aPos = -1;
+            for (int i = 0; i <= aCase.myNth; ++i) {
+                aPos = aBytes.indexOf (aCase.myFrom, aPos + 1);
+            }
+            ASSERT_GE (aPos, 0) << aCase.myName;
+            aBytes.replace (aPos, static_cast<int> (std::strlen (aCase.myFrom)), aCase.myTo);
+        } else {
+            aBytes = aBytes.left (static_cast<int> (aBytes.size() * aCase.myShare));
+        }
+        ASSERT_FALSE (aBytes.isEmpty()) << aCase.myName;
+        Write (QLatin1String (aCase.myName), aBytes);
     }
-    for (const auto& aCase : THE_CASES) {
+    for (const Damage& aCase : THE_CASES) {
         const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName) });
         const QString aText = aResult.myErr;
         const int aLine = aText.indexOf (QLatin1String (aCase.myWhat));
@@ -269,6 +279,15 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
             } else if (aResult.myStatus == 0) {
                 // A partial read: said after "Done.".
                 EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (aFile.first))) << aWhat;
+            } else if (aResult.myOut.contains (QStringLiteral ("Importing %1...Done.").arg (aFile.first))) {
+                // A partial read whose bodies all failed to convert when
+                // written: the export fails with that reason.
+                EXPECT_EQ (aResult.myStatus, 1) << aWhat;
+                EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (aFile.first))) << aWhat;
+                EXPECT_TRUE (aResult.myErr.contains (
+                    QStringLiteral ("Writing out.xml failed:\n  ERROR: the model holds no shape this format can write: ")))
+                    << aWhat;
+                EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("Exporting out.xml...Done."))) << aWhat;
             } else {
                 // A reader may take damage of its own container for another
                 // format (the SolidWorks reader a cut zip-like file): 101,
@@ -396,18 +415,34 @@ TEST_F (TornavellCli_MessagesTest, ExceptionsComeWithASentence)
         "ERROR: the file asks for more memory than there is (the reader stopped on an error it did not handle: std::bad_alloc)")))
         << Text (aResult);
 
-    // A damaged compound file: the reader's reason, as a failed read.
-    QByteArray aCompound ("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    // Damaged compound files: the reader's reason, as a failed read, with
+    // the place of the damage and what was expected there. A signature
+    // and noise, and a whole container whose header names a directory
+    // sector the file does not have.
+    QByteArray aNoise ("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     for (int i = 0; i < 4096; ++i) {
-        aCompound.append (static_cast<char> (i * 7));
+        aNoise.append (static_cast<char> (i * 7));
     }
-    Write (QStringLiteral ("bad.SLDPRT"), aCompound);
-    const TornavellTest::Result aDamaged = Convert ({ QStringLiteral ("-i"), QStringLiteral ("bad.SLDPRT") });
-    EXPECT_EQ (aDamaged.myStatus, 1) << Text (aDamaged);
-    EXPECT_FALSE (aDamaged.myOut.contains (QStringLiteral ("Unhandled exception"))) << Text (aDamaged);
-    EXPECT_TRUE (aDamaged.myErr.contains (QStringLiteral (
-        "Reading bad.SLDPRT failed:\n  ERROR: SolidWorks reader: cannot read bad.SLDPRT: its compound-file container is damaged")))
-        << Text (aDamaged);
+    SLDTest::MakeContainer (Path (QStringLiteral ("whole.SLDPRT")).toStdString(), SLDTest::Kind::Compound,
+                            { { "swXmlContents/Features", SLDTest::Features (0) } });
+    QByteArray aFarDirectory = TornavellCli_MessagesTest_ReadBytes (Path (QStringLiteral ("whole.SLDPRT")));
+    ASSERT_GE (aFarDirectory.size(), 1536);
+    aFarDirectory.replace (48, 4, QByteArray ("\xF0\xFF\xFF\x0F", 4));
+    const struct { const char* myName; QByteArray myBytes; const char* myPlace; } THE_DAMAGED[] = {
+        { "noise.SLDPRT", aNoise, "the file holds 4104 bytes, fewer than the header, a FAT sector and a directory sector of 4096 bytes each need" },
+        { "far.SLDPRT", aFarDirectory, "the header's first directory sector \\(at byte 48\\) is 268435440: expected one of the file's \\d+ sectors" },
+    };
+    for (const auto& aCase : THE_DAMAGED) {
+        Write (QLatin1String (aCase.myName), aCase.myBytes);
+        const TornavellTest::Result aDamaged = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName) });
+        EXPECT_EQ (aDamaged.myStatus, 1) << Text (aDamaged);
+        EXPECT_FALSE (aDamaged.myOut.contains (QStringLiteral ("Unhandled exception"))) << Text (aDamaged);
+        EXPECT_TRUE (aDamaged.myErr.contains (QRegularExpression (
+            QStringLiteral ("Reading %1 failed:\n  ERROR: SolidWorks reader: cannot read %1: its compound-file container is damaged "
+                            "\\(CFBF file corrupted: %2\\)\n")
+                .arg (QLatin1String (aCase.myName), QLatin1String (aCase.myPlace)))))
+            << Text (aDamaged);
+    }
 }
 
 // A value the reader cannot take is told as a sentence, never as the

@@ -122,6 +122,33 @@ inline QString ReadText (const QString& thePath)
     return aFile.open (QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8 (aFile.readAll()) : QString();
 }
 
+//! One conversion by the test tree's converter and the text it logged.
+struct LoggedRun
+{
+    Result  myResult;
+    QString myLog;
+};
+
+//! Converts theInput to theOutput in theDir with the log written to a file
+//! there, under a decompression budget of theLimitMB MiB for each file
+//! (the default budget when 0).
+inline LoggedRun ConvertWithDecompressionLimit (const User& theUser, const QString& theDir, const QString& theInput,
+                                                const QString& theOutput, int theLimitMB)
+{
+    const QString       aLog  = theDir + QStringLiteral ("/velto.log");
+    QProcessEnvironment anEnv = theUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
+    if (theLimitMB > 0) {
+        anEnv.insert (QStringLiteral ("VELTO_DECOMPRESSION_LIMIT_MB"), QString::number (theLimitMB));
+    }
+    QFile::remove (aLog);
+    LoggedRun aRun;
+    aRun.myResult = Run (AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                         { QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), theOutput }, anEnv, theDir);
+    aRun.myLog    = ReadText (aLog);
+    return aRun;
+}
+
 //! A program tree of its own: bin/ holding copies of the named programs of
 //! the test tree, lib/ the build's libraries, plugins/ the named plug-ins.
 class AppTree

@@ -73,7 +73,9 @@ Base_CFBFReader::BytesType Base_CFBFReader::GetEntry (const PathType& thePath) c
     uint64_t aSize;
     std::memcpy (&aSize, &anIt->second->size, 8);
     if (aSize > myMapping->size()) {
-        throw CFB::FileCorrupted(); // never allocate from an unchecked size
+        // Never allocate from an unchecked size.
+        throw CFB::FileCorrupted ("the stream \"" + CFB::CompoundFileReader::QuotedName (anIt->second) + "\" declares " + std::to_string (aSize)
+                                  + " bytes, more than the file's " + std::to_string (myMapping->size()));
     }
     aBytes.resize (static_cast<size_t> (aSize));
     myReader->ReadStream (anIt->second, aBytes.data(), aBytes.size());

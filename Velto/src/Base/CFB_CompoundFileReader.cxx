@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <unordered_set>
 
 namespace CFB {
@@ -14,6 +15,25 @@ const uint32_t      THE_END_OF_CHAIN = 0xFFFFFFFE;
 const uint32_t      THE_BROKEN       = 0xFFFFFFFB; //!< our mark for an unreadable FAT entry
 const int           THE_HEADER_DIFAT = 109;
 const int           THE_MAX_PATH_LEVEL = 32;       //!< deeper directory texts are not extended
+
+//! A sector id as a reason gives it: the special ids by their meaning.
+std::string Id (uint32_t theId)
+{
+    switch (theId) {
+        case THE_END_OF_CHAIN: return "\"end of chain\"";
+        case 0xFFFFFFFF:       return "\"free\"";
+        case 0xFFFFFFFD:       return "\"FAT sector\"";
+        case 0xFFFFFFFC:       return "\"DIFAT sector\"";
+        case THE_BROKEN:       return "unknown (its FAT sector is missing)";
+        default:               return std::to_string (theId);
+    }
+}
+
+std::string SizeFault (const std::string& theName, size_t theEntryOffset, uint64_t theSize, size_t theLength)
+{
+    return "the stream \"" + theName + "\" (directory entry at byte " + std::to_string (theEntryOffset) + ") declares "
+         + std::to_string (theSize) + " bytes, more than the file's " + std::to_string (theLength);
+}
 
 } // namespace CompoundFileReaderTools
 
@@ -36,7 +56,8 @@ CompoundFileReader::CompoundFileReader (const void* theBuffer, size_t theLength)
     std::memcpy (&aMajor, myBuffer + 26, 2);
     mySectorSize = aMajor == 3 ? 512 : 4096;
     if (myLength < 3 * mySectorSize) {
-        throw FileCorrupted();
+        throw FileCorrupted ("the file holds " + std::to_string (myLength) + " bytes, fewer than the header, a FAT sector and a directory sector of "
+                             + std::to_string (mySectorSize) + " bytes each need");
     }
     // Sectors that begin inside the file; a short last sector is allowed,
     // every copy checks its end.
@@ -45,7 +66,8 @@ CompoundFileReader::CompoundFileReader (const void* theBuffer, size_t theLength)
 
     const uint32_t aFirstDir = readU32 (48);
     if (!isRegular (aFirstDir) || sectorOffset (aFirstDir) + sizeof (COMPOUND_FILE_ENTRY) > myLength) {
-        throw FileCorrupted();
+        throw FileCorrupted ("the header's first directory sector (at byte 48) is " + CompoundFileReaderTools::Id (aFirstDir)
+                             + ": expected one of the file's " + std::to_string (myNbSectors) + " sectors");
     }
     myMiniStreamCutoff = readU32 (56);
 
@@ -61,7 +83,8 @@ CompoundFileReader::CompoundFileReader (const void* theBuffer, size_t theLength)
 uint32_t CompoundFileReader::readU32 (size_t theOffset) const
 {
     if (theOffset > myLength || myLength - theOffset < 4) {
-        throw FileCorrupted();
+        throw FileCorrupted ("a 4-byte value at byte " + std::to_string (theOffset) + " lies past the end of the file ("
+                             + std::to_string (myLength) + " bytes)");
     }
     uint32_t aValue;
     std::memcpy (&aValue, myBuffer + theOffset, 4);
@@ -71,7 +94,8 @@ uint32_t CompoundFileReader::readU32 (size_t theOffset) const
 void CompoundFileReader::copyBytes (size_t theOffset, char* theTarget, size_t theCount) const
 {
     if (theOffset > myLength || myLength - theOffset < theCount) {
-        throw FileCorrupted();
+        throw FileCorrupted (std::to_string (theCount) + " bytes at byte " + std::to_string (theOffset) + " run past the end of the file ("
+                             + std::to_string (myLength) + " bytes)");
     }
     std::memcpy (theTarget, myBuffer + theOffset, theCount);
 }
@@ -148,18 +172,32 @@ CompoundFileReader::Chain CompoundFileReader::followChain (uint32_t theStart) co
 const COMPOUND_FILE_ENTRY* CompoundFileReader::GetEntry (size_t theId) const
 {
     if (theId >= myLength / sizeof (COMPOUND_FILE_ENTRY)) {
-        throw std::invalid_argument ("directory entry id out of range");
+        throw FileCorrupted ("directory entry " + std::to_string (theId) + " is named, but a file of " + std::to_string (myLength)
+                             + " bytes holds at most " + std::to_string (myLength / sizeof (COMPOUND_FILE_ENTRY)) + " entries");
     }
     const size_t aByte  = theId * sizeof (COMPOUND_FILE_ENTRY);
     const size_t anIdx  = aByte / mySectorSize;
     if (anIdx >= myDirectory.mySectors.size()) {
-        throw FileCorrupted();
+        throw FileCorrupted ("directory entry " + std::to_string (theId) + " would lie in directory sector " + std::to_string (anIdx)
+                             + ", but the directory's sector chain "
+                             + (myDirectory.myIsBroken ? "breaks after " : "ends after ") + std::to_string (myDirectory.mySectors.size())
+                             + " sector(s)");
     }
     const size_t anOffs = sectorOffset (myDirectory.mySectors[anIdx]) + aByte % mySectorSize;
     if (anOffs + sizeof (COMPOUND_FILE_ENTRY) > myLength) {
-        throw FileCorrupted();
+        throw FileCorrupted ("directory entry " + std::to_string (theId) + " at byte " + std::to_string (anOffs)
+                             + " runs past the end of the file (" + std::to_string (myLength) + " bytes)");
     }
     return reinterpret_cast<const COMPOUND_FILE_ENTRY*> (myBuffer + anOffs);
+}
+
+std::string CompoundFileReader::QuotedName (const COMPOUND_FILE_ENTRY* theEntry)
+{
+    std::string aName;
+    for (char16_t aUnit : EntryName (theEntry)) {
+        aName.push_back (aUnit >= 0x20 && aUnit < 0x7F ? static_cast<char> (aUnit) : '?');
+    }
+    return aName;
 }
 
 std::u16string CompoundFileReader::EntryName (const COMPOUND_FILE_ENTRY* theEntry)
@@ -202,7 +240,8 @@ void CompoundFileReader::EnumNodes (const COMPOUND_FILE_ENTRY* theEntry, int the
             continue;
         }
         if (!aVisited.insert (anItem.myEntry).second) {
-            throw FileCorrupted(); // a link back to an entry already visited
+            throw FileCorrupted ("the directory entry at byte " + std::to_string (entryOffset (anItem.myEntry)) + " (\""
+                                 + QuotedName (anItem.myEntry) + "\") is linked to again: expected a tree, found a loop");
         }
         theFunction (anItem.myEntry, anItem.myDir, anItem.myLevel + 1);
 
@@ -232,7 +271,8 @@ void CompoundFileReader::ReadStream (const COMPOUND_FILE_ENTRY* theEntry, std::v
     uint64_t aSize;
     std::memcpy (&aSize, &theEntry->size, 8);
     if (aSize > myLength) {
-        throw FileCorrupted(); // never allocate from an unchecked size
+        // Never allocate from an unchecked size.
+        throw FileCorrupted (CompoundFileReaderTools::SizeFault (QuotedName (theEntry), entryOffset (theEntry), aSize, myLength));
     }
     theBytes.resize (static_cast<size_t> (aSize));
     ReadStream (theEntry, theBytes.data(), theBytes.size());
@@ -244,8 +284,9 @@ void CompoundFileReader::ReadStream (const COMPOUND_FILE_ENTRY* theEntry, char* 
     uint32_t aStart;
     std::memcpy (&aStreamSize, &theEntry->size, 8);
     std::memcpy (&aStart, &theEntry->startSectorLocation, 4);
+    const std::string aName = QuotedName (theEntry);
     if (aStreamSize > myLength || theSize > aStreamSize) {
-        throw FileCorrupted();
+        throw FileCorrupted (CompoundFileReaderTools::SizeFault (aName, entryOffset (theEntry), aStreamSize, myLength));
     }
     size_t aRemaining = theSize;
     size_t aPos       = 0;
@@ -258,9 +299,15 @@ void CompoundFileReader::ReadStream (const COMPOUND_FILE_ENTRY* theEntry, char* 
         while (aRemaining > 0) {
             const uint64_t anOffs = static_cast<uint64_t> (aMini) * myMiniSectorSize;
             const uint64_t anIdx  = anOffs / mySectorSize;
-            if (aMini >= CompoundFileReaderTools::THE_MAX_REGULAR || anIdx >= myMiniStream.mySectors.size()
-                || !aSeen.insert (aMini).second) {
-                throw FileCorrupted();
+            if (aMini >= CompoundFileReaderTools::THE_MAX_REGULAR || anIdx >= myMiniStream.mySectors.size()) {
+                throw FileCorrupted ("the stream \"" + aName + "\" goes on to mini sector " + CompoundFileReaderTools::Id (aMini) + " after "
+                                     + std::to_string (aPos) + " of its " + std::to_string (theSize)
+                                     + " bytes: expected one of the mini stream's " + std::to_string (myMiniStream.mySectors.size() * (mySectorSize / myMiniSectorSize))
+                                     + " mini sectors");
+            }
+            if (!aSeen.insert (aMini).second) {
+                throw FileCorrupted ("the stream \"" + aName + "\" comes back to mini sector " + std::to_string (aMini) + " after "
+                                     + std::to_string (aPos) + " of its " + std::to_string (theSize) + " bytes: its chain loops");
             }
             const size_t aCount = std::min (aRemaining, myMiniSectorSize);
             copyBytes (sectorOffset (myMiniStream.mySectors[anIdx]) + anOffs % mySectorSize, theBuffer + aPos, aCount);
@@ -272,7 +319,8 @@ void CompoundFileReader::ReadStream (const COMPOUND_FILE_ENTRY* theEntry, char* 
             const uint64_t aFatByte = static_cast<uint64_t> (aMini) * 4;
             const uint64_t aFatIdx  = aFatByte / mySectorSize;
             if (aFatIdx >= myMiniFat.mySectors.size()) {
-                throw FileCorrupted();
+                throw FileCorrupted ("the stream \"" + aName + "\" needs the mini FAT entry of mini sector " + std::to_string (aMini)
+                                     + ", but the mini FAT holds " + std::to_string (myMiniFat.mySectors.size()) + " sector(s)");
             }
             aMini = readU32 (sectorOffset (myMiniFat.mySectors[aFatIdx]) + aFatByte % mySectorSize);
         }
@@ -282,8 +330,15 @@ void CompoundFileReader::ReadStream (const COMPOUND_FILE_ENTRY* theEntry, char* 
     aSeen.reserve (theSize / mySectorSize + 1);
     uint32_t aSector = aStart;
     while (aRemaining > 0) {
-        if (!isRegular (aSector) || !aSeen.insert (aSector).second) {
-            throw FileCorrupted(); // a special id while bytes remain, or a loop
+        if (!isRegular (aSector)) {
+            throw FileCorrupted ("the stream \"" + aName + "\" goes on to sector " + CompoundFileReaderTools::Id (aSector) + " after "
+                                 + std::to_string (aPos) + " of its " + std::to_string (theSize) + " bytes: expected one of the file's "
+                                 + std::to_string (myNbSectors) + " sectors");
+        }
+        if (!aSeen.insert (aSector).second) {
+            throw FileCorrupted ("the stream \"" + aName + "\" comes back to sector " + std::to_string (aSector) + " (at byte "
+                                 + std::to_string (sectorOffset (aSector)) + ") after " + std::to_string (aPos) + " of its "
+                                 + std::to_string (theSize) + " bytes: its chain loops");
         }
         const size_t aCount = std::min (aRemaining, mySectorSize);
         copyBytes (sectorOffset (aSector), theBuffer + aPos, aCount);

@@ -28,10 +28,12 @@ public:
     WrongFormat() : CFBException ("Wrong file format") {}
 };
 
+//! The text names the place (sector, byte offset or directory entry) and
+//! what was expected there.
 class VELTO_EXPORT FileCorrupted : public CFBException
 {
 public:
-    FileCorrupted() : CFBException ("File corrupted") {}
+    explicit FileCorrupted (const std::string& theWhere) : CFBException (theWhere.c_str()) {}
 };
 
 //! A directory entry, 128 bytes, read in place.
@@ -67,8 +69,8 @@ public:
 
     const COMPOUND_FILE_ENTRY* GetRootEntry() const { return GetEntry (0); }
 
-    //! Entry n of the directory; std::invalid_argument when n cannot lie in
-    //! the file, FileCorrupted when the directory chain breaks before it.
+    //! Entry n of the directory; FileCorrupted when n cannot lie in the file
+    //! or the directory chain breaks before it.
     const COMPOUND_FILE_ENTRY* GetEntry (size_t theId) const;
 
     //! Walks the tree below theEntry (the entry itself first, then its child
@@ -85,6 +87,9 @@ public:
     //! Name of an entry, up to its terminator and at most 32 units.
     static std::u16string EntryName (const COMPOUND_FILE_ENTRY* theEntry);
 
+    //! The entry's name as a reason quotes it: ASCII, other units as "?".
+    static std::string QuotedName (const COMPOUND_FILE_ENTRY* theEntry);
+
     size_t   SectorSize() const { return mySectorSize; }
     uint32_t MiniStreamCutoff() const { return myMiniStreamCutoff; }
 
@@ -98,6 +103,11 @@ private:
     };
 
     uint32_t readU32 (size_t theOffset) const;
+    //! The byte offset of an entry read in place.
+    size_t   entryOffset (const COMPOUND_FILE_ENTRY* theEntry) const
+    {
+        return static_cast<size_t> (reinterpret_cast<const unsigned char*> (theEntry) - myBuffer);
+    }
     size_t   sectorOffset (uint32_t theSector) const { return (static_cast<size_t> (theSector) + 1) * mySectorSize; }
     bool     isRegular (uint32_t theSector) const { return theSector < myNbSectors; }
     void     buildFat();

@@ -1,4 +1,5 @@
 #include <ModelData_XmlModelParser.hxx>
+#include <ModelData_XmlFaultLocator.hxx>
 
 #include <Algo_Transform.hxx>
 #include <Base_Helper.hxx>
@@ -279,6 +280,12 @@ bool CheckDocument (std::istream& theStream, int theLimit, std::string& theReaso
     }
     theStream.clear();
     theStream.seekg (aStart < 0 ? std::streampos (0) : aStart);
+    if (!isOk && aNesting.Depth() > 0 && !theStream.fail()) {
+        // A broken tag or quote is told by its place, a cut file by the
+        // tag it ends in, if any.
+        const std::string aPlace = ModelData_XmlFaultLocator::Locate (theStream);
+        theReason += aPlace.empty() ? std::string() : " (at " + aPlace + ")";
+    }
     return isOk && !theStream.fail();
 }
 
@@ -403,11 +410,18 @@ bool ModelData_XmlModelParser::ParseHeader (int& theVersion, ModelData_FileModel
         return false;
     }
     {
+        const std::streampos aStart = myStream->tellg();
         LDOMParser aParser;
         if (aParser.parse (*myStream, Standard_False, Standard_False)) {
             TCollection_AsciiString anError;
             aParser.GetError (anError);
-            VELTO_LOG_ERROR ("The native XML file does not parse: " << anError.ToCString());
+            // The parser says what it met but not where: the markup is
+            // scanned again for the place.
+            myStream->clear();
+            myStream->seekg (aStart < 0 ? std::streampos (0) : aStart);
+            const std::string aPlace = myStream->fail() ? std::string() : ModelData_XmlFaultLocator::Locate (*myStream);
+            VELTO_LOG_ERROR ("The native XML file does not parse: " << anError.ToCString() << (aPlace.empty() ? "" : " (at ") << aPlace
+                                                                     << (aPlace.empty() ? "" : ")"));
             return false;
         }
         myDocument = aParser.getDocument();

@@ -64,6 +64,18 @@ inline std::string OpenError (const std::string& theName, const std::string& the
     return "";
 }
 
+//! The text of the damage reading the stream at thePath meets; empty when
+//! it is read.
+inline std::string EntryError (const velto::internal::Base_CFBFReader& theReader, const velto::internal::Base_CFBFReader::PathType& thePath)
+{
+    try {
+        theReader.GetEntry (thePath);
+    } catch (const CFB::FileCorrupted& anEx) {
+        return anEx.what();
+    }
+    return "";
+}
+
 //! Offset of the 128-byte directory entry whose name is theName.
 inline size_t FindEntry (const std::string& theFile, const std::string& theName)
 {
@@ -171,7 +183,11 @@ TEST_F (Base_CFBFReaderGsfTest, CorruptContainers)
         std::string aBad = myFile;
         Base_CfbBuilder::PutU32 (aBad, (aFirstFat + 1) * 512 + aStart * 4, aStart);
         auto aReader = velto::internal::Base_CFBFReader::Create (Base_CFBFReaderTestTools::U (Base_CFBFReaderTestTools::Save ("loop.ole", aBad)));
-        EXPECT_THROW (aReader->GetEntry (P ("Storage1/inner1")), CFB::FileCorrupted);
+        EXPECT_EQ (Base_CFBFReaderTestTools::EntryError (*aReader, P ("Storage1/inner1")).rfind (
+                       "the stream \"inner1\" comes back to sector " + std::to_string (aStart) + " (at byte "
+                           + std::to_string ((aStart + 1) * 512) + ") after 512 of its ",
+                       0),
+                   0u);
         EXPECT_EQ (Base_CFBFReaderTestTools::Str (aReader->GetEntry (P ("top"))), myTop); // others still read
     }
     {
@@ -179,14 +195,17 @@ TEST_F (Base_CFBFReaderGsfTest, CorruptContainers)
         std::string aBad = myFile;
         Base_CfbBuilder::PutU64 (aBad, anInner + 120, 0x0000FFFFFFFFFFFFULL);
         auto aReader = velto::internal::Base_CFBFReader::Create (Base_CFBFReaderTestTools::U (Base_CFBFReaderTestTools::Save ("size.ole", aBad)));
-        EXPECT_THROW (aReader->GetEntry (P ("Storage1/inner1")), CFB::FileCorrupted);
+        EXPECT_EQ (Base_CFBFReaderTestTools::EntryError (*aReader, P ("Storage1/inner1")),
+                   "the stream \"inner1\" declares 281474976710655 bytes, more than the file's " + std::to_string (aBad.size()));
     }
     {
         // A chain that ends before the stream's bytes do.
         std::string aBad = myFile;
         Base_CfbBuilder::PutU32 (aBad, (aFirstFat + 1) * 512 + aStart * 4, 0xFFFFFFFE);
         auto aReader = velto::internal::Base_CFBFReader::Create (Base_CFBFReaderTestTools::U (Base_CFBFReaderTestTools::Save ("short.ole", aBad)));
-        EXPECT_THROW (aReader->GetEntry (P ("Storage1/inner1")), CFB::FileCorrupted);
+        const std::string anError = Base_CFBFReaderTestTools::EntryError (*aReader, P ("Storage1/inner1"));
+        EXPECT_EQ (anError.rfind ("the stream \"inner1\" goes on to sector \"end of chain\" after 512 of its ", 0), 0u) << anError;
+        EXPECT_NE (anError.find (" bytes: expected one of the file's "), std::string::npos) << anError;
     }
     {
         // A directory link back to an entry already visited.
@@ -194,25 +213,33 @@ TEST_F (Base_CFBFReaderGsfTest, CorruptContainers)
         const uint32_t aChild = Base_CFBFReaderTestTools::GetU32 (aBad, Base_CFBFReaderTestTools::FindEntry (aBad, "Root Entry") + 76);
         Base_CfbBuilder::PutU32 (aBad, aTop + 68, aChild);
         Base_CfbBuilder::PutU32 (aBad, aTop + 72, aChild);
-        EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("dirloop.ole", aBad), "CFBF file corrupted: File corrupted");
+        EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("dirloop.ole", aBad),
+                   "CFBF file corrupted: the directory entry at byte " + std::to_string (Base_CFBFReaderTestTools::FindEntry (aBad, "big"))
+                       + " (\"big\") is linked to again: expected a tree, found a loop");
     }
     {
         // A sibling id that cannot lie in the file.
         std::string aBad = myFile;
         Base_CfbBuilder::PutU32 (aBad, aTop + 72, 0x7FFFFFF0);
-        EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("farid.ole", aBad).rfind ("Unknown CFBF reading error: ", 0), 0u);
+        EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("farid.ole", aBad),
+                   "CFBF file corrupted: directory entry 2147483632 is named, but a file of " + std::to_string (aBad.size())
+                       + " bytes holds at most " + std::to_string (aBad.size() / 128) + " entries");
     }
     {
         std::string aBad = myFile;
         aBad[0]          = 'X';
         EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("sig.ole", aBad), "File is not CFBF: Wrong file format");
         EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("tiny.ole", myFile.substr (0, 300)), "File is not CFBF: Wrong file format");
-        EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("1024.ole", myFile.substr (0, 1024)), "CFBF file corrupted: File corrupted");
+        EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("1024.ole", myFile.substr (0, 1024)),
+                   "CFBF file corrupted: the file holds 1024 bytes, fewer than the header, a FAT sector and a directory sector of 512 bytes "
+                   "each need");
     }
     {
         std::string aBad = myFile;
         Base_CfbBuilder::PutU32 (aBad, 48, 0xFFFFFFF0);
-        EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("dirstart.ole", aBad), "CFBF file corrupted: File corrupted");
+        EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("dirstart.ole", aBad),
+                   "CFBF file corrupted: the header's first directory sector (at byte 48) is 4294967280: expected one of the file's "
+                       + std::to_string ((aBad.size() - 1) / 512) + " sectors");
     }
     {
         // The mini stream: a chain of mini sectors that loops, a start past
@@ -222,17 +249,21 @@ TEST_F (Base_CFBFReaderGsfTest, CorruptContainers)
         const uint32_t aMiniStart   = Base_CFBFReaderTestTools::GetU32 (myFile, aMiniEntry + 116);
         const uint32_t aMiniFatStart = Base_CFBFReaderTestTools::GetU32 (myFile, 60);
         ASSERT_LT (aMiniStart, 128u);
-        struct Case { const char* myName; size_t myOffset; uint32_t myValue; };
+        struct Case { const char* myName; size_t myOffset; uint32_t myValue; std::string myError; };
+        const std::string aMini = "the stream \"mini\" ";
         const Case THE_CASES[] = {
-            { "miniloop.ole", (aMiniFatStart + 1) * 512 + aMiniStart * 4, aMiniStart },
-            { "minipast.ole", aMiniEntry + 116, 0x00FFFFF0 },
-            { "minifat.ole", 60, 0xFFFFFFFE },
+            { "miniloop.ole", (aMiniFatStart + 1) * 512 + aMiniStart * 4, aMiniStart,
+              aMini + "comes back to mini sector " + std::to_string (aMiniStart) + " after 64 of its " },
+            { "minipast.ole", aMiniEntry + 116, 0x00FFFFF0, aMini + "goes on to mini sector 16777200 after 0 of its " },
+            { "minifat.ole", 60, 0xFFFFFFFE, aMini + "needs the mini FAT entry of mini sector " + std::to_string (aMiniStart)
+                                                 + ", but the mini FAT holds 0 sector(s)" },
         };
         for (const Case& c : THE_CASES) {
             std::string aBad = myFile;
             Base_CfbBuilder::PutU32 (aBad, c.myOffset, c.myValue);
             auto aReader = velto::internal::Base_CFBFReader::Create (Base_CFBFReaderTestTools::U (Base_CFBFReaderTestTools::Save (c.myName, aBad)));
-            EXPECT_THROW (aReader->GetEntry (P ("mini")), CFB::FileCorrupted) << c.myName;
+            const std::string anError = Base_CFBFReaderTestTools::EntryError (*aReader, P ("mini"));
+            EXPECT_EQ (anError.rfind (c.myError, 0), 0u) << c.myName << ": " << anError;
             EXPECT_EQ (Base_CFBFReaderTestTools::Str (aReader->GetEntry (P ("big"))), myBig) << c.myName;
         }
     }
@@ -278,7 +309,8 @@ TEST (Base_CFBFReaderTest, BuiltContainers)
 
     // A version 4 file shorter than three 4096-byte sectors is corrupted.
     EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("v4short.ole", Base_CfbBuilder::Build ({}, 4).substr (0, 12000)),
-               "CFBF file corrupted: File corrupted");
+               "CFBF file corrupted: the file holds 12000 bytes, fewer than the header, a FAT sector and a directory sector of 4096 bytes "
+               "each need");
 }
 
 TEST (Base_CFBFReaderTest, OpenFailures)

@@ -61,6 +61,8 @@
 #include <boost/uuid/uuid_generators.hpp>
 
 #include <VeltoLogCapture.hxx>
+
+#include <algorithm>
 #include <VeltoTest.hxx>
 
 #include <filesystem>
@@ -607,6 +609,41 @@ TEST (ModelData_XmlModelTest, BrokenFilesAreRefused)
         ASSERT_EQ (aRoots.size(), 1u) << aCase;
         EXPECT_EQ (aRoots[0].Name(), Base_UTF16String ("before")) << aCase;
         ++aCase;
+    }
+}
+
+// Markup broken other than by a cut, which the XML parser (or the check
+// before it, for a quote left open) refuses without saying where: the line
+// and byte of the fault are told, with what was expected there.
+TEST (ModelData_XmlModelTest, BrokenMarkupIsPlaced)
+{
+    const std::string aHead = "<?xml version=\"1.0\"?>\n<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>\n";
+    //! "line L, byte B" of the first theText in theDocument (bytes from 0).
+    const auto aPlace = [] (const std::string& theDocument, const std::string& theText) {
+        const size_t aByte = theDocument.find (theText);
+        return "line " + std::to_string (1 + std::count (theDocument.begin(), theDocument.begin() + aByte, '\n')) + ", byte "
+             + std::to_string (aByte);
+    };
+    const std::string anOpenTag   = aHead + "<part name=\"a\"\n<child/></part></velto>\n";
+    const std::string aMismatched = aHead + "<part>\n<child>\n</part></child></velto>\n";
+    const std::string anUnquoted  = aHead + "<part name=a/></velto>\n";
+    const std::string anOpenQuote = aHead + "<part name=\"a/>\n<child/></velto>\n";
+    const struct { const std::string& myText; std::string myReason; } aCases[] = {
+        { anOpenTag, aPlace (anOpenTag, "<child") + ": a \"<\" inside the tag <part opened at " + aPlace (anOpenTag, "<part")
+                         + ": expected its \">\"" },
+        { aMismatched, aPlace (aMismatched, "</part>") + ": the end tag </part> stands where </child> is expected (the element opened at "
+                           + aPlace (aMismatched, "<child>") + ")" },
+        { anUnquoted, aPlace (anUnquoted, "a/>") + ": an attribute value of the tag <part opened at " + aPlace (anUnquoted, "<part")
+                          + " is not in quotes" },
+        { anOpenQuote, aPlace (anOpenQuote, "<child") + ": a \"<\" inside an attribute value of the tag <part opened at "
+                           + aPlace (anOpenQuote, "<part") + " (a quote is missing)" },
+    };
+    for (const auto& aCase : aCases) {
+        VeltoTest::LogCapture aLog;
+        ModelData_Model       aModel;
+        EXPECT_FALSE (OpenText (aCase.myText, aModel));
+        EXPECT_EQ (aLog.Count ("The native XML file does not parse: ") + aLog.Count ("element(s) still open"), 1u) << aLog.All();
+        EXPECT_EQ (aLog.Count (" (at " + aCase.myReason + ")"), 1u) << aCase.myReason << "\n" << aLog.All();
     }
 }
 

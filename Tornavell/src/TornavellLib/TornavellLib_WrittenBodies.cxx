@@ -1,0 +1,186 @@
+#include <TornavellLib_WrittenBodies.hxx>
+
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyRepresentationImpl.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelData_SceneGraphElementUniqueVisitor.hxx>
+
+#include <BRep_Tool.hxx>
+#include <Geom_Surface.hxx>
+#include <Poly_Triangulation.hxx>
+#include <Precision.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <functional>
+
+namespace velto {
+
+namespace {
+
+//! Calls the function with the B-rep and the mesh representation of every
+//! part, each part once; null implementations are skipped.
+class TornavellLib_WrittenBodies_Visitor : public ModelData_Model::VoidElementVisitor
+{
+public:
+    typedef std::function<void (internal::ModelData_BRepRepresentationImpl*)> BRepFunction;
+    typedef std::function<void (internal::ModelData_PolyRepresentationImpl*)> PolyFunction;
+
+    TornavellLib_WrittenBodies_Visitor (const BRepFunction& theBRep, const PolyFunction& thePoly)
+        : myBRep (theBRep), myPoly (thePoly) {}
+
+    void operator() (const ModelData_Part& thePart) override
+    {
+        Reps aReps (*this);
+        thePart.Accept (aReps);
+    }
+
+private:
+    struct Reps : public ModelData_Part::RepresentationVisitor
+    {
+        explicit Reps (TornavellLib_WrittenBodies_Visitor& theOwner) : myOwner (theOwner) {}
+        void operator() (const ModelData_BRepRepresentation& theRep) override
+        {
+            if (auto* anImpl = const_cast<internal::ModelData_BRepRepresentationImpl*> (theRep.Impl())) {
+                myOwner.myBRep (anImpl);
+            }
+        }
+        void operator() (const ModelData_PolyRepresentation& theRep) override
+        {
+            if (internal::ModelData_PolyRepresentationImpl* anImpl = theRep.Impl()) {
+                if (myOwner.myPoly) {
+                    myOwner.myPoly (anImpl);
+                }
+            }
+        }
+        TornavellLib_WrittenBodies_Visitor& myOwner;
+    };
+
+    BRepFunction myBRep;
+    PolyFunction myPoly;
+};
+
+void TornavellLib_WrittenBodies_Visit (ModelData_Model& theModel, const TornavellLib_WrittenBodies_Visitor::BRepFunction& theBRep,
+                                       const TornavellLib_WrittenBodies_Visitor::PolyFunction& thePoly)
+{
+    TornavellLib_WrittenBodies_Visitor aVisitor (theBRep, thePoly);
+    ModelData_SceneGraphElementUniqueVisitor anOnce (aVisitor);
+    theModel.Accept (anOnce);
+}
+
+//! A face without wires stands for its surface's own bounds: writable only
+//! when the surface has them (a plane has none).
+bool TornavellLib_WrittenBodies_IsBoundedFace (const TopoDS_Face& theFace)
+{
+    TopLoc_Location aLocation;
+    if (!BRep_Tool::Triangulation (theFace, aLocation).IsNull()) {
+        return true;
+    }
+    if (TopoDS_Iterator (theFace).More()) {
+        return true;
+    }
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace, aLocation);
+    if (aSurface.IsNull()) {
+        return false;
+    }
+    double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+    aSurface->Bounds (aU1, aU2, aV1, aV2);
+    return !Precision::IsInfinite (aU1) && !Precision::IsInfinite (aU2) && !Precision::IsInfinite (aV1) && !Precision::IsInfinite (aV2);
+}
+
+//! True when the shape holds something a writer can write: a point, an
+//! edge with a curve, a mesh or a bounded face.
+bool TornavellLib_WrittenBodies_HasContent (const TopoDS_Shape& theShape)
+{
+    if (theShape.IsNull()) {
+        return false;
+    }
+    if (TopExp_Explorer (theShape, TopAbs_VERTEX).More()) {
+        return true;
+    }
+    for (TopExp_Explorer anEdges (theShape, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        double aFirst = 0., aLast = 0.;
+        if (!BRep_Tool::Curve (TopoDS::Edge (anEdges.Current()), aFirst, aLast).IsNull()) {
+            return true;
+        }
+    }
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        if (TornavellLib_WrittenBodies_IsBoundedFace (TopoDS::Face (aFaces.Current()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TornavellLib_WrittenBodies::TornavellLib_WrittenBodies (ModelData_Model& theModel)
+{
+    TornavellLib_WrittenBodies_Visit (
+        theModel,
+        [this] (internal::ModelData_BRepRepresentationImpl* theImpl) {
+            if (theImpl->HasProviders()) {
+                myPending.insert (theImpl);
+            }
+        },
+        nullptr);
+}
+
+void TornavellLib_WrittenBodies::Count (ModelData_Model& theModel)
+{
+    myNbBodies = 0;
+    myNbEmpty  = 0;
+    myHasMesh  = false;
+    TornavellLib_WrittenBodies_Visit (
+        theModel,
+        [this] (internal::ModelData_BRepRepresentationImpl* theImpl) {
+            // A conversion still pending was not asked for by the writer.
+            if (theImpl->HasProviders()) {
+                return;
+            }
+            if (!theImpl->HasShape()) {
+                if (myPending.count (theImpl) > 0) {
+                    ++myNbBodies;
+                    ++myNbEmpty;
+                }
+                return;
+            }
+            const ModelData_BodyList& aBodies = theImpl->Get();
+            for (size_t i = 0; i < aBodies.Size(); ++i) {
+                ++myNbBodies;
+                if (!TornavellLib_WrittenBodies_HasContent (static_cast<const TopoDS_Shape&> (aBodies.Element (i)))) {
+                    ++myNbEmpty;
+                }
+            }
+        },
+        [this] (internal::ModelData_PolyRepresentationImpl* theImpl) {
+            if (myHasMesh || theImpl->HasProviders() || !theImpl->HasNodes()) {
+                return;
+            }
+            const ModelData_PolyShapeList& aShapes = theImpl->Get (false);
+            for (size_t i = 0; i < aShapes.Size() && !myHasMesh; ++i) {
+                myHasMesh = !aShapes.Element (i).IsEmpty();
+            }
+        });
+}
+
+std::string TornavellLib_WrittenBodies::Text() const
+{
+    if (myNbEmpty == 0) {
+        return std::string();
+    }
+    if (myNbEmpty == myNbBodies) {
+        return myNbBodies == 1 ? std::string ("its one body could not be converted")
+                               : "none of its " + std::to_string (myNbBodies) + " bodies could be converted";
+    }
+    return std::to_string (myNbEmpty) + " of " + std::to_string (myNbBodies) + " bodies could not be converted and are left out";
+}
+
+} // namespace velto

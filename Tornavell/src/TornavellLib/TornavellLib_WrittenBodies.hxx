@@ -1,0 +1,52 @@
+#ifndef _TornavellLib_WrittenBodies_HeaderFile
+#define _TornavellLib_WrittenBodies_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <string>
+#include <unordered_set>
+
+namespace velto {
+
+class ModelData_Model;
+
+//! What the B-rep bodies of a model came to once a writer had them. Bodies
+//! are converted when a writer first asks for them, not at import: a body
+//! that fails then (a cut file's faces left without edges) still stands in
+//! the model, so neither the import's check nor the writer's own refusal of
+//! an empty model sees it. Taken before and after one export: the bodies
+//! counted are those the export converted or found converted.
+class VELTO_EXPORT TornavellLib_WrittenBodies
+{
+public:
+    //! Notes the B-reps whose conversion is still pending.
+    explicit TornavellLib_WrittenBodies (ModelData_Model& theModel);
+
+    //! Counts the converted bodies and those that hold nothing a writer can
+    //! write (no edge, point, mesh or bounded face); a B-rep whose pending
+    //! conversion gave no body counts as one such body. Meshes with
+    //! vertices are noted too: a model that has them was not written empty.
+    void Count (ModelData_Model& theModel);
+
+    size_t NbBodies() const { return myNbBodies; }
+    size_t NbEmpty() const { return myNbEmpty; }
+    bool   HasMesh() const { return myHasMesh; }
+
+    //! True when bodies were written and every one came out empty, with no
+    //! mesh beside them.
+    bool IsEmptyWrite() const { return myNbBodies > 0 && myNbEmpty == myNbBodies && !myHasMesh; }
+
+    //! "none of the 1 bodies could be converted", "2 of 5 bodies could not
+    //! be converted"; empty when every body was.
+    std::string Text() const;
+
+private:
+    std::unordered_set<const void*> myPending;
+    size_t                          myNbBodies = 0;
+    size_t                          myNbEmpty  = 0;
+    bool                            myHasMesh  = false;
+};
+
+} // namespace velto
+
+#endif
