@@ -593,9 +593,8 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
     if (theShape.IsNull()) {
         return false;
     }
-    // Nothing outside a shell, no face in two shells.
-    if (TopExp_Explorer (theShape, TopAbs_FACE, TopAbs_SHELL).More() || TopExp_Explorer (theShape, TopAbs_EDGE, TopAbs_FACE).More()
-        || TopExp_Explorer (theShape, TopAbs_VERTEX, TopAbs_EDGE).More()) {
+    // No edge outside a face, no face in two shells.
+    if (TopExp_Explorer (theShape, TopAbs_EDGE, TopAbs_FACE).More() || TopExp_Explorer (theShape, TopAbs_VERTEX, TopAbs_EDGE).More()) {
         return false;
     }
     TopTools_IndexedMapOfShape aFaces;
@@ -626,6 +625,13 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
     for (TopExp_Explorer aShells (theShape, TopAbs_SHELL, TopAbs_SOLID); aShells.More(); aShells.Next()) {
         double aVolume = 0.;
         if (!IFCGTopo_SoundLocal::IsSoundShell (aShells.Current(), false, thePrecision, anOrigin, aVolume)) {
+            return false;
+        }
+    }
+    // Faces outside shells (a face based surface model) are left by the
+    // healing as they are when each is sound by itself.
+    for (TopExp_Explorer aLoose (theShape, TopAbs_FACE, TopAbs_SHELL); aLoose.More(); aLoose.Next()) {
+        if (!IFCGTopo_SoundLocal::IsSoundFace (TopoDS::Face (aLoose.Current()), thePrecision)) {
             return false;
         }
     }

@@ -50,9 +50,10 @@ public:
     //! holes, inside it the other way, meeting neither it nor each other;
     //! no edge shorter than thePrecision; every edge used at most once in
     //! each direction, the faces of each shell connected through their
-    //! edges, every solid of one closed shell with a positive volume. Faces
-    //! outside shells, curves and faces whose test would cost more than
-    //! the healing answer false: the healing decides for those.
+    //! edges, every solid of one closed shell with a positive volume; faces
+    //! outside shells each sound by itself.
+    //! Edges outside faces, curves and faces whose test would cost more
+    //! than the healing answer false: the healing decides for those.
     static bool IsSoundPolyhedron (const TopoDS_Shape& theShape, double thePrecision);
 
     //! theShape, a solid of one shell holding pairs of faces bounded by the

@@ -438,6 +438,8 @@ TEST (IFCG_Topology, SoundPolyhedraAreToldFromTheRest)
         { "a face missing", aClosed, "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35))", 100, false },
         { "an open box", aClosed, anOpenBox, 50, true },
         { "two pieces in one shell", aClosed, "#50=IFCOPENSHELL((#31,#32))", 50, false },
+        // Faces of a face set stand alone, as the healing leaves them.
+        { "loose faces", aClosed, "#50=IFCCONNECTEDFACESET((#31,#32))", 50, true },
         // Its edges are used once: the closed shell is open.
         { "a hole in a closed shell", "", "", 100, false, "(0.2,0.2,0.)|(0.4,0.2,0.)|(0.4,0.4,0.)|.T." },
         { "an open box with a hole", aClosed, anOpenBox, 50, true, "(0.2,0.2,0.)|(0.4,0.2,0.)|(0.4,0.4,0.)|.T." },
@@ -490,6 +492,7 @@ TEST (IFCG_Topology, SoundPolyhedraAreToldFromTheRest)
     BRep_Builder().MakeShell (aShell);
     BRep_Builder().Add (aShell, aFace);
     EXPECT_FALSE (vi::IFCGTopo_Helper::IsSoundPolyhedron (aShell, 1e-5));
+    EXPECT_FALSE (vi::IFCGTopo_Helper::IsSoundPolyhedron (aFace, 1e-5));
     BRepBuilderAPI_MakePolygon aSquare (gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.), gp_Pnt (1., 1., 0.), gp_Pnt (0., 1., 0.), true);
     TopoDS_Shell aSquareShell;
     BRep_Builder().MakeShell (aSquareShell);
