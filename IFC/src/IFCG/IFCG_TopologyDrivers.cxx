@@ -6,6 +6,7 @@
 
 #include <IFCG_GeneratorContext.hxx>
 #include <IFCGGeom_Helper.hxx>
+#include <IFCGTopo_Helper.hxx>
 
 #include <Base_Binder.hxx>
 #include <Base_GeneratorV2.hxx>
@@ -72,6 +73,10 @@ namespace velto {
 namespace internal {
 
 namespace IFCG_TopologyDriversLocal {
+
+//! The distance from its plane up to which a face's corners still make it
+//! planar.
+const double THE_PLANE_GAP = 0.01;
 
 //! The shape converted from theEntity, null when it failed; theBinder is the
 //! entity's binder.
@@ -428,7 +433,7 @@ void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema
         aGenerator.AddFail (theEntity, "The face doesn't have an outer bound");
         return;
     }
-    BRepBuilderAPI_FindPlane aFinder (anOuter, 0.01);
+    BRepBuilderAPI_FindPlane aFinder (anOuter, IFCG_TopologyDriversLocal::THE_PLANE_GAP);
     if (!aFinder.Found()) {
         aGenerator.AddFail (theEntity, "Failed to convert face due to its bound being non-planar");
         return;
@@ -501,6 +506,9 @@ void IFCG_Driver<IFCSchema_IfcConnectedFaceSet>::Paste (const boost::intrusive_p
         }
         IFCG_TopologyDriversLocal::AddShared (aBuilder, aContainer, aFace, aBinder);
     }
+    // The faces are planar to the plane finder's gap: their edges take the
+    // gaps as tolerances, now that no other thread builds a face of the set.
+    IFCGTopo_Helper::SettlePlanarTolerances (aContainer, IFCG_TopologyDriversLocal::THE_PLANE_GAP);
     theResult = new TopoDS_HShape (aContainer);
 }
 

@@ -25,10 +25,12 @@
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <Precision.hxx>
 #include <gp_Pln.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <vector>
@@ -120,35 +122,58 @@ double SegmentToSegment (const gp_XY& theA, const gp_XY& theB, const gp_XY& theC
                      std::min (PointToSegment (theC, theA, theB), PointToSegment (theD, theA, theB)));
 }
 
-//! Whether edges i and j (not neighbours) of the closed polygon come
-//! within theGap of each other.
-bool AreEdgesNear (const std::vector<gp_XY>& thePolygon, size_t i, size_t j, double theGap)
+//! Closed polygons of a face in the parameters of its plane, one after
+//! another: the edge from point i runs to point Next (i) of the same ring.
+struct Rings
 {
-    const size_t aCount = thePolygon.size();
-    if (i == j || (i + 1) % aCount == j || (j + 1) % aCount == i) {
+    std::vector<gp_XY>  Points;
+    std::vector<size_t> RingOf;
+    std::vector<size_t> Starts = { 0 };
+    //! The first corner: far from the plane's origin the coordinates would
+    //! lose the digits that tell a gap.
+    gp_XYZ Origin;
+    bool   HasOrigin = false;
+
+    size_t Count() const { return Points.size(); }
+    size_t Next (size_t i) const { return i + 1 == Starts[RingOf[i] + 1] ? Starts[RingOf[i]] : i + 1; }
+    void   Add (const gp_XY& thePoint)
+    {
+        Points.push_back (thePoint);
+        RingOf.push_back (Starts.size() - 1);
+    }
+    void Close() { Starts.push_back (Points.size()); }
+};
+
+//! Whether edges i and j (not neighbours) of the rings come within theGap
+//! of each other.
+bool AreEdgesNear (const Rings& theRings, size_t i, size_t j, double theGap)
+{
+    if (i == j || theRings.Next (i) == j || theRings.Next (j) == i) {
         return false;
     }
-    return SegmentToSegment (thePolygon[i], thePolygon[(i + 1) % aCount], thePolygon[j], thePolygon[(j + 1) % aCount]) <= theGap;
+    const std::vector<gp_XY>& aPoints = theRings.Points;
+    return SegmentToSegment (aPoints[i], aPoints[theRings.Next (i)], aPoints[j], aPoints[theRings.Next (j)]) <= theGap;
 }
 
-//! Edges of a polygon up to which every pair is tested; above, only the
-//! pairs sharing a cell of a grid over the polygon's box.
+//! Edges of a face up to which every pair is tested; above, only the
+//! pairs sharing a cell of a grid over the face's box.
 const size_t THE_MAX_PAIRWISE = 64;
 
 //! Entries of edges in grid cells, per edge, beyond which the grid would
 //! cost more than the healing it spares (long edges across a fine grid).
 const size_t THE_MAX_CELLS_PER_EDGE = 64;
 
-//! Whether two edges of the polygon that are not neighbours come within
+//! Whether two edges of the rings that are not neighbours come within
 //! theGap of each other, false as well when the test would cost too much.
-bool HasNearEdges (const std::vector<gp_XY>& thePolygon, double theGap, bool& theIsTooCostly)
+bool HasNearEdges (const Rings& theRings, double theGap, bool& theIsTooCostly)
 {
-    const size_t aCount = thePolygon.size();
+    const std::vector<gp_XY>& aPoints = theRings.Points;
+    const size_t              aCount = theRings.Count();
     theIsTooCostly = false;
     if (aCount <= THE_MAX_PAIRWISE) {
         for (size_t i = 0; i < aCount; ++i) {
-            for (size_t j = i + 2; j < aCount; ++j) {
-                if (AreEdgesNear (thePolygon, i, j, theGap)) {
+            for (size_t j = i + 1; j < aCount; ++j) {
+                if (AreEdgesNear (theRings, i, j, theGap)) {
                     return true;
                 }
             }
@@ -156,8 +181,8 @@ bool HasNearEdges (const std::vector<gp_XY>& thePolygon, double theGap, bool& th
         return false;
     }
     // About one edge per cell: each edge is tested against those near it.
-    gp_XY aMin = thePolygon.front(), aMax = thePolygon.front();
-    for (const gp_XY& aPoint : thePolygon) {
+    gp_XY aMin = aPoints.front(), aMax = aPoints.front();
+    for (const gp_XY& aPoint : aPoints) {
         aMin.SetCoord (std::min (aMin.X(), aPoint.X()), std::min (aMin.Y(), aPoint.Y()));
         aMax.SetCoord (std::max (aMax.X(), aPoint.X()), std::max (aMax.Y(), aPoint.Y()));
     }
@@ -171,8 +196,8 @@ bool HasNearEdges (const std::vector<gp_XY>& thePolygon, double theGap, bool& th
     std::vector<std::vector<size_t>> aCells (aColumns * aRows);
     size_t anEntries = 0;
     for (size_t i = 0; i < aCount; ++i) {
-        const gp_XY& a = thePolygon[i];
-        const gp_XY& b = thePolygon[(i + 1) % aCount];
+        const gp_XY& a = aPoints[i];
+        const gp_XY& b = aPoints[theRings.Next (i)];
         const auto   aCell = [&] (double theValue, double theOrigin, size_t theLimit) {
             const double aIndex = std::floor ((theValue - theOrigin) / aSide);
             return static_cast<size_t> (std::max (0., std::min (static_cast<double> (theLimit - 1), aIndex)));
@@ -195,7 +220,7 @@ bool HasNearEdges (const std::vector<gp_XY>& thePolygon, double theGap, bool& th
     for (const std::vector<size_t>& aCellEdges : aCells) {
         for (size_t k = 0; k < aCellEdges.size(); ++k) {
             for (size_t l = k + 1; l < aCellEdges.size(); ++l) {
-                if (AreEdgesNear (thePolygon, aCellEdges[k], aCellEdges[l], theGap)) {
+                if (AreEdgesNear (theRings, aCellEdges[k], aCellEdges[l], theGap)) {
                     return true;
                 }
             }
@@ -204,60 +229,80 @@ bool HasNearEdges (const std::vector<gp_XY>& thePolygon, double theGap, bool& th
     return false;
 }
 
-//! Whether the closed polygon (in the parameters of its plane) turns about
-//! the plane's normal and neither crosses nor touches itself, nor folds
-//! back at a corner, within theGap.
-bool IsSimplePolygon (const std::vector<gp_XY>& thePolygon, double theGap)
+//! Whether thePoint lies inside ring theRing (the crossings of a ray
+//! towards +X); the caller knows it is not on the ring.
+bool IsInside (const Rings& theRings, size_t theRing, const gp_XY& thePoint)
 {
-    const size_t aCount = thePolygon.size();
-    double anArea = 0.;
-    for (size_t i = 0; i < aCount; ++i) {
-        anArea += thePolygon[i].Crossed (thePolygon[(i + 1) % aCount]);
+    bool isInside = false;
+    for (size_t i = theRings.Starts[theRing]; i < theRings.Starts[theRing + 1]; ++i) {
+        const gp_XY& a = theRings.Points[i];
+        const gp_XY& b = theRings.Points[theRings.Next (i)];
+        if ((a.Y() > thePoint.Y()) != (b.Y() > thePoint.Y())
+            && thePoint.X() < a.X() + (b.X() - a.X()) * (thePoint.Y() - a.Y()) / (b.Y() - a.Y())) {
+            isInside = !isInside;
+        }
     }
-    if (anArea <= theGap * theGap) {
-        return false;
-    }
-    for (size_t i = 0; i < aCount; ++i) {
-        const gp_XY& a = thePolygon[i];
-        const gp_XY& b = thePolygon[(i + 1) % aCount];
-        const gp_XY& c = thePolygon[(i + 2) % aCount];
-        // The next edge turning back along this one.
-        if (std::abs ((b - a).Crossed (c - b)) <= theGap * (c - b).Modulus() && (b - a).Dot (c - b) < 0.) {
+    return isInside;
+}
+
+//! Whether the rings bound one region of the plane: one turns about the
+//! plane's normal, the others, holes in it, the other way, each inside the
+//! first and outside the other holes; no ring crosses or touches itself or
+//! another, nor folds back at a corner, within theGap.
+bool IsSimpleRegion (const Rings& theRings, double theGap)
+{
+    const size_t aRingCount = theRings.Starts.size() - 1;
+    size_t       anOuter = aRingCount;
+    for (size_t r = 0; r < aRingCount; ++r) {
+        double anArea = 0.;
+        for (size_t i = theRings.Starts[r]; i < theRings.Starts[r + 1]; ++i) {
+            const gp_XY& a = theRings.Points[i];
+            const gp_XY& b = theRings.Points[theRings.Next (i)];
+            const gp_XY& c = theRings.Points[theRings.Next (theRings.Next (i))];
+            anArea += a.Crossed (b);
+            // The next edge turning back along this one.
+            if (std::abs ((b - a).Crossed (c - b)) <= theGap * (c - b).Modulus() && (b - a).Dot (c - b) < 0.) {
+                return false;
+            }
+        }
+        if (std::abs (anArea) <= theGap * theGap || (anArea > 0. && anOuter != aRingCount)) {
             return false;
+        }
+        if (anArea > 0.) {
+            anOuter = r;
         }
     }
     bool isTooCostly = false;
-    return !HasNearEdges (thePolygon, theGap, isTooCostly) && !isTooCostly;
+    if (anOuter == aRingCount || HasNearEdges (theRings, theGap, isTooCostly) || isTooCostly) {
+        return false;
+    }
+    // No two rings meet: one corner of a hole tells where all of it lies.
+    for (size_t r = 0; r < aRingCount; ++r) {
+        const gp_XY& aCorner = theRings.Points[theRings.Starts[r]];
+        if (r != anOuter && !IsInside (theRings, anOuter, aCorner)) {
+            return false;
+        }
+        for (size_t h = 0; h < aRingCount && r != anOuter; ++h) {
+            if (h != r && h != anOuter && IsInside (theRings, h, aCorner)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
-//! Whether the face lies on a plane with one closed simple wire of line
-//! edges, each within its tolerance of the plane and of its vertices and
-//! longer than thePrecision.
-bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision)
+//! Appends the wire's corners to theRings in the order its edges run (a
+//! reversed wire lists them from the last, a swept face in any order):
+//! false unless its edges are lines within their tolerance of the plane
+//! and of their vertices, longer than thePrecision, in one cycle.
+bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePrecision, Rings& theRings)
 {
-    TopLoc_Location                         aLocation;
-    const opencascade::handle<Geom_Plane>   aPlane = opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (theFace, aLocation));
-    if (aPlane.IsNull()) {
-        return false;
-    }
-    const gp_Pln aPln = aLocation.IsIdentity() ? aPlane->Pln() : aPlane->Pln().Transformed (aLocation.Transformation());
-    TopoDS_Iterator aWires (theFace);
-    if (!aWires.More() || aWires.Value().ShapeType() != TopAbs_WIRE) {
-        return false;
-    }
-    aWires.Next();
-    if (aWires.More()) {
-        return false;
-    }
-    // The edges as the parameters of the surface see them.
-    const TopoDS_Shape         aForward = theFace.Oriented (TopAbs_FORWARD);
     std::vector<gp_XY>         aPolygon;
     std::vector<TopoDS_Vertex> aFirsts, aLasts;
-    gp_Pnt                     anOrigin;
-    const gp_Dir&              anX = aPln.Position().XDirection();
-    const gp_Dir&              anY = aPln.Position().YDirection();
-    for (TopExp_Explorer anExp (aForward, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-        if (aPolygon.size() >= THE_MAX_WIRE) {
+    const gp_Dir&              anX = thePlane.Position().XDirection();
+    const gp_Dir&              anY = thePlane.Position().YDirection();
+    for (TopExp_Explorer anExp (theWire, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        if (theRings.Count() + aPolygon.size() >= THE_MAX_WIRE) {
             return false;
         }
         const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
@@ -280,33 +325,31 @@ bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision)
         const gp_Trsf& aPlacement = aCurveLocation.Transformation();
         if (BRep_Tool::Tolerance (aStart) < aTolerance || BRep_Tool::Tolerance (anEnd) < aTolerance
             || aStartPoint.Distance (anEndPoint) <= thePrecision
-            || aPln.Distance (aStartPoint) > aTolerance || aPln.Distance (anEndPoint) > aTolerance
+            || thePlane.Distance (aStartPoint) > aTolerance || thePlane.Distance (anEndPoint) > aTolerance
             || aCurve->Value (aFirstParameter).Transformed (aPlacement).Distance (aStartPoint) > aTolerance
             || aCurve->Value (aLastParameter).Transformed (aPlacement).Distance (anEndPoint) > aTolerance) {
             return false;
         }
         TopoDS_Vertex aFirst, aLast;
         TopExp::Vertices (anEdge, aFirst, aLast, true);
-        const gp_Pnt aPoint = BRep_Tool::Pnt (aFirst);
-        if (aPolygon.empty()) {
-            anOrigin = aPoint;
+        const gp_XYZ aPoint = BRep_Tool::Pnt (aFirst).XYZ();
+        if (!theRings.HasOrigin) {
+            theRings.Origin = aPoint;
+            theRings.HasOrigin = true;
         }
-        const gp_XYZ anOffset = aPoint.XYZ() - anOrigin.XYZ();
+        const gp_XYZ anOffset = aPoint - theRings.Origin;
         aPolygon.emplace_back (anOffset.Dot (anX.XYZ()), anOffset.Dot (anY.XYZ()));
         aFirsts.push_back (aFirst);
         aLasts.push_back (aLast);
     }
-    if (aPolygon.size() < 3) {
+    const size_t aCount = aFirsts.size();
+    if (aCount < 3) {
         return false;
     }
-    // The wire's edges in the order they run (a reversed wire lists them
-    // from the last, a swept face in any order): one cycle through all.
-    const size_t       aCount = aFirsts.size();
-    std::vector<gp_XY> aRun;
-    aRun.reserve (aCount);
-    size_t anEdge = 0;
+    size_t anEdge = 0, aRun = 0;
     do {
-        aRun.push_back (aPolygon[anEdge]);
+        theRings.Add (aPolygon[anEdge]);
+        ++aRun;
         // The neighbours in the list first: a wire lists its edges in
         // order, either way, so the search is rarely needed.
         size_t aNext = aCount;
@@ -320,12 +363,36 @@ bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision)
                 aNext = j;
             }
         }
-        if (aNext == aCount || aRun.size() > aCount) {
+        if (aNext == aCount || aRun > aCount) {
             return false;
         }
         anEdge = aNext;
     } while (anEdge != 0);
-    return aRun.size() == aCount && IsSimplePolygon (aRun, thePrecision);
+    theRings.Close();
+    return aRun == aCount;
+}
+
+//! Whether the face lies on a plane bounded by closed simple wires of line
+//! edges, each within its tolerance of the plane and of its vertices and
+//! longer than thePrecision: one outer wire and holes inside it.
+bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision)
+{
+    TopLoc_Location                         aLocation;
+    const opencascade::handle<Geom_Plane>   aPlane = opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (theFace, aLocation));
+    if (aPlane.IsNull()) {
+        return false;
+    }
+    const gp_Pln aPln = aLocation.IsIdentity() ? aPlane->Pln() : aPlane->Pln().Transformed (aLocation.Transformation());
+    // The wires as the parameters of the surface see them.
+    Rings aRings;
+    bool  hasWire = false;
+    for (TopoDS_Iterator anIt (theFace.Oriented (TopAbs_FORWARD)); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() != TopAbs_WIRE || !AddWire (anIt.Value(), aPln, thePrecision, aRings)) {
+            return false;
+        }
+        hasWire = true;
+    }
+    return hasWire && IsSimpleRegion (aRings, thePrecision);
 }
 
 //! Whether the shell's faces are sound, connected through their edges and
@@ -526,9 +593,8 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
     if (theShape.IsNull()) {
         return false;
     }
-    // Nothing outside a shell, no face in two shells.
-    if (TopExp_Explorer (theShape, TopAbs_FACE, TopAbs_SHELL).More() || TopExp_Explorer (theShape, TopAbs_EDGE, TopAbs_FACE).More()
-        || TopExp_Explorer (theShape, TopAbs_VERTEX, TopAbs_EDGE).More()) {
+    // No edge outside a face, no face in two shells.
+    if (TopExp_Explorer (theShape, TopAbs_EDGE, TopAbs_FACE).More() || TopExp_Explorer (theShape, TopAbs_VERTEX, TopAbs_EDGE).More()) {
         return false;
     }
     TopTools_IndexedMapOfShape aFaces;
@@ -562,7 +628,115 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
             return false;
         }
     }
+    // Faces outside shells (a face based surface model) are left by the
+    // healing as they are when each is sound by itself.
+    for (TopExp_Explorer aLoose (theShape, TopAbs_FACE, TopAbs_SHELL); aLoose.More(); aLoose.Next()) {
+        if (!IFCGTopo_SoundLocal::IsSoundFace (TopoDS::Face (aLoose.Current()), thePrecision)) {
+            return false;
+        }
+    }
     return true;
+}
+
+TopoDS_Shape IFCGTopo_Helper::PeelFacePairs (const TopoDS_Shape& theShape)
+{
+    if (theShape.IsNull() || theShape.ShapeType() != TopAbs_SOLID) {
+        return TopoDS_Shape();
+    }
+    TopoDS_Iterator aShells (theShape, false, false);
+    if (!aShells.More() || aShells.Value().ShapeType() != TopAbs_SHELL) {
+        return TopoDS_Shape();
+    }
+    const TopoDS_Shape aShell = aShells.Value();
+    aShells.Next();
+    if (aShells.More()) {
+        return TopoDS_Shape();
+    }
+    // Each face by the set of its edges.
+    std::vector<TopoDS_Shape>                    aFaces;
+    std::map<std::vector<const void*>, size_t>   aFaceOfEdges;
+    std::vector<bool>                            isPaired;
+    bool                                         hasPair = false;
+    for (TopoDS_Iterator anIt (aShell, false, false); anIt.More(); anIt.Next()) {
+        std::vector<const void*> anEdges;
+        for (TopExp_Explorer anExp (anIt.Value(), TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            anEdges.push_back (anExp.Current().TShape().get());
+        }
+        std::sort (anEdges.begin(), anEdges.end());
+        aFaces.push_back (anIt.Value());
+        isPaired.push_back (false);
+        const auto aFound = aFaceOfEdges.emplace (std::move (anEdges), aFaces.size() - 1);
+        if (!aFound.second && !isPaired[aFound.first->second]) {
+            isPaired[aFound.first->second] = isPaired.back() = true;
+            hasPair = true;
+        }
+    }
+    if (!hasPair) {
+        return TopoDS_Shape();
+    }
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aParts;
+    TopoDS_Shell    aRest;
+    TopoDS_Solid    aSolid;
+    aBuilder.MakeCompound (aParts);
+    aBuilder.MakeShell (aRest);
+    aBuilder.MakeSolid (aSolid);
+    for (size_t i = 0; i < aFaces.size(); ++i) {
+        if (!isPaired[i]) {
+            aBuilder.Add (aRest, aFaces[i]);
+        }
+    }
+    aRest.Closed (BRep_Tool::IsClosed (aRest));
+    aBuilder.Add (aSolid, aRest.Oriented (aShell.Orientation()));
+    aBuilder.Add (aParts, aSolid.Oriented (theShape.Orientation()));
+    for (size_t i = 0; i < aFaces.size(); ++i) {
+        if (isPaired[i]) {
+            TopoDS_Shell aFin;
+            aBuilder.MakeShell (aFin);
+            aBuilder.Add (aFin, aFaces[i].Oriented (TopAbs::Compose (aFaces[i].Orientation(), TopAbs::Compose (aShell.Orientation(), theShape.Orientation()))));
+            aBuilder.Add (aParts, aFin);
+        }
+    }
+    return aParts;
+}
+
+void IFCGTopo_Helper::SettlePlanarTolerances (const TopoDS_Shape& theShape, double theGap)
+{
+    BRep_Builder aBuilder;
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        TopLoc_Location                       aLocation;
+        const opencascade::handle<Geom_Plane> aPlane =
+            opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (TopoDS::Face (aFaces.Current()), aLocation));
+        if (aPlane.IsNull()) {
+            continue;
+        }
+        const gp_Pln aPln = aLocation.IsIdentity() ? aPlane->Pln() : aPlane->Pln().Transformed (aLocation.Transformation());
+        for (TopExp_Explorer anEdges (aFaces.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+            TopLoc_Location    aCurveLocation;
+            double             aFirst = 0., aLast = 0.;
+            const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aCurveLocation, aFirst, aLast);
+            TopoDS_Vertex aStart, anEnd;
+            TopExp::Vertices (anEdge, aStart, anEnd);
+            if (aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line) || aStart.IsNull() || anEnd.IsNull()) {
+                continue;
+            }
+            // Along a line the distance from a plane is largest at an end.
+            const double aGap = std::max (aPln.Distance (BRep_Tool::Pnt (aStart)), aPln.Distance (BRep_Tool::Pnt (anEnd)));
+            if (aGap <= BRep_Tool::Tolerance (anEdge) || aGap > theGap) {
+                continue;
+            }
+            // The kernel's checker measures the gap on its own projection of
+            // the line: a margin of its confusion distance for the rounding.
+            const double aTolerance = aGap + Precision::Confusion();
+            aBuilder.UpdateEdge (anEdge, aTolerance);
+            for (const TopoDS_Vertex& aVertex : { aStart, anEnd }) {
+                if (BRep_Tool::Tolerance (aVertex) < aTolerance) {
+                    aBuilder.UpdateVertex (aVertex, aTolerance);
+                }
+            }
+        }
+    }
 }
 
 } // namespace internal

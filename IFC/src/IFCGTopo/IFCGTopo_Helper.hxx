@@ -44,15 +44,32 @@ public:
     static bool BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult);
 
     //! Whether theShape is a polyhedron built sound, which the shared
-    //! healing would leave as it is: every face on a plane with one wire of
-    //! straight edges, closed, simple, turning about the face's normal and
-    //! within its edges' tolerance of the plane, no edge shorter than
-    //! thePrecision; every edge used at most once in each direction, the
-    //! faces of each shell connected through their edges, every solid of
-    //! one closed shell with a positive volume. Faces outside shells, inner
-    //! bounds, curves and wires of more than a few hundred edges answer
-    //! false: the healing decides for those.
+    //! healing would leave as it is: every face on a plane with wires of
+    //! straight edges, closed, simple, within their edges' tolerance of the
+    //! plane, one turning about the face's normal and the others, its
+    //! holes, inside it the other way, meeting neither it nor each other;
+    //! no edge shorter than thePrecision; every edge used at most once in
+    //! each direction, the faces of each shell connected through their
+    //! edges, every solid of one closed shell with a positive volume; faces
+    //! outside shells each sound by itself.
+    //! Edges outside faces, curves and faces whose test would cost more
+    //! than the healing answer false: the healing decides for those.
     static bool IsSoundPolyhedron (const TopoDS_Shape& theShape, double thePrecision);
+
+    //! theShape, a solid of one shell holding pairs of faces bounded by the
+    //! same edges (a fin of no thickness, each of its edges used by four
+    //! faces), as the healing parts it: a compound of the solid without the
+    //! pairs and of one shell per face of a pair, in the order of the
+    //! shell. Null when there is no such pair.
+    static TopoDS_Shape PeelFacePairs (const TopoDS_Shape& theShape);
+
+    //! Raises the tolerance of each straight edge of the planar faces of
+    //! theShape, and of its vertices, to the distance of its vertices from
+    //! the face's plane when that is at most theGap: a polygon whose corners
+    //! leave its plane by a rounding is then valid as it stands, as the
+    //! healing would leave it after widening the same tolerances. Writes to
+    //! the shapes: for a body no other thread is reading.
+    static void SettlePlanarTolerances (const TopoDS_Shape& theShape, double theGap);
 
     //! The cell edge of the shared vertex grid, and the distance below which
     //! two converted points share one vertex.

@@ -183,7 +183,14 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
         return;
     }
     if (theShape.ShapeType() != TopAbs_COMPOUND) {
-        theUnsound = theShape;
+        // A fin of two faces inside a sound solid: the parts the healing
+        // would make of it.
+        const TopoDS_Shape aPeeled = IFCGTopo_Helper::PeelFacePairs (theShape);
+        if (!aPeeled.IsNull() && IFCGTopo_Helper::IsSoundPolyhedron (aPeeled, thePrecision)) {
+            theSound = aPeeled;
+        } else {
+            theUnsound = theShape;
+        }
         return;
     }
     BRep_Builder    aBuilder;
@@ -286,6 +293,12 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
     TopoDS_Shape aSound, anUnsound;
     if (myParameters->myApplyShapeHealing) {
         IFCModelG_BRRP_SplitSound (aShape, thePrecision, aSound, anUnsound);
+        if (anUnsound.IsNull() && !aSound.IsNull() && !aSound.IsSame (aShape)) {
+            // The parts of a solid whose fins were parted stand for it.
+            aResult.ReShape = new BRepTools_ReShape();
+            aResult.ReShape->Replace (aShape, aSound);
+            aShape = aSound;
+        }
     }
     if (!anUnsound.IsNull()) {
         opencascade::handle<BRepTools_ReShape> aHistory;

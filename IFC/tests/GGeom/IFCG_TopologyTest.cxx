@@ -410,9 +410,11 @@ TEST (IFCG_Topology, GeometricSets)
     EXPECT_TRUE (aConversion.Convert (11).IsNull());
 }
 
-// Which bodies are left out of the healing: only polyhedra built sound, so
-// that a body with a flipped face, a corner off its plane, a hole, a gap or
-// a crossing boundary is still healed.
+// Which bodies are left out of the healing: only polyhedra built sound (with
+// holes in faces and corners off their planes by a rounding, as the healing
+// would leave them), so that a body with a flipped face, a hole turning the
+// wrong way or reaching its bound, a gap or a crossing boundary is still
+// healed.
 TEST (IFCG_Topology, SoundPolyhedraAreToldFromTheRest)
 {
     struct Case
@@ -422,18 +424,29 @@ TEST (IFCG_Topology, SoundPolyhedraAreToldFromTheRest)
         const char* To;   //!< ...by this
         int         Entity;
         bool        IsSound;
+        const char* Hole = ""; //!< corners of a triangle bounding the first face, and its sense
     };
+    const char* anOpenBox = "#50=IFCOPENSHELL((#31,#32,#33,#34,#35))";
+    const char* aClosed = "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35,#36))";
     const Case aCases[] = {
         { "cube", "", "", 100, true },
         { "its shell", "", "", 50, true },
         { "one face flipped", "#21=IFCFACEOUTERBOUND(#11,.T.)", "#21=IFCFACEOUTERBOUND(#11,.F.)", 100, false },
-        { "a corner off its planes", "#3=IFCCARTESIANPOINT((1.,1.,0.))", "#3=IFCCARTESIANPOINT((1.,1.,0.001))", 100, false },
-        { "a face missing", "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35,#36))", "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35))", 100, false },
-        { "an open box", "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35,#36))", "#50=IFCOPENSHELL((#31,#32,#33,#34,#35))", 50, true },
-        { "two pieces in one shell", "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35,#36))", "#50=IFCOPENSHELL((#31,#32))", 50, false },
-        { "a hole", "#31=IFCFACE((#21))", "#31=IFCFACE((#21,#27));#9=IFCCARTESIANPOINT((0.2,0.2,0.));"
-                                          "#10=IFCCARTESIANPOINT((0.4,0.2,0.));#19=IFCCARTESIANPOINT((0.4,0.4,0.));"
-                                          "#17=IFCPOLYLOOP((#9,#10,#19));#27=IFCFACEBOUND(#17,.T.)", 100, false },
+        // Three faces leave their planes by 1e-3: their edges take that
+        // for tolerance.
+        { "a corner off its planes by a rounding", "#3=IFCCARTESIANPOINT((1.,1.,0.))", "#3=IFCCARTESIANPOINT((1.,1.,0.001))", 100, true },
+        { "a face missing", aClosed, "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35))", 100, false },
+        { "an open box", aClosed, anOpenBox, 50, true },
+        { "two pieces in one shell", aClosed, "#50=IFCOPENSHELL((#31,#32))", 50, false },
+        // Faces of a face set stand alone, as the healing leaves them.
+        { "loose faces", aClosed, "#50=IFCCONNECTEDFACESET((#31,#32))", 50, true },
+        // Its edges are used once: the closed shell is open.
+        { "a hole in a closed shell", "", "", 100, false, "(0.2,0.2,0.)|(0.4,0.2,0.)|(0.4,0.4,0.)|.T." },
+        { "an open box with a hole", aClosed, anOpenBox, 50, true, "(0.2,0.2,0.)|(0.4,0.2,0.)|(0.4,0.4,0.)|.T." },
+        { "a hole turning as its bound", aClosed, anOpenBox, 50, false, "(0.2,0.2,0.)|(0.4,0.2,0.)|(0.4,0.4,0.)|.F." },
+        { "a hole outside its face", aClosed, anOpenBox, 50, false, "(1.2,0.2,0.)|(1.4,0.2,0.)|(1.4,0.4,0.)|.T." },
+        { "a hole across its bound", aClosed, anOpenBox, 50, false, "(0.8,0.2,0.)|(1.2,0.2,0.)|(1.2,0.4,0.)|.T." },
+        { "a hole touching its bound", aClosed, anOpenBox, 50, false, "(0.2,0.,0.)|(0.4,0.2,0.)|(0.4,0.4,0.)|.T." },
     };
     for (const Case& aCase : aCases) {
         std::string aText = IFCG_TopologyTestLocal::Cube();
@@ -442,10 +455,32 @@ TEST (IFCG_Topology, SoundPolyhedraAreToldFromTheRest)
             ASSERT_NE (anAt, std::string::npos) << aCase.Name;
             aText.replace (anAt, std::strlen (aCase.From), aCase.To);
         }
+        if (*aCase.Hole) {
+            // The corners of the triangle and the sense of its bound.
+            std::vector<std::string> aParts (1);
+            for (const char* aChar = aCase.Hole; *aChar; ++aChar) {
+                if (*aChar == '|') {
+                    aParts.emplace_back();
+                } else {
+                    aParts.back() += *aChar;
+                }
+            }
+            ASSERT_EQ (aParts.size(), 4u) << aCase.Name;
+            const std::vector<std::string>& aCorners = aParts;
+            const std::string& aFlag = aParts[3];
+            const std::string aFace = "#31=IFCFACE((#21))";
+            aText.replace (aText.find (aFace), aFace.size(),
+                           "#31=IFCFACE((#21,#27));#9=IFCCARTESIANPOINT(" + aCorners[0] + ");#10=IFCCARTESIANPOINT(" + aCorners[1]
+                               + ");#19=IFCCARTESIANPOINT(" + aCorners[2] + ");#17=IFCPOLYLOOP((#9,#10,#19));#27=IFCFACEBOUND(#17," + aFlag + ")");
+        }
         IFCGTest::Conversion aConversion (aText);
         ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
         const TopoDS_Shape aShape = aConversion.Shape (aCase.Entity);
         ASSERT_FALSE (aShape.IsNull()) << aCase.Name;
+        if (aCase.IsSound) {
+            // What is told sound skips the healing: it must be valid as it is.
+            EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Name;
+        }
         EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aShape, 1e-5), aCase.IsSound) << aCase.Name;
     }
     // A solid whose shell faces inwards, and a face crossing itself.
@@ -457,6 +492,7 @@ TEST (IFCG_Topology, SoundPolyhedraAreToldFromTheRest)
     BRep_Builder().MakeShell (aShell);
     BRep_Builder().Add (aShell, aFace);
     EXPECT_FALSE (vi::IFCGTopo_Helper::IsSoundPolyhedron (aShell, 1e-5));
+    EXPECT_FALSE (vi::IFCGTopo_Helper::IsSoundPolyhedron (aFace, 1e-5));
     BRepBuilderAPI_MakePolygon aSquare (gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.), gp_Pnt (1., 1., 0.), gp_Pnt (0., 1., 0.), true);
     TopoDS_Shell aSquareShell;
     BRep_Builder().MakeShell (aSquareShell);
@@ -485,4 +521,38 @@ TEST (IFCG_Topology, SoundPolyhedraAreToldFromTheRest)
         const TopoDS_Shape aPrism = BRepPrimAPI_MakePrism (aProfile, gp_Vec (0., 0., 10.)).Shape();
         EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aPrism, 1e-5), !isCrossed) << isCrossed;
     }
+}
+
+// A fin of two faces on the same corners inside a sound cube (its vertical
+// edges used by four faces) is parted as the healing parts it: the cube as
+// a solid and each face of the fin as a shell, all sound and valid as they
+// stand. Without a pair of faces there is nothing to part.
+TEST (IFCG_Topology, FinsArePartedFromTheirSolid)
+{
+    std::string aText = IFCG_TopologyTestLocal::Cube();
+    const std::string aShell = "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35,#36))";
+    aText.replace (aText.find (aShell), aShell.size(),
+                   "#17=IFCPOLYLOOP((#1,#3,#7,#5));#27=IFCFACEOUTERBOUND(#17,.T.);#28=IFCFACEOUTERBOUND(#17,.F.);"
+                   "#37=IFCFACE((#27));#38=IFCFACE((#28));#50=IFCCLOSEDSHELL((#31,#32,#33,#37,#34,#35,#36,#38))");
+    IFCGTest::Conversion aConversion (aText);
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aSolid = aConversion.Shape (100);
+    ASSERT_FALSE (aSolid.IsNull());
+    ASSERT_EQ (aSolid.ShapeType(), TopAbs_SOLID);
+    EXPECT_FALSE (vi::IFCGTopo_Helper::IsSoundPolyhedron (aSolid, 1e-5));
+    const TopoDS_Shape aParts = vi::IFCGTopo_Helper::PeelFacePairs (aSolid);
+    ASSERT_FALSE (aParts.IsNull());
+    std::vector<TopAbs_ShapeEnum> aTypes;
+    std::vector<int>              aFaces;
+    for (TopoDS_Iterator anIt (aParts); anIt.More(); anIt.Next()) {
+        aTypes.push_back (anIt.Value().ShapeType());
+        aFaces.push_back (IFCG_TopologyTestLocal::Count (anIt.Value(), TopAbs_FACE));
+    }
+    EXPECT_EQ (aTypes, (std::vector<TopAbs_ShapeEnum> { TopAbs_SOLID, TopAbs_SHELL, TopAbs_SHELL }));
+    EXPECT_EQ (aFaces, (std::vector<int> { 6, 1, 1 }));
+    EXPECT_TRUE (vi::IFCGTopo_Helper::IsSoundPolyhedron (aParts, 1e-5));
+    EXPECT_TRUE (BRepCheck_Analyzer (aParts).IsValid());
+    TopoDS_Iterator aFirst (aParts);
+    EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aFirst.Value()), 1., 1e-9);
+    EXPECT_TRUE (vi::IFCGTopo_Helper::PeelFacePairs (IFCGTest::Conversion (IFCG_TopologyTestLocal::Cube()).Shape (100)).IsNull());
 }
