@@ -135,6 +135,8 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
           "at byte \\d+ \\(line 56\\): expected a node" },
         { "cut.wrl", Cut ("vrml/HelloWorld.wrl", 0.75), "VRML: the file ends at byte ",
           "inside a node, a list or a string opened at byte \\d+ \\(line \\d+\\)" },
+        { "nan.wrl", aBroken ("vrml/HelloWorld.wrl", "geometry Sphere {", "geometry Sphere { radius nan", 0), "Sphere of sizes nan is left out",
+          "its sizes must be finite numbers above zero" },
         { "cut.xml", aNative.left (aNative.size() * 2 / 5), "The native XML file is refused: ",
           "it ends at byte \\d+ with \\d+ element\\(s\\) still open: expected their end tags" },
         { "cut.dae", Cut ("dae/duck.dae", 0.5), "Collada: a <float_array> element", "\\(at byte \\d+, line \\d+\\)" },
