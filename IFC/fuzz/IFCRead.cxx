@@ -39,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
     aReader.Parameters().Impl()->myConcurrency = (theData[0] & 1) != 0;
     velto::ModelData_Model aModel;
     if (aReader.ReadFile (velto::Base_UTF16String (aFile.string().c_str())) && aReader.Transfer (aModel)) {
+        // Maps shared level by level make paths without number: each
+        // element is read once.
         STEPTest::ModelToucher aToucher;
+        aToucher.OncePerElement = true;
         aModel.Accept (aToucher);
         for (velto::ModelData_Model::LayerIterator anIt (aModel); anIt.HasNext();) {
             anIt.Next().Name();

@@ -92,6 +92,15 @@ def crafted():
             n = previous + 1
         return project('#51', ''.join(out)).replace('(#60));', '(#%d));' % previous)
 
+    def maps_in_body(levels, width):
+        # The proxy's own representation lists one mapped item of the
+        # maps: they become one body of width^(levels - 1) copies.
+        text = maps(levels, width)
+        mapped = "'MappedRepresentation',("
+        last = text.rfind(mapped)
+        first = last + len(mapped)
+        return text[:last] + "'SweptSolid',(" + text[first:text.find(',', first)] + text[text.find(')', first):]
+
     chain = ''.join("#%d=IFCBUILDINGELEMENTPROXY('a%d',$,'A',$,$,#31,$,$,$);\n#%d=IFCRELAGGREGATES('r%d',$,$,$,#%d,(#%d));\n"
                     % (1000 + 2 * i, i, 1001 + 2 * i, i, 30 if i == 0 else 998 + 2 * i, 1000 + 2 * i) for i in range(1500))
     complexes = "#700=IFCPROPERTYSINGLEVALUE('v',$,IFCLABEL('x'),$);\n" + ''.join(
@@ -121,6 +130,7 @@ def crafted():
         ('complex-properties-shared.ifc', project('#51', complexes)),
         ('maps-shared.ifc', maps(12, 4)),
         ('maps-deep.ifc', maps(1500, 1)),
+        ('maps-in-body.ifc', maps_in_body(10, 4)),
         ('aggregation-deep.ifc', project('#51', chain)),
         ('placement-chain.ifc', project('#51', chains, '#2299')),
     ]

@@ -53,6 +53,7 @@
 #include <exception>
 #include <numeric>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace velto {
@@ -107,17 +108,21 @@ void IFCModelG_BRRP_ConvertFacesAhead (const IFCSchema_IfcRepresentationItem& th
     IFCModelG_BRRP_Applier::ApplyConcurrentConversion (theGenerator, aGroups);
 }
 
-//! Nested items (mapped representations, Boolean operands) weighed this deep.
+//! Nested items (mapped representations, Boolean operands) weighed this deep,
+//! and this many items weighed per body: a weight only orders the work, and
+//! maps shared level by level reach more items than any read could weigh.
 const size_t IFCModelG_BRRP_MaxWeighDepth = 16;
+const size_t IFCModelG_BRRP_MaxWeighSteps = 4096;
 
 //! A measure of the work a body costs, for the heaviest to start first: the
 //! faces it lists, through surface models, mapped items and the first
 //! operands of Boolean results (a Boolean costing much more than a face).
-size_t IFCModelG_BRRP_Weight (const IFCSchema_IfcRepresentationItem* theItem, size_t theDepth = 0)
+size_t IFCModelG_BRRP_Weight (const IFCSchema_IfcRepresentationItem* theItem, size_t& theSteps, size_t theDepth = 0)
 {
-    if (!theItem || theDepth >= IFCModelG_BRRP_MaxWeighDepth) {
+    if (!theItem || theDepth >= IFCModelG_BRRP_MaxWeighDepth || theSteps == 0) {
         return 1;
     }
+    --theSteps;
     if (const auto* aBrep = dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (theItem)) {
         return 1 + (aBrep->Outer ? aBrep->Outer->CfsFaces.size() : 0);
     }
@@ -139,15 +144,48 @@ size_t IFCModelG_BRRP_Weight (const IFCSchema_IfcRepresentationItem* theItem, si
         const IFCSchema_IfcRepresentationItem* anOperand = aFirst.IfcSolidModel()     ? static_cast<const IFCSchema_IfcRepresentationItem*> (aFirst.IfcSolidModel().get())
                                                          : aFirst.IfcBooleanResult() ? static_cast<const IFCSchema_IfcRepresentationItem*> (aFirst.IfcBooleanResult().get())
                                                                                      : nullptr;
-        aWeight = 100 + IFCModelG_BRRP_Weight (anOperand, theDepth + 1);
+        aWeight = 100 + IFCModelG_BRRP_Weight (anOperand, theSteps, theDepth + 1);
     } else if (const auto* aMapped = dynamic_cast<const IFCSchema_IfcMappedItem*> (theItem)) {
         if (aMapped->MappingSource && aMapped->MappingSource->MappedRepresentation) {
             for (const auto& anItem : aMapped->MappingSource->MappedRepresentation->Items) {
-                aWeight += IFCModelG_BRRP_Weight (anItem.get(), theDepth + 1);
+                aWeight += IFCModelG_BRRP_Weight (anItem.get(), theSteps, theDepth + 1);
             }
         }
     }
     return aWeight;
+}
+
+//! The copies of items one body may place through mapped items. A body is
+//! one shape, so every check, healing and mesh of it walks each copy: maps
+//! shared level by level (a few KB) would place millions.
+const size_t IFCModelG_BRRP_MaxPlacedItems = size_t (1) << 16;
+//! Mapped items nested deeper than this are counted as one item here; the
+//! conversion bounds their depth itself.
+const size_t IFCModelG_BRRP_MaxPlaceDepth = 1024;
+
+typedef std::unordered_map<const IFCSchema_IfcRepresentationMap*, size_t> IFCModelG_BRRP_PlacedCounts;
+
+//! The copies of items theItem places: one, or for a mapped item those of
+//! the items of its map, each map counted once; at most theLimit + 1.
+size_t IFCModelG_BRRP_PlacedItems (const IFCSchema_IfcRepresentationItem* theItem, size_t theLimit,
+                                   IFCModelG_BRRP_PlacedCounts& theCounts, size_t theDepth = 0)
+{
+    const auto* aMapped = dynamic_cast<const IFCSchema_IfcMappedItem*> (theItem);
+    if (!aMapped || !aMapped->MappingSource || !aMapped->MappingSource->MappedRepresentation || theDepth >= IFCModelG_BRRP_MaxPlaceDepth) {
+        return 1;
+    }
+    const IFCSchema_IfcRepresentationMap* aMap = aMapped->MappingSource.get();
+    // A map met again inside itself counts as one: the conversion refuses the cycle.
+    const auto anEntry = theCounts.emplace (aMap, 1);
+    if (!anEntry.second) {
+        return anEntry.first->second;
+    }
+    size_t aCount = 0;
+    for (const auto& anItem : aMap->MappedRepresentation->Items) {
+        aCount = std::min (theLimit + 1, aCount + IFCModelG_BRRP_PlacedItems (anItem.get(), theLimit, theCounts, theDepth + 1));
+    }
+    theCounts[aMap] = aCount;
+    return aCount;
 }
 
 //! Runs theStep, reporting a failure of the kernel or of the library as
@@ -269,6 +307,11 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
     const boost::shared_ptr<Base_GeneratorV2> aGenerator = myBuilder->Build();
     aGenerator->ProgressStatus() = theStatus;
     const boost::intrusive_ptr<Base_HandledObject> aSource (theItem.get());
+    IFCModelG_BRRP_PlacedCounts aCounts;
+    if (IFCModelG_BRRP_PlacedItems (theItem.get(), IFCModelG_BRRP_MaxPlacedItems, aCounts) > IFCModelG_BRRP_MaxPlacedItems) {
+        aGenerator->AddFail (aSource, "The mapped items of one body place more than 65536 copies of items: the body is left out");
+        return aResult;
+    }
     if (myParameters->myConcurrency) {
         IFCModelG_BRRP_ConvertFacesAhead (*theItem, *aGenerator);
     }
@@ -458,7 +501,8 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
             std::vector<size_t> aWeights (aNbBodies);
             for (size_t i = 0; i < aNbBodies; ++i) {
                 anOrder[i] = i;
-                aWeights[i] = IFCModelG_BRRP_Weight (myBodies[i].Item.get());
+                size_t aSteps = IFCModelG_BRRP_MaxWeighSteps;
+                aWeights[i]   = IFCModelG_BRRP_Weight (myBodies[i].Item.get(), aSteps);
             }
             std::stable_sort (anOrder.begin(), anOrder.end(), [&aWeights] (size_t a, size_t b) { return aWeights[a] > aWeights[b]; });
             std::atomic<size_t> aNext (0);

@@ -1281,6 +1281,15 @@ TEST (IFC_Reader, HostileInputs)
                     + "',$,'O',$,$,#" + std::to_string (n + 2) + ",#1900,$);\n#" + std::to_string (n + 4) + "=IFCRELVOIDSELEMENT('v" + N
                     + "',$,$,$,#70,#" + std::to_string (n + 3) + ");\n";
     }
+    // The wall's own representation lists one mapped item of the maps: they
+    // become one body of 4^9 copies of the box, which every check and mesh
+    // of the body would walk.
+    std::string       aMapsInBody = IFCRT::SharedMaps (10, 4);
+    const std::string aMappedType = "'MappedRepresentation',(";
+    const size_t      aLastType   = aMapsInBody.rfind (aMappedType);
+    const size_t      aFirstItem  = aLastType + aMappedType.size();
+    aMapsInBody.replace (aLastType, aMapsInBody.find (')', aFirstItem) - aLastType,
+                         "'SweptSolid',(" + aMapsInBody.substr (aFirstItem, aMapsInBody.find (',', aFirstItem) - aFirstItem));
     struct Case
     {
         const char* Name;
@@ -1301,6 +1310,8 @@ TEST (IFC_Reader, HostileInputs)
           "Revolved area solid turns by more than a full turn: the full turn is used", aBox + aRing, 0 },
         // 4^12 paths to one box.
         { "maps shared 12 levels of 4", IFCRT::SharedMaps (12, 4), "", aBox, 0 },
+        { "maps shared 10 levels of 4 in one body", aMapsInBody,
+          "The mapped items of one body place more than 65536 copies of items: the body is left out", -1., 0 },
         // Cut in one operation, once a wall's cuts one after the other.
         { "a hundred openings", IFCRT::Fixture (anOpenings), "", aBox - 100. * 4. * 4. * 50., 0 },
         // 2^24 paths to one property, all of one name.

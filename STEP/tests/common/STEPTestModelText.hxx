@@ -8,6 +8,7 @@
 
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
+#include <ModelData_BaseObject.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Color.hxx>
@@ -39,6 +40,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 
 namespace STEPTest {
 
@@ -153,12 +155,19 @@ struct PMIToucher : velto::ModelData_PMISemanticElementComponentVisitor
 
 //! Reads every name, appearance, property table and PMI table of a model,
 //! and every part's B-rep with its subshapes' attributes; counts the faces.
+//! By default an element shared by several paths is read once per path, and
+//! its faces are counted so; OncePerElement reads it once, for models whose
+//! sharing nests deep enough that its paths are too many to walk.
 struct ModelToucher : velto::ModelData_Model::CombinedElementVisitor
 {
-    long Faces = 0;
+    long Faces          = 0;
+    bool OncePerElement = false;
 
     bool VisitEnter (const velto::ModelData_SceneGraphElement& theElement) override
     {
+        if (OncePerElement && !myVisited.insert (theElement).second) {
+            return false;
+        }
         theElement.Name();
         theElement.Appearance();
         const velto::ModelData_PropertyTable aTable = theElement.Properties();
@@ -174,7 +183,9 @@ struct ModelToucher : velto::ModelData_Model::CombinedElementVisitor
     }
     void operator() (const velto::ModelData_Part& thePart) override
     {
-        VisitEnter (thePart);
+        if (!VisitEnter (thePart)) {
+            return;
+        }
         const velto::ModelData_BRepRepresentation aRep = thePart.BRepRepresentation();
         if (aRep.IsNull()) {
             return;
@@ -191,6 +202,9 @@ struct ModelToucher : velto::ModelData_Model::CombinedElementVisitor
             }
         }
     }
+
+private:
+    std::unordered_set<velto::ModelData_BaseObject, velto::ModelData_BaseObjectHash> myVisited;
 };
 
 } // namespace STEPTest

@@ -132,6 +132,7 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
         { "cut.igs", "iges/OCC8842_cone_CATIA.igs", nullptr, nullptr, 0, 0.4, "The file ends at byte ", "ends at byte \\d+ before its Terminate record" },
         { "bad.wrl", "vrml/HelloWorld.wrl", "Shape {", "%Shape {", 0, 1., "VRML: unexpected character '%' passed over", "at byte \\d+ \\(line 56\\): expected a node" },
         { "cut.wrl", "vrml/HelloWorld.wrl", nullptr, nullptr, 0, 0.75, "VRML: the file ends at byte ", "inside a node, a list or a string opened at byte \\d+ \\(line \\d+\\)" },
+        { "nan.wrl", "vrml/HelloWorld.wrl", "geometry Sphere {", "geometry Sphere { radius nan", 0, 1., "Sphere of sizes nan is left out", "its sizes must be finite numbers above zero" },
         { "cut.xml", "whole.xml", nullptr, nullptr, 0, 0.4, "The native XML file is refused: ", "it ends at byte \\d+ with \\d+ element\\(s\\) still open: expected their end tags" },
         { "tag.xml", "whole.xml", "<header>", "<header", 0, 1., "The native XML file does not parse: ", "\\(at line 4, byte \\d+: a \"<\" inside the tag <header opened at line 3, byte \\d+: expected its \">\"\\)" },
         { "end.xml", "whole.xml", "</header>", "</heder>", 0, 1., "The native XML file does not parse: ", "\\(at line 8, byte \\d+: the end tag </heder> stands where </header> is expected \\(the element opened at line 3, byte \\d+\\)\\)" },

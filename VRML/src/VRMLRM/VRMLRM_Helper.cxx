@@ -95,6 +95,7 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
         theView.remove_prefix (theView.size()); // too deep: nothing more of this text is read
         return;
     }
+    theContext.CountNode();
     aDriver->Paste (theView, theContext, theNode);
     theContext.Leave();
     if (theNode.IsNull()) {

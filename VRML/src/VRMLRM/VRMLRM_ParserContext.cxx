@@ -32,24 +32,26 @@ void VRMLRM_ParserContext::AddProtoDriver (const StringType& theName, const Driv
 void VRMLRM_ParserContext::SetTextSize (size_t theSize)
 {
     myExpansionBudget = std::max (THE_MIN_EXPANSION_BUDGET, theSize > SIZE_MAX / 16 ? SIZE_MAX : theSize * 16);
-    myInstanceBudget  = std::max (THE_MIN_INSTANCES, theSize / 4);
+    myNodeBudget      = std::max (THE_MIN_EXPANDED_NODES, theSize / THE_BYTES_PER_EXPANDED_NODE);
 }
 
 bool VRMLRM_ParserContext::EnterInstance (const StringType& theName, size_t theSize)
 {
     // A PROTO that instantiates itself, directly or through others, or one
-    // whose instances multiply, stops here instead of running for ever.
+    // whose instances multiply, stops here instead of running for ever. The
+    // nodes of the instance being expanded when the budget runs out are
+    // still read: at most the text of the open instances, which the text
+    // budget bounds.
     const size_t aCost = theSize + THE_INSTANCE_COST;
-    if (myInstanceDepth >= THE_MAX_INSTANCE_DEPTH || aCost > myExpansionBudget || myInstanceBudget == 0) {
+    if (myInstanceDepth >= THE_MAX_INSTANCE_DEPTH || aCost > myExpansionBudget || myNodeBudget == 0) {
         if (!myHasRefusedInstance) {
             myHasRefusedInstance = true;
             VELTO_LOG_WARNING ("VRML: instance of PROTO " << theName << " not expanded: instances nest deeper than "
-                                                          << THE_MAX_INSTANCE_DEPTH << " levels, or too many instances or too much text");
+                                                          << THE_MAX_INSTANCE_DEPTH << " levels, or they expand to too many nodes or too much text for a file of this size");
         }
         return false;
     }
     myExpansionBudget -= aCost;
-    --myInstanceBudget;
     ++myInstanceDepth;
     return true;
 }

@@ -35,11 +35,15 @@ public:
     //! THE_INSTANCE_COST bytes more.
     static constexpr size_t THE_MIN_EXPANSION_BUDGET = size_t (1) << 20;
     static constexpr size_t THE_INSTANCE_COST        = 32;
-    //! The instances a parse may expand: this, or one per 4 bytes of the
-    //! file's text when that is more. PROTOs that multiply their instances
-    //! would otherwise turn a few hundred bytes into thousands of shapes
-    //! to mesh; a file cannot hold more instances written out than that.
-    static constexpr size_t THE_MIN_INSTANCES = 256;
+    //! The nodes all PROTO instances of a parse may give (each node read
+    //! inside an instance counts, nested instances too): this, or one per
+    //! THE_BYTES_PER_EXPANDED_NODE bytes of the file's text when that is
+    //! more. PROTOs of bare nodes that instantiate each other would
+    //! otherwise turn a few hundred bytes into hundreds of shapes to mesh,
+    //! within the text budget. An honest body spends tens of bytes on each
+    //! node, so the text budget stops it before this one does.
+    static constexpr size_t THE_MIN_EXPANDED_NODES      = 64;
+    static constexpr size_t THE_BYTES_PER_EXPANDED_NODE = 2;
 
     VRMLRM_ParserContext (const std::string& theFilePath, VRMLRM_DEFContainer& theDefinitions);
 
@@ -61,6 +65,14 @@ public:
     //! each successful EnterInstance().
     bool EnterInstance (const StringType& theName, size_t theSize);
     void LeaveInstance() { --myInstanceDepth; }
+    //! Counts one node read inside an instance against the budget of
+    //! expanded nodes; nodes outside every instance are the file's own.
+    void CountNode()
+    {
+        if (myInstanceDepth > 0 && myNodeBudget > 0) {
+            --myNodeBudget;
+        }
+    }
 
 private:
     std::string          myFilePath;
@@ -68,7 +80,7 @@ private:
     std::unordered_map<StringType, DriverPtr, VeltoHash<StringType>, VeltoEqual<StringType>> myProtoDrivers;
     int                  myInstanceDepth = 0;
     size_t               myExpansionBudget = THE_MIN_EXPANSION_BUDGET;
-    size_t               myInstanceBudget  = THE_MIN_INSTANCES;
+    size_t               myNodeBudget      = THE_MIN_EXPANDED_NODES;
     bool                 myHasRefusedInstance = false;
 };
 

@@ -139,6 +139,39 @@ TEST (VRML_ReaderHostileTest, PrimitivesBecomeTriangles)
     EXPECT_NEAR (aBox.MaxCorner().Z(), 3500., 25.);
 }
 
+// A primitive whose sizes cannot be meshed (no finite number, zero or below,
+// beyond 1e10 mm) is left out with one warning naming it; the shapes beside
+// it are read. A cylinder of radius NaN once took the mesher 50 s and 1.7 GB.
+TEST (VRML_ReaderHostileTest, ImplausiblePrimitivesAreLeftOut)
+{
+    const std::string aTriangle =
+        "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] } }";
+    const struct
+    {
+        const char* myNode;
+        const char* myWarning;
+    } THE_CASES[] = {
+        { "Cylinder { radius nan height 1e38 }", "Cylinder of sizes nan inf is left out" },
+        { "Cylinder { radius -1 height 1 }", "Cylinder of sizes -1000 1000 is left out" },
+        { "DEF C Cone { bottomRadius 1 height inf }", "Cone C of sizes 1000 inf is left out" },
+        { "Sphere { radius 0 }", "Sphere of sizes 0 is left out" },
+        { "Sphere { radius 1e38 }", "Sphere of sizes inf is left out" },
+        { "Box { size 1 0 1 }", "Box of sizes 1000 0 1000 is left out" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myNode);
+        const std::string     aPath = VRML_ReaderHostileTest_Write ("primitive.wrl", "#VRML V2.0 utf8\nShape { geometry " + std::string (aCase.myNode)
+                                                                                      + " }\nTransform { translation 5 0 0 children " + aTriangle + " }\n");
+        VeltoTest::LogCapture aLog;
+        velto::VRML_Reader    aReader;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 1u);
+        EXPECT_EQ (aLog.Count (aCase.myWarning), 1u) << aLog.All();
+    }
+}
+
 // A transform that places nothing (a zero scale, a value that is no finite
 // number) is left out with its subtree and one warning; the shapes beside
 // it are read. Both VRML versions.

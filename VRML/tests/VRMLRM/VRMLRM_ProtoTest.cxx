@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/resource.h>
 
 using namespace velto;
@@ -242,6 +244,43 @@ TEST (VRMLRM_ProtoTest, ExpansionIsBounded)
     VeltoTest::LogCapture aLog;
     VRMLRM_ProtoTest_Parse (THE_TEXTS[0]);
     EXPECT_EQ (aLog.Count ("not expanded"), 1u);
+}
+
+// PROTOs that instantiate each other multiply their instances level by
+// level: 168 bytes once gave 145 spheres to mesh. What they give is bounded
+// by the file's size, with one warning.
+TEST (VRMLRM_ProtoTest, ExpandedNodesAreBoundedByTheFileSize)
+{
+    const std::string aText = "#VRML V2.0 utf8\n"
+                              "PROTO A [] { A { } }\n"
+                              "A { }\n"
+                              "PROTO B [] { C { } C { } }\n"
+                              "PROTO C [ field SFFloat r 1 ] { B { } Shape { geometry Sphere { radius IS r } } }\n"
+                              "B { }\n"
+                              "C { r 2 }\n";
+    VeltoTest::LogCapture aLog;
+    const auto            aChildren = VRMLRM_ProtoTest_Parse (aText);
+    size_t                aSpheres  = 0;
+    std::function<void (const opencascade::handle<Standard_Transient>&)> aCount =
+        [&] (const opencascade::handle<Standard_Transient>& theNode) {
+            if (const auto aGroup = VRMLRM_ProtoTest_As<X3DGrouping_X3DGroupingNode> (theNode)) {
+                for (const auto& aChild : aGroup->Children()) {
+                    aCount (aChild);
+                }
+            } else if (const auto aShape = VRMLRM_ProtoTest_As<X3DShape_Shape> (theNode)) {
+                aSpheres += VRMLRM_ProtoTest_As<X3DGeometry3D_Sphere> (aShape->Geometry()) ? 1 : 0;
+            }
+        };
+    for (const auto& aChild : aChildren) {
+        aCount (aChild);
+    }
+    EXPECT_EQ (aLog.Count ("not expanded"), 1u);
+    // Each sphere takes three expanded nodes (an instance of C, its shape
+    // and its sphere) and half an instance of B; the budget is 84 nodes
+    // here, and the nodes of the instances open when it runs out still
+    // finish.
+    EXPECT_GT (aSpheres, 0u);
+    EXPECT_LE (aSpheres, 40u);
 }
 
 TEST (VRMLRM_ProtoTest, ProgressMovesByTheTextConsumed)

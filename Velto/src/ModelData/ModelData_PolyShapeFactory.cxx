@@ -3,6 +3,7 @@
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelAlgo_TopoPrimitives.hxx>
 #include <ModelAlgo_TransformationApplier.hxx>
+#include <Base_Logger.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Axis1Placement.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -26,7 +27,11 @@
 #include <X3DShape_Appearance.hxx>
 #include <X3DShape_AppearanceHelper.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <sstream>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -61,6 +66,38 @@ ModelData_PolyVertexSet Mesh (const ModelData_Shape& theShape, const X3DCore_X3D
     ModelData_PolyVertexSet aSet = ModelData_IndexedTriangleSet (aSetImpl->FaceSet());
     aSet.SetName (thePrimitive.DEF());
     return aSet;
+}
+
+//! The largest size of a primitive, and the smallest part of the largest
+//! that another size may be: past these (and at NaN, infinities, zero or
+//! below) the kernel's primitives throw or the mesher runs for minutes
+//! and gigabytes on one node.
+const double THE_MAX_SIZE       = 1e10;
+const double THE_MIN_SIZE_RATIO = 1e-12;
+
+//! True when theSizes of the primitive thePrimitive (of type theType) can be
+//! meshed; otherwise a WARNING names it and its sizes, and it is left out.
+bool CanMesh (const char* theType, std::initializer_list<double> theSizes, const X3DCore_X3DNode& thePrimitive)
+{
+    double aMax = 0.;
+    bool   isValid = true;
+    for (const double aSize : theSizes) {
+        isValid = isValid && std::isfinite (aSize) && aSize > 0. && aSize <= THE_MAX_SIZE;
+        aMax    = std::isfinite (aSize) ? std::max (aMax, aSize) : aMax;
+    }
+    for (const double aSize : theSizes) {
+        isValid = isValid && aSize >= aMax * THE_MIN_SIZE_RATIO;
+    }
+    if (!isValid) {
+        std::ostringstream aSizes;
+        for (const double aSize : theSizes) {
+            aSizes << (aSizes.tellp() > 0 ? " " : "") << aSize;
+        }
+        const std::string aName = thePrimitive.DEF().IsEmpty() ? std::string() : std::string (" ") + thePrimitive.DEF().Data();
+        VELTO_LOG_WARNING (theType << aName << " of sizes " << aSizes.str() << " is left out: its sizes must be finite numbers above zero, at most "
+                                   << THE_MAX_SIZE << " and at least " << THE_MIN_SIZE_RATIO << " of the largest");
+    }
+    return isValid;
 }
 
 } // namespace ModelData_PolyShapeFactoryTool
@@ -114,6 +151,9 @@ bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (con
     // An X3D box spans its three sizes along x, y and z. It has no round
     // axis, so it is not turned like the other primitives: turning it would
     // swap its y and z sizes.
+    if (!ModelData_PolyShapeFactoryTool::CanMesh ("Box", { theNode.Size()[0], theNode.Size()[1], theNode.Size()[2] }, theNode)) {
+        return false;
+    }
     const double sx = theNode.Size()[0] / 2., sy = theNode.Size()[1] / 2., sz = theNode.Size()[2] / 2.;
     const ModelData_Solid aBox = ModelAlgo_TopoPrimitives::CreateBox (ModelData_Point (-sx, -sy, -sz), ModelData_Point (sx, sy, sz));
     mySet = ModelData_PolyShapeFactoryTool::Mesh (aBox, theNode);
@@ -122,6 +162,9 @@ bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (con
 
 bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (const X3DGeometry3D_Sphere& theNode)
 {
+    if (!ModelData_PolyShapeFactoryTool::CanMesh ("Sphere", { theNode.Radius() }, theNode)) {
+        return false;
+    }
     const ModelData_Solid aSphere = ModelAlgo_TopoPrimitives::CreateSphere (theNode.Radius(), 2. * M_PI, -M_PI / 2., M_PI / 2.);
     mySet = ModelData_PolyShapeFactoryTool::Mesh (ModelData_PolyShapeFactoryTool::TurnToY (aSphere), theNode);
     return false;
@@ -129,6 +172,9 @@ bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (con
 
 bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (const X3DGeometry3D_Cylinder& theNode)
 {
+    if (!ModelData_PolyShapeFactoryTool::CanMesh ("Cylinder", { theNode.Radius(), theNode.Height() }, theNode)) {
+        return false;
+    }
     const double h = theNode.Height();
     ModelData_Shape aShape = ModelData_PolyShapeFactoryTool::MoveDown (ModelAlgo_TopoPrimitives::CreateCylinder (theNode.Radius(), h, 2. * M_PI), h);
     if (!(theNode.Side() && theNode.Top() && theNode.Bottom())) {
@@ -160,6 +206,9 @@ bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (con
 
 bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (const X3DGeometry3D_Cone& theNode)
 {
+    if (!ModelData_PolyShapeFactoryTool::CanMesh ("Cone", { theNode.BottomRadius(), theNode.Height() }, theNode)) {
+        return false;
+    }
     const double h = theNode.Height();
     ModelData_Shape aShape = ModelData_PolyShapeFactoryTool::MoveDown (ModelAlgo_TopoPrimitives::CreateCone (theNode.BottomRadius(), 0., h, 2. * M_PI), h);
     if (!(theNode.Side() && theNode.Bottom())) {
