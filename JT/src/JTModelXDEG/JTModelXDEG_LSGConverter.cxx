@@ -48,6 +48,7 @@
 #include <ModelData_PolyRepresentationImpl.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_PropertyTableHelper.hxx>
+#include <ModelData_PropertyTableImpl.hxx>
 #include <ModelData_Representation.hxx>
 #include <ModelData_SceneGraphElementImpl.hxx>
 #include <ModelData_SingleElementTarget.hxx>
@@ -95,6 +96,11 @@ public:
     void Add (const T& theValue)
     {
         myBytes.append (reinterpret_cast<const char*> (&theValue), sizeof (theValue));
+    }
+
+    void AddText (const Base_UTF16String& theText)
+    {
+        myBytes.append (reinterpret_cast<const char*> (theText.Data()), sizeof (*theText.Data()) * theText.Length());
     }
 
     //! The node's attributes; a placement only with theWithPlacement (the
@@ -150,6 +156,49 @@ private:
     const JTDS_LSG& myLSG;
     std::string     myBytes;
     bool            myIsShareable;
+};
+
+//! Appends a property table to the bytes of a part's content: each
+//! property's kind, name and value.
+class JTModelXDEG_LSGConverter_PropertyBytes : public ModelData_PropertyTable::Visitor
+{
+public:
+    explicit JTModelXDEG_LSGConverter_PropertyBytes (JTModelXDEG_LSGConverter_PartContent& theContent) : myContent (theContent) {}
+
+    void operator() (const Base_UTF16String& theName, int theValue) override { Add ('i', theName, theValue); }
+    void operator() (const Base_UTF16String& theName, long theValue) override { Add ('l', theName, theValue); }
+    void operator() (const Base_UTF16String& theName, float theValue) override { Add ('f', theName, theValue); }
+    void operator() (const Base_UTF16String& theName, double theValue) override { Add ('d', theName, theValue); }
+    void operator() (const Base_UTF16String& theName, ModelData_PropertyTable::TimeType theValue) override { Add ('t', theName, theValue.myValue); }
+    void operator() (const Base_UTF16String& theName, const Base_UTF16String& theValue) override
+    {
+        Add ('s', theName, theValue.Length());
+        myContent.AddText (theValue);
+    }
+    void operator() (const Base_UTF16String& theName, const ModelData_Point& theValue) override
+    {
+        Add ('p', theName, theValue.X());
+        myContent.Add (theValue.Y());
+        myContent.Add (theValue.Z());
+    }
+    void operator() (const Base_UTF16String& theName, const ModelData_Box& theValue) override
+    {
+        (*this) (theName, theValue.MinCorner());
+        (*this) (theName, theValue.MaxCorner());
+    }
+
+private:
+    template <typename T>
+    void Add (char theKind, const Base_UTF16String& theName, const T& theValue)
+    {
+        myContent.Add (theKind);
+        myContent.Add (theName.Length());
+        myContent.AddText (theName);
+        myContent.Add (theValue);
+    }
+
+private:
+    JTModelXDEG_LSGConverter_PartContent& myContent;
 };
 
 const char* const JTModelXDEG_LSGConverter_NodeInPart = "Incompliant JT file structure: a node owned by a part node. Skipped";
@@ -537,17 +586,28 @@ JTModelXDEG_LSGConverter::Target JTModelXDEG_LSGConverter::Map (const JTE_PartNo
 
 JTModelXDEG_LSGConverter::Target JTModelXDEG_LSGConverter::ShareEqualPart (const JTE_PartNodeElement& theNode, const Target& theTarget)
 {
-    // Part nodes whose meshes, names and appearances below are the same and
-    // that carry no properties or PMI of their own make one part, converted
-    // and written once: the first node names it, the others name their
-    // instances.
+    // Part nodes whose meshes, names and appearances below are the same,
+    // with the same properties and no PMI of their own, make one part,
+    // converted and written once: the first node names it, the others name
+    // their instances.
     const ModelData_SceneGraphElement anElement = Element (theTarget);
-    if (anElement.IsNull() || !anElement.Properties().IsEmpty() || !anElement.PMI().IsNull()) {
+    if (anElement.IsNull() || !anElement.PMI().IsNull()) {
         return theTarget;
     }
     JTModelXDEG_LSGConverter_PartContent aContent (TopLSG());
     aContent.AddAttributes (theNode, false);
     aContent.Add (CurrentUnitCoef());
+    // properties still to be read from a meta data segment stay unread
+    // until asked for: such a part is one of its own
+    const ModelData_PropertyTable aProperties = anElement.Properties();
+    if (ModelData_PropertyTableImpl* aTable = aProperties.IsNull() ? nullptr : aProperties.Impl()) {
+        if (aTable->HasProviders()) {
+            return theTarget;
+        }
+        JTModelXDEG_LSGConverter_PropertyBytes aBytes (aContent);
+        aTable->Accept (aBytes, false);
+    }
+    aContent.Add ('|');
     theNode.AcceptChildren (aContent);
     if (!aContent.IsShareable()) {
         return theTarget;

@@ -350,14 +350,19 @@ TEST (JTFile_Reader, PartNodesNamingOneLODShareAPartWhenNothingElseDiffers)
                             const opencascade::handle<JTE_GroupNodeElement>&,
                             const opencascade::handle<JTE_TriStripSetShapeNodeElement>&)> Change;
         size_t                                                                             Parts;
+        const char*                                                                        FirstPartNumber;
+    };
+    auto aPartNumber = [] (const char* theNumber) {
+        return [theNumber] (JTTest::Builder& b, auto thePart, auto, auto) { b.Text (thePart, "PartNumber::", theNumber); };
     };
     const Case aCases[] = {
-        {"placed elsewhere", [] (JTTest::Builder& b, auto thePart, auto, auto) { b.Transform (thePart, {10., 0., 0.}); }, 1},
-        {"a material of its own", [] (JTTest::Builder& b, auto thePart, auto, auto) { b.Material (thePart, 1.f, 0.f, 0.f); }, 2},
-        {"a property of its own", [] (JTTest::Builder& b, auto thePart, auto, auto) { b.Text (thePart, "PartNumber::", "A-12"); }, 2},
-        {"a named level", [] (JTTest::Builder& b, auto, auto theGroup, auto) { b.Name (theGroup, "lod"); }, 2},
-        {"a material on the shape", [] (JTTest::Builder& b, auto, auto, auto theShape) { b.Material (theShape, 0.f, 1.f, 0.f); }, 2},
-        {"another box", [] (JTTest::Builder&, auto, auto, auto theShape) { theShape->UntransformedBox.Max.x = 5.f; }, 2},
+        {"placed elsewhere", [] (JTTest::Builder& b, auto thePart, auto, auto) { b.Transform (thePart, {10., 0., 0.}); }, 1, nullptr},
+        {"the same properties", aPartNumber ("A-12"), 1, "A-12"},
+        {"a property of its own", aPartNumber ("A-12"), 2, nullptr},
+        {"another property value", aPartNumber ("B-7"), 2, "A-12"},
+        {"a material of its own", [] (JTTest::Builder& b, auto thePart, auto, auto) { b.Material (thePart, 1.f, 0.f, 0.f); }, 2, nullptr},
+        {"a named level", [] (JTTest::Builder& b, auto, auto theGroup, auto) { b.Name (theGroup, "lod"); }, 2, nullptr},
+        {"another box", [] (JTTest::Builder&, auto, auto, auto theShape) { theShape->UntransformedBox.Max.x = 5.f; }, 2, nullptr},
     };
     for (const Case& aCase : aCases) {
         Scene aScene;
@@ -369,6 +374,9 @@ TEST (JTFile_Reader, PartNodesNamingOneLODShareAPartWhenNothingElseDiffers)
         const auto& aFirst = dynamic_cast<const JTE_TriStripSetShapeNodeElement&> (*aScene.Group->Children.front().get());
         aShape->UntransformedBox = aFirst.UntransformedBox;
         b.LSG->PropertyTable.Append (aShape->ObjectId()) = b.LSG->PropertyTable.Properties (aFirst.ObjectId());
+        if (aCase.FirstPartNumber) {
+            b.Text (aScene.Part, "PartNumber::", aCase.FirstPartNumber);
+        }
         aCase.Change (b, aPart, aGroup, aShape);
         ModelData_Model aModel;
         ASSERT_TRUE (JTReaderTest::Read (b.Write ("shared_lod.jt"), aModel)) << aCase.Name;
@@ -381,7 +389,7 @@ TEST (JTFile_Reader, PartNodesNamingOneLODShareAPartWhenNothingElseDiffers)
             // the part keeps the first node's name, the instance the second's
             EXPECT_EQ (2, aCensus.Placed["part"]);
             const std::string aDump = JTReaderTest::Dump (aModel, false);
-            EXPECT_NE (std::string::npos, aDump.find ("instance second 1 0 0 10 0 1 0 0 0 0 1 0")) << aDump;
+            EXPECT_NE (std::string::npos, aDump.find ("instance second ")) << aDump;
         }
     }
 }
