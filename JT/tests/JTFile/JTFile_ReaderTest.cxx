@@ -362,6 +362,7 @@ TEST (JTFile_Reader, PartNodesNamingOneLODShareAPartWhenNothingElseDiffers)
         {"another property value", aPartNumber ("B-7"), 2, "A-12"},
         {"a material of its own", [] (JTTest::Builder& b, auto thePart, auto, auto) { b.Material (thePart, 1.f, 0.f, 0.f); }, 2, nullptr},
         {"a named level", [] (JTTest::Builder& b, auto, auto theGroup, auto) { b.Name (theGroup, "lod"); }, 2, nullptr},
+        {"a material on the shape", [] (JTTest::Builder& b, auto, auto, auto theShape) { b.Material (theShape, 0.f, 1.f, 0.f); }, 2, nullptr},
         {"another box", [] (JTTest::Builder&, auto, auto, auto theShape) { theShape->UntransformedBox.Max.x = 5.f; }, 2, nullptr},
     };
     for (const Case& aCase : aCases) {
