@@ -274,6 +274,7 @@ JTModelXDEG_LSGConverter::JTModelXDEG_LSGConverter (const TCollection_ExtendedSt
                                                     const std::string&                  theFile)
     : myModel (theModel),
       myIsModelLevel (true),
+      myFilled (nullptr),
       myContext (std::make_shared<JTModelXDEG_LSGConverterContext> (theDirectory, theFactory, theParameters, theInfo, theUnitCoef,
                                                                     theModel.Impl())),
       myBuilder (std::make_shared<ModelG_ModelBuilder> (theModel)),
@@ -299,6 +300,7 @@ JTModelXDEG_LSGConverter::JTModelXDEG_LSGConverter (const ModelData_SceneGraphEl
                                                     const ContextData&                                      theData,
                                                     double                                                  theUnitCoef)
     : myIsModelLevel (false),
+      myFilled (theElement.Impl()),
       myContext (theContext),
       myBuilder (std::make_shared<ModelG_SGEBuilder> (theElement, theContext->AppRep())),
       myUnitCoef (theUnitCoef),
@@ -590,8 +592,11 @@ JTModelXDEG_LSGConverter::Target JTModelXDEG_LSGConverter::ShareEqualPart (const
     // with the same properties and no PMI of their own, make one part,
     // converted and written once: the first node names it, the others name
     // their instances.
+    // the element an external file fills is placed where the file is named,
+    // not shared here
     const ModelData_SceneGraphElement anElement = Element (theTarget);
-    if (anElement.IsNull() || !anElement.PMI().IsNull()) {
+    if (anElement.IsNull() || anElement.TypeId() != ModelData_Part::GetTypeId() || anElement.Impl() == myFilled
+        || !anElement.PMI().IsNull()) {
         return theTarget;
     }
     JTModelXDEG_LSGConverter_PartContent aContent (TopLSG());

@@ -229,6 +229,7 @@ private:
     Base_ProgressStatus                              myStatus;
     ModelData_Model                                  myModel;
     bool                                             myIsModelLevel;
+    const void*                                      myFilled; //!< the element an element-level converter fills
     std::shared_ptr<JTModelXDEG_LSGConverterContext> myContext;
     std::shared_ptr<ModelG_BaseBuilder>              myBuilder;
     std::deque<const JTDS_LSG*>                      myLSGs;
