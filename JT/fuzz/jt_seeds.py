@@ -54,6 +54,7 @@ def main(argv):
             "nested_2000": ["nested", "2000"],
             "chained_2000": ["chained", "2000"],
             "shared_lod_20": ["shared", "20", os.path.join(data, "jt", "conrod.jt")],
+            "shared_lod_placed_20": ["shared-placed", "20", "200", os.path.join(data, "jt", "conrod.jt")],
             "segment_named_20_times": ["bomb", "1", "20"],
             "lod_missing": ["lod-missing"],
             "lsg_damaged": ["lsg-damaged"],

@@ -14,6 +14,7 @@
 
 #include <JTBase_Tools.hxx>
 #include <JTDS_LSG.hxx>
+#include <JTDS_LSGGraphCombinedElementVisitor.hxx>
 #include <JTDS_ShapeLODSegment.hxx>
 #include <JTE_BaseShapeNodeElement.hxx>
 #include <JTE_GeometricTransformAttributeElement.hxx>
@@ -47,6 +48,7 @@
 #include <ModelData_PolyRepresentationImpl.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_PropertyTableHelper.hxx>
+#include <ModelData_PropertyTableImpl.hxx>
 #include <ModelData_Representation.hxx>
 #include <ModelData_SceneGraphElementImpl.hxx>
 #include <ModelData_SingleElementTarget.hxx>
@@ -76,6 +78,128 @@ ModelData_Box JTModelXDEG_LSGConverter_Box (const BBoxF32& theBox, double theCoe
     return ModelData_Box (ModelData_Point (theBox.Min.x * theCoef, theBox.Min.y * theCoef, theBox.Min.z * theCoef),
                           ModelData_Point (theBox.Max.x * theCoef, theBox.Max.y * theCoef, theBox.Max.z * theCoef));
 }
+
+//! Writes what a part node's subtree converts to as bytes: the kind, name and
+//! attributes of each node, and for a shape node the LOD segment it names
+//! and its box. Part nodes of equal bytes make equal parts. Nodes that would
+//! place other elements, or a shape without its segment (whose WARNING
+//! names each node), make the part one of its own.
+class JTModelXDEG_LSGConverter_PartContent : public JTDS_LSGGraphCombinedElementVisitor
+{
+public:
+    explicit JTModelXDEG_LSGConverter_PartContent (const JTDS_LSG& theLSG) : myLSG (theLSG), myIsShareable (true) {}
+
+    bool IsShareable() const { return myIsShareable; }
+    const std::string& Bytes() const { return myBytes; }
+
+    template <typename T>
+    void Add (const T& theValue)
+    {
+        myBytes.append (reinterpret_cast<const char*> (&theValue), sizeof (theValue));
+    }
+
+    void AddText (const Base_UTF16String& theText)
+    {
+        myBytes.append (reinterpret_cast<const char*> (theText.Data()), sizeof (*theText.Data()) * theText.Length());
+    }
+
+    //! The node's attributes; a placement only with theWithPlacement (the
+    //! part node's own goes on its instance).
+    void AddAttributes (const JTE_BaseNodeElement& theNode, bool theWithPlacement)
+    {
+        std::vector<const void*> anAttributes;
+        for (const JTBase_ElementRef& anAttribute : theNode.Attributes) {
+            if (theWithPlacement || !dynamic_cast<const JTE_GeometricTransformAttributeElement*> (anAttribute.get())) {
+                anAttributes.push_back (anAttribute.get());
+            }
+        }
+        Add (anAttributes.size());
+        for (const void* anAttribute : anAttributes) {
+            Add (anAttribute);
+        }
+    }
+
+    bool VisitEnter (const JTE_BaseNodeElement& theNode) override
+    {
+        if (!myIsShareable) {
+            return false;
+        }
+        const Standard_Type* aType = theNode.DynamicType().get();
+        if (aType == STANDARD_TYPE (JTE_InstanceNodeElement) || aType == STANDARD_TYPE (JTE_PartNodeElement)
+            || aType == STANDARD_TYPE (JTE_PartitionNodeElement)) {
+            myIsShareable = false;
+            return false;
+        }
+        Add (static_cast<const void*> (aType));
+        TCollection_ExtendedString aName;
+        myLSG.FindName (&theNode, aName, true);
+        Add (aName.Length());
+        myBytes.append (reinterpret_cast<const char*> (aName.ToExtString()), sizeof (Standard_ExtCharacter) * static_cast<size_t> (aName.Length()));
+        AddAttributes (theNode, true);
+        if (const JTE_BaseShapeNodeElement* aShape = dynamic_cast<const JTE_BaseShapeNodeElement*> (&theNode)) {
+            const JTBase_DataSegment* aSegment = nullptr;
+            if (!aShape->FindLOD (myLSG, aSegment) || !aSegment || !aSegment->IsKind (STANDARD_TYPE (JTDS_ShapeLODSegment))) {
+                myIsShareable = false;
+                return false;
+            }
+            Add (static_cast<const void*> (aSegment));
+            Add (aShape->UntransformedBox);
+        }
+        return true;
+    }
+
+    void VisitLeave (const JTE_BaseNodeElement&) override { myBytes.push_back (')'); }
+    void operator() (const JTE_BaseAttributeData&) override {}
+    void operator() (const JTE_BaseLightData&) override {}
+
+private:
+    const JTDS_LSG& myLSG;
+    std::string     myBytes;
+    bool            myIsShareable;
+};
+
+//! Appends a property table to the bytes of a part's content: each
+//! property's kind, name and value.
+class JTModelXDEG_LSGConverter_PropertyBytes : public ModelData_PropertyTable::Visitor
+{
+public:
+    explicit JTModelXDEG_LSGConverter_PropertyBytes (JTModelXDEG_LSGConverter_PartContent& theContent) : myContent (theContent) {}
+
+    void operator() (const Base_UTF16String& theName, int theValue) override { Add ('i', theName, theValue); }
+    void operator() (const Base_UTF16String& theName, long theValue) override { Add ('l', theName, theValue); }
+    void operator() (const Base_UTF16String& theName, float theValue) override { Add ('f', theName, theValue); }
+    void operator() (const Base_UTF16String& theName, double theValue) override { Add ('d', theName, theValue); }
+    void operator() (const Base_UTF16String& theName, ModelData_PropertyTable::TimeType theValue) override { Add ('t', theName, theValue.myValue); }
+    void operator() (const Base_UTF16String& theName, const Base_UTF16String& theValue) override
+    {
+        Add ('s', theName, theValue.Length());
+        myContent.AddText (theValue);
+    }
+    void operator() (const Base_UTF16String& theName, const ModelData_Point& theValue) override
+    {
+        Add ('p', theName, theValue.X());
+        myContent.Add (theValue.Y());
+        myContent.Add (theValue.Z());
+    }
+    void operator() (const Base_UTF16String& theName, const ModelData_Box& theValue) override
+    {
+        (*this) (theName, theValue.MinCorner());
+        (*this) (theName, theValue.MaxCorner());
+    }
+
+private:
+    template <typename T>
+    void Add (char theKind, const Base_UTF16String& theName, const T& theValue)
+    {
+        myContent.Add (theKind);
+        myContent.Add (theName.Length());
+        myContent.AddText (theName);
+        myContent.Add (theValue);
+    }
+
+private:
+    JTModelXDEG_LSGConverter_PartContent& myContent;
+};
 
 const char* const JTModelXDEG_LSGConverter_NodeInPart = "Incompliant JT file structure: a node owned by a part node. Skipped";
 
@@ -150,6 +274,7 @@ JTModelXDEG_LSGConverter::JTModelXDEG_LSGConverter (const TCollection_ExtendedSt
                                                     const std::string&                  theFile)
     : myModel (theModel),
       myIsModelLevel (true),
+      myFilled (nullptr),
       myContext (std::make_shared<JTModelXDEG_LSGConverterContext> (theDirectory, theFactory, theParameters, theInfo, theUnitCoef,
                                                                     theModel.Impl())),
       myBuilder (std::make_shared<ModelG_ModelBuilder> (theModel)),
@@ -175,6 +300,7 @@ JTModelXDEG_LSGConverter::JTModelXDEG_LSGConverter (const ModelData_SceneGraphEl
                                                     const ContextData&                                      theData,
                                                     double                                                  theUnitCoef)
     : myIsModelLevel (false),
+      myFilled (theElement.Impl()),
       myContext (theContext),
       myBuilder (std::make_shared<ModelG_SGEBuilder> (theElement, theContext->AppRep())),
       myUnitCoef (theUnitCoef),
@@ -446,7 +572,7 @@ JTModelXDEG_LSGConverter::Target JTModelXDEG_LSGConverter::Map (const JTE_PartNo
     JTModelXDEG_BRepRepresentationAccumulator anAccumulator;
     theNode.ApplyBRepVisitor (TopLSG(), anAccumulator);
     if (anAccumulator.Segments().empty()) {
-        return aTarget;
+        return ShareEqualPart (theNode, aTarget);
     }
     const std::shared_ptr<JTModelXDEG_BRepRepresentationProvider> aProvider = std::make_shared<JTModelXDEG_BRepRepresentationProvider> (
         anAccumulator.Segments(), myNodeContext.Data().Name, Param(), Info(), AppRep());
@@ -460,8 +586,66 @@ JTModelXDEG_LSGConverter::Target JTModelXDEG_LSGConverter::Map (const JTE_PartNo
     return aTarget;
 }
 
+JTModelXDEG_LSGConverter::Target JTModelXDEG_LSGConverter::ShareEqualPart (const JTE_PartNodeElement& theNode, const Target& theTarget)
+{
+    // Part nodes whose meshes, names and appearances below are the same,
+    // with the same properties and no PMI of their own, make one part,
+    // converted and written once: the first node names it, the others name
+    // their instances.
+    // the element an external file fills is placed where the file is named,
+    // not shared here
+    const ModelData_SceneGraphElement anElement = Element (theTarget);
+    if (anElement.IsNull() || anElement.TypeId() != ModelData_Part::GetTypeId() || anElement.Impl() == myFilled
+        || !anElement.PMI().IsNull()) {
+        return theTarget;
+    }
+    JTModelXDEG_LSGConverter_PartContent aContent (TopLSG());
+    aContent.AddAttributes (theNode, false);
+    aContent.Add (CurrentUnitCoef());
+    // properties still to be read from a meta data segment stay unread
+    // until asked for: such a part is one of its own
+    const ModelData_PropertyTable aProperties = anElement.Properties();
+    if (ModelData_PropertyTableImpl* aTable = aProperties.IsNull() ? nullptr : aProperties.Impl()) {
+        if (aTable->HasProviders()) {
+            return theTarget;
+        }
+        JTModelXDEG_LSGConverter_PropertyBytes aBytes (aContent);
+        aTable->Accept (aBytes, false);
+    }
+    aContent.Add ('|');
+    theNode.AcceptChildren (aContent);
+    if (!aContent.IsShareable()) {
+        return theTarget;
+    }
+    const auto aFound = myPartsByContent.find (aContent.Bytes());
+    if (aFound == myPartsByContent.end()) {
+        myPartsByContent.emplace (aContent.Bytes(), static_cast<const ModelData_Part&> (anElement));
+        return theTarget;
+    }
+    const ModelData_Part& aPart = aFound->second;
+    opencascade::handle<ModelData_CompositeElementTarget> aPlacement = new ModelData_CompositeElementTarget (aPart);
+    ModelData_Instance anInstance = aPlacement->Instance();
+    if (!(anElement.Name() == aPart.Name())) {
+        anInstance.SetName (anElement.Name());
+    }
+    if (const ModelData_CompositeElementTarget* aComposite = dynamic_cast<const ModelData_CompositeElementTarget*> (theTarget.get())) {
+        if (aComposite->Instance().HasTransformation()) {
+            anInstance.SetTransformation (aComposite->Instance().Transformation());
+        }
+    }
+    myPlacedAgain.insert (&theNode);
+    return aPlacement;
+}
+
 bool JTModelXDEG_LSGConverter::VisitEnter (const JTE_PartNodeElement& theNode, const Target& theTarget, bool theIsFirst)
 {
+    // a part placed again has its contents from the node it shares
+    if (theIsFirst && myPlacedAgain.count (&theNode) != 0 && !IsTopPart()) {
+        EnterTarget (theTarget, theIsFirst);
+        PushElement (theNode);
+        mySteps.push_back (Step_Entered | Step_Pushed);
+        return false;
+    }
     const bool isEntered = EnterElement (theNode, theTarget, theIsFirst, Step_Part);
     myIsInsidePart       = myIsInsidePart || isEntered;
     return isEntered;

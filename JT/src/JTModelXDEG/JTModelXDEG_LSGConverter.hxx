@@ -9,6 +9,7 @@
 #include <ModelData_Appearance.hxx>
 #include <ModelData_HBaseObject.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
 #include <ModelData_PMITable.hxx>
 
 #include <TCollection_ExtendedString.hxx>
@@ -16,8 +17,10 @@
 
 #include <deque>
 #include <istream>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -194,6 +197,9 @@ private:
     Target MapGroup (const JTE_GroupNodeElement& theNode);
     bool   EnterGroup (const JTE_GroupNodeElement& theNode, const Target& theTarget, bool theIsFirst);
     Target MapExternalPartition (const JTE_PartitionNodeElement& theNode);
+    //! The target placing the part an equal part node made before, with the
+    //! node's name and placement on its instance; theTarget when there is none.
+    Target ShareEqualPart (const JTE_PartNodeElement& theNode, const Target& theTarget);
     Target MapPolygonalShapeNodeElement (const JTE_BaseShapeNodeElement& theNode);
     bool   EnterShape (const JTE_BaseShapeNodeElement& theNode, const Target& theTarget, bool theIsFirst, bool theIsShared);
     void   MapPartPMIAssociations (const JTE_PartNodeElement&                                  theNode,
@@ -223,6 +229,7 @@ private:
     Base_ProgressStatus                              myStatus;
     ModelData_Model                                  myModel;
     bool                                             myIsModelLevel;
+    const void*                                      myFilled; //!< the element an element-level converter fills
     std::shared_ptr<JTModelXDEG_LSGConverterContext> myContext;
     std::shared_ptr<ModelG_BaseBuilder>              myBuilder;
     std::deque<const JTDS_LSG*>                      myLSGs;
@@ -234,6 +241,8 @@ private:
     bool                                             myIsInsidePart;
     bool                                             myIsInsideRangeLOD;
     bool                                             myIsRepGroupOpen;
+    std::map<std::string, ModelData_Part>            myPartsByContent; //!< parts that equal part nodes share, by content
+    std::unordered_set<const JTE_PartNodeElement*>   myPlacedAgain;    //!< part nodes placing a part made before
 };
 
 } // namespace internal

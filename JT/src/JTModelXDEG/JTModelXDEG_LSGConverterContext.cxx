@@ -73,6 +73,10 @@ std::shared_ptr<JTModelXDEG_PolyRepresentationProvider> JTModelXDEG_LSGConverter
             return aKept;
         }
     }
+    const auto aFirst = myProviders.find (aSegment);
+    if (aFirst != myProviders.end()) {
+        theProvider->ShareSegmentWith (*aFirst->second);
+    }
     myProviders.emplace (aSegment, theProvider);
     return theProvider;
 }

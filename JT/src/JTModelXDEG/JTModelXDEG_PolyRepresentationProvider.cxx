@@ -26,8 +26,22 @@ JTModelXDEG_PolyRepresentationProvider::JTModelXDEG_PolyRepresentationProvider (
                                                                                 const std::shared_ptr<Base_RWInfo>&                   theInfo,
                                                                                 double                                                theUnitCoef,
                                                                                 const TCollection_ExtendedString&                     theName)
-    : myAppearance (theAppearance), mySegment (theSegment), myParameters (theParameters), myInfo (theInfo), myUnitCoef (theUnitCoef), myName (theName)
+    : myAppearance (theAppearance),
+      mySegment (theSegment),
+      myParameters (theParameters),
+      myInfo (theInfo),
+      myUnitCoef (theUnitCoef),
+      myName (theName),
+      myDecoders (std::make_shared<Decoders>()),
+      myHasDecoded (false)
 {}
+
+void JTModelXDEG_PolyRepresentationProvider::ShareSegmentWith (const JTModelXDEG_PolyRepresentationProvider& theOther)
+{
+    myDecoders = theOther.myDecoders;
+    std::lock_guard<std::mutex> aLock (myDecoders->Mutex);
+    ++myDecoders->Count;
+}
 
 JTModelXDEG_PolyRepresentationProvider::~JTModelXDEG_PolyRepresentationProvider() {}
 
@@ -41,6 +55,7 @@ void JTModelXDEG_PolyRepresentationProvider::Feed (ModelData_PolyRepresentation&
     if (mySegment.IsNull()) {
         return;
     }
+    std::lock_guard<std::mutex> aSegmentLock (myDecoders->Mutex);
     VELTO_LOG_TRACE ("Converting Shape LOD data segment, guid: " << mySegment->SegmentId().ToString());
     const opencascade::handle<JTBase_Element> anElement = mySegment->Element();
     if (anElement.IsNull()) {
@@ -88,8 +103,12 @@ void JTModelXDEG_PolyRepresentationProvider::Feed (ModelData_PolyRepresentation&
         theRep.Add (aList);
         myShapes = aList;
     }
-    if (myParameters.JTImpl().myDiscardDataSegments) {
-        mySegment->Discard();
+    // another provider of the segment may still need its element
+    if (!myHasDecoded) {
+        myHasDecoded = true;
+        if (--myDecoders->Count == 0 && myParameters.JTImpl().myDiscardDataSegments) {
+            mySegment->Discard();
+        }
     }
 }
 

@@ -22,7 +22,10 @@ class JTDS_SingleElementSegment;
 //! first needed: the element is decoded into X3D geometry, made into poly
 //! shapes and kept, so that a second feed, of this representation or of
 //! another that shows the same segment, adds the same shapes. Feeds of one
-//! provider are serialised.
+//! provider are serialised. Providers of one segment in other units or
+//! appearances decode it each, one at a time (decoding fills the element);
+//! the segment is discarded (when the reader discards segments) once the
+//! last of them has decoded it, not before.
 class VELTO_EXPORT JTModelXDEG_PolyRepresentationProvider : public ModelData_PolyRepresentation::Provider
 {
 public:
@@ -40,6 +43,9 @@ public:
     double                                                UnitCoef() const { return myUnitCoef; }
     const ModelData_Appearance&                           Appearance() const { return myAppearance; }
 
+    //! Makes this provider one more decoder of theOther's segment.
+    void ShareSegmentWith (const JTModelXDEG_PolyRepresentationProvider& theOther);
+
 private:
     ModelData_Appearance                           myAppearance;
     opencascade::handle<JTDS_SingleElementSegment> mySegment;
@@ -49,6 +55,15 @@ private:
     TCollection_ExtendedString                     myName;
     mutable ModelData_PolyShapeList                myShapes;
     mutable std::mutex                             myMutex;
+    //! The providers of the segment that have yet to decode it, and the
+    //! lock of its decoding.
+    struct Decoders
+    {
+        std::mutex Mutex;
+        int        Count = 1;
+    };
+    std::shared_ptr<Decoders>                      myDecoders;
+    mutable bool                                   myHasDecoded;
 };
 
 //! The provider of a segment that several shape nodes show, added to every

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -335,6 +336,63 @@ TEST (JTFile_Reader, LevelsOfDetailAndSharedNodes)
     EXPECT_NEAR (1., aSizes[0], 1e-5);
     EXPECT_NEAR (2., aSizes[1], 1e-5);
     EXPECT_NEAR (3., aSizes[2], 1e-5);
+}
+
+TEST (JTFile_Reader, PartNodesNamingOneLODShareAPartWhenNothingElseDiffers)
+{
+    // two part nodes below one assembly, the second's shape node naming the
+    // first's LOD segment: one part placed twice when only their names and
+    // placements differ; two parts when anything the part holds differs
+    struct Case
+    {
+        const char*                                                                        Name;
+        std::function<void (JTTest::Builder&, const opencascade::handle<JTE_PartNodeElement>&,
+                            const opencascade::handle<JTE_GroupNodeElement>&,
+                            const opencascade::handle<JTE_TriStripSetShapeNodeElement>&)> Change;
+        size_t                                                                             Parts;
+        const char*                                                                        FirstPartNumber;
+    };
+    auto aPartNumber = [] (const char* theNumber) {
+        return [theNumber] (JTTest::Builder& b, auto thePart, auto, auto) { b.Text (thePart, "PartNumber::", theNumber); };
+    };
+    const Case aCases[] = {
+        {"placed elsewhere", [] (JTTest::Builder& b, auto thePart, auto, auto) { b.Transform (thePart, {10., 0., 0.}); }, 1, nullptr},
+        {"the same properties", aPartNumber ("A-12"), 1, "A-12"},
+        {"a property of its own", aPartNumber ("A-12"), 2, nullptr},
+        {"another property value", aPartNumber ("B-7"), 2, "A-12"},
+        {"a material of its own", [] (JTTest::Builder& b, auto thePart, auto, auto) { b.Material (thePart, 1.f, 0.f, 0.f); }, 2, nullptr},
+        {"a named level", [] (JTTest::Builder& b, auto, auto theGroup, auto) { b.Name (theGroup, "lod"); }, 2, nullptr},
+        {"a material on the shape", [] (JTTest::Builder& b, auto, auto, auto theShape) { b.Material (theShape, 0.f, 1.f, 0.f); }, 2, nullptr},
+        {"another box", [] (JTTest::Builder&, auto, auto, auto theShape) { theShape->UntransformedBox.Max.x = 5.f; }, 2, nullptr},
+    };
+    for (const Case& aCase : aCases) {
+        Scene aScene;
+        JTTest::Builder& b     = aScene.Build;
+        auto             aPart = b.Node<JTE_PartNodeElement> (aScene.Assembly);
+        b.Name (aPart, "second.part;0;0:");
+        auto aGroup = b.Node<JTE_GroupNodeElement> (b.Node<JTE_RangeLODNodeElement> (aPart));
+        auto aShape = b.Node<JTE_TriStripSetShapeNodeElement> (aGroup);
+        const auto& aFirst = dynamic_cast<const JTE_TriStripSetShapeNodeElement&> (*aScene.Group->Children.front().get());
+        aShape->UntransformedBox = aFirst.UntransformedBox;
+        b.LSG->PropertyTable.Append (aShape->ObjectId()) = b.LSG->PropertyTable.Properties (aFirst.ObjectId());
+        if (aCase.FirstPartNumber) {
+            b.Text (aScene.Part, "PartNumber::", aCase.FirstPartNumber);
+        }
+        aCase.Change (b, aPart, aGroup, aShape);
+        ModelData_Model aModel;
+        ASSERT_TRUE (JTReaderTest::Read (b.Write ("shared_lod.jt"), aModel)) << aCase.Name;
+        JTReaderTest::Census aCensus;
+        aModel.Accept (aCensus);
+        EXPECT_EQ (aCase.Parts, aCensus.Parts.size()) << aCase.Name;
+        EXPECT_EQ (2, aCensus.PlacedParts) << aCase.Name;
+        EXPECT_EQ (8, aCensus.PlacedTriangles) << aCase.Name;
+        if (aCase.Parts == 1) {
+            // the part keeps the first node's name, the instance the second's
+            EXPECT_EQ (2, aCensus.Placed["part"]);
+            const std::string aDump = JTReaderTest::Dump (aModel, false);
+            EXPECT_NE (std::string::npos, aDump.find ("instance second ")) << aDump;
+        }
+    }
 }
 
 TEST (JTFile_Reader, AppearancesNamesAndBoxes)

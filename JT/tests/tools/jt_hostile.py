@@ -12,6 +12,9 @@ exporter or an attacker writes; the large ones are made at test time
     jt_hostile.py shared N [SRC] OUT    one tri-strip LOD named by the shape
                                         nodes of N parts (the first LOD of
                                         the JT 8 file SRC, in a JT 8 file)
+    jt_hostile.py shared-placed N DX SRC OUT
+                                        the same, part i named "part i" and
+                                        moved by i * DX along x
     jt_hostile.py bomb MIB COPIES OUT   a scene graph segment inflating to
                                         MIB MiB, named by COPIES table entries
     jt_hostile.py late COUNT MIB OUT    COUNT late-loaded segments of MIB MiB
@@ -141,21 +144,27 @@ def first_lod(src):
     raise ValueError("no shape LOD segment in " + src)
 
 
-def shared(n, src=None, material=None):
+def shared(n, src=None, material=None, step=None):
     """N parts whose shape nodes all name one LOD: the least one, or the
     first of the JT 8 file src (the file is then JT 8.0 too); with
     material (the keywords of the fixtures' material), each part has that
-    material."""
+    material; with step, part i is named "part i" and moved by i * step
+    along x."""
     v = 905 if src is None else 800
     lod_id, lod = F.LOD_ID, None
     if src is not None:
         lod_id, raw = first_lod(src)
         lod = F.Out(v, False).raw(raw, "the first shape LOD segment of " + os.path.basename(src))
 
+    first_transform, first_name = 100 + 4 * n, 100 + 5 * n
+
     def graph(o):
         F.partition(o, 1, [100 + 4 * i for i in range(n)])
         for i in range(n):
-            part_with_shape(o, 100 + 4 * i, 101 + 4 * i, [] if material is None else [99])
+            attrs = ([] if material is None else [99]) + ([] if step is None else [first_transform + i])
+            part_with_shape(o, 100 + 4 * i, 101 + 4 * i, attrs)
+            if step is not None:
+                F.transform(o, first_transform + i, {3: i * step})
         if material is not None:
             F.material(o, 99, **material)
     lsg = F.Out(v, False)
@@ -164,8 +173,13 @@ def shared(n, src=None, material=None):
     F.string_atom(lsg, 20, "JT_PROP_NAME")
     F.string_atom(lsg, 24, "JT_LLPROP_SHAPEIMPL")
     F.late_loaded_atom(lsg, 25, lod_id, 7)
+    for i in range(n if step is not None else 0):
+        F.string_atom(lsg, first_name + i, "part %d" % i)
     F.end_marker(lsg)
-    F.property_table(lsg, [(101 + 4 * i, [(24, 25)]) for i in range(n)])
+    props = [(101 + 4 * i, [(24, 25)]) for i in range(n)]
+    if step is not None:
+        props += [(100 + 4 * i, [(20, first_name + i)]) for i in range(n)]
+    F.property_table(lsg, props)
     if lod is None:
         lod = F.segment(v, False, lod_id, 7, F.lod_segment(v, False), False)
     segs = [(F.LSG_ID, 1, F.segment(v, False, F.LSG_ID, 1, lsg, True)), (lod_id, 7, lod)]
@@ -239,6 +253,8 @@ def main(argv):
         data = makers[argv[1]](int(argv[2])).data()
     elif len(argv) == 5 and argv[1] == "shared":
         data = shared(int(argv[2]), argv[3]).data()
+    elif len(argv) == 6 and argv[1] == "shared-placed":
+        data = shared(int(argv[2]), argv[4], step=float(argv[3])).data()
     elif len(argv) == 5 and argv[1] == "late":
         data = late(int(argv[2]), int(argv[3])).data()
     elif len(argv) == 5 and argv[1] == "bomb":

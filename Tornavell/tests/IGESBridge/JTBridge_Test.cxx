@@ -13,11 +13,15 @@
 #include <UZBase_Plugin.hxx>
 
 #include <BRepBndLib.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopoDS_Compound.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_XYZ.hxx>
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +32,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -298,6 +305,84 @@ TEST (JTBridge_Test, ConverterOnCraftedFiles)
         EXPECT_TRUE (aRefused.myErr.contains (QRegularExpression (QStringLiteral (
             "ERROR: The logical scene graph segment [-0-9a-f]+ could not be read: .* \\(reading stopped at byte [0-9]+ of the data of the segment at byte [0-9]+\\)"))))
             << aRefused.myErr.toStdString();
+    }
+}
+
+TEST (JTBridge_Test, ConverterWritesALODSharedByPartsOnce)
+{
+    // forty part nodes "part i", each moved by 200 i along x, whose shape
+    // nodes all name conrod's first LOD: the native XML holds one part and
+    // its mesh once, placed by instances carrying the other names (read by
+    // xmllint); the STL flattens them into forty copies at their places
+    // (read by OCCT), each what one such part alone writes
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const int           aCount = 40;
+    const double        aStep  = 200.;
+    const QString       aConrod = TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"));
+    auto aConvert = [&] (int theCount) {
+        const QString aName   = QStringLiteral ("shared_%1").arg (theCount);
+        const QString aSource = JTBridge_Test_Crafted (aDir.path(), aName,
+                                                       {QStringLiteral ("shared-placed"), QString::number (theCount), QString::number (aStep), aConrod});
+        const QString aBase   = aDir.path() + QStringLiteral ("/") + aName;
+        const TornavellTest::Result aRun = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                               {QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aBase + QStringLiteral (".xml"),
+                                                                aBase + QStringLiteral (".stl")},
+                                                               aUser.Environment(), aDir.path());
+        EXPECT_EQ (0, aRun.myStatus) << aRun.myOut.toStdString() << aRun.myErr.toStdString();
+        return aBase;
+    };
+    const QString aOne  = aConvert (1);
+    const QString aMany = aConvert (aCount);
+    auto anXPath = [&] (const QString& theExpression) {
+        QProcess aProcess;
+        aProcess.start (QStringLiteral ("xmllint"), {QStringLiteral ("--xpath"), theExpression, aMany + QStringLiteral (".xml")});
+        aProcess.waitForFinished (60000);
+        return QString::fromUtf8 (aProcess.readAllStandardOutput()).trimmed().toStdString();
+    };
+    EXPECT_EQ ("1", anXPath (QStringLiteral ("count(//part)")));
+    EXPECT_EQ ("1", anXPath (QStringLiteral ("count(//vertexset)")));
+    EXPECT_EQ ("part 0", anXPath (QStringLiteral ("string(//part/@name)")));
+    EXPECT_EQ (std::to_string (aCount - 1), anXPath (QStringLiteral ("count(//instance[@ref=//part/@id])")));
+    EXPECT_EQ ("part 39", anXPath (QStringLiteral ("string(//instance[last()]/@name)")));
+    EXPECT_EQ ("7800 0 0", anXPath (QStringLiteral ("string(//instance[last()]/transformation/@translation)")));
+    EXPECT_LT (QFileInfo (aMany + QStringLiteral (".xml")).size(), 2 * QFileInfo (aOne + QStringLiteral (".xml")).size());
+
+    const Handle (Poly_Triangulation) aSingle = RWStl::ReadFile ((aOne + QStringLiteral (".stl")).toLocal8Bit().constData());
+    const Handle (Poly_Triangulation) aCopies = RWStl::ReadFile ((aMany + QStringLiteral (".stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aSingle.IsNull());
+    ASSERT_FALSE (aCopies.IsNull());
+    ASSERT_GT (aSingle->NbTriangles(), 100);
+    Bnd_Box aBox;
+    for (int i = 1; i <= aSingle->NbNodes(); ++i) {
+        aBox.Add (aSingle->Node (i));
+    }
+    double aMin[3], aMax[3];
+    aBox.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+    ASSERT_LT (aMax[0] - aMin[0], aStep);
+    aBox.SetGap (1e-3);
+    // each triangle of the copies lies in the box of the single part moved
+    // by a whole step, and every step holds as many as the single part
+    std::vector<int> aPerCopy (aCount, 0);
+    int              anOutside = 0;
+    for (int t = 1; t <= aCopies->NbTriangles(); ++t) {
+        int n[3];
+        aCopies->Triangle (t).Get (n[0], n[1], n[2]);
+        gp_XYZ aCentre;
+        for (int k = 0; k < 3; ++k) {
+            aCentre += aCopies->Node (n[k]).XYZ() / 3.;
+        }
+        const int aCopy = static_cast<int> (std::floor ((aCentre.X() - aMin[0] + 1e-3) / aStep));
+        const gp_XYZ aBack = aCentre - gp_XYZ (aCopy * aStep, 0., 0.);
+        if (aCopy < 0 || aCopy >= aCount || aBox.IsOut (gp_Pnt (aBack))) {
+            ++anOutside;
+        } else {
+            ++aPerCopy[static_cast<size_t> (aCopy)];
+        }
+    }
+    EXPECT_EQ (0, anOutside);
+    for (int i = 0; i < aCount; ++i) {
+        EXPECT_EQ (aSingle->NbTriangles(), aPerCopy[static_cast<size_t> (i)]) << "copy " << i;
     }
 }
 
