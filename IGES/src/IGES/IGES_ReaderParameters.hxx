@@ -3,10 +3,13 @@
 
 #include <Base_ReaderParameters.hxx>
 
+#include <memory>
+
 namespace velto {
 
 namespace internal {
 
+class Algo_MeasuredEdges;
 class IGESBase_Model;
 
 //! The IGES reader's options behind IGES_ReaderParameters.
@@ -33,6 +36,10 @@ public:
     //! The file's minimum resolution in model units, at least 1e-7 (1e-7
     //! when the file gives none that is usable).
     double Resolution;
+    //! Where the conversion records the edges it flags same-parameter after
+    //! measuring them, for healing to leave while they stay as measured;
+    //! null: nothing is recorded.
+    std::shared_ptr<Algo_MeasuredEdges> MeasuredEdges;
 };
 
 } // namespace internal

@@ -1,5 +1,7 @@
 #include <IGESGTopo_FaceBoundaryConverter.hxx>
 
+#include <Algo_MeasuredEdges.hxx>
+
 #include <IGESG_Driver.hxx>
 #include <IGESG_DriverContext.hxx>
 #include <IGESGTopo_GeneratorContext.hxx>
@@ -252,7 +254,8 @@ private:
     void MarkSameParameter (const TopoDS_Wire& theWire) const
     {
         const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
-        const double                             aResolution = IGESGTopo_GeneratorContext::ParametersOf (myGen).Resolution;
+        const IGES_ReaderParametersImpl&         aParameters = IGESGTopo_GeneratorContext::ParametersOf (myGen);
+        const double                             aResolution = aParameters.Resolution;
         BRep_Builder                             aBuilder;
         for (TopExp_Explorer anEdges (theWire, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
             const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
@@ -266,10 +269,15 @@ private:
             const bool         isOff = anAnalysis.CheckSameParameter (anEdge, aDeviation);
             if (anAnalysis.Status (ShapeExtend_FAIL) || !(aDeviation <= aResolution)) {
                 aBuilder.SameParameter (anEdge, Standard_False);
-            } else if (isOff) {
-                aBuilder.UpdateEdge (anEdge, aDeviation);
-                for (TopoDS_Iterator aVertices (anEdge); aVertices.More(); aVertices.Next()) {
-                    aBuilder.UpdateVertex (TopoDS::Vertex (aVertices.Value()), aDeviation);
+            } else {
+                if (isOff) {
+                    aBuilder.UpdateEdge (anEdge, aDeviation);
+                    for (TopoDS_Iterator aVertices (anEdge); aVertices.More(); aVertices.Next()) {
+                        aBuilder.UpdateVertex (TopoDS::Vertex (aVertices.Value()), aDeviation);
+                    }
+                }
+                if (aParameters.MeasuredEdges) {
+                    aParameters.MeasuredEdges->Add (anEdge, aDeviation);
                 }
             }
         }

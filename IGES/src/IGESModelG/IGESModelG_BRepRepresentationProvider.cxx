@@ -9,6 +9,7 @@
 #include <IGESBase_TransformHelper.hxx>
 
 #include <Algo_FixShape.hxx>
+#include <Algo_MeasuredEdges.hxx>
 #include <Base_Binder.hxx>
 #include <Base_Exception.hxx>
 #include <Base_GeneratorV2.hxx>
@@ -244,6 +245,9 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
 
     auto aNewGenerator = [&]() {
         const std::shared_ptr<IGES_ReaderParametersImpl> aCopy = std::make_shared<IGES_ReaderParametersImpl> (myParameters.IgesImpl());
+        if (isHealing) {
+            aCopy->MeasuredEdges = std::make_shared<Algo_MeasuredEdges>();
+        }
         boost::shared_ptr<Base_GeneratorV2> aGen = IGESG_GeneratorHelper::Create (Base_UTF16String(), aCopy, nullptr);
         aGen->ProgressStatus() = theStatus;
         return aGen;
@@ -274,7 +278,8 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
             // A body is worth more unhealed than lost.
             try {
                 opencascade::handle<BRepTools_ReShape> aHistory;
-                const TopoDS_Shape aHealed = FixShape (aShape, aTolerance, anEntityScope, aHistory);
+                const TopoDS_Shape aHealed = FixShape (aShape, aTolerance, 1., anEntityScope, aHistory,
+                                                           IGESGTopo_GeneratorContext::ParametersOf (theGen).MeasuredEdges.get());
                 if (!aHealed.IsNull()) {
                     aShape = aHealed;
                     theSlot.History = aHistory;

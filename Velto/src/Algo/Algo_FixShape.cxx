@@ -1,6 +1,7 @@
 #include <Algo_FixShape.hxx>
 
 #include <Algo_Edge.hxx>
+#include <Algo_MeasuredEdges.hxx>
 #include <Algo_ThreadSafeReShape.hxx>
 #include <Base_Allocator.hxx>
 #include <Base_Logger.hxx>
@@ -1092,6 +1093,31 @@ void Algo_FixShapePlanarTolerance (const TopoDS_Edge& theEdge, const TopoDS_Face
     }
 }
 
+//! True when every occurrence of the edge is placed as the one measured and
+//! the edge is still as theMeasured recorded it, on each of its faces.
+bool Algo_FixShapeIsMeasured (const Algo_MeasuredEdges&                               theMeasured,
+                              const std::vector<TopoDS_Edge>&                         theOccurrences,
+                              const std::vector<std::pair<TopoDS_Edge, TopoDS_Face>>& theUses)
+{
+    if (theOccurrences.empty()) {
+        return false;
+    }
+    for (const TopoDS_Edge& anEdge : theOccurrences) {
+        if (!anEdge.Location().IsIdentity()) {
+            return false;
+        }
+    }
+    std::vector<TopoDS_Face> aFaces;
+    aFaces.reserve (theUses.size());
+    for (const std::pair<TopoDS_Edge, TopoDS_Face>& aUse : theUses) {
+        if (!aUse.first.Location().IsIdentity()) {
+            return false;
+        }
+        aFaces.push_back (aUse.second);
+    }
+    return theMeasured.IsUnchanged (theOccurrences.front(), aFaces);
+}
+
 //! The kernel's same-parameter pass and vertex tolerance pass on the healed
 //! shape, edge by edge in parallel (each edge locked with its vertices).
 //! Each edge goes through the very calls the kernel makes for it, in its
@@ -1105,7 +1131,13 @@ void Algo_FixShapePlanarTolerance (const TopoDS_Edge& theEdge, const TopoDS_Face
 //! another edge's is a raise of a shared vertex's tolerance, so the order
 //! of the edges does not matter. False when cancelled.
 //! Past the body's budget the remaining edges are left as they stand.
-bool Algo_FixShapeTolerances (const TopoDS_Shape& theShape, const Base_ProgressScope& theScope, Algo_FixShapeBudget& theBudget)
+//! The repair is left out for the edges theMeasured tells are still as the
+//! reader measured them: on each of their faces it would find the pcurve
+//! within the tolerances the reader raised, and set nothing.
+bool Algo_FixShapeTolerances (const TopoDS_Shape&       theShape,
+                              const Base_ProgressScope& theScope,
+                              Algo_FixShapeBudget&      theBudget,
+                              const Algo_MeasuredEdges* theMeasured)
 {
     const auto aStart = std::chrono::steady_clock::now();
     Algo_FixShapeEdgeLocks anEdges (theShape);
@@ -1145,6 +1177,9 @@ bool Algo_FixShapeTolerances (const TopoDS_Shape& theShape, const Base_ProgressS
     };
     const bool isDone = aPass ([&] (int i, ShapeFix_Edge& theFixer) {
         const std::vector<std::pair<TopoDS_Edge, TopoDS_Face>>& aFaces = aUses[static_cast<size_t> (i - 1)];
+        if (theMeasured && Algo_FixShapeIsMeasured (*theMeasured, anOccurrences[static_cast<size_t> (i - 1)], aFaces)) {
+            return;
+        }
         for (const TopoDS_Edge& anEdge : anOccurrences[static_cast<size_t> (i - 1)]) {
             for (const std::pair<TopoDS_Edge, TopoDS_Face>& aUse : aFaces) {
                 theFixer.FixSameParameter (anEdge, aUse.second);
@@ -1282,7 +1317,8 @@ TopoDS_Shape Algo_FixShapePerform (const opencascade::handle<ShapeFix_Shape>& th
                                    bool                                       theAreTolerancesLeft,
                                    Base_ProgressScope&                        theScope,
                                    Algo_FixShapeBudget&                       theBudget,
-                                   opencascade::handle<BRepTools_ReShape>&    theHistory)
+                                   opencascade::handle<BRepTools_ReShape>&    theHistory,
+                                   const Algo_MeasuredEdges*                  theMeasured)
 {
     if (Algo_FixShapeCanceled (theScope)) {
         return TopoDS_Shape();
@@ -1297,7 +1333,7 @@ TopoDS_Shape Algo_FixShapePerform (const opencascade::handle<ShapeFix_Shape>& th
         // what it and the passes before it recorded is applied here.
         aResult = theTool->Context()->Apply (aResult);
     }
-    if (theAreTolerancesLeft && !Algo_FixShapeTolerances (aResult, theScope, theBudget)) {
+    if (theAreTolerancesLeft && !Algo_FixShapeTolerances (aResult, theScope, theBudget, theMeasured)) {
         return TopoDS_Shape();
     }
     if (!Algo_FixShapeCanceled (theScope)) {
@@ -1323,11 +1359,21 @@ TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
                        Base_ProgressScope&                     theScope,
                        opencascade::handle<BRepTools_ReShape>& theHistory)
 {
+    return FixShape (theShape, theTolerance, theMaxTolerance, theScope, theHistory, nullptr);
+}
+
+TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
+                       double                                  theTolerance,
+                       double                                  theMaxTolerance,
+                       Base_ProgressScope&                     theScope,
+                       opencascade::handle<BRepTools_ReShape>& theHistory,
+                       const Algo_MeasuredEdges*               theMeasured)
+{
     Algo_FixShapeBudget aBudget (theShape);
     bool areTolerancesLeft = false;
     const opencascade::handle<ShapeFix_Shape> aTool =
       Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance, aBudget, areTolerancesLeft);
-    return Algo_FixShapePerform (aTool, areTolerancesLeft, theScope, aBudget, theHistory);
+    return Algo_FixShapePerform (aTool, areTolerancesLeft, theScope, aBudget, theHistory, theMeasured);
 }
 
 TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,

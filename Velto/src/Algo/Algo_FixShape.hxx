@@ -10,6 +10,8 @@
 namespace velto {
 namespace internal {
 
+class Algo_MeasuredEdges;
+
 //! Heals a body as every B-rep reader does before storing it: the kernel's
 //! ShapeFix_Shape, prepared by passes that run in parallel (pcurves added
 //! edge by edge, faces fixed in an order that never runs two faces sharing
@@ -37,6 +39,16 @@ VELTO_EXPORT TopoDS_Shape FixShape (const TopoDS_Shape&                     theS
                                     double                                  theMaxTolerance,
                                     Base_ProgressScope&                     theScope,
                                     opencascade::handle<BRepTools_ReShape>& theHistory);
+
+//! The same; theMeasured names the edges whose same-parameter deviation the
+//! reader measured already: the same-parameter repair leaves those that are
+//! still as measured (the result is the same).
+VELTO_EXPORT TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
+                                    double                                  theTolerance,
+                                    double                                  theMaxTolerance,
+                                    Base_ProgressScope&                     theScope,
+                                    opencascade::handle<BRepTools_ReShape>& theHistory,
+                                    const Algo_MeasuredEdges*               theMeasured);
 
 //! The same with maximum tolerance 1.
 VELTO_EXPORT TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,

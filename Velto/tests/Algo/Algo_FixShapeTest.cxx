@@ -7,6 +7,7 @@
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
 #include <Algo_FixShape.hxx>
+#include <Algo_MeasuredEdges.hxx>
 #include <Algo_Shape.hxx>
 #include <Algo_ThreadSafeReShape.hxx>
 #include <Base_ProgressScope.hxx>
@@ -27,6 +28,8 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_ToroidalSurface.hxx>
@@ -39,6 +42,9 @@
 #include <TopoDS_Solid.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Ax1.hxx>
+#include <gp_Quaternion.hxx>
+#include <TopExp_Explorer.hxx>
+#include <algorithm>
 
 #include <tbb/task_arena.h>
 
@@ -194,11 +200,11 @@ TEST (Algo_FixShapeTest, SettingsChild)
 {
     VELTO_CHILD_ONLY();
     CompareWithKernel (4, { "brep/bottle.brep" });
-    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    const TopoDS_Shape aPatch = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
     Base_ProgressStatus aStatus;
     Base_ProgressScope aScope (aStatus);
     opencascade::handle<BRepTools_ReShape> aHistory;
-    ASSERT_FALSE (FixShape (aBox, 1e-7, aScope, aHistory).IsNull());
+    ASSERT_FALSE (FixShape (aPatch, 1e-7, aScope, aHistory).IsNull());
     ASSERT_FALSE (aHistory.IsNull());
     const char* anExpected = std::getenv ("ALGO_TEST_FACE_PASS");
     EXPECT_EQ (aHistory->IsKind (STANDARD_TYPE (Algo_ThreadSafeReShape)), anExpected && std::string (anExpected) == "1");
@@ -429,10 +435,10 @@ TEST (Algo_FixShapeTest, FarBoundaryKeepsItsCrossings)
 //! A unit box solid whose shell is turned inside out (negative volume).
 TopoDS_Shape InsideOutBox (double theX)
 {
-    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (gp_Pnt (theX, 0., 0.), 1., 1., 1.).Shape();
+    const TopoDS_Shape aPatch = BRepPrimAPI_MakeBox (gp_Pnt (theX, 0., 0.), 1., 1., 1.).Shape();
     TopoDS_Solid       aSolid;
     BRep_Builder().MakeSolid (aSolid);
-    BRep_Builder().Add (aSolid, TopExp_Explorer (aBox, TopAbs_SHELL).Current().Reversed());
+    BRep_Builder().Add (aSolid, TopExp_Explorer (aPatch, TopAbs_SHELL).Current().Reversed());
     return aSolid;
 }
 
@@ -477,8 +483,8 @@ TEST (Algo_FixShapeTest, FarBoundaryKeepsSolidOrientationAsRead)
 //! where they were.
 TopoDS_Shape InsideOutBoxWithPCurvePole (const gp_Pnt2d& thePole)
 {
-    const TopoDS_Shape aBox  = InsideOutBox (0.);
-    const TopoDS_Face  aFace = TopoDS::Face (TopExp_Explorer (aBox, TopAbs_FACE).Current());
+    const TopoDS_Shape aPatch  = InsideOutBox (0.);
+    const TopoDS_Face  aFace = TopoDS::Face (TopExp_Explorer (aPatch, TopAbs_FACE).Current());
     const TopoDS_Edge  anEdge = TopoDS::Edge (TopExp_Explorer (aFace, TopAbs_EDGE).Current());
     double aFirst = 0., aLast = 0.;
     const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast);
@@ -492,7 +498,7 @@ TopoDS_Shape InsideOutBoxWithPCurvePole (const gp_Pnt2d& thePole)
         aMults (i) = i == 1 || i == 5 ? 2 : 1;
     }
     BRep_Builder().UpdateEdge (anEdge, new Geom2d_BSplineCurve (aPoles, aKnots, aMults, 1), aFace, BRep_Tool::Tolerance (anEdge));
-    return aBox;
+    return aPatch;
 }
 
 TEST (Algo_FixShapeTest, FarPCurvePoleKeepsSolidOrientationAsRead)
@@ -518,11 +524,11 @@ TEST (Algo_FixShapeTest, FarPCurvePoleKeepsSolidOrientationAsRead)
 
 TEST (Algo_FixShapeTest, HistoryAsIntrusivePointer)
 {
-    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    const TopoDS_Shape aPatch = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
     Base_ProgressStatus aStatus;
     Base_ProgressScope aScope (aStatus);
     boost::intrusive_ptr<BRepTools_ReShape> aHistory;
-    const TopoDS_Shape aResult = Algo_Shape::FixShape (aBox, 1e-7, aScope, aHistory);
+    const TopoDS_Shape aResult = Algo_Shape::FixShape (aPatch, 1e-7, aScope, aHistory);
     ASSERT_TRUE (aHistory);
     EXPECT_TRUE (aHistory->IsKind (STANDARD_TYPE (Algo_ThreadSafeReShape)));
     // The pointer shares the kernel's count: a handle keeps the object alive.
@@ -640,14 +646,14 @@ TEST (Algo_FixShapeTest, PCurvesOfPlacedFacesOnTheirOwnSurfaces)
 // after the other and each copy comes out whole.
 TEST (Algo_FixShapeTest, OneShapePlacedManyTimesOnEightThreads)
 {
-    const TopoDS_Shape aBox = AlgoTest::Stripped (BRepPrimAPI_MakeBox (2., 3., 4.).Shape());
+    const TopoDS_Shape aPatch = AlgoTest::Stripped (BRepPrimAPI_MakeBox (2., 3., 4.).Shape());
     BRep_Builder    aBuilder;
     TopoDS_Compound aCopies;
     aBuilder.MakeCompound (aCopies);
     for (int i = 0; i < 16; ++i) {
         gp_Trsf aMove;
         aMove.SetTranslation (gp_Vec (10. * i, 0., 0.));
-        aBuilder.Add (aCopies, aBox.Moved (TopLoc_Location (aMove)));
+        aBuilder.Add (aCopies, aPatch.Moved (TopLoc_Location (aMove)));
     }
     TopoDS_Shape aResult;
     tbb::task_arena (8).execute ([&] { aResult = FixShape (aCopies, 1e-7); });
@@ -748,6 +754,74 @@ TEST (Algo_FixShapeTest, ShellRepairOnlyWhereItChangesSomething)
             EXPECT_EQ (FaceOrientations (aHealed), FaceOrientations (aKernel));
             EXPECT_EQ (ShellFlags (aHealed), ShellFlags (aKernel));
         }
+    }
+}
+
+// Healing leaves the same-parameter repair of the edges a reader measured
+// while they stay as measured: the result is the one of a healing that
+// repairs them. One straight edge of a cylinder patch (no plane, whose
+// pcurves a pass of their own measures; no seam) is moved 1e-5 along
+// itself, off its pcurve, flagged same-parameter at 1e-7 and recorded as
+// measured; then it is left as recorded, or changed after recording (a
+// pcurve replaced, the recorded deviation above its tolerance, the face
+// placed by a location). Each patch is healed with and without the record
+// and must come out with the same tolerances.
+TEST (Algo_FixShapeTest, MeasuredEdgesHealAsWithoutTheRecord)
+{
+    enum Change { None, NewPCurve, DeviationAboveTolerance, Placed };
+    auto aTolerances = [] (Change theChange, bool theIsRecorded) {
+        TopoDS_Shape aPatch = BRepBuilderAPI_MakeFace (new Geom_CylindricalSurface (gp_Ax3(), 5.), 0., 1., 0., 10., 1e-7).Shape();
+        TopoDS_Edge anEdge;
+        double aFirst = 0., aLast = 0.;
+        for (TopExp_Explorer anExp (aPatch, TopAbs_EDGE); anExp.More() && anEdge.IsNull(); anExp.Next()) {
+            if (BRep_Tool::Curve (TopoDS::Edge (anExp.Current()), aFirst, aLast)->IsKind (STANDARD_TYPE (Geom_Line))) {
+                anEdge = TopoDS::Edge (anExp.Current());
+            }
+        }
+        std::vector<double> aResult;
+        if (anEdge.IsNull()) {
+            return aResult;
+        }
+        const opencascade::handle<Geom_Curve> aMoved =
+          opencascade::handle<Geom_Curve>::DownCast (BRep_Tool::Curve (anEdge, aFirst, aLast)->Copy());
+        aMoved->Translate (gp_Vec (aMoved->DN (aFirst, 1)).Normalized() * 1e-5);
+        BRep_Builder aBuilder;
+        aBuilder.UpdateEdge (anEdge, aMoved, Precision::Confusion());
+        aBuilder.Range (anEdge, aFirst, aLast);
+        aBuilder.SameParameter (anEdge, Standard_True);
+        aBuilder.SameRange (anEdge, Standard_True);
+        velto::internal::Algo_MeasuredEdges aMeasured;
+        aMeasured.Add (anEdge, theChange == DeviationAboveTolerance ? 1e-3 : 0.);
+        if (theChange == NewPCurve) {
+            const TopoDS_Face aFace = TopoDS::Face (aPatch);
+            double f = 0., l = 0.;
+            const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, f, l);
+            aBuilder.UpdateEdge (anEdge, opencascade::handle<Geom2d_Curve>::DownCast (aPCurve->Copy()), aFace, Precision::Confusion());
+            aBuilder.SameParameter (anEdge, Standard_True);
+            aBuilder.SameRange (anEdge, Standard_True);
+        } else if (theChange == Placed) {
+            gp_Trsf aPlacement;
+            aPlacement.SetTransformation (gp_Quaternion (gp_Vec (0., 0., 1.), 0.5), gp_Vec (1., 2., 3.));
+            aPatch.Move (TopLoc_Location (aPlacement));
+        }
+        Base_ProgressStatus aStatus;
+        Base_ProgressScope  aScope (aStatus, -1.f);
+        opencascade::handle<BRepTools_ReShape> aHistory;
+        const TopoDS_Shape aHealed = FixShape (aPatch, 1e-7, 1., aScope, aHistory, theIsRecorded ? &aMeasured : nullptr);
+        for (const TopAbs_ShapeEnum aType : { TopAbs_EDGE, TopAbs_VERTEX }) {
+            for (TopExp_Explorer anExp (aHealed, aType); anExp.More(); anExp.Next()) {
+                aResult.push_back (aType == TopAbs_EDGE ? BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current()))
+                                                        : BRep_Tool::Tolerance (TopoDS::Vertex (anExp.Current())));
+            }
+        }
+        return aResult;
+    };
+    for (const Change aChange : { None, NewPCurve, DeviationAboveTolerance, Placed }) {
+        SCOPED_TRACE (static_cast<int> (aChange));
+        const std::vector<double> aWithout = aTolerances (aChange, false);
+        ASSERT_EQ (aWithout.size(), 12u); // 4 edges, each with its 2 vertices
+        EXPECT_GE (*std::max_element (aWithout.begin(), aWithout.end()), 1e-5);
+        EXPECT_EQ (aTolerances (aChange, true), aWithout);
     }
 }
 
