@@ -17,6 +17,7 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <Prs3d_Drawer.hxx>
@@ -774,8 +775,9 @@ TEST (TornavellGuiGL_DesktopUserTest, EmptyFileFailsOnceThenImportGoesOn)
     ASSERT_TRUE (aProgram.Quit());
 }
 
-// Two boxes imported through the Import panel. Tools measures the
-// distance of two faces clicked in the view as the kernel measures it; the
+// A box and a sphere imported through the Import panel. Tools measures the
+// distance of two faces clicked in the view, one flat and one curved, as
+// the kernel measures it; the
 // Export panel writes a STEP file the kernel reads back with the same
 // solids; a second file imported through the panel opens in a new
 // document, whose structure lists it alone.
@@ -784,7 +786,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     VELTO_REQUIRE_DISPLAY();
     const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
     QDir().mkpath (aFolder);
-    const QString aBoxes     = aFolder + QStringLiteral ("/DesktopUser_boxes.step");
+    const QString aBoxes     = aFolder + QStringLiteral ("/DesktopUser_solids.step");
     const QString anExported = aFolder + QStringLiteral ("/DesktopUser_exported.step");
     const QString aSecond    = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
     QFile::remove (anExported);
@@ -793,7 +795,8 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
         BRep_Builder    aBuilder;
         aBuilder.MakeCompound (aBoth);
         aBuilder.Add (aBoth, BRepPrimAPI_MakeBox (10., 20., 30.).Shape());
-        aBuilder.Add (aBoth, BRepPrimAPI_MakeBox (gp_Pnt (40., 5., 3.), 7., 11., 13.).Shape());
+        // A curved face is picked as well as a flat one.
+        aBuilder.Add (aBoth, BRepPrimAPI_MakeSphere (gp_Pnt (55., 12., 17.), 8.).Shape());
         STEPControl_Writer aWriter;
         ASSERT_EQ (aWriter.Transfer (aBoth, STEPControl_AsIs), IFSelect_RetDone);
         ASSERT_EQ (aWriter.Write (aBoxes.toLocal8Bit().constData()), IFSelect_RetDone);
@@ -805,7 +808,8 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     XCAFDoc_DocumentTool::ShapeTool (aKernelDoc->Main())->GetFreeShapes (aFree);
     // Which face a click meets depends on the view's camera, which the
     // window does not show: the shown distance must be the kernel's for a
-    // face of each box, and the boxes' faces lie at many distances apart.
+    // face of each solid, and the box's faces lie at many distances from the
+    // sphere.
     std::vector<TopoDS_Shape> aSolids;
     for (const TDF_Label& aLabel : aFree) {
         for (TopExp_Explorer anExp (XCAFDoc_ShapeTool::GetShape (aLabel), TopAbs_SOLID); anExp.More(); anExp.Next()) {
@@ -837,7 +841,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
     ASSERT_TRUE (aTree);
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_Texts (aTree).contains (QStringLiteral ("DesktopUser_boxes.step")); }))
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_Texts (aTree).contains (QStringLiteral ("DesktopUser_solids.step")); }))
         << DUT_Texts (aTree).join (QStringLiteral (", ")).toStdString();
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
 
@@ -852,7 +856,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     ASSERT_TRUE (aProgram.WaitModelShown (aFrame));
     const std::pair<QPoint, QPoint> anEnds = DUT_ModelEnds (aFrame);
     ASSERT_GE (anEnds.first.x(), 0) << "no model pixel in the view";
-    ASSERT_GT ((anEnds.second - anEnds.first).manhattanLength(), aFrame.height() / 4) << "the boxes lie apart on the screen";
+    ASSERT_GT ((anEnds.second - anEnds.first).manhattanLength(), aFrame.height() / 4) << "the solids lie apart on the screen";
     QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
     for (const QPoint& aPoint : { anEnds.first, anEnds.second }) {
         DUT_Click (aWindow, aView->mapToScene (QPointF (aPoint)).toPoint());
@@ -935,7 +939,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     QStringList aRows;
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         aRows = DUT_Texts (aTree);
-        return aRows.contains (QStringLiteral ("as1-oc-214-mat.stp")) && !aRows.contains (QStringLiteral ("DesktopUser_boxes.step"));
+        return aRows.contains (QStringLiteral ("as1-oc-214-mat.stp")) && !aRows.contains (QStringLiteral ("DesktopUser_solids.step"));
     })) << aRows.join (QStringLiteral (", ")).toStdString();
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
