@@ -302,6 +302,20 @@ std::pair<QPoint, QPoint> DUT_ModelEnds (const QImage& theFrame)
                     : std::make_pair (*aY.first + anInwards, *aY.second - anInwards);
 }
 
+//! How many pixels of a part of an image are dark enough to be text on
+//! the light panels.
+int DUT_InkPixels (const QImage& theImage, const QRect& theRect)
+{
+    int aCount = 0;
+    const QRect aRect = theRect.intersected (theImage.rect());
+    for (int aY = aRect.top(); aY <= aRect.bottom(); ++aY) {
+        for (int aX = aRect.left(); aX <= aRect.right(); ++aX) {
+            aCount += QColor (theImage.pixel (aX, aY)).lightness() < 160 ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
 //! The solids of a STEP file as the kernel reads it, and their volumes.
 std::vector<double> DUT_KernelSolidVolumes (const QString& thePath)
 {
@@ -786,7 +800,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     VELTO_REQUIRE_DISPLAY();
     const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
     QDir().mkpath (aFolder);
-    const QString aBoxes     = aFolder + QStringLiteral ("/DesktopUser_solids.step");
+    const QString aSolidsFile = aFolder + QStringLiteral ("/DesktopUser_solids.step");
     const QString anExported = aFolder + QStringLiteral ("/DesktopUser_exported.step");
     const QString aSecond    = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
     QFile::remove (anExported);
@@ -799,10 +813,10 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
         aBuilder.Add (aBoth, BRepPrimAPI_MakeSphere (gp_Pnt (55., 12., 17.), 8.).Shape());
         STEPControl_Writer aWriter;
         ASSERT_EQ (aWriter.Transfer (aBoth, STEPControl_AsIs), IFSelect_RetDone);
-        ASSERT_EQ (aWriter.Write (aBoxes.toLocal8Bit().constData()), IFSelect_RetDone);
+        ASSERT_EQ (aWriter.Write (aSolidsFile.toLocal8Bit().constData()), IFSelect_RetDone);
     }
     // The kernel reads the same file.
-    const Handle (TDocStd_Document) aKernelDoc = DUT_ReadStep (aBoxes);
+    const Handle (TDocStd_Document) aKernelDoc = DUT_ReadStep (aSolidsFile);
     ASSERT_FALSE (aKernelDoc.IsNull());
     TDF_LabelSequence aFree;
     XCAFDoc_DocumentTool::ShapeTool (aKernelDoc->Main())->GetFreeShapes (aFree);
@@ -832,7 +846,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     QQuickWindow* aWindow = aProgram.Window();
     QTest::keyClick (aWindow, Qt::Key_Escape);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
-    ASSERT_TRUE (aProgram.Import (aBoxes));
+    ASSERT_TRUE (aProgram.Import (aSolidsFile));
     QImage aFrame;
     ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 120000));
     ASSERT_TRUE (aProgram.WaitIdle());
@@ -845,14 +859,37 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
         << DUT_Texts (aTree).join (QStringLiteral (", ")).toStdString();
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
 
-    // Tools, Distance, then a click on each box.
+    // Tools, Distance, then a click on each solid.
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_tools")));
     ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("toolsPanel")));
+    // The import's notifications stand beside the open panel, not over it.
+    QQuickItem* aPinned = aProgram.Item (QStringLiteral ("pinnedPanel"));
+    QQuickItem* aPopups = aProgram.Item (QStringLiteral ("notificationPopupArea"));
+    ASSERT_TRUE (aPinned && aPopups);
+    const QRect aPanelRect = TornavellGuiTest::Program::Rect (aPinned);
+    EXPECT_GE (TornavellGuiTest::Program::Rect (aPopups).left(), aPanelRect.right()) << "the notifications stand beside the open panel";
+    QQuickItem* aNotes = aPopups->property ("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE (aNotes);
+    for (QQuickItem* aNote : aNotes->childItems()) {
+        EXPECT_FALSE (aNote->isVisible() && TornavellGuiTest::Program::Rect (aNote).intersects (aPanelRect))
+            << "a notification covers the open panel";
+    }
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("measurementMode2")));
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Item (QStringLiteral ("measurementMode2"))->property ("checked").toBool(); }))
         << "Distance is chosen";
     QTest::qWait (500);
     EXPECT_TRUE (aProgram.Item (QStringLiteral ("measurementMode2"))->property ("checked").toBool()) << "Distance stays chosen";
+    // They go a few seconds after their work ended; until then they lie
+    // over the view's corner, where a person would not take them for the
+    // model.
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        for (QQuickItem* aNote : aNotes->childItems()) {
+            if (aNote->isVisible() && aNote->height() > 0. && aNote->opacity() > 0.) {
+                return false;
+            }
+        }
+        return true;
+    }, 30000)) << "the notifications go";
     ASSERT_TRUE (aProgram.WaitModelShown (aFrame));
     const std::pair<QPoint, QPoint> anEnds = DUT_ModelEnds (aFrame);
     ASSERT_GE (anEnds.first.x(), 0) << "no model pixel in the view";
@@ -874,6 +911,32 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     QTest::mouseMove (aWindow, DUT_Centre (aResult));
     QTest::qWait (300);
     aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_5_measured.png"));
+    // The panel's boxes show their choices whole, and the screen has the
+    // ink of them.
+    const QImage aMeasured = aProgram.GrabScreen();
+    std::vector<QQuickItem*> aBoxes;
+    std::function<void (QQuickItem*)> aCollect = [&] (QQuickItem* theItem) {
+        for (QQuickItem* aChild : theItem->childItems()) {
+            if (aChild->isVisible() && aChild->inherits ("QQuickComboBox")) {
+                aBoxes.push_back (aChild);
+            } else if (aChild->isVisible()) {
+                aCollect (aChild);
+            }
+        }
+    };
+    aCollect (aProgram.Item (QStringLiteral ("measurementsPanel")));
+    EXPECT_EQ (aBoxes.size(), 4u) << "two shape boxes and two unit boxes";
+    for (QQuickItem* aBox : aBoxes) {
+        const QString aChoice  = aBox->property ("displayText").toString();
+        QQuickItem*   aContent = aBox->property ("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE (aContent) << aBox->objectName().toStdString();
+        const QRect aRect = TornavellGuiTest::Program::Rect (aContent);
+        EXPECT_FALSE (aChoice.isEmpty()) << aBox->objectName().toStdString();
+        EXPECT_EQ (aContent->property ("text").toString(), aChoice) << aBox->objectName().toStdString();
+        EXPECT_TRUE (aContent->isVisible() && aRect.width() > 0 && aRect.height() > 0) << aBox->objectName().toStdString();
+        EXPECT_FALSE (aContent->property ("truncated").toBool()) << aChoice.toStdString() << " is cut short";
+        EXPECT_GT (DUT_InkPixels (aMeasured, aRect), 10) << aChoice.toStdString() << " is not drawn";
+    }
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_tools")));
 
     // Export: the STEP tile, the Export button, and the file's name typed
@@ -919,7 +982,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     aTypist.stop();
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return QFileInfo (anExported).size() > 0; }, 60000));
     ASSERT_TRUE (aProgram.WaitIdle());
-    const std::vector<double> aWritten = DUT_KernelSolidVolumes (aBoxes);
+    const std::vector<double> aWritten = DUT_KernelSolidVolumes (aSolidsFile);
     const std::vector<double> aRead    = DUT_KernelSolidVolumes (anExported);
     ASSERT_EQ (aWritten.size(), 2u);
     ASSERT_EQ (aRead.size(), aWritten.size()) << "solids read back";
