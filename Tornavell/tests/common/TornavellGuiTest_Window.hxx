@@ -19,6 +19,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 
@@ -179,7 +181,10 @@ public:
         // A message box closed leaves no window active on a display without
         // a window manager: the click a person makes would activate it.
         Window()->requestActivate();
-        QTest::qWaitForWindowActive (Window());
+        if (!QTest::qWaitForWindowActive (Window())) {
+            ADD_FAILURE() << "the program's window never became active: the keys typed into the Import panel would go nowhere";
+            return false;
+        }
         // The panel slides in: the field is clicked where it comes to rest.
         QRect aLast;
         if (!Click (QStringLiteral ("navigationButton_import"))
