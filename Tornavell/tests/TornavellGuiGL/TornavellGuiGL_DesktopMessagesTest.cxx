@@ -147,7 +147,20 @@ TEST_P (TornavellGuiGL_DesktopMessagesImportTest, TellsTheReadersReasons)
     }
     EXPECT_FALSE (aNotes.contains (QStringLiteral ("Import completed."))) << aNotes.toStdString();
     ASSERT_TRUE (aProgram.WaitIdle());
-    ASSERT_TRUE (aProgram.Quit());
+    // The next path typed into the Import panel, as soon as it opens, is
+    // the one imported: its file is the one the structure lists.
+    const QString aGood = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const int     aTold = aBoxes.myTexts.size();
+    ASSERT_TRUE (aProgram.ImportByKeys (aGood));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+    ASSERT_TRUE (aTree);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return VisibleTexts (aTree).contains (QStringLiteral ("as1-oc-214-mat.stp")); }, 60000))
+        << VisibleTexts (aTree).join (QStringLiteral (" | ")).toStdString();
+    EXPECT_EQ (aBoxes.myTexts.size(), aTold) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P (
