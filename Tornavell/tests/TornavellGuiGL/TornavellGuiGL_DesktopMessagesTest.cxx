@@ -177,6 +177,32 @@ INSTANTIATE_TEST_SUITE_P (
         return aName;
     });
 
+// The program started twice in one process, as the documentation's pictures
+// are taken: the second window comes up with its start page, after the
+// first closed with a model shown.
+TEST (TornavellGuiGL_DesktopMessagesTest, StartsAgainInTheSameProcess)
+{
+    VELTO_REQUIRE_DISPLAY();
+    {
+        Program aFirst;
+        ASSERT_TRUE (aFirst.Start());
+        ASSERT_TRUE (aFirst.CloseStartPage());
+        ASSERT_TRUE (aFirst.Import (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"))));
+        ASSERT_TRUE (aFirst.Click (QStringLiteral ("navigationButton_structure")));
+        QQuickItem* aTree = aFirst.Item (QStringLiteral ("structureTree"));
+        ASSERT_TRUE (aTree);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return VisibleTexts (aTree).contains (QStringLiteral ("as1-oc-214-mat.stp")); }, 60000));
+        // Asked first while the display's work runs.
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFirst.WaitIdle() && aFirst.Window()->property ("canBeClosed").toBool(); }, 60000));
+        ASSERT_TRUE (aFirst.Quit());
+    }
+    Program aSecond;
+    ASSERT_TRUE (aSecond.Start()) << "no start page the second time";
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::ColourCount (aSecond.GrabScreen()) >= 16; }))
+        << "the second window draws nothing";
+    ASSERT_TRUE (aSecond.Quit());
+}
+
 // A face no mesher can mesh (a plane with no boundary, beside a box): the
 // box is drawn and the notification tells how many faces are missing.
 TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
