@@ -14,11 +14,13 @@ cd "$VELTO_ROOT"
 build="${VELTO_BUILD_DIR:-$VELTO_ROOT/build/dev}"
 out="$(mktemp -d "${TMPDIR:-/tmp}/velto-screens.XXXXXX")"
 trap 'rm -rf "$out"' EXIT
-# Both tests in one process: the program starts twice in it.
-VELTO_TEST_TMPDIR="$out" VELTO_BUILD_DIR="$build" \
-  VELTO_TESTDATA_DIR="${VELTO_TESTDATA_DIR:-$(dirname "$VELTO_ROOT")/shared/testdata}" \
-  "$VELTO_ROOT/scripts/with-display.sh" "$build/tests/TornavellGui_TornavellGuiGL_tests" \
-  --gtest_filter="TornavellGuiGL_DesktopUserTest.ModelImportedStructureAndRedraw:TornavellGuiGL_DesktopUserTest.MeasureExportAndSecondDocument"
+# One program start per process, as the test runner runs them.
+for test in ModelImportedStructureAndRedraw MeasureExportAndSecondDocument; do
+  VELTO_TEST_TMPDIR="$out" VELTO_BUILD_DIR="$build" \
+    VELTO_TESTDATA_DIR="${VELTO_TESTDATA_DIR:-$(dirname "$VELTO_ROOT")/shared/testdata}" \
+    "$VELTO_ROOT/scripts/with-display.sh" "$build/tests/TornavellGui_TornavellGuiGL_tests" \
+    --gtest_filter="TornavellGuiGL_DesktopUserTest.$test"
+done
 mkdir -p doc
 # The test's pictures, by what they show, under the documentation's names.
 while read -r shot name; do
