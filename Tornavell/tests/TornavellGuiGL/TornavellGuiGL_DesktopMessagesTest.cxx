@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -300,5 +301,44 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ButtonsTooltipsAndUnitsShowTheirTexts)
         EXPECT_GT (aUnit->width(), 0.);
         EXPECT_FALSE (aUnit->property ("truncated").toBool()) << "width " << aUnit->width();
     }
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// The notifications of an FBX import pop up with their texts whole: each
+// text as high as its lines, and drawn.
+TEST (TornavellGuiGL_DesktopMessagesTest, NotificationsShowTheirWholeTexts)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.Import (TornavellTest::DataPath (QStringLiteral ("fbx/box.fbx"))));
+    QQuickItem* aPopups = aProgram.Item (QStringLiteral ("notificationPopupArea"));
+    ASSERT_TRUE (aPopups);
+    QQuickItem* aNotes = aPopups->property ("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE (aNotes);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return VisibleTexts (aPopups).contains (QStringLiteral ("Display completed.")); }, 60000))
+        << VisibleTexts (aPopups).join (QStringLiteral (" | ")).toStdString();
+    // Once they have faded in.
+    QTest::qWait (600);
+    const QImage aScreen = aProgram.GrabScreen();
+    int          aTexts  = 0;
+    std::function<void (QQuickItem*)> aCheck = [&] (QQuickItem* theItem) {
+        if (!theItem->isVisible()) {
+            return;
+        }
+        if (theItem->inherits ("QQuickTextEdit") && !VisibleTexts (theItem).isEmpty()) {
+            ++aTexts;
+            const QString aWords = VisibleTexts (theItem).join (QLatin1Char (' '));
+            EXPECT_GE (theItem->height() + 0.5, theItem->property ("contentHeight").toDouble()) << aWords.toStdString() << " is cut off";
+            EXPECT_GT (TornavellGuiTest::InkPixels (aScreen, Program::Rect (theItem)), 20) << aWords.toStdString() << " is not drawn";
+        }
+        for (QQuickItem* aChild : theItem->childItems()) {
+            aCheck (aChild);
+        }
+    };
+    aCheck (aNotes);
+    EXPECT_GE (aTexts, 2) << "the import's and the display's notifications";
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.WaitIdle() && aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
     ASSERT_TRUE (aProgram.Quit());
 }

@@ -302,20 +302,6 @@ std::pair<QPoint, QPoint> DUT_ModelEnds (const QImage& theFrame)
                     : std::make_pair (*aY.first + anInwards, *aY.second - anInwards);
 }
 
-//! How many pixels of a part of an image are dark enough to be text on
-//! the light panels.
-int DUT_InkPixels (const QImage& theImage, const QRect& theRect)
-{
-    int aCount = 0;
-    const QRect aRect = theRect.intersected (theImage.rect());
-    for (int aY = aRect.top(); aY <= aRect.bottom(); ++aY) {
-        for (int aX = aRect.left(); aX <= aRect.right(); ++aX) {
-            aCount += QColor (theImage.pixel (aX, aY)).lightness() < 160 ? 1 : 0;
-        }
-    }
-    return aCount;
-}
-
 //! The solids of a STEP file as the kernel reads it, and their volumes.
 std::vector<double> DUT_KernelSolidVolumes (const QString& thePath)
 {
@@ -935,7 +921,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
         EXPECT_EQ (aContent->property ("text").toString(), aChoice) << aBox->objectName().toStdString();
         EXPECT_TRUE (aContent->isVisible() && aRect.width() > 0 && aRect.height() > 0) << aBox->objectName().toStdString();
         EXPECT_FALSE (aContent->property ("truncated").toBool()) << aChoice.toStdString() << " is cut short";
-        EXPECT_GT (DUT_InkPixels (aMeasured, aRect), 10) << aChoice.toStdString() << " is not drawn";
+        EXPECT_GT (TornavellGuiTest::InkPixels (aMeasured, aRect), 10) << aChoice.toStdString() << " is not drawn";
     }
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_tools")));
 

@@ -109,6 +109,20 @@ inline int ColourCount (const QImage& theImage)
     return aCounts.size();
 }
 
+//! How many pixels of a part of an image are dark enough to be text on
+//! the light panels.
+inline int InkPixels (const QImage& theImage, const QRect& theRect)
+{
+    int         aCount = 0;
+    const QRect aRect  = theRect.intersected (theImage.rect());
+    for (int aY = aRect.top(); aY <= aRect.bottom(); ++aY) {
+        for (int aX = aRect.left(); aX <= aRect.right(); ++aX) {
+            aCount += QColor (theImage.pixel (aX, aY)).lightness() < 160 ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
 //! The desktop program started as its entry does, for a fresh user who has
 //! answered the analytics question, in a 1280 x 800 window, up to its
 //! start page.
