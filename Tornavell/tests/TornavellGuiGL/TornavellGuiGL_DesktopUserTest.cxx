@@ -579,6 +579,17 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     QImage aFrame;
     ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 120000)) << "the model is drawn";
     ASSERT_TRUE (aProgram.WaitIdle());
+    // The import's last fit redraws the view: the picture is of the model
+    // drawn again, once two frames a moment apart agree.
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 20000)) << "the model is drawn once the import is done";
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        QTest::qWait (200);
+        QImage aNext;
+        const bool isShown = aProgram.WaitModelShown (aNext, 5000);
+        const bool isSame  = isShown && aNext == aFrame;
+        aFrame             = aNext;
+        return isSame;
+    }, 20000)) << "the view settles";
     aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_1_imported.png"));
 
     // The Structure panel lists the file and, unfolded, its assemblies and
