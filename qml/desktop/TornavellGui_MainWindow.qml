@@ -310,11 +310,13 @@ TornavellGui_ApplicationWindow {
             onExportToFile: mainWindow.exportToFile(theUrl)
         }
 
+        // Beside whichever left panel is open, never over it, and short of
+        // the right one.
         TornavellGui_NotificationPopupArea {
             anchors.bottom: parent.bottom
-            anchors.left: navigationPanel.right
+            anchors.left: floatingPanel.open ? floatingPanel.right : pinnedPanel.open ? pinnedPanel.right : navigationPanel.right
             anchors.margins: contextMargin
-            width: floatingPanel.width - 2 * contextMargin
+            width: Math.max(0, Math.min(floatingPanel.width - 2 * contextMargin, (rightPanel.open ? rightPanel.x : parent.width) - x - contextMargin))
         }
 
         TornavellGui_NavigationPanel {

@@ -317,6 +317,10 @@ QQuickWindow* TornavellGui_Application::CreateMainWindow()
                             : myUIMode == 2 ? QStringLiteral ("tablet")
                                             : QStringLiteral ("desktop");
 
+    // Every text as the labels draw theirs, with the platform's rasteriser:
+    // the scene graph's default distance-field glyphs come out blank now and
+    // then on software OpenGL, so combo boxes and list texts showed empty.
+    QQuickWindow::setTextRenderType (QQuickWindow::NativeTextRendering);
     myEngine = new QQmlEngine (this);
     if (QQuickImageProvider* aProvider = CreateImageProvider()) {
         myEngine->addImageProvider (QStringLiteral ("imageprovider"), aProvider);

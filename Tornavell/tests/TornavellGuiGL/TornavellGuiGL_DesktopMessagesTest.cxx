@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -147,7 +148,20 @@ TEST_P (TornavellGuiGL_DesktopMessagesImportTest, TellsTheReadersReasons)
     }
     EXPECT_FALSE (aNotes.contains (QStringLiteral ("Import completed."))) << aNotes.toStdString();
     ASSERT_TRUE (aProgram.WaitIdle());
-    ASSERT_TRUE (aProgram.Quit());
+    // The next path typed into the Import panel, as soon as it opens, is
+    // the one imported: its file is the one the structure lists.
+    const QString aGood = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const int     aTold = aBoxes.myTexts.size();
+    ASSERT_TRUE (aProgram.ImportByKeys (aGood));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+    ASSERT_TRUE (aTree);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return VisibleTexts (aTree).contains (QStringLiteral ("as1-oc-214-mat.stp")); }, 60000))
+        << VisibleTexts (aTree).join (QStringLiteral (" | ")).toStdString();
+    EXPECT_EQ (aBoxes.myTexts.size(), aTold) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P (
@@ -163,6 +177,32 @@ INSTANTIATE_TEST_SUITE_P (
         aName.erase (std::remove (aName.begin(), aName.end(), ' '), aName.end());
         return aName;
     });
+
+// The program started twice in one process, as the documentation's pictures
+// are taken: the second window comes up with its start page, after the
+// first closed with a model shown.
+TEST (TornavellGuiGL_DesktopMessagesTest, StartsAgainInTheSameProcess)
+{
+    VELTO_REQUIRE_DISPLAY();
+    {
+        Program aFirst;
+        ASSERT_TRUE (aFirst.Start());
+        ASSERT_TRUE (aFirst.CloseStartPage());
+        ASSERT_TRUE (aFirst.Import (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"))));
+        ASSERT_TRUE (aFirst.Click (QStringLiteral ("navigationButton_structure")));
+        QQuickItem* aTree = aFirst.Item (QStringLiteral ("structureTree"));
+        ASSERT_TRUE (aTree);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return VisibleTexts (aTree).contains (QStringLiteral ("as1-oc-214-mat.stp")); }, 60000));
+        // Asked first while the display's work runs.
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFirst.WaitIdle() && aFirst.Window()->property ("canBeClosed").toBool(); }, 60000));
+        ASSERT_TRUE (aFirst.Quit());
+    }
+    Program aSecond;
+    ASSERT_TRUE (aSecond.Start()) << "no start page the second time";
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::ColourCount (aSecond.GrabScreen()) >= 16; }))
+        << "the second window draws nothing";
+    ASSERT_TRUE (aSecond.Quit());
+}
 
 // A face no mesher can mesh (a plane with no boundary, beside a box): the
 // box is drawn and the notification tells how many faces are missing.
@@ -261,5 +301,44 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ButtonsTooltipsAndUnitsShowTheirTexts)
         EXPECT_GT (aUnit->width(), 0.);
         EXPECT_FALSE (aUnit->property ("truncated").toBool()) << "width " << aUnit->width();
     }
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// The notifications of an FBX import pop up with their texts whole: each
+// text as high as its lines, and drawn.
+TEST (TornavellGuiGL_DesktopMessagesTest, NotificationsShowTheirWholeTexts)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.Import (TornavellTest::DataPath (QStringLiteral ("fbx/box.fbx"))));
+    QQuickItem* aPopups = aProgram.Item (QStringLiteral ("notificationPopupArea"));
+    ASSERT_TRUE (aPopups);
+    QQuickItem* aNotes = aPopups->property ("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE (aNotes);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return VisibleTexts (aPopups).contains (QStringLiteral ("Display completed.")); }, 60000))
+        << VisibleTexts (aPopups).join (QStringLiteral (" | ")).toStdString();
+    // Once they have faded in.
+    QTest::qWait (600);
+    const QImage aScreen = aProgram.GrabScreen();
+    int          aTexts  = 0;
+    std::function<void (QQuickItem*)> aCheck = [&] (QQuickItem* theItem) {
+        if (!theItem->isVisible()) {
+            return;
+        }
+        if (theItem->inherits ("QQuickTextEdit") && !VisibleTexts (theItem).isEmpty()) {
+            ++aTexts;
+            const QString aWords = VisibleTexts (theItem).join (QLatin1Char (' '));
+            EXPECT_GE (theItem->height() + 0.5, theItem->property ("contentHeight").toDouble()) << aWords.toStdString() << " is cut off";
+            EXPECT_GT (TornavellGuiTest::InkPixels (aScreen, Program::Rect (theItem)), 20) << aWords.toStdString() << " is not drawn";
+        }
+        for (QQuickItem* aChild : theItem->childItems()) {
+            aCheck (aChild);
+        }
+    };
+    aCheck (aNotes);
+    EXPECT_GE (aTexts, 2) << "the import's and the display's notifications";
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.WaitIdle() && aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
     ASSERT_TRUE (aProgram.Quit());
 }

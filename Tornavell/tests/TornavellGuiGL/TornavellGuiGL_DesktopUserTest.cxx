@@ -17,6 +17,7 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <Prs3d_Drawer.hxx>
@@ -578,6 +579,17 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     QImage aFrame;
     ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 120000)) << "the model is drawn";
     ASSERT_TRUE (aProgram.WaitIdle());
+    // The import's last fit redraws the view: the picture is of the model
+    // drawn again, once two frames a moment apart agree.
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 20000)) << "the model is drawn once the import is done";
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        QTest::qWait (200);
+        QImage aNext;
+        const bool isShown = aProgram.WaitModelShown (aNext, 5000);
+        const bool isSame  = isShown && aNext == aFrame;
+        aFrame             = aNext;
+        return isSame;
+    }, 20000)) << "the view settles";
     aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_1_imported.png"));
 
     // The Structure panel lists the file and, unfolded, its assemblies and
@@ -774,8 +786,9 @@ TEST (TornavellGuiGL_DesktopUserTest, EmptyFileFailsOnceThenImportGoesOn)
     ASSERT_TRUE (aProgram.Quit());
 }
 
-// Two boxes imported through the Import panel. Tools measures the
-// distance of two faces clicked in the view as the kernel measures it; the
+// A box and a sphere imported through the Import panel. Tools measures the
+// distance of two faces clicked in the view, one flat and one curved, as
+// the kernel measures it; the
 // Export panel writes a STEP file the kernel reads back with the same
 // solids; a second file imported through the panel opens in a new
 // document, whose structure lists it alone.
@@ -784,7 +797,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     VELTO_REQUIRE_DISPLAY();
     const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
     QDir().mkpath (aFolder);
-    const QString aBoxes     = aFolder + QStringLiteral ("/DesktopUser_boxes.step");
+    const QString aSolidsFile = aFolder + QStringLiteral ("/DesktopUser_solids.step");
     const QString anExported = aFolder + QStringLiteral ("/DesktopUser_exported.step");
     const QString aSecond    = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
     QFile::remove (anExported);
@@ -793,19 +806,21 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
         BRep_Builder    aBuilder;
         aBuilder.MakeCompound (aBoth);
         aBuilder.Add (aBoth, BRepPrimAPI_MakeBox (10., 20., 30.).Shape());
-        aBuilder.Add (aBoth, BRepPrimAPI_MakeBox (gp_Pnt (40., 5., 3.), 7., 11., 13.).Shape());
+        // A curved face is picked as well as a flat one.
+        aBuilder.Add (aBoth, BRepPrimAPI_MakeSphere (gp_Pnt (55., 12., 17.), 8.).Shape());
         STEPControl_Writer aWriter;
         ASSERT_EQ (aWriter.Transfer (aBoth, STEPControl_AsIs), IFSelect_RetDone);
-        ASSERT_EQ (aWriter.Write (aBoxes.toLocal8Bit().constData()), IFSelect_RetDone);
+        ASSERT_EQ (aWriter.Write (aSolidsFile.toLocal8Bit().constData()), IFSelect_RetDone);
     }
     // The kernel reads the same file.
-    const Handle (TDocStd_Document) aKernelDoc = DUT_ReadStep (aBoxes);
+    const Handle (TDocStd_Document) aKernelDoc = DUT_ReadStep (aSolidsFile);
     ASSERT_FALSE (aKernelDoc.IsNull());
     TDF_LabelSequence aFree;
     XCAFDoc_DocumentTool::ShapeTool (aKernelDoc->Main())->GetFreeShapes (aFree);
     // Which face a click meets depends on the view's camera, which the
     // window does not show: the shown distance must be the kernel's for a
-    // face of each box, and the boxes' faces lie at many distances apart.
+    // face of each solid, and the box's faces lie at many distances from the
+    // sphere.
     std::vector<TopoDS_Shape> aSolids;
     for (const TDF_Label& aLabel : aFree) {
         for (TopExp_Explorer anExp (XCAFDoc_ShapeTool::GetShape (aLabel), TopAbs_SOLID); anExp.More(); anExp.Next()) {
@@ -828,7 +843,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     QQuickWindow* aWindow = aProgram.Window();
     QTest::keyClick (aWindow, Qt::Key_Escape);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
-    ASSERT_TRUE (aProgram.Import (aBoxes));
+    ASSERT_TRUE (aProgram.Import (aSolidsFile));
     QImage aFrame;
     ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 120000));
     ASSERT_TRUE (aProgram.WaitIdle());
@@ -837,22 +852,45 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
     ASSERT_TRUE (aTree);
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_Texts (aTree).contains (QStringLiteral ("DesktopUser_boxes.step")); }))
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_Texts (aTree).contains (QStringLiteral ("DesktopUser_solids.step")); }))
         << DUT_Texts (aTree).join (QStringLiteral (", ")).toStdString();
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
 
-    // Tools, Distance, then a click on each box.
+    // Tools, Distance, then a click on each solid.
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_tools")));
     ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("toolsPanel")));
+    // The import's notifications stand beside the open panel, not over it.
+    QQuickItem* aPinned = aProgram.Item (QStringLiteral ("pinnedPanel"));
+    QQuickItem* aPopups = aProgram.Item (QStringLiteral ("notificationPopupArea"));
+    ASSERT_TRUE (aPinned && aPopups);
+    const QRect aPanelRect = TornavellGuiTest::Program::Rect (aPinned);
+    EXPECT_GE (TornavellGuiTest::Program::Rect (aPopups).left(), aPanelRect.right()) << "the notifications stand beside the open panel";
+    QQuickItem* aNotes = aPopups->property ("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE (aNotes);
+    for (QQuickItem* aNote : aNotes->childItems()) {
+        EXPECT_FALSE (aNote->isVisible() && TornavellGuiTest::Program::Rect (aNote).intersects (aPanelRect))
+            << "a notification covers the open panel";
+    }
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("measurementMode2")));
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Item (QStringLiteral ("measurementMode2"))->property ("checked").toBool(); }))
         << "Distance is chosen";
     QTest::qWait (500);
     EXPECT_TRUE (aProgram.Item (QStringLiteral ("measurementMode2"))->property ("checked").toBool()) << "Distance stays chosen";
+    // They go a few seconds after their work ended; until then they lie
+    // over the view's corner, where a person would not take them for the
+    // model.
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        for (QQuickItem* aNote : aNotes->childItems()) {
+            if (aNote->isVisible() && aNote->height() > 0. && aNote->opacity() > 0.) {
+                return false;
+            }
+        }
+        return true;
+    }, 30000)) << "the notifications go";
     ASSERT_TRUE (aProgram.WaitModelShown (aFrame));
     const std::pair<QPoint, QPoint> anEnds = DUT_ModelEnds (aFrame);
     ASSERT_GE (anEnds.first.x(), 0) << "no model pixel in the view";
-    ASSERT_GT ((anEnds.second - anEnds.first).manhattanLength(), aFrame.height() / 4) << "the boxes lie apart on the screen";
+    ASSERT_GT ((anEnds.second - anEnds.first).manhattanLength(), aFrame.height() / 4) << "the solids lie apart on the screen";
     QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
     for (const QPoint& aPoint : { anEnds.first, anEnds.second }) {
         DUT_Click (aWindow, aView->mapToScene (QPointF (aPoint)).toPoint());
@@ -870,6 +908,32 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     QTest::mouseMove (aWindow, DUT_Centre (aResult));
     QTest::qWait (300);
     aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_5_measured.png"));
+    // The panel's boxes show their choices whole, and the screen has the
+    // ink of them.
+    const QImage aMeasured = aProgram.GrabScreen();
+    std::vector<QQuickItem*> aBoxes;
+    std::function<void (QQuickItem*)> aCollect = [&] (QQuickItem* theItem) {
+        for (QQuickItem* aChild : theItem->childItems()) {
+            if (aChild->isVisible() && aChild->inherits ("QQuickComboBox")) {
+                aBoxes.push_back (aChild);
+            } else if (aChild->isVisible()) {
+                aCollect (aChild);
+            }
+        }
+    };
+    aCollect (aProgram.Item (QStringLiteral ("measurementsPanel")));
+    EXPECT_EQ (aBoxes.size(), 4u) << "two shape boxes and two unit boxes";
+    for (QQuickItem* aBox : aBoxes) {
+        const QString aChoice  = aBox->property ("displayText").toString();
+        QQuickItem*   aContent = aBox->property ("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE (aContent) << aBox->objectName().toStdString();
+        const QRect aRect = TornavellGuiTest::Program::Rect (aContent);
+        EXPECT_FALSE (aChoice.isEmpty()) << aBox->objectName().toStdString();
+        EXPECT_EQ (aContent->property ("text").toString(), aChoice) << aBox->objectName().toStdString();
+        EXPECT_TRUE (aContent->isVisible() && aRect.width() > 0 && aRect.height() > 0) << aBox->objectName().toStdString();
+        EXPECT_FALSE (aContent->property ("truncated").toBool()) << aChoice.toStdString() << " is cut short";
+        EXPECT_GT (TornavellGuiTest::InkPixels (aMeasured, aRect), 10) << aChoice.toStdString() << " is not drawn";
+    }
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_tools")));
 
     // Export: the STEP tile, the Export button, and the file's name typed
@@ -915,7 +979,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     aTypist.stop();
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return QFileInfo (anExported).size() > 0; }, 60000));
     ASSERT_TRUE (aProgram.WaitIdle());
-    const std::vector<double> aWritten = DUT_KernelSolidVolumes (aBoxes);
+    const std::vector<double> aWritten = DUT_KernelSolidVolumes (aSolidsFile);
     const std::vector<double> aRead    = DUT_KernelSolidVolumes (anExported);
     ASSERT_EQ (aWritten.size(), 2u);
     ASSERT_EQ (aRead.size(), aWritten.size()) << "solids read back";
@@ -935,7 +999,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     QStringList aRows;
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         aRows = DUT_Texts (aTree);
-        return aRows.contains (QStringLiteral ("as1-oc-214-mat.stp")) && !aRows.contains (QStringLiteral ("DesktopUser_boxes.step"));
+        return aRows.contains (QStringLiteral ("as1-oc-214-mat.stp")) && !aRows.contains (QStringLiteral ("DesktopUser_solids.step"));
     })) << aRows.join (QStringLiteral (", ")).toStdString();
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());

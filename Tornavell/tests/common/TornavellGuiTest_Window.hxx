@@ -19,6 +19,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 
@@ -107,6 +109,20 @@ inline int ColourCount (const QImage& theImage)
     return aCounts.size();
 }
 
+//! How many pixels of a part of an image are dark enough to be text on
+//! the light panels.
+inline int InkPixels (const QImage& theImage, const QRect& theRect)
+{
+    int         aCount = 0;
+    const QRect aRect  = theRect.intersected (theImage.rect());
+    for (int aY = aRect.top(); aY <= aRect.bottom(); ++aY) {
+        for (int aX = aRect.left(); aX <= aRect.right(); ++aX) {
+            aCount += QColor (theImage.pixel (aX, aY)).lightness() < 160 ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
 //! The desktop program started as its entry does, for a fresh user who has
 //! answered the analytics question, in a 1280 x 800 window, up to its
 //! start page.
@@ -176,30 +192,44 @@ public:
     //! The path typed into the Import panel, then its Import button.
     bool Import (const QString& thePath)
     {
-        // A message box closed leaves no window active on a display without
-        // a window manager: the click a person makes would activate it.
-        Window()->requestActivate();
-        QTest::qWaitForWindowActive (Window());
-        // The panel slides in: the field is clicked where it comes to rest.
-        QRect aLast;
-        if (!Click (QStringLiteral ("navigationButton_import"))
-            || !WaitFor ([&]() {
-                   QQuickItem* aField = Item (QStringLiteral ("importPathField"));
-                   if (!aField || !aField->isVisible() || !aField->isEnabled()) {
-                       return false;
-                   }
-                   const QRect aRect = Rect (aField);
-                   const bool  isResting = aRect == aLast;
-                   aLast = aRect;
-                   QTest::qWait (50);
-                   return isResting;
-               })
+        // The panel's pages fade into each other and take no clicks
+        // meanwhile: the field is clicked once its page is settled.
+        if (!Activate() || !Click (QStringLiteral ("navigationButton_import")) || !WaitSettled (QStringLiteral ("importPanel"))
             || !Click (QStringLiteral ("importPathField"))) {
             return false;
         }
         QTest::keyClick (Window(), Qt::Key_A, Qt::ControlModifier);
         Type (thePath);
         return Click (QStringLiteral ("importButton"));
+    }
+
+    //! The Import panel opened by its button, the path typed as it stands
+    //! and Return: a person who opens the panel types at once.
+    bool ImportByKeys (const QString& thePath)
+    {
+        if (!Activate() || !Click (QStringLiteral ("navigationButton_import")) || !WaitSettled (QStringLiteral ("importPanel"))) {
+            return false;
+        }
+        Type (thePath);
+        QTest::keyClick (Window(), Qt::Key_Return);
+        return true;
+    }
+
+    //! The named page is shown whole and its stack no longer moves pages.
+    bool WaitSettled (const QString& theName)
+    {
+        return WaitFor ([&]() {
+            QQuickItem* aPage = Item (theName);
+            if (!aPage || !aPage->isVisible() || !aPage->isEnabled() || aPage->opacity() < 1.) {
+                return false;
+            }
+            for (QQuickItem* aParent = aPage->parentItem(); aParent; aParent = aParent->parentItem()) {
+                if (aParent->property ("busy").toBool()) {
+                    return false;
+                }
+            }
+            return true;
+        });
     }
 
     //! Nothing is computed any more.
@@ -219,6 +249,18 @@ public:
     }
 
 private:
+    //! A message box closed leaves no window active on a display without a
+    //! window manager: the click a person makes would activate it.
+    bool Activate()
+    {
+        Window()->requestActivate();
+        if (!QTest::qWaitForWindowActive (Window())) {
+            ADD_FAILURE() << "the program's window never became active: the keys typed into it would go nowhere";
+            return false;
+        }
+        return true;
+    }
+
     std::unique_ptr<velto::TornavellGui_Startup>     myStartup;
     std::unique_ptr<velto::TornavellGui_Application> myApp;
 };

@@ -47,8 +47,16 @@ UZQuickOcc_ScreenShotMaker::UZQuickOcc_ScreenShotMaker (int theWidth, int theHei
 
 UZQuickOcc_ScreenShotMaker::~UZQuickOcc_ScreenShotMaker()
 {
-    if (myViewPort && myViewPort->parent() != this) {
-        delete myViewPort;
+    // Still holding its view when its window is still up (the application
+    // ends before its window): the kernel releases it here, off the render
+    // thread, and binds the window's context to this thread on the way.
+    const bool hasView = myViewPort != nullptr || !myViewer.IsNull();
+    delete myViewPort;
+    myViewPort = nullptr;
+    myFrameBuffer.Nullify();
+    myViewer.Nullify();
+    if (hasView) {
+        UZQuickOcc_View3dHelper::ReleaseStrayContext();
     }
 }
 

@@ -42,6 +42,17 @@ void* UZQuickOcc_View3dHelper::GetNativeRenderingContext (QWindow* theWindow, QO
     return reinterpret_cast<void*> (aHandle.value<QGLXNativeContext>().context());
 }
 
+void UZQuickOcc_View3dHelper::ReleaseStrayContext()
+{
+    if (QOpenGLContext::currentContext() != nullptr) {
+        return;
+    }
+    Display* aDisplay = glXGetCurrentDisplay();
+    if (aDisplay != nullptr && glXGetCurrentContext() != nullptr) {
+        glXMakeCurrent (aDisplay, None, nullptr);
+    }
+}
+
 unsigned long UZQuickOcc_View3dHelper::GetNativeWindowHandle (QWindow* theWindow)
 {
     return theWindow ? static_cast<unsigned long> (theWindow->winId()) : 0UL;

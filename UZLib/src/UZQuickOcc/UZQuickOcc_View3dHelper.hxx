@@ -21,6 +21,12 @@ public:
     //! The X window id of a Qt window.
     static unsigned long GetNativeWindowHandle (QWindow* theWindow);
 
+    //! Unbinds a GLX context that the kernel made current on this thread
+    //! behind Qt's back (none of Qt's is current here): the context goes
+    //! with its window, and the next context made on this thread would meet
+    //! the freed one.
+    static void ReleaseStrayContext();
+
     //! Points the kernel at Debian's shader folder when nothing else is set;
     //! once, before the first view.
     static void InitShadersDirectory();

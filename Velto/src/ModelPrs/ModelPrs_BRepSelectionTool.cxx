@@ -2,6 +2,9 @@
 
 #include <ModelPrs_MixedSelectBrepOwner.hxx>
 
+#include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
+#include <Select3D_SensitiveTriangulation.hxx>
 #include <StdSelect_BRepOwner.hxx>
 #include <StdSelect_BRepSelectionTool.hxx>
 #include <TopExp.hxx>
@@ -50,6 +53,18 @@ void ModelPrs_BRepSelectionTool::Load (const Handle (SelectMgr_Selection) & theS
     }
     const int aPriority = thePriority == -1 ? BST_StandardPriority (theType, theShape) : thePriority;
     auto      aCompute  = [&] (const TopoDS_Shape& theSub, const Handle (SelectMgr_EntityOwner) & theOwner) {
+        // A meshed face is picked by the triangles the view draws. The
+        // kernel's tool would put an analytic sphere or cylinder in their
+        // place, which point picks miss on placed objects, so a click on
+        // a ball meets nothing.
+        if (theSub.ShapeType() == TopAbs_FACE) {
+            TopLoc_Location                   aLoc;
+            const Handle (Poly_Triangulation) aTris = BRep_Tool::Triangulation (TopoDS::Face (theSub), aLoc);
+            if (!aTris.IsNull() && aTris->NbTriangles() > 0) {
+                theSelection->Add (new Select3D_SensitiveTriangulation (theOwner, aTris, aLoc, true));
+                return;
+            }
+        }
         StdSelect_BRepSelectionTool::ComputeSensitive (theSub, theOwner, theSelection, theDeflection, theDeviationAngle,
                                                        thePointsPerEdge, theMaxParameter, theAutoTriangulation);
     };

@@ -16,6 +16,23 @@ T.ComboBox {
     rightPadding: 2 * contextMargin + indicator.width
     font.pointSize: contextFontSize
 
+    // As wide as its widest entry with the paddings and the chevron, for a
+    // box whose entries are a list: a fixed width elides short words.
+    readonly property real fittingWidth: {
+        var anEntries = Array.isArray(model) ? model : []
+        var aWidest = 0
+        for (var anIndex = 0; anIndex < anEntries.length; ++anIndex) {
+            var anEntry = anEntries[anIndex]
+            var aText = textRole && typeof anEntry === "object" ? anEntry[textRole] : anEntry
+            aWidest = Math.max(aWidest, entryMetrics.advanceWidth(String(aText)))
+        }
+        return Math.ceil(aWidest) + leftPadding + rightPadding + 2
+    }
+    FontMetrics {
+        id: entryMetrics
+        font: control.font
+    }
+
     delegate: TornavellGui_ComboBoxItemDelegate {
         width: control.width
         text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole]) : modelData

@@ -23,7 +23,15 @@ TextArea {
     readOnly: true
     selectByMouse: true
     wrapMode: Text.WordWrap
+    // Each side at nothing: the style's own top and bottom paddings come
+    // out below nothing with a padding of nothing, and took 12 pixels off
+    // the height (a one-line notification was 5 pixels high, a sliver of
+    // its words).
     padding: 0
+    topPadding: 0
+    bottomPadding: 0
+    leftPadding: 0
+    rightPadding: 0
     background: null
     font.pointSize: contextFontSize * factorOf(style)
     color: !enabled ? Theme.universalChromeDisabledLowColor : activeFocus ? Theme.universalChromeBlackHighColor : Theme.universalBaseHighColor

@@ -10,16 +10,9 @@ TornavellGui_ComboBox {
 
     signal updated()
 
-    // As wide as its widest unit with the paddings and the chevron: a
-    // fixed width left no room for the text at all.
-    width: Math.ceil(Math.max.apply(null, model.map(function (theUnit) { return unitMetrics.advanceWidth(theUnit) })))
-           + leftPadding + rightPadding + 2
+    width: fittingWidth
     model: isAngle ? ["deg", "rad"] : ["mm", "cm", "m", "in", "ft", "yd"]
 
-    FontMetrics {
-        id: unitMetrics
-        font: control.font
-    }
     onActivated: {
         currentIndex = index
         updated()

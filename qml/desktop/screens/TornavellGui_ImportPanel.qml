@@ -20,6 +20,17 @@ TornavellGui_StaticPanel {
     title: qsTr("Import")
     screenName: AnalyticsConfig.importScreen
 
+    // The page shown takes the keys into its path, whole, to be typed
+    // over: the focus would go back to the Import button clicked last
+    // time, and a path typed then would be lost while the old one is
+    // imported again.
+    onActiveFocusChanged: {
+        if (activeFocus && !pathField.activeFocus) {
+            pathField.forceActiveFocus()
+            pathField.selectAll()
+        }
+    }
+
     function sendEvent(theCategory, theAction, theLabel) {
         if (typeof analytics !== "undefined" && analytics) {
             analytics.sendEvent(theCategory, theAction, theLabel === undefined ? "" : theLabel, 0)

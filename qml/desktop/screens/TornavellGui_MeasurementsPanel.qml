@@ -139,7 +139,7 @@ FocusScope {
                     id: selectionBox
                     objectName: "selectionModeBox"
                     visible: panel.selectionChoices.length > 0
-                    width: 10 * contextMargin
+                    width: fittingWidth
                     model: panel.selectionChoices
                     textRole: "text"
                     currentIndex: panel.choiceOf(shapeRow.shapeModel ? shapeRow.shapeModel.selectionMode : -1)
