@@ -26,8 +26,9 @@ std::string BRepWriters_ModelTest_Text (const QString& thePath)
 
 // A mesh-only model (a closed tetrahedron and an open square of two
 // triangles) to the native format, IGES, .brep, SAT and the native format
-// again: both native files are the same, and the kernel reads every
-// triangle from the IGES and .brep files.
+// again: both native files are the same, and the kernel reads from the
+// IGES and .brep files every triangle, joined as in the mesh: a closed
+// solid and one open shell, their 11 edges shared.
 TEST (BRepWriters_ModelTest, WritersLeaveTheModelAsGiven)
 {
     TornavellTest::User aUser;
@@ -58,6 +59,11 @@ TEST (BRepWriters_ModelTest, WritersLeaveTheModelAsGiven)
         SCOPED_TRACE (aName.toStdString());
         const BRepWriters::Figures aRead = BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QLatin1Char ('/') + aName));
         EXPECT_EQ (aRead.myFaces, 6) << aRead.Text();
+        EXPECT_EQ (aRead.myEdges, 11) << aRead.Text();
+        EXPECT_EQ (aRead.mySolids, 1) << aRead.Text();
+        EXPECT_EQ (aRead.myClosedShells, 1) << aRead.Text();
+        EXPECT_EQ (aRead.myOpenShells, 1) << aRead.Text();
+        EXPECT_EQ (aRead.myLooseFaces, 0) << aRead.Text();
         EXPECT_LE (BRepWriters::Relative (aRead.myArea, anArea), 1e-9) << aRead.Text();
     }
 }
