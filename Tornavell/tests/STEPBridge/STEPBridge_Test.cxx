@@ -548,7 +548,9 @@ INSTANTIATE_TEST_SUITE_P (SharedFiles, STEPBridge_ConvertTest, ::testing::Values
 // A mesh is written as triangles whose corners are the mesh's own shared
 // points: the kernel joins them again, so a closed mesh comes back as one
 // closed solid and an open one as one open shell (each triangle a sheet of
-// its own, before).
+// its own, before). A closed mesh is a faceted B-rep; an open one is a
+// surface model of one open shell (a faceted B-rep's shell is a closed
+// one, which an open mesh is not).
 TEST (STEPBridge_Test, MeshesKeepTheirConnections)
 {
     const char THE_CORNERS[] = "v 0 0 0\nv 10 0 0\nv 10 20 0\nv 0 20 0\nv 0 0 30\nv 10 0 30\nv 10 20 30\nv 0 20 30\n";
@@ -559,7 +561,8 @@ TEST (STEPBridge_Test, MeshesKeepTheirConnections)
         const char* myName;
         bool        myIsClosed;
         double      myArea;
-    } aCases[] = { { "closed", true, 2200. }, { "open", false, 2000. } };
+        int         myFaces;
+    } aCases[] = { { "closed", true, 2200., 12 }, { "open", false, 2000., 10 } };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     for (const auto& aCase : aCases) {
@@ -570,8 +573,18 @@ TEST (STEPBridge_Test, MeshesKeepTheirConnections)
         const auto aResult = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anObj, QStringLiteral ("-e"), aStep });
         ASSERT_EQ (aResult.myStatus, 0) << aCase.myName << "\n" << aResult.myOut.toStdString() << aResult.myErr.toStdString();
 
+        const QString aText = TornavellTest::ReadText (aStep);
+        EXPECT_EQ (aText.contains (QStringLiteral ("FACETED_BREP(")), aCase.myIsClosed) << aCase.myName;
+        EXPECT_EQ (aText.contains (QStringLiteral ("CLOSED_SHELL(")), aCase.myIsClosed) << aCase.myName;
+        EXPECT_EQ (aText.contains (QStringLiteral ("SHELL_BASED_SURFACE_MODEL(")), !aCase.myIsClosed) << aCase.myName;
+        EXPECT_EQ (aText.contains (QStringLiteral ("OPEN_SHELL(")), !aCase.myIsClosed) << aCase.myName;
+
         const TopoDS_Shape aShape = STEPTest::ReadPeer (aStep.toStdString()).Shape;
-        int                aClosed = 0, anOpen = 0, aSolids = 0;
+        int                aClosed = 0, anOpen = 0, aSolids = 0, aFaces = 0;
+        for (TopExp_Explorer anIt (aShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
+            ++aFaces;
+        }
+        EXPECT_EQ (aFaces, aCase.myFaces) << aCase.myName;
         for (TopExp_Explorer anIt (aShape, TopAbs_SHELL); anIt.More(); anIt.Next()) {
             ++(BRep_Tool::IsClosed (anIt.Current()) ? aClosed : anOpen);
         }
