@@ -58,8 +58,8 @@ boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_PolyRepresentat
         if (aShape.IsNull() || aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
             continue;
         }
-        boost::intrusive_ptr<STEPSchema_RepresentationItem> anItem = ConvertITS (static_cast<const ModelData_IndexedTriangleSet&> (aShape));
-        if (anItem) {
+        for (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& anItem :
+             ConvertITS (static_cast<const ModelData_IndexedTriangleSet&> (aShape))) {
             isAllClosed = isAllClosed && dynamic_cast<const STEPSchema_FacetedBrep*> (anItem.get());
             anItems.push_back (anItem);
         }
@@ -113,23 +113,36 @@ bool STEPModelWG_PolyIsClosed (const std::vector<std::array<int, 3>>& theTriangl
     return true;
 }
 
+//! The root of a vertex in a union-find forest (paths halved on the way).
+int STEPModelWG_PolyRoot (std::vector<int>& theParents, int theVertex)
+{
+    while (theParents[static_cast<size_t> (theVertex)] != theVertex) {
+        int& aParent = theParents[static_cast<size_t> (theVertex)];
+        aParent      = theParents[static_cast<size_t> (aParent)];
+        theVertex    = aParent;
+    }
+    return theVertex;
+}
+
 } // namespace
 
-boost::intrusive_ptr<STEPSchema_RepresentationItem> STEPModelWG_PolyRepresentationConverter::ConvertITS (
+STEPModelWG_PolyRepresentationConverter::ItemList STEPModelWG_PolyRepresentationConverter::ConvertITS (
     const ModelData_IndexedTriangleSet& theSet) const
 {
     const int aNbTriangles = theSet.NumberOfFaces();
     if (aNbTriangles <= 0) {
-        return nullptr;
+        return ItemList();
     }
     const double aCoef = myContext->Parameters->UnitCoef();
     STEPSchema_List<boost::intrusive_ptr<STEPSchema_Face>> aFaces;
     aFaces.reserve (static_cast<size_t> (aNbTriangles));
-    // The corners of the triangles written, to tell a closed mesh; a corner
-    // without index of its own leaves the mesh open.
+    // The corners of the triangles written, to tell the pieces of the mesh
+    // (triangles joined at shared points) and whether each closes; a
+    // triangle with a corner without index is a piece of its own, open.
     std::vector<std::array<int, 3>> aTriangles;
     aTriangles.reserve (static_cast<size_t> (aNbTriangles));
-    bool hasUnindexedCorners = false;
+    std::vector<bool> isIndexed;
+    isIndexed.reserve (static_cast<size_t> (aNbTriangles));
     // One point per vertex of the set, shared by the loops that meet there:
     // readers join triangles at shared points (the kernel's edges are point
     // pairs), so the triangles of a closed mesh come back as one closed shell.
@@ -156,13 +169,15 @@ boost::intrusive_ptr<STEPSchema_RepresentationItem> STEPModelWG_PolyRepresentati
         aPlane->position = STEPWGGeom_Helper::ConvertAxis (aMaker.Value()->Position().Ax2(), aCoef);
         boost::intrusive_ptr<STEPSchema_PolyLoop> aLoop = make_intrusive<STEPSchema_PolyLoop>();
         std::array<int, 3> aTriangle;
+        bool               isTriangleIndexed = true;
         for (int aCorner = 0; aCorner < 3; ++aCorner) {
             aLoop->polygon.push_back (aPoint (i, aCorner));
-            aTriangle[static_cast<size_t> (aCorner)] = theSet.CoordinateIndex (i, aCorner);
-            hasUnindexedCorners = hasUnindexedCorners || aTriangle[static_cast<size_t> (aCorner)] < 0
-                         || aTriangle[static_cast<size_t> (aCorner)] >= aNbVertices;
+            const int anIndex                         = theSet.CoordinateIndex (i, aCorner);
+            aTriangle[static_cast<size_t> (aCorner)] = anIndex;
+            isTriangleIndexed = isTriangleIndexed && anIndex >= 0 && anIndex < aNbVertices;
         }
         aTriangles.push_back (aTriangle);
+        isIndexed.push_back (isTriangleIndexed);
         boost::intrusive_ptr<STEPSchema_FaceOuterBound> aBound = make_intrusive<STEPSchema_FaceOuterBound>();
         aBound->bound       = aLoop;
         aBound->orientation = true;
@@ -173,27 +188,71 @@ boost::intrusive_ptr<STEPSchema_RepresentationItem> STEPModelWG_PolyRepresentati
         aFaces.push_back (aFace);
     }
     if (aFaces.empty()) {
-        return nullptr;
+        return ItemList();
     }
-    // A closed mesh is a faceted solid; an open one (a closed shell would
-    // break the schema) a surface model of one open shell.
-    boost::intrusive_ptr<STEPSchema_RepresentationItem> anItem;
-    if (!hasUnindexedCorners && STEPModelWG_PolyIsClosed (aTriangles)) {
-        boost::intrusive_ptr<STEPSchema_ClosedShell> aShell = make_intrusive<STEPSchema_ClosedShell>();
-        aShell->cfs_faces = std::move (aFaces);
-        boost::intrusive_ptr<STEPSchema_FacetedBrep> aBrep = make_intrusive<STEPSchema_FacetedBrep>();
-        aBrep->outer = aShell;
-        anItem = aBrep;
-    } else {
+
+    // The pieces, in the order of their first triangles.
+    std::vector<int> aParents (static_cast<size_t> (std::max (aNbVertices, 0)));
+    for (int v = 0; v < aNbVertices; ++v) {
+        aParents[static_cast<size_t> (v)] = v;
+    }
+    for (size_t t = 0; t < aTriangles.size(); ++t) {
+        if (isIndexed[t]) {
+            const int aRoot = STEPModelWG_PolyRoot (aParents, aTriangles[t][0]);
+            aParents[static_cast<size_t> (STEPModelWG_PolyRoot (aParents, aTriangles[t][1]))] = aRoot;
+            aParents[static_cast<size_t> (STEPModelWG_PolyRoot (aParents, aTriangles[t][2]))] = aRoot;
+        }
+    }
+    std::unordered_map<int, size_t> aPieceOfRoot;
+    std::vector<std::vector<size_t>> aPieces;
+    for (size_t t = 0; t < aTriangles.size(); ++t) {
+        if (!isIndexed[t]) {
+            aPieces.push_back ({ t });
+            continue;
+        }
+        const auto anIt = aPieceOfRoot.emplace (STEPModelWG_PolyRoot (aParents, aTriangles[t][0]), aPieces.size()).first;
+        if (anIt->second == aPieces.size()) {
+            aPieces.emplace_back();
+        }
+        aPieces[anIt->second].push_back (t);
+    }
+
+    // A closed piece is a faceted solid; the open ones (a closed shell
+    // would break the schema) are the open shells of one surface model.
+    ItemList                                                 anItems;
+    boost::intrusive_ptr<STEPSchema_ShellBasedSurfaceModel> aModel;
+    for (const std::vector<size_t>& aPiece : aPieces) {
+        STEPSchema_List<boost::intrusive_ptr<STEPSchema_Face>> aPieceFaces;
+        std::vector<std::array<int, 3>>                        aPieceTriangles;
+        aPieceFaces.reserve (aPiece.size());
+        aPieceTriangles.reserve (aPiece.size());
+        for (const size_t t : aPiece) {
+            aPieceFaces.push_back (aFaces[t]);
+            aPieceTriangles.push_back (aTriangles[t]);
+        }
+        if (isIndexed[aPiece.front()] && STEPModelWG_PolyIsClosed (aPieceTriangles)) {
+            boost::intrusive_ptr<STEPSchema_ClosedShell> aShell = make_intrusive<STEPSchema_ClosedShell>();
+            aShell->cfs_faces = std::move (aPieceFaces);
+            boost::intrusive_ptr<STEPSchema_FacetedBrep> aBrep = make_intrusive<STEPSchema_FacetedBrep>();
+            aBrep->outer = aShell;
+            anItems.push_back (aBrep);
+            continue;
+        }
+        if (!aModel) {
+            aModel = make_intrusive<STEPSchema_ShellBasedSurfaceModel>();
+        }
         boost::intrusive_ptr<STEPSchema_OpenShell> aShell = make_intrusive<STEPSchema_OpenShell>();
-        aShell->cfs_faces = std::move (aFaces);
-        boost::intrusive_ptr<STEPSchema_ShellBasedSurfaceModel> aModel = make_intrusive<STEPSchema_ShellBasedSurfaceModel>();
+        aShell->cfs_faces = std::move (aPieceFaces);
         aModel->sbsm_boundary.emplace_back();
         aModel->sbsm_boundary.back().myEntity = aShell;
-        anItem = aModel;
     }
-    ConvertAppearance (theSet, anItem);
-    return anItem;
+    if (aModel) {
+        anItems.push_back (aModel);
+    }
+    for (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& anItem : anItems) {
+        ConvertAppearance (theSet, anItem);
+    }
+    return anItems;
 }
 
 void STEPModelWG_PolyRepresentationConverter::ConvertAppearance (const ModelData_IndexedTriangleSet&                       theSet,

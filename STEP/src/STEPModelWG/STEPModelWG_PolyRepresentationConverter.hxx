@@ -4,6 +4,8 @@
 #include <STEPModelWG_BaseRepresentationConverter.hxx>
 #include <STEPSchema_BaseEntity.hxx>
 
+#include <vector>
+
 namespace velto {
 class ModelData_IndexedTriangleSet;
 class ModelData_PolyRepresentation;
@@ -13,10 +15,10 @@ namespace internal {
 class STEPSchema_RepresentationItem;
 class STEPSchema_ShapeRepresentation;
 
-//! Writes a part's triangle sets as faceted B-reps (closed sets) or as
-//! surface models of one open shell (open sets): one planar face per
-//! triangle, bounded by a loop through its corners. Line and point sets are
-//! not written.
+//! Writes a part's triangle sets: each closed piece of a set as a faceted
+//! B-rep, its open pieces as the open shells of a surface model; one planar
+//! face per triangle, bounded by a loop through its corners. Line and point
+//! sets are not written.
 class VELTO_EXPORT STEPModelWG_PolyRepresentationConverter : public STEPModelWG_BaseRepresentationConverter
 {
 public:
@@ -29,11 +31,14 @@ public:
     //! representation when every set closes, else a plain one.
     boost::intrusive_ptr<STEPSchema_ShapeRepresentation> operator() (const ModelData_PolyRepresentation& theRepresentation) const;
 
-    //! A faceted B-rep when every side of the set is shared by two
-    //! triangles run through it opposite ways, else a shell-based surface
-    //! model; null for a set without triangles. Degenerate triangles are
-    //! dropped.
-    boost::intrusive_ptr<STEPSchema_RepresentationItem> ConvertITS (const ModelData_IndexedTriangleSet& theSet) const;
+    typedef std::vector<boost::intrusive_ptr<STEPSchema_RepresentationItem>> ItemList;
+
+    //! The items of a set's pieces (triangles joined at shared points): a
+    //! faceted B-rep for each piece of which every side is shared by two
+    //! triangles run through it opposite ways, then one shell-based surface
+    //! model with an open shell for each other piece. Empty for a set
+    //! without triangles; degenerate triangles are dropped.
+    ItemList ConvertITS (const ModelData_IndexedTriangleSet& theSet) const;
 
     //! The set's own colour, else the part's.
     void ConvertAppearance (const ModelData_IndexedTriangleSet&                       theSet,
