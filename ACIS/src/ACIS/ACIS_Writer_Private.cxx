@@ -37,7 +37,8 @@
 
 #include <cmath>
 #include <exception>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -168,15 +169,21 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
     ModelG_WriterHelper::AccumulateParts (theModel, theFilter, anOccurrences);
     const size_t aNbOccurrences = anOccurrences.size();
 
-    // The B-rep built from a mesh changes the part: do it once per part,
-    // before occurrences of the same part convert side by side.
+    // The B-rep of each occurrence's part, once per part, before occurrences
+    // of the same part convert side by side. A mesh-only part's B-rep is the
+    // writer's own: the part stays as the user gave it for later writers.
+    std::vector<ModelData_BRepRepresentation> aReps (aNbOccurrences);
     {
-        std::unordered_set<const void*> aDone;
-        for (ModelG_WriterHelper::PlacedPart& anOccurrence : anOccurrences) {
-            ModelData_Part& aPart = anOccurrence.first.first;
-            if (aDone.insert (static_cast<const void*> (aPart.Impl())).second) {
-                ModelAlgo_SceneGraphConverter::CreateBRepForPoly (aPart, theParameters.Impl()->myRepresentationSelector, Base_UTF16String());
+        std::unordered_map<const void*, ModelData_BRepRepresentation> aDone;
+        for (size_t i = 0; i < aNbOccurrences; ++i) {
+            const ModelData_Part& aPart = anOccurrences[i].first.first;
+            auto                  aFound = aDone.find (static_cast<const void*> (aPart.Impl()));
+            if (aFound == aDone.end()) {
+                aFound = aDone.emplace (static_cast<const void*> (aPart.Impl()),
+                                        ModelAlgo_SceneGraphConverter::BRepForWriting (aPart, theParameters.Impl()->myRepresentationSelector))
+                             .first;
             }
+            aReps[i] = aFound->second;
         }
     }
 
@@ -186,7 +193,7 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
     const auto aConvert = [&] (size_t i) {
         Base_ProgressScope                        anOccurrenceScope (aScope, 1.f);
         const ModelG_WriterHelper::PlacedPart&    anOccurrence = anOccurrences[i];
-        const ModelData_BRepRepresentation        aRep         = anOccurrence.first.first.BRepRepresentation();
+        const ModelData_BRepRepresentation&       aRep         = aReps[i];
         if (aRep.IsNull()) {
             return;
         }

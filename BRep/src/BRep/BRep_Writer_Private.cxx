@@ -29,9 +29,10 @@ bool BRep_Writer_Private::Transfer (const ModelData_Model& theModel, const Model
     // The writer's own parameters carry no concurrency switch: the
     // process-wide one, as fresh common parameters read it.
     const bool isParallel = Base_WriterParametersImpl().myConcurrency;
-    ModelAlgo_SceneGraphConverter::CreateBRepForPoly (theModel, theFilter, myParameters.Impl()->myRepresentationSelector,
-                                                      Base_UTF16String (""));
-    const TopoDS_Shape aShape = ModelAlgo_SceneGraphConverter::ConvertToShape (theModel, theFilter, myProgressStatus, isParallel);
+    // Mesh-only parts give their faceted B-rep here only: the model is the
+    // user's, and later writers of it must see it unchanged.
+    const TopoDS_Shape aShape = ModelAlgo_SceneGraphConverter::ConvertToShape (
+        theModel, theFilter, myParameters.Impl()->myRepresentationSelector, myProgressStatus, isParallel);
     if (myProgressStatus.WasCanceled()) {
         // Bodies left unloaded would be missing from the shape.
         return false;

@@ -203,13 +203,8 @@ TEST (BRep_ReaderWriterTest, BreakingTopologySharing)
 struct RepresentationCounter : public velto::ModelData_Part::VoidRepresentationVisitor
 {
     using velto::ModelData_Part::VoidRepresentationVisitor::operator();
-    void operator() (const velto::ModelData_BRepRepresentation& theRep) override
-    {
-        ++myBRep;
-        myUnnamed += theRep.Name().IsEmpty() ? 1 : 0;
-    }
-    int myBRep    = 0;
-    int myUnnamed = 0;
+    void operator() (const velto::ModelData_BRepRepresentation&) override { ++myBRep; }
+    int myBRep = 0;
 };
 
 TEST (BRep_ReaderWriterTest, PolygonsBecomeFaces)
@@ -229,10 +224,10 @@ TEST (BRep_ReaderWriterTest, PolygonsBecomeFaces)
     TopTools_IndexedMapOfShape aFaces;
     TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
     EXPECT_EQ (aFaces.Extent(), 2);
+    // The faces are the writer's own: the part keeps its polygons only.
     RepresentationCounter aCounter;
     aPart.Accept (aCounter);
-    EXPECT_EQ (aCounter.myBRep, 1);
-    EXPECT_EQ (aCounter.myUnnamed, 1);
+    EXPECT_EQ (aCounter.myBRep, 0);
 }
 
 TEST (BRep_ReaderWriterTest, AnEmptyModelWritesNothing)

@@ -115,7 +115,10 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
                   PartMap&                                                        theMap)
 {
     Base_ProgressScope aPartScope (theScope, 1.f);
-    const ModelData_BRepRepresentation aRepresentation = thePart.first.BRepRepresentation();
+    // A mesh-only part's B-rep is the writer's own: the part stays as the
+    // user gave it for later writers of the same model.
+    const ModelData_BRepRepresentation aRepresentation =
+        ModelAlgo_SceneGraphConverter::BRepForWriting (thePart.first, theShared->Parameters().myRepresentationSelector);
     if (aRepresentation.IsNull()) {
         theMap.emplace (thePart.first, new IGESSchema_SubfigureDefinition());
         return;
@@ -208,7 +211,6 @@ int32_t IGES_Writer_Private::CreateLayers (const ModelData_Model& theModel, IGES
 // =======================================================================
 bool IGES_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
-    ModelAlgo_SceneGraphConverter::CreateBRepForPoly (theModel, theFilter, myParameters.Impl()->myRepresentationSelector, Base_UTF16String());
     try {
         return Transfer (theModel, theFilter, ProgressStatus(), myParameters, RWInfo());
     } catch (const std::exception& anError) {

@@ -25,6 +25,10 @@
 #include <GeomLib.hxx>
 #include <Standard_Failure.hxx>
 #include <BRep_Tool.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -119,7 +123,10 @@ void ConvertSolidBody (const ModelData_Body& theBody, EntityList& theEntities, B
     theEntities.push_back (anEntity);
 }
 
-void ConvertAsBoundedSurfaces (const ModelData_Body& theBody, EntityList& theEntities, Base_GeneratorV2& theGenerator)
+//! Faces one by one, as bounded surfaces; the shells in theSkip (written
+//! whole) are left out.
+void ConvertAsBoundedSurfaces (const ModelData_Body& theBody, EntityList& theEntities, Base_GeneratorV2& theGenerator,
+                               const TopTools_MapOfShape& theSkip = TopTools_MapOfShape())
 {
     const IGESWGTopo_GeneratorContext& aContext = Context (theGenerator);
     const TopoDS_Shape& aBody = Shape (theBody);
@@ -133,6 +140,9 @@ void ConvertAsBoundedSurfaces (const ModelData_Body& theBody, EntityList& theEnt
         const TopoDS_Shape& aShell = aShells.Current();
         if (aShell.IsNull()) {
             theGenerator.AddFail (aBody, "Null shell was encountered");
+            continue;
+        }
+        if (theSkip.Contains (aShell)) {
             continue;
         }
         const boost::intrusive_ptr<IGESSchema_ColorDefinition> aShellColour = Colour (aContext, aShell);
@@ -240,18 +250,75 @@ void ConvertAcornBody (const ModelData_Body& theBody, EntityList& theEntities, B
     }
 }
 
-//! Converts every face of the body in parallel; the sequential walk then
-//! finds them done.
-void PreConvert (const ModelData_Body& theBody, Base_GeneratorV2& theGenerator)
+//! Converts every face of the shape but those of the shells in theSkip in
+//! parallel; the sequential walk then finds them done.
+void PreConvert (const TopoDS_Shape& theShape, Base_GeneratorV2& theGenerator, const TopTools_MapOfShape& theSkip = TopTools_MapOfShape())
 {
     if (!theGenerator.IsConcurrent()) {
         return;
     }
     Base_ConcurrentGeneratorApplier<TopoDS_Shape>::GroupsType aGroups (1);
-    for (TopExp_Explorer aFaces (Shape (theBody), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+    for (TopExp_Explorer aShells (theShape, TopAbs_SHELL); aShells.More(); aShells.Next()) {
+        if (theSkip.Contains (aShells.Current())) {
+            continue;
+        }
+        for (TopExp_Explorer aFaces (aShells.Current(), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            aGroups.front().push_back (aFaces.Current());
+        }
+    }
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE, TopAbs_SHELL); aFaces.More(); aFaces.Next()) {
         aGroups.front().push_back (aFaces.Current());
     }
     Base_ConcurrentGeneratorApplier<TopoDS_Shape>::ApplyConcurrentConversion (theGenerator, aGroups);
+}
+
+void PreConvert (const ModelData_Body& theBody, Base_GeneratorV2& theGenerator, const TopTools_MapOfShape& theSkip = TopTools_MapOfShape())
+{
+    PreConvert (Shape (theBody), theGenerator, theSkip);
+}
+
+//! The shells of a sheet body that hold two faces or more, in theShells and
+//! in the compound returned. Their faces may share edges: faces of their own
+//! would come back as as many sheets, a shell entity over the shells' vertex
+//! and edge lists keeps them one. A reversed shell stays face by face: the
+//! shell entity states its faces' sides as the shell holds them.
+TopoDS_Compound ConnectedShells (const TopoDS_Shape& theBody, TopTools_MapOfShape& theShells)
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    for (TopExp_Explorer aShells (theBody, TopAbs_SHELL); aShells.More(); aShells.Next()) {
+        const TopoDS_Shape& aShell = aShells.Current();
+        int                 aNbFaces = 0;
+        for (TopExp_Explorer aFaces (aShell, TopAbs_FACE); aFaces.More() && aNbFaces < 2; aFaces.Next()) {
+            ++aNbFaces;
+        }
+        if (aNbFaces >= 2 && aShell.Orientation() != TopAbs_REVERSED && theShells.Add (aShell)) {
+            aBuilder.Add (aCompound, aShell);
+        }
+    }
+    return aCompound;
+}
+
+//! The shells of theShells as shell entities over their vertex and edge
+//! lists (theGenerator in write mode 1); false, with nothing added, when
+//! one of them cannot be written so.
+bool ConvertShells (const TopoDS_Shape& theShells, EntityList& theEntities, Base_GeneratorV2& theGenerator)
+{
+    if (!IGESWGTopo_BodyConverter::CreateVertexAndEdgeLists (theShells, theGenerator)) {
+        return false;
+    }
+    PreConvert (theShells, theGenerator);
+    EntityList aShells;
+    for (TopoDS_Iterator anIt (theShells); anIt.More(); anIt.Next()) {
+        const IGESSchema_EntityPtr aShell = PasteShape (theGenerator, anIt.Value());
+        if (!aShell) {
+            return false;
+        }
+        aShells.push_back (aShell);
+    }
+    theEntities.insert (theEntities.end(), aShells.begin(), aShells.end());
+    return true;
 }
 
 boost::shared_ptr<Base_GeneratorV2> MakeGenerator (const ModelData_Body&                                     theBody,
@@ -297,11 +364,34 @@ void IGESWGTopo_BodyConverter::Convert (const ModelData_Body&                   
             VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Wireframe");
             L::ConvertWireframeBody (theBody, anEntities, *aGenerator);
             break;
-        case ModelData_BT_Sheet:
-            L::PreConvert (theBody, *aGenerator);
+        case ModelData_BT_Sheet: {
             VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Sheet");
-            L::ConvertAsBoundedSurfaces (theBody, anEntities, *aGenerator);
+            // In write mode 1 shells of several faces keep their shared
+            // edges; lone faces, and everything in write mode 0, are
+            // bounded surfaces.
+            TopTools_MapOfShape aConnected;
+            const TopoDS_Compound aShells = aMode == 1 ? L::ConnectedShells (L::Shape (theBody), aConnected) : TopoDS_Compound();
+            if (!aConnected.IsEmpty()) {
+                boost::shared_ptr<Base_GeneratorV2> aShellGenerator =
+                    L::MakeGenerator (theBody, theName, theShared, theRepresentation, theRWInfo, theStatus, 1);
+                bool isDone = false;
+                try {
+                    isDone = L::ConvertShells (aShells, anEntities, *aShellGenerator);
+                } catch (const Standard_Failure& aFailure) {
+                    VELTO_LOG_WARNING ("Exception caught during converting a shell: " << aFailure.GetMessageString());
+                }
+                if (!isDone) {
+                    anEntities.clear();
+                    aConnected.Clear();
+                    aGenerator->AddWarning (L::Shape (theBody), "The open shells are written as bounded surfaces");
+                } else if (theShared->Retire) {
+                    theShared->Retire (std::move (aShellGenerator));
+                }
+            }
+            L::PreConvert (theBody, *aGenerator, aConnected);
+            L::ConvertAsBoundedSurfaces (theBody, anEntities, *aGenerator, aConnected);
             break;
+        }
         default: {
             bool isWhole = aMode == 0;
             if (aMode == 1) {

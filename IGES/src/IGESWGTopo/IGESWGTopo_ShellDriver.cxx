@@ -31,12 +31,8 @@ void IGESWGTopo_ShellDriver::DoPaste (const TopoDS_Shape&                       
         return;
     }
     boost::intrusive_ptr<IGESSchema_Shell> aShell (new IGESSchema_Shell());
-    if (Algo_Shape::IsClosed (theSource)) {
-        aShell->formNumber = 1;
-    } else {
-        aShell->formNumber = 2;
-        aGenerator->AddWarning (theSource, "Open shell under the manifold solid");
-    }
+    // Form 2 is an open shell: one of a sheet, or a solid's that did not close.
+    aShell->formNumber = Algo_Shape::IsClosed (theSource) ? 1 : 2;
     // The faces of the shell as the shell holds them, whatever side the
     // shell is used with: the solid states that.
     const TopoDS_Shape aShellShape = theSource.Oriented (TopAbs_FORWARD);
@@ -105,6 +101,9 @@ void IGESWGTopo_SolidDriver::DoPaste (const TopoDS_Shape&                       
         if (!aShell) {
             aGenerator->AddFail (theSource, "Failed to translate a shell for solid");
             return;
+        }
+        if (aShell->formNumber != 1) {
+            aGenerator->AddWarning (aShellShape, "Open shell under the manifold solid");
         }
         anEntity->shells.push_back (aShell);
         anEntity->orientationFlags.push_back (aShellShape.Orientation() == TopAbs_REVERSED ? 0 : 1);

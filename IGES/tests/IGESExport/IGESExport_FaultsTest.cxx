@@ -168,7 +168,7 @@ TEST (IGESExport_FaultsTest, FailedWriteIsReported)
     EXPECT_TRUE (aWriter.WriteFile (velto::Base_UTF16String (aPath.c_str())));
 }
 
-TEST (IGESExport_FaultsTest, MeshOnlyPartGetsABRep)
+TEST (IGESExport_FaultsTest, MeshOnlyPartIsWrittenAndLeftAsItWas)
 {
     velto::ModelData_Model aModel;
     const velto::ModelData_PolyRepresentation aPoly (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (10., 20., 30.).Shape()),
@@ -178,8 +178,9 @@ TEST (IGESExport_FaultsTest, MeshOnlyPartGetsABRep)
     velto::IGES_Writer aWriter;
     const std::string aPath = VeltoTest::TempDir() + "/mesh.igs";
     ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
-    // The caller's part keeps the B-rep made from its mesh.
-    EXPECT_FALSE (aPart.BRepRepresentation().IsNull());
+    // The B-rep made from the mesh is the writer's own: later writers of
+    // the same model find the caller's part as it was.
+    EXPECT_TRUE (aPart.BRepRepresentation().IsNull());
     EXPECT_NEAR (VeltoTest::Measure (IGESExport::ReadWithKernel (aPath)).Area, 2200., 1e-6);
 }
 

@@ -81,7 +81,6 @@ const char THE_BRepWriters_Integration[] = "the meshes agree, the kernel's integ
 // VELTO_IGES_WRITE_PCURVEONELEMENTARY=1 the IGES output of bearing.iges
 // comes back 4.0e-7 off, as the .brep output does.
 const char THE_BRepWriters_Projected[] = "no parameter curves written: the edges are projected again";
-const char THE_BRepWriters_OpenShells[] = "open shells are written as faces of their own";
 const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters_Known = {
     { { "bottle.brep", "step" }, THE_BRepWriters_Integration },          // volume 2.5e-6
     { { "bottle.brep", "igs" }, THE_BRepWriters_Integration },           // volume 2.5e-6
@@ -120,10 +119,6 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bearing.iges", "x_t" }, THE_BRepWriters_Projected },         // area 1.4e-5
     { { "bearing.iges", "x_b" }, THE_BRepWriters_Projected },
     { { "bearing.iges", "jt" }, THE_BRepWriters_Projected },
-    // The IGES writer gives the mesh-only parts B-rep of their own (STEP,
-    // written first, writes their triangles) and writes its open shells face
-    // by face.
-    { { "v5_example_file.3dm", "igs" }, THE_BRepWriters_OpenShells },  // 1190 sheets (26)
     { { "linkrods.step", "step" }, THE_BRepWriters_Integration },        // volume 3.2e-6
 };
 

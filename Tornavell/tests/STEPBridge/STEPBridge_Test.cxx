@@ -548,44 +548,73 @@ INSTANTIATE_TEST_SUITE_P (SharedFiles, STEPBridge_ConvertTest, ::testing::Values
 // A mesh is written as triangles whose corners are the mesh's own shared
 // points: the kernel joins them again, so a closed mesh comes back as one
 // closed solid and an open one as one open shell (each triangle a sheet of
-// its own, before).
+// its own, before). A closed mesh is a faceted B-rep; an open one is a
+// surface model of one open shell (a faceted B-rep's shell is a closed
+// one, which an open mesh is not).
 TEST (STEPBridge_Test, MeshesKeepTheirConnections)
 {
     const char THE_CORNERS[] = "v 0 0 0\nv 10 0 0\nv 10 20 0\nv 0 20 0\nv 0 0 30\nv 10 0 30\nv 10 20 30\nv 0 20 30\n";
     const char THE_SIDES[]   = "f 1 3 2\nf 1 4 3\nf 1 2 6\nf 1 6 5\nf 2 3 7\nf 2 7 6\nf 3 4 8\nf 3 8 7\nf 4 1 5\nf 4 5 8\n";
     const char THE_TOP[]     = "f 5 6 7\nf 5 7 8\n";
+    // A square of two triangles apart from the box, in the same mesh (its
+    // points listed with the box's: a point after a face starts a mesh).
+    const char THE_SQUARE_CORNERS[] = "v 50 0 0\nv 60 0 0\nv 60 10 0\nv 50 10 0\n";
+    const char THE_SQUARE[]         = "f 9 10 11\nf 9 11 12\n";
     const struct
     {
         const char* myName;
-        bool        myIsClosed;
+        bool        myHasTop;
+        bool        myHasSquare;
+        int         mySolids; //!< closed shells
+        int         mySheets; //!< open shells
         double      myArea;
-    } aCases[] = { { "closed", true, 2200. }, { "open", false, 2000. } };
+        int         myFaces;
+    } aCases[] = { { "closed", true, false, 1, 0, 2200., 12 },
+                   { "open", false, false, 0, 1, 2000., 10 },
+                   { "closed and open", true, true, 1, 1, 2300., 14 } };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     for (const auto& aCase : aCases) {
-        const QString anObj  = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aCase.myName) + QStringLiteral (".obj");
-        const QString aStep  = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aCase.myName) + QStringLiteral (".stp");
-        ASSERT_TRUE (TornavellTest::WriteText (anObj, QString::fromLatin1 (THE_CORNERS) + QString::fromLatin1 (THE_SIDES)
-                                                          + (aCase.myIsClosed ? QString::fromLatin1 (THE_TOP) : QString())));
+        const QString aBase  = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aCase.myName).replace (QLatin1Char (' '), QLatin1Char ('_'));
+        const QString anObj  = aBase + QStringLiteral (".obj");
+        const QString aStep  = aBase + QStringLiteral (".stp");
+        ASSERT_TRUE (TornavellTest::WriteText (anObj, QString::fromLatin1 (THE_CORNERS)
+                                                          + (aCase.myHasSquare ? QString::fromLatin1 (THE_SQUARE_CORNERS) : QString())
+                                                          + QString::fromLatin1 (THE_SIDES)
+                                                          + (aCase.myHasTop ? QString::fromLatin1 (THE_TOP) : QString())
+                                                          + (aCase.myHasSquare ? QString::fromLatin1 (THE_SQUARE) : QString())));
         const auto aResult = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anObj, QStringLiteral ("-e"), aStep });
         ASSERT_EQ (aResult.myStatus, 0) << aCase.myName << "\n" << aResult.myOut.toStdString() << aResult.myErr.toStdString();
 
+        // Each piece of the mesh on its own: a closed one a faceted B-rep,
+        // an open one an open shell of a surface model.
+        const QString aText = TornavellTest::ReadText (aStep);
+        EXPECT_EQ (aText.count (QStringLiteral ("FACETED_BREP(")), aCase.mySolids) << aCase.myName;
+        EXPECT_EQ (aText.count (QStringLiteral ("CLOSED_SHELL(")), aCase.mySolids) << aCase.myName;
+        EXPECT_EQ (aText.count (QStringLiteral ("SHELL_BASED_SURFACE_MODEL(")), aCase.mySheets) << aCase.myName;
+        EXPECT_EQ (aText.count (QStringLiteral ("OPEN_SHELL(")), aCase.mySheets) << aCase.myName;
+
         const TopoDS_Shape aShape = STEPTest::ReadPeer (aStep.toStdString()).Shape;
-        int                aClosed = 0, anOpen = 0, aSolids = 0;
+        int                aClosed = 0, anOpen = 0, aSolids = 0, aFaces = 0;
+        GProp_GProps       aVolume, anArea;
+        for (TopExp_Explorer anIt (aShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
+            ++aFaces;
+        }
+        EXPECT_EQ (aFaces, aCase.myFaces) << aCase.myName;
         for (TopExp_Explorer anIt (aShape, TopAbs_SHELL); anIt.More(); anIt.Next()) {
             ++(BRep_Tool::IsClosed (anIt.Current()) ? aClosed : anOpen);
         }
         for (TopExp_Explorer anIt (aShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
             ++aSolids;
         }
-        EXPECT_EQ (aClosed, aCase.myIsClosed ? 1 : 0) << aCase.myName;
-        EXPECT_EQ (anOpen, aCase.myIsClosed ? 0 : 1) << aCase.myName;
-        EXPECT_EQ (aSolids, aCase.myIsClosed ? 1 : 0) << aCase.myName;
-        GProp_GProps aVolume, anArea;
-        BRepGProp::VolumeProperties (aShape, aVolume);
+        // The volume of the closed shells only: a sheet encloses nothing.
+        BRepGProp::VolumeProperties (aShape, aVolume, Standard_True);
+        EXPECT_EQ (aClosed, aCase.mySolids) << aCase.myName;
+        EXPECT_EQ (anOpen, aCase.mySheets) << aCase.myName;
+        EXPECT_EQ (aSolids, aCase.mySolids) << aCase.myName;
         BRepGProp::SurfaceProperties (aShape, anArea);
         EXPECT_TRUE (STEPBridge_Test_Near (anArea.Mass(), aCase.myArea)) << aCase.myName << ": " << anArea.Mass();
-        if (aCase.myIsClosed) {
+        if (aCase.mySolids > 0) {
             EXPECT_TRUE (STEPBridge_Test_Near (aVolume.Mass(), 6000.)) << aVolume.Mass();
         }
     }

@@ -55,20 +55,52 @@ typedef ModelAlgo_SceneGraphAccumulator<TopoDS_Shape, ModelAlgo_BRepAccumulatorH
                                         ModelAlgo_BRepAccumulatorRepresentationVisitor>
     ModelAlgo_SGC_BRepAccumulator;
 
+//! The B-rep accumulator of the writers: a part without B-rep gives the
+//! B-rep built from its polygons, held by the walk only.
+class ModelAlgo_SGC_WriterBRepAccumulator : public ModelAlgo_SGC_BRepAccumulator
+{
+public:
+    explicit ModelAlgo_SGC_WriterBRepAccumulator (const std::shared_ptr<ModelData_RepresentationSelector>& theMeshSelector)
+        : ModelAlgo_SGC_BRepAccumulator (true), myMeshSelector (theMeshSelector)
+    {}
+
+    void operator() (const ModelData_Part& thePart) override
+    {
+        if (!thePart.BRepRepresentation().IsNull()) {
+            ModelAlgo_SGC_BRepAccumulator::operator() (thePart);
+            return;
+        }
+        if (DoVisitEnter (thePart)) {
+            const ModelData_BRepRepresentation aBRep = ModelAlgo_SceneGraphConverter::BRepForWriting (thePart, myMeshSelector);
+            if (!aBRep.IsNull()) {
+                ModelAlgo_BRepAccumulatorRepresentationVisitor aVisitor;
+                aVisitor (aBRep);
+                myStack.top().second = aVisitor.Result();
+            }
+        }
+        DoVisitLeave();
+    }
+
+private:
+    std::shared_ptr<ModelData_RepresentationSelector> myMeshSelector;
+};
+
 template <typename TRoot>
 TopoDS_Shape ModelAlgo_SGC_ToShape (const TRoot& theRoot,
                                     const ModelData_SceneGraphElementFilter& theFilter,
                                     velto::Base_ProgressStatus& theStatus,
-                                    bool theParallel)
+                                    bool theParallel,
+                                    const std::shared_ptr<ModelData_RepresentationSelector>& theMeshSelector = nullptr)
 {
     ModelData_RepresentationTouchVisitor aTouch;
     ModelData_RepresentationVisitorApplier::Apply (theRoot, theFilter, aTouch,
                                                    std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_BRep),
                                                    theParallel, theStatus);
-    ModelAlgo_SGC_BRepAccumulator            anAccumulator (true);
-    ModelData_SceneGraphElementFilterVisitor aVisitor (anAccumulator, theFilter);
+    std::unique_ptr<ModelAlgo_SGC_BRepAccumulator> anAccumulator (
+        theMeshSelector ? new ModelAlgo_SGC_WriterBRepAccumulator (theMeshSelector) : new ModelAlgo_SGC_BRepAccumulator (true));
+    ModelData_SceneGraphElementFilterVisitor aVisitor (*anAccumulator, theFilter);
     theRoot.Accept (aVisitor);
-    return anAccumulator.Result();
+    return anAccumulator->Result();
 }
 
 typedef std::unordered_map<TopoDS_Shape, ModelData_SceneGraphElement, OrientedShapeMapHash, OrientedShapeMapEqual,
@@ -322,6 +354,15 @@ TopoDS_Shape ModelAlgo_SceneGraphConverter::ConvertToShape (const ModelData_Mode
     return ModelAlgo_SGC_ToShape (theModel, theFilter, theStatus, theParallel);
 }
 
+TopoDS_Shape ModelAlgo_SceneGraphConverter::ConvertToShape (const ModelData_Model& theModel,
+                                                            const ModelData_SceneGraphElementFilter& theFilter,
+                                                            const std::shared_ptr<ModelData_RepresentationSelector>& theMeshSelector,
+                                                            velto::Base_ProgressStatus& theStatus,
+                                                            bool theParallel)
+{
+    return ModelAlgo_SGC_ToShape (theModel, theFilter, theStatus, theParallel, theMeshSelector);
+}
+
 TopoDS_Shape ModelAlgo_SceneGraphConverter::ConvertToShape (const ModelData_Model& theModel, bool theParallel)
 {
     velto::Base_ProgressStatus aStatus;
@@ -453,6 +494,26 @@ void ModelAlgo_SceneGraphConverter::AddPoly (const X3DBase_SceneGraph& theScene,
     }
 }
 
+ModelData_BRepRepresentation ModelAlgo_SceneGraphConverter::BRepForWriting (
+    const ModelData_Part& thePart,
+    const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
+{
+    if (thePart.IsNull()) {
+        return ModelData_BRepRepresentation();
+    }
+    const ModelData_BRepRepresentation anOwn = thePart.BRepRepresentation();
+    if (!anOwn.IsNull()) {
+        return anOwn;
+    }
+    const ModelData_Representation aSource = thePart.Impl()->Representation (theSelector);
+    if (aSource.IsNull() || aSource.TypeId() != ModelData_PolyRepresentation::GetTypeId()) {
+        return ModelData_BRepRepresentation();
+    }
+    ModelData_BRepRepresentation aBRep ((ModelData_BaseObject::initialized()));
+    aBRep.AddProvider (std::make_shared<ModelData_BRepFromPolyProvider> (static_cast<const ModelData_PolyRepresentation&> (aSource)));
+    return aBRep;
+}
+
 void ModelAlgo_SceneGraphConverter::CreateBRepForPoly (ModelData_Part& thePart,
                                                        const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                                                        const Base_UTF16String& theName)
@@ -460,14 +521,11 @@ void ModelAlgo_SceneGraphConverter::CreateBRepForPoly (ModelData_Part& thePart,
     if (thePart.IsNull() || !thePart.BRepRepresentation().IsNull()) {
         return;
     }
-    const ModelData_Representation aSource = thePart.Impl()->Representation (theSelector);
-    if (aSource.IsNull() || aSource.TypeId() != ModelData_PolyRepresentation::GetTypeId()) {
-        return;
+    ModelData_BRepRepresentation aBRep = BRepForWriting (thePart, theSelector);
+    if (!aBRep.IsNull()) {
+        aBRep.SetName (theName);
+        thePart.AddRepresentation (aBRep);
     }
-    ModelData_BRepRepresentation aBRep ((ModelData_BaseObject::initialized()));
-    aBRep.AddProvider (std::make_shared<ModelData_BRepFromPolyProvider> (static_cast<const ModelData_PolyRepresentation&> (aSource)));
-    aBRep.SetName (theName);
-    thePart.AddRepresentation (aBRep);
 }
 
 void ModelAlgo_SceneGraphConverter::CreateBRepForPoly (const ModelData_SceneGraphElement& theElement,

@@ -14,6 +14,7 @@ class Base_ProgressStatus;
 class Base_UTF16String;
 class ModelAlgo_BRepMesherParameters;
 class ModelData_Assembly;
+class ModelData_BRepRepresentation;
 class ModelData_Part;
 class ModelData_Model;
 class ModelData_SceneGraphElement;
@@ -47,6 +48,14 @@ public:
                                         velto::Base_ProgressStatus& theStatus,
                                         bool theParallel);
     static TopoDS_Shape ConvertToShape (const ModelData_Model& theModel, bool theParallel);
+    //! As above, what a writer of B-reps writes: a part without B-rep gives
+    //! the B-rep built from the polygons theMeshSelector picks (see
+    //! BRepForWriting), the model itself staying as it is.
+    static TopoDS_Shape ConvertToShape (const ModelData_Model& theModel,
+                                        const ModelData_SceneGraphElementFilter& theFilter,
+                                        const std::shared_ptr<ModelData_RepresentationSelector>& theMeshSelector,
+                                        velto::Base_ProgressStatus& theStatus,
+                                        bool theParallel);
 
     //! The polygonal geometry of the accepted parts as one X3D scene graph
     //! (empty when there is none): parts without polygons but with a B-rep
@@ -104,6 +113,14 @@ public:
                                    const ModelData_SceneGraphElementFilter& theFilter, bool theForce,
                                    const ModelAlgo_BRepMesherParameters& theParameters,
                                    const Base_UTF16String& theName);
+
+    //! The B-rep a writer of B-reps writes for the part: its own; else, where
+    //! the selector picks a polygonal representation, one built from it when
+    //! first read, which only the caller holds. The part is left as it is,
+    //! so that later writers of the same model see the model the user gave.
+    //! Null when there is neither.
+    static ModelData_BRepRepresentation BRepForWriting (const ModelData_Part& thePart,
+                                                        const std::shared_ptr<ModelData_RepresentationSelector>& theSelector);
 
     //! Gives a part without B-rep whose selected representation is polygonal a
     //! B-rep representation named theName, built from the polygons when it
