@@ -66,13 +66,18 @@ void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double th
     MeshKernel (theShape, theDeflection, theAngle, theMinSize, false);
 }
 
+bool HasMesh (const TopoDS_Face& theFace)
+{
+    TopLoc_Location aLoc;
+    return !BRep_Tool::Triangulation (theFace, aLoc).IsNull();
+}
+
 //! The faces of the shape that have no mesh.
 std::vector<TopoDS_Face> Unmeshed (const TopoDS_Shape& theShape)
 {
     std::vector<TopoDS_Face> aFaces;
     for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        TopLoc_Location aLoc;
-        if (BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLoc).IsNull()) {
+        if (!HasMesh (TopoDS::Face (anExp.Current()))) {
             aFaces.push_back (TopoDS::Face (anExp.Current()));
         }
     }
@@ -108,7 +113,11 @@ void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus,
             continue;
         }
         MeshKernel (aBody, theDeflection, theAngle, theMinSize, false);
-        aByKernel += aRefused.size() - Unmeshed (aBody).size();
+        // Counted over the refused faces themselves: the kernel's mesher also
+        // drops the meshes it does not find within the deflection asked (a
+        // NaN one never is) and may fail to make them again, so the body can
+        // end with more faces unmeshed than the kit's mesher left.
+        aByKernel += static_cast<size_t> (std::count_if (aRefused.begin(), aRefused.end(), HasMesh));
     }
     if (aByKernel != 0) {
         VELTO_LOG_WARNING ("Face mesher: " << aByKernel << (aByKernel == 1 ? " face" : " faces")

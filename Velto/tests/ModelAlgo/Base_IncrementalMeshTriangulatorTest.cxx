@@ -15,13 +15,18 @@
 #include <dlfcn.h>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <Geom_Plane.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <gp_Pln.hxx>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +117,36 @@ TEST (Base_IncrementalMeshTriangulatorTest, CleanFlagMeshesAnew)
     Base_IncrementalMeshTriangulator aCoarse (aSphere, 1., false, 1., 1e-7, true, Base_IncrementalMeshTriangulator::V2);
     aCoarse.Perform();
     EXPECT_LT (4 * BRep_Tool::Triangulation (aFace, aLoc)->NbTriangles(), aFineCount);
+}
+
+// A sheet whose face without a boundary the kit's mesher refuses, so the
+// kernel's mesher runs over the sheet; with a NaN deflection it throws away
+// the kit's mesh of the other face (a bow tie, whose crossing wire it cannot
+// mesh) and does not make it again. The count of faces the kernel meshed
+// stays 0 and the missing faces are the two of them.
+TEST (Base_IncrementalMeshTriangulatorTest, FallbackCountsOnlyTheFacesItMeshed)
+{
+    const struct
+    {
+        double myDeflection;
+        size_t myMissing;
+    } aCases[] = { { std::nan (""), 2u }, { 0.01, 1u } };
+    for (const auto& aCase : aCases) {
+        BRep_Builder aB;
+        TopoDS_Shell aSheet;
+        aB.MakeShell (aSheet);
+        BRepBuilderAPI_MakePolygon aTie (gp_Pnt (0, 0, 0), gp_Pnt (1, 1, 0), gp_Pnt (1, 0, 0), gp_Pnt (0, 1, 0), true);
+        aB.Add (aSheet, BRepBuilderAPI_MakeFace (gp_Pln (gp::Origin(), gp::DZ()), aTie.Wire(), true).Face());
+        TopoDS_Face aNaked;
+        aB.MakeFace (aNaked, new Geom_Plane (gp_Pnt (0, 0, 5), gp::DZ()), 1e-7);
+        aB.Add (aSheet, aNaked);
+        VeltoTest::LogCapture aLog;
+        Base_IncrementalMeshTriangulator aT (aSheet, aCase.myDeflection, false, 0.5, 1e-7, true, Base_IncrementalMeshTriangulator::V3);
+        aT.Perform();
+        EXPECT_EQ (aT.UnmeshedFaceCount(), aCase.myMissing) << aCase.myDeflection;
+        EXPECT_EQ (aLog.Count ("meshed by the kernel's mesher"), 0u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("Mesher: " + std::to_string (aCase.myMissing) + (aCase.myMissing == 1 ? " face" : " faces")), 1u) << aLog.All();
+    }
 }
 
 TEST (Base_IncrementalMeshTriangulatorTest, CancelledScopeMeshesNothing)
