@@ -849,8 +849,12 @@ bool Scanner::checkNodes()
             aScene = std::min (aScene + aSize[aRoot], THE_MAX_NODES_BOUND);
         }
     }
-    if (aScene > FBXRM_ColladaChecker::THE_MAX_NODES) {
-        return fail ("the scene expands to more than " + std::to_string (FBXRM_ColladaChecker::THE_MAX_NODES) + " nodes through <instance_node>");
+    const size_t aMax = FBXRM_ColladaChecker::MaxNodes (myText.size());
+    if (aScene > aMax) {
+        return fail ("the scene expands to more than " + std::to_string (aMax) + " nodes through <instance_node>, the most a file of "
+                     + std::to_string (myText.size()) + " bytes may make (" + std::to_string (FBXRM_ColladaChecker::THE_MIN_NODES)
+                     + ", or one per " + std::to_string (FBXRM_ColladaChecker::THE_BYTES_PER_NODE) + " bytes up to "
+                     + std::to_string (FBXRM_ColladaChecker::THE_MAX_NODES) + ")");
     }
     return true;
 }

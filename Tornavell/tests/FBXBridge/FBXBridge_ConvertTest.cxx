@@ -320,11 +320,15 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
         { "7,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (7000)), "<node>s are nested or instanced deeper than 1024 levels" },
         { "1,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (1000)), nullptr },
         { "instances doubling 21 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (21), QStringLiteral ("<node><instance_node url=\"#l21\"/></node>")),
-          "the scene expands to more than 131072 nodes through <instance_node>" },
+          "the scene expands to more than 16384 nodes through <instance_node>, the most a file of " },
         // 2^18 nodes: a gigabyte and over ten seconds once the importer has
-        // copied them; 2^17 are read.
+        // copied them.
         { "instances doubling 17 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (17), QStringLiteral ("<node><instance_node url=\"#l17\"/></node>")),
-          "the scene expands to more than 131072 nodes through <instance_node>" },
+          "the scene expands to more than 16384 nodes through <instance_node>" },
+        // 2^15 nodes from 2 KB: over a second and a half; a file of its
+        // size makes 2^14 at most.
+        { "instances doubling 14 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (14), QStringLiteral ("<node><instance_node url=\"#l14\"/></node>")),
+          "the scene expands to more than 16384 nodes through <instance_node>" },
         { "instances doubling 8 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (8), QStringLiteral ("<node><instance_node url=\"#l8\"/></node>")),
           nullptr },
         { "an accessor one item past its array", FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"4\" stride=\"3\">"), THE_FBXBridge_ConvertTest_Placed),
