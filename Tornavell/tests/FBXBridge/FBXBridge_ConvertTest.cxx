@@ -317,6 +317,16 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
         { "a node instancing its ancestor",
           FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node id=\"b\"><node><node><instance_node url=\"#b\"/></node></node></node>")),
           "the <node> \"b\" holds itself through <instance_node>" },
+        // A target the library lacks is looked for in the scene by name too.
+        { "a node instancing its ancestor by name",
+          FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node name=\"n\"><instance_geometry url=\"#tri\"/><node><instance_node url=\"#n\"/></node></node>")),
+          "the <node> named \"n\" holds itself through <instance_node>" },
+        // The importer's library keeps the last node of a repeated id: here
+        // the one making 2^15 nodes, not the single triangle before it.
+        { "a repeated id whose last node is the larger",
+          FBXBridge_ConvertTest_Collada (aGeometry + QStringLiteral ("<library_nodes><node id=\"l14\"><instance_geometry url=\"#tri\"/></node></library_nodes>") + aDoubling (14),
+                                         QStringLiteral ("<node><instance_node url=\"#l14\"/></node>")),
+          "the scene expands to more than 16384 nodes through <instance_node>" },
         { "7,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (7000)), "<node>s are nested or instanced deeper than 1024 levels" },
         { "1,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (1000)), nullptr },
         { "instances doubling 21 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (21), QStringLiteral ("<node><instance_node url=\"#l21\"/></node>")),
