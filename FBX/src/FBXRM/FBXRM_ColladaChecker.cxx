@@ -686,15 +686,23 @@ bool Scanner::endList (const Frame& theFrame, size_t theContentEnd)
         myEdits.push_back ({ { theFrame.myContent, theContentEnd }, myList });
     }
     if (theFrame.myKind != IndexList) {
-        if (myHasListCount && myListCount > aTokens) {
-            std::string aWhat = "a <" + std::string (theFrame.myName) + "> element";
-            if (!myListId.empty()) {
-                aWhat += " \"" + myListId + "\"";
-            }
+        std::string aWhat = "a <" + std::string (theFrame.myName) + "> element";
+        if (!myListId.empty()) {
+            aWhat += " \"" + myListId + "\"";
+        }
+        // The importer reads as many values as the count says, whatever
+        // the element holds: without one it reads from nowhere.
+        if (!myHasListCount) {
+            return fail (aWhat + " has no count");
+        }
+        if (myListCount > aTokens) {
             return fail (aWhat + " declares " + std::to_string (myListCount) + " values but holds " + std::to_string (aTokens));
         }
+        // Of arrays sharing an id the importer keeps the last; the accessors
+        // are checked against the smallest.
         if (!myListId.empty()) {
-            myArrays.emplace (myListId, myHasListCount ? myListCount : aTokens);
+            const auto anArray = myArrays.emplace (myListId, myListCount);
+            anArray.first->second = std::min (anArray.first->second, myListCount);
         }
         return true;
     }

@@ -15,9 +15,10 @@ namespace internal {
 //! read memory it does not own or allocate gigabytes. Refused are:
 //! - number lists (<p>, <v>, <vcount>, <h>, <int_array>, <float_array>)
 //!   holding anything but numbers between XML blanks, or an element;
-//! - arrays declaring more values than they hold, accessors reaching past
-//!   their array, primitives and skin weights declaring more than their
-//!   index lists hold, and any other count larger than the file;
+//! - arrays declaring no count or more values than they hold, accessors
+//!   reaching past their array (the smallest of those of one id),
+//!   primitives and skin weights declaring more than their index lists
+//!   hold, and any other count larger than the file;
 //! - <node>s nested or instanced (<instance_node>) deeper than
 //!   THE_MAX_NODE_DEPTH levels, instancing themselves, or expanding to more
 //!   nodes than MaxNodes() allows the file's size.

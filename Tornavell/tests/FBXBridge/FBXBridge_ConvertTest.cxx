@@ -351,6 +351,16 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
         { "an array declaring more than it holds",
           FBXBridge_ConvertTest_Collada (QString (aGeometry).replace (QStringLiteral ("count=\"9\""), QStringLiteral ("count=\"12\"")), THE_FBXBridge_ConvertTest_Placed),
           "a <float_array> element \"pos\" declares 12 values but holds 9" },
+        // The importer reads what the count says: without one, from nowhere.
+        { "an array without a count",
+          FBXBridge_ConvertTest_Collada (QString (aGeometry).replace (QStringLiteral ("count=\"9\""), QStringLiteral ("cxunt=\"9\"")), THE_FBXBridge_ConvertTest_Placed),
+          "a <float_array> element \"pos\" has no count" },
+        // Of two arrays of one id the importer keeps the later, empty one.
+        { "a later array of the same id holding less",
+          FBXBridge_ConvertTest_Collada (QString (aGeometry).replace (QStringLiteral ("<vertices"),
+                                                                      QStringLiteral ("<source id=\"src2\"><float_array id=\"pos\" count=\"0\"></float_array></source><vertices")),
+                                         THE_FBXBridge_ConvertTest_Placed),
+          "reaches past the array's 0 values" },
         { "skin weights counting a billion", FBXBridge_ConvertTest_Collada (aGeometry + aSkin.arg (1000000000), THE_FBXBridge_ConvertTest_Placed),
           "the count 1000000000 of a <vertex_weights> element is more than the file's" },
         { "skin weights counting more than their vcount", FBXBridge_ConvertTest_Collada (aGeometry + aSkin.arg (100), THE_FBXBridge_ConvertTest_Placed),
