@@ -43,8 +43,9 @@ public:
     //! written out takes more bytes than that, so only <instance_node>
     //! expansion meets the bound: a 2 KB file whose 17 levels each place the
     //! one below twice, but for one broken reference, made 2^16 nodes and
-    //! took over three seconds; 2^14 take under one.
-    static const size_t THE_MIN_NODES      = size_t (1) << 14;
+    //! took over three seconds; 2^14 still took nearly one, 2^13 take under
+    //! half a second.
+    static const size_t THE_MIN_NODES      = size_t (1) << 13;
     static const size_t THE_BYTES_PER_NODE = 4;
 
     //! The nodes a file of theSize bytes may expand to.

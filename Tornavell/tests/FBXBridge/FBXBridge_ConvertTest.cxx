@@ -326,19 +326,22 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
         { "a repeated id whose last node is the larger",
           FBXBridge_ConvertTest_Collada (aGeometry + QStringLiteral ("<library_nodes><node id=\"l14\"><instance_geometry url=\"#tri\"/></node></library_nodes>") + aDoubling (14),
                                          QStringLiteral ("<node><instance_node url=\"#l14\"/></node>")),
-          "the scene expands to more than 16384 nodes through <instance_node>" },
+          "the scene expands to more than 8192 nodes through <instance_node>" },
         { "7,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (7000)), "<node>s are nested or instanced deeper than 1024 levels" },
         { "1,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (1000)), nullptr },
         { "instances doubling 21 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (21), QStringLiteral ("<node><instance_node url=\"#l21\"/></node>")),
-          "the scene expands to more than 16384 nodes through <instance_node>, the most a file of " },
+          "the scene expands to more than 8192 nodes through <instance_node>, the most a file of " },
         // 2^18 nodes: a gigabyte and over ten seconds once the importer has
         // copied them.
         { "instances doubling 17 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (17), QStringLiteral ("<node><instance_node url=\"#l17\"/></node>")),
-          "the scene expands to more than 16384 nodes through <instance_node>" },
+          "the scene expands to more than 8192 nodes through <instance_node>" },
         // 2^15 nodes from 2 KB: over a second and a half; a file of its
-        // size makes 2^14 at most.
+        // size makes 2^13 at most.
+        // 2^14 nodes from 2 KB: nearly a second.
+        { "instances doubling 13 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (13), QStringLiteral ("<node><instance_node url=\"#l13\"/></node>")),
+          "the scene expands to more than 8192 nodes through <instance_node>" },
         { "instances doubling 14 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (14), QStringLiteral ("<node><instance_node url=\"#l14\"/></node>")),
-          "the scene expands to more than 16384 nodes through <instance_node>" },
+          "the scene expands to more than 8192 nodes through <instance_node>" },
         { "instances doubling 8 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (8), QStringLiteral ("<node><instance_node url=\"#l8\"/></node>")),
           nullptr },
         { "an accessor one item past its array", FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"4\" stride=\"3\">"), THE_FBXBridge_ConvertTest_Placed),
