@@ -235,6 +235,7 @@ struct AccessorData
 struct NodeData
 {
     std::string              myId;
+    std::string              myName;
     int                      myParent;
     bool                     myIsInLibrary;
     std::vector<int>         myChildren;
@@ -524,6 +525,9 @@ bool Scanner::startTag (size_t& thePos)
             if (const Attribute* anId = attribute ("id")) {
                 aNode.myId = decoded (anId->myValue);
             }
+            if (const Attribute* aName = attribute ("name")) {
+                aNode.myName = decoded (aName->myValue);
+            }
             aNode.myParent      = myOpenNodes.empty() ? -1 : myOpenNodes.back();
             aNode.myIsInLibrary = myLibraryDepth > 0;
             if (aNode.myParent >= 0) {
@@ -682,15 +686,23 @@ bool Scanner::endList (const Frame& theFrame, size_t theContentEnd)
         myEdits.push_back ({ { theFrame.myContent, theContentEnd }, myList });
     }
     if (theFrame.myKind != IndexList) {
-        if (myHasListCount && myListCount > aTokens) {
-            std::string aWhat = "a <" + std::string (theFrame.myName) + "> element";
-            if (!myListId.empty()) {
-                aWhat += " \"" + myListId + "\"";
-            }
+        std::string aWhat = "a <" + std::string (theFrame.myName) + "> element";
+        if (!myListId.empty()) {
+            aWhat += " \"" + myListId + "\"";
+        }
+        // The importer reads as many values as the count says, whatever
+        // the element holds: without one it reads from nowhere.
+        if (!myHasListCount) {
+            return fail (aWhat + " has no count");
+        }
+        if (myListCount > aTokens) {
             return fail (aWhat + " declares " + std::to_string (myListCount) + " values but holds " + std::to_string (aTokens));
         }
+        // Of arrays sharing an id the importer keeps the last; the accessors
+        // are checked against the smallest.
         if (!myListId.empty()) {
-            myArrays.emplace (myListId, myHasListCount ? myListCount : aTokens);
+            const auto anArray = myArrays.emplace (myListId, myListCount);
+            anArray.first->second = std::min (anArray.first->second, myListCount);
         }
         return true;
     }
@@ -778,12 +790,25 @@ bool Scanner::checkAccessors()
 
 bool Scanner::checkNodes()
 {
-    std::unordered_map<std::string, int> anIds;
+    // What an <instance_node> may stand for. The importer's library keeps
+    // the last of the library's nodes of one id, and a target missing from
+    // the library is looked for in the scene by id or by name; so a target
+    // stands here for every node of that id and every scene node of that
+    // name, and counts as the largest of them.
+    std::unordered_map<std::string, std::vector<int> > aCandidates;
     for (size_t i = 0; i < myNodes.size(); ++i) {
-        if (!myNodes[i].myId.empty()) {
-            anIds.emplace (myNodes[i].myId, static_cast<int> (i));
+        const NodeData& aData = myNodes[i];
+        if (!aData.myId.empty()) {
+            aCandidates[aData.myId].push_back (static_cast<int> (i));
+        }
+        if (!aData.myIsInLibrary && !aData.myName.empty() && aData.myName != aData.myId) {
+            aCandidates[aData.myName].push_back (static_cast<int> (i));
         }
     }
+    const auto aFound = [&aCandidates] (const std::string& theTarget) -> const std::vector<int>* {
+        const auto anIt = aCandidates.find (theTarget);
+        return anIt == aCandidates.end() ? nullptr : &anIt->second;
+    };
     // Below each node: its levels and the nodes the importer makes, the
     // instanced ones included; depth first without recursion.
     const size_t         aNb = myNodes.size();
@@ -794,15 +819,17 @@ bool Scanner::checkNodes()
     for (size_t i = 0; i < aNb; ++i) {
         anEdges[i] = myNodes[i].myChildren;
         for (const std::string& aTarget : myNodes[i].myInstances) {
-            const auto aFound = anIds.find (aTarget);
-            if (aFound != anIds.end()) {
-                anEdges[i].push_back (aFound->second);
+            if (const std::vector<int>* aNodes = aFound (aTarget)) {
+                anEdges[i].insert (anEdges[i].end(), aNodes->begin(), aNodes->end());
             }
         }
     }
     const auto aName = [this] (int theNode) {
-        const std::string& anId = myNodes[static_cast<size_t> (theNode)].myId;
-        return anId.empty() ? std::string ("a <node>") : "the <node> \"" + Shown (anId) + "\"";
+        const NodeData& aData = myNodes[static_cast<size_t> (theNode)];
+        if (!aData.myId.empty()) {
+            return "the <node> \"" + Shown (aData.myId) + "\"";
+        }
+        return aData.myName.empty() ? std::string ("a <node>") : "the <node> named \"" + Shown (aData.myName) + "\"";
     };
     size_t aScene = 0;
     for (size_t aRoot = 0; aRoot < aNb; ++aRoot) {
@@ -834,7 +861,18 @@ bool Scanner::checkNodes()
             size_t aCount  = 1;
             for (const int aTarget : aTargets) {
                 aLevels = std::max (aLevels, aDepth[static_cast<size_t> (aTarget)]);
-                aCount  = std::min (aCount + aSize[static_cast<size_t> (aTarget)], THE_MAX_NODES_BOUND);
+            }
+            for (const int aChild : myNodes[static_cast<size_t> (aNode)].myChildren) {
+                aCount = std::min (aCount + aSize[static_cast<size_t> (aChild)], THE_MAX_NODES_BOUND);
+            }
+            for (const std::string& anInstance : myNodes[static_cast<size_t> (aNode)].myInstances) {
+                if (const std::vector<int>* aNodes = aFound (anInstance)) {
+                    size_t aMost = 0;
+                    for (const int aTarget : *aNodes) {
+                        aMost = std::max (aMost, aSize[static_cast<size_t> (aTarget)]);
+                    }
+                    aCount = std::min (aCount + aMost, THE_MAX_NODES_BOUND);
+                }
             }
             aDepth[static_cast<size_t> (aNode)] = aLevels + 1;
             aSize[static_cast<size_t> (aNode)]  = aCount;
@@ -849,8 +887,12 @@ bool Scanner::checkNodes()
             aScene = std::min (aScene + aSize[aRoot], THE_MAX_NODES_BOUND);
         }
     }
-    if (aScene > FBXRM_ColladaChecker::THE_MAX_NODES) {
-        return fail ("the scene expands to more than " + std::to_string (FBXRM_ColladaChecker::THE_MAX_NODES) + " nodes through <instance_node>");
+    const size_t aMax = FBXRM_ColladaChecker::MaxNodes (myText.size());
+    if (aScene > aMax) {
+        return fail ("the scene expands to more than " + std::to_string (aMax) + " nodes through <instance_node>, the most a file of "
+                     + std::to_string (myText.size()) + " bytes may make (" + std::to_string (FBXRM_ColladaChecker::THE_MIN_NODES)
+                     + ", or one per " + std::to_string (FBXRM_ColladaChecker::THE_BYTES_PER_NODE) + " bytes up to "
+                     + std::to_string (FBXRM_ColladaChecker::THE_MAX_NODES) + ")");
     }
     return true;
 }

@@ -15,12 +15,13 @@ namespace internal {
 //! read memory it does not own or allocate gigabytes. Refused are:
 //! - number lists (<p>, <v>, <vcount>, <h>, <int_array>, <float_array>)
 //!   holding anything but numbers between XML blanks, or an element;
-//! - arrays declaring more values than they hold, accessors reaching past
-//!   their array, primitives and skin weights declaring more than their
-//!   index lists hold, and any other count larger than the file;
+//! - arrays declaring no count or more values than they hold, accessors
+//!   reaching past their array (the smallest of those of one id),
+//!   primitives and skin weights declaring more than their index lists
+//!   hold, and any other count larger than the file;
 //! - <node>s nested or instanced (<instance_node>) deeper than
 //!   THE_MAX_NODE_DEPTH levels, instancing themselves, or expanding to more
-//!   than THE_MAX_NODES nodes.
+//!   nodes than MaxNodes() allows the file's size.
 //! Comments, CDATA sections and character references are read as XML
 //! reads them. Decimal commas are mended where they cannot mean anything
 //! else: a <float_array> whose every number has one comma and no point,
@@ -37,6 +38,22 @@ public:
     //! node: 2^17 nodes take about half a gigabyte and five seconds, twice as
     //! many already a gigabyte and over ten.
     static const size_t THE_MAX_NODES = size_t (1) << 17;
+    //! Nodes any file may make; beyond them a file makes at most one node
+    //! per THE_BYTES_PER_NODE of its bytes (up to THE_MAX_NODES). A node
+    //! written out takes more bytes than that, so only <instance_node>
+    //! expansion meets the bound: a 2 KB file whose 17 levels each place the
+    //! one below twice, but for one broken reference, made 2^16 nodes and
+    //! took over three seconds; 2^14 still took nearly one, 2^13 take under
+    //! half a second.
+    static const size_t THE_MIN_NODES      = size_t (1) << 13;
+    static const size_t THE_BYTES_PER_NODE = 4;
+
+    //! The nodes a file of theSize bytes may expand to.
+    static size_t MaxNodes (size_t theSize)
+    {
+        const size_t aPerBytes = theSize / THE_BYTES_PER_NODE;
+        return aPerBytes < THE_MIN_NODES ? THE_MIN_NODES : (aPerBytes > THE_MAX_NODES ? THE_MAX_NODES : aPerBytes);
+    }
 
     //! True when the bytes open with a UTF-16 byte-order mark.
     static bool IsUTF16 (const char* theData, size_t theSize);

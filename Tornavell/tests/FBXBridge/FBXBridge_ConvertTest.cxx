@@ -317,14 +317,31 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
         { "a node instancing its ancestor",
           FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node id=\"b\"><node><node><instance_node url=\"#b\"/></node></node></node>")),
           "the <node> \"b\" holds itself through <instance_node>" },
+        // A target the library lacks is looked for in the scene by name too.
+        { "a node instancing its ancestor by name",
+          FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node name=\"n\"><instance_geometry url=\"#tri\"/><node><instance_node url=\"#n\"/></node></node>")),
+          "the <node> named \"n\" holds itself through <instance_node>" },
+        // The importer's library keeps the last node of a repeated id: here
+        // the one making 2^15 nodes, not the single triangle before it.
+        { "a repeated id whose last node is the larger",
+          FBXBridge_ConvertTest_Collada (aGeometry + QStringLiteral ("<library_nodes><node id=\"l14\"><instance_geometry url=\"#tri\"/></node></library_nodes>") + aDoubling (14),
+                                         QStringLiteral ("<node><instance_node url=\"#l14\"/></node>")),
+          "the scene expands to more than 8192 nodes through <instance_node>" },
         { "7,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (7000)), "<node>s are nested or instanced deeper than 1024 levels" },
         { "1,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (1000)), nullptr },
         { "instances doubling 21 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (21), QStringLiteral ("<node><instance_node url=\"#l21\"/></node>")),
-          "the scene expands to more than 131072 nodes through <instance_node>" },
+          "the scene expands to more than 8192 nodes through <instance_node>, the most a file of " },
         // 2^18 nodes: a gigabyte and over ten seconds once the importer has
-        // copied them; 2^17 are read.
+        // copied them.
         { "instances doubling 17 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (17), QStringLiteral ("<node><instance_node url=\"#l17\"/></node>")),
-          "the scene expands to more than 131072 nodes through <instance_node>" },
+          "the scene expands to more than 8192 nodes through <instance_node>" },
+        // 2^15 nodes from 2 KB: over a second and a half; a file of its
+        // size makes 2^13 at most.
+        // 2^14 nodes from 2 KB: nearly a second.
+        { "instances doubling 13 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (13), QStringLiteral ("<node><instance_node url=\"#l13\"/></node>")),
+          "the scene expands to more than 8192 nodes through <instance_node>" },
+        { "instances doubling 14 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (14), QStringLiteral ("<node><instance_node url=\"#l14\"/></node>")),
+          "the scene expands to more than 8192 nodes through <instance_node>" },
         { "instances doubling 8 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (8), QStringLiteral ("<node><instance_node url=\"#l8\"/></node>")),
           nullptr },
         { "an accessor one item past its array", FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"4\" stride=\"3\">"), THE_FBXBridge_ConvertTest_Placed),
@@ -337,6 +354,16 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
         { "an array declaring more than it holds",
           FBXBridge_ConvertTest_Collada (QString (aGeometry).replace (QStringLiteral ("count=\"9\""), QStringLiteral ("count=\"12\"")), THE_FBXBridge_ConvertTest_Placed),
           "a <float_array> element \"pos\" declares 12 values but holds 9" },
+        // The importer reads what the count says: without one, from nowhere.
+        { "an array without a count",
+          FBXBridge_ConvertTest_Collada (QString (aGeometry).replace (QStringLiteral ("count=\"9\""), QStringLiteral ("cxunt=\"9\"")), THE_FBXBridge_ConvertTest_Placed),
+          "a <float_array> element \"pos\" has no count" },
+        // Of two arrays of one id the importer keeps the later, empty one.
+        { "a later array of the same id holding less",
+          FBXBridge_ConvertTest_Collada (QString (aGeometry).replace (QStringLiteral ("<vertices"),
+                                                                      QStringLiteral ("<source id=\"src2\"><float_array id=\"pos\" count=\"0\"></float_array></source><vertices")),
+                                         THE_FBXBridge_ConvertTest_Placed),
+          "reaches past the array's 0 values" },
         { "skin weights counting a billion", FBXBridge_ConvertTest_Collada (aGeometry + aSkin.arg (1000000000), THE_FBXBridge_ConvertTest_Placed),
           "the count 1000000000 of a <vertex_weights> element is more than the file's" },
         { "skin weights counting more than their vcount", FBXBridge_ConvertTest_Collada (aGeometry + aSkin.arg (100), THE_FBXBridge_ConvertTest_Placed),
