@@ -1036,23 +1036,8 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
         return aStep != nullptr;
     })) << DUT_Texts (aFormats).join (QStringLiteral (", ")).toStdString();
     DUT_Click (aWindow, DUT_Centre (aStep));
-    bool   isTyped = false;
-    QTimer aTypist;
-    QObject::connect (&aTypist, &QTimer::timeout, [&]() {
-        auto* aDialog = qobject_cast<QFileDialog*> (QApplication::activeModalWidget());
-        QWidget* aFocus = QApplication::focusWidget();
-        if (isTyped || !aDialog || !aDialog->isVisible() || !qobject_cast<QLineEdit*> (aFocus)) {
-            return;
-        }
-        isTyped = true;
-        QTest::keyClick (aFocus, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks (aFocus, anExported);
-        QTest::keyClick (aFocus, Qt::Key_Return);
-    });
-    aTypist.start (200);
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("exportButton")));
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isTyped; }, 20000)) << "the save dialog opened";
-    aTypist.stop();
+    EXPECT_TRUE (TornavellGuiTest::TypeIntoFileDialog (anExported, [&]() { return aProgram.Click (QStringLiteral ("exportButton")); }))
+        << "the save dialog opened";
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return QFileInfo (anExported).size() > 0; }, 60000));
     ASSERT_TRUE (aProgram.WaitIdle());
     const std::vector<double> aWritten = DUT_KernelSolidVolumes (aSolidsFile);
