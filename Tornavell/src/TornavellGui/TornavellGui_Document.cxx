@@ -1536,6 +1536,9 @@ void TornavellGui_Document::OnExportFinished (QEvent* theEvent)
         if (!isDesktop && anApp->UIProxy()) {
             anApp->UIProxy()->ShowToast (tr ("Export finished"));
         }
+    } else if (!anEvent->myReason.isEmpty()) {
+        // A known reason is the model's, not a fault to report to us.
+        ShowMessage (UZBase_MessageBox::Critical, tr ("Tornavell Error"), anEvent->myReason);
     } else {
         ShowMessage (UZBase_MessageBox::Critical, tr ("Tornavell Error"),
                      TextWithSupportMail (tr ("An error occurred during export operation.")));

@@ -13,15 +13,19 @@ class TornavellGui_ExportFinishedEvent : public QEvent
 public:
     static constexpr QEvent::Type TheType = static_cast<QEvent::Type> (QEvent::User + 2);
 
-    TornavellGui_ExportFinishedEvent (bool theIsSucceeded, const QString& theFilePath)
+    //! theReason: why the export failed, in the user's words; empty when
+    //! nothing more is known than that it failed.
+    TornavellGui_ExportFinishedEvent (bool theIsSucceeded, const QString& theFilePath, const QString& theReason = QString())
         : QEvent (TheType),
           myIsSucceeded (theIsSucceeded),
-          myFilePath (theFilePath)
+          myFilePath (theFilePath),
+          myReason (theReason)
     {}
 
 public:
     bool myIsSucceeded;
     QString myFilePath;
+    QString myReason;
 };
 
 } // namespace velto

@@ -28,6 +28,7 @@
 #include <TornavellBase_Analytics.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_Exporter.hxx>
+#include <TornavellLib_WrittenBodies.hxx>
 #include <UZBase_TreeViewModel.hxx>
 #include <UZBase_TreeViewModelItem.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
@@ -36,6 +37,7 @@
 #include <TopoDS_Shape.hxx>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -487,7 +489,8 @@ void TornavellGui_ExportTask::DoRun()
         anApp->NotificationManager()->pushNotification (aNote);
     }
     const QPointer<TornavellGui_BlockingNotification> aNotePtr (aNote);
-    const auto aFail = [this, aNote, aNotePtr] (const QString& theShort, const QString& theDescription) {
+    const auto aFail = [this, aNote, aNotePtr] (const QString& theShort, const QString& theDescription,
+                                                const QString& theReason = QString()) {
         if (aNote && !theDescription.isEmpty()) {
             QMetaObject::invokeMethod (
                 aNote,
@@ -499,7 +502,7 @@ void TornavellGui_ExportTask::DoRun()
                 Qt::QueuedConnection);
         }
         TornavellGui_BlockingNotification::UpdateLater (aNote, TornavellGui_Notification::Error, theShort, true);
-        Post (new TornavellGui_ExportFinishedEvent (false, myPath));
+        Post (new TornavellGui_ExportFinishedEvent (false, myPath, theReason));
     };
 
     try {
@@ -548,8 +551,24 @@ void TornavellGui_ExportTask::DoRun()
             myExporter->SetRepresentationSelector (aReps->ExportPolyRepresentaion());
         }
         TornavellLib_Document::SynchupSettings();
+        // Bodies are converted as the writer asks for them: one that fails
+        // is written as nothing while the writer says done, so the file
+        // would hold none of the model.
+        TornavellLib_WrittenBodies aBodies (aModel);
         const bool isDone = myExporter->Transfer (myPath, aModel, myProgressStatus);
         const bool isCanceled = myProgressStatus.WasCanceled();
+        aBodies.Count (aModel);
+        if (!isCanceled && aBodies.IsEmptyWrite()) {
+            if (isDone) {
+                QFile::remove (myPath);
+            }
+            // The reason stands in the notification's text, as an import's
+            // reasons do, and in the message.
+            const QString aReason = tr ("The model holds no shape this format can write: %1.")
+                                        .arg (QString::fromStdString (aBodies.Text()));
+            aFail (tr ("Export failed.") + QLatin1Char (' ') + aReason, QString(), aReason);
+            return;
+        }
         TornavellGui_BlockingNotification::UpdateLater (
             aNote, isCanceled ? TornavellGui_Notification::Warning : TornavellGui_Notification::Export,
             isCanceled ? tr ("Export canceled.") : tr ("Export completed."), true);

@@ -342,3 +342,36 @@ TEST (TornavellGuiGL_DesktopMessagesTest, NotificationsShowTheirWholeTexts)
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.WaitIdle() && aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
     ASSERT_TRUE (aProgram.Quit());
 }
+
+// A cut ACIS file imports with a warning, and its one body fails to convert
+// once a writer asks for it: the export through the panel leaves no file
+// and its notification and its one message say why, not that the export
+// completed.
+TEST (TornavellGuiGL_DesktopMessagesTest, ExportOfBodiesThatFailToConvertIsRefused)
+{
+    VELTO_REQUIRE_DISPLAY();
+    QFile aWhole (TornavellTest::DataPath (QStringLiteral ("sat/prism.sat")));
+    ASSERT_TRUE (aWhole.open (QIODevice::ReadOnly));
+    const QString aCut      = DMT_Write (QStringLiteral ("DesktopMessages_cut.sat"), aWhole.read (3000));
+    const QString anExported = DMT_Folder() + QStringLiteral ("/DesktopMessages_cut.step");
+    QFile::remove (anExported);
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aCut));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Export (QStringLiteral ("STEP"), anExported));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::qWait (500);
+    const QString aNotes = DMT_Notifications (aProgram, QStringLiteral ("could not be converted")).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (aNotes.contains (QStringLiteral ("Export failed."))) << aNotes.toStdString();
+    EXPECT_TRUE (aNotes.contains (QStringLiteral ("its one body could not be converted"))) << aNotes.toStdString();
+    EXPECT_FALSE (aNotes.contains (QStringLiteral ("Export completed."))) << aNotes.toStdString();
+    EXPECT_FALSE (QFileInfo::exists (anExported)) << "a file that holds none of the model";
+    // The one message says the same, not that the fault is ours to mend.
+    ASSERT_EQ (aBoxes.myTexts.size(), 1) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    EXPECT_TRUE (aBoxes.myTexts.front().contains (QStringLiteral ("its one body could not be converted"))) << aBoxes.myTexts.front().toStdString();
+    EXPECT_FALSE (aBoxes.myTexts.front().contains (QStringLiteral ("send the file"))) << aBoxes.myTexts.front().toStdString();
+    ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+}

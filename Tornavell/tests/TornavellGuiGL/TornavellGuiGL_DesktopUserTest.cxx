@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -321,6 +322,71 @@ std::vector<double> DUT_KernelSolidVolumes (const QString& thePath)
     }
     std::sort (aVolumes.begin(), aVolumes.end());
     return aVolumes;
+}
+
+//! What a measurement's dimension drew: the pixels right of theLeft that
+//! are dark in theAfter and were not in theBefore, as the blobs they make.
+struct DUT_Ink
+{
+    int mySolid  = 0; //!< dark pixels wholly surrounded by dark ones: filled areas
+    int myGlyphs = 0; //!< blobs of a glyph's size: at most 20 wide, 6 to 25 high
+};
+
+DUT_Ink DUT_NewInk (const QImage& theBefore, const QImage& theAfter, int theLeft)
+{
+    DUT_Ink    anInk;
+    const int  aWidth = std::min (theBefore.width(), theAfter.width());
+    const int  aHeight = std::min (theBefore.height(), theAfter.height());
+    const auto isDark = [] (const QImage& theImage, int theX, int theY) {
+        return QColor (theImage.pixel (theX, theY)).lightness() < 100;
+    };
+    std::vector<char> aMask (size_t (std::max (aWidth, 0)) * size_t (std::max (aHeight, 0)), 0);
+    const auto isNew = [&] (int theX, int theY) {
+        return theX >= theLeft && theX < aWidth && theY >= 0 && theY < aHeight && aMask[size_t (theY) * aWidth + theX] != 0;
+    };
+    for (int aY = 0; aY < aHeight; ++aY) {
+        for (int aX = std::max (theLeft, 0); aX < aWidth; ++aX) {
+            aMask[size_t (aY) * aWidth + aX] = isDark (theAfter, aX, aY) && !isDark (theBefore, aX, aY) ? 1 : 0;
+        }
+    }
+    std::vector<char> aSeen (aMask.size(), 0);
+    for (int aY = 0; aY < aHeight; ++aY) {
+        for (int aX = std::max (theLeft, 0); aX < aWidth; ++aX) {
+            if (!isNew (aX, aY)) {
+                continue;
+            }
+            bool isSolid = true;
+            for (int aDy = -1; aDy <= 1 && isSolid; ++aDy) {
+                for (int aDx = -1; aDx <= 1 && isSolid; ++aDx) {
+                    isSolid = isNew (aX + aDx, aY + aDy);
+                }
+            }
+            anInk.mySolid += isSolid ? 1 : 0;
+            if (aSeen[size_t (aY) * aWidth + aX]) {
+                continue;
+            }
+            // One blob, eight-connected, and the box around it.
+            QRect               aBox (aX, aY, 1, 1);
+            std::vector<QPoint> aStack { QPoint (aX, aY) };
+            aSeen[size_t (aY) * aWidth + aX] = 1;
+            while (!aStack.empty()) {
+                const QPoint aPoint = aStack.back();
+                aStack.pop_back();
+                aBox = aBox.united (QRect (aPoint, QSize (1, 1)));
+                for (int aDy = -1; aDy <= 1; ++aDy) {
+                    for (int aDx = -1; aDx <= 1; ++aDx) {
+                        const int aNx = aPoint.x() + aDx, aNy = aPoint.y() + aDy;
+                        if (isNew (aNx, aNy) && !aSeen[size_t (aNy) * aWidth + aNx]) {
+                            aSeen[size_t (aNy) * aWidth + aNx] = 1;
+                            aStack.emplace_back (aNx, aNy);
+                        }
+                    }
+                }
+            }
+            anInk.myGlyphs += aBox.width() <= 20 && aBox.height() >= 6 && aBox.height() <= 25 ? 1 : 0;
+        }
+    }
+    return anInk;
 }
 
 //! The desktop program started as its entry does, for a fresh user, up to
@@ -908,6 +974,16 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     QTest::mouseMove (aWindow, DUT_Centre (aResult));
     QTest::qWait (300);
     aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_5_measured.png"));
+    // The dimension in the view writes its value, a row of glyphs, and its
+    // arrows are small marks, not a filled wedge: only the view right of
+    // the open panel counts, against the frame before the two clicks.
+    {
+        const QRect   aPanelInView = aView->mapRectFromScene (QRectF (TornavellGuiTest::Program::Rect (aPinned))).toRect();
+        const DUT_Ink anInk        = DUT_NewInk (aFrame, aProgram.GrabView(), aPanelInView.right() + 2);
+        EXPECT_GE (anInk.myGlyphs, 5) << "the dimension's value is not written in the view";
+        EXPECT_LT (anInk.mySolid, 60) << "the dimension draws a filled area of " << anInk.mySolid << " pixels";
+        std::cout << "dimension ink: " << anInk.myGlyphs << " glyph blobs, " << anInk.mySolid << " solid pixels" << std::endl;
+    }
     // The panel's boxes show their choices whole, and the screen has the
     // ink of them.
     const QImage aMeasured = aProgram.GrabScreen();
@@ -960,23 +1036,8 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
         return aStep != nullptr;
     })) << DUT_Texts (aFormats).join (QStringLiteral (", ")).toStdString();
     DUT_Click (aWindow, DUT_Centre (aStep));
-    bool   isTyped = false;
-    QTimer aTypist;
-    QObject::connect (&aTypist, &QTimer::timeout, [&]() {
-        auto* aDialog = qobject_cast<QFileDialog*> (QApplication::activeModalWidget());
-        QWidget* aFocus = QApplication::focusWidget();
-        if (isTyped || !aDialog || !aDialog->isVisible() || !qobject_cast<QLineEdit*> (aFocus)) {
-            return;
-        }
-        isTyped = true;
-        QTest::keyClick (aFocus, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks (aFocus, anExported);
-        QTest::keyClick (aFocus, Qt::Key_Return);
-    });
-    aTypist.start (200);
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("exportButton")));
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isTyped; }, 20000)) << "the save dialog opened";
-    aTypist.stop();
+    EXPECT_TRUE (TornavellGuiTest::TypeIntoFileDialog (anExported, [&]() { return aProgram.Click (QStringLiteral ("exportButton")); }))
+        << "the save dialog opened";
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return QFileInfo (anExported).size() > 0; }, 60000));
     ASSERT_TRUE (aProgram.WaitIdle());
     const std::vector<double> aWritten = DUT_KernelSolidVolumes (aSolidsFile);

@@ -13,11 +13,15 @@
 #include <TornavellLib_Settings.hxx>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
 #include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,30 @@ inline int InkPixels (const QImage& theImage, const QRect& theRect)
     return aCount;
 }
 
+//! thePath typed into the file dialog that theOpen opens: the dialog runs
+//! its own event loop, so a timer types. True once the dialog took it.
+inline bool TypeIntoFileDialog (const QString& thePath, const std::function<bool()>& theOpen)
+{
+    bool   isTyped = false;
+    QTimer aTypist;
+    QObject::connect (&aTypist, &QTimer::timeout, [&]() {
+        auto*    aDialog = qobject_cast<QFileDialog*> (QApplication::activeModalWidget());
+        QWidget* aFocus  = QApplication::focusWidget();
+        if (isTyped || !aDialog || !aDialog->isVisible() || !qobject_cast<QLineEdit*> (aFocus)) {
+            return;
+        }
+        isTyped = true;
+        QTest::keyClick (aFocus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks (aFocus, thePath);
+        QTest::keyClick (aFocus, Qt::Key_Return);
+    });
+    aTypist.start (200);
+    if (!theOpen()) {
+        return false;
+    }
+    return WaitFor ([&]() { return isTyped; }, 20000);
+}
+
 //! The desktop program started as its entry does, for a fresh user who has
 //! answered the analytics question, in a 1280 x 800 window, up to its
 //! start page.
@@ -213,6 +241,37 @@ public:
         Type (thePath);
         QTest::keyClick (Window(), Qt::Key_Return);
         return true;
+    }
+
+    //! The Export panel opened by its button, the tile of the format whose
+    //! name starts with theFormat clicked, then Export, and thePath typed
+    //! into the save dialog. True once the dialog took the path.
+    bool Export (const QString& theFormat, const QString& thePath)
+    {
+        if (!Activate() || !Click (QStringLiteral ("navigationButton_export")) || !WaitSettled (QStringLiteral ("exportPanel"))) {
+            return false;
+        }
+        QQuickItem* aFormats = Item (QStringLiteral ("exportFormatsView"));
+        QQuickItem* aTile    = nullptr;
+        std::function<QQuickItem* (QQuickItem*)> aFind = [&] (QQuickItem* theItem) -> QQuickItem* {
+            for (QQuickItem* aChild : theItem->childItems()) {
+                if (aChild->isVisible() && aChild->objectName() == QLatin1String ("formatText")
+                    && aChild->property ("text").toString().startsWith (theFormat)) {
+                    return aChild;
+                }
+                if (QQuickItem* aFound = aFind (aChild)) {
+                    return aFound;
+                }
+            }
+            return nullptr;
+        };
+        if (!aFormats || !WaitFor ([&]() { return (aTile = aFind (aFormats)) != nullptr; })) {
+            return false;
+        }
+        const QPoint aCentre = Rect (aTile).center();
+        QTest::mouseMove (Window(), aCentre);
+        QTest::mouseClick (Window(), Qt::LeftButton, Qt::NoModifier, aCentre);
+        return TypeIntoFileDialog (thePath, [&]() { return Click (QStringLiteral ("exportButton")); });
     }
 
     //! The named page is shown whole and its stack no longer moves pages.

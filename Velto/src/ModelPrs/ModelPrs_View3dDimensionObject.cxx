@@ -10,6 +10,7 @@
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_TextAspect.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velto {
@@ -82,8 +83,19 @@ Handle(Prs3d_DimensionAspect) ModelPrs_View3dDimensionObjectImpl::MakeDimensionA
     anAspect->LineAspect()->SetColor (aWhite);
     anAspect->ArrowAspect()->SetColor (aWhite);
     anAspect->MakeUnitsDisplayed (true);
-    anAspect->MakeText3d (true);
-    anAspect->MakeTextShaded (true);
+    // A measurement is read from wherever the camera stands: the value is
+    // screen-aligned text and the arrows keep their size on the screen, so
+    // both read the same on a small part and on a large one (text and
+    // arrows in model units were a wedge larger than the gap on a small
+    // part, and the value lay edge-on or out of the view).
+    anAspect->MakeText3d (false);
+    anAspect->MakeTextShaded (false);
+    anAspect->ArrowAspect()->SetZoomable (false);
+    // The fit test weighs the text's screen width as model length, so a
+    // short distance would throw its value outside the arrows, under
+    // whatever lies there: the value stands between them.
+    anAspect->SetTextHorizontalPosition (Prs3d_DTHP_Center);
+    anAspect->SetArrowOrientation (Prs3d_DAO_Internal);
     return anAspect;
 }
 
@@ -99,7 +111,9 @@ void ModelPrs_View3dDimensionObjectImpl::SetDefaultAttributtes()
 void ModelPrs_View3dDimensionObjectImpl::SetFontSize (double theSize)
 {
     for (const Handle(PrsDim_Dimension)& aDimension : myDimensions) {
-        aDimension->DimensionAspect()->TextAspect()->SetHeight (theSize);
+        // Screen text of the size's pixels reads smaller than the panel's
+        // text beside it; half as large again matches it at the default.
+        aDimension->DimensionAspect()->TextAspect()->SetHeight (theSize * 1.5);
     }
 }
 
@@ -120,7 +134,12 @@ void ModelPrs_View3dDimensionObjectImpl::SetSize (double theSize)
     if (aKind == PrsDim_KOD_RADIUS || aKind == PrsDim_KOD_DIAMETER || aKind == PrsDim_KOD_ELLIPSERADIUS) {
         SetFlyout (0.0);
     } else {
-        SetFlyout (theSize * myFlyoutScale);
+        // The size is on the screen now, the flyout in the model: a short
+        // distance takes a flyout its own tenth long at most, so the line
+        // and its value stay beside the two picked points, inside the view.
+        for (const Handle(PrsDim_Dimension)& aDimension : myDimensions) {
+            aDimension->SetFlyout (std::min (theSize * myFlyoutScale, std::abs (aDimension->GetValue()) / 10.0));
+        }
     }
     for (const Handle(PrsDim_Dimension)& aDimension : myDimensions) {
         const Handle(Prs3d_DimensionAspect)& anAspect = aDimension->DimensionAspect();

@@ -204,16 +204,20 @@ TEST (ModelPrs_DimensionObject, LookSizesAndUnits)
     const Handle(Prs3d_DimensionAspect)& anAspect = aDimension->DimensionAspect();
     EXPECT_EQ (aDimension->HilightAttributes(), velto::internal::ModelPrs_AISLabel::CustomizedHighlightDrawer());
     EXPECT_EQ (anAspect->TextAspect()->Aspect()->Font(), TCollection_AsciiString ("ModelPrs_PMIFont"));
-    EXPECT_TRUE (anAspect->IsText3d() && anAspect->IsTextShaded() && anAspect->IsUnitsDisplayed());
+    // Screen text and arrows of a screen size, whatever the model's size.
+    EXPECT_TRUE (!anAspect->IsText3d() && anAspect->IsUnitsDisplayed());
+    EXPECT_FALSE (anAspect->ArrowAspect()->IsZoomable());
+    EXPECT_EQ (anAspect->TextHorizontalPosition(), Prs3d_DTHP_Center);
     EXPECT_TRUE (anAspect->LineAspect()->Aspect()->Color().IsEqual (Quantity_Color (1.0, 1.0, 1.0, Quantity_TOC_RGB)));
     EXPECT_EQ (aDimension->Attributes()->DimLengthModelUnits(), TCollection_AsciiString ("mm"));
 
     aDistance.SetSize (10.0);
-    EXPECT_EQ (anAspect->TextAspect()->Height(), 10.0);
+    EXPECT_EQ (anAspect->TextAspect()->Height(), 15.0);
     EXPECT_EQ (anAspect->ArrowAspect()->Length(), 10.0);
     EXPECT_DOUBLE_EQ (anAspect->ExtensionSize(), 10.0 / 3.0);
     EXPECT_DOUBLE_EQ (anAspect->ArrowTailSize(), 10.0 / 3.0);
-    EXPECT_DOUBLE_EQ (aDimension->GetFlyout(), 25.0);
+    // A 3 mm gap takes a tenth of itself as flyout, not the size's 25 mm.
+    EXPECT_DOUBLE_EQ (aDimension->GetFlyout(), 0.3);
 
     // 3 mm read in metres is small enough for the exponent form
     aDistance.SetLengthDisplayUnits (velto::Base_LU_Meter);
