@@ -74,8 +74,18 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
         aFiller.DumpErrors (aStream);
         aReason = aStream.str();
     } else {
-        // The operation builds itself from the filler.
-        Operation anOperation (theA, theB, aFiller);
+        // The operation builds itself from the filler. Our operands are
+        // never inside out (solids we built, half spaces bounded on the side
+        // of their material), so the kernel's test of each solid for that,
+        // a classification of a point at infinity, is work for nothing.
+        Operation anOperation (aFiller);
+        TopTools_ListOfShape aFirst, aTools;
+        aFirst.Append (theA);
+        aTools.Append (theB);
+        anOperation.SetArguments (aFirst);
+        anOperation.SetTools (aTools);
+        anOperation.SetCheckInverted (false);
+        anOperation.Build();
         if (anOperation.IsDone()) {
             const TopoDS_Shape aShape = anOperation.Shape();
             if (BRepCheck_Analyzer (aShape, true).IsValid() && HasOnlyOrientedSubShapes (aShape)) {
@@ -566,6 +576,7 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     aCut.SetArguments (anArguments);
     aCut.SetTools (theTools);
     aCut.SetFuzzyValue (IFCGTopo_HelperLocal::THE_FUZZY_VALUE);
+    aCut.SetCheckInverted (false);
     aCut.Build();
     if (!aCut.IsDone() || aCut.HasErrors()) {
         return false;
