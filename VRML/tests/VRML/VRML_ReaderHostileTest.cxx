@@ -39,6 +39,21 @@ std::string VRML_ReaderHostileTest_Wide (const std::string& theText, size_t theW
     return aWide;
 }
 
+//! theText written as theName, read and transferred: a model of the one
+//! triangle beside the hostile node, its box from x = 5 m on.
+void VRML_ReaderHostileTest_ExpectOnlyTheTriangle (const std::string& theName, const std::string& theText)
+{
+    const std::string aPath = VRML_ReaderHostileTest_Write (theName, theText);
+    velto::VRML_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 1u);
+    velto::ModelData_Box aBox;
+    velto::ModelAlgo_BoundingBox::Compute (aModel, aBox, true);
+    EXPECT_NEAR (aBox.MinCorner().X(), 5000., 1e-6);
+}
+
 } // namespace
 
 // Text in another encoding than UTF-8 or ASCII: a UTF-16 or UTF-32 file, with
@@ -160,14 +175,9 @@ TEST (VRML_ReaderHostileTest, ImplausiblePrimitivesAreLeftOut)
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myNode);
-        const std::string     aPath = VRML_ReaderHostileTest_Write ("primitive.wrl", "#VRML V2.0 utf8\nShape { geometry " + std::string (aCase.myNode)
-                                                                                      + " }\nTransform { translation 5 0 0 children " + aTriangle + " }\n");
         VeltoTest::LogCapture aLog;
-        velto::VRML_Reader    aReader;
-        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
-        velto::ModelData_Model aModel;
-        ASSERT_TRUE (aReader.Transfer (aModel));
-        EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 1u);
+        VRML_ReaderHostileTest_ExpectOnlyTheTriangle ("primitive.wrl", "#VRML V2.0 utf8\nShape { geometry " + std::string (aCase.myNode)
+                                                                           + " }\nTransform { translation 5 0 0 children " + aTriangle + " }\n");
         EXPECT_EQ (aLog.Count (aCase.myWarning), 1u) << aLog.All();
     }
 }
@@ -193,16 +203,8 @@ TEST (VRML_ReaderHostileTest, DegenerateTransformsSkipTheirSubtree)
     }
     for (const std::string& aText : aTexts) {
         SCOPED_TRACE (aText.substr (0, 70));
-        const std::string     aPath = VRML_ReaderHostileTest_Write ("degenerate.wrl", aText);
         VeltoTest::LogCapture aLog;
-        velto::VRML_Reader    aReader;
-        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
-        velto::ModelData_Model aModel;
-        ASSERT_TRUE (aReader.Transfer (aModel));
-        EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 1u);
+        VRML_ReaderHostileTest_ExpectOnlyTheTriangle ("degenerate.wrl", aText);
         EXPECT_EQ (aLog.Count ("1 transforms with a zero scale or a value that is no finite number are left out"), 1u);
-        velto::ModelData_Box aBox;
-        velto::ModelAlgo_BoundingBox::Compute (aModel, aBox, true);
-        EXPECT_NEAR (aBox.MinCorner().X(), 5000., 1e-6);
     }
 }
