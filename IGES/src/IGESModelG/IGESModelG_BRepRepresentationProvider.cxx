@@ -40,6 +40,7 @@
 #include <IGESSchema_TrimmedSurface.hxx>
 
 #include <cmath>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -295,13 +296,17 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         }
         theSlot.Shape = aShape;
     };
-    auto anAttributes = [&] (const IGESSchema_EntityPtr& theEntity, const Base_GeneratorV2& theGen,
-                             const opencascade::handle<BRepTools_ReShape>& theHistory) {
-        IGESModelG_SubshapeAttributeConverter aConverter (theRep, &theGen, theHistory, myModelImpl, myLayers);
-        theEntity->Accept (aConverter, true);
-        if (aConverter.HasLatin1Text()) {
+    auto anApplyAttributes = [&] (const IGESModelG_SubshapeAttributeConverter& theConverter) {
+        theConverter.Apply (theRep, myModelImpl);
+        if (theConverter.HasLatin1Text()) {
             VELTO_LOG_WARNING ("Texts that are not UTF-8 are read as ISO 8859-1");
         }
+    };
+    auto anAttributes = [&] (const IGESSchema_EntityPtr& theEntity, const Base_GeneratorV2& theGen,
+                             const opencascade::handle<BRepTools_ReShape>& theHistory) {
+        IGESModelG_SubshapeAttributeConverter aConverter (&theGen, theHistory, myLayers);
+        aConverter.Collect (*theEntity);
+        anApplyAttributes (aConverter);
     };
 
     std::vector<TopoDS_Shape> aShapes;
@@ -340,7 +345,8 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         }
         auto aGeneratorOf = [&] (size_t i) -> Base_GeneratorV2& { return aSlots[i].Generator ? *aSlots[i].Generator : *aGen; };
         aCategoryScope.SetRange (0.f, static_cast<float> (aCount));
-        if (myParameters.Impl()->myConcurrency && aCount >= 6 && IGESModelG_Provider_AreIndependent (aList)) {
+        const bool isParallel = myParameters.Impl()->myConcurrency && aCount >= 6 && IGESModelG_Provider_AreIndependent (aList);
+        if (isParallel) {
             tbb::task_group_context aGroup;
             tbb::parallel_for (
                 tbb::blocked_range<size_t> (0, aCount),
@@ -367,9 +373,29 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         if (!aBody.IsNull()) {
             theRep.Add (aBody);
         }
-        for (size_t i = 0; i < aCount; ++i) {
-            if (!aSlots[i].Shape.IsNull()) {
-                anAttributes (aList[i], aGeneratorOf (i), aSlots[i].History);
+        if (!isParallel) {
+            for (size_t i = 0; i < aCount; ++i) {
+                if (!aSlots[i].Shape.IsNull()) {
+                    anAttributes (aList[i], aGeneratorOf (i), aSlots[i].History);
+                }
+            }
+            continue;
+        }
+        // Roots that share no kernel edges share nothing a lookup touches:
+        // each root's names, colours, layers and shapes are collected side by
+        // side, then set on the representation in the roots' order.
+        std::vector<std::unique_ptr<IGESModelG_SubshapeAttributeConverter>> aCollected (aCount);
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aCount), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                if (!aSlots[i].Shape.IsNull()) {
+                    aCollected[i] = std::make_unique<IGESModelG_SubshapeAttributeConverter> (&aGeneratorOf (i), aSlots[i].History, myLayers);
+                    aCollected[i]->Collect (*aList[i]);
+                }
+            }
+        });
+        for (const std::unique_ptr<IGESModelG_SubshapeAttributeConverter>& aConverter : aCollected) {
+            if (aConverter) {
+                anApplyAttributes (*aConverter);
             }
         }
     }

@@ -11,11 +11,16 @@
 #include <IGESSchema_CylindricalSurface.hxx>
 #include <IGESSchema_Face.hxx>
 
+#include <ModelData_Appearance.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BRepRepresentationImpl.hxx>
 #include <ModelData_BodyList.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_ColorObject.hxx>
+#include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PropertyTable.hxx>
 #include <ModelData_ShapeConverter.hxx>
 
 #include <BRepBndLib.hxx>
@@ -377,7 +382,9 @@ TEST (IGESConversion_Reader, DelayedAndParallelReadsAgree)
 
 //! The tree as text: each element's kind, name and depth; each part's
 //! solids, faces, volume and area (default rule: the same shape gives the
-//! same figures).
+//! same figures); then each sub-shape that carries attributes, in the order
+//! it was first given one: its kind and place among the part's sub-shapes,
+//! name, colour, layers and property table.
 struct TreeDump : public velto::ModelData_Model::CombinedElementVisitor
 {
     std::vector<std::string> Lines;
@@ -399,6 +406,27 @@ struct TreeDump : public velto::ModelData_Model::CombinedElementVisitor
             BRepGProp::SurfaceProperties (aShape, anArea);
             Sizes.push_back (aVolume.Mass());
             Sizes.push_back (anArea.Mass());
+            const velto::ModelData_BRepRepresentation aRep = static_cast<const velto::ModelData_Part&> (theElement).BRepRepresentation();
+            if (!aRep.IsNull()) {
+                TopTools_IndexedMapOfShape aSubshapes;
+                TopExp::MapShapes (aShape, aSubshapes);
+                for (velto::ModelData_BRepRepresentation::SubshapeIterator anIt (aRep); anIt.HasNext();) {
+                    const velto::ModelData_Shape& aSubshape = anIt.Next();
+                    const TopoDS_Shape&           anOcc = aSubshape;
+                    std::string aLine = " shape " + std::to_string (anOcc.ShapeType()) + " #" + std::to_string (aSubshapes.FindIndex (anOcc))
+                                      + " name '" + aRep.Name (aSubshape).ToUTF8().Data() + "'";
+                    const velto::ModelData_Appearance anAppearance = aRep.Appearance (aSubshape);
+                    if (!anAppearance.IsNull() && !anAppearance.GenericColor().IsNull()) {
+                        const velto::ModelData_Color& aColor = anAppearance.GenericColor().Get();
+                        aLine += " colour " + std::to_string (aColor.R()) + " " + std::to_string (aColor.G()) + " " + std::to_string (aColor.B());
+                    }
+                    for (velto::ModelData_BRepRepresentation::LayerIterator aLayers (aSubshape, aRep); aLayers.HasNext();) {
+                        aLine += std::string (" layer '") + aLayers.Next().Name().ToUTF8().Data() + "'";
+                    }
+                    aLine += aRep.PropertyTable (aSubshape).IsNull() ? "" : " properties";
+                    Lines.push_back (aLine);
+                }
+            }
         }
         ++Depth;
         return true;
