@@ -82,14 +82,16 @@ class File:
 def face(f, rng, index, colours):
     ox, oy, oz = rng.uniform(-500, 500), rng.uniform(-500, 500), rng.uniform(-500, 500)
     size = rng.uniform(5, 50)
-    # A bicubic rational surface of 4 x 4 poles over [0, 1] x [0, 1].
+    # A bicubic rational surface of 4 x 4 poles over [0, 1] x [0, 1], bulged
+    # by its four inner poles only: its border is the square of the model
+    # space lines, so the boundaries lie on the surface as in a sound file.
     params = [128, 3, 3, 3, 3, 0, 0, 1, 0, 0]
     params += ['0.0', '0.0', '0.0', '0.0', '1.0', '1.0', '1.0', '1.0'] * 2
     params += [real(1.0, rng)] * 16
     for j in range(4):
         for i in range(4):
             params += [real(ox + size * i / 3.0, rng), real(oy + size * j / 3.0, rng),
-                       real(oz + size * 0.1 * math.sin(i + j + index), rng)]
+                       real(oz + (size * 0.1 * math.sin(i + j + index) if 0 < i < 3 and 0 < j < 3 else 0.0), rng)]
     params += ['0.0', '1.0', '0.0', '1.0']
     surface = f.add(128, 0, params, status='00010000')
     corners = [(0.0, 0.0), (1.0, 0.0), (1.0, 1.0), (0.0, 1.0)]
@@ -105,7 +107,8 @@ def face(f, rng, index, colours):
         lines.append(f.add(110, 0, [110] + [real(c, rng) for c in p0 + p1], status='00010000'))
     uv = f.add(102, 0, [102, 4] + uv_curves, status='00010500')
     model = f.add(102, 0, [102, 4] + lines, status='00010000')
-    on_surface = f.add(142, 0, [142, 0, surface, uv, model, 2], status='00010000')
+    # Both representations equally preferred (3), as bearing.iges has them.
+    on_surface = f.add(142, 0, [142, 0, surface, uv, model, 3], status='00010000')
     name = f.add(406, 15, [406, 1, '%dHFace %d, side %s, bench' % (len('Face %d, side %s, bench' % (index, 'AB'[index % 2])),
                                                                     index, 'AB'[index % 2])], status='00010200')
     return f.add(144, 0, [144, surface, 1, 0, on_surface, 0, 1, name], colour=-rng.choice(colours))
