@@ -351,9 +351,16 @@ TEST (IFC_WriterBRep, FilesOfOtherFormats)
         const char* Path;
         bool        IsStep;
     };
-    for (const Case& aCase : { Case { "step/as1-oc-214-mat.stp", true }, Case { "step/screw.step", true },
-                               Case { "step/PQFP-240_32.1x32.1mm_P0.5mm.step", true }, Case { "step/bug24283_spheres.stp", true },
-                               Case { "obj/spider.obj", false }, Case { "obj/WusonOBJ.obj", false } }) {
+    const Case aCases[] = { Case { "step/as1-oc-214-mat.stp", true },
+                            Case { "step/screw.step", true },
+                            Case { "step/PQFP-240_32.1x32.1mm_P0.5mm.step", true },
+                            Case { "step/bug24283_spheres.stp", true },
+                            Case { "obj/spider.obj", false },
+                            Case { "obj/WusonOBJ.obj", false } };
+    // Every model written first: one run of web-ifc reads every file.
+    std::vector<std::set<std::string>> aNames;
+    std::vector<std::string>           aFiles;
+    for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.Path);
         velto::ModelData_Model aModel;
         const Base_UTF16String aPath (VeltoTest::DataPath (aCase.Path).c_str());
@@ -371,7 +378,7 @@ TEST (IFC_WriterBRep, FilesOfOtherFormats)
         VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
         ASSERT_TRUE (aWriter.Transfer (aModel));
         EXPECT_EQ (aLog.Lines().size(), 0u) << aLog.All();
-        const std::string aFile = VeltoTest::TempDir() + "/model.ifc";
+        const std::string aFile = VeltoTest::TempDir() + "/model_" + std::to_string (aFiles.size()) + ".ifc";
         ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aFile.c_str())));
         const std::string aText = ReadAll (aFile);
         EXPECT_EQ (Count (aText, "=IFCPROJECT("), 1u);
@@ -383,14 +390,20 @@ TEST (IFC_WriterBRep, FilesOfOtherFormats)
         } else {
             EXPECT_GE (Count (aText, "'Body','FacetedBRep'") + Count (aText, "'Body','SurfaceModel'"), 1u);
         }
-        const IFCTest::Run aRun = IFCTest::Oracle ("structure '" + aFile + "'");
-        ASSERT_EQ (aRun.Status, 0) << aRun.Output.substr (0, 2000);
-        for (const std::string& aName : anOccurrences.Names) {
-            EXPECT_NE (aRun.Output.find (aName), std::string::npos) << aName;
+        aNames.push_back (anOccurrences.Names);
+        aFiles.push_back (aFile);
+    }
+    std::string                    aFailure;
+    const std::vector<std::string> aStructures = IFCTest::OracleOutputs ("structure", aFiles, aFailure);
+    ASSERT_EQ (aFailure, "");
+    const std::vector<std::string> aRecords = IFCTest::OracleOutputs ("records", aFiles, aFailure);
+    ASSERT_EQ (aFailure, "");
+    for (size_t c = 0; c < aFiles.size(); ++c) {
+        SCOPED_TRACE (aCases[c].Path);
+        for (const std::string& aName : aNames[c]) {
+            EXPECT_NE (aStructures[c].find (aName), std::string::npos) << aName;
         }
-        const IFCTest::Run aRecords = IFCTest::Oracle ("records '" + aFile + "'");
-        ASSERT_EQ (aRecords.Status, 0) << aRecords.Output.substr (0, 2000);
-        EXPECT_EQ (aRecords.Output.substr (0, 12), "schema IFC4\n");
+        EXPECT_EQ (aRecords[c].substr (0, 12), "schema IFC4\n");
     }
 }
 
@@ -561,9 +574,18 @@ TEST (IFC_WriterBRep, ModelsAgainstTheKernelAndWebIfc)
         const char* Path; //!< a shared file, or "" for the built model
         bool        IsStep;
     };
-    for (const Case& aCase : { Case { "step/as1-oc-214-mat.stp", true }, Case { "step/screw.step", true },
-                               Case { "step/PQFP-240_32.1x32.1mm_P0.5mm.step", true }, Case { "step/bug24283_spheres.stp", true },
-                               Case { "brep/bottle.brep", false }, Case { "brep/Ball.brep", false }, Case { "", false } }) {
+    const Case aCases[] = { Case { "step/as1-oc-214-mat.stp", true },
+                            Case { "step/screw.step", true },
+                            Case { "step/PQFP-240_32.1x32.1mm_P0.5mm.step", true },
+                            Case { "step/bug24283_spheres.stp", true },
+                            Case { "brep/bottle.brep", false },
+                            Case { "brep/Ball.brep", false },
+                            Case { "", false } };
+    // Every model written first: one run of web-ifc reads every file.
+    std::vector<velto::ModelData_Model>  aModels;
+    std::vector<std::vector<Occurrence>> anOccurrencesOf;
+    std::vector<std::string>             aFiles, aPaths;
+    for (const Case& aCase : aCases) {
         SCOPED_TRACE (*aCase.Path ? aCase.Path : "1,000 occurrences");
         velto::ModelData_Model aModel;
         if (aCase.IsStep) {
@@ -584,10 +606,20 @@ TEST (IFC_WriterBRep, ModelsAgainstTheKernelAndWebIfc)
         const std::string aFile = *aCase.Path ? std::string (aCase.Path).substr (5) : std::string ("field");
         const std::string aPath = VeltoTest::TempDir() + "/" + aFile + ".ifc";
         ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
-
-        std::string                         aFailure;
-        const std::vector<IFCTest::Product> aProducts = IFCTest::Products (aPath, aFailure);
-        ASSERT_EQ (aFailure, "");
+        aModels.push_back (aModel);
+        anOccurrencesOf.push_back (anOccurrences);
+        aFiles.push_back (aFile);
+        aPaths.push_back (aPath);
+    }
+    std::string                    aFailure;
+    const std::vector<std::string> anOutputs = IFCTest::OracleOutputs ("products", aPaths, aFailure);
+    ASSERT_EQ (aFailure, "");
+    for (size_t c = 0; c < aPaths.size(); ++c) {
+        SCOPED_TRACE (*aCases[c].Path ? aCases[c].Path : "1,000 occurrences");
+        const std::vector<Occurrence>&      anOccurrences = anOccurrencesOf[c];
+        const std::string&                  aFile = aFiles[c];
+        const std::string&                  aPath = aPaths[c];
+        const std::vector<IFCTest::Product> aProducts = IFCTest::ProductsOf (anOutputs[c]);
         const IFCTest::StepTwin           aTwin (ReadAll (aPath));
         const std::map<int, TopoDS_Shape> aShapes = aTwin.Shapes (VeltoTest::TempDir() + "/" + aFile + ".stp", aFailure);
         ASSERT_EQ (aFailure, "");

@@ -76,11 +76,12 @@ TEST_P (IFC_WriterRoundTrip, WebIfcReadsTheSourceAgain)
     const std::string aPath = VeltoTest::TempDir() + "/roundtrip.ifc";
     ASSERT_TRUE (aWriter.WriteFile (velto::Base_UTF16String (aPath.c_str())));
 
+    // The source and the written file in one run of web-ifc.
     std::string                         aFailure;
-    const std::vector<IFCTest::Product> anExpected = IFCTest::Products (aSource, aFailure);
+    const std::vector<std::string>      anOutputs = IFCTest::OracleOutputs ("products", { aSource, aPath }, aFailure);
     ASSERT_EQ (aFailure, "");
-    const std::vector<IFCTest::Product> aWritten = IFCTest::Products (aPath, aFailure);
-    ASSERT_EQ (aFailure, "");
+    const std::vector<IFCTest::Product> anExpected = IFCTest::ProductsOf (anOutputs[0]);
+    const std::vector<IFCTest::Product> aWritten = IFCTest::ProductsOf (anOutputs[1]);
     const std::map<int, IFCTest::Group> aGroups = IFCTest::GroupBySource (anExpected, aWritten);
     const IFCTest::StepTwin             aTwin (IFCTest::ReadAll (aPath));
     const std::map<int, TopoDS_Shape>   aShapes = aTwin.Shapes (VeltoTest::TempDir() + "/twin.stp", aFailure);

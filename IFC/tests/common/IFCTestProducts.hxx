@@ -68,17 +68,11 @@ inline std::vector<std::string> SplitAt (const std::string& theText, char theSep
     return aParts;
 }
 
-//! The meshed products of a file; theFailure holds web-ifc's output when it
-//! could not read it.
-inline std::vector<Product> Products (const std::string& thePath, std::string& theFailure)
+//! The meshed products of the oracle's "products" output of one file.
+inline std::vector<Product> ProductsOf (const std::string& theOutput)
 {
     std::vector<Product> aProducts;
-    const Run            aRun = Oracle ("products '" + thePath + "'");
-    if (aRun.Status != 0) {
-        theFailure = aRun.Output.substr (0, 2000);
-        return aProducts;
-    }
-    std::istringstream aLines (aRun.Output);
+    std::istringstream   aLines (theOutput);
     for (std::string aLine; std::getline (aLines, aLine);) {
         const std::vector<std::string> aFields = SplitAt (aLine, '\t');
         if (aFields.size() < 8 || aFields[0] != "M") {
@@ -113,6 +107,57 @@ inline std::vector<Product> Products (const std::string& thePath, std::string& t
         aProducts.push_back (aProduct);
     }
     return aProducts;
+}
+
+//! The meshed products of a file; theFailure holds web-ifc's output when it
+//! could not read it.
+inline std::vector<Product> Products (const std::string& thePath, std::string& theFailure)
+{
+    const Run aRun = Oracle ("products '" + thePath + "'");
+    if (aRun.Status != 0) {
+        theFailure = aRun.Output.substr (0, 2000);
+        return std::vector<Product>();
+    }
+    return ProductsOf (aRun.Output);
+}
+
+//! What one run of the oracle prints for each of several files (each file's
+//! part after its line "F", a tab and its path), for the command theCommand
+//! ("lines", "records", "structure" or "products"): starting web-ifc takes
+//! most of a second, and a test with several files started it for each.
+//! theFailure holds the oracle's output when it could not read one of them.
+inline std::vector<std::string> OracleOutputs (const std::string& theCommand, const std::vector<std::string>& thePaths, std::string& theFailure)
+{
+    std::string anArguments = theCommand;
+    for (const std::string& aPath : thePaths) {
+        anArguments += " '" + aPath + "'";
+    }
+    const Run aRun = Oracle (anArguments);
+    if (aRun.Status != 0) {
+        theFailure = aRun.Output.substr (0, 2000);
+        return std::vector<std::string>();
+    }
+    if (thePaths.size() == 1) {
+        return { aRun.Output };
+    }
+    std::vector<std::string> anOutputs;
+    std::istringstream       aLines (aRun.Output);
+    for (std::string aLine; std::getline (aLines, aLine);) {
+        if (aLine.rfind ("F\t", 0) == 0) {
+            anOutputs.emplace_back();
+            if (anOutputs.size() > thePaths.size() || aLine.substr (2) != thePaths[anOutputs.size() - 1]) {
+                theFailure = "the oracle's files are not those asked for: " + aLine;
+                return std::vector<std::string>();
+            }
+        } else if (!anOutputs.empty()) {
+            anOutputs.back() += aLine + "\n";
+        }
+    }
+    if (anOutputs.size() != thePaths.size()) {
+        theFailure = "the oracle read " + std::to_string (anOutputs.size()) + " of " + std::to_string (thePaths.size()) + " files";
+        return std::vector<std::string>();
+    }
+    return anOutputs;
 }
 
 //! The largest distance between the corners of two boxes.

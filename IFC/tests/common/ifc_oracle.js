@@ -49,6 +49,9 @@
 //                                     shows it in (red green blue alpha,
 //                                     0 to 1) and the product's name
 //
+// lines, records, structure and products take several files too: each
+// file's lines then follow a line "F", a tab and the file's path.
+//
 // Exits with 2 and a message on standard error when web-ifc is missing, so
 // that the tests fail rather than pass without it.
 
@@ -309,11 +312,22 @@ async function meshes(thePath) {
     process.stdout.write(anOut.join('\n') + '\n');
 }
 
+// Several files, one after the other in this one process: each file's
+// lines follow a line "F", a tab and its path.
+async function eachFile(theCommand, thePaths) {
+    for (const aPath of thePaths) {
+        if (thePaths.length > 1) {
+            process.stdout.write('F\t' + aPath + '\n');
+        }
+        await theCommand(aPath);
+    }
+}
+
 const aCommand = process.argv[2];
 if (aCommand === 'keys') {
     keys(process.argv.slice(3));
-} else if ((aCommand === 'lines' || aCommand === 'records') && process.argv.length === 4) {
-    lines(process.argv[3], aCommand === 'records').catch((e) => {
+} else if ((aCommand === 'lines' || aCommand === 'records') && process.argv.length >= 4) {
+    eachFile((thePath) => lines(thePath, aCommand === 'records'), process.argv.slice(3)).catch((e) => {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
@@ -322,8 +336,8 @@ if (aCommand === 'keys') {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
-} else if (aCommand === 'products' && process.argv.length === 4) {
-    products(process.argv[3]).catch((e) => {
+} else if (aCommand === 'products' && process.argv.length >= 4) {
+    eachFile(products, process.argv.slice(3)).catch((e) => {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
@@ -332,12 +346,12 @@ if (aCommand === 'keys') {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
-} else if (aCommand === 'structure' && process.argv.length === 4) {
-    structure(process.argv[3]).catch((e) => {
+} else if (aCommand === 'structure' && process.argv.length >= 4) {
+    eachFile(structure, process.argv.slice(3)).catch((e) => {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
 } else {
-    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE | records FILE | meshes FILE | products FILE | colours FILE | structure FILE\n');
+    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE... | records FILE... | meshes FILE | products FILE... | colours FILE | structure FILE...\n');
     process.exit(1);
 }

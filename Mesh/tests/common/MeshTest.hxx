@@ -117,11 +117,12 @@ inline SurfaceCheck CheckSurface (const velto::Mesh_SMDS& theData, const TopoDS_
         const BRepAdaptor_Surface anAdaptor (aFace, false);
         BRepLProp_SLProps         aProps (anAdaptor, 1, 1e-9);
         const std::vector<int32_t, velto::Base_Allocator<int32_t>>& anIndices = aRecord->myIndices;
-        std::map<int, double> aGaps;
+        std::map<int, double>   aGaps;
+        std::map<int, gp_Pnt2d> aNodeUVs;
         for (const int32_t aNode : anIndices) {
             if (aGaps.emplace (aNode, 0.).second) {
-                aSurface->ValueOfUV (aWhole.Coordinate (aNode), 1e-9);
-                aGaps[aNode] = aSurface->Gap();
+                aNodeUVs[aNode] = aSurface->ValueOfUV (aWhole.Coordinate (aNode), 1e-9);
+                aGaps[aNode]    = aSurface->Gap();
                 ++aNodes[aNode];
             }
         }
@@ -138,7 +139,12 @@ inline SurfaceCheck CheckSurface (const velto::Mesh_SMDS& theData, const TopoDS_
             aResult.Volume += gp_Vec (aP[0].XYZ()).Dot (gp_Vec (aP[1].XYZ()).Crossed (gp_Vec (aP[2].XYZ()))) / 6.;
             // Against the face's outward normal at the projected centroid.
             const gp_Pnt   aCentre ((aP[0].XYZ() + aP[1].XYZ() + aP[2].XYZ()) / 3.);
-            const gp_Pnt2d anUV = aSurface->ValueOfUV (aCentre, 1e-9);
+            // Projected from the first corner's foot: a global projection
+            // for every centroid took most of a large body's check. A foot
+            // farther than a tenth of the triangle's longest side is no
+            // answer for a centroid, and the global one is taken instead.
+            const double   aSide = std::max ({ aP[0].Distance (aP[1]), aP[1].Distance (aP[2]), aP[2].Distance (aP[0]) });
+            const gp_Pnt2d anUV  = aSurface->NextValueOfUV (aNodeUVs.at (aCorner[0]), aCentre, 1e-9, 0.1 * aSide);
             aProps.SetParameters (anUV.X(), anUV.Y());
             if (aProps.IsNormalDefined() && aNormal.Magnitude() > 1e-12) {
                 gp_Vec aFaceNormal (aProps.Normal());

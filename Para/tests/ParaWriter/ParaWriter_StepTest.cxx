@@ -17,12 +17,14 @@
 #include <STEP/tests/common/STEPTestTree.hxx>
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
-#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomTools.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Color.hxx>
 
 #include <Quantity_ColorRGBA.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <XCAFPrs.hxx>
 #include <XCAFPrs_DocumentExplorer.hxx>
 #include <XCAFPrs_IndexedDataMapOfShapeStyle.hxx>
@@ -317,6 +319,76 @@ TopoDS_Shape ParaWriterStep_Placed (const v::ModelData_Model& theModel)
     return aCompound;
 }
 
+//! Writes a placement's matrix.
+void ParaWriterStep_Write (const TopLoc_Location& theLocation, std::ostream& theText)
+{
+    const gp_Trsf aTrsf = theLocation.Transformation();
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            theText << ' ' << aTrsf.Value (r, c);
+        }
+    }
+    theText << '\n';
+}
+
+//! Everything of a shape the kernel's volume and area integration reads, in
+//! the order it reads it: the solids, and the faces of each and of the whole
+//! in the explorer's order, each with its surface, placement, orientation
+//! and, edge by edge, the edge's orientation, its curve on that face with its
+//! range, its 3D curve and its vertices. Two shapes with the same text
+//! measure the same to the last digit, whatever order their files list
+//! their curves in (the kernel's own text follows that order).
+std::string ParaWriterStep_MeasuredText (const TopoDS_Shape& theShape)
+{
+    std::ostringstream aText;
+    aText.precision (17);
+    const auto aFace = [&aText] (const TopoDS_Face& theFace) {
+        TopLoc_Location aLocation;
+        const Handle (Geom_Surface)& aSurface = BRep_Tool::Surface (theFace, aLocation);
+        aText << "F " << theFace.Orientation() << ' ' << BRep_Tool::NaturalRestriction (theFace);
+        ParaWriterStep_Write (aLocation, aText);
+        if (!aSurface.IsNull()) {
+            GeomTools::Write (aSurface, aText);
+        }
+        for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            double aFirst = 0., aLast = 0.;
+            const Handle (Geom2d_Curve) aCurve2d = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast);
+            aText << "E " << anEdge.Orientation() << ' ' << BRep_Tool::Degenerated (anEdge) << ' ' << aFirst << ' ' << aLast << '\n';
+            if (!aCurve2d.IsNull()) {
+                GeomTools::Write (aCurve2d, aText);
+            }
+            TopLoc_Location aCurveLocation;
+            const Handle (Geom_Curve) aCurve = BRep_Tool::Curve (anEdge, aCurveLocation, aFirst, aLast);
+            aText << "C " << aFirst << ' ' << aLast;
+            ParaWriterStep_Write (aCurveLocation, aText);
+            if (!aCurve.IsNull()) {
+                GeomTools::Write (aCurve, aText);
+            }
+            for (TopExp_Explorer aVertex (anEdge, TopAbs_VERTEX); aVertex.More(); aVertex.Next()) {
+                const gp_Pnt aPoint = BRep_Tool::Pnt (TopoDS::Vertex (aVertex.Current()));
+                aText << "V " << aVertex.Current().Orientation() << ' ' << aPoint.X() << ' ' << aPoint.Y() << ' ' << aPoint.Z() << '\n';
+            }
+        }
+    };
+    TopTools_IndexedMapOfShape aSolids;
+    TopExp::MapShapes (theShape, TopAbs_SOLID, aSolids);
+    for (int i = 1; i <= aSolids.Extent(); ++i) {
+        aText << "S " << aSolids (i).Orientation();
+        ParaWriterStep_Write (aSolids (i).Location(), aText);
+        for (TopExp_Explorer anExp (aSolids (i), TopAbs_FACE); anExp.More(); anExp.Next()) {
+            aFace (TopoDS::Face (anExp.Current()));
+        }
+    }
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    aText << "A " << aFaces.Extent() << '\n';
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFace (TopoDS::Face (anExp.Current()));
+    }
+    return aText.str();
+}
+
 } // namespace
 
 class ParaWriter_Step : public ::testing::TestWithParam<ParaWriterStep_File>
@@ -327,9 +399,9 @@ TEST_P (ParaWriter_Step, ReadBackAsTheKernelReadsTheFile)
     const std::string         aPath = VeltoTest::DataPath (std::string ("step/") + GetParam().Name);
     const ParaWriterStep_Peer aPeer = ParaWriterStep_ReadPeer (aPath);
     ASSERT_FALSE (aPeer.Leaves.empty());
-    // The serial pass's read-back, as the kernel writes it: the concurrent
-    // pass measures its own only where the shapes are not the same to the
-    // last digit (measuring a B-spline-rich file takes seconds).
+    // What the measures read of the serial pass's read-back: the concurrent
+    // pass measures its own only where that is not the same to the last
+    // digit (measuring a B-spline-rich file takes seconds).
     std::string aSerialBack;
     for (const bool isConcurrent : {false, true}) {
         SCOPED_TRACE (isConcurrent);
@@ -360,17 +432,16 @@ TEST_P (ParaWriter_Step, ReadBackAsTheKernelReadsTheFile)
         v::ModelData_Model aRead;
         ASSERT_TRUE (ParaReaderTest::ReadAndTransfer (aBytes[isConcurrent], aRead));
 
-        const TopoDS_Shape aPlaced = ParaWriterStep_Placed (aRead);
-        std::ostringstream aBackText;
-        BRepTools::Write (aPlaced, aBackText, false, false, TopTools_FormatVersion_CURRENT);
-        if (!isConcurrent || aBackText.str() != aSerialBack) {
+        const TopoDS_Shape aPlaced   = ParaWriterStep_Placed (aRead);
+        const std::string  aBackText = ParaWriterStep_MeasuredText (aPlaced);
+        if (!isConcurrent || aBackText != aSerialBack) {
             const VeltoTest::ShapeMeasures aBack = VeltoTest::Measure (aPlaced, 1e-9);
             EXPECT_EQ (aPeer.Measures.Solids, aBack.Solids);
             EXPECT_EQ (aPeer.Measures.Faces, aBack.Faces);
             EXPECT_NEAR (aPeer.Measures.Volume, aBack.Volume, 1e-6 * std::abs (aPeer.Measures.Volume));
             EXPECT_NEAR (aPeer.Measures.Area, aBack.Area, 1e-6 * aPeer.Measures.Area);
         }
-        aSerialBack = aBackText.str();
+        aSerialBack = aBackText;
         const ParaWriterStep_View anExpected = ParaWriterStep_ViewOf (aModel, true);
         const ParaWriterStep_View aBackView  = ParaWriterStep_ViewOf (aRead, false);
         STEPTest::ExpectSameLeaves (aBackView.Leaves, anExpected.Leaves);

@@ -338,6 +338,9 @@ TEST (Rhino_WriterTest, OtherFormatsKeepTheirFacesAndVolumes)
         {"step/screw.step", 1e-6}, {"step/linkrods.step", 1e-6}, {"brep/face1.brep", 1e-6}, {"brep/wedge_ok.brep", 1e-6},
         {"brep/Ball.brep", 1e-6},  {"iges/bearing.iges", 1e-6},  {"brep/Bottom.brep", 1e-6}, {"brep/bottle.brep", 1e-6},
     };
+    // Every file written first: one run of the oracle reads them all.
+    std::vector<TopoDS_Shape> aShapes;
+    std::vector<std::string>  aPaths;
     for (const auto& aCase : aCases) {
         const char* aFile = aCase.File;
         SCOPED_TRACE (aFile);
@@ -359,27 +362,33 @@ TEST (Rhino_WriterTest, OtherFormatsKeepTheirFacesAndVolumes)
             ASSERT_TRUE (BRepTools::Read (aShape, aSourcePath.c_str(), aBuilder));
         }
         ASSERT_FALSE (aShape.IsNull());
-        int aNbFaces = 0;
+        velto::ModelData_Model aModel (Base_UTF16String ("converted"));
+        aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (aShape), Base_UTF16String ("body")));
+        const std::string aPath = VeltoTest::TempDir() + "/converted_" + std::to_string (aPaths.size()) + ".3dm";
+        ASSERT_TRUE (Write (aModel, aPath, 7));
+        aShapes.push_back (aShape);
+        aPaths.push_back (aPath);
+    }
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read (aPaths);
+    ASSERT_EQ (aFiles.size(), aPaths.size());
+    for (size_t i = 0; i < aPaths.size(); ++i) {
+        SCOPED_TRACE (aCases[i].File);
+        const TopoDS_Shape& aShape   = aShapes[i];
+        int                 aNbFaces = 0;
         for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
             ++aNbFaces;
         }
-        velto::ModelData_Model aModel (Base_UTF16String ("converted"));
-        aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (aShape), Base_UTF16String ("body")));
-        const std::string aPath = VeltoTest::TempDir() + "/converted.3dm";
-        ASSERT_TRUE (Write (aModel, aPath, 7));
-        const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({aPath});
-        ASSERT_EQ (aFiles.size(), 1u);
         int aWrittenFaces = 0;
-        for (const RhinoOracle::Object& o : aFiles[0].Objects) {
+        for (const RhinoOracle::Object& o : aFiles[i].Objects) {
             EXPECT_EQ (o.Type, 16);
             EXPECT_TRUE (o.IsValid);
             aWrittenFaces += o.BrepFaces;
         }
         EXPECT_EQ (aWrittenFaces, aNbFaces);
-        const RhinoTest::Summary s = RhinoTest::Read (aPath);
+        const RhinoTest::Summary s = RhinoTest::Read (aPaths[i]);
         ASSERT_TRUE (s.IsTransferred);
         // One part per written B-rep (loose faces each their own).
-        EXPECT_EQ (s.Parts.size(), aFiles[0].Objects.size());
+        EXPECT_EQ (s.Parts.size(), aFiles[i].Objects.size());
         const double aVolume = Volume (aShape);
         const bool   isSolid = TopExp_Explorer (aShape, TopAbs_SOLID).More();
         double       aBack   = 0.;
@@ -387,7 +396,7 @@ TEST (Rhino_WriterTest, OtherFormatsKeepTheirFacesAndVolumes)
             aBack += aPart.Shape.IsNull() ? 0. : isSolid ? Volume (aPart.Shape) : Area (aPart.Shape);
         }
         const double anExpected = isSolid ? aVolume : Area (aShape);
-        EXPECT_NEAR (aBack, anExpected, aCase.Tolerance * anExpected);
+        EXPECT_NEAR (aBack, anExpected, aCases[i].Tolerance * anExpected);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <BRepWriters_Shapes.hxx>
 #include <TornavellTest.hxx>
 
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -138,6 +140,25 @@ bool BRepWriters_Convert (const QString& theSource, const QStringList& theTarget
     return aResult.myStatus == 0;
 }
 
+//! What the kernel reads of a file, measured once per suffix and content:
+//! the XT binary and JT outputs of most rows come back as the same .brep
+//! bytes, and measuring a large file takes seconds.
+BRepWriters::Figures BRepWriters_Measure (const QString& thePath)
+{
+    static std::map<QByteArray, BRepWriters::Figures> aMeasured;
+    QFile            aFile (thePath);
+    const QByteArray aBytes = aFile.open (QIODevice::ReadOnly) ? QFileInfo (thePath).suffix().toLower().toUtf8() + '\n' + aFile.readAll() : QByteArray();
+    const auto       aKnown = aBytes.isEmpty() ? aMeasured.end() : aMeasured.find (aBytes);
+    if (aKnown != aMeasured.end()) {
+        return aKnown->second;
+    }
+    const BRepWriters::Figures aFigures = BRepWriters::Measure (BRepWriters::ReadWithKernel (thePath), BRepWriters::Box::None);
+    if (!aBytes.isEmpty()) {
+        aMeasured.emplace (aBytes, aFigures);
+    }
+    return aFigures;
+}
+
 //! What the kernel reads of a file, through a .brep file of the converter
 //! where the kernel has no reader of the format.
 BRepWriters::Figures BRepWriters_Read (const QString& thePath, const QString& theDir, std::string& theText)
@@ -145,13 +166,13 @@ BRepWriters::Figures BRepWriters_Read (const QString& thePath, const QString& th
     const QString aSuffix = QFileInfo (thePath).suffix().toLower();
     if (aSuffix == QStringLiteral ("step") || aSuffix == QStringLiteral ("stp") || aSuffix == QStringLiteral ("igs")
         || aSuffix == QStringLiteral ("iges") || aSuffix == QStringLiteral ("brep")) {
-        return BRepWriters::Measure (BRepWriters::ReadWithKernel (thePath), BRepWriters::Box::None);
+        return BRepWriters_Measure (thePath);
     }
     const QString aBack = theDir + QStringLiteral ("/back_") + aSuffix + QStringLiteral (".brep");
     if (!BRepWriters_Convert (thePath, { aBack }, theDir, theText)) {
         return BRepWriters::Figures();
     }
-    return BRepWriters::Measure (BRepWriters::ReadWithKernel (aBack), BRepWriters::Box::None);
+    return BRepWriters_Measure (aBack);
 }
 
 //! Empty when the figures agree, else what differs.
