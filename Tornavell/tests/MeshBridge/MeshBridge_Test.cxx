@@ -410,6 +410,51 @@ TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
     }
 }
 
+// A custom absolute deflection that is no positive length (a settings file
+// of 0, the value an absent one reads as, or of -1 or nan) meshes the
+// spheres as the default settings do, with a WARNING on the console: the
+// STL OCCT reads has the triangles and the volume of the default's.
+TEST (MeshBridge_Test, CustomDeflectionNotPositiveMeshesAsTheDefault)
+{
+    QTemporaryDir aDir;
+    const QString anInput = TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp"));
+    const auto    aConvert = [&] (const char* theDeflection, TornavellTest::Result& theResult) {
+        TornavellTest::User aUser;
+        if (theDeflection) {
+            QDir().mkpath (aUser.SettingsDir());
+            QSettings aPublic (aUser.File (QStringLiteral (" public")), QSettings::IniFormat);
+            aPublic.setValue (QStringLiteral ("common/version"), 212);
+            aPublic.setValue (QStringLiteral ("triangulation/granularity"), 3);
+            aPublic.setValue (QStringLiteral ("triangulation/isrelative"), false);
+            aPublic.setValue (QStringLiteral ("triangulation/absprecision"), QString::fromLatin1 (theDeflection));
+        }
+        const QString anOut = aDir.path() + QStringLiteral ("/spheres-") + QLatin1String (theDeflection ? theDeflection : "default")
+                            + QStringLiteral (".stl");
+        theResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                        { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut }, aUser.Environment(), aDir.path());
+        return RWStl::ReadFile (anOut.toLocal8Bit().constData());
+    };
+    TornavellTest::Result aDefaultRun;
+    const Handle (Poly_Triangulation) aDefault = aConvert (nullptr, aDefaultRun);
+    ASSERT_EQ (aDefaultRun.myStatus, 0) << aDefaultRun.myOut.toStdString() << aDefaultRun.myErr.toStdString();
+    ASSERT_FALSE (aDefault.IsNull());
+    ASSERT_GT (aDefault->NbTriangles(), 0);
+    for (const char* aDeflection : { "0", "-1", "nan" }) {
+        SCOPED_TRACE (aDeflection);
+        TornavellTest::Result aResult;
+        const Handle (Poly_Triangulation) aMesh = aConvert (aDeflection, aResult);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: Mesher: the chordal deflection ")
+                                             + QLatin1String (aDeflection == std::string ("nan") ? "nan" : aDeflection)
+                                             + QStringLiteral (" is not a positive finite length: the default one, ")))
+            << aResult.myErr.toStdString();
+        ASSERT_FALSE (aMesh.IsNull());
+        EXPECT_EQ (aMesh->NbTriangles(), aDefault->NbTriangles());
+        const double aVolume = MeshBridge_Test_SignedVolume (aDefault);
+        EXPECT_NEAR (MeshBridge_Test_SignedVolume (aMesh), aVolume, 1e-9 * std::fabs (aVolume));
+    }
+}
+
 // FBX and Collada keep the mirror as the node's placement; their reader
 // gives the node's scale to the points, and turns the polygons with it: the
 // mirrored box read back from either and written as STL encloses its volume
