@@ -410,6 +410,56 @@ TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
     }
 }
 
+// One IFC body that maps 7,000 copies of a 10 x 10 x 5 box, each with a
+// placement of its own (under 1 MB): the copies share their faces, and
+// meshing them on several threads at once crashed or hung the converter.
+// Its STL, as OCCT reads it, holds every copy's 12 triangles and volume.
+TEST (MeshBridge_Test, BodyOfMappedCopiesMeshes)
+{
+    std::string aText = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('c.ifc','',(''),(''),'','','');\n"
+                        "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+                        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n"
+                        "#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+                        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+                        "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+                        "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+                        "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n"
+                        "#50=IFCBUILDINGELEMENTPROXY('g4',$,'Tiles',$,$,#31,#51,$,$);\n#51=IFCPRODUCTDEFINITIONSHAPE($,$,(#52));\n"
+                        "#60=IFCRELCONTAINEDINSPATIALSTRUCTURE('g5',$,$,$,(#50),#30);\n"
+                        "#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,5.);\n#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,10.,10.);\n"
+                        "#84=IFCAXIS2PLACEMENT2D(#85,$);\n#85=IFCCARTESIANPOINT((0.,0.));\n#86=IFCDIRECTION((0.,0.,1.));\n"
+                        "#98=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n#99=IFCREPRESENTATIONMAP(#21,#98);\n"
+                        "#999=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n";
+    const int   aCopies = 7000;
+    std::string anItems;
+    for (int i = 0, n = 1000; i < aCopies; ++i, n += 3) {
+        aText += "#" + std::to_string (n) + "=IFCCARTESIANPOINT((" + std::to_string (20 * (i % 100)) + ".," + std::to_string (20 * (i / 100))
+               + ".,0.));\n#" + std::to_string (n + 1) + "=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#" + std::to_string (n) + ",$,$);\n#"
+               + std::to_string (n + 2) + "=IFCMAPPEDITEM(#99,#" + std::to_string (n + 1) + ");\n";
+        anItems += (i ? ",#" : "#") + std::to_string (n + 2);
+    }
+    // The body is no mapped representation (which would become instances):
+    // the proxy's representation holds one mapped item of the copies' map.
+    aText += "#900=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(" + anItems + "));\n#901=IFCREPRESENTATIONMAP(#21,#900);\n"
+             "#902=IFCMAPPEDITEM(#901,#999);\n#52=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#902));\n"
+             "ENDSEC;\nEND-ISO-10303-21;\n";
+    ASSERT_LE (aText.size(), size_t (1) << 20);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/copies.ifc");
+    const QString       anOut   = aDir.path() + QStringLiteral ("/copies.stl");
+    ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (aText.c_str())));
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (anOut.toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull());
+    EXPECT_EQ (aMesh->NbTriangles(), 12 * aCopies);
+    const double aVolume = aCopies * 10. * 10. * 5.;
+    EXPECT_NEAR (MeshBridge_Test_SignedVolume (aMesh), aVolume, 1e-6 * aVolume);
+}
+
 // A custom absolute deflection that is no positive length (a settings file
 // of 0, the value an absent one reads as, or of -1 or nan) meshes the
 // spheres as the default settings do, with a WARNING on the console: the
