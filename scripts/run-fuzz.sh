@@ -72,6 +72,9 @@ make_seeds() {
         cp -n "$build/corpus/ifc-seeds/$part/"* "$corpus/" ;;
     RhinoReader) "$py" Rhino/fuzz/rhino_seeds.py "$corpus" "$testdata" ;;
     IGESReader|IGESParse|IGESRoundTrip) "$py" IGES/fuzz/iges_seeds.py "$corpus" "$testdata" ;;
+    obj_parser) "$py" OBJ/fuzz/obj_seeds.py "$corpus" ;;
+    stl_reader) "$py" STL/fuzz/stl_seeds.py "$corpus" ;;
+    dxf_acis_extractor) "$py" DXF/fuzz/dxf_seeds.py "$corpus" "$testdata" ;;
   esac || { echo "$name: the seed script failed" >&2; return 1; }
   touch "$corpus/.seeded"
 }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -122,6 +123,9 @@ bool IFC_Reader_Private::ReadFile (const Base_UTF16String& thePath)
     // A reference cycle would make the walks and conversions recurse for ever.
     IFCBase_Helper::CutCycles (*aModel);
     myModel = aModel;
+    std::error_code aFailed;
+    const std::uintmax_t aBytes = std::filesystem::file_size (thePath.ToUTF8().Data(), aFailed);
+    myFileBytes = aFailed ? 0 : static_cast<uint64_t> (aBytes);
     return true;
 }
 
@@ -137,6 +141,7 @@ bool IFC_Reader_Private::Transfer (const std::shared_ptr<IFCBase_Model>& theEnti
     }
     const std::shared_ptr<IFCModelG_StructuredModel> aModel = IFCModelG_StructuredModelBuilder::Build (*theEntityModel);
     aModel->myEntityModel = theEntityModel;
+    aModel->mySourceBytes = theEntityModel == myModel ? myFileBytes : 0;
     const std::shared_ptr<IFC_ReaderParametersImpl>  aParameters = myParameters.SharedIfcImpl();
     IFCModelG_Helper::ConvertLayers (aModel, theModel);
     if (!aModel->Root()) {

@@ -5,6 +5,7 @@
 
 #include <Base_Reader_Private.hxx>
 
+#include <cstdint>
 #include <memory>
 
 namespace velto {
@@ -37,6 +38,7 @@ public:
 private:
     IFC_ReaderParameters           myParameters;
     std::shared_ptr<IFCBase_Model> myModel;
+    uint64_t                       myFileBytes = 0; //!< of the file myModel was read from
 };
 
 } // namespace internal

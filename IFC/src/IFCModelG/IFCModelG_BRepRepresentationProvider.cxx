@@ -157,8 +157,11 @@ size_t IFCModelG_BRRP_Weight (const IFCSchema_IfcRepresentationItem* theItem, si
 
 //! The copies of items one body may place through mapped items. A body is
 //! one shape, so every check, healing and mesh of it walks each copy: maps
-//! shared level by level (a few KB) would place millions.
+//! shared level by level (a few KB) would place millions. A large file may
+//! place more, one copy per IFCModelG_BRRP_BytesPerPlacedItem bytes: a copy
+//! placed by a mapped item of its own takes more than that to write.
 const size_t IFCModelG_BRRP_MaxPlacedItems = size_t (1) << 16;
+const size_t IFCModelG_BRRP_BytesPerPlacedItem = 16;
 //! Mapped items nested deeper than this are counted as one item here; the
 //! conversion bounds their depth itself.
 const size_t IFCModelG_BRRP_MaxPlaceDepth = 1024;
@@ -308,8 +311,11 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
     aGenerator->ProgressStatus() = theStatus;
     const boost::intrusive_ptr<Base_HandledObject> aSource (theItem.get());
     IFCModelG_BRRP_PlacedCounts aCounts;
-    if (IFCModelG_BRRP_PlacedItems (theItem.get(), IFCModelG_BRRP_MaxPlacedItems, aCounts) > IFCModelG_BRRP_MaxPlacedItems) {
-        aGenerator->AddFail (aSource, "The mapped items of one body place more than 65536 copies of items: the body is left out");
+    const size_t aMaxPlaced = std::max (IFCModelG_BRRP_MaxPlacedItems, static_cast<size_t> (myModel->mySourceBytes / IFCModelG_BRRP_BytesPerPlacedItem));
+    if (IFCModelG_BRRP_PlacedItems (theItem.get(), aMaxPlaced, aCounts) > aMaxPlaced) {
+        const std::string aText = "The mapped items of one body place more than " + std::to_string (aMaxPlaced)
+                                + " copies of items: the body is left out";
+        aGenerator->AddFail (aSource, aText.c_str());
         return aResult;
     }
     if (myParameters->myConcurrency) {

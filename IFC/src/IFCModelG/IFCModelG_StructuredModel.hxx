@@ -7,6 +7,7 @@
 
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -90,6 +91,9 @@ public:
     std::unordered_map<IFCG_Helper::UnitMarker, double>                               myUnitCoefs;
     //! Numbers entities in messages; the entities live on without it.
     std::shared_ptr<const IFCBase_Model>                                              myEntityModel;
+    //! The size of the file the entities were read from, 0 when unknown:
+    //! what a body may expand to grows with it.
+    uint64_t                                                                          mySourceBytes = 0;
 };
 
 } // namespace internal

@@ -1344,6 +1344,87 @@ TEST (IFC_Reader, HostileInputs)
     }
 }
 
+// How many copies of items the mapped items of one body may place grows
+// with the file: a body (not a mapped representation, which would become
+// instances) that maps 70,000 boxes, each placed by a mapped item of its
+// own, reads from the 10 MB that take; the same copies through a map
+// of rows (a few KB) place more than the least bound and are left out.
+TEST (IFC_Reader, MappedCopiesBoundedByTheFileSize)
+{
+    const std::string aHead = "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n"
+                              "#10=IFCUNITASSIGNMENT((#11));\n"
+                              "#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+                              "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+                              "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
+                              "#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+                              "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n"
+                              "#31=IFCLOCALPLACEMENT($,#21);\n"
+                              "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n"
+                              "#50=IFCBUILDINGELEMENTPROXY('g4',$,'Tiles',$,$,#31,#51,$,$);\n"
+                              "#51=IFCPRODUCTDEFINITIONSHAPE($,$,(#52));\n"
+                              "#60=IFCRELCONTAINEDINSPATIALSTRUCTURE('g5',$,$,$,(#50),#30);\n"
+                              "#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,5.);\n"
+                              "#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,10.,10.);\n"
+                              "#84=IFCAXIS2PLACEMENT2D(#85,$);\n"
+                              "#85=IFCCARTESIANPOINT((0.,0.));\n"
+                              "#86=IFCDIRECTION((0.,0.,1.));\n"
+                              "#98=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n"
+                              "#99=IFCREPRESENTATIONMAP(#21,#98);\n";
+    const size_t aRows = 280, aColumns = 250; // 70,000 copies
+    // Every tile its own placement and mapped item.
+    std::string aFlat = aHead, anItems;
+    for (size_t i = 0, n = 1000; i < aRows * aColumns; ++i, n += 3) {
+        aFlat += "#" + std::to_string (n) + "=IFCCARTESIANPOINT((" + std::to_string (20 * (i % aColumns)) + ".," + std::to_string (20 * (i / aColumns))
+               + ".,0.));\n#" + std::to_string (n + 1) + "=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#" + std::to_string (n) + ",$,$);\n#"
+               + std::to_string (n + 2) + "=IFCMAPPEDITEM(#99,#" + std::to_string (n + 1) + ");\n";
+        anItems += (i ? ",#" : "#") + std::to_string (n + 2);
+    }
+    aFlat += "#900=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(" + anItems + "));\n#901=IFCREPRESENTATIONMAP(#21,#900);\n"
+             "#902=IFCMAPPEDITEM(#901,#999);\n#999=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n"
+             "#52=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#902));\n";
+    // One row of tiles as a map, placed row after row.
+    std::string aShared = aHead, aRow, aRowItems;
+    for (size_t i = 0, n = 1000; i < aColumns; ++i, n += 3) {
+        aShared += "#" + std::to_string (n) + "=IFCCARTESIANPOINT((" + std::to_string (20 * i) + ".,0.,0.));\n#" + std::to_string (n + 1)
+                 + "=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#" + std::to_string (n) + ",$,$);\n#" + std::to_string (n + 2)
+                 + "=IFCMAPPEDITEM(#99,#" + std::to_string (n + 1) + ");\n";
+        aRow += (i ? ",#" : "#") + std::to_string (n + 2);
+    }
+    aShared += "#900=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(" + aRow + "));\n#901=IFCREPRESENTATIONMAP(#21,#900);\n";
+    for (size_t i = 0, n = 5000; i < aRows; ++i, n += 3) {
+        aShared += "#" + std::to_string (n) + "=IFCCARTESIANPOINT((0.," + std::to_string (20 * i) + ".,0.));\n#" + std::to_string (n + 1)
+                 + "=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#" + std::to_string (n) + ",$,$);\n#" + std::to_string (n + 2)
+                 + "=IFCMAPPEDITEM(#901,#" + std::to_string (n + 1) + ");\n";
+        aRowItems += (i ? ",#" : "#") + std::to_string (n + 2);
+    }
+    aShared += "#903=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(" + aRowItems + "));\n#904=IFCREPRESENTATIONMAP(#21,#903);\n"
+               "#905=IFCMAPPEDITEM(#904,#999);\n#999=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n"
+               "#52=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#905));\n";
+    const struct
+    {
+        const char* Name;
+        std::string Text;
+        bool        IsRead;
+    } aCases[] = { { "each copy its own mapped item", IFCTest::FileText (aFlat), true },
+                   { "rows of a shared row", IFCTest::FileText (aShared), false } };
+    for (const auto& aCase : aCases) {
+        const IFCRT::TempFile  aFile (aCase.Text);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+        EXPECT_EQ (aLog.Count ("The mapped items of one body place more than 65536 copies of items: the body is left out"), aCase.IsRead ? 0u : 1u)
+            << aCase.Name << "\n" << aLog.All();
+        const velto::ModelData_Part aPart = IFCRT::FirstPart (aModel);
+        if (aCase.IsRead) {
+            ASSERT_FALSE (aPart.IsNull()) << aCase.Name;
+            ASSERT_FALSE (aPart.BRepRepresentation().IsNull()) << aCase.Name;
+            const double aVolume = aRows * aColumns * 10. * 10. * 5.;
+            EXPECT_NEAR (IFCRT::VolumeOf ({ aPart.BRepRepresentation().Get().ToOCC() }), aVolume, 1e-6 * aVolume) << aCase.Name;
+        }
+    }
+}
+
 // A styled body is coloured, a layer with LayerOn unknown is hidden, and an
 // item no driver converts is logged and left out.
 TEST (IFC_Reader, ColoursLayersAndFailedItems)

@@ -269,6 +269,7 @@ TEST (IGESBridge_Test, CurveCutShortIsNamedAtTheConsole)
 // bearing.iges to STL: the faces the kit's face mesher refuses (edges it
 // cannot place on their faces' domains) are meshed by the kernel's mesher,
 // so the STL, as OCCT reads it, covers the area OCCT finds in the IGES file.
+// The console says so of its one such face in the singular.
 TEST (IGESBridge_Test, StlOutputCoversEveryFace)
 {
     TornavellTest::User aUser;
@@ -279,6 +280,9 @@ TEST (IGESBridge_Test, StlOutputCoversEveryFace)
                                                               { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
                                                               aUser.Environment(), aDir.path());
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myErr.contains (
+        QStringLiteral ("WARNING: Face mesher: 1 face that the kit's mesher could not mesh was meshed by the kernel's mesher")))
+        << aResult.myErr.toStdString();
     const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (anOut.toLocal8Bit().constData());
     ASSERT_FALSE (aMesh.IsNull());
     double anArea = 0.;

@@ -410,6 +410,101 @@ TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
     }
 }
 
+// One IFC body that maps 7,000 copies of a 10 x 10 x 5 box, each with a
+// placement of its own (under 1 MB): the copies share their faces, and
+// meshing them on several threads at once crashed or hung the converter.
+// Its STL, as OCCT reads it, holds every copy's 12 triangles and volume.
+TEST (MeshBridge_Test, BodyOfMappedCopiesMeshes)
+{
+    std::string aText = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('c.ifc','',(''),(''),'','','');\n"
+                        "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+                        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n"
+                        "#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+                        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+                        "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+                        "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+                        "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n"
+                        "#50=IFCBUILDINGELEMENTPROXY('g4',$,'Tiles',$,$,#31,#51,$,$);\n#51=IFCPRODUCTDEFINITIONSHAPE($,$,(#52));\n"
+                        "#60=IFCRELCONTAINEDINSPATIALSTRUCTURE('g5',$,$,$,(#50),#30);\n"
+                        "#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,5.);\n#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,10.,10.);\n"
+                        "#84=IFCAXIS2PLACEMENT2D(#85,$);\n#85=IFCCARTESIANPOINT((0.,0.));\n#86=IFCDIRECTION((0.,0.,1.));\n"
+                        "#98=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n#99=IFCREPRESENTATIONMAP(#21,#98);\n"
+                        "#999=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n";
+    const int   aCopies = 7000;
+    std::string anItems;
+    for (int i = 0, n = 1000; i < aCopies; ++i, n += 3) {
+        aText += "#" + std::to_string (n) + "=IFCCARTESIANPOINT((" + std::to_string (20 * (i % 100)) + ".," + std::to_string (20 * (i / 100))
+               + ".,0.));\n#" + std::to_string (n + 1) + "=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#" + std::to_string (n) + ",$,$);\n#"
+               + std::to_string (n + 2) + "=IFCMAPPEDITEM(#99,#" + std::to_string (n + 1) + ");\n";
+        anItems += (i ? ",#" : "#") + std::to_string (n + 2);
+    }
+    // The body is no mapped representation (which would become instances):
+    // the proxy's representation holds one mapped item of the copies' map.
+    aText += "#900=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(" + anItems + "));\n#901=IFCREPRESENTATIONMAP(#21,#900);\n"
+             "#902=IFCMAPPEDITEM(#901,#999);\n#52=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#902));\n"
+             "ENDSEC;\nEND-ISO-10303-21;\n";
+    ASSERT_LE (aText.size(), size_t (1) << 20);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/copies.ifc");
+    const QString       anOut   = aDir.path() + QStringLiteral ("/copies.stl");
+    ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (aText.c_str())));
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (anOut.toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull());
+    EXPECT_EQ (aMesh->NbTriangles(), 12 * aCopies);
+    const double aVolume = aCopies * 10. * 10. * 5.;
+    EXPECT_NEAR (MeshBridge_Test_SignedVolume (aMesh), aVolume, 1e-6 * aVolume);
+}
+
+// A custom absolute deflection that is no positive length (a settings file
+// of 0, the value an absent one reads as, or of -1 or nan) meshes the
+// spheres as the default settings do, with a WARNING on the console: the
+// STL OCCT reads has the triangles and the volume of the default's.
+TEST (MeshBridge_Test, CustomDeflectionNotPositiveMeshesAsTheDefault)
+{
+    QTemporaryDir aDir;
+    const QString anInput = TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp"));
+    const auto    aConvert = [&] (const char* theDeflection, TornavellTest::Result& theResult) {
+        TornavellTest::User aUser;
+        if (theDeflection) {
+            QDir().mkpath (aUser.SettingsDir());
+            QSettings aPublic (aUser.File (QStringLiteral (" public")), QSettings::IniFormat);
+            aPublic.setValue (QStringLiteral ("common/version"), 212);
+            aPublic.setValue (QStringLiteral ("triangulation/granularity"), 3);
+            aPublic.setValue (QStringLiteral ("triangulation/isrelative"), false);
+            aPublic.setValue (QStringLiteral ("triangulation/absprecision"), QString::fromLatin1 (theDeflection));
+        }
+        const QString anOut = aDir.path() + QStringLiteral ("/spheres-") + QLatin1String (theDeflection ? theDeflection : "default")
+                            + QStringLiteral (".stl");
+        theResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                        { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut }, aUser.Environment(), aDir.path());
+        return RWStl::ReadFile (anOut.toLocal8Bit().constData());
+    };
+    TornavellTest::Result aDefaultRun;
+    const Handle (Poly_Triangulation) aDefault = aConvert (nullptr, aDefaultRun);
+    ASSERT_EQ (aDefaultRun.myStatus, 0) << aDefaultRun.myOut.toStdString() << aDefaultRun.myErr.toStdString();
+    ASSERT_FALSE (aDefault.IsNull());
+    ASSERT_GT (aDefault->NbTriangles(), 0);
+    for (const char* aDeflection : { "0", "-1", "nan" }) {
+        SCOPED_TRACE (aDeflection);
+        TornavellTest::Result aResult;
+        const Handle (Poly_Triangulation) aMesh = aConvert (aDeflection, aResult);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: Mesher: the chordal deflection ")
+                                             + QLatin1String (aDeflection == std::string ("nan") ? "nan" : aDeflection)
+                                             + QStringLiteral (" is not a positive finite length: the default one, ")))
+            << aResult.myErr.toStdString();
+        ASSERT_FALSE (aMesh.IsNull());
+        EXPECT_EQ (aMesh->NbTriangles(), aDefault->NbTriangles());
+        const double aVolume = MeshBridge_Test_SignedVolume (aDefault);
+        EXPECT_NEAR (MeshBridge_Test_SignedVolume (aMesh), aVolume, 1e-9 * std::fabs (aVolume));
+    }
+}
+
 // FBX and Collada keep the mirror as the node's placement; their reader
 // gives the node's scale to the points, and turns the polygons with it: the
 // mirrored box read back from either and written as STL encloses its volume

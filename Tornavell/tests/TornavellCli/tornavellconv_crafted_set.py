@@ -7,7 +7,9 @@ The inputs are made at run time by the formats' seed scripts (*/fuzz/*.py)
 and taken from the committed seed folders (*/fuzz/seeds); those of at most
 1 MB are kept. (X3D's seeds are left out: the converter does not read X3D.) Each is converted by one tornavellconv process to the native
 format and to STL (`-i FILE -e out.xml out.stl`), several processes at once;
-each child's wall time and peak resident memory come from wait4.
+each child's wall time and peak resident memory come from wait4. The
+converter reads no DXF: DXF drawings go through the DXF library's test
+program DXFTest_Convert (`FILE out.xml out.stl`), measured the same way.
 
 Fails on a child ended by a signal, on a peak memory over 1 GB, and on a
 child that runs past the hang limit of the converter tests (60 s: it is
@@ -51,6 +53,9 @@ SLOW_KNOWN = {
     'JT': ('seeds-crafted_nested_2000.jt', 'hostile-shared.jt'),
     'VRML': ('seeds-proto-recursive.wrl', 'seeds-v1-kinds.wrl'),
     'Collada': ('seeds-shared-mesh-50.dae',),
+    'OBJ': ('seeds-mtllib-repeated.obj', 'seeds-objects-repeated.obj'),
+    'STL': ('seeds-text-solids-one-facet-each.stl',),
+    'DXF': ('seeds-solids-many.dxf',),
 }
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -111,6 +116,9 @@ def generators(source, testdata):
         # compound-file forms need Python's olefile).
         ('SolidWorks', 'seeds', '', [python_with('olefile'), os.path.join(source, 'SLD', 'tests', 'common', 'sld_fixtures.py'), 'seeds', '{out}',
                                      testdata], '', False, None),
+        ('OBJ', 'seeds', '.obj', [py, fuzz('OBJ', 'obj_seeds.py'), '{out}'], '', False, None),
+        ('STL', 'seeds', '.stl', [py, fuzz('STL', 'stl_seeds.py'), '{out}'], '', False, None),
+        ('DXF', 'seeds', '.dxf', [py, fuzz('DXF', 'dxf_seeds.py'), '{out}', testdata], '', False, None),
         ('Collada', 'seeds', '', None, os.path.join(source, 'Collada', 'fuzz', 'seeds'), False, None),
         ('FBX', 'seeds', '', None, os.path.join(source, 'FBX', 'fuzz', 'seeds'), False, None),
         ('VRML', 'seeds', '', None, os.path.join(source, 'VRML', 'fuzz', 'seeds'), False, None),
@@ -180,13 +188,21 @@ def limit_child():
     resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_LIMIT, ADDRESS_LIMIT))
 
 
-def convert(program, env, work, item):
+def command(build, fmt, path, folder):
+    """The process that reads path and writes out.xml and out.stl in folder."""
+    xml, stl = os.path.join(folder, 'out.xml'), os.path.join(folder, 'out.stl')
+    if fmt == 'DXF':
+        return [os.path.join(build, 'tests', 'DXFTest_Convert'), path, xml, stl]
+    return [os.path.join(build, 'test-app', 'bin', 'tornavellconv'), '-i', path, '-e', xml, stl]
+
+
+def convert(build, env, work, item):
     """(format, path, seconds, peak bytes, how it ended) of one conversion."""
     fmt, path = item
     folder = tempfile.mkdtemp(prefix='run-', dir=os.path.join(work, 'runs'))
     log = open(os.path.join(folder, 'console.txt'), 'wb')
     start = time.monotonic()
-    child = subprocess.Popen([program, '-i', path, '-e', os.path.join(folder, 'out.xml'), os.path.join(folder, 'out.stl')],
+    child = subprocess.Popen(command(build, fmt, path, folder),
                              cwd=folder, env=env, stdout=log, stderr=subprocess.STDOUT, preexec_fn=limit_child)
     killed = []
 
@@ -223,7 +239,6 @@ def main():
     args = parser.parse_args()
 
     build = os.path.abspath(args.build)
-    program = os.path.join(build, 'test-app', 'bin', 'tornavellconv')
     work = os.path.join(build, 'test-tmp', 'crafted-set')
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(os.path.join(work, 'runs'))
@@ -238,7 +253,7 @@ def main():
           % (len(inputs), 'all' if args.full else 'the sample', len(chosen), args.jobs))
     started = time.monotonic()
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        results = list(pool.map(lambda item: convert(program, env, work, item), chosen))
+        results = list(pool.map(lambda item: convert(build, env, work, item), chosen))
     elapsed = time.monotonic() - started
 
     rows = {}

@@ -15,6 +15,7 @@
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace velto {
@@ -82,6 +83,22 @@ bool Algo_Shape::ContainsTriangulation (const TopoDS_Shape& theShape, unsigned i
         TopLoc_Location aLoc;
         if (!BRep_Tool::Polygon3D (TopoDS::Edge (anExp.Current()), aLoc).IsNull()) {
             return true;
+        }
+    }
+    return false;
+}
+
+bool Algo_Shape::ShareMeshedSubshapes (const std::vector<TopoDS_Shape>& theShapes)
+{
+    std::unordered_map<const TopoDS_TShape*, size_t> anOwners;
+    for (size_t i = 0; i < theShapes.size(); ++i) {
+        for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE }) {
+            for (TopExp_Explorer anExp (theShapes[i], aType); anExp.More(); anExp.Next()) {
+                const auto anInserted = anOwners.emplace (anExp.Current().TShape().get(), i);
+                if (!anInserted.second && anInserted.first->second != i) {
+                    return true;
+                }
+            }
         }
     }
     return false;

@@ -11,6 +11,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <vector>
+
 namespace velto {
 namespace internal {
 
@@ -28,6 +30,12 @@ public:
     //! faces has a triangulation, or one of its first theLimit free edges a 3D
     //! polygon.
     static bool ContainsTriangulation (const TopoDS_Shape& theShape, unsigned int theLimit);
+
+    //! Whether two of the shapes share a face or an edge, the same underlying
+    //! shape whatever its location (copies placed by instancing share all
+    //! of them). Such shapes cannot be meshed on separate threads: each would
+    //! write the shared face's triangulation and the shared edge's polygons.
+    static bool ShareMeshedSubshapes (const std::vector<TopoDS_Shape>& theShapes);
 
     //! True when every non-degenerated edge use is matched by exactly one
     //! use of the same edge with the opposite orientation, and no edge is

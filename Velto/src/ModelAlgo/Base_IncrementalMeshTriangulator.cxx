@@ -120,8 +120,9 @@ void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus,
         aByKernel += static_cast<size_t> (std::count_if (aRefused.begin(), aRefused.end(), HasMesh));
     }
     if (aByKernel != 0) {
-        VELTO_LOG_WARNING ("Face mesher: " << aByKernel << (aByKernel == 1 ? " face" : " faces")
-                                           << " that the kit's mesher could not mesh were meshed by the kernel's mesher");
+        VELTO_LOG_WARNING ("Face mesher: " << aByKernel
+                                           << (aByKernel == 1 ? " face that the kit's mesher could not mesh was meshed by the kernel's mesher"
+                                                              : " faces that the kit's mesher could not mesh were meshed by the kernel's mesher"));
     }
 }
 
@@ -223,7 +224,23 @@ void Base_IncrementalMeshTriangulator::Perform (Base_ProgressScope& theScope)
 
 size_t Base_IncrementalMeshTriangulator::DoPerform (const TopoDS_Shape& theShape) const
 {
-    const double aDeflection = myIsRelative ? Deflection (theShape, myChordalDeflection) : myChordalDeflection;
+    double aDeflection = myIsRelative ? Deflection (theShape, myChordalDeflection) : myChordalDeflection;
+    if (!(std::isfinite (aDeflection) && aDeflection > 0.)) {
+        // Both meshers take the deflection as the largest chord height they
+        // may leave: 0 or a negative one asks for endless refinement, a NaN
+        // or an infinite one for none the kernel can check. A custom setting
+        // of 0 (the settings' default when absent) or a shape of unbounded
+        // size lands here; it is meshed as the default parameters would.
+        const ModelAlgo_BRepMesherParameters aDefault;
+        double aFallback = Deflection (theShape, aDefault.ChordalDeflection());
+        if (!(std::isfinite (aFallback) && aFallback > 0.)) {
+            aFallback = aDefault.ChordalDeflection();
+        }
+        VELTO_LOG_WARNING ("Mesher: the chordal deflection " << aDeflection
+                                                             << " is not a positive finite length: the default one, " << aFallback
+                                                             << ", is used");
+        aDeflection = aFallback;
+    }
     VELTO_LOG_DEBUG ("Absolute distance deflection = " << aDeflection);
     VELTO_LOG_DEBUG ("Angular deflection           = " << myAngularDeflection);
     myTriangulator (theShape, myProgressStatus, aDeflection, myAngularDeflection, myMinSize);

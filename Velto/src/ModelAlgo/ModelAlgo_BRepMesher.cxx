@@ -5,7 +5,6 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_Settings.hxx>
-#include <Base_ShapeHash.hxx>
 #include <ModelAlgo_BRepMesherImpl.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
@@ -26,7 +25,6 @@
 
 #include <chrono>
 #include <iostream>
-#include <unordered_map>
 #include <vector>
 
 namespace velto {
@@ -59,23 +57,6 @@ size_t Triangulate (const TopoDS_Shape& theShape, const ModelAlgo_BRepMesherPara
 double Seconds (const std::chrono::system_clock::time_point& theStart)
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::system_clock::now() - theStart).count() * 1e-9;
-}
-
-//! Whether two of the pieces share an edge. Pieces that do cannot be meshed
-//! on separate threads: each would write the shared edge's polygons, and the
-//! meshes would not meet along it.
-bool ShareEdges (const std::vector<TopoDS_Shape>& thePieces)
-{
-    std::unordered_map<TopoDS_Shape, size_t, UnorientedShapeMapHash, UnorientedShapeMapEqual> anOwners;
-    for (size_t i = 0; i < thePieces.size(); ++i) {
-        for (TopExp_Explorer anExp (thePieces[i], TopAbs_EDGE); anExp.More(); anExp.Next()) {
-            const auto anInserted = anOwners.emplace (anExp.Current(), i);
-            if (!anInserted.second && anInserted.first->second != i) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 //! Attaches lazily meshed polygonal representations, then computes every
@@ -114,7 +95,7 @@ bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody
             aChildren.push_back (anIt.Next());
         }
     }
-    if (aChildren.size() >= 6 && !ModelAlgo_BRepMesherTool::ShareEdges (aChildren)) {
+    if (aChildren.size() >= 6 && !Algo_Shape::ShareMeshedSubshapes (aChildren)) {
         aScope.SetRange (0.f, static_cast<float> (aChildren.size()));
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aChildren.size(), 1),
                            [&] (const tbb::blocked_range<size_t>& theRange) {

@@ -1,5 +1,6 @@
 #include <ModelData_BRepTriangulationProvider.hxx>
 
+#include <Algo_Shape.hxx>
 #include <Base_HandledObject.hxx>
 #include <Base_Settings.hxx>
 #include <ModelAlgo_BRepMesher.hxx>
@@ -76,6 +77,20 @@ void ModelData_BRepTriangulationProvider::SetParameters (const ModelAlgo_BRepMes
     ModelData_BRepTriangulationProvider_Impl (myImpl)->myParameters = theParameters;
 }
 
+namespace {
+
+bool ModelData_BRepTriangulationProvider_ShareSubshapes (const ModelData_BodyList& theBodies)
+{
+    std::vector<TopoDS_Shape> aShapes;
+    aShapes.reserve (theBodies.Size());
+    for (size_t i = 0; i < theBodies.Size(); ++i) {
+        aShapes.push_back (theBodies.Element (i));
+    }
+    return internal::Algo_Shape::ShareMeshedSubshapes (aShapes);
+}
+
+} // namespace
+
 void ModelData_BRepTriangulationProvider::Feed (ModelData_PolyRepresentation& theRep) const
 {
     const internal::ModelData_BRepTriangulationProviderImpl* anImpl = ModelData_BRepTriangulationProvider_Impl (myImpl);
@@ -106,8 +121,11 @@ void ModelData_BRepTriangulationProvider::Feed (ModelData_PolyRepresentation& th
         }
     };
 
+    // Bodies that share faces or edges (copies of one solid placed by
+    // instancing) are meshed one after the other: on separate threads they
+    // would write the same triangulations and polygons at once.
     const bool isConcurrent = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
-    if (aCount > 1 && isConcurrent) {
+    if (aCount > 1 && isConcurrent && !ModelData_BRepTriangulationProvider_ShareSubshapes (aBodies)) {
         // The feeding thread holds the polygonal representation's lock: the
         // loop is isolated so that, while waiting for its bodies, the thread
         // never takes up an outer task that could need this representation.

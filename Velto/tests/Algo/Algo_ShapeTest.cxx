@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using velto::internal::Algo_Shape;
 
 TEST (Algo_ShapeTest, TrySimplifyUnwrapsSingleChildChains)
@@ -74,6 +76,38 @@ TEST (Algo_ShapeTest, ContainsTriangulation)
     BRepMesh_IncrementalMesh (aBox, 0.1);
     EXPECT_TRUE (Algo_Shape::ContainsTriangulation (aBox, 1));
     EXPECT_FALSE (Algo_Shape::ContainsTriangulation (aBox, 0));
+}
+
+// Copies placed elsewhere share their faces and edges; two boxes made
+// apart share nothing, and a shape never shares with itself.
+TEST (Algo_ShapeTest, ShareMeshedSubshapes)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1, 1, 1).Shape();
+    gp_Trsf            aMove;
+    aMove.SetTranslation (gp_Vec (5, 0, 0));
+    const TopoDS_Shape aCopy  = aBox.Moved (TopLoc_Location (aMove));
+    const TopoDS_Shape aOther = BRepPrimAPI_MakeBox (gp_Pnt (5, 0, 0), 1, 1, 1).Shape();
+    TopExp_Explorer    aFaces (aBox, TopAbs_FACE);
+    const TopoDS_Shape aFirstFace = aFaces.Current();
+    aFaces.Next();
+    aFaces.Next();
+    const TopoDS_Shape aSecondFace = aFaces.Current(); // y = 0: meets x = 0 along an edge
+    const struct
+    {
+        const char*               Name;
+        std::vector<TopoDS_Shape> Shapes;
+        bool                      Shared;
+    } aCases[] = {
+        { "a copy", { aBox, aCopy }, true },
+        { "two boxes", { aBox, aOther }, false },
+        { "one box", { aBox }, false },
+        { "none", {}, false },
+        { "faces meeting at an edge", { aFirstFace, aSecondFace }, true },
+        { "a box and its own face", { aBox, aFirstFace }, true },
+    };
+    for (const auto& aCase : aCases) {
+        EXPECT_EQ (Algo_Shape::ShareMeshedSubshapes (aCase.Shapes), aCase.Shared) << aCase.Name;
+    }
 }
 
 TEST (Algo_ShapeTest, AddChildren)

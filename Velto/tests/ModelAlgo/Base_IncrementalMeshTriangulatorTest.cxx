@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using velto::internal::Base_IncrementalMeshTriangulator;
 using velto::internal::Base_VoidShapeTriangulator;
 
@@ -120,17 +122,17 @@ TEST (Base_IncrementalMeshTriangulatorTest, CleanFlagMeshesAnew)
 }
 
 // A sheet whose face without a boundary the kit's mesher refuses, so the
-// kernel's mesher runs over the sheet; with a NaN deflection it throws away
-// the kit's mesh of the other face (a bow tie, whose crossing wire it cannot
-// mesh) and does not make it again. The count of faces the kernel meshed
-// stays 0 and the missing faces are the two of them.
+// kernel's mesher runs over the sheet; the other face (a bow tie, whose
+// crossing wire neither mesher can mesh) stays without a mesh. The count of
+// faces the kernel meshed stays 0 and the missing faces are the two of them.
+// A NaN deflection is meshed as the default one and ends the same.
 TEST (Base_IncrementalMeshTriangulatorTest, FallbackCountsOnlyTheFacesItMeshed)
 {
     const struct
     {
         double myDeflection;
         size_t myMissing;
-    } aCases[] = { { std::nan (""), 2u }, { 0.01, 1u } };
+    } aCases[] = { { std::nan (""), 1u }, { 0.01, 1u } };
     for (const auto& aCase : aCases) {
         BRep_Builder aB;
         TopoDS_Shell aSheet;
@@ -147,6 +149,45 @@ TEST (Base_IncrementalMeshTriangulatorTest, FallbackCountsOnlyTheFacesItMeshed)
         EXPECT_EQ (aLog.Count ("meshed by the kernel's mesher"), 0u) << aLog.All();
         EXPECT_EQ (aLog.Count ("Mesher: " + std::to_string (aCase.myMissing) + (aCase.myMissing == 1 ? " face" : " faces")), 1u) << aLog.All();
     }
+}
+
+// A deflection that is no positive finite length would have the meshers
+// refine without end or check nothing: every version meshes with the
+// default deflection instead (0.004 of the largest side, 0.04 here) and
+// says so once; the kit's triangulations carry that deflection.
+TEST (Base_IncrementalMeshTriangulatorTest, DeflectionNotPositiveMeshesWithTheDefault)
+{
+    const double anInf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double myDeflection;
+        bool   myIsRelative;
+    } aCases[] = { { std::nan (""), false }, { std::nan (""), true }, { anInf, false }, { -anInf, true },
+                   { 0., false },            { 0., true },            { -1., false }, { 1e308, true } };
+    for (const auto& aCase : aCases) {
+        for (auto aVersion : { Base_IncrementalMeshTriangulator::V1, Base_IncrementalMeshTriangulator::V2,
+                               Base_IncrementalMeshTriangulator::V3 }) {
+            const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10, 5, 1).Shape();
+            VeltoTest::LogCapture aLog;
+            Base_IncrementalMeshTriangulator aT (aBox, aCase.myDeflection, aCase.myIsRelative, 0.5, 1e-7, true, aVersion);
+            aT.Perform();
+            const std::string aWhat = std::to_string (aCase.myDeflection) + (aCase.myIsRelative ? " relative, version " : ", version ")
+                                    + std::to_string (aVersion);
+            EXPECT_EQ (ModelAlgoTestTools::TriangulatedFaces (aBox), 6) << aWhat;
+            EXPECT_EQ (aLog.Count ("is not a positive finite length: the default one, 0.04"), 1u) << aWhat << "\n" << aLog.All();
+            // The kernel's mesher stores the distance it reached (0 on a plane).
+            for (TopExp_Explorer anExp (aBox, TopAbs_FACE); aVersion == Base_IncrementalMeshTriangulator::V3 && anExp.More(); anExp.Next()) {
+                TopLoc_Location aLoc;
+                EXPECT_NEAR (BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLoc)->Deflection(), 0.04, 1e-5) << aWhat;
+            }
+        }
+    }
+    // A positive finite one is left alone.
+    const TopoDS_Shape    aBox = BRepPrimAPI_MakeBox (10, 5, 1).Shape();
+    VeltoTest::LogCapture aLog;
+    Base_IncrementalMeshTriangulator aT (aBox, 0.5, false, 0.5, 1e-7, true, Base_IncrementalMeshTriangulator::V3);
+    aT.Perform();
+    EXPECT_EQ (aLog.Count ("is not a positive finite length"), 0u) << aLog.All();
 }
 
 TEST (Base_IncrementalMeshTriangulatorTest, CancelledScopeMeshesNothing)

@@ -15,6 +15,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
+#include <gp_Trsf.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -85,6 +86,34 @@ TEST_P (ModelAlgo_MeshingProviderTest_Concurrency, ShapesComeInBodyOrder)
     }
     ASSERT_TRUE (aPoly.Impl()->MesherParameters());
     EXPECT_FALSE (aPoly.Impl()->MesherParameters()->MergeFaceSets());
+}
+
+// Bodies that are copies of one solid (as instancing places them) share
+// every face and edge: they are meshed one after the other, each copy gets
+// its six face sets at its own place, and nothing is written twice at once.
+TEST_P (ModelAlgo_MeshingProviderTest_Concurrency, CopiesOfOneSolidAreMeshedEach)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 1., 1.).Solid();
+    TopoDS_Compound    aCompound;
+    BRep_Builder       aBuilder;
+    aBuilder.MakeCompound (aCompound);
+    const int aCopies = 2000;
+    for (int i = 1; i <= aCopies; ++i) {
+        gp_Trsf aMove;
+        aMove.SetTranslation (gp_Vec (10. * i, 0., 0.));
+        aBuilder.Add (aCompound, aBox.Moved (TopLoc_Location (aMove)));
+    }
+    ModelData_BRepRepresentation aBRep ((ModelData_BaseObject::initialized()));
+    aBRep.Add (velto::ModelData_ShapeFactory::Create (aCompound));
+    ASSERT_EQ (aBRep.Get().Size(), static_cast<size_t> (aCopies));
+    ModelAlgo_BRepMesherParameters aParameters;
+    aParameters.MergeFaceSets() = false;
+    ModelData_PolyRepresentation aPoly (aBRep, aParameters, false);
+    const velto::ModelData_PolyShapeList& aShapes = aPoly.Get();
+    ASSERT_EQ (aShapes.Size(), static_cast<size_t> (6 * aCopies));
+    for (size_t i = 0; i < aShapes.Size(); ++i) {
+        ASSERT_EQ (BodyOf (aShapes.Element (i)), static_cast<int> (i / 6) + 1) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (OnAndOff, ModelAlgo_MeshingProviderTest_Concurrency, ::testing::Values (true, false));
