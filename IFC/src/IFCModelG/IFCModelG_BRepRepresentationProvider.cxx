@@ -346,6 +346,7 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
             // The parts of a solid whose fins were parted stand for it.
             aResult.ReShape = new BRepTools_ReShape();
             aResult.ReShape->Replace (aShape, aSound);
+            aResult.HasHistory = true;
             aShape = aSound;
         }
     }
@@ -356,6 +357,7 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
             if (!aHealed.IsNull()) {
                 aShape = aSound.IsNull() ? aHealed : IFCModelG_BRRP_Join (aSound, aHealed);
                 aResult.ReShape = aHistory;
+                aResult.HasHistory = !aHistory.IsNull();
             }
         });
     }
@@ -473,7 +475,14 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
         };
         auto aCutStep = [&] (size_t i) {
             if (!theStatus.WasCanceled()) {
+                const TopoDS_Shape aConverted = aBodies[i].Shape;
                 Cut (aBodies[i], anOpenings);
+                if (!aBodies[i].HasHistory && aBodies[i].Shape.IsSame (aConverted)) {
+                    // Nothing replaced: the attributes need no replay of an
+                    // empty history, which walks the whole body per styled
+                    // item and took a tenth of the read.
+                    aBodies[i].ReShape.Nullify();
+                }
             }
         };
         auto aLoop = [&] (size_t theCount, const auto& theStep) {

@@ -56,6 +56,9 @@ public:
         boost::shared_ptr<Base_GeneratorV2>    Generator;
         opencascade::handle<BRepTools_ReShape> ReShape;
         TopoDS_Shape                           Shape;
+        //! Whether ReShape holds replacements of the conversion (parted
+        //! fins, healing); false when it was made empty for the cut.
+        bool                                   HasHistory = false;
     };
 
     IFCModelG_BRepRepresentationProvider (std::shared_ptr<IFCModelG_StructuredModel>       theModel,

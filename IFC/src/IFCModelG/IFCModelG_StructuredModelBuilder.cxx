@@ -30,6 +30,9 @@
 
 #include <boost/unordered_map.hpp>
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace velto {
 namespace internal {
 
@@ -57,6 +60,18 @@ class IFCModelG_SMB_Collector
 {
 public:
     explicit IFCModelG_SMB_Collector (IFCModelG_SMB_Model& theModel) : myModel (theModel) {}
+
+    //! Whether entities of theEntity's class are of a kind Offer records.
+    static bool IsIndexed (const P21Schema_BaseEntity& theEntity)
+    {
+        const auto* p = dynamic_cast<const IFCSchema_BaseEntity*> (&theEntity);
+        return p
+            && (dynamic_cast<const IFCSchema_IfcRelAggregates*> (p) || dynamic_cast<const IFCSchema_IfcRelContainedInSpatialStructure*> (p)
+                || dynamic_cast<const IFCSchema_IfcRelVoidsElement*> (p) || dynamic_cast<const IFCSchema_IfcStyledItem*> (p)
+                || dynamic_cast<const IFCSchema_IfcPresentationLayerAssignment*> (p) || dynamic_cast<const IFCSchema_IfcRelAssociatesMaterial*> (p)
+                || dynamic_cast<const IFCSchema_IfcMaterialDefinitionRepresentation*> (p) || dynamic_cast<const IFCSchema_IfcRelDefinesByType*> (p)
+                || dynamic_cast<const IFCSchema_IfcRelDefinesByProperties*> (p));
+    }
 
     void Offer (const IFCSchema_BaseEntity& theEntity)
     {
@@ -194,9 +209,22 @@ std::shared_ptr<IFCModelG_StructuredModel> IFCModelG_StructuredModelBuilder::Bui
 {
     const std::shared_ptr<IFCModelG_StructuredModel> aModel = std::make_shared<IFCModelG_StructuredModel>();
     IFCModelG_SMB_Collector                          aCollector (*aModel);
+    // Points, loops and faces, most of a file, are of no indexed kind: each
+    // class is asked once, not each of its instances nine casts, which took
+    // this pass longer than the parse. A class always answers the same.
+    std::unordered_map<const std::type_info*, bool> anIndexed;
     for (const P21Base_Model::Entry& anEntry : theModel) {
-        if (const auto* anEntity = dynamic_cast<const IFCSchema_BaseEntity*> (anEntry.Entity.get())) {
-            aCollector.Offer (*anEntity);
+        const P21Schema_BaseEntity* anEntity = anEntry.Entity.get();
+        if (!anEntity) {
+            continue;
+        }
+        const std::type_info& aClass = typeid (*anEntity);
+        auto aKnown = anIndexed.find (&aClass);
+        if (aKnown == anIndexed.end()) {
+            aKnown = anIndexed.emplace (&aClass, IFCModelG_SMB_Collector::IsIndexed (*anEntity)).first;
+        }
+        if (aKnown->second) {
+            aCollector.Offer (*dynamic_cast<const IFCSchema_BaseEntity*> (anEntity));
         }
     }
     aCollector.JoinMaterials();

@@ -1477,3 +1477,75 @@ TEST (IFC_Reader, HealingGivesTheSameBodiesWithConcurrencyOffAndOn)
     VELTO_REQUIRE_DATA (aPath);
     EXPECT_EQ (VeltoTest::ConcurrencyDifferences<velto::IFC_Reader> (aPath), "");
 }
+
+// Colours reach the faces of bodies the openings cut and of bodies nothing
+// replaces (no cut, built sound, not healed), on a thread or on several: a
+// styled swept wall with and without its opening, and a faceted box with
+// one styled face and another styled box in the same representation.
+TEST (IFC_Reader, ColoursOfCutAndUncutBodies)
+{
+    const std::string aStyle = "#501=IFCPRESENTATIONSTYLEASSIGNMENT((#502));\n"
+                               "#502=IFCSURFACESTYLE($,.BOTH.,(#503));\n"
+                               "#503=IFCSURFACESTYLERENDERING(#504,0.,$,$,$,$,$,$,.NOTDEFINED.);\n"
+                               "#504=IFCCOLOURRGB($,1.,0.,0.);\n";
+    int              aNext = 1000;
+    std::vector<int> aFaces, anOtherFaces;
+    std::string      aBoxes = IFCRT::BoxFaces (aNext, gp_XYZ (0., 0., 0.), gp_XYZ (40., 40., 950.), aFaces);
+    aBoxes += IFCRT::BoxFaces (aNext, gp_XYZ (100., 0., 0.), gp_XYZ (140., 40., 950.), anOtherFaces);
+    auto aShell = [] (int theNumber, const std::vector<int>& theFaces) {
+        std::string aText = "#" + std::to_string (theNumber) + "=IFCCLOSEDSHELL((";
+        for (size_t i = 0; i < theFaces.size(); ++i) {
+            aText += (i ? ",#" : "#") + std::to_string (theFaces[i]);
+        }
+        return aText + "));\n";
+    };
+    aBoxes += aShell (900, aFaces) + aShell (910, anOtherFaces)
+            + "#901=IFCFACETEDBREP(#900);\n#911=IFCFACETEDBREP(#910);\n"
+              "#500=IFCSTYLEDITEM(#" + std::to_string (aFaces.front()) + ",(#501),$);\n"
+              "#505=IFCSTYLEDITEM(#911,(#501),$);\n";
+    const std::string anOpening = "#120=IFCRELVOIDSELEMENT('g8',$,$,$,#70,#100);\n";
+    auto aWithoutOpening = [&anOpening] (std::string theText) {
+        theText.erase (theText.find (anOpening), anOpening.size());
+        return theText;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::string Text;
+        size_t      Faces; //!< of the part
+        size_t      Red;   //!< faces
+    };
+    const Case aCases[] = {
+        { "cut wall", IFCRT::WithWallItems ("#500=IFCSTYLEDITEM(#82,(#501),$);\n" + aStyle, "#82"), 10, 10 },
+        { "uncut wall", aWithoutOpening (IFCRT::WithWallItems ("#500=IFCSTYLEDITEM(#82,(#501),$);\n" + aStyle, "#82")), 6, 6 },
+        { "uncut boxes", aWithoutOpening (IFCRT::WithWallItems (aBoxes + aStyle, "#901,#911", "Brep")), 12, 7 },
+    };
+    for (const Case& aCase : aCases) {
+        for (const bool isConcurrent : { false, true }) {
+            const IFCRT::TempFile  aFile (aCase.Text);
+            velto::IFC_Reader      aReader;
+            aReader.Parameters().Impl()->myConcurrency = isConcurrent;
+            velto::ModelData_Model aModel;
+            ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+            const std::vector<velto::ModelData_Part> aParts = IFCRT::Parts (aModel);
+            ASSERT_EQ (aParts.size(), 1u) << aCase.Name;
+            const velto::ModelData_BRepRepresentation aRep = aParts.front().BRepRepresentation();
+            ASSERT_FALSE (aRep.IsNull()) << aCase.Name;
+            // A colour of a solid holds for its faces.
+            auto isRed = [&aRep] (const TopoDS_Shape& theShape) {
+                velto::ModelData_Color aColor;
+                return aRep.Appearance (theShape).ToColor (aColor) && aColor.R() == 1.f && aColor.G() == 0.f && aColor.B() == 0.f;
+            };
+            size_t aFaceCount = 0, aRed = 0;
+            for (TopExp_Explorer aSolid (aRep.Get().ToOCC(), TopAbs_SOLID); aSolid.More(); aSolid.Next()) {
+                const bool isRedSolid = isRed (aSolid.Current());
+                for (TopExp_Explorer aFace (aSolid.Current(), TopAbs_FACE); aFace.More(); aFace.Next()) {
+                    ++aFaceCount;
+                    aRed += isRedSolid || isRed (aFace.Current()) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ (aFaceCount, aCase.Faces) << aCase.Name << (isConcurrent ? ", concurrent" : "");
+            EXPECT_EQ (aRed, aCase.Red) << aCase.Name << (isConcurrent ? ", concurrent" : "");
+        }
+    }
+}
