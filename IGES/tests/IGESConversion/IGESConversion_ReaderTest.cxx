@@ -32,6 +32,7 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepTools.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <Bnd_Box.hxx>
 #include <BRepGProp.hxx>
@@ -46,6 +47,8 @@
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+
+#include <tbb/global_control.h>
 
 #include <algorithm>
 #include <cmath>
@@ -463,6 +466,46 @@ TEST (IGESConversion_Reader, SerialAndParallelConversionsAgree)
         SCOPED_TRACE (aFile);
         TreeDump aSerial;
         ExpectSerialAndParallelAgree (VeltoTest::DataPath (std::string ("iges/") + aFile), aSerial);
+    }
+}
+
+//! The shape the reader gives for the file, as the kernel's B-rep text.
+std::string BRepText (const std::string& thePath, bool theConcurrent, size_t theThreads)
+{
+    const tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, theThreads);
+    velto::IGES_Reader        aReader;
+    aReader.Parameters().DelayedConversion() = false;
+    aReader.Parameters().Impl()->myConcurrency = theConcurrent;
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.c_str())) || !aReader.Transfer (aModel)) {
+        return std::string();
+    }
+    std::ostringstream aText;
+    BRepTools::Write (velto::ModelData_ShapeConverter::Convert (aModel), aText);
+    return aText.str();
+}
+
+// Faces healed side by side add p-curves to the edges they share in
+// whatever order their tasks reach them; the order shows in the written
+// B-rep (Spring's solid: three of ten conversions alike at best). Every
+// reading, on one thread or eight, gives the same text.
+TEST (IGESConversion_Reader, RepeatedReadingsWriteTheSameBRep)
+{
+    const struct
+    {
+        const char* File;
+        int         Repeats;
+    } aCases[] = { { "bug22869_Spring.igs", 20 }, { "bearing.iges", 3 } };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.File);
+        const std::string aPath = VeltoTest::DataPath (std::string ("iges/") + aCase.File);
+        const std::string aSerial = BRepText (aPath, false, 1);
+        ASSERT_FALSE (aSerial.empty());
+        EXPECT_TRUE (BRepText (aPath, true, 1) == aSerial);
+        for (int i = 0; i < aCase.Repeats; ++i) {
+            SCOPED_TRACE (i);
+            EXPECT_TRUE (BRepText (aPath, true, 8) == aSerial);
+        }
     }
 }
 

@@ -774,6 +774,7 @@ bool AddPCurve (const TopoDS_Edge&                       theEdge,
     Algo_Edge::Range aBest = aWork, aBestDeviations = { DBL_MAX, DBL_MAX };
     opencascade::handle<Geom2d_Curve> aBestCurve;
     bool isFound = false;
+    Algo_Edge::EndPoints aCurveEnds;
     for (int anAttempt = 0; anAttempt < 2; ++anAttempt) {
         Algo_Edge::EndPoints aPoints;
         double aTolerance = Precision::Confusion();
@@ -782,12 +783,18 @@ bool AddPCurve (const TopoDS_Edge&                       theEdge,
                 continue;
             }
             aPoints = { aCurve->Value (aCurveRange[0]), aCurve->Value (aCurveRange[1]) };
+            aCurveEnds = aPoints;
         } else {
             if (aV1.IsNull() || aV2.IsNull()) {
                 continue;
             }
             aPoints = { BRep_Tool::Pnt (aV1), BRep_Tool::Pnt (aV2) };
             aTolerance = hasBoundedCurve ? Precision::Confusion() : 0.1;
+            // Vertices made at the curve's ends ask the same question again:
+            // the answer cannot fit the ends better.
+            if (hasBoundedCurve && aPoints[0].SquareDistance (aCurveEnds[0]) == 0. && aPoints[1].SquareDistance (aCurveEnds[1]) == 0.) {
+                continue;
+            }
         }
         Algo_Edge::Range aRange = aWork, aDeviations = { 0., 0. };
         opencascade::handle<Geom2d_Curve> aResult;

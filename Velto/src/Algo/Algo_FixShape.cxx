@@ -382,6 +382,54 @@ double Algo_FixShapeFacePrecision (const TopoDS_Face& theFace, double thePrecisi
     return (thePrecision > m && m > Precision::Confusion()) ? m : thePrecision;
 }
 
+//! The pcurve representations one face added, each with its edge.
+typedef std::vector<std::pair<TopoDS_Edge, opencascade::handle<BRep_CurveRepresentation>>> Algo_FixShapeAddedPCurves;
+
+//! Records the representation of the edge on the surface at the location
+//! (the last one: the kernel's builder appends), when theAdded is given.
+void Algo_FixShapeRecordAdded (const TopoDS_Edge&                       theEdge,
+                               const opencascade::handle<Geom_Surface>& theSurface,
+                               const TopLoc_Location&                   theLocation,
+                               Algo_FixShapeAddedPCurves*               theAdded)
+{
+    if (!theAdded) {
+        return;
+    }
+    const TopLoc_Location aLocation = theLocation.Predivided (theEdge.Location());
+    opencascade::handle<BRep_CurveRepresentation> aFound;
+    const BRep_TEdge* aTEdge = static_cast<const BRep_TEdge*> (theEdge.TShape().get());
+    for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
+        if (anIt.Value()->IsCurveOnSurface (theSurface, aLocation)) {
+            aFound = anIt.Value();
+        }
+    }
+    if (!aFound.IsNull()) {
+        theAdded->emplace_back (theEdge, aFound);
+    }
+}
+
+//! Puts the representations the faces added at the end of their edges'
+//! lists, face after face in the faces' order, as one thread adding them
+//! face after face would have left them: faces run side by side append to a
+//! shared edge in whatever order their tasks reach it, and the order shows
+//! in what is written out (and in which pcurve a lookup finds first).
+void Algo_FixShapeOrderAdded (const std::vector<Algo_FixShapeAddedPCurves>& theAdded)
+{
+    for (const Algo_FixShapeAddedPCurves& aFace : theAdded) {
+        for (const std::pair<TopoDS_Edge, opencascade::handle<BRep_CurveRepresentation>>& anAdded : aFace) {
+            BRep_TEdge* aTEdge = static_cast<BRep_TEdge*> (anAdded.first.TShape().get());
+            BRep_ListOfCurveRepresentation& aList = aTEdge->ChangeCurves();
+            for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aList); anIt.More(); anIt.Next()) {
+                if (anIt.Value() == anAdded.second) {
+                    aList.Remove (anIt);
+                    aList.Append (anAdded.second);
+                    break;
+                }
+            }
+        }
+    }
+}
+
 //! Adds the pcurves the face's edges lack on its surface, as the kernel's
 //! wire repair would add them first; on a surface with a singularity none.
 //! On a plane the kernel needs none stored, but it then projects the edge
@@ -390,15 +438,18 @@ double Algo_FixShapeFacePrecision (const TopoDS_Face& theFace, double thePrecisi
 //! theLock (edge) gives what holds the edge while it lives: the faces of one
 //! edge may run at once. A pcurve depends only on its face and on the edge's
 //! 3D curve, range and vertex tolerances, which nothing changes here, so the
-//! faces may come in any order: the pcurves are the same. With theIsTree the
-//! projections use the kernel's tree algorithm at 1e-7.
+//! faces may come in any order: the pcurves are the same. Their order in the
+//! edge's list is not: theAdded (when given) receives each representation
+//! added, so that the caller can put them in the faces' order afterwards.
+//! With theIsTree the projections use the kernel's tree algorithm at 1e-7.
 //! Past the face's budget the remaining edges are left without theirs.
 template <typename EdgeLock>
-void Algo_FixShapeAddPCurves (const TopoDS_Face&   theFace,
-                              double               thePrecision,
-                              bool                 theIsTree,
-                              const EdgeLock&      theLock,
-                              Algo_FixShapeBudget& theBudget)
+void Algo_FixShapeAddPCurves (const TopoDS_Face&         theFace,
+                              double                     thePrecision,
+                              bool                       theIsTree,
+                              const EdgeLock&            theLock,
+                              Algo_FixShapeBudget&       theBudget,
+                              Algo_FixShapeAddedPCurves* theAdded = nullptr)
 {
     Algo_FixShapeFaceClock aClock (theBudget, theBudget.Index (theFace));
     TopLoc_Location aLocation;
@@ -443,6 +494,7 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face&   theFace,
                 BRep_Builder aBuilder;
                 aBuilder.UpdateEdge (anEdge, aCurve, theFace, BRep_Tool::Tolerance (anEdge));
                 aBuilder.Range (anEdge, theFace, aFirst, aLast);
+                Algo_FixShapeRecordAdded (anEdge, aSurface, aLocation, theAdded);
             }
             continue;
         }
@@ -465,6 +517,7 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face&   theFace,
         }
         // An edge used twice by the face is its seam.
         ShapeFix_Edge().FixAddPCurve (anEdge, aSurface, aLocation, aUses[static_cast<size_t> (i - 1)] > 1, anAnalysis, aPrecision);
+        Algo_FixShapeRecordAdded (anEdge, aSurface, aLocation, theAdded);
     }
 }
 
@@ -517,6 +570,7 @@ void Algo_FixShapeEdges (const TopoDS_Shape&       theShape,
         return std::unique_lock<tbb::spin_mutex> (aLocks[static_cast<size_t> (anEdges.FindIndex (theEdge.Located (TopLoc_Location())) - 1)]);
     };
     if (aFaces.Extent() > 0) {
+        std::vector<Algo_FixShapeAddedPCurves> anAdded (static_cast<size_t> (aFaces.Extent()));
         tbb::task_group_context aContext;
         tbb::parallel_for (tbb::blocked_range<int> (1, aFaces.Extent() + 1, 1), [&] (const tbb::blocked_range<int>& theRange) {
             for (int i = theRange.begin(); i != theRange.end(); ++i) {
@@ -524,9 +578,11 @@ void Algo_FixShapeEdges (const TopoDS_Shape&       theShape,
                     tbb::task::current_context()->cancel_group_execution();
                     return;
                 }
-                Algo_FixShapeAddPCurves (TopoDS::Face (aFaces (i)), thePrecision, isTree, aLock, theBudget);
+                Algo_FixShapeAddPCurves (TopoDS::Face (aFaces (i)), thePrecision, isTree, aLock, theBudget,
+                                         &anAdded[static_cast<size_t> (i - 1)]);
             }
         }, tbb::simple_partitioner(), aContext);
+        Algo_FixShapeOrderAdded (anAdded);
     }
     VELTO_LOG_DEBUG ("FixShapeEdges time: " << Algo_FixShapeSeconds (aStart));
 }
