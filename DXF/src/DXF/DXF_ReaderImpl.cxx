@@ -88,7 +88,9 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
             return false;
         }
         const bool isACIS = readACIS (aMapped.MMapData(), aMapped.MMapSize());
-        myHasScene        = myFBX->ReadData (aMapped.MMapData(), aMapped.MMapSize(), thePath, true);
+        // Embedded solids are 3D data: a drawing of solids alone is read,
+        // and the importer's finding no faces or lines in it is no error.
+        myHasScene = myFBX->ReadData (aMapped.MMapData(), aMapped.MMapSize(), thePath, true, !isACIS);
         return isACIS || myHasScene;
     }
     // An empty file cannot be mapped, and a missing one fails in the importer with its message.

@@ -267,6 +267,36 @@ TEST (DXF_ReadWriteTest, EverySolidReachesTheModel)
     EXPECT_EQ (Volumes (aRest).size(), 2u);
 }
 
+// A drawing without faces or lines is refused with one ERROR that names
+// the format once; one whose only 3D data is embedded solids is read
+// without it.
+TEST (DXF_ReadWriteTest, NoThreeDDataIsToldOnlyWithoutSolids)
+{
+    const std::string aFolder = VeltoTest::TempDir() + "/fixtures";
+    std::string       anOutput;
+    ASSERT_TRUE (RunOracle ("fixtures '" + aFolder + "'", anOutput));
+    const struct
+    {
+        std::string myPath;
+        bool        myIsRead;
+        size_t      myNoData;
+    } THE_CASES[] = {
+        { VeltoTest::DataPath ("dxf/colors.dxf"), false, 1 },
+        { aFolder + "/cube.dxf", true, 0 },
+        { aFolder + "/two.dxf", true, 0 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myPath);
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        bool                  isRead = !aCase.myIsRead;
+        const ModelData_Model aModel = Read (aCase.myPath, &isRead);
+        EXPECT_EQ (isRead, aCase.myIsRead);
+        EXPECT_EQ (aLog.Count ("no 3d data"), aCase.myNoData) << aLog.All();
+        EXPECT_EQ (aLog.Count ("ERROR - DXF: this file contains no 3d data"), aCase.myNoData) << aLog.All();
+        EXPECT_EQ (aLog.Count ("DXF: DXF:"), 0u) << aLog.All();
+    }
+}
+
 TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
 {
     const ModelData_Model aModel   = Read (VeltoTest::DataPath ("dxf/3dface.dxf"));

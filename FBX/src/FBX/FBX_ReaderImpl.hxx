@@ -28,7 +28,13 @@ public:
     //! thePath, whose folder is where textures are looked for), so that a
     //! reader that looks at the bytes itself first need not read them twice.
     //! theIsFileMapping: the bytes are a read-only mapping of that file.
-    bool ReadData (const char* theData, size_t theSize, const Base_UTF16String& thePath, bool theIsFileMapping = false);
+    //! theIsEmptyAnError false: a DXF drawing without faces or lines is
+    //! refused without an ERROR (the caller has other 3D data from it).
+    bool ReadData (const char*             theData,
+                   size_t                  theSize,
+                   const Base_UTF16String& thePath,
+                   bool                    theIsFileMapping  = false,
+                   bool                    theIsEmptyAnError = true);
 
     //! False without a scene. Brings the scene to Y up, right-handed, and
     //! adds the assembly "RootAssembly" built from it to theModel as a new

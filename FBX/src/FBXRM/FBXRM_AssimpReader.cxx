@@ -629,7 +629,8 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
                                                          size_t                              theSize,
                                                          Content                             theContent,
                                                          const std::function<bool (double)>& theProgress,
-                                                         bool                                theIsFileMapping)
+                                                         bool                                theIsFileMapping,
+                                                         bool                                theIsEmptyAnError)
 {
     if (theContent == Unknown || !theData || theSize == 0) {
         return std::shared_ptr<FBXBase_Model>();
@@ -688,7 +689,13 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
         return std::shared_ptr<FBXBase_Model>();
     }
     if (!aScene || !aScene->mRootNode) {
-        VELTO_LOG_ERROR ((theContent == Collada ? "Collada" : "DXF") << ": " << anImporter.GetErrorString());
+        const std::string aReason = anImporter.GetErrorString();
+        if (!theIsEmptyAnError && theContent == DXF && aReason.find ("no 3d data") != std::string::npos) {
+            return std::shared_ptr<FBXBase_Model>();
+        }
+        // The importers start some of their messages with the format's name.
+        const std::string aPrefix = theContent == Collada ? "Collada: " : "DXF: ";
+        VELTO_LOG_ERROR ((aReason.compare (0, aPrefix.size(), aPrefix) == 0 ? "" : aPrefix.c_str()) << aReason.c_str());
         return std::shared_ptr<FBXBase_Model>();
     }
     if (theProgress && !theProgress (0.5)) {

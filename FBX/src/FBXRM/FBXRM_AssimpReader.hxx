@@ -43,11 +43,15 @@ public:
     //! reason is logged as an ERROR) or theProgress asks to stop.
     //! theIsFileMapping: theData is a read-only mapping of the file, whose
     //! pages may be let go once looked at (FBXRM_AssimpIOSystem::Release).
+    //! theIsEmptyAnError false: a drawing the importer refuses for holding
+    //! no faces or lines gives no ERROR (the caller has read other 3D data
+    //! from it).
     static std::shared_ptr<FBXBase_Model> Read (const char*                         theData,
                                                 size_t                              theSize,
                                                 Content                             theContent,
                                                 const std::function<bool (double)>& theProgress,
-                                                bool                                theIsFileMapping = false);
+                                                bool                                theIsFileMapping  = false,
+                                                bool                                theIsEmptyAnError = true);
 };
 
 } // namespace internal

@@ -39,7 +39,7 @@ std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const Base_UTF16String& theP
     return Parse (aBytes.data(), aBytes.size());
 }
 
-std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const char* theData, size_t theSize, bool theIsFileMapping)
+std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const char* theData, size_t theSize, bool theIsFileMapping, bool theIsEmptyAnError)
 {
     Base_ProgressScope aScope (myStatus, -1.f);
     const Base_ProgressStatus& aStatus = myStatus;
@@ -59,7 +59,7 @@ std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const char* theData, size_t 
                 const std::function<bool (double)> aWhole = [&aStatus] (double theShare) {
                     return FBXBase_Progress::Report (aStatus, static_cast<float> (100.0 * theShare));
                 };
-                return FBXRM_AssimpReader::Read (theData, theSize, aContent, aWhole, theIsFileMapping);
+                return FBXRM_AssimpReader::Read (theData, theSize, aContent, aWhole, theIsFileMapping, theIsEmptyAnError);
             }
         }
         FBXBase_Record aRoot;

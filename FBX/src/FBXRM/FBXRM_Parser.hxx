@@ -31,8 +31,9 @@ public:
 
     //! The same from bytes in memory. theIsFileMapping: the bytes are a
     //! read-only mapping of the file, which Collada and DXF reading may let
-    //! go from memory once the importer has its copy.
-    std::shared_ptr<FBXBase_Model> Parse (const char* theData, size_t theSize, bool theIsFileMapping = false);
+    //! go from memory once the importer has its copy. theIsEmptyAnError:
+    //! as for FBXRM_AssimpReader::Read.
+    std::shared_ptr<FBXBase_Model> Parse (const char* theData, size_t theSize, bool theIsFileMapping = false, bool theIsEmptyAnError = true);
 
 private:
     Base_ProgressStatus myStatus;

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -134,16 +135,22 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
         const bool isRead = aParser->ParseTriangles (theStream, aFactor, aProgress, aName, aPoints);
         ++aSolid;
         aNbNonFinite += aParser->NumberOfNonFinite();
+        const auto aSolidLabel = [&]() {
+            return "solid " + std::to_string (aSolid) + (aName.IsEmpty() ? "" : " '" + std::string (aName.ToUTF8().Data()) + "'") + " ("
+                 + (isBinary ? "binary" : "ASCII") + ")";
+        };
         if (!isRead) {
             // With nothing read before it, the ERROR at the end tells it.
             aFailure = aParser->Error();
             if (!myModel.IsEmpty()) {
-                VELTO_LOG_WARNING ("STL: solid " << aSolid << (aName.IsEmpty() ? "" : " '") << aName
-                                                 << (aName.IsEmpty() ? "" : "'") << " (" << (isBinary ? "binary" : "ASCII")
-                                                 << ") was not read: " << aParser->Error().c_str()
-                                                 << "; the solids before it are kept");
+                VELTO_LOG_WARNING ("STL: " << aSolidLabel().c_str() << " was not read: " << aParser->Error().c_str()
+                                           << "; the solids before it are kept");
             }
             break;
+        }
+        if (!aParser->Warning().empty()) {
+            VELTO_LOG_WARNING ("STL: " << aSolidLabel().c_str() << ": " << aParser->Warning().c_str() << "; the "
+                                       << aPoints.size() / 3 << " facet(s) read are kept");
         }
         if (aPoints.empty()) {
             if (aParser->NumberOfNonFinite() == 0) {

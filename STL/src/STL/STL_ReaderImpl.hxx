@@ -18,7 +18,9 @@ public:
 
     //! True when at least one solid was read. A solid that fails (cut
     //! short, a number that does not read, cancelled) ends the reading with
-    //! a WARNING; the parts of the solids before it stay.
+    //! a WARNING; the parts of the solids before it stay. A text solid
+    //! whose stream ends after whole facets, before "endsolid", keeps them
+    //! with a WARNING.
     bool ReadFile (std::istream& theStream) override;
 
     //! Adds the parts read as roots of the model; false when there are none.

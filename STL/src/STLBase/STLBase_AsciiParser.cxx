@@ -148,6 +148,7 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
                                           PointList& thePoints)
 {
     myError.clear();
+    myWarning.clear();
     std::streambuf* aBuffer = theStream.rdbuf();
     if (!aBuffer || !ReadLine (*aBuffer, myLine)) {
         myError = "the solid is empty";
@@ -185,6 +186,15 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
             return false;
         }
         AddFacet (aCoords, theFactor, thePoints);
+    }
+    if (aNbFacets > 0) {
+        // A file cut after whole facets: they are what the file holds, and
+        // the end of the stream ends the reading.
+        const std::streamoff aByte = aBuffer->pubseekoff (0, std::ios::cur, std::ios::in);
+        myWarning = "the file ends before \"endsolid\""
+                  + (aByte >= 0 ? " (at byte " + std::to_string (static_cast<long long> (aByte)) + ")" : std::string());
+        theStream.setstate (std::ios::eofbit);
+        return true;
     }
     theStream.setstate (std::ios::eofbit | std::ios::failbit);
     myError = "the solid ends before \"endsolid\"";

@@ -9,7 +9,8 @@ namespace internal {
 //! An ASCII solid: "solid" and the name, facets of keywords (in any case)
 //! and numbers, then a word holding "endsolid", whose line is skipped. A
 //! word that is not the keyword expected fails the solid, as a broken
-//! number does. Words and lines may be of any length.
+//! number does. A stream that ends after whole facets, before "endsolid",
+//! gives those facets with a Warning(). Words and lines may be of any length.
 class VELTO_EXPORT STLBase_AsciiParser : public STLBase_Parser
 {
 public:

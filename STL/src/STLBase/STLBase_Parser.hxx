@@ -25,8 +25,10 @@ public:
     STLBase_Parser();
     virtual ~STLBase_Parser();
 
-    //! False when the solid is cut short, holds a number that does not
-    //! read, or the progress status was cancelled; Error() then says why.
+    //! False when the solid is cut short inside a facet, holds a number
+    //! that does not read, or the progress status was cancelled; Error()
+    //! then says why. True with a Warning() for whole facets the stream
+    //! ends after, with its end keyword missing.
     virtual bool ParseTriangles (std::istream& theStream,
                                  double theFactor,
                                  Base_StreamProgressStatusHelper& theProgress,
@@ -34,6 +36,10 @@ public:
                                  PointList& thePoints) = 0;
 
     const std::string& Error() const { return myError; }
+
+    //! Why a solid read (true) is incomplete, such as a file that ends
+    //! before its end keyword after whole facets; empty when it is whole.
+    const std::string& Warning() const { return myWarning; }
 
     //! Facets left out for coordinates that are not finite.
     size_t NumberOfNonFinite() const { return myNbNonFinite; }
@@ -53,6 +59,7 @@ protected:
 
 protected:
     std::string myError;
+    std::string myWarning;
     size_t      myNbNonFinite;
 };
 

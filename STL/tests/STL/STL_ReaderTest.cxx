@@ -17,6 +17,8 @@
 #include <cstring>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace STL_ReaderTest {
 
@@ -269,8 +271,7 @@ TEST (STL_ReaderTest, FailedSolidIsReported)
         { "binary count beyond the file", BinaryHeader ("A", 3) + BinaryFacet (0), false, "1 of 3 facets" },
         { "binary count 2^32-1", BinaryHeader ("A", std::numeric_limits<uint32_t>::max()) + BinaryFacet (0), false,
           "of 4294967295 facets" },
-        { "no endsolid", "solid A\n" + AsciiFacet (0) + AsciiFacet (1) + std::string (10, ' '), false,
-          "before \"endsolid\"" },
+        { "no endsolid and no facet", "solid A\n" + std::string (100, ' '), false, "STL: no facet was read: the solid ends before \"endsolid\"" },
         // A count smaller than the facets that follow: the rest is named.
         { "binary count smaller than its facets", BinaryHeader ("A", 1) + BinaryFacet (0) + BinaryFacet (1) + BinaryFacet (2), true,
           "100 bytes (2 facets) follow the facets that binary solid 1 declares" },
@@ -281,6 +282,36 @@ TEST (STL_ReaderTest, FailedSolidIsReported)
         const Read            aRead = ReadStream (aCase.myData);
         EXPECT_EQ (aRead.myRead, aCase.myRead) << aCase.myWhat;
         EXPECT_EQ (aLog.Count (aCase.myReason), 1u) << aCase.myWhat << "\n" << aLog.All();
+    }
+}
+
+// A text solid cut after whole facets, its "endsolid" missing: the facets
+// are kept, and a WARNING tells where the file ends.
+TEST (STL_ReaderTest, CutAfterWholeFacetsKeepsThem)
+{
+    const std::string aCut   = "solid A\n" + AsciiFacet (0) + AsciiFacet (1) + std::string (10, ' ');
+    const std::string aFirst = AsciiSolid ("A", 1);
+    const std::string aThen  = aFirst + "solid B\n" + AsciiFacet (0) + AsciiFacet (1) + AsciiFacet (2);
+    const struct
+    {
+        const char*         myWhat;
+        std::string         myData;
+        std::vector<size_t> myTriangles;
+        std::string         myWarning;
+    } aCases[] = {
+        { "the only solid", aCut, { 2 }, "STL: solid 1 'A' (ASCII): the file ends before \"endsolid\" (at byte "
+                                             + std::to_string (aCut.size()) + "); the 2 facet(s) read are kept" },
+        { "after a whole solid", aThen, { 1, 3 }, "STL: solid 2 'B' (ASCII): the file ends before \"endsolid\" (at byte "
+                                                      + std::to_string (aThen.size()) + "); the 3 facet(s) read are kept" },
+    };
+    for (const auto& aCase : aCases) {
+        VeltoTest::LogCapture aLog;
+        const Read            aRead = ReadStream (aCase.myData);
+        EXPECT_TRUE (aRead.myRead) << aCase.myWhat;
+        EXPECT_TRUE (aRead.myTransferred) << aCase.myWhat;
+        EXPECT_EQ (aRead.mySummary.myTriangles, aCase.myTriangles) << aCase.myWhat;
+        EXPECT_EQ (aLog.Count (aCase.myWarning), 1u) << aCase.myWhat << "\n" << aLog.All();
+        EXPECT_EQ (aLog.Count ("no facet was read"), 0u) << aCase.myWhat << "\n" << aLog.All();
     }
 }
 
@@ -335,7 +366,7 @@ TEST (STL_ReaderTest, NonFiniteFacetsAreLeftOut)
 }
 
 // A file cut at every byte, and a few hostile starts: never a crash or a
-// hang, and a part only from whole solids.
+// hang, and a part only from whole facets.
 TEST (STL_ReaderTest, CutAndHostileStreams)
 {
     const std::string anAscii  = AsciiSolid ("A", 2) + AsciiSolid ("B", 1);

@@ -128,6 +128,7 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
         { "bad.stl", "stl/triangle.stl", "vertex 1.0", "vertex x.y", 0, 1., "\"x.y\" is not a number", "in facet 1, reading stopped at byte \\d+; expected" },
         { "keyword.stl", "stl/triangle.stl", "endloop", "endlop", 0, 1., "STL: no facet was read: \"endlop\" stands where \"endloop\"", "in facet 1, reading stopped at byte \\d+; expected" },
         { "normal.stl", "stl/Spider_ascii.stl", "facet normal", "facet normall", 0, 1., "\"normall\" stands where \"normal\" is expected", "in facet 1, reading stopped at byte \\d+" },
+        { "noend.stl", "stl/triangle.stl", "endsolid", "", 0, 1., "WARNING: STL: solid 1 'testTriangle' (ASCII): the file ends before \"endsolid\"", "\\(at byte \\d+\\); the 1 facet\\(s\\) read are kept" },
         { "cut.stl", "stl/Spider_binary.stl", nullptr, nullptr, 0, 0.01, "STL: no facet was read: the file ends after", "after \\d+ of \\d+ facets \\(at byte \\d+; its facet count asks for \\d+\\)" },
         { "cut.igs", "iges/OCC8842_cone_CATIA.igs", nullptr, nullptr, 0, 0.4, "The file ends at byte ", "ends at byte \\d+ before its Terminate record" },
         { "bad.wrl", "vrml/HelloWorld.wrl", "Shape {", "%Shape {", 0, 1., "VRML: unexpected character '%' passed over", "at byte \\d+ \\(line 56\\): expected a node" },
