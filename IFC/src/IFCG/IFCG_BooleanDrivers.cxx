@@ -175,9 +175,9 @@ TopoDS_Edge ProjectedEdge (const opencascade::handle<Geom2d_Curve>& theCurve,
 
 //! theBody less theOperand by our own planar clip, where the operand is a
 //! half space whose base is a plane, or a polygonal bounded one whose
-//! prism holds the body's whole outline and reaches past it as the prism
-//! the driver builds would: a polyhedron cut by a plane costs a small part
-//! of the boolean. False where the clip declines (the boolean decides).
+//! prism holds all the half space takes from the body and reaches past it
+//! as the prism the driver builds would: a polyhedron cut by a plane costs
+//! a small part of the boolean. False where the clip declines (the boolean decides).
 bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theBody, const Bnd_Box& theBox,
                   Base_GDriverContext& theContext, TopoDS_Shape& theResult)
 {
@@ -227,11 +227,11 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
         return false;
     }
     aPolygon.pop_back();
-    const gp_Ax2 aPosition = BoundaryPosition (*aBounded, aGenerator);
+    IFCGTopo_PlanarClip::Prism aPrism { BoundaryPosition (*aBounded, aGenerator), std::move (aPolygon) };
     const gp_Dir N = aPlane->Position().Direction();
-    const gp_Dir D = aPosition.Direction();
+    const gp_Dir D = aPrism.Frame.Direction();
     const double aSlope = std::abs (N.Dot (D));
-    if (aSlope < 1e-9 || !IFCGTopo_PlanarClip::IsInsidePrism (theBody, aPosition, aPolygon)) {
+    if (aSlope < 1e-9) {
         return false;
     }
     // The prism the driver builds runs from the base plane along E as deep
@@ -242,7 +242,7 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
     double xmin, ymin, zmin, xmax, ymax, zmax;
     theBox.Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
     const gp_Dir E = PrismDirection (D, N, aHalfSpace->AgreementFlag);
-    return IFCGTopo_PlanarClip::Clip (theBody, aPlane->Pln(), E.Dot (N) > 0., theResult, (zmax - zmin) * aSlope);
+    return IFCGTopo_PlanarClip::Clip (theBody, aPlane->Pln(), E.Dot (N) > 0., theResult, (zmax - zmin) * aSlope, &aPrism);
 }
 
 } // namespace IFCG_BooleanDriversLocal

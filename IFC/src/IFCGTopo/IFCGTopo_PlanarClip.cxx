@@ -192,13 +192,15 @@ bool ReadFace (const TopoDS_Face&                                               
     return !theResult.Rings.empty();
 }
 
-//! The pieces of theFace on the kept side, the face crossing the plane.
-//! theCapNext receives, for each point where the face's boundary enters
-//! the kept side, the point the cap's boundary runs to from it.
+//! The pieces of theFace on the kept side, the face crossing the plane;
+//! theSides tells for each corner whether it is kept (1), removed (-1) or
+//! on the plane (0). theCapNext receives, for each point where the face's
+//! boundary comes onto the plane from the removed side or along it, the
+//! point the cap's boundary runs to from it.
 bool SplitFace (const Face&                          theFace,
                 Points&                              thePoints,
-                const std::vector<bool>&             isKept,
-                const gp_Dir&                        theNormal,
+                const std::vector<int>&              theSides,
+                const gp_Dir&                        theKeptNormal,
                 std::map<int, int>&                  theCapNext,
                 std::vector<Piece>&                  thePieces)
 {
@@ -210,37 +212,54 @@ bool SplitFace (const Face&                          theFace,
     std::vector<Chain> aChains;
     std::vector<Ring>  aHoles;
     for (const Ring& aRing : theFace.Rings) {
-        const size_t n = aRing.size();
-        size_t       anEntry = n;
-        for (size_t k = 0; k < n && anEntry == n; ++k) {
-            if (!isKept[aRing[k]] && isKept[aRing[(k + 1) % n]]) {
-                anEntry = k;
+        // The ring with the points where it crosses the plane: an edge lies
+        // on the kept side when one of its ends is kept (the other then
+        // being kept or on the plane).
+        Ring             aPath;
+        std::vector<int> aSides;
+        for (size_t k = 0; k < aRing.size(); ++k) {
+            const int a = aRing[k], b = aRing[(k + 1) % aRing.size()];
+            aPath.push_back (a);
+            aSides.push_back (theSides[a]);
+            if (theSides[a] * theSides[b] < 0) {
+                aPath.push_back (thePoints.Crossing (a, b));
+                aSides.push_back (0);
             }
         }
-        if (anEntry == n) {
-            if (isKept[aRing.front()]) {
+        const size_t n = aPath.size();
+        auto         isKeptEdge = [&] (size_t k) { return aSides[k] > 0 || aSides[(k + 1) % n] > 0; };
+        size_t       aStart = n;
+        bool         hasKept = false;
+        for (size_t k = 0; k < n; ++k) {
+            hasKept = hasKept || isKeptEdge (k);
+            if (aStart == n && isKeptEdge (k) && !isKeptEdge ((k + n - 1) % n)) {
+                aStart = k;
+            }
+        }
+        if (aStart == n) {
+            if (hasKept) {
                 aHoles.push_back (aRing);
             }
             continue;
         }
+        // Runs of kept edges, each from a point on the plane to another.
         for (size_t s = 0; s < n; ++s) {
-            const size_t k = (anEntry + s) % n;
-            const int    a = aRing[k], b = aRing[(k + 1) % n];
-            if (!isKept[a] && isKept[b]) {
+            const size_t k = (aStart + s) % n;
+            if (!isKeptEdge (k)) {
+                continue;
+            }
+            if (!isKeptEdge ((k + n - 1) % n)) {
                 aChains.emplace_back();
-                aChains.back().Points.push_back (thePoints.Crossing (a, b));
+                aChains.back().Points.push_back (aPath[k]);
             }
-            if (isKept[b]) {
-                aChains.back().Points.push_back (b);
-            } else if (isKept[a]) {
-                aChains.back().Points.push_back (thePoints.Crossing (a, b));
-            }
+            aChains.back().Points.push_back (aPath[(k + 1) % n]);
         }
     }
-    // Along the line the face and the plane share, the face's inside is
-    // the stretches between the first and second crossing, the third and
-    // fourth...: each leads from where a chain leaves to where one enters.
-    const gp_XYZ aLine = theFace.Outward.XYZ().Crossed (theNormal.XYZ());
+    // The face's boundary runs along the line it shares with the plane
+    // with the kept side on its left: from where a chain leaves the kept
+    // side to where the next one, that way, comes back.
+    const gp_XYZ aKept = theKeptNormal.XYZ() - theFace.Outward.XYZ() * theKeptNormal.XYZ().Dot (theFace.Outward.XYZ());
+    const gp_XYZ aLine = aKept.Crossed (theFace.Outward.XYZ());
     if (aLine.Modulus() < 1e-12) {
         return false;
     }
@@ -251,14 +270,19 @@ bool SplitFace (const Face&                          theFace,
     }
     std::sort (anEnds.begin(), anEnds.end());
     std::vector<int> aNextChain (aChains.size(), -1);
-    for (size_t i = 0; i + 1 < anEnds.size(); i += 2) {
-        const int a = anEnds[i].second, b = anEnds[i + 1].second;
-        if ((a & 1) == (b & 1)) {
+    for (size_t i = 0; i < anEnds.size(); ++i) {
+        if (!(anEnds[i].second & 1)) {
+            continue;
+        }
+        // The next end along the line must be where a chain comes back.
+        if (i + 1 == anEnds.size() || (anEnds[i + 1].second & 1) || anEnds[i + 1].first - anEnds[i].first <= 0.) {
             return false;
         }
-        const int anExit = (a & 1) ? a / 2 : b / 2, anEntry = (a & 1) ? b / 2 : a / 2;
+        const int anExit = anEnds[i].second / 2, anEntry = anEnds[i + 1].second / 2;
         aNextChain[anExit] = anEntry;
-        theCapNext[aChains[anEntry].Points.front()] = aChains[anExit].Points.back();
+        if (!theCapNext.emplace (aChains[anEntry].Points.front(), aChains[anExit].Points.back()).second) {
+            return false;
+        }
     }
     const size_t aFirstPiece = thePieces.size();
     for (size_t c = 0; c < aChains.size(); ++c) {
@@ -303,10 +327,22 @@ bool SplitFace (const Face&                          theFace,
 bool MakeCaps (const std::map<int, int>& theCapNext, const Points& thePoints, const opencascade::handle<Geom_Plane>& thePlane,
                const gp_Dir& theOutward, std::vector<Piece>& thePieces)
 {
+    // Where the body touches the plane along an edge from the kept side,
+    // both its faces bound the cap there, each way: no cap there.
+    std::map<int, int> aCapNext;
+    for (const auto& aStep : theCapNext) {
+        const auto aBack = theCapNext.find (aStep.second);
+        if (aBack == theCapNext.end() || aBack->second != aStep.first) {
+            aCapNext.insert (aStep);
+        }
+    }
+    if (aCapNext.empty()) {
+        return false;
+    }
     std::map<int, bool> isUsed;
     std::vector<Ring>   anOuters, aHoles;
     std::vector<double> anAreas;
-    for (const auto& aStart : theCapNext) {
+    for (const auto& aStart : aCapNext) {
         if (isUsed[aStart.first]) {
             continue;
         }
@@ -315,8 +351,8 @@ bool MakeCaps (const std::map<int, int>& theCapNext, const Points& thePoints, co
         while (!isUsed[aCurrent]) {
             isUsed[aCurrent] = true;
             aLoop.push_back (aCurrent);
-            const auto aNext = theCapNext.find (aCurrent);
-            if (aNext == theCapNext.end() || aLoop.size() > theCapNext.size()) {
+            const auto aNext = aCapNext.find (aCurrent);
+            if (aNext == aCapNext.end() || aLoop.size() > aCapNext.size()) {
                 return false;
             }
             aCurrent = aNext->second;
@@ -431,13 +467,65 @@ TopoDS_Shape Build (const std::vector<Piece>& thePieces, Points& thePoints, doub
     return aShells.size() == 1 ? TopoDS_Shape (aLast) : TopoDS_Shape (aCompound);
 }
 
+//! Whether the segments (pairs of points, joined into one connected set),
+//! seen along the Z direction of thePrism's frame, lie inside its polygon
+//! and farther than theGap from its sides.
+bool IsInsidePrism (const std::vector<std::pair<gp_Pnt, gp_Pnt>>& theSegments, const IFCGTopo_PlanarClip::Prism& thePrism, double theGap)
+{
+    const std::vector<gp_XY>& aPolygon = thePrism.Polygon;
+    if (aPolygon.size() < 3 || theSegments.empty()) {
+        return false;
+    }
+    const gp_XYZ anOrigin = thePrism.Frame.Location().XYZ();
+    const gp_XYZ anX = thePrism.Frame.XDirection().XYZ(), anY = thePrism.Frame.YDirection().XYZ();
+    auto aSeen = [&] (const gp_Pnt& thePoint) {
+        const gp_XYZ aPoint = thePoint.XYZ() - anOrigin;
+        return gp_XY (aPoint.Dot (anX), aPoint.Dot (anY));
+    };
+    auto aToSegment = [] (const gp_XY& p, const gp_XY& a, const gp_XY& b) {
+        const gp_XY  ab = b - a;
+        const double aLength = ab.SquareModulus();
+        const double t = aLength > 0. ? std::max (0., std::min (1., (p - a).Dot (ab) / aLength)) : 0.;
+        return (p - (a + ab * t)).Modulus();
+    };
+    const size_t n = aPolygon.size();
+    // One point inside and no segment near a side: all inside.
+    const gp_XY aFirst = aSeen (theSegments.front().first);
+    bool        isInside = false;
+    for (size_t i = 0; i < n; ++i) {
+        const gp_XY& p = aPolygon[i];
+        const gp_XY& q = aPolygon[(i + 1) % n];
+        if ((p.Y() > aFirst.Y()) != (q.Y() > aFirst.Y()) && aFirst.X() < p.X() + (q.X() - p.X()) * (aFirst.Y() - p.Y()) / (q.Y() - p.Y())) {
+            isInside = !isInside;
+        }
+    }
+    if (!isInside) {
+        return false;
+    }
+    for (const std::pair<gp_Pnt, gp_Pnt>& aSegment : theSegments) {
+        const gp_XY a = aSeen (aSegment.first), b = aSeen (aSegment.second);
+        for (size_t i = 0; i < n; ++i) {
+            const gp_XY& p = aPolygon[i];
+            const gp_XY& q = aPolygon[(i + 1) % n];
+            const double c1 = (b - a).Crossed (p - a), c2 = (b - a).Crossed (q - a);
+            const double c3 = (q - p).Crossed (a - p), c4 = (q - p).Crossed (b - p);
+            if (((c1 > 0.) != (c2 > 0.) && (c3 > 0.) != (c4 > 0.))
+                || std::min (std::min (aToSegment (a, p, q), aToSegment (b, p, q)), std::min (aToSegment (p, a, b), aToSegment (q, a, b))) <= theGap) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace IFCGTopo_PlanarClipLocal
 
 bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
                                 const gp_Pln&       thePlane,
                                 bool                theRemovesFront,
                                 TopoDS_Shape&       theResult,
-                                double              theReach)
+                                double              theReach,
+                                const Prism*        thePrism)
 {
     namespace L = IFCGTopo_PlanarClipLocal;
     if (theBody.IsNull() || theBody.ShapeType() != TopAbs_SOLID) {
@@ -466,13 +554,16 @@ bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
         }
         const gp_Pnt aPoint = BRep_Tool::Pnt (aVertex);
         const double aDistance = gp_Vec (O, aPoint).Dot (gp_Vec (N));
-        if (std::abs (aDistance) < NearGap()) {
+        // On the plane to a rounding, the boolean and the clip alike keep
+        // the corner where it is; a little farther, the boolean would move
+        // things onto the plane by its fuzzy value, which the clip does not.
+        const bool isOn = std::abs (aDistance) <= OnGap();
+        if ((!isOn && std::abs (aDistance) < NearGap()) || (theRemovesFront ? aDistance : -aDistance) > theReach - NearGap()) {
             return false;
         }
-        if ((theRemovesFront ? aDistance : -aDistance) > theReach - NearGap()) {
-            return false;
+        if (!isOn) {
+            (aDistance > 0. ? hasFront : hasBack) = true;
         }
-        (aDistance > 0. ? hasFront : hasBack) = true;
         aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (aVertex));
         aCorners.Bind (aVertex, static_cast<int> (aPoints.Positions.size()));
         aPoints.Positions.push_back (aPoint);
@@ -502,36 +593,77 @@ bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
     // The corners are built anew with the others: the result shares nothing
     // with the body, whose shapes other conversions may hold.
     std::fill (aPoints.Vertices.begin(), aPoints.Vertices.end(), TopoDS_Vertex());
-    std::vector<bool> isKept;
+    std::vector<int> aSides;
     for (const double aDistance : aPoints.Distances) {
-        isKept.push_back ((aDistance > 0.) != theRemovesFront);
-    }
-    std::vector<L::Piece> aPieces;
-    std::map<int, int>    aCapNext;
-    for (const L::Face& aFace : aFaces) {
-        bool hasKept = false, hasRemoved = false;
-        for (const L::Ring& aRing : aFace.Rings) {
-            for (const int i : aRing) {
-                (isKept[i] ? hasKept : hasRemoved) = true;
-            }
-        }
-        if (!hasKept) {
-            continue;
-        }
-        if (!hasRemoved) {
-            aPieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
-            continue;
-        }
-        if (!L::SplitFace (aFace, aPoints, isKept, N, aCapNext, aPieces)) {
-            return false;
-        }
+        aSides.push_back (std::abs (aDistance) <= OnGap() ? 0 : ((aDistance > 0.) != theRemovesFront ? 1 : -1));
     }
     gp_Dir aCapOutward = N;
     if (!theRemovesFront) {
         aCapOutward.Reverse();
     }
+    std::vector<L::Piece> aPieces;
+    std::map<int, int>    aCapNext;
+    for (const L::Face& aFace : aFaces) {
+        bool hasKept = false, hasRemoved = false, hasOff = false;
+        for (const L::Ring& aRing : aFace.Rings) {
+            for (const int i : aRing) {
+                hasKept = hasKept || aSides[i] > 0;
+                hasRemoved = hasRemoved || aSides[i] < 0;
+            }
+        }
+        hasOff = hasKept || hasRemoved;
+        // A face on the plane: the boolean keeps it apart from the cap
+        // beside it, where the clip would make them one.
+        if (!hasOff) {
+            return false;
+        }
+        if (!hasKept) {
+            continue;
+        }
+        if (!hasRemoved) {
+            // Its edges on the plane bound the cap as well.
+            for (const L::Ring& aRing : aFace.Rings) {
+                for (size_t k = 0; k < aRing.size(); ++k) {
+                    const int a = aRing[k], b = aRing[(k + 1) % aRing.size()];
+                    if (aSides[a] == 0 && aSides[b] == 0 && !aCapNext.emplace (b, a).second) {
+                        return false;
+                    }
+                }
+            }
+            aPieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
+            continue;
+        }
+        if (!L::SplitFace (aFace, aPoints, aSides, aCapOutward.Reversed(), aCapNext, aPieces)) {
+            return false;
+        }
+    }
     if (!L::MakeCaps (aCapNext, aPoints, new Geom_Plane (thePlane), aCapOutward, aPieces)) {
         return false;
+    }
+    if (thePrism) {
+        // What the clip removes is bounded by the edges of the body on the
+        // removed side, as far as the plane, and by the cap's.
+        std::vector<std::pair<gp_Pnt, gp_Pnt>> aSegments;
+        std::map<std::pair<int, int>, bool>    isSeen;
+        for (const L::Face& aFace : aFaces) {
+            for (const L::Ring& aRing : aFace.Rings) {
+                for (size_t k = 0; k < aRing.size(); ++k) {
+                    const int a = aRing[k], b = aRing[(k + 1) % aRing.size()];
+                    if ((aSides[a] >= 0 && aSides[b] >= 0) || !isSeen.emplace (std::make_pair (std::min (a, b), std::max (a, b)), true).second) {
+                        continue;
+                    }
+                    const int aFrom = aSides[a] < 0 ? a : b, anOther = aFrom == a ? b : a;
+                    const int aTo = aSides[anOther] > 0 ? aPoints.Crossings.at (std::make_pair (std::min (a, b), std::max (a, b))) : anOther;
+                    aSegments.emplace_back (aPoints.Positions[aFrom], aPoints.Positions[aTo]);
+                }
+            }
+        }
+        for (const auto& aCapEdge : aCapNext) {
+            aSegments.emplace_back (aPoints.Positions[aCapEdge.first], aPoints.Positions[aCapEdge.second]);
+        }
+        if (!L::IsInsidePrism (aSegments, *thePrism, NearGap())) {
+            return false;
+        }
     }
     // Edges from a crossing point shorter than the boolean's fuzzy value
     // would be merged by it into something else.
@@ -556,66 +688,3 @@ bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
 } // namespace internal
 } // namespace velto
 
-namespace velto {
-namespace internal {
-
-bool IFCGTopo_PlanarClip::IsInsidePrism (const TopoDS_Shape& theBody, const gp_Ax2& theFrame, const std::vector<gp_XY>& thePolygon)
-{
-    if (thePolygon.size() < 3) {
-        return false;
-    }
-    const gp_XYZ anOrigin = theFrame.Location().XYZ();
-    const gp_XYZ anX = theFrame.XDirection().XYZ(), anY = theFrame.YDirection().XYZ();
-    auto aSeen = [&] (const TopoDS_Vertex& theVertex) {
-        const gp_XYZ aPoint = BRep_Tool::Pnt (theVertex).XYZ() - anOrigin;
-        return gp_XY (aPoint.Dot (anX), aPoint.Dot (anY));
-    };
-    auto aToSegment = [] (const gp_XY& p, const gp_XY& a, const gp_XY& b) {
-        const gp_XY  ab = b - a;
-        const double aLength = ab.SquareModulus();
-        const double t = aLength > 0. ? std::max (0., std::min (1., (p - a).Dot (ab) / aLength)) : 0.;
-        return (p - (a + ab * t)).Modulus();
-    };
-    const size_t n = thePolygon.size();
-    bool         hasEdge = false;
-    for (TopExp_Explorer anExp (theBody, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-        TopoDS_Vertex aStart, anEnd;
-        TopExp::Vertices (TopoDS::Edge (anExp.Current()), aStart, anEnd);
-        if (aStart.IsNull() || anEnd.IsNull()) {
-            return false;
-        }
-        const gp_XY a = aSeen (aStart), b = aSeen (anEnd);
-        if (!hasEdge) {
-            // One corner inside and no edge near a side: all inside.
-            bool isInside = false;
-            for (size_t i = 0; i < n; ++i) {
-                const gp_XY& p = thePolygon[i];
-                const gp_XY& q = thePolygon[(i + 1) % n];
-                if ((p.Y() > a.Y()) != (q.Y() > a.Y()) && a.X() < p.X() + (q.X() - p.X()) * (a.Y() - p.Y()) / (q.Y() - p.Y())) {
-                    isInside = !isInside;
-                }
-            }
-            if (!isInside) {
-                return false;
-            }
-            hasEdge = true;
-        }
-        for (size_t i = 0; i < n; ++i) {
-            const gp_XY& p = thePolygon[i];
-            const gp_XY& q = thePolygon[(i + 1) % n];
-            const double c1 = (b - a).Crossed (p - a), c2 = (b - a).Crossed (q - a);
-            const double c3 = (q - p).Crossed (a - p), c4 = (q - p).Crossed (b - p);
-            if ((c1 > 0.) != (c2 > 0.) && (c3 > 0.) != (c4 > 0.)) {
-                return false;
-            }
-            if (std::min (std::min (aToSegment (a, p, q), aToSegment (b, p, q)), std::min (aToSegment (p, a, b), aToSegment (q, a, b)))
-                <= NearGap()) {
-                return false;
-            }
-        }
-    }
-    return hasEdge;
-}
-
-} // namespace internal
-} // namespace velto

@@ -161,9 +161,19 @@ TEST (IFCGTopo_PlanarClip, AgreesWithTheKernelBoolean)
         { "frame, plane across its hole", aFrame, gp_Pln (gp_Pnt (2., 2.5, 0.), gp_Vec (0.1, 1., 0.2).Normalized()), true, true },
         { "frame, cut level with the ring", aFrame, gp_Pln (gp_Pnt (0., 0., 0.5), gp_Vec (0.01, 0.02, 1.).Normalized()), true, true },
         { "plane missing the body", aBox, gp_Pln (gp_Pnt (0., 0., 5.), gp_Dir (0., 0., 1.)), true, true },
-        { "plane through a corner", aBox, gp_Pln (gp_Pnt (2., 1., 1.), gp_Vec (1., 1., 1.).Normalized()), false, false },
-        { "plane through an edge", aBox, gp_Pln (gp_Pnt (0., 0., 0.), gp_Vec (1., 0., -1.).Normalized()), true, false },
-        { "plane on a face", aBox, gp_Pln (gp_Pnt (0., 0., 1.), gp_Dir (0., 0., 1.)), false, false },
+        // Corners on the plane stay where they are.
+        { "plane through a corner", aBox, gp_Pln (gp_Pnt (2., 0., 0.), gp_Vec (1., 0.5, 1.).Normalized()), true, true },
+        { "plane through a corner, the other side kept", aBox, gp_Pln (gp_Pnt (2., 0., 0.), gp_Vec (1., 0.5, 1.).Normalized()), false, true },
+        { "plane through an edge", aBox, gp_Pln (gp_Pnt (0., 0., 0.), gp_Vec (1., 0., -1.).Normalized()), true, true },
+        { "plane through an edge, the other side kept", aBox, gp_Pln (gp_Pnt (0., 0., 0.), gp_Vec (1., 0., -1.).Normalized()), false, true },
+        { "plane through the L's inner edge", anL, gp_Pln (gp_Pnt (1., 1., 0.), gp_Vec (1., -1., 0.).Normalized()), true, true },
+        { "plane touching a corner from outside", aBox, gp_Pln (gp_Pnt (2., 1., 1.), gp_Vec (1., 1., 1.).Normalized()), true, true },
+        { "plane on a face, the body kept", aBox, gp_Pln (gp_Pnt (0., 0., 1.), gp_Dir (0., 0., 1.)), true, true },
+        // The boolean's fuzzy value would move the corner onto the plane.
+        { "plane near a corner", aBox, gp_Pln (gp_Pnt (2.005, 0., 0.), gp_Vec (1., 0.5, 1.).Normalized()), true, false },
+        // The boolean keeps the face on the plane apart from the cap.
+        { "plane on a face, the cut beside it", anL, gp_Pln (gp_Pnt (0., 1., 0.), gp_Dir (0., 1., 0.)), true, false },
+        { "plane on a face, the body removed", aBox, gp_Pln (gp_Pnt (0., 0., 1.), gp_Dir (0., 0., 1.)), false, false },
         { "body wholly on the removed side", aBox, gp_Pln (gp_Pnt (0., 0., 5.), gp_Dir (0., 0., 1.)), false, false },
         { "open shell", aBoxShell, gp_Pln (gp_Pnt (1., 0.5, 0.5), anOblique), true, false },
     };
