@@ -107,6 +107,10 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
 {
     BOPAlgo_PaveFiller aFiller;
     aFiller.SetFuzzyValue (THE_FUZZY_VALUE);
+    // Boxes along each shape's own axes: the walls and slabs of a building
+    // stand at any angle to the axes, where the boxes along them overlap
+    // far more often than the shapes.
+    aFiller.SetUseOBB (true);
     TopTools_ListOfShape anArguments;
     anArguments.Append (theA);
     anArguments.Append (theB);
@@ -623,6 +627,7 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     aCut.SetArguments (anArguments);
     aCut.SetTools (theTools);
     aCut.SetFuzzyValue (IFCGTopo_HelperLocal::THE_FUZZY_VALUE);
+    aCut.SetUseOBB (true);
     aCut.SetCheckInverted (false);
     aCut.Build();
     if (!aCut.IsDone() || aCut.HasErrors()) {
