@@ -30,14 +30,6 @@ public:
     //! Distance from the plane within which a corner counts as on it.
     static double OnGap() { return Precision::Confusion(); }
 
-    //! theBody (a solid of one closed shell of planar faces bounded by
-    //! straight edges) less the points on the side of thePlane its normal
-    //! points to when theRemovesFront, on the other side else. theResult is
-    //! a solid, or a compound of solids where the cut leaves pieces apart,
-    //! and theBody itself when the plane misses it. False, theResult
-    //! untouched, when the body is not such a solid, a corner lies within
-    //! NearGap of the plane but not within OnGap (on it), a face lies on
-    //! the plane, nothing is left, or the result is not sound.
     //! A prism that bounds the half space: its polygon (corners in the XY
     //! plane of Frame, simple, closed by its last side) seen along Frame's
     //! Z direction.
@@ -47,6 +39,14 @@ public:
         std::vector<gp_XY> Polygon;
     };
 
+    //! theBody (a solid of one closed shell of planar faces bounded by
+    //! straight edges) less the points on the side of thePlane its normal
+    //! points to when theRemovesFront, on the other side else. theResult is
+    //! a solid, or a compound of solids where the cut leaves pieces apart,
+    //! and theBody itself when the plane misses it. False, theResult
+    //! untouched, when the body is not such a solid, a corner lies within
+    //! NearGap of the plane but not within OnGap (on it), a face lies on
+    //! the plane, nothing is left, or the result is not sound.
     //! theReach bounds the removed side: the clip declines as well where a
     //! corner lies farther than that from the plane on that side, less
     //! NearGap (a tool of that depth would leave it). With thePrism, the
