@@ -7,6 +7,7 @@
 #include <IFCGGeom_Helper.hxx>
 #include <IFCGTopo_HalfSpaceCreationContext.hxx>
 #include <IFCGTopo_Helper.hxx>
+#include <IFCGTopo_PlanarClip.hxx>
 
 #include <Algo_Shape.hxx>
 #include <BaseGGeom_Surface.hxx>
@@ -172,6 +173,78 @@ TopoDS_Edge ProjectedEdge (const opencascade::handle<Geom2d_Curve>& theCurve,
     return aSegment.IsDone() ? aSegment.Edge() : TopoDS_Edge();
 }
 
+//! theBody less theOperand by our own planar clip, where the operand is a
+//! half space whose base is a plane, or a polygonal bounded one whose
+//! prism holds all the half space takes from the body and reaches past it
+//! as the prism the driver builds would: a polyhedron cut by a plane costs
+//! a small part of the boolean. False where the clip declines (the boolean decides).
+bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theBody, const Bnd_Box& theBox,
+                  Base_GDriverContext& theContext, TopoDS_Shape& theResult)
+{
+    const auto* aHalfSpace = dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theOperand);
+    if (!aHalfSpace || theBox.IsVoid()) {
+        return false;
+    }
+    const opencascade::handle<Geom_Plane> aPlane = BasePlane (*aHalfSpace, theContext);
+    if (aPlane.IsNull()) {
+        return false;
+    }
+    const auto* aBounded = dynamic_cast<const IFCSchema_IfcPolygonalBoundedHalfSpace*> (aHalfSpace);
+    if (!aBounded) {
+        // The half space fills the side opposite the normal with the
+        // agreement flag.
+        return IFCGTopo_PlanarClip::Clip (theBody, aPlane->Pln(), !aHalfSpace->AgreementFlag, theResult);
+    }
+    const Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary =
+        opencascade::handle<TColGeom2d_HArray1OfCurve>::DownCast (Convert (aBounded->PolygonalBoundary.get(), theContext));
+    if (aBoundary.IsNull() || aBoundary->IsEmpty()) {
+        return false;
+    }
+    // The corners of a boundary of straight sides, in model lengths.
+    std::vector<gp_XY> aPolygon;
+    for (Standard_Integer i = aBoundary->Lower(); i <= aBoundary->Upper(); ++i) {
+        const opencascade::handle<Geom2d_Curve>&       aCurve = aBoundary->Value (i);
+        const opencascade::handle<Geom2d_TrimmedCurve> aTrimmed = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (aCurve);
+        const opencascade::handle<Geom2d_Curve>        aBasis = aTrimmed.IsNull() ? aCurve : aTrimmed->BasisCurve();
+        if (aCurve.IsNull() || !aBasis->IsKind (STANDARD_TYPE (Geom2d_Line)) || Precision::IsInfinite (aCurve->FirstParameter())
+            || Precision::IsInfinite (aCurve->LastParameter())) {
+            return false;
+        }
+        const gp_XY aStart = aCurve->Value (aCurve->FirstParameter()).XY() * aGenerator.UnitCoef();
+        const gp_XY anEnd = aCurve->Value (aCurve->LastParameter()).XY() * aGenerator.UnitCoef();
+        // Consecutive sides share their corner; the boundary's wire is
+        // connected by the kernel's fixer, which a gap would make differ.
+        if (!aPolygon.empty() && (aPolygon.back() - aStart).Modulus() > Precision::Confusion()) {
+            return false;
+        }
+        if (aPolygon.empty()) {
+            aPolygon.push_back (aStart);
+        }
+        aPolygon.push_back (anEnd);
+    }
+    if (aPolygon.size() < 4 || (aPolygon.back() - aPolygon.front()).Modulus() > Precision::Confusion()) {
+        return false;
+    }
+    aPolygon.pop_back();
+    IFCGTopo_PlanarClip::Prism aPrism { BoundaryPosition (*aBounded, aGenerator), std::move (aPolygon) };
+    const gp_Dir N = aPlane->Position().Direction();
+    const gp_Dir D = aPrism.Frame.Direction();
+    const double aSlope = std::abs (N.Dot (D));
+    if (aSlope < 1e-9) {
+        return false;
+    }
+    // The prism the driver builds runs from the base plane along E as deep
+    // as the box is along the normal: its far end is that depth times the
+    // slope from the plane.
+    gp_Trsf aToPlane;
+    aToPlane.SetTransformation (aPlane->Position());
+    double xmin, ymin, zmin, xmax, ymax, zmax;
+    theBox.Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
+    const gp_Dir E = PrismDirection (D, N, aHalfSpace->AgreementFlag);
+    return IFCGTopo_PlanarClip::Clip (theBody, aPlane->Pln(), E.Dot (N) > 0., theResult, (zmax - zmin) * aSlope, &aPrism);
+}
+
 } // namespace IFCG_BooleanDriversLocal
 
 // =======================================================================
@@ -227,6 +300,11 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
             theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aFirst));
             return;
         }
+    }
+    if (theEntity->Operator == IFCSchema_IfcBooleanOperator_DIFFERENCE
+        && IFCG_BooleanDriversLocal::ClipByPlane (theEntity->SecondOperand.Entity().get(), aFirst, aBox, theContext, aShape)) {
+        theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aShape));
+        return;
     }
     switch (theEntity->Operator) {
     case IFCSchema_IfcBooleanOperator_UNION: isDone = IFCGTopo_Helper::BooleanFuse (aFirst, aSecond, aShape); break;

@@ -14,6 +14,7 @@
 #include <BRep_Tool.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_Surface.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_Wire.hxx>
@@ -58,11 +59,58 @@ bool HasOnlyOrientedSubShapes (const TopoDS_Shape& theShape)
     return true;
 }
 
+//! Whether every face of theShape lies on a plane and every edge on a line.
+bool IsPlanarPolyhedral (const TopoDS_Shape& theShape)
+{
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        TopLoc_Location aLocation;
+        const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (TopoDS::Face (aFaces.Current()), aLocation);
+        if (aSurface.IsNull() || aSurface->DynamicType() != STANDARD_TYPE (Geom_Plane)) {
+            return false;
+        }
+    }
+    for (TopExp_Explorer anEdges (theShape, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        double aFirst = 0., aLast = 0.;
+        TopLoc_Location aLocation;
+        const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (TopoDS::Edge (anEdges.Current()), aLocation, aFirst, aLast);
+        if (aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! Whether theResult of a boolean of theOperands may be used. Of planar
+//! operands with straight edges, and a boolean that warned of nothing, the
+//! result is planar too, and what can go wrong there (a shell left open or
+//! turned, a face with a degenerate or crossing wire, a vertex off its
+//! edges or faces) is what the test of a sound polyhedron looks at, at a
+//! small part of the kernel's full check; a result that test refuses, and
+//! every result of curved operands, still goes to the full check.
+bool IsValidResult (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theOperands, bool theHasWarnings)
+{
+    if (!HasOnlyOrientedSubShapes (theResult)) {
+        return false;
+    }
+    bool isPlanar = !theHasWarnings;
+    for (TopTools_ListOfShape::Iterator anIt (theOperands); isPlanar && anIt.More(); anIt.Next()) {
+        isPlanar = IsPlanarPolyhedral (anIt.Value());
+    }
+    if (isPlanar && IFCGTopo_Helper::IsSoundBooleanResult (theResult)) {
+        return true;
+    }
+    return BRepCheck_Analyzer (theResult, true).IsValid();
+}
+
 template <typename Operation>
 bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
     BOPAlgo_PaveFiller aFiller;
     aFiller.SetFuzzyValue (THE_FUZZY_VALUE);
+    // Boxes along each shape's own axes: the walls and slabs of a building
+    // stand at any angle to the axes, where the boxes along them overlap
+    // far more often than the shapes.
+    aFiller.SetUseOBB (true);
     TopTools_ListOfShape anArguments;
     anArguments.Append (theA);
     anArguments.Append (theB);
@@ -88,7 +136,10 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
         anOperation.Build();
         if (anOperation.IsDone()) {
             const TopoDS_Shape aShape = anOperation.Shape();
-            if (BRepCheck_Analyzer (aShape, true).IsValid() && HasOnlyOrientedSubShapes (aShape)) {
+            TopTools_ListOfShape anOperands;
+            anOperands.Append (theA);
+            anOperands.Append (theB);
+            if (IsValidResult (aShape, anOperands, aFiller.HasWarnings() || anOperation.HasWarnings())) {
                 theResult = aShape;
                 return true;
             }
@@ -576,13 +627,16 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     aCut.SetArguments (anArguments);
     aCut.SetTools (theTools);
     aCut.SetFuzzyValue (IFCGTopo_HelperLocal::THE_FUZZY_VALUE);
+    aCut.SetUseOBB (true);
     aCut.SetCheckInverted (false);
     aCut.Build();
     if (!aCut.IsDone() || aCut.HasErrors()) {
         return false;
     }
     const TopoDS_Shape aShape = aCut.Shape();
-    if (!BRepCheck_Analyzer (aShape, true).IsValid() || !IFCGTopo_HelperLocal::HasOnlyOrientedSubShapes (aShape)) {
+    TopTools_ListOfShape anOperands (theTools);
+    anOperands.Append (theA);
+    if (!IFCGTopo_HelperLocal::IsValidResult (aShape, anOperands, aCut.HasWarnings())) {
         return false;
     }
     theResult = aShape;
@@ -647,6 +701,20 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
         }
     }
     return true;
+}
+
+bool IFCGTopo_Helper::IsSoundBooleanResult (const TopoDS_Shape& theShape)
+{
+    if (theShape.IsNull() || !IFCGTopo_HelperLocal::HasOnlyOrientedSubShapes (theShape)) {
+        return false;
+    }
+    // Edges closer than the widest vertex are what the kernel's check of a
+    // wire takes for crossing.
+    double aPrecision = Precision::Confusion();
+    for (TopExp_Explorer aVertices (theShape, TopAbs_VERTEX); aVertices.More(); aVertices.Next()) {
+        aPrecision = std::max (aPrecision, 2. * BRep_Tool::Tolerance (TopoDS::Vertex (aVertices.Current())));
+    }
+    return IsSoundPolyhedron (theShape, aPrecision);
 }
 
 TopoDS_Shape IFCGTopo_Helper::PeelFacePairs (const TopoDS_Shape& theShape)

@@ -56,6 +56,13 @@ public:
     //! than the healing answer false: the healing decides for those.
     static bool IsSoundPolyhedron (const TopoDS_Shape& theShape, double thePrecision);
 
+    //! Whether theShape, the result of a boolean of planar operands with
+    //! straight edges, is valid as the kernel's full check would find it: a
+    //! sound polyhedron (above) with edges and corners apart by more than
+    //! twice its widest vertex, every sub-shape oriented. False leaves the
+    //! question to the full check.
+    static bool IsSoundBooleanResult (const TopoDS_Shape& theShape);
+
     //! theShape, a solid of one shell holding pairs of faces bounded by the
     //! same edges (a fin of no thickness, each of its edges used by four
     //! faces), as the healing parts it: a compound of the solid without the

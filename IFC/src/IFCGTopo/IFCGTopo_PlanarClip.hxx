@@ -1,0 +1,67 @@
+#ifndef _IFCGTopo_PlanarClip_HeaderFile
+#define _IFCGTopo_PlanarClip_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <Precision.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_XY.hxx>
+
+#include <vector>
+#include <gp_Pln.hxx>
+
+namespace velto {
+namespace internal {
+
+//! A solid of planar faces with straight edges cut by a plane without the
+//! kernel's boolean: each face's polygons split by the plane, the side
+//! kept, the cut closed by cap faces on the plane, built from the points
+//! and edges the faces share. It answers only the plain case, and declines
+//! (the caller then runs the boolean) wherever its result could differ
+//! from the boolean's, whose fuzzy value joins what lies near the plane.
+class VELTO_EXPORT IFCGTopo_PlanarClip
+{
+public:
+    //! Distance from the plane within which a corner of the body makes the
+    //! clip decline: the boolean would take it for lying on the plane.
+    static double NearGap() { return 0.02; }
+
+    //! Distance from the plane within which a corner counts as on it.
+    static double OnGap() { return Precision::Confusion(); }
+
+    //! A prism that bounds the half space: its polygon (corners in the XY
+    //! plane of Frame, simple, closed by its last side) seen along Frame's
+    //! Z direction.
+    struct Prism
+    {
+        gp_Ax2             Frame;
+        std::vector<gp_XY> Polygon;
+    };
+
+    //! theBody (a solid of one closed shell of planar faces bounded by
+    //! straight edges) less the points on the side of thePlane its normal
+    //! points to when theRemovesFront, on the other side else. theResult is
+    //! a solid, or a compound of solids where the cut leaves pieces apart,
+    //! and theBody itself when the plane misses it. False, theResult
+    //! untouched, when the body is not such a solid, a corner lies within
+    //! NearGap of the plane but not within OnGap (on it), a face lies on
+    //! the plane, nothing is left, or the result is not sound.
+    //! theReach bounds the removed side: the clip declines as well where a
+    //! corner lies farther than that from the plane on that side, less
+    //! NearGap (a tool of that depth would leave it). With thePrism, the
+    //! half space is cut to that prism: the clip answers only where what
+    //! it removes lies inside the prism, its edges farther than NearGap
+    //! from the prism's sides, which then take nothing more.
+    static bool Clip (const TopoDS_Shape& theBody,
+                      const gp_Pln&       thePlane,
+                      bool                theRemovesFront,
+                      TopoDS_Shape&       theResult,
+                      double              theReach = Precision::Infinite(),
+                      const Prism*        thePrism = nullptr);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

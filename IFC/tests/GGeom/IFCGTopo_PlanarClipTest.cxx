@@ -1,0 +1,347 @@
+// The planar clip against the kernel's boolean with the half space the
+// reader builds, on a table of polyhedra and planes; the quick check of
+// planar boolean results on results broken as a faulty boolean could
+// leave them, each refused by the kernel's full check as well.
+
+#include <IFCGTest.hxx>
+
+#include <IFCGTopo_Helper.hxx>
+#include <IFCGTopo_PlanarClip.hxx>
+#include <IFCGTopo_HalfSpaceCreationContext.hxx>
+#include <IFCG_DriverApplier.hxx>
+#include <IFCG_Helper.hxx>
+
+#include <IFCSchema_IfcBooleanResult.hxx>
+#include <IFCSchema_IfcHalfSpaceSolid.hxx>
+#include <IFCSchema_IfcUnitAssignment.hxx>
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeHalfSpace.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <gp_Pln.hxx>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace IFCGTopo_PlanarClipTestLocal {
+
+namespace vi = velto::internal;
+
+double Volume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+double Area (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+int Count (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theType)
+{
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes (theShape, theType, aMap);
+    return aMap.Extent();
+}
+
+//! Whether every shell of theShape is closed.
+bool IsClosed (const TopoDS_Shape& theShape)
+{
+    bool hasShell = false;
+    for (TopExp_Explorer anExp (theShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+        hasShell = true;
+        if (!BRep_Tool::IsClosed (anExp.Current())) {
+            return false;
+        }
+    }
+    return hasShell;
+}
+
+//! A planar polygon of corners (x, y) at z = 0.
+TopoDS_Wire Polygon (const std::vector<gp_Pnt>& theCorners)
+{
+    BRepBuilderAPI_MakePolygon aPolygon;
+    for (const gp_Pnt& aCorner : theCorners) {
+        aPolygon.Add (aCorner);
+    }
+    aPolygon.Close();
+    return aPolygon.Wire();
+}
+
+//! The prism of height theHeight over the polygon theOuter with the holes
+//! theHoles.
+TopoDS_Shape Prism (const std::vector<gp_Pnt>& theOuter, double theHeight, const std::vector<std::vector<gp_Pnt>>& theHoles = {})
+{
+    BRepBuilderAPI_MakeFace aFace (gp_Pln(), Polygon (theOuter), true);
+    for (const std::vector<gp_Pnt>& aHole : theHoles) {
+        aFace.Add (TopoDS::Wire (Polygon (aHole).Reversed()));
+    }
+    return BRepPrimAPI_MakePrism (aFace.Face(), gp_Vec (0., 0., theHeight)).Shape();
+}
+
+//! The half space the reader builds for the boolean: a face on thePlane a
+//! tenth wider than theBody's box, holding the side away from its normal
+//! when theRemovesFront is false.
+TopoDS_Shape HalfSpace (const TopoDS_Shape& theBody, const gp_Pln& thePlane, bool theRemovesFront)
+{
+    Bnd_Box aBox;
+    BRepBndLib::Add (theBody, aBox, true);
+    gp_Trsf aToPlane;
+    aToPlane.SetTransformation (thePlane.Position());
+    double xmin, ymin, zmin, xmax, ymax, zmax;
+    aBox.Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
+    const double dx = (xmax - xmin) * 0.1 + 1., dy = (ymax - ymin) * 0.1 + 1.;
+    const gp_Trsf aBack = aToPlane.Inverted();
+    BRepBuilderAPI_MakePolygon aPolygon (gp_Pnt (xmin - dx, ymin - dy, 0.).Transformed (aBack), gp_Pnt (xmax + dx, ymin - dy, 0.).Transformed (aBack),
+                                         gp_Pnt (xmax + dx, ymax + dy, 0.).Transformed (aBack), gp_Pnt (xmin - dx, ymax + dy, 0.).Transformed (aBack), true);
+    const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (thePlane, aPolygon.Wire(), true);
+    const gp_Vec      N (thePlane.Axis().Direction());
+    return BRepPrimAPI_MakeHalfSpace (aFace, thePlane.Location().Translated (theRemovesFront ? N : -N)).Solid();
+}
+
+} // namespace IFCGTopo_PlanarClipTestLocal
+
+// Repeating this alias in another unit of a unity batch is allowed: same target.
+namespace vi = velto::internal;
+
+// Where the clip answers, its result is the kernel's: volume and area to
+// 1e-9 relative, as many faces and solids, closed and valid; where the
+// plane meets a corner, edge or face, or leaves nothing, it declines and
+// the kernel decides.
+TEST (IFCGTopo_PlanarClip, AgreesWithTheKernelBoolean)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const TopoDS_Shape aBox = L::Prism ({ { 0., 0., 0. }, { 2., 0., 0. }, { 2., 1., 0. }, { 0., 1., 0. } }, 1.);
+    const TopoDS_Shape anL = L::Prism ({ { 0., 0., 0. }, { 3., 0., 0. }, { 3., 1., 0. }, { 1., 1., 0. }, { 1., 3., 0. }, { 0., 3., 0. } }, 2.);
+    // A U open towards +y: a plane across its arms leaves two pieces.
+    const TopoDS_Shape aU = L::Prism (
+        { { 0., 0., 0. }, { 3., 0., 0. }, { 3., 3., 0. }, { 2., 3., 0. }, { 2., 1., 0. }, { 1., 1., 0. }, { 1., 3., 0. }, { 0., 3., 0. } }, 1.);
+    // A frame: a square with a square hole through it.
+    const TopoDS_Shape aFrame = L::Prism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 4., 0. }, { 0., 4., 0. } }, 1.,
+                                         { { { 1., 1., 0. }, { 3., 1., 0. }, { 3., 3., 0. }, { 1., 3., 0. } } });
+    const TopoDS_Shape aBoxShell = TopoDS_Iterator (aBox).Value();
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Body;
+        gp_Pln       Plane;
+        bool         RemovesFront;
+        bool         Answers; //!< whether the clip gives the result
+    };
+    const gp_Dir anOblique = gp_Vec (0.3, 0.2, 1.).Normalized();
+    const Case aCases[] = {
+        { "box, oblique plane", aBox, gp_Pln (gp_Pnt (1., 0.5, 0.5), anOblique), true, true },
+        { "box, the other side kept", aBox, gp_Pln (gp_Pnt (1., 0.5, 0.5), anOblique), false, true },
+        { "box, plane across its length", aBox, gp_Pln (gp_Pnt (0.7, 0., 0.), gp_Dir (1., 0.1, 0.05)), false, true },
+        { "L prism, plane across both legs", anL, gp_Pln (gp_Pnt (0., 0., 1.2), gp_Vec (0.1, 0.1, 1.).Normalized()), true, true },
+        { "L prism, plane through its inner corner's side", anL, gp_Pln (gp_Pnt (0.5, 0.5, 0.), gp_Vec (1., 1., 0.2).Normalized()), true, true },
+        { "U prism, plane across its arms", aU, gp_Pln (gp_Pnt (0., 2., 0.), gp_Vec (0.05, 1., 0.1).Normalized()), true, true },
+        { "U prism, plane across its arms, base removed", aU, gp_Pln (gp_Pnt (0., 2., 0.), gp_Vec (0.05, 1., 0.1).Normalized()), false, true },
+        { "frame, plane across its hole", aFrame, gp_Pln (gp_Pnt (2., 2.5, 0.), gp_Vec (0.1, 1., 0.2).Normalized()), true, true },
+        { "frame, cut level with the ring", aFrame, gp_Pln (gp_Pnt (0., 0., 0.5), gp_Vec (0.01, 0.02, 1.).Normalized()), true, true },
+        { "plane missing the body", aBox, gp_Pln (gp_Pnt (0., 0., 5.), gp_Dir (0., 0., 1.)), true, true },
+        // Corners on the plane stay where they are.
+        { "plane through a corner", aBox, gp_Pln (gp_Pnt (2., 0., 0.), gp_Vec (1., 0.5, 1.).Normalized()), true, true },
+        { "plane through a corner, the other side kept", aBox, gp_Pln (gp_Pnt (2., 0., 0.), gp_Vec (1., 0.5, 1.).Normalized()), false, true },
+        { "plane through an edge", aBox, gp_Pln (gp_Pnt (0., 0., 0.), gp_Vec (1., 0., -1.).Normalized()), true, true },
+        { "plane through an edge, the other side kept", aBox, gp_Pln (gp_Pnt (0., 0., 0.), gp_Vec (1., 0., -1.).Normalized()), false, true },
+        { "plane through the L's inner edge", anL, gp_Pln (gp_Pnt (1., 1., 0.), gp_Vec (1., -1., 0.).Normalized()), true, true },
+        { "plane touching a corner from outside", aBox, gp_Pln (gp_Pnt (2., 1., 1.), gp_Vec (1., 1., 1.).Normalized()), true, true },
+        { "plane on a face, the body kept", aBox, gp_Pln (gp_Pnt (0., 0., 1.), gp_Dir (0., 0., 1.)), true, true },
+        // The boolean's fuzzy value would move the corner onto the plane.
+        { "plane near a corner", aBox, gp_Pln (gp_Pnt (2.005, 0., 0.), gp_Vec (1., 0.5, 1.).Normalized()), true, false },
+        // The boolean keeps the face on the plane apart from the cap.
+        { "plane on a face, the cut beside it", anL, gp_Pln (gp_Pnt (0., 1., 0.), gp_Dir (0., 1., 0.)), true, false },
+        { "plane on a face, the body removed", aBox, gp_Pln (gp_Pnt (0., 0., 1.), gp_Dir (0., 0., 1.)), false, false },
+        { "body wholly on the removed side", aBox, gp_Pln (gp_Pnt (0., 0., 5.), gp_Dir (0., 0., 1.)), false, false },
+        { "open shell", aBoxShell, gp_Pln (gp_Pnt (1., 0.5, 0.5), anOblique), true, false },
+    };
+    for (const Case& aCase : aCases) {
+        TopoDS_Shape aClip;
+        const bool   isAnswered = vi::IFCGTopo_PlanarClip::Clip (aCase.Body, aCase.Plane, aCase.RemovesFront, aClip);
+        EXPECT_EQ (isAnswered, aCase.Answers) << aCase.Name;
+        TopoDS_Shape aKernel;
+        const bool   isCut = vi::IFCGTopo_Helper::BooleanCut (aCase.Body, L::HalfSpace (aCase.Body, aCase.Plane, aCase.RemovesFront), aKernel);
+        if (!isAnswered) {
+            continue;
+        }
+        ASSERT_TRUE (isCut) << aCase.Name;
+        EXPECT_TRUE (BRepCheck_Analyzer (aClip).IsValid()) << aCase.Name;
+        EXPECT_TRUE (L::IsClosed (aClip)) << aCase.Name;
+        const double aVolume = L::Volume (aKernel), anArea = L::Area (aKernel);
+        EXPECT_NEAR (L::Volume (aClip), aVolume, 1e-9 * aVolume) << aCase.Name;
+        EXPECT_NEAR (L::Area (aClip), anArea, 1e-9 * anArea) << aCase.Name;
+        EXPECT_EQ (L::Count (aClip, TopAbs_FACE), L::Count (aKernel, TopAbs_FACE)) << aCase.Name;
+        EXPECT_EQ (L::Count (aClip, TopAbs_SOLID), L::Count (aKernel, TopAbs_SOLID)) << aCase.Name;
+        EXPECT_EQ (L::Count (aClip, TopAbs_EDGE), L::Count (aKernel, TopAbs_EDGE)) << aCase.Name;
+    }
+}
+
+// The quick check of a boolean result of planar operands accepts the sound
+// result and refuses each way of breaking it that the full check refuses.
+TEST (IFCGTopo_PlanarClip, QuickCheckRefusesBrokenResults)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const TopoDS_Shape aBox = L::Prism ({ { 0., 0., 0. }, { 2., 0., 0. }, { 2., 1., 0. }, { 0., 1., 0. } }, 1.);
+    const gp_Pln       aPlane (gp_Pnt (1., 0.5, 0.5), gp_Vec (0.3, 0.2, 1.).Normalized());
+    TopoDS_Shape       aCut;
+    ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aBox, L::HalfSpace (aBox, aPlane, true), aCut));
+    EXPECT_TRUE (BRepCheck_Analyzer (aCut).IsValid());
+    EXPECT_TRUE (vi::IFCGTopo_Helper::IsSoundBooleanResult (aCut));
+
+    // The faces of the result, to rebuild it broken.
+    std::vector<TopoDS_Face> aFaces;
+    for (TopExp_Explorer anExp (aCut, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.push_back (TopoDS::Face (anExp.Current()));
+    }
+    ASSERT_GE (aFaces.size(), 4u);
+    BRep_Builder aBuilder;
+    auto aSolidOf = [&] (const std::vector<TopoDS_Shape>& theFaces) {
+        TopoDS_Shell aShell;
+        aBuilder.MakeShell (aShell);
+        for (const TopoDS_Shape& aFace : theFaces) {
+            aBuilder.Add (aShell, aFace);
+        }
+        aShell.Closed (BRep_Tool::IsClosed (aShell));
+        TopoDS_Solid aSolid;
+        aBuilder.MakeSolid (aSolid);
+        aBuilder.Add (aSolid, aShell);
+        return TopoDS_Shape (aSolid);
+    };
+    std::vector<TopoDS_Shape> aMissing (aFaces.begin() + 1, aFaces.end());
+    std::vector<TopoDS_Shape> aFlipped (aFaces.begin(), aFaces.end());
+    aFlipped[1].Reverse();
+    std::vector<TopoDS_Shape> aTwice (aFaces.begin(), aFaces.end());
+    aTwice.push_back (aFaces[0]);
+    std::vector<TopoDS_Shape> anInternal (aFaces.begin(), aFaces.end());
+    anInternal[2].Orientation (TopAbs_INTERNAL);
+    // A face bounded by a wire that crosses itself, in place of the first.
+    std::vector<gp_Pnt> aCorners;
+    for (TopExp_Explorer anExp (aFaces[0], TopAbs_VERTEX); anExp.More() && aCorners.size() < 4; anExp.Next()) {
+        const gp_Pnt aPoint = BRep_Tool::Pnt (TopoDS::Vertex (anExp.Current()));
+        bool         isNew = true;
+        for (const gp_Pnt& aCorner : aCorners) {
+            isNew = isNew && aCorner.Distance (aPoint) > 1e-9;
+        }
+        if (isNew) {
+            aCorners.push_back (aPoint);
+        }
+    }
+    ASSERT_EQ (aCorners.size(), 4u);
+    std::vector<TopoDS_Shape> aBowTie (aFaces.begin() + 1, aFaces.end());
+    TopLoc_Location           aLocation;
+    aBowTie.insert (aBowTie.begin(), BRepBuilderAPI_MakeFace (BRep_Tool::Surface (aFaces[0], aLocation),
+                                                              L::Polygon ({ aCorners[0], aCorners[2], aCorners[1], aCorners[3] }), true).Face());
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Shape;
+    };
+    const Case aCases[] = {
+        { "a face missing", aSolidOf (aMissing) },
+        { "a face turned", aSolidOf (aFlipped) },
+        { "a face twice", aSolidOf (aTwice) },
+        { "a face inside", aSolidOf (anInternal) },
+        { "a face crossing itself", aSolidOf (aBowTie) },
+    };
+    for (const Case& aCase : aCases) {
+        EXPECT_FALSE (BRepCheck_Analyzer (aCase.Shape).IsValid() && TopoDS_Iterator (aCase.Shape).More()) << aCase.Name;
+        EXPECT_FALSE (vi::IFCGTopo_Helper::IsSoundBooleanResult (aCase.Shape)) << aCase.Name;
+    }
+    // The full check takes a solid turned inside out for valid; the quick
+    // one leaves it to it.
+    EXPECT_FALSE (vi::IFCGTopo_Helper::IsSoundBooleanResult (aCut.Reversed()));
+    // A corner moved off its faces beyond its tolerance, on a copy.
+    {
+        const TopoDS_Shape aCopy = BRepBuilderAPI_Copy (aCut).Shape();
+        TopExp_Explorer    aVertex (aCopy, TopAbs_VERTEX);
+        const TopoDS_Vertex& aCorner = TopoDS::Vertex (aVertex.Current());
+        aBuilder.UpdateVertex (aCorner, BRep_Tool::Pnt (aCorner).Translated (gp_Vec (0.01, 0.02, 0.03)), 1e-7);
+        EXPECT_FALSE (BRepCheck_Analyzer (aCopy).IsValid());
+        EXPECT_FALSE (vi::IFCGTopo_Helper::IsSoundBooleanResult (aCopy));
+    }
+}
+
+// Over the shared files, every difference of a solid and a half space
+// converts to the volume and area of the kernel's boolean of the same
+// operands, to 1e-9 relative, whether the clip answered or declined.
+TEST (IFCGTopo_PlanarClip, FilesAgreeWithTheKernelBoolean)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    for (const char* aName : { "AC14-FZK-Haus.ifc", "House.ifc", "Roof-01_BCAD.ifc", "SmallModelIfc2x3.ifc" }) {
+        const std::string aPath = VeltoTest::DataPath (std::string ("ifc/") + aName);
+        VELTO_REQUIRE_DATA (aPath);
+        IFCTest::Model aModel;
+        ASSERT_TRUE (aModel.ReadFile (IFCTest::ReadText (aPath))) << aName;
+        std::pair<double, double> aCoefficients (1.0, M_PI / 180.);
+        std::vector<boost::intrusive_ptr<vi::IFCSchema_IfcBooleanResult>> aBooleans;
+        for (const vi::P21Base_Model::Entry& anEntry : aModel.Data()) {
+            if (const auto* aUnits = dynamic_cast<const vi::IFCSchema_IfcUnitAssignment*> (anEntry.Entity.get())) {
+                aCoefficients = vi::IFCG_Helper::LengthAndAngleCoefficients (*aUnits);
+            } else if (auto* aBoolean = dynamic_cast<vi::IFCSchema_IfcBooleanResult*> (anEntry.Entity.get())) {
+                if (aBoolean->Operator == vi::IFCSchema_IfcBooleanOperator_DIFFERENCE
+                    && dynamic_cast<const vi::IFCSchema_IfcHalfSpaceSolid*> (aBoolean->SecondOperand.Entity().get())) {
+                    aBooleans.emplace_back (aBoolean);
+                }
+            }
+        }
+        size_t aCompared = 0;
+        for (const auto& aBoolean : aBooleans) {
+            auto aGenerator = vi::IFCG_GeneratorHelper::Create (velto::Base_UTF16String(), IFCTest::ReaderParameters (false),
+                                                                std::make_shared<vi::Base_RWInfo>(), aCoefficients.first,
+                                                                aCoefficients.second);
+            auto aShapeOf = [&] (vi::Base_HandledObject* theEntity) {
+                opencascade::handle<Standard_Transient> aResult;
+                aGenerator->Paste (boost::intrusive_ptr<vi::Base_HandledObject> (theEntity), aResult, true);
+                const opencascade::handle<TopoDS_HShape> aShape = opencascade::handle<TopoDS_HShape>::DownCast (aResult);
+                return aShape.IsNull() ? TopoDS_Shape() : aShape->Shape();
+            };
+            const TopoDS_Shape aFirst = aShapeOf (aBoolean->FirstOperand.Entity().get());
+            const TopoDS_Shape aConverted = aShapeOf (aBoolean.get());
+            if (aFirst.IsNull() || aConverted.IsNull()) {
+                continue;
+            }
+            // The second operand as the boolean's driver makes it, sized by
+            // the first's box.
+            Bnd_Box aBox;
+            BRepBndLib::Add (aFirst, aBox, true);
+            vi::IFCGTopo_HalfSpaceCreationContext   aContext (aGenerator.get(), aBox);
+            opencascade::handle<Standard_Transient> aSecondResult;
+            vi::IFCG_DriverApplier() (boost::intrusive_ptr<vi::Base_HandledObject> (aBoolean->SecondOperand.Entity().get()), aSecondResult,
+                                      aContext);
+            const opencascade::handle<TopoDS_HShape> aSecond = opencascade::handle<TopoDS_HShape>::DownCast (aSecondResult);
+            ASSERT_FALSE (aSecond.IsNull()) << aName;
+            TopoDS_Shape aKernel;
+            if (!vi::IFCGTopo_Helper::BooleanCut (aFirst, aSecond->Shape(), aKernel)) {
+                continue;
+            }
+            const double aVolume = L::Volume (aKernel), anArea = L::Area (aKernel);
+            const uint64_t aNumber = aModel.Data().FindNumber (aBoolean.get());
+            EXPECT_NEAR (L::Volume (aConverted), aVolume, 1e-9 * std::abs (aVolume)) << aName << " #" << aNumber;
+            EXPECT_NEAR (L::Area (aConverted), anArea, 1e-9 * anArea) << aName << " #" << aNumber;
+            ++aCompared;
+        }
+        std::cout << aName << ": " << aBooleans.size() << " differences with a half space, " << aCompared << " compared\n";
+    }
+}
