@@ -321,6 +321,33 @@ function(velto_generate_schema name)
     COMMENT "Generating the ${name} schema classes"
     VERBATIM)
   add_custom_target(${name}_schema DEPENDS ${_sources} ${_headers} ${_data})
+  # The operation units hold no file-local names: with unity batches they are
+  # compiled a few at a time, which parses the schema's shared headers once
+  # per batch rather than once per unit. The caller's target waits for
+  # ${name}_schema, so the units exist before a batch is compiled; a batch
+  # includes them by their path from the batch, never by absolute path.
+  if(VELTO_UNITY AND VELTO_SCHEMA_UNIT_BATCH GREATER 1)
+    set(_units ${_sources})
+    list(FILTER _units INCLUDE REGEX "_Unit_[0-9]+\\.cxx$")
+    list(REMOVE_ITEM _sources ${_units})
+    set(_batch)
+    set(_index 0)
+    foreach(_u ${_units} __END__)
+      if(NOT _u STREQUAL "__END__")
+        file(RELATIVE_PATH _rel ${CMAKE_BINARY_DIR}/unity ${_u})
+        list(APPEND _batch "#include \"${_rel}\"")
+      endif()
+      list(LENGTH _batch _count)
+      if(_batch AND (_u STREQUAL "__END__" OR _count EQUAL VELTO_SCHEMA_UNIT_BATCH))
+        set(_file ${CMAKE_BINARY_DIR}/unity/${name}_schema_${_index}.cxx)
+        string(JOIN "\n" _content ${_batch})
+        file(CONFIGURE OUTPUT ${_file} CONTENT "${_content}\n" @ONLY)
+        list(APPEND _sources ${_file})
+        math(EXPR _index "${_index} + 1")
+        set(_batch)
+      endif()
+    endforeach()
+  endif()
   set(${name}_SOURCES ${_sources} PARENT_SCOPE)
   set(${name}_HEADERS ${_headers} PARENT_SCOPE)
   set(${name}_DATA ${_data} PARENT_SCOPE)

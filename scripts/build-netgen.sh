@@ -7,7 +7,7 @@
 # GUI, Python, MPI or tests, -O2 without debug information.
 #
 # The result is cached outside the checkout (like ccache), keyed by the
-# installed libnglib-dev version, so a second build or a fresh clone reuses it;
+# installed libnglib-dev version and this script, so a second build or a fresh clone reuses it;
 # parallel builds wait for the first and reuse its result. Prints the install
 # prefix on its last line.
 #
@@ -16,7 +16,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/debian-source.sh"
 
-VERSION="$(dpkg-query -W -f='${Version}' libnglib-dev)"
+# The cache is keyed by the Debian version and by this script, which decides
+# what is built: a build made by an earlier form of it is never reused.
+VERSION="$(dpkg-query -W -f='${Version}' libnglib-dev)-$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-12)"
 SRC_PACKAGE="$(dpkg-query -W -f='${source:Package}' libnglib-dev)"
 SRC_VERSION="$(dpkg-query -W -f='${source:Version}' libnglib-dev)"
 CACHE_ROOT="${VELTO_NETGEN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velto/netgen}"
@@ -44,16 +46,39 @@ SRC="$(velto_debian_source "$WORK" "$SRC_PACKAGE" "$SRC_VERSION" build-netgen)"
 if [ -f "$SRC/debian/patches/fix-version.patch" ]; then
   patch -d "$SRC" -R -p1 -s < "$SRC/debian/patches/fix-version.patch" >&2
 fi
-# The mesher links the core, meshing, OCC and interface (writers) libraries;
-# the STL geometry, the C interface, tutorials, documents and tests are left
-# out to keep the cold build short.
-sed -i '/add_subdirectory(stlgeom)/d' "$SRC/libsrc/CMakeLists.txt"
+# The mesher links the core, meshing, OCC and interface libraries, and of the
+# interface it needs only the Abaqus and Fluent volume-mesh writers and the
+# shared meshing parameters: the interface is cut down to those. Its other
+# files (the C and file-format interfaces, the other writers) are what needs
+# the CSG, 2D-geometry and visualisation libraries, which are then not built
+# at all; with them the cold build took twice as long. The STL geometry, the
+# C interface, tutorials, documents and tests are left out too.
+sed -i -E '/^add_subdirectory\((stlgeom|visualization|csg|geom2d)\)/d' "$SRC/libsrc/CMakeLists.txt"
 sed -i -E '/^add_subdirectory\((tutorials|py_tutorials|doc|nglib|tests)\)/d' "$SRC/CMakeLists.txt"
+# The meshing parameters that the OCC library and the mesher share are
+# defined in the C interface (nginterface.cpp), which also drags in the CSG and
+# 2D geometries: the cut-down interface defines them alone.
+cat > "$SRC/libsrc/interface/velto_mparam.cpp" <<'CXX'
+#include <mystdlib.h>
+#include <meshing.hpp>
 
-# Unity batches take about 40 % off the compile; the CSG, OCC and interface libraries
-# define file-local helpers of the same name in several files, so they are
-# compiled file by file.
-for lib in csg occ interface; do
+namespace netgen
+{
+  DLL_HEADER MeshingParameters mparam;
+}
+CXX
+cat > "$SRC/libsrc/interface/CMakeLists.txt" <<'CMAKE'
+add_definitions(-DNGINTERFACE_EXPORTS)
+add_library(interface ${NG_LIB_TYPE} velto_mparam.cpp writeabaqus.cpp writefluent.cpp)
+target_link_libraries(interface mesh)
+install(TARGETS interface ${NG_INSTALL_DIR})
+install(FILES writeuser.hpp DESTINATION ${NG_INSTALL_DIR_INCLUDE}/interface COMPONENT netgen_devel)
+CMAKE
+
+# Unity batches take about 40 % off the compile; the OCC library and the two
+# writers define file-local helpers of the same name in several files, so they
+# are compiled file by file.
+for lib in occ interface; do
   echo "set_target_properties($lib PROPERTIES UNITY_BUILD OFF)" >> "$SRC/libsrc/$lib/CMakeLists.txt"
 done
 
