@@ -467,7 +467,7 @@ TopoDS_Shape Build (const std::vector<Piece>& thePieces, Points& thePoints, doub
     return aShells.size() == 1 ? TopoDS_Shape (aLast) : TopoDS_Shape (aCompound);
 }
 
-//! Whether the segments (pairs of points, joined into one connected set),
+//! Whether the segments (pairs of points, in one piece or several),
 //! seen along the Z direction of thePrism's frame, lie inside its polygon
 //! and farther than theGap from its sides.
 bool IsInsidePrism (const std::vector<std::pair<gp_Pnt, gp_Pnt>>& theSegments, const IFCGTopo_PlanarClip::Prism& thePrism, double theGap)
@@ -489,18 +489,25 @@ bool IsInsidePrism (const std::vector<std::pair<gp_Pnt, gp_Pnt>>& theSegments, c
         return (p - (a + ab * t)).Modulus();
     };
     const size_t n = aPolygon.size();
-    // One point inside and no segment near a side: all inside.
-    const gp_XY aFirst = aSeen (theSegments.front().first);
-    bool        isInside = false;
-    for (size_t i = 0; i < n; ++i) {
-        const gp_XY& p = aPolygon[i];
-        const gp_XY& q = aPolygon[(i + 1) % n];
-        if ((p.Y() > aFirst.Y()) != (q.Y() > aFirst.Y()) && aFirst.X() < p.X() + (q.X() - p.X()) * (aFirst.Y() - p.Y()) / (q.Y() - p.Y())) {
-            isInside = !isInside;
+    auto isInside = [&] (const gp_XY& thePoint) {
+        bool isIn = false;
+        for (size_t i = 0; i < n; ++i) {
+            const gp_XY& p = aPolygon[i];
+            const gp_XY& q = aPolygon[(i + 1) % n];
+            if ((p.Y() > thePoint.Y()) != (q.Y() > thePoint.Y())
+                && thePoint.X() < p.X() + (q.X() - p.X()) * (thePoint.Y() - p.Y()) / (q.Y() - p.Y())) {
+                isIn = !isIn;
+            }
         }
-    }
-    if (!isInside) {
-        return false;
+        return isIn;
+    };
+    // Every end inside and no segment near a side: all inside. One end per
+    // piece would do, but a plane across two arms of a body removes two
+    // pieces, and the prism may hold only one of them.
+    for (const std::pair<gp_Pnt, gp_Pnt>& aSegment : theSegments) {
+        if (!isInside (aSeen (aSegment.first)) || !isInside (aSeen (aSegment.second))) {
+            return false;
+        }
     }
     for (const std::pair<gp_Pnt, gp_Pnt>& aSegment : theSegments) {
         const gp_XY a = aSeen (aSegment.first), b = aSeen (aSegment.second);

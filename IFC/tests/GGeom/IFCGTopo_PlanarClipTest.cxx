@@ -198,6 +198,38 @@ TEST (IFCGTopo_PlanarClip, AgreesWithTheKernelBoolean)
     }
 }
 
+// A plane across both arms of a U removes two pieces; a bounding prism that
+// holds one of them leaves the other, so the clip must decline, whichever
+// piece its segments list first.
+TEST (IFCGTopo_PlanarClip, PrismHoldingOnePieceOfTwoDeclines)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const TopoDS_Shape aU = L::Prism (
+        { { 0., 0., 0. }, { 3., 0., 0. }, { 3., 3., 0. }, { 2., 3., 0. }, { 2., 1., 0. }, { 1., 1., 0. }, { 1., 3., 0. }, { 0., 3., 0. } }, 1.);
+    const gp_Pln  aPlane (gp_Pnt (0., 2., 0.), gp_Vec (0.05, 1., 0.1).Normalized());
+    const gp_Ax2  aFrame (gp_Pnt (0., 0., -1.), gp_Dir (0., 0., 1.), gp_Dir (1., 0., 0.));
+    TopoDS_Shape  aWhole;
+    ASSERT_TRUE (vi::IFCGTopo_PlanarClip::Clip (aU, aPlane, true, aWhole));
+    struct Case
+    {
+        const char*                       Name;
+        vi::IFCGTopo_PlanarClip::Prism    Prism;
+        bool                              Answers;
+    };
+    const Case aCases[] = {
+        { "both arms", { aFrame, { { -0.5, 1.5 }, { 3.5, 1.5 }, { 3.5, 3.5 }, { -0.5, 3.5 } } }, true },
+        { "first arm only", { aFrame, { { -0.5, 1.5 }, { 1.5, 1.5 }, { 1.5, 3.5 }, { -0.5, 3.5 } } }, false },
+        { "second arm only", { aFrame, { { 1.5, 1.5 }, { 3.5, 1.5 }, { 3.5, 3.5 }, { 1.5, 3.5 } } }, false },
+    };
+    for (const Case& aCase : aCases) {
+        TopoDS_Shape aClip;
+        EXPECT_EQ (vi::IFCGTopo_PlanarClip::Clip (aU, aPlane, true, aClip, Precision::Infinite(), &aCase.Prism), aCase.Answers) << aCase.Name;
+        if (aCase.Answers && !aClip.IsNull()) {
+            EXPECT_NEAR (L::Volume (aClip), L::Volume (aWhole), 1e-9 * L::Volume (aWhole)) << aCase.Name;
+        }
+    }
+}
+
 // The quick check of a boolean result of planar operands accepts the sound
 // result and refuses each way of breaking it that the full check refuses.
 TEST (IFCGTopo_PlanarClip, QuickCheckRefusesBrokenResults)
