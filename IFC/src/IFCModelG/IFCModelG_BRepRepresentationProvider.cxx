@@ -312,11 +312,36 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
     const boost::intrusive_ptr<Base_HandledObject> aSource (theItem.get());
     IFCModelG_BRRP_PlacedCounts aCounts;
     const size_t aMaxPlaced = std::max (IFCModelG_BRRP_MaxPlacedItems, static_cast<size_t> (myModel->mySourceBytes / IFCModelG_BRRP_BytesPerPlacedItem));
-    if (IFCModelG_BRRP_PlacedItems (theItem.get(), aMaxPlaced, aCounts) > aMaxPlaced) {
+    const size_t aPlaced = IFCModelG_BRRP_PlacedItems (theItem.get(), aMaxPlaced, aCounts);
+    if (aPlaced > aMaxPlaced) {
         const std::string aText = "The mapped items of one body place more than " + std::to_string (aMaxPlaced)
                                 + " copies of items: the body is left out";
         aGenerator->AddFail (aSource, aText.c_str());
         return aResult;
+    }
+    // Past the least bound, bodies draw on one budget of the file, each body
+    // once however often it is converted.
+    if (aPlaced > IFCModelG_BRRP_MaxPlacedItems) {
+        IFCModelG_StructuredModel::PlacementBudget& aBudget = *myModel->myLargePlacements;
+        bool isAllowed = true;
+        {
+            std::lock_guard<std::mutex> aLock (aBudget.Mutex);
+            const auto anEntry = aBudget.IsAllowed.emplace (theItem.get(), true);
+            if (anEntry.second) {
+                anEntry.first->second = aBudget.Drawn + aPlaced <= aMaxPlaced;
+                if (anEntry.first->second) {
+                    aBudget.Drawn += aPlaced;
+                }
+            }
+            isAllowed = anEntry.first->second;
+        }
+        if (!isAllowed) {
+            const std::string aText = "The mapped items of the bodies that place more than " + std::to_string (IFCModelG_BRRP_MaxPlacedItems)
+                                    + " copies each place more than " + std::to_string (aMaxPlaced)
+                                    + " in all, as many as the file's size allows: the body is left out";
+            aGenerator->AddFail (aSource, aText.c_str());
+            return aResult;
+        }
     }
     if (myParameters->myConcurrency) {
         IFCModelG_BRRP_ConvertFacesAhead (*theItem, *aGenerator);

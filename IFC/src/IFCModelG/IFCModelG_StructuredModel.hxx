@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -94,6 +95,16 @@ public:
     //! The size of the file the entities were read from, 0 when unknown:
     //! what a body may expand to grows with it.
     uint64_t                                                                          mySourceBytes = 0;
+    //! The copies of items placed so far by the bodies that place more than
+    //! the least bound: together they may place only what the file's size
+    //! allows one body, else many bodies of shared maps would each take it.
+    struct PlacementBudget
+    {
+        std::mutex                               Mutex;
+        uint64_t                                 Drawn = 0;
+        std::unordered_map<const void*, bool>    IsAllowed; //!< by body
+    };
+    std::shared_ptr<PlacementBudget>                                                  myLargePlacements = std::make_shared<PlacementBudget>();
 };
 
 } // namespace internal

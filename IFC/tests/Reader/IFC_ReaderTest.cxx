@@ -1407,6 +1407,25 @@ TEST (IFC_Reader, MappedCopiesBoundedByTheFileSize)
         bool        IsRead;
     } aCases[] = { { "each copy its own mapped item", IFCTest::FileText (aFlat), true },
                    { "rows of a shared row", IFCTest::FileText (aShared), false } };
+    // Two bodies of the shared rows in a file that allows one of them: each
+    // alone is within the bound, together they are not, and one is left out.
+    {
+        std::string aTwo = aShared;
+        aTwo += "#53=IFCBUILDINGELEMENTPROXY('g6',$,'Tiles 2',$,$,#31,#54,$,$);\n#54=IFCPRODUCTDEFINITIONSHAPE($,$,(#55));\n"
+                "#55=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#906));\n#906=IFCMAPPEDITEM(#904,#999);\n"
+                "#61=IFCRELCONTAINEDINSPATIALSTRUCTURE('g7',$,$,$,(#53),#30);\n";
+        // Rows nothing uses, so that one body's 70,000 copies fit the size.
+        for (size_t n = 100000; aTwo.size() < 16 * 72000; ++n) {
+            aTwo += "#" + std::to_string (n) + "=IFCCARTESIANPOINT((" + std::to_string (n) + ".,0.,0.));\n";
+        }
+        const IFCRT::TempFile  aFile (IFCTest::FileText (aTwo));
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+        EXPECT_EQ (aLog.Count ("The mapped items of one body place more than"), 0u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("copies each place more than"), 1u) << aLog.All();
+    }
     for (const auto& aCase : aCases) {
         const IFCRT::TempFile  aFile (aCase.Text);
         velto::IFC_Reader      aReader;
