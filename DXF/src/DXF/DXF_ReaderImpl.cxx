@@ -4,6 +4,7 @@
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
+#include <DXFBase_CoordinateFilter.hxx>
 #include <DXFBase_Helper.hxx>
 #include <DXFBase_InsertCounter.hxx>
 #include <DXFRM_ACISExtractor.hxx>
@@ -90,7 +91,19 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         const bool isACIS = readACIS (aMapped.MMapData(), aMapped.MMapSize());
         // Embedded solids are 3D data: a drawing of solids alone is read,
         // and the importer's finding no faces or lines in it is no error.
-        myHasScene = myFBX->ReadData (aMapped.MMapData(), aMapped.MMapSize(), thePath, true, !isACIS);
+        // A corner the importer cannot hold as a number makes its whole
+        // mesh of the layer unusable: the importer gets the drawing without
+        // the entities that have one, and only they are lost.
+        std::string aFiltered;
+        size_t      aLeftOut = 0;
+        std::string aFirst;
+        if (DXFBase_CoordinateFilter::Filter (aMapped.MMapData(), aMapped.MMapSize(), aFiltered, aLeftOut, aFirst)) {
+            VELTO_LOG_WARNING ("DXF: " << aLeftOut << " face(s) or line(s) with a corner that is not a finite number or too large "
+                                          "to hold were left out; the first is the " << aFirst);
+            myHasScene = myFBX->ReadData (aFiltered.data(), aFiltered.size(), thePath, false, !isACIS);
+        } else {
+            myHasScene = myFBX->ReadData (aMapped.MMapData(), aMapped.MMapSize(), thePath, true, !isACIS);
+        }
         return isACIS || myHasScene;
     }
     // An empty file cannot be mapped, and a missing one fails in the importer with its message.

@@ -1,5 +1,7 @@
 #include <DXFBase_InsertCounter.hxx>
 
+#include <DXFBase_PairReader.hxx>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -18,37 +20,6 @@ struct DXFBase_InsertCounter_Item
 };
 
 typedef std::vector<DXFBase_InsertCounter_Item> DXFBase_InsertCounter_Items;
-
-//! Reads the group code and value pairs of the text, one line each.
-class DXFBase_InsertCounter_Pairs
-{
-public:
-    DXFBase_InsertCounter_Pairs (const char* theData, size_t theSize) : myPos (theData), myEnd (theData + theSize) {}
-
-    bool Next (std::string& theCode, std::string& theValue) { return Line (theCode) && Line (theValue); }
-
-private:
-    bool Line (std::string& theLine)
-    {
-        if (myPos >= myEnd) {
-            return false;
-        }
-        const char* anEnd = std::find (myPos, myEnd, '\n');
-        const char* aBegin = myPos;
-        myPos = anEnd < myEnd ? anEnd + 1 : myEnd;
-        while (aBegin < anEnd && std::isspace (static_cast<unsigned char> (*aBegin))) {
-            ++aBegin;
-        }
-        while (anEnd > aBegin && std::isspace (static_cast<unsigned char> (anEnd[-1]))) {
-            --anEnd;
-        }
-        theLine.assign (aBegin, anEnd);
-        return true;
-    }
-
-    const char* myPos;
-    const char* myEnd;
-};
 
 std::string DXFBase_InsertCounter_Upper (std::string theText)
 {
@@ -110,10 +81,12 @@ size_t DXFBase_InsertCounter::Count (const char* theData, size_t theSize, size_t
     DXFBase_InsertCounter_Items                                  aModel;
     DXFBase_InsertCounter_Items*                                 anOwner = nullptr;
     DXFBase_InsertCounter_Item*                                  anItem  = nullptr;
-    std::string aSection, aCode, aValue, aBlockName;
-    bool        isSectionName = false, isBlockHeader = false;
-    DXFBase_InsertCounter_Pairs aPairs (theData, theSize);
-    while (aPairs.Next (aCode, aValue)) {
+    std::string        aSection, aBlockName;
+    bool               isSectionName = false, isBlockHeader = false;
+    DXFBase_PairReader aPairs (theData, theSize);
+    while (aPairs.Next()) {
+        const std::string& aCode  = aPairs.Code();
+        const std::string& aValue = aPairs.Value();
         if (aCode == "0") {
             anItem        = nullptr;
             isSectionName = aValue == "SECTION";

@@ -15,6 +15,7 @@
 #include <ModelData_BodyList.hxx>
 #include <ModelData_PolyLineSet.hxx>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -217,6 +218,124 @@ TEST (DXF_ReadWriteTest, PolylinesAreLinesInTheWorld)
     Extent anExtent;
     anExtent.myBox = aBox;
     ExpectBox (anExtent, aDrawn["LWPOLYLINE-box"], 1.0);
+}
+
+// A corner the importer cannot hold as a number (NaN, an infinity, a value
+// beyond the single precision it holds corners in) costs its face or line
+// only, with one WARNING naming the first; the layer's other faces stay,
+// and every number of the model is finite. Finite values it can hold are
+// kept as they are.
+TEST (DXF_ReadWriteTest, CornersThatAreNoNumbersCostTheirEntityOnly)
+{
+    const auto aFace = [] (const std::string& theHandle, const std::string& theX, const std::string& theY) {
+        return "  0\n3DFACE\n  5\n" + theHandle + "\n  8\nL\n 10\n" + theX + "\n 20\n0\n 30\n0\n 11\n" + theX
+             + ".5\n 21\n0\n 31\n0\n 12\n" + theX + ".5\n 22\n" + theY + "\n 32\n0\n 13\n" + theX + "\n 23\n1\n 33\n0\n";
+    };
+    const auto aLine = [] (const std::string& theHandle, const std::string& theY) {
+        return "  0\nLINE\n  5\n" + theHandle + "\n  8\nL\n 10\n0\n 20\n0\n 30\n5\n 11\n1\n 21\n" + theY + "\n 31\n5\n";
+    };
+    const struct
+    {
+        const char* myValue;
+        bool        myIsKept;
+        const char* myWhy;
+    } THE_CASES[] = {
+        { "nan", false, "is not a finite number" },       { "NaN", false, "is not a finite number" },
+        { "inf", false, "is not a finite number" },       { "-inf", false, "is not a finite number" },
+        { "1e308", false, "is too large to hold in single precision" },
+        { "1e39", false, "is too large to hold in single precision" },
+        { "1e400", false, "is too large to hold" },       { "3e38", true, nullptr },
+        { "-1e30", true, nullptr },                        { "2", true, nullptr },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myValue);
+        const std::string aPath = VeltoTest::TempDir() + "/corners.dxf";
+        std::ofstream (aPath, std::ios::binary) << "  0\nSECTION\n  2\nENTITIES\n" << aFace ("1A", "0", "1") << aFace ("1B", "2", aCase.myValue)
+                                                << aLine ("2A", "1") << aLine ("2B", aCase.myValue) << "  0\nENDSEC\n  0\nEOF\n";
+        VeltoTest::LogCapture aLog;
+        bool                  isRead = false;
+        const ModelData_Model aModel = Read (aPath, &isRead);
+        ASSERT_TRUE (isRead) << aLog.All();
+        const Extent anExtent = Measure (aModel);
+        EXPECT_EQ (anExtent.myTriangles, aCase.myIsKept ? 4u : 2u) << aLog.All();
+        EXPECT_EQ (Segments (aModel), aCase.myIsKept ? 2u : 1u) << aLog.All();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE (std::isfinite (anExtent.Min (k)) && std::isfinite (anExtent.Max (k))) << "axis " << k;
+        }
+        if (aCase.myIsKept) {
+            // The drawing's y, in the importer's single precision.
+            const double aY     = double (float (std::atof (aCase.myValue)));
+            const double aFound = aY > 0 ? anExtent.Max (1) : anExtent.Min (1);
+            EXPECT_NEAR (aFound, aY, 1e-6 * std::abs (aY));
+            EXPECT_EQ (aLog.Count ("left out"), 0u) << aLog.All();
+        } else {
+            EXPECT_EQ (aLog.Count ("DXF: 2 face(s) or line(s) with a corner that is not a finite number or too large to hold were left "
+                                   "out; the first is the 3DFACE of handle 1B on line 35 (group code 22: \""
+                                   + std::string (aCase.myValue) + "\" " + aCase.myWhy + ")"),
+                      1u)
+                << aLog.All();
+            EXPECT_EQ (aLog.Count ("left out"), 1u) << aLog.All();
+        }
+    }
+}
+
+// A polyline's vertices are indexed by its faces: one that cannot be held
+// costs the whole polyline. LWPOLYLINE points are read in double precision,
+// so 1e308 is kept there.
+TEST (DXF_ReadWriteTest, PolylineCornersThatAreNoNumbers)
+{
+    const auto aPolyline = [] (const std::string& theHandle, const std::string& theY) {
+        std::string aText = "  0\nPOLYLINE\n  5\n" + theHandle + "\n  8\nP\n 66\n1\n 10\n0\n 20\n0\n 30\n0\n 70\n8\n";
+        for (const char* aY : { "0", theY.c_str(), "0", "1" }) {
+            aText += std::string ("  0\nVERTEX\n  8\nP\n 10\n1\n 20\n") + aY + "\n 30\n0\n 70\n32\n";
+        }
+        return aText + "  0\nSEQEND\n  8\nP\n";
+    };
+    const auto aLight = [] (const std::string& theHandle, const std::string& theY) {
+        return "  0\nLWPOLYLINE\n  5\n" + theHandle + "\n100\nAcDbEntity\n  8\nW\n100\nAcDbPolyline\n 90\n3\n 70\n0\n 10\n0\n 20\n0\n 10\n1\n 20\n"
+             + theY + "\n 10\n2\n 20\n0\n";
+    };
+    const struct
+    {
+        const char* myValue;
+        size_t      mySegments; //!< of the polyline and the light one with the value
+        const char* myLog;
+    } THE_CASES[] = {
+        { "3", 2 + 2, nullptr },
+        { "nan", 0, "DXF: 2 face(s) or line(s) with a corner that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"nan\" is not a finite number)" },
+        { "1e308", 2, "DXF: 1 face(s) or line(s) with a corner that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"1e308\" is too large to hold in single precision)" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myValue);
+        const std::string aPath = VeltoTest::TempDir() + "/polylines.dxf";
+        std::ofstream (aPath, std::ios::binary) << "  0\nSECTION\n  2\nENTITIES\n" << aPolyline ("3A", "2") << aPolyline ("3B", aCase.myValue)
+                                                << aLight ("4A", "2") << aLight ("4B", aCase.myValue) << "  0\nENDSEC\n  0\nEOF\n";
+        VeltoTest::LogCapture aLog;
+        bool                  isRead = false;
+        const ModelData_Model aModel = Read (aPath, &isRead);
+        ASSERT_TRUE (isRead) << aLog.All();
+        EXPECT_EQ (Segments (aModel), 2 + 2 + aCase.mySegments) << aLog.All();
+        double aLargest = 0.0;
+        for (const Occurrence& anOccurrence : Occurrences (aModel)) {
+            for (const ModelData_PolyVertexSet& aSet : Sets (anOccurrence.myPart)) {
+                if (aSet.TypeId() == ModelData_PolyLineSet::GetTypeId()) {
+                    const auto& aLines = static_cast<const ModelData_PolyLineSet&> (aSet);
+                    for (int i = 0; i < aLines.NumberOfPolyLines(); ++i) {
+                        for (int j = 0; j < aLines.NumberOfVertices (i); ++j) {
+                            const ModelData_Point& aPoint = aLines.Coordinate (i, j);
+                            EXPECT_TRUE (std::isfinite (aPoint.X()) && std::isfinite (aPoint.Y()) && std::isfinite (aPoint.Z()));
+                            aLargest = std::max (aLargest, std::abs (aPoint.Y()));
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_EQ (aLargest, aCase.myLog ? (aCase.mySegments ? 1e308 : 2.0) : 3.0);
+        EXPECT_EQ (aLog.Count ("left out"), aCase.myLog ? 1u : 0u) << aLog.All();
+        if (aCase.myLog) {
+            EXPECT_EQ (aLog.Count (aCase.myLog), 1u) << aLog.All();
+        }
+    }
 }
 
 TEST (DXF_ReadWriteTest, EverySolidReachesTheModel)

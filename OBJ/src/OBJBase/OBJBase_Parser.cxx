@@ -20,8 +20,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <sstream>
 #include <stdexcept>
 
 namespace velto {
@@ -65,15 +70,62 @@ bool OBJBase_Parser_Split (const std::string& theLine, std::string& theWord, std
     return true;
 }
 
-//! Up to theCount floats after white space, as "%f %f %f" reads them.
-int OBJBase_Parser_Floats (const std::string& theText, float* theValues, int theCount)
+//! One real number at theText after blanks, in the C locale whatever the
+//! process locale is; theEnd is where it ends (theText when there is none).
+//! A number too large for a double ("1e400") is told by theIsTooLarge and
+//! held as an infinity of its sign; one too small is 0.
+double OBJBase_Parser_Real (const char* theText, const char*& theEnd, bool& theIsTooLarge)
+{
+    theIsTooLarge     = false;
+    const char* aText = theText;
+    while (*aText == ' ' || *aText == '\t' || *aText == '\v' || *aText == '\f') {
+        ++aText;
+    }
+    const char* const aFrom = *aText == '+' && aText[1] != '-' ? aText + 1 : aText;
+    const char* const aLast = aFrom + std::strlen (aFrom);
+    double            aValue = 0.;
+    const auto        aRead  = std::from_chars (aFrom, aLast, aValue);
+    theEnd                   = aRead.ptr == aFrom ? theText : aRead.ptr;
+    if (aRead.ec == std::errc::result_out_of_range) {
+        // Out of a double's range: too large unless its exponent is negative.
+        const char* const anExponent = std::find_if (aFrom, aRead.ptr, [] (char c) { return c == 'e' || c == 'E'; });
+        const bool        isTiny     = anExponent != aRead.ptr && anExponent + 1 != aRead.ptr && anExponent[1] == '-';
+        theIsTooLarge                = !isTiny;
+        aValue = isTiny ? 0. : (*aFrom == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity());
+    } else if (aRead.ptr == aFrom) {
+        return 0.;
+    }
+    return aValue;
+}
+
+//! A value as the message tells it, in the C locale.
+std::string OBJBase_Parser_Text (double theValue)
+{
+    std::ostringstream aText;
+    aText.imbue (std::locale::classic());
+    aText << theValue;
+    return aText.str();
+}
+
+//! Up to theCount reals after white space, as "%f %f %f" finds them; the
+//! number found. theTooLarge gets the text of the first value too large for
+//! a double, if any.
+int OBJBase_Parser_Reals (const std::string& theText, double* theValues, int theCount, std::string& theTooLarge)
 {
     const char* aCursor = theText.c_str();
     for (int i = 0; i < theCount; ++i) {
-        char*       anEnd  = nullptr;
-        const float aValue = std::strtof (aCursor, &anEnd);
+        const char* anEnd      = nullptr;
+        bool        isTooLarge = false;
+        const double aValue    = OBJBase_Parser_Real (aCursor, anEnd, isTooLarge);
         if (anEnd == aCursor) {
             return i;
+        }
+        if (isTooLarge && theTooLarge.empty()) {
+            const char* aStart = aCursor;
+            while (*aStart == ' ' || *aStart == '\t') {
+                ++aStart;
+            }
+            theTooLarge.assign (aStart, anEnd);
         }
         theValues[i] = aValue;
         aCursor      = anEnd;
@@ -266,6 +318,8 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     size_t      aStatementNb = 1, aFaceNb = 1, anAccumulated = 0;
     size_t      anIncomplete = 0;
     std::string anIncompleteFirst;
+    size_t      aNbTooLarge = 0, aNbPointsTooLarge = 0, aNbPointsNonFinite = 0;
+    std::string aTooLargeFirst;
 
     std::unique_ptr<Base_ProgressScope> aScopeA (new Base_ProgressScope (theStatus, 70.f));
     aScopeA->SetRange (0.f, 100.f);
@@ -336,25 +390,63 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
             }
         } else if (aFirst == 'v') {
             const char aSecond = aWord.size() > 1 ? aWord[1] : '\0';
-            float      aValues[3] = { 0.f, 0.f, 0.f };
+            double     aValues[3] = { 0., 0., 0. };
+            std::string aHuge;
             // Values missing or not numbers are read as 0; the first such
             // statement is told at the end, with how many there were.
             const auto aCheck = [&] (int theCount, int theNeeded) {
-                if (OBJBase_Parser_Floats (anArguments, aValues, theCount) < theNeeded && anIncomplete++ == 0) {
+                if (OBJBase_Parser_Reals (anArguments, aValues, theCount, aHuge) < theNeeded && anIncomplete++ == 0) {
                     anIncompleteFirst = "line " + std::to_string (myLineNumber) + ": expected " + std::to_string (theNeeded)
                                       + (theNeeded == 1 ? " number" : " numbers") + " after \"" + aWord + "\"";
+                }
+            };
+            // A finite number of the file that the model cannot hold (beyond
+            // a double, beyond a float for a normal, or beyond a double once
+            // in millimetres) is told as such, not as "not finite".
+            const auto aTooLarge = [&] (const std::string& theText, const char* theHow) {
+                if (aNbTooLarge++ == 0) {
+                    aTooLargeFirst = "line " + std::to_string (myLineNumber) + ": \"" + theText + "\" " + theHow;
                 }
             };
             if (aSecond == 't') {
                 // "vt u", its v optional.
                 aCheck (2, 1);
+                if (!aHuge.empty()) {
+                    aTooLarge (aHuge, "in a texture coordinate");
+                }
                 myTexCoords.emplace_back (aValues[0], aValues[1]);
             } else if (aSecond == 'n') {
                 aCheck (3, 3);
-                myNormals.emplace_back (aValues[0], aValues[1], aValues[2]);
+                // A normal is held in floats: one of larger values keeps
+                // its direction, scaled into their range.
+                const double aMax = std::max ({ std::abs (aValues[0]), std::abs (aValues[1]), std::abs (aValues[2]) });
+                if (!aHuge.empty()) {
+                    aTooLarge (aHuge, "in a normal");
+                } else if (std::isfinite (aMax) && aMax > static_cast<double> (std::numeric_limits<float>::max())) {
+                    aTooLarge (OBJBase_Parser_Text (aMax), "in a normal, held in single precision; its direction is kept");
+                    for (double& aValue : aValues) {
+                        aValue /= aMax;
+                    }
+                }
+                myNormals.emplace_back (static_cast<float> (aValues[0]), static_cast<float> (aValues[1]), static_cast<float> (aValues[2]));
             } else if (aSecond != 'p') {
                 aCheck (3, 3);
-                myPoints.emplace_back (aValues[0] * aCoef, aValues[1] * aCoef, aValues[2] * aCoef);
+                const ModelData_Point aPoint (aValues[0] * aCoef, aValues[1] * aCoef, aValues[2] * aCoef);
+                if (!aHuge.empty()) {
+                    aTooLarge (aHuge, "in a vertex");
+                    ++aNbPointsTooLarge;
+                } else {
+                    for (int k = 0; k < 3; ++k) {
+                        if (std::isfinite (aValues[k]) && !std::isfinite (aPoint.Coord()[k])) {
+                            aTooLarge (OBJBase_Parser_Text (std::abs (aValues[k])),
+                                       ("in a vertex, times the unit factor " + OBJBase_Parser_Text (aCoef)).c_str());
+                            ++aNbPointsTooLarge;
+                            break;
+                        }
+                    }
+                }
+                aNbPointsNonFinite += std::isfinite (aPoint.X()) && std::isfinite (aPoint.Y()) && std::isfinite (aPoint.Z()) ? 0 : 1;
+                myPoints.push_back (aPoint);
             }
         }
         ++aStatementNb;
@@ -403,8 +495,16 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
             }
         }
     }
+    if (aNbTooLarge > 0) {
+        VELTO_LOG_WARNING ("OBJ: " << aNbTooLarge << " value(s) are too large to hold, the first on " << aTooLargeFirst);
+    }
     if (myNbNonFinite > 0) {
-        VELTO_LOG_WARNING ("OBJ: " << myNbNonFinite << " face(s) using coordinates that are not finite were left out");
+        // Points too large to hold are infinite in the model: the faces using
+        // them are counted here as well, and the text says so.
+        const char* aWhy = aNbPointsTooLarge == 0 ? "that are not finite"
+                         : aNbPointsTooLarge == aNbPointsNonFinite ? "too large to hold"
+                                                                   : "that are not finite or too large to hold";
+        VELTO_LOG_WARNING ("OBJ: " << myNbNonFinite << " face(s) using coordinates " << aWhy << " were left out");
     }
     if (anIncomplete > 0) {
         VELTO_LOG_WARNING ("OBJ: " << anIncomplete << " vertex, normal or texture coordinate statement(s) lack numbers, the first on "
@@ -594,9 +694,11 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
             }
             break;
         case 'k': {
-            float aValues[3];
-            if (OBJBase_Parser_Floats (anArguments, aValues, 3) == 3 && !aMaterial.IsNull()) {
-                const ModelData_Color aColor (aValues[0], aValues[1], aValues[2], 1.f);
+            double      aValues[3];
+            std::string aHuge;
+            if (OBJBase_Parser_Reals (anArguments, aValues, 3, aHuge) == 3 && !aMaterial.IsNull()) {
+                const ModelData_Color aColor (static_cast<float> (aValues[0]), static_cast<float> (aValues[1]),
+                                              static_cast<float> (aValues[2]), 1.f);
                 if (aSecond == 'a') {
                     aMaterial.SetAmbientColor (aColor);
                 } else if (aSecond == 'd') {

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <filesystem>
 
@@ -209,6 +211,70 @@ TEST (OBJ_ReaderTest, BadFaceEntries)
         EXPECT_EQ (aRead.mySummary.myTotal, aCase.myTriangles) << aCase.myWhat;
         EXPECT_GE (aLog.Count (aCase.myLog), 1u) << aCase.myWhat << "\n" << aLog.All();
     }
+}
+
+// A finite number is read as the double it is, however large; one the model
+// cannot hold (beyond a double, or beyond it once in millimetres) is told as
+// too large with its line, and NaN and infinities as not finite. Either way
+// only the faces using such a vertex are left out.
+TEST (OBJ_ReaderTest, LargeAndNonFiniteCoordinates)
+{
+    const double aMax = std::numeric_limits<double>::max();
+    const struct
+    {
+        const char*            myX;
+        velto::Base_LengthUnit myUnit;
+        double                 myKept; //!< the x read, or 0 when the face is left out
+        const char*            myLog;  //!< a WARNING's text, or null for none
+    } aCases[] = {
+        { "1e308", velto::Base_LU_Millimeter, 1e308, nullptr },
+        { "-1e308", velto::Base_LU_Millimeter, -1e308, nullptr },
+        { "1.7976931348623157e308", velto::Base_LU_Millimeter, aMax, nullptr },
+        { "+3e38", velto::Base_LU_Millimeter, 3e38, nullptr },
+        { "1e-400", velto::Base_LU_Millimeter, 0., nullptr },
+        { "1e308", velto::Base_LU_Meter, 0., "OBJ: 1 value(s) are too large to hold, the first on line 2: \"1e+308\" in a vertex, times the unit factor 1000" },
+        { "1e400", velto::Base_LU_Millimeter, 0., "OBJ: 1 value(s) are too large to hold, the first on line 2: \"1e400\" in a vertex" },
+        { "nan", velto::Base_LU_Millimeter, 0., "OBJ: 1 face(s) using coordinates that are not finite were left out" },
+        { "inf", velto::Base_LU_Millimeter, 0., "OBJ: 1 face(s) using coordinates that are not finite were left out" },
+        { "-inf", velto::Base_LU_Millimeter, 0., "OBJ: 1 face(s) using coordinates that are not finite were left out" },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myX);
+        const std::string aPath = VeltoTest::TempDir() + "/large.obj";
+        // A second face without the vertex is kept in every case.
+        MeshTest::WriteText (aPath, std::string ("v 0 0 0\nv ") + aCase.myX + " 0 0\nv 0 1 0\nv 0 0 1\nf 1 2 3\nf 1 3 4\n");
+        VeltoTest::LogCapture aLog;
+        const Read            aRead = ReadPath (aPath, true, false, aCase.myUnit);
+        const bool            isKept = aCase.myLog == nullptr;
+        EXPECT_EQ (aRead.mySummary.myTotal, isKept ? 2u : 1u) << aLog.All();
+        const auto aSets = Sets (aRead.myModel);
+        ASSERT_EQ (aSets.size(), 1u);
+        double aX = 0.;
+        for (int t = 0; t < aSets[0].first.NumberOfFaces(); ++t) {
+            for (int k = 0; k < 3; ++k) {
+                const double aValue = aSets[0].first.Coordinate (t, k).X();
+                EXPECT_TRUE (std::isfinite (aValue));
+                aX = aValue != 0. ? aValue : aX;
+            }
+        }
+        EXPECT_EQ (aX, aCase.myKept);
+        if (isKept) {
+            EXPECT_EQ (aLog.Count ("OBJ:"), 0u) << aLog.All();
+        } else {
+            EXPECT_EQ (aLog.Count (aCase.myLog), 1u) << aLog.All();
+            EXPECT_EQ (aLog.Count ("OBJ: 1 face(s) using coordinates"), 1u) << aLog.All();
+        }
+    }
+    // A normal is held in floats: one beyond them keeps its direction.
+    VeltoTest::LogCapture aLog;
+    const Read            aRead = ReadText ("v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1e300\nf 1//1 2//1 3//1\n", "n.obj");
+    const auto            aSets = Sets (aRead.myModel);
+    ASSERT_EQ (aSets.size(), 1u);
+    EXPECT_EQ (aSets[0].first.VertexNormal (0, 0).Z(), 1.f);
+    EXPECT_EQ (aLog.Count ("OBJ: 1 value(s) are too large to hold, the first on line 4: \"1e+300\" in a normal, held in single "
+                           "precision; its direction is kept"),
+               1u)
+        << aLog.All();
 }
 
 // A file cut at every byte, UTF-16 text and lines of a megabyte: no crash,
