@@ -160,8 +160,9 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
     theName = ParseName (myLine);
     thePoints.reserve (thePoints.size() + 3 * (RemainingBytes (theStream) / 120));
 
-    double aCoords[9];
-    size_t aNbFacets = 0;
+    double       aCoords[9];
+    size_t       aNbFacets = 0;
+    const size_t aFirstPoint = thePoints.size();
     while (ReadWord (*aBuffer, myWord)) {
         if (myWord.find ("endsolid") != std::string::npos) {
             ReadLine (*aBuffer, myLine);
@@ -187,9 +188,10 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
         }
         AddFacet (aCoords, theFactor, thePoints);
     }
-    if (aNbFacets > 0) {
+    if (thePoints.size() > aFirstPoint) {
         // A file cut after whole facets: they are what the file holds, and
-        // the end of the stream ends the reading.
+        // the end of the stream ends the reading (facets left out for their
+        // numbers do not count).
         const std::streamoff aByte = aBuffer->pubseekoff (0, std::ios::cur, std::ios::in);
         myWarning = "the file ends before \"endsolid\""
                   + (aByte >= 0 ? " (at byte " + std::to_string (static_cast<long long> (aByte)) + ")" : std::string());

@@ -272,6 +272,9 @@ TEST (STL_ReaderTest, FailedSolidIsReported)
         { "binary count 2^32-1", BinaryHeader ("A", std::numeric_limits<uint32_t>::max()) + BinaryFacet (0), false,
           "of 4294967295 facets" },
         { "no endsolid and no facet", "solid A\n" + std::string (100, ' '), false, "STL: no facet was read: the solid ends before \"endsolid\"" },
+        // Facets left out for their numbers are no facets read.
+        { "no endsolid and no finite facet", "solid A\n" + AsciiFacet (std::numeric_limits<double>::quiet_NaN()), false,
+          "the solid ends before \"endsolid\"" },
         // A count smaller than the facets that follow: the rest is named.
         { "binary count smaller than its facets", BinaryHeader ("A", 1) + BinaryFacet (0) + BinaryFacet (1) + BinaryFacet (2), true,
           "100 bytes (2 facets) follow the facets that binary solid 1 declares" },
