@@ -237,6 +237,31 @@ TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
     ASSERT_TRUE (aProgram.Quit());
 }
 
+// A building whose placements scale millimetres into metres (the IFC
+// reader's unit map): every part is drawn, with no error message.
+TEST (TornavellGuiGL_DesktopMessagesTest, ScaledPlacementsAreDrawn)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aPath = TornavellTest::DataPath (QStringLiteral ("ifc/Roof-01_BCAD.ifc"));
+    ASSERT_TRUE (QFileInfo::exists (aPath)) << aPath.toStdString();
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    const int anEmpty = TornavellGuiTest::ColourCount (aProgram.GrabScreen());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aPath));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::qWait (500);
+    EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    const QString aNotes = DMT_Notifications (aProgram, QStringLiteral ("Display completed.")).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (aNotes.contains (QStringLiteral ("Display completed."))) << aNotes.toStdString();
+    EXPECT_FALSE (aNotes.contains (QStringLiteral ("Display failed."))) << aNotes.toStdString();
+    // The shaded roof, walls and windows add their shades to the empty view.
+    EXPECT_GT (TornavellGuiTest::ColourCount (aProgram.GrabScreen()), anEmpty + 32);
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
 // The start page's Browse button shows its word; a tooltip of the view's
 // tool row has its background and stands clear of the row; the Properties
 // panel's Units box shows its unit whole.

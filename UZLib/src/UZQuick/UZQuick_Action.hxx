@@ -75,7 +75,7 @@ Q_SIGNALS:
     void textChanged();
     void descriptionChanged();
     void tooltipChanged();
-    void toggled (bool theChecked);
+    void toggled (bool checked);
     void triggered();
 
 private:

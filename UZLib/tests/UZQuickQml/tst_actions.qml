@@ -12,6 +12,14 @@ Item {
     UZQuick_Action { id: shaded; selectable: true }
     UZQuick_Action { id: wireframe; selectable: true }
     UZQuick_Action { id: hidden; selectable: true }
+    // A handler that reads the signal's argument by its name, as the
+    // program's own actions do.
+    UZQuick_Action {
+        id: body
+        selectable: true
+        property var seen: []
+        onToggled: seen.push(checked)
+    }
     UZQuick_ActionSwitcher { id: modes; actions: [shaded, wireframe, hidden] }
 
     SignalSpy { id: findSpy; target: find; signalName: "triggered" }
@@ -44,6 +52,13 @@ Item {
             verify(!wireframe.selected)
             verify(hidden.selected)
             compare(shadedToggled.count, 1) // switched off without a toggle of its own
+        }
+
+        function test_toggledHandlerSeesItsArgument() {
+            body.seen = []
+            body.trigger()
+            body.trigger()
+            compare(body.seen, [true, false])
         }
 
         function test_disabledActionIgnoresItsShortcut() {

@@ -20,7 +20,15 @@ void ModelAlgo_BRepAccumulatorHelper::Update (const ModelData_SceneGraphElement&
     }
     const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&> (theElement);
     if (anInstance.HasTransformation()) {
-        theShape.Move (TopLoc_Location (static_cast<const gp_Trsf&> (anInstance.Transformation())));
+        // Instances may scale or mirror (unit maps, mirrored copies): the
+        // kernel takes such a location only when asked. A mirror turns the
+        // faces' normals inwards; reversed, the copy is a solid again (its
+        // volume positive, not subtracted from the others').
+        const gp_Trsf& aTrsf = anInstance.Transformation();
+        theShape.Move (TopLoc_Location (aTrsf), false);
+        if (aTrsf.IsNegative()) {
+            theShape.Reverse();
+        }
     }
 }
 

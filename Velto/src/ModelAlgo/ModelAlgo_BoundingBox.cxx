@@ -42,7 +42,10 @@ ModelData_Box ModelAlgo_BB_ShapeBox (const TopoDS_Shape& theShape, const gp_Trsf
     }
     TopoDS_Shape aCopy = theShape;
     if (thePlacement.Form() != gp_Identity) {
-        aCopy.Location (TopLoc_Location (thePlacement) * aCopy.Location());
+        // Placements of real files scale (IFC's unit maps, mirrored
+        // instances); the kernel refuses such a location unless asked, and
+        // bounds the transformed geometry of a scaled one correctly.
+        aCopy.Location (TopLoc_Location (thePlacement) * aCopy.Location(), false);
     }
     Bnd_Box aBox;
     BRepBndLib::Add (aCopy, aBox, true);

@@ -98,14 +98,19 @@ TEST (ModelAlgo_BoundingBoxTest, ModelBoxIsTheUnionOfThePlacedShapes)
 {
     const TopoDS_Shape aTorus = BRepPrimAPI_MakeTorus (5., 1.).Shape();
     const ModelData_Part aPart (ModelData_BRepRepresentation (aTorus), Base_UTF16String ("torus"));
-    gp_Trsf aMove, aTurn;
+    gp_Trsf aMove, aTurn, aScale, aMirror;
     aMove.SetTranslation (gp_Vec (20., -3., 7.));
     aTurn.SetRotation (gp_Ax1 (gp_Pnt (1., 0., 0.), gp_Dir (1., 1., 0.)), 1.1);
+    // A unit map (millimetres placed in metres) and a mirrored copy: the
+    // kernel refuses both as plain locations.
+    aScale.SetScale (gp_Pnt (40., 0., 0.), 0.001);
+    aScale.PreMultiply (aTurn);
+    aMirror.SetMirror (gp_Ax2 (gp_Pnt (-30., 0., 0.), gp_Dir (1., 0., 0.)));
     ModelData_Assembly anAssembly (Base_UTF16String ("a"));
     Bnd_Box aKernel;
-    for (const gp_Trsf& aTrsf : { gp_Trsf(), aMove, aTurn }) {
+    for (const gp_Trsf& aTrsf : { gp_Trsf(), aMove, aTurn, aScale, aMirror }) {
         anAssembly.AddInstance (ModelData_Instance (aPart, ModelData_Transformation (aTrsf), Base_UTF16String()));
-        BRepBndLib::Add (aTorus.Moved (TopLoc_Location (aTrsf)), aKernel, true);
+        BRepBndLib::Add (BRepBuilderAPI_Transform (aTorus, aTrsf, true).Shape(), aKernel, true);
     }
     ModelData_Model aModel;
     aModel.AddRoot (anAssembly);
@@ -114,8 +119,18 @@ TEST (ModelAlgo_BoundingBoxTest, ModelBoxIsTheUnionOfThePlacedShapes)
     double aMin[3], aMax[3];
     aKernel.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR (gp_Pnt (aBox.MinCorner()).Coord (i + 1), aMin[i], 1e-12);
-        EXPECT_NEAR (gp_Pnt (aBox.MaxCorner()).Coord (i + 1), aMax[i], 1e-12);
+        EXPECT_NEAR (gp_Pnt (aBox.MinCorner()).Coord (i + 1), aMin[i], 1e-9);
+        EXPECT_NEAR (gp_Pnt (aBox.MaxCorner()).Coord (i + 1), aMax[i], 1e-9);
+    }
+    // One scaled part alone, through the shape entry point the viewer uses.
+    ModelData_Box aScaled;
+    ModelAlgo_BoundingBox::Compute (ModelData_Shape (aTorus), ModelData_Transformation (aScale), aScaled);
+    Bnd_Box aKernelScaled;
+    BRepBndLib::Add (BRepBuilderAPI_Transform (aTorus, aScale, true).Shape(), aKernelScaled, true);
+    aKernelScaled.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR (gp_Pnt (aScaled.MinCorner()).Coord (i + 1), aMin[i], 1e-9);
+        EXPECT_NEAR (gp_Pnt (aScaled.MaxCorner()).Coord (i + 1), aMax[i], 1e-9);
     }
 }
 

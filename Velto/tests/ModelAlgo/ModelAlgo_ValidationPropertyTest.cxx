@@ -10,7 +10,9 @@
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_Transformation.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_Shape.hxx>
@@ -157,6 +159,23 @@ TEST (ModelAlgo_ValidationPropertyTest, TriangleSetsAndRepresentations)
     ModelData_Point aCentroid;
     ModelAlgo_ValidationProperty::ComputeCentroid (aModel, aCentroid);
     EXPECT_EQ (aCentroid.X(), std::numeric_limits<double>::lowest());
+
+    // B-rep parts placed twice, once as they are and once halved and
+    // mirrored (a unit map of a real file): the halved copy has an eighth
+    // of the volume and a quarter of the area.
+    const ModelData_Part aBoxPart (aBRep, Base_UTF16String ("box"));
+    gp_Trsf aHalf, aMirror;
+    aHalf.SetScale (gp_Pnt (7., 0., 0.), 0.5);
+    aMirror.SetMirror (gp_Ax2 (gp_Pnt (0., 0., 0.), gp_Dir (0., 1., 0.)));
+    aHalf.PreMultiply (aMirror);
+    ModelData_Assembly aPlaced (Base_UTF16String ("placed"));
+    aPlaced.AddInstance (ModelData_Instance (aBoxPart, ModelData_Transformation(), Base_UTF16String()));
+    aPlaced.AddInstance (ModelData_Instance (aBoxPart, ModelData_Transformation (aHalf), Base_UTF16String()));
+    ModelData_Model aPlacedModel;
+    aPlacedModel.AddRoot (aPlaced);
+    ASSERT_TRUE (ModelAlgo_ValidationProperty::ComputeValidationProperties (aPlacedModel, aData));
+    EXPECT_NEAR (aData.Volume(), 6. + 6. / 8., 1e-9);
+    EXPECT_NEAR (aData.SurfaceArea(), 22. + 22. / 4., 1e-9);
 
     // Nothing at all: false, the data untouched.
     ModelData_Model anEmpty;
