@@ -13,11 +13,15 @@
 #include <FBXWM_DXFWriter.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Part.hxx>
 #include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyRepresentation.hxx>
 
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -493,6 +497,37 @@ TEST (DXF_ReadWriteTest, DrawingUnitIsReadAndWritten)
         for (size_t k = 0; k < aDrawn.size() && aWritten["3DFACE-box"].size() == aDrawn.size(); ++k) {
             EXPECT_NEAR (10.0 * aWritten["3DFACE-box"][k], aCase.myMillimetres * aDrawn[k], 1e-6 * aCase.myMillimetres * 10.0);
         }
+    }
+}
+
+// A client's mesh with a corner that is no number: the faces at that
+// corner are left out, the others written; ezdxf reads the drawing
+// without an error and its box holds only numbers.
+TEST (DXF_ReadWriteTest, CornersThatAreNoNumbersAreNotWritten)
+{
+    const double          aNaN       = std::numeric_limits<double>::quiet_NaN();
+    const ModelData_Point aPoints[5] = { ModelData_Point (0, 0, 0), ModelData_Point (10, 0, 0), ModelData_Point (0, 10, 0),
+                                         ModelData_Point (aNaN, 5, 5), ModelData_Point (10, 10, 3) };
+    const int             anIndices[9] = { 0, 1, 2, 1, 3, 2, 1, 4, 2 };
+    ModelData_IndexedTriangleSet aSet;
+    aSet.AddCoordinates (aPoints, 5, anIndices, 9);
+    ModelData_Model aModel;
+    aModel.AddRoot (ModelData_Part (ModelData_PolyRepresentation (aSet), Base_UTF16String ("mesh")));
+    const std::string aPath = VeltoTest::TempDir() + "/nan.dxf";
+    DXF_Writer        aWriter;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    EXPECT_EQ (FileBytes (aPath).find ("nan"), std::string::npos);
+    std::string anOutput;
+    ASSERT_TRUE (RunOracle ("check '" + aPath + "'", anOutput));
+    const std::map<std::string, std::vector<double> > aCounts = Lines (anOutput);
+    EXPECT_EQ (aCounts.at ("errors"), std::vector<double> { 0.0 });
+    EXPECT_EQ (aCounts.at ("3DFACE"), std::vector<double> { 2.0 });
+    // Centimetres: the two faces' box is a tenth of the millimetres.
+    const std::vector<double> aBox { 0.0, 0.0, 0.0, 1.0, 1.0, 0.3 };
+    ASSERT_EQ (aCounts.at ("3DFACE-box").size(), aBox.size());
+    for (size_t k = 0; k < aBox.size(); ++k) {
+        EXPECT_NEAR (aCounts.at ("3DFACE-box")[k], aBox[k], 1e-9) << k;
     }
 }
 

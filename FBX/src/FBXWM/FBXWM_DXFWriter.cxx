@@ -245,7 +245,16 @@ bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
         for (size_t i = 0; i < aPoints.size(); ++i) {
             aPoints[i] = anItem.myWorld.MultT (aGeometry.GetControlPointAt (static_cast<int> (i)));
         }
-        const auto aValid = [&aPoints] (int thePoint) { return thePoint >= 0 && static_cast<size_t> (thePoint) < aPoints.size(); };
+        // A corner that is no number (a client's model may hold one) would
+        // be written as "nan", which no reader takes: its face or line
+        // point is left out, as one past the point list is.
+        const auto aValid = [&aPoints] (int thePoint) {
+            if (thePoint < 0 || static_cast<size_t> (thePoint) >= aPoints.size()) {
+                return false;
+            }
+            const FBXBase_Vector3& aPoint = aPoints[static_cast<size_t> (thePoint)];
+            return std::isfinite (aPoint[0]) && std::isfinite (aPoint[1]) && std::isfinite (aPoint[2]);
+        };
         if (anAttribute->GetKind() == FBXBase_Object::MeshKind) {
             const auto& aMesh = static_cast<const FBXBase_Mesh&> (*anAttribute);
             // Per-polygon materials give per-face colours.
