@@ -5,11 +5,16 @@
 //
 //   bench_IGESTransfer [--runs N] [--threads 1,8] [--no-kernel] file.igs...
 //   bench_IGESTransfer --phases [--runs N] file.igs...
+//   bench_IGESTransfer --tolerances file.igs...
 //   bench_IGESTransfer --make-iges file.step out.igs 186|144
 //
 // --phases splits our side at 1 and 8 threads: ReadFile (parse), Transfer
 // with healing, Transfer without it (healing is the difference), and
-// Transfer with delayed conversion (no driver runs).
+// Transfer with delayed conversion (no driver runs). --tolerances prints
+// the largest edge and vertex tolerance of our healed model at 1 and 8
+// threads beside the kernel's on the same file, with the counts of edges
+// above 1e-7, faces and solids, area and volume, so that speed is never
+// bought with wider tolerances or another model.
 //
 // Without files it takes bearing.iges of the shared test data. --make-iges writes a STEP file as IGES with the
 // kernel's IGESCAFControl_Writer, as B-rep solids (186) or trimmed surfaces
@@ -22,6 +27,18 @@
 #include <IGES_Reader.hxx>
 
 #include <ModelData_Model.hxx>
+#include <ModelData_ShapeConverter.hxx>
+
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <IGESCAFControl_Reader.hxx>
@@ -36,6 +53,7 @@
 #include <tbb/parallel_for.h>
 
 #include <Velto/bench/VeltoBench.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
 #include <cstdio>
 #include <thread>
@@ -46,20 +64,23 @@ namespace IGESTransferBench {
 using P21BenchHarness::Sample;
 using P21BenchHarness::Stopwatch;
 
-static Sample RunKernelTask (P21BenchHarness::Task, const std::string& thePath, const std::string&)
+//! ReadFile and Transfer by the kernel into a fresh document, with colours,
+//! names and layers as our reader takes them.
+static bool KernelTransfer (const std::string& thePath, opencascade::handle<TDocStd_Document>& theDoc)
 {
-    opencascade::handle<XCAFApp_Application> anApp = XCAFApp_Application::GetApplication();
-    opencascade::handle<TDocStd_Document>    aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
     IGESCAFControl_Reader aReader;
     aReader.SetColorMode (true);
     aReader.SetNameMode (true);
     aReader.SetLayerMode (true);
+    return aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone && aReader.Transfer (theDoc);
+}
+
+static Sample RunKernelTask (P21BenchHarness::Task, const std::string& thePath, const std::string&)
+{
+    opencascade::handle<TDocStd_Document> aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
     const Stopwatch aStart;
-    if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
-        return Sample();
-    }
-    return aStart.Stop();
+    return KernelTransfer (thePath, aDoc) ? aStart.Stop() : Sample();
 }
 
 static Sample RunKitTask (P21BenchHarness::Task, const std::string& thePath, int theThreads, const std::string&)
@@ -169,6 +190,101 @@ static int RunPhases (int argc, char** argv)
     return 0;
 }
 
+//! Largest edge and vertex tolerances of a shape, its edges wider than 1e-7,
+//! and the measures the IGES tests compare with the kernel's.
+struct Tolerances
+{
+    double                   Edge = -1.;
+    double                   Vertex = -1.;
+    int                      Edges = 0;
+    int                      Wide = 0;
+    VeltoTest::ShapeMeasures Measures;
+};
+
+//! The largest tolerance of the shape's sub-shapes of one kind; theCount
+//! and theWide count them and those wider than 1e-7.
+template <typename Shape>
+static double LargestTolerance (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theKind, int& theCount, int& theWide)
+{
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes (theShape, theKind, aMap);
+    double aLargest = 0.;
+    for (int i = 1; i <= aMap.Extent(); ++i) {
+        const double aTolerance = BRep_Tool::Tolerance (static_cast<const Shape&> (aMap (i)));
+        aLargest = std::max (aLargest, aTolerance);
+        theWide += aTolerance > 1e-7 ? 1 : 0;
+    }
+    theCount = aMap.Extent();
+    return aLargest;
+}
+
+static Tolerances MeasureTolerances (const TopoDS_Shape& theShape)
+{
+    Tolerances aResult;
+    if (!theShape.IsNull()) {
+        int aVertices = 0, aWideVertices = 0;
+        aResult.Edge = LargestTolerance<TopoDS_Edge> (theShape, TopAbs_EDGE, aResult.Edges, aResult.Wide);
+        aResult.Vertex = LargestTolerance<TopoDS_Vertex> (theShape, TopAbs_VERTEX, aVertices, aWideVertices);
+        aResult.Measures = VeltoTest::Measure (theShape, 1e-7);
+    }
+    return aResult;
+}
+
+static TopoDS_Shape KernelShape (const std::string& thePath)
+{
+    opencascade::handle<XCAFApp_Application> anApp = XCAFApp_Application::GetApplication();
+    opencascade::handle<TDocStd_Document>    aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    TopoDS_Compound aCompound;
+    BRep_Builder().MakeCompound (aCompound);
+    if (KernelTransfer (thePath, aDoc)) {
+        TDF_LabelSequence aFree;
+        XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+        for (int i = 1; i <= aFree.Length(); ++i) {
+            BRep_Builder().Add (aCompound, XCAFDoc_ShapeTool::GetShape (aFree (i)));
+        }
+    }
+    anApp->Close (aDoc);
+    return aCompound;
+}
+
+static TopoDS_Shape OurShape (const std::string& thePath, int theThreads)
+{
+    tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
+    velto::IGES_Reader  aReader;
+    aReader.Parameters().DelayedConversion() = false;
+    aReader.Parameters().Impl()->myConcurrency = theThreads > 1;
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.c_str())) || !aReader.Transfer (aModel)) {
+        return TopoDS_Shape();
+    }
+    return velto::ModelData_ShapeConverter::Convert (aModel);
+}
+
+static int RunTolerances (int argc, char** argv)
+{
+    std::vector<std::string> aFiles (argv + 2, argv + argc);
+    if (aFiles.empty()) {
+        aFiles.push_back (Bearing());
+    }
+    VeltoBench::SilenceKernel();
+    std::printf ("%-20s %-8s %10s %10s %6s %6s %6s %6s %5s %16s %16s\n", "file", "reader", "max edge", "max vert", "edges", ">1e-7",
+                 "faces", "solids", "valid", "area", "volume");
+    for (const std::string& aFile : aFiles) {
+        const std::string aName = aFile.substr (aFile.find_last_of ('/') + 1);
+        const auto        aPrint = [&] (const char* theWho, const Tolerances& theTol) {
+            const VeltoTest::ShapeMeasures& aMeasures = theTol.Measures;
+            std::printf ("%-20s %-8s %10.4g %10.4g %6d %6d %6d %6d %5s %16.10g %16.10g\n", aName.c_str(), theWho, theTol.Edge, theTol.Vertex,
+                         theTol.Edges, theTol.Wide, aMeasures.Faces, aMeasures.Solids,
+                         aMeasures.IsValid ? "yes" : "no", aMeasures.Area, aMeasures.Volume);
+        };
+        aPrint ("kernel", MeasureTolerances (KernelShape (aFile)));
+        aPrint ("ours, 1", MeasureTolerances (OurShape (aFile, 1)));
+        aPrint ("ours, 8", MeasureTolerances (OurShape (aFile, 8)));
+    }
+    return 0;
+}
+
 //! A STEP file written as IGES by the kernel, in the given B-rep mode.
 static int MakeIges (const char* theStep, const char* theIges, const char* theMode)
 {
@@ -194,6 +310,9 @@ int main (int argc, char** argv)
     }
     if (argc >= 2 && std::string (argv[1]) == "--phases") {
         return IGESTransferBench::RunPhases (argc, argv);
+    }
+    if (argc >= 2 && std::string (argv[1]) == "--tolerances") {
+        return IGESTransferBench::RunTolerances (argc, argv);
     }
     P21BenchHarness::Options anOptions;
     anOptions.Kit = &IGESTransferBench::RunKitTask;

@@ -23,7 +23,11 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_CurveOnSurface.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <GeomLib.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Wire.hxx>
@@ -242,6 +246,66 @@ private:
         }
     }
 
+    //! A p-curve as it was before MoveOntoCurveRange, and the deviation of
+    //! the moved one from the model space curve at the two ends.
+    struct Moved
+    {
+        BRep_CurveOnSurface*              Rep = nullptr;
+        opencascade::handle<Geom2d_Curve> PCurve;
+        double                            First = 0.;
+        double                            Last = 0.;
+        double                            EndDeviation = 0.;
+    };
+
+    //! Maps the only p-curve of the edge, a B-spline, linearly onto the range
+    //! of its 3D curve and flags the edge same-range; false, the edge
+    //! untouched, where it has any other p-curves or curves.
+    bool MoveOntoCurveRange (const TopoDS_Edge& theEdge, Moved& theMoved) const
+    {
+        const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
+        double                                   aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom_Curve>    aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
+        if (aCurve.IsNull() || !(aLast - aFirst > Precision::PConfusion())) {
+            return false;
+        }
+        BRep_TEdge*          aTEdge = static_cast<BRep_TEdge*> (theEdge.TShape().get());
+        BRep_CurveOnSurface* aRep = nullptr;
+        int                  aCount = 0;
+        for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->ChangeCurves()); anIt.More(); anIt.Next()) {
+            const opencascade::handle<BRep_CurveRepresentation>& aCurveRep = anIt.Value();
+            if (aCurveRep->IsCurve3D()) {
+                continue;
+            }
+            ++aCount;
+            if (aCurveRep->IsKind (STANDARD_TYPE (BRep_CurveOnSurface)) && !aCurveRep->IsCurveOnClosedSurface()
+                && aCurveRep->IsCurveOnSurface (aSurface, TopLoc_Location())) {
+                aRep = static_cast<BRep_CurveOnSurface*> (aCurveRep.get());
+            }
+        }
+        if (aCount != 1 || !aRep || aRep->PCurve().IsNull() || aRep->PCurve()->DynamicType() != STANDARD_TYPE (Geom2d_BSplineCurve)) {
+            return false;
+        }
+        double aPFirst = 0., aPLast = 0.;
+        aRep->Range (aPFirst, aPLast);
+        opencascade::handle<Geom2d_Curve> aMapped;
+        GeomLib::SameRange (Precision::PConfusion(), aRep->PCurve(), aPFirst, aPLast, aFirst, aLast, aMapped);
+        if (aMapped.IsNull()) {
+            return false;
+        }
+        theMoved.Rep = aRep;
+        theMoved.PCurve = aRep->PCurve();
+        theMoved.First = aPFirst;
+        theMoved.Last = aPLast;
+        const gp_Pnt2d aStart = aMapped->Value (aFirst), anEnd = aMapped->Value (aLast);
+        theMoved.EndDeviation = std::max (aCurve->Value (aFirst).Distance (aSurface->Value (aStart.X(), aStart.Y())),
+                                          aCurve->Value (aLast).Distance (aSurface->Value (anEnd.X(), anEnd.Y())));
+        aRep->PCurve (aMapped);
+        aRep->SetRange (aFirst, aLast);
+        aRep->Update();
+        BRep_Builder().SameRange (theEdge, Standard_True);
+        return true;
+    }
+
     //! Flags as same-parameter the edges of the least tolerance whose p-curves
     //! already agree with the model space curve within the file's resolution,
     //! measured as the kernel's repair measures a flagged edge, and widens
@@ -251,6 +315,14 @@ private:
     //! kernel's own reading flags every such edge and widens it, whatever
     //! the deviation. Seams, and edges given a wider tolerance, are left to
     //! healing.
+    //!
+    //! A B-spline p-curve ranged otherwise than its model space curve (files
+    //! write them over [0, 1] beside lines over their length) is first mapped
+    //! linearly onto the curve's range, which moves no point of it. It is
+    //! kept when it then agrees within the resolution, or no worse inside
+    //! than at its ends: a refit keeps the ends where they are, so it could
+    //! not reach a smaller tolerance. Otherwise the p-curve goes back as it
+    //! was, to be refitted by healing.
     void MarkSameParameter (const TopoDS_Wire& theWire) const
     {
         const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
@@ -259,16 +331,31 @@ private:
         BRep_Builder                             aBuilder;
         for (TopExp_Explorer anEdges (theWire, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
             const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
-            if (BRep_Tool::SameParameter (anEdge) || !BRep_Tool::SameRange (anEdge) || BRep_Tool::Degenerated (anEdge)
-                || BRep_Tool::Tolerance (anEdge) > Precision::Confusion() || BRep_Tool::IsClosed (anEdge, aSurface, TopLoc_Location())) {
+            if (BRep_Tool::SameParameter (anEdge) || BRep_Tool::Degenerated (anEdge) || BRep_Tool::Tolerance (anEdge) > Precision::Confusion()
+                || BRep_Tool::IsClosed (anEdge, aSurface, TopLoc_Location())) {
                 continue;
+            }
+            Moved aMoved;
+            double aBound = aResolution;
+            if (!BRep_Tool::SameRange (anEdge)) {
+                if (!MoveOntoCurveRange (anEdge, aMoved)) {
+                    continue;
+                }
+                // The kernel's measure samples the ends otherwise, a few 1e-10 off.
+                aBound = std::max (aBound, aMoved.EndDeviation * (1. + 1e-3));
             }
             aBuilder.SameParameter (anEdge, Standard_True);
             ShapeAnalysis_Edge anAnalysis;
             double             aDeviation = 0.;
             const bool         isOff = anAnalysis.CheckSameParameter (anEdge, aDeviation);
-            if (anAnalysis.Status (ShapeExtend_FAIL) || !(aDeviation <= aResolution)) {
+            if (anAnalysis.Status (ShapeExtend_FAIL) || !(aDeviation <= aBound)) {
                 aBuilder.SameParameter (anEdge, Standard_False);
+                if (aMoved.Rep) {
+                    aMoved.Rep->PCurve (aMoved.PCurve);
+                    aMoved.Rep->SetRange (aMoved.First, aMoved.Last);
+                    aMoved.Rep->Update();
+                    aBuilder.SameRange (anEdge, Standard_False);
+                }
             } else {
                 if (isOff) {
                     aBuilder.UpdateEdge (anEdge, aDeviation);

@@ -6,6 +6,8 @@
 #include <Velto/tests/common/VeltoModelBodies.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
+#include <IGESTest.hxx>
+
 #include <IGES_Reader.hxx>
 
 #include <ModelData_Model.hxx>
@@ -208,3 +210,128 @@ TEST (IGESConversion_Healing, SameParameterOnlyWhereTheCurvesAgree)
     EXPECT_GT (anOurs, 0.);
     EXPECT_LE (anOurs, aPeer);
 }
+
+namespace IGESConversion_FilesTestLocal {
+
+//! A file of one trimmed surface as CAD systems write them: a flat bicubic
+//! B-spline surface, a square of 20 mm over [0, 1] x [0, 1], bounded by the
+//! four model space lines of its border (ranged over their length) and by
+//! degree 1 p-curves over [0, 1]. theLift raises the lines off the surface,
+//! theBend the first inner pole of the first border (its line stays
+//! straight, the border bends away from it inside by 4/9 of that).
+std::string SquareFaceFile (double theLift, double theBend)
+{
+    const double anOrigin[3] = { 100., 200., 300. }, aSize = 20.;
+    const auto   aNumber = [] (double theValue) {
+        char aText[32];
+        std::snprintf (aText, sizeof (aText), "%.15g", theValue);
+        return std::string (aText) + (std::string (aText).find_first_of (".e") == std::string::npos ? "." : "");
+    };
+    IGESTest::FileBuilder aBuilder;
+    aBuilder.Global ("1H,,1H;,4Htest,8Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,2,2HMM,1,0.02,"
+                     "15H20200101.000000,1.0E-6,1000.0,,,11,0,15H20200101.000000;");
+    std::string aSurface = "128,3,3,3,3,0,0,1,0,0,0.,0.,0.,0.,1.,1.,1.,1.,0.,0.,0.,0.,1.,1.,1.,1.";
+    for (int i = 0; i < 16; ++i) {
+        aSurface += ",1.";
+    }
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 4; ++i) {
+            const double aBulge = i == 1 && j == 0 ? theBend : 0.;
+            aSurface += "," + aNumber (anOrigin[0] + aSize * i / 3.) + "," + aNumber (anOrigin[1] + aSize * j / 3.) + ","
+                      + aNumber (anOrigin[2] + aBulge);
+        }
+    }
+    const int aSurfaceEntity = aBuilder.Add (128, 0, aSurface + ",0.,1.,0.,1.;");
+    const double aCorners[4][2] = { { 0., 0. }, { 1., 0. }, { 1., 1. }, { 0., 1. } };
+    std::string aPCurves = "102,4", aLines = "102,4";
+    for (int k = 0; k < 4; ++k) {
+        const double* a = aCorners[k];
+        const double* b = aCorners[(k + 1) % 4];
+        aPCurves += "," + std::to_string (aBuilder.Add (126, 0, "126,1,1,1,0,1,0,0.,0.,1.,1.,1.,1.," + aNumber (a[0]) + "," + aNumber (a[1])
+                                                                   + ",0.," + aNumber (b[0]) + "," + aNumber (b[1]) + ",0.,0.,1.,0.,0.,1.;"));
+        std::string aLine = "110";
+        for (const double* aCorner : { a, b }) {
+            aLine += "," + aNumber (anOrigin[0] + aSize * aCorner[0]) + "," + aNumber (anOrigin[1] + aSize * aCorner[1]) + ","
+                   + aNumber (anOrigin[2] + theLift);
+        }
+        aLines += "," + std::to_string (aBuilder.Add (110, 0, aLine + ";"));
+    }
+    const int aParameterCurve = aBuilder.Add (102, 0, aPCurves + ";");
+    const int aModelCurve = aBuilder.Add (102, 0, aLines + ";");
+    const int aBoundary = aBuilder.Add (142, 0, "142,0," + std::to_string (aSurfaceEntity) + "," + std::to_string (aParameterCurve) + ","
+                                                  + std::to_string (aModelCurve) + ",3;");
+    aBuilder.Add (144, 0, "144," + std::to_string (aSurfaceEntity) + ",1,0," + std::to_string (aBoundary) + ";");
+    return aBuilder.Text();
+}
+
+struct IGESConversion_RangeCase
+{
+    const char* Name;
+    double      Lift;
+    double      Bend;
+    //! Edges flagged same-parameter by the conversion, healing left aside.
+    int Flagged;
+    //! The largest edge tolerance healed: the lines' distance to the border.
+    double Tolerance;
+    //! Whether the kernel reads the square as one (its bent face measures
+    //! 5769 mm^2): its largest tolerance then bounds ours.
+    bool IsKernelSound;
+};
+
+class IGESConversion_PCurveRanges : public ::testing::TestWithParam<IGESConversion_RangeCase>
+{};
+
+// The p-curves run over [0, 1], the lines over their 20 mm: mapped linearly
+// onto the lines' ranges they lie on them exactly, or off by the lines' lift
+// all along (as a file that rounds its coordinates writes them): such edges
+// are flagged same-parameter and widened to what they deviate, no wider. A
+// border bent inside, off its line by more than at its ends, is left to
+// healing, which refits its p-curve. Healed, every case is the 400 mm^2
+// square, valid, its edges no wider than the lines lie off the border.
+TEST_P (IGESConversion_PCurveRanges, MappedOntoTheCurveWhereItFits)
+{
+    const IGESConversion_RangeCase& aCase = GetParam();
+    const std::string               aPath = VeltoTest::TempDir() + "/square.igs";
+    IGESTest::WriteBytes (aPath, SquareFaceFile (aCase.Lift, aCase.Bend));
+
+    const TopoDS_Shape anUnhealed = OurShape (aPath, false, false);
+    ASSERT_FALSE (anUnhealed.IsNull());
+    int aFlagged = 0, anEdges = 0;
+    for (TopExp_Explorer anExp (anUnhealed, TopAbs_EDGE); anExp.More(); anExp.Next(), ++anEdges) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        if (!BRep_Tool::SameParameter (anEdge)) {
+            continue;
+        }
+        ++aFlagged;
+        EXPECT_TRUE (BRep_Tool::SameRange (anEdge));
+        double aDeviation = 0.;
+        ShapeAnalysis_Edge().CheckSameParameter (anEdge, aDeviation);
+        EXPECT_LE (aDeviation, BRep_Tool::Tolerance (anEdge));
+        EXPECT_LE (BRep_Tool::Tolerance (anEdge), aCase.Tolerance);
+    }
+    EXPECT_EQ (anEdges, 4);
+    EXPECT_EQ (aFlagged, aCase.Flagged);
+
+    const TopoDS_Shape aPeer = OcctShape (aPath);
+    for (bool isConcurrent : { false, true }) {
+        SCOPED_TRACE (isConcurrent ? "parallel" : "serial");
+        const TopoDS_Shape anOurs = OurShape (aPath, isConcurrent);
+        const Measures     anOurMeasures = Measure (anOurs, THE_ACCURACY);
+        EXPECT_EQ (anOurMeasures.Faces, 1);
+        EXPECT_NEAR (anOurMeasures.Area, 400., 1e-6 * 400.);
+        EXPECT_TRUE (anOurMeasures.IsValid);
+        EXPECT_LE (MaxEdgeTolerance (anOurs), aCase.Tolerance);
+        if (aCase.IsKernelSound) {
+            EXPECT_NEAR (Measure (aPeer, THE_ACCURACY).Area, 400., 1e-6 * 400.);
+            EXPECT_LE (MaxEdgeTolerance (anOurs), MaxEdgeTolerance (aPeer));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, IGESConversion_PCurveRanges,
+                          ::testing::Values (IGESConversion_RangeCase { "exact", 0., 0., 4, Precision::Confusion(), true },
+                                             IGESConversion_RangeCase { "lifted", 3e-5, 0., 4, 1.001 * 3e-5, true },
+                                             IGESConversion_RangeCase { "bent", 0., 1e-3, 3, 1.001 * 4e-3 / 9., false }),
+                          [] (const ::testing::TestParamInfo<IGESConversion_RangeCase>& theInfo) { return std::string (theInfo.param.Name); });
+
+} // namespace IGESConversion_FilesTestLocal

@@ -184,8 +184,18 @@ bool Algo_EdgeProjectNearEnds (const Adaptor3d_Curve&      theCurve,
             if (!(df > 0.)) {
                 return false;
             }
-            const double aNext = std::max (aFirst, std::min (aLast, t - f / df));
+            double aNext = std::max (aFirst, std::min (aLast, t - f / df));
             isConverged = std::abs (aNext - t) <= 1e-12 * std::max (1., std::abs (t));
+            // Within the parametric confusion of an end the curve on a
+            // B-spline surface is evaluated at the end itself: the steps
+            // there creep on without changing the point, and the end is as
+            // near as any parameter the evaluation can tell from it.
+            for (const double anEnd : { aFirst, aLast }) {
+                if (!isConverged && std::abs (t - anEnd) <= Precision::PConfusion() && std::abs (aNext - anEnd) <= Precision::PConfusion()) {
+                    aNext = anEnd;
+                    isConverged = true;
+                }
+            }
             t = aNext;
         }
         if (!isConverged) {
