@@ -20,6 +20,10 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Face.hxx>
 #include <Bnd_Box.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
@@ -31,6 +35,36 @@
 namespace velto {
 
 namespace {
+
+//! Adds theShape to theBox as the kernel does with its triangulations in
+//! use, but a plane face from its geometry: the kernel widens the box of a
+//! meshed face by the mesh's deflection, which a plane face's nodes do not
+//! need (a 30 mm block of a displayed part would measure 30.24 mm). Its
+//! edges bound a plane face exactly; curved faces keep the kernel's box,
+//! whose nodes may lie inside the surface by up to the deflection.
+void ModelAlgo_BB_AddShape (const TopoDS_Shape& theShape, Bnd_Box& theBox)
+{
+    bool hasFace = false;
+    for (TopExp_Explorer aFaceExp (theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
+        hasFace                  = true;
+        const TopoDS_Face& aFace = TopoDS::Face (aFaceExp.Current());
+        TopLoc_Location    aLocation;
+        const Handle (Geom_Surface)& aSurface = BRep_Tool::Surface (aFace, aLocation);
+        const bool isPlane = !aSurface.IsNull() && aSurface->IsKind (STANDARD_TYPE (Geom_Plane));
+        BRepBndLib::Add (aFace, theBox, !isPlane);
+    }
+    if (!hasFace) {
+        BRepBndLib::Add (theShape, theBox, true);
+        return;
+    }
+    // Edges and points outside the faces, as the kernel's box takes them.
+    for (TopExp_Explorer anEdgeExp (theShape, TopAbs_EDGE, TopAbs_FACE); anEdgeExp.More(); anEdgeExp.Next()) {
+        BRepBndLib::Add (anEdgeExp.Current(), theBox, true);
+    }
+    for (TopExp_Explorer aVertexExp (theShape, TopAbs_VERTEX, TopAbs_EDGE); aVertexExp.More(); aVertexExp.Next()) {
+        BRepBndLib::Add (aVertexExp.Current(), theBox, true);
+    }
+}
 
 //! The box of a kernel shape under a placement (the placement applied after
 //! the shape's own location).
@@ -48,7 +82,7 @@ ModelData_Box ModelAlgo_BB_ShapeBox (const TopoDS_Shape& theShape, const gp_Trsf
         aCopy.Location (TopLoc_Location (thePlacement) * aCopy.Location(), false);
     }
     Bnd_Box aBox;
-    BRepBndLib::Add (aCopy, aBox, true);
+    ModelAlgo_BB_AddShape (aCopy, aBox);
     if (!aBox.IsVoid()) {
         aResult.Add (ModelData_Box (aBox));
     }

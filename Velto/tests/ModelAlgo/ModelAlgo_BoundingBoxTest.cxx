@@ -23,6 +23,7 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
@@ -90,6 +91,33 @@ TEST (ModelAlgo_BoundingBoxTest, ShapeBoxesMatchTheKernel)
     ModelData_Box aNull;
     ModelAlgo_BoundingBox::Compute (ModelData_Shape(), ModelData_Transformation(), aNull);
     EXPECT_TRUE (aNull.IsInfinite());
+}
+
+// A displayed part carries a coarse mesh: its plane faces are boxed from
+// their edges, not widened by the mesh's deflection (a 30 x 20 x 10 block
+// read 30.24 x 20.24 x 10.24); a curved face's box still holds the whole
+// surface, not only the mesh's nodes.
+TEST (ModelAlgo_BoundingBoxTest, MeshedShapesKeepTheirTrueSize)
+{
+    const TopoDS_Shape aBlock = BRepPrimAPI_MakeBox (gp_Pnt (-5., 2., 1.), 30., 20., 10.).Shape();
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (0., 0., 0.), gp_Dir (0., 0., 1.)), 10., 5.).Shape();
+    for (const TopoDS_Shape& aShape : { aBlock, aCylinder }) {
+        Bnd_Box aBare;
+        BRepBndLib::AddOptimal (aShape, aBare, false, false);
+        BRepMesh_IncrementalMesh (aShape, 0.5, false, 0.5);
+        ModelData_Box aBox;
+        ModelAlgo_BoundingBox::Compute (ModelData_Shape (aShape), ModelData_Transformation(), aBox);
+        double aMin[3], aMax[3];
+        aBare.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_LE (gp_Pnt (aBox.MinCorner()).Coord (i + 1), aMin[i] + 1e-9) << i;
+            EXPECT_GE (gp_Pnt (aBox.MaxCorner()).Coord (i + 1), aMax[i] - 1e-9) << i;
+            if (aShape.IsSame (aBlock)) {
+                EXPECT_NEAR (gp_Pnt (aBox.MinCorner()).Coord (i + 1), aMin[i], 1e-6) << i;
+                EXPECT_NEAR (gp_Pnt (aBox.MaxCorner()).Coord (i + 1), aMax[i], 1e-6) << i;
+            }
+        }
+    }
 }
 
 // Every occurrence counts with its placement, whether the part's box is
