@@ -176,8 +176,9 @@ TopoDS_Edge ProjectedEdge (const opencascade::handle<Geom2d_Curve>& theCurve,
 //! theBody less theOperand by our own planar clip, where the operand is a
 //! half space whose base is a plane, or a polygonal bounded one whose
 //! prism holds all the half space takes from the body and reaches past it
-//! as the prism the driver builds would: a polyhedron cut by a plane costs
-//! a small part of the boolean. False where the clip declines (the boolean decides).
+//! as the prism the driver builds would, or else crosses the body as a
+//! convex prism: a polyhedron cut by planes costs a small part of the
+//! boolean. False where the clip declines (the boolean decides).
 bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theBody, const Bnd_Box& theBox,
                   Base_GDriverContext& theContext, TopoDS_Shape& theResult)
 {
@@ -242,7 +243,14 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
     double xmin, ymin, zmin, xmax, ymax, zmax;
     theBox.Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
     const gp_Dir E = PrismDirection (D, N, aHalfSpace->AgreementFlag);
-    return IFCGTopo_PlanarClip::Clip (theBody, aPlane->Pln(), E.Dot (N) > 0., theResult, (zmax - zmin) * aSlope, &aPrism);
+    if (IFCGTopo_PlanarClip::Clip (theBody, aPlane->Pln(), E.Dot (N) > 0., theResult, (zmax - zmin) * aSlope, &aPrism)) {
+        return true;
+    }
+    // The prism crosses the body: the body less that prism, a convex
+    // polyhedron when its boundary is convex.
+    IFCGTopo_PlanarClip::Convex aTool;
+    return IFCGTopo_PlanarClip::MakeConvex (aPrism, aPlane->Pln(), E, zmax - zmin, aTool)
+           && IFCGTopo_PlanarClip::Cut (theBody, aTool, theResult);
 }
 
 } // namespace IFCG_BooleanDriversLocal

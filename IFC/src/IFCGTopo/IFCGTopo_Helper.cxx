@@ -1,4 +1,5 @@
 #include <IFCGTopo_Helper.hxx>
+#include <IFCGTopo_PlanarClip.hxx>
 
 #include <Algo_Edge.hxx>
 #include <Base_Logger.hxx>
@@ -641,6 +642,12 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     }
     theResult = aShape;
     return true;
+}
+
+bool IFCGTopo_Helper::PlanarCut (const TopoDS_Shape& theA, const TopoDS_Shape& theTool, TopoDS_Shape& theResult)
+{
+    IFCGTopo_PlanarClip::Convex aTool;
+    return IFCGTopo_PlanarClip::MakeConvex (theTool, aTool) && IFCGTopo_PlanarClip::Cut (theA, aTool, theResult);
 }
 
 bool IFCGTopo_Helper::BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)

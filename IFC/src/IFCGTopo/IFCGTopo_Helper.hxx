@@ -43,6 +43,11 @@ public:
     //! valid (the caller may then cut the tools one by one).
     static bool BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult);
 
+    //! theA less theTool, a convex polyhedron, by our own planar boolean
+    //! (IFCGTopo_PlanarClip::Cut), which gives the kernel's result at a
+    //! small part of its cost; false where it declines, theResult untouched.
+    static bool PlanarCut (const TopoDS_Shape& theA, const TopoDS_Shape& theTool, TopoDS_Shape& theResult);
+
     //! Whether theShape is a polyhedron built sound, which the shared
     //! healing would leave as it is: every face on a plane with wires of
     //! straight edges, closed, simple, within their edges' tolerance of the

@@ -192,6 +192,50 @@ bool ReadFace (const TopoDS_Face&                                               
     return !theResult.Rings.empty();
 }
 
+//! The corners (theBody's vertices, in thePoints with their positions),
+//! the faces and the widest tolerance of theBody, a solid of one shell of
+//! planar faces bounded by straight edges; false for any other.
+bool ReadBody (const TopoDS_Shape& theBody, Points& thePoints, std::vector<Face>& theFaces, double& theTolerance)
+{
+    if (theBody.IsNull() || theBody.ShapeType() != TopAbs_SOLID) {
+        return false;
+    }
+    TopoDS_Iterator aShells (theBody);
+    if (!aShells.More() || aShells.Value().ShapeType() != TopAbs_SHELL) {
+        return false;
+    }
+    const TopoDS_Shape aShell = aShells.Value();
+    aShells.Next();
+    if (aShells.More()) {
+        return false;
+    }
+    NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> aCorners;
+    for (TopExp_Explorer anExp (aShell, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        const TopoDS_Vertex& aVertex = TopoDS::Vertex (anExp.Current());
+        if (aCorners.IsBound (aVertex)) {
+            continue;
+        }
+        theTolerance = std::max (theTolerance, BRep_Tool::Tolerance (aVertex));
+        aCorners.Bind (aVertex, static_cast<int> (thePoints.Positions.size()));
+        thePoints.Positions.push_back (BRep_Tool::Pnt (aVertex));
+        thePoints.Vertices.push_back (aVertex);
+    }
+    for (TopExp_Explorer anExp (aShell, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        theTolerance = std::max (theTolerance, BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())));
+    }
+    thePoints.Corners = static_cast<int> (thePoints.Positions.size());
+    if (thePoints.Positions.empty()) {
+        return false;
+    }
+    for (TopoDS_Iterator anIt (aShell); anIt.More(); anIt.Next()) {
+        theFaces.emplace_back();
+        if (anIt.Value().ShapeType() != TopAbs_FACE || !ReadFace (TopoDS::Face (anIt.Value()), aCorners, theFaces.back())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 //! The pieces of theFace on the kept side, the face crossing the plane;
 //! theSides tells for each corner whether it is kept (1), removed (-1) or
 //! on the plane (0). theCapNext receives, for each point where the face's
@@ -525,6 +569,163 @@ bool IsInsidePrism (const std::vector<std::pair<gp_Pnt, gp_Pnt>>& theSegments, c
     return true;
 }
 
+//! The distance between the segments a0 a1 and b0 b1.
+double SegmentDistance (const gp_XYZ& a0, const gp_XYZ& a1, const gp_XYZ& b0, const gp_XYZ& b1)
+{
+    const gp_XYZ u = a1 - a0, v = b1 - b0, w = a0 - b0;
+    const double a = u.Dot (u), b = u.Dot (v), c = v.Dot (v), d = u.Dot (w), e = v.Dot (w);
+    const double aDenominator = a * c - b * b;
+    double       s = 0., t = 0.;
+    if (aDenominator > 1e-12 * a * c) {
+        s = std::max (0., std::min (1., (b * e - c * d) / aDenominator));
+    }
+    t = c > 0. ? (b * s + e) / c : 0.;
+    if (t < 0. || t > 1.) {
+        t = std::max (0., std::min (1., t));
+        s = a > 0. ? std::max (0., std::min (1., (b * t - d) / a)) : 0.;
+    }
+    return (w + u * s - v * t).Modulus();
+}
+
+//! The distance from thePoint to the segment a b.
+double PointToSegment (const gp_XYZ& thePoint, const gp_XYZ& a, const gp_XYZ& b)
+{
+    const gp_XYZ ab = b - a;
+    const double aLength = ab.SquareModulus();
+    const double t = aLength > 0. ? std::max (0., std::min (1., (thePoint - a).Dot (ab) / aLength)) : 0.;
+    return (thePoint - (a + ab * t)).Modulus();
+}
+
+//! Whether thePoint, on the plane of theFace, lies inside it (its outer
+//! ring and none of its holes).
+bool IsInFace (const Face& theFace, const Points& thePoints, const gp_Pnt& thePoint)
+{
+    bool isIn = false;
+    for (const Ring& aRing : theFace.Rings) {
+        if (IsInside (aRing, thePoints, theFace.Outward, thePoint)) {
+            isIn = !isIn;
+        }
+    }
+    return isIn;
+}
+
+//! The distance from thePoint to theFace.
+double FaceDistance (const Face& theFace, const Points& thePoints, const gp_Pnt& thePoint)
+{
+    const gp_Pnt anOrigin = thePoints.Positions[theFace.Rings.front().front()];
+    const double aHeight = gp_Vec (anOrigin, thePoint).Dot (gp_Vec (theFace.Outward));
+    if (IsInFace (theFace, thePoints, thePoint.Translated (gp_Vec (theFace.Outward) * -aHeight))) {
+        return std::abs (aHeight);
+    }
+    double aDistance = Precision::Infinite();
+    for (const Ring& aRing : theFace.Rings) {
+        for (size_t k = 0; k < aRing.size(); ++k) {
+            aDistance = std::min (aDistance, PointToSegment (thePoint.XYZ(), thePoints.Positions[aRing[k]].XYZ(),
+                                                             thePoints.Positions[aRing[(k + 1) % aRing.size()]].XYZ()));
+        }
+    }
+    return aDistance;
+}
+
+//! Whether thePoint lies inside the solid of theFaces: the parity of the
+//! faces a ray from it crosses, the ray turned until it passes clear of
+//! every edge. False in theIsKnown when no ray does.
+bool IsInSolid (const std::vector<Face>& theFaces, const Points& thePoints, const gp_Pnt& thePoint, bool& theIsKnown)
+{
+    const gp_XYZ aRays[] = { gp_XYZ (0.5773, 0.5812, 0.5735), gp_XYZ (-0.3091, 0.8123, 0.4946), gp_XYZ (0.7071, -0.1234, -0.6962) };
+    for (const gp_XYZ& aRay : aRays) {
+        const gp_Dir R (aRay);
+        bool         isClear = true, isIn = false;
+        for (const Face& aFace : theFaces) {
+            const double aSlope = aFace.Outward.Dot (R);
+            const double aHeight = gp_Vec (thePoints.Positions[aFace.Rings.front().front()], thePoint).Dot (gp_Vec (aFace.Outward));
+            if (std::abs (aSlope) < 1e-6 || -aHeight / aSlope <= 0.) {
+                continue;
+            }
+            const gp_Pnt aHit = thePoint.Translated (gp_Vec (R) * (-aHeight / aSlope));
+            double       aToEdge = Precision::Infinite();
+            for (const Ring& aRing : aFace.Rings) {
+                for (size_t k = 0; k < aRing.size(); ++k) {
+                    aToEdge = std::min (aToEdge, PointToSegment (aHit.XYZ(), thePoints.Positions[aRing[k]].XYZ(),
+                                                                 thePoints.Positions[aRing[(k + 1) % aRing.size()]].XYZ()));
+                }
+            }
+            if (aToEdge < 1e-6) {
+                isClear = false;
+                break;
+            }
+            if (IsInFace (aFace, thePoints, aHit)) {
+                isIn = !isIn;
+            }
+        }
+        if (isClear) {
+            theIsKnown = true;
+            return isIn;
+        }
+    }
+    theIsKnown = false;
+    return false;
+}
+
+//! The signed distance of thePoint from thePlane, along its normal.
+double Height (const gp_Pln& thePlane, const gp_Pnt& thePoint)
+{
+    return gp_Vec (thePlane.Location(), thePoint).Dot (gp_Vec (thePlane.Axis().Direction()));
+}
+
+//! The sides' planes and rings checked: each ring on its plane, turning
+//! about its normal, every corner behind every other side.
+bool IsConvex (const IFCGTopo_PlanarClip::Convex& theConvex)
+{
+    const double aGap = Precision::Confusion();
+    if (theConvex.Sides.size() < 4 || theConvex.Corners.size() < 4) {
+        return false;
+    }
+    for (const IFCGTopo_PlanarClip::Convex::Side& aSide : theConvex.Sides) {
+        if (aSide.Ring.size() < 3) {
+            return false;
+        }
+        gp_XYZ aNormal (0., 0., 0.);
+        for (size_t k = 0; k < aSide.Ring.size(); ++k) {
+            const int a = aSide.Ring[k], b = aSide.Ring[(k + 1) % aSide.Ring.size()];
+            if (a < 0 || b < 0 || a >= static_cast<int> (theConvex.Corners.size()) || b >= static_cast<int> (theConvex.Corners.size())) {
+                return false;
+            }
+            const gp_XYZ anOrigin = theConvex.Corners[aSide.Ring.front()].XYZ();
+            aNormal += (theConvex.Corners[a].XYZ() - anOrigin).Crossed (theConvex.Corners[b].XYZ() - anOrigin);
+        }
+        if (aNormal.Dot (aSide.Plane.Axis().Direction().XYZ()) <= 0.) {
+            return false;
+        }
+        for (size_t c = 0; c < theConvex.Corners.size(); ++c) {
+            const double aDistance = Height (aSide.Plane, theConvex.Corners[c]);
+            const bool   isOnSide = std::find (aSide.Ring.begin(), aSide.Ring.end(), static_cast<int> (c)) != aSide.Ring.end();
+            if (isOnSide ? std::abs (aDistance) > aGap : aDistance > -aGap) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+//! A crossing of a side's edge with the plane of a face of the body.
+struct EdgeOnFace
+{
+    gp_Pnt Position;
+    double Parameter = 0.; //!< along the edge from its lower corner
+    int    Index = -1;     //!< the point, when it lies inside the face
+};
+
+//! Where an edge of the body passes through the tool: the points where it
+//! enters and leaves it (-1 for none, the corner being inside), by the
+//! sides they lie on; from the edge's lower corner.
+struct EdgeThrough
+{
+    bool IsHit = false;
+    int  Enter = -1, Leave = -1;
+    int  EnterSide = -1, LeaveSide = -1;
+};
+
 } // namespace IFCGTopo_PlanarClipLocal
 
 bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
@@ -535,31 +736,17 @@ bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
                                 const Prism*        thePrism)
 {
     namespace L = IFCGTopo_PlanarClipLocal;
-    if (theBody.IsNull() || theBody.ShapeType() != TopAbs_SOLID) {
+    L::Points            aPoints;
+    std::vector<L::Face> aFaces;
+    double               aTolerance = Precision::Confusion();
+    if (!L::ReadBody (theBody, aPoints, aFaces, aTolerance)) {
         return false;
     }
-    TopoDS_Iterator aShells (theBody);
-    if (!aShells.More() || aShells.Value().ShapeType() != TopAbs_SHELL) {
-        return false;
-    }
-    const TopoDS_Shape aShell = aShells.Value();
-    aShells.Next();
-    if (aShells.More()) {
-        return false;
-    }
-    // The corners, their distances from the plane and the widest tolerance.
-    L::Points                                                       aPoints;
-    NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> aCorners;
-    double                                                          aTolerance = Precision::Confusion();
+    // The corners' distances from the plane.
     const gp_Dir N = thePlane.Axis().Direction();
     const gp_Pnt O = thePlane.Location();
     bool         hasFront = false, hasBack = false;
-    for (TopExp_Explorer anExp (aShell, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
-        const TopoDS_Vertex& aVertex = TopoDS::Vertex (anExp.Current());
-        if (aCorners.IsBound (aVertex)) {
-            continue;
-        }
-        const gp_Pnt aPoint = BRep_Tool::Pnt (aVertex);
+    for (const gp_Pnt& aPoint : aPoints.Positions) {
         const double aDistance = gp_Vec (O, aPoint).Dot (gp_Vec (N));
         // On the plane to a rounding, the boolean and the clip alike keep
         // the corner where it is; a little farther, the boolean would move
@@ -571,27 +758,12 @@ bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
         if (!isOn) {
             (aDistance > 0. ? hasFront : hasBack) = true;
         }
-        aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (aVertex));
-        aCorners.Bind (aVertex, static_cast<int> (aPoints.Positions.size()));
-        aPoints.Positions.push_back (aPoint);
         aPoints.Distances.push_back (aDistance);
-        aPoints.Vertices.push_back (aVertex);
     }
-    for (TopExp_Explorer anExp (aShell, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-        aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())));
-    }
-    aPoints.Corners = static_cast<int> (aPoints.Positions.size());
     const bool isAllKept = theRemovesFront ? !hasFront : !hasBack;
     const bool isAllRemoved = theRemovesFront ? !hasBack : !hasFront;
-    if (aPoints.Positions.empty() || isAllRemoved) {
+    if (isAllRemoved) {
         return false;
-    }
-    std::vector<L::Face> aFaces;
-    for (TopoDS_Iterator anIt (aShell); anIt.More(); anIt.Next()) {
-        aFaces.emplace_back();
-        if (anIt.Value().ShapeType() != TopAbs_FACE || !L::ReadFace (TopoDS::Face (anIt.Value()), aCorners, aFaces.back())) {
-            return false;
-        }
     }
     if (isAllKept) {
         theResult = theBody;
@@ -684,6 +856,456 @@ bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
             }
         }
     }
+    const TopoDS_Shape aResult = L::Build (aPieces, aPoints, aTolerance);
+    if (aResult.IsNull() || !IFCGTopo_Helper::IsSoundBooleanResult (aResult)) {
+        return false;
+    }
+    theResult = aResult;
+    return true;
+}
+
+bool IFCGTopo_PlanarClip::MakeConvex (const TopoDS_Shape& theSolid, Convex& theResult)
+{
+    namespace L = IFCGTopo_PlanarClipLocal;
+    TopoDS_Shape aSolid = theSolid;
+    // An opening is often one solid in a compound.
+    if (!aSolid.IsNull() && aSolid.ShapeType() == TopAbs_COMPOUND) {
+        TopoDS_Iterator anIt (aSolid);
+        if (!anIt.More()) {
+            return false;
+        }
+        aSolid = anIt.Value().Moved (aSolid.Location());
+        anIt.Next();
+        if (anIt.More()) {
+            return false;
+        }
+    }
+    L::Points            aPoints;
+    std::vector<L::Face> aFaces;
+    double               aTolerance = Precision::Confusion();
+    if (!L::ReadBody (aSolid, aPoints, aFaces, aTolerance)) {
+        return false;
+    }
+    Convex aConvex;
+    aConvex.Corners = aPoints.Positions;
+    for (const L::Face& aFace : aFaces) {
+        if (aFace.Rings.size() != 1) {
+            return false;
+        }
+        aConvex.Sides.push_back (Convex::Side { gp_Pln (aPoints.Positions[aFace.Rings.front().front()], aFace.Outward), aFace.Rings.front() });
+    }
+    if (!L::IsConvex (aConvex)) {
+        return false;
+    }
+    theResult = std::move (aConvex);
+    return true;
+}
+
+bool IFCGTopo_PlanarClip::MakeConvex (const Prism& thePrism, const gp_Pln& theBase, const gp_Dir& theDirection, double theDepth,
+                                      Convex& theResult)
+{
+    namespace L = IFCGTopo_PlanarClipLocal;
+    const std::vector<gp_XY>& aPolygon = thePrism.Polygon;
+    const size_t              n = aPolygon.size();
+    const gp_Dir              D = thePrism.Frame.Direction();
+    const gp_Dir              N = theBase.Axis().Direction();
+    if (n < 3 || !(theDepth > NearGap()) || std::abs (D.Dot (N)) < 1e-9 || std::abs (theDirection.Dot (N)) < 1e-9) {
+        return false;
+    }
+    // Convex: every turn the same way, none straight on.
+    double anArea = 0.;
+    for (size_t i = 0; i < n; ++i) {
+        anArea += aPolygon[i].Crossed (aPolygon[(i + 1) % n]);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const gp_XY u = aPolygon[(i + 1) % n] - aPolygon[i], v = aPolygon[(i + 2) % n] - aPolygon[(i + 1) % n];
+        if (u.Crossed (v) * (anArea > 0. ? 1. : -1.) <= 1e-9 * u.Modulus() * v.Modulus()) {
+            return false;
+        }
+    }
+    Convex aConvex;
+    for (size_t i = 0; i < n; ++i) {
+        // Counterclockwise about the frame's direction.
+        const gp_XY& aCorner = aPolygon[anArea > 0. ? i : n - 1 - i];
+        const gp_Pnt aPoint = thePrism.Frame.Location().Translated (gp_Vec (thePrism.Frame.XDirection()) * aCorner.X()
+                                                                    + gp_Vec (thePrism.Frame.YDirection()) * aCorner.Y());
+        aConvex.Corners.push_back (aPoint.Translated (gp_Vec (D) * (-L::Height (theBase, aPoint) / D.Dot (N))));
+    }
+    for (size_t i = 0; i < n; ++i) {
+        aConvex.Corners.push_back (aConvex.Corners[i].Translated (gp_Vec (theDirection) * theDepth));
+    }
+    gp_XYZ aCentre (0., 0., 0.);
+    for (const gp_Pnt& aCorner : aConvex.Corners) {
+        aCentre += aCorner.XYZ() / static_cast<double> (aConvex.Corners.size());
+    }
+    // Each side's ring, turned about the normal pointing away from the centre.
+    auto anAdd = [&] (std::vector<int> theRing) {
+        const gp_XYZ a = aConvex.Corners[theRing[0]].XYZ(), b = aConvex.Corners[theRing[1]].XYZ(), c = aConvex.Corners[theRing[2]].XYZ();
+        gp_XYZ       aNormal = (b - a).Crossed (c - a);
+        if (aNormal.Modulus() < 1e-12) {
+            return false;
+        }
+        if (aNormal.Dot (a - aCentre) < 0.) {
+            aNormal.Reverse();
+            std::reverse (theRing.begin(), theRing.end());
+        }
+        aConvex.Sides.push_back (Convex::Side { gp_Pln (gp_Pnt (a), gp_Dir (aNormal)), std::move (theRing) });
+        return true;
+    };
+    std::vector<int> aBottom, aTop;
+    for (size_t i = 0; i < n; ++i) {
+        aBottom.push_back (static_cast<int> (i));
+        aTop.push_back (static_cast<int> (n + i));
+        const int j = static_cast<int> ((i + 1) % n);
+        if (!anAdd ({ static_cast<int> (i), j, static_cast<int> (n) + j, static_cast<int> (n + i) })) {
+            return false;
+        }
+    }
+    if (!anAdd (aBottom) || !anAdd (aTop) || !L::IsConvex (aConvex)) {
+        return false;
+    }
+    theResult = std::move (aConvex);
+    return true;
+}
+
+bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult)
+{
+    namespace L = IFCGTopo_PlanarClipLocal;
+    L::Points            aPoints;
+    std::vector<L::Face> aFaces;
+    double               aTolerance = Precision::Confusion();
+    if (!L::ReadBody (theBody, aPoints, aFaces, aTolerance) || !L::IsConvex (theTool)) {
+        return false;
+    }
+    const double aGap = NearGap();
+    const int    aNbCorners = aPoints.Corners;
+    const size_t aNbSides = theTool.Sides.size();
+    const size_t aNbFaces = aFaces.size();
+    // The body's corners over the tool's sides: a side that leaves them all
+    // beyond it by more than the fuzzy value leaves the body whole.
+    std::vector<std::vector<double>> aHeights (aNbSides, std::vector<double> (aNbCorners));
+    for (size_t j = 0; j < aNbSides; ++j) {
+        bool isAllOut = true;
+        for (int i = 0; i < aNbCorners; ++i) {
+            aHeights[j][i] = L::Height (theTool.Sides[j].Plane, aPoints.Positions[i]);
+            isAllOut = isAllOut && aHeights[j][i] > aGap;
+        }
+        if (isAllOut) {
+            theResult = theBody;
+            return true;
+        }
+    }
+    // A corner of the body near the tool's boundary, the tool's near a face
+    // of the body, or edges of the two near each other: the boolean would
+    // join them by its fuzzy value.
+    std::vector<bool> isInTool (aNbCorners);
+    for (int i = 0; i < aNbCorners; ++i) {
+        double aMax = -Precision::Infinite();
+        for (size_t j = 0; j < aNbSides; ++j) {
+            aMax = std::max (aMax, aHeights[j][i]);
+        }
+        if (std::abs (aMax) <= aGap) {
+            return false;
+        }
+        isInTool[i] = aMax < 0.;
+    }
+    for (const gp_Pnt& aCorner : theTool.Corners) {
+        for (const L::Face& aFace : aFaces) {
+            if (L::FaceDistance (aFace, aPoints, aCorner) <= aGap) {
+                return false;
+            }
+        }
+    }
+    std::map<std::pair<int, int>, L::EdgeThrough> aBodyEdges;
+    for (const L::Face& aFace : aFaces) {
+        for (const L::Ring& aRing : aFace.Rings) {
+            for (size_t k = 0; k < aRing.size(); ++k) {
+                const int a = aRing[k], b = aRing[(k + 1) % aRing.size()];
+                aBodyEdges.emplace (std::make_pair (std::min (a, b), std::max (a, b)), L::EdgeThrough());
+            }
+        }
+    }
+    std::map<std::pair<int, int>, std::vector<L::EdgeOnFace>> aToolEdges;
+    for (const Convex::Side& aSide : theTool.Sides) {
+        for (size_t k = 0; k < aSide.Ring.size(); ++k) {
+            const int a = aSide.Ring[k], b = aSide.Ring[(k + 1) % aSide.Ring.size()];
+            aToolEdges.emplace (std::make_pair (std::min (a, b), std::max (a, b)), std::vector<L::EdgeOnFace> (aNbFaces));
+        }
+    }
+    for (const auto& aBodyEdge : aBodyEdges) {
+        const gp_XYZ a0 = aPoints.Positions[aBodyEdge.first.first].XYZ(), a1 = aPoints.Positions[aBodyEdge.first.second].XYZ();
+        for (const auto& aToolEdge : aToolEdges) {
+            if (L::SegmentDistance (a0, a1, theTool.Corners[aToolEdge.first.first].XYZ(), theTool.Corners[aToolEdge.first.second].XYZ()) <= aGap) {
+                return false;
+            }
+        }
+    }
+    auto anAddPoint = [&aPoints] (const gp_Pnt& thePoint) {
+        aPoints.Positions.push_back (thePoint);
+        aPoints.Distances.push_back (0.);
+        aPoints.Vertices.emplace_back();
+        return static_cast<int> (aPoints.Positions.size()) - 1;
+    };
+    const int aFirstTool = static_cast<int> (aPoints.Positions.size());
+    for (const gp_Pnt& aCorner : theTool.Corners) {
+        anAddPoint (aCorner);
+    }
+    aPoints.Distances.resize (aPoints.Positions.size(), 0.);
+    // Where each edge of the body passes through the tool, from its lower
+    // corner: both faces of the edge get the same points.
+    bool isTouched = false;
+    for (auto& aBodyEdge : aBodyEdges) {
+        const int a = aBodyEdge.first.first, b = aBodyEdge.first.second;
+        double    t0 = 0., t1 = 1.;
+        int       j0 = -1, j1 = -1;
+        bool      isMissed = false;
+        for (size_t j = 0; j < aNbSides && !isMissed; ++j) {
+            const double da = aHeights[j][a], db = aHeights[j][b];
+            if (da > 0. && db > 0.) {
+                isMissed = true;
+            } else if (da > 0. || db > 0.) {
+                const double t = da / (da - db);
+                if (da > 0. && t > t0) {
+                    t0 = t;
+                    j0 = static_cast<int> (j);
+                } else if (da <= 0. && t < t1) {
+                    t1 = t;
+                    j1 = static_cast<int> (j);
+                }
+            }
+        }
+        if (isMissed || t0 >= t1) {
+            continue;
+        }
+        L::EdgeThrough& aThrough = aBodyEdge.second;
+        aThrough.IsHit = isTouched = true;
+        const gp_XYZ pa = aPoints.Positions[a].XYZ(), pb = aPoints.Positions[b].XYZ();
+        if (j0 >= 0) {
+            aThrough.Enter = anAddPoint (gp_Pnt (pa + (pb - pa) * t0));
+            aThrough.EnterSide = j0;
+        }
+        if (j1 >= 0) {
+            aThrough.Leave = anAddPoint (gp_Pnt (pa + (pb - pa) * t1));
+            aThrough.LeaveSide = j1;
+        }
+    }
+    // Where each edge of the tool crosses the plane of each face, and
+    // whether inside it; a corner of the tool on such a plane leaves the
+    // crossings of its sides with it unclear.
+    std::vector<std::vector<double>> aToolHeights (aNbFaces, std::vector<double> (theTool.Corners.size()));
+    for (size_t f = 0; f < aNbFaces; ++f) {
+        const gp_Pln aPlane (aPoints.Positions[aFaces[f].Rings.front().front()], aFaces[f].Outward);
+        for (size_t c = 0; c < theTool.Corners.size(); ++c) {
+            aToolHeights[f][c] = L::Height (aPlane, theTool.Corners[c]);
+            if (std::abs (aToolHeights[f][c]) <= OnGap()) {
+                return false;
+            }
+        }
+    }
+    for (auto& aToolEdge : aToolEdges) {
+        const int u = aToolEdge.first.first, v = aToolEdge.first.second;
+        for (size_t f = 0; f < aNbFaces; ++f) {
+            const double hu = aToolHeights[f][u], hv = aToolHeights[f][v];
+            L::EdgeOnFace& aCrossing = aToolEdge.second[f];
+            aCrossing.Parameter = -1.;
+            if ((hu > 0.) == (hv > 0.)) {
+                continue;
+            }
+            aCrossing.Parameter = hu / (hu - hv);
+            aCrossing.Position = gp_Pnt (theTool.Corners[u].XYZ() + (theTool.Corners[v].XYZ() - theTool.Corners[u].XYZ()) * aCrossing.Parameter);
+            if (L::IsInFace (aFaces[f], aPoints, aCrossing.Position)) {
+                aCrossing.Index = anAddPoint (aCrossing.Position);
+                isTouched = true;
+            }
+        }
+    }
+    // Which corners of the tool lie inside the body: one by a ray, the
+    // others from it along the edges, each crossing of a face turning it.
+    std::vector<int> isInBody (theTool.Corners.size(), -1);
+    bool             isKnown = false;
+    isInBody[0] = L::IsInSolid (aFaces, aPoints, theTool.Corners[0], isKnown) ? 1 : 0;
+    if (!isKnown) {
+        return false;
+    }
+    for (bool isGrown = true; isGrown;) {
+        isGrown = false;
+        for (const auto& aToolEdge : aToolEdges) {
+            int aParity = 0;
+            for (const L::EdgeOnFace& aCrossing : aToolEdge.second) {
+                aParity ^= aCrossing.Index >= 0 ? 1 : 0;
+            }
+            int& u = isInBody[aToolEdge.first.first];
+            int& v = isInBody[aToolEdge.first.second];
+            if (u >= 0 && v >= 0 && (u ^ v) != aParity) {
+                return false;
+            }
+            if ((u >= 0) != (v >= 0)) {
+                (u >= 0 ? v : u) = (u >= 0 ? u : v) ^ aParity;
+                isGrown = true;
+            }
+        }
+    }
+    for (const int anIn : isInBody) {
+        if (anIn < 0) {
+            return false;
+        }
+        isTouched = isTouched || anIn > 0;
+    }
+    if (!isTouched) {
+        theResult = theBody;
+        return true;
+    }
+    // The boundary of each face of the result as steps from point to point.
+    std::vector<std::map<int, int>> aBodyNext (aNbFaces), aToolNext (aNbSides);
+    auto aLink = [] (std::map<int, int>& theNext, int a, int b) { return a != b && theNext.emplace (a, b).second; };
+    std::vector<L::Piece> aPieces;
+    bool                  hasBodyCut = false;
+    for (size_t f = 0; f < aNbFaces; ++f) {
+        const L::Face&                   aFace = aFaces[f];
+        std::map<int, int>&              aNext = aBodyNext[f];
+        std::vector<std::vector<int>>    anOnSide (aNbSides);
+        bool                             isChanged = false;
+        for (const L::Ring& aRing : aFace.Rings) {
+            for (size_t k = 0; k < aRing.size(); ++k) {
+                const int             a = aRing[k], b = aRing[(k + 1) % aRing.size()];
+                const L::EdgeThrough& aThrough = aBodyEdges.at (std::make_pair (std::min (a, b), std::max (a, b)));
+                if (!aThrough.IsHit) {
+                    if (!aLink (aNext, a, b)) {
+                        return false;
+                    }
+                    continue;
+                }
+                isChanged = true;
+                // Along a to b the edge comes into the tool, then out.
+                const int anIn = a < b ? aThrough.Enter : aThrough.Leave, anInSide = a < b ? aThrough.EnterSide : aThrough.LeaveSide;
+                const int anOut = a < b ? aThrough.Leave : aThrough.Enter, anOutSide = a < b ? aThrough.LeaveSide : aThrough.EnterSide;
+                if (anIn >= 0) {
+                    if (!aLink (aNext, a, anIn)) {
+                        return false;
+                    }
+                    anOnSide[anInSide].push_back (anIn);
+                }
+                if (anOut >= 0) {
+                    if (!aLink (aNext, anOut, b)) {
+                        return false;
+                    }
+                    anOnSide[anOutSide].push_back (anOut);
+                }
+            }
+        }
+        // The line of each side across the face's plane, within the tool,
+        // its parts inside the face: the face's boundary runs along it one
+        // way, the side's the other.
+        for (size_t j = 0; j < aNbSides; ++j) {
+            const Convex::Side&                aSide = theTool.Sides[j];
+            std::vector<const L::EdgeOnFace*> anEnds;
+            for (size_t k = 0; k < aSide.Ring.size(); ++k) {
+                const int u = aSide.Ring[k], v = aSide.Ring[(k + 1) % aSide.Ring.size()];
+                const L::EdgeOnFace& aCrossing = aToolEdges.at (std::make_pair (std::min (u, v), std::max (u, v)))[f];
+                if (aCrossing.Parameter >= 0.) {
+                    anEnds.push_back (&aCrossing);
+                }
+            }
+            if (anEnds.empty() && anOnSide[j].empty()) {
+                continue;
+            }
+            const gp_XYZ aLine = aSide.Plane.Axis().Direction().XYZ().Crossed (aFace.Outward.XYZ());
+            if (anEnds.size() != 2 || aLine.Modulus() < 1e-6) {
+                return false;
+            }
+            if (anEnds[0]->Position.XYZ().Dot (aLine) > anEnds[1]->Position.XYZ().Dot (aLine)) {
+                std::swap (anEnds[0], anEnds[1]);
+            }
+            const double aFrom = anEnds[0]->Position.XYZ().Dot (aLine), aTo = anEnds[1]->Position.XYZ().Dot (aLine);
+            std::vector<std::pair<double, int>> aStops;
+            for (const int p : anOnSide[j]) {
+                const double s = aPoints.Positions[p].XYZ().Dot (aLine);
+                if (s <= aFrom || s >= aTo) {
+                    return false;
+                }
+                aStops.emplace_back (s, p);
+            }
+            std::sort (aStops.begin(), aStops.end());
+            bool isIn = anEnds[0]->Index >= 0;
+            int  aPrevious = anEnds[0]->Index;
+            aStops.emplace_back (aTo, anEnds[1]->Index);
+            for (size_t s = 0; s < aStops.size(); ++s) {
+                const int aStop = aStops[s].second;
+                if (isIn) {
+                    if (aStop < 0 || !aLink (aNext, aPrevious, aStop) || !aLink (aToolNext[j], aStop, aPrevious)) {
+                        return false;
+                    }
+                    isChanged = true;
+                }
+                if (s + 1 < aStops.size()) {
+                    isIn = !isIn;
+                } else if (isIn != (aStop >= 0)) {
+                    return false;
+                }
+                aPrevious = aStop;
+            }
+        }
+        if (!isChanged) {
+            aPieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
+            continue;
+        }
+        hasBodyCut = true;
+        if (!aNext.empty() && !L::MakeCaps (aNext, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
+            return false;
+        }
+    }
+    // A tool wholly inside the body would leave a hollow.
+    if (!hasBodyCut) {
+        return false;
+    }
+    // The sides of the tool inside the body, turned to face into the tool.
+    for (size_t j = 0; j < aNbSides; ++j) {
+        const Convex::Side& aSide = theTool.Sides[j];
+        const size_t        n = aSide.Ring.size();
+        for (size_t k = 0; k < n; ++k) {
+            const int u = aSide.Ring[(k + 1) % n], v = aSide.Ring[k];
+            const std::vector<L::EdgeOnFace>&   aCrossings = aToolEdges.at (std::make_pair (std::min (u, v), std::max (u, v)));
+            std::vector<std::pair<double, int>> aStops;
+            for (const L::EdgeOnFace& aCrossing : aCrossings) {
+                if (aCrossing.Index >= 0) {
+                    aStops.emplace_back (u < v ? aCrossing.Parameter : 1. - aCrossing.Parameter, aCrossing.Index);
+                }
+            }
+            std::sort (aStops.begin(), aStops.end());
+            aStops.emplace_back (2., aFirstTool + v);
+            bool isIn = isInBody[u] > 0;
+            int  aPrevious = aFirstTool + u;
+            for (const auto& aStop : aStops) {
+                if (isIn && !aLink (aToolNext[j], aPrevious, aStop.second)) {
+                    return false;
+                }
+                isIn = !isIn;
+                aPrevious = aStop.second;
+            }
+        }
+        if (!aToolNext[j].empty()
+            && !L::MakeCaps (aToolNext[j], aPoints, new Geom_Plane (aSide.Plane), aSide.Plane.Axis().Direction().Reversed(), aPieces)) {
+            return false;
+        }
+    }
+    if (aPieces.empty()) {
+        return false;
+    }
+    // Edges from a new point shorter than the fuzzy value would be merged
+    // by the boolean into something else.
+    for (const L::Piece& aPiece : aPieces) {
+        for (const L::Ring& aRing : aPiece.Rings) {
+            for (size_t k = 0; k < aRing.size(); ++k) {
+                const int a = aRing[k], b = aRing[(k + 1) % aRing.size()];
+                if ((a >= aNbCorners || b >= aNbCorners) && aPoints.Positions[a].Distance (aPoints.Positions[b]) <= aGap) {
+                    return false;
+                }
+            }
+        }
+    }
+    // The result shares nothing with the body, whose shapes other
+    // conversions may hold.
+    std::fill (aPoints.Vertices.begin(), aPoints.Vertices.end(), TopoDS_Vertex());
     const TopoDS_Shape aResult = L::Build (aPieces, aPoints, aTolerance);
     if (aResult.IsNull() || !IFCGTopo_Helper::IsSoundBooleanResult (aResult)) {
         return false;

@@ -59,6 +59,42 @@ public:
                       TopoDS_Shape&       theResult,
                       double              theReach = Precision::Infinite(),
                       const Prism*        thePrism = nullptr);
+
+    //! A convex polyhedron by its sides: each a plane whose normal points
+    //! out of it and a ring of corner indices turning about that normal.
+    struct Convex
+    {
+        struct Side
+        {
+            gp_Pln           Plane;
+            std::vector<int> Ring;
+        };
+        std::vector<gp_Pnt> Corners;
+        std::vector<Side>   Sides;
+    };
+
+    //! theSolid (one closed shell of planar faces bounded by straight edges,
+    //! each face of one wire) as a convex polyhedron; false when it is not
+    //! such a solid or a corner lies outside the plane of a side.
+    static bool MakeConvex (const TopoDS_Shape& theSolid, Convex& theResult);
+
+    //! The prism the reader builds for a half space bounded by thePrism:
+    //! its polygon carried along the prism's direction onto theBase, the
+    //! face there drawn along theDirection by theDepth. False when the
+    //! polygon is not convex or the direction lies along the plane.
+    static bool MakeConvex (const Prism& thePrism, const gp_Pln& theBase, const gp_Dir& theDirection, double theDepth,
+                            Convex& theResult);
+
+    //! theBody (as for Clip) less theTool, the result built as the kernel's
+    //! boolean builds it: each face of the body less the tool, each side
+    //! of the tool inside the body, the pieces of one face that touch one
+    //! face. False, theResult untouched, wherever the boolean's fuzzy value
+    //! could make the results differ: a corner of either within NearGap of
+    //! the other's boundary, edges of the two within NearGap, a side of the
+    //! tool nearly along a face it crosses; or when the tool takes nothing
+    //! from the body's faces (wholly inside, a hollow), leaves nothing, or
+    //! the result is not sound. theBody itself when the tool misses it.
+    static bool Cut (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult);
 };
 
 } // namespace internal

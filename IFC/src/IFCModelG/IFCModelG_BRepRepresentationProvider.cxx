@@ -442,7 +442,20 @@ void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const
         if (!aBodyBox.IsVoid() && !anOpeningBox.IsVoid() && aBodyBox.IsOut (anOpeningBox)) {
             continue;
         }
-        aTools.Append (anOpening.Shape);
+        // A convex opening through a planar body, the usual window or door
+        // through a wall, is cut by our own planar boolean, at a small
+        // part of the kernel's cost; what it declines goes to the kernel.
+        bool isCutHere = false;
+        IFCModelG_BRRP_Guard ("Cutting an opening", [&] {
+            TopoDS_Shape aCut;
+            if (IFCGTopo_Helper::PlanarCut (aCurrent, anOpening.Shape, aCut)) {
+                aCurrent = aCut;
+                isCutHere = true;
+            }
+        });
+        if (!isCutHere) {
+            aTools.Append (anOpening.Shape);
+        }
     }
     // All openings in one operation: one after the other, each cut would
     // intersect and check the whole body again. Should that fail, they are

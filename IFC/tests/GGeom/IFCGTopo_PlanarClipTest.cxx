@@ -19,8 +19,11 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
@@ -76,6 +79,20 @@ bool IsClosed (const TopoDS_Shape& theShape)
         }
     }
     return hasShell;
+}
+
+//! Whether theResult is the kernel's theKernel: valid and closed, the
+//! same volume and area to 1e-9 relative, as many faces, edges and solids.
+void ExpectKernelResult (const TopoDS_Shape& theResult, const TopoDS_Shape& theKernel, const char* theName)
+{
+    EXPECT_TRUE (BRepCheck_Analyzer (theResult).IsValid()) << theName;
+    EXPECT_TRUE (IsClosed (theResult)) << theName;
+    const double aVolume = Volume (theKernel), anArea = Area (theKernel);
+    EXPECT_NEAR (Volume (theResult), aVolume, 1e-9 * aVolume) << theName;
+    EXPECT_NEAR (Area (theResult), anArea, 1e-9 * anArea) << theName;
+    EXPECT_EQ (Count (theResult, TopAbs_FACE), Count (theKernel, TopAbs_FACE)) << theName;
+    EXPECT_EQ (Count (theResult, TopAbs_EDGE), Count (theKernel, TopAbs_EDGE)) << theName;
+    EXPECT_EQ (Count (theResult, TopAbs_SOLID), Count (theKernel, TopAbs_SOLID)) << theName;
 }
 
 //! A planar polygon of corners (x, y) at z = 0.
@@ -187,14 +204,7 @@ TEST (IFCGTopo_PlanarClip, AgreesWithTheKernelBoolean)
             continue;
         }
         ASSERT_TRUE (isCut) << aCase.Name;
-        EXPECT_TRUE (BRepCheck_Analyzer (aClip).IsValid()) << aCase.Name;
-        EXPECT_TRUE (L::IsClosed (aClip)) << aCase.Name;
-        const double aVolume = L::Volume (aKernel), anArea = L::Area (aKernel);
-        EXPECT_NEAR (L::Volume (aClip), aVolume, 1e-9 * aVolume) << aCase.Name;
-        EXPECT_NEAR (L::Area (aClip), anArea, 1e-9 * anArea) << aCase.Name;
-        EXPECT_EQ (L::Count (aClip, TopAbs_FACE), L::Count (aKernel, TopAbs_FACE)) << aCase.Name;
-        EXPECT_EQ (L::Count (aClip, TopAbs_SOLID), L::Count (aKernel, TopAbs_SOLID)) << aCase.Name;
-        EXPECT_EQ (L::Count (aClip, TopAbs_EDGE), L::Count (aKernel, TopAbs_EDGE)) << aCase.Name;
+        L::ExpectKernelResult (aClip, aKernel, aCase.Name);
     }
 }
 
@@ -375,5 +385,116 @@ TEST (IFCGTopo_PlanarClip, FilesAgreeWithTheKernelBoolean)
             ++aCompared;
         }
         std::cout << aName << ": " << aBooleans.size() << " differences with a half space, " << aCompared << " compared\n";
+    }
+}
+
+// Our cut of a planar body by a convex polyhedron against the kernel's
+// boolean of the same operands: where it answers, the same volume and area
+// to 1e-9 relative, as many faces, edges and solids, closed and valid;
+// where the tool touches the body within the boolean's fuzzy value, lies
+// on one of its faces, is not convex or not planar, leaves a hollow or
+// nothing, it declines and the kernel decides.
+TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    auto aBox = [] (double x0, double y0, double z0, double x1, double y1, double z1) {
+        return TopoDS_Shape (BRepPrimAPI_MakeBox (gp_Pnt (x0, y0, z0), gp_Pnt (x1, y1, z1)).Solid());
+    };
+    // A wall 4 long, 0.3 thick, 3 high.
+    const TopoDS_Shape aWall = aBox (0., 0., 0., 4., 0.3, 3.);
+    const TopoDS_Shape anL = L::Prism ({ { 0., 0., 0. }, { 3., 0., 0. }, { 3., 1., 0. }, { 1., 1., 0. }, { 1., 3., 0. }, { 0., 3., 0. } }, 2.);
+    const TopoDS_Shape aFrame = L::Prism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 4., 0. }, { 0., 4., 0. } }, 1.,
+                                         { { { 1., 1., 0. }, { 3., 1., 0. }, { 3., 3., 0. }, { 1., 3., 0. } } });
+    gp_Trsf aTurn;
+    aTurn.SetRotation (gp_Ax1 (gp_Pnt (1.5, 0.15, 1.5), gp_Dir (0.1, 0.2, 1.)), 0.35);
+    gp_Trsf aShift;
+    aShift.SetTranslation (gp_Vec (0.5, -1., 0.5));
+    const TopoDS_Shape aTurned = BRepBuilderAPI_Transform (aBox (1., -0.5, 1., 2., 0.8, 2.), aTurn, true).Shape();
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Body;
+        TopoDS_Shape Tool;
+        bool         Answers; //!< whether our cut gives the result
+    };
+    const Case aCases[] = {
+        { "window through the wall", aWall, aBox (1., -0.5, 1., 2., 0.8, 2.), true },
+        { "door through the wall's foot", aWall, aBox (2.5, -0.5, -0.5, 3.3, 0.8, 2.2), true },
+        { "slot across the whole height, two pieces", aWall, aBox (1.5, -0.5, -1., 2., 0.8, 4.), true },
+        { "niche from one side", aWall, aBox (1., -0.5, 1., 2., 0.1, 2.), true },
+        { "turned opening through the wall", aWall, aTurned, true },
+        { "box through the L's inner corner", anL, aBox (0.5, 0.5, 0.5, 1.5, 1.5, 1.5), true },
+        { "box across the frame's hole and ring", aFrame, aBox (2.5, 1.5, -1., 3.5, 2.5, 2.), true },
+        { "box beside the wall, apart", aWall, aBox (1., 0.5, 1., 2., 0.8, 2.), true },
+        // On a face of the body, or within the fuzzy value of one: the
+        // boolean joins them.
+        { "opening as deep as the wall", aWall, aBox (1., 0., 1., 2., 0.3, 2.), false },
+        { "door level with the wall's foot", aWall, aBox (2.5, -0.5, 0., 3.3, 0.8, 2.2), false },
+        { "opening short of a face by less than the fuzzy value", aWall, aBox (1., -0.5, 1., 2., 0.305, 2.), false },
+        { "not convex", aWall, anL.Moved (TopLoc_Location (aShift)), false },
+        { "curved", aWall, BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (2., -1., 1.5), gp_Dir (0., 1., 0.)), 0.5, 3.).Solid(), false },
+        { "hollow inside the body", aBox (0., 0., 0., 4., 2., 3.), aBox (1., 0.5, 1., 2., 1.5, 2.), false },
+        { "nothing left", aWall, aBox (-1., -1., -1., 5., 1., 4.), false },
+    };
+    for (const Case& aCase : aCases) {
+        TopoDS_Shape aCut;
+        const bool   isAnswered = vi::IFCGTopo_Helper::PlanarCut (aCase.Body, aCase.Tool, aCut);
+        EXPECT_EQ (isAnswered, aCase.Answers) << aCase.Name;
+        TopoDS_Shape aKernel;
+        const bool   isCut = vi::IFCGTopo_Helper::BooleanCut (aCase.Body, aCase.Tool, aKernel);
+        if (!isAnswered) {
+            continue;
+        }
+        ASSERT_TRUE (isCut) << aCase.Name;
+        L::ExpectKernelResult (aCut, aKernel, aCase.Name);
+    }
+}
+
+// The prism of a polygonal bounded half space crossing a body, as the
+// reader builds it for the boolean (its polygon carried onto the base
+// plane, drawn along the half space's direction), cut by our own boolean:
+// the kernel's volume; a polygon that is not convex gives no tool.
+TEST (IFCGTopo_PlanarClip, BoundedHalfSpacePrismAgreesWithTheKernelBoolean)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    // A beam 4 long, its end cut by a sloping plane over part of its width.
+    const TopoDS_Shape aBeam = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (4., 0.4, 0.6)).Solid();
+    const gp_Pln       aBase (gp_Pnt (3., 0., 0.), gp_Vec (1., 0., 0.4).Normalized());
+    const gp_Ax2       aFrame (gp_Pnt (0., 0., -1.), gp_Dir (0., 0., 1.), gp_Dir (1., 0., 0.));
+    const gp_Dir       E (0., 0., 1.);
+    const double       aDepth = 3.;
+    struct Case
+    {
+        const char*        Name;
+        std::vector<gp_XY> Polygon;
+        bool               Answers;
+    };
+    const Case aCases[] = {
+        { "square over half the width", { { 2., -1. }, { 5., -1. }, { 5., 0.2 }, { 2., 0.2 } }, true },
+        { "triangle across the width, turning the other way", { { 2.5, -1. }, { 4.5, 1.5 }, { 4.5, -1. } }, true },
+        { "not convex", { { 2., -1. }, { 5., -1. }, { 5., 0.2 }, { 3.5, 0. }, { 2., 0.2 } }, false },
+    };
+    for (const Case& aCase : aCases) {
+        vi::IFCGTopo_PlanarClip::Convex aTool;
+        const bool isMade = vi::IFCGTopo_PlanarClip::MakeConvex (vi::IFCGTopo_PlanarClip::Prism { aFrame, aCase.Polygon }, aBase, E, aDepth, aTool);
+        EXPECT_EQ (isMade, aCase.Answers) << aCase.Name;
+        if (!isMade) {
+            continue;
+        }
+        TopoDS_Shape aCut;
+        ASSERT_TRUE (vi::IFCGTopo_PlanarClip::Cut (aBeam, aTool, aCut)) << aCase.Name;
+        // The kernel's prism: the polygon carried along E onto the base.
+        std::vector<gp_Pnt> aCorners;
+        for (const gp_XY& aCorner : aCase.Polygon) {
+            const gp_Pnt aPoint (aCorner.X(), aCorner.Y(), -1.);
+            aCorners.push_back (aPoint.Translated (gp_Vec (E) * (gp_Vec (aPoint, aBase.Location()).Dot (gp_Vec (aBase.Axis().Direction()))
+                                                                  / E.Dot (aBase.Axis().Direction()))));
+        }
+        const TopoDS_Face  aFace = BRepBuilderAPI_MakeFace (aBase, L::Polygon (aCorners), true).Face();
+        const TopoDS_Shape aPrism = BRepPrimAPI_MakePrism (aFace, gp_Vec (E) * aDepth).Shape();
+        TopoDS_Shape       aKernel;
+        ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aBeam, aPrism, aKernel)) << aCase.Name;
+        L::ExpectKernelResult (aCut, aKernel, aCase.Name);
+        EXPECT_LT (L::Volume (aCut), L::Volume (aBeam) - 1e-3) << aCase.Name;
     }
 }
