@@ -1180,3 +1180,60 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasuredValueIsNotHiddenByTheModel)
     EXPECT_GE (anInk.myGlyphs, 5) << "the value of the distance is hidden by the block";
     ASSERT_TRUE (aProgram.Quit());
 }
+
+// A new user, in the smallest window the program opens for them, imports
+// before answering the analytics question: the question stands beside the
+// Import panel, whose button and options take clicks, and the import's
+// notifications pop up above it, not under it.
+TEST (TornavellGuiGL_DesktopUserTest, AnalyticsQuestionLeavesPanelsAndNotificationsFree)
+{
+    VELTO_REQUIRE_DISPLAY();
+    DUT_Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    QQuickWindow* aWindow = aProgram.Window();
+    QQuickItem*   aConsent = aProgram.Item (QStringLiteral ("analyticsConsent"));
+    ASSERT_TRUE (aConsent && aConsent->isVisible());
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("floatingPanel"));
+    ASSERT_TRUE (aPanel);
+    // The panel's slide in is over once the question has moved beside it.
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return !TornavellGuiTest::Program::Rect (aConsent).intersects (TornavellGuiTest::Program::Rect (aPanel));
+    })) << "the analytics question lies over the Import panel";
+    EXPECT_TRUE (aConsent->isVisible() && aConsent->width() > 0.) << "the question is still asked";
+
+    // The path typed, then the Import button clicked where it stands.
+    const QString aPath = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("importPathField")));
+    QTest::keyClick (aWindow, Qt::Key_A, Qt::ControlModifier);
+    DUT_Type (aWindow, aPath);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("importButton")));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); })) << "the Import button took no click";
+    QImage aFrame;
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 120000)) << "the screw is not drawn";
+    QQuickItem* aPopups = aProgram.Item (QStringLiteral ("notificationPopupArea"));
+    ASSERT_TRUE (aPopups);
+    QQuickItem* aNotes = aPopups->property ("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE (aNotes);
+    // Once the list has grown to its notes' height, which it does after
+    // each new note, none of them lies under the question.
+    const QRect aQuestion = TornavellGuiTest::Program::Rect (aConsent);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        const double aHeight = aPopups->height();
+        if (aHeight <= 0. || std::abs (aHeight - aPopups->property ("contentHeight").toDouble()) >= 0.5) {
+            return false;
+        }
+        for (QQuickItem* aNote : aNotes->childItems()) {
+            if (aNote->isVisible() && aNote->height() > 0. && TornavellGuiTest::Program::Rect (aNote).intersects (aQuestion)) {
+                return false;
+            }
+        }
+        return true;
+    })) << "a notification lies under the analytics question";
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_question_beside.png"));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
