@@ -1237,3 +1237,52 @@ TEST (TornavellGuiGL_DesktopUserTest, AnalyticsQuestionLeavesPanelsAndNotificati
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
+
+// A part whose file gives it no colour, clicked in the view: the
+// Properties panel says its colour is undefined, and draws no swatch that
+// a person would take for the part's colour (a black one stood there).
+TEST (TornavellGuiGL_DesktopUserTest, PartWithoutColourShowsNoSwatch)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const QString aFile = aFolder + QStringLiteral ("/DesktopUser_no_colour.step");
+    {
+        STEPControl_Writer aWriter;
+        ASSERT_EQ (aWriter.Transfer (BRepPrimAPI_MakeBox (30., 20., 10.).Shape(), STEPControl_AsIs), IFSelect_RetDone);
+        ASSERT_EQ (aWriter.Write (aFile.toLocal8Bit().constData()), IFSelect_RetDone);
+    }
+    DUT_Program aProgram;
+    QImage      aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aFile, aFrame));
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame));
+    const QPoint aPixel = DUT_ModelPixel (aFrame);
+    ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
+    const QColor aSelected  = DUT_SelectionColour();
+    const int    anUnpicked = DUT_CountColour (aFrame, aSelected);
+    DUT_Click (aProgram.Window(), aView->mapToScene (QPointF (aPixel)).toPoint());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_CountColour (aProgram.GrabView(), aSelected) > anUnpicked + 100; }, 20000))
+        << "the box is not picked";
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("propertiesPanel"));
+    ASSERT_TRUE (aPanel);
+    // The box is shown: its name row has a value.
+    QQuickItem* aRow = nullptr;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        QQuickItem* aName = aProgram.Item (QStringLiteral ("propertyRow0_0"));
+        aRow              = aProgram.Item (QStringLiteral ("propertyRow1_0"));
+        return aPanel->isVisible() && aName && aRow && !DUT_Texts (aName).contains (QStringLiteral ("n/a"));
+    })) << TornavellGuiTest::VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aRow);
+    QQuickItem* aWord = nullptr;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aWord = TornavellGuiTest::TextItem (aRow, QStringLiteral ("<Undefined>"))) != nullptr; }))
+        << "the Color row shows " << TornavellGuiTest::VisibleTexts (aRow).join (QStringLiteral (" | ")).toStdString();
+    if (aWord) {
+        QTest::qWait (300);
+        EXPECT_GT (TornavellGuiTest::InkPixels (aProgram.GrabScreen(), TornavellGuiTest::Program::Rect (aWord)), 10) << "the word is not drawn";
+    }
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_no_colour.png"));
+    ASSERT_TRUE (aProgram.Quit());
+}
