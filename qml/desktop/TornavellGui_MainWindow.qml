@@ -316,6 +316,8 @@ TornavellGui_ApplicationWindow {
             anchors.bottom: parent.bottom
             anchors.left: floatingPanel.open ? floatingPanel.right : pinnedPanel.open ? pinnedPanel.right : navigationPanel.right
             anchors.margins: contextMargin
+            // Above the analytics question, which shares the view's bottom.
+            anchors.bottomMargin: analyticsConsent.visible ? analyticsConsent.height + 3 * contextMargin : contextMargin
             width: Math.max(0, Math.min(floatingPanel.width - 2 * contextMargin, (rightPanel.open ? rightPanel.x : parent.width) - x - contextMargin))
         }
 
@@ -362,10 +364,18 @@ TornavellGui_ApplicationWindow {
         id: analyticsConsent
         objectName: "analyticsConsent"
         visible: mainWindow.stateOfAnalytics === -1
+        // In the view between the open side panels: over a panel it hid its
+        // buttons (the Import panel's Import and its options at the
+        // smallest window, which a new user has).
+        readonly property real freeLeft: !documentArea.visible ? 0
+                                         : floatingPanel.open ? floatingPanel.x + floatingPanel.width
+                                         : pinnedPanel.open ? pinnedPanel.x + pinnedPanel.width
+                                         : navigationPanel.x + navigationPanel.width
+        readonly property real freeRight: documentArea.visible && rightPanel.open ? rightPanel.x : parent.width
         anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottomMargin: 2 * contextMargin
-        width: Math.min(parent.width - 4 * contextMargin, 90 * contextMargin)
+        width: Math.max(0, Math.min(freeRight - freeLeft - 4 * contextMargin, 90 * contextMargin))
+        x: freeLeft + (freeRight - freeLeft - width) / 2
         height: consentRow.height + 2 * contextMargin
         color: Theme.panelBgColorDefault
         border.color: Theme.startPageDropAreaLinesColor

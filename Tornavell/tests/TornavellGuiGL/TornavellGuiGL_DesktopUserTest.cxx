@@ -25,6 +25,7 @@
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <STEPCAFControl_Writer.hxx>
 #include <TDF_ChildIterator.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
@@ -32,6 +33,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
@@ -446,6 +448,18 @@ public:
         DUT_Type (Window(), thePath);
         return Click (QStringLiteral ("importButton"))
             && TornavellGuiTest::WaitFor ([&]() { return !Item (QStringLiteral ("floatingPanel"))->isVisible(); });
+    }
+
+    //! Started for a user who answered the analytics question, the start
+    //! page closed with Escape, thePath imported and its model drawn.
+    bool StartWithModel (const QString& thePath, QImage& theFrame)
+    {
+        if (!Start ([]() { velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0; })) {
+            return false;
+        }
+        QTest::keyClick (Window(), Qt::Key_Escape);
+        return TornavellGuiTest::WaitFor ([&]() { return !Item (QStringLiteral ("startPage"))->isVisible(); }) && Import (thePath)
+            && WaitModelShown (theFrame, 120000) && WaitIdle();
     }
 
     //! The named page is shown and has stopped moving in: its panel's
@@ -905,14 +919,9 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     ASSERT_GE (aKernelDistances.size(), 6);
 
     DUT_Program aProgram;
-    ASSERT_TRUE (aProgram.Start ([]() { velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0; }));
+    QImage      aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aSolidsFile, aFrame));
     QQuickWindow* aWindow = aProgram.Window();
-    QTest::keyClick (aWindow, Qt::Key_Escape);
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
-    ASSERT_TRUE (aProgram.Import (aSolidsFile));
-    QImage aFrame;
-    ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 120000));
-    ASSERT_TRUE (aProgram.WaitIdle());
 
     // The first document lists its file.
     QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
@@ -1063,5 +1072,217 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
         return aRows.contains (QStringLiteral ("as1-oc-214-mat.stp")) && !aRows.contains (QStringLiteral ("DesktopUser_solids.step"));
     })) << aRows.join (QStringLiteral (", ")).toStdString();
     ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+namespace {
+
+//! A pixel of a part of the view whose square of theRadius each side is all
+//! of one hue (theIsHue), the topmost such; (-1, -1) when there is none.
+QPoint DUT_HuePoint (const QImage& theFrame, const std::function<bool (const QColor&)>& theIsHue, int theRadius)
+{
+    for (int aY = theRadius + 120; aY < theFrame.height() - theRadius; aY += 2) {
+        for (int aX = theRadius; aX < theFrame.width() - theRadius; aX += 2) {
+            bool isAll = true;
+            for (int aDY = -theRadius; aDY <= theRadius && isAll; ++aDY) {
+                for (int aDX = -theRadius; aDX <= theRadius && isAll; ++aDX) {
+                    isAll = theIsHue (QColor (theFrame.pixel (aX + aDX, aY + aDY)));
+                }
+            }
+            if (isAll) {
+                return QPoint (aX, aY);
+            }
+        }
+    }
+    return QPoint (-1, -1);
+}
+
+} // namespace
+
+// A distance whose line runs through another body: its value is still read
+// in the view. A red ball hangs over a white block standing on a blue
+// plate; the shortest way from the ball to the plate's top passes through
+// the block, so a value drawn where it lies in the model would be hidden
+// by the block (a measured "60 mm" of an assembly read "6  mm").
+TEST (TornavellGuiGL_DesktopUserTest, MeasuredValueIsNotHiddenByTheModel)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const QString aFile = aFolder + QStringLiteral ("/DesktopUser_hidden_distance.step");
+    const TopoDS_Shape aBall  = BRepPrimAPI_MakeSphere (gp_Pnt (20., 20., 41.5), 8.).Shape();
+    const TopoDS_Shape aBlock = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 10.), gp_Pnt (40., 40., 20.)).Shape();
+    const TopoDS_Shape aPlate = BRepPrimAPI_MakeBox (gp_Pnt (-20., -20., 0.), gp_Pnt (60., 60., 1.)).Shape();
+    {
+        Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+        XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+        const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+        const std::pair<TopoDS_Shape, Quantity_Color> aParts[] = { { aBall, Quantity_Color (1., 0., 0., Quantity_TOC_RGB) },
+                                                                   { aBlock, Quantity_Color (1., 1., 1., Quantity_TOC_RGB) },
+                                                                   { aPlate, Quantity_Color (0., 0., 1., Quantity_TOC_RGB) } };
+        for (const auto& aPart : aParts) {
+            aColours->SetColor (aShapes->AddShape (aPart.first, false), aPart.second, XCAFDoc_ColorSurf);
+        }
+        STEPCAFControl_Writer aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aDoc, STEPControl_AsIs));
+        ASSERT_EQ (aWriter.Write (aFile.toLocal8Bit().constData()), IFSelect_RetDone);
+    }
+    // The kernel's distance of the ball to the plate's top.
+    double aKernel = -1.;
+    for (TopExp_Explorer anExp (aPlate, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        BRepExtrema_DistShapeShape aDistance (aBall, anExp.Current());
+        if (aKernel < 0. || aDistance.Value() < aKernel) {
+            aKernel = aDistance.Value();
+        }
+    }
+    ASSERT_NEAR (aKernel, 32.5, 1e-6);
+
+    DUT_Program aProgram;
+    QImage      aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aFile, aFrame));
+    QQuickWindow* aWindow = aProgram.Window();
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_tools")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("toolsPanel")));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("measurementMode2")));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Item (QStringLiteral ("measurementMode2"))->property ("checked").toBool(); }));
+    // The import's notifications leave the view's corner first.
+    QTest::qWait (8000);
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame));
+    QQuickItem* aView   = aProgram.Item (QStringLiteral ("view3d"));
+    QQuickItem* aPinned = aProgram.Item (QStringLiteral ("pinnedPanel"));
+    ASSERT_TRUE (aView && aPinned);
+    const int aLeft = aView->mapRectFromScene (QRectF (TornavellGuiTest::Program::Rect (aPinned))).toRect().right() + 2;
+    const QImage aRight = aFrame.copy (aLeft, 0, aFrame.width() - aLeft, aFrame.height());
+    // The ball's face and the plate's top, where their colours fill a square
+    // (the plate's edge faces are too thin on the screen for one).
+    const QPoint aOnBall = DUT_HuePoint (aRight, [] (const QColor& theColour) {
+        return theColour.red() > 60 && theColour.red() > 2 * theColour.green() && theColour.red() > 2 * theColour.blue();
+    }, 5);
+    const QPoint aOnPlate = DUT_HuePoint (aRight, [] (const QColor& theColour) {
+        return theColour.blue() > 60 && theColour.blue() > 2 * theColour.green() && theColour.blue() > 2 * theColour.red();
+    }, 5);
+    ASSERT_GE (aOnBall.x(), 0) << "the red ball is not drawn";
+    ASSERT_GE (aOnPlate.x(), 0) << "the blue plate is not drawn";
+    for (const QPoint& aPoint : { aOnBall, aOnPlate }) {
+        DUT_Click (aWindow, aView->mapToScene (QPointF (aPoint + QPoint (aLeft, 0))).toPoint());
+        QTest::qWait (300);
+    }
+    QQuickItem* aResult = aProgram.Item (QStringLiteral ("measurementResult"));
+    ASSERT_TRUE (aResult);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aResult->isVisible() && !aResult->property ("text").toString().isEmpty(); }, 20000));
+    EXPECT_EQ (aResult->property ("text").toString(), QStringLiteral ("32.5 mm")) << "the kernel's distance of the ball to the plate";
+    QTest::mouseMove (aWindow, DUT_Centre (aResult));
+    QTest::qWait (500);
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_hidden_distance.png"));
+    // "32.5 mm": five glyphs of a glyph's size at least (the point is small).
+    const DUT_Ink anInk = DUT_NewInk (aFrame, aProgram.GrabView(), aLeft);
+    EXPECT_GE (anInk.myGlyphs, 5) << "the value of the distance is hidden by the block";
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// A new user, in the smallest window the program opens for them, imports
+// before answering the analytics question: the question stands beside the
+// Import panel, whose button and options take clicks, and the import's
+// notifications pop up above it, not under it.
+TEST (TornavellGuiGL_DesktopUserTest, AnalyticsQuestionLeavesPanelsAndNotificationsFree)
+{
+    VELTO_REQUIRE_DISPLAY();
+    DUT_Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    QQuickWindow* aWindow = aProgram.Window();
+    QQuickItem*   aConsent = aProgram.Item (QStringLiteral ("analyticsConsent"));
+    ASSERT_TRUE (aConsent && aConsent->isVisible());
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("floatingPanel"));
+    ASSERT_TRUE (aPanel);
+    // The panel's slide in is over once the question has moved beside it.
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return !TornavellGuiTest::Program::Rect (aConsent).intersects (TornavellGuiTest::Program::Rect (aPanel));
+    })) << "the analytics question lies over the Import panel";
+    EXPECT_TRUE (aConsent->isVisible() && aConsent->width() > 0.) << "the question is still asked";
+
+    // The path typed, then the Import button clicked where it stands.
+    const QString aPath = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("importPathField")));
+    QTest::keyClick (aWindow, Qt::Key_A, Qt::ControlModifier);
+    DUT_Type (aWindow, aPath);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("importButton")));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aPanel->isVisible(); })) << "the Import button took no click";
+    QImage aFrame;
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 120000)) << "the screw is not drawn";
+    QQuickItem* aPopups = aProgram.Item (QStringLiteral ("notificationPopupArea"));
+    ASSERT_TRUE (aPopups);
+    QQuickItem* aNotes = aPopups->property ("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE (aNotes);
+    // Once the list has grown to its notes' height, which it does after
+    // each new note, none of them lies under the question.
+    const QRect aQuestion = TornavellGuiTest::Program::Rect (aConsent);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        const double aHeight = aPopups->height();
+        if (aHeight <= 0. || std::abs (aHeight - aPopups->property ("contentHeight").toDouble()) >= 0.5) {
+            return false;
+        }
+        for (QQuickItem* aNote : aNotes->childItems()) {
+            if (aNote->isVisible() && aNote->height() > 0. && TornavellGuiTest::Program::Rect (aNote).intersects (aQuestion)) {
+                return false;
+            }
+        }
+        return true;
+    })) << "a notification lies under the analytics question";
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_question_beside.png"));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// A part whose file gives it no colour, clicked in the view: the
+// Properties panel says its colour is undefined, and draws no swatch that
+// a person would take for the part's colour (a black one stood there).
+TEST (TornavellGuiGL_DesktopUserTest, PartWithoutColourShowsNoSwatch)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const QString aFile = aFolder + QStringLiteral ("/DesktopUser_no_colour.step");
+    {
+        STEPControl_Writer aWriter;
+        ASSERT_EQ (aWriter.Transfer (BRepPrimAPI_MakeBox (30., 20., 10.).Shape(), STEPControl_AsIs), IFSelect_RetDone);
+        ASSERT_EQ (aWriter.Write (aFile.toLocal8Bit().constData()), IFSelect_RetDone);
+    }
+    DUT_Program aProgram;
+    QImage      aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aFile, aFrame));
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    ASSERT_TRUE (aProgram.WaitModelShown (aFrame));
+    const QPoint aPixel = DUT_ModelPixel (aFrame);
+    ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
+    const QColor aSelected  = DUT_SelectionColour();
+    const int    anUnpicked = DUT_CountColour (aFrame, aSelected);
+    DUT_Click (aProgram.Window(), aView->mapToScene (QPointF (aPixel)).toPoint());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_CountColour (aProgram.GrabView(), aSelected) > anUnpicked + 100; }, 20000))
+        << "the box is not picked";
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("propertiesPanel"));
+    ASSERT_TRUE (aPanel);
+    // The box is shown: its name row has a value.
+    QQuickItem* aRow = nullptr;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        QQuickItem* aName = aProgram.Item (QStringLiteral ("propertyRow0_0"));
+        aRow              = aProgram.Item (QStringLiteral ("propertyRow1_0"));
+        return aPanel->isVisible() && aName && aRow && !DUT_Texts (aName).contains (QStringLiteral ("n/a"));
+    })) << TornavellGuiTest::VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aRow);
+    QQuickItem* aWord = nullptr;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aWord = TornavellGuiTest::TextItem (aRow, QStringLiteral ("<Undefined>"))) != nullptr; }))
+        << "the Color row shows " << TornavellGuiTest::VisibleTexts (aRow).join (QStringLiteral (" | ")).toStdString();
+    if (aWord) {
+        QTest::qWait (300);
+        EXPECT_GT (TornavellGuiTest::InkPixels (aProgram.GrabScreen(), TornavellGuiTest::Program::Rect (aWord)), 10) << "the word is not drawn";
+    }
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_no_colour.png"));
     ASSERT_TRUE (aProgram.Quit());
 }

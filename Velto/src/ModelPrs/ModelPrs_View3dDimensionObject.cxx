@@ -101,10 +101,22 @@ Handle(Prs3d_DimensionAspect) ModelPrs_View3dDimensionObjectImpl::MakeDimensionA
 
 void ModelPrs_View3dDimensionObjectImpl::SetDefaultAttributtes()
 {
+    // A measurement is read over the model: its line and value run between
+    // the picked faces, often through or behind other bodies, which would
+    // hide them (a value read "6  mm" where it said "60 mm"). Dimensions
+    // stand in the topmost layer, drawn over the model.
     for (const Handle(PrsDim_Dimension)& aDimension : myDimensions) {
         aDimension->Attributes()->SetDimLengthModelUnits ("mm");
         aDimension->SetHilightAttributes (ModelPrs_AISLabel::CustomizedHighlightDrawer());
         aDimension->SetDimensionAspect (MakeDimensionAspect());
+        aDimension->SetZLayer (Graphic3d_ZLayerId_Topmost);
+    }
+    const Handle(AIS_InteractiveObject)& aShown = Object();
+    if (!aShown.IsNull()) {
+        aShown->SetZLayer (Graphic3d_ZLayerId_Topmost);
+        for (PrsMgr_ListOfPresentableObjectsIter aChild (aShown->Children()); aChild.More(); aChild.Next()) {
+            aChild.Value()->SetZLayer (Graphic3d_ZLayerId_Topmost);
+        }
     }
 }
 

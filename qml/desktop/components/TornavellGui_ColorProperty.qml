@@ -1,23 +1,35 @@
 import QtQuick 2.8
 import TornavellGui 1.2
 
-// A colour swatch that opens a colour dialog.
+// A colour swatch that opens a colour dialog. An item without a colour of
+// its own shows no swatch (a black one was taken for the part's colour)
+// but its word for it, and still opens the dialog to be given one.
 Item {
     id: control
 
-    property color value: "white"
+    property var value
     property bool editable: true
+    readonly property bool hasValue: value !== undefined && value !== null
 
     signal applied(color theValue)
 
-    implicitWidth: 4 * contextMargin
-    implicitHeight: 3 * contextMargin
+    implicitWidth: hasValue ? 4 * contextMargin : undefinedText.implicitWidth
+    implicitHeight: hasValue ? 3 * contextMargin : Math.max(3 * contextMargin, undefinedText.implicitHeight)
 
     Rectangle {
         anchors.fill: parent
-        color: control.value
+        visible: control.hasValue
+        color: control.hasValue ? control.value : "transparent"
         border.width: 1
         border.color: Theme.universalBaseMediumLowColor
+    }
+    TornavellGui_Label {
+        id: undefinedText
+        objectName: "undefinedColorText"
+        visible: !control.hasValue
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        text: qsTr("<Undefined>")
     }
     MouseArea {
         anchors.fill: parent
@@ -27,7 +39,7 @@ Item {
     }
     TornavellGui_ColorDialog {
         id: dialog
-        color: control.value
+        color: control.hasValue ? control.value : "white"
         onAccepted: control.applied(color)
     }
 }
