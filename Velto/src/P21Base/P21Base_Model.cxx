@@ -66,6 +66,7 @@ void P21Base_Model::Clear()
     myEntries.clear();
     myNumbers.clear();
     myEntities.clear();
+    myDirect.clear();
     myOrder.clear();
     myKept.clear();
     myIsAscending = true;
@@ -136,8 +137,31 @@ bool P21Base_Model::Insert (uint64_t theNumber, const P21Schema_EntityPtr& theEn
     const uint32_t anIndex = static_cast<uint32_t> (myEntries.size());
     myNumbers[aNumberSlot] = anIndex;
     myEntities[anEntitySlot] = anIndex;
+    AddDirect (theNumber, anIndex);
     myIsOrderReady = false;
     return true;
+}
+
+// =======================================================================
+void P21Base_Model::AddDirect (uint64_t theNumber, uint32_t theIndex)
+{
+    if (theNumber < myDirect.size()) {
+        myDirect[theNumber] = theIndex;
+        return;
+    }
+    // The table doubles, so that it is filled anew a few times only, and
+    // stays within a few slots per entry: numbers spread further apart are
+    // found through the hashed side alone.
+    const size_t aSize = std::max<size_t> (static_cast<size_t> (theNumber) + 1, std::max<size_t> (1024, myDirect.size() * 2));
+    if (theNumber >= 4 * static_cast<uint64_t> (myEntries.size()) + 4096 || aSize > 4 * myEntries.size() + 4096) {
+        return;
+    }
+    myDirect.assign (aSize, 0);
+    for (size_t i = 0; i < myEntries.size(); ++i) {
+        if (myEntries[i].Number < aSize) {
+            myDirect[static_cast<size_t> (myEntries[i].Number)] = static_cast<uint32_t> (i + 1);
+        }
+    }
 }
 
 // =======================================================================
@@ -146,7 +170,7 @@ P21Schema_BaseEntity* P21Base_Model::Seek (uint64_t theNumber) const
     if (myEntries.empty()) {
         return nullptr;
     }
-    const uint32_t anIndex = myNumbers[NumberSlot (theNumber)];
+    const uint32_t anIndex = theNumber < myDirect.size() ? myDirect[static_cast<size_t> (theNumber)] : myNumbers[NumberSlot (theNumber)];
     return anIndex != 0 ? myEntries[anIndex - 1].Entity.get() : nullptr;
 }
 
@@ -164,6 +188,16 @@ uint64_t P21Base_Model::FindNumber (const P21Schema_BaseEntity* theEntity) const
     }
     const uint32_t anIndex = myEntities[EntitySlot (theEntity)];
     return anIndex != 0 ? myEntries[anIndex - 1].Number : 0;
+}
+
+// =======================================================================
+size_t P21Base_Model::IndexOf (const P21Schema_BaseEntity* theEntity) const
+{
+    if (myEntries.empty() || !theEntity) {
+        return myEntries.size();
+    }
+    const uint32_t anIndex = myEntities[EntitySlot (theEntity)];
+    return anIndex != 0 ? anIndex - 1 : myEntries.size();
 }
 
 // =======================================================================

@@ -84,6 +84,10 @@ public:
     //! The number registered for theEntity, or 0.
     uint64_t FindNumber (const P21Schema_BaseEntity* theEntity) const;
 
+    //! The position of theEntity in Entries(), or Size() when it is not
+    //! registered.
+    size_t IndexOf (const P21Schema_BaseEntity* theEntity) const;
+
     size_t Size() const { return myEntries.size(); }
     bool IsEmpty() const { return myEntries.empty(); }
 
@@ -116,11 +120,16 @@ private:
     size_t NumberSlot (uint64_t theNumber) const;
     size_t EntitySlot (const P21Schema_BaseEntity* theEntity) const;
     void   Grow (size_t theCapacity);
+    void   AddDirect (uint64_t theNumber, uint32_t theIndex);
     void   PrepareOrder() const;
 
 private:
     EntryList myEntries;
     SlotList  myNumbers;  //!< open addressing: entry index + 1, 0 when free
+    //! Entry index + 1 by number, for the numbers below its size: a file
+    //! numbers its records densely, and a reference then costs one read
+    //! near the last one instead of two anywhere in memory.
+    SlotList  myDirect;
     SlotList  myEntities; //!< the same, keyed by entity address
     uint64_t  mySalt;
     bool      myIsAscending;

@@ -72,3 +72,45 @@ TEST (P21_ModelTest, OrderAndGrowth)
     }
     EXPECT_EQ (anOrder, (std::vector<uint64_t> { 2, 5, 9 }));
 }
+
+// Dense numbers are found through a table by number, the others through
+// the hash: whichever side holds a number, a lookup finds exactly what was
+// registered, misses between registered numbers stay misses, and a number
+// taken twice is refused, before and after the table grows or is cleared.
+TEST (P21_ModelTest, DenseAndSparseNumbers)
+{
+    // A name, the first number, the step between numbers, their count.
+    struct Case { const char* Name; uint64_t First; int64_t Step; size_t Count; };
+    const Case aCases[] = {
+        { "ascending from 1", 1, 1, 20000 },
+        { "descending", 20000, -1, 20000 },
+        { "from zero, every third", 0, 3, 20000 },
+        { "every hundredth: past the table's bound", 7, 100, 3000 },
+        { "from far away", uint64_t (1) << 33, 1, 3000 },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        velto::internal::P21Base_Model aModel;
+        for (int aRound = 0; aRound < 2; ++aRound) {
+            aModel.Clear();
+            std::vector<velto::internal::P21Schema_EntityPtr> anEntities;
+            for (size_t i = 0; i < aCase.Count; ++i) {
+                anEntities.push_back (P21_ModelTestTools::NewItem());
+                ASSERT_TRUE (aModel.Insert (aCase.First + static_cast<uint64_t> (aCase.Step * static_cast<int64_t> (i)), anEntities.back()));
+            }
+            const velto::internal::P21Schema_EntityPtr anOther = P21_ModelTestTools::NewItem();
+            EXPECT_FALSE (aModel.Insert (aCase.First, anOther));
+            EXPECT_EQ (aModel.IndexOf (anOther.get()), aModel.Size());
+            for (size_t i = 0; i < aCase.Count; ++i) {
+                const uint64_t aNumber = aCase.First + static_cast<uint64_t> (aCase.Step * static_cast<int64_t> (i));
+                ASSERT_EQ (aModel.Seek (aNumber), anEntities[i].get()) << aNumber;
+                ASSERT_EQ (aModel.IndexOf (anEntities[i].get()), i);
+                if (aCase.Step > 1) {
+                    ASSERT_EQ (aModel.Seek (aNumber + 1), nullptr) << aNumber + 1;
+                }
+            }
+            const uint64_t aPast = aCase.Step > 0 ? aCase.First + static_cast<uint64_t> (aCase.Step) * aCase.Count : aCase.First + 1;
+            EXPECT_EQ (aModel.Seek (aPast), nullptr);
+        }
+    }
+}
