@@ -223,16 +223,6 @@ uint64_t P21Base_Model::FindNumber (const P21Schema_BaseEntity* theEntity) const
 }
 
 // =======================================================================
-size_t P21Base_Model::IndexOf (const P21Schema_BaseEntity* theEntity) const
-{
-    if (myEntries.empty() || !theEntity) {
-        return myEntries.size();
-    }
-    const uint32_t anIndex = myEntities[EntitySlot (theEntity)];
-    return anIndex != 0 ? anIndex - 1 : myEntries.size();
-}
-
-// =======================================================================
 void P21Base_Model::PrepareOrder() const
 {
     std::lock_guard<std::mutex> aLock (myOrderMutex);

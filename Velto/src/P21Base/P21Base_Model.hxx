@@ -85,10 +85,6 @@ public:
     //! The number registered for theEntity, or 0.
     uint64_t FindNumber (const P21Schema_BaseEntity* theEntity) const;
 
-    //! The position of theEntity in Entries(), or Size() when it is not
-    //! registered.
-    size_t IndexOf (const P21Schema_BaseEntity* theEntity) const;
-
     size_t Size() const { return myEntries.size(); }
     bool IsEmpty() const { return myEntries.empty(); }
 

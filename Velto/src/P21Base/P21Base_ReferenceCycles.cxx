@@ -60,24 +60,19 @@ struct Frame
 
 // =======================================================================
 // A depth-first walk with its own stack: a reference to an entity still on
-// the walk's path closes a cycle and is cut. The marks of the registered
-// entities lie by their position in the model, found through the model's
-// own table; only an entity the model does not hold (an inline value)
-// needs a table of the walk.
+// the walk's path closes a cycle and is cut. The marks are keyed by address:
+// the parser makes the entities of a record range one after the other, so
+// the table, hashed by address, is read in the same order as the memory.
 // =======================================================================
 size_t P21Base_ReferenceCycles::Cut (const P21Base_Model& theModel)
 {
     using namespace P21Base_ReferenceCyclesLocal;
     const P21Base_Model::EntryList& anEntries = theModel.Entries();
-    std::vector<uint8_t> aMarks (anEntries.size(), Mark_None);
-    std::unordered_map<const P21Schema_BaseEntity*, uint8_t> anOtherMarks;
+    std::unordered_map<const P21Schema_BaseEntity*, uint8_t> aMarks;
+    aMarks.reserve (anEntries.size() * 2);
     std::vector<const P21Schema_BaseEntity*> aTargets;
     std::vector<Frame> aStack;
     size_t aCut = 0;
-    auto aMarkOf = [&] (const P21Schema_BaseEntity* theEntity) -> uint8_t& {
-        const size_t anIndex = theModel.IndexOf (theEntity);
-        return anIndex < aMarks.size() ? aMarks[anIndex] : anOtherMarks[theEntity];
-    };
     auto aPush = [&] (const P21Schema_BaseEntity* theEntity, uint8_t& theMark) {
         theMark = Mark_OnPath;
         P21Schema_LinkedEntity* anEntity = dynamic_cast<P21Schema_LinkedEntity*> (const_cast<P21Schema_BaseEntity*> (theEntity));
@@ -88,11 +83,15 @@ size_t P21Base_ReferenceCycles::Cut (const P21Base_Model& theModel)
         }
         aStack.push_back (Frame { theEntity, anEntity, &theMark, aFirst, aFirst, aTargets.size(), 0 });
     };
-    for (size_t i = 0; i < anEntries.size(); ++i) {
-        if (!anEntries[i].Entity || aMarks[i] != Mark_None) {
+    for (const P21Base_Model::Entry& anEntry : anEntries) {
+        if (!anEntry.Entity) {
             continue;
         }
-        aPush (anEntries[i].Entity.get(), aMarks[i]);
+        uint8_t& aMark = aMarks[anEntry.Entity.get()];
+        if (aMark != Mark_None) {
+            continue;
+        }
+        aPush (anEntry.Entity.get(), aMark);
         while (!aStack.empty()) {
             Frame& aTop = aStack.back();
             if (aTop.Next == aTop.Last) {
@@ -104,9 +103,9 @@ size_t P21Base_ReferenceCycles::Cut (const P21Base_Model& theModel)
             const size_t aPosition = aTop.Next++ - aTop.First;
             const P21Schema_BaseEntity* aTarget = aTargets[aTop.First + aPosition];
             // The mark is found before the push: a push may move the list of
-            // frames, never the marks (the table of the others keeps its
-            // nodes where they are).
-            uint8_t& aMark = aMarkOf (aTarget);
+            // frames, never the marks (the table keeps its nodes where they
+            // are).
+            uint8_t& aMark = aMarks[aTarget];
             if (aMark == Mark_None) {
                 aPush (aTarget, aMark);
             } else if (aMark == Mark_OnPath) {

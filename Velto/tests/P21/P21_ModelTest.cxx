@@ -107,11 +107,11 @@ TEST (P21_ModelTest, DenseAndSparseNumbers)
             }
             const velto::internal::P21Schema_EntityPtr anOther = P21_ModelTestTools::NewItem();
             EXPECT_FALSE (aModel.Insert (aNumberAt (aCase.Count / 2), anOther));
-            EXPECT_EQ (aModel.IndexOf (anOther.get()), aModel.Size());
+            EXPECT_EQ (aModel.FindNumber (anOther.get()), 0u);
             for (size_t i = 0; i < aCase.Count; ++i) {
                 const uint64_t aNumber = aNumberAt (i);
                 ASSERT_EQ (aModel.Seek (aNumber), anEntities[i].get()) << aNumber;
-                ASSERT_EQ (aModel.IndexOf (anEntities[i].get()), i);
+                ASSERT_EQ (aModel.FindNumber (anEntities[i].get()), aNumber);
                 if (aCase.Step > 1 && aCase.Modulus == 0) {
                     ASSERT_EQ (aModel.Seek (aNumber + 1), nullptr) << aNumber + 1;
                 }
