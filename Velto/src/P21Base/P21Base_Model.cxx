@@ -174,10 +174,18 @@ void P21Base_Model::AddDirect (uint64_t theNumber, uint32_t theIndex)
     if (theNumber >= anOld) {
         // The table grows by pages, never moved, and holds at most eight
         // slots per entry: numbers spread further apart are hashed.
-        const size_t aPages = static_cast<size_t> (theNumber >> THE_DIRECT_PAGE_BITS) + 1;
-        if (theNumber >= 8 * static_cast<uint64_t> (myEntries.size()) + THE_DIRECT_PAGE
-            || (aPages << THE_DIRECT_PAGE_BITS) > 8 * myEntries.size() + THE_DIRECT_PAGE) {
+        const size_t aLimit = 8 * myEntries.size() + THE_DIRECT_PAGE;
+        size_t       aPages = static_cast<size_t> (theNumber >> THE_DIRECT_PAGE_BITS) + 1;
+        if (theNumber >= aLimit || (aPages << THE_DIRECT_PAGE_BITS) > aLimit) {
             return;
+        }
+        if (myHashed != 0) {
+            // Taking hashed numbers over costs a pass over the entries: the
+            // table at least doubles then, or stays, for a few passes in all.
+            aPages = std::max (aPages, 2 * myDirect.size());
+            if ((aPages << THE_DIRECT_PAGE_BITS) > aLimit) {
+                return;
+            }
         }
         while (myDirect.size() < aPages) {
             myDirect.emplace_back (THE_DIRECT_PAGE, 0);

@@ -90,6 +90,7 @@ TEST (P21_ModelTest, DenseAndSparseNumbers)
         { "from far away", uint64_t (1) << 33, 1, 3000, 0 },
         // Hashed at first, then taken over by the table as it grows.
         { "scattered over 0 to 200002", 1, 7919, 200003, 200003 },
+        { "the last number first, then from zero", 99999, 1, 100000, 100000 },
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.Name);
