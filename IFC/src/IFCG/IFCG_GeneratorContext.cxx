@@ -47,6 +47,12 @@ IFCG_GeneratorContext::IFCG_GeneratorContext (const std::shared_ptr<Base_ReaderP
     myPointGrid.Origin = gp_Pnt (0., 0., 0.);
 }
 
+void IFCG_GeneratorContext::ReleaseSharingTables()
+{
+    EdgeCacheType().swap (myEdgeCache);
+    decltype (myPointGrid.Cells)().swap (myPointGrid.Cells);
+}
+
 TopoDS_Vertex IFCG_GeneratorContext::PointGridType::MakeSharedVertex (const gp_Pnt& thePoint)
 {
     const double aSquare = Step * Step;

@@ -61,6 +61,11 @@ public:
     EdgeCacheType& EdgeCache() { return myEdgeCache; }
     PointGridType& PointGrid() { return myPointGrid; }
 
+    //! Drops the tables of shared vertices and edges, for a body whose
+    //! conversion is over: they hold a node for each vertex and edge of it
+    //! until the end of the read, which needs none of them.
+    void ReleaseSharingTables();
+
 private:
     std::shared_ptr<Base_ReaderParametersImpl> myParameters;
     EdgeCacheType                              myEdgeCache;

@@ -5,6 +5,7 @@
 #include <IFC_ReaderParameters.hxx>
 
 #include <IFCG_GeneratorBuilder.hxx>
+#include <IFCG_GeneratorContext.hxx>
 #include <IFCGTopo_Helper.hxx>
 #include <IFCSchema_IfcBooleanResult.hxx>
 #include <IFCSchema_IfcClosedShell.hxx>
@@ -354,6 +355,11 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
             aHolder = opencascade::handle<TopoDS_HShape>::DownCast (aConverted);
         }
     }, "the body is left out");
+    // Nothing converts into this body any more: its tables of shared
+    // vertices and edges would only take memory until the end of the read.
+    if (const auto aContext = std::dynamic_pointer_cast<IFCG_GeneratorContext> (aGenerator->Context())) {
+        aContext->ReleaseSharingTables();
+    }
     if (aHolder.IsNull() || aHolder->Shape().IsNull()) {
         aGenerator->AddFail (aSource, "Failed to convert representation item");
         return aResult;

@@ -30,7 +30,8 @@ inline size_t CapacityFor (size_t theCount)
 
 // =======================================================================
 P21Base_Model::P21Base_Model()
-: mySalt (0),
+: myHashed (0),
+  mySalt (0),
   myIsAscending (true),
   myIsOrderReady (false)
 {
@@ -54,9 +55,11 @@ P21Base_Model::~P21Base_Model() = default;
 void P21Base_Model::Reserve (size_t theExpected)
 {
     myEntries.reserve (theExpected);
+    // Only the entity side: whether the numbers will need hashing is known
+    // when they come.
     const size_t aCapacity = P21Base_ModelLocal::CapacityFor (theExpected);
-    if (aCapacity > myNumbers.size()) {
-        Grow (aCapacity);
+    if (aCapacity > myEntities.size()) {
+        GrowEntities (aCapacity);
     }
 }
 
@@ -66,6 +69,8 @@ void P21Base_Model::Clear()
     myEntries.clear();
     myNumbers.clear();
     myEntities.clear();
+    myDirect.clear();
+    myHashed = 0;
     myOrder.clear();
     myKept.clear();
     myIsAscending = true;
@@ -102,12 +107,23 @@ size_t P21Base_Model::EntitySlot (const P21Schema_BaseEntity* theEntity) const
 }
 
 // =======================================================================
-void P21Base_Model::Grow (size_t theCapacity)
+void P21Base_Model::GrowNumbers (size_t theCapacity)
 {
     myNumbers.assign (theCapacity, 0);
+    myHashed = 0;
+    for (size_t i = 0; i < myEntries.size(); ++i) {
+        if (myEntries[i].Number >= DirectSize()) {
+            myNumbers[NumberSlot (myEntries[i].Number)] = static_cast<uint32_t> (i + 1);
+            ++myHashed;
+        }
+    }
+}
+
+// =======================================================================
+void P21Base_Model::GrowEntities (size_t theCapacity)
+{
     myEntities.assign (theCapacity, 0);
     for (size_t i = 0; i < myEntries.size(); ++i) {
-        myNumbers[NumberSlot (myEntries[i].Number)] = static_cast<uint32_t> (i + 1);
         myEntities[EntitySlot (myEntries[i].Entity.get())] = static_cast<uint32_t> (i + 1);
     }
 }
@@ -118,11 +134,18 @@ bool P21Base_Model::Insert (uint64_t theNumber, const P21Schema_EntityPtr& theEn
     if (!theEntity || myEntries.size() >= 0xFFFFFFFEu) {
         return false;
     }
-    if ((myEntries.size() + 1) * 10 > myNumbers.size() * 7) {
-        Grow (P21Base_ModelLocal::CapacityFor (std::max<size_t> (myEntries.size() + 1, myEntries.size() * 2)));
+    if ((myEntries.size() + 1) * 10 > myEntities.size() * 7) {
+        GrowEntities (P21Base_ModelLocal::CapacityFor (std::max<size_t> (myEntries.size() + 1, myEntries.size() * 2)));
     }
-    const size_t aNumberSlot = NumberSlot (theNumber);
-    if (myNumbers[aNumberSlot] != 0) {
+    // A number within the table by number is held there alone: every
+    // entry below its size is in it, so the hashed side need not be
+    // probed, nor written.
+    const bool isDirect = theNumber < DirectSize();
+    if (!isDirect && (myHashed + 1) * 10 > myNumbers.size() * 7) {
+        GrowNumbers (P21Base_ModelLocal::CapacityFor (std::max<size_t> (myHashed + 1, myHashed * 2)));
+    }
+    const size_t aNumberSlot = isDirect ? 0 : NumberSlot (theNumber);
+    if (isDirect ? DirectSlot (theNumber) != 0 : myNumbers[aNumberSlot] != 0) {
         return false;
     }
     const size_t anEntitySlot = EntitySlot (theEntity.get());
@@ -134,10 +157,49 @@ bool P21Base_Model::Insert (uint64_t theNumber, const P21Schema_EntityPtr& theEn
     }
     myEntries.push_back (Entry { theNumber, theEntity });
     const uint32_t anIndex = static_cast<uint32_t> (myEntries.size());
-    myNumbers[aNumberSlot] = anIndex;
+    if (!isDirect) {
+        myNumbers[aNumberSlot] = anIndex;
+        ++myHashed;
+    }
     myEntities[anEntitySlot] = anIndex;
+    AddDirect (theNumber, anIndex);
     myIsOrderReady = false;
     return true;
+}
+
+// =======================================================================
+void P21Base_Model::AddDirect (uint64_t theNumber, uint32_t theIndex)
+{
+    const size_t anOld = DirectSize();
+    if (theNumber >= anOld) {
+        // The table grows by pages, never moved, and holds at most eight
+        // slots per entry: numbers spread further apart are hashed.
+        const size_t aLimit = 8 * myEntries.size() + THE_DIRECT_PAGE;
+        size_t       aPages = static_cast<size_t> (theNumber >> THE_DIRECT_PAGE_BITS) + 1;
+        if (theNumber >= aLimit || (aPages << THE_DIRECT_PAGE_BITS) > aLimit) {
+            return;
+        }
+        if (myHashed != 0) {
+            // Taking hashed numbers over costs a pass over the entries: the
+            // table at least doubles then, or stays, for a few passes in all.
+            aPages = std::max (aPages, 2 * myDirect.size());
+            if ((aPages << THE_DIRECT_PAGE_BITS) > aLimit) {
+                return;
+            }
+        }
+        while (myDirect.size() < aPages) {
+            myDirect.emplace_back (THE_DIRECT_PAGE, 0);
+        }
+        // The numbers it takes over were hashed: when none was, as in a file
+        // numbered in ascending order, there is nothing to move.
+        const size_t aSize = DirectSize();
+        for (size_t i = 0; myHashed != 0 && i < myEntries.size(); ++i) {
+            if (myEntries[i].Number >= anOld && myEntries[i].Number < aSize) {
+                DirectSlot (myEntries[i].Number) = static_cast<uint32_t> (i + 1);
+            }
+        }
+    }
+    DirectSlot (theNumber) = theIndex;
 }
 
 // =======================================================================
@@ -146,7 +208,9 @@ P21Schema_BaseEntity* P21Base_Model::Seek (uint64_t theNumber) const
     if (myEntries.empty()) {
         return nullptr;
     }
-    const uint32_t anIndex = myNumbers[NumberSlot (theNumber)];
+    const uint32_t anIndex = theNumber < DirectSize() ? DirectSlot (theNumber)
+                           : myNumbers.empty()         ? 0
+                                                       : myNumbers[NumberSlot (theNumber)];
     return anIndex != 0 ? myEntries[anIndex - 1].Entity.get() : nullptr;
 }
 

@@ -21,7 +21,8 @@ namespace internal {
 //! to every entity it registers.
 //!
 //! Lookups either way are hashed (the parser resolves every reference of a
-//! file through the number side, from many threads at once). Iteration runs
+//! file through the number side, from many threads at once); numbers that
+//! lie densely from zero are held in a table by number instead. Iteration runs
 //! in ascending number order; when entries were not registered in that
 //! order the order is worked out on the first iteration.
 //!
@@ -115,12 +116,32 @@ private:
 
     size_t NumberSlot (uint64_t theNumber) const;
     size_t EntitySlot (const P21Schema_BaseEntity* theEntity) const;
-    void   Grow (size_t theCapacity);
+    void   GrowNumbers (size_t theCapacity);
+    void   GrowEntities (size_t theCapacity);
+    void   AddDirect (uint64_t theNumber, uint32_t theIndex);
+
+    static constexpr unsigned THE_DIRECT_PAGE_BITS = 16;
+    static constexpr size_t   THE_DIRECT_PAGE = size_t (1) << THE_DIRECT_PAGE_BITS;
+
+    size_t DirectSize() const { return myDirect.size() << THE_DIRECT_PAGE_BITS; }
+    uint32_t& DirectSlot (uint64_t theNumber)
+    {
+        return myDirect[static_cast<size_t> (theNumber >> THE_DIRECT_PAGE_BITS)][static_cast<size_t> (theNumber) & (THE_DIRECT_PAGE - 1)];
+    }
+    uint32_t DirectSlot (uint64_t theNumber) const
+    {
+        return myDirect[static_cast<size_t> (theNumber >> THE_DIRECT_PAGE_BITS)][static_cast<size_t> (theNumber) & (THE_DIRECT_PAGE - 1)];
+    }
     void   PrepareOrder() const;
 
 private:
     EntryList myEntries;
     SlotList  myNumbers;  //!< open addressing: entry index + 1, 0 when free
+    size_t    myHashed;   //!< entries held by myNumbers
+    //! Entry index + 1 by number, for the numbers below its size: a file
+    //! numbers its records densely, and a reference then costs one read
+    //! near the last one instead of two anywhere in memory.
+    std::vector<SlotList> myDirect; //!< pages of THE_DIRECT_PAGE slots
     SlotList  myEntities; //!< the same, keyed by entity address
     uint64_t  mySalt;
     bool      myIsAscending;

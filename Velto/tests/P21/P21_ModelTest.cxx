@@ -72,3 +72,53 @@ TEST (P21_ModelTest, OrderAndGrowth)
     }
     EXPECT_EQ (anOrder, (std::vector<uint64_t> { 2, 5, 9 }));
 }
+
+// Dense numbers are found through a table by number, the others through
+// the hash: whichever side holds a number, a lookup finds exactly what was
+// registered, misses between registered numbers stay misses, and a number
+// taken twice is refused, before and after the table grows or is cleared.
+TEST (P21_ModelTest, DenseAndSparseNumbers)
+{
+    // A name, the first number, the step between numbers, their count and,
+    // when not 0, the modulus the numbers are taken by.
+    struct Case { const char* Name; uint64_t First; int64_t Step; size_t Count; uint64_t Modulus; };
+    const Case aCases[] = {
+        { "ascending from 1", 1, 1, 20000, 0 },
+        { "descending from past the first page", 400000, -7, 50000, 0 },
+        { "from zero, every third", 0, 3, 20000, 0 },
+        { "every hundredth: past the table's bound", 7, 100, 3000, 0 },
+        { "from far away", uint64_t (1) << 33, 1, 3000, 0 },
+        // Hashed at first, then taken over by the table as it grows.
+        { "scattered over 0 to 200002", 1, 7919, 200003, 200003 },
+        { "the last number first, then from zero", 99999, 1, 100000, 100000 },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        velto::internal::P21Base_Model aModel;
+        for (int aRound = 0; aRound < 2; ++aRound) {
+            aModel.Clear();
+            std::vector<velto::internal::P21Schema_EntityPtr> anEntities;
+            auto aNumberAt = [&aCase] (size_t i) {
+                const uint64_t aNumber = aCase.First + static_cast<uint64_t> (aCase.Step * static_cast<int64_t> (i));
+                return aCase.Modulus != 0 ? aNumber % aCase.Modulus : aNumber;
+            };
+            for (size_t i = 0; i < aCase.Count; ++i) {
+                anEntities.push_back (P21_ModelTestTools::NewItem());
+                ASSERT_TRUE (aModel.Insert (aNumberAt (i), anEntities.back()));
+            }
+            const velto::internal::P21Schema_EntityPtr anOther = P21_ModelTestTools::NewItem();
+            EXPECT_FALSE (aModel.Insert (aNumberAt (aCase.Count / 2), anOther));
+            EXPECT_EQ (aModel.FindNumber (anOther.get()), 0u);
+            for (size_t i = 0; i < aCase.Count; ++i) {
+                const uint64_t aNumber = aNumberAt (i);
+                ASSERT_EQ (aModel.Seek (aNumber), anEntities[i].get()) << aNumber;
+                ASSERT_EQ (aModel.FindNumber (anEntities[i].get()), aNumber);
+                if (aCase.Step > 1 && aCase.Modulus == 0) {
+                    ASSERT_EQ (aModel.Seek (aNumber + 1), nullptr) << aNumber + 1;
+                }
+            }
+            const uint64_t aPast = aCase.Modulus != 0 ? aCase.Modulus : aCase.Step > 0 ? aNumberAt (aCase.Count) : aCase.First + 1;
+            EXPECT_EQ (aModel.Seek (aPast), nullptr);
+        }
+    }
+}
