@@ -48,9 +48,21 @@ Item {
         ScrollBar.vertical: TornavellGui_ScrollBar { id: tallBar }
     }
 
+    TornavellGui_PropertyLoader { id: opacityRow; x: 250; y: 150; width: 120; valueType: "opacity"; value: 0.25 }
+
     TestCase {
         name: "Controls"
         when: windowShown
+
+        // A row turning from text to opacity may hand its slider the text of
+        // the row before: the slider stands at full opacity, not stale.
+        function test_anOpacityRowTakesOnlyNumbers() {
+            compare(opacityRow.item.value, 0.25)
+            opacityRow.value = "n/a"
+            compare(opacityRow.item.value, 1)
+            opacityRow.value = 0.5
+            compare(opacityRow.item.value, 0.5)
+        }
 
         function test_labelSizesFollowTheStyle() {
             compare(h1Label.font.pointSize, 20)

@@ -37,7 +37,9 @@ Loader {
         TornavellGui_Slider {
             from: 0
             to: 1
-            value: loader.value === undefined ? 1 : loader.value
+            // The row's value and type change one after the other: for a
+            // moment the slider may be handed the text of the row before.
+            value: typeof loader.value === "number" ? loader.value : 1
             enabled: loader.editable
             onMoved: loader.valueApplied(value)
         }
