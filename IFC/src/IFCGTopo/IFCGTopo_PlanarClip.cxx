@@ -874,7 +874,8 @@ bool IFCGTopo_PlanarClip::MakeConvex (const TopoDS_Shape& theSolid, Convex& theR
         if (!anIt.More()) {
             return false;
         }
-        aSolid = anIt.Value().Moved (aSolid.Location());
+        // The iterator gives the child already placed by the compound.
+        aSolid = anIt.Value();
         anIt.Next();
         if (anIt.More()) {
             return false;

@@ -34,6 +34,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
@@ -41,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace IFCGTopo_PlanarClipTestLocal {
@@ -82,7 +84,9 @@ bool IsClosed (const TopoDS_Shape& theShape)
 }
 
 //! Whether theResult is the kernel's theKernel: valid and closed, the
-//! same volume and area to 1e-9 relative, as many faces, edges and solids.
+//! same volume and area to 1e-9 relative, the same centre of mass (a hole
+//! of the right size in the wrong place has the rest), as many faces,
+//! edges and solids.
 void ExpectKernelResult (const TopoDS_Shape& theResult, const TopoDS_Shape& theKernel, const char* theName)
 {
     EXPECT_TRUE (BRepCheck_Analyzer (theResult).IsValid()) << theName;
@@ -90,6 +94,10 @@ void ExpectKernelResult (const TopoDS_Shape& theResult, const TopoDS_Shape& theK
     const double aVolume = Volume (theKernel), anArea = Area (theKernel);
     EXPECT_NEAR (Volume (theResult), aVolume, 1e-9 * aVolume) << theName;
     EXPECT_NEAR (Area (theResult), anArea, 1e-9 * anArea) << theName;
+    GProp_GProps aTheirs, anOurs;
+    BRepGProp::VolumeProperties (theKernel, aTheirs);
+    BRepGProp::VolumeProperties (theResult, anOurs);
+    EXPECT_LT (anOurs.CentreOfMass().Distance (aTheirs.CentreOfMass()), 1e-9 * std::cbrt (aVolume)) << theName;
     EXPECT_EQ (Count (theResult, TopAbs_FACE), Count (theKernel, TopAbs_FACE)) << theName;
     EXPECT_EQ (Count (theResult, TopAbs_EDGE), Count (theKernel, TopAbs_EDGE)) << theName;
     EXPECT_EQ (Count (theResult, TopAbs_SOLID), Count (theKernel, TopAbs_SOLID)) << theName;
@@ -410,6 +418,12 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
     gp_Trsf aShift;
     aShift.SetTranslation (gp_Vec (0.5, -1., 0.5));
     const TopoDS_Shape aTurned = BRepBuilderAPI_Transform (aBox (1., -0.5, 1., 2., 0.8, 2.), aTurn, true).Shape();
+    TopoDS_Compound    aWindow;
+    BRep_Builder().MakeCompound (aWindow);
+    BRep_Builder().Add (aWindow, aBox (0., -0.5, 0., 1., 0.8, 1.));
+    gp_Trsf aPlacement;
+    aPlacement.SetTranslation (gp_Vec (0.7, 0., 0.7));
+    const TopoDS_Shape aPlacedWindow = aWindow.Moved (TopLoc_Location (aPlacement));
     struct Case
     {
         const char*  Name;
@@ -426,6 +440,9 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
         { "box through the L's inner corner", anL, aBox (0.5, 0.5, 0.5, 1.5, 1.5, 1.5), true },
         { "box across the frame's hole and ring", aFrame, aBox (2.5, 1.5, -1., 3.5, 2.5, 2.), true },
         { "box beside the wall, apart", aWall, aBox (1., 0.5, 1., 2., 0.8, 2.), true },
+        // An opening as the reader places it: one solid in a compound whose
+        // location is the opening's placement.
+        { "window placed as a moved compound", aWall, aPlacedWindow, true },
         // On a face of the body, or within the fuzzy value of one: the
         // boolean joins them.
         { "opening as deep as the wall", aWall, aBox (1., 0., 1., 2., 0.3, 2.), false },
