@@ -998,17 +998,27 @@ bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theToo
     }
     // A corner of the body near the tool's boundary, the tool's near a face
     // of the body, or edges of the two near each other: the boolean would
-    // join them by its fuzzy value.
-    std::vector<bool> isInTool (aNbCorners);
+    // join them by its fuzzy value. A corner on one side to a rounding,
+    // farther than that from the others, the boolean and the cut alike
+    // keep where it is: it lies on that side, its height taken as none.
+    std::vector<int> anOnSide (aNbCorners, -1);
     for (int i = 0; i < aNbCorners; ++i) {
         double aMax = -Precision::Infinite();
+        int    aNbNear = 0;
         for (size_t j = 0; j < aNbSides; ++j) {
             aMax = std::max (aMax, aHeights[j][i]);
+            if (aHeights[j][i] >= -aGap) {
+                ++aNbNear;
+                anOnSide[i] = static_cast<int> (j);
+            }
         }
-        if (std::abs (aMax) <= aGap) {
+        if (std::abs (aMax) <= OnGap() && aNbNear == 1) {
+            aHeights[anOnSide[i]][i] = 0.;
+        } else if (std::abs (aMax) <= aGap) {
             return false;
+        } else {
+            anOnSide[i] = -1;
         }
-        isInTool[i] = aMax < 0.;
     }
     for (const gp_Pnt& aCorner : theTool.Corners) {
         for (const L::Face& aFace : aFaces) {
@@ -1078,16 +1088,27 @@ bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theToo
         if (isMissed || t0 >= t1) {
             continue;
         }
+        // An edge along the side its corners lie on touches the tool there.
+        if (anOnSide[a] >= 0 && anOnSide[a] == anOnSide[b]) {
+            return false;
+        }
         L::EdgeThrough& aThrough = aBodyEdge.second;
         aThrough.IsHit = isTouched = true;
         const gp_XYZ pa = aPoints.Positions[a].XYZ(), pb = aPoints.Positions[b].XYZ();
         if (j0 >= 0) {
             aThrough.Enter = anAddPoint (gp_Pnt (pa + (pb - pa) * t0));
             aThrough.EnterSide = j0;
+        } else if (anOnSide[a] >= 0) {
+            // Into the tool from the corner on its side: the corner itself.
+            aThrough.Enter = a;
+            aThrough.EnterSide = anOnSide[a];
         }
         if (j1 >= 0) {
             aThrough.Leave = anAddPoint (gp_Pnt (pa + (pb - pa) * t1));
             aThrough.LeaveSide = j1;
+        } else if (anOnSide[b] >= 0) {
+            aThrough.Leave = b;
+            aThrough.LeaveSide = anOnSide[b];
         }
     }
     // Where each edge of the tool crosses the plane of each face, and
@@ -1164,7 +1185,7 @@ bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theToo
     for (size_t f = 0; f < aNbFaces; ++f) {
         const L::Face&                   aFace = aFaces[f];
         std::map<int, int>&              aNext = aBodyNext[f];
-        std::vector<std::vector<int>>    anOnSide (aNbSides);
+        std::vector<std::vector<int>>    aStopsOnSide (aNbSides);
         bool                             isChanged = false;
         for (const L::Ring& aRing : aFace.Rings) {
             for (size_t k = 0; k < aRing.size(); ++k) {
@@ -1181,16 +1202,38 @@ bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theToo
                 const int anIn = a < b ? aThrough.Enter : aThrough.Leave, anInSide = a < b ? aThrough.EnterSide : aThrough.LeaveSide;
                 const int anOut = a < b ? aThrough.Leave : aThrough.Enter, anOutSide = a < b ? aThrough.LeaveSide : aThrough.EnterSide;
                 if (anIn >= 0) {
-                    if (!aLink (aNext, a, anIn)) {
+                    if (anIn != a && !aLink (aNext, a, anIn)) {
                         return false;
                     }
-                    anOnSide[anInSide].push_back (anIn);
+                    aStopsOnSide[anInSide].push_back (anIn);
                 }
                 if (anOut >= 0) {
-                    if (!aLink (aNext, anOut, b)) {
+                    if (anOut != b && !aLink (aNext, anOut, b)) {
                         return false;
                     }
-                    anOnSide[anOutSide].push_back (anOut);
+                    aStopsOnSide[anOutSide].push_back (anOut);
+                }
+            }
+        }
+        // A corner on a side is where the face's boundary crosses that
+        // side's line, once; or the face, convex there, touches the line
+        // from outside the tool. Else it would pinch the face there.
+        for (const L::Ring& aRing : aFace.Rings) {
+            const size_t n = aRing.size();
+            for (size_t k = 0; k < n; ++k) {
+                const int c = aRing[k];
+                if (anOnSide[c] < 0) {
+                    continue;
+                }
+                const std::vector<int>& aStops = aStopsOnSide[anOnSide[c]];
+                const auto              aCount = std::count (aStops.begin(), aStops.end(), c);
+                const int               p = aRing[(k + n - 1) % n], e = aRing[(k + 1) % n];
+                const gp_XYZ            pc = aPoints.Positions[c].XYZ() - aPoints.Positions[p].XYZ();
+                const gp_XYZ            ce = aPoints.Positions[e].XYZ() - aPoints.Positions[c].XYZ();
+                const bool              isConvex = pc.Crossed (ce).Dot (aFace.Outward.XYZ()) > 0.;
+                if (aCount != 1
+                    && (aCount != 0 || !isConvex || aHeights[anOnSide[c]][p] <= 0. || aHeights[anOnSide[c]][e] <= 0.)) {
+                    return false;
                 }
             }
         }
@@ -1207,7 +1250,7 @@ bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theToo
                     anEnds.push_back (&aCrossing);
                 }
             }
-            if (anEnds.empty() && anOnSide[j].empty()) {
+            if (anEnds.empty() && aStopsOnSide[j].empty()) {
                 continue;
             }
             const gp_XYZ aLine = aSide.Plane.Axis().Direction().XYZ().Crossed (aFace.Outward.XYZ());
@@ -1219,7 +1262,7 @@ bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theToo
             }
             const double aFrom = anEnds[0]->Position.XYZ().Dot (aLine), aTo = anEnds[1]->Position.XYZ().Dot (aLine);
             std::vector<std::pair<double, int>> aStops;
-            for (const int p : anOnSide[j]) {
+            for (const int p : aStopsOnSide[j]) {
                 const double s = aPoints.Positions[p].XYZ().Dot (aLine);
                 if (s <= aFrom || s >= aTo) {
                     return false;

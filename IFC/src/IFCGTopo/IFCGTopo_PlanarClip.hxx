@@ -90,7 +90,9 @@ public:
     //! of the tool inside the body, the pieces of one face that touch one
     //! face. False, theResult untouched, wherever the boolean's fuzzy value
     //! could make the results differ: a corner of either within NearGap of
-    //! the other's boundary, edges of the two within NearGap, a side of the
+    //! the other's boundary (but for a corner of the body within OnGap of
+    //! one side and farther than NearGap from the others, which stays where
+    //! it is, on that side), edges of the two within NearGap, a side of the
     //! tool nearly along a face it crosses; or when the tool takes nothing
     //! from the body's faces (wholly inside, a hollow), leaves nothing, or
     //! the result is not sound. theBody itself when the tool misses it.

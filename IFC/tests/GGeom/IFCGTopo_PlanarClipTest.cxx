@@ -424,6 +424,17 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
     gp_Trsf aPlacement;
     aPlacement.SetTranslation (gp_Vec (0.7, 0., 0.7));
     const TopoDS_Shape aPlacedWindow = aWindow.Moved (TopLoc_Location (aPlacement));
+    // A unit cube whose side facing theOutward is centred on the wall's top
+    // back corner shifted by theShift along it: turned so that of the
+    // corner's edges only the one along the top goes into it.
+    auto aCubeOnCorner = [] (double theShift) {
+        const gp_Dir Z (-1., 1., 1.);
+        const gp_Dir X = gp_Dir (gp_Vec (Z).Crossed (gp_Vec (1., 0.1, 0.3)));
+        const gp_Pnt aCentre = gp_Pnt (4., 0.3, 3.).Translated (gp_Vec (Z) * -theShift);
+        const gp_Vec Y       = gp_Vec (Z).Crossed (gp_Vec (X));
+        const gp_Pnt anOrigin = aCentre.Translated (gp_Vec (X) * -0.5 - Y * 0.5);
+        return TopoDS_Shape (BRepPrimAPI_MakeBox (gp_Ax2 (anOrigin, Z, X), 1., 1., 1.).Solid());
+    };
     struct Case
     {
         const char*  Name;
@@ -443,11 +454,17 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
         // An opening as the reader places it: one solid in a compound whose
         // location is the opening's placement.
         { "window placed as a moved compound", aWall, aPlacedWindow, true },
+        // A corner of the body on a side of the tool, to a rounding: it
+        // stays where it is for both.
+        { "wall corner on a side of the tool", aWall, aCubeOnCorner (0.), true },
+        { "wall corner on a side of the tool, off by a rounding", aWall, aCubeOnCorner (1e-9), true },
         // On a face of the body, or within the fuzzy value of one: the
         // boolean joins them.
         { "opening as deep as the wall", aWall, aBox (1., 0., 1., 2., 0.3, 2.), false },
         { "door level with the wall's foot", aWall, aBox (2.5, -0.5, 0., 3.3, 0.8, 2.2), false },
         { "opening short of a face by less than the fuzzy value", aWall, aBox (1., -0.5, 1., 2., 0.305, 2.), false },
+        { "wall corner inside a side by less than the fuzzy value", aWall, aCubeOnCorner (0.005), false },
+        { "wall corner outside a side by less than the fuzzy value", aWall, aCubeOnCorner (-0.005), false },
         { "not convex", aWall, anL.Moved (TopLoc_Location (aShift)), false },
         { "curved", aWall, BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (2., -1., 1.5), gp_Dir (0., 1., 0.)), 0.5, 3.).Solid(), false },
         { "hollow inside the body", aBox (0., 0., 0., 4., 2., 3.), aBox (1., 0.5, 1., 2., 1.5, 2.), false },
