@@ -35,6 +35,7 @@
 #include <map>
 #include <numeric>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace velto {
@@ -359,8 +360,13 @@ bool IsSimpleRegion (const Rings& theRings, double theGap)
 //! and of their vertices, longer than thePrecision, in one cycle.
 bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePrecision, Rings& theRings)
 {
+    // A wire's children are its edges: room for all of them at once, as a
+    // vector growing copies its vertices (two counted handles each).
     std::vector<gp_XY>         aPolygon;
     std::vector<TopoDS_Vertex> aFirsts, aLasts;
+    aPolygon.reserve (theWire.NbChildren());
+    aFirsts.reserve (theWire.NbChildren());
+    aLasts.reserve (theWire.NbChildren());
     const gp_Dir&              anX = thePlane.Position().XDirection();
     const gp_Dir&              anY = thePlane.Position().YDirection();
     for (TopExp_Explorer anExp (theWire, TopAbs_EDGE); anExp.More(); anExp.Next()) {
@@ -373,7 +379,7 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
         }
         TopLoc_Location                       aCurveLocation;
         double                                aFirstParameter = 0., aLastParameter = 0.;
-        const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aCurveLocation, aFirstParameter, aLastParameter);
+        const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (anEdge, aCurveLocation, aFirstParameter, aLastParameter);
         if (aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)) {
             return false;
         }
@@ -392,8 +398,19 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
             || aCurve->Value (aLastParameter).Transformed (aPlacement).Distance (anEndPoint) > aTolerance) {
             return false;
         }
+        // The ends in the order the edge runs: a forward or reversed edge
+        // has them already (the point and IsSame do not look at the
+        // vertex's own orientation), any other asks again.
         TopoDS_Vertex aFirst, aLast;
-        TopExp::Vertices (anEdge, aFirst, aLast, true);
+        if (anEdge.Orientation() == TopAbs_FORWARD) {
+            aFirst = std::move (aStart);
+            aLast = std::move (anEnd);
+        } else if (anEdge.Orientation() == TopAbs_REVERSED) {
+            aFirst = std::move (anEnd);
+            aLast = std::move (aStart);
+        } else {
+            TopExp::Vertices (anEdge, aFirst, aLast, true);
+        }
         const gp_XYZ aPoint = BRep_Tool::Pnt (aFirst).XYZ();
         if (!theRings.HasOrigin) {
             theRings.Origin = aPoint;
@@ -401,8 +418,8 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
         }
         const gp_XYZ anOffset = aPoint - theRings.Origin;
         aPolygon.emplace_back (anOffset.Dot (anX.XYZ()), anOffset.Dot (anY.XYZ()));
-        aFirsts.push_back (aFirst);
-        aLasts.push_back (aLast);
+        aFirsts.push_back (std::move (aFirst));
+        aLasts.push_back (std::move (aLast));
     }
     const size_t aCount = aFirsts.size();
     if (aCount < 3) {
@@ -464,6 +481,7 @@ bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision)
 bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePrecision, const gp_XYZ& theOrigin, double& theVolume)
 {
     std::vector<TopoDS_Shape> aFaces;
+    aFaces.reserve (theShell.NbChildren());
     for (TopoDS_Iterator anIt (theShell, false, false); anIt.More(); anIt.Next()) {
         if (anIt.Value().ShapeType() != TopAbs_FACE) {
             return false;
