@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace velto {
@@ -227,6 +228,62 @@ private:
     double myScale;
 };
 
+//! Where an object's colour or material comes from, as the file stores it.
+enum RhinoModelG_ModelConverter_Source { FromLayer = 0, FromObject = 1, FromMaterial = 2, FromParent = 3 };
+
+//! How an object looks once its colour and material sources are followed:
+//! its display colour (none when its source names nothing in the file) and
+//! its render material (an index into the material table, or -1).
+struct RhinoModelG_ModelConverter_Look
+{
+    bool            HasColor = false;
+    RhinoBase_Color Color;
+    int             Material = -1;
+
+    bool operator< (const RhinoModelG_ModelConverter_Look& theOther) const
+    {
+        const auto aKey = [] (const RhinoModelG_ModelConverter_Look& l) {
+            return std::make_tuple (l.HasColor, l.Color.R, l.Color.G, l.Color.B, l.Color.A, l.Material);
+        };
+        return aKey (*this) < aKey (theOther);
+    }
+};
+
+//! Follows the object's sources as Rhino does: the colour from the layer,
+//! the object, the render material or the parent (the block reference
+//! placing a member, the layer at the top level); the material from the
+//! layer, the object or the parent. A layer or material index off its table
+//! gives nothing.
+RhinoModelG_ModelConverter_Look RhinoModelG_ModelConverter_Follow (const RhinoBase_Model&                 theModel,
+                                                                     const RhinoBase_Attributes&            theAttributes,
+                                                                     const RhinoModelG_ModelConverter_Look* theParent)
+{
+    const RhinoBase_Attributes& a      = theAttributes;
+    const RhinoBase_Layer*      aLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < theModel.layers.size() ? &theModel.layers[a.layer]
+                                                                                                              : nullptr;
+    RhinoModelG_ModelConverter_Look aLook;
+    const int aMaterial = a.materialSource == FromObject                 ? a.material
+                          : a.materialSource == FromParent && theParent ? theParent->Material
+                          : aLayer                                       ? aLayer->material
+                                                                         : -1;
+    aLook.Material = aMaterial >= 0 && static_cast<size_t> (aMaterial) < theModel.materials.size() ? aMaterial : -1;
+    if (a.colorSource == FromObject) {
+        aLook.HasColor = true;
+        aLook.Color    = a.color;
+    } else if (a.colorSource == FromMaterial) {
+        aLook.HasColor = aLook.Material >= 0;
+        aLook.Color    = aLook.HasColor ? theModel.materials[aLook.Material].diffuse : RhinoBase_Color();
+    } else if (a.colorSource == FromParent && theParent) {
+        aLook.HasColor = theParent->HasColor;
+        aLook.Color    = theParent->Color;
+    } else if (aLayer) {
+        // Unknown sources are read as the layer's, the usual one.
+        aLook.HasColor = true;
+        aLook.Color    = aLayer->color;
+    }
+    return aLook;
+}
+
 //! The placement of a block reference (rows, translation in column 3), its
 //! translation in millimetres; false unless it is a rigid motion.
 bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, double theScale, gp_Trsf& theTrsf)
@@ -354,7 +411,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
     // The part of one object (with its layer and appearance); null when
     // the object has nothing to show.
     const RhinoModelG_ModelConverter_Finite aFinite (k);
-    auto aMakePart = [&] (const RhinoBase_ObjectPtr& anObject) -> ModelData_Part {
+    auto aMakePart = [&] (const RhinoBase_ObjectPtr& anObject, const RhinoModelG_ModelConverter_Look* theParent) -> ModelData_Part {
         const RhinoBase_Attributes& a        = anObject->attributes;
         if (!aFinite.Object (*anObject)) {
             VELTO_LOG_WARNING ("3dm file: object '" << a.name.c_str()
@@ -422,57 +479,88 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             aPart.AddRepresentation (aPoly);
         }
 
-        // Colour and material from their sources.
-        const RhinoBase_Layer* aLayer    = hasLayer ? &aSource.layers[a.layer] : nullptr;
-        const int              aMaterial = a.materialSource == 1 ? a.material : (aLayer ? aLayer->material : -1);
-        const RhinoBase_Material* aMaterialData =
-            aMaterial >= 0 && static_cast<size_t> (aMaterial) < aSource.materials.size() ? &aSource.materials[aMaterial] : nullptr;
-        if (aMaterialData && (a.colorSource == 2 || a.materialSource == 1)) {
-            const double    anAlpha = 1. - aMaterialData->transparency;
-            ModelData_Material aTarget (RhinoModelG_ModelConverter_Color (aMaterialData->ambient, anAlpha),
-                                        RhinoModelG_ModelConverter_Color (aMaterialData->diffuse, anAlpha),
-                                        RhinoModelG_ModelConverter_Color (aMaterialData->specular, anAlpha),
-                                        RhinoModelG_ModelConverter_Color (aMaterialData->emission, anAlpha),
-                                        RhinoModelG_ModelConverter_Shininess (aMaterialData->shine));
+        // The colour follows its source. A material of the object's own (or
+        // of its block reference's), or the one its colour comes from, keeps
+        // its finish and transparency with the display colour as its diffuse
+        // one: the model's colour is the material's diffuse colour, and the
+        // object shows its display colour.
+        const RhinoModelG_ModelConverter_Look aLook = RhinoModelG_ModelConverter_Follow (aSource, a, theParent);
+        const bool isMaterialKept = aLook.Material >= 0
+                                    && (a.colorSource == FromMaterial || a.materialSource == FromObject
+                                        || (a.materialSource == FromParent && theParent));
+        if (isMaterialKept) {
+            const RhinoBase_Material& m       = aSource.materials[aLook.Material];
+            const double              anAlpha = 1. - m.transparency;
+            // The material's transparency, not the display colour's.
+            RhinoBase_Color aDiffuse = aLook.HasColor ? aLook.Color : m.diffuse;
+            aDiffuse.A               = m.diffuse.A;
+            ModelData_Material aTarget (RhinoModelG_ModelConverter_Color (m.ambient, anAlpha),
+                                        RhinoModelG_ModelConverter_Color (aDiffuse, anAlpha),
+                                        RhinoModelG_ModelConverter_Color (m.specular, anAlpha),
+                                        RhinoModelG_ModelConverter_Color (m.emission, anAlpha),
+                                        RhinoModelG_ModelConverter_Shininess (m.shine));
             aPart.SetAppearance (ModelData_Appearance (aTarget));
-        } else if (a.colorSource == 1) {
-            aPart.SetAppearance (ModelData_Appearance (RhinoModelG_ModelConverter_Color (a.color)));
-        } else if (aLayer) {
-            aPart.SetAppearance (ModelData_Appearance (RhinoModelG_ModelConverter_Color (aLayer->color)));
+        } else if (aLook.HasColor) {
+            aPart.SetAppearance (ModelData_Appearance (RhinoModelG_ModelConverter_Color (aLook.Color)));
         }
-        if (aLayer) {
+        if (hasLayer) {
             aLayers[a.layer].Add (aPart);
         }
         return aPart;
     };
 
-    // Block definitions: built once, shared by their references.
-    std::map<RhinoBase_Uuid, RhinoBase_ObjectPtr>         aMembers;
-    std::map<RhinoBase_Uuid, const RhinoBase_Definition*> aDefinitions;
-    std::map<RhinoBase_Uuid, ModelData_SceneGraphElement> aBuilt;
-    std::set<RhinoBase_Uuid>                              anOpen;
+    // Block definitions: built once, shared by their references; once per
+    // look of the references placing them when a member takes its colour or
+    // material from its parent.
+    typedef RhinoModelG_ModelConverter_Look Look;
+    const auto isFromParent = [] (const RhinoBase_Object& theObject) {
+        return theObject.attributes.colorSource == FromParent || theObject.attributes.materialSource == FromParent;
+    };
+    // The key of what does not depend on its parent's look.
+    Look anAnyParent;
+    anAnyParent.Material = -2;
+    std::map<RhinoBase_Uuid, RhinoBase_ObjectPtr>                         aMembers;
+    std::map<RhinoBase_Uuid, const RhinoBase_Definition*>                 aDefinitions;
+    std::set<RhinoBase_Uuid>                                              aByParent;
+    std::map<std::pair<RhinoBase_Uuid, Look>, ModelData_SceneGraphElement> aBuilt;
+    std::set<RhinoBase_Uuid>                                              anOpen;
     for (const RhinoBase_ObjectPtr& aMember : aSource.members) {
         aMembers.emplace (aMember->attributes.id, aMember);
     }
     for (const RhinoBase_Definition& aDefinition : aSource.definitions) {
         aDefinitions.emplace (aDefinition.id, &aDefinition);
+        for (const RhinoBase_Uuid& aMemberId : aDefinition.members) {
+            const auto aMember = aMembers.find (aMemberId);
+            if (aMember != aMembers.end() && isFromParent (*aMember->second)) {
+                aByParent.insert (aDefinition.id);
+                break;
+            }
+        }
     }
     // A member named by several definitions is converted once: one part,
     // placed by each.
-    std::map<const RhinoBase_Object*, ModelData_Part> aMemberParts;
-    auto aMemberPart = [&] (const RhinoBase_ObjectPtr& theMember) {
-        const auto aDone = aMemberParts.find (theMember.get());
+    std::map<std::pair<const RhinoBase_Object*, Look>, ModelData_Part> aMemberParts;
+    const auto aMemberKey = [&] (const RhinoBase_ObjectPtr& theMember, const Look& theParent) {
+        return std::make_pair (theMember.get(), isFromParent (*theMember) ? theParent : anAnyParent);
+    };
+    auto aMemberPart = [&] (const RhinoBase_ObjectPtr& theMember, const Look& theParent) {
+        const auto aKey  = aMemberKey (theMember, theParent);
+        const auto aDone = aMemberParts.find (aKey);
         if (aDone != aMemberParts.end()) {
             return aDone->second;
         }
-        const ModelData_Part aPart = aMakePart (theMember);
-        aMemberParts.emplace (theMember.get(), aPart);
+        const ModelData_Part aPart = aMakePart (theMember, &theParent);
+        aMemberParts.emplace (aKey, aPart);
         return aPart;
     };
-    std::function<ModelData_SceneGraphElement (const RhinoBase_Uuid&, int)> aMakeDefinition;
-    // Adds an instance of the reference's definition, placed, to theParent.
-    auto anAddReference = [&] (ModelData_Assembly& theParent, const RhinoBase_Object& theReference, int theDepth) {
-        const ModelData_SceneGraphElement anElement = aMakeDefinition (theReference.definition, theDepth);
+    std::function<ModelData_SceneGraphElement (const RhinoBase_Uuid&, int, const Look&)> aMakeDefinition;
+    // Adds an instance of the reference's definition, placed, to theParent;
+    // theOuter is the look of the reference placing theParent (none at the
+    // top level).
+    auto anAddReference = [&] (ModelData_Assembly& theParent, const RhinoBase_Object& theReference, int theDepth,
+                               const Look* theOuter) {
+        const Look aLook = RhinoModelG_ModelConverter_Follow (aSource, theReference.attributes, theOuter);
+        const ModelData_SceneGraphElement anElement = aMakeDefinition (theReference.definition, theDepth, aLook);
         if (anElement.IsNull()) {
             return false;
         }
@@ -486,8 +574,9 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
                                Base_UTF16String (theReference.attributes.name.c_str()));
         return true;
     };
-    aMakeDefinition = [&] (const RhinoBase_Uuid& theId, int theDepth) -> ModelData_SceneGraphElement {
-        const auto aDone = aBuilt.find (theId);
+    aMakeDefinition = [&] (const RhinoBase_Uuid& theId, int theDepth, const Look& theLook) -> ModelData_SceneGraphElement {
+        const auto aKey  = std::make_pair (theId, aByParent.count (theId) ? theLook : anAnyParent);
+        const auto aDone = aBuilt.find (aKey);
         if (aDone != aBuilt.end()) {
             return aDone->second;
         }
@@ -507,7 +596,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             // The file it names is never opened.
             VELTO_LOG_WARNING ("3dm file: block definition '" << d.name.c_str() << "' is linked to another file; it is read as an empty part");
             const ModelData_Part anEmpty (aName);
-            aBuilt.emplace (theId, anEmpty);
+            aBuilt.emplace (aKey, anEmpty);
             return anEmpty;
         }
         anOpen.insert (theId);
@@ -534,8 +623,8 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         }
         ModelData_SceneGraphElement aResult;
         if (aContent.size() == 1 && aContent.front()->kind != RhinoBase_Object::Reference
-            && !aMemberParts.count (aContent.front().get())) {
-            ModelData_Part aPart = aMemberPart (aContent.front());
+            && !aMemberParts.count (aMemberKey (aContent.front(), theLook))) {
+            ModelData_Part aPart = aMemberPart (aContent.front(), theLook);
             if (!aPart.IsNull()) {
                 if (aPart.Name().IsEmpty()) {
                     aPart.SetName (aName);
@@ -547,9 +636,9 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             ModelData_Assembly anAssembly (aName);
             for (const RhinoBase_ObjectPtr& aMember : aContent) {
                 if (aMember->kind == RhinoBase_Object::Reference) {
-                    anAddReference (anAssembly, *aMember, theDepth + 1);
+                    anAddReference (anAssembly, *aMember, theDepth + 1, &theLook);
                 } else {
-                    const ModelData_Part aPart = aMemberPart (aMember);
+                    const ModelData_Part aPart = aMemberPart (aMember, theLook);
                     if (!aPart.IsNull()) {
                         anAssembly.AddInstance (aPart);
                     }
@@ -558,7 +647,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             aResult = anAssembly;
         }
         anOpen.erase (theId);
-        aBuilt.emplace (theId, aResult);
+        aBuilt.emplace (aKey, aResult);
         return aResult;
     };
 
@@ -570,10 +659,10 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             continue;
         }
         if (anObject->kind == RhinoBase_Object::Reference) {
-            aNbParts += anAddReference (aRoot, *anObject, 0) ? 1 : 0;
+            aNbParts += anAddReference (aRoot, *anObject, 0, nullptr) ? 1 : 0;
             continue;
         }
-        const ModelData_Part aPart = aMakePart (anObject);
+        const ModelData_Part aPart = aMakePart (anObject, nullptr);
         if (!aPart.IsNull()) {
             aRoot.AddInstance (aPart);
             ++aNbParts;

@@ -6,7 +6,9 @@
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
+#include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
+#include <ModelData_Color.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Instance.hxx>
@@ -15,6 +17,7 @@
 #include <RhinoRM_Reader.hxx>
 #include <Rhino_Reader.hxx>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -245,6 +248,76 @@ TEST (Rhino_HostileTest, DamagedFilesSayWhatAndWhere)
     VeltoTest::LogCapture  aLog;
     EXPECT_FALSE (aFresh.Transfer (aModel));
     EXPECT_EQ (aLog.Count ("there is no model to transfer"), 1u) << aLog.All();
+}
+
+
+// Layer and material indices off their tables, and a colour source of no
+// known kind: the object is read, without the colour its source cannot give.
+TEST (Rhino_HostileTest, IndicesOffTheTablesGiveNoColour)
+{
+    namespace vi = velto::internal;
+    vi::RhinoBase_Model m = RhinoHostile::BoxModel();
+    m.layers.assign (2, vi::RhinoBase_Layer());
+    m.layers[0].name     = "Plain";
+    m.layers[0].color    = vi::RhinoBase_Color {10, 20, 30, 0};
+    m.layers[1].name     = "Far material";
+    m.layers[1].color    = vi::RhinoBase_Color {70, 80, 90, 0};
+    m.layers[1].material = 99;
+    m.materials.assign (1, vi::RhinoBase_Material());
+    m.materials[0].name    = "Grey";
+    m.materials[0].index   = 0;
+    m.materials[0].diffuse = vi::RhinoBase_Color {40, 50, 60, 0};
+    const struct
+    {
+        const char* Name;
+        int         Layer, ColorSource, MaterialSource, Material;
+        const char* Color; //!< r,g,b, or "-" for none
+    } aCases[] = {
+        {"layer 99", 99, 0, 0, -1, "-"},
+        {"layer -7", -7, 0, 0, -1, "-"},
+        {"own material 99", 0, 2, 1, 99, "-"},
+        {"own material -3", 0, 2, 1, -3, "-"},
+        {"layer's material 99", 1, 2, 0, -1, "-"},
+        {"by layer, own material 99", 0, 0, 1, 99, "10,20,30"},
+        {"source 200", 0, 200, 0, -1, "10,20,30"},
+        {"own material 0", 0, 2, 1, 0, "40,50,60"},
+    };
+    const vi::RhinoBase_ObjectPtr aBox = m.objects.front();
+    m.objects.clear();
+    for (const auto& c : aCases) {
+        m.objects.push_back (RhinoHostile::Changed (aBox, [&] (vi::RhinoBase_Object& o) {
+            o.attributes.name           = c.Name;
+            o.attributes.id             = RhinoHostile::Id (7, m.objects.size() + 1);
+            o.attributes.layer          = c.Layer;
+            o.attributes.colorSource    = c.ColorSource;
+            o.attributes.materialSource = c.MaterialSource;
+            o.attributes.material       = c.Material;
+        }));
+    }
+    const std::string aPath = Write (VeltoTest::TempDir(), "far_indices.3dm", RhinoHostile::Write (m));
+    velto::Rhino_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    Distinct              aDistinct;
+    std::set<const void*> aSeen;
+    for (velto::ModelData_Model::ElementIterator aRoots (aModel); aRoots.HasNext();) {
+        Collect (aRoots.Next(), aDistinct, aSeen);
+    }
+    std::map<std::string, std::string> aColors;
+    for (const velto::ModelData_Part& aPart : aDistinct.Parts) {
+        velto::ModelData_Color                     c;
+        const velto::ModelData_Appearance         anAppearance = aPart.Appearance();
+        aColors[aPart.Name().ToUTF8().Data()] = !anAppearance.IsNull() && anAppearance.ToColor (c)
+                                                    ? std::to_string (std::lround (c.R() * 255.f)) + ","
+                                                          + std::to_string (std::lround (c.G() * 255.f)) + ","
+                                                          + std::to_string (std::lround (c.B() * 255.f))
+                                                    : std::string ("-");
+    }
+    for (const auto& c : aCases) {
+        ASSERT_EQ (aColors.count (c.Name), 1u) << c.Name;
+        EXPECT_EQ (aColors[c.Name], c.Color) << c.Name;
+    }
 }
 
 } // namespace Rhino_HostileTest

@@ -11,6 +11,7 @@
 #include <ModelData_Color.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_Material.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_ShapeConverter.hxx>
 #include <RhinoModelG_MitredSweep.hxx>
 
@@ -32,6 +33,7 @@
 #include <gp_Pnt.hxx>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -148,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P (
     });
 
 // Files rhino3dm writes in every version it can (2 to 8, and 7 in inches),
-// with the points rhino3dm evaluates on their curves.
+// with the points rhino3dm evaluates on their curves; with theSet
+// "colours", the file of every colour source in versions 4 to 8.
 struct Fixtures
 {
     std::vector<std::string> Paths;
@@ -156,16 +159,17 @@ struct Fixtures
     std::map<std::string, std::vector<std::vector<double>>> Points;
 };
 
-Fixtures WriteFixtures()
+Fixtures WriteFixtures (const std::string& theSet = std::string())
 {
     Fixtures          aFixtures;
-    const std::string aDir = VeltoTest::TempDir() + "/rhino3dm";
+    const std::string aDir = VeltoTest::TempDir() + "/rhino3dm" + theSet;
     int               aStatus = 0;
     RhinoOracle::Run ("mkdir -p " + RhinoOracle::Quote (aDir), aStatus);
     const char*       aTests  = std::getenv ("VELTO_TESTS_DIR");
     const std::string aScript = (aTests && *aTests ? std::string (aTests) : std::string ("Rhino/tests")) + "/common/rhino_fixtures.js";
     const std::string anOutput = RhinoOracle::Run ("NODE_PATH=" + RhinoOracle::Quote (RhinoOracle::NodeModules()) + " node "
-                                                       + RhinoOracle::Quote (aScript) + " " + RhinoOracle::Quote (aDir) + " 2>&1",
+                                                       + RhinoOracle::Quote (aScript) + " " + RhinoOracle::Quote (aDir) + " "
+                                                       + RhinoOracle::Quote (theSet) + " 2>&1",
                                                    aStatus);
     if (aStatus != 0) {
         ADD_FAILURE() << "rhino3dm could not write the files (scripts/install-deps.sh installs node and rhino3dm):\n"
@@ -330,6 +334,134 @@ TEST (Rhino_ReaderTest, FilesRhino3dmWritesInEveryVersion)
     }
 }
 
+// The display colour of each object, as a placed part shows it: the object
+// (a top-level part) or the block reference placing it (a member), and the
+// part's colour ("-" without one).
+struct PlacedColor
+{
+    std::string Reference, Name, Color;
+};
+
+class PlacedColorCollector : public velto::ModelData_Model::VoidElementVisitor
+{
+public:
+    explicit PlacedColorCollector (std::vector<PlacedColor>& theColors) : myColors (theColors) {}
+
+    void operator() (const velto::ModelData_Part& thePart) override
+    {
+        PlacedColor aPlaced;
+        aPlaced.Reference = myInstances.size() > 1 ? myInstances.front() : std::string();
+        aPlaced.Name      = thePart.Name().ToUTF8().Data();
+        velto::ModelData_Color c;
+        const velto::ModelData_Appearance anAppearance = thePart.Appearance();
+        aPlaced.Color = !anAppearance.IsNull() && anAppearance.ToColor (c)
+                          ? std::to_string (std::lround (c.R() * 255.f)) + "," + std::to_string (std::lround (c.G() * 255.f)) + ","
+                                + std::to_string (std::lround (c.B() * 255.f))
+                          : std::string ("-");
+        myColors.push_back (aPlaced);
+    }
+    bool VisitEnter (const velto::ModelData_Instance& theInstance) override
+    {
+        myInstances.push_back (theInstance.Name().ToUTF8().Data());
+        return true;
+    }
+    void VisitLeave (const velto::ModelData_Instance&) override { myInstances.pop_back(); }
+
+private:
+    std::vector<PlacedColor>& myColors;
+    std::vector<std::string>  myInstances;
+};
+
+//! r,g,b of an r,g,b,a colour of the oracle.
+std::string RGB (const std::string& theColor)
+{
+    return theColor.substr (0, theColor.rfind (','));
+}
+
+// Every object of the shared files and of a file rhino3dm writes with each
+// colour source takes the colour rhino3dm resolves for it: rhino3dm's own
+// draw colour, the material's diffuse colour (from the object's, the
+// layer's or the parent's material) when the colour comes from the
+// material, and a block member's "by parent" colour from its reference.
+TEST (Rhino_ReaderTest, ColoursFollowTheirSources)
+{
+    std::vector<std::string> aPaths;
+    for (const char* aFile : {"v2_my_trimmed_surface.3dm", "v5_example_file.3dm", "v5_teacup.3dm", "v7_my_brep.3dm",
+                              "v7_my_mesh_with_material.3dm", "v8_section_hatch.3dm"}) {
+        aPaths.push_back (Path (aFile));
+    }
+    const std::vector<std::string> aWritten = WriteFixtures ("colours").Paths;
+    ASSERT_EQ (aWritten.size(), 5u);
+    aPaths.insert (aPaths.end(), aWritten.begin(), aWritten.end());
+    const std::vector<RhinoOracle::File> anOracle = RhinoOracle::Read (aPaths);
+    ASSERT_EQ (anOracle.size(), aPaths.size());
+    // The kinds the reader reads: points, clouds, curves, surfaces, B-reps,
+    // meshes and extrusions.
+    const std::set<int> aRead = {1, 2, 4, 8, 16, 32, 1073741824};
+    const int           aReference = 4096;
+    size_t              aMembers = 0;
+    for (size_t i = 0; i < aPaths.size(); ++i) {
+        SCOPED_TRACE (aPaths[i]);
+        const RhinoOracle::File& o = anOracle[i];
+        ASSERT_TRUE (o.IsRead);
+        // The colour of an object from its sources; theParent is the block
+        // reference placing a member.
+        const auto aMaterial = [&] (const RhinoOracle::Object& theObject, const RhinoOracle::Object* theParent) {
+            const bool hasLayer = theObject.Layer >= 0 && static_cast<size_t> (theObject.Layer) < o.LayerMaterials.size();
+            const int  m        = theObject.MaterialSource == 1 ? theObject.Material
+                                  : theObject.MaterialSource == 3 && theParent ? theParent->Material
+                                  : hasLayer ? o.LayerMaterials[theObject.Layer] : -1;
+            return m;
+        };
+        std::function<std::string (const RhinoOracle::Object&, const RhinoOracle::Object*)> aColor;
+        aColor = [&] (const RhinoOracle::Object& theObject, const RhinoOracle::Object* theParent) -> std::string {
+            if (theObject.ColorSource == 2) {
+                const int m = aMaterial (theObject, theParent);
+                return m >= 0 && static_cast<size_t> (m) < o.Diffuses.size() ? RGB (o.Diffuses[m]) : std::string ("-");
+            }
+            if (theObject.ColorSource == 3 && theParent) {
+                return aColor (*theParent, nullptr);
+            }
+            return RGB (theObject.DrawColor);
+        };
+        const Summary s = RhinoTest::Read (aPaths[i]);
+        ASSERT_TRUE (s.IsTransferred);
+        std::vector<PlacedColor> aPlaced;
+        PlacedColorCollector     aCollector (aPlaced);
+        s.Model.Accept (aCollector);
+
+        std::vector<const RhinoOracle::Object*> aTop;
+        std::map<std::string, const RhinoOracle::Object*> aReferences, aMembersByName;
+        for (const RhinoOracle::Object& anObject : o.Objects) {
+            if (anObject.Type == aReference) {
+                aReferences[anObject.Name] = &anObject;
+            } else if (anObject.IsMember) {
+                aMembersByName[anObject.Name] = &anObject;
+            } else if (aRead.count (anObject.Type)) {
+                aTop.push_back (&anObject);
+            }
+        }
+        size_t aNext = 0;
+        for (const PlacedColor& aPart : aPlaced) {
+            SCOPED_TRACE (aPart.Reference + " / " + aPart.Name);
+            if (aPart.Reference.empty()) {
+                ASSERT_LT (aNext, aTop.size());
+                EXPECT_EQ (aPart.Color, aColor (*aTop[aNext++], nullptr));
+                continue;
+            }
+            const auto aParent = aReferences.find (aPart.Reference);
+            const auto aMember = aMembersByName.find (aPart.Name);
+            ASSERT_TRUE (aParent != aReferences.end() && aMember != aMembersByName.end());
+            EXPECT_EQ (aPart.Color, aColor (*aMember->second, aParent->second));
+            ++aMembers;
+        }
+        EXPECT_EQ (aNext, aTop.size());
+    }
+    // The five versions of the written file place each member by each of
+    // its three references.
+    EXPECT_EQ (aMembers, 5u * 3u * 3u);
+}
+
 TEST (Rhino_ReaderTest, TrimmedSurfaceOfVersion2)
 {
     const Summary s = RhinoTest::Read (Path ("v2_my_trimmed_surface.3dm"));
@@ -408,8 +540,11 @@ TEST (Rhino_ReaderTest, MeshWithMaterial)
     const velto::ModelData_Appearance anAppearance = s.Parts[0].Part.Appearance();
     velto::ModelData_Material         aMaterial;
     ASSERT_TRUE (!anAppearance.IsNull() && anAppearance.ToMaterial (aMaterial));
-    EXPECT_NEAR (aMaterial.DiffuseColor().R(), 220. / 255., 1e-6);
-    EXPECT_NEAR (aMaterial.DiffuseColor().G(), 220. / 255., 1e-6);
+    // The mesh's colour comes from its black layer (the material's diffuse
+    // 220 grey is for rendering only); the material gives its transparency
+    // and shine.
+    EXPECT_EQ (aMaterial.DiffuseColor().R(), 0.f);
+    EXPECT_EQ (aMaterial.DiffuseColor().G(), 0.f);
     EXPECT_NEAR (aMaterial.DiffuseColor().A(), 0.8, 1e-6);
     // The file's shine 89.25 of 255, in the model's range of 0 to 128.
     EXPECT_NEAR (aMaterial.Shininess(), 89.25 / 255. * 128., 1e-4);

@@ -29,6 +29,11 @@ struct Object
     bool                IsValid = false;
     std::string         Color, Name;
     std::vector<double> Box;
+    //! rhino3dm's own resolution of the colour source (r,g,b,a), the
+    //! material source and index, and whether a block definition holds it.
+    std::string         DrawColor;
+    int                 MaterialSource = 0, Material = -1;
+    bool                IsMember = false;
 };
 
 struct File
@@ -38,7 +43,9 @@ struct File
     int                      ArchiveVersion = 0, Unit = 0;
     std::vector<std::string> LayerNames, LayerColors;
     std::vector<bool>        LayerVisible;
+    std::vector<int>         LayerMaterials;
     std::vector<double>      Transparencies, Shines;
+    std::vector<std::string> Diffuses; //!< of the materials, r,g,b,a
     std::vector<Object>      Objects;
     int                      Definitions = 0;
     //! Each block reference's translation (x, y and z).
@@ -142,11 +149,13 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
             f.LayerNames.push_back (w[1]);
             f.LayerColors.push_back (w[2]);
             f.LayerVisible.push_back (w.size() < 4 || w[3] != "0");
+            f.LayerMaterials.push_back (w.size() > 4 ? std::atoi (w[4].c_str()) : -1);
         } else if (w[0] == "material" && w.size() >= 2) {
             f.Transparencies.push_back (std::atof (w[1].c_str()));
             if (w.size() >= 3) {
                 f.Shines.push_back (std::atof (w[2].c_str()));
             }
+            f.Diffuses.push_back (w.size() > 3 ? w[3] : std::string());
         } else if (w[0] == "definitions" && w.size() >= 2) {
             f.Definitions = std::atoi (w[1].c_str());
         } else if (w[0] == "reference" && w.size() >= 2) {
@@ -157,6 +166,11 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
                 aValues.push_back (std::atof (aValue.c_str()));
             }
             f.References.push_back (aValues);
+        } else if (w[0] == "look" && w.size() >= 5 && !f.Objects.empty()) {
+            f.Objects.back().DrawColor      = w[1];
+            f.Objects.back().MaterialSource = std::atoi (w[2].c_str());
+            f.Objects.back().Material       = std::atoi (w[3].c_str());
+            f.Objects.back().IsMember       = w[4] == "1";
         } else if (w[0] == "normals" && w.size() >= 2 && !f.Objects.empty()) {
             f.Objects.back().Normals = std::atoi (w[1].c_str());
         } else if (w[0] == "vertexdata" && w.size() >= 4 && !f.Objects.empty()) {

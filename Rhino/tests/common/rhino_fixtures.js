@@ -1,6 +1,8 @@
 // Writes 3dm files with rhino3dm (an independent 3dm writer) in each
 // version it can write, for the reader tests to read back. Usage:
-//   node rhino_fixtures.js <directory>
+//   node rhino_fixtures.js <directory> [colours]
+// (with "colours", a file whose objects take their colours from each source,
+// in versions 4 to 8)
 // Prints, one record per line, words separated by tabs:
 //   file <path>
 //   point <object name> <parameter> <x> <y> <z>   (pointAt on each curve)
@@ -113,6 +115,75 @@ factory().then((rh) => {
     return doc;
   }
 
+  // Objects taking their colours from each source: the layer, the object,
+  // the render material (the object's or the layer's) and the parent (a
+  // block reference, or the layer at the top level).
+  function buildColours() {
+    const doc = new rh.File3dm();
+    const materials = doc.materials();
+    function material(name, diffuse) {
+      const m = new rh.Material();
+      m.name = name;
+      m.diffuseColor = diffuse;
+      materials.add(m);
+      return materials.count - 1;
+    }
+    const gold = material('gold', { r: 200, g: 160, b: 40, a: 255 });
+    const jade = material('jade', { r: 40, g: 170, b: 110, a: 255 });
+
+    const layers = doc.layers();
+    const teal = layers.addLayer('Teal', { r: 0, g: 128, b: 128, a: 255 });
+    const plum = new rh.Layer();
+    plum.name = 'Plum';
+    plum.color = { r: 142, g: 69, b: 133, a: 255 };
+    plum.renderMaterialIndex = jade;
+    const plumIndex = layers.add(plum);
+
+    const Color = rh.ObjectColorSource;
+    const Material = rh.ObjectMaterialSource;
+    function attributes(name, layer, colorSource, materialSource, materialIndex) {
+      const a = new rh.ObjectAttributes();
+      a.name = name;
+      a.layerIndex = layer;
+      a.colorSource = colorSource;
+      a.objectColor = { r: 250, g: 120, b: 10, a: 255 };
+      a.materialSource = materialSource;
+      a.materialIndex = materialIndex;
+      return a;
+    }
+    let x = 0;
+    function box() {
+      x += 2;
+      return rh.Brep.createFromBox(new rh.Box(new rh.BoundingBox([x, 0, 0], [x + 1, 1, 1])));
+    }
+    const objects = doc.objects();
+    objects.add(box(), attributes('by layer', teal, Color.ColorFromLayer, Material.MaterialFromLayer, -1));
+    objects.add(box(), attributes('by object', teal, Color.ColorFromObject, Material.MaterialFromLayer, -1));
+    objects.add(box(), attributes('by layer, own material', teal, Color.ColorFromLayer, Material.MaterialFromObject, gold));
+    objects.add(box(), attributes('by material', teal, Color.ColorFromMaterial, Material.MaterialFromObject, gold));
+    objects.add(box(), attributes('by material of layer', plumIndex, Color.ColorFromMaterial, Material.MaterialFromLayer, gold));
+    objects.add(box(), attributes('by parent, top level', plumIndex, Color.ColorFromParent, Material.MaterialFromLayer, -1));
+
+    // A block whose members take their colour from the reference, from their
+    // layer and from themselves, placed by a reference of each colour source.
+    const members = [box(), box(), box()];
+    const index = doc.instanceDefinitions().add('Block', '', '', '', [0, 0, 0], members, [
+      attributes('member by parent', teal, Color.ColorFromParent, Material.MaterialFromParent, -1),
+      attributes('member by layer', plumIndex, Color.ColorFromLayer, Material.MaterialFromLayer, -1),
+      attributes('member by object', teal, Color.ColorFromObject, Material.MaterialFromLayer, -1)]);
+    const id = doc.instanceDefinitions().get(index).id;
+    let y = 0;
+    function reference(name, a) {
+      y += 10;
+      a.name = name;
+      objects.add(new rh.InstanceReference(id, rh.Transform.translationXYZ(0, y, 0)), a);
+    }
+    reference('reference by object', attributes('', teal, Color.ColorFromObject, Material.MaterialFromLayer, -1));
+    reference('reference by layer', attributes('', plumIndex, Color.ColorFromLayer, Material.MaterialFromLayer, -1));
+    reference('reference by material', attributes('', teal, Color.ColorFromMaterial, Material.MaterialFromObject, gold));
+    return doc;
+  }
+
   function write(doc, name, version) {
     const options = new rh.File3dmWriteOptions();
     options.version = version;
@@ -121,10 +192,17 @@ factory().then((rh) => {
     lines.push('file\t' + file);
   }
 
-  const doc = build(rh.UnitSystem.Millimeters);
-  for (const version of [2, 3, 4, 5, 6, 7, 8]) {
-    write(doc, 'rhino3dm_v' + version + '.3dm', version);
+  if (process.argv[3] === 'colours') {
+    const colours = buildColours();
+    for (const version of [4, 5, 6, 7, 8]) {
+      write(colours, 'rhino3dm_colours_v' + version + '.3dm', version);
+    }
+  } else {
+    const doc = build(rh.UnitSystem.Millimeters);
+    for (const version of [2, 3, 4, 5, 6, 7, 8]) {
+      write(doc, 'rhino3dm_v' + version + '.3dm', version);
+    }
+    write(build(rh.UnitSystem.Inches), 'rhino3dm_inch.3dm', 7);
   }
-  write(build(rh.UnitSystem.Inches), 'rhino3dm_inch.3dm', 7);
   console.log(lines.join('\n'));
 });

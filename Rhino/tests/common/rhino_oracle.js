@@ -14,12 +14,14 @@ function color(c) { return c ? [c.r, c.g, c.b, c.a].join(',') : '-'; }
 // Line format, one record per line, words separated by tabs:
 //   file <path> / unread
 //   version <archiveVersion> <unit>
-//   layer <name> <r,g,b,a> <visible 0|1>
-//   material <transparency> <shine, 0 to 255>
+//   layer <name> <r,g,b,a> <visible 0|1> <render material index>
+//   material <transparency> <shine, 0 to 255> <diffuse r,g,b,a>
 //   definitions <count>
 //   reference <translation x,y,z>
 //   object <type> <valid 0|1> <layer> <colour source> <r,g,b,a> <box 6 numbers , separated> <vertices> <faces> <name>
 //     (a cloud or polyline: points, 0; a NURBS curve: control points, degree)
+//   look <draw colour r,g,b,a> <material source> <material index> <block member 0|1>   (after each object line)
+//     (the draw colour is rhino3dm's own resolution of the colour source)
 //   normals <count>            (after a mesh's object line)
 //   vertexdata <texture points> <colours> <first colour r,g,b or ->   (after a mesh's or cloud's)
 //   brep <faces> <edges> <solid 0|1> <faces with a render mesh>   (after a B-rep's)
@@ -33,11 +35,12 @@ factory().then((rh) => {
     const layers = doc.layers();
     for (let i = 0; i < layers.count; i++) {
       const l = layers.get(i);
-      lines.push('layer\t' + l.name + '\t' + color(l.color) + '\t' + (l.visible ? 1 : 0));
+      lines.push('layer\t' + l.name + '\t' + color(l.color) + '\t' + (l.visible ? 1 : 0) + '\t' + l.renderMaterialIndex);
     }
     const materials = doc.materials();
     for (let i = 0; i < materials.count; i++) {
-      lines.push('material\t' + materials.get(i).transparency + '\t' + materials.get(i).shine);
+      const m = materials.get(i);
+      lines.push('material\t' + m.transparency + '\t' + m.shine + '\t' + color(m.diffuseColor));
     }
     lines.push('definitions\t' + doc.instanceDefinitions().count);
     const objects = doc.objects();
@@ -59,6 +62,8 @@ factory().then((rh) => {
       lines.push(['object', g.objectType.value, g.isValid ? 1 : 0, a.layerIndex, a.colorSource.value,
                   color(a.objectColor), [b.min[0], b.min[1], b.min[2], b.max[0], b.max[1], b.max[2]].join(','),
                   mesh[0], mesh[1], a.name].join('\t'));
+      lines.push(['look', color(a.drawColor(doc)), a.materialSource.value, a.materialIndex,
+                  a.isInstanceDefinitionObject ? 1 : 0].join('\t'));
       if (g.normals) {
         lines.push('normals\t' + g.normals().count);
         const c = g.vertexColors();
