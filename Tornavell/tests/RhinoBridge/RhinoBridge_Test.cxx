@@ -32,7 +32,15 @@
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
 #include <IGESControl_Reader.hxx>
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Shape.hxx>
 
@@ -52,6 +60,7 @@
 #include <pwd.h>
 #include <set>
 #include <cmath>
+#include <functional>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -196,6 +205,85 @@ std::vector<TopoDS_Shape> RhinoBridge_Test_Bodies (const QString& thePath)
     aCollector.myBodies = &aBodies;
     aModel.Accept (aCollector);
     return aBodies;
+}
+
+//! What rhino3dm reads in the files. The test main gives the process a
+//! home of its own: the oracle lies under the user's, its script in the
+//! tests folder of the Rhino tree.
+std::vector<RhinoOracle::File> RhinoBridge_Test_Oracle (const std::vector<std::string>& thePaths)
+{
+    if (qgetenv ("VELTO_NPM_CACHE").isEmpty()) {
+        const struct passwd* anUser = ::getpwuid (::getuid());
+        if (!anUser || !anUser->pw_dir) {
+            ADD_FAILURE() << "no home folder for the rhino3dm oracle";
+            return {};
+        }
+        ::setenv ("VELTO_NPM_CACHE", (std::string (anUser->pw_dir) + "/.cache/velto/npm").c_str(), 1);
+    }
+    const QByteArray  aTests = qgetenv ("VELTO_TESTS_DIR");
+    const std::string aRhinoTests =
+        (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
+    ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
+    const std::vector<RhinoOracle::File> aRead = RhinoOracle::Read (thePaths);
+    ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
+    return aRead;
+}
+
+//! The surface colours (r,g,b of 0 to 255) of the parts of a STEP file as
+//! OCCT's XCAF reads them, each part once per placement.
+std::multiset<std::string> RhinoBridge_Test_StepColors (const QString& thePath)
+{
+    std::multiset<std::string>   aColors;
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document)    aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetColorMode (true);
+    if (aReader.ReadFile (thePath.toUtf8().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
+        anApp->Close (aDoc);
+        return aColors;
+    }
+    const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+    const Handle (XCAFDoc_ColorTool) aTool   = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+    const auto anAdd = [&] (const TDF_Label& theLabel, const TDF_Label& theOccurrence) {
+        Quantity_Color c;
+        if ((!theOccurrence.IsNull() && (aTool->GetColor (theOccurrence, XCAFDoc_ColorSurf, c) || aTool->GetColor (theOccurrence, XCAFDoc_ColorGen, c)))
+            || aTool->GetColor (theLabel, XCAFDoc_ColorSurf, c) || aTool->GetColor (theLabel, XCAFDoc_ColorGen, c)) {
+            // The file's values: OCCT holds colours in linear RGB.
+            double r = 0., g = 0., b = 0.;
+            c.Values (r, g, b, Quantity_TOC_sRGB);
+            aColors.insert (std::to_string (std::lround (r * 255.)) + "," + std::to_string (std::lround (g * 255.)) + ","
+                            + std::to_string (std::lround (b * 255.)));
+        } else {
+            aColors.insert ("-");
+        }
+    };
+    std::function<void (const TDF_Label&, const TDF_Label&, int)> aVisit = [&] (const TDF_Label& theLabel, const TDF_Label& theOccurrence,
+                                                                              int theDepth) {
+        if (theDepth > 16) {
+            return;
+        }
+        if (!XCAFDoc_ShapeTool::IsAssembly (theLabel)) {
+            anAdd (theLabel, theOccurrence);
+            return;
+        }
+        TDF_LabelSequence aComponents;
+        XCAFDoc_ShapeTool::GetComponents (theLabel, aComponents);
+        for (TDF_LabelSequence::Iterator anIt (aComponents); anIt.More(); anIt.Next()) {
+            TDF_Label aReferred;
+            if (XCAFDoc_ShapeTool::GetReferredShape (anIt.Value(), aReferred)) {
+                aVisit (aReferred, anIt.Value(), theDepth + 1);
+            }
+        }
+    };
+    TDF_LabelSequence aFree;
+    aShapes->GetFreeShapes (aFree);
+    for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
+        aVisit (anIt.Value(), TDF_Label(), 0);
+    }
+    anApp->Close (aDoc);
+    return aColors;
 }
 
 } // namespace
@@ -450,6 +538,38 @@ TEST (RhinoBridge_Test, ConverterKeepsTheDecompressionBudgetOfTheFile)
     }
     EXPECT_LT (10000, aFaces[0]);
     EXPECT_LT (aFaces[1], aFaces[0]);
+}
+
+// The teacup to STEP: each solid keeps its display colour as rhino3dm
+// resolves it, the cup's layer colour for the three on the cup's layer
+// (one of which has a render material of its own) and the object's own
+// white for the saucer's, read back by OCCT's XCAF.
+TEST (RhinoBridge_Test, ConverterKeepsLayerColoursInStep)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aSource = TornavellTest::DataPath (QStringLiteral ("3dm/v5_teacup.3dm"));
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("cup.step") },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting ")) && aResult.myOut.contains (QStringLiteral ("cup.step...Done.")))
+        << aResult.myOut.toStdString();
+
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aSource.toStdString() });
+    ASSERT_EQ (aRead.size(), 1u);
+    std::multiset<std::string> aLayered;
+    for (const RhinoOracle::Object& anObject : aRead[0].Objects) {
+        if (anObject.ColorSource == 0) {
+            ASSERT_LT (static_cast<size_t> (anObject.Layer), aRead[0].LayerColors.size());
+            const std::string& c = aRead[0].LayerColors[anObject.Layer];
+            aLayered.insert (c.substr (0, c.rfind (',')));
+        }
+    }
+    ASSERT_EQ (aLayered, (std::multiset<std::string> { "230,230,230", "230,230,230", "230,230,230" }));
+    const std::multiset<std::string> aColors = RhinoBridge_Test_StepColors (aDir.path() + QStringLiteral ("/cup.step"));
+    EXPECT_EQ (aColors.count ("230,230,230"), aLayered.size()) << ::testing::PrintToString (aColors);
+    EXPECT_EQ (aColors.size(), aRead[0].Objects.size());
 }
 
 // A visible mesh on a switched-off layer of a file rhino3dm writes: the
