@@ -582,6 +582,8 @@ bool P21RM_BaseParser::ParseRange()
         }
     }
     aMalformed.Summarize();
+    // Every reference is resolved: the lookups by number are done.
+    myModel->Compact();
     if (myUnknown && myUnknown->Keeps()) {
         myUnknown->Report();
     }
