@@ -228,6 +228,27 @@ TEST (IFCSchema_Visit, CyclesAreCut)
     EXPECT_EQ (aModel.Write (2), "IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,*)");
 }
 
+// A cycle that runs through an entity the model does not hold (one a client
+// added by hand) is cut all the same, and the walk over the rest of the
+// file is not lost on it.
+TEST (IFCSchema_Visit, CycleThroughAnUnregisteredEntity)
+{
+    IFCTest::Model aModel;
+    ASSERT_TRUE (aModel.Read ("#1=IFCCOMPOSITECURVE((#2),.F.);#2=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#3);"
+                              "#3=IFCCOMPOSITECURVE((),.F.);", false, false));
+    const boost::intrusive_ptr<vi::IFCSchema_IfcCompositeCurve> aCurve = aModel.Get<vi::IFCSchema_IfcCompositeCurve> (3);
+    ASSERT_TRUE (aCurve);
+    const auto aLoose = vi::make_intrusive<vi::IFCSchema_IfcCompositeCurveSegment>();
+    aLoose->ParentCurve = aCurve;
+    aCurve->Segments.push_back (aLoose);
+    VeltoTest::LogCapture aLog;
+    EXPECT_EQ (vi::IFCBase_Helper::CutCycles (aModel.Data()), 1u);
+    EXPECT_EQ (aLog.Count ("closes a cycle of references"), 1u) << aLog.All();
+    EXPECT_FALSE (aLoose->ParentCurve);
+    EXPECT_EQ (aModel.Get<vi::IFCSchema_IfcCompositeCurveSegment> (2)->ParentCurve, aCurve);
+    EXPECT_EQ (vi::IFCBase_Helper::CutCycles (aModel.Data()), 0u);
+}
+
 // A chain a million records deep: the walk stops at its bound, cutting
 // cycles finds none without running out of stack, and the release of the
 // whole chain, set off by dropping its head, goes without recursion.

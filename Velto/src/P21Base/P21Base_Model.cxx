@@ -33,6 +33,7 @@ P21Base_Model::P21Base_Model()
 : myHashed (0),
   mySalt (0),
   myIsAscending (true),
+  myIsCompact (false),
   myIsOrderReady (false)
 {
     // The salt keeps crafted instance numbers from piling up in one slot
@@ -49,31 +50,46 @@ P21Base_Model::P21Base_Model (size_t theExpected)
 }
 
 // =======================================================================
-P21Base_Model::~P21Base_Model() = default;
+P21Base_Model::~P21Base_Model()
+{
+    ReleaseEntities();
+}
 
 // =======================================================================
 void P21Base_Model::Reserve (size_t theExpected)
 {
+    // Whether the numbers will need hashing is known when they come.
     myEntries.reserve (theExpected);
-    // Only the entity side: whether the numbers will need hashing is known
-    // when they come.
-    const size_t aCapacity = P21Base_ModelLocal::CapacityFor (theExpected);
-    if (aCapacity > myEntities.size()) {
-        GrowEntities (aCapacity);
+}
+
+// =======================================================================
+void P21Base_Model::ReleaseEntities()
+{
+    // The slots this model took are free again for the next model that
+    // registers the entity (an entity outlives the model that read it when
+    // a client keeps it).
+    for (size_t i = 0; i < myEntries.size(); ++i) {
+        const P21Schema_BaseEntity* anEntity = myEntries[i].Entity.get();
+        if (myForeign.empty() || myForeign.find (anEntity) == myForeign.end()) {
+            uint32_t anOwn = static_cast<uint32_t> (i + 1);
+            anEntity->myModelSlot.compare_exchange_strong (anOwn, 0);
+        }
     }
 }
 
 // =======================================================================
 void P21Base_Model::Clear()
 {
+    ReleaseEntities();
     myEntries.clear();
     myNumbers.clear();
-    myEntities.clear();
+    myForeign.clear();
     myDirect.clear();
     myHashed = 0;
     myOrder.clear();
     myKept.clear();
     myIsAscending = true;
+    myIsCompact = false;
     myIsOrderReady = false;
 }
 
@@ -85,21 +101,6 @@ size_t P21Base_Model::NumberSlot (uint64_t theNumber) const
     for (;;) {
         const uint32_t anIndex = myNumbers[aSlot];
         if (anIndex == 0 || myEntries[anIndex - 1].Number == theNumber) {
-            return aSlot;
-        }
-        aSlot = (aSlot + 1) & aMask;
-    }
-}
-
-// =======================================================================
-size_t P21Base_Model::EntitySlot (const P21Schema_BaseEntity* theEntity) const
-{
-    const size_t aMask = myEntities.size() - 1;
-    size_t aSlot = static_cast<size_t> (
-        P21Base_ModelLocal::Mix (reinterpret_cast<uintptr_t> (theEntity) ^ mySalt)) & aMask;
-    for (;;) {
-        const uint32_t anIndex = myEntities[aSlot];
-        if (anIndex == 0 || myEntries[anIndex - 1].Entity.get() == theEntity) {
             return aSlot;
         }
         aSlot = (aSlot + 1) & aMask;
@@ -120,36 +121,19 @@ void P21Base_Model::GrowNumbers (size_t theCapacity)
 }
 
 // =======================================================================
-void P21Base_Model::GrowEntities (size_t theCapacity)
-{
-    myEntities.assign (theCapacity, 0);
-    for (size_t i = 0; i < myEntries.size(); ++i) {
-        myEntities[EntitySlot (myEntries[i].Entity.get())] = static_cast<uint32_t> (i + 1);
-    }
-}
-
-// =======================================================================
 bool P21Base_Model::Insert (uint64_t theNumber, const P21Schema_EntityPtr& theEntity)
 {
-    if (!theEntity || myEntries.size() >= 0xFFFFFFFEu) {
+    if (!theEntity || myEntries.size() >= 0xFFFFFFFEu || IndexOf (theEntity.get()) != NotFound) {
         return false;
     }
-    if ((myEntries.size() + 1) * 10 > myEntities.size() * 7) {
-        GrowEntities (P21Base_ModelLocal::CapacityFor (std::max<size_t> (myEntries.size() + 1, myEntries.size() * 2)));
+    if (myIsCompact) {
+        RestoreNumbers();
     }
     // A number within the table by number is held there alone: every
     // entry below its size is in it, so the hashed side need not be
     // probed, nor written.
     const bool isDirect = theNumber < DirectSize();
-    if (!isDirect && (myHashed + 1) * 10 > myNumbers.size() * 7) {
-        GrowNumbers (P21Base_ModelLocal::CapacityFor (std::max<size_t> (myHashed + 1, myHashed * 2)));
-    }
-    const size_t aNumberSlot = isDirect ? 0 : NumberSlot (theNumber);
-    if (isDirect ? DirectSlot (theNumber) != 0 : myNumbers[aNumberSlot] != 0) {
-        return false;
-    }
-    const size_t anEntitySlot = EntitySlot (theEntity.get());
-    if (myEntities[anEntitySlot] != 0) {
+    if (isDirect ? DirectSlot (theNumber) != 0 : !myNumbers.empty() && myNumbers[NumberSlot (theNumber)] != 0) {
         return false;
     }
     if (!myEntries.empty() && myEntries.back().Number > theNumber) {
@@ -157,14 +141,47 @@ bool P21Base_Model::Insert (uint64_t theNumber, const P21Schema_EntityPtr& theEn
     }
     myEntries.push_back (Entry { theNumber, theEntity });
     const uint32_t anIndex = static_cast<uint32_t> (myEntries.size());
-    if (!isDirect) {
-        myNumbers[aNumberSlot] = anIndex;
-        ++myHashed;
+    uint32_t aFree = 0;
+    if (!theEntity->myModelSlot.compare_exchange_strong (aFree, anIndex)) {
+        myForeign.emplace (theEntity.get(), anIndex);
     }
-    myEntities[anEntitySlot] = anIndex;
-    AddDirect (theNumber, anIndex);
+    AddNumber (theNumber, anIndex);
     myIsOrderReady = false;
     return true;
+}
+
+// =======================================================================
+void P21Base_Model::AddNumber (uint64_t theNumber, uint32_t theIndex)
+{
+    if (theNumber >= DirectSize()) {
+        if ((myHashed + 1) * 10 > myNumbers.size() * 7) {
+            GrowNumbers (P21Base_ModelLocal::CapacityFor (std::max<size_t> (myHashed + 1, myHashed * 2)));
+        }
+        myNumbers[NumberSlot (theNumber)] = theIndex;
+        ++myHashed;
+    }
+    AddDirect (theNumber, theIndex);
+}
+
+// =======================================================================
+void P21Base_Model::RestoreNumbers()
+{
+    myIsCompact = false;
+    for (size_t i = 0; i < myEntries.size(); ++i) {
+        AddNumber (myEntries[i].Number, static_cast<uint32_t> (i + 1));
+    }
+}
+
+// =======================================================================
+void P21Base_Model::Compact()
+{
+    myEntries.shrink_to_fit();
+    if (myIsAscending && !myIsCompact && !myEntries.empty()) {
+        SlotList().swap (myNumbers);
+        std::vector<SlotList>().swap (myDirect);
+        myHashed = 0;
+        myIsCompact = true;
+    }
 }
 
 // =======================================================================
@@ -208,6 +225,11 @@ P21Schema_BaseEntity* P21Base_Model::Seek (uint64_t theNumber) const
     if (myEntries.empty()) {
         return nullptr;
     }
+    if (myIsCompact) {
+        const auto aFound = std::lower_bound (myEntries.begin(), myEntries.end(), theNumber,
+                                              [] (const Entry& theEntry, uint64_t theValue) { return theEntry.Number < theValue; });
+        return aFound != myEntries.end() && aFound->Number == theNumber ? aFound->Entity.get() : nullptr;
+    }
     const uint32_t anIndex = theNumber < DirectSize() ? DirectSlot (theNumber)
                            : myNumbers.empty()         ? 0
                                                        : myNumbers[NumberSlot (theNumber)];
@@ -223,11 +245,27 @@ P21Schema_EntityPtr P21Base_Model::Find (uint64_t theNumber) const
 // =======================================================================
 uint64_t P21Base_Model::FindNumber (const P21Schema_BaseEntity* theEntity) const
 {
-    if (myEntries.empty() || !theEntity) {
-        return 0;
+    const size_t anIndex = IndexOf (theEntity);
+    return anIndex != NotFound ? myEntries[anIndex].Number : 0;
+}
+
+// =======================================================================
+size_t P21Base_Model::IndexOf (const P21Schema_BaseEntity* theEntity) const
+{
+    if (!theEntity) {
+        return NotFound;
     }
-    const uint32_t anIndex = myEntities[EntitySlot (theEntity)];
-    return anIndex != 0 ? myEntries[anIndex - 1].Number : 0;
+    // The slot may be another model's: it counts only where this model's
+    // entry there holds the entity.
+    const uint32_t aSlot = theEntity->myModelSlot.load (std::memory_order_relaxed);
+    if (aSlot != 0 && aSlot <= myEntries.size() && myEntries[aSlot - 1].Entity.get() == theEntity) {
+        return aSlot - 1;
+    }
+    if (myForeign.empty()) {
+        return NotFound;
+    }
+    const auto aFound = myForeign.find (theEntity);
+    return aFound == myForeign.end() ? NotFound : aFound->second - 1;
 }
 
 // =======================================================================

@@ -20,11 +20,16 @@ namespace internal {
 //! numbers and entities. Both sides are unique; the table holds a reference
 //! to every entity it registers.
 //!
-//! Lookups either way are hashed (the parser resolves every reference of a
+//! Lookups by number are hashed (the parser resolves every reference of a
 //! file through the number side, from many threads at once); numbers that
-//! lie densely from zero are held in a table by number instead. Iteration runs
-//! in ascending number order; when entries were not registered in that
-//! order the order is worked out on the first iteration.
+//! lie densely from zero are held in a table by number instead. Once the
+//! references are resolved, Compact() lets those tables go when the numbers
+//! ascend: a lookup then searches the entries, which are in number order.
+//! An entity keeps its entry index itself (see P21Schema_BaseEntity), so the
+//! number of an entity is found without a table keyed by address; only the
+//! entities that another model registered first are hashed by address.
+//! Iteration runs in ascending number order; when entries were not
+//! registered in that order the order is worked out on the first iteration.
 //!
 //! Reading (lookups, iteration) may run on many threads at once; Insert
 //! must not run at the same time as anything else.
@@ -85,6 +90,18 @@ public:
     //! The number registered for theEntity, or 0.
     uint64_t FindNumber (const P21Schema_BaseEntity* theEntity) const;
 
+    //! The position of theEntity in Entries(), or NotFound.
+    size_t IndexOf (const P21Schema_BaseEntity* theEntity) const;
+
+    static constexpr size_t NotFound = ~size_t (0);
+
+    //! Frees what the lookups by number need only while a file's references
+    //! are resolved: the spare room of the entries and, when the numbers
+    //! ascend, the tables by number (lookups then search the entries; the
+    //! next Insert builds the tables again). Lookups give what they gave.
+    //! Must not run at the same time as anything else, like Insert.
+    void Compact();
+
     size_t Size() const { return myEntries.size(); }
     bool IsEmpty() const { return myEntries.empty(); }
 
@@ -115,10 +132,11 @@ private:
     }
 
     size_t NumberSlot (uint64_t theNumber) const;
-    size_t EntitySlot (const P21Schema_BaseEntity* theEntity) const;
     void   GrowNumbers (size_t theCapacity);
-    void   GrowEntities (size_t theCapacity);
+    void   AddNumber (uint64_t theNumber, uint32_t theIndex);
     void   AddDirect (uint64_t theNumber, uint32_t theIndex);
+    void   RestoreNumbers();
+    void   ReleaseEntities();
 
     static constexpr unsigned THE_DIRECT_PAGE_BITS = 16;
     static constexpr size_t   THE_DIRECT_PAGE = size_t (1) << THE_DIRECT_PAGE_BITS;
@@ -142,9 +160,11 @@ private:
     //! numbers its records densely, and a reference then costs one read
     //! near the last one instead of two anywhere in memory.
     std::vector<SlotList> myDirect; //!< pages of THE_DIRECT_PAGE slots
-    SlotList  myEntities; //!< the same, keyed by entity address
+    //! Entry index + 1 of the entities whose own slot another model holds.
+    std::unordered_map<const P21Schema_BaseEntity*, uint32_t> myForeign;
     uint64_t  mySalt;
     bool      myIsAscending;
+    bool      myIsCompact; //!< the tables by number are let go
 
     std::unordered_map<const P21Schema_BaseEntity*, Base_String::StringType> myKept;
     std::mutex                myKeptMutex;

@@ -60,16 +60,21 @@ struct Frame
 
 // =======================================================================
 // A depth-first walk with its own stack: a reference to an entity still on
-// the walk's path closes a cycle and is cut. The marks are keyed by address:
-// the parser makes the entities of a record range one after the other, so
-// the table, hashed by address, is read in the same order as the memory.
+// the walk's path closes a cycle and is cut. The marks of the model's
+// entities lie by entry index, a byte each; only an entity the model does
+// not hold is marked in a table by address.
 // =======================================================================
 size_t P21Base_ReferenceCycles::Cut (const P21Base_Model& theModel)
 {
     using namespace P21Base_ReferenceCyclesLocal;
     const P21Base_Model::EntryList& anEntries = theModel.Entries();
-    std::unordered_map<const P21Schema_BaseEntity*, uint8_t> aMarks;
-    aMarks.reserve (anEntries.size() * 2);
+    std::vector<uint8_t> aMarks (anEntries.size(), Mark_None);
+    // Nodes keep their place, so a mark's address outlives later inserts.
+    std::unordered_map<const P21Schema_BaseEntity*, uint8_t> anOthers;
+    auto aMarkOf = [&] (const P21Schema_BaseEntity* theEntity) -> uint8_t& {
+        const size_t anIndex = theModel.IndexOf (theEntity);
+        return anIndex != P21Base_Model::NotFound ? aMarks[anIndex] : anOthers[theEntity];
+    };
     std::vector<const P21Schema_BaseEntity*> aTargets;
     std::vector<Frame> aStack;
     size_t aCut = 0;
@@ -83,15 +88,15 @@ size_t P21Base_ReferenceCycles::Cut (const P21Base_Model& theModel)
         }
         aStack.push_back (Frame { theEntity, anEntity, &theMark, aFirst, aFirst, aTargets.size(), 0 });
     };
-    for (const P21Base_Model::Entry& anEntry : anEntries) {
-        if (!anEntry.Entity) {
+    for (size_t anEntry = 0; anEntry < anEntries.size(); ++anEntry) {
+        if (!anEntries[anEntry].Entity) {
             continue;
         }
-        uint8_t& aMark = aMarks[anEntry.Entity.get()];
+        uint8_t& aMark = aMarks[anEntry];
         if (aMark != Mark_None) {
             continue;
         }
-        aPush (anEntry.Entity.get(), aMark);
+        aPush (anEntries[anEntry].Entity.get(), aMark);
         while (!aStack.empty()) {
             Frame& aTop = aStack.back();
             if (aTop.Next == aTop.Last) {
@@ -103,9 +108,8 @@ size_t P21Base_ReferenceCycles::Cut (const P21Base_Model& theModel)
             const size_t aPosition = aTop.Next++ - aTop.First;
             const P21Schema_BaseEntity* aTarget = aTargets[aTop.First + aPosition];
             // The mark is found before the push: a push may move the list of
-            // frames, never the marks (the table keeps its nodes where they
-            // are).
-            uint8_t& aMark = aMarks[aTarget];
+            // frames, never the marks.
+            uint8_t& aMark = aMarkOf (aTarget);
             if (aMark == Mark_None) {
                 aPush (aTarget, aMark);
             } else if (aMark == Mark_OnPath) {

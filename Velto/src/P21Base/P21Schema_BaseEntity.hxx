@@ -5,10 +5,14 @@
 
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
+#include <atomic>
+#include <cstdint>
+
 namespace velto {
 namespace internal {
 
 class P21Base_EntityVisitor;
+class P21Base_Model;
 
 //! Base of every instance of an exchange-file entity. Entities are counted
 //! objects held through boost::intrusive_ptr; they are made empty by a read
@@ -21,6 +25,15 @@ public:
     //! Walks the visitor over this entity; theWithSupertypes asks for the
     //! attributes inherited from the supertypes to be visited too.
     virtual void Accept (P21Base_EntityVisitor& theVisitor, bool theWithSupertypes) const = 0;
+
+private:
+    friend class P21Base_Model;
+
+    //! Entry index + 1 in the first model that registered the entity, 0
+    //! while none holds it: the model finds an entity's number through it
+    //! without a table keyed by address. It lies in the tail padding of the
+    //! counted base, so no entity grows by it.
+    mutable std::atomic<uint32_t> myModelSlot { 0 };
 };
 
 typedef boost::intrusive_ptr<P21Schema_BaseEntity> P21Schema_EntityPtr;

@@ -11,6 +11,10 @@
 #include <P21RM_RecordScanner.hxx>
 #include <P21Schema_UnknownEntity.hxx>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_pipeline.h>
@@ -582,6 +586,17 @@ bool P21RM_BaseParser::ParseRange()
         }
     }
     aMalformed.Summarize();
+    // Every reference is resolved: the lookups by number are done.
+    myModel->Compact();
+    aChunks.clear();
+    aChunks.shrink_to_fit();
+#if defined(__GLIBC__)
+    // The chunks' copies of the parameter text and their record lists, as
+    // much as the file, lie freed between entities that stay: the C heap
+    // keeps such holes to itself, and what converts the entities next
+    // (kernel geometry, from another allocator) could not use them.
+    ::malloc_trim (0);
+#endif
     if (myUnknown && myUnknown->Keeps()) {
         myUnknown->Report();
     }

@@ -122,3 +122,79 @@ TEST (P21_ModelTest, DenseAndSparseNumbers)
         }
     }
 }
+
+// Compact() lets the tables by number go only where the entries ascend:
+// lookups either way give what they gave, misses stay misses, and a later
+// Insert still refuses a number or an entity taken and finds what it adds.
+TEST (P21_ModelTest, CompactKeepsLookups)
+{
+    struct Case { const char* Name; std::vector<uint64_t> Numbers; };
+    const Case aCases[] = {
+        { "ascending, sparse", { 3, 10, 11, 500, 70000, 70001, uint64_t (1) << 40 } },
+        { "descending", { 90, 70, 50, 10 } },
+        { "one entry", { 7 } },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        velto::internal::P21Base_Model aModel;
+        std::vector<uint64_t> aNumbers = aCase.Numbers;
+        std::vector<velto::internal::P21Schema_EntityPtr> anEntities;
+        for (uint64_t aNumber : aNumbers) {
+            anEntities.push_back (P21_ModelTestTools::NewItem());
+            ASSERT_TRUE (aModel.Insert (aNumber, anEntities.back()));
+        }
+        aModel.Compact();
+        auto aCheck = [&]() {
+            for (size_t i = 0; i < aNumbers.size(); ++i) {
+                EXPECT_EQ (aModel.Seek (aNumbers[i]), anEntities[i].get()) << aNumbers[i];
+                EXPECT_EQ (aModel.FindNumber (anEntities[i].get()), aNumbers[i]);
+                EXPECT_EQ (aModel.Seek (aNumbers[i] + 2), nullptr) << aNumbers[i] + 2;
+            }
+            EXPECT_EQ (aModel.Seek (0), nullptr);
+        };
+        aCheck();
+        EXPECT_FALSE (aModel.Insert (aNumbers.front(), P21_ModelTestTools::NewItem()));
+        EXPECT_FALSE (aModel.Insert (1000001, anEntities.front()));
+        anEntities.push_back (P21_ModelTestTools::NewItem());
+        aNumbers.push_back (1000003);
+        ASSERT_TRUE (aModel.Insert (1000003, anEntities.back()));
+        aCheck();
+        EXPECT_EQ (aModel.Size(), aNumbers.size());
+    }
+}
+
+// An entity held by two models at once, or by a model after the one that
+// read it went: each model finds the number it gave, and none finds an
+// entity it does not hold.
+TEST (P21_ModelTest, EntityInSeveralModels)
+{
+    const velto::internal::P21Schema_EntityPtr anA = P21_ModelTestTools::NewItem();
+    const velto::internal::P21Schema_EntityPtr aB = P21_ModelTestTools::NewItem();
+    velto::internal::P21Base_Model aSecond;
+    {
+        velto::internal::P21Base_Model aFirst;
+        ASSERT_TRUE (aFirst.Insert (1, anA));
+        ASSERT_TRUE (aFirst.Insert (2, aB));
+        // The second model registers them at the same entry positions, and
+        // in the other order.
+        ASSERT_TRUE (aSecond.Insert (20, aB));
+        ASSERT_TRUE (aSecond.Insert (10, anA));
+        EXPECT_FALSE (aSecond.Insert (30, anA)); // entity taken there too
+        EXPECT_EQ (aFirst.FindNumber (anA.get()), 1u);
+        EXPECT_EQ (aFirst.FindNumber (aB.get()), 2u);
+        EXPECT_EQ (aSecond.FindNumber (anA.get()), 10u);
+        EXPECT_EQ (aSecond.FindNumber (aB.get()), 20u);
+        EXPECT_EQ (aSecond.IndexOf (aB.get()), 0u);
+    }
+    EXPECT_EQ (aSecond.FindNumber (anA.get()), 10u);
+    EXPECT_EQ (aSecond.FindNumber (aB.get()), 20u);
+    velto::internal::P21Base_Model aThird;
+    ASSERT_TRUE (aThird.Insert (5, anA));
+    EXPECT_EQ (aThird.FindNumber (anA.get()), 5u);
+    EXPECT_EQ (aThird.FindNumber (aB.get()), 0u);
+    EXPECT_EQ (aThird.IndexOf (aB.get()), velto::internal::P21Base_Model::NotFound);
+    aThird.Clear();
+    EXPECT_EQ (aThird.FindNumber (anA.get()), 0u);
+    EXPECT_EQ (aSecond.FindNumber (anA.get()), 10u);
+    EXPECT_EQ (anA->RefCount(), 2); // the test and the second model
+}
