@@ -1254,6 +1254,78 @@ TEST (TornavellGuiGL_DesktopUserTest, AnalyticsQuestionLeavesPanelsAndNotificati
     ASSERT_TRUE (aProgram.Quit());
 }
 
+// A new user in the smallest window the program allows opens both side
+// panels, whose widths leave the view too little room for the analytics
+// question between them (it shrank to a sliver, its buttons out of it):
+// the question keeps a width that holds its text and both buttons inside
+// the window, on the screen, and the answer clicked there is taken. Nothing
+// is collected or stored before it.
+TEST (TornavellGuiGL_DesktopUserTest, AnalyticsQuestionStaysAnswerableBetweenPanels)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const struct
+    {
+        const char* myLeft;   //!< the left panel's navigation button
+        const char* myAnswer; //!< the button clicked
+        int         myStored; //!< the answer stored at the end
+    } aCases[] = {
+        { "structure", "analyticsConsentNo", 0 },
+        { "tools", "analyticsConsentYes", 1 },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myLeft);
+        DUT_Program aProgram;
+        ASSERT_TRUE (aProgram.Start ([]() {
+            TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600));
+            // Unanswered, also after the case before answered: the process
+            // keeps the settings it read at its start.
+            velto::TornavellLib_Settings::Instance()->isCollectStatistic = -1;
+        }));
+        QQuickWindow* aWindow  = aProgram.Window();
+        QQuickItem*   aConsent = aProgram.Item (QStringLiteral ("analyticsConsent"));
+        ASSERT_TRUE (aConsent && aConsent->isVisible());
+        QTest::keyClick (aWindow, Qt::Key_Escape);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+        ASSERT_EQ (aWindow->width(), aWindow->minimumWidth()) << "the smallest window";
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_") + QLatin1String (aCase.myLeft)));
+        ASSERT_TRUE (aProgram.WaitSettled (QLatin1String (aCase.myLeft) + QStringLiteral ("Panel")));
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+        ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("propertiesPanel")));
+        QQuickItem* aLeft  = aProgram.Item (QStringLiteral ("pinnedPanel"));
+        QQuickItem* aRight = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
+        ASSERT_TRUE (aLeft && aRight);
+        ASSERT_TRUE (aLeft->isVisible() && aRight->isVisible()) << "both side panels open";
+        QQuickItem* aYes  = aProgram.Item (QStringLiteral ("analyticsConsentYes"));
+        QQuickItem* aNo   = aProgram.Item (QStringLiteral ("analyticsConsentNo"));
+        QQuickItem* aText = aProgram.Item (QStringLiteral ("analyticsConsentText"));
+        ASSERT_TRUE (aYes && aNo && aText);
+        const QRect aWindowRect (QPoint (0, 0), aWindow->size());
+        const QRect aFree (TornavellGuiTest::Program::Rect (aLeft).topRight(), TornavellGuiTest::Program::Rect (aRight).bottomLeft());
+        // Once the panels have slid in, the question has its place.
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            const QRect aQuestion = TornavellGuiTest::Program::Rect (aConsent);
+            return aWindowRect.contains (aQuestion) && aQuestion.contains (TornavellGuiTest::Program::Rect (aYes))
+                && aQuestion.contains (TornavellGuiTest::Program::Rect (aNo)) && aText->width() >= aYes->width();
+        })) << "the question " << TornavellGuiTest::Program::Rect (aConsent).width() << " wide, between panels "
+            << aFree.width() << " apart";
+        EXPECT_TRUE (aProgram.App()->Analytics()->isStopped()) << "collected before an answer";
+        QTest::qWait (300);
+        const QImage aScreen = aProgram.GrabScreen();
+        aScreen.save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_question_%1.png").arg (aCase.myLeft));
+        // The buttons' words are drawn: more than their face's colour.
+        for (QQuickItem* aButton : { aYes, aNo }) {
+            EXPECT_GE (TornavellGuiTest::ColourCount (aScreen.copy (TornavellGuiTest::Program::Rect (aButton))), 3)
+                << aButton->objectName().toStdString() << " is not drawn";
+        }
+        // A person's click where the answer stands.
+        ASSERT_TRUE (aProgram.Click (QLatin1String (aCase.myAnswer)));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aConsent->isVisible(); })) << aCase.myAnswer << " took no click";
+        EXPECT_EQ (aProgram.App()->Analytics()->isRunning(), aCase.myStored == 1);
+        ASSERT_TRUE (aProgram.Quit());
+        EXPECT_EQ (DUT_StoredAnalytics().toInt(), aCase.myStored);
+    }
+}
+
 // A part whose file gives it no colour, clicked in the view: the
 // Properties panel says its colour is undefined, and draws no swatch that
 // a person would take for the part's colour (a black one stood there).
