@@ -372,10 +372,20 @@ TornavellGui_ApplicationWindow {
                                          : pinnedPanel.open ? pinnedPanel.x + pinnedPanel.width
                                          : navigationPanel.x + navigationPanel.width
         readonly property real freeRight: documentArea.visible && rightPanel.open ? rightPanel.x : parent.width
+        // The narrowest it is laid out in: both buttons beside a column of
+        // a few words a line.
+        readonly property real narrowest: consentYes.width + consentNo.width + 34 * contextMargin
+        // Where the panels leave it less (both open in a narrow window it
+        // had no width, its buttons out of it), it lies across the whole
+        // document area over the panels' feet, its buttons within reach.
+        readonly property bool fitsBetween: freeRight - freeLeft - 4 * contextMargin >= narrowest
+        readonly property real spanLeft: fitsBetween || !documentArea.visible ? freeLeft
+                                         : navigationPanel.x + navigationPanel.width
+        readonly property real spanRight: fitsBetween ? freeRight : parent.width
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2 * contextMargin
-        width: Math.max(0, Math.min(freeRight - freeLeft - 4 * contextMargin, 90 * contextMargin))
-        x: freeLeft + (freeRight - freeLeft - width) / 2
+        width: Math.max(0, Math.min(spanRight - spanLeft - 4 * contextMargin, 90 * contextMargin))
+        x: spanLeft + (spanRight - spanLeft - width) / 2
         height: consentRow.height + 2 * contextMargin
         color: Theme.panelBgColorDefault
         border.color: Theme.startPageDropAreaLinesColor

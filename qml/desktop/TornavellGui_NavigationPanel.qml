@@ -60,8 +60,11 @@ TornavellGui_ShadowedItem {
             openRightIndex = theIndex
         }
         if (anEntry.kind === "rightPinned") {
+            // The floating panels close; an open left panel stays beside the
+            // right one (unchecked here, it forgot itself before it could be
+            // checked again, and Properties closed Structure).
             for (var i = 0; i < model.length; ++i) {
-                if (i !== theIndex) {
+                if (i !== theIndex && model[i].kind !== "leftPinned") {
                     setChecked(i, false)
                 }
             }

@@ -389,14 +389,16 @@ QVariant TornavellGui_PropertiesManager::FixedData (int theCategory, int theRow,
             if (anIsType) {
                 return int (theRow == 0 ? ColorType : OpacityType);
             }
-            const ModelData_Appearance anAppearance = anItem->Appearance();
             if (theRow == 0) {
+                // The colour a person sees the item drawn in, which a part
+                // may have from its bodies or faces alone.
                 ModelData_Color aColor (0.f, 0.f, 0.f, 1.f);
-                if (!anAppearance.IsNull() && anAppearance.ToColor (aColor)) {
+                if (anItem->ShownColor (aColor)) {
                     return QColor::fromRgbF (aColor.R(), aColor.G(), aColor.B(), 1.0);
                 }
                 return QVariant();
             }
+            const ModelData_Appearance anAppearance = anItem->Appearance();
             return anAppearance.IsNull() ? 1.0f : GetOpacity (anAppearance);
         }
         case BoundingBox: {

@@ -11,7 +11,10 @@
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_Shape.hxx>
 #include <ModelData_Transformation.hxx>
+#include <ModelPrs_BRepRepresentationHelper.hxx>
 #include <UZBase_TreeViewModel.hxx>
+
+#include <TopExp_Explorer.hxx>
 
 namespace velto {
 
@@ -129,6 +132,28 @@ void TornavellGui_TreeViewBodyItem::ClearChildrenAppearance()
         BodyItemRemoveSubshapeAppearances (*static_cast<internal::ModelData_BRepRepresentationImpl*> (myRep.Impl()),
                                            myBody);
     }
+}
+
+void TornavellGui_TreeViewBodyItem::ShownAppearances (const ModelData_Appearance&        theInherited,
+                                                      std::vector<ModelData_Appearance>& theLooks)
+{
+    std::vector<ModelData_Appearance> aBodyLook;
+    TornavellGui_TreeViewShapeItem::ShownAppearances (theInherited, aBodyLook);
+    if (myRep.IsNull() || myBody.IsNull()) {
+        theLooks.insert (theLooks.end(), aBodyLook.begin(), aBodyLook.end());
+        return;
+    }
+    // The sorting the view draws by, one group of sub-shapes per look; an
+    // edge's own colour is not what a person takes for the body's.
+    internal::ModelPrs_BRepRepresentationHelper::AppearanceMap aGroups;
+    internal::ModelPrs_BRepRepresentationHelper::Sort (myRep, myBody, aBodyLook.front(), aGroups, true);
+    std::vector<ModelData_Appearance> aFaced, anOthers;
+    for (const auto& aGroup : aGroups) {
+        const bool hasFace = TopExp_Explorer (aGroup.second, TopAbs_FACE).More();
+        (hasFace ? aFaced : anOthers).push_back (aGroup.first);
+    }
+    const std::vector<ModelData_Appearance>& aShown = aFaced.empty() ? anOthers : aFaced;
+    theLooks.insert (theLooks.end(), aShown.begin(), aShown.end());
 }
 
 void TornavellGui_TreeViewBodyItem::UpdateBndBox (const ModelData_Transformation& theTrsf)

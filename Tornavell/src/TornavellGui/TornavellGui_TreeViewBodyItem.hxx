@@ -34,6 +34,10 @@ public:
     bool                    SetAppearance (const ModelData_Appearance& theAppearance, bool theIsOwnCopy) override;
     void                    ClearAppearance() override;
     void                    ClearChildrenAppearance() override;
+    //! The looks its faces are drawn in (edges and points for a body without
+    //! faces): a face's own, else the nearest one above it, else the body's
+    //! over the part's.
+    void ShownAppearances (const ModelData_Appearance& theInherited, std::vector<ModelData_Appearance>& theLooks) override;
 
     using TornavellGui_TreeViewShapeItem::UpdateBndBox;
     void UpdateBndBox (const ModelData_Transformation& theTrsf) override;

@@ -1,10 +1,12 @@
 #include <TornavellGui_TreeViewPartItem.hxx>
 
+#include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
 
 #include <ModelData_Appearance.hxx>
 #include <ModelData_RepresentationSelector.hxx>
 #include <ModelData_Transformation.hxx>
+#include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <ModelPrs_View3dObject.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
 
@@ -269,6 +271,33 @@ bool TornavellGui_TreeViewPartItem::SetAppearance (const ModelData_Appearance& t
         }
     }
     return aResult;
+}
+
+ModelData_Appearance TornavellGui_TreeViewPartItem::PlacementAppearance() const
+{
+    TornavellGui_TreeViewModelHelper::PathType aPath = TornavellGui_TreeViewModelHelper::BuildAncestors (this);
+    aPath.push_back (Element());
+    const ModelData_SceneGraphElement aDefinition = GetReferenceOrSGE();
+    if (!(aDefinition == Element())) {
+        aPath.push_back (aDefinition);
+    }
+    ModelData_Appearance anAppearance;
+    internal::ModelPrs_InteractiveObjectFactoryHelper::CombineAppearances (aPath, anAppearance);
+    return anAppearance;
+}
+
+bool TornavellGui_TreeViewPartItem::ShownColor (ModelData_Color& theColor)
+{
+    const ModelData_Appearance        aPlaced = PlacementAppearance();
+    std::vector<ModelData_Appearance> aLooks;
+    for (UZBase_TreeViewModelItem* aChild : Children()) {
+        if (auto* aShape = qobject_cast<TornavellGui_TreeViewShapeItem*> (aChild)) {
+            aShape->ShownAppearances (aPlaced, aLooks);
+        }
+    }
+    // Shapes in different colours: the part's own colour, which its edit
+    // gives them all.
+    return CommonColor (aLooks, theColor) || TornavellGui_TreeViewPropertyProvidedItem::ShownColor (theColor);
 }
 
 void TornavellGui_TreeViewPartItem::ClearChildrenAppearance()

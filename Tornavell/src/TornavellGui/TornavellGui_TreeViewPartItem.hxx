@@ -66,6 +66,13 @@ public:
 
     bool SetAppearance (const ModelData_Appearance& theAppearance, bool theIsOwnCopy) override;
     void ClearChildrenAppearance() override;
+    //! The look of the part where it is placed: the looks of its placements
+    //! and its own, combined as the view combines them (assemblies give none).
+    ModelData_Appearance PlacementAppearance() const;
+    //! The one colour that all its shown shapes are drawn in (a body may take
+    //! it from its faces), else its own: a part whose file coloured only its
+    //! bodies reads the colour it is drawn in.
+    bool ShownColor (ModelData_Color& theColor) override;
 
     ListOfTreeViewModelItems GetSavedChildren (const RepMode& theRepMode) const;
     ListOfTreeViewModelItems GetSavedChildren (size_t theIndex) const;

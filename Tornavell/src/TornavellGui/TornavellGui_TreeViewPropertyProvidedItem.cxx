@@ -6,6 +6,7 @@
 
 #include <ModelData_Appearance.hxx>
 #include <Base_UTF16String.hxx>
+#include <ModelData_Color.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_PropertyTableImpl.hxx>
@@ -560,6 +561,32 @@ bool TornavellGui_TreeViewPropertyProvidedItem::SetAppearance (const ModelData_A
 {
     myIsOwnAppearance = theIsOwnCopy;
     return false;
+}
+
+bool TornavellGui_TreeViewPropertyProvidedItem::ShownColor (ModelData_Color& theColor)
+{
+    return Appearance().ToColor (theColor);
+}
+
+bool TornavellGui_TreeViewPropertyProvidedItem::CommonColor (const std::vector<ModelData_Appearance>& theLooks,
+                                                             ModelData_Color&                         theColor)
+{
+    auto aByte = [] (float theChannel) { return std::lround (std::clamp (theChannel, 0.f, 1.f) * 255.f); };
+    bool isFirst = true;
+    for (const ModelData_Appearance& aLook : theLooks) {
+        ModelData_Color aColor (0.f, 0.f, 0.f, 1.f);
+        if (!aLook.ToColor (aColor)) {
+            return false;
+        }
+        if (isFirst) {
+            theColor = aColor;
+            isFirst  = false;
+        } else if (aByte (aColor.R()) != aByte (theColor.R()) || aByte (aColor.G()) != aByte (theColor.G())
+                   || aByte (aColor.B()) != aByte (theColor.B())) {
+            return false;
+        }
+    }
+    return !isFirst;
 }
 
 void TornavellGui_TreeViewPropertyProvidedItem::ClearAppearance()

@@ -19,6 +19,7 @@ namespace velto {
 
 class ModelData_Appearance;
 class ModelData_BRepRepresentation;
+class ModelData_Color;
 class ModelData_Shape;
 class ModelData_PropertyTable;
 class ModelData_RepresentationSelector;
@@ -76,6 +77,10 @@ public:
     virtual bool                    SetAppearance (const ModelData_Appearance& theAppearance, bool theIsOwnCopy);
     virtual void                    ClearAppearance();
     virtual void                    ClearChildrenAppearance();
+    //! The colour the view draws the item in, as a person reads it off the
+    //! screen: the one colour that everything drawn for it shows, else its
+    //! own; false when neither is.
+    virtual bool                    ShownColor (ModelData_Color& theColor);
     virtual ModelPrs_View3dObject   VisualBndBox (const RepMode& theRepMode);
     //! The sum over the visible shape items below; false when one of them is
     //! not computed yet. Without any visible shape: -1 everywhere, complete.
@@ -87,6 +92,11 @@ public:
     //! The outline of a box: null for an infinite or point box, a four-point
     //! polyline for a flat one, else a solid box.
     static ModelPrs_View3dObject VisualBndBox (const ModelData_Box& theBox);
+
+    //! The colour that every look shows, as the screen's eight bits a
+    //! channel tell colours apart; false for no looks, a look without a
+    //! colour or two that differ.
+    static bool CommonColor (const std::vector<ModelData_Appearance>& theLooks, ModelData_Color& theColor);
 
     //! Both corners within the tolerance of the stored boxes.
     static bool IsSameBox (const ModelData_Box& theA, const ModelData_Box& theB);

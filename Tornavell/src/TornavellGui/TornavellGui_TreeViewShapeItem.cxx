@@ -7,6 +7,7 @@
 #include <TornavellGui_TreeViewPartItem.hxx>
 #include <TornavellGui_ValidationPropertiesCache.hxx>
 
+#include <ModelData_Appearance.hxx>
 #include <ModelData_RepresentationSelector.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelPrs_BRepRepresentationInteractiveObject.hxx>
@@ -152,6 +153,30 @@ TornavellGui_TreeViewPartItem* TornavellGui_TreeViewShapeItem::PartParent() cons
         }
     }
     return nullptr;
+}
+
+void TornavellGui_TreeViewShapeItem::ShownAppearances (const ModelData_Appearance&        theInherited,
+                                                       std::vector<ModelData_Appearance>& theLooks)
+{
+    const ModelData_Appearance anOwn = Appearance();
+    if (anOwn.IsNull()) {
+        theLooks.push_back (theInherited);
+        return;
+    }
+    // What the factory gives the shape's object: the placement's look with
+    // every part of the shape's own over it.
+    ModelData_Appearance aLook;
+    aLook.CopyAndOverrideWith (theInherited);
+    aLook.CopyAndCombineWith (anOwn);
+    theLooks.push_back (aLook);
+}
+
+bool TornavellGui_TreeViewShapeItem::ShownColor (ModelData_Color& theColor)
+{
+    const TornavellGui_TreeViewPartItem* aPart = PartParent();
+    std::vector<ModelData_Appearance>    aLooks;
+    ShownAppearances (aPart ? aPart->PlacementAppearance() : ModelData_Appearance(), aLooks);
+    return CommonColor (aLooks, theColor) || TornavellGui_TreeViewPropertyProvidedItem::ShownColor (theColor);
 }
 
 std::pair<TopLoc_Location, bool> TornavellGui_TreeViewShapeItem::GetChangedLoc() const

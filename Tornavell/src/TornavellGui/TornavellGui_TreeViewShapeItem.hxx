@@ -8,6 +8,7 @@
 #include <TopLoc_Location.hxx>
 
 #include <utility>
+#include <vector>
 
 namespace velto {
 
@@ -59,6 +60,12 @@ public:
 
     //! The first part item up the parent chain; null without one.
     TornavellGui_TreeViewPartItem* PartParent() const;
+
+    //! Appends the looks the view draws the shape in, theInherited being the
+    //! look of its part where it is placed: here its own over that one.
+    virtual void ShownAppearances (const ModelData_Appearance& theInherited, std::vector<ModelData_Appearance>& theLooks);
+    //! The one colour of the looks under its part's, else its own.
+    bool         ShownColor (ModelData_Color& theColor) override;
 
     std::pair<TopLoc_Location, bool> GetChangedLoc() const;
     void                             SetChangedLoc (const TopLoc_Location& theLocation, bool theIsChanged);

@@ -514,6 +514,22 @@ public:
             theMs);
     }
 
+    //! The model drawn in two frames a moment apart that agree: the view's
+    //! last fit after an import is over.
+    bool WaitViewSettled (QImage& theFrame)
+    {
+        return TornavellGuiTest::WaitFor (
+            [&]() {
+                QTest::qWait (200);
+                QImage     aNext;
+                const bool isShown = WaitModelShown (aNext, 5000);
+                const bool isSame  = isShown && aNext == theFrame;
+                theFrame           = aNext;
+                return isSame;
+            },
+            20000);
+    }
+
     //! Ctrl+Q typed into the window; true once it has closed.
     bool Quit()
     {
@@ -662,14 +678,7 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     // The import's last fit redraws the view: the picture is of the model
     // drawn again, once two frames a moment apart agree.
     ASSERT_TRUE (aProgram.WaitModelShown (aFrame, 20000)) << "the model is drawn once the import is done";
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
-        QTest::qWait (200);
-        QImage aNext;
-        const bool isShown = aProgram.WaitModelShown (aNext, 5000);
-        const bool isSame  = isShown && aNext == aFrame;
-        aFrame             = aNext;
-        return isSame;
-    }, 20000)) << "the view settles";
+    EXPECT_TRUE (aProgram.WaitViewSettled (aFrame)) << "the view settles";
     aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_1_imported.png"));
 
     // The Structure panel lists the file and, unfolded, its assemblies and
@@ -1097,6 +1106,17 @@ QPoint DUT_HuePoint (const QImage& theFrame, const std::function<bool (const QCo
     return QPoint (-1, -1);
 }
 
+//! A colour of a bright primary: the channel (0 red, 1 green, 2 blue) above
+//! 60 and more than twice each of the others, as a lit face of it is drawn.
+std::function<bool (const QColor&)> DUT_IsPrimary (int theChannel)
+{
+    return [theChannel] (const QColor& theColour) {
+        const int aChannels[] = { theColour.red(), theColour.green(), theColour.blue() };
+        const int aValue      = aChannels[theChannel];
+        return aValue > 60 && aValue > 2 * aChannels[(theChannel + 1) % 3] && aValue > 2 * aChannels[(theChannel + 2) % 3];
+    };
+}
+
 } // namespace
 
 // A distance whose line runs through another body: its value is still read
@@ -1156,12 +1176,8 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasuredValueIsNotHiddenByTheModel)
     const QImage aRight = aFrame.copy (aLeft, 0, aFrame.width() - aLeft, aFrame.height());
     // The ball's face and the plate's top, where their colours fill a square
     // (the plate's edge faces are too thin on the screen for one).
-    const QPoint aOnBall = DUT_HuePoint (aRight, [] (const QColor& theColour) {
-        return theColour.red() > 60 && theColour.red() > 2 * theColour.green() && theColour.red() > 2 * theColour.blue();
-    }, 5);
-    const QPoint aOnPlate = DUT_HuePoint (aRight, [] (const QColor& theColour) {
-        return theColour.blue() > 60 && theColour.blue() > 2 * theColour.green() && theColour.blue() > 2 * theColour.red();
-    }, 5);
+    const QPoint aOnBall  = DUT_HuePoint (aRight, DUT_IsPrimary (0), 5);
+    const QPoint aOnPlate = DUT_HuePoint (aRight, DUT_IsPrimary (2), 5);
     ASSERT_GE (aOnBall.x(), 0) << "the red ball is not drawn";
     ASSERT_GE (aOnPlate.x(), 0) << "the blue plate is not drawn";
     for (const QPoint& aPoint : { aOnBall, aOnPlate }) {
@@ -1238,6 +1254,78 @@ TEST (TornavellGuiGL_DesktopUserTest, AnalyticsQuestionLeavesPanelsAndNotificati
     ASSERT_TRUE (aProgram.Quit());
 }
 
+// A new user in the smallest window the program allows opens both side
+// panels, whose widths leave the view too little room for the analytics
+// question between them (it shrank to a sliver, its buttons out of it):
+// the question keeps a width that holds its text and both buttons inside
+// the window, on the screen, and the answer clicked there is taken. Nothing
+// is collected or stored before it.
+TEST (TornavellGuiGL_DesktopUserTest, AnalyticsQuestionStaysAnswerableBetweenPanels)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const struct
+    {
+        const char* myLeft;   //!< the left panel's navigation button
+        const char* myAnswer; //!< the button clicked
+        int         myStored; //!< the answer stored at the end
+    } aCases[] = {
+        { "structure", "analyticsConsentNo", 0 },
+        { "tools", "analyticsConsentYes", 1 },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myLeft);
+        DUT_Program aProgram;
+        ASSERT_TRUE (aProgram.Start ([]() {
+            TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600));
+            // Unanswered, also after the case before answered: the process
+            // keeps the settings it read at its start.
+            velto::TornavellLib_Settings::Instance()->isCollectStatistic = -1;
+        }));
+        QQuickWindow* aWindow  = aProgram.Window();
+        QQuickItem*   aConsent = aProgram.Item (QStringLiteral ("analyticsConsent"));
+        ASSERT_TRUE (aConsent && aConsent->isVisible());
+        QTest::keyClick (aWindow, Qt::Key_Escape);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+        ASSERT_EQ (aWindow->width(), aWindow->minimumWidth()) << "the smallest window";
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_") + QLatin1String (aCase.myLeft)));
+        ASSERT_TRUE (aProgram.WaitSettled (QLatin1String (aCase.myLeft) + QStringLiteral ("Panel")));
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+        ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("propertiesPanel")));
+        QQuickItem* aLeft  = aProgram.Item (QStringLiteral ("pinnedPanel"));
+        QQuickItem* aRight = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
+        ASSERT_TRUE (aLeft && aRight);
+        ASSERT_TRUE (aLeft->isVisible() && aRight->isVisible()) << "both side panels open";
+        QQuickItem* aYes  = aProgram.Item (QStringLiteral ("analyticsConsentYes"));
+        QQuickItem* aNo   = aProgram.Item (QStringLiteral ("analyticsConsentNo"));
+        QQuickItem* aText = aProgram.Item (QStringLiteral ("analyticsConsentText"));
+        ASSERT_TRUE (aYes && aNo && aText);
+        const QRect aWindowRect (QPoint (0, 0), aWindow->size());
+        const QRect aFree (TornavellGuiTest::Program::Rect (aLeft).topRight(), TornavellGuiTest::Program::Rect (aRight).bottomLeft());
+        // Once the panels have slid in, the question has its place.
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            const QRect aQuestion = TornavellGuiTest::Program::Rect (aConsent);
+            return aWindowRect.contains (aQuestion) && aQuestion.contains (TornavellGuiTest::Program::Rect (aYes))
+                && aQuestion.contains (TornavellGuiTest::Program::Rect (aNo)) && aText->width() >= aYes->width();
+        })) << "the question " << TornavellGuiTest::Program::Rect (aConsent).width() << " wide, between panels "
+            << aFree.width() << " apart";
+        EXPECT_TRUE (aProgram.App()->Analytics()->isStopped()) << "collected before an answer";
+        QTest::qWait (300);
+        const QImage aScreen = aProgram.GrabScreen();
+        aScreen.save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_question_%1.png").arg (aCase.myLeft));
+        // The buttons' words are drawn: more than their face's colour.
+        for (QQuickItem* aButton : { aYes, aNo }) {
+            EXPECT_GE (TornavellGuiTest::ColourCount (aScreen.copy (TornavellGuiTest::Program::Rect (aButton))), 3)
+                << aButton->objectName().toStdString() << " is not drawn";
+        }
+        // A person's click where the answer stands.
+        ASSERT_TRUE (aProgram.Click (QLatin1String (aCase.myAnswer)));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aConsent->isVisible(); })) << aCase.myAnswer << " took no click";
+        EXPECT_EQ (aProgram.App()->Analytics()->isRunning(), aCase.myStored == 1);
+        ASSERT_TRUE (aProgram.Quit());
+        EXPECT_EQ (DUT_StoredAnalytics().toInt(), aCase.myStored);
+    }
+}
+
 // A part whose file gives it no colour, clicked in the view: the
 // Properties panel says its colour is undefined, and draws no swatch that
 // a person would take for the part's colour (a black one stood there).
@@ -1285,4 +1373,136 @@ TEST (TornavellGuiGL_DesktopUserTest, PartWithoutColourShowsNoSwatch)
     }
     aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_no_colour.png"));
     ASSERT_TRUE (aProgram.Quit());
+}
+
+namespace {
+
+//! A box whose faces alone carry colours, its top face theTop and the
+//! others theRest, written by the kernel's STEP writer: the part and its
+//! solid have none.
+bool DUT_WriteFaceColouredBox (const QString& thePath, const Quantity_Color& theTop, const Quantity_Color& theRest)
+{
+    Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+    XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+    const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+    const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+    BRepPrimAPI_MakeBox              aMaker (30., 20., 10.);
+    const TopoDS_Shape               aBox   = aMaker.Shape();
+    const TDF_Label                  aLabel = aShapes->AddShape (aBox, false);
+    for (TopExp_Explorer anExp (aBox, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const bool isTop = anExp.Current().IsSame (aMaker.TopFace());
+        aColours->SetColor (aShapes->AddSubShape (aLabel, anExp.Current()), isTop ? theTop : theRest, XCAFDoc_ColorSurf);
+    }
+    STEPCAFControl_Writer aWriter;
+    return aWriter.Transfer (aDoc, STEPControl_AsIs) && aWriter.Write (thePath.toLocal8Bit().constData()) == IFSelect_RetDone;
+}
+
+//! The visible item of this name below an item; null when there is none.
+QQuickItem* DUT_Named (QQuickItem* theItem, const QString& theName)
+{
+    for (QQuickItem* aChild : theItem->childItems()) {
+        if (aChild->isVisible() && aChild->objectName() == theName) {
+            return aChild;
+        }
+        if (QQuickItem* aFound = DUT_Named (aChild, theName)) {
+            return aFound;
+        }
+    }
+    return nullptr;
+}
+
+//! The hue of a colour in degrees, -1 for a grey.
+int DUT_Hue (const QColor& theColour)
+{
+    return theColour.toHsv().hsvHue();
+}
+
+} // namespace
+
+// A part that has no colour of its own but whose body or faces carry one,
+// clicked where the view draws it: the Properties panel's Color row shows a
+// swatch of the colour the part is drawn in (it read "<Undefined>" for a
+// red roof). Faces of two colours under a part without one leave the row
+// undefined, as for a part with no colour at all.
+TEST (TornavellGuiGL_DesktopUserTest, PartShowsTheColourItIsDrawnIn)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const QString aGreen = aFolder + QStringLiteral ("/DesktopUser_green_faces.step");
+    const QString aMixed = aFolder + QStringLiteral ("/DesktopUser_mixed_faces.step");
+    const Quantity_Color aGreenColour (0., 1., 0., Quantity_TOC_RGB);
+    ASSERT_TRUE (DUT_WriteFaceColouredBox (aGreen, aGreenColour, aGreenColour));
+    ASSERT_TRUE (DUT_WriteFaceColouredBox (aMixed, Quantity_Color (1., 0., 0., Quantity_TOC_RGB), Quantity_Color (0., 0., 1., Quantity_TOC_RGB)));
+    const struct
+    {
+        const char*                         myWhat;
+        QString                             myFile;
+        std::function<bool (const QColor&)> myDrawn;  //!< the hue of the part in the view
+        QString                             myName;   //!< how its name row starts
+        QColor                              mySwatch; //!< invalid: the row reads "<Undefined>"
+    } aCases[] = {
+        // Another program's roof: each roof part's body is styled red.
+        { "roof coloured on its body", TornavellTest::DataPath (QStringLiteral ("ifc/Roof-01_BCAD.ifc")), DUT_IsPrimary (0),
+          QStringLiteral ("roof_02_"), QColor (255, 0, 0) },
+        { "box coloured on its faces", aGreen, DUT_IsPrimary (1), QString(), QColor (0, 255, 0) },
+        // A blue side clicked below the red top.
+        { "box with a red top and blue sides", aMixed, DUT_IsPrimary (2), QString(), QColor() },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myWhat);
+        ASSERT_TRUE (QFileInfo::exists (aCase.myFile)) << aCase.myFile.toStdString();
+        DUT_Program aProgram;
+        QImage      aFrame;
+        ASSERT_TRUE (aProgram.StartWithModel (aCase.myFile, aFrame));
+        QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+        ASSERT_TRUE (aView);
+        ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
+        const QPoint aPixel = DUT_HuePoint (aFrame, aCase.myDrawn, 5);
+        ASSERT_GE (aPixel.x(), 0) << "the part is not drawn in its colour";
+        if (!aCase.mySwatch.isValid()) {
+            ASSERT_GE (DUT_HuePoint (aFrame, DUT_IsPrimary (0), 5).x(), 0) << "the red top is not drawn";
+        }
+        const QColor aDrawn = aFrame.pixelColor (aPixel);
+        // The part is picked once the view draws its outline in the
+        // selection's colour.
+        const QColor aSelected  = DUT_SelectionColour();
+        const int    anUnpicked = DUT_CountColour (aFrame, aSelected);
+        DUT_Click (aProgram.Window(), aView->mapToScene (QPointF (aPixel)).toPoint());
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_CountColour (aProgram.GrabView(), aSelected) > anUnpicked + 50; }, 20000))
+            << "the part is not picked";
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+        QQuickItem* aPanel = aProgram.Item (QStringLiteral ("propertiesPanel"));
+        ASSERT_TRUE (aPanel);
+        QQuickItem* aName = nullptr;
+        QQuickItem* aRow  = nullptr;
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            aName = aProgram.Item (QStringLiteral ("propertyRow0_0"));
+            aRow  = aProgram.Item (QStringLiteral ("propertyRow1_0"));
+            return aPanel->isVisible() && aName && aRow && !DUT_Texts (aName).contains (QStringLiteral ("n/a"))
+                && DUT_Texts (aName).size() >= 2;
+        })) << TornavellGuiTest::VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
+        ASSERT_TRUE (aName && aRow);
+        const QStringList aNameTexts = DUT_Texts (aName);
+        EXPECT_TRUE (aNameTexts.last().startsWith (aCase.myName)) << "picked " << aNameTexts.join (QStringLiteral (" | ")).toStdString();
+        // The frame after the values came: the mouse moved over the panel.
+        QTest::mouseMove (aProgram.Window(), DUT_Centre (aRow));
+        QTest::qWait (300);
+        const QImage aScreen = aProgram.GrabScreen();
+        aScreen.save (aFolder + QStringLiteral ("/DesktopUser_shown_colour_%1.png").arg (&aCase - aCases));
+        QQuickItem* aSwatch = DUT_Named (aRow, QStringLiteral ("colorSwatch"));
+        if (!aCase.mySwatch.isValid()) {
+            EXPECT_EQ (aSwatch, nullptr) << "a swatch for faces of two colours";
+            EXPECT_NE (TornavellGuiTest::TextItem (aRow, QStringLiteral ("<Undefined>")), nullptr)
+                << "the Color row shows " << TornavellGuiTest::VisibleTexts (aRow).join (QStringLiteral (" | ")).toStdString();
+        } else {
+            ASSERT_NE (aSwatch, nullptr) << "the Color row shows " << TornavellGuiTest::VisibleTexts (aRow).join (QStringLiteral (" | ")).toStdString();
+            // The swatch's middle, inside its border, as the screen shows it.
+            const QColor aShown = aScreen.pixelColor (TornavellGuiTest::Program::Rect (aSwatch).center());
+            EXPECT_EQ (aShown.rgb(), aCase.mySwatch.rgb()) << "swatch " << aShown.name().toStdString();
+            EXPECT_EQ (DUT_Hue (aShown), DUT_Hue (aDrawn)) << "the view draws " << aDrawn.name().toStdString() << ", the swatch shows "
+                                                          << aShown.name().toStdString();
+        }
+        ASSERT_TRUE (aProgram.Quit());
+    }
 }

@@ -1,9 +1,9 @@
 import QtQuick 2.8
 import TornavellGui 1.2
 
-// A colour swatch that opens a colour dialog. An item without a colour of
-// its own shows no swatch (a black one was taken for the part's colour)
-// but its word for it, and still opens the dialog to be given one.
+// A colour swatch that opens a colour dialog. An item drawn in no colour
+// of the model's shows no swatch (a black one was taken for the part's
+// colour) but its word for it, and still opens the dialog to be given one.
 Item {
     id: control
 
@@ -17,6 +17,7 @@ Item {
     implicitHeight: hasValue ? 3 * contextMargin : Math.max(3 * contextMargin, undefinedText.implicitHeight)
 
     Rectangle {
+        objectName: "colorSwatch"
         anchors.fill: parent
         visible: control.hasValue
         color: control.hasValue ? control.value : "transparent"
