@@ -1350,6 +1350,15 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
     }
     // The kernel tool fixes the faces itself, all with one wire tool: one
     // face whose crossings must not be repaired turns the repair off for all.
+    // Its wire and edge repairs apply the context to every edge at every
+    // step; the kernel's own context copies each edge's curve list on each
+    // application before it finds nothing recorded, ours copies only what
+    // changed (the same shapes and records otherwise).
+    const opencascade::handle<ShapeBuild_ReShape> aSerial = Algo_ThreadSafeReShape::NewSerialContext();
+    if (!aTool->Context().IsNull()) {
+        aSerial->ModeConsiderLocation() = aTool->Context()->ModeConsiderLocation();
+    }
+    aTool->SetContext (aSerial);
     int aNumber = 0;
     for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
         const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
