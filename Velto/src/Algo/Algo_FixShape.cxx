@@ -1405,15 +1405,16 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
         aSerial->ModeConsiderLocation() = aTool->Context()->ModeConsiderLocation();
     }
     aTool->SetContext (aSerial);
-    // The wire tool is the body's: its same-parameter step is left out only
-    // when it would change nothing on any face.
+    // The wire tool is the body's: its same-parameter step is left out on a
+    // body of one face (the face of a trimmed surface), where no other face's
+    // repair can change the edges before the step would measure them.
     if (theMeasured) {
-        bool isMeasured = true;
-        int  aCount = 0;
-        for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More() && isMeasured; aFaces.Next(), ++aCount) {
-            isMeasured = Algo_FixShapeIsMeasuredFace (TopoDS::Face (aFaces.Current()), aPrecision, *theMeasured);
+        TopExp_Explorer aFaces (theShape, TopAbs_FACE);
+        const TopoDS_Shape aFace = aFaces.More() ? aFaces.Current() : TopoDS_Shape();
+        if (aFaces.More()) {
+            aFaces.Next();
         }
-        if (isMeasured && aCount > 0) {
+        if (!aFace.IsNull() && !aFaces.More() && Algo_FixShapeIsMeasuredFace (TopoDS::Face (aFace), aPrecision, *theMeasured)) {
             aWireFixer->FixSameParameterMode() = 0;
         }
     }
