@@ -7,6 +7,7 @@
 //   bench_IGESTransfer --phases [--runs N] file.igs...
 //   bench_IGESTransfer --tolerances file.igs...
 //   bench_IGESTransfer --make-iges file.step out.igs 186|144
+//   bench_IGESTransfer --dump file.igs threads out.brep
 //
 // --phases splits our side at 1 and 8 threads: ReadFile (parse), Transfer
 // with healing, Transfer without it (healing is the difference), and
@@ -31,6 +32,7 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <BRepTools.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -285,6 +287,16 @@ static int RunTolerances (int argc, char** argv)
     return 0;
 }
 
+//! Our healed model of a file read at theThreads threads, written as a
+//! BRep text file: two builds that should give the same model are compared
+//! with diff, down to every curve and tolerance.
+static int DumpShape (const char* theIges, const char* theThreads, const char* theOut)
+{
+    VeltoBench::SilenceKernel();
+    const TopoDS_Shape aShape = OurShape (theIges, std::max (1, std::atoi (theThreads)));
+    return !aShape.IsNull() && BRepTools::Write (aShape, theOut) ? 0 : 1;
+}
+
 //! A STEP file written as IGES by the kernel, in the given B-rep mode.
 static int MakeIges (const char* theStep, const char* theIges, const char* theMode)
 {
@@ -307,6 +319,9 @@ int main (int argc, char** argv)
 {
     if (argc == 5 && std::string (argv[1]) == "--make-iges") {
         return IGESTransferBench::MakeIges (argv[2], argv[3], argv[4]);
+    }
+    if (argc == 5 && std::string (argv[1]) == "--dump") {
+        return IGESTransferBench::DumpShape (argv[2], argv[3], argv[4]);
     }
     if (argc >= 2 && std::string (argv[1]) == "--phases") {
         return IGESTransferBench::RunPhases (argc, argv);

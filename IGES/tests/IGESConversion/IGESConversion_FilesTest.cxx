@@ -15,7 +15,9 @@
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <BRep_CurveRepresentation.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
 #include <IGESCAFControl_Reader.hxx>
@@ -28,6 +30,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XCAFApp_Application.hxx>
@@ -35,6 +38,7 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <algorithm>
+#include <map>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -213,6 +217,33 @@ TEST (IGESConversion_Healing, SameParameterOnlyWhereTheCurvesAgree)
 
 namespace IGESConversion_FilesTestLocal {
 
+//! A real number as the files write it, with a point.
+std::string IgesNumber (double theValue)
+{
+    char aText[32];
+    std::snprintf (aText, sizeof (aText), "%.15g", theValue);
+    return std::string (aText) + (std::string (aText).find_first_of (".e") == std::string::npos ? "." : "");
+}
+
+//! A degree 1 p-curve (126) over [0, 1] from theA to theB; its entity.
+int AddParameterLine (IGESTest::FileBuilder& theBuilder, const double* theA, const double* theB)
+{
+    return theBuilder.Add (126, 0, "126,1,1,1,0,1,0,0.,0.,1.,1.,1.,1.," + IgesNumber (theA[0]) + "," + IgesNumber (theA[1]) + ",0.,"
+                                       + IgesNumber (theB[0]) + "," + IgesNumber (theB[1]) + ",0.,0.,1.,0.,0.,1.;");
+}
+
+//! The trimmed surface (144) of theSurface bounded by one curve on it
+//! (142) of the p-curves and model space curves listed (each as a
+//! composite curve, 102, of ",n,entity..."), the p-curves preferred.
+void AddTrimmedSurface (IGESTest::FileBuilder& theBuilder, int theSurface, const std::string& thePCurves, const std::string& theModel)
+{
+    const int aParameterCurve = theBuilder.Add (102, 0, "102" + thePCurves + ";");
+    const int aModelCurve = theBuilder.Add (102, 0, "102" + theModel + ";");
+    const int aBoundary = theBuilder.Add (142, 0, "142,0," + std::to_string (theSurface) + "," + std::to_string (aParameterCurve) + ","
+                                                    + std::to_string (aModelCurve) + ",3;");
+    theBuilder.Add (144, 0, "144," + std::to_string (theSurface) + ",1,0," + std::to_string (aBoundary) + ";");
+}
+
 //! A file of one trimmed surface as CAD systems write them: a flat bicubic
 //! B-spline surface, a square of 20 mm over [0, 1] x [0, 1], bounded by the
 //! four model space lines of its border (ranged over their length) and by
@@ -222,11 +253,7 @@ namespace IGESConversion_FilesTestLocal {
 std::string SquareFaceFile (double theLift, double theBend)
 {
     const double anOrigin[3] = { 100., 200., 300. }, aSize = 20.;
-    const auto   aNumber = [] (double theValue) {
-        char aText[32];
-        std::snprintf (aText, sizeof (aText), "%.15g", theValue);
-        return std::string (aText) + (std::string (aText).find_first_of (".e") == std::string::npos ? "." : "");
-    };
+    const auto   aNumber = &IgesNumber;
     IGESTest::FileBuilder aBuilder;
     aBuilder.Global ("1H,,1H;,4Htest,8Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,2,2HMM,1,0.02,"
                      "15H20200101.000000,1.0E-6,1000.0,,,11,0,15H20200101.000000;");
@@ -243,12 +270,11 @@ std::string SquareFaceFile (double theLift, double theBend)
     }
     const int aSurfaceEntity = aBuilder.Add (128, 0, aSurface + ",0.,1.,0.,1.;");
     const double aCorners[4][2] = { { 0., 0. }, { 1., 0. }, { 1., 1. }, { 0., 1. } };
-    std::string aPCurves = "102,4", aLines = "102,4";
+    std::string aPCurves = ",4", aLines = ",4";
     for (int k = 0; k < 4; ++k) {
         const double* a = aCorners[k];
         const double* b = aCorners[(k + 1) % 4];
-        aPCurves += "," + std::to_string (aBuilder.Add (126, 0, "126,1,1,1,0,1,0,0.,0.,1.,1.,1.,1.," + aNumber (a[0]) + "," + aNumber (a[1])
-                                                                   + ",0.," + aNumber (b[0]) + "," + aNumber (b[1]) + ",0.,0.,1.,0.,0.,1.;"));
+        aPCurves += "," + std::to_string (AddParameterLine (aBuilder, a, b));
         std::string aLine = "110";
         for (const double* aCorner : { a, b }) {
             aLine += "," + aNumber (anOrigin[0] + aSize * aCorner[0]) + "," + aNumber (anOrigin[1] + aSize * aCorner[1]) + ","
@@ -256,11 +282,7 @@ std::string SquareFaceFile (double theLift, double theBend)
         }
         aLines += "," + std::to_string (aBuilder.Add (110, 0, aLine + ";"));
     }
-    const int aParameterCurve = aBuilder.Add (102, 0, aPCurves + ";");
-    const int aModelCurve = aBuilder.Add (102, 0, aLines + ";");
-    const int aBoundary = aBuilder.Add (142, 0, "142,0," + std::to_string (aSurfaceEntity) + "," + std::to_string (aParameterCurve) + ","
-                                                  + std::to_string (aModelCurve) + ",3;");
-    aBuilder.Add (144, 0, "144," + std::to_string (aSurfaceEntity) + ",1,0," + std::to_string (aBoundary) + ";");
+    AddTrimmedSurface (aBuilder, aSurfaceEntity, aPCurves, aLines);
     return aBuilder.Text();
 }
 
@@ -333,5 +355,117 @@ INSTANTIATE_TEST_SUITE_P (Cases, IGESConversion_PCurveRanges,
                                              IGESConversion_RangeCase { "lifted", 3e-5, 0., 4, 1.001 * 3e-5, true },
                                              IGESConversion_RangeCase { "bent", 0., 1e-3, 3, 1.001 * 4e-3 / 9., false }),
                           [] (const ::testing::TestParamInfo<IGESConversion_RangeCase>& theInfo) { return std::string (theInfo.param.Name); });
+
+//! A strip of theCount trimmed surfaces, squares of 20 mm side by side
+//! along x, each bounded as SquareFaceFile bounds its square (p-curves over
+//! [0, 1], lines over their 20 mm). Every other surface runs its u the other
+//! way, so that the border two neighbours share runs the same way in both
+//! loops: that line is one entity, which both boundaries list.
+std::string StripFile (int theCount)
+{
+    const double aSize = 20.;
+    IGESTest::FileBuilder aBuilder;
+    aBuilder.Global ("1H,,1H;,4Htest,8Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,2,2HMM,1,0.02,"
+                     "15H20200101.000000,1.0E-6,1000.0,,,11,0,15H20200101.000000;");
+    std::map<std::vector<double>, int> aLines; // by start and end point
+    for (int k = 0; k < theCount; ++k) {
+        const double aLeft = 100. + aSize * k;
+        const bool   isMirrored = k % 2 == 1;
+        const auto   aPoint = [&] (double theU, double theV) {
+            return std::vector<double> { aLeft + aSize * (isMirrored ? 1. - theU : theU), 200. + aSize * theV, 300. };
+        };
+        std::string aSurface = "128,3,3,3,3,0,0,1,0,0,0.,0.,0.,0.,1.,1.,1.,1.,0.,0.,0.,0.,1.,1.,1.,1.";
+        for (int i = 0; i < 16; ++i) {
+            aSurface += ",1.";
+        }
+        for (int j = 0; j < 4; ++j) {
+            for (int i = 0; i < 4; ++i) {
+                for (const double aCoordinate : aPoint (i / 3., j / 3.)) {
+                    aSurface += "," + IgesNumber (aCoordinate);
+                }
+            }
+        }
+        const int    aSurfaceEntity = aBuilder.Add (128, 0, aSurface + ",0.,1.,0.,1.;");
+        const double aCorners[4][2] = { { 0., 0. }, { 1., 0. }, { 1., 1. }, { 0., 1. } };
+        std::string  aPCurves = ",4", aModel = ",4";
+        for (int e = 0; e < 4; ++e) {
+            const double* a = aCorners[e];
+            const double* b = aCorners[(e + 1) % 4];
+            aPCurves += "," + std::to_string (AddParameterLine (aBuilder, a, b));
+            std::vector<double> aKey = aPoint (a[0], a[1]);
+            const std::vector<double> anEnd = aPoint (b[0], b[1]);
+            aKey.insert (aKey.end(), anEnd.begin(), anEnd.end());
+            auto aLine = aLines.find (aKey);
+            if (aLine == aLines.end()) {
+                std::string aText = "110";
+                for (const double aCoordinate : aKey) {
+                    aText += "," + IgesNumber (aCoordinate);
+                }
+                aLine = aLines.emplace (aKey, aBuilder.Add (110, 0, aText + ";")).first;
+            }
+            aModel += "," + std::to_string (aLine->second);
+        }
+        AddTrimmedSurface (aBuilder, aSurfaceEntity, aPCurves, aModel);
+    }
+    return aBuilder.Text();
+}
+
+// Neighbouring trimmed surfaces list one line entity for the border they
+// share, and enough of them are read for the surfaces to be converted side
+// by side. Each face's conversion maps its p-curves onto the lines' ranges
+// in its own edges: every edge, read with concurrency off and on, carries
+// one p-curve per face that uses it, ranged as its line, lying on it, and
+// is flagged same-parameter; healed, the strip is eight valid squares of
+// 400 mm^2, as the kernel reads it.
+TEST (IGESConversion_Healing, SharedBorderLinesOfSurfacesConvertedSideBySide)
+{
+    const int         aCount = 8;
+    const std::string aPath = VeltoTest::TempDir() + "/strip.igs";
+    IGESTest::WriteBytes (aPath, StripFile (aCount));
+    for (bool isConcurrent : { false, true }) {
+        SCOPED_TRACE (isConcurrent ? "parallel" : "serial");
+        const TopoDS_Shape anUnhealed = OurShape (aPath, isConcurrent, false);
+        ASSERT_FALSE (anUnhealed.IsNull());
+        TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+        TopExp::MapShapesAndUniqueAncestors (anUnhealed, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+        int aFaces = 0;
+        for (TopExp_Explorer aFaceExp (anUnhealed, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next(), ++aFaces) {
+            const TopoDS_Face& aFace = TopoDS::Face (aFaceExp.Current());
+            int anEdges = 0;
+            for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next(), ++anEdges) {
+                const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+                EXPECT_TRUE (BRep_Tool::SameParameter (anEdge));
+                EXPECT_TRUE (BRep_Tool::SameRange (anEdge));
+                double aFirst = 0., aLast = 0., aPFirst = 0., aPLast = 0.;
+                ASSERT_FALSE (BRep_Tool::Curve (anEdge, aFirst, aLast).IsNull());
+                ASSERT_FALSE (BRep_Tool::CurveOnSurface (anEdge, aFace, aPFirst, aPLast).IsNull());
+                EXPECT_NEAR (aLast - aFirst, 20., 1e-9);
+                EXPECT_NEAR (aPFirst, aFirst, 1e-12);
+                EXPECT_NEAR (aPLast, aLast, 1e-12);
+                int aPCurves = 0;
+                for (BRep_ListIteratorOfListOfCurveRepresentation aRep (
+                         static_cast<const BRep_TEdge*> (anEdge.TShape().get())->Curves());
+                     aRep.More(); aRep.Next()) {
+                    aPCurves += aRep.Value()->IsCurveOnSurface() ? 1 : 0;
+                }
+                EXPECT_EQ (aPCurves, aFacesOfEdges.FindFromKey (anEdge).Extent());
+                double aDeviation = 0.;
+                ShapeAnalysis_Edge().CheckSameParameter (anEdge, aFace, aDeviation);
+                EXPECT_LE (aDeviation, Precision::Confusion());
+                EXPECT_LE (BRep_Tool::Tolerance (anEdge), Precision::Confusion());
+            }
+            EXPECT_EQ (anEdges, 4);
+        }
+        EXPECT_EQ (aFaces, aCount);
+
+        const Measures aMeasures = Measure (OurShape (aPath, isConcurrent), THE_ACCURACY);
+        EXPECT_EQ (aMeasures.Faces, aCount);
+        EXPECT_NEAR (aMeasures.Area, 400. * aCount, 1e-6 * 400. * aCount);
+        EXPECT_TRUE (aMeasures.IsValid);
+    }
+    const Measures aPeer = Measure (OcctShape (aPath), THE_ACCURACY);
+    EXPECT_EQ (aPeer.Faces, aCount);
+    EXPECT_NEAR (aPeer.Area, 400. * aCount, 1e-6 * 400. * aCount);
+}
 
 } // namespace IGESConversion_FilesTestLocal

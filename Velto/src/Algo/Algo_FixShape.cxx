@@ -21,6 +21,8 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <NCollection_IndexedDataMap.hxx>
 #include <NCollection_IndexedMap.hxx>
@@ -1268,6 +1270,49 @@ bool Algo_FixShapeTolerances (const TopoDS_Shape&       theShape,
     return isDone;
 }
 
+//! Whether the same-parameter step of the kernel's wire repair would change
+//! nothing on theFace: every edge is still as theMeasured recorded it, its
+//! pcurve ranged as its 3D curve and inside the pcurve's own range (else
+//! the step resets the range flag or projects the pcurve again). The step
+//! then measures each edge once more and finds it within the tolerances
+//! the reader raised. What the wire repair does before it keeps that so:
+//! reordering, merging vertices (edges copied with their curves, vertex
+//! tolerances only raised); it adds pcurves only where one is missing, and
+//! moves pcurves by a period only on a closed surface, which is refused
+//! here (tested at thePrecision, which the face repair only lowers).
+bool Algo_FixShapeIsMeasuredFace (const TopoDS_Face& theFace, double thePrecision, const Algo_MeasuredEdges& theMeasured)
+{
+    TopLoc_Location                          aLocation;
+    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLocation);
+    if (aSurface.IsNull() || !aLocation.IsIdentity() || aSurface->IsKind (STANDARD_TYPE (Geom_SphericalSurface))
+        || aSurface->IsKind (STANDARD_TYPE (Geom_SurfaceOfRevolution))) {
+        return false;
+    }
+    const opencascade::handle<ShapeAnalysis_Surface> anAnalysis = new ShapeAnalysis_Surface (aSurface);
+    if (anAnalysis->IsUClosed (thePrecision) || anAnalysis->IsVClosed (thePrecision)) {
+        return false;
+    }
+    const std::vector<TopoDS_Face> aFaces { theFace };
+    ShapeAnalysis_Edge             anEdgeAnalysis;
+    bool                           hasEdges = false;
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        if (!theMeasured.IsUnchanged (anEdge, aFaces)) {
+            return false;
+        }
+        double                            aFirst = 0., aLast = 0., aPFirst = 0., aPLast = 0.;
+        opencascade::handle<Geom2d_Curve> aPCurve;
+        if (BRep_Tool::Curve (anEdge, aFirst, aLast).IsNull()
+            || !anEdgeAnalysis.PCurve (anEdge, theFace, aPCurve, aPFirst, aPLast, Standard_False)
+            || std::abs (aFirst - aPFirst) > Precision::PConfusion() || std::abs (aLast - aPLast) > Precision::PConfusion()
+            || !anEdgeAnalysis.CheckPCurveRange (aFirst, aLast, aPCurve)) {
+            return false;
+        }
+        hasEdges = true;
+    }
+    return hasEdges;
+}
+
 //! The kernel tool, configured and prepared; theAreTolerancesLeft tells that
 //! the tool leaves the same-parameter and vertex tolerance passes to
 //! Algo_FixShapeTolerances.
@@ -1276,7 +1321,8 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
                                                           double theTolerance,
                                                           double theMaxTolerance,
                                                           Algo_FixShapeBudget& theBudget,
-                                                          bool& theAreTolerancesLeft)
+                                                          bool& theAreTolerancesLeft,
+                                                          const Algo_MeasuredEdges* theMeasured)
 {
     theAreTolerancesLeft = false;
     opencascade::handle<ShapeFix_Shape> aTool = new ShapeFix_Shape();
@@ -1350,6 +1396,28 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
     }
     // The kernel tool fixes the faces itself, all with one wire tool: one
     // face whose crossings must not be repaired turns the repair off for all.
+    // Its wire and edge repairs apply the context to every edge at every
+    // step; the kernel's own context copies each edge's curve list on each
+    // application before it finds nothing recorded, ours copies only what
+    // changed (the same shapes and records otherwise).
+    const opencascade::handle<ShapeBuild_ReShape> aSerial = Algo_ThreadSafeReShape::NewSerialContext();
+    if (!aTool->Context().IsNull()) {
+        aSerial->ModeConsiderLocation() = aTool->Context()->ModeConsiderLocation();
+    }
+    aTool->SetContext (aSerial);
+    // The wire tool is the body's: its same-parameter step is left out on a
+    // body of one face (the face of a trimmed surface), where no other face's
+    // repair can change the edges before the step would measure them.
+    if (theMeasured) {
+        TopExp_Explorer aFaces (theShape, TopAbs_FACE);
+        const TopoDS_Shape aFace = aFaces.More() ? aFaces.Current() : TopoDS_Shape();
+        if (aFaces.More()) {
+            aFaces.Next();
+        }
+        if (!aFace.IsNull() && !aFaces.More() && Algo_FixShapeIsMeasuredFace (TopoDS::Face (aFace), aPrecision, *theMeasured)) {
+            aWireFixer->FixSameParameterMode() = 0;
+        }
+    }
     int aNumber = 0;
     for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
         const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
@@ -1428,7 +1496,7 @@ TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
     Algo_FixShapeBudget aBudget (theShape);
     bool areTolerancesLeft = false;
     const opencascade::handle<ShapeFix_Shape> aTool =
-      Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance, aBudget, areTolerancesLeft);
+      Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance, aBudget, areTolerancesLeft, theMeasured);
     return Algo_FixShapePerform (aTool, areTolerancesLeft, theScope, aBudget, theHistory, theMeasured);
 }
 

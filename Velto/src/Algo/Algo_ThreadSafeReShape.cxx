@@ -214,10 +214,12 @@ TopoDS_Shape Algo_ThreadSafeReShapeApply (ShapeBuild_ReShape&           theConte
 } // namespace
 
 //! The private context of one task: a plain context that also keeps the
-//! list of what it recorded once seeded.
+//! list of what it recorded once seeded (a serial context keeps none).
 class Algo_ThreadSafeReShapeTask : public ShapeBuild_ReShape
 {
 public:
+    explicit Algo_ThreadSafeReShapeTask (bool theIsKeepingRecords = true) : myIsKeepingRecords (theIsKeepingRecords) {}
+
     struct Record
     {
         TopoDS_Shape     myShape;
@@ -253,13 +255,21 @@ protected:
     {
         BRepTools_ReShape::replace (theShape, theNewShape, theKind);
         myPath.Forget (theShape);
-        myRecords.push_back (Record { theShape, theNewShape, theKind });
+        if (myIsKeepingRecords) {
+            myRecords.push_back (Record { theShape, theNewShape, theKind });
+        }
     }
 
 private:
+    bool                         myIsKeepingRecords;
     std::vector<Record>          myRecords;
     Algo_ThreadSafeReShape::Path myPath;
 };
+
+opencascade::handle<ShapeBuild_ReShape> Algo_ThreadSafeReShape::NewSerialContext()
+{
+    return new Algo_ThreadSafeReShapeTask (false);
+}
 
 opencascade::handle<ShapeBuild_ReShape> Algo_ThreadSafeReShape::NewTaskContext (const TopoDS_Shape& theShape)
 {

@@ -78,6 +78,12 @@ public:
     //! with the same location mode.
     opencascade::handle<ShapeBuild_ReShape> NewTaskContext (const TopoDS_Shape& theShape);
 
+    //! A context of its own for one thread, not shared: it applies
+    //! replacements as this one does (copying a shape only once one of its
+    //! sub-shapes changed, answering at once for shapes found unchanged) and
+    //! otherwise behaves as the kernel's context, without any lock.
+    static opencascade::handle<ShapeBuild_ReShape> NewSerialContext();
+
     //! Records what the task context recorded since it was made, in order.
     void Commit (const opencascade::handle<ShapeBuild_ReShape>& theTaskContext);
 

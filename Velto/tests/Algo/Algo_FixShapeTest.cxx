@@ -30,6 +30,10 @@
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <GeomConvert.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_ToroidalSurface.hxx>
@@ -765,16 +769,22 @@ TEST (Algo_FixShapeTest, ShellRepairOnlyWhereItChangesSomething)
 // measured; then it is left as recorded, or changed after recording (a
 // pcurve replaced, the recorded deviation above its tolerance, the face
 // placed by a location). Each patch is healed with and without the record
-// and must come out with the same tolerances.
+// and must come out with the same tolerances. The same patch as an open
+// B-spline surface has every edge measured (each widened to what it
+// deviates, as readers do): the wire repair's own same-parameter step is
+// then left out too.
 TEST (Algo_FixShapeTest, MeasuredEdgesHealAsWithoutTheRecord)
 {
     enum Change { None, NewPCurve, DeviationAboveTolerance, Placed };
-    auto aTolerances = [] (Change theChange, bool theIsRecorded) {
-        TopoDS_Shape aPatch = BRepBuilderAPI_MakeFace (new Geom_CylindricalSurface (gp_Ax3(), 5.), 0., 1., 0., 10., 1e-7).Shape();
+    auto aTolerances = [] (Change theChange, bool theIsRecorded, bool theIsBSpline) {
+        const opencascade::handle<Geom_Surface> aCylinder = new Geom_CylindricalSurface (gp_Ax3(), 5.);
+        TopoDS_Shape aPatch = theIsBSpline ? BRepBuilderAPI_MakeFace (GeomConvert::SurfaceToBSplineSurface (
+                                                 new Geom_RectangularTrimmedSurface (aCylinder, 0., 1., 0., 10.)), 1e-7).Shape()
+                                           : BRepBuilderAPI_MakeFace (aCylinder, 0., 1., 0., 10., 1e-7).Shape();
         TopoDS_Edge anEdge;
         double aFirst = 0., aLast = 0.;
         for (TopExp_Explorer anExp (aPatch, TopAbs_EDGE); anExp.More() && anEdge.IsNull(); anExp.Next()) {
-            if (BRep_Tool::Curve (TopoDS::Edge (anExp.Current()), aFirst, aLast)->IsKind (STANDARD_TYPE (Geom_Line))) {
+            if (BRep_Tool::Curve (TopoDS::Edge (anExp.Current()), aFirst, aLast)->IsKind (STANDARD_TYPE (Geom_Line)) || theIsBSpline) {
                 anEdge = TopoDS::Edge (anExp.Current());
             }
         }
@@ -792,6 +802,18 @@ TEST (Algo_FixShapeTest, MeasuredEdgesHealAsWithoutTheRecord)
         aBuilder.SameRange (anEdge, Standard_True);
         velto::internal::Algo_MeasuredEdges aMeasured;
         aMeasured.Add (anEdge, theChange == DeviationAboveTolerance ? 1e-3 : 0.);
+        for (TopExp_Explorer anExp (aPatch, TopAbs_EDGE); anExp.More() && theIsBSpline; anExp.Next()) {
+            const TopoDS_Edge& anOther = TopoDS::Edge (anExp.Current());
+            double aDeviation = 0.;
+            ShapeAnalysis_Edge().CheckSameParameter (anOther, aDeviation);
+            aBuilder.UpdateEdge (anOther, aDeviation);
+            for (TopoDS_Iterator aVertices (anOther); aVertices.More(); aVertices.Next()) {
+                aBuilder.UpdateVertex (TopoDS::Vertex (aVertices.Value()), aDeviation);
+            }
+            if (!anOther.IsSame (anEdge)) {
+                aMeasured.Add (anOther, aDeviation);
+            }
+        }
         if (theChange == NewPCurve) {
             const TopoDS_Face aFace = TopoDS::Face (aPatch);
             double f = 0., l = 0.;
@@ -816,12 +838,14 @@ TEST (Algo_FixShapeTest, MeasuredEdgesHealAsWithoutTheRecord)
         }
         return aResult;
     };
-    for (const Change aChange : { None, NewPCurve, DeviationAboveTolerance, Placed }) {
-        SCOPED_TRACE (static_cast<int> (aChange));
-        const std::vector<double> aWithout = aTolerances (aChange, false);
-        ASSERT_EQ (aWithout.size(), 12u); // 4 edges, each with its 2 vertices
-        EXPECT_GE (*std::max_element (aWithout.begin(), aWithout.end()), 1e-5);
-        EXPECT_EQ (aTolerances (aChange, true), aWithout);
+    for (const bool isBSpline : { false, true }) {
+        for (const Change aChange : { None, NewPCurve, DeviationAboveTolerance, Placed }) {
+            SCOPED_TRACE (std::to_string (static_cast<int> (aChange)) + (isBSpline ? " B-spline" : " cylinder"));
+            const std::vector<double> aWithout = aTolerances (aChange, false, isBSpline);
+            ASSERT_EQ (aWithout.size(), 12u); // 4 edges, each with its 2 vertices
+            EXPECT_GE (*std::max_element (aWithout.begin(), aWithout.end()), 1e-5);
+            EXPECT_EQ (aTolerances (aChange, true, isBSpline), aWithout);
+        }
     }
 }
 

@@ -177,7 +177,7 @@ std::string Tree (const TopoDS_Shape& theShape, const TopTools_IndexedMapOfShape
 }
 
 // Applying the records rebuilds a shape the way the kernel's context does,
-// also in a task context: the same tree, the same shapes kept (unchanged
+// also in a task context and in a serial one: the same tree, the same shapes kept (unchanged
 // faces are the box's own), the same status; a second Apply gives the
 // recorded results again.
 TEST (Algo_ThreadSafeReShape, ApplyRebuildsLikeTheKernel)
@@ -204,12 +204,16 @@ TEST (Algo_ThreadSafeReShape, ApplyRebuildsLikeTheKernel)
         return theReShape;
     };
     for (const TopAbs_ShapeEnum anUntil : { TopAbs_SHAPE, TopAbs_FACE, TopAbs_EDGE }) {
-        for (const bool isTask : { false, true }) {
-            SCOPED_TRACE (std::to_string (anUntil) + (isTask ? " task" : ""));
+        for (const char* aKind : { "shared", "task", "serial" }) {
+            SCOPED_TRACE (std::to_string (anUntil) + " " + aKind);
             const opencascade::handle<Algo_ThreadSafeReShape> aSafe = new Algo_ThreadSafeReShape();
-            aRecord (aSafe);
+            const bool isSerial = std::string (aKind) == "serial";
+            if (!isSerial) {
+                aRecord (aSafe);
+            }
             const opencascade::handle<ShapeBuild_ReShape> aMine =
-              isTask ? aSafe->NewTaskContext (aBox) : opencascade::handle<ShapeBuild_ReShape> (aSafe);
+              isSerial ? aRecord (Algo_ThreadSafeReShape::NewSerialContext())
+                       : (std::string (aKind) == "task" ? aSafe->NewTaskContext (aBox) : opencascade::handle<ShapeBuild_ReShape> (aSafe));
             const opencascade::handle<ShapeBuild_ReShape> aPlain = aRecord (new ShapeBuild_ReShape());
             for (int aRound = 0; aRound < 2; ++aRound) {
                 EXPECT_EQ (Tree (aMine->Apply (aBox, anUntil), anOriginal), Tree (aPlain->Apply (aBox, anUntil), anOriginal));
@@ -248,12 +252,14 @@ TEST (Algo_ThreadSafeReShape, RecordsBetweenApplicationsReachTheNext)
         [&] (const opencascade::handle<ShapeBuild_ReShape>& theReShape) { theReShape->Replace (aFaces (4), aShell); },
         [&] (const opencascade::handle<ShapeBuild_ReShape>& theReShape) { theReShape->Replace (aFaces (1), aFaces (1).Reversed()); },
     };
-    for (const bool isTask : { false, true }) {
-        SCOPED_TRACE (isTask ? "task" : "context");
+    for (const char* aKind : { "shared", "task", "serial" }) {
+        SCOPED_TRACE (aKind);
         const opencascade::handle<Algo_ThreadSafeReShape> aSafe = new Algo_ThreadSafeReShape();
         aSafe->ModeConsiderLocation() = Standard_True;
         const opencascade::handle<ShapeBuild_ReShape> aMine =
-          isTask ? aSafe->NewTaskContext (aBox) : opencascade::handle<ShapeBuild_ReShape> (aSafe);
+          std::string (aKind) == "serial" ? Algo_ThreadSafeReShape::NewSerialContext()
+          : std::string (aKind) == "task" ? aSafe->NewTaskContext (aBox) : opencascade::handle<ShapeBuild_ReShape> (aSafe);
+        aMine->ModeConsiderLocation() = Standard_True;
         const opencascade::handle<ShapeBuild_ReShape> aPlain = new ShapeBuild_ReShape();
         aPlain->ModeConsiderLocation() = Standard_True;
         int aStep = 0;
