@@ -408,18 +408,60 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         const RhinoBase_Attributes& a = theObject.attributes;
         return a.mode == 1 || !a.visible;
     };
-    // The part of one object (with its layer and appearance); null when
-    // the object has nothing to show.
     const RhinoModelG_ModelConverter_Finite aFinite (k);
-    auto aMakePart = [&] (const RhinoBase_ObjectPtr& anObject, const RhinoModelG_ModelConverter_Look* theParent) -> ModelData_Part {
+    // The appearance and layer of an object's part.
+    auto aDressPart = [&] (ModelData_Part& aPart, const RhinoBase_Attributes& a, const RhinoModelG_ModelConverter_Look* theParent) {
+        const bool hasLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < aSource.layers.size();
+        // The colour follows its source. A material of the object's own (or
+        // of its block reference's), or the one its colour comes from, keeps
+        // its finish and transparency with the display colour as its diffuse
+        // one: the model's colour is the material's diffuse colour, and the
+        // object shows its display colour.
+        const RhinoModelG_ModelConverter_Look aLook = RhinoModelG_ModelConverter_Follow (aSource, a, theParent);
+        const bool isMaterialKept = aLook.Material >= 0
+                                    && (a.colorSource == FromMaterial || a.materialSource == FromObject
+                                        || (a.materialSource == FromParent && theParent));
+        if (isMaterialKept) {
+            const RhinoBase_Material& m       = aSource.materials[aLook.Material];
+            const double              anAlpha = 1. - m.transparency;
+            // The material's transparency, not the display colour's.
+            RhinoBase_Color aDiffuse = aLook.HasColor ? aLook.Color : m.diffuse;
+            aDiffuse.A               = m.diffuse.A;
+            ModelData_Material aTarget (RhinoModelG_ModelConverter_Color (m.ambient, anAlpha),
+                                        RhinoModelG_ModelConverter_Color (aDiffuse, anAlpha),
+                                        RhinoModelG_ModelConverter_Color (m.specular, anAlpha),
+                                        RhinoModelG_ModelConverter_Color (m.emission, anAlpha),
+                                        RhinoModelG_ModelConverter_Shininess (m.shine));
+            aPart.SetAppearance (ModelData_Appearance (aTarget));
+        } else if (aLook.HasColor) {
+            aPart.SetAppearance (ModelData_Appearance (RhinoModelG_ModelConverter_Color (aLook.Color)));
+        }
+        if (hasLayer) {
+            aLayers[a.layer].Add (aPart);
+        }
+    };
+    // The part of one object (with its layer and appearance); null when
+    // the object has nothing to show. theShapes, when not null, is a part of
+    // the same object made before for another look: its representations are
+    // shared, not converted again.
+    auto aMakePart = [&] (const RhinoBase_ObjectPtr& anObject, const RhinoModelG_ModelConverter_Look* theParent,
+                          const ModelData_Part* theShapes) -> ModelData_Part {
         const RhinoBase_Attributes& a        = anObject->attributes;
+        if (theShapes) {
+            ModelData_Part aPart ((Base_UTF16String (a.name.c_str())));
+            ModelData_Part::RepresentationIterator anIt (*theShapes);
+            while (anIt.HasNext()) {
+                aPart.AddRepresentation (anIt.Next());
+            }
+            aDressPart (aPart, a, theParent);
+            return aPart;
+        }
         if (!aFinite.Object (*anObject)) {
             VELTO_LOG_WARNING ("3dm file: object '" << a.name.c_str()
                                                     << "' holds a number that is not finite (NaN or infinite, or so once in millimetres); "
                                                        "the object is skipped");
             return ModelData_Part();
         }
-        const bool                  hasLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < aSource.layers.size();
         ModelData_PolyRepresentation aPoly;
         auto aPolyRep = [&]() -> ModelData_PolyRepresentation& {
             if (aPoly.IsNull()) {
@@ -478,34 +520,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         if (!aPoly.IsNull()) {
             aPart.AddRepresentation (aPoly);
         }
-
-        // The colour follows its source. A material of the object's own (or
-        // of its block reference's), or the one its colour comes from, keeps
-        // its finish and transparency with the display colour as its diffuse
-        // one: the model's colour is the material's diffuse colour, and the
-        // object shows its display colour.
-        const RhinoModelG_ModelConverter_Look aLook = RhinoModelG_ModelConverter_Follow (aSource, a, theParent);
-        const bool isMaterialKept = aLook.Material >= 0
-                                    && (a.colorSource == FromMaterial || a.materialSource == FromObject
-                                        || (a.materialSource == FromParent && theParent));
-        if (isMaterialKept) {
-            const RhinoBase_Material& m       = aSource.materials[aLook.Material];
-            const double              anAlpha = 1. - m.transparency;
-            // The material's transparency, not the display colour's.
-            RhinoBase_Color aDiffuse = aLook.HasColor ? aLook.Color : m.diffuse;
-            aDiffuse.A               = m.diffuse.A;
-            ModelData_Material aTarget (RhinoModelG_ModelConverter_Color (m.ambient, anAlpha),
-                                        RhinoModelG_ModelConverter_Color (aDiffuse, anAlpha),
-                                        RhinoModelG_ModelConverter_Color (m.specular, anAlpha),
-                                        RhinoModelG_ModelConverter_Color (m.emission, anAlpha),
-                                        RhinoModelG_ModelConverter_Shininess (m.shine));
-            aPart.SetAppearance (ModelData_Appearance (aTarget));
-        } else if (aLook.HasColor) {
-            aPart.SetAppearance (ModelData_Appearance (RhinoModelG_ModelConverter_Color (aLook.Color)));
-        }
-        if (hasLayer) {
-            aLayers[a.layer].Add (aPart);
-        }
+        aDressPart (aPart, a, theParent);
         return aPart;
     };
 
@@ -543,14 +558,22 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
     const auto aMemberKey = [&] (const RhinoBase_ObjectPtr& theMember, const Look& theParent) {
         return std::make_pair (theMember.get(), isFromParent (*theMember) ? theParent : anAnyParent);
     };
+    // The first part made of each member, whose shapes later looks share.
+    std::map<const RhinoBase_Object*, ModelData_Part> aMemberShapes;
     auto aMemberPart = [&] (const RhinoBase_ObjectPtr& theMember, const Look& theParent) {
         const auto aKey  = aMemberKey (theMember, theParent);
         const auto aDone = aMemberParts.find (aKey);
         if (aDone != aMemberParts.end()) {
             return aDone->second;
         }
-        const ModelData_Part aPart = aMakePart (theMember, &theParent);
+        const auto           aShapes = aMemberShapes.find (theMember.get());
+        const ModelData_Part aPart =
+            aMakePart (theMember, theParent.Material == -2 ? nullptr : &theParent,
+                       aShapes == aMemberShapes.end() ? nullptr : &aShapes->second);
         aMemberParts.emplace (aKey, aPart);
+        if (aShapes == aMemberShapes.end() && !aPart.IsNull()) {
+            aMemberShapes.emplace (theMember.get(), aPart);
+        }
         return aPart;
     };
     std::function<ModelData_SceneGraphElement (const RhinoBase_Uuid&, int, const Look&)> aMakeDefinition;
@@ -574,12 +597,36 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
                                Base_UTF16String (theReference.attributes.name.c_str()));
         return true;
     };
-    aMakeDefinition = [&] (const RhinoBase_Uuid& theId, int theDepth, const Look& theLook) -> ModelData_SceneGraphElement {
-        const auto aKey  = std::make_pair (theId, aByParent.count (theId) ? theLook : anAnyParent);
-        const auto aDone = aBuilt.find (aKey);
+    // The looks a definition has been built for. Each is one more tree of
+    // assemblies and parts (the shapes are shared); past a bound of looks
+    // the definition is shared again and its members take their layer's
+    // look, so a file of many coloured references to nested blocks cannot
+    // multiply the model.
+    const size_t                     aMaxLooks = 64;
+    std::map<RhinoBase_Uuid, size_t> aLooks;
+    aMakeDefinition = [&] (const RhinoBase_Uuid& theId, int theDepth, const Look& theGivenLook) -> ModelData_SceneGraphElement {
+        const bool isByParent = aByParent.count (theId) > 0;
+        auto       aKey       = std::make_pair (theId, isByParent ? theGivenLook : anAnyParent);
+        auto       aDone      = aBuilt.find (aKey);
         if (aDone != aBuilt.end()) {
             return aDone->second;
         }
+        if (isByParent && aLooks[theId] >= aMaxLooks) {
+            if (aLooks[theId]++ == aMaxLooks) {
+                VELTO_LOG_WARNING ("3dm file: block definition " << theId.ToString().c_str() << " is placed in more than "
+                                   << aMaxLooks << " colours or materials; further references show its members in their layers' colours");
+            }
+            aKey  = std::make_pair (theId, anAnyParent);
+            aDone = aBuilt.find (aKey);
+            if (aDone != aBuilt.end()) {
+                return aDone->second;
+            }
+        } else if (isByParent) {
+            ++aLooks[theId];
+        }
+        // Past the bound, members from their parent are shown as at the top level.
+        const bool  isShared = isByParent && aKey.second.Material == -2;
+        const Look& aLook    = isShared ? anAnyParent : theGivenLook;
         const auto aDefinition = aDefinitions.find (theId);
         if (aDefinition == aDefinitions.end()) {
             VELTO_LOG_WARNING ("3dm file: a block reference names a block definition the file does not have; it is skipped");
@@ -623,8 +670,8 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         }
         ModelData_SceneGraphElement aResult;
         if (aContent.size() == 1 && aContent.front()->kind != RhinoBase_Object::Reference
-            && !aMemberParts.count (aMemberKey (aContent.front(), theLook))) {
-            ModelData_Part aPart = aMemberPart (aContent.front(), theLook);
+            && !aMemberParts.count (aMemberKey (aContent.front(), aLook))) {
+            ModelData_Part aPart = aMemberPart (aContent.front(), aLook);
             if (!aPart.IsNull()) {
                 if (aPart.Name().IsEmpty()) {
                     aPart.SetName (aName);
@@ -636,9 +683,9 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             ModelData_Assembly anAssembly (aName);
             for (const RhinoBase_ObjectPtr& aMember : aContent) {
                 if (aMember->kind == RhinoBase_Object::Reference) {
-                    anAddReference (anAssembly, *aMember, theDepth + 1, &theLook);
+                    anAddReference (anAssembly, *aMember, theDepth + 1, isShared ? nullptr : &aLook);
                 } else {
-                    const ModelData_Part aPart = aMemberPart (aMember, theLook);
+                    const ModelData_Part aPart = aMemberPart (aMember, aLook);
                     if (!aPart.IsNull()) {
                         anAssembly.AddInstance (aPart);
                     }
@@ -662,7 +709,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             aNbParts += anAddReference (aRoot, *anObject, 0, nullptr) ? 1 : 0;
             continue;
         }
-        const ModelData_Part aPart = aMakePart (anObject, nullptr);
+        const ModelData_Part aPart = aMakePart (anObject, nullptr, nullptr);
         if (!aPart.IsNull()) {
             aRoot.AddInstance (aPart);
             ++aNbParts;

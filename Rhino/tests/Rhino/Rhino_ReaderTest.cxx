@@ -462,6 +462,42 @@ TEST (Rhino_ReaderTest, ColoursFollowTheirSources)
     EXPECT_EQ (aMembers, 5u * 3u * 3u);
 }
 
+// A block whose two members take their colour from the reference, placed in
+// 100 colours: each member's shape is converted once and shared by every look,
+// and past 64 looks the references share one copy in the member's layer
+// colour, so coloured references cannot multiply the model.
+TEST (Rhino_ReaderTest, ManyColouredReferencesShareTheBlock)
+{
+    const std::vector<std::string> aWritten = WriteFixtures ("looks").Paths;
+    ASSERT_EQ (aWritten.size(), 1u);
+    const Summary s = RhinoTest::Read (aWritten[0]);
+    ASSERT_TRUE (s.IsTransferred);
+    std::vector<PlacedColor> aPlaced;
+    PlacedColorCollector     aCollector (aPlaced);
+    s.Model.Accept (aCollector);
+    ASSERT_EQ (aPlaced.size(), 200u);
+    for (size_t k = 0; k < aPlaced.size(); ++k) {
+        SCOPED_TRACE (aPlaced[k].Reference);
+        const size_t      i     = k / 2;
+        const std::string anOwn = std::to_string (i) + ",200,50";
+        EXPECT_EQ (aPlaced[k].Reference, "reference " + std::to_string (i));
+        EXPECT_EQ (aPlaced[k].Color, i < 64 ? anOwn : std::string ("0,128,128"));
+    }
+    // One B-rep per member for all of them.
+    struct Parts : velto::ModelData_Model::VoidElementVisitor
+    {
+        std::set<const void*> Parts, Shapes;
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            Parts.insert (thePart.Impl());
+            Shapes.insert (thePart.BRepRepresentation().Impl());
+        }
+    } aParts;
+    s.Model.Accept (aParts);
+    EXPECT_EQ (aParts.Parts.size(), 2u * 65u);
+    EXPECT_EQ (aParts.Shapes.size(), 2u);
+}
+
 TEST (Rhino_ReaderTest, TrimmedSurfaceOfVersion2)
 {
     const Summary s = RhinoTest::Read (Path ("v2_my_trimmed_surface.3dm"));

@@ -1,7 +1,8 @@
 // Writes 3dm files with rhino3dm (an independent 3dm writer) in each
 // version it can write, for the reader tests to read back. Usage:
 //   node rhino_fixtures.js <directory> [colours]
-// (with "colours", a file whose objects take their colours from each source,
+// (with "looks", a block placed in 100 colours;
+// with "colours", a file whose objects take their colours from each source,
 // in versions 4 to 8)
 // Prints, one record per line, words separated by tabs:
 //   file <path>
@@ -184,6 +185,30 @@ factory().then((rh) => {
     return doc;
   }
 
+  // One block whose two members take their colour from the reference,
+  // placed by 100 references of 100 colours.
+  function buildLooks() {
+    const doc = new rh.File3dm();
+    const layers = doc.layers();
+    const teal = layers.addLayer('Teal', { r: 0, g: 128, b: 128, a: 255 });
+    const member = new rh.ObjectAttributes();
+    member.name = 'member by parent';
+    member.layerIndex = teal;
+    member.colorSource = rh.ObjectColorSource.ColorFromParent;
+    const boxes = [0, 2].map((x) => rh.Brep.createFromBox(new rh.Box(new rh.BoundingBox([x, 0, 0], [x + 1, 1, 1]))));
+    const index = doc.instanceDefinitions().add('Block', '', '', '', [0, 0, 0], boxes, [member, member]);
+    const id = doc.instanceDefinitions().get(index).id;
+    for (let i = 0; i < 100; ++i) {
+      const a = new rh.ObjectAttributes();
+      a.name = 'reference ' + i;
+      a.layerIndex = teal;
+      a.colorSource = rh.ObjectColorSource.ColorFromObject;
+      a.objectColor = { r: i, g: 200, b: 50, a: 255 };
+      doc.objects().add(new rh.InstanceReference(id, rh.Transform.translationXYZ(0, 2 * i, 0)), a);
+    }
+    return doc;
+  }
+
   function write(doc, name, version) {
     const options = new rh.File3dmWriteOptions();
     options.version = version;
@@ -192,7 +217,9 @@ factory().then((rh) => {
     lines.push('file\t' + file);
   }
 
-  if (process.argv[3] === 'colours') {
+  if (process.argv[3] === 'looks') {
+    write(buildLooks(), 'rhino3dm_looks.3dm', 7);
+  } else if (process.argv[3] === 'colours') {
     const colours = buildColours();
     for (const version of [4, 5, 6, 7, 8]) {
       write(colours, 'rhino3dm_colours_v' + version + '.3dm', version);
