@@ -758,8 +758,7 @@ bool IsTouchingRegion (std::vector<gp_XYZ> thePolygon, const std::vector<std::pa
 //! face) moved out by theShift: 1 when some side moved, 0 when none lies
 //! so, -1 when the moved tool could cut the body elsewhere than the tool
 //! does. The cut is the same with either tool wherever what the move adds
-//! lies outside the body, farther than the fuzzy value from it but for
-//! the face it grows from; a side on such a face is where the boolean
+//! lies outside the body; a side on such a face is where the boolean
 //! would meet the face within its fuzzy value, the moved one is not.
 int ExtendFlushSides (const std::vector<Face>& theFaces, const Points& thePoints, const IFCGTopo_PlanarClip::Convex& theTool,
                       double theShift, IFCGTopo_PlanarClip::Convex& theResult)
@@ -785,6 +784,60 @@ int ExtendFlushSides (const std::vector<Face>& theFaces, const Points& thePoints
     }
     if (!hasMoved) {
         return 0;
+    }
+    // A corner of the body near the tool's boundary but not on it, which
+    // the moved tool could leave inside it: the boolean would move it by
+    // its fuzzy value.
+    for (int i = 0; i < thePoints.Corners; ++i) {
+        double aMax = -Precision::Infinite();
+        for (const IFCGTopo_PlanarClip::Convex::Side& aSide : theTool.Sides) {
+            aMax = std::max (aMax, Height (aSide.Plane, thePoints.Positions[i]));
+        }
+        if (std::abs (aMax) > anOn && std::abs (aMax) <= aGap) {
+            return -1;
+        }
+    }
+    // Nor an edge of the body near a side that moves but off its plane: an
+    // end over the side, or the edge near one of the side's edges.
+    for (size_t j = 0; j < aNbSides; ++j) {
+        if (!isMoved[j]) {
+            continue;
+        }
+        const IFCGTopo_PlanarClip::Convex::Side& aSide = theTool.Sides[j];
+        const gp_XYZ                             N = aSide.Plane.Axis().Direction().XYZ();
+        auto isOver = [&] (const gp_XYZ& thePoint, double theHeight) {
+            const gp_Pnt aFoot (thePoint - N * theHeight);
+            bool         isIn = true;
+            for (size_t k = 0; k < aNbSides && isIn; ++k) {
+                isIn = k == j || Height (theTool.Sides[k].Plane, aFoot) <= 0.;
+            }
+            return isIn;
+        };
+        for (const Face& aFace : theFaces) {
+            for (const Ring& aRing : aFace.Rings) {
+                for (size_t k = 0; k < aRing.size(); ++k) {
+                    const gp_XYZ a = thePoints.Positions[aRing[k]].XYZ(), b = thePoints.Positions[aRing[(k + 1) % aRing.size()]].XYZ();
+                    const double ha = Height (aSide.Plane, gp_Pnt (a)), hb = Height (aSide.Plane, gp_Pnt (b));
+                    if (std::abs (ha) <= anOn && std::abs (hb) <= anOn) {
+                        continue;
+                    }
+                    double aDistance = Precision::Infinite();
+                    if (isOver (a, ha)) {
+                        aDistance = std::abs (ha);
+                    }
+                    if (isOver (b, hb)) {
+                        aDistance = std::min (aDistance, std::abs (hb));
+                    }
+                    for (size_t m = 0; m < aSide.Ring.size(); ++m) {
+                        aDistance = std::min (aDistance, SegmentDistance (a, b, theTool.Corners[aSide.Ring[m]].XYZ(),
+                                                                          theTool.Corners[aSide.Ring[(m + 1) % aSide.Ring.size()]].XYZ()));
+                    }
+                    if (aDistance > anOn && aDistance <= aGap) {
+                        return -1;
+                    }
+                }
+            }
+        }
     }
     IFCGTopo_PlanarClip::Convex aTool = theTool;
     for (size_t j = 0; j < aNbSides; ++j) {
@@ -825,9 +878,10 @@ int ExtendFlushSides (const std::vector<Face>& theFaces, const Points& thePoints
         return -1;
     }
     // What each move adds: the moved tool beyond the side's old plane. No
-    // face of the body comes within the fuzzy value of it (those on the
-    // old plane aside), so it lies wholly inside the body or wholly
-    // outside; a point of it tells which.
+    // face of the body passes through it (those touching it aside: the
+    // cut below declines where they come within the fuzzy value of the
+    // moved tool), so it lies wholly inside the body or wholly outside; a
+    // point of it tells which.
     for (size_t j = 0; j < aNbSides; ++j) {
         if (!isMoved[j]) {
             continue;
@@ -835,7 +889,7 @@ int ExtendFlushSides (const std::vector<Face>& theFaces, const Points& thePoints
         std::vector<std::pair<gp_XYZ, double>> aRegion;
         for (const IFCGTopo_PlanarClip::Convex::Side& aSide : aTool.Sides) {
             const gp_XYZ N = aSide.Plane.Axis().Direction().XYZ();
-            aRegion.emplace_back (N, N.Dot (aSide.Plane.Location().XYZ()) + aGap);
+            aRegion.emplace_back (N, N.Dot (aSide.Plane.Location().XYZ()) - anOn);
         }
         const gp_XYZ N = theTool.Sides[j].Plane.Axis().Direction().XYZ();
         aRegion.emplace_back (N.Reversed(), -N.Dot (theTool.Sides[j].Plane.Location().XYZ()) - anOn);
@@ -1259,15 +1313,17 @@ bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theToo
         }
     }
     // Where each edge of the tool crosses the plane of each face, and
-    // whether inside it; a corner of the tool on such a plane leaves the
-    // crossings of its sides with it unclear.
+    // whether inside it. A corner of the tool on such a plane lies farther
+    // than the fuzzy value from the face (nearer ones declined above): it
+    // counts as behind the plane, which leaves every crossing it makes
+    // outside the face, as it is.
     std::vector<std::vector<double>> aToolHeights (aNbFaces, std::vector<double> (theTool.Corners.size()));
     for (size_t f = 0; f < aNbFaces; ++f) {
         const gp_Pln aPlane (aPoints.Positions[aFaces[f].Rings.front().front()], aFaces[f].Outward);
         for (size_t c = 0; c < theTool.Corners.size(); ++c) {
             aToolHeights[f][c] = L::Height (aPlane, theTool.Corners[c]);
             if (std::abs (aToolHeights[f][c]) <= OnGap()) {
-                return false;
+                aToolHeights[f][c] = 0.;
             }
         }
     }

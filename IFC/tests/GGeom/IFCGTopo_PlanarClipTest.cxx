@@ -415,6 +415,9 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
     // An arm 1 wide, then a slot 0.03 wide along it, then another arm.
     const TopoDS_Shape aSlotted =
         L::Prism ({ { 0., 0., 0. }, { 3., 0., 0. }, { 3., 1., 0. }, { 1., 1., 0. }, { 1., 1.03, 0. }, { 3., 1.03, 0. }, { 3., 2., 0. }, { 0., 2., 0. } }, 2.);
+    // The wall with a recess 0.01 deep across the whole height of its front.
+    const TopoDS_Shape aRecessed = L::Prism (
+        { { 0., 0., 0. }, { 1.5, 0., 0. }, { 1.5, 0.01, 0. }, { 2.5, 0.01, 0. }, { 2.5, 0., 0. }, { 4., 0., 0. }, { 4., 0.3, 0. }, { 0., 0.3, 0. } }, 3.);
     const TopoDS_Shape aFrame = L::Prism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 4., 0. }, { 0., 4., 0. } }, 1.,
                                          { { { 1., 1., 0. }, { 3., 1., 0. }, { 3., 3., 0. }, { 1., 3., 0. } } });
     gp_Trsf aTurn;
@@ -422,6 +425,12 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
     gp_Trsf aShift;
     aShift.SetTranslation (gp_Vec (0.5, -1., 0.5));
     const TopoDS_Shape aTurned = BRepBuilderAPI_Transform (aBox (1., -0.5, 1., 2., 0.8, 2.), aTurn, true).Shape();
+    // A square prism turned by 45 degrees into the L's first arm from its
+    // front, a corner inside the arm on the plane of the L's inner face
+    // along the second arm.
+    gp_Trsf aRaise;
+    aRaise.SetTranslation (gp_Vec (0., 0., 0.5));
+    const TopoDS_Shape aDiamond = L::Prism ({ { 1., 0.4, 0. }, { 1.5, -0.1, 0. }, { 2., 0.4, 0. }, { 1.5, 0.9, 0. } }, 1.).Moved (TopLoc_Location (aRaise));
     TopoDS_Compound    aWindow;
     BRep_Builder().MakeCompound (aWindow);
     BRep_Builder().Add (aWindow, aBox (0., -0.5, 0., 1., 0.8, 1.));
@@ -470,6 +479,7 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
         { "door level with the wall's foot", aWall, aBox (2.5, -0.5, 0., 3.3, 0.8, 2.2), true },
         { "notch level with the top and the end, wall corner on its edge", aWall, aBox (3.5, -0.5, 2.5, 4., 0.1, 3.), true },
         { "slot flush with the front and the top, edges along the wall's", aWall, aBox (1., 0., 2., 2., 0.2, 3.), true },
+        { "turned opening, a corner on the plane of a face, clear of it", anL, aDiamond, true },
         // Moved out, such a side would cut into the body beyond its plane
         // (the L's inner faces lie on the planes of the notch's sides, its
         // arms beyond them), reach it across a slot narrower than the
@@ -477,6 +487,7 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
         { "notch in the L's inner corner, its arms beyond the sides", anL, aBox (0.5, 0.5, -1., 1., 1., 3.), false },
         { "flush side facing a slot", aSlotted, aBox (1.5, 0.5, 0.5, 2.5, 1., 1.5), false },
         { "flush opening short of the wall's end by less than the fuzzy value", aWall, aBox (3., 0., 1., 3.99, 0.8, 2.), false },
+        { "flush opening over a recess shallower than the fuzzy value", aRecessed, aBox (1., 0., 1., 3., 0.8, 2.), false },
         // Within the fuzzy value of a face: the boolean joins them.
         { "opening short of a face by less than the fuzzy value", aWall, aBox (1., -0.5, 1., 2., 0.305, 2.), false },
         { "wall corner inside a side by less than the fuzzy value", aWall, aCubeOnCorner (0.005), false },
