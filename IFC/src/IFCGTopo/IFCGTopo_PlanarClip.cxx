@@ -726,6 +726,195 @@ struct EdgeThrough
     int  EnterSide = -1, LeaveSide = -1;
 };
 
+//! Whether some point of the polygon thePolygon lies within the convex
+//! region of the points behind every one of thePlanes (normal, offset: the
+//! points x with normal . x <= offset).
+bool IsTouchingRegion (std::vector<gp_XYZ> thePolygon, const std::vector<std::pair<gp_XYZ, double>>& thePlanes)
+{
+    for (const std::pair<gp_XYZ, double>& aPlane : thePlanes) {
+        std::vector<gp_XYZ> aKept;
+        const size_t        n = thePolygon.size();
+        for (size_t k = 0; k < n; ++k) {
+            const gp_XYZ& a = thePolygon[k];
+            const gp_XYZ& b = thePolygon[(k + 1) % n];
+            const double  ha = a.Dot (aPlane.first) - aPlane.second, hb = b.Dot (aPlane.first) - aPlane.second;
+            if (ha <= 0.) {
+                aKept.push_back (a);
+            }
+            if ((ha <= 0.) != (hb <= 0.)) {
+                aKept.push_back (a + (b - a) * (ha / (ha - hb)));
+            }
+        }
+        thePolygon = std::move (aKept);
+        if (thePolygon.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! theTool with each side that lies on a face of the body facing the same
+//! way (an opening flush with a wall's face, a prism ending on the body's
+//! face) moved out by theShift: 1 when some side moved, 0 when none lies
+//! so, -1 when the moved tool could cut the body elsewhere than the tool
+//! does. The cut is the same with either tool wherever what the move adds
+//! lies outside the body; a side on such a face is where the boolean
+//! would meet the face within its fuzzy value, the moved one is not.
+int ExtendFlushSides (const std::vector<Face>& theFaces, const Points& thePoints, const IFCGTopo_PlanarClip::Convex& theTool,
+                      double theShift, IFCGTopo_PlanarClip::Convex& theResult)
+{
+    const double      anOn = IFCGTopo_PlanarClip::OnGap(), aGap = IFCGTopo_PlanarClip::NearGap();
+    const size_t      aNbSides = theTool.Sides.size();
+    std::vector<bool> isMoved (aNbSides, false);
+    bool              hasMoved = false;
+    for (size_t j = 0; j < aNbSides; ++j) {
+        const gp_Pln& aPlane = theTool.Sides[j].Plane;
+        for (const Face& aFace : theFaces) {
+            bool isOn = aFace.Outward.Dot (aPlane.Axis().Direction()) > 0.;
+            for (size_t r = 0; r < aFace.Rings.size() && isOn; ++r) {
+                for (const int c : aFace.Rings[r]) {
+                    isOn = isOn && std::abs (Height (aPlane, thePoints.Positions[c])) <= anOn;
+                }
+            }
+            if (isOn) {
+                isMoved[j] = hasMoved = true;
+                break;
+            }
+        }
+    }
+    if (!hasMoved) {
+        return 0;
+    }
+    // A corner of the body near the tool's boundary but not on it, which
+    // the moved tool could leave inside it: the boolean would move it by
+    // its fuzzy value.
+    for (int i = 0; i < thePoints.Corners; ++i) {
+        double aMax = -Precision::Infinite();
+        for (const IFCGTopo_PlanarClip::Convex::Side& aSide : theTool.Sides) {
+            aMax = std::max (aMax, Height (aSide.Plane, thePoints.Positions[i]));
+        }
+        if (std::abs (aMax) > anOn && std::abs (aMax) <= aGap) {
+            return -1;
+        }
+    }
+    // Nor an edge of the body near a side that moves but off its plane: an
+    // end over the side, or the edge near one of the side's edges.
+    for (size_t j = 0; j < aNbSides; ++j) {
+        if (!isMoved[j]) {
+            continue;
+        }
+        const IFCGTopo_PlanarClip::Convex::Side& aSide = theTool.Sides[j];
+        const gp_XYZ                             N = aSide.Plane.Axis().Direction().XYZ();
+        auto isOver = [&] (const gp_XYZ& thePoint, double theHeight) {
+            const gp_Pnt aFoot (thePoint - N * theHeight);
+            bool         isIn = true;
+            for (size_t k = 0; k < aNbSides && isIn; ++k) {
+                isIn = k == j || Height (theTool.Sides[k].Plane, aFoot) <= 0.;
+            }
+            return isIn;
+        };
+        for (const Face& aFace : theFaces) {
+            for (const Ring& aRing : aFace.Rings) {
+                for (size_t k = 0; k < aRing.size(); ++k) {
+                    const gp_XYZ a = thePoints.Positions[aRing[k]].XYZ(), b = thePoints.Positions[aRing[(k + 1) % aRing.size()]].XYZ();
+                    const double ha = Height (aSide.Plane, gp_Pnt (a)), hb = Height (aSide.Plane, gp_Pnt (b));
+                    if (std::abs (ha) <= anOn && std::abs (hb) <= anOn) {
+                        continue;
+                    }
+                    double aDistance = Precision::Infinite();
+                    if (isOver (a, ha)) {
+                        aDistance = std::abs (ha);
+                    }
+                    if (isOver (b, hb)) {
+                        aDistance = std::min (aDistance, std::abs (hb));
+                    }
+                    for (size_t m = 0; m < aSide.Ring.size(); ++m) {
+                        aDistance = std::min (aDistance, SegmentDistance (a, b, theTool.Corners[aSide.Ring[m]].XYZ(),
+                                                                          theTool.Corners[aSide.Ring[(m + 1) % aSide.Ring.size()]].XYZ()));
+                    }
+                    if (aDistance > anOn && aDistance <= aGap) {
+                        return -1;
+                    }
+                }
+            }
+        }
+    }
+    IFCGTopo_PlanarClip::Convex aTool = theTool;
+    for (size_t j = 0; j < aNbSides; ++j) {
+        if (isMoved[j]) {
+            aTool.Sides[j].Plane.Translate (gp_Vec (aTool.Sides[j].Plane.Axis().Direction()) * theShift);
+        }
+    }
+    // A corner on a moved side goes to where its three sides meet again;
+    // one on more sides could leave one of them behind.
+    std::vector<std::vector<size_t>> aSidesOf (aTool.Corners.size());
+    for (size_t j = 0; j < aNbSides; ++j) {
+        for (const int c : aTool.Sides[j].Ring) {
+            aSidesOf[c].push_back (j);
+        }
+    }
+    for (size_t c = 0; c < aTool.Corners.size(); ++c) {
+        const std::vector<size_t>& aSides = aSidesOf[c];
+        if (std::none_of (aSides.begin(), aSides.end(), [&isMoved] (size_t j) { return isMoved[j]; })) {
+            continue;
+        }
+        if (aSides.size() != 3) {
+            return -1;
+        }
+        gp_XYZ n[3];
+        double d[3];
+        for (int i = 0; i < 3; ++i) {
+            const gp_Pln& aPlane = aTool.Sides[aSides[i]].Plane;
+            n[i] = aPlane.Axis().Direction().XYZ();
+            d[i] = n[i].Dot (aPlane.Location().XYZ());
+        }
+        const double aDeterminant = n[0].Dot (n[1].Crossed (n[2]));
+        if (std::abs (aDeterminant) < 1e-6) {
+            return -1;
+        }
+        aTool.Corners[c] = gp_Pnt ((n[1].Crossed (n[2]) * d[0] + n[2].Crossed (n[0]) * d[1] + n[0].Crossed (n[1]) * d[2]) / aDeterminant);
+    }
+    if (!IsConvex (aTool)) {
+        return -1;
+    }
+    // What each move adds: the moved tool beyond the side's old plane. No
+    // face of the body passes through it (those touching it aside: the
+    // cut below declines where they come within the fuzzy value of the
+    // moved tool), so it lies wholly inside the body or wholly outside; a
+    // point of it tells which.
+    for (size_t j = 0; j < aNbSides; ++j) {
+        if (!isMoved[j]) {
+            continue;
+        }
+        std::vector<std::pair<gp_XYZ, double>> aRegion;
+        for (const IFCGTopo_PlanarClip::Convex::Side& aSide : aTool.Sides) {
+            const gp_XYZ N = aSide.Plane.Axis().Direction().XYZ();
+            aRegion.emplace_back (N, N.Dot (aSide.Plane.Location().XYZ()) - anOn);
+        }
+        const gp_XYZ N = theTool.Sides[j].Plane.Axis().Direction().XYZ();
+        aRegion.emplace_back (N.Reversed(), -N.Dot (theTool.Sides[j].Plane.Location().XYZ()) - anOn);
+        for (const Face& aFace : theFaces) {
+            std::vector<gp_XYZ> aPolygon;
+            for (const int c : aFace.Rings.front()) {
+                aPolygon.push_back (thePoints.Positions[c].XYZ());
+            }
+            if (IsTouchingRegion (std::move (aPolygon), aRegion)) {
+                return -1;
+            }
+        }
+        gp_XYZ aMiddle (0., 0., 0.);
+        for (const int c : aTool.Sides[j].Ring) {
+            aMiddle += theTool.Corners[c].XYZ() + aTool.Corners[c].XYZ();
+        }
+        bool isKnown = false;
+        if (IsInSolid (theFaces, thePoints, gp_Pnt (aMiddle / (2. * aTool.Sides[j].Ring.size())), isKnown) || !isKnown) {
+            return -1;
+        }
+    }
+    theResult = std::move (aTool);
+    return 1;
+}
+
 } // namespace IFCGTopo_PlanarClipLocal
 
 bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
@@ -978,6 +1167,18 @@ bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theToo
     if (!L::ReadBody (theBody, aPoints, aFaces, aTolerance) || !L::IsConvex (theTool)) {
         return false;
     }
+    // A side of the tool on a face of the body, facing the same way, cuts
+    // as the same side moved out past the fuzzy value, which the cut below
+    // answers; the moved tool has no side on a face.
+    Convex anExtended;
+    switch (L::ExtendFlushSides (aFaces, aPoints, theTool, 2. * NearGap(), anExtended)) {
+    case 1:
+        return Cut (theBody, anExtended, theResult);
+    case -1:
+        return false;
+    default:
+        break;
+    }
     const double aGap = NearGap();
     const int    aNbCorners = aPoints.Corners;
     const size_t aNbSides = theTool.Sides.size();
@@ -1112,15 +1313,17 @@ bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theToo
         }
     }
     // Where each edge of the tool crosses the plane of each face, and
-    // whether inside it; a corner of the tool on such a plane leaves the
-    // crossings of its sides with it unclear.
+    // whether inside it. A corner of the tool on such a plane lies farther
+    // than the fuzzy value from the face (nearer ones declined above): it
+    // counts as behind the plane, which leaves every crossing it makes
+    // outside the face, as it is.
     std::vector<std::vector<double>> aToolHeights (aNbFaces, std::vector<double> (theTool.Corners.size()));
     for (size_t f = 0; f < aNbFaces; ++f) {
         const gp_Pln aPlane (aPoints.Positions[aFaces[f].Rings.front().front()], aFaces[f].Outward);
         for (size_t c = 0; c < theTool.Corners.size(); ++c) {
             aToolHeights[f][c] = L::Height (aPlane, theTool.Corners[c]);
             if (std::abs (aToolHeights[f][c]) <= OnGap()) {
-                return false;
+                aToolHeights[f][c] = 0.;
             }
         }
     }

@@ -93,9 +93,14 @@ public:
     //! the other's boundary (but for a corner of the body within OnGap of
     //! one side and farther than NearGap from the others, which stays where
     //! it is, on that side), edges of the two within NearGap, a side of the
-    //! tool nearly along a face it crosses; or when the tool takes nothing
-    //! from the body's faces (wholly inside, a hollow), leaves nothing, or
-    //! the result is not sound. theBody itself when the tool misses it.
+    //! tool nearly along a face it crosses. A side on a face of the body
+    //! facing the same way (an opening flush with a wall's face) cuts as
+    //! that side moved out past NearGap, where what the move adds provably
+    //! lies outside the body and farther than NearGap from it, the face it
+    //! grows from aside; else it declines. It declines too when the tool
+    //! takes nothing from the body's faces (wholly inside, a hollow), leaves
+    //! nothing, or the result is not sound. theBody itself when the tool
+    //! misses it.
     static bool Cut (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult);
 };
 

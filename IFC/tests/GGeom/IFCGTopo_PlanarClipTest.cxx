@@ -398,9 +398,10 @@ TEST (IFCGTopo_PlanarClip, FilesAgreeWithTheKernelBoolean)
 
 // Our cut of a planar body by a convex polyhedron against the kernel's
 // boolean of the same operands: where it answers, the same volume and area
-// to 1e-9 relative, as many faces, edges and solids, closed and valid;
-// where the tool touches the body within the boolean's fuzzy value, lies
-// on one of its faces, is not convex or not planar, leaves a hollow or
+// to 1e-9 relative, as many faces, edges and solids, closed and valid,
+// also where sides of the tool lie on faces of the body facing the same
+// way; where the tool comes within the boolean's fuzzy value of the body
+// without lying on it, is not convex or not planar, leaves a hollow or
 // nothing, it declines and the kernel decides.
 TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
 {
@@ -411,6 +412,12 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
     // A wall 4 long, 0.3 thick, 3 high.
     const TopoDS_Shape aWall = aBox (0., 0., 0., 4., 0.3, 3.);
     const TopoDS_Shape anL = L::Prism ({ { 0., 0., 0. }, { 3., 0., 0. }, { 3., 1., 0. }, { 1., 1., 0. }, { 1., 3., 0. }, { 0., 3., 0. } }, 2.);
+    // An arm 1 wide, then a slot 0.03 wide along it, then another arm.
+    const TopoDS_Shape aSlotted =
+        L::Prism ({ { 0., 0., 0. }, { 3., 0., 0. }, { 3., 1., 0. }, { 1., 1., 0. }, { 1., 1.03, 0. }, { 3., 1.03, 0. }, { 3., 2., 0. }, { 0., 2., 0. } }, 2.);
+    // The wall with a recess 0.01 deep across the whole height of its front.
+    const TopoDS_Shape aRecessed = L::Prism (
+        { { 0., 0., 0. }, { 1.5, 0., 0. }, { 1.5, 0.01, 0. }, { 2.5, 0.01, 0. }, { 2.5, 0., 0. }, { 4., 0., 0. }, { 4., 0.3, 0. }, { 0., 0.3, 0. } }, 3.);
     const TopoDS_Shape aFrame = L::Prism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 4., 0. }, { 0., 4., 0. } }, 1.,
                                          { { { 1., 1., 0. }, { 3., 1., 0. }, { 3., 3., 0. }, { 1., 3., 0. } } });
     gp_Trsf aTurn;
@@ -418,6 +425,12 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
     gp_Trsf aShift;
     aShift.SetTranslation (gp_Vec (0.5, -1., 0.5));
     const TopoDS_Shape aTurned = BRepBuilderAPI_Transform (aBox (1., -0.5, 1., 2., 0.8, 2.), aTurn, true).Shape();
+    // A square prism turned by 45 degrees into the L's first arm from its
+    // front, a corner inside the arm on the plane of the L's inner face
+    // along the second arm.
+    gp_Trsf aRaise;
+    aRaise.SetTranslation (gp_Vec (0., 0., 0.5));
+    const TopoDS_Shape aDiamond = L::Prism ({ { 1., 0.4, 0. }, { 1.5, -0.1, 0. }, { 2., 0.4, 0. }, { 1.5, 0.9, 0. } }, 1.).Moved (TopLoc_Location (aRaise));
     TopoDS_Compound    aWindow;
     BRep_Builder().MakeCompound (aWindow);
     BRep_Builder().Add (aWindow, aBox (0., -0.5, 0., 1., 0.8, 1.));
@@ -458,10 +471,24 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
         // stays where it is for both.
         { "wall corner on a side of the tool", aWall, aCubeOnCorner (0.), true },
         { "wall corner on a side of the tool, off by a rounding", aWall, aCubeOnCorner (1e-9), true },
-        // On a face of the body, or within the fuzzy value of one: the
-        // boolean joins them.
-        { "opening as deep as the wall", aWall, aBox (1., 0., 1., 2., 0.3, 2.), false },
-        { "door level with the wall's foot", aWall, aBox (2.5, -0.5, 0., 3.3, 0.8, 2.2), false },
+        // Sides on faces of the body facing the same way: the cut through
+        // them, with the wall's corners on the tool's edges, the tool's on
+        // the wall's edges or planes, edges of the two along each other.
+        { "opening as deep as the wall", aWall, aBox (1., 0., 1., 2., 0.3, 2.), true },
+        { "opening flush with the front, through the back", aWall, aBox (1., 0., 1., 2., 0.8, 2.), true },
+        { "door level with the wall's foot", aWall, aBox (2.5, -0.5, 0., 3.3, 0.8, 2.2), true },
+        { "notch level with the top and the end, wall corner on its edge", aWall, aBox (3.5, -0.5, 2.5, 4., 0.1, 3.), true },
+        { "slot flush with the front and the top, edges along the wall's", aWall, aBox (1., 0., 2., 2., 0.2, 3.), true },
+        { "turned opening, a corner on the plane of a face, clear of it", anL, aDiamond, true },
+        // Moved out, such a side would cut into the body beyond its plane
+        // (the L's inner faces lie on the planes of the notch's sides, its
+        // arms beyond them), reach it across a slot narrower than the
+        // move, or come within the fuzzy value of a face.
+        { "notch in the L's inner corner, its arms beyond the sides", anL, aBox (0.5, 0.5, -1., 1., 1., 3.), false },
+        { "flush side facing a slot", aSlotted, aBox (1.5, 0.5, 0.5, 2.5, 1., 1.5), false },
+        { "flush opening short of the wall's end by less than the fuzzy value", aWall, aBox (3., 0., 1., 3.99, 0.8, 2.), false },
+        { "flush opening over a recess shallower than the fuzzy value", aRecessed, aBox (1., 0., 1., 3., 0.8, 2.), false },
+        // Within the fuzzy value of a face: the boolean joins them.
         { "opening short of a face by less than the fuzzy value", aWall, aBox (1., -0.5, 1., 2., 0.305, 2.), false },
         { "wall corner inside a side by less than the fuzzy value", aWall, aCubeOnCorner (0.005), false },
         { "wall corner outside a side by less than the fuzzy value", aWall, aCubeOnCorner (-0.005), false },
@@ -506,6 +533,8 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpacePrismAgreesWithTheKernelBoolean)
     const Case aCases[] = {
         { "square over half the width", { { 2., -1. }, { 5., -1. }, { 5., 0.2 }, { 2., 0.2 } }, true },
         { "triangle across the width, turning the other way", { { 2.5, -1. }, { 4.5, 1.5 }, { 4.5, -1. } }, true },
+        // A side of the prism on the beam's side.
+        { "square along the beam's side", { { 2., 0. }, { 5., 0. }, { 5., 0.2 }, { 2., 0.2 } }, true },
         { "not convex", { { 2., -1. }, { 5., -1. }, { 5., 0.2 }, { 3.5, 0. }, { 2., 0.2 } }, false },
     };
     for (const Case& aCase : aCases) {
