@@ -135,6 +135,8 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
         anOperation.SetArguments (aFirst);
         anOperation.SetTools (aTools);
         anOperation.SetCheckInverted (false);
+        // Nothing asks the operation what became of each sub-shape.
+        anOperation.SetToFillHistory (false);
         anOperation.Build();
         if (anOperation.IsDone()) {
             const TopoDS_Shape aShape = anOperation.Shape();
@@ -648,6 +650,7 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     aCut.SetFuzzyValue (IFCGTopo_HelperLocal::THE_FUZZY_VALUE);
     aCut.SetUseOBB (true);
     aCut.SetCheckInverted (false);
+    aCut.SetToFillHistory (false);
     aCut.Build();
     if (!aCut.IsDone() || aCut.HasErrors()) {
         return false;
