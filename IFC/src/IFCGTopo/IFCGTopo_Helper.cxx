@@ -9,7 +9,6 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -571,7 +570,7 @@ TopoDS_Wire IFCGTopo_Helper::MakeWireFromCompositeCurve (const IFCGGeom_Profile:
     const gp_Pnt aFirst = theCurves.front()->Value (theCurves.front()->FirstParameter());
     const gp_Pnt aLast = theCurves.back()->Value (theCurves.back()->LastParameter());
     const bool   isClosed = aFirst.Distance (aLast) <= IFCGTopo_HelperLocal::THE_CLOSING_DISTANCE;
-    const TopoDS_Vertex aFirstVertex = BRepBuilderAPI_MakeVertex (aFirst);
+    const TopoDS_Vertex aFirstVertex = MakeVertex (aFirst);
     TopoDS_Vertex aStart = aFirstVertex;
     for (size_t i = 0; i < theCurves.size(); ++i) {
         const opencascade::handle<Geom_Curve>& aCurve = theCurves[i];
@@ -579,7 +578,7 @@ TopoDS_Wire IFCGTopo_Helper::MakeWireFromCompositeCurve (const IFCGGeom_Profile:
         const gp_Pnt anEndPoint = aCurve->Value (aCurve->LastParameter());
         TopoDS_Vertex anEnd;
         if (!isLastCurve || !isClosed) {
-            anEnd = BRepBuilderAPI_MakeVertex (anEndPoint);
+            anEnd = MakeVertex (anEndPoint);
             if (!isLastCurve) {
                 const opencascade::handle<Geom_Curve>& aNext = theCurves[i + 1];
                 aBuilder.UpdateVertex (anEnd, anEndPoint.Distance (aNext->Value (aNext->FirstParameter())));
@@ -633,6 +632,13 @@ TopoDS_Wire IFCGTopo_Helper::ConnectWire (const TopoDS_Wire& theWire, bool theCl
     aFixer->FixReorder();
     aFixer->FixConnected (-1.0);
     return aFixer->WireData()->Wire();
+}
+
+TopoDS_Vertex IFCGTopo_Helper::MakeVertex (const gp_Pnt& thePoint)
+{
+    TopoDS_Vertex aVertex;
+    BRep_Builder().MakeVertex (aVertex, thePoint, Precision::Confusion());
+    return aVertex;
 }
 
 bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)

@@ -6,7 +6,9 @@
 #include <TopoDS_Face.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Shape.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Pnt.hxx>
 
 namespace velto {
 namespace internal {
@@ -29,6 +31,12 @@ public:
 
     //! The edges of the wire reordered and connected.
     static TopoDS_Wire ConnectWire (const TopoDS_Wire& theWire, bool theClosed);
+
+    //! A vertex at thePoint of the kernel's least tolerance, as the kernel's
+    //! vertex maker builds it, without that maker's lists of generated
+    //! shapes: a body has a vertex per corner, and each list takes the
+    //! kernel's one common allocator, shared by every thread.
+    static TopoDS_Vertex MakeVertex (const gp_Pnt& thePoint);
 
     //! theA minus theB, their union and their common part, with a fuzzy
     //! value of 0.01; false, logged and theResult untouched, when the
