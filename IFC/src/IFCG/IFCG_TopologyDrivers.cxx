@@ -376,7 +376,7 @@ void IFCG_Driver<IFCSchema_IfcPolyLoop>::Paste (const boost::intrusive_ptr<IFCSc
         const auto aFound = aCache.find (aPair);
         TopoDS_Edge anEdge;
         if (aFound == aCache.end()) {
-            anEdge = BRepBuilderAPI_MakeEdge (a, b);
+            anEdge = IFCGTopo_Helper::MakeSegment (a, b);
             aCache.emplace (aPair, anEdge);
         } else {
             anEdge = aFound->second;

@@ -27,6 +27,9 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <Precision.hxx>
+#include <StdFail_NotDone.hxx>
+#include <gp.hxx>
+#include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 
 #include <algorithm>
@@ -639,6 +642,30 @@ TopoDS_Vertex IFCGTopo_Helper::MakeVertex (const gp_Pnt& thePoint)
     TopoDS_Vertex aVertex;
     BRep_Builder().MakeVertex (aVertex, thePoint, Precision::Confusion());
     return aVertex;
+}
+
+TopoDS_Edge IFCGTopo_Helper::MakeSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast)
+{
+    const gp_Pnt aFirst = BRep_Tool::Pnt (theFirst);
+    const gp_Pnt aLast = BRep_Tool::Pnt (theLast);
+    const double aLength = aFirst.Distance (aLast);
+    if (aLength <= gp::Resolution()) {
+        throw StdFail_NotDone ("BRep_API: command not done");
+    }
+    const opencascade::handle<Geom_Line> aLine = new Geom_Line (gp_Lin (aFirst, gp_Vec (aFirst, aLast)));
+    const gp_Pnt anEnd = aLine->Value (aLength);
+    const double aTolerance = Precision::Confusion();
+    // A line whose ends meet is closed, and two vertices cannot bound it.
+    if (aFirst.Distance (anEnd) <= aTolerance || anEnd.Distance (aLast) > std::max (aTolerance, BRep_Tool::Tolerance (theLast))) {
+        throw StdFail_NotDone ("BRep_API: command not done");
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Edge  anEdge;
+    aBuilder.MakeEdge (anEdge, aLine, aTolerance);
+    aBuilder.Add (anEdge, theFirst.Oriented (TopAbs_FORWARD));
+    aBuilder.Add (anEdge, theLast.Oriented (TopAbs_REVERSED));
+    aBuilder.Range (anEdge, 0., aLength);
+    return anEdge;
 }
 
 bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)

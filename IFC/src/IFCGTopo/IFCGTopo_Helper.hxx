@@ -3,6 +3,7 @@
 
 #include <IFCGGeom_Profile.hxx>
 
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Shape.hxx>
@@ -37,6 +38,11 @@ public:
     //! shapes: a body has a vertex per corner, and each list takes the
     //! kernel's one common allocator, shared by every thread.
     static TopoDS_Vertex MakeVertex (const gp_Pnt& thePoint);
+
+    //! The straight edge from theFirst to theLast, as the kernel's edge
+    //! maker builds it, without that maker's lists; throws as that maker
+    //! does where the vertices are as good as one point.
+    static TopoDS_Edge MakeSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast);
 
     //! theA minus theB, their union and their common part, with a fuzzy
     //! value of 0.01; false, logged and theResult untouched, when the
