@@ -115,6 +115,11 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
     // stand at any angle to the axes, where the boxes along them overlap
     // far more often than the shapes.
     aFiller.SetUseOBB (true);
+    // Operands are shared: an opening cuts every body of its element, a
+    // mapped item's shape stands in several places, and bodies are cut on
+    // several threads at once. The kernel must widen tolerances on copies,
+    // never on the operands themselves.
+    aFiller.SetNonDestructive (true);
     TopTools_ListOfShape anArguments;
     anArguments.Append (theA);
     anArguments.Append (theB);
@@ -682,6 +687,8 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     aCut.SetTools (theTools);
     aCut.SetFuzzyValue (IFCGTopo_HelperLocal::THE_FUZZY_VALUE);
     aCut.SetUseOBB (true);
+    // As in RunBOP: the operands are shared between threads.
+    aCut.SetNonDestructive (true);
     aCut.SetCheckInverted (false);
     aCut.SetToFillHistory (false);
     aCut.Build();
