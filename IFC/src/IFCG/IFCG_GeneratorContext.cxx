@@ -2,7 +2,6 @@
 
 #include <IFCGTopo_Helper.hxx>
 
-#include <BRepBuilderAPI_MakeVertex.hxx>
 
 #include <algorithm>
 #include <climits>
@@ -82,7 +81,7 @@ TopoDS_Vertex IFCG_GeneratorContext::PointGridType::MakeSharedVertex (const gp_P
             }
         }
     }
-    const TopoDS_Vertex aVertex = BRepBuilderAPI_MakeVertex (thePoint);
+    const TopoDS_Vertex aVertex = IFCGTopo_Helper::MakeVertex (thePoint);
     Cells[aCell].emplace_back (thePoint, aVertex);
     return aVertex;
 }

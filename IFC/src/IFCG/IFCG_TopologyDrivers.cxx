@@ -43,7 +43,6 @@
 #include <BRepBuilderAPI_FindPlane.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -225,7 +224,7 @@ TopoDS_Shape ElementShape (const opencascade::handle<Standard_Transient>& theCon
         return aSurface->Surface().IsNull() ? TopoDS_Shape() : TopoDS_Shape (BRepBuilderAPI_MakeFace (aSurface->Surface(), 1e-7).Face());
     }
     if (const Geom_CartesianPoint* aPoint = dynamic_cast<const Geom_CartesianPoint*> (theConverted.get())) {
-        return BRepBuilderAPI_MakeVertex (aPoint->Pnt()).Vertex();
+        return IFCGTopo_Helper::MakeVertex (aPoint->Pnt());
     }
     const std::vector<opencascade::handle<Geom_Curve>> aCurves = CurvesOf (theConverted);
     const bool isArray = dynamic_cast<const TColGeom_HArray1OfCurve*> (theConverted.get())
@@ -377,7 +376,7 @@ void IFCG_Driver<IFCSchema_IfcPolyLoop>::Paste (const boost::intrusive_ptr<IFCSc
         const auto aFound = aCache.find (aPair);
         TopoDS_Edge anEdge;
         if (aFound == aCache.end()) {
-            anEdge = BRepBuilderAPI_MakeEdge (a, b);
+            anEdge = IFCGTopo_Helper::MakeSegment (a, b);
             aCache.emplace (aPair, anEdge);
         } else {
             anEdge = aFound->second;

@@ -9,7 +9,6 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -28,6 +27,9 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <Precision.hxx>
+#include <StdFail_NotDone.hxx>
+#include <gp.hxx>
+#include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 
 #include <algorithm>
@@ -113,6 +115,11 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
     // stand at any angle to the axes, where the boxes along them overlap
     // far more often than the shapes.
     aFiller.SetUseOBB (true);
+    // Operands are shared: an opening cuts every body of its element, a
+    // mapped item's shape stands in several places, and bodies are cut on
+    // several threads at once. The kernel must widen tolerances on copies,
+    // never on the operands themselves.
+    aFiller.SetNonDestructive (true);
     TopTools_ListOfShape anArguments;
     anArguments.Append (theA);
     anArguments.Append (theB);
@@ -135,6 +142,8 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
         anOperation.SetArguments (aFirst);
         anOperation.SetTools (aTools);
         anOperation.SetCheckInverted (false);
+        // Nothing asks the operation what became of each sub-shape.
+        anOperation.SetToFillHistory (false);
         anOperation.Build();
         if (anOperation.IsDone()) {
             const TopoDS_Shape aShape = anOperation.Shape();
@@ -569,7 +578,7 @@ TopoDS_Wire IFCGTopo_Helper::MakeWireFromCompositeCurve (const IFCGGeom_Profile:
     const gp_Pnt aFirst = theCurves.front()->Value (theCurves.front()->FirstParameter());
     const gp_Pnt aLast = theCurves.back()->Value (theCurves.back()->LastParameter());
     const bool   isClosed = aFirst.Distance (aLast) <= IFCGTopo_HelperLocal::THE_CLOSING_DISTANCE;
-    const TopoDS_Vertex aFirstVertex = BRepBuilderAPI_MakeVertex (aFirst);
+    const TopoDS_Vertex aFirstVertex = MakeVertex (aFirst);
     TopoDS_Vertex aStart = aFirstVertex;
     for (size_t i = 0; i < theCurves.size(); ++i) {
         const opencascade::handle<Geom_Curve>& aCurve = theCurves[i];
@@ -577,7 +586,7 @@ TopoDS_Wire IFCGTopo_Helper::MakeWireFromCompositeCurve (const IFCGGeom_Profile:
         const gp_Pnt anEndPoint = aCurve->Value (aCurve->LastParameter());
         TopoDS_Vertex anEnd;
         if (!isLastCurve || !isClosed) {
-            anEnd = BRepBuilderAPI_MakeVertex (anEndPoint);
+            anEnd = MakeVertex (anEndPoint);
             if (!isLastCurve) {
                 const opencascade::handle<Geom_Curve>& aNext = theCurves[i + 1];
                 aBuilder.UpdateVertex (anEnd, anEndPoint.Distance (aNext->Value (aNext->FirstParameter())));
@@ -633,6 +642,37 @@ TopoDS_Wire IFCGTopo_Helper::ConnectWire (const TopoDS_Wire& theWire, bool theCl
     return aFixer->WireData()->Wire();
 }
 
+TopoDS_Vertex IFCGTopo_Helper::MakeVertex (const gp_Pnt& thePoint)
+{
+    TopoDS_Vertex aVertex;
+    BRep_Builder().MakeVertex (aVertex, thePoint, Precision::Confusion());
+    return aVertex;
+}
+
+TopoDS_Edge IFCGTopo_Helper::MakeSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast)
+{
+    const gp_Pnt aFirst = BRep_Tool::Pnt (theFirst);
+    const gp_Pnt aLast = BRep_Tool::Pnt (theLast);
+    const double aLength = aFirst.Distance (aLast);
+    if (aLength <= gp::Resolution()) {
+        throw StdFail_NotDone ("BRep_API: command not done");
+    }
+    const opencascade::handle<Geom_Line> aLine = new Geom_Line (gp_Lin (aFirst, gp_Vec (aFirst, aLast)));
+    const gp_Pnt anEnd = aLine->Value (aLength);
+    const double aTolerance = Precision::Confusion();
+    // A line whose ends meet is closed, and two vertices cannot bound it.
+    if (aFirst.Distance (anEnd) <= aTolerance || anEnd.Distance (aLast) > std::max (aTolerance, BRep_Tool::Tolerance (theLast))) {
+        throw StdFail_NotDone ("BRep_API: command not done");
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Edge  anEdge;
+    aBuilder.MakeEdge (anEdge, aLine, aTolerance);
+    aBuilder.Add (anEdge, theFirst.Oriented (TopAbs_FORWARD));
+    aBuilder.Add (anEdge, theLast.Oriented (TopAbs_REVERSED));
+    aBuilder.Range (anEdge, 0., aLength);
+    return anEdge;
+}
+
 bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
     return IFCGTopo_HelperLocal::RunBOP<BRepAlgoAPI_Cut> (theA, theB, theResult);
@@ -647,7 +687,10 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     aCut.SetTools (theTools);
     aCut.SetFuzzyValue (IFCGTopo_HelperLocal::THE_FUZZY_VALUE);
     aCut.SetUseOBB (true);
+    // As in RunBOP: the operands are shared between threads.
+    aCut.SetNonDestructive (true);
     aCut.SetCheckInverted (false);
+    aCut.SetToFillHistory (false);
     aCut.Build();
     if (!aCut.IsDone() || aCut.HasErrors()) {
         return false;

@@ -3,10 +3,13 @@
 
 #include <IFCGGeom_Profile.hxx>
 
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Shape.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Pnt.hxx>
 
 namespace velto {
 namespace internal {
@@ -29,6 +32,17 @@ public:
 
     //! The edges of the wire reordered and connected.
     static TopoDS_Wire ConnectWire (const TopoDS_Wire& theWire, bool theClosed);
+
+    //! A vertex at thePoint of the kernel's least tolerance, as the kernel's
+    //! vertex maker builds it, without that maker's lists of generated
+    //! shapes: a body has a vertex per corner, and each list takes the
+    //! kernel's one common allocator, shared by every thread.
+    static TopoDS_Vertex MakeVertex (const gp_Pnt& thePoint);
+
+    //! The straight edge from theFirst to theLast, as the kernel's edge
+    //! maker builds it, without that maker's lists; throws as that maker
+    //! does where the vertices are as good as one point.
+    static TopoDS_Edge MakeSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast);
 
     //! theA minus theB, their union and their common part, with a fuzzy
     //! value of 0.01; false, logged and theResult untouched, when the

@@ -561,3 +561,45 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpacePrismAgreesWithTheKernelBoolean)
         EXPECT_LT (L::Volume (aCut), L::Volume (aBeam) - 1e-3) << aCase.Name;
     }
 }
+
+// The kernel's boolean widens tolerances where operands lie within its fuzzy
+// value of each other. The operands are shared (an opening cuts every body
+// of its element, on several threads at once): they must come out of a cut
+// as they went in, the widening done on copies in the result.
+TEST (IFCGTopo_PlanarClip, KernelCutsLeaveTheirOperandsAsTheyWere)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const auto aLargest = [] (const TopoDS_Shape& theShape) {
+        double aTolerance = 0.;
+        for (TopExp_Explorer anExp (theShape, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+            aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (TopoDS::Vertex (anExp.Current())));
+        }
+        for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())));
+        }
+        return aTolerance;
+    };
+    // A wall and an opening askew by a few thousandths, its sides and top
+    // within the fuzzy value of the wall's faces, so the kernel merges them;
+    // done on the operands, the opening came out of the first cut with a
+    // tolerance of 1.17 and the second cut failed.
+    const TopoDS_Shape aWall = L::Prism ({ { 0., 0., 0. }, { 10., 0., 0. }, { 10., 1., 0. }, { 0., 1., 0. } }, 3.);
+    gp_Trsf aLift;
+    aLift.SetTranslation (gp_Vec (0., 0., 1.));
+    const TopoDS_Shape anOpening =
+        L::Prism ({ { 4., 0.005, 0. }, { 6., -0.004, 0. }, { 6.003, 1.007, 0. }, { 4., 0.995, 0. } }, 2.006).Moved (TopLoc_Location (aLift));
+    const double       aWallBefore = aLargest (aWall), anOpeningBefore = aLargest (anOpening);
+    for (const bool isList : { false, true }) {
+        TopoDS_Shape aCut;
+        if (isList) {
+            TopTools_ListOfShape aTools;
+            aTools.Append (anOpening);
+            ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aWall, aTools, aCut));
+        } else {
+            ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aWall, anOpening, aCut));
+        }
+        EXPECT_TRUE (BRepCheck_Analyzer (aCut).IsValid()) << isList;
+        EXPECT_EQ (aLargest (aWall), aWallBefore) << isList;
+        EXPECT_EQ (aLargest (anOpening), anOpeningBefore) << isList;
+    }
+}

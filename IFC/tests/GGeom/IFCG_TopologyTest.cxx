@@ -11,14 +11,18 @@
 
 #include <IFCGTopo_Helper.hxx>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_Curve.hxx>
+#include <StdFail_NotDone.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -555,4 +559,52 @@ TEST (IFCG_Topology, FinsArePartedFromTheirSolid)
     TopoDS_Iterator aFirst (aParts);
     EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aFirst.Value()), 1., 1e-9);
     EXPECT_TRUE (vi::IFCGTopo_Helper::PeelFacePairs (IFCGTest::Conversion (IFCG_TopologyTestLocal::Cube()).Shape (100)).IsNull());
+}
+
+// The vertices and segments of poly loops are built without the kernel's
+// makers: what the kernel's makers build, or refuse, is what they give.
+TEST (IFCG_Topology, SegmentsAsTheKernelMakesThem)
+{
+    struct Case
+    {
+        const char* Name;
+        gp_Pnt      First, Last;
+    };
+    const Case aCases[] = {
+        { "unit", gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.) },
+        { "slanted far from the origin", gp_Pnt (1.e6, -2.e6, 3.e5), gp_Pnt (1.e6 + 0.3, -2.e6 + 4.1, 3.e5 - 7.) },
+        { "short", gp_Pnt (1., 1., 1.), gp_Pnt (1., 1., 1. + 1.e-6) },
+        { "within the tolerance", gp_Pnt (1., 1., 1.), gp_Pnt (1., 1., 1. + 5.e-8) },
+        { "one point", gp_Pnt (2., 3., 4.), gp_Pnt (2., 3., 4.) },
+    };
+    for (const Case& aCase : aCases) {
+        const TopoDS_Vertex aFirst = vi::IFCGTopo_Helper::MakeVertex (aCase.First);
+        const TopoDS_Vertex aLast = vi::IFCGTopo_Helper::MakeVertex (aCase.Last);
+        const TopoDS_Vertex aKernelVertex = BRepBuilderAPI_MakeVertex (aCase.First);
+        EXPECT_EQ (BRep_Tool::Tolerance (aFirst), BRep_Tool::Tolerance (aKernelVertex)) << aCase.Name;
+        EXPECT_EQ (BRep_Tool::Pnt (aFirst).Distance (aCase.First), 0.) << aCase.Name;
+        BRepBuilderAPI_MakeEdge aKernel (aFirst, aLast);
+        if (!aKernel.IsDone()) {
+            EXPECT_THROW (vi::IFCGTopo_Helper::MakeSegment (aFirst, aLast), StdFail_NotDone) << aCase.Name;
+            continue;
+        }
+        const TopoDS_Edge anEdge = vi::IFCGTopo_Helper::MakeSegment (aFirst, aLast);
+        const TopoDS_Edge aKernelEdge = aKernel.Edge();
+        double aFirstParameter = 0., aLastParameter = 0., aKernelFirst = 0., aKernelLast = 0.;
+        const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirstParameter, aLastParameter);
+        const opencascade::handle<Geom_Curve> aKernelCurve = BRep_Tool::Curve (aKernelEdge, aKernelFirst, aKernelLast);
+        ASSERT_FALSE (aCurve.IsNull()) << aCase.Name;
+        EXPECT_EQ (aFirstParameter, aKernelFirst) << aCase.Name;
+        EXPECT_EQ (aLastParameter, aKernelLast) << aCase.Name;
+        for (const double aParameter : { aKernelFirst, 0.5 * (aKernelFirst + aKernelLast), aKernelLast }) {
+            EXPECT_EQ (aCurve->Value (aParameter).Distance (aKernelCurve->Value (aParameter)), 0.) << aCase.Name;
+        }
+        EXPECT_EQ (BRep_Tool::Tolerance (anEdge), BRep_Tool::Tolerance (aKernelEdge)) << aCase.Name;
+        TopoDS_Vertex aStart, anEnd;
+        TopExp::Vertices (anEdge, aStart, anEnd);
+        EXPECT_TRUE (aStart.IsSame (aFirst) && anEnd.IsSame (aLast)) << aCase.Name;
+        EXPECT_EQ (aStart.Orientation(), TopAbs_FORWARD) << aCase.Name;
+        EXPECT_EQ (anEnd.Orientation(), TopAbs_REVERSED) << aCase.Name;
+        EXPECT_EQ (BRep_Tool::Parameter (anEnd, anEdge), BRep_Tool::Parameter (TopExp::LastVertex (aKernelEdge), aKernelEdge)) << aCase.Name;
+    }
 }
