@@ -611,9 +611,15 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         if (aDone != aBuilt.end()) {
             return aDone->second;
         }
-        if (isByParent && aLooks[theId] >= aMaxLooks) {
+        const auto aDefinition = aDefinitions.find (theId);
+        if (aDefinition == aDefinitions.end()) {
+            VELTO_LOG_WARNING ("3dm file: a block reference names a block definition the file does not have; it is skipped");
+            return ModelData_SceneGraphElement();
+        }
+        // Only looks built count towards the bound, not references refused.
+        if (isByParent && aLooks[theId] >= aMaxLooks && !anOpen.count (theId) && theDepth <= 32) {
             if (aLooks[theId]++ == aMaxLooks) {
-                VELTO_LOG_WARNING ("3dm file: block definition " << theId.ToString().c_str() << " is placed in more than "
+                VELTO_LOG_WARNING ("3dm file: block definition '" << aDefinition->second->name.c_str() << "' is placed in more than "
                                    << aMaxLooks << " colours or materials; further references show its members in their layers' colours");
             }
             aKey  = std::make_pair (theId, anAnyParent);
@@ -621,17 +627,10 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             if (aDone != aBuilt.end()) {
                 return aDone->second;
             }
-        } else if (isByParent) {
-            ++aLooks[theId];
         }
         // Past the bound, members from their parent are shown as at the top level.
         const bool  isShared = isByParent && aKey.second.Material == -2;
         const Look& aLook    = isShared ? anAnyParent : theGivenLook;
-        const auto aDefinition = aDefinitions.find (theId);
-        if (aDefinition == aDefinitions.end()) {
-            VELTO_LOG_WARNING ("3dm file: a block reference names a block definition the file does not have; it is skipped");
-            return ModelData_SceneGraphElement();
-        }
         if (anOpen.count (theId) || theDepth > 32) {
             VELTO_LOG_WARNING ("3dm file: block definition '" << aDefinition->second->name.c_str()
                                                               << "' contains itself or nests too deeply; the reference is skipped");
@@ -695,6 +694,9 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         }
         anOpen.erase (theId);
         aBuilt.emplace (aKey, aResult);
+        if (isByParent && !isShared) {
+            ++aLooks[theId];
+        }
         return aResult;
     };
 
