@@ -6,6 +6,7 @@
 
 #include <BOPAlgo_PaveFiller.hxx>
 #include <BRepAlgoAPI_Common.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -115,14 +116,14 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
     // stand at any angle to the axes, where the boxes along them overlap
     // far more often than the shapes.
     aFiller.SetUseOBB (true);
-    // Operands are shared: an opening cuts every body of its element, a
-    // mapped item's shape stands in several places, and bodies are cut on
-    // several threads at once. The kernel must widen tolerances on copies,
-    // never on the operands themselves.
-    aFiller.SetNonDestructive (true);
+    // The kernel widens tolerances on its operands, and ours are shared: an
+    // opening cuts every body of its element, a converted item stands in
+    // several places, and bodies are cut on several threads at once. It
+    // works on copies of their topology (the geometry is shared), which
+    // costs less here than its own non-destructive mode.
     TopTools_ListOfShape anArguments;
-    anArguments.Append (theA);
-    anArguments.Append (theB);
+    anArguments.Append (BRepBuilderAPI_Copy (theA, false).Shape());
+    anArguments.Append (BRepBuilderAPI_Copy (theB, false).Shape());
     aFiller.SetArguments (anArguments);
     aFiller.Perform();
     std::string aReason;
@@ -137,8 +138,8 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
         // a classification of a point at infinity, is work for nothing.
         Operation anOperation (aFiller);
         TopTools_ListOfShape aFirst, aTools;
-        aFirst.Append (theA);
-        aTools.Append (theB);
+        aFirst.Append (anArguments.First());
+        aTools.Append (anArguments.Last());
         anOperation.SetArguments (aFirst);
         anOperation.SetTools (aTools);
         anOperation.SetCheckInverted (false);
