@@ -1346,6 +1346,9 @@ TEST (TornavellGuiGL_DesktopUserTest, PartWithoutColourShowsNoSwatch)
     QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
     ASSERT_TRUE (aView);
     ASSERT_TRUE (aProgram.WaitModelShown (aFrame));
+    // A click while the view still fits and redraws (a loaded machine) can
+    // go to a frame that is not the one shown.
+    ASSERT_TRUE (aProgram.WaitViewSettled (aFrame)) << "the view settles";
     const QPoint aPixel = DUT_ModelPixel (aFrame);
     ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
     const QColor aSelected  = DUT_SelectionColour();
