@@ -12,7 +12,9 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
@@ -107,6 +109,79 @@ bool IsValidResult (const TopoDS_Shape& theResult, const TopTools_ListOfShape& t
     return BRepCheck_Analyzer (theResult, true).IsValid();
 }
 
+//! theShape's own copy in theCopies, made on first sight: an empty copy of
+//! its TShape (a vertex's point and tolerance, an edge's curves and flags
+//! on the same geometry, a face's surface and tolerance) holding copies of
+//! its sub-shapes, each where and as the original holds its own. Null where
+//! a vertex carries parameters on its edges or faces.
+opencascade::handle<TopoDS_TShape> CopyTShape (const TopoDS_Shape&                                                          theShape,
+                                               NCollection_DataMap<const TopoDS_TShape*, opencascade::handle<TopoDS_TShape>>& theCopies)
+{
+    const TopoDS_TShape* aSource = theShape.TShape().get();
+    if (const opencascade::handle<TopoDS_TShape>* aCopied = theCopies.Seek (aSource)) {
+        return *aCopied;
+    }
+    if (theShape.ShapeType() == TopAbs_VERTEX && !static_cast<const BRep_TVertex*> (aSource)->Points().IsEmpty()) {
+        return opencascade::handle<TopoDS_TShape>();
+    }
+    TopoDS_Shape aCopy = theShape.EmptyCopied();
+    aCopy.Location (TopLoc_Location());
+    aCopy.Orientation (TopAbs_FORWARD);
+    BRep_Builder aBuilder;
+    for (TopoDS_Iterator anIt (theShape, false, false); anIt.More(); anIt.Next()) {
+        const opencascade::handle<TopoDS_TShape> aPart = CopyTShape (anIt.Value(), theCopies);
+        if (aPart.IsNull()) {
+            return aPart;
+        }
+        TopoDS_Shape aReference = anIt.Value();
+        aReference.TShape (aPart);
+        aBuilder.Add (aCopy, aReference);
+    }
+    if (theShape.ShapeType() == TopAbs_FACE) {
+        TopoDS_Face aFace = TopoDS::Face (theShape);
+        aFace.Location (TopLoc_Location());
+        aFace.Orientation (TopAbs_FORWARD);
+        aBuilder.NaturalRestriction (TopoDS::Face (aCopy), BRep_Tool::NaturalRestriction (aFace));
+        // An edge on a plane without its curve there gets one made on each
+        // call that asks; the copy keeps the one made once, as the kernel's
+        // copy does, which its boolean then reads.
+        for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+            double aFirst = 0., aLast = 0.;
+            bool   isStored = true;
+            const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast, &isStored);
+            if (!isStored && !aCurve.IsNull()) {
+                TopoDS_Edge aCopied = anEdge;
+                aCopied.TShape (theCopies.Find (anEdge.TShape().get()));
+                aBuilder.UpdateEdge (aCopied, aCurve, TopoDS::Face (aCopy), BRep_Tool::Tolerance (anEdge));
+            }
+        }
+    }
+    aCopy.Closed (theShape.Closed());
+    aCopy.Orientable (theShape.Orientable());
+    aCopy.Infinite (theShape.Infinite());
+    aCopy.Convex (theShape.Convex());
+    theCopies.Bind (aSource, aCopy.TShape());
+    return aCopy.TShape();
+}
+
+//! theShape's topology anew on the same geometry, for the kernel to widen
+//! tolerances on: what the kernel's copy without geometry or mesh gives,
+//! without rebuilding each shape through a modification, which cost near a
+//! tenth of a boolean of two small solids. That copy where a vertex
+//! carries parameters, which only it rebuilds.
+TopoDS_Shape CopyTopology (const TopoDS_Shape& theShape)
+{
+    NCollection_DataMap<const TopoDS_TShape*, opencascade::handle<TopoDS_TShape>> aCopies;
+    const opencascade::handle<TopoDS_TShape> aCopy = CopyTShape (theShape, aCopies);
+    if (aCopy.IsNull()) {
+        return BRepBuilderAPI_Copy (theShape, false).Shape();
+    }
+    TopoDS_Shape aShape = theShape;
+    aShape.TShape (aCopy);
+    return aShape;
+}
+
 template <typename Operation>
 bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
@@ -122,8 +197,8 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
     // works on copies of their topology (the geometry is shared), which
     // costs less here than its own non-destructive mode.
     TopTools_ListOfShape anArguments;
-    anArguments.Append (BRepBuilderAPI_Copy (theA, false).Shape());
-    anArguments.Append (BRepBuilderAPI_Copy (theB, false).Shape());
+    anArguments.Append (CopyTopology (theA));
+    anArguments.Append (CopyTopology (theB));
     aFiller.SetArguments (anArguments);
     aFiller.Perform();
     std::string aReason;

@@ -27,6 +27,7 @@
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
@@ -602,43 +603,97 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpacePrismAgreesWithTheKernelBoolean)
 }
 
 // The kernel's boolean widens tolerances where operands lie within its fuzzy
-// value of each other. The operands are shared (an opening cuts every body
-// of its element, on several threads at once): they must come out of a cut
-// as they went in, the widening done on copies in the result.
+// value of each other, and adds curves to the edges it works on. The
+// operands are shared (an opening cuts every body of its element, on
+// several threads at once): they must come out of a cut as they went in,
+// the work done on copies in the result, which holds none of their shapes.
 TEST (IFCGTopo_PlanarClip, KernelCutsLeaveTheirOperandsAsTheyWere)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
-    const auto aLargest = [] (const TopoDS_Shape& theShape) {
+    // The largest tolerance and the count of curves of the edges.
+    const auto aState = [] (const TopoDS_Shape& theShape) {
         double aTolerance = 0.;
+        int    aNbCurves = 0;
         for (TopExp_Explorer anExp (theShape, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
             aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (TopoDS::Vertex (anExp.Current())));
         }
-        for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-            aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())));
+        TopTools_IndexedMapOfShape anEdges;
+        TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+        for (int i = 1; i <= anEdges.Extent(); ++i) {
+            aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (TopoDS::Edge (anEdges (i))));
+            aNbCurves += opencascade::handle<BRep_TEdge>::DownCast (anEdges (i).TShape())->Curves().Extent();
         }
-        return aTolerance;
+        return std::make_pair (aTolerance, aNbCurves);
     };
-    // A wall and an opening askew by a few thousandths, its sides and top
-    // within the fuzzy value of the wall's faces, so the kernel merges them;
-    // done on the operands, the opening came out of the first cut with a
-    // tolerance of 1.17 and the second cut failed.
-    const TopoDS_Shape aWall = L::Prism ({ { 0., 0., 0. }, { 10., 0., 0. }, { 10., 1., 0. }, { 0., 1., 0. } }, 3.);
     gp_Trsf aLift;
     aLift.SetTranslation (gp_Vec (0., 0., 1.));
-    const TopoDS_Shape anOpening =
-        L::Prism ({ { 4., 0.005, 0. }, { 6., -0.004, 0. }, { 6.003, 1.007, 0. }, { 4., 0.995, 0. } }, 2.006).Moved (TopLoc_Location (aLift));
-    const double       aWallBefore = aLargest (aWall), anOpeningBefore = aLargest (anOpening);
-    for (const bool isList : { false, true }) {
-        TopoDS_Shape aCut;
-        if (isList) {
-            TopTools_ListOfShape aTools;
-            aTools.Append (anOpening);
-            ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aWall, aTools, aCut));
-        } else {
-            ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aWall, anOpening, aCut));
+    // A body whose corners carry their parameters on their edges, which
+    // only the kernel's own copy carries over.
+    const auto aWithParameters = [] (const TopoDS_Shape& theShape) {
+        BRep_Builder aBuilder;
+        for (TopExp_Explorer anEdges (theShape, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+            for (TopExp_Explorer aVertices (anEdge, TopAbs_VERTEX); aVertices.More(); aVertices.Next()) {
+                const TopoDS_Vertex& aVertex = TopoDS::Vertex (aVertices.Current());
+                aBuilder.UpdateVertex (aVertex, BRep_Tool::Parameter (aVertex, anEdge), anEdge, BRep_Tool::Tolerance (aVertex));
+            }
         }
-        EXPECT_TRUE (BRepCheck_Analyzer (aCut).IsValid()) << isList;
-        EXPECT_EQ (aLargest (aWall), aWallBefore) << isList;
-        EXPECT_EQ (aLargest (anOpening), anOpeningBefore) << isList;
+        return theShape;
+    };
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Body, Tool;
+        double       Volume; //!< of the result, 0 where not known
+    };
+    const Case aCases[] = {
+        // A wall and an opening askew by a few thousandths, its sides and
+        // top within the fuzzy value of the wall's faces, so the kernel
+        // merges them; done on the operands, the opening came out of the
+        // first cut with a tolerance of 1.17 and the second cut failed.
+        { "askew opening", L::Prism ({ { 0., 0., 0. }, { 10., 0., 0. }, { 10., 1., 0. }, { 0., 1., 0. } }, 3.),
+          L::Prism ({ { 4., 0.005, 0. }, { 6., -0.004, 0. }, { 6.003, 1.007, 0. }, { 4., 0.995, 0. } }, 2.006).Moved (TopLoc_Location (aLift)),
+          0. },
+        // Curved faces carry their edges' curves, a seam two of them; the
+        // copies must keep both.
+        { "round column cut by a moved box", BRepPrimAPI_MakeCylinder (1., 4.).Shape(),
+          BRepPrimAPI_MakeBox (gp_Pnt (0., -2., 0.), 2., 4., 2.).Shape().Moved (TopLoc_Location (aLift)),
+          M_PI * 4. - M_PI * 2. / 2. },
+        { "corners with parameters", aWithParameters (BRepPrimAPI_MakeBox (2., 2., 2.).Shape()),
+          BRepPrimAPI_MakeBox (gp_Pnt (1., 1., 1.), 2., 2., 2.).Shape(), 7. },
+    };
+    for (const Case& aCase : aCases) {
+        const auto aBodyBefore = aState (aCase.Body), aToolBefore = aState (aCase.Tool);
+        TopTools_IndexedMapOfShape anOperandShapes;
+        TopExp::MapShapes (aCase.Body, anOperandShapes);
+        TopExp::MapShapes (aCase.Tool, anOperandShapes);
+        for (const bool isList : { false, true }) {
+            TopoDS_Shape aCut;
+            if (isList) {
+                TopTools_ListOfShape aTools;
+                aTools.Append (aCase.Tool);
+                ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aCase.Body, aTools, aCut)) << aCase.Name;
+            } else {
+                ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aCase.Body, aCase.Tool, aCut)) << aCase.Name;
+            }
+            EXPECT_TRUE (BRepCheck_Analyzer (aCut).IsValid()) << aCase.Name << isList;
+            EXPECT_EQ (aState (aCase.Body), aBodyBefore) << aCase.Name << isList;
+            EXPECT_EQ (aState (aCase.Tool), aToolBefore) << aCase.Name << isList;
+            if (aCase.Volume > 0.) {
+                GProp_GProps aProps;
+                BRepGProp::VolumeProperties (aCut, aProps);
+                EXPECT_NEAR (aProps.Mass(), aCase.Volume, 1e-6 * aCase.Volume) << aCase.Name << isList;
+            }
+            if (!isList) {
+                bool isShared = false;
+                for (TopExp_Explorer anExp (aCut, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+                    isShared = isShared || anOperandShapes.Contains (anExp.Current());
+                }
+                for (TopExp_Explorer anExp (aCut, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+                    isShared = isShared || anOperandShapes.Contains (anExp.Current());
+                }
+                EXPECT_FALSE (isShared) << aCase.Name;
+            }
+        }
     }
 }
