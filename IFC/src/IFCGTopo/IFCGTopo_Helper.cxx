@@ -439,11 +439,21 @@ bool IsSimpleRegion (const Rings& theRings, double theGap)
     return true;
 }
 
+//! An edge of a face as the face holds it, and the points of its ends in
+//! the order it runs.
+struct EdgeUse
+{
+    TopoDS_Shape Edge;
+    gp_XYZ       First, Last;
+};
+
 //! Appends the wire's corners to theRings in the order its edges run (a
 //! reversed wire lists them from the last, a swept face in any order):
 //! false unless its edges are lines within their tolerance of the plane
-//! and of their vertices, longer than thePrecision, in one cycle.
-bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePrecision, Rings& theRings)
+//! and of their vertices, longer than thePrecision, in one cycle. Each
+//! edge, as the wire lists them, goes to theUses.
+bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePrecision, Rings& theRings,
+              std::vector<EdgeUse>& theUses)
 {
     // A wire's children are its edges: room for all of them at once, as a
     // vector growing copies its vertices (two counted handles each).
@@ -454,11 +464,13 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
     aLasts.reserve (theWire.NbChildren());
     const gp_Dir&              anX = thePlane.Position().XDirection();
     const gp_Dir&              anY = thePlane.Position().YDirection();
-    for (TopExp_Explorer anExp (theWire, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-        if (theRings.Count() + aPolygon.size() >= THE_MAX_WIRE) {
+    theRings.Points.reserve (theRings.Count() + theWire.NbChildren());
+    theRings.RingOf.reserve (theRings.Count() + theWire.NbChildren());
+    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
+        if (theRings.Count() + aPolygon.size() >= THE_MAX_WIRE || anIt.Value().ShapeType() != TopAbs_EDGE) {
             return false;
         }
-        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Value());
         if (BRep_Tool::Degenerated (anEdge)) {
             return false;
         }
@@ -497,6 +509,7 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
             TopExp::Vertices (anEdge, aFirst, aLast, true);
         }
         const gp_XYZ aPoint = BRep_Tool::Pnt (aFirst).XYZ();
+        theUses.push_back (EdgeUse { anEdge, aPoint, BRep_Tool::Pnt (aLast).XYZ() });
         if (!theRings.HasOrigin) {
             theRings.Origin = aPoint;
             theRings.HasOrigin = true;
@@ -538,8 +551,9 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
 
 //! Whether the face lies on a plane bounded by closed simple wires of line
 //! edges, each within its tolerance of the plane and of its vertices and
-//! longer than thePrecision: one outer wire and holes inside it.
-bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision)
+//! longer than thePrecision: one outer wire and holes inside it. Its edges,
+//! as a walk of the face meets them, go to theUses.
+bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision, std::vector<EdgeUse>& theUses)
 {
     TopLoc_Location                         aLocation;
     const opencascade::handle<Geom_Plane>   aPlane = opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (theFace, aLocation));
@@ -550,11 +564,21 @@ bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision)
     // The wires as the parameters of the surface see them.
     Rings aRings;
     bool  hasWire = false;
+    theUses.clear();
     for (TopoDS_Iterator anIt (theFace.Oriented (TopAbs_FORWARD)); anIt.More(); anIt.Next()) {
-        if (anIt.Value().ShapeType() != TopAbs_WIRE || !AddWire (anIt.Value(), aPln, thePrecision, aRings)) {
+        if (anIt.Value().ShapeType() != TopAbs_WIRE || !AddWire (anIt.Value(), aPln, thePrecision, aRings, theUses)) {
             return false;
         }
         hasWire = true;
+    }
+    // The walk above saw the face forward; a reversed face turns its edges.
+    if (theFace.Orientation() == TopAbs_REVERSED) {
+        for (EdgeUse& aUse : theUses) {
+            aUse.Edge.Reverse();
+            if (aUse.Edge.Orientation() == TopAbs_FORWARD || aUse.Edge.Orientation() == TopAbs_REVERSED) {
+                std::swap (aUse.First, aUse.Last);
+            }
+        }
     }
     return hasWire && IsSimpleRegion (aRings, thePrecision);
 }
@@ -591,18 +615,19 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
         }
         return i;
     };
-    size_t aGroups = aFaces.size();
+    size_t               aGroups = aFaces.size();
+    std::vector<EdgeUse> aUses;
     theVolume = 0.;
     for (size_t i = 0; i < aFaces.size(); ++i) {
         // The face as the shell orients it.
         const TopoDS_Shape aFace = aFaces[i].Oriented (TopAbs::Compose (aFaces[i].Orientation(), theShell.Orientation()));
-        if (!IsSoundFace (TopoDS::Face (aFace), thePrecision)) {
+        if (!IsSoundFace (TopoDS::Face (aFace), thePrecision, aUses)) {
             return false;
         }
         bool   hasReference = false;
         gp_XYZ aReference;
-        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-            const TopoDS_Shape& anEdge = anExp.Current();
+        for (const EdgeUse& aUse : aUses) {
+            const TopoDS_Shape& anEdge = aUse.Edge;
             Uses* aUses = anEdges.ChangeSeek (anEdge);
             if (!aUses) {
                 aUses = anEdges.Bound (anEdge, Uses());
@@ -618,9 +643,7 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
             if (++aCount > 1) {
                 return false;
             }
-            TopoDS_Vertex aFirst, aLast;
-            TopExp::Vertices (TopoDS::Edge (anEdge), aFirst, aLast, true);
-            const gp_XYZ a = BRep_Tool::Pnt (aFirst).XYZ() - theOrigin, b = BRep_Tool::Pnt (aLast).XYZ() - theOrigin;
+            const gp_XYZ a = aUse.First - theOrigin, b = aUse.Last - theOrigin;
             if (!hasReference) {
                 aReference = a;
                 hasReference = true;
@@ -841,7 +864,8 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
     // Faces outside shells (a face based surface model) are left by the
     // healing as they are when each is sound by itself.
     for (TopExp_Explorer aLoose (theShape, TopAbs_FACE, TopAbs_SHELL); aLoose.More(); aLoose.Next()) {
-        if (!IFCGTopo_SoundLocal::IsSoundFace (TopoDS::Face (aLoose.Current()), thePrecision)) {
+        std::vector<IFCGTopo_SoundLocal::EdgeUse> aUses;
+        if (!IFCGTopo_SoundLocal::IsSoundFace (TopoDS::Face (aLoose.Current()), thePrecision, aUses)) {
             return false;
         }
     }
