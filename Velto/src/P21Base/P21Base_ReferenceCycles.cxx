@@ -48,7 +48,7 @@ enum Mark : uint8_t { Mark_None = 0, Mark_OnPath = 1, Mark_Done = 2 };
 struct Frame
 {
     const P21Schema_BaseEntity* Node;
-    P21Schema_LinkedEntity*     Entity;
+    P21Schema_BaseEntity*       Entity;
     uint8_t*                    Mark;
     size_t                      First; //!< its targets in the shared list
     size_t                      Next;
@@ -80,12 +80,10 @@ size_t P21Base_ReferenceCycles::Cut (const P21Base_Model& theModel)
     size_t aCut = 0;
     auto aPush = [&] (const P21Schema_BaseEntity* theEntity, uint8_t& theMark) {
         theMark = Mark_OnPath;
-        P21Schema_LinkedEntity* anEntity = dynamic_cast<P21Schema_LinkedEntity*> (const_cast<P21Schema_BaseEntity*> (theEntity));
+        P21Schema_BaseEntity* anEntity = const_cast<P21Schema_BaseEntity*> (theEntity);
         const size_t aFirst = aTargets.size();
-        if (anEntity) {
-            TargetList aList (aTargets);
-            anEntity->WalkReferences (aList);
-        }
+        TargetList   aList (aTargets);
+        anEntity->WalkReferences (aList);
         aStack.push_back (Frame { theEntity, anEntity, &theMark, aFirst, aFirst, aTargets.size(), 0 });
     };
     for (size_t anEntry = 0; anEntry < anEntries.size(); ++anEntry) {

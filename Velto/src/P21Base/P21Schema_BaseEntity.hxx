@@ -13,6 +13,7 @@ namespace internal {
 
 class P21Base_EntityVisitor;
 class P21Base_Model;
+class P21Schema_ReferenceWalker;
 
 //! Base of every instance of an exchange-file entity. Entities are counted
 //! objects held through boost::intrusive_ptr; they are made empty by a read
@@ -25,6 +26,13 @@ public:
     //! Walks the visitor over this entity; theWithSupertypes asks for the
     //! attributes inherited from the supertypes to be visited too.
     virtual void Accept (P21Base_EntityVisitor& theVisitor, bool theWithSupertypes) const = 0;
+
+    //! Shows the walker every entity this one holds and drops the references
+    //! it asks to cut (see P21Schema_LinkedEntity); an entity that holds
+    //! none shows nothing. A virtual call here spares the walks over every
+    //! record of a file a cast to the linked base, which climbs the deep
+    //! schema hierarchies comparing type names.
+    virtual void WalkReferences (P21Schema_ReferenceWalker& theWalker);
 
 private:
     friend class P21Base_Model;

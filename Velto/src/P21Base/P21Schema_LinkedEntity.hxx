@@ -6,8 +6,6 @@
 namespace velto {
 namespace internal {
 
-class P21Schema_ReferenceWalker;
-
 //! Base of the generated entity classes of a schema: an entity that owns
 //! the entities it references, releases them without going deeper into the
 //! stack, and shows its references to walkers (see P21Base_ReferenceCycles).
@@ -25,7 +23,7 @@ public:
     //! Shows the walker every entity this one holds, one reference slot at a
     //! time (inherited slots included, each once), and drops the references
     //! it asks to cut.
-    virtual void WalkReferences (P21Schema_ReferenceWalker& theWalker) = 0;
+    void WalkReferences (P21Schema_ReferenceWalker& theWalker) override = 0;
 };
 
 } // namespace internal
