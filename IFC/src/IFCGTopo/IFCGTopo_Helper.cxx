@@ -109,27 +109,33 @@ bool IsValidResult (const TopoDS_Shape& theResult, const TopTools_ListOfShape& t
     return BRepCheck_Analyzer (theResult, true).IsValid();
 }
 
-//! theShape's own copy in theCopies, made on first sight: an empty copy of
-//! its TShape (a vertex's point and tolerance, an edge's curves and flags
-//! on the same geometry, a face's surface and tolerance) holding copies of
-//! its sub-shapes, each where and as the original holds its own. Null where
-//! a vertex carries parameters on its edges or faces.
-opencascade::handle<TopoDS_TShape> CopyTShape (const TopoDS_Shape&                                                          theShape,
-                                               NCollection_DataMap<const TopoDS_TShape*, opencascade::handle<TopoDS_TShape>>& theCopies)
+//! Copies of shapes by the place they lie at in the copied shape.
+typedef NCollection_DataMap<TopoDS_Shape, opencascade::handle<TopoDS_TShape>, TopTools_ShapeMapHasher> CopyMap;
+
+//! The copy of thePlaced (a shape at the location it lies at in the copied
+//! shape, the product of the locations above it), made on first sight: an
+//! empty copy of its TShape (a vertex's point and tolerance, an edge's
+//! curves and flags on the same geometry, a face's surface and tolerance)
+//! holding copies of its sub-shapes, each where and as the original holds
+//! its own. A shape placed at two places (an item mapped twice) gets a copy
+//! for each, as the kernel's copy gives: the boolean widens tolerances at
+//! one place only. Null where a vertex carries parameters on its edges or
+//! faces.
+opencascade::handle<TopoDS_TShape> CopyTShape (const TopoDS_Shape& thePlaced, CopyMap& theCopies)
 {
-    const TopoDS_TShape* aSource = theShape.TShape().get();
-    if (const opencascade::handle<TopoDS_TShape>* aCopied = theCopies.Seek (aSource)) {
+    if (const opencascade::handle<TopoDS_TShape>* aCopied = theCopies.Seek (thePlaced)) {
         return *aCopied;
     }
-    if (theShape.ShapeType() == TopAbs_VERTEX && !static_cast<const BRep_TVertex*> (aSource)->Points().IsEmpty()) {
+    if (thePlaced.ShapeType() == TopAbs_VERTEX && !static_cast<const BRep_TVertex*> (thePlaced.TShape().get())->Points().IsEmpty()) {
         return opencascade::handle<TopoDS_TShape>();
     }
-    TopoDS_Shape aCopy = theShape.EmptyCopied();
+    TopoDS_Shape aCopy = thePlaced.EmptyCopied();
     aCopy.Location (TopLoc_Location());
     aCopy.Orientation (TopAbs_FORWARD);
-    BRep_Builder aBuilder;
-    for (TopoDS_Iterator anIt (theShape, false, false); anIt.More(); anIt.Next()) {
-        const opencascade::handle<TopoDS_TShape> aPart = CopyTShape (anIt.Value(), theCopies);
+    BRep_Builder    aBuilder;
+    TopoDS_Iterator aPlacedParts (thePlaced, false, true);
+    for (TopoDS_Iterator anIt (thePlaced, false, false); anIt.More(); anIt.Next(), aPlacedParts.Next()) {
+        const opencascade::handle<TopoDS_TShape> aPart = CopyTShape (aPlacedParts.Value(), theCopies);
         if (aPart.IsNull()) {
             return aPart;
         }
@@ -137,8 +143,8 @@ opencascade::handle<TopoDS_TShape> CopyTShape (const TopoDS_Shape&              
         aReference.TShape (aPart);
         aBuilder.Add (aCopy, aReference);
     }
-    if (theShape.ShapeType() == TopAbs_FACE) {
-        TopoDS_Face aFace = TopoDS::Face (theShape);
+    if (thePlaced.ShapeType() == TopAbs_FACE) {
+        TopoDS_Face aFace = TopoDS::Face (thePlaced);
         aFace.Location (TopLoc_Location());
         aFace.Orientation (TopAbs_FORWARD);
         aBuilder.NaturalRestriction (TopoDS::Face (aCopy), BRep_Tool::NaturalRestriction (aFace));
@@ -152,16 +158,16 @@ opencascade::handle<TopoDS_TShape> CopyTShape (const TopoDS_Shape&              
             const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast, &isStored);
             if (!isStored && !aCurve.IsNull()) {
                 TopoDS_Edge aCopied = anEdge;
-                aCopied.TShape (theCopies.Find (anEdge.TShape().get()));
+                aCopied.TShape (theCopies.Find (anEdge.Moved (thePlaced.Location())));
                 aBuilder.UpdateEdge (aCopied, aCurve, TopoDS::Face (aCopy), BRep_Tool::Tolerance (anEdge));
             }
         }
     }
-    aCopy.Closed (theShape.Closed());
-    aCopy.Orientable (theShape.Orientable());
-    aCopy.Infinite (theShape.Infinite());
-    aCopy.Convex (theShape.Convex());
-    theCopies.Bind (aSource, aCopy.TShape());
+    aCopy.Closed (thePlaced.Closed());
+    aCopy.Orientable (thePlaced.Orientable());
+    aCopy.Infinite (thePlaced.Infinite());
+    aCopy.Convex (thePlaced.Convex());
+    theCopies.Bind (thePlaced, aCopy.TShape());
     return aCopy.TShape();
 }
 
@@ -172,7 +178,7 @@ opencascade::handle<TopoDS_TShape> CopyTShape (const TopoDS_Shape&              
 //! carries parameters, which only it rebuilds.
 TopoDS_Shape CopyTopology (const TopoDS_Shape& theShape)
 {
-    NCollection_DataMap<const TopoDS_TShape*, opencascade::handle<TopoDS_TShape>> aCopies;
+    CopyMap                                  aCopies;
     const opencascade::handle<TopoDS_TShape> aCopy = CopyTShape (theShape, aCopies);
     if (aCopy.IsNull()) {
         return BRepBuilderAPI_Copy (theShape, false).Shape();
@@ -464,8 +470,13 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
     aLasts.reserve (theWire.NbChildren());
     const gp_Dir&              anX = thePlane.Position().XDirection();
     const gp_Dir&              anY = thePlane.Position().YDirection();
-    theRings.Points.reserve (theRings.Count() + theWire.NbChildren());
-    theRings.RingOf.reserve (theRings.Count() + theWire.NbChildren());
+    // Room for the wire's corners, growing as a vector grows: a face of
+    // many holes adds a wire at a time.
+    const size_t aRoom = std::max (theRings.Count() + theWire.NbChildren(), 2 * theRings.Points.capacity());
+    if (theRings.Points.capacity() < theRings.Count() + theWire.NbChildren()) {
+        theRings.Points.reserve (aRoom);
+        theRings.RingOf.reserve (aRoom);
+    }
     for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
         if (theRings.Count() + aPolygon.size() >= THE_MAX_WIRE || anIt.Value().ShapeType() != TopAbs_EDGE) {
             return false;
@@ -616,17 +627,17 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
         return i;
     };
     size_t               aGroups = aFaces.size();
-    std::vector<EdgeUse> aUses;
+    std::vector<EdgeUse> aFaceEdges;
     theVolume = 0.;
     for (size_t i = 0; i < aFaces.size(); ++i) {
         // The face as the shell orients it.
         const TopoDS_Shape aFace = aFaces[i].Oriented (TopAbs::Compose (aFaces[i].Orientation(), theShell.Orientation()));
-        if (!IsSoundFace (TopoDS::Face (aFace), thePrecision, aUses)) {
+        if (!IsSoundFace (TopoDS::Face (aFace), thePrecision, aFaceEdges)) {
             return false;
         }
         bool   hasReference = false;
         gp_XYZ aReference;
-        for (const EdgeUse& aUse : aUses) {
+        for (const EdgeUse& aUse : aFaceEdges) {
             const TopoDS_Shape& anEdge = aUse.Edge;
             Uses* aUses = anEdges.ChangeSeek (anEdge);
             if (!aUses) {

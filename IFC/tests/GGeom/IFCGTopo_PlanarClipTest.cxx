@@ -40,6 +40,7 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Pnt2d.hxx>
 
 #include <gtest/gtest.h>
 
@@ -627,15 +628,16 @@ TEST (IFCGTopo_PlanarClip, KernelCutsLeaveTheirOperandsAsTheyWere)
     };
     gp_Trsf aLift;
     aLift.SetTranslation (gp_Vec (0., 0., 1.));
-    // A body whose corners carry their parameters on their edges, which
-    // only the kernel's own copy carries over.
+    // A body whose corners carry their parameters on its faces, which only
+    // the kernel's own copy carries over.
     const auto aWithParameters = [] (const TopoDS_Shape& theShape) {
         BRep_Builder aBuilder;
-        for (TopExp_Explorer anEdges (theShape, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
-            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
-            for (TopExp_Explorer aVertices (anEdge, TopAbs_VERTEX); aVertices.More(); aVertices.Next()) {
+        for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
+            for (TopExp_Explorer aVertices (aFace, TopAbs_VERTEX); aVertices.More(); aVertices.Next()) {
                 const TopoDS_Vertex& aVertex = TopoDS::Vertex (aVertices.Current());
-                aBuilder.UpdateVertex (aVertex, BRep_Tool::Parameter (aVertex, anEdge), anEdge, BRep_Tool::Tolerance (aVertex));
+                const gp_Pnt2d       aUV = BRep_Tool::Parameters (aVertex, aFace);
+                aBuilder.UpdateVertex (aVertex, aUV.X(), aUV.Y(), aFace, BRep_Tool::Tolerance (aVertex));
             }
         }
         return theShape;
@@ -696,4 +698,34 @@ TEST (IFCGTopo_PlanarClip, KernelCutsLeaveTheirOperandsAsTheyWere)
             }
         }
     }
+}
+
+// A body that holds one shape at two places (an item mapped twice): the
+// kernel widens tolerances where the opening meets the first place only, and
+// the second place must come out of the cut as it went in.
+TEST (IFCGTopo_PlanarClip, KernelCutsWidenTolerancesAtOnePlaceOnly)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    // A wall placed twice, 20 apart, and a block beside the end of the first
+    // one, 0.004 off its face: within the fuzzy value, so the kernel widens
+    // the corners of that end to reach the block.
+    const TopoDS_Shape aWall = L::Prism ({ { 0., 0., 0. }, { 10., 0., 0. }, { 10., 1., 0. }, { 0., 1., 0. } }, 3.);
+    gp_Trsf aShift;
+    aShift.SetTranslation (gp_Vec (20., 0., 0.));
+    TopoDS_Compound aBody;
+    BRep_Builder    aBuilder;
+    aBuilder.MakeCompound (aBody);
+    aBuilder.Add (aBody, aWall);
+    aBuilder.Add (aBody, aWall.Moved (TopLoc_Location (aShift)));
+    const TopoDS_Shape aBlock = BRepPrimAPI_MakeBox (gp_Pnt (10.004, -1., -1.), 2., 3., 5.).Shape();
+    TopoDS_Shape aCut;
+    ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aBody, aBlock, aCut));
+    double aNear = 0., aFar = 0.;
+    for (TopExp_Explorer anExp (aCut, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        const TopoDS_Vertex& aVertex = TopoDS::Vertex (anExp.Current());
+        double&              aLargest = BRep_Tool::Pnt (aVertex).X() > 15. ? aFar : aNear;
+        aLargest = std::max (aLargest, BRep_Tool::Tolerance (aVertex));
+    }
+    EXPECT_GT (aNear, 1e-3);
+    EXPECT_LE (aFar, Precision::Confusion());
 }
