@@ -874,8 +874,8 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
     }
     // Faces outside shells (a face based surface model) are left by the
     // healing as they are when each is sound by itself.
+    std::vector<IFCGTopo_SoundLocal::EdgeUse> aUses;
     for (TopExp_Explorer aLoose (theShape, TopAbs_FACE, TopAbs_SHELL); aLoose.More(); aLoose.Next()) {
-        std::vector<IFCGTopo_SoundLocal::EdgeUse> aUses;
         if (!IFCGTopo_SoundLocal::IsSoundFace (TopoDS::Face (aLoose.Current()), thePrecision, aUses)) {
             return false;
         }

@@ -47,8 +47,7 @@ enum Mark : uint8_t { Mark_None = 0, Mark_OnPath = 1, Mark_Done = 2 };
 
 struct Frame
 {
-    const P21Schema_BaseEntity* Node;
-    P21Schema_BaseEntity*       Entity;
+    P21Schema_BaseEntity*       Node;
     uint8_t*                    Mark;
     size_t                      First; //!< its targets in the shared list
     size_t                      Next;
@@ -84,7 +83,7 @@ size_t P21Base_ReferenceCycles::Cut (const P21Base_Model& theModel)
         const size_t aFirst = aTargets.size();
         TargetList   aList (aTargets);
         anEntity->WalkReferences (aList);
-        aStack.push_back (Frame { theEntity, anEntity, &theMark, aFirst, aFirst, aTargets.size(), 0 });
+        aStack.push_back (Frame { anEntity, &theMark, aFirst, aFirst, aTargets.size(), 0 });
     };
     for (size_t anEntry = 0; anEntry < anEntries.size(); ++anEntry) {
         if (!anEntries[anEntry].Entity) {
@@ -117,7 +116,7 @@ size_t P21Base_ReferenceCycles::Cut (const P21Base_Model& theModel)
                 // A cut slot is empty and no longer shown to walkers: the
                 // positions after it move down by one.
                 CutAt aCutter (aPosition - aTop.Cut);
-                aTop.Entity->WalkReferences (aCutter);
+                aTop.Node->WalkReferences (aCutter);
                 ++aTop.Cut;
                 ++aCut;
             }
