@@ -112,6 +112,22 @@ public:
     //! nothing, or the result is not sound. theBody itself when the tool
     //! misses it.
     static bool Cut (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult);
+
+    //! theBody less theTool where the body is a prism along one direction
+    //! (two caps, each other face joining an edge of one cap to the edge
+    //! over it) and each side of the tool lies along that direction or
+    //! leaves every corner of the body behind it by more than NearGap: the
+    //! body's cross-section less the tool's, drawn between the body's caps.
+    //! Exact where the two meet at corners or along edges, which Cut
+    //! declines; built as Cut builds its result. False, theResult
+    //! untouched, where a corner or an edge of either comes within NearGap
+    //! of the other's without meeting it, a side of the tool lies on a
+    //! face of the body with the tool outside it, a corner of the tool
+    //! touches a face of the body from outside, what is left touches
+    //! itself along an edge, nothing is left, the body's tolerances are
+    //! wider than a rounding, or the result is not sound. theBody itself
+    //! when the tool misses it.
+    static bool CutAcross (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult);
 };
 
 } // namespace internal

@@ -603,6 +603,78 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpacePrismAgreesWithTheKernelBoolean)
     }
 }
 
+// A prism cut by a tool whose sides lie along it, cut in its cross-section:
+// where corners of the two meet, or edges lie along each other (a gable's
+// slope from a wall's corner, a tool as thick as the wall), the kernel's
+// result, which the cut through the faces declines; where they come
+// within the fuzzy value without meeting, the tool lies on a face of the
+// body from outside, sides reach the body askew to the prism, or what is
+// left touches itself, it declines.
+TEST (IFCGTopo_PlanarClip, CutAcrossAgreesWithTheKernelBoolean)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    // The prism over thePolygon (corners x, y) from z = theLow to theHigh,
+    // or drawn along theAlong by theHigh - theLow.
+    auto aPrism = [] (const std::vector<gp_XY>& thePolygon, double theLow, double theHigh, const gp_Dir& theAlong = gp::DZ()) {
+        std::vector<gp_Pnt> aCorners;
+        for (const gp_XY& aCorner : thePolygon) {
+            aCorners.emplace_back (aCorner.X(), aCorner.Y(), 0.);
+        }
+        const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (gp_Pln(), L::Polygon (aCorners), true).Face();
+        gp_Trsf           aRaise;
+        aRaise.SetTranslation (gp_Vec (theAlong) * (theLow / theAlong.Z()));
+        return BRepPrimAPI_MakePrism (aFace, gp_Vec (theAlong) * ((theHigh - theLow) / theAlong.Z())).Shape().Moved (TopLoc_Location (aRaise));
+    };
+    // A wall 4 long and 3 high, 0.3 thick; an L about an inner corner (1, 1).
+    const std::vector<gp_XY> aWallSection = { { 0., 0. }, { 4., 0. }, { 4., 3. }, { 0., 3. } };
+    const TopoDS_Shape       aWall = aPrism (aWallSection, 0., 0.3);
+    const TopoDS_Shape       anL = aPrism ({ { 0., 0. }, { 3., 0. }, { 3., 1. }, { 1., 1. }, { 1., 3. }, { 0., 3. } }, 0., 0.3);
+    // A gable: the slope from the wall's top corner down to its other end,
+    // the tool's side along the wall's end above it.
+    const std::vector<gp_XY> aGable = { { 0., 2. }, { 4., 3. }, { 4., 4. }, { 0., 4. } };
+    const gp_Dir             anAskew (0.3, 0.2, 1.);
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Body;
+        TopoDS_Shape Tool;
+        bool         Answers;
+    };
+    const Case aCases[] = {
+        { "gable through the wall", aWall, aPrism (aGable, -0.5, 0.8), true },
+        { "gable as thick as the wall", aWall, aPrism (aGable, 0., 0.3), true },
+        { "gable flush with one face", aWall, aPrism (aGable, 0., 0.8), true },
+        { "gable of a wall drawn askew", aPrism (aWallSection, 0., 0.3, anAskew), aPrism (aGable, -0.5, 0.8, anAskew), true },
+        { "notch at the wall's corner, a corner of each on the other's", aWall,
+          aPrism ({ { 2., 3. }, { 4., 1. }, { 5., 1. }, { 5., 4. }, { 2., 4. } }, -0.5, 0.8), true },
+        { "opening through the middle", aWall, aPrism ({ { 1., 1. }, { 2., 1. }, { 2., 2. }, { 1., 2. } }, -0.5, 0.8), true },
+        { "slot across, two pieces", aWall, aPrism ({ { 1.5, -1. }, { 2., -1. }, { 2., 4. }, { 1.5, 4. } }, -0.5, 0.8), true },
+        { "corner on the wall's corner, from outside", aWall, aPrism ({ { 4., 3. }, { 5., 3. }, { 5., 4. }, { 4., 4. } }, -0.5, 0.8), true },
+        { "beside the wall, apart", aWall, aPrism ({ { 5., 0. }, { 6., 0. }, { 6., 1. }, { 5., 1. } }, -0.5, 0.8), true },
+        { "side on the wall's top from outside", aWall, aPrism ({ { 1., 3. }, { 2., 3. }, { 2., 4. }, { 1., 4. } }, -0.5, 0.8), false },
+        { "corner on the wall's top from outside", aWall, aPrism ({ { 1.5, 3. }, { 2., 3.5 }, { 1.5, 4. }, { 1., 3.5 } }, -0.5, 0.8), false },
+        { "slope within the fuzzy value of the corner", aWall, aPrism ({ { 0., 2. }, { 4., 3.005 }, { 4., 4. }, { 0., 4. } }, -0.5, 0.8), false },
+        { "sides askew to the wall", aWall, aPrism (aGable, -0.5, 0.8, gp_Dir (0.02, 0., 1.)), false },
+        { "a face of the tool within the wall", aWall, aPrism (aGable, 0.1, 0.8), false },
+        { "notch in the L's inner corner: what is left touches itself", anL,
+          aPrism ({ { 0.5, 0.5 }, { 1., 0.5 }, { 1., 1. }, { 0.5, 1. } }, -0.5, 0.8), false },
+        { "nothing left", aWall, aPrism ({ { -1., -1. }, { 5., -1. }, { 5., 4. }, { -1., 4. } }, -0.5, 0.8), false },
+    };
+    for (const Case& aCase : aCases) {
+        vi::IFCGTopo_PlanarClip::Convex aTool;
+        ASSERT_TRUE (vi::IFCGTopo_PlanarClip::MakeConvex (aCase.Tool, aTool)) << aCase.Name;
+        TopoDS_Shape aCut;
+        const bool   isAnswered = vi::IFCGTopo_PlanarClip::CutAcross (aCase.Body, aTool, aCut);
+        EXPECT_EQ (isAnswered, aCase.Answers) << aCase.Name;
+        if (!isAnswered) {
+            continue;
+        }
+        TopoDS_Shape aKernel;
+        ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aCase.Body, aCase.Tool, aKernel)) << aCase.Name;
+        L::ExpectKernelResult (aCut, aKernel, aCase.Name);
+    }
+}
+
 // The kernel's boolean widens tolerances where operands lie within its fuzzy
 // value of each other, and adds curves to the edges it works on. The
 // operands are shared (an opening cuts every body of its element, on
