@@ -57,22 +57,18 @@ void IFCG_DriverDispatcher::operator()()
 }
 
 template <typename D>
-bool IFCG_DriverDispatcher::CallDriver()
+bool IFCG_DriverDispatcher::CallDriver (const D& theEntity)
 {
-    if (!myEntity) {
-        return false;
-    }
-    const boost::intrusive_ptr<D> anEntity (dynamic_cast<D*> (myEntity.get()));
-    if (anEntity) {
-        IFCG_Driver<D>::Paste (anEntity, myResult, myContext);
-    }
+    // The visit has found the class: a cast from the handled object would
+    // walk the schema's class chain again.
+    IFCG_Driver<D>::Paste (boost::intrusive_ptr<D> (const_cast<D*> (&theEntity)), myResult, myContext);
     return false;
 }
 
 #define IFCG_DISPATCHER_DEFINE(X, D)                                          \
-    bool IFCG_DriverDispatcher::VisitEnter (const IFCSchema_##X&)             \
+    bool IFCG_DriverDispatcher::VisitEnter (const IFCSchema_##X& theEntity)   \
     {                                                                         \
-        return CallDriver<IFCSchema_##D>();                                   \
+        return CallDriver<IFCSchema_##D> (theEntity);                         \
     }
 IFCG_DISPATCH_ROWS (IFCG_DISPATCHER_DEFINE)
 #undef IFCG_DISPATCHER_DEFINE

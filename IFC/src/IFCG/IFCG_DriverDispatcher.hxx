@@ -34,9 +34,10 @@ public:
 #undef IFCG_DISPATCHER_VISIT
 
 private:
-    //! Runs the driver of D on the bound entity when it is a D; answers false.
+    //! Runs the driver of D on theEntity, the bound entity as the visit
+    //! hands it (its own class, a D); answers false.
     template <typename D>
-    bool CallDriver();
+    bool CallDriver (const D& theEntity);
 
     const boost::intrusive_ptr<Base_HandledObject>& myEntity;
     opencascade::handle<Standard_Transient>&        myResult;
