@@ -1302,8 +1302,8 @@ bool CutSection (const TopoDS_Shape&                   theBody,
     // Each edge in pieces between the points on it, kept by where its
     // middle lies: the body's outside the tool, the tool's inside the body
     // (turned, the material on its left). A piece along the other's
-    // boundary with the material of both on one side is the tool's; with
-    // it on either side, the boolean would share the face: declined.
+    // boundary goes with the tool where the material of both lies on one
+    // side of it, and stays the body's where they lie on either side.
     struct Step
     {
         int  To = -1;
@@ -1337,10 +1337,7 @@ bool CutSection (const TopoDS_Shape&                   theBody,
             size_t       anEdge = 0;
             const double h = aTool.Beyond ((p + q) * 0.5, &anEdge);
             if (std::abs (h) <= anOn) {
-                if (aTool.Line (anEdge).first.Dot (anOutward) <= 0.) {
-                    return false;
-                }
-                isKept.push_back (false);
+                isKept.push_back (aTool.Line (anEdge).first.Dot (anOutward) <= 0.);
             } else if (std::abs (h) <= aGap) {
                 return false;
             } else {
@@ -1362,7 +1359,6 @@ bool CutSection (const TopoDS_Shape&                   theBody,
         }
     }
     for (size_t i = 0; i < m; ++i) {
-        const gp_XY anOutward = aTool.Line (i).first;
         std::vector<std::pair<double, int>>& aStops = aOnTool[i];
         aStops.emplace_back (0., aToolPoint[i]);
         aStops.emplace_back (1., aToolPoint[(i + 1) % m]);
@@ -1372,19 +1368,12 @@ bool CutSection (const TopoDS_Shape&                   theBody,
             const gp_XY& q = aPlace[aStops[s + 1].second];
             const gp_XY  aMiddle = (p + q) * 0.5;
             double       aDistance = Precision::Infinite();
-            size_t       anEdge = 0;
             for (size_t c = 0; c < k; ++c) {
-                const double d = PointToSegment (aMiddle, aBody[c], aBody[(c + 1) % k]);
-                if (d < aDistance) {
-                    aDistance = d;
-                    anEdge = c;
-                }
+                aDistance = std::min (aDistance, PointToSegment (aMiddle, aBody[c], aBody[(c + 1) % k]));
             }
+            // Along the body's boundary, the piece is the body's (kept
+            // above) or goes with the tool.
             if (aDistance <= anOn) {
-                const gp_XY d = aBody[(anEdge + 1) % k] - aBody[anEdge];
-                if (gp_XY (d.Y(), -d.X()).Dot (anOutward) <= 0.) {
-                    return false;
-                }
                 continue;
             }
             if (aDistance <= aGap) {

@@ -121,12 +121,12 @@ public:
     //! Exact where the two meet at corners or along edges, which Cut
     //! declines; built as Cut builds its result. False, theResult
     //! untouched, where a corner or an edge of either comes within NearGap
-    //! of the other's without meeting it, a side of the tool lies on a
-    //! face of the body with the tool outside it, a corner of the tool
-    //! touches a face of the body from outside, what is left touches
-    //! itself along an edge, nothing is left, the body's tolerances are
-    //! wider than a rounding, or the result is not sound. theBody itself
-    //! when the tool misses it.
+    //! of the other's without meeting it, a corner of the tool lies on a
+    //! face of the body that the tool leaves on both sides of it (the
+    //! boolean would part the face there), what is left touches itself
+    //! along an edge, nothing is left, the body's tolerances are wider
+    //! than a rounding, or the result is not sound. theBody itself when
+    //! the tool misses it.
     static bool CutAcross (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult);
 };
 

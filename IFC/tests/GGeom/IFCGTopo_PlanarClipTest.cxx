@@ -44,7 +44,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <random>
 #include <vector>
 
 namespace IFCGTopo_PlanarClipTestLocal {
@@ -150,6 +153,20 @@ TopoDS_Shape HalfSpace (const TopoDS_Shape& theBody, const gp_Pln& thePlane, boo
     const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (thePlane, aPolygon.Wire(), true);
     const gp_Vec      N (thePlane.Axis().Direction());
     return BRepPrimAPI_MakeHalfSpace (aFace, thePlane.Location().Translated (theRemovesFront ? N : -N)).Solid();
+}
+
+//! Whether the segments a b and c d share a point, in a plane.
+bool SegmentsMeet (const gp_XY& a, const gp_XY& b, const gp_XY& c, const gp_XY& d)
+{
+    auto aSide = [] (const gp_XY& o, const gp_XY& p, const gp_XY& q) {
+        const double x = (p - o).Crossed (q - o);
+        return x > 1e-12 ? 1 : (x < -1e-12 ? -1 : 0);
+    };
+    auto isOn = [&aSide] (const gp_XY& p, const gp_XY& q, const gp_XY& r) {
+        return aSide (p, q, r) == 0 && (r - p).Dot (r - q) <= 1e-12;
+    };
+    return (aSide (c, d, a) * aSide (c, d, b) < 0 && aSide (a, b, c) * aSide (a, b, d) < 0) || isOn (c, d, a) || isOn (c, d, b)
+        || isOn (a, b, c) || isOn (a, b, d);
 }
 
 } // namespace IFCGTopo_PlanarClipTestLocal
@@ -605,11 +622,12 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpacePrismAgreesWithTheKernelBoolean)
 
 // A prism cut by a tool whose sides lie along it, cut in its cross-section:
 // where corners of the two meet, or edges lie along each other (a gable's
-// slope from a wall's corner, a tool as thick as the wall), the kernel's
-// result, which the cut through the faces declines; where they come
-// within the fuzzy value without meeting, the tool lies on a face of the
-// body from outside, sides reach the body askew to the prism, or what is
-// left touches itself, it declines.
+// slope from a wall's corner, a tool as thick as the wall, a side along a
+// face from outside), the kernel's result, which the cut through the faces
+// declines; where they come within the fuzzy value without meeting, a
+// corner of the tool lies on a face of the body from outside, sides reach
+// the body askew to the prism, or what is left touches itself, it
+// declines.
 TEST (IFCGTopo_PlanarClip, CutAcrossAgreesWithTheKernelBoolean)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
@@ -651,6 +669,10 @@ TEST (IFCGTopo_PlanarClip, CutAcrossAgreesWithTheKernelBoolean)
         { "slot across, two pieces", aWall, aPrism ({ { 1.5, -1. }, { 2., -1. }, { 2., 4. }, { 1.5, 4. } }, -0.5, 0.8), true },
         { "corner on the wall's corner, from outside", aWall, aPrism ({ { 4., 3. }, { 5., 3. }, { 5., 4. }, { 4., 4. } }, -0.5, 0.8), true },
         { "beside the wall, apart", aWall, aPrism ({ { 5., 0. }, { 6., 0. }, { 6., 1. }, { 5., 1. } }, -0.5, 0.8), true },
+        // The L's inner face along the tool's side from outside: it stays, a
+        // face apart from the cut beside it on the same plane.
+        { "side along the L's inner face, cutting the other arm", anL, aPrism ({ { 1., -1. }, { 5., -1. }, { 5., 4. }, { 1., 4. } }, -0.5, 0.8), true },
+        { "side along the wall's end from outside, longer", aWall, aPrism ({ { 4., -1. }, { 5., -1. }, { 5., 4. }, { 4., 4. } }, -0.5, 0.8), true },
         { "side on the wall's top from outside", aWall, aPrism ({ { 1., 3. }, { 2., 3. }, { 2., 4. }, { 1., 4. } }, -0.5, 0.8), false },
         { "corner on the wall's top from outside", aWall, aPrism ({ { 1.5, 3. }, { 2., 3.5 }, { 1.5, 4. }, { 1., 3.5 } }, -0.5, 0.8), false },
         { "slope within the fuzzy value of the corner", aWall, aPrism ({ { 0., 2. }, { 4., 3.005 }, { 4., 4. }, { 0., 4. } }, -0.5, 0.8), false },
@@ -673,6 +695,167 @@ TEST (IFCGTopo_PlanarClip, CutAcrossAgreesWithTheKernelBoolean)
         ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aCase.Body, aCase.Tool, aKernel)) << aCase.Name;
         L::ExpectKernelResult (aCut, aKernel, aCase.Name);
     }
+}
+
+// The cut across on seeded random prisms and tools along them, their
+// corners on a half grid so that corners and edges often meet, the tool
+// sometimes off it by a rounding or by the fuzzy value, drawn askew or far
+// from the origin: wherever it answers, the result is sound and its volume
+// the exact one (the sections' areas, the tool's in the body's clipped by
+// hand, times the height); and where the kernel's own result is sound (its
+// fuzzy value widened no tolerance beyond half of itself), they have the
+// same faces, edges and solids.
+TEST (IFCGTopo_PlanarClip, CutAcrossIsExactOnRandomPrisms)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    using Polygon2d = std::vector<gp_XY>;
+    auto aPrism = [] (const Polygon2d& thePolygon, double theLow, double theHigh, const gp_Dir& theAlong) {
+        std::vector<gp_Pnt> aCorners;
+        for (const gp_XY& aCorner : thePolygon) {
+            aCorners.emplace_back (aCorner.X(), aCorner.Y(), 0.);
+        }
+        gp_Trsf aRaise;
+        aRaise.SetTranslation (gp_Vec (theAlong) * (theLow / theAlong.Z()));
+        const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (gp_Pln(), L::Polygon (aCorners), true).Face();
+        return BRepPrimAPI_MakePrism (aFace, gp_Vec (theAlong) * ((theHigh - theLow) / theAlong.Z())).Shape().Moved (TopLoc_Location (aRaise));
+    };
+    auto aCross = [] (const gp_XY& o, const gp_XY& a, const gp_XY& b) { return (a - o).Crossed (b - o); };
+    auto anArea = [] (const Polygon2d& p) {
+        double a = 0.;
+        for (size_t i = 0; i < p.size(); ++i) {
+            a += p[i].Crossed (p[(i + 1) % p.size()]);
+        }
+        return 0.5 * a;
+    };
+    // A polygon simple and turning at every corner: no two edges but
+    // neighbours touch, and neighbours only at their corner.
+    auto isSimple = [&] (const Polygon2d& p) {
+        const size_t n = p.size();
+        for (size_t i = 0; i < n; ++i) {
+            const gp_XY &a = p[i], &b = p[(i + 1) % n];
+            if (std::abs (aCross (a, b, p[(i + 2) % n])) < 1e-12) {
+                return false;
+            }
+            for (size_t j = i + 2; j < n; ++j) {
+                if (!(i == 0 && j == n - 1) && L::SegmentsMeet (a, b, p[j], p[(j + 1) % n])) {
+                    return false;
+                }
+            }
+        }
+        return n >= 3 && std::abs (anArea (p)) > 0.2;
+    };
+    // theSubject within the convex theClip, counterclockwise.
+    auto aClipped = [&] (Polygon2d theSubject, const Polygon2d& theClip) {
+        for (size_t i = 0; i < theClip.size() && !theSubject.empty(); ++i) {
+            const gp_XY &a = theClip[i], &b = theClip[(i + 1) % theClip.size()];
+            Polygon2d    aKept;
+            for (size_t j = 0; j < theSubject.size(); ++j) {
+                const gp_XY &p = theSubject[j], &q = theSubject[(j + 1) % theSubject.size()];
+                const double hp = aCross (a, b, p), hq = aCross (a, b, q);
+                if (hp >= 0.) {
+                    aKept.push_back (p);
+                }
+                if ((hp >= 0.) != (hq >= 0.)) {
+                    aKept.push_back (p + (q - p) * (hp / (hp - hq)));
+                }
+            }
+            theSubject = aKept;
+        }
+        return theSubject;
+    };
+    gp_Trsf aFar, aTurn;
+    aTurn.SetRotation (gp_Ax1 (gp::Origin(), gp_Dir (1., 2., 3.)), 0.7);
+    aFar.SetTranslation (gp_Vec (20000., -15000., 8000.));
+    aFar.Multiply (aTurn);
+    int aNbAnswered = 0, aNbCompared = 0;
+    for (unsigned aSeed = 0; aSeed < 300; ++aSeed) {
+        std::mt19937 aRandom (aSeed * 2654435761u + 7u);
+        auto         aPick = [&aRandom] (int a, int b) { return std::uniform_int_distribution<int> (a, b) (aRandom); };
+        Polygon2d    aBody, aTool;
+        while (aBody.empty()) {
+            // Random corners sorted about their centre: a star-shaped polygon.
+            Polygon2d aCorners (static_cast<size_t> (aPick (3, 8)));
+            gp_XY     aCentre (0., 0.);
+            for (gp_XY& c : aCorners) {
+                c = gp_XY (0.5 * aPick (0, 8), 0.5 * aPick (0, 8));
+                aCentre += c / static_cast<double> (aCorners.size());
+            }
+            std::sort (aCorners.begin(), aCorners.end(), [&aCentre] (const gp_XY& a, const gp_XY& b) {
+                return std::atan2 ((a - aCentre).Y(), (a - aCentre).X()) < std::atan2 ((b - aCentre).Y(), (b - aCentre).X());
+            });
+            if (isSimple (aCorners)) {
+                aBody = aCorners;
+            }
+        }
+        while (aTool.empty()) {
+            // The hull of random corners: convex, counterclockwise.
+            Polygon2d aCorners (static_cast<size_t> (aPick (3, 7)));
+            for (gp_XY& c : aCorners) {
+                c = gp_XY (0.5 * aPick (-2, 10), 0.5 * aPick (-2, 10));
+            }
+            std::sort (aCorners.begin(), aCorners.end(), [] (const gp_XY& a, const gp_XY& b) { return a.X() < b.X() || (a.X() == b.X() && a.Y() < b.Y()); });
+            Polygon2d aHull;
+            for (int aPass = 0; aPass < 2; ++aPass) {
+                const size_t aStart = aHull.size();
+                for (const gp_XY& c : aCorners) {
+                    while (aHull.size() >= aStart + 2 && aCross (aHull[aHull.size() - 2], aHull.back(), c) <= 0.) {
+                        aHull.pop_back();
+                    }
+                    aHull.push_back (c);
+                }
+                aHull.pop_back();
+                std::reverse (aCorners.begin(), aCorners.end());
+            }
+            if (aHull.size() >= 3 && std::abs (anArea (aHull)) > 0.1) {
+                aTool = aHull;
+            }
+        }
+        const double aShifts[] = { 0., 0., 0., 1e-9, 0.005, 0.02 };
+        const double aShift = aShifts[aPick (0, 5)];
+        for (gp_XY& c : aTool) {
+            c += gp_XY (0.6, 0.8) * aShift;
+        }
+        // Through the body, as thick as it, or flush with one cap.
+        const double aLows[] = { -0.5, 0., 0., -0.5 }, aHighs[] = { 0.8, 0.3, 0.8, 0.3 };
+        const int    aRange = aPick (0, 3);
+        const gp_Dir anAlong = aPick (0, 3) == 0 ? gp_Dir (0.3, 0.2, 1.) : gp::DZ();
+        TopoDS_Shape aBodyShape = aPrism (aBody, 0., 0.3, anAlong), aToolShape = aPrism (aTool, aLows[aRange], aHighs[aRange], anAlong);
+        if (aPick (0, 9) == 0) {
+            aBodyShape = BRepBuilderAPI_Transform (aBodyShape, aFar, true).Shape();
+            aToolShape = BRepBuilderAPI_Transform (aToolShape, aFar, true).Shape();
+        }
+        vi::IFCGTopo_PlanarClip::Convex aConvex;
+        ASSERT_TRUE (vi::IFCGTopo_PlanarClip::MakeConvex (aToolShape, aConvex)) << aSeed;
+        TopoDS_Shape aCut;
+        if (!vi::IFCGTopo_PlanarClip::CutAcross (aBodyShape, aConvex, aCut)) {
+            continue;
+        }
+        ++aNbAnswered;
+        // A shift by a rounding is taken for none.
+        const double anExact = 0.3 * (std::abs (anArea (aBody)) - std::abs (anArea (aClipped (aBody, aTool))));
+        EXPECT_TRUE (BRepCheck_Analyzer (aCut).IsValid()) << aSeed;
+        EXPECT_TRUE (L::IsClosed (aCut)) << aSeed;
+        EXPECT_NEAR (L::Volume (aCut), anExact, 1e-9 * std::max (1., anExact) + (aShift == 1e-9 ? 1e-7 : 0.)) << aSeed;
+        TopoDS_Shape aKernel;
+        if (!vi::IFCGTopo_Helper::BooleanCut (aBodyShape, aToolShape, aKernel)) {
+            continue;
+        }
+        double aWidest = 0.;
+        for (TopExp_Explorer anExp (aKernel, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+            aWidest = std::max (aWidest, BRep_Tool::Tolerance (TopoDS::Vertex (anExp.Current())));
+        }
+        // Every corner the kernel touches gets half its fuzzy value (0.005);
+        // wider, its fuzzy value has joined what lies apart.
+        if (aWidest > 0.005 + 10. * Precision::Confusion() || !BRepCheck_Analyzer (aKernel).IsValid()) {
+            continue;
+        }
+        ++aNbCompared;
+        for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE, TopAbs_SOLID }) {
+            EXPECT_EQ (L::Count (aCut, aType), L::Count (aKernel, aType)) << aSeed;
+        }
+    }
+    std::cout << aNbAnswered << " of 300 cut across, " << aNbCompared << " compared with a sound kernel result\n";
+    EXPECT_GT (aNbCompared, 0);
 }
 
 // The kernel's boolean widens tolerances where operands lie within its fuzzy
