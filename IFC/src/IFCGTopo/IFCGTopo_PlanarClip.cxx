@@ -526,7 +526,8 @@ double SegmentDistance (const gp_XY& a0, const gp_XY& a1, const gp_XY& b0, const
 {
     const double c1 = (a1 - a0).Crossed (b0 - a0), c2 = (a1 - a0).Crossed (b1 - a0);
     const double c3 = (b1 - b0).Crossed (a0 - b0), c4 = (b1 - b0).Crossed (a1 - b0);
-    if (((c1 > 0. && c2 < 0.) || (c1 < 0. && c2 > 0.)) && ((c3 > 0. && c4 < 0.) || (c3 < 0. && c4 > 0.))) {
+    // Ends on either side of each other's line, or one on it: crossing.
+    if ((c1 > 0.) != (c2 > 0.) && (c3 > 0.) != (c4 > 0.)) {
         return 0.;
     }
     return std::min (std::min (PointToSegment (a0, b0, b1), PointToSegment (a1, b0, b1)),

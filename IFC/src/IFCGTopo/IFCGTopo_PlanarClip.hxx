@@ -115,9 +115,10 @@ public:
 
     //! theBody less theTool where the body is a prism along one direction
     //! (two caps, each other face joining an edge of one cap to the edge
-    //! over it) and each side of the tool lies along that direction or
-    //! leaves every corner of the body behind it by more than NearGap: the
-    //! body's cross-section less the tool's, drawn between the body's caps.
+    //! over it) and each side of the tool lies along that direction,
+    //! leaves every corner of the body behind it by more than NearGap, or
+    //! lies on a cap facing the same way, the body behind it: the body's
+    //! cross-section less the tool's, drawn between the body's caps.
     //! Exact where the two meet at corners or along edges, which Cut
     //! declines; built as Cut builds its result. False, theResult
     //! untouched, where a corner or an edge of either comes within NearGap
