@@ -256,26 +256,6 @@ namespace IFCGTopo_SoundLocal {
 //! building.
 const size_t THE_MAX_WIRE = 1 << 20;
 
-double PointToSegment (const gp_XY& theP, const gp_XY& theA, const gp_XY& theB)
-{
-    const gp_XY    anAB = theB - theA;
-    const double   aLength = anAB.SquareModulus();
-    const double   aT = aLength > 0. ? std::max (0., std::min (1., (theP - theA).Dot (anAB) / aLength)) : 0.;
-    return (theP - (theA + anAB * aT)).Modulus();
-}
-
-//! The distance of two segments of the plane.
-double SegmentToSegment (const gp_XY& theA, const gp_XY& theB, const gp_XY& theC, const gp_XY& theD)
-{
-    const double aC = (theB - theA).Crossed (theC - theA), aD = (theB - theA).Crossed (theD - theA);
-    const double anA = (theD - theC).Crossed (theA - theC), aB = (theD - theC).Crossed (theB - theC);
-    if (((aC > 0. && aD < 0.) || (aC < 0. && aD > 0.)) && ((anA > 0. && aB < 0.) || (anA < 0. && aB > 0.))) {
-        return 0.;
-    }
-    return std::min (std::min (PointToSegment (theA, theC, theD), PointToSegment (theB, theC, theD)),
-                     std::min (PointToSegment (theC, theA, theB), PointToSegment (theD, theA, theB)));
-}
-
 //! Closed polygons of a face in the parameters of its plane, one after
 //! another: the edge from point i runs to point Next (i) of the same ring.
 struct Rings
@@ -306,7 +286,7 @@ bool AreEdgesNear (const Rings& theRings, size_t i, size_t j, double theGap)
         return false;
     }
     const std::vector<gp_XY>& aPoints = theRings.Points;
-    return SegmentToSegment (aPoints[i], aPoints[theRings.Next (i)], aPoints[j], aPoints[theRings.Next (j)]) <= theGap;
+    return IFCGTopo_Helper::SegmentDistance (aPoints[i], aPoints[theRings.Next (i)], aPoints[j], aPoints[theRings.Next (j)]) <= theGap;
 }
 
 //! Edges of a face up to which every pair is tested; above, only the
@@ -882,6 +862,26 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
         }
     }
     return true;
+}
+
+double IFCGTopo_Helper::PointToSegment (const gp_XY& thePoint, const gp_XY& a, const gp_XY& b)
+{
+    const gp_XY  ab = b - a;
+    const double aLength = ab.SquareModulus();
+    const double t = aLength > 0. ? std::max (0., std::min (1., (thePoint - a).Dot (ab) / aLength)) : 0.;
+    return (thePoint - (a + ab * t)).Modulus();
+}
+
+double IFCGTopo_Helper::SegmentDistance (const gp_XY& a0, const gp_XY& a1, const gp_XY& b0, const gp_XY& b1)
+{
+    const double c1 = (a1 - a0).Crossed (b0 - a0), c2 = (a1 - a0).Crossed (b1 - a0);
+    const double c3 = (b1 - b0).Crossed (a0 - b0), c4 = (b1 - b0).Crossed (a1 - b0);
+    // Ends on either side of each other's line, or one on it: crossing.
+    if ((c1 > 0.) != (c2 > 0.) && (c3 > 0.) != (c4 > 0.)) {
+        return 0.;
+    }
+    return std::min (std::min (PointToSegment (a0, b0, b1), PointToSegment (a1, b0, b1)),
+                     std::min (PointToSegment (b0, a0, a1), PointToSegment (b1, a0, a1)));
 }
 
 bool IFCGTopo_Helper::IsSoundBooleanResult (const TopoDS_Shape& theShape)

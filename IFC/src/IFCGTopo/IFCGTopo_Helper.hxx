@@ -10,6 +10,7 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Pnt.hxx>
+#include <gp_XY.hxx>
 
 namespace velto {
 namespace internal {
@@ -81,6 +82,14 @@ public:
     //! twice its widest vertex, every sub-shape oriented. False leaves the
     //! question to the full check.
     static bool IsSoundBooleanResult (const TopoDS_Shape& theShape);
+
+    //! The distance from thePoint to the segment a b, in a plane.
+    static double PointToSegment (const gp_XY& thePoint, const gp_XY& a, const gp_XY& b);
+
+    //! The distance between the segments a0 a1 and b0 b1, in a plane: none
+    //! where they cross or an end of one lies on the other's line between
+    //! the other's ends.
+    static double SegmentDistance (const gp_XY& a0, const gp_XY& a1, const gp_XY& b0, const gp_XY& b1);
 
     //! theShape, a solid of one shell holding pairs of faces bounded by the
     //! same edges (a fin of no thickness, each of its edges used by four

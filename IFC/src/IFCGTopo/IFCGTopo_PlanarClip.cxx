@@ -512,28 +512,6 @@ TopoDS_Shape Build (const std::vector<Piece>& thePieces, Points& thePoints, doub
     return aShells.size() == 1 ? TopoDS_Shape (aLast) : TopoDS_Shape (aCompound);
 }
 
-//! The distance from thePoint to the segment a b, in a plane.
-double PointToSegment (const gp_XY& thePoint, const gp_XY& a, const gp_XY& b)
-{
-    const gp_XY  ab = b - a;
-    const double aLength = ab.SquareModulus();
-    const double t = aLength > 0. ? std::max (0., std::min (1., (thePoint - a).Dot (ab) / aLength)) : 0.;
-    return (thePoint - (a + ab * t)).Modulus();
-}
-
-//! The distance between the segments a0 a1 and b0 b1, in a plane.
-double SegmentDistance (const gp_XY& a0, const gp_XY& a1, const gp_XY& b0, const gp_XY& b1)
-{
-    const double c1 = (a1 - a0).Crossed (b0 - a0), c2 = (a1 - a0).Crossed (b1 - a0);
-    const double c3 = (b1 - b0).Crossed (a0 - b0), c4 = (b1 - b0).Crossed (a1 - b0);
-    // Ends on either side of each other's line, or one on it: crossing.
-    if ((c1 > 0.) != (c2 > 0.) && (c3 > 0.) != (c4 > 0.)) {
-        return 0.;
-    }
-    return std::min (std::min (PointToSegment (a0, b0, b1), PointToSegment (a1, b0, b1)),
-                     std::min (PointToSegment (b0, a0, a1), PointToSegment (b1, a0, a1)));
-}
-
 //! Whether thePoint lies inside thePolygon, in a plane.
 bool IsInside (const std::vector<gp_XY>& thePolygon, const gp_XY& thePoint)
 {
@@ -577,7 +555,7 @@ bool IsInsidePrism (const std::vector<std::pair<gp_Pnt, gp_Pnt>>& theSegments, c
     for (const std::pair<gp_Pnt, gp_Pnt>& aSegment : theSegments) {
         const gp_XY a = aSeen (aSegment.first), b = aSeen (aSegment.second);
         for (size_t i = 0; i < n; ++i) {
-            if (SegmentDistance (a, b, aPolygon[i], aPolygon[(i + 1) % n]) <= theGap) {
+            if (IFCGTopo_Helper::SegmentDistance (a, b, aPolygon[i], aPolygon[(i + 1) % n]) <= theGap) {
                 return false;
             }
         }
@@ -1245,7 +1223,7 @@ bool CutSection (const TopoDS_Shape&                   theBody,
         double aDistance = Precision::Infinite();
         size_t anEdge = 0;
         for (size_t c = 0; c < k; ++c) {
-            const double d = PointToSegment (aTool.Corners[i], aBody[c], aBody[(c + 1) % k]);
+            const double d = IFCGTopo_Helper::PointToSegment (aTool.Corners[i], aBody[c], aBody[(c + 1) % k]);
             if (d < aDistance) {
                 aDistance = d;
                 anEdge = c;
@@ -1273,7 +1251,7 @@ bool CutSection (const TopoDS_Shape&                   theBody,
         for (size_t i = 0; i < m; ++i) {
             const gp_XY& p = aTool.Corners[i];
             const gp_XY& q = aTool.Corners[(i + 1) % m];
-            if (SegmentDistance (a, b, p, q) > aGap) {
+            if (IFCGTopo_Helper::SegmentDistance (a, b, p, q) > aGap) {
                 continue;
             }
             const std::pair<gp_XY, double> aLine = aTool.Line (i);
@@ -1370,7 +1348,7 @@ bool CutSection (const TopoDS_Shape&                   theBody,
             const gp_XY  aMiddle = (p + q) * 0.5;
             double       aDistance = Precision::Infinite();
             for (size_t c = 0; c < k; ++c) {
-                aDistance = std::min (aDistance, PointToSegment (aMiddle, aBody[c], aBody[(c + 1) % k]));
+                aDistance = std::min (aDistance, IFCGTopo_Helper::PointToSegment (aMiddle, aBody[c], aBody[(c + 1) % k]));
             }
             // Along the body's boundary, the piece is the body's (kept
             // above) or goes with the tool.
