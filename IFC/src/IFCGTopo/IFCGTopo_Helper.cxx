@@ -799,7 +799,8 @@ bool IFCGTopo_Helper::PlanarCut (const TopoDS_Shape& theA, const TopoDS_Shape& t
 {
     IFCGTopo_PlanarClip::Convex aTool;
     return IFCGTopo_PlanarClip::MakeConvex (theTool, aTool)
-           && (IFCGTopo_PlanarClip::Cut (theA, aTool, theResult) || IFCGTopo_PlanarClip::CutAcross (theA, aTool, theResult));
+           && (IFCGTopo_PlanarClip::Cut (theA, aTool, theResult) || IFCGTopo_PlanarClip::CutAcross (theA, aTool, theResult)
+               || IFCGTopo_PlanarClip::CutTouching (theA, aTool, theResult));
 }
 
 bool IFCGTopo_Helper::BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)

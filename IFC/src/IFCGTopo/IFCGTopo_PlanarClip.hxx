@@ -129,6 +129,23 @@ public:
     //! than a rounding, or the result is not sound. theBody itself when
     //! the tool misses it.
     static bool CutAcross (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult);
+
+    //! theBody less theTool where the two meet exactly: a corner of either
+    //! on the other's corner, edge or face, edges crossing or along each
+    //! other, a side of the tool on a face of the body, which Cut declines.
+    //! Built face by face: each face of the body less the tool's section by
+    //! its plane (a side of the tool on it, facing the same way, takes its
+    //! part of the face), each side of the tool inside the body from where
+    //! the faces' cuts run along it, closed along the side's edges; each
+    //! edge split at every point of the result on it. False, theResult
+    //! untouched, where a corner or an edge of either comes within NearGap
+    //! of the other's without meeting it, the tool lies on a face of the
+    //! body from outside or along it from inside (the boolean would part
+    //! the face there), a side of the tool on a face of the body also
+    //! crosses the body, the tool leaves a hollow, nothing is left, the
+    //! body's tolerances are wider than a rounding, or the result is not
+    //! sound. theBody itself when the tool takes nothing from it.
+    static bool CutTouching (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult);
 };
 
 } // namespace internal

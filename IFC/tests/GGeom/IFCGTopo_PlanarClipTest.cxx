@@ -113,6 +113,50 @@ void ExpectKernelResult (const TopoDS_Shape& theResult, const TopoDS_Shape& theK
     EXPECT_EQ (Count (theResult, TopAbs_SOLID), Count (theKernel, TopAbs_SOLID)) << theName;
 }
 
+//! A body, a convex tool and whether a planar cut answers.
+struct CutCase
+{
+    const char*  Name;
+    TopoDS_Shape Body;
+    TopoDS_Shape Tool;
+    bool         Answers;
+};
+
+//! Each case cut by theCut, answering or declining as the case says, an
+//! answer the kernel's boolean of the same operands.
+template <size_t N>
+void ExpectCutsAsTheKernel (const CutCase (&theCases)[N], bool (*theCut) (const TopoDS_Shape&, const vi::IFCGTopo_PlanarClip::Convex&, TopoDS_Shape&))
+{
+    for (const CutCase& aCase : theCases) {
+        vi::IFCGTopo_PlanarClip::Convex aTool;
+        ASSERT_TRUE (vi::IFCGTopo_PlanarClip::MakeConvex (aCase.Tool, aTool)) << aCase.Name;
+        TopoDS_Shape aCut;
+        const bool   isAnswered = theCut (aCase.Body, aTool, aCut);
+        EXPECT_EQ (isAnswered, aCase.Answers) << aCase.Name;
+        if (!isAnswered) {
+            continue;
+        }
+        TopoDS_Shape aKernel;
+        ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aCase.Body, aCase.Tool, aKernel)) << aCase.Name;
+        ExpectKernelResult (aCut, aKernel, aCase.Name);
+    }
+}
+
+//! The kernel's cut of theBody by theTool where its result is sound: valid,
+//! and every corner the kernel touched given half its fuzzy value (0.005)
+//! at most; wider, its fuzzy value has joined what lies apart.
+bool SoundKernelCut (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, TopoDS_Shape& theResult)
+{
+    if (!vi::IFCGTopo_Helper::BooleanCut (theBody, theTool, theResult)) {
+        return false;
+    }
+    double aWidest = 0.;
+    for (TopExp_Explorer anExp (theResult, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        aWidest = std::max (aWidest, BRep_Tool::Tolerance (TopoDS::Vertex (anExp.Current())));
+    }
+    return aWidest <= 0.005 + 10. * Precision::Confusion() && BRepCheck_Analyzer (theResult).IsValid();
+}
+
 //! A planar polygon of corners (x, y) at z = 0.
 TopoDS_Wire Polygon (const std::vector<gp_Pnt>& theCorners)
 {
@@ -167,6 +211,26 @@ bool SegmentsMeet (const gp_XY& a, const gp_XY& b, const gp_XY& c, const gp_XY& 
     };
     return (aSide (c, d, a) * aSide (c, d, b) < 0 && aSide (a, b, c) * aSide (a, b, d) < 0) || isOn (c, d, a) || isOn (c, d, b)
         || isOn (a, b, c) || isOn (a, b, d);
+}
+
+//! The convex hull of thePoints, counterclockwise, without corners on its
+//! sides.
+std::vector<gp_XY> ConvexHull (std::vector<gp_XY> thePoints)
+{
+    std::sort (thePoints.begin(), thePoints.end(), [] (const gp_XY& a, const gp_XY& b) { return a.X() < b.X() || (a.X() == b.X() && a.Y() < b.Y()); });
+    std::vector<gp_XY> aHull;
+    for (int aPass = 0; aPass < 2; ++aPass) {
+        const size_t aStart = aHull.size();
+        for (const gp_XY& c : thePoints) {
+            while (aHull.size() >= aStart + 2 && (aHull.back() - aHull[aHull.size() - 2]).Crossed (c - aHull[aHull.size() - 2]) <= 0.) {
+                aHull.pop_back();
+            }
+            aHull.push_back (c);
+        }
+        aHull.pop_back();
+        std::reverse (thePoints.begin(), thePoints.end());
+    }
+    return aHull;
 }
 
 } // namespace IFCGTopo_PlanarClipTestLocal
@@ -651,14 +715,7 @@ TEST (IFCGTopo_PlanarClip, CutAcrossAgreesWithTheKernelBoolean)
     // the tool's side along the wall's end above it.
     const std::vector<gp_XY> aGable = { { 0., 2. }, { 4., 3. }, { 4., 4. }, { 0., 4. } };
     const gp_Dir             anAskew (0.3, 0.2, 1.);
-    struct Case
-    {
-        const char*  Name;
-        TopoDS_Shape Body;
-        TopoDS_Shape Tool;
-        bool         Answers;
-    };
-    const Case aCases[] = {
+    const L::CutCase aCases[] = {
         { "gable through the wall", aWall, aPrism (aGable, -0.5, 0.8), true },
         { "gable as thick as the wall", aWall, aPrism (aGable, 0., 0.3), true },
         { "gable flush with one face", aWall, aPrism (aGable, 0., 0.8), true },
@@ -682,19 +739,7 @@ TEST (IFCGTopo_PlanarClip, CutAcrossAgreesWithTheKernelBoolean)
           aPrism ({ { 0.5, 0.5 }, { 1., 0.5 }, { 1., 1. }, { 0.5, 1. } }, -0.5, 0.8), false },
         { "nothing left", aWall, aPrism ({ { -1., -1. }, { 5., -1. }, { 5., 4. }, { -1., 4. } }, -0.5, 0.8), false },
     };
-    for (const Case& aCase : aCases) {
-        vi::IFCGTopo_PlanarClip::Convex aTool;
-        ASSERT_TRUE (vi::IFCGTopo_PlanarClip::MakeConvex (aCase.Tool, aTool)) << aCase.Name;
-        TopoDS_Shape aCut;
-        const bool   isAnswered = vi::IFCGTopo_PlanarClip::CutAcross (aCase.Body, aTool, aCut);
-        EXPECT_EQ (isAnswered, aCase.Answers) << aCase.Name;
-        if (!isAnswered) {
-            continue;
-        }
-        TopoDS_Shape aKernel;
-        ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aCase.Body, aCase.Tool, aKernel)) << aCase.Name;
-        L::ExpectKernelResult (aCut, aKernel, aCase.Name);
-    }
+    L::ExpectCutsAsTheKernel (aCases, &vi::IFCGTopo_PlanarClip::CutAcross);
 }
 
 // The cut across on seeded random prisms and tools along them, their
@@ -793,19 +838,7 @@ TEST (IFCGTopo_PlanarClip, CutAcrossIsExactOnRandomPrisms)
             for (gp_XY& c : aCorners) {
                 c = gp_XY (0.5 * aPick (-2, 10), 0.5 * aPick (-2, 10));
             }
-            std::sort (aCorners.begin(), aCorners.end(), [] (const gp_XY& a, const gp_XY& b) { return a.X() < b.X() || (a.X() == b.X() && a.Y() < b.Y()); });
-            Polygon2d aHull;
-            for (int aPass = 0; aPass < 2; ++aPass) {
-                const size_t aStart = aHull.size();
-                for (const gp_XY& c : aCorners) {
-                    while (aHull.size() >= aStart + 2 && aCross (aHull[aHull.size() - 2], aHull.back(), c) <= 0.) {
-                        aHull.pop_back();
-                    }
-                    aHull.push_back (c);
-                }
-                aHull.pop_back();
-                std::reverse (aCorners.begin(), aCorners.end());
-            }
+            const Polygon2d aHull = L::ConvexHull (aCorners);
             if (aHull.size() >= 3 && std::abs (anArea (aHull)) > 0.1) {
                 aTool = aHull;
             }
@@ -837,16 +870,7 @@ TEST (IFCGTopo_PlanarClip, CutAcrossIsExactOnRandomPrisms)
         EXPECT_TRUE (L::IsClosed (aCut)) << aSeed;
         EXPECT_NEAR (L::Volume (aCut), anExact, 1e-9 * std::max (1., anExact) + (aShift == 1e-9 ? 1e-7 : 0.)) << aSeed;
         TopoDS_Shape aKernel;
-        if (!vi::IFCGTopo_Helper::BooleanCut (aBodyShape, aToolShape, aKernel)) {
-            continue;
-        }
-        double aWidest = 0.;
-        for (TopExp_Explorer anExp (aKernel, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
-            aWidest = std::max (aWidest, BRep_Tool::Tolerance (TopoDS::Vertex (anExp.Current())));
-        }
-        // Every corner the kernel touches gets half its fuzzy value (0.005);
-        // wider, its fuzzy value has joined what lies apart.
-        if (aWidest > 0.005 + 10. * Precision::Confusion() || !BRepCheck_Analyzer (aKernel).IsValid()) {
+        if (!L::SoundKernelCut (aBodyShape, aToolShape, aKernel)) {
             continue;
         }
         ++aNbCompared;
@@ -856,6 +880,137 @@ TEST (IFCGTopo_PlanarClip, CutAcrossIsExactOnRandomPrisms)
     }
     std::cout << aNbAnswered << " of 300 cut across, " << aNbCompared << " compared with a sound kernel result\n";
     EXPECT_GT (aNbCompared, 0);
+}
+
+// Where the tool meets the body exactly in three dimensions, cut face by
+// face: a roof's mitre from the top edge of a slab (a side of the tool
+// flush with the slab's end, its slope through the slab's top edge), over
+// part of the width or all of it, flush with a side as well; a notch whose
+// sides are flush with three faces at a corner; a cut through two corners
+// and an edge. The kernel's result, which the cut through the faces and
+// the cut across decline where the sides are askew to every direction the
+// body is a prism along. Where the tool lies on a face from outside, along
+// one from inside, comes within the fuzzy value of an edge, or leaves
+// nothing, it declines.
+TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    // The prism over the polygon theBase (corners on one plane) drawn by
+    // theAlong.
+    auto aPrism = [] (const std::vector<gp_Pnt>& theBase, const gp_Vec& theAlong) {
+        return BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (L::Polygon (theBase), true).Face(), theAlong).Shape();
+    };
+    // A slab 4 long, 1 wide, 0.4 thick; the mitre's section across its
+    // width: the slope from the top edge at the slab's end down to x = 2.6
+    // at z = -1, the side along the end.
+    const TopoDS_Shape aSlab = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (4., 1., 0.4)).Shape();
+    gp_Trsf            aFar, aTurn;
+    aTurn.SetRotation (gp_Ax1 (gp::Origin(), gp_Dir (1., 2., 3.)), 0.7);
+    aFar.SetTranslation (gp_Vec (20000., -15000., 8000.));
+    aFar.Multiply (aTurn);
+    auto               aMitre = [&] (double theFrom, double theTo, double theTop) {
+        return aPrism ({ { 4., theFrom, theTop }, { 2.6, theFrom, theTop - 1.4 }, { 4., theFrom, theTop - 1.4 } }, gp_Vec (0., theTo - theFrom, 0.));
+    };
+    const L::CutCase aCases[] = {
+        { "mitre from the top edge over half the width", aSlab, aMitre (-1., 0.5, 0.4), true },
+        { "mitre flush with the end and a side", aSlab, aMitre (0., 0.5, 0.4), true },
+        { "mitre over the whole width", aSlab, aMitre (-1., 2., 0.4), true },
+        { "mitre of a slab turned askew, far out", BRepBuilderAPI_Transform (aSlab, aFar, true).Shape(),
+          BRepBuilderAPI_Transform (aMitre (-1., 0.5, 0.4), aFar, true).Shape(), true },
+        { "notch flush with three faces at a corner", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (3., 0.5, 0.2), gp_Pnt (4., 1., 0.4)).Shape(), true },
+        { "slope through two corners and an edge", aSlab,
+          aPrism ({ { 4., 0., 0.4 }, { 4., 1., 0. }, { 3., 1., 0.4 } }, gp_Vec (0.4, 0.4, 1.)), true },
+        { "on the top face from outside", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (1., 0.2, 0.4), gp_Pnt (2., 0.8, 1.)).Shape(), false },
+        { "a groove's edge along the top face from inside", aSlab,
+          aPrism ({ { 2., -1., 0.4 }, { 1.8, -1., 0.2 }, { 2.2, -1., 0.2 } }, gp_Vec (0., 3., 0.)), false },
+        { "slope within the fuzzy value of the top edge", aSlab, aMitre (-1., 0.5, 0.395), false },
+        { "nothing left", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (-1., -1., -1.), gp_Pnt (5., 2., 0.4)).Shape(), false },
+    };
+    L::ExpectCutsAsTheKernel (aCases, &vi::IFCGTopo_PlanarClip::CutTouching);
+}
+
+// The cut face by face on seeded random boxes and L-shaped slabs less
+// random convex prisms, corners of both on a half grid and the prisms drawn
+// along axes or diagonals, so that corners, edges and faces of the two
+// often meet, some far from the origin: wherever it answers, the result is
+// valid and closed, and where the kernel's own result is sound (no
+// tolerance widened beyond half its fuzzy value) it has the kernel's
+// volume to 1e-9 relative, and where it cuts, its faces, edges and solids.
+TEST (IFCGTopo_PlanarClip, CutTouchingAgreesOnRandomSolids)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    gp_Trsf aFar, aTurn;
+    aTurn.SetRotation (gp_Ax1 (gp::Origin(), gp_Dir (1., 2., 3.)), 0.7);
+    aFar.SetTranslation (gp_Vec (20000., -15000., 8000.));
+    aFar.Multiply (aTurn);
+    const gp_Vec anAlongs[] = { { 0., 0., 1. }, { 1., 0., 0. }, { 0., 1., 0. }, { 1., 1., 0. }, { 1., 0., 1. }, { 0.5, 1., 1. } };
+    int            aNbAnswered = 0, aNbCompared = 0, aNbCut = 0;
+    const unsigned aNbSeeds = 1000;
+    for (unsigned aSeed = 0; aSeed < aNbSeeds; ++aSeed) {
+        std::mt19937 aRandom (aSeed * 2654435761u + 11u);
+        auto         aPick = [&aRandom] (int a, int b) { return std::uniform_int_distribution<int> (a, b) (aRandom); };
+        auto         aHalf = [&aPick] (int a, int b) { return 0.5 * aPick (a, b); };
+        TopoDS_Shape aBody;
+        if (aPick (0, 1) == 0) {
+            aBody = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (aHalf (2, 8), aHalf (2, 6), aHalf (1, 3))).Shape();
+        } else {
+            aBody = L::Prism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 1., 0. }, { 1., 1., 0. }, { 1., 3., 0. }, { 0., 3., 0. } }, aHalf (1, 3));
+        }
+        // The tool: a convex polygon on a plane across one axis, drawn along
+        // one of the directions.
+        std::vector<gp_XY> aCorners (static_cast<size_t> (aPick (3, 5)));
+        for (gp_XY& c : aCorners) {
+            c = gp_XY (aHalf (-2, 10), aHalf (-2, 8));
+        }
+        const std::vector<gp_XY> aHull = L::ConvexHull (aCorners);
+        if (aHull.size() < 3) {
+            continue;
+        }
+        const int    anAxis = aPick (0, 2);
+        const double anOffset = aHalf (-2, 6);
+        std::vector<gp_Pnt> aBase;
+        for (const gp_XY& c : aHull) {
+            const double p[3] = { c.X(), c.Y(), anOffset };
+            aBase.emplace_back (p[(3 - anAxis) % 3], p[(4 - anAxis) % 3], p[(5 - anAxis) % 3]);
+        }
+        gp_Vec anAlong = anAlongs[aPick (0, 5)] * aHalf (1, 8);
+        gp_Vec aNormal (0., 0., 0.);
+        aNormal.SetCoord (anAxis + 1, 1.);
+        if (std::abs (anAlong.Dot (aNormal)) < 1e-9) {
+            continue;
+        }
+        TopoDS_Shape aTool = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (L::Polygon (aBase), true).Face(), anAlong).Shape();
+        if (aPick (0, 9) == 0) {
+            aBody = BRepBuilderAPI_Transform (aBody, aFar, true).Shape();
+            aTool = BRepBuilderAPI_Transform (aTool, aFar, true).Shape();
+        }
+        vi::IFCGTopo_PlanarClip::Convex aConvex;
+        TopoDS_Shape                    aCut;
+        if (!vi::IFCGTopo_PlanarClip::MakeConvex (aTool, aConvex) || !vi::IFCGTopo_PlanarClip::CutTouching (aBody, aConvex, aCut)) {
+            continue;
+        }
+        ++aNbAnswered;
+        EXPECT_TRUE (BRepCheck_Analyzer (aCut).IsValid()) << aSeed;
+        EXPECT_TRUE (L::IsClosed (aCut)) << aSeed;
+        TopoDS_Shape aKernel;
+        if (!L::SoundKernelCut (aBody, aTool, aKernel)) {
+            continue;
+        }
+        ++aNbCompared;
+        const double aVolume = L::Volume (aKernel);
+        EXPECT_NEAR (L::Volume (aCut), aVolume, 1e-9 * std::max (1., aVolume)) << aSeed;
+        // A tool that only touches the body leaves it as it is; the kernel
+        // marks the touch with a corner on the body's edge.
+        if (aCut.IsSame (aBody)) {
+            continue;
+        }
+        ++aNbCut;
+        for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE, TopAbs_SOLID }) {
+            EXPECT_EQ (L::Count (aCut, aType), L::Count (aKernel, aType)) << aSeed << " " << aType;
+        }
+    }
+    std::cout << aNbAnswered << " of " << aNbSeeds << " answered, " << aNbCompared << " compared with a sound kernel result, " << aNbCut << " of them cut\n";
+    EXPECT_GT (aNbCut, 0);
 }
 
 // The kernel's boolean widens tolerances where operands lie within its fuzzy
