@@ -1578,7 +1578,10 @@ bool IsThroughFace (const Face& theFace, const Points& thePoints, const FaceFram
 //! counterclockwise seen from outside (theLabels: by corner, the side of
 //! the tool its edge to the next lies on). theNext receives the steps of
 //! the face's new boundary, theSideNext those of each side's face along
-//! it (the other way), theIsChanged whether the cut takes anything. Each
+//! it (the other way), theIsChanged whether the cut takes anything. With
+//! theCommon, the cut is a side of the tool lying on the face from outside:
+//! it takes nothing, the face parted along its boundary as the boolean
+//! parts it, theCommon receiving the steps of the part within it. Each
 //! edge of either is split at every point where the other's corners or
 //! edges meet it, its pieces kept by where their middles lie: the face's
 //! outside the cut, the cut's inside the face (turned). A piece along the
@@ -1587,7 +1590,8 @@ bool IsThroughFace (const Face& theFace, const Points& thePoints, const FaceFram
 //! corners or edges of the two come nearer than the fuzzy value without
 //! meeting, or the new boundary would pinch.
 bool CutFace (const Face& theFace, Points& thePoints, const std::vector<int>& theCut, const std::vector<int>& theLabels, double theMerge,
-              std::map<int, int>& theNext, std::vector<std::map<int, int>>& theSideNext, bool& theIsChanged)
+              std::map<int, int>& theNext, std::vector<std::map<int, int>>& theSideNext, bool& theIsChanged,
+              std::map<int, int>* theCommon = nullptr)
 {
     const double    anOn = IFCGTopo_PlanarClip::OnGap(), aGap = IFCGTopo_PlanarClip::NearGap();
     const FaceFrame aFrame (theFace, thePoints);
@@ -1664,7 +1668,7 @@ bool CutFace (const Face& theFace, Points& thePoints, const std::vector<int>& th
     auto aLink = [] (std::map<int, int>& theMap, std::map<int, int>& theInto, int a, int b) {
         return a != b && theMap.emplace (a, b).second && theInto.emplace (b, a).second;
     };
-    std::map<int, int> anInto;
+    std::map<int, int> anInto, aCommonInto;
     theIsChanged = false;
     bool isSplit = false;
     for (Edge& e : aFaceEdges) {
@@ -1695,11 +1699,10 @@ bool CutFace (const Face& theFace, Points& thePoints, const std::vector<int>& th
             } else if (std::abs (h) <= aGap) {
                 return false;
             }
-            if (!isKept) {
-                theIsChanged = true;
-            } else if (!aLink (theNext, anInto, p, q)) {
+            if (isKept ? !aLink (theNext, anInto, p, q) : theCommon && !aLink (*theCommon, aCommonInto, p, q)) {
                 return false;
             }
+            theIsChanged = theIsChanged || (!isKept && !theCommon);
         }
     }
     for (size_t i = 0; i < m; ++i) {
@@ -1727,14 +1730,15 @@ bool CutFace (const Face& theFace, Points& thePoints, const std::vector<int>& th
             if (!IsInsideFace (theFace, thePoints, aFrame, aMiddle, 0.)) {
                 continue;
             }
-            if (!aLink (theNext, anInto, q, p) || !theSideNext[theLabels[i]].emplace (p, q).second) {
+            if (!aLink (theNext, anInto, q, p)
+                || (theCommon ? !aLink (*theCommon, aCommonInto, p, q) : !theSideNext[theLabels[i]].emplace (p, q).second)) {
                 return false;
             }
-            theIsChanged = true;
+            theIsChanged = !theCommon;
         }
     }
-    // Nothing cut nor split: the face as it is.
-    if (!theIsChanged && !isSplit) {
+    // Nothing cut, parted nor split: the face as it is.
+    if (!theIsChanged && !isSplit && (!theCommon || theCommon->empty())) {
         theNext.clear();
     }
     return true;
@@ -2724,7 +2728,7 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape& theBody, const Convex
     std::vector<std::map<int, int>> aSideNext (aNbSides);
     std::vector<bool>               isOnFace (aNbSides, false);
     std::vector<L::Piece>           aPieces;
-    bool                            hasCut = false;
+    bool                            hasCut = false, hasParted = false;
     for (size_t f = 0; f < aNbFaces; ++f) {
         const L::Face&      aFace = aFaces[f];
         const gp_Pln        aPlane (aPoints.Positions[aFace.Rings.front().front()], aFace.Outward);
@@ -2738,14 +2742,21 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape& theBody, const Convex
         // from outside.
         std::vector<int> aSection, aLabels, aTouch;
         int              aKind = -2;
+        bool             isLying = false;
         for (size_t j = 0; j < aNbSides && aKind == -2; ++j) {
             const Convex::Side& aSide = theTool.Sides[j];
             if (!std::all_of (aSide.Ring.begin(), aSide.Ring.end(), [&] (int c) { return aHeights[c] == 0.; })) {
                 continue;
             }
             if (aSide.Plane.Axis().Direction().Dot (aFace.Outward) < 0.) {
+                // Facing the other way: the tool lies on the face from
+                // outside, and the face is parted along the side's boundary.
                 aKind = 0;
-                aTouch = aSide.Ring;
+                isLying = true;
+                for (auto c = aSide.Ring.rbegin(); c != aSide.Ring.rend(); ++c) {
+                    aSection.push_back (aToolPoint[*c]);
+                    aLabels.push_back (-1);
+                }
                 continue;
             }
             isOnFace[j] = true;
@@ -2773,10 +2784,10 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape& theBody, const Convex
         if (aKind < 0) {
             return false;
         }
-        if (aKind == 0) {
-            // The tool touches the plane from one side: where that is inside
-            // the face, the boolean would part the face or leave it on an
-            // edge of the tool.
+        if (aKind == 0 && !isLying) {
+            // The tool touches the plane from one side along an edge or at a
+            // corner: where that is inside the face, the boolean would leave
+            // an edge there.
             const L::FaceFrame aFrame (aFace, aPoints);
             for (const int c : aTouch) {
                 if (L::IsInsideFace (aFace, aPoints, aFrame, aFrame.Seen (theTool.Corners[c]), anOn)) {
@@ -2790,37 +2801,18 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape& theBody, const Convex
                     return false;
                 }
             }
-            if (aTouch.size() >= 3) {
-                // A side on the plane from outside, with the face inside it.
-                std::vector<gp_XY> aSide;
-                for (const int c : aTouch) {
-                    aSide.push_back (aFrame.Seen (theTool.Corners[c]));
-                }
-                if (L::Area (aSide) < 0.) {
-                    std::reverse (aSide.begin(), aSide.end());
-                }
-                for (const L::Ring& aRing : aFace.Rings) {
-                    for (size_t k = 0; k < aRing.size(); ++k) {
-                        const gp_XY aMiddle = (aFrame.Seen (aPoints.Positions[aRing[k]]) + aFrame.Seen (aPoints.Positions[aRing[(k + 1) % aRing.size()]])) * 0.5;
-                        bool        isInside = true;
-                        for (size_t i = 0; i < aSide.size() && isInside; ++i) {
-                            const gp_XY d = aSide[(i + 1) % aSide.size()] - aSide[i];
-                            isInside = d.Crossed (aMiddle - aSide[i]) > anOn * d.Modulus();
-                        }
-                        if (isInside) {
-                            return false;
-                        }
-                    }
-                }
-            }
             aSection.clear();
         }
-        std::map<int, int> aNext;
+        std::map<int, int> aNext, aCommon;
         bool               isChanged = false;
-        if (!aSection.empty() && !L::CutFace (aFace, aPoints, aSection, aLabels, aMerge, aNext, aSideNext, isChanged)) {
+        if (!aSection.empty() && !L::CutFace (aFace, aPoints, aSection, aLabels, aMerge, aNext, aSideNext, isChanged, isLying ? &aCommon : nullptr)) {
             return false;
         }
         hasCut = hasCut || isChanged;
+        hasParted = hasParted || !aCommon.empty();
+        if (!aCommon.empty() && !L::MakeCaps (aCommon, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
+            return false;
+        }
         if (aNext.empty()) {
             if (!isChanged) {
                 aPieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
@@ -2832,8 +2824,8 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape& theBody, const Convex
         }
     }
     // A tool that takes nothing from the faces leaves the body whole, or a
-    // hollow in it.
-    if (!hasCut) {
+    // hollow in it; lying on a face, it leaves that face parted.
+    if (!hasCut && !hasParted) {
         for (const gp_Pnt& aCorner : theTool.Corners) {
             bool isKnown = false;
             if (L::IsInSolid (aFaces, aPoints, aCorner, isKnown) || !isKnown) {

@@ -135,16 +135,18 @@ public:
     //! other, a side of the tool on a face of the body, which Cut declines.
     //! Built face by face: each face of the body less the tool's section by
     //! its plane (a side of the tool on it, facing the same way, takes its
-    //! part of the face), each side of the tool inside the body from where
-    //! the faces' cuts run along it, closed along the side's edges; each
-    //! edge split at every point of the result on it. False, theResult
-    //! untouched, where a corner or an edge of either comes within NearGap
-    //! of the other's without meeting it, the tool lies on a face of the
-    //! body from outside or along it from inside (the boolean would part
-    //! the face there), a side of the tool on a face of the body also
-    //! crosses the body, the tool leaves a hollow, nothing is left, the
-    //! body's tolerances are wider than a rounding, or the result is not
-    //! sound. theBody itself when the tool takes nothing from it.
+    //! part of the face; facing the other way, it parts the face along its
+    //! boundary, as the boolean does), each side of the tool inside the
+    //! body from where the faces' cuts run along it, closed along the
+    //! side's edges; each edge split at every point of the result on it.
+    //! False, theResult untouched, where a corner or an edge of either
+    //! comes within NearGap of the other's without meeting it, an edge or a
+    //! corner of the tool lies inside a face of the body (the boolean would
+    //! leave an edge there), a side of the tool on a face of the body
+    //! facing the same way also crosses the body, the tool leaves a hollow,
+    //! nothing is left, the body's tolerances are wider than a rounding, or
+    //! the result is not sound. theBody itself when the tool takes nothing
+    //! from it and lies on none of its faces.
     static bool CutTouching (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult);
 };
 

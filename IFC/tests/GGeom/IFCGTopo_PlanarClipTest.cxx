@@ -889,9 +889,11 @@ TEST (IFCGTopo_PlanarClip, CutAcrossIsExactOnRandomPrisms)
 // sides are flush with three faces at a corner; a cut through two corners
 // and an edge. The kernel's result, which the cut through the faces and
 // the cut across decline where the sides are askew to every direction the
-// body is a prism along. Where the tool lies on a face from outside, along
-// one from inside, comes within the fuzzy value of an edge, or leaves
-// nothing, it declines.
+// body is a prism along; a block lying on a face from outside parts it
+// along its boundary, as the kernel does. Where an edge of the tool lies
+// inside a face, from outside or inside, a side lying on a face reaches
+// inside the body as well, the tool comes within the fuzzy value of an
+// edge, or leaves nothing, it declines.
 TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
@@ -904,6 +906,8 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
     // width: the slope from the top edge at the slab's end down to x = 2.6
     // at z = -1, the side along the end.
     const TopoDS_Shape aSlab = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (4., 1., 0.4)).Shape();
+    // A step: the slab with a block 2 long on its first half, 1 high.
+    const TopoDS_Shape aStep = aPrism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 0., 0.4 }, { 2., 0., 0.4 }, { 2., 0., 1. }, { 0., 0., 1. } }, gp_Vec (0., 1., 0.));
     gp_Trsf            aFar, aTurn;
     aTurn.SetRotation (gp_Ax1 (gp::Origin(), gp_Dir (1., 2., 3.)), 0.7);
     aFar.SetTranslation (gp_Vec (20000., -15000., 8000.));
@@ -920,7 +924,12 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
         { "notch flush with three faces at a corner", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (3., 0.5, 0.2), gp_Pnt (4., 1., 0.4)).Shape(), true },
         { "slope through two corners and an edge", aSlab,
           aPrism ({ { 4., 0., 0.4 }, { 4., 1., 0. }, { 3., 1., 0.4 } }, gp_Vec (0.4, 0.4, 1.)), true },
-        { "on the top face from outside", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (1., 0.2, 0.4), gp_Pnt (2., 0.8, 1.)).Shape(), false },
+        { "block on the top face from outside, parting it", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (1., 0.2, 0.4), gp_Pnt (2., 0.8, 1.)).Shape(), true },
+        { "block across the top face and past the end", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (3., -1., 0.4), gp_Pnt (5., 2., 1.)).Shape(), true },
+        { "block on a step's face reaching under the riser", aStep, BRepPrimAPI_MakeBox (gp_Pnt (1., 0.2, 0.4), gp_Pnt (3., 0.8, 2.)).Shape(),
+          false },
+        { "block's edge on the top face from outside", aSlab,
+          aPrism ({ { 2., -1., 0.4 }, { 1.8, -1., 0.6 }, { 2.2, -1., 0.6 } }, gp_Vec (0., 3., 0.)), false },
         { "a groove's edge along the top face from inside", aSlab,
           aPrism ({ { 2., -1., 0.4 }, { 1.8, -1., 0.2 }, { 2.2, -1., 0.2 } }, gp_Vec (0., 3., 0.)), false },
         { "slope within the fuzzy value of the top edge", aSlab, aMitre (-1., 0.5, 0.395), false },
