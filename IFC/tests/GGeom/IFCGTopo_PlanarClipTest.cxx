@@ -885,15 +885,17 @@ TEST (IFCGTopo_PlanarClip, CutAcrossIsExactOnRandomPrisms)
 // Where the tool meets the body exactly in three dimensions, cut face by
 // face: a roof's mitre from the top edge of a slab (a side of the tool
 // flush with the slab's end, its slope through the slab's top edge), over
-// part of the width or all of it, flush with a side as well; a notch whose
+// part of the width or all of it, flush with a side as well, on a slab
+// with a hole apart from the mitre or cut through by it; a notch whose
 // sides are flush with three faces at a corner; a cut through two corners
 // and an edge. The kernel's result, which the cut through the faces and
 // the cut across decline where the sides are askew to every direction the
 // body is a prism along; a block lying on a face from outside parts it
 // along its boundary, as the kernel does. Where an edge of the tool lies
 // inside a face, from outside or inside, a side lying on a face reaches
-// inside the body as well, the tool comes within the fuzzy value of an
-// edge, or leaves nothing, it declines.
+// inside the body as well, an edge of the body lies on a side that no
+// cut face leads to (a hole's bottom edge at the mitre's foot), the tool
+// comes within the fuzzy value of an edge, or leaves nothing, it declines.
 TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
@@ -906,6 +908,11 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
     // width: the slope from the top edge at the slab's end down to x = 2.6
     // at z = -1, the side along the end.
     const TopoDS_Shape aSlab = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (4., 1., 0.4)).Shape();
+    // The slab with a hole through its thickness from x = theFrom to theTo.
+    auto aHoled = [] (double theFrom, double theTo) {
+        return L::Prism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 1., 0. }, { 0., 1., 0. } }, 0.4,
+                         { { { theFrom, 0.3, 0. }, { theTo, 0.3, 0. }, { theTo, 0.7, 0. }, { theFrom, 0.7, 0. } } });
+    };
     // A step: the slab with a block 2 long on its first half, 1 high.
     const TopoDS_Shape aStep = aPrism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 0., 0.4 }, { 2., 0., 0.4 }, { 2., 0., 1. }, { 0., 0., 1. } }, gp_Vec (0., 1., 0.));
     gp_Trsf            aFar, aTurn;
@@ -921,6 +928,9 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
         { "mitre over the whole width", aSlab, aMitre (-1., 2., 0.4), true },
         { "mitre of a slab turned askew, far out", BRepBuilderAPI_Transform (aSlab, aFar, true).Shape(),
           BRepBuilderAPI_Transform (aMitre (-1., 0.5, 0.4), aFar, true).Shape(), true },
+        { "mitre of a slab with a hole, apart from it", aHoled (1., 2.), aMitre (-1., 2., 0.4), true },
+        { "mitre whose foot runs along a hole's bottom edge", aHoled (3.2, 3.6), aMitre (-1., 2., 0.4), false },
+        { "mitre through a hole", aHoled (3.4, 3.8), aMitre (-1., 2., 0.4), true },
         { "notch flush with three faces at a corner", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (3., 0.5, 0.2), gp_Pnt (4., 1., 0.4)).Shape(), true },
         { "slope through two corners and an edge", aSlab,
           aPrism ({ { 4., 0., 0.4 }, { 4., 1., 0. }, { 3., 1., 0.4 } }, gp_Vec (0.4, 0.4, 1.)), true },
