@@ -251,15 +251,13 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
     // polyhedron when its boundary is convex.
     IFCGTopo_PlanarClip::Convex aTool;
     if (IFCGTopo_PlanarClip::MakeConvex (aPrism, aPlane->Pln(), E, zmax - zmin, aTool)) {
-        return IFCGTopo_PlanarClip::Cut (theBody, aTool, theResult) || IFCGTopo_PlanarClip::CutAcross (theBody, aTool, theResult)
-               || IFCGTopo_PlanarClip::CutTouching (theBody, aTool, theResult);
+        return IFCGTopo_PlanarClip::CutByConvex (theBody, aTool, theResult);
     }
     // A boundary that is not convex (a roof's outline about an L-shaped
     // house) often is where it meets the body: a wall along one arm.
     return IFCGTopo_PlanarClip::FitToBody (theBody, aPrism)
            && IFCGTopo_PlanarClip::MakeConvex (aPrism, aPlane->Pln(), E, zmax - zmin, aTool)
-           && (IFCGTopo_PlanarClip::Cut (theBody, aTool, theResult) || IFCGTopo_PlanarClip::CutAcross (theBody, aTool, theResult)
-               || IFCGTopo_PlanarClip::CutTouching (theBody, aTool, theResult));
+           && IFCGTopo_PlanarClip::CutByConvex (theBody, aTool, theResult);
 }
 
 } // namespace IFCG_BooleanDriversLocal

@@ -798,9 +798,7 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
 bool IFCGTopo_Helper::PlanarCut (const TopoDS_Shape& theA, const TopoDS_Shape& theTool, TopoDS_Shape& theResult)
 {
     IFCGTopo_PlanarClip::Convex aTool;
-    return IFCGTopo_PlanarClip::MakeConvex (theTool, aTool)
-           && (IFCGTopo_PlanarClip::Cut (theA, aTool, theResult) || IFCGTopo_PlanarClip::CutAcross (theA, aTool, theResult)
-               || IFCGTopo_PlanarClip::CutTouching (theA, aTool, theResult));
+    return IFCGTopo_PlanarClip::MakeConvex (theTool, aTool) && IFCGTopo_PlanarClip::CutByConvex (theA, aTool, theResult);
 }
 
 bool IFCGTopo_Helper::BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)

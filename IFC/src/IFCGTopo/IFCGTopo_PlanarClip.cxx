@@ -2966,5 +2966,10 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape& theBody, const Convex
     return L::BuildCut (aPieces, aPoints, aTolerance, theResult);
 }
 
+bool IFCGTopo_PlanarClip::CutByConvex (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult)
+{
+    return Cut (theBody, theTool, theResult) || CutAcross (theBody, theTool, theResult) || CutTouching (theBody, theTool, theResult);
+}
+
 } // namespace internal
 } // namespace velto

@@ -150,6 +150,12 @@ public:
     //! the result is not sound. theBody itself when the tool takes nothing
     //! from it and lies on none of its faces.
     static bool CutTouching (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult);
+
+    //! theBody less theTool by the first of Cut, CutAcross and CutTouching
+    //! that answers: each leaves the next what it declines, so that every
+    //! result an earlier one gives stays as it was. False where all three
+    //! decline (the kernel's boolean decides).
+    static bool CutByConvex (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult);
 };
 
 } // namespace internal
