@@ -55,33 +55,62 @@ void IFCG_GeneratorContext::ReleaseSharingTables()
 TopoDS_Vertex IFCG_GeneratorContext::PointGridType::MakeSharedVertex (const gp_Pnt& thePoint)
 {
     const double aSquare = Step * Step;
-    Cell         aCell;
+    const double aSize = 2.0 * Step;
+    // Along each axis, the point's cell and the one beside it on the side of
+    // the nearer cell border; both neighbours near the cell's middle, where a
+    // rounding could decide.
+    Cell aCell;
+    int  aNbNear[3] = {};
+    int  aNear[3][2] = {};
     for (int i = 0; i < 3; ++i) {
         // Far points share the outermost cells rather than overflow the index;
         // their distances are still compared exactly.
-        const double aCoord = std::floor ((thePoint.Coord (i + 1) - Origin.Coord (i + 1)) / Step);
-        aCell[i] = static_cast<int64_t> (std::max (-4.0e18, std::min (4.0e18, aCoord)));
+        const double aCoord = (thePoint.Coord (i + 1) - Origin.Coord (i + 1)) / aSize;
+        const double aFloor = std::floor (aCoord);
+        aCell[i] = static_cast<int64_t> (std::max (-4.0e18, std::min (4.0e18, aFloor)));
+        const double aFraction = aCoord - aFloor;
+        if (aFraction < 0.5 + 1.e-6) {
+            aNear[i][aNbNear[i]++] = -1;
+        }
+        if (aFraction > 0.5 - 1.e-6) {
+            aNear[i][aNbNear[i]++] = 1;
+        }
     }
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dz = -1; dz <= 1; ++dz) {
-                Cell aNear = aCell;
-                aNear[0] += dx;
-                aNear[1] += dy;
-                aNear[2] += dz;
-                const auto aFound = Cells.find (aNear);
-                if (aFound == Cells.end()) {
-                    continue;
+    auto aFind = [&] (const Cell& theCell, TopoDS_Vertex& theVertex) {
+        const auto aFound = Cells.find (theCell);
+        if (aFound == Cells.end()) {
+            return false;
+        }
+        for (const std::pair<gp_Pnt, TopoDS_Vertex>& anEntry : aFound->second) {
+            if (anEntry.first.SquareDistance (thePoint) < aSquare) {
+                theVertex = anEntry.second;
+                return true;
+            }
+        }
+        return false;
+    };
+    TopoDS_Vertex aVertex;
+    if (aFind (aCell, aVertex)) {
+        return aVertex;
+    }
+    // -1 stands for the point's own cell along that axis.
+    for (int dx = -1; dx < aNbNear[0]; ++dx) {
+        for (int dy = -1; dy < aNbNear[1]; ++dy) {
+            for (int dz = -1; dz < aNbNear[2]; ++dz) {
+                if (dx < 0 && dy < 0 && dz < 0) {
+                    continue; // the point's own cell
                 }
-                for (const std::pair<gp_Pnt, TopoDS_Vertex>& anEntry : aFound->second) {
-                    if (anEntry.first.SquareDistance (thePoint) < aSquare) {
-                        return anEntry.second;
-                    }
+                Cell aNearCell = aCell;
+                aNearCell[0] += dx < 0 ? 0 : aNear[0][dx];
+                aNearCell[1] += dy < 0 ? 0 : aNear[1][dy];
+                aNearCell[2] += dz < 0 ? 0 : aNear[2][dz];
+                if (aFind (aNearCell, aVertex)) {
+                    return aVertex;
                 }
             }
         }
     }
-    const TopoDS_Vertex aVertex = IFCGTopo_Helper::MakeVertex (thePoint);
+    aVertex = IFCGTopo_Helper::MakeVertex (thePoint);
     Cells[aCell].emplace_back (thePoint, aVertex);
     return aVertex;
 }

@@ -17,12 +17,14 @@ namespace velto {
 namespace internal {
 
 class Base_ReaderParametersImpl;
+class IFCSchema_IfcCartesianPoint;
 
 //! What the geometry drivers of one generator share: the reader's options,
 //! the edges already made between two vertices and the grid that merges
-//! coincident points into one vertex. Neither cache is locked: only one
-//! thread at a time may run the drivers that use them (points and poly
-//! loops) on one generator.
+//! coincident points into one vertex, with the vertex of each point a poly
+//! loop has used. No cache is locked: only one thread at a time may run the
+//! drivers that use them (points, poly loops and the faces that build their
+//! loops themselves) on one generator.
 class VELTO_EXPORT IFCG_GeneratorContext : public Base_GeneratorContext
 {
 public:
@@ -40,7 +42,12 @@ public:
 
     typedef std::unordered_map<VertexPair, TopoDS_Edge, UnorderedVertexPairHasher, UnorderedVertexPairEqual> EdgeCacheType;
 
-    //! Points registered by cell; the cell edge is the merge distance.
+    //! The vertex of each point entity, null for a point that failed; kept
+    //! for the generator's life, as the generator keeps what it converted.
+    typedef std::unordered_map<const IFCSchema_IfcCartesianPoint*, TopoDS_Vertex> PointVertexType;
+
+    //! Points registered by cell; the cell edge is twice the merge distance,
+    //! so that a point's neighbours lie in two cells along each axis.
     struct PointGridType
     {
         typedef AlgoGeom_SpatialIndex<3>                            Cell;
@@ -50,7 +57,8 @@ public:
         gp_Pnt                                                      Origin;
 
         //! The vertex of a registered point closer than Step (the first
-        //! found around the point's cell), else a new vertex registered at P.
+        //! found in the point's cell, then in the cells beside it), else a
+        //! new vertex registered at P.
         TopoDS_Vertex MakeSharedVertex (const gp_Pnt& thePoint);
     };
 
@@ -58,8 +66,15 @@ public:
 
     const std::shared_ptr<Base_ReaderParametersImpl>& Parameters() const { return myParameters; }
 
-    EdgeCacheType& EdgeCache() { return myEdgeCache; }
-    PointGridType& PointGrid() { return myPointGrid; }
+    EdgeCacheType&   EdgeCache() { return myEdgeCache; }
+    PointGridType&   PointGrid() { return myPointGrid; }
+    PointVertexType& PointVertices() { return myPointVertices; }
+
+    //! True once a body's poly loops are converted ahead of its faces, which
+    //! then convert on several threads: each face takes its loops' wires from
+    //! the generator then, where it would otherwise build them itself.
+    bool AreLoopsAhead() const { return myAreLoopsAhead; }
+    void SetLoopsAhead() { myAreLoopsAhead = true; }
 
     //! Drops the tables of shared vertices and edges, for a body whose
     //! conversion is over: they hold a node for each vertex and edge of it
@@ -70,6 +85,8 @@ private:
     std::shared_ptr<Base_ReaderParametersImpl> myParameters;
     EdgeCacheType                              myEdgeCache;
     PointGridType                              myPointGrid;
+    PointVertexType                            myPointVertices;
+    bool                                       myAreLoopsAhead = false;
 };
 
 } // namespace internal

@@ -398,6 +398,75 @@ PlaneSearch PlaneOfLines (const TopoDS_Wire& theWire, double theGap, gp_Pln& the
     return PlaneSearch::Found;
 }
 
+//! The shared vertex of a point of a poly loop, null when the point fails;
+//! each point converts once per generator, as the generator's own binding
+//! would, without the binding's cost per use.
+TopoDS_Vertex LoopVertex (const boost::intrusive_ptr<IFCSchema_IfcCartesianPoint>& thePoint, Base_GeneratorV2& theGenerator,
+                          IFCG_GeneratorContext& theContext)
+{
+    if (!thePoint) {
+        return TopoDS_Vertex();
+    }
+    const auto anEntry = theContext.PointVertices().emplace (thePoint.get(), TopoDS_Vertex());
+    if (!anEntry.second) {
+        return anEntry.first->second;
+    }
+    const gp_Pnt aPoint = IFCGGeom_Helper::Convert3DPoint (*thePoint, theGenerator.UnitCoef(),
+                                                           IFCGGeom_Reporter (&theGenerator, thePoint.get()));
+    if (!std::isfinite (aPoint.X()) || !std::isfinite (aPoint.Y()) || !std::isfinite (aPoint.Z())) {
+        theGenerator.AddFail (thePoint, "Point has a non-finite coordinate");
+        return TopoDS_Vertex();
+    }
+    anEntry.first->second = theContext.PointGrid().MakeSharedVertex (aPoint);
+    return anEntry.first->second;
+}
+
+//! The wire of a poly loop, of the edges shared with the loops converted
+//! before it; false, with the failure told, when a point failed.
+bool LoopWire (const IFCSchema_IfcPolyLoop& theLoop, Base_GeneratorV2& theGenerator, IFCG_GeneratorContext& theContext,
+               TopoDS_Wire& theWire)
+{
+    std::vector<TopoDS_Vertex> aVertices;
+    aVertices.reserve (theLoop.Polygon.size());
+    for (size_t i = 0; i < theLoop.Polygon.size(); ++i) {
+        const TopoDS_Vertex aVertex = LoopVertex (theLoop.Polygon[i], theGenerator, theContext);
+        if (aVertex.IsNull()) {
+            theGenerator.AddFail (boost::intrusive_ptr<IFCSchema_IfcPolyLoop> (const_cast<IFCSchema_IfcPolyLoop*> (&theLoop)),
+                                  "Failed to convert a vertex in polyloop");
+            return false;
+        }
+        aVertices.push_back (aVertex);
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Wire  aWire;
+    aBuilder.MakeWire (aWire);
+    IFCG_GeneratorContext::EdgeCacheType& aCache = theContext.EdgeCache();
+    for (size_t i = 0; i < aVertices.size(); ++i) {
+        const TopoDS_Vertex& a = aVertices[i];
+        const TopoDS_Vertex& b = aVertices[(i + 1) % aVertices.size()];
+        if (a.IsSame (b)) {
+            continue;
+        }
+        const IFCG_GeneratorContext::VertexPair aPair (a, b);
+        const auto aFound = aCache.find (aPair);
+        TopoDS_Edge anEdge;
+        if (aFound == aCache.end()) {
+            anEdge = IFCGTopo_Helper::MakeSegment (a, b);
+            aCache.emplace (aPair, anEdge);
+        } else {
+            anEdge = aFound->second;
+            TopoDS_Vertex aFirst, aLast;
+            TopExp::Vertices (anEdge, aFirst, aLast);
+            if (aFirst.IsSame (b)) {
+                anEdge.Reverse();
+            }
+        }
+        aBuilder.Add (aWire, anEdge);
+    }
+    theWire = aWire;
+    return true;
+}
+
 //! The shape of a shape result; null otherwise.
 TopoDS_Shape HeldShape (const opencascade::handle<Standard_Transient>& theConverted)
 {
@@ -435,46 +504,10 @@ void IFCG_Driver<IFCSchema_IfcPolyLoop>::Paste (const boost::intrusive_ptr<IFCSc
 {
     Base_GeneratorV2& aGenerator = *theContext.Generator();
     IFCG_GeneratorContext* aContext = dynamic_cast<IFCG_GeneratorContext*> (aGenerator.Context().get());
-    if (!aContext) {
-        return;
+    TopoDS_Wire aWire;
+    if (aContext && IFCG_TopologyDriversLocal::LoopWire (*theEntity, aGenerator, *aContext, aWire)) {
+        theResult = new TopoDS_HShape (aWire);
     }
-    std::vector<TopoDS_Vertex> aVertices;
-    aVertices.reserve (theEntity->Polygon.size());
-    for (size_t i = 0; i < theEntity->Polygon.size(); ++i) {
-        const TopoDS_Shape aVertex = IFCG_TopologyDriversLocal::ConvertShape (theEntity->Polygon[i], theContext);
-        if (aVertex.IsNull() || aVertex.ShapeType() != TopAbs_VERTEX) {
-            aGenerator.AddFail (theEntity, "Failed to convert a vertex in polyloop");
-            return;
-        }
-        aVertices.push_back (TopoDS::Vertex (aVertex));
-    }
-    BRep_Builder aBuilder;
-    TopoDS_Wire  aWire;
-    aBuilder.MakeWire (aWire);
-    IFCG_GeneratorContext::EdgeCacheType& aCache = aContext->EdgeCache();
-    for (size_t i = 0; i < aVertices.size(); ++i) {
-        const TopoDS_Vertex& a = aVertices[i];
-        const TopoDS_Vertex& b = aVertices[(i + 1) % aVertices.size()];
-        if (a.IsSame (b)) {
-            continue;
-        }
-        const IFCG_GeneratorContext::VertexPair aPair (a, b);
-        const auto aFound = aCache.find (aPair);
-        TopoDS_Edge anEdge;
-        if (aFound == aCache.end()) {
-            anEdge = IFCGTopo_Helper::MakeSegment (a, b);
-            aCache.emplace (aPair, anEdge);
-        } else {
-            anEdge = aFound->second;
-            TopoDS_Vertex aFirst, aLast;
-            TopExp::Vertices (anEdge, aFirst, aLast);
-            if (aFirst.IsSame (b)) {
-                anEdge.Reverse();
-            }
-        }
-        aBuilder.Add (aWire, anEdge);
-    }
-    theResult = new TopoDS_HShape (aWire);
 }
 
 // =======================================================================
@@ -501,17 +534,36 @@ void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema
     TopoDS_Wire               anOuter;
     bool                      isPolygon = false;
     std::vector<TopoDS_Wire>  anInners;
+    // The face builds the wires of its poly loops itself: a loop is bound
+    // by one face, and the generator's binding of the bound, the loop and
+    // each use of a point cost a third of a faceted face. Not while faces
+    // convert on several threads, their loops converted ahead.
+    IFCG_GeneratorContext* aContext = dynamic_cast<IFCG_GeneratorContext*> (aGenerator.Context().get());
+    if (aContext && aContext->AreLoopsAhead()) {
+        aContext = nullptr;
+    }
     for (size_t i = 0; i < theEntity->Bounds.size(); ++i) {
         const boost::intrusive_ptr<IFCSchema_IfcFaceBound>& aBound = theEntity->Bounds[i];
-        Base_GDriverContext aPlain (&aGenerator);
-        const TopoDS_Shape  aWire = IFCG_TopologyDriversLocal::ConvertShape (aBound, aPlain);
+        const IFCSchema_IfcPolyLoop* aLoop = aContext && aBound ? dynamic_cast<const IFCSchema_IfcPolyLoop*> (aBound->Bound.get())
+                                                                : nullptr;
+        TopoDS_Shape aWire;
+        if (aLoop) {
+            TopoDS_Wire aLoopWire;
+            if (IFCG_TopologyDriversLocal::LoopWire (*aLoop, aGenerator, *aContext, aLoopWire)) {
+                aLoopWire.Orientation (aBound->Orientation ? TopAbs_FORWARD : TopAbs_REVERSED);
+                aWire = aLoopWire;
+            }
+        } else {
+            Base_GDriverContext aPlain (&aGenerator);
+            aWire = IFCG_TopologyDriversLocal::ConvertShape (aBound, aPlain);
+        }
         if (aWire.IsNull() || aWire.ShapeType() != TopAbs_WIRE) {
             aGenerator.AddFail (theEntity, "Failed to convert face bound");
             continue;
         }
         if (dynamic_cast<const IFCSchema_IfcFaceOuterBound*> (aBound.get())) {
             anOuter = TopoDS::Wire (aWire);
-            isPolygon = dynamic_cast<const IFCSchema_IfcPolyLoop*> (aBound->Bound.get()) != nullptr;
+            isPolygon = aLoop || dynamic_cast<const IFCSchema_IfcPolyLoop*> (aBound->Bound.get()) != nullptr;
         } else {
             anInners.push_back (TopoDS::Wire (aWire));
         }

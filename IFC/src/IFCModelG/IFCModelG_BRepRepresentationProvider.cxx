@@ -105,6 +105,11 @@ void IFCModelG_BRRP_ConvertFacesAhead (const IFCSchema_IfcRepresentationItem& th
     if (aGroups[1].size() < 16) {
         return;
     }
+    // The faces then take their loops from the generator, as they convert
+    // on several threads: none builds a loop of its own from the caches.
+    if (const auto aContext = std::dynamic_pointer_cast<IFCG_GeneratorContext> (theGenerator.Context())) {
+        aContext->SetLoopsAhead();
+    }
     for (const auto& aLoop : aGroups[0]) {
         opencascade::handle<Standard_Transient> aResult;
         theGenerator.Paste (aLoop, aResult, true);

@@ -153,19 +153,29 @@ TEST (IFCG_Topology, SharedVertexGrid)
         const char* Name;
         double      A, B, Coef;
         bool        Same;
+        bool        IsDiagonal; //!< both points on the line x = y = z
     };
+    // Cells are 0.0002 wide: a point's neighbours lie in its cell or in the
+    // one beside it on the side of the nearer border.
     const Case aCases[] = {
-        {"within", 0., 0.00005, 1., true},
-        {"beyond", 0., 0.0002, 1., false},
-        {"exactly the distance", 0., 0.0001, 1., false},
-        {"across a cell border", 0.00009, 0.00012, 1., true},
-        {"after scaling", 0., 5e-8, 1000., true},
-        {"negative side", -0.00001, 0.00003, 1., true},
+        {"within", 0., 0.00005, 1., true, false},
+        {"beyond", 0., 0.0002, 1., false, false},
+        {"exactly the distance", 0., 0.0001, 1., false, false},
+        {"across a cell border", 0.00019, 0.00022, 1., true, false},
+        {"across the next border", 0.00039, 0.00041, 1., true, false},
+        {"from the middle of a cell", 0.0003, 0.00039, 1., true, false},
+        {"from the middle, beyond", 0.0003, 0.00041, 1., false, false},
+        {"diagonally across a corner", 0.00019, 0.00021, 1., true, true},
+        {"diagonally, beyond", 0.00019, 0.00025, 1., false, true},
+        {"after scaling", 0., 5e-8, 1000., true, false},
+        {"negative side", -0.00001, 0.00003, 1., true, false},
     };
     for (const Case& aCase : aCases) {
         char aRecords[256];
-        std::snprintf (aRecords, sizeof (aRecords), "#1=IFCCARTESIANPOINT((%.17g,0.,0.));#2=IFCCARTESIANPOINT((%.17g,0.,0.));",
-                       aCase.A, aCase.B);
+        const double aOther = aCase.IsDiagonal ? 1. : 0.;
+        std::snprintf (aRecords, sizeof (aRecords),
+                       "#1=IFCCARTESIANPOINT((%.17g,%.17g,%.17g));#2=IFCCARTESIANPOINT((%.17g,%.17g,%.17g));", aCase.A,
+                       aCase.A * aOther, aCase.A * aOther, aCase.B, aCase.B * aOther, aCase.B * aOther);
         IFCGTest::Conversion aConversion (aRecords, aCase.Coef);
         ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
         const TopoDS_Shape aFirst = aConversion.Shape (1);
