@@ -280,40 +280,6 @@ TopoDS_Shape CollectModel (const List& theElements, Get theGet, ShapeOf theShape
     return isTranslated ? aContainer : TopoDS_Shape();
 }
 
-//! +1 when the straight edges of theWire, as oriented, turn
-//! counter-clockwise about theNormal, -1 clockwise, 0 when their area is
-//! too small to tell.
-int TurnAbout (const TopoDS_Wire& theWire, const gp_Dir& theNormal)
-{
-    gp_XYZ aSum (0., 0., 0.);
-    double aLength = 0.;
-    bool   isFirst = true;
-    gp_XYZ anOrigin;
-    for (TopoDS_Iterator anIt (theWire, true, true); anIt.More(); anIt.Next()) {
-        if (anIt.Value().ShapeType() != TopAbs_EDGE) {
-            return 0;
-        }
-        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Value());
-        const TopoDS_Vertex aFirst = TopExp::FirstVertex (anEdge, true);
-        const TopoDS_Vertex aLast = TopExp::LastVertex (anEdge, true);
-        if (aFirst.IsNull() || aLast.IsNull()) {
-            return 0;
-        }
-        const gp_XYZ p = BRep_Tool::Pnt (aFirst).XYZ(), q = BRep_Tool::Pnt (aLast).XYZ();
-        if (isFirst) {
-            anOrigin = p;
-            isFirst = false;
-        }
-        aSum += (p - anOrigin).Crossed (q - anOrigin);
-        aLength += (q - p).Modulus();
-    }
-    const double anArea = aSum.Dot (theNormal.XYZ());
-    if (!(std::abs (anArea) > 1.e-6 * aLength * aLength)) {
-        return 0;
-    }
-    return anArea > 0. ? 1 : -1;
-}
-
 //! What PlaneOfLines found.
 enum class PlaneSearch
 {
@@ -591,7 +557,7 @@ void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema
     // classifies a point at infinity against the whole wire. The test sees
     // the outer wire alone (the holes are added after it), so a face with
     // holes takes the same shortcut.
-    const int aTurn = isPolygon ? IFCG_TopologyDriversLocal::TurnAbout (anOuter, aPlane.Axis().Direction()) : 0;
+    const int aTurn = isPolygon ? IFCGTopo_Helper::TurnAbout (anOuter, aPlane.Axis().Direction()) : 0;
     if (aTurn < 0) {
         aPlane = gp_Pln (gp_Ax3 (gp_Ax2 (aPlane.Location(), aPlane.Axis().Direction().Reversed())));
     }

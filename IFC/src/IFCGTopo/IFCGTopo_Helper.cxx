@@ -739,6 +739,37 @@ TopoDS_Vertex IFCGTopo_Helper::MakeVertex (const gp_Pnt& thePoint)
     return aVertex;
 }
 
+int IFCGTopo_Helper::TurnAbout (const TopoDS_Wire& theWire, const gp_Dir& theNormal)
+{
+    gp_XYZ aSum (0., 0., 0.);
+    double aLength = 0.;
+    bool   isFirst = true;
+    gp_XYZ anOrigin;
+    for (TopoDS_Iterator anIt (theWire, true, true); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() != TopAbs_EDGE) {
+            return 0;
+        }
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Value());
+        const TopoDS_Vertex aFirst = TopExp::FirstVertex (anEdge, true);
+        const TopoDS_Vertex aLast = TopExp::LastVertex (anEdge, true);
+        if (aFirst.IsNull() || aLast.IsNull()) {
+            return 0;
+        }
+        const gp_XYZ p = BRep_Tool::Pnt (aFirst).XYZ(), q = BRep_Tool::Pnt (aLast).XYZ();
+        if (isFirst) {
+            anOrigin = p;
+            isFirst = false;
+        }
+        aSum += (p - anOrigin).Crossed (q - anOrigin);
+        aLength += (q - p).Modulus();
+    }
+    const double anArea = aSum.Dot (theNormal.XYZ());
+    if (!(std::abs (anArea) > 1.e-6 * aLength * aLength)) {
+        return 0;
+    }
+    return anArea > 0. ? 1 : -1;
+}
+
 TopoDS_Edge IFCGTopo_Helper::MakeSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast)
 {
     const gp_Pnt aFirst = BRep_Tool::Pnt (theFirst);

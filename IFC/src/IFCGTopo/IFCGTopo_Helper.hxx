@@ -9,6 +9,7 @@
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_XY.hxx>
 
@@ -44,6 +45,14 @@ public:
     //! maker builds it, without that maker's lists; throws as that maker
     //! does where the vertices are as good as one point.
     static TopoDS_Edge MakeSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast);
+
+    //! +1 when the edges of theWire, as oriented, taken as the segments
+    //! between their vertices, turn counter-clockwise about theNormal, -1
+    //! clockwise, 0 when their area is too small to tell (or an edge has
+    //! not two vertices). For a wire of straight edges on a plane whose
+    //! parameters turn about theNormal, -1 is where the kernel's inside
+    //! test of a face finds the point at infinity inside the wire.
+    static int TurnAbout (const TopoDS_Wire& theWire, const gp_Dir& theNormal);
 
     //! theA minus theB, their union and their common part, with a fuzzy
     //! value of 0.01; false, logged and theResult untouched, when the

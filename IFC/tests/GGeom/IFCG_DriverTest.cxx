@@ -503,7 +503,14 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         "#53=IFCTRIMMEDCURVE(#52,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(3.141592653589793)),.T.,.PARAMETER.);"
         "#54=IFCTRIMMEDCURVE(#52,(IFCPARAMETERVALUE(3.141592653589793)),(IFCPARAMETERVALUE(6.283185307179586)),.T.,.PARAMETER.);"
         "#55=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#53);#56=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#54);"
-        "#57=IFCCOMPOSITECURVE((#55,#56),.F.);#58=IFCPOLYGONALBOUNDEDHALFSPACE(#43,.T.,#2,#57);";
+        "#57=IFCCOMPOSITECURVE((#55,#56),.F.);#58=IFCPOLYGONALBOUNDEDHALFSPACE(#43,.T.,#2,#57);"
+        // An L of area 2 within the box, counter-clockwise and clockwise, and
+        // the rectangle #15 clockwise: the side a boundary bounds does not
+        // depend on the way it runs.
+        "#60=IFCCARTESIANPOINT((1.5,0.));#61=IFCCARTESIANPOINT((1.5,1.));#62=IFCCARTESIANPOINT((0.5,1.));"
+        "#63=IFCCARTESIANPOINT((0.5,2.));#64=IFCPOLYLINE((#11,#60,#61,#62,#63,#14,#11));#65=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#64);"
+        "#66=IFCPOLYLINE((#11,#14,#63,#62,#61,#60,#11));#67=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#66);"
+        "#68=IFCPOLYLINE((#11,#14,#13,#12,#11));#69=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#68);";
     struct Case
     {
         const char* Name;
@@ -531,6 +538,9 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         // plane; arcs there become elliptic.
         {"polyline onto a slanted plane", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#49)", 8. - 0.75, 0., 2.},
         {"arcs onto a slanted plane", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#58)", 8. - M_PI / 4., 0., 2., false},
+        {"L-shaped boundary", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#65)", 6., 0., 2.},
+        {"L-shaped boundary, clockwise", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#67)", 6., 0., 2.},
+        {"polygonal bounded, clockwise", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#69)", 6., 0., 2.},
     };
     for (const Case& aCase : aCases) {
         IFCGTest::Conversion aConversion (aCommon + "#30=" + aCase.Record + ";");
