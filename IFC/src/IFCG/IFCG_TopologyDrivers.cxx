@@ -292,12 +292,19 @@ enum class PlaneSearch
 //! would find it at theGap (the same points, the same choice of three and
 //! the same test of every point), without the copy of each edge's line
 //! and the list of points it makes per face: a sixteenth of the read of a
-//! building of faceted solids went there.
-PlaneSearch PlaneOfLines (const TopoDS_Wire& theWire, double theGap, gp_Pln& thePlane)
+//! building of faceted solids went there. theTurn receives the wire's turn
+//! about the plane's normal, as IFCGTopo_Helper::TurnAbout tells it, from
+//! the ends of its lines: a second walk of the wire and of each edge's
+//! vertices cost an eighth of a faceted face.
+PlaneSearch PlaneOfLines (const TopoDS_Wire& theWire, double theGap, gp_Pln& thePlane, int& theTurn)
 {
     double aTolerance = theGap;
     std::vector<gp_Pnt> aPoints;
     aPoints.reserve (3 * static_cast<size_t> (theWire.NbChildren()));
+    gp_XYZ aTurnSum (0., 0., 0.);
+    double aTurnLength = 0.;
+    bool   hasTurn = true;
+    theTurn = 0;
     for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
         if (anIt.Value().ShapeType() != TopAbs_EDGE) {
             return PlaneSearch::NotLines;
@@ -308,6 +315,7 @@ PlaneSearch PlaneOfLines (const TopoDS_Wire& theWire, double theGap, gp_Pln& the
         double          aFirst = 0., aLast = 0.;
         const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (anEdge, aLocation, aFirst, aLast);
         if (aCurve.IsNull()) {
+            hasTurn = false;
             continue;
         }
         if (!aLocation.IsIdentity() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)) {
@@ -317,6 +325,14 @@ PlaneSearch PlaneOfLines (const TopoDS_Wire& theWire, double theGap, gp_Pln& the
         aPoints.push_back (aCurve->Value (aFirst));
         aPoints.push_back (aCurve->Value (aFirst + (aLast - aFirst) / 2.));
         aPoints.push_back (aCurve->Value (aLast));
+        // The line from the end the edge starts at, as the wire runs it.
+        const TopAbs_Orientation anOrientation = anEdge.Orientation();
+        hasTurn = hasTurn && (anOrientation == TopAbs_FORWARD || anOrientation == TopAbs_REVERSED);
+        const gp_XYZ& aStart = aPoints[aPoints.size() - (anOrientation == TopAbs_REVERSED ? 1 : 3)].XYZ();
+        const gp_XYZ& anEnd = aPoints[aPoints.size() - (anOrientation == TopAbs_REVERSED ? 3 : 1)].XYZ();
+        const gp_XYZ& anOrigin = aPoints.front().XYZ();
+        aTurnSum += (aStart - anOrigin).Crossed (anEnd - anOrigin);
+        aTurnLength += (anEnd - aStart).Modulus();
     }
     const double aSquareTolerance = aTolerance * aTolerance;
     if (aPoints.size() < 3) {
@@ -361,6 +377,10 @@ PlaneSearch PlaneOfLines (const TopoDS_Wire& theWire, double theGap, gp_Pln& the
         }
     }
     thePlane = aPlane;
+    const double anArea = aTurnSum.Dot (aPlane.Axis().Direction().XYZ());
+    if (hasTurn && std::abs (anArea) > 1.e-6 * aTurnLength * aTurnLength) {
+        theTurn = anArea > 0. ? 1 : -1;
+    }
     return PlaneSearch::Found;
 }
 
@@ -539,9 +559,11 @@ void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema
         return;
     }
     gp_Pln aPlane;
+    int    aLinesTurn = 0;
     IFCG_TopologyDriversLocal::PlaneSearch aSearch =
-        IFCG_TopologyDriversLocal::PlaneOfLines (anOuter, IFCG_TopologyDriversLocal::THE_PLANE_GAP, aPlane);
-    if (aSearch == IFCG_TopologyDriversLocal::PlaneSearch::NotLines) {
+        IFCG_TopologyDriversLocal::PlaneOfLines (anOuter, IFCG_TopologyDriversLocal::THE_PLANE_GAP, aPlane, aLinesTurn);
+    const bool isOfLines = aSearch != IFCG_TopologyDriversLocal::PlaneSearch::NotLines;
+    if (!isOfLines) {
         BRepBuilderAPI_FindPlane aFinder (anOuter, IFCG_TopologyDriversLocal::THE_PLANE_GAP);
         aSearch = aFinder.Found() ? IFCG_TopologyDriversLocal::PlaneSearch::Found : IFCG_TopologyDriversLocal::PlaneSearch::NotPlanar;
         if (aFinder.Found()) {
@@ -557,7 +579,7 @@ void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema
     // classifies a point at infinity against the whole wire. The test sees
     // the outer wire alone (the holes are added after it), so a face with
     // holes takes the same shortcut.
-    const int aTurn = isPolygon ? IFCGTopo_Helper::TurnAbout (anOuter, aPlane.Axis().Direction()) : 0;
+    const int aTurn = !isPolygon ? 0 : isOfLines ? aLinesTurn : IFCGTopo_Helper::TurnAbout (anOuter, aPlane.Axis().Direction());
     if (aTurn < 0) {
         aPlane = gp_Pln (gp_Ax3 (gp_Ax2 (aPlane.Location(), aPlane.Axis().Direction().Reversed())));
     }
