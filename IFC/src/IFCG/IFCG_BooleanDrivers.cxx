@@ -336,11 +336,17 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
         // whose base plane leaves the first operand on its empty side,
         // removes nothing, and the boolean operation would cost as much as
         // one that does.
+        // The solid of a half space not bounded by a polygon has the box of
+        // its base face alone: a first operand away from that face may lie
+        // in the half space, all of it taken.
+        const auto* aHalfSpace = dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theEntity->SecondOperand.Entity().get());
+        const bool isUnbounded = aHalfSpace && !dynamic_cast<const IFCSchema_IfcPolygonalBoundedHalfSpace*> (aHalfSpace);
         Bnd_Box aSecondBox;
-        BRepBndLib::Add (aSecond, aSecondBox, false);
+        if (!isUnbounded) {
+            BRepBndLib::Add (aSecond, aSecondBox, false);
+        }
         Bnd_Box aFirstBox = aBox;
         aFirstBox.Enlarge (IFCG_BooleanDriversLocal::THE_DISJOINT_GAP);
-        const auto* aHalfSpace = dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theEntity->SecondOperand.Entity().get());
         if ((!aSecondBox.IsVoid() && aFirstBox.IsOut (aSecondBox))
             || (aHalfSpace && IFCG_BooleanDriversLocal::IsBeyond (*aHalfSpace, aFirstBox, theContext))) {
             theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aFirst));

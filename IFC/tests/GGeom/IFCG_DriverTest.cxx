@@ -510,7 +510,7 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         "#60=IFCCARTESIANPOINT((1.5,0.));#61=IFCCARTESIANPOINT((1.5,1.));#62=IFCCARTESIANPOINT((0.5,1.));"
         "#63=IFCCARTESIANPOINT((0.5,2.));#64=IFCPOLYLINE((#11,#60,#61,#62,#63,#14,#11));#65=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#64);"
         "#66=IFCPOLYLINE((#11,#14,#63,#62,#61,#60,#11));#67=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#66);"
-        "#68=IFCPOLYLINE((#11,#14,#13,#12,#11));#69=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#68);";
+        "#68=IFCPOLYLINE((#11,#14,#13,#12,#11));#69=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#68);#70=IFCHALFSPACESOLID(#23,.T.);";
     struct Case
     {
         const char* Name;
@@ -557,6 +557,18 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
             isPlanar = isPlanar && BRepAdaptor_Surface (TopoDS::Face (aFaces.Current()), false).GetType() == GeomAbs_Plane;
         }
         EXPECT_EQ (isPlanar, aCase.IsPlanar) << aCase.Name;
+    }
+    // A half space holding the whole box, its base plane above it, takes
+    // all of it: no face is left of the box.
+    {
+        IFCGTest::Conversion aConversion (aCommon + "#30=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#70);");
+        ASSERT_TRUE (aConversion.IsRead());
+        const TopoDS_Shape aShape = aConversion.Shape (30);
+        int aFaces = 0;
+        for (TopExp_Explorer anIt (aShape, TopAbs_FACE); !aShape.IsNull() && anIt.More(); anIt.Next()) {
+            ++aFaces;
+        }
+        EXPECT_EQ (aFaces, 0) << aConversion.Messages (30);
     }
     struct Failure
     {
