@@ -204,6 +204,61 @@ TopoDS_Edge ProjectedEdge (const opencascade::handle<Geom2d_Curve>& theCurve,
     return aSegment.IsDone() ? aSegment.Edge() : TopoDS_Edge();
 }
 
+//! True when the prism the driver of theHalfSpace builds for a first
+//! operand in theBox surely meets theFirstBox: the box of its corners,
+//! less a margin for their roundings, lies within the box the kernel finds
+//! for the prism, which then meets theFirstBox too.
+bool PrismMeets (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace, const Bnd_Box& theBox, const Bnd_Box& theFirstBox,
+                 Base_GDriverContext& theContext)
+{
+    const opencascade::handle<Geom_Plane> aPlane = BasePlane (theHalfSpace, theContext);
+    if (aPlane.IsNull() || theBox.IsVoid() || theFirstBox.IsVoid()) {
+        return false;
+    }
+    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = opencascade::handle<TColGeom2d_HArray1OfCurve>::DownCast (
+        Convert (theHalfSpace.PolygonalBoundary.get(), theContext));
+    if (aBoundary.IsNull() || aBoundary->IsEmpty()) {
+        return false;
+    }
+    const Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const gp_Ax2 aPosition = BoundaryPosition (theHalfSpace, aGenerator);
+    const gp_Pln aPln = aPlane->Pln();
+    const gp_Vec D (aPosition.Direction());
+    const gp_Vec N (aPln.Axis().Direction());
+    const double aSlope = D.Dot (N);
+    if (std::abs (aSlope) < 1e-9) {
+        return false;
+    }
+    gp_Trsf aToPlane;
+    aToPlane.SetTransformation (aPlane->Position());
+    double xmin, ymin, zmin, xmax, ymax, zmax;
+    theBox.Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
+    const gp_Vec anExtent = gp_Vec (PrismDirection (aPosition.Direction(), aPln.Axis().Direction(), theHalfSpace.AgreementFlag))
+                          * (zmax - zmin);
+    Bnd_Box aCorners;
+    for (Standard_Integer i = aBoundary->Lower(); i <= aBoundary->Upper(); ++i) {
+        const opencascade::handle<Geom2d_Curve>& aCurve = aBoundary->Value (i);
+        if (aCurve.IsNull() || Precision::IsInfinite (aCurve->FirstParameter())) {
+            return false;
+        }
+        // The boundary's start, carried along its frame's axis onto the
+        // base plane, at both ends of the prism.
+        const gp_Pnt aPoint = ElCLib::To3d (aPosition, gp_Pnt2d (aCurve->Value (aCurve->FirstParameter()).XY() * aGenerator.UnitCoef()));
+        const gp_Pnt aCarried = aPoint.Translated (D * (gp_Vec (aPoint, aPln.Location()).Dot (N) / aSlope));
+        aCorners.Add (aCarried);
+        aCorners.Add (aCarried.Translated (anExtent));
+    }
+    const double aMargin = 1.e-6;
+    double cxmin, cymin, czmin, cxmax, cymax, czmax;
+    aCorners.Get (cxmin, cymin, czmin, cxmax, cymax, czmax);
+    if (cxmax - cxmin < 2. * aMargin || cymax - cymin < 2. * aMargin || czmax - czmin < 2. * aMargin) {
+        return false;
+    }
+    Bnd_Box anInner;
+    anInner.Update (cxmin + aMargin, cymin + aMargin, czmin + aMargin, cxmax - aMargin, cymax - aMargin, czmax - aMargin);
+    return !theFirstBox.IsOut (anInner);
+}
+
 //! theBody less theOperand by our own planar clip, where the operand is a
 //! half space whose base is a plane, or a polygonal bounded one whose
 //! prism holds all the half space takes from the body and reaches past it
@@ -323,39 +378,54 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     Bnd_Box aBox;
     BRepBndLib::Add (aFirst, aBox, true);
     IFCGTopo_HalfSpaceCreationContext aContext (&aGenerator, aBox);
-    const TopoDS_Shape aSecond = IFCG_BooleanDriversLocal::ShapeOf (
-        IFCG_BooleanDriversLocal::ConvertOperand (theEntity->SecondOperand.Entity().get(), aContext));
-    if (aSecond.IsNull()) {
-        aGenerator.AddFail (theEntity, "Failed to convert the second boolean operand");
+    const Base_HandledObject* aSecondEntity = theEntity->SecondOperand.Entity().get();
+    const auto* aHalfSpace = dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (aSecondEntity);
+    const auto* aBounded = dynamic_cast<const IFCSchema_IfcPolygonalBoundedHalfSpace*> (aHalfSpace);
+    const bool isDifference = theEntity->Operator == IFCSchema_IfcBooleanOperator_DIFFERENCE;
+    Bnd_Box aFirstBox = aBox;
+    aFirstBox.Enlarge (IFCG_BooleanDriversLocal::THE_DISJOINT_GAP);
+    // The prism of a polygonal bounded half space is built for the kernel
+    // alone where its corners show that it meets the first operand: the
+    // planar clip takes most such clips without it, and the prisms cost a
+    // twentieth of a building's read.
+    const bool isPrismDeferred = isDifference && !aBox.IsVoid() && aBounded
+                              && IFCG_BooleanDriversLocal::PrismMeets (*aBounded, aBox, aFirstBox, theContext);
+    TopoDS_Shape aSecond;
+    auto aConvertSecond = [&]() {
+        aSecond = IFCG_BooleanDriversLocal::ShapeOf (IFCG_BooleanDriversLocal::ConvertOperand (aSecondEntity, aContext));
+        if (aSecond.IsNull()) {
+            aGenerator.AddFail (theEntity, "Failed to convert the second boolean operand");
+        }
+        return !aSecond.IsNull();
+    };
+    if (!isPrismDeferred && !aConvertSecond()) {
         return;
     }
     TopoDS_Shape aShape;
     bool         isDone = false;
-    if (theEntity->Operator == IFCSchema_IfcBooleanOperator_DIFFERENCE && !aBox.IsVoid()) {
+    if (isDifference && !aBox.IsVoid()) {
         // A clipping solid away from the first operand, or a half space
         // whose base plane leaves the first operand on its empty side,
         // removes nothing, and the boolean operation would cost as much as
-        // one that does.
-        // The solid of a half space not bounded by a polygon has the box of
-        // its base face alone: a first operand away from that face may lie
-        // in the half space, all of it taken.
-        const auto* aHalfSpace = dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theEntity->SecondOperand.Entity().get());
-        const bool isUnbounded = aHalfSpace && !dynamic_cast<const IFCSchema_IfcPolygonalBoundedHalfSpace*> (aHalfSpace);
+        // one that does. The solid of a half space not bounded by a
+        // polygon has the box of its base face alone: a first operand away
+        // from that face may lie in the half space, all of it taken. A
+        // deferred prism meets the first operand.
         Bnd_Box aSecondBox;
-        if (!isUnbounded) {
+        if (!(aHalfSpace && !aBounded) && !isPrismDeferred) {
             BRepBndLib::Add (aSecond, aSecondBox, false);
         }
-        Bnd_Box aFirstBox = aBox;
-        aFirstBox.Enlarge (IFCG_BooleanDriversLocal::THE_DISJOINT_GAP);
         if ((!aSecondBox.IsVoid() && aFirstBox.IsOut (aSecondBox))
             || (aHalfSpace && IFCG_BooleanDriversLocal::IsBeyond (*aHalfSpace, aFirstBox, theContext))) {
             theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aFirst));
             return;
         }
     }
-    if (theEntity->Operator == IFCSchema_IfcBooleanOperator_DIFFERENCE
-        && IFCG_BooleanDriversLocal::ClipByPlane (theEntity->SecondOperand.Entity().get(), aFirst, aBox, theContext, aShape)) {
+    if (isDifference && IFCG_BooleanDriversLocal::ClipByPlane (aSecondEntity, aFirst, aBox, theContext, aShape)) {
         theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aShape));
+        return;
+    }
+    if (isPrismDeferred && !aConvertSecond()) {
         return;
     }
     switch (theEntity->Operator) {
