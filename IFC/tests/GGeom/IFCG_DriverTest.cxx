@@ -510,7 +510,10 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         "#60=IFCCARTESIANPOINT((1.5,0.));#61=IFCCARTESIANPOINT((1.5,1.));#62=IFCCARTESIANPOINT((0.5,1.));"
         "#63=IFCCARTESIANPOINT((0.5,2.));#64=IFCPOLYLINE((#11,#60,#61,#62,#63,#14,#11));#65=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#64);"
         "#66=IFCPOLYLINE((#11,#14,#63,#62,#61,#60,#11));#67=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#66);"
-        "#68=IFCPOLYLINE((#11,#14,#13,#12,#11));#69=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#68);#70=IFCHALFSPACESOLID(#23,.T.);";
+        "#68=IFCPOLYLINE((#11,#14,#13,#12,#11));#69=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#68);#70=IFCHALFSPACESOLID(#23,.T.);"
+        // A boundary beside the box.
+        "#71=IFCCARTESIANPOINT((5.,0.));#72=IFCCARTESIANPOINT((6.,0.));#73=IFCCARTESIANPOINT((6.,2.));#74=IFCCARTESIANPOINT((5.,2.));"
+        "#75=IFCPOLYLINE((#71,#72,#73,#74,#71));#76=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#75);";
     struct Case
     {
         const char* Name;
@@ -541,6 +544,7 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         {"L-shaped boundary", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#65)", 6., 0., 2.},
         {"L-shaped boundary, clockwise", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#67)", 6., 0., 2.},
         {"polygonal bounded, clockwise", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#69)", 6., 0., 2.},
+        {"polygonal bounded beside the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#76)", 8., 0., 2.},
     };
     for (const Case& aCase : aCases) {
         IFCGTest::Conversion aConversion (aCommon + "#30=" + aCase.Record + ";");
