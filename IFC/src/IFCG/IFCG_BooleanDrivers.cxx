@@ -384,12 +384,12 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     const bool isDifference = theEntity->Operator == IFCSchema_IfcBooleanOperator_DIFFERENCE;
     Bnd_Box aFirstBox = aBox;
     aFirstBox.Enlarge (IFCG_BooleanDriversLocal::THE_DISJOINT_GAP);
-    // The prism of a polygonal bounded half space is built for the kernel
-    // alone where its corners show that it meets the first operand: the
-    // planar clip takes most such clips without it, and the prisms cost a
-    // twentieth of a building's read.
-    const bool isPrismDeferred = isDifference && !aBox.IsVoid() && aBounded
-                              && IFCG_BooleanDriversLocal::PrismMeets (*aBounded, aBox, aFirstBox, theContext);
+    // The solid of a half space is built for the kernel alone, the prism of
+    // a polygonal bounded one where its corners show that it meets the
+    // first operand: the planar clip takes most such clips without it, and
+    // the prisms cost a twentieth of a building's read.
+    const bool isSolidDeferred = isDifference && !aBox.IsVoid() && aHalfSpace
+                              && (!aBounded || IFCG_BooleanDriversLocal::PrismMeets (*aBounded, aBox, aFirstBox, theContext));
     TopoDS_Shape aSecond;
     auto aConvertSecond = [&]() {
         aSecond = IFCG_BooleanDriversLocal::ShapeOf (IFCG_BooleanDriversLocal::ConvertOperand (aSecondEntity, aContext));
@@ -398,7 +398,7 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
         }
         return !aSecond.IsNull();
     };
-    if (!isPrismDeferred && !aConvertSecond()) {
+    if (!isSolidDeferred && !aConvertSecond()) {
         return;
     }
     TopoDS_Shape aShape;
@@ -410,9 +410,9 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
         // one that does. The solid of a half space not bounded by a
         // polygon has the box of its base face alone: a first operand away
         // from that face may lie in the half space, all of it taken. A
-        // deferred prism meets the first operand.
+        // deferred solid is of such a half space or meets the first operand.
         Bnd_Box aSecondBox;
-        if (!(aHalfSpace && !aBounded) && !isPrismDeferred) {
+        if (!(aHalfSpace && !aBounded) && !isSolidDeferred) {
             BRepBndLib::Add (aSecond, aSecondBox, false);
         }
         if ((!aSecondBox.IsVoid() && aFirstBox.IsOut (aSecondBox))
@@ -425,7 +425,7 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
         theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aShape));
         return;
     }
-    if (isPrismDeferred && !aConvertSecond()) {
+    if (isSolidDeferred && !aConvertSecond()) {
         return;
     }
     switch (theEntity->Operator) {
