@@ -151,34 +151,6 @@ bool IsBeyond (const IFCSchema_IfcHalfSpaceSolid& theHalfSpace, const Bnd_Box& t
 //! the carrying stretches, which makes it a B-spline, and a prism of
 //! B-splines has curved sides, whose booleans cost many times those of
 //! planes. Curved segments go through the kernel's projection.
-//! The face of theWire on thePlane, on the side the wire turns about, as
-//! the kernel's face maker with its inside test makes it. A wire of
-//! straight edges tells its side by its turn, where the inside test
-//! classifies a point at infinity against the wire: a third of a
-//! polygonal bounded half space's conversion went there.
-TopoDS_Face FaceInside (const gp_Pln& thePlane, const TopoDS_Wire& theWire)
-{
-    bool isPolygon = true;
-    for (TopoDS_Iterator anIt (theWire); anIt.More() && isPolygon; anIt.Next()) {
-        double aFirst = 0., aLast = 0.;
-        isPolygon = anIt.Value().ShapeType() == TopAbs_EDGE;
-        if (isPolygon) {
-            const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (TopoDS::Edge (anIt.Value()), aFirst, aLast);
-            isPolygon = !aCurve.IsNull() && aCurve->DynamicType() == STANDARD_TYPE (Geom_Line);
-        }
-    }
-    // The turn in the plane's own parameters, whatever the handedness of
-    // its system.
-    const gp_Ax3& aSystem = thePlane.Position();
-    const int aTurn = isPolygon ? IFCGTopo_Helper::TurnAbout (theWire, aSystem.XDirection().Crossed (aSystem.YDirection())) : 0;
-    if (aTurn == 0) {
-        return BRepBuilderAPI_MakeFace (thePlane, theWire, true);
-    }
-    // The inside test reverses the wire of a face that would hold the
-    // point at infinity.
-    return BRepBuilderAPI_MakeFace (thePlane, aTurn > 0 ? theWire : TopoDS::Wire (theWire.Reversed()), false);
-}
-
 TopoDS_Edge ProjectedEdge (const opencascade::handle<Geom2d_Curve>& theCurve,
                            const gp_Ax2&                            thePosition,
                            const opencascade::handle<Geom_Plane>&   thePlane,
@@ -513,7 +485,11 @@ void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
         return;
     }
     const TopoDS_Wire aWire = IFCGTopo_Helper::ConnectWire (aWireMaker.Wire(), true);
-    const TopoDS_Face aFace = IFCG_BooleanDriversLocal::FaceInside (aPlane->Pln(), aWire);
+    const TopoDS_Face aFace = IFCGTopo_Helper::FaceInside (aPlane->Pln(), aWire);
+    if (aFace.IsNull()) {
+        aGenerator.AddFail (theEntity, "Failed to make a wire of the polygonal boundary for polygonal bounded half space");
+        return;
+    }
     const gp_Dir E = IFCG_BooleanDriversLocal::PrismDirection (D, N, theEntity->AgreementFlag);
     double aDepth = 0.;
     if (const IFCGTopo_HalfSpaceCreationContext* aContext = dynamic_cast<const IFCGTopo_HalfSpaceCreationContext*> (&theContext)) {

@@ -698,17 +698,38 @@ TopoDS_Wire IFCGTopo_Helper::MakeWireFromCompositeCurve (const IFCGGeom_Profile:
     return aWire;
 }
 
+TopoDS_Face IFCGTopo_Helper::FaceInside (const gp_Pln& thePlane, const TopoDS_Wire& theWire)
+{
+    bool isPolygon = true;
+    for (TopoDS_Iterator anIt (theWire); anIt.More() && isPolygon; anIt.Next()) {
+        double aFirst = 0., aLast = 0.;
+        isPolygon = anIt.Value().ShapeType() == TopAbs_EDGE;
+        if (isPolygon) {
+            const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (TopoDS::Edge (anIt.Value()), aFirst, aLast);
+            isPolygon = !aCurve.IsNull() && aCurve->DynamicType() == STANDARD_TYPE (Geom_Line);
+        }
+    }
+    // The turn in the plane's own parameters, whatever the handedness of
+    // its system.
+    const gp_Ax3& aSystem = thePlane.Position();
+    const int aTurn = isPolygon ? TurnAbout (theWire, aSystem.XDirection().Crossed (aSystem.YDirection())) : 0;
+    // The inside test reverses the wire of a face that would hold the
+    // point at infinity.
+    const BRepBuilderAPI_MakeFace aMaker = aTurn == 0 ? BRepBuilderAPI_MakeFace (thePlane, theWire, true)
+                                                      : BRepBuilderAPI_MakeFace (thePlane, aTurn > 0 ? theWire : TopoDS::Wire (theWire.Reversed()), false);
+    return aMaker.IsDone() ? aMaker.Face() : TopoDS_Face();
+}
+
 TopoDS_Face IFCGTopo_Helper::MakeSweepFaceFromProfile (const IFCGGeom_Profile& theProfile)
 {
     const TopoDS_Wire anOuter = MakeWireFromCompositeCurve (theProfile.OuterContour());
     if (anOuter.IsNull()) {
         return TopoDS_Face();
     }
-    BRepBuilderAPI_MakeFace aMaker (gp_Pln(), anOuter, true);
-    if (!aMaker.IsDone()) {
+    TopoDS_Face aFace = FaceInside (gp_Pln(), anOuter);
+    if (aFace.IsNull()) {
         return TopoDS_Face();
     }
-    TopoDS_Face  aFace = aMaker.Face();
     BRep_Builder aBuilder;
     for (const IFCGGeom_Profile::Contour& aContour : theProfile.InnerContours()) {
         const TopoDS_Wire anInner = MakeWireFromCompositeCurve (aContour);

@@ -10,6 +10,7 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Dir.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_XY.hxx>
 
@@ -53,6 +54,14 @@ public:
     //! parameters turn about theNormal, -1 is where the kernel's inside
     //! test of a face finds the point at infinity inside the wire.
     static int TurnAbout (const TopoDS_Wire& theWire, const gp_Dir& theNormal);
+
+    //! The face of theWire on thePlane, on the side the wire bounds, as the
+    //! kernel's face maker with its inside test makes it (the wire reversed
+    //! where the face would hold the point at infinity); null where the
+    //! maker fails. A wire of straight edges tells its side by its turn,
+    //! where the inside test classifies that point against the wire: a
+    //! third of a polygonal bounded half space's conversion went there.
+    static TopoDS_Face FaceInside (const gp_Pln& thePlane, const TopoDS_Wire& theWire);
 
     //! theA minus theB, their union and their common part, with a fuzzy
     //! value of 0.01; false, logged and theResult untouched, when the
