@@ -291,7 +291,12 @@ TEST (IFCG_Topology, ParallelFacesEqualSerial)
             aFacesGroup[0].push_back (anEntity);
         }
     }
-    // Points and loops in order on this thread, then the faces in parallel.
+    // Points and loops in order on this thread, then the faces in parallel,
+    // as the reader converts the faces of a large solid: told so, the faces
+    // take their loops from the generator and touch no cache.
+    const auto aContext = std::dynamic_pointer_cast<vi::IFCG_GeneratorContext> (aParallel.Generator()->Context());
+    ASSERT_TRUE (aContext);
+    aContext->SetLoopsAhead();
     for (const auto& anEntity : aPrePass[0]) {
         opencascade::handle<Standard_Transient> aResult;
         aParallel.Generator()->Paste (anEntity, aResult, true);
