@@ -37,10 +37,7 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <TColGeom2d_HArray1OfCurve.hxx>
-#include <BRep_Tool.hxx>
-#include <Geom_Line.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Iterator.hxx>
 #include <TopoDS_HShape.hxx>
 #include <gp.hxx>
 #include <gp_Ax3.hxx>
@@ -207,18 +204,30 @@ bool PrismMeets (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace, con
     theBox.Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
     const gp_Vec anExtent = gp_Vec (PrismDirection (aPosition.Direction(), aPln.Axis().Direction(), theHalfSpace.AgreementFlag))
                           * (zmax - zmin);
-    Bnd_Box aCorners;
+    // The boundary's wire is connected by the kernel's fixer, which may
+    // move the corners of a boundary with gaps: only a connected one tells.
+    Bnd_Box  aCorners;
+    gp_Pnt2d aFormerEnd;
     for (Standard_Integer i = aBoundary->Lower(); i <= aBoundary->Upper(); ++i) {
         const opencascade::handle<Geom2d_Curve>& aCurve = aBoundary->Value (i);
-        if (aCurve.IsNull() || Precision::IsInfinite (aCurve->FirstParameter())) {
+        if (aCurve.IsNull() || Precision::IsInfinite (aCurve->FirstParameter()) || Precision::IsInfinite (aCurve->LastParameter())) {
             return false;
         }
+        const gp_Pnt2d aStart = aCurve->Value (aCurve->FirstParameter());
+        if (i != aBoundary->Lower() && aStart.Distance (aFormerEnd) * aGenerator.UnitCoef() > Precision::Confusion()) {
+            return false;
+        }
+        aFormerEnd = aCurve->Value (aCurve->LastParameter());
         // The boundary's start, carried along its frame's axis onto the
         // base plane, at both ends of the prism.
-        const gp_Pnt aPoint = ElCLib::To3d (aPosition, gp_Pnt2d (aCurve->Value (aCurve->FirstParameter()).XY() * aGenerator.UnitCoef()));
+        const gp_Pnt aPoint = ElCLib::To3d (aPosition, gp_Pnt2d (aStart.XY() * aGenerator.UnitCoef()));
         const gp_Pnt aCarried = aPoint.Translated (D * (gp_Vec (aPoint, aPln.Location()).Dot (N) / aSlope));
         aCorners.Add (aCarried);
         aCorners.Add (aCarried.Translated (anExtent));
+    }
+    if (aFormerEnd.Distance (aBoundary->First()->Value (aBoundary->First()->FirstParameter())) * aGenerator.UnitCoef()
+        > Precision::Confusion()) {
+        return false;
     }
     const double aMargin = 1.e-6;
     double cxmin, cymin, czmin, cxmax, cymax, czmax;
