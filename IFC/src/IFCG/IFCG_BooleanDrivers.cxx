@@ -173,6 +173,39 @@ TopoDS_Edge ProjectedEdge (const opencascade::handle<Geom2d_Curve>& theCurve,
     return aSegment.IsDone() ? aSegment.Edge() : TopoDS_Edge();
 }
 
+//! The corners of a closed boundary, in model lengths (file lengths times
+//! theCoef): the first side's start and each other side's, as the end of
+//! the side before it, without the closing repeat. False for a
+//! side not bounded, a gap between sides wider than the confusion
+//! distance (the kernel's wire fixer would move the corners there), fewer
+//! than three corners, or, with theIsStraight, a side that is not a line.
+bool BoundaryCorners (const TColGeom2d_HArray1OfCurve& theBoundary, double theCoef, bool theIsStraight, std::vector<gp_XY>& theCorners)
+{
+    theCorners.clear();
+    gp_XY anEnd;
+    for (Standard_Integer i = theBoundary.Lower(); i <= theBoundary.Upper(); ++i) {
+        const opencascade::handle<Geom2d_Curve>& aCurve = theBoundary.Value (i);
+        if (aCurve.IsNull() || Precision::IsInfinite (aCurve->FirstParameter()) || Precision::IsInfinite (aCurve->LastParameter())) {
+            return false;
+        }
+        const opencascade::handle<Geom2d_TrimmedCurve> aTrimmed = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (aCurve);
+        const opencascade::handle<Geom2d_Curve>        aBasis = aTrimmed.IsNull() ? aCurve : aTrimmed->BasisCurve();
+        if (theIsStraight && !aBasis->IsKind (STANDARD_TYPE (Geom2d_Line))) {
+            return false;
+        }
+        const gp_XY aStart = aCurve->Value (aCurve->FirstParameter()).XY() * theCoef;
+        if (i == theBoundary.Lower()) {
+            theCorners.push_back (aStart);
+        } else if ((anEnd - aStart).Modulus() > Precision::Confusion()) {
+            return false;
+        } else {
+            theCorners.push_back (anEnd);
+        }
+        anEnd = aCurve->Value (aCurve->LastParameter()).XY() * theCoef;
+    }
+    return theCorners.size() >= 3 && (anEnd - theCorners.front()).Modulus() <= Precision::Confusion();
+}
+
 //! True when the prism the driver of theHalfSpace builds for a first
 //! operand in theBox surely meets theFirstBox: the box of its corners,
 //! less a margin for their roundings, lies within the box the kernel finds
@@ -204,30 +237,20 @@ bool PrismMeets (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace, con
     theBox.Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
     const gp_Vec anExtent = gp_Vec (PrismDirection (aPosition.Direction(), aPln.Axis().Direction(), theHalfSpace.AgreementFlag))
                           * (zmax - zmin);
-    // The boundary's wire is connected by the kernel's fixer, which may
-    // move the corners of a boundary with gaps: only a connected one tells.
-    Bnd_Box  aCorners;
-    gp_Pnt2d aFormerEnd;
-    for (Standard_Integer i = aBoundary->Lower(); i <= aBoundary->Upper(); ++i) {
-        const opencascade::handle<Geom2d_Curve>& aCurve = aBoundary->Value (i);
-        if (aCurve.IsNull() || Precision::IsInfinite (aCurve->FirstParameter()) || Precision::IsInfinite (aCurve->LastParameter())) {
-            return false;
-        }
-        const gp_Pnt2d aStart = aCurve->Value (aCurve->FirstParameter());
-        if (i != aBoundary->Lower() && aStart.Distance (aFormerEnd) * aGenerator.UnitCoef() > Precision::Confusion()) {
-            return false;
-        }
-        aFormerEnd = aCurve->Value (aCurve->LastParameter());
-        // The boundary's start, carried along its frame's axis onto the
-        // base plane, at both ends of the prism.
-        const gp_Pnt aPoint = ElCLib::To3d (aPosition, gp_Pnt2d (aStart.XY() * aGenerator.UnitCoef()));
+    // The kernel's fixer connects the boundary's wire, and may move the
+    // corners of a boundary with gaps: only a connected one tells.
+    std::vector<gp_XY> aBoundaryCorners;
+    if (!BoundaryCorners (*aBoundary, aGenerator.UnitCoef(), false, aBoundaryCorners)) {
+        return false;
+    }
+    Bnd_Box aCorners;
+    for (const gp_XY& aCorner : aBoundaryCorners) {
+        // Carried along the boundary frame's axis onto the base plane, at
+        // both ends of the prism.
+        const gp_Pnt aPoint = ElCLib::To3d (aPosition, gp_Pnt2d (aCorner));
         const gp_Pnt aCarried = aPoint.Translated (D * (gp_Vec (aPoint, aPln.Location()).Dot (N) / aSlope));
         aCorners.Add (aCarried);
         aCorners.Add (aCarried.Translated (anExtent));
-    }
-    if (aFormerEnd.Distance (aBoundary->First()->Value (aBoundary->First()->FirstParameter())) * aGenerator.UnitCoef()
-        > Precision::Confusion()) {
-        return false;
     }
     const double aMargin = 1.e-6;
     double cxmin, cymin, czmin, cxmax, cymax, czmax;
@@ -272,30 +295,9 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
     }
     // The corners of a boundary of straight sides, in model lengths.
     std::vector<gp_XY> aPolygon;
-    for (Standard_Integer i = aBoundary->Lower(); i <= aBoundary->Upper(); ++i) {
-        const opencascade::handle<Geom2d_Curve>&       aCurve = aBoundary->Value (i);
-        const opencascade::handle<Geom2d_TrimmedCurve> aTrimmed = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (aCurve);
-        const opencascade::handle<Geom2d_Curve>        aBasis = aTrimmed.IsNull() ? aCurve : aTrimmed->BasisCurve();
-        if (aCurve.IsNull() || !aBasis->IsKind (STANDARD_TYPE (Geom2d_Line)) || Precision::IsInfinite (aCurve->FirstParameter())
-            || Precision::IsInfinite (aCurve->LastParameter())) {
-            return false;
-        }
-        const gp_XY aStart = aCurve->Value (aCurve->FirstParameter()).XY() * aGenerator.UnitCoef();
-        const gp_XY anEnd = aCurve->Value (aCurve->LastParameter()).XY() * aGenerator.UnitCoef();
-        // Consecutive sides share their corner; the boundary's wire is
-        // connected by the kernel's fixer, which a gap would make differ.
-        if (!aPolygon.empty() && (aPolygon.back() - aStart).Modulus() > Precision::Confusion()) {
-            return false;
-        }
-        if (aPolygon.empty()) {
-            aPolygon.push_back (aStart);
-        }
-        aPolygon.push_back (anEnd);
-    }
-    if (aPolygon.size() < 4 || (aPolygon.back() - aPolygon.front()).Modulus() > Precision::Confusion()) {
+    if (!BoundaryCorners (*aBoundary, aGenerator.UnitCoef(), true, aPolygon)) {
         return false;
     }
-    aPolygon.pop_back();
     IFCGTopo_PlanarClip::Prism aPrism { BoundaryPosition (*aBounded, aGenerator), std::move (aPolygon) };
     const gp_Dir N = aPlane->Position().Direction();
     const gp_Dir D = aPrism.Frame.Direction();
