@@ -267,9 +267,9 @@ bool PrismMeets (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace, con
 //! half space whose base is a plane, or a polygonal bounded one whose
 //! prism holds all the half space takes from the body and reaches past it
 //! as the prism the driver builds would, or else crosses the body as a
-//! prism convex where it meets the body: a polyhedron cut by planes costs
-//! a small part of the boolean. False where the clip declines (the boolean
-//! decides).
+//! prism convex where it meets the body, or in convex parts there: a
+//! polyhedron cut by planes costs a small part of the boolean. False where
+//! the clip declines (the boolean decides).
 bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theBody, const Bnd_Box& theBox,
                   Base_GDriverContext& theContext, TopoDS_Shape& theResult)
 {
@@ -324,9 +324,20 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
     }
     // A boundary that is not convex (a roof's outline about an L-shaped
     // house) often is where it meets the body: a wall along one arm.
-    return IFCGTopo_PlanarClip::FitToBody (theBody, aPrism)
-           && IFCGTopo_PlanarClip::MakeConvex (aPrism, aPlane->Pln(), E, zmax - zmin, aTool)
-           && IFCGTopo_PlanarClip::CutByConvex (theBody, aTool, theResult);
+    std::vector<gp_XY> aSeenHull;
+    if (!IFCGTopo_PlanarClip::FitToBody (theBody, aPrism, &aSeenHull)) {
+        return false;
+    }
+    if (IFCGTopo_PlanarClip::MakeConvex (aPrism, aPlane->Pln(), E, zmax - zmin, aTool)) {
+        return IFCGTopo_PlanarClip::CutByConvex (theBody, aTool, theResult);
+    }
+    // Or it does in convex parts (a wall under both sides of a valley, an
+    // outline's corner at the wall's), cut one after the other: a kernel
+    // boolean here would also widen the tolerances that the body's next
+    // clips need tight.
+    std::vector<IFCGTopo_PlanarClip::Prism> aParts;
+    return IFCGTopo_PlanarClip::SplitConvex (aPrism, aSeenHull, aParts)
+           && IFCGTopo_PlanarClip::CutByParts (theBody, aParts, aPlane->Pln(), E, zmax - zmin, theResult);
 }
 
 } // namespace IFCG_BooleanDriversLocal

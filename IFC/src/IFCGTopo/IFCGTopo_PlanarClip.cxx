@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <numeric>
 #include <set>
@@ -1827,6 +1828,200 @@ int ToolSection (const Face& theFace, Points& thePoints, const IFCGTopo_PlanarCl
     return 1;
 }
 
+
+//! The convex hull of thePoints, counterclockwise, by the monotone chain;
+//! corners on a side between two others are left out.
+std::vector<gp_XY> ConvexHull (std::vector<gp_XY> thePoints)
+{
+    std::sort (thePoints.begin(), thePoints.end(), [] (const gp_XY& a, const gp_XY& b) {
+        return a.X() < b.X() || (a.X() == b.X() && a.Y() < b.Y());
+    });
+    std::vector<gp_XY> aHull;
+    if (thePoints.size() < 3) {
+        return aHull;
+    }
+    for (int aPass = 0; aPass < 2; ++aPass) {
+        const size_t aStart = aHull.size();
+        for (const gp_XY& p : thePoints) {
+            while (aHull.size() >= aStart + 2 && (aHull.back() - aHull[aHull.size() - 2]).Crossed (p - aHull[aHull.size() - 2]) <= 0.) {
+                aHull.pop_back();
+            }
+            aHull.push_back (p);
+        }
+        aHull.pop_back();
+        std::reverse (thePoints.begin(), thePoints.end());
+    }
+    return aHull;
+}
+
+//! thePolygon cut to the side left of the line from a to b, moved out to
+//! the right by theOffset (where a polygon that is not convex has parts on
+//! that side apart, the cut joins them by a side run there and back).
+void ClipByLine (std::vector<gp_XY>& thePolygon, const gp_XY& a, const gp_XY& b, double theOffset)
+{
+    const double aLength = (b - a).Modulus();
+    auto         aDepth = [&] (const gp_XY& p) { return (b - a).Crossed (p - a) / aLength + theOffset; };
+    std::vector<gp_XY> aKept;
+    for (size_t k = 0; k < thePolygon.size(); ++k) {
+        const gp_XY& p = thePolygon[k];
+        const gp_XY& q = thePolygon[(k + 1) % thePolygon.size()];
+        const double dp = aDepth (p), dq = aDepth (q);
+        if (dp >= 0.) {
+            aKept.push_back (p);
+        }
+        if ((dp >= 0.) != (dq >= 0.)) {
+            aKept.push_back (p + (q - p) * (dp / (dp - dq)));
+        }
+    }
+    thePolygon = std::move (aKept);
+}
+
+//! Distance from thePoint to the line through a and b.
+double LineDistance (const gp_XY& thePoint, const gp_XY& a, const gp_XY& b)
+{
+    return std::abs ((b - a).Crossed (thePoint - a)) / (b - a).Modulus();
+}
+
+//! theRing without corners that add nothing to its area: one on another,
+//! on the line of its neighbours (straight on, or the tip of a spike run
+//! out and back), to a rounding.
+void TidyRing (std::vector<gp_XY>& theRing)
+{
+    const double aGap = IFCGTopo_PlanarClip::OnGap();
+    for (size_t i = 0; theRing.size() >= 3 && i < theRing.size();) {
+        const size_t n = theRing.size();
+        const gp_XY& p = theRing[(i + n - 1) % n];
+        const gp_XY& c = theRing[i];
+        const gp_XY& e = theRing[(i + 1) % n];
+        if ((e - c).Modulus() <= aGap || (e - p).Modulus() <= aGap || LineDistance (c, p, e) <= aGap) {
+            theRing.erase (theRing.begin() + static_cast<std::ptrdiff_t> (i));
+            // The corner before may now be the one to go.
+            i = i > 0 ? i - 1 : 0;
+        } else {
+            ++i;
+        }
+    }
+    if (theRing.size() < 3) {
+        theRing.clear();
+    }
+}
+
+//! Where theRing meets itself: two corners on one spot, or two sides run
+//! along one line the opposite ways over a common stretch (as clipping a
+//! polygon that is not convex leaves it between its parts). theFirst and
+//! theSecond then give the two rings it parts into; false where it meets
+//! itself nowhere.
+bool PartRing (const std::vector<gp_XY>& theRing, std::vector<gp_XY>& theFirst, std::vector<gp_XY>& theSecond)
+{
+    const double aGap = IFCGTopo_PlanarClip::OnGap();
+    const size_t n = theRing.size();
+    // The corners from index a to index b, both taken, around the ring.
+    auto aRun = [&] (size_t a, size_t b) {
+        std::vector<gp_XY> aPart;
+        for (size_t k = a;; k = (k + 1) % n) {
+            aPart.push_back (theRing[k]);
+            if (k == b) {
+                break;
+            }
+        }
+        return aPart;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) {
+                continue;
+            }
+            if ((theRing[i] - theRing[j]).Modulus() <= aGap) {
+                theFirst = aRun (i, j - 1);
+                theSecond = aRun (j, (i + n - 1) % n);
+                return true;
+            }
+            const gp_XY& p = theRing[i];
+            const gp_XY& q = theRing[(i + 1) % n];
+            const gp_XY& r = theRing[j];
+            const gp_XY& s = theRing[(j + 1) % n];
+            const gp_XY  u = q - p;
+            if (u.Dot (s - r) >= 0. || LineDistance (r, p, q) > aGap || LineDistance (s, p, q) > aGap) {
+                continue;
+            }
+            const double aLength = u.Modulus();
+            const double tr = u.Dot (r - p) / aLength, ts = u.Dot (s - p) / aLength;
+            if (std::min (aLength, tr) - std::max (0., ts) > aGap) {
+                // Sides p-q and r-s cancel where they overlap: q runs on to
+                // r, and s to p.
+                theFirst = aRun ((i + 1) % n, j);
+                theSecond = aRun ((j + 1) % n, i);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+//! True where thePolygon comes within theGap of theConvex (counterclockwise):
+//! the polygon clipped by each side of the convex one, moved out by the gap,
+//! keeps a point.
+bool IsNearConvex (std::vector<gp_XY> thePolygon, const std::vector<gp_XY>& theConvex, double theGap)
+{
+    for (size_t i = 0; i < theConvex.size() && !thePolygon.empty(); ++i) {
+        ClipByLine (thePolygon, theConvex[i], theConvex[(i + 1) % theConvex.size()], theGap);
+    }
+    return !thePolygon.empty();
+}
+
+
+//! theRing (counterclockwise) parted at its corner theCorner, where it
+//! turns clockwise: along the side coming into that corner, carried on
+//! until it meets the ring again. False where it meets none.
+bool SplitAtCorner (const std::vector<gp_XY>& theRing, size_t theCorner, std::vector<gp_XY>& theFirst, std::vector<gp_XY>& theSecond)
+{
+    const size_t n = theRing.size();
+    const gp_XY  c = theRing[theCorner];
+    const gp_XY  d = c - theRing[(theCorner + n - 1) % n];
+    double       aBest = Precision::Infinite();
+    size_t       aSide = n;
+    gp_XY        aHit;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t l = (k + 1) % n;
+        if (k == theCorner || l == theCorner) {
+            continue;
+        }
+        const gp_XY  a = theRing[k], b = theRing[l];
+        const double aDenominator = d.Crossed (b - a);
+        if (std::abs (aDenominator) < 1e-12 * d.Modulus() * (b - a).Modulus()) {
+            continue;
+        }
+        // c + t d = a + u (b - a)
+        const double t = (a - c).Crossed (b - a) / aDenominator;
+        const double u = (a - c).Crossed (d) / aDenominator;
+        if (t > 0. && u >= 0. && u <= 1. && t < aBest) {
+            aBest = t;
+            aSide = k;
+            aHit = a + (b - a) * u;
+        }
+    }
+    if (aSide == n) {
+        return false;
+    }
+    theFirst.clear();
+    theSecond.clear();
+    for (size_t k = theCorner;; k = (k + 1) % n) {
+        theFirst.push_back (theRing[k]);
+        if (k == aSide) {
+            break;
+        }
+    }
+    theFirst.push_back (aHit);
+    theSecond.push_back (aHit);
+    for (size_t k = (aSide + 1) % n;; k = (k + 1) % n) {
+        theSecond.push_back (theRing[k]);
+        if (k == theCorner) {
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace IFCGTopo_PlanarClipLocal
 
 bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
@@ -2070,7 +2265,7 @@ bool IFCGTopo_PlanarClip::MakeConvex (const Prism& thePrism, const gp_Pln& theBa
     return true;
 }
 
-bool IFCGTopo_PlanarClip::FitToBody (const TopoDS_Shape& theBody, Prism& thePrism)
+bool IFCGTopo_PlanarClip::FitToBody (const TopoDS_Shape& theBody, Prism& thePrism, std::vector<gp_XY>* theSeenHull)
 {
     // The tolerance of a body built exactly: its edges run through its
     // corners to a rounding.
@@ -2105,24 +2300,8 @@ bool IFCGTopo_PlanarClip::FitToBody (const TopoDS_Shape& theBody, Prism& thePris
     if (aSeen.size() < 3) {
         return false;
     }
-    // The hull, counterclockwise, by the monotone chain.
     const std::vector<gp_XY> aBodyCorners = aSeen;
-    std::sort (aSeen.begin(), aSeen.end(), [] (const gp_XY& a, const gp_XY& b) {
-        return a.X() < b.X() || (a.X() == b.X() && a.Y() < b.Y());
-    });
-    std::vector<gp_XY> anExact;
-    for (int aPass = 0; aPass < 2; ++aPass) {
-        const size_t aStart = anExact.size();
-        for (const gp_XY& p : aSeen) {
-            while (anExact.size() >= aStart + 2
-                   && (anExact.back() - anExact[anExact.size() - 2]).Crossed (p - anExact[anExact.size() - 2]) <= 0.) {
-                anExact.pop_back();
-            }
-            anExact.push_back (p);
-        }
-        anExact.pop_back();
-        std::reverse (aSeen.begin(), aSeen.end());
-    }
+    const std::vector<gp_XY> anExact = IFCGTopo_PlanarClipLocal::ConvexHull (std::move (aSeen));
     // Runs of corners that all lie within NearGap of the side joining the
     // run's ends become that side: two sides nearly along one line would
     // leave a corner on it that is not convex to a rounding. The body then
@@ -2155,25 +2334,12 @@ bool IFCGTopo_PlanarClip::FitToBody (const TopoDS_Shape& theBody, Prism& thePris
     for (size_t i = 0; i < aHull.size() && !aPolygon.empty(); ++i) {
         const gp_XY  a = aHull[i], b = aHull[(i + 1) % aHull.size()];
         const double aLength = (b - a).Modulus();
-        auto aDepth = [&] (const gp_XY& p) { return (b - a).Crossed (p - a) / aLength + aMargin; };
         for (const gp_XY& p : aBodyCorners) {
-            if (aDepth (p) < aMargin / 2.) {
+            if ((b - a).Crossed (p - a) / aLength + aMargin < aMargin / 2.) {
                 return false;
             }
         }
-        std::vector<gp_XY> aKept;
-        for (size_t k = 0; k < aPolygon.size(); ++k) {
-            const gp_XY& p = aPolygon[k];
-            const gp_XY& q = aPolygon[(k + 1) % aPolygon.size()];
-            const double dp = aDepth (p), dq = aDepth (q);
-            if (dp >= 0.) {
-                aKept.push_back (p);
-            }
-            if ((dp >= 0.) != (dq >= 0.)) {
-                aKept.push_back (p + (q - p) * (dp / (dp - dq)));
-            }
-        }
-        aPolygon = std::move (aKept);
+        IFCGTopo_PlanarClipLocal::ClipByLine (aPolygon, a, b, aMargin);
     }
     // Corners the cut made on one spot.
     std::vector<gp_XY> aCorners;
@@ -2189,7 +2355,102 @@ bool IFCGTopo_PlanarClip::FitToBody (const TopoDS_Shape& theBody, Prism& thePris
         return false;
     }
     thePrism.Polygon = std::move (aCorners);
+    if (theSeenHull) {
+        *theSeenHull = anExact;
+    }
     return true;
+}
+
+bool IFCGTopo_PlanarClip::SplitConvex (const Prism& thePrism, const std::vector<gp_XY>& theSeenHull, std::vector<Prism>& theParts)
+{
+    namespace L = IFCGTopo_PlanarClipLocal;
+    theParts.clear();
+    std::vector<gp_XY> aWhole = thePrism.Polygon;
+    if (L::Area (aWhole) < 0.) {
+        std::reverse (aWhole.begin(), aWhole.end());
+    }
+    std::vector<std::vector<gp_XY>> aToPart { aWhole };
+    // Each parting leaves two rings of fewer corners, save the one spot or
+    // stretch they shared: the rings to part stay few.
+    for (size_t aStep = 0; !aToPart.empty(); ++aStep) {
+        if (aStep > 4 * aWhole.size() + 8) {
+            return false;
+        }
+        std::vector<gp_XY> aRing = std::move (aToPart.back());
+        aToPart.pop_back();
+        L::TidyRing (aRing);
+        if (aRing.empty()) {
+            continue;
+        }
+        std::vector<gp_XY> aFirst, aSecond;
+        if (L::PartRing (aRing, aFirst, aSecond)) {
+            aToPart.push_back (std::move (aFirst));
+            aToPart.push_back (std::move (aSecond));
+            continue;
+        }
+        // A part turning the other way would be a hole in the prism.
+        if (!(L::Area (aRing) > 0.)) {
+            return false;
+        }
+        const std::vector<gp_XY> aHull = L::ConvexHull (aRing);
+        if (aHull.size() < 3) {
+            return false;
+        }
+        // The dents between the hull's corners, each closed by the hull's
+        // side across it: filled where the body is not near them, else
+        // parted off.
+        const size_t n = aRing.size();
+        std::vector<size_t> anOnHull;
+        for (size_t k = 0; k < n; ++k) {
+            const gp_XY& p = aRing[k];
+            if (std::any_of (aHull.begin(), aHull.end(), [&p] (const gp_XY& h) { return h.X() == p.X() && h.Y() == p.Y(); })) {
+                anOnHull.push_back (k);
+            }
+        }
+        if (anOnHull.size() != aHull.size()) {
+            return false;
+        }
+        size_t aNear = n;
+        for (size_t h = 0; h < anOnHull.size(); ++h) {
+            const size_t a = anOnHull[h], b = anOnHull[(h + 1) % anOnHull.size()];
+            if ((a + 1) % n == b) {
+                continue;
+            }
+            std::vector<gp_XY> aDent;
+            for (size_t k = a;; k = (k + 1) % n) {
+                aDent.push_back (aRing[k]);
+                if (k == b) {
+                    break;
+                }
+            }
+            if (!L::IsNearConvex (aDent, theSeenHull, NearGap())) {
+                continue;
+            }
+            // A dent at the body: the ring parted at the dent's first
+            // corner that turns clockwise, along the side coming into it.
+            for (size_t k = (a + 1) % n; k != b && aNear == n; k = (k + 1) % n) {
+                const gp_XY u = aRing[k] - aRing[(k + n - 1) % n], v = aRing[(k + 1) % n] - aRing[k];
+                if (u.Crossed (v) < 0.) {
+                    aNear = k;
+                }
+            }
+            if (aNear == n) {
+                return false;
+            }
+            break;
+        }
+        if (aNear < n) {
+            std::vector<gp_XY> aFirst, aSecond;
+            if (!L::SplitAtCorner (aRing, aNear, aFirst, aSecond)) {
+                return false;
+            }
+            aToPart.push_back (std::move (aFirst));
+            aToPart.push_back (std::move (aSecond));
+            continue;
+        }
+        theParts.push_back (Prism { thePrism.Frame, aHull });
+    }
+    return !theParts.empty();
 }
 
 bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult)
@@ -2964,6 +3225,22 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape& theBody, const Convex
         }
     }
     return L::BuildCut (aPieces, aPoints, aTolerance, theResult);
+}
+
+bool IFCGTopo_PlanarClip::CutByParts (const TopoDS_Shape& theBody, const std::vector<Prism>& theParts, const gp_Pln& theBase,
+                                      const gp_Dir& theDirection, double theDepth, TopoDS_Shape& theResult)
+{
+    TopoDS_Shape aBody = theBody;
+    for (const Prism& aPart : theParts) {
+        Convex       aTool;
+        TopoDS_Shape aCut;
+        if (!MakeConvex (aPart, theBase, theDirection, theDepth, aTool) || !CutByConvex (aBody, aTool, aCut)) {
+            return false;
+        }
+        aBody = aCut;
+    }
+    theResult = aBody;
+    return true;
 }
 
 bool IFCGTopo_PlanarClip::CutByConvex (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult)

@@ -93,7 +93,26 @@ public:
     //! is not convex but that part of it is, Cut answers what it would
     //! decline. False when the body has no such hull, lies farther than
     //! half the margin out of it, or has tolerances wider than a rounding.
-    static bool FitToBody (const TopoDS_Shape& theBody, Prism& thePrism);
+    //! theSeenHull, when given, receives that hull before its widening,
+    //! counterclockwise in the prism's frame.
+    static bool FitToBody (const TopoDS_Shape& theBody, Prism& thePrism, std::vector<gp_XY>* theSeenHull = nullptr);
+
+    //! thePrism's polygon, as FitToBody leaves it where it is not convex,
+    //! as convex polygons that together take from a body what it takes:
+    //! parts that the fitting left joined by a side run there and back, or
+    //! by a corner, are parted, and a part's dents that lie farther than
+    //! NearGap from theSeenHull (the body's hull seen along the prism, as
+    //! FitToBody gives it) are filled. The cuts by the parts one after
+    //! another then leave what the cut by the prism leaves. False where a
+    //! part stays not convex.
+    static bool SplitConvex (const Prism& thePrism, const std::vector<gp_XY>& theSeenHull, std::vector<Prism>& theParts);
+
+    //! theBody less the prisms the reader builds for theParts (as
+    //! MakeConvex builds them from theBase, theDirection and theDepth), cut
+    //! by CutByConvex one after the other. False, theResult untouched, where
+    //! a part is not convex or a cut declines.
+    static bool CutByParts (const TopoDS_Shape& theBody, const std::vector<Prism>& theParts, const gp_Pln& theBase,
+                            const gp_Dir& theDirection, double theDepth, TopoDS_Shape& theResult);
 
     //! theBody (as for Clip) less theTool, the result built as the kernel's
     //! boolean builds it: each face of the body less the tool, each side

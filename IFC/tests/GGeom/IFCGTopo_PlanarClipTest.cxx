@@ -630,43 +630,66 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpacePrismAgreesWithTheKernelBoolean)
         std::vector<gp_XY> Polygon;
         bool               Answers;
         gp_Ax2             Frame;
+        const gp_Pln*      Base = nullptr;
     };
+    // A flat base over the beam's top: the parts take its top from it, the
+    // rest of it holding what they leave together.
+    const gp_Pln aTop (gp_Pnt (0., 0., 0.45), gp_Dir (0., 0., 1.));
+    const std::vector<gp_XY> aValley = { { 0.5, -1. }, { 3.5, -1. }, { 3.5, 1. }, { 2.2, 1. }, { 1.9, -0.5 }, { 1.6, 1. }, { 0.5, 1. } };
     const Case aCases[] = {
         { "square over half the width", { { 2., -1. }, { 5., -1. }, { 5., 0.2 }, { 2., 0.2 } }, true, aFrame },
         { "triangle across the width, turning the other way", { { 2.5, -1. }, { 4.5, 1.5 }, { 4.5, -1. } }, true, aFrame },
         // A side of the prism on the beam's side.
         { "square along the beam's side", { { 2., 0. }, { 5., 0. }, { 5., 0.2 }, { 2., 0.2 } }, true, aFrame },
         // Outlines that are not convex are cut to the beam first, as the
-        // driver does: where they still are not convex there, no tool. The
+        // driver does; where they still are not convex there, cut in convex
+        // parts one after the other, dents away from the beam filled. The
         // beam's plan widened by the margin (0.2) reaches y = 0.6.
-        { "not convex at the beam's side", { { 2., -1. }, { 5., -1. }, { 5., 0.2 }, { 3.5, 0. }, { 2., 0.2 } }, false, aFrame },
+        { "not convex at the beam's side", { { 2., -1. }, { 5., -1. }, { 5., 0.2 }, { 3.5, 0. }, { 2., 0.2 } }, true, aFrame },
         { "not convex over the beam", { { 2., -1. }, { 5., -1. }, { 5., 0.8 }, { 3.5, 0.3 }, { 2., 0.8 } }, false, aFrame },
         { "an L whose notch is off the beam", anL, true, aFrame },
         { "an L whose notch is off the beam, in a turned frame", anInTurned (anL), true, aTurned },
         { "a notch over the beam just beyond the margin", { { 2., -1. }, { 5., -1. }, { 5., 3. }, { 3.5, 3. }, { 3.5, 0.65 }, { 2., 0.65 } }, true, aFrame },
-        { "a notch over the beam just within the margin", { { 2., -1. }, { 5., -1. }, { 5., 3. }, { 3.5, 3. }, { 3.5, 0.55 }, { 2., 0.55 } }, false, aFrame },
+        { "a notch over the beam just within the margin, filled", { { 2., -1. }, { 5., -1. }, { 5., 3. }, { 3.5, 3. }, { 3.5, 0.55 }, { 2., 0.55 } }, true, aFrame },
+        // A valley across the beam: the fitting leaves two parts joined by
+        // a side run there and back below the beam.
+        { "a valley across the beam", aValley, true, aFrame, &aTop },
+        { "a valley across the beam, in a turned frame", anInTurned (aValley), true, aTurned, &aTop },
+        { "a valley just reaching the beam's side", { { 0.5, -1. }, { 3.5, -1. }, { 3.5, 1. }, { 2.2, 1. }, { 1.9, 0. }, { 1.6, 1. }, { 0.5, 1. } }, true, aFrame, &aTop },
+        // An outline below the beam, then along its side's line from its
+        // end: a dent at the beam's corner, parted off there.
+        { "a step at the beam's end", { { 2., -1. }, { 4., -1. }, { 4., 0. }, { 5., 0. }, { 5., 3. }, { 2., 3. } }, false, aFrame },
+        // An outline crossing the beam askew, then running off its side
+        // from a corner on it: parted along the side coming into it.
+        { "a corner on the beam's side", { { 2., -1. }, { 5., -1. }, { 5., 3. }, { 3.5, 3. }, { 3.5, 0.4 }, { 3., 0. } }, false, aFrame },
     };
     for (const Case& aCase : aCases) {
-        vi::IFCGTopo_PlanarClip::Convex aTool;
-        vi::IFCGTopo_PlanarClip::Prism  aFitted { aCase.Frame, aCase.Polygon };
-        const bool isMade = vi::IFCGTopo_PlanarClip::MakeConvex (aFitted, aBase, E, aDepth, aTool)
-                            || (vi::IFCGTopo_PlanarClip::FitToBody (aBeam, aFitted)
-                                && vi::IFCGTopo_PlanarClip::MakeConvex (aFitted, aBase, E, aDepth, aTool));
-        EXPECT_EQ (isMade, aCase.Answers) << aCase.Name;
-        if (!isMade) {
-            continue;
+        const gp_Pln&                               aCaseBase = aCase.Base ? *aCase.Base : aBase;
+        vi::IFCGTopo_PlanarClip::Convex             aTool;
+        vi::IFCGTopo_PlanarClip::Prism              aFitted { aCase.Frame, aCase.Polygon };
+        std::vector<vi::IFCGTopo_PlanarClip::Prism> aParts;
+        std::vector<gp_XY>                          aSeenHull;
+        if (vi::IFCGTopo_PlanarClip::MakeConvex (aFitted, aCaseBase, E, aDepth, aTool)) {
+            aParts.push_back (aFitted);
+        } else if (vi::IFCGTopo_PlanarClip::FitToBody (aBeam, aFitted, &aSeenHull)
+                   && !vi::IFCGTopo_PlanarClip::SplitConvex (aFitted, aSeenHull, aParts)) {
+            aParts.clear();
         }
         TopoDS_Shape aCut;
-        ASSERT_TRUE (vi::IFCGTopo_PlanarClip::Cut (aBeam, aTool, aCut)) << aCase.Name;
+        const bool   isAnswered = !aParts.empty() && vi::IFCGTopo_PlanarClip::CutByParts (aBeam, aParts, aCaseBase, E, aDepth, aCut);
+        EXPECT_EQ (isAnswered, aCase.Answers) << aCase.Name << ", " << aParts.size() << " parts";
+        if (!isAnswered) {
+            continue;
+        }
         // The kernel's prism: the polygon carried along E onto the base.
         std::vector<gp_Pnt> aCorners;
         for (const gp_XY& aCorner : aCase.Polygon) {
             const gp_Pnt aPoint = aCase.Frame.Location().Translated (gp_Vec (aCase.Frame.XDirection()) * aCorner.X()
                                                                     + gp_Vec (aCase.Frame.YDirection()) * aCorner.Y());
-            aCorners.push_back (aPoint.Translated (gp_Vec (E) * (gp_Vec (aPoint, aBase.Location()).Dot (gp_Vec (aBase.Axis().Direction()))
-                                                                  / E.Dot (aBase.Axis().Direction()))));
+            aCorners.push_back (aPoint.Translated (gp_Vec (E) * (gp_Vec (aPoint, aCaseBase.Location()).Dot (gp_Vec (aCaseBase.Axis().Direction()))
+                                                                  / E.Dot (aCaseBase.Axis().Direction()))));
         }
-        const TopoDS_Face  aFace = BRepBuilderAPI_MakeFace (aBase, L::Polygon (aCorners), true).Face();
+        const TopoDS_Face  aFace = BRepBuilderAPI_MakeFace (aCaseBase, L::Polygon (aCorners), true).Face();
         const TopoDS_Shape aPrism = BRepPrimAPI_MakePrism (aFace, gp_Vec (E) * aDepth).Shape();
         TopoDS_Shape       aKernel;
         ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aBeam, aPrism, aKernel)) << aCase.Name;
@@ -681,6 +704,54 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpacePrismAgreesWithTheKernelBoolean)
          { TopoDS_Shape (BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (3., 0., 0.), gp_Dir (0., 0., 1.)), 0.5, 1.).Shape()), aWidened }) {
         vi::IFCGTopo_PlanarClip::Prism anOutline { aFrame, anL };
         EXPECT_FALSE (vi::IFCGTopo_PlanarClip::FitToBody (aBody, anOutline));
+    }
+}
+
+// An outline the fitting left not convex, in convex parts: parts joined by
+// a side run there and back or by one corner parted, a spike dropped, a
+// dent away from the body filled, a dent reaching it parted off.
+TEST (IFCGTopo_PlanarClip, SplitConvexPartsAndFills)
+{
+    auto anArea = [] (const std::vector<gp_XY>& thePolygon) {
+        double aSum = 0.;
+        for (size_t i = 0; i < thePolygon.size(); ++i) {
+            aSum += thePolygon[i].Crossed (thePolygon[(i + 1) % thePolygon.size()]);
+        }
+        return aSum / 2.;
+    };
+    // The body seen along the prism: the unit square.
+    const std::vector<gp_XY> aSeen = { { 0., 0. }, { 1., 0. }, { 1., 1. }, { 0., 1. } };
+    struct Case
+    {
+        const char*        Name;
+        std::vector<gp_XY> Polygon;
+        size_t             Parts;
+        double             Area;
+    };
+    const Case aCases[] = {
+        { "two squares joined by a run along one line",
+          { { 0.6, -1. }, { 0.4, -1. }, { 0.4, 2. }, { -1., 2. }, { -1., -1. }, { 2., -1. }, { 2., 2. }, { 0.6, 2. } }, 2, 8.4 },
+        { "two triangles on one corner", { { 0., 0. }, { 1., -1. }, { 1., 1. }, { 0., 0. }, { -1., 1. }, { -1., -1. } }, 2, 2. },
+        { "a spike out and back", { { 0., -1. }, { 2., -1. }, { 2., 2. }, { 1., 2. }, { 1., 4. }, { 1., 2. }, { 0., 2. } }, 1, 6. },
+        { "a dent away from the body, filled", { { -1., -1. }, { 5., -1. }, { 5., 5. }, { 4., 5. }, { 4., 3. }, { 3., 3. }, { 3., 5. }, { -1., 5. } }, 1, 36. },
+        { "a dent into the body, parted", { { -1., -1. }, { 3., -1. }, { 3., 3. }, { 0.5, 0.5 }, { -1., 3. } }, 2, 0. },
+        { "the same turning the other way", { { -1., 3. }, { 0.5, 0.5 }, { 3., 3. }, { 3., -1. }, { -1., -1. } }, 2, 0. },
+    };
+    for (const Case& aCase : aCases) {
+        const vi::IFCGTopo_PlanarClip::Prism        aPrism { gp_Ax2(), aCase.Polygon };
+        std::vector<vi::IFCGTopo_PlanarClip::Prism> aParts;
+        ASSERT_TRUE (vi::IFCGTopo_PlanarClip::SplitConvex (aPrism, aSeen, aParts)) << aCase.Name;
+        EXPECT_EQ (aParts.size(), aCase.Parts) << aCase.Name;
+        double aSum = 0.;
+        for (const vi::IFCGTopo_PlanarClip::Prism& aPart : aParts) {
+            vi::IFCGTopo_PlanarClip::Convex aTool;
+            EXPECT_TRUE (vi::IFCGTopo_PlanarClip::MakeConvex (aPart, gp_Pln (gp_Pnt (0., 0., -1.), gp_Dir (0., 0., 1.)), gp_Dir (0., 0., 1.), 2., aTool))
+                << aCase.Name;
+            aSum += anArea (aPart.Polygon);
+        }
+        // Parted outlines keep their area; a filled one has its hull's.
+        const double anExpected = aCase.Area > 0. ? aCase.Area : std::abs (anArea (aCase.Polygon));
+        EXPECT_NEAR (aSum, anExpected, 1e-9) << aCase.Name;
     }
 }
 
