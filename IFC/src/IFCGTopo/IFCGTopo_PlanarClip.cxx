@@ -3075,7 +3075,9 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape& theBody, const Convex
             return false;
         }
         if (aNext.empty()) {
-            if (!isChanged) {
+            // A face the tool lies on from outside all over is its common
+            // part, met above.
+            if (!isChanged && aCommon.empty()) {
                 aPieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
             }
             continue;

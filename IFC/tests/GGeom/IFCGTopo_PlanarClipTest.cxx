@@ -1007,6 +1007,10 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
           aPrism ({ { 4., 0., 0.4 }, { 4., 1., 0. }, { 3., 1., 0.4 } }, gp_Vec (0.4, 0.4, 1.)), true },
         { "block on the top face from outside, parting it", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (1., 0.2, 0.4), gp_Pnt (2., 0.8, 1.)).Shape(), true },
         { "block across the top face and past the end", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (3., -1., 0.4), gp_Pnt (5., 2., 1.)).Shape(), true },
+        // A face lying all within the side is its own common part, kept once.
+        { "block on the whole top face from outside", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (-1., -1., 0.4), gp_Pnt (5., 2., 1.)).Shape(), true },
+        { "block on the whole end face from outside, flush with the top", aSlab,
+          BRepPrimAPI_MakeBox (gp_Pnt (4., 0., 0.), gp_Pnt (5., 1., 0.4)).Shape(), true },
         { "block on a step's face reaching under the riser", aStep, BRepPrimAPI_MakeBox (gp_Pnt (1., 0.2, 0.4), gp_Pnt (3., 0.8, 2.)).Shape(),
           false },
         { "block's edge on the top face from outside", aSlab,
