@@ -1828,7 +1828,6 @@ int ToolSection (const Face& theFace, Points& thePoints, const IFCGTopo_PlanarCl
     return 1;
 }
 
-
 //! The convex hull of thePoints, counterclockwise, by the monotone chain;
 //! corners on a side between two others are left out.
 std::vector<gp_XY> ConvexHull (std::vector<gp_XY> thePoints)
@@ -1968,7 +1967,6 @@ bool IsNearConvex (std::vector<gp_XY> thePolygon, const std::vector<gp_XY>& theC
     }
     return !thePolygon.empty();
 }
-
 
 //! theRing (counterclockwise) parted at its corner theCorner, where it
 //! turns clockwise: along the side coming into that corner, carried on
