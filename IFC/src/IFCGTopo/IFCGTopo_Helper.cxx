@@ -1022,25 +1022,35 @@ void IFCGTopo_Helper::SettlePlanarTolerances (const TopoDS_Shape& theShape, doub
             continue;
         }
         const gp_Pln aPln = aLocation.IsIdentity() ? aPlane->Pln() : aPlane->Pln().Transformed (aLocation.Transformation());
-        for (TopExp_Explorer anEdges (aFaces.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
-            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+        // The face's edges through its wires, and each edge's two ends, by
+        // plain iterators: an explorer, and the kernel's lookup of an edge's
+        // first and last vertex, cost more than the test below, and the
+        // test needs both ends, not which is which.
+        auto aSettle = [&] (const TopoDS_Edge& anEdge) {
             TopoDS_Vertex aStart, anEnd;
-            TopExp::Vertices (anEdge, aStart, anEnd);
+            for (TopoDS_Iterator aVertices (anEdge, false); aVertices.More(); aVertices.Next()) {
+                const TopAbs_Orientation anOrientation = aVertices.Value().Orientation();
+                if (anOrientation == TopAbs_FORWARD) {
+                    aStart = TopoDS::Vertex (aVertices.Value());
+                } else if (anOrientation == TopAbs_REVERSED) {
+                    anEnd = TopoDS::Vertex (aVertices.Value());
+                }
+            }
             if (aStart.IsNull() || anEnd.IsNull()) {
-                continue;
+                return;
             }
             // Along a line the distance from a plane is largest at an end;
             // most edges are within their tolerance, and their curves need
             // no look.
             const double aGap = std::max (aPln.Distance (BRep_Tool::Pnt (aStart)), aPln.Distance (BRep_Tool::Pnt (anEnd)));
             if (aGap <= BRep_Tool::Tolerance (anEdge) || aGap > theGap) {
-                continue;
+                return;
             }
             TopLoc_Location aCurveLocation;
             double          aFirst = 0., aLast = 0.;
             const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (anEdge, aCurveLocation, aFirst, aLast);
             if (aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)) {
-                continue;
+                return;
             }
             // The kernel's checker measures the gap on its own projection of
             // the line: a margin of its confusion distance for the rounding.
@@ -1049,6 +1059,18 @@ void IFCGTopo_Helper::SettlePlanarTolerances (const TopoDS_Shape& theShape, doub
             for (const TopoDS_Vertex& aVertex : { aStart, anEnd }) {
                 if (BRep_Tool::Tolerance (aVertex) < aTolerance) {
                     aBuilder.UpdateVertex (aVertex, aTolerance);
+                }
+            }
+        };
+        for (TopoDS_Iterator aParts (aFaces.Current()); aParts.More(); aParts.Next()) {
+            const TopoDS_Shape& aPart = aParts.Value();
+            if (aPart.ShapeType() == TopAbs_EDGE) {
+                aSettle (TopoDS::Edge (aPart));
+                continue;
+            }
+            for (TopoDS_Iterator anEdges (aPart); anEdges.More(); anEdges.Next()) {
+                if (anEdges.Value().ShapeType() == TopAbs_EDGE) {
+                    aSettle (TopoDS::Edge (anEdges.Value()));
                 }
             }
         }
