@@ -2039,13 +2039,15 @@ bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
     // The corners' distances from the plane.
     const gp_Dir N = thePlane.Axis().Direction();
     const gp_Pnt O = thePlane.Location();
-    bool         hasFront = false, hasBack = false;
+    bool         hasFront = false, hasBack = false, hasSnapped = false;
     for (const gp_Pnt& aPoint : aPoints.Positions) {
         const double aDistance = gp_Vec (O, aPoint).Dot (gp_Vec (N));
-        // On the plane to a rounding, the boolean and the clip alike keep
-        // the corner where it is; a little farther, the boolean would move
-        // things onto the plane by its fuzzy value, which the clip does not.
-        const bool isOn = std::abs (aDistance) <= OnGap();
+        // On the plane to a rounding (SnapGap), the boolean and the clip
+        // alike keep the corner where it is; a little farther, the boolean
+        // would move things onto the plane by its fuzzy value, which the
+        // clip does not.
+        const bool isOn = std::abs (aDistance) <= SnapGap();
+        hasSnapped = hasSnapped || (isOn && std::abs (aDistance) > OnGap());
         if ((!isOn && std::abs (aDistance) < NearGap()) || (theRemovesFront ? aDistance : -aDistance) > theReach - NearGap()) {
             return false;
         }
@@ -2068,7 +2070,7 @@ bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
     std::fill (aPoints.Vertices.begin(), aPoints.Vertices.end(), TopoDS_Vertex());
     std::vector<int> aSides;
     for (const double aDistance : aPoints.Distances) {
-        aSides.push_back (std::abs (aDistance) <= OnGap() ? 0 : ((aDistance > 0.) != theRemovesFront ? 1 : -1));
+        aSides.push_back (std::abs (aDistance) <= SnapGap() ? 0 : ((aDistance > 0.) != theRemovesFront ? 1 : -1));
     }
     gp_Dir aCapOutward = N;
     if (!theRemovesFront) {
@@ -2151,7 +2153,14 @@ bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
         }
     }
     const TopoDS_Shape aResult = L::Build (aPieces, aPoints, aTolerance);
-    if (aResult.IsNull() || !IFCGTopo_Helper::IsSoundBooleanResult (aResult)) {
+    if (aResult.IsNull()) {
+        return false;
+    }
+    // A corner taken for lying on the plane is off the cap by its gap.
+    if (hasSnapped) {
+        IFCGTopo_Helper::SettlePlanarTolerances (aResult, SnapGap());
+    }
+    if (!IFCGTopo_Helper::IsSoundBooleanResult (aResult)) {
         return false;
     }
     theResult = aResult;

@@ -30,6 +30,13 @@ public:
     //! Distance from the plane within which a corner counts as on it.
     static double OnGap() { return Precision::Confusion(); }
 
+    //! Distance from the plane within which a clip takes a corner for lying
+    //! on it, the corner's tolerance widened to the gap, as the boolean's
+    //! fuzzy value does: the rounding of coordinates in a file (a rafter cut
+    //! by the roof's plane through its lower edge), a hundredth of that
+    //! value, far from where the boolean's answer could be another.
+    static double SnapGap() { return 1e-4; }
+
     //! A prism that bounds the half space: its polygon (corners in the XY
     //! plane of Frame, simple, closed by its last side) seen along Frame's
     //! Z direction.

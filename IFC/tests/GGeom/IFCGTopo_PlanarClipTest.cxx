@@ -15,6 +15,7 @@
 #include <IFCSchema_IfcHalfSpaceSolid.hxx>
 #include <IFCSchema_IfcUnitAssignment.hxx>
 
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -301,6 +302,59 @@ TEST (IFCGTopo_PlanarClip, AgreesWithTheKernelBoolean)
         }
         ASSERT_TRUE (isCut) << aCase.Name;
         L::ExpectKernelResult (aClip, aKernel, aCase.Name);
+    }
+}
+
+// A corner a rounding off the plane (a file's coordinates to a few digits)
+// is on it for the boolean's fuzzy value, which keeps it where it is and
+// widens its tolerance: the clip does the same, with the boolean's faces
+// and edges. The boolean moves the cap a little on the way; the clip's
+// volume and area are the exact cut's (the boolean's without its fuzzy
+// value, which keeps a sliver for the rounding) to the rounding.
+TEST (IFCGTopo_PlanarClip, TakesACornerARoundingOffThePlaneForOnIt)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const TopoDS_Shape aBox = L::Prism ({ { 0., 0., 0. }, { 2., 0., 0. }, { 2., 1., 0. }, { 0., 1., 0. } }, 1.);
+    const TopoDS_Shape anL = L::Prism ({ { 0., 0., 0. }, { 3., 0., 0. }, { 3., 1., 0. }, { 1., 1., 0. }, { 1., 3., 0. }, { 0., 3., 0. } }, 2.);
+    // A rafter in millimetres, its end cut by the roof's plane through its
+    // lower edge to the file's rounding.
+    const TopoDS_Shape aRafter = L::Prism ({ { -40., 0., 0. }, { 40., 0., 0. }, { 40., 2920.7695, 0. }, { -40., 2920.7695, 0. } }, 100.);
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Body;
+        gp_Pln       Plane;
+        bool         RemovesFront;
+    };
+    const Case aCases[] = {
+        { "plane a rounding off a corner", aBox, gp_Pln (gp_Pnt (2. + 3e-5, 0., 0.), gp_Vec (1., 0.5, 1.).Normalized()), true },
+        { "plane a rounding off a corner, the other side kept", aBox, gp_Pln (gp_Pnt (2. - 3e-5, 0., 0.), gp_Vec (1., 0.5, 1.).Normalized()), false },
+        { "plane a rounding off an edge", aBox, gp_Pln (gp_Pnt (0., 0., 5e-5), gp_Vec (1., 0., -1.).Normalized()), true },
+        { "plane a rounding off an edge, the other side kept", aBox, gp_Pln (gp_Pnt (0., 0., -5e-5), gp_Vec (1., 0., -1.).Normalized()), false },
+        { "plane a rounding off the L's inner edge", anL, gp_Pln (gp_Pnt (1. + 2e-5, 1., 0.), gp_Vec (1., -1., 0.).Normalized()), true },
+        { "rafter's end", aRafter, gp_Pln (gp_Pnt (0., 2920.7695 + 3e-5, 0.), gp_Vec (0., 0.5, 0.8660254).Normalized()), true },
+    };
+    for (const Case& aCase : aCases) {
+        const TopoDS_Shape aHalfSpace = L::HalfSpace (aCase.Body, aCase.Plane, aCase.RemovesFront);
+        TopoDS_Shape       aClip, aKernel;
+        ASSERT_TRUE (vi::IFCGTopo_PlanarClip::Clip (aCase.Body, aCase.Plane, aCase.RemovesFront, aClip)) << aCase.Name;
+        ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aCase.Body, aHalfSpace, aKernel)) << aCase.Name;
+        const TopoDS_Shape anExact = BRepAlgoAPI_Cut (aCase.Body, aHalfSpace).Shape();
+        EXPECT_TRUE (BRepCheck_Analyzer (aClip).IsValid()) << aCase.Name;
+        EXPECT_TRUE (L::IsClosed (aClip)) << aCase.Name;
+        for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX }) {
+            EXPECT_EQ (L::Count (aClip, aType), L::Count (aKernel, aType)) << aCase.Name;
+        }
+        // The rounding moves a corner along a face: the volume and the area
+        // change by the gap times the size of what it bounds.
+        const double aSize = std::sqrt (L::Area (anExact)), aGap = vi::IFCGTopo_PlanarClip::SnapGap();
+        EXPECT_NEAR (L::Volume (aClip), L::Volume (anExact), aGap * aSize * aSize) << aCase.Name;
+        EXPECT_NEAR (L::Area (aClip), L::Area (anExact), aGap * aSize) << aCase.Name;
+        double aWidest = 0.;
+        for (TopExp_Explorer anExp (aClip, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+            aWidest = std::max (aWidest, BRep_Tool::Tolerance (TopoDS::Vertex (anExp.Current())));
+        }
+        EXPECT_LE (aWidest, aGap + Precision::Confusion()) << aCase.Name;
     }
 }
 
