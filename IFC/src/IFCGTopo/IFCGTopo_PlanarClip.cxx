@@ -3,14 +3,17 @@
 #include <IFCGTopo_Helper.hxx>
 
 #include <BRepLib_MakeEdge.hxx>
+#include <ElCLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
+#include <gp_Lin.hxx>
 #include <NCollection_DataMap.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
@@ -785,6 +788,25 @@ bool IsTouchingRegion (std::vector<gp_XYZ> thePolygon, const std::vector<std::pa
     return true;
 }
 
+//! Where three planes meet (n1.x = d1, n2.x = d2, n3.x = d3) in
+//! thePoint, and how far across each other they stand: the determinant of
+//! their normals, 0 for planes along one line.
+double PlanesMeet (const gp_Pln& theFirst, const gp_Pln& theSecond, const gp_Pln& theThird, gp_XYZ& thePoint)
+{
+    const gp_Pln* aPlanes[3] = { &theFirst, &theSecond, &theThird };
+    gp_XYZ        n[3];
+    double        d[3];
+    for (int i = 0; i < 3; ++i) {
+        n[i] = aPlanes[i]->Axis().Direction().XYZ();
+        d[i] = n[i].Dot (aPlanes[i]->Location().XYZ());
+    }
+    const double aDeterminant = n[0].Dot (n[1].Crossed (n[2]));
+    if (aDeterminant != 0.) {
+        thePoint = (n[1].Crossed (n[2]) * d[0] + n[2].Crossed (n[0]) * d[1] + n[0].Crossed (n[1]) * d[2]) / aDeterminant;
+    }
+    return std::abs (aDeterminant);
+}
+
 //! theTool with each side that lies on a face of the body facing the same
 //! way (an opening flush with a wall's face, a prism ending on the body's
 //! face) moved out by theShift: 1 when some side moved, 0 when none lies
@@ -893,18 +915,11 @@ int ExtendFlushSides (const std::vector<Face>& theFaces, const Points& thePoints
         if (aSides.size() != 3) {
             return -1;
         }
-        gp_XYZ n[3];
-        double d[3];
-        for (int i = 0; i < 3; ++i) {
-            const gp_Pln& aPlane = aTool.Sides[aSides[i]].Plane;
-            n[i] = aPlane.Axis().Direction().XYZ();
-            d[i] = n[i].Dot (aPlane.Location().XYZ());
-        }
-        const double aDeterminant = n[0].Dot (n[1].Crossed (n[2]));
-        if (std::abs (aDeterminant) < 1e-6) {
+        gp_XYZ aMet;
+        if (PlanesMeet (aTool.Sides[aSides[0]].Plane, aTool.Sides[aSides[1]].Plane, aTool.Sides[aSides[2]].Plane, aMet) < 1e-6) {
             return -1;
         }
-        aTool.Corners[c] = gp_Pnt ((n[1].Crossed (n[2]) * d[0] + n[2].Crossed (n[0]) * d[1] + n[0].Crossed (n[1]) * d[2]) / aDeterminant);
+        aTool.Corners[c] = gp_Pnt (aMet);
     }
     if (!IsConvex (aTool)) {
         return -1;
@@ -2016,6 +2031,73 @@ bool SplitAtCorner (const std::vector<gp_XY>& theRing, size_t theCorner, std::ve
         if (k == theCorner) {
             break;
         }
+    }
+    return true;
+}
+
+//! theTool with each side that lies a rounding off corners of the body near
+//! it (SnapGap: a file's coordinates to a few digits, such as a roof's
+//! second half through the ridge the first one left) moved onto them, and
+//! its corners where its sides then meet: the boolean's fuzzy value takes
+//! such corners for lying on the side. False where no side moves, or where
+//! one cannot bring all its near corners onto it, or a corner it moves is
+//! not where three sides meet.
+bool SnapTool (const Points& thePoints, const IFCGTopo_PlanarClip::Convex& theTool, IFCGTopo_PlanarClip::Convex& theSnapped)
+{
+    const double anOn = IFCGTopo_PlanarClip::OnGap(), aSnap = IFCGTopo_PlanarClip::SnapGap(), aGap = IFCGTopo_PlanarClip::NearGap();
+    const size_t aNbSides = theTool.Sides.size();
+    theSnapped = theTool;
+    std::vector<bool> isMoved (aNbSides, false);
+    for (size_t j = 0; j < aNbSides; ++j) {
+        const IFCGTopo_PlanarClip::Convex::Side& aSide = theTool.Sides[j];
+        double aLow = Precision::Infinite(), aHigh = -Precision::Infinite();
+        bool   isOff = false;
+        for (int i = 0; i < thePoints.Corners; ++i) {
+            const gp_Pnt& aCorner = thePoints.Positions[i];
+            const double  h = Height (aSide.Plane, aCorner);
+            if (std::abs (h) > aSnap || PolygonDistance (aSide.Plane, aSide.Ring, theTool.Corners, aCorner) > aGap) {
+                continue;
+            }
+            aLow = std::min (aLow, h);
+            aHigh = std::max (aHigh, h);
+            isOff = isOff || std::abs (h) > anOn;
+        }
+        if (!isOff) {
+            continue;
+        }
+        // A side at a slant to the corners it passes would have to turn.
+        if (aHigh - aLow > anOn) {
+            return false;
+        }
+        const gp_Dir& N = aSide.Plane.Axis().Direction();
+        theSnapped.Sides[j].Plane = gp_Pln (aSide.Plane.Location().Translated (gp_Vec (N) * (0.5 * (aLow + aHigh))), N);
+        isMoved[j] = true;
+    }
+    if (std::none_of (isMoved.begin(), isMoved.end(), [] (bool theIsMoved) { return theIsMoved; })) {
+        return false;
+    }
+    for (size_t c = 0; c < theTool.Corners.size(); ++c) {
+        std::vector<size_t> aMeeting;
+        bool                isTouched = false;
+        for (size_t j = 0; j < aNbSides; ++j) {
+            const std::vector<int>& aRing = theTool.Sides[j].Ring;
+            if (std::find (aRing.begin(), aRing.end(), static_cast<int> (c)) != aRing.end()) {
+                aMeeting.push_back (j);
+                isTouched = isTouched || isMoved[j];
+            }
+        }
+        if (!isTouched) {
+            continue;
+        }
+        if (aMeeting.size() != 3) {
+            return false;
+        }
+        gp_XYZ aMet;
+        if (PlanesMeet (theSnapped.Sides[aMeeting[0]].Plane, theSnapped.Sides[aMeeting[1]].Plane, theSnapped.Sides[aMeeting[2]].Plane, aMet) < 1e-3
+            || (aMet - theTool.Corners[c].XYZ()).Modulus() > 10. * aSnap) {
+            return false;
+        }
+        theSnapped.Corners[c] = gp_Pnt (aMet);
     }
     return true;
 }
@@ -3254,7 +3336,151 @@ bool IFCGTopo_PlanarClip::CutByParts (const TopoDS_Shape& theBody, const std::ve
 
 bool IFCGTopo_PlanarClip::CutByConvex (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult)
 {
-    return Cut (theBody, theTool, theResult) || CutAcross (theBody, theTool, theResult) || CutTouching (theBody, theTool, theResult);
+    if (Cut (theBody, theTool, theResult) || CutAcross (theBody, theTool, theResult) || CutTouching (theBody, theTool, theResult)) {
+        return true;
+    }
+    // Declined, maybe for corners of the body a rounding off a side of the
+    // tool: the tool moved onto them cuts them exactly.
+    namespace L = IFCGTopo_PlanarClipLocal;
+    L::Points            aPoints;
+    std::vector<L::Face> aFaces;
+    double               aTolerance = Precision::Confusion();
+    Convex               aSnapped;
+    TopoDS_Shape         aCut;
+    if (!L::ReadTightBody (theBody, theTool, aPoints, aFaces, aTolerance) || !L::SnapTool (aPoints, theTool, aSnapped)
+        || !(Cut (theBody, aSnapped, aCut) || CutAcross (theBody, aSnapped, aCut) || CutTouching (theBody, aSnapped, aCut))) {
+        return false;
+    }
+    if (aCut.IsSame (theBody)) {
+        theResult = aCut;
+        return true;
+    }
+    // The faces on moved sides go back onto the tool's own planes, as the
+    // boolean keeps them, and the points the cut made where those planes
+    // put them, the body's corners where they were, their tolerances
+    // widened to the rounding: moved, a side as long as a wall would shift
+    // a volume by its length times the rounding. The result is built anew:
+    // its shapes are its own.
+    TopTools_IndexedMapOfShape aResultFaces;
+    TopExp::MapShapes (aCut, TopAbs_FACE, aResultFaces);
+    BRep_Builder        aBuilder;
+    std::vector<gp_Pln> aPlanes (aResultFaces.Extent());
+    std::vector<bool>   isReplaced (aResultFaces.Extent(), false);
+    for (int f = 1; f <= aResultFaces.Extent(); ++f) {
+        const TopoDS_Face&                    aFace = TopoDS::Face (aResultFaces (f));
+        TopLoc_Location                       aLocation;
+        const opencascade::handle<Geom_Plane> aPlane = opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (aFace, aLocation));
+        if (aPlane.IsNull() || !aLocation.IsIdentity()) {
+            return false;
+        }
+        aPlanes[f - 1] = aPlane->Pln();
+        for (size_t j = 0; j < theTool.Sides.size(); ++j) {
+            const gp_Pln& aMoved = aSnapped.Sides[j].Plane;
+            const gp_Vec  aShift (aMoved.Location(), theTool.Sides[j].Plane.Location());
+            if (aShift.SquareMagnitude() == 0. || std::abs (aPlanes[f - 1].Axis().Direction().Dot (aMoved.Axis().Direction())) < 1. - 1e-12
+                || aMoved.Distance (aPlanes[f - 1].Location()) > OnGap()) {
+                continue;
+            }
+            aPlanes[f - 1].Translate (aShift);
+            aBuilder.UpdateFace (aFace, new Geom_Plane (aPlanes[f - 1]), aLocation, BRep_Tool::Tolerance (aFace));
+            isReplaced[f - 1] = true;
+            break;
+        }
+    }
+    TopTools_IndexedDataMapOfShapeListOfShape aFacesOfVertices;
+    TopExp::MapShapesAndUniqueAncestors (aCut, TopAbs_VERTEX, TopAbs_FACE, aFacesOfVertices);
+    bool hasMovedPoint = false;
+    for (int v = 1; v <= aFacesOfVertices.Extent(); ++v) {
+        const TopoDS_Vertex& aVertex = TopoDS::Vertex (aFacesOfVertices.FindKey (v));
+        const gp_Pnt         aPoint = BRep_Tool::Pnt (aVertex);
+        std::vector<int>     aMet;
+        bool                 isOnReplaced = false;
+        for (const TopoDS_Shape& aFace : aFacesOfVertices (v)) {
+            const int f = aResultFaces.FindIndex (aFace) - 1;
+            aMet.push_back (f);
+            isOnReplaced = isOnReplaced || isReplaced[f];
+        }
+        const bool isCorner =
+            std::any_of (aPoints.Positions.begin(), aPoints.Positions.begin() + aPoints.Corners, [&] (const gp_Pnt& c) { return c.Distance (aPoint) <= OnGap(); });
+        if (!isOnReplaced || isCorner) {
+            continue;
+        }
+        // Where three of its faces' planes meet, the three most across each
+        // other.
+        double anAcross = 0.;
+        gp_XYZ aMeeting;
+        for (size_t a = 0; a < aMet.size(); ++a) {
+            for (size_t b = a + 1; b < aMet.size(); ++b) {
+                for (size_t c = b + 1; c < aMet.size(); ++c) {
+                    gp_XYZ       aPoint;
+                    const double aDeterminant = L::PlanesMeet (aPlanes[aMet[a]], aPlanes[aMet[b]], aPlanes[aMet[c]], aPoint);
+                    if (aDeterminant > anAcross) {
+                        anAcross = aDeterminant;
+                        aMeeting = aPoint;
+                    }
+                }
+            }
+        }
+        if (anAcross < 1e-3 || (aMeeting - aPoint.XYZ()).Modulus() > 10. * SnapGap()) {
+            return false;
+        }
+        aBuilder.UpdateVertex (aVertex, gp_Pnt (aMeeting), BRep_Tool::Tolerance (aVertex));
+        hasMovedPoint = true;
+    }
+    // An edge of a face on a tool's plane runs where its two faces' planes
+    // meet, as the boolean's section does, its ends within their tolerance
+    // of it; the others through their ends.
+    TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+    TopExp::MapShapesAndUniqueAncestors (aCut, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+    for (int e = 1; e <= aFacesOfEdges.Extent(); ++e) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (aFacesOfEdges.FindKey (e));
+        TopoDS_Vertex      aFirst, aLast;
+        TopExp::Vertices (anEdge, aFirst, aLast);
+        if (aFirst.IsNull() || aLast.IsNull() || aFacesOfEdges (e).Extent() != 2) {
+            return false;
+        }
+        const int    f = aResultFaces.FindIndex (aFacesOfEdges (e).First()) - 1, g = aResultFaces.FindIndex (aFacesOfEdges (e).Last()) - 1;
+        const gp_Pnt a = BRep_Tool::Pnt (aFirst), b = BRep_Tool::Pnt (aLast);
+        if (a.Distance (b) <= NearGap()) {
+            return false;
+        }
+        gp_Lin aLine (a, gp_Dir (gp_Vec (a, b)));
+        if (isReplaced[f] || isReplaced[g]) {
+            const gp_XYZ aAlong = aPlanes[f].Axis().Direction().XYZ().Crossed (aPlanes[g].Axis().Direction().XYZ());
+            if (aAlong.Modulus() < 1e-3) {
+                return false;
+            }
+            // The point of both planes nearest the first end.
+            gp_Dir aDirection (aAlong);
+            gp_XYZ aFoot;
+            L::PlanesMeet (aPlanes[f], aPlanes[g], gp_Pln (a, aDirection), aFoot);
+            if (aDirection.XYZ().Dot (b.XYZ() - a.XYZ()) < 0.) {
+                aDirection.Reverse();
+            }
+            aLine = gp_Lin (gp_Pnt (aFoot), aDirection);
+        } else if (!hasMovedPoint) {
+            continue;
+        }
+        const double aStart = ElCLib::Parameter (aLine, a), anEnd = ElCLib::Parameter (aLine, b);
+        const double aGap = std::max (aLine.Distance (a), aLine.Distance (b));
+        if (aGap > SnapGap() || anEnd - aStart <= NearGap()) {
+            return false;
+        }
+        const double aTolerance = std::max (BRep_Tool::Tolerance (anEdge), aGap + Precision::Confusion());
+        aBuilder.UpdateEdge (anEdge, new Geom_Line (aLine), aTolerance);
+        aBuilder.Range (anEdge, aStart, anEnd);
+        for (const TopoDS_Vertex& aVertex : { aFirst, aLast }) {
+            if (BRep_Tool::Tolerance (aVertex) < aTolerance) {
+                aBuilder.UpdateVertex (aVertex, aTolerance);
+            }
+        }
+    }
+    IFCGTopo_Helper::SettlePlanarTolerances (aCut, SnapGap());
+    if (!IFCGTopo_Helper::IsSoundBooleanResult (aCut)) {
+        return false;
+    }
+    theResult = aCut;
+    return true;
 }
 
 } // namespace internal

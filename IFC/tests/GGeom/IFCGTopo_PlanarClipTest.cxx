@@ -114,6 +114,29 @@ void ExpectKernelResult (const TopoDS_Shape& theResult, const TopoDS_Shape& theK
     EXPECT_EQ (Count (theResult, TopAbs_SOLID), Count (theKernel, TopAbs_SOLID)) << theName;
 }
 
+//! Whether theResult, of a cut with corners a rounding off the tool, is the
+//! kernel's theKernel in its shapes, valid and closed, with the volume and
+//! area of theExact (the boolean without its fuzzy value, which keeps a
+//! sliver for the rounding): taking a corner for lying on a plane moves
+//! what it bounds by the rounding times its size. Its tolerances are
+//! widened to the rounding at most.
+void ExpectRoundingResult (const TopoDS_Shape& theResult, const TopoDS_Shape& theKernel, const TopoDS_Shape& theExact, const char* theName)
+{
+    EXPECT_TRUE (BRepCheck_Analyzer (theResult).IsValid()) << theName;
+    EXPECT_TRUE (IsClosed (theResult)) << theName;
+    for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX }) {
+        EXPECT_EQ (Count (theResult, aType), Count (theKernel, aType)) << theName;
+    }
+    const double aSize = std::sqrt (Area (theExact)), aGap = vi::IFCGTopo_PlanarClip::SnapGap();
+    EXPECT_NEAR (Volume (theResult), Volume (theExact), aGap * aSize * aSize) << theName;
+    EXPECT_NEAR (Area (theResult), Area (theExact), aGap * aSize) << theName;
+    double aWidest = 0.;
+    for (TopExp_Explorer anExp (theResult, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        aWidest = std::max (aWidest, BRep_Tool::Tolerance (TopoDS::Vertex (anExp.Current())));
+    }
+    EXPECT_LE (aWidest, aGap + Precision::Confusion()) << theName;
+}
+
 //! A body, a convex tool and whether a planar cut answers.
 struct CutCase
 {
@@ -339,22 +362,61 @@ TEST (IFCGTopo_PlanarClip, TakesACornerARoundingOffThePlaneForOnIt)
         TopoDS_Shape       aClip, aKernel;
         ASSERT_TRUE (vi::IFCGTopo_PlanarClip::Clip (aCase.Body, aCase.Plane, aCase.RemovesFront, aClip)) << aCase.Name;
         ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aCase.Body, aHalfSpace, aKernel)) << aCase.Name;
-        const TopoDS_Shape anExact = BRepAlgoAPI_Cut (aCase.Body, aHalfSpace).Shape();
-        EXPECT_TRUE (BRepCheck_Analyzer (aClip).IsValid()) << aCase.Name;
-        EXPECT_TRUE (L::IsClosed (aClip)) << aCase.Name;
-        for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX }) {
-            EXPECT_EQ (L::Count (aClip, aType), L::Count (aKernel, aType)) << aCase.Name;
+        L::ExpectRoundingResult (aClip, aKernel, BRepAlgoAPI_Cut (aCase.Body, aHalfSpace).Shape(), aCase.Name);
+    }
+}
+
+// A side of a convex tool a rounding off corners of the body near it: the
+// boolean's fuzzy value takes them for lying on it. The cut finds the
+// boolean's faces and edges with the side moved onto them, then leaves the
+// faces on the side's own plane and the corners where they were, their
+// tolerances widened to the rounding: the volume and area of the exact cut
+// to the rounding. A side at a slant to them would have to turn, and the
+// cut declines.
+TEST (IFCGTopo_PlanarClip, CutByConvexMovesASideARoundingOffCornersOntoThem)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    // A gable wall, seen along its thickness, after the clip by the first
+    // half of the roof: the second half's prism comes down to the ridge
+    // that clip left, its side on the ridge's upright face.
+    const double aSlope = std::tan (M_PI / 6.), aRidge = 0.5 + 5. * aSlope;
+    const TopoDS_Shape aGable = L::Prism ({ { 0., 0., 0. }, { 10., 0., 0. }, { 10., 0.5, 0. }, { 5., aRidge, 0. }, { 5., 3.5, 0. }, { 0., 3.5, 0. } }, 0.3);
+    gp_Trsf aBack;
+    aBack.SetTranslation (gp_Vec (0., 0., -0.15));
+    // The prism's lower side theRise above the ridge at the wall's front
+    // and theRise + theTwist at its back.
+    auto aRoofHalf = [&] (double theRise, double theTwist) {
+        const TopoDS_Shape aPrism = L::Prism ({ { -0.5, aRidge + theRise - 5.5 * aSlope, 0. }, { 5., aRidge + theRise, 0. }, { 5., 12., 0. }, { -0.5, 12., 0. } }, 0.6);
+        if (theTwist == 0.) {
+            return aPrism.Moved (TopLoc_Location (aBack));
         }
-        // The rounding moves a corner along a face: the volume and the area
-        // change by the gap times the size of what it bounds.
-        const double aSize = std::sqrt (L::Area (anExact)), aGap = vi::IFCGTopo_PlanarClip::SnapGap();
-        EXPECT_NEAR (L::Volume (aClip), L::Volume (anExact), aGap * aSize * aSize) << aCase.Name;
-        EXPECT_NEAR (L::Area (aClip), L::Area (anExact), aGap * aSize) << aCase.Name;
-        double aWidest = 0.;
-        for (TopExp_Explorer anExp (aClip, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
-            aWidest = std::max (aWidest, BRep_Tool::Tolerance (TopoDS::Vertex (anExp.Current())));
+        gp_Trsf aTurn;
+        aTurn.SetRotation (gp_Ax1 (gp_Pnt (5., aRidge + theRise, 0.15), gp_Dir (1., 0., 0.)), theTwist / 0.3);
+        return BRepBuilderAPI_Transform (aPrism.Moved (TopLoc_Location (aBack)), aTurn, true).Shape();
+    };
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Tool;
+        bool         Answers;
+    };
+    const Case aCases[] = {
+        { "roof's second half a rounding above the ridge", aRoofHalf (2e-5, 0.), true },
+        { "roof's second half a rounding below the ridge", aRoofHalf (-3e-5, 0.), true },
+        { "roof's second half at a slant to the ridge", aRoofHalf (2e-5, -4e-5), false },
+    };
+    for (const Case& aCase : aCases) {
+        vi::IFCGTopo_PlanarClip::Convex aTool;
+        ASSERT_TRUE (vi::IFCGTopo_PlanarClip::MakeConvex (aCase.Tool, aTool)) << aCase.Name;
+        TopoDS_Shape aCut;
+        const bool   isAnswered = vi::IFCGTopo_PlanarClip::CutByConvex (aGable, aTool, aCut);
+        EXPECT_EQ (isAnswered, aCase.Answers) << aCase.Name;
+        if (!isAnswered) {
+            continue;
         }
-        EXPECT_LE (aWidest, aGap + Precision::Confusion()) << aCase.Name;
+        TopoDS_Shape aKernel;
+        ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aGable, aCase.Tool, aKernel)) << aCase.Name;
+        L::ExpectRoundingResult (aCut, aKernel, BRepAlgoAPI_Cut (aGable, aCase.Tool).Shape(), aCase.Name);
     }
 }
 
