@@ -257,6 +257,44 @@ std::vector<gp_XY> ConvexHull (std::vector<gp_XY> thePoints)
     return aHull;
 }
 
+//! A body (a box or an L prism) and a convex tool (a polygon on a plane
+//! across one axis, drawn along one of a few directions), corners on a
+//! grid of halves, drawn from theRandom; false where the draw gives no tool.
+bool RandomSolids (std::mt19937& theRandom, TopoDS_Shape& theBody, TopoDS_Shape& theTool)
+{
+    auto aPick = [&theRandom] (int a, int b) { return std::uniform_int_distribution<int> (a, b) (theRandom); };
+    auto aHalf = [&aPick] (int a, int b) { return 0.5 * aPick (a, b); };
+    if (aPick (0, 1) == 0) {
+        theBody = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (aHalf (2, 8), aHalf (2, 6), aHalf (1, 3))).Shape();
+    } else {
+        theBody = Prism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 1., 0. }, { 1., 1., 0. }, { 1., 3., 0. }, { 0., 3., 0. } }, aHalf (1, 3));
+    }
+    std::vector<gp_XY> aCorners (static_cast<size_t> (aPick (3, 5)));
+    for (gp_XY& c : aCorners) {
+        c = gp_XY (aHalf (-2, 10), aHalf (-2, 8));
+    }
+    const std::vector<gp_XY> aHull = ConvexHull (aCorners);
+    if (aHull.size() < 3) {
+        return false;
+    }
+    const int    anAxis = aPick (0, 2);
+    const double anOffset = aHalf (-2, 6);
+    std::vector<gp_Pnt> aBase;
+    for (const gp_XY& c : aHull) {
+        const double p[3] = { c.X(), c.Y(), anOffset };
+        aBase.emplace_back (p[(3 - anAxis) % 3], p[(4 - anAxis) % 3], p[(5 - anAxis) % 3]);
+    }
+    const gp_Vec anAlongs[] = { { 0., 0., 1. }, { 1., 0., 0. }, { 0., 1., 0. }, { 1., 1., 0. }, { 1., 0., 1. }, { 0.5, 1., 1. } };
+    const gp_Vec anAlong = anAlongs[aPick (0, 5)] * aHalf (1, 8);
+    gp_Vec       aNormal (0., 0., 0.);
+    aNormal.SetCoord (anAxis + 1, 1.);
+    if (std::abs (anAlong.Dot (aNormal)) < 1e-9) {
+        return false;
+    }
+    theTool = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (Polygon (aBase), true).Face(), anAlong).Shape();
+    return true;
+}
+
 } // namespace IFCGTopo_PlanarClipTestLocal
 
 // Repeating this alias in another unit of a unity batch is allowed: same target.
@@ -1146,6 +1184,10 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
 // valid and closed, and where the kernel's own result is sound (no
 // tolerance widened beyond half its fuzzy value) it has the kernel's
 // volume to 1e-9 relative, and where it cuts, its faces, edges and solids.
+// Then the same solids with the tool moved by a file's rounding (up to
+// 5e-5 along each axis), cut by the whole convex cut: where the two met,
+// they now lie a rounding apart, and the kernel's fuzzy value still joins
+// them; the volume is the kernel's to the rounding times the size.
 TEST (IFCGTopo_PlanarClip, CutTouchingAgreesOnRandomSolids)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
@@ -1153,74 +1195,55 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesOnRandomSolids)
     aTurn.SetRotation (gp_Ax1 (gp::Origin(), gp_Dir (1., 2., 3.)), 0.7);
     aFar.SetTranslation (gp_Vec (20000., -15000., 8000.));
     aFar.Multiply (aTurn);
-    const gp_Vec anAlongs[] = { { 0., 0., 1. }, { 1., 0., 0. }, { 0., 1., 0. }, { 1., 1., 0. }, { 1., 0., 1. }, { 0.5, 1., 1. } };
-    int            aNbAnswered = 0, aNbCompared = 0, aNbCut = 0;
-    const unsigned aNbSeeds = 1000;
-    for (unsigned aSeed = 0; aSeed < aNbSeeds; ++aSeed) {
-        std::mt19937 aRandom (aSeed * 2654435761u + 11u);
-        auto         aPick = [&aRandom] (int a, int b) { return std::uniform_int_distribution<int> (a, b) (aRandom); };
-        auto         aHalf = [&aPick] (int a, int b) { return 0.5 * aPick (a, b); };
-        TopoDS_Shape aBody;
-        if (aPick (0, 1) == 0) {
-            aBody = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (aHalf (2, 8), aHalf (2, 6), aHalf (1, 3))).Shape();
-        } else {
-            aBody = L::Prism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 1., 0. }, { 1., 1., 0. }, { 1., 3., 0. }, { 0., 3., 0. } }, aHalf (1, 3));
+    for (const bool isRounded : { false, true }) {
+        int            aNbAnswered = 0, aNbCompared = 0, aNbCut = 0;
+        const unsigned aNbSeeds = 1000;
+        for (unsigned aSeed = 0; aSeed < aNbSeeds; ++aSeed) {
+            std::mt19937 aRandom (aSeed * 2654435761u + 11u);
+            auto         aPick = [&aRandom] (int a, int b) { return std::uniform_int_distribution<int> (a, b) (aRandom); };
+            TopoDS_Shape aBody, aTool;
+            if (!L::RandomSolids (aRandom, aBody, aTool)) {
+                continue;
+            }
+            if (isRounded) {
+                gp_Trsf aRounding;
+                aRounding.SetTranslation (gp_Vec (aPick (-5, 5) * 1e-5, aPick (-5, 5) * 1e-5, aPick (-5, 5) * 1e-5));
+                aTool = BRepBuilderAPI_Transform (aTool, aRounding, true).Shape();
+            } else if (aPick (0, 9) == 0) {
+                aBody = BRepBuilderAPI_Transform (aBody, aFar, true).Shape();
+                aTool = BRepBuilderAPI_Transform (aTool, aFar, true).Shape();
+            }
+            vi::IFCGTopo_PlanarClip::Convex aConvex;
+            TopoDS_Shape                    aCut;
+            if (!vi::IFCGTopo_PlanarClip::MakeConvex (aTool, aConvex)
+                || !(isRounded ? vi::IFCGTopo_PlanarClip::CutByConvex (aBody, aConvex, aCut) : vi::IFCGTopo_PlanarClip::CutTouching (aBody, aConvex, aCut))) {
+                continue;
+            }
+            ++aNbAnswered;
+            EXPECT_TRUE (BRepCheck_Analyzer (aCut).IsValid()) << aSeed << " " << isRounded;
+            EXPECT_TRUE (L::IsClosed (aCut)) << aSeed << " " << isRounded;
+            TopoDS_Shape aKernel;
+            if (!L::SoundKernelCut (aBody, aTool, aKernel)) {
+                continue;
+            }
+            ++aNbCompared;
+            const double aVolume = L::Volume (aKernel), aSize = std::sqrt (L::Area (aBody));
+            EXPECT_NEAR (L::Volume (aCut), aVolume, isRounded ? vi::IFCGTopo_PlanarClip::SnapGap() * aSize * aSize : 1e-9 * std::max (1., aVolume))
+                << aSeed << " " << isRounded;
+            // A tool that only touches the body leaves it as it is; the
+            // kernel marks the touch with a corner on the body's edge.
+            if (aCut.IsSame (aBody)) {
+                continue;
+            }
+            ++aNbCut;
+            for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE, TopAbs_SOLID }) {
+                EXPECT_EQ (L::Count (aCut, aType), L::Count (aKernel, aType)) << aSeed << " " << isRounded << " " << aType;
+            }
         }
-        // The tool: a convex polygon on a plane across one axis, drawn along
-        // one of the directions.
-        std::vector<gp_XY> aCorners (static_cast<size_t> (aPick (3, 5)));
-        for (gp_XY& c : aCorners) {
-            c = gp_XY (aHalf (-2, 10), aHalf (-2, 8));
-        }
-        const std::vector<gp_XY> aHull = L::ConvexHull (aCorners);
-        if (aHull.size() < 3) {
-            continue;
-        }
-        const int    anAxis = aPick (0, 2);
-        const double anOffset = aHalf (-2, 6);
-        std::vector<gp_Pnt> aBase;
-        for (const gp_XY& c : aHull) {
-            const double p[3] = { c.X(), c.Y(), anOffset };
-            aBase.emplace_back (p[(3 - anAxis) % 3], p[(4 - anAxis) % 3], p[(5 - anAxis) % 3]);
-        }
-        gp_Vec anAlong = anAlongs[aPick (0, 5)] * aHalf (1, 8);
-        gp_Vec aNormal (0., 0., 0.);
-        aNormal.SetCoord (anAxis + 1, 1.);
-        if (std::abs (anAlong.Dot (aNormal)) < 1e-9) {
-            continue;
-        }
-        TopoDS_Shape aTool = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (L::Polygon (aBase), true).Face(), anAlong).Shape();
-        if (aPick (0, 9) == 0) {
-            aBody = BRepBuilderAPI_Transform (aBody, aFar, true).Shape();
-            aTool = BRepBuilderAPI_Transform (aTool, aFar, true).Shape();
-        }
-        vi::IFCGTopo_PlanarClip::Convex aConvex;
-        TopoDS_Shape                    aCut;
-        if (!vi::IFCGTopo_PlanarClip::MakeConvex (aTool, aConvex) || !vi::IFCGTopo_PlanarClip::CutTouching (aBody, aConvex, aCut)) {
-            continue;
-        }
-        ++aNbAnswered;
-        EXPECT_TRUE (BRepCheck_Analyzer (aCut).IsValid()) << aSeed;
-        EXPECT_TRUE (L::IsClosed (aCut)) << aSeed;
-        TopoDS_Shape aKernel;
-        if (!L::SoundKernelCut (aBody, aTool, aKernel)) {
-            continue;
-        }
-        ++aNbCompared;
-        const double aVolume = L::Volume (aKernel);
-        EXPECT_NEAR (L::Volume (aCut), aVolume, 1e-9 * std::max (1., aVolume)) << aSeed;
-        // A tool that only touches the body leaves it as it is; the kernel
-        // marks the touch with a corner on the body's edge.
-        if (aCut.IsSame (aBody)) {
-            continue;
-        }
-        ++aNbCut;
-        for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE, TopAbs_SOLID }) {
-            EXPECT_EQ (L::Count (aCut, aType), L::Count (aKernel, aType)) << aSeed << " " << aType;
-        }
+        std::cout << (isRounded ? "a rounding apart: " : "") << aNbAnswered << " of " << aNbSeeds << " answered, " << aNbCompared
+                  << " compared with a sound kernel result, " << aNbCut << " of them cut\n";
+        EXPECT_GT (aNbCut, 0);
     }
-    std::cout << aNbAnswered << " of " << aNbSeeds << " answered, " << aNbCompared << " compared with a sound kernel result, " << aNbCut << " of them cut\n";
-    EXPECT_GT (aNbCut, 0);
 }
 
 // The kernel's boolean widens tolerances where operands lie within its fuzzy
