@@ -16,11 +16,16 @@
 
 namespace {
 
+//! Lines whose message holds theText: the part past the logger's prefix
+//! ("time [thread] LEVEL - "), whose thread is a hexadecimal number that may
+//! hold any short text of hexadecimal digits ("abc" now and then).
 size_t TornavellGuiStartup_Count (const std::vector<std::string>& theLines, const std::string& theText)
 {
     size_t aCount = 0;
     for (const std::string& aLine : theLines) {
-        aCount += aLine.find (theText) != std::string::npos ? 1 : 0;
+        const size_t aStart = aLine.find (" - ");
+        const size_t aFrom = aStart == std::string::npos ? 0 : aStart + 3;
+        aCount += aLine.find (theText, aFrom) != std::string::npos ? 1 : 0;
     }
     return aCount;
 }
