@@ -1240,6 +1240,48 @@ TEST (IFC_Reader, BoundaryCurvesTakeTheLengthUnit)
     }
 }
 
+// A hole whose tool the reader cannot build (a rounded rectangle, outside
+// its schema) leaves the beam whole with a warning naming the boolean
+// result and its tool, where the beam itself was lost; a tool it can build
+// still cuts.
+TEST (IFC_Reader, BooleanWithAToolThatCannotBeBuilt)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Tool;
+        double      Volume;
+        size_t      Warnings;
+    };
+    const double aWall = 100. * 200. * 50.;
+    const Case   aCases[] = {
+        { "unknown profile", "#703=IFCROUNDEDRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.,2.);\n", aWall - 20. * 20. * 50., 1 },
+        { "rectangle", "#703=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);\n", aWall - 2. * 20. * 20. * 50., 0 },
+    };
+    for (const Case& aCase : aCases) {
+        const std::string aText = IFCRT::WithWallItems (std::string ("#700=IFCBOOLEANRESULT(.DIFFERENCE.,#82,#701);\n"
+                                                                     "#701=IFCEXTRUDEDAREASOLID(#703,#702,#86,50.);\n"
+                                                                     "#702=IFCAXIS2PLACEMENT3D(#704,$,$);\n"
+                                                                     "#704=IFCCARTESIANPOINT((0.,50.,0.));\n")
+                                                            + aCase.Tool,
+                                                        "#700", "Clipping");
+        const IFCRT::TempFile  aFile (aText);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
+        // The fixture's opening is cut either way.
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aCase.Volume, 1e-6) << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (aLog.Count ("The second operand #701 of the boolean result #700 could not be converted: the first operand is kept"),
+                   aCase.Warnings)
+            << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (aLog.Count ("boolean operand"), 0u) << aCase.Name << "\n" << aLog.All();
+    }
+}
+
 // Products that no containment or aggregation of the structure holds are
 // read under the project with one warning: a file without the record, one
 // whose record is damaged, and an aggregate outside it that holds its
