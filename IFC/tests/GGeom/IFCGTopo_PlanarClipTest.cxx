@@ -1372,3 +1372,143 @@ TEST (IFCGTopo_PlanarClip, KernelCutsWidenTolerancesAtOnePlaceOnly)
     EXPECT_GT (aNear, 1e-3);
     EXPECT_LE (aFar, Precision::Confusion());
 }
+
+namespace IFCGTopo_PlanarClipTestLocal {
+
+//! The records of a box from the origin to theSize, an extruded rectangle
+//! (record #13); millimetres.
+std::string Box (const gp_XYZ& theSize)
+{
+    std::ostringstream aText;
+    aText.precision (17);
+    aText << "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCDIRECTION((0.,0.,1.));"
+          << "#10=IFCCARTESIANPOINT((" << theSize.X() / 2. << "," << theSize.Y() / 2. << "));#11=IFCAXIS2PLACEMENT2D(#10,$);"
+          << "#12=IFCRECTANGLEPROFILEDEF(.AREA.,$,#11," << theSize.X() << "," << theSize.Y() << ");"
+          << "#13=IFCEXTRUDEDAREASOLID(#12,#2,#3," << theSize.Z() << ");";
+    return aText.str();
+}
+
+//! The records of a plane through thePoint with normal theNormal, record
+//! theFirst + 4, and of its placement from record theFirst on.
+std::string Plane (const gp_XYZ& thePoint, const gp_Dir& theNormal, int theFirst)
+{
+    std::ostringstream aText;
+    aText.precision (17);
+    const gp_Dir aReference = std::abs (theNormal.X()) < 0.9 ? gp_Dir (1., 0., 0.) : gp_Dir (0., 0., 1.);
+    const gp_Dir anX = gp_Dir (theNormal.Crossed (aReference)).Crossed (theNormal);
+    aText << "#" << theFirst << "=IFCCARTESIANPOINT((" << thePoint.X() << "," << thePoint.Y() << "," << thePoint.Z() << "));#"
+          << theFirst + 1 << "=IFCDIRECTION((" << theNormal.X() << "," << theNormal.Y() << "," << theNormal.Z() << "));#" << theFirst + 2
+          << "=IFCDIRECTION((" << anX.X() << "," << anX.Y() << "," << anX.Z() << "));#" << theFirst + 3 << "=IFCAXIS2PLACEMENT3D(#"
+          << theFirst << ",#" << theFirst + 1 << ",#" << theFirst + 2 << ");#" << theFirst + 4 << "=IFCPLANE(#" << theFirst + 3 << ");";
+    return aText.str();
+}
+
+//! The kernel's cut of the converted record theBody by the prism the
+//! reader builds for the bounded half space theHalfSpace, sized by the
+//! body's box.
+TopoDS_Shape KernelCutByPrism (IFCGTest::Conversion& theConversion, uint64_t theBody, uint64_t theHalfSpace)
+{
+    const TopoDS_Shape aBody = theConversion.Shape (theBody);
+    Bnd_Box            aBox;
+    BRepBndLib::Add (aBody, aBox, true);
+    vi::IFCGTopo_HalfSpaceCreationContext   aContext (theConversion.Generator().get(), aBox);
+    opencascade::handle<Standard_Transient> aResult;
+    vi::IFCG_DriverApplier() (boost::intrusive_ptr<vi::Base_HandledObject> (theConversion.Model().Entity (theHalfSpace).get()), aResult, aContext);
+    const opencascade::handle<TopoDS_HShape> aPrism = opencascade::handle<TopoDS_HShape>::DownCast (aResult);
+    TopoDS_Shape                             aCut;
+    if (aBody.IsNull() || aPrism.IsNull() || !vi::IFCGTopo_Helper::BooleanCut (aBody, aPrism->Shape(), aCut)) {
+        return TopoDS_Shape();
+    }
+    return aCut;
+}
+
+//! The records of a closed polyline of theCorners (record theFirst) and of
+//! points before it.
+std::string Boundary (const std::vector<gp_XY>& theCorners, int theFirst)
+{
+    std::ostringstream aText, aList;
+    aText.precision (17);
+    for (size_t i = 0; i < theCorners.size(); ++i) {
+        aText << "#" << theFirst + 1 + i << "=IFCCARTESIANPOINT((" << theCorners[i].X() << "," << theCorners[i].Y() << "));";
+        aList << "#" << theFirst + 1 + i << ",";
+    }
+    aText << "#" << theFirst << "=IFCPOLYLINE((" << aList.str() << "#" << theFirst + 1 << "));";
+    return aText.str();
+}
+
+} // namespace IFCGTopo_PlanarClipTestLocal
+
+// A polygonal bounded half space takes all it holds of the body, however far
+// its base plane lies off the body on the side it fills, or tilts from the
+// body's axes: its prism reaches past the farthest corner of the body's box.
+// The volume left against the hand's, and against the kernel's boolean of
+// the body and the prism the reader builds.
+TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceReachesPastTheBody)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    struct Case
+    {
+        const char* Name;
+        double      Gap;  //!< of a level plane above the wall's top
+        double      Tilt; //!< of a plane through the top rising along x, radians
+    };
+    const Case aCases[] = {
+        { "plane on the top", 0., 0. },       { "plane 300 above the top", 300., 0. },   { "plane 1000 above the top", 1000., 0. },
+        { "plane 5000 above the top", 5000., 0. }, { "plane tilted by 0.1", 0., 0.1 }, { "plane tilted by 0.2247", 0., 0.2247 },
+        { "plane tilted by 0.5", 0., 0.5 },
+    };
+    for (const Case& aCase : aCases) {
+        // A wall 5200 x 240 x 2750, the boundary over x in [0, 2157.706]
+        // across its thickness; tilted, a wall 3000 x 200 x 2500, the
+        // boundary over all its length and half its thickness.
+        const bool   isTilted = aCase.Tilt > 0.;
+        const gp_XYZ aSize = isTilted ? gp_XYZ (3000., 200., 2500.) : gp_XYZ (5200., 240., 2750.);
+        const std::vector<gp_XY> aCorners = isTilted ? std::vector<gp_XY> { { -100., -100. }, { 3100., -100. }, { 3100., 100. }, { -100., 100. } }
+                                                     : std::vector<gp_XY> { { 0., -100. }, { 2157.706, -100. }, { 2157.706, 340. }, { 0., 340. } };
+        const double anExpected = isTilted ? 3000. * 100. * 2500. : (5200. - 2157.706) * 240. * 2750.;
+        const std::string aRecords = L::Box (aSize) + L::Plane (gp_XYZ (0., 0., aSize.Z() + aCase.Gap), gp_Dir (-std::sin (aCase.Tilt), 0., std::cos (aCase.Tilt)), 20)
+                                   + L::Boundary (aCorners, 30) + "#40=IFCPOLYGONALBOUNDEDHALFSPACE(#24,.T.,#2,#30);"
+                                   + "#50=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#40);";
+        IFCGTest::Conversion aConversion (aRecords);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aShape = aConversion.Shape (50);
+        ASSERT_FALSE (aShape.IsNull()) << aCase.Name << ": " << aConversion.Messages (50);
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Name;
+        EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-9 * anExpected) << aCase.Name;
+        const TopoDS_Shape aKernel = L::KernelCutByPrism (aConversion, 13, 40);
+        ASSERT_FALSE (aKernel.IsNull()) << aCase.Name;
+        EXPECT_NEAR (L::Volume (aKernel), anExpected, 1e-9 * anExpected) << aCase.Name;
+    }
+}
+
+// A slab clipped three times, as a roof's: its ends by two tilted half
+// spaces, then its middle by a bounded half space holding the side its
+// plane's normal points to (agreement false), the plane tilted and below
+// the slab there. The middle goes, two pieces stay, as the kernel's cut by
+// the reader's prism and the hand have it.
+TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheMiddleOfAClippedSlab)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const double      x0 = 2061.556, x1 = 4105.141;
+    const std::string aRecords = L::Box (gp_XYZ (6000., 3000., 250.)) + L::Plane (gp_XYZ (6000., 0., 0.), gp_Dir (0.973, 0., 0.229), 20)
+                               + L::Plane (gp_XYZ (0., 0., 0.), gp_Dir (-0.973, 0., 0.229), 30)
+                               + L::Plane (gp_XYZ (6000., 0., 249.975), gp_Dir (-0.229, 0., 0.973), 40)
+                               + L::Boundary ({ { x0, 0. }, { x1, 0. }, { x1, 3100. }, { x0, 3100. } }, 50)
+                               + "#60=IFCHALFSPACESOLID(#24,.F.);#61=IFCHALFSPACESOLID(#34,.F.);#62=IFCPOLYGONALBOUNDEDHALFSPACE(#44,.F.,#2,#50);"
+                                 "#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#60);#71=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#70,#61);"
+                                 "#72=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#71,#62);";
+    IFCGTest::Conversion aConversion (aRecords);
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aShape = aConversion.Shape (72);
+    ASSERT_FALSE (aShape.IsNull()) << aConversion.Messages (72);
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    // Each end loses a wedge 250 high, 250 * 0.229 / 0.973 deep, across the
+    // slab's width.
+    const double aWedge = 0.5 * 250. * (250. * 0.229 / 0.973) * 3000.;
+    const double anExpected = 6000. * 3000. * 250. - 2. * aWedge - (x1 - x0) * 3000. * 250.;
+    EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-9 * anExpected);
+    EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), 2);
+    const TopoDS_Shape aKernel = L::KernelCutByPrism (aConversion, 71, 62);
+    ASSERT_FALSE (aKernel.IsNull());
+    L::ExpectKernelResult (aShape, aKernel, "the slab's middle");
+}
