@@ -257,14 +257,55 @@ std::vector<gp_XY> ConvexHull (std::vector<gp_XY> thePoints)
     return aHull;
 }
 
-//! A body (a box or an L prism) and a convex tool (a polygon on a plane
-//! across one axis, drawn along one of a few directions), corners on a
-//! grid of halves, drawn from theRandom; false where the draw gives no tool.
+//! A roof's slab 6 x 3 x 0.25 clipped at both ends by planes tilted along
+//! its length, and the prism the reader builds for a bounded half space
+//! holding the side its tilted plane's normal points to (agreement false):
+//! a rectangle across the slab's width, from its face y = 0 or from beyond
+//! it, carried up from a plane below the slab there, as deep as the
+//! slab's box along the plane's normal. False where a clip declines.
+bool RandomClippedSlab (std::mt19937& theRandom, TopoDS_Shape& theBody, TopoDS_Shape& theTool)
+{
+    auto aPick = [&theRandom] (int a, int b) { return std::uniform_int_distribution<int> (a, b) (theRandom); };
+    TopoDS_Shape aBody = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (6., 3., 0.25)).Shape();
+    for (const double anEnd : { 0., 6. }) {
+        // A plane through the top's end edge, leaning out by 0.1 to 0.3.
+        const double aLean = 0.05 * aPick (2, 6);
+        const gp_Pln aPlane (gp_Pnt (anEnd + (anEnd > 0. ? -1. : 1.) * 0.05 * aPick (1, 4), 0., 0.25),
+                             gp_Dir (anEnd > 0. ? 1. : -1., 0., aLean));
+        TopoDS_Shape aClipped;
+        if (!vi::IFCGTopo_PlanarClip::Clip (aBody, aPlane, true, aClipped)) {
+            return false;
+        }
+        aBody = aClipped;
+    }
+    const double x0 = 0.25 * aPick (2, 10), x1 = x0 + 0.25 * aPick (2, 10), y0 = aPick (0, 1) ? 0. : -0.5;
+    const double aTilt = 0.05 * aPick (1, 6);
+    const gp_Pln aBase (gp_Pnt (6., 0., 0.25 - 0.025 * aPick (0, 2)), gp_Dir (-std::sin (aTilt), 0., std::cos (aTilt)));
+    std::vector<gp_Pnt> aCorners;
+    for (const gp_XY& c : { gp_XY (x0, y0), gp_XY (x1, y0), gp_XY (x1, 3.1), gp_XY (x0, 3.1) }) {
+        const gp_Pnt aPoint (c.X(), c.Y(), 0.);
+        aCorners.push_back (aPoint.Translated (gp_Vec (0., 0., gp_Vec (aPoint, aBase.Location()).Dot (gp_Vec (aBase.Axis().Direction()))
+                                                                   / aBase.Axis().Direction().Z())));
+    }
+    const double aDepth = 6. * std::sin (aTilt) + 0.25 * std::cos (aTilt);
+    theTool = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (aBase, Polygon (aCorners), true).Face(), gp_Vec (0., 0., aDepth)).Shape();
+    theBody = aBody;
+    return true;
+}
+
+//! A body (a box, an L prism or a clipped slab) and a convex tool (a
+//! polygon on a plane across one axis, drawn along one of a few
+//! directions; for the slab, RandomClippedSlab's), corners on a grid of
+//! halves, drawn from theRandom; false where the draw gives no tool.
 bool RandomSolids (std::mt19937& theRandom, TopoDS_Shape& theBody, TopoDS_Shape& theTool)
 {
     auto aPick = [&theRandom] (int a, int b) { return std::uniform_int_distribution<int> (a, b) (theRandom); };
     auto aHalf = [&aPick] (int a, int b) { return 0.5 * aPick (a, b); };
-    if (aPick (0, 1) == 0) {
+    const int aKind = aPick (0, 5);
+    if (aKind == 5) {
+        return RandomClippedSlab (theRandom, theBody, theTool);
+    }
+    if (aKind < 3) {
         theBody = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (aHalf (2, 8), aHalf (2, 6), aHalf (1, 3))).Shape();
     } else {
         theBody = Prism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 1., 0. }, { 1., 1., 0. }, { 1., 3., 0. }, { 0., 3., 0. } }, aHalf (1, 3));
@@ -1180,7 +1221,8 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
 // The cut face by face on seeded random boxes and L-shaped slabs less
 // random convex prisms, corners of both on a half grid and the prisms drawn
 // along axes or diagonals, so that corners, edges and faces of the two
-// often meet, some far from the origin: wherever it answers, the result is
+// often meet, some far from the origin, and on roof slabs clipped at both
+// ends less the prism of a bounded half space over their middle: wherever it answers, the result is
 // valid and closed, and where the kernel's own result is sound (no
 // tolerance widened beyond half its fuzzy value) it has the kernel's
 // volume to 1e-9 relative, and where it cuts, its faces, edges and solids.
@@ -1196,7 +1238,7 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesOnRandomSolids)
     aFar.SetTranslation (gp_Vec (20000., -15000., 8000.));
     aFar.Multiply (aTurn);
     for (const bool isRounded : { false, true }) {
-        int            aNbAnswered = 0, aNbCompared = 0, aNbCut = 0;
+        int            aNbAnswered = 0, aNbCompared = 0, aNbCut = 0, aNbWrong = 0;
         const unsigned aNbSeeds = 1000;
         for (unsigned aSeed = 0; aSeed < aNbSeeds; ++aSeed) {
             std::mt19937 aRandom (aSeed * 2654435761u + 11u);
@@ -1228,8 +1270,9 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesOnRandomSolids)
             }
             ++aNbCompared;
             const double aVolume = L::Volume (aKernel), aSize = std::sqrt (L::Area (aBody));
-            EXPECT_NEAR (L::Volume (aCut), aVolume, isRounded ? vi::IFCGTopo_PlanarClip::SnapGap() * aSize * aSize : 1e-9 * std::max (1., aVolume))
-                << aSeed << " " << isRounded;
+            const double aBound = isRounded ? vi::IFCGTopo_PlanarClip::SnapGap() * aSize * aSize : 1e-9 * std::max (1., aVolume);
+            EXPECT_NEAR (L::Volume (aCut), aVolume, aBound) << aSeed << " " << isRounded;
+            aNbWrong += std::abs (L::Volume (aCut) - aVolume) > aBound ? 1 : 0;
             // A tool that only touches the body leaves it as it is; the
             // kernel marks the touch with a corner on the body's edge.
             if (aCut.IsSame (aBody)) {
@@ -1241,7 +1284,7 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesOnRandomSolids)
             }
         }
         std::cout << (isRounded ? "a rounding apart: " : "") << aNbAnswered << " of " << aNbSeeds << " answered, " << aNbCompared
-                  << " compared with a sound kernel result, " << aNbCut << " of them cut\n";
+                  << " compared with a sound kernel result, " << aNbCut << " of them cut, " << aNbWrong << " of another volume\n";
         EXPECT_GT (aNbCut, 0);
     }
 }
