@@ -1555,3 +1555,30 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheMiddleOfAClippedSlab)
     ASSERT_FALSE (aKernel.IsNull());
     L::ExpectKernelResult (aShape, aKernel, "the slab's middle");
 }
+
+// A wall less a row of through-openings, cut one after the other by the
+// planar cut as the reader cuts a body's openings: after each count of
+// them, the kernel's one cut by all of them, to its volume, area, faces,
+// edges and solids.
+TEST (IFCGTopo_PlanarClip, ManyOpeningsAgreeWithTheKernelBoolean)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const int          aCount = 24;
+    const TopoDS_Shape aWall = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (aCount + 0.5, 0.2, 3.)).Shape();
+    TopoDS_Shape         aCut = aWall;
+    TopTools_ListOfShape aTools;
+    for (int i = 0; i < aCount; ++i) {
+        // Windows and doors in turn, the doors through the wall's foot.
+        const double       aBottom = i % 3 == 2 ? -0.5 : 1.;
+        const TopoDS_Shape anOpening = BRepPrimAPI_MakeBox (gp_Pnt (i + 0.8, -0.1, aBottom), gp_Pnt (i + 1.2, 0.3, 2.1)).Shape();
+        TopoDS_Shape       aNext;
+        ASSERT_TRUE (vi::IFCGTopo_Helper::PlanarCut (aCut, anOpening, aNext)) << i;
+        aCut = aNext;
+        aTools.Append (anOpening);
+        if (i == 0 || i == 6 || i == aCount - 1) {
+            TopoDS_Shape aKernel;
+            ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aWall, aTools, aKernel)) << i;
+            L::ExpectKernelResult (aCut, aKernel, ("after " + std::to_string (i + 1) + " openings").c_str());
+        }
+    }
+}
