@@ -103,6 +103,31 @@ gp_Dir PrismDirection (const gp_Dir& theAxis, const gp_Dir& theNormal, bool theA
     return aDirection;
 }
 
+//! How far along theDirection the prism of a polygonal bounded half space
+//! on thePlane runs from the plane to hold all it may take from a body in
+//! theBox: as deep as the box is along the plane's normal, and farther
+//! where that leaves a corner of the box on the side it runs to beyond its
+//! end (a plane off the body, or tilted from its axes, the prism then
+//! reaching along a slope), past that corner by a tenth of that depth and
+//! twice the fuzzy value. Zero for a void box or a direction along the
+//! plane.
+double PrismDepth (const gp_Ax3& thePlane, const Bnd_Box& theBox, const gp_Dir& theDirection)
+{
+    const double aSlope = theDirection.Dot (thePlane.Direction());
+    if (theBox.IsVoid() || std::abs (aSlope) < 1e-9) {
+        return 0.;
+    }
+    gp_Trsf aToPlane;
+    aToPlane.SetTransformation (thePlane);
+    double xmin, ymin, zmin, xmax, ymax, zmax;
+    theBox.Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
+    const double anExtent = zmax - zmin;
+    // The farthest corner's distance from the plane on the side the prism
+    // runs to.
+    const double aFarthest = aSlope > 0. ? zmax : -zmin;
+    return std::max (anExtent, (aFarthest + 0.1 * anExtent + THE_DISJOINT_GAP) / std::abs (aSlope));
+}
+
 //! The frame of a polygonal bounded half space's boundary.
 gp_Ax2 BoundaryPosition (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace, const Base_GeneratorV2& theGenerator)
 {
@@ -232,12 +257,8 @@ bool PrismMeets (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace, con
     if (std::abs (aSlope) < 1e-9) {
         return false;
     }
-    gp_Trsf aToPlane;
-    aToPlane.SetTransformation (aPlane->Position());
-    double xmin, ymin, zmin, xmax, ymax, zmax;
-    theBox.Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
-    const gp_Vec anExtent = gp_Vec (PrismDirection (aPosition.Direction(), aPln.Axis().Direction(), theHalfSpace.AgreementFlag))
-                          * (zmax - zmin);
+    const gp_Dir E = PrismDirection (aPosition.Direction(), aPln.Axis().Direction(), theHalfSpace.AgreementFlag);
+    const gp_Vec anExtent = gp_Vec (E) * PrismDepth (aPlane->Position(), theBox, E);
     // The kernel's fixer connects the boundary's wire, and may move the
     // corners of a boundary with gaps: only a connected one tells.
     std::vector<gp_XY> aBoundaryCorners;
@@ -306,21 +327,17 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
     if (aSlope < 1e-9) {
         return false;
     }
-    // The prism the driver builds runs from the base plane along E as deep
-    // as the box is along the normal: its far end is that depth times the
-    // slope from the plane.
-    gp_Trsf aToPlane;
-    aToPlane.SetTransformation (aPlane->Position());
-    double xmin, ymin, zmin, xmax, ymax, zmax;
-    theBox.Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
+    // The prism the driver builds runs from the base plane along E by its
+    // depth: its far end is that depth times the slope from the plane.
     const gp_Dir E = PrismDirection (D, N, aHalfSpace->AgreementFlag);
-    if (IFCGTopo_PlanarClip::Clip (theBody, aPlane->Pln(), E.Dot (N) > 0., theResult, (zmax - zmin) * aSlope, &aPrism)) {
+    const double aDepth = PrismDepth (aPlane->Position(), theBox, E);
+    if (IFCGTopo_PlanarClip::Clip (theBody, aPlane->Pln(), E.Dot (N) > 0., theResult, aDepth * aSlope, &aPrism)) {
         return true;
     }
     // The prism crosses the body: the body less that prism, a convex
     // polyhedron when its boundary is convex.
     IFCGTopo_PlanarClip::Convex aTool;
-    if (IFCGTopo_PlanarClip::MakeConvex (aPrism, aPlane->Pln(), E, zmax - zmin, aTool)) {
+    if (IFCGTopo_PlanarClip::MakeConvex (aPrism, aPlane->Pln(), E, aDepth, aTool)) {
         return IFCGTopo_PlanarClip::CutByConvex (theBody, aTool, theResult);
     }
     // A boundary that is not convex (a roof's outline about an L-shaped
@@ -329,7 +346,7 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
     if (!IFCGTopo_PlanarClip::FitToBody (theBody, aPrism, &aSeenHull)) {
         return false;
     }
-    if (IFCGTopo_PlanarClip::MakeConvex (aPrism, aPlane->Pln(), E, zmax - zmin, aTool)) {
+    if (IFCGTopo_PlanarClip::MakeConvex (aPrism, aPlane->Pln(), E, aDepth, aTool)) {
         return IFCGTopo_PlanarClip::CutByConvex (theBody, aTool, theResult);
     }
     // Or it does in convex parts (a wall under both sides of a valley, an
@@ -338,7 +355,7 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
     // clips need tight.
     std::vector<IFCGTopo_PlanarClip::Prism> aParts;
     return IFCGTopo_PlanarClip::SplitConvex (aPrism, aSeenHull, aParts)
-           && IFCGTopo_PlanarClip::CutByParts (theBody, aParts, aPlane->Pln(), E, zmax - zmin, theResult);
+           && IFCGTopo_PlanarClip::CutByParts (theBody, aParts, aPlane->Pln(), E, aDepth, theResult);
 }
 
 } // namespace IFCG_BooleanDriversLocal
@@ -525,13 +542,7 @@ void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
     const gp_Dir E = IFCG_BooleanDriversLocal::PrismDirection (D, N, theEntity->AgreementFlag);
     double aDepth = 0.;
     if (const IFCGTopo_HalfSpaceCreationContext* aContext = dynamic_cast<const IFCGTopo_HalfSpaceCreationContext*> (&theContext)) {
-        if (!aContext->Box().IsVoid()) {
-            gp_Trsf aToPlane;
-            aToPlane.SetTransformation (aPlane->Position());
-            double xmin, ymin, zmin, xmax, ymax, zmax;
-            aContext->Box().Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
-            aDepth = zmax - zmin;
-        }
+        aDepth = IFCG_BooleanDriversLocal::PrismDepth (aPlane->Position(), aContext->Box(), E);
     }
     BRepPrimAPI_MakePrism aPrism (aFace, gp_Vec (E) * aDepth, false, true);
     theResult = new TopoDS_HShape (aPrism.Shape());

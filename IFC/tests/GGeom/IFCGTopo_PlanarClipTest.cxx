@@ -257,14 +257,55 @@ std::vector<gp_XY> ConvexHull (std::vector<gp_XY> thePoints)
     return aHull;
 }
 
-//! A body (a box or an L prism) and a convex tool (a polygon on a plane
-//! across one axis, drawn along one of a few directions), corners on a
-//! grid of halves, drawn from theRandom; false where the draw gives no tool.
+//! A roof's slab 6 x 3 x 0.25 clipped at both ends by planes tilted along
+//! its length, and the prism the reader builds for a bounded half space
+//! holding the side its tilted plane's normal points to (agreement false):
+//! a rectangle across the slab's width, from its face y = 0 or from beyond
+//! it, carried up from a plane below the slab there, as deep as the
+//! slab's box along the plane's normal. False where a clip declines.
+bool RandomClippedSlab (std::mt19937& theRandom, TopoDS_Shape& theBody, TopoDS_Shape& theTool)
+{
+    auto aPick = [&theRandom] (int a, int b) { return std::uniform_int_distribution<int> (a, b) (theRandom); };
+    TopoDS_Shape aBody = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (6., 3., 0.25)).Shape();
+    for (const double anEnd : { 0., 6. }) {
+        // A plane through the top's end edge, leaning out by 0.1 to 0.3.
+        const double aLean = 0.05 * aPick (2, 6);
+        const gp_Pln aPlane (gp_Pnt (anEnd + (anEnd > 0. ? -1. : 1.) * 0.05 * aPick (1, 4), 0., 0.25),
+                             gp_Dir (anEnd > 0. ? 1. : -1., 0., aLean));
+        TopoDS_Shape aClipped;
+        if (!vi::IFCGTopo_PlanarClip::Clip (aBody, aPlane, true, aClipped)) {
+            return false;
+        }
+        aBody = aClipped;
+    }
+    const double x0 = 0.25 * aPick (2, 10), x1 = x0 + 0.25 * aPick (2, 10), y0 = aPick (0, 1) ? 0. : -0.5;
+    const double aTilt = 0.05 * aPick (1, 6);
+    const gp_Pln aBase (gp_Pnt (6., 0., 0.25 - 0.025 * aPick (0, 2)), gp_Dir (-std::sin (aTilt), 0., std::cos (aTilt)));
+    std::vector<gp_Pnt> aCorners;
+    for (const gp_XY& c : { gp_XY (x0, y0), gp_XY (x1, y0), gp_XY (x1, 3.1), gp_XY (x0, 3.1) }) {
+        const gp_Pnt aPoint (c.X(), c.Y(), 0.);
+        aCorners.push_back (aPoint.Translated (gp_Vec (0., 0., gp_Vec (aPoint, aBase.Location()).Dot (gp_Vec (aBase.Axis().Direction()))
+                                                                   / aBase.Axis().Direction().Z())));
+    }
+    const double aDepth = 6. * std::sin (aTilt) + 0.25 * std::cos (aTilt);
+    theTool = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (aBase, Polygon (aCorners), true).Face(), gp_Vec (0., 0., aDepth)).Shape();
+    theBody = aBody;
+    return true;
+}
+
+//! A body (a box, an L prism or a clipped slab) and a convex tool (a
+//! polygon on a plane across one axis, drawn along one of a few
+//! directions; for the slab, RandomClippedSlab's), corners on a grid of
+//! halves, drawn from theRandom; false where the draw gives no tool.
 bool RandomSolids (std::mt19937& theRandom, TopoDS_Shape& theBody, TopoDS_Shape& theTool)
 {
     auto aPick = [&theRandom] (int a, int b) { return std::uniform_int_distribution<int> (a, b) (theRandom); };
     auto aHalf = [&aPick] (int a, int b) { return 0.5 * aPick (a, b); };
-    if (aPick (0, 1) == 0) {
+    const int aKind = aPick (0, 5);
+    if (aKind == 5) {
+        return RandomClippedSlab (theRandom, theBody, theTool);
+    }
+    if (aKind < 3) {
         theBody = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (aHalf (2, 8), aHalf (2, 6), aHalf (1, 3))).Shape();
     } else {
         theBody = Prism ({ { 0., 0., 0. }, { 4., 0., 0. }, { 4., 1., 0. }, { 1., 1., 0. }, { 1., 3., 0. }, { 0., 3., 0. } }, aHalf (1, 3));
@@ -1180,7 +1221,8 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
 // The cut face by face on seeded random boxes and L-shaped slabs less
 // random convex prisms, corners of both on a half grid and the prisms drawn
 // along axes or diagonals, so that corners, edges and faces of the two
-// often meet, some far from the origin: wherever it answers, the result is
+// often meet, some far from the origin, and on roof slabs clipped at both
+// ends less the prism of a bounded half space over their middle: wherever it answers, the result is
 // valid and closed, and where the kernel's own result is sound (no
 // tolerance widened beyond half its fuzzy value) it has the kernel's
 // volume to 1e-9 relative, and where it cuts, its faces, edges and solids.
@@ -1196,7 +1238,7 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesOnRandomSolids)
     aFar.SetTranslation (gp_Vec (20000., -15000., 8000.));
     aFar.Multiply (aTurn);
     for (const bool isRounded : { false, true }) {
-        int            aNbAnswered = 0, aNbCompared = 0, aNbCut = 0;
+        int            aNbAnswered = 0, aNbCompared = 0, aNbCut = 0, aNbWrong = 0;
         const unsigned aNbSeeds = 1000;
         for (unsigned aSeed = 0; aSeed < aNbSeeds; ++aSeed) {
             std::mt19937 aRandom (aSeed * 2654435761u + 11u);
@@ -1228,8 +1270,9 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesOnRandomSolids)
             }
             ++aNbCompared;
             const double aVolume = L::Volume (aKernel), aSize = std::sqrt (L::Area (aBody));
-            EXPECT_NEAR (L::Volume (aCut), aVolume, isRounded ? vi::IFCGTopo_PlanarClip::SnapGap() * aSize * aSize : 1e-9 * std::max (1., aVolume))
-                << aSeed << " " << isRounded;
+            const double aBound = isRounded ? vi::IFCGTopo_PlanarClip::SnapGap() * aSize * aSize : 1e-9 * std::max (1., aVolume);
+            EXPECT_NEAR (L::Volume (aCut), aVolume, aBound) << aSeed << " " << isRounded;
+            aNbWrong += std::abs (L::Volume (aCut) - aVolume) > aBound ? 1 : 0;
             // A tool that only touches the body leaves it as it is; the
             // kernel marks the touch with a corner on the body's edge.
             if (aCut.IsSame (aBody)) {
@@ -1241,7 +1284,7 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesOnRandomSolids)
             }
         }
         std::cout << (isRounded ? "a rounding apart: " : "") << aNbAnswered << " of " << aNbSeeds << " answered, " << aNbCompared
-                  << " compared with a sound kernel result, " << aNbCut << " of them cut\n";
+                  << " compared with a sound kernel result, " << aNbCut << " of them cut, " << aNbWrong << " of another volume\n";
         EXPECT_GT (aNbCut, 0);
     }
 }
@@ -1371,4 +1414,171 @@ TEST (IFCGTopo_PlanarClip, KernelCutsWidenTolerancesAtOnePlaceOnly)
     }
     EXPECT_GT (aNear, 1e-3);
     EXPECT_LE (aFar, Precision::Confusion());
+}
+
+namespace IFCGTopo_PlanarClipTestLocal {
+
+//! The records of a box from the origin to theSize, an extruded rectangle
+//! (record #13); millimetres.
+std::string Box (const gp_XYZ& theSize)
+{
+    std::ostringstream aText;
+    aText.precision (17);
+    aText << "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCDIRECTION((0.,0.,1.));"
+          << "#10=IFCCARTESIANPOINT((" << theSize.X() / 2. << "," << theSize.Y() / 2. << "));#11=IFCAXIS2PLACEMENT2D(#10,$);"
+          << "#12=IFCRECTANGLEPROFILEDEF(.AREA.,$,#11," << theSize.X() << "," << theSize.Y() << ");"
+          << "#13=IFCEXTRUDEDAREASOLID(#12,#2,#3," << theSize.Z() << ");";
+    return aText.str();
+}
+
+//! The records of a plane through thePoint with normal theNormal, record
+//! theFirst + 4, and of its placement from record theFirst on.
+std::string Plane (const gp_XYZ& thePoint, const gp_Dir& theNormal, int theFirst)
+{
+    std::ostringstream aText;
+    aText.precision (17);
+    const gp_Dir aReference = std::abs (theNormal.X()) < 0.9 ? gp_Dir (1., 0., 0.) : gp_Dir (0., 0., 1.);
+    const gp_Dir anX = gp_Dir (theNormal.Crossed (aReference)).Crossed (theNormal);
+    aText << "#" << theFirst << "=IFCCARTESIANPOINT((" << thePoint.X() << "," << thePoint.Y() << "," << thePoint.Z() << "));#"
+          << theFirst + 1 << "=IFCDIRECTION((" << theNormal.X() << "," << theNormal.Y() << "," << theNormal.Z() << "));#" << theFirst + 2
+          << "=IFCDIRECTION((" << anX.X() << "," << anX.Y() << "," << anX.Z() << "));#" << theFirst + 3 << "=IFCAXIS2PLACEMENT3D(#"
+          << theFirst << ",#" << theFirst + 1 << ",#" << theFirst + 2 << ");#" << theFirst + 4 << "=IFCPLANE(#" << theFirst + 3 << ");";
+    return aText.str();
+}
+
+//! The kernel's cut of the converted record theBody by the prism the
+//! reader builds for the bounded half space theHalfSpace, sized by the
+//! body's box.
+TopoDS_Shape KernelCutByPrism (IFCGTest::Conversion& theConversion, uint64_t theBody, uint64_t theHalfSpace)
+{
+    const TopoDS_Shape aBody = theConversion.Shape (theBody);
+    Bnd_Box            aBox;
+    BRepBndLib::Add (aBody, aBox, true);
+    vi::IFCGTopo_HalfSpaceCreationContext   aContext (theConversion.Generator().get(), aBox);
+    opencascade::handle<Standard_Transient> aResult;
+    vi::IFCG_DriverApplier() (boost::intrusive_ptr<vi::Base_HandledObject> (theConversion.Model().Entity (theHalfSpace).get()), aResult, aContext);
+    const opencascade::handle<TopoDS_HShape> aPrism = opencascade::handle<TopoDS_HShape>::DownCast (aResult);
+    TopoDS_Shape                             aCut;
+    if (aBody.IsNull() || aPrism.IsNull() || !vi::IFCGTopo_Helper::BooleanCut (aBody, aPrism->Shape(), aCut)) {
+        return TopoDS_Shape();
+    }
+    return aCut;
+}
+
+//! The records of a closed polyline of theCorners (record theFirst) and of
+//! points before it.
+std::string Boundary (const std::vector<gp_XY>& theCorners, int theFirst)
+{
+    std::ostringstream aText, aList;
+    aText.precision (17);
+    for (size_t i = 0; i < theCorners.size(); ++i) {
+        aText << "#" << theFirst + 1 + i << "=IFCCARTESIANPOINT((" << theCorners[i].X() << "," << theCorners[i].Y() << "));";
+        aList << "#" << theFirst + 1 + i << ",";
+    }
+    aText << "#" << theFirst << "=IFCPOLYLINE((" << aList.str() << "#" << theFirst + 1 << "));";
+    return aText.str();
+}
+
+} // namespace IFCGTopo_PlanarClipTestLocal
+
+// A polygonal bounded half space takes all it holds of the body, however far
+// its base plane lies off the body on the side it fills, or tilts from the
+// body's axes: its prism reaches past the farthest corner of the body's box.
+// The volume left against the hand's, and against the kernel's boolean of
+// the body and the prism the reader builds.
+TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceReachesPastTheBody)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    struct Case
+    {
+        const char* Name;
+        double      Gap;  //!< of a level plane above the wall's top
+        double      Tilt; //!< of a plane through the top rising along x, radians
+    };
+    const Case aCases[] = {
+        { "plane on the top", 0., 0. },       { "plane 300 above the top", 300., 0. },   { "plane 1000 above the top", 1000., 0. },
+        { "plane 5000 above the top", 5000., 0. }, { "plane tilted by 0.1", 0., 0.1 }, { "plane tilted by 0.2247", 0., 0.2247 },
+        { "plane tilted by 0.5", 0., 0.5 },
+    };
+    for (const Case& aCase : aCases) {
+        // A wall 5200 x 240 x 2750, the boundary over x in [0, 2157.706]
+        // across its thickness; tilted, a wall 3000 x 200 x 2500, the
+        // boundary over all its length and half its thickness.
+        const bool   isTilted = aCase.Tilt > 0.;
+        const gp_XYZ aSize = isTilted ? gp_XYZ (3000., 200., 2500.) : gp_XYZ (5200., 240., 2750.);
+        const std::vector<gp_XY> aCorners = isTilted ? std::vector<gp_XY> { { -100., -100. }, { 3100., -100. }, { 3100., 100. }, { -100., 100. } }
+                                                     : std::vector<gp_XY> { { 0., -100. }, { 2157.706, -100. }, { 2157.706, 340. }, { 0., 340. } };
+        const double anExpected = isTilted ? 3000. * 100. * 2500. : (5200. - 2157.706) * 240. * 2750.;
+        const std::string aRecords = L::Box (aSize) + L::Plane (gp_XYZ (0., 0., aSize.Z() + aCase.Gap), gp_Dir (-std::sin (aCase.Tilt), 0., std::cos (aCase.Tilt)), 20)
+                                   + L::Boundary (aCorners, 30) + "#40=IFCPOLYGONALBOUNDEDHALFSPACE(#24,.T.,#2,#30);"
+                                   + "#50=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#40);";
+        IFCGTest::Conversion aConversion (aRecords);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aShape = aConversion.Shape (50);
+        ASSERT_FALSE (aShape.IsNull()) << aCase.Name << ": " << aConversion.Messages (50);
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Name;
+        EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-9 * anExpected) << aCase.Name;
+        const TopoDS_Shape aKernel = L::KernelCutByPrism (aConversion, 13, 40);
+        ASSERT_FALSE (aKernel.IsNull()) << aCase.Name;
+        EXPECT_NEAR (L::Volume (aKernel), anExpected, 1e-9 * anExpected) << aCase.Name;
+    }
+}
+
+// A slab clipped three times, as a roof's: its ends by two tilted half
+// spaces, then its middle by a bounded half space holding the side its
+// plane's normal points to (agreement false), the plane tilted and below
+// the slab there. The middle goes, two pieces stay, as the kernel's cut by
+// the reader's prism and the hand have it.
+TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheMiddleOfAClippedSlab)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const double      x0 = 2061.556, x1 = 4105.141;
+    const std::string aRecords = L::Box (gp_XYZ (6000., 3000., 250.)) + L::Plane (gp_XYZ (6000., 0., 0.), gp_Dir (0.973, 0., 0.229), 20)
+                               + L::Plane (gp_XYZ (0., 0., 0.), gp_Dir (-0.973, 0., 0.229), 30)
+                               + L::Plane (gp_XYZ (6000., 0., 249.975), gp_Dir (-0.229, 0., 0.973), 40)
+                               + L::Boundary ({ { x0, 0. }, { x1, 0. }, { x1, 3100. }, { x0, 3100. } }, 50)
+                               + "#60=IFCHALFSPACESOLID(#24,.F.);#61=IFCHALFSPACESOLID(#34,.F.);#62=IFCPOLYGONALBOUNDEDHALFSPACE(#44,.F.,#2,#50);"
+                                 "#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#60);#71=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#70,#61);"
+                                 "#72=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#71,#62);";
+    IFCGTest::Conversion aConversion (aRecords);
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aShape = aConversion.Shape (72);
+    ASSERT_FALSE (aShape.IsNull()) << aConversion.Messages (72);
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    // Each end loses a wedge 250 high, 250 * 0.229 / 0.973 deep, across the
+    // slab's width.
+    const double aWedge = 0.5 * 250. * (250. * 0.229 / 0.973) * 3000.;
+    const double anExpected = 6000. * 3000. * 250. - 2. * aWedge - (x1 - x0) * 3000. * 250.;
+    EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-9 * anExpected);
+    EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), 2);
+    const TopoDS_Shape aKernel = L::KernelCutByPrism (aConversion, 71, 62);
+    ASSERT_FALSE (aKernel.IsNull());
+    L::ExpectKernelResult (aShape, aKernel, "the slab's middle");
+}
+
+// A wall less a row of through-openings, cut one after the other by the
+// planar cut as the reader cuts a body's openings: after each count of
+// them, the kernel's one cut by all of them, to its volume, area, faces,
+// edges and solids.
+TEST (IFCGTopo_PlanarClip, ManyOpeningsAgreeWithTheKernelBoolean)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const int          aCount = 24;
+    const TopoDS_Shape aWall = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (aCount + 0.5, 0.2, 3.)).Shape();
+    TopoDS_Shape         aCut = aWall;
+    TopTools_ListOfShape aTools;
+    for (int i = 0; i < aCount; ++i) {
+        // Windows and doors in turn, the doors through the wall's foot.
+        const double       aBottom = i % 3 == 2 ? -0.5 : 1.;
+        const TopoDS_Shape anOpening = BRepPrimAPI_MakeBox (gp_Pnt (i + 0.8, -0.1, aBottom), gp_Pnt (i + 1.2, 0.3, 2.1)).Shape();
+        TopoDS_Shape       aNext;
+        ASSERT_TRUE (vi::IFCGTopo_Helper::PlanarCut (aCut, anOpening, aNext)) << i;
+        aCut = aNext;
+        aTools.Append (anOpening);
+        if (i == 0 || i == 6 || i == aCount - 1) {
+            TopoDS_Shape aKernel;
+            ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aWall, aTools, aKernel)) << i;
+            L::ExpectKernelResult (aCut, aKernel, ("after " + std::to_string (i + 1) + " openings").c_str());
+        }
+    }
 }

@@ -535,8 +535,9 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         {"material above a plane over the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#28)", 8., 0., 2.},
         {"material below a plane under the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#29)", 8., 0., 2.},
         {"bounded, above a plane over the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#31)", 8., 0., 2.},
-        // From a plane under the box upwards: the box is on the filled side.
-        {"bounded, from a plane under the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#32)", 6., 0., 2.},
+        // From a plane under the box upwards: the box is on the filled side,
+        // all its height within the boundary taken.
+        {"bounded, from a plane under the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#32)", 4., 0., 2.},
         // Straight sides stay planes where the boundary reaches a slanted
         // plane; arcs there become elliptic.
         {"polyline onto a slanted plane", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#49)", 8. - 0.75, 0., 2.},

@@ -347,3 +347,55 @@ TEST (IFCBridge_Test, CraftedFilesConvertWhatCanBeRead)
         }
     }
 }
+
+// Walls clipped by a polygonal bounded half space whose base plane lies
+// 300 above the wall's top, or through its top tilted by half a radian,
+// through tornavellconv to STEP: the wall loses all the boundary holds, as
+// OCCT reads the written solid and web-ifc meshes the same records (2.008
+// and 0.75 m3); the prism once stopped short, a layer left uncut.
+TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
+{
+    const struct
+    {
+        const char* myName;
+        const char* myRecords;
+        double      myVolume; //!< mm3
+    } THE_CASES[] = {
+        { "plane above the top",
+          "#100=IFCCARTESIANPOINT((2600.,120.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
+          "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101,5200.,240.);\n#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,2750.);\n"
+          "#110=IFCCARTESIANPOINT((0.,0.,3050.));\n#111=IFCAXIS2PLACEMENT3D(#110,$,$);\n#114=IFCPLANE(#111);\n"
+          "#121=IFCCARTESIANPOINT((0.,-100.));\n#122=IFCCARTESIANPOINT((2157.706,-100.));\n#123=IFCCARTESIANPOINT((2157.706,340.));\n"
+          "#124=IFCCARTESIANPOINT((0.,340.));\n#120=IFCPOLYLINE((#121,#122,#123,#124,#121));\n"
+          "#140=IFCPOLYGONALBOUNDEDHALFSPACE(#114,.T.,#21,#120);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#140);\n",
+          (5200. - 2157.706) * 240. * 2750. },
+        { "plane tilted through the top",
+          "#100=IFCCARTESIANPOINT((1500.,100.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
+          "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101,3000.,200.);\n#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,2500.);\n"
+          "#110=IFCCARTESIANPOINT((0.,0.,2500.));\n#112=IFCDIRECTION((-0.479425538604203,0.,0.877582561890373));\n"
+          "#113=IFCDIRECTION((0.877582561890373,0.,0.479425538604203));\n#111=IFCAXIS2PLACEMENT3D(#110,#112,#113);\n#114=IFCPLANE(#111);\n"
+          "#121=IFCCARTESIANPOINT((-100.,-100.));\n#122=IFCCARTESIANPOINT((3100.,-100.));\n#123=IFCCARTESIANPOINT((3100.,100.));\n"
+          "#124=IFCCARTESIANPOINT((-100.,100.));\n#120=IFCPOLYLINE((#121,#122,#123,#124,#121));\n"
+          "#140=IFCPOLYGONALBOUNDEDHALFSPACE(#114,.T.,#21,#120);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#140);\n",
+          3000. * 100. * 2500. },
+    };
+    for (const auto& aCase : THE_CASES) {
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        const QString       anIfc = aDir.path() + QStringLiteral ("/in.ifc");
+        const QString       aStep = aDir.path() + QStringLiteral ("/out.step");
+        ASSERT_TRUE (TornavellTest::WriteText (anIfc, QString::fromStdString (IFCBridge_Test_Project ("#150", aCase.myRecords))));
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), anIfc, QStringLiteral ("-e"), aStep },
+                                                                  aUser.Environment(), aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aCase.myName << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << aResult.myOut.toStdString();
+        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone) << aCase.myName;
+        aReader.TransferRoots();
+        const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aReader.OneShape());
+        ASSERT_EQ (aVolumes.size(), 1u) << aCase.myName;
+        EXPECT_NEAR (aVolumes.front(), aCase.myVolume, 1e-6 * aCase.myVolume) << aCase.myName;
+    }
+}

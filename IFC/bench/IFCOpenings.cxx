@@ -1,0 +1,123 @@
+// A wall 200 thick and 3000 high with N rectangular through-openings
+// 400 x 1000 in one row, one every 1000 mm, read by IFC_Reader at one
+// thread (ReadFile + Transfer, every opening cut): the time for N = 100,
+// 300, 500 and 1000, the median of --runs runs (3 unless told) and their
+// spread, and the volume of the wall left against the hand's. A run past
+// --limit seconds (120 unless told) ends the larger N.
+//
+//   taskset -c 3 build/bench/bench/bench_IFCOpenings [--runs N] [--limit S]
+
+#include <Velto/bench/VeltoBench.hxx>
+
+#include <IFC_Reader.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <Base_ProgressStatus.hxx>
+
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+
+#include <tbb/global_control.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace IFCOpeningsBench {
+
+//! The file of a wall with theCount openings.
+std::string WallFile (int theCount)
+{
+    std::ostringstream aText;
+    const double aLength = 1000. * theCount + 500.;
+    aText << "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\n"
+             "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+             "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
+             "#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+             "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n"
+             "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+             "#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n"
+          << "#50=IFCCARTESIANPOINT((" << aLength / 2. << ",100.));\n#51=IFCAXIS2PLACEMENT2D(#50,$);\n"
+          << "#52=IFCRECTANGLEPROFILEDEF(.AREA.,$,#51," << aLength << ",200.);\n#53=IFCEXTRUDEDAREASOLID(#52,#21,#23,3000.);\n"
+             "#60=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#53));\n#61=IFCPRODUCTDEFINITIONSHAPE($,$,(#60));\n"
+             "#70=IFCWALL('w1',$,'Wall',$,$,#31,#61,$);\n#71=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#70),#30);\n"
+             // One opening: a 400 x 1000 rectangle drawn 400 through the wall from y = -100.
+             "#80=IFCCARTESIANPOINT((0.,0.));\n#81=IFCAXIS2PLACEMENT2D(#80,$);\n#82=IFCRECTANGLEPROFILEDEF(.AREA.,$,#81,400.,1000.);\n"
+             "#83=IFCDIRECTION((0.,1.,0.));\n#84=IFCDIRECTION((1.,0.,0.));\n#85=IFCCARTESIANPOINT((0.,-100.,0.));\n"
+             "#86=IFCAXIS2PLACEMENT3D(#85,#83,#84);\n#87=IFCDIRECTION((0.,0.,1.));\n#88=IFCEXTRUDEDAREASOLID(#82,#86,#87,400.);\n"
+             "#89=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#88));\n#90=IFCPRODUCTDEFINITIONSHAPE($,$,(#89));\n";
+    for (int i = 0, k = 1000; i < theCount; ++i, k += 5) {
+        aText << "#" << k << "=IFCCARTESIANPOINT((" << 1000. * i + 1000. << ",0.,1500.));\n#" << k + 1 << "=IFCAXIS2PLACEMENT3D(#" << k
+              << ",$,$);\n#" << k + 2 << "=IFCLOCALPLACEMENT(#31,#" << k + 1 << ");\n#" << k + 3 << "=IFCOPENINGELEMENT('o" << i
+              << "',$,'O',$,$,#" << k + 2 << ",#90,$);\n#" << k + 4 << "=IFCRELVOIDSELEMENT('v" << i << "',$,$,$,#70,#" << k + 3 << ");\n";
+    }
+    aText << "ENDSEC;\nEND-ISO-10303-21;\n";
+    return aText.str();
+}
+
+//! The seconds of one read of thePath and the volume of its solids (mm3).
+double ReadOnce (const std::string& thePath, double& theVolume)
+{
+    tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, 1);
+    velto::IFC_Reader aReader;
+    aReader.Parameters().Impl()->myConcurrency = false;
+    velto::ModelData_Model aModel;
+    const double aStart = VeltoBench::Now();
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.c_str())) || !aReader.Transfer (aModel)) {
+        return -1.;
+    }
+    const double aSeconds = VeltoBench::Now() - aStart;
+    theVolume = 0.;
+    velto::Base_ProgressStatus aStatus;
+    for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (velto::internal::ModelAlgo_SceneGraphConverter::ConvertToShape (
+                                         anIt.Next(), velto::internal::ModelData_SceneGraphElementAnyFilter(), aStatus, false),
+                                     aProps);
+        theVolume += aProps.Mass();
+    }
+    return aSeconds;
+}
+
+} // namespace IFCOpeningsBench
+
+int main (int argc, char** argv)
+{
+    int    aRuns = 3;
+    double aLimit = 120.;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp (argv[i], "--runs") == 0) {
+            aRuns = std::max (1, std::atoi (argv[++i]));
+        } else if (std::strcmp (argv[i], "--limit") == 0) {
+            aLimit = std::atof (argv[++i]);
+        }
+    }
+    for (const int aCount : { 100, 300, 500, 1000 }) {
+        const std::string aPath = "/tmp/velto-bench-openings-" + std::to_string (aCount) + ".ifc";
+        std::ofstream (aPath) << IFCOpeningsBench::WallFile (aCount);
+        const double anExpected = (1000. * aCount + 500.) * 200. * 3000. - aCount * 400. * 1000. * 200.;
+        std::vector<double> aTimes;
+        double              aVolume = 0.;
+        for (int r = 0; r < aRuns; ++r) {
+            aTimes.push_back (IFCOpeningsBench::ReadOnce (aPath, aVolume));
+            if (aTimes.back() < 0. || aTimes.back() > aLimit) {
+                break;
+            }
+        }
+        std::remove (aPath.c_str());
+        std::sort (aTimes.begin(), aTimes.end());
+        std::printf ("%5d openings: median %.2f s over %zu runs (%.2f to %.2f), volume %.6g of %.6g mm3\n", aCount,
+                     aTimes[aTimes.size() / 2], aTimes.size(), aTimes.front(), aTimes.back(), aVolume, anExpected);
+        if (aTimes.back() < 0. || aTimes.back() > aLimit) {
+            std::printf ("      beyond the limit of %.0f s: larger walls left out\n", aLimit);
+            break;
+        }
+    }
+    return 0;
+}
