@@ -36,8 +36,11 @@ struct TornavellCli_StartupBench_Run
 TornavellCli_StartupBench_Run TornavellCli_StartupBench_Start (const std::vector<std::string>& theArgs, const std::string& theHome)
 {
     TornavellCli_StartupBench_Run aRun;
-    const auto                    aStart = std::chrono::steady_clock::now();
-    const pid_t                   aChild = ::fork();
+    // What this process printed must not be printed again by the child.
+    std::fflush (stdout);
+    std::fflush (stderr);
+    const auto  aStart = std::chrono::steady_clock::now();
+    const pid_t aChild = ::fork();
     if (aChild < 0) {
         return aRun;
     }
@@ -65,6 +68,9 @@ TornavellCli_StartupBench_Run TornavellCli_StartupBench_Start (const std::vector
     aRun.mySeconds   = std::chrono::duration<double> (std::chrono::steady_clock::now() - aStart).count();
     aRun.myMegabytes = aUsage.ru_maxrss / 1024.;
     aRun.myIsDone    = WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0;
+    if (!aRun.myIsDone) {
+        std::fprintf (stderr, "%s ended with status %d\n", theArgs[0].c_str(), WIFEXITED (aStatus) ? WEXITSTATUS (aStatus) : -1);
+    }
     return aRun;
 }
 
@@ -109,7 +115,14 @@ int main (int argc, char** argv)
     }
     if (aFiles.empty()) {
         const char*       aData = std::getenv ("VELTO_TESTDATA_DIR");
-        const std::string aRoot = aData && *aData ? aData : TornavellCli_StartupBench_ProgramFolder() + "/../../../../shared/testdata";
+        // The shared test data beside the checkout the benchmark was built in.
+        std::string aRoot = aData && *aData ? aData : std::string();
+        for (std::string aFolder = TornavellCli_StartupBench_ProgramFolder(); aRoot.empty() && aFolder.size() > 1;
+             aFolder = aFolder.substr (0, aFolder.rfind ('/'))) {
+            if (::access ((aFolder + "/shared/testdata/MANIFEST.md").c_str(), R_OK) == 0) {
+                aRoot = aFolder + "/shared/testdata";
+            }
+        }
         for (const char* aName : { "stl/triangle.stl", "stl/motor.stl", "obj/box.obj", "dae/duck.dae", "fbx/box.fbx" }) {
             aFiles.push_back (aRoot + "/" + aName);
         }
