@@ -997,7 +997,7 @@ def gen_classes_unit(schema):
             w('{')
             w('bool isOk = %s::ResolveReferences (theModel);' % r.base)
             for name in order:
-                w('isOk = ResolveLink (%s, theModel) && isOk;' % name)
+                w('isOk = ResolveLink (%s, theModel, "%s") && isOk;' % (name, name))
             w('return isOk;')
             w('}')
             w()

@@ -30,6 +30,11 @@ bool ACISBase_Entity::IsUnrecognizedEntity (const ACISBase_Entity* theEntity)
     return dynamic_cast<const ACISBase_UnrecognizedEntity*> (theEntity) != nullptr;
 }
 
+void ACISBase_Entity::NoteBrokenLink (const ACISBase_Model& theModel, const char* theField, int theReference) const
+{
+    theModel.NoteBrokenLink (ACISBase_Model::BrokenLink { this, theField, theReference });
+}
+
 ACISBase_Entity* ACISBase_Entity::FindTarget (const ACISBase_Model& theModel, int theReference)
 {
     const long long aPosition = static_cast<long long> (theReference) - 1 - theModel.FirstNumber();

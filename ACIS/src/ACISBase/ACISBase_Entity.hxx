@@ -49,8 +49,25 @@ public:
         return aTyped != nullptr;
     }
 
+    //! ResolveLink for the link theField of this record: a link that does
+    //! not resolve is noted in the model (ACISBase_Model::BrokenLinks), for
+    //! the parser to report what its loss drops.
+    template <typename T>
+    bool ResolveLink (ACISBase_Link<T>& theLink, const ACISBase_Model& theModel, const char* theField) const
+    {
+        const int  aKey = theLink.KeyValue();
+        const bool isOk = ResolveLink (theLink, theModel);
+        if (!isOk) {
+            NoteBrokenLink (theModel, theField, aKey);
+        }
+        return isOk;
+    }
+
     //! The recognised entity stored under the reference's record number.
     static ACISBase_Entity* FindTarget (const ACISBase_Model& theModel, int theReference);
+
+private:
+    void NoteBrokenLink (const ACISBase_Model& theModel, const char* theField, int theReference) const;
 
 public:
     ACISBase_Link<ACISBase_Attrib> attribute;  //!< first attribute of the chain

@@ -9,6 +9,8 @@
 
 #include <NCollection_DataMap.hxx>
 
+#include <vector>
+
 namespace velto {
 namespace internal {
 
@@ -72,6 +74,27 @@ public:
 
     //! Whether the references of the records read were resolved; a parse
     //! that was cancelled leaves them unresolved.
+    //! A link of a record that did not resolve: its field and the
+    //! reference as read (record number plus one).
+    struct BrokenLink
+    {
+        const ACISBase_Entity* Owner;
+        const char*            Field;
+        int                    Reference;
+    };
+
+    //! Notes a link that did not resolve (while the references resolve,
+    //! one record after the other).
+    void NoteBrokenLink (const BrokenLink& theLink) const { myBrokenLinks.push_back (theLink); }
+
+    //! The links noted so far, in the order they were met; emptied.
+    std::vector<BrokenLink> TakeBrokenLinks() const
+    {
+        std::vector<BrokenLink> aLinks;
+        aLinks.swap (myBrokenLinks);
+        return aLinks;
+    }
+
     bool IsResolved() const { return myIsResolved; }
     void SetResolved (bool theValue) { myIsResolved = theValue; }
 
@@ -79,6 +102,7 @@ private:
     SubTypeByNumber mySubTypeByNumber;
     NumberBySubType myNumberBySubType;
     Base_SpinLock   myLock;
+    mutable std::vector<BrokenLink> myBrokenLinks;
     bool            myIsResolved;
 };
 

@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <streambuf>
 
@@ -307,8 +308,70 @@ bool ACISBase_Parser::ReadRecords (std::istream& theStream, const Base_ProgressS
             anEntity->ResolveReferences (*myModel);
         }
     }
+    ReportBrokenLinks();
     myModel->SetResolved (true);
     return isOk;
+}
+
+namespace {
+
+//! The links of the B-rep's chains whose loss drops part of the model
+//! unseen: what each link is, the type it must name and what is lost with it.
+struct ACISBase_ParserChainLink
+{
+    const char* Owner;    //!< the record's SAT type
+    const char* Field;
+    const char* What;
+    const char* Expected; //!< the SAT type it must name
+    const char* Dropped;
+};
+
+const ACISBase_ParserChainLink THE_CHAIN_LINKS[] = {
+    { "shell", "face", "first face", "face", "every face of the shell" },
+    { "face", "nextFace", "next face", "face", "the faces after it in its shell" },
+    { "face", "loop", "first loop", "loop", "the face's boundary, and with it the face" },
+    { "face", "surface", "surface", "surface", "the face's surface, and with it the face" },
+    { "loop", "nextLoop", "next loop", "loop", "the loops after it on its face" },
+    { "loop", "coedge", "first coedge", "coedge", "the loop's coedges, and with them its face" },
+    { "coedge", "nextCoedge", "next coedge", "coedge", "the coedges after it in its loop, which stays open" },
+    { "coedge", "previousCoedge", "previous coedge", "coedge", "the coedge's link back in its loop" },
+    { "coedge", "partner", "partner", "coedge", "the coedge's link to the face across its edge" },
+    { "coedge", "edge", "edge", "edge", "the coedge's edge, and with it the coedge's face" },
+};
+
+} // namespace
+
+void ACISBase_Parser::ReportBrokenLinks()
+{
+    const std::vector<ACISBase_Model::BrokenLink> aLinks = myModel->TakeBrokenLinks();
+    if (aLinks.empty()) {
+        return;
+    }
+    const ACISBase_Model::EntityTable& anEntities = myModel->Entities();
+    for (const ACISBase_Model::BrokenLink& aLink : aLinks) {
+        const std::string& anOwner = aLink.Owner->SaveType();
+        for (const ACISBase_ParserChainLink& aRow : THE_CHAIN_LINKS) {
+            if (anOwner != aRow.Owner || std::strcmp (aLink.Field, aRow.Field) != 0) {
+                continue;
+            }
+            const long long aTarget   = static_cast<long long> (aLink.Reference) - 1;
+            const long long aPosition = aTarget - myModel->FirstNumber();
+            std::string     aNamed;
+            if (aPosition < 0 || aPosition >= anEntities.Length() || anEntities.Value (static_cast<int> (aPosition)).IsNull()) {
+                aNamed = "names record " + std::to_string (aTarget) + ", which the file does not hold";
+            } else {
+                const opencascade::handle<ACISBase_Entity>& anEntity = anEntities.Value (static_cast<int> (aPosition));
+                const ACISBase_UnrecognizedEntity* anUnknown = dynamic_cast<const ACISBase_UnrecognizedEntity*> (anEntity.get());
+                aNamed = "names record " + std::to_string (aTarget) + " ("
+                       + (anUnknown ? anUnknown->typeName + ", a type not read" : anEntity->SaveType()) + "), not a "
+                       + aRow.Expected;
+            }
+            int anOwnerNumber = -1;
+            myModel->FindNumber (opencascade::handle<ACISBase_Entity> (const_cast<ACISBase_Entity*> (aLink.Owner)), anOwnerNumber);
+            VELTO_LOG_WARNING ("ACIS record " << anOwnerNumber << " (" << anOwner << "): its " << aRow.What << " link "
+                               << aNamed << "; dropped: " << aRow.Dropped);
+        }
+    }
 }
 
 bool ACISBase_Parser::ReadRecord (std::istream& theStream)

@@ -118,6 +118,10 @@ private:
     bool ReadHeader (std::istream& theStream);
     bool ReadRecords (std::istream& theStream, const Base_ProgressStatus& theProgress);
     bool ReadRecord (std::istream& theStream);
+
+    //! One WARNING for each link of a shell's, face's, loop's or coedge's
+    //! chain that names a record of another type or none, with what it drops.
+    void ReportBrokenLinks();
     //! Ends the record being read as dropped; false for the caller's read.
     bool FailRecord (const char* theReason);
     //! Skips to the end of the record being read now; the drivers' reads

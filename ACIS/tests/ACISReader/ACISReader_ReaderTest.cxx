@@ -593,3 +593,62 @@ TEST (ACISReader_Spline, StoredPcurvesBoundAFace)
     BRepGProp::SurfaceProperties (aHealedShape, anArea, 1e-10);
     EXPECT_TRUE (Near (anArea.Mass(), 1.0, 1e-8));
 }
+
+// A link of a shell's, face's, loop's or coedge's chain that names a record
+// of another type, or none, drops part of the body: each is one warning
+// naming the record and what went with it, never a silent loss.
+TEST (ACISReader_Prism, BrokenChainLinksAreWarnedWithWhatTheyDrop)
+{
+    VELTO_REQUIRE_DATA (ACISTest::PrismPath());
+    const std::string aText = FileText (ACISTest::PrismPath());
+    struct Case
+    {
+        int         myRecord; //!< whose line is changed
+        const char* myOld;
+        const char* myNew;
+        const char* myWarning;
+        bool        myDropsFaces = true; //!< else the face stays, its boundary open
+    } const aCases[] = {
+        { 3, "$4 $5", "$5 $5",
+          "ACIS record 3 (face): its next face link names record 5 (loop), not a face; dropped: the faces after it in its shell" },
+        { 3, "$4 $5", "$400 $5",
+          "ACIS record 3 (face): its next face link names record 400, which the file does not hold; dropped: the faces after it "
+          "in its shell" },
+        { 5, "$-1 $10", "$-1 $9",
+          "ACIS record 5 (loop): its first coedge link names record 9 (plane), not a coedge; dropped: the loop's coedges, and "
+          "with them its face" },
+        { 10, "$15 $16", "$18 $16",
+          "ACIS record 10 (coedge): its next coedge link names record 18 (edge), not a coedge; dropped: the coedges after it in "
+          "its loop, which stays open", false },
+        { 2, "$-1 $3 $-1", "$-1 $1 $-1",
+          "ACIS record 2 (shell): its first face link names record 1 (lump), not a face; dropped: every face of the shell" },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myWarning);
+        // Records start on the fourth line, one a line.
+        std::vector<std::string> aLines;
+        std::istringstream       aStream (aText);
+        for (std::string aLine; std::getline (aStream, aLine);) {
+            aLines.push_back (aLine);
+        }
+        std::string& aLine = aLines.at (3 + aCase.myRecord);
+        ASSERT_NE (aLine.find (aCase.myOld), std::string::npos) << aLine;
+        aLine.replace (aLine.find (aCase.myOld), std::strlen (aCase.myOld), aCase.myNew);
+        const std::string aPath = VeltoTest::TempDir() + "/prism_link_" + std::to_string (&aCase - aCases) + ".sat";
+        {
+            std::ofstream aFile (aPath, std::ios::binary);
+            for (const std::string& aChanged : aLines) {
+                aFile << aChanged << "\n";
+            }
+        }
+        VeltoTest::LogCapture aLog;
+        velto::ACIS_Reader    aReader;
+        velto::ModelData_Model aModel;
+        if (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())) && aReader.Transfer (aModel)) {
+            const int aFaces = Measure (ShapeOf (aModel)).Faces;
+            EXPECT_TRUE (aCase.myDropsFaces ? aFaces < 10 : aFaces == 10) << aFaces;
+        }
+        EXPECT_EQ (aLog.Count (aCase.myWarning), 1u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("ACIS record "), 1u) << aLog.All();
+    }
+}

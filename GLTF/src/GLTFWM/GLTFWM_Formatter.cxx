@@ -18,35 +18,29 @@ namespace internal {
 
 namespace {
 
-//! The buffer file must never replace the manifest: a model named like the
-//! output file would otherwise have its data written over it.
-void GLTFWM_AvoidManifestName (GLTFBase_WriterContext& theContext, const std::string& theManifest)
+//! The text form's buffer file is named after the output file
+//! ("screw.gltf": "screw.bin"), not after the model: two models of one name
+//! written into one folder would otherwise share one buffer file, the second
+//! writing over the first one's data. It never takes the manifest's own name.
+void GLTFWM_NameBuffer (GLTFBase_WriterContext& theContext, const std::string& theManifest)
 {
+    const size_t      aDot  = theManifest.rfind ('.');
+    const std::string aStem = aDot != std::string::npos && aDot > 0 ? theManifest.substr (0, aDot) : theManifest;
+    std::string       aName = aStem + ".bin";
+    for (int i = 1; aName == theManifest; ++i) {
+        aName = aStem + "_" + std::to_string (i) + ".bin";
+    }
+    if (aName != aStem + ".bin") {
+        VELTO_LOG_WARNING ("glTF writer: the buffer file is named " << aName << " so as not to replace the manifest");
+    }
+    GLTFBase_Document& aDocument = theContext.Document();
     for (GLTFBase_Stream& aStream : *theContext.Streams()) {
-        if (aStream.myFileName != theManifest) {
-            continue;
-        }
-        const std::string aStem = aStream.myFileName.size() > 4 ? aStream.myFileName.substr (0, aStream.myFileName.size() - 4)
-                                                                 : aStream.myFileName;
-        std::string aName;
-        for (int i = 1;; ++i) {
-            aName = aStem + "_" + std::to_string (i) + ".bin";
-            bool isTaken = aName == theManifest;
-            for (const GLTFBase_Stream& anOther : *theContext.Streams()) {
-                isTaken = isTaken || anOther.myFileName == aName;
-            }
-            if (!isTaken) {
-                break;
-            }
-        }
-        GLTFBase_Document& aDocument = theContext.Document();
         for (size_t i = 0; i < aDocument.myBuffers.Size(); ++i) {
             GLTFBase_Buffer* aBuffer = aDocument.myBuffers.Get (aDocument.myBuffers.Elements()[i].myId);
             if (aBuffer->myUri == GLTFBase_ResourceWriter::EncodeUri (aStream.myFileName)) {
                 aBuffer->myUri = GLTFBase_ResourceWriter::EncodeUri (aName);
             }
         }
-        VELTO_LOG_WARNING ("glTF writer: the buffer file is named " << aName << " so as not to replace the manifest");
         aStream.myFileName = aName;
     }
 }
@@ -95,7 +89,7 @@ bool GLTFWM_Formatter::Format (const Base_UTF16String& thePath, GLTFBase_WriterC
         return false;
     }
     if (theFormat == 0) {
-        GLTFWM_AvoidManifestName (theContext, aManifestName);
+        GLTFWM_NameBuffer (theContext, aManifestName);
     }
 
     std::string aManifest;
@@ -117,10 +111,21 @@ bool GLTFWM_Formatter::Format (const Base_UTF16String& thePath, GLTFBase_WriterC
     for (size_t i = 0; isOk && i < aStreams->size(); ++i) {
         const GLTFBase_Stream& aStream = (*aStreams)[i];
         const Base_UTF16String aPath   = aDirectory + Base_UTF16String (aStream.myFileName);
-        bool                   isCreated = false;
+        const std::string      aPathText (aPath.ToUTF8().Data());
+        // The manifest is the file the caller named; a buffer file beside
+        // it that this conversion did not write may be another's data.
+        boost::system::error_code anError;
+        if (aStream.myFileName != aManifestName && !theContext.WrittenFiles().count (aPathText)
+            && boost::filesystem::exists (Base_BoostHelper::ToBoostPath (aPath), anError)) {
+            VELTO_LOG_WARNING ("glTF writer: " << aPath << " existed and is replaced by this model's buffer");
+        }
+        bool isCreated = false;
         isOk = GLTFWM_WriteStream (aPath, aStream, isCreated);
         if (isCreated) {
             aWritten.push_back (aPath);
+        }
+        if (isOk) {
+            theContext.WrittenFiles().insert (aPathText);
         }
     }
     aStreams->resize (std::min (aKept, aStreams->size()));

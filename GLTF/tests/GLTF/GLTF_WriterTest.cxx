@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace GLTF_WriterTest {
@@ -476,13 +477,15 @@ TEST (GLTF_WriterTest, FilesOfTheTwoForms)
     };
     const Case aCases[] = {
         { "GLB is one file", "model", GLTF_WriterParameters::GLB, "out.glb", { "out.glb" }, "" },
-        { "text: manifest and buffer", "model", GLTF_WriterParameters::GLTF, "out.gltf", { "out.gltf", "model.bin" }, "model.bin" },
-        { "unnamed model", "", GLTF_WriterParameters::GLTF, "out.gltf", { "out.gltf", "0.bin" }, "0.bin" },
-        { "name with a separator", "sub/dir\\name", GLTF_WriterParameters::GLTF, "out.gltf",
-          { "out.gltf", "sub_dir_name.bin" }, "sub_dir_name.bin" },
-        { "blanks, percent, hash, non-ASCII", "a b%c#d\xC3\xA9", GLTF_WriterParameters::GLTF, "out.gltf",
-          { "out.gltf", "a b%c#d\xC3\xA9.bin" }, "a%20b%25c%23d%C3%A9.bin" },
-        { "named like the manifest", "out", GLTF_WriterParameters::GLTF, "out.bin", { "out.bin", "out_1.bin" }, "out_1.bin" },
+        // The buffer is named after the output file, whatever the model's name.
+        { "text: manifest and buffer", "model", GLTF_WriterParameters::GLTF, "out.gltf", { "out.gltf", "out.bin" }, "out.bin" },
+        { "unnamed model", "", GLTF_WriterParameters::GLTF, "out.gltf", { "out.gltf", "out.bin" }, "out.bin" },
+        { "model name with a separator", "sub/dir\\name", GLTF_WriterParameters::GLTF, "out.gltf",
+          { "out.gltf", "out.bin" }, "out.bin" },
+        { "blanks, percent, hash, non-ASCII", "model", GLTF_WriterParameters::GLTF, "a b%c#d\xC3\xA9.gltf",
+          { "a b%c#d\xC3\xA9.gltf", "a b%c#d\xC3\xA9.bin" }, "a%20b%25c%23d%C3%A9.bin" },
+        { "output without extension", "model", GLTF_WriterParameters::GLTF, "out", { "out", "out.bin" }, "out.bin" },
+        { "output named like its buffer", "model", GLTF_WriterParameters::GLTF, "out.bin", { "out.bin", "out_1.bin" }, "out_1.bin" },
     };
     int aNumber = 0;
     for (const Case& aCase : aCases) {
@@ -503,6 +506,58 @@ TEST (GLTF_WriterTest, FilesOfTheTwoForms)
         EXPECT_EQ (std::string (aBuffer.HasMember ("uri") ? aBuffer["uri"].GetString() : ""), aCase.myUri);
         EXPECT_EQ (size_t (aBuffer["byteLength"].GetUint()), aFile.myBinary.size());
     }
+}
+
+// Two models of one name written as text into one folder keep a buffer
+// each; a buffer file there that the writer did not make is replaced only
+// with a warning that names it, its own files again without one.
+TEST (GLTF_WriterTest, BufferFilesOfOneFolder)
+{
+    const std::string aDir = VeltoTest::TempDir() + "/one_folder";
+    std::filesystem::remove_all (aDir);
+    std::filesystem::create_directories (aDir);
+    ModelData_Model aSmall, aLarge;
+    aSmall.AddRoot (PartOf (CubeSet(), "cube"));
+    aSmall.SetName (Base_UTF16String ("part"));
+    aLarge.AddRoot (PartOf (CubeSet(), "one"));
+    aLarge.AddRoot (PartOf (CubeSet(), "two"));
+    aLarge.SetName (Base_UTF16String ("part"));
+    {
+        VeltoTest::LogCapture aLog;
+        ASSERT_TRUE (GLTFTest::Write (aSmall, aDir + "/screw.gltf", GLTF_WriterParameters::GLTF));
+        ASSERT_TRUE (GLTFTest::Write (aLarge, aDir + "/assembly.gltf", GLTF_WriterParameters::GLTF));
+        EXPECT_EQ (aLog.Count ("glTF writer"), 0u) << aLog.All();
+    }
+    for (const auto& aCase : { std::make_pair ("screw", 1u), std::make_pair ("assembly", 2u) }) {
+        GLTFTest::Written aFile;
+        GLTFTest::Load (aDir + "/" + aCase.first + ".gltf", aFile);
+        ASSERT_TRUE (aFile.myIsOk) << aCase.first;
+        EXPECT_EQ (std::string (aFile.myJson["buffers"][0]["uri"].GetString()), std::string (aCase.first) + ".bin");
+        EXPECT_EQ (Count (aFile.myJson, "meshes"), aCase.second) << aCase.first;
+        EXPECT_EQ (size_t (aFile.myJson["buffers"][0]["byteLength"].GetUint()), aFile.myBinary.size()) << aCase.first;
+    }
+
+    // Someone else's file under the buffer's name.
+    const std::string aForeign = aDir + "/other.bin";
+    std::ofstream (aForeign) << "not ours";
+    GLTF_Writer aWriter;
+    aWriter.Parameters().GLTFFormat() = GLTF_WriterParameters::GLTF;
+    ASSERT_TRUE (aWriter.Transfer (aSmall));
+    {
+        VeltoTest::LogCapture aLog;
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String ((aDir + "/other.gltf").c_str())));
+        EXPECT_EQ (aLog.Count ("glTF writer: " + aForeign + " existed and is replaced by this model's buffer"), 1u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("WARNING"), aLog.Lines().size()) << aLog.All();
+    }
+    {
+        VeltoTest::LogCapture aLog;
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String ((aDir + "/other.gltf").c_str())));
+        EXPECT_EQ (aLog.Count ("glTF writer"), 0u) << aLog.All();
+    }
+    GLTFTest::Written aFile;
+    GLTFTest::Load (aDir + "/other.gltf", aFile);
+    ASSERT_TRUE (aFile.myIsOk);
+    EXPECT_EQ (size_t (aFile.myJson["buffers"][0]["byteLength"].GetUint()), aFile.myBinary.size());
 }
 
 TEST (GLTF_WriterTest, SecondTransferReplacesTheFirst)

@@ -64,7 +64,7 @@ bool SLDRM_Parser::Parse()
 bool SLDRM_Parser::ParseProductStructure (std::istream& theXml)
 {
     SLDRM_Tree aDocument;
-    if (!SLDRM_ParserHelper::ReadXml (theXml, aDocument)) {
+    if (!SLDRM_ParserHelper::ReadXml (theXml, aDocument, "component tree")) {
         return false;
     }
     const SLDRM_Tree& aRoot = SLDRM_ParserHelper::Child (aDocument, "swSolidWorks");
@@ -143,7 +143,7 @@ bool SLDRM_Parser::ParseEntity (const std::string& theName, const SLDRM_Tree& th
 void SLDRM_Parser::ParseNameReplaces (std::istream& theXml)
 {
     SLDRM_Tree aDocument;
-    SLDRM_ParserHelper::ReadXml (theXml, aDocument);
+    SLDRM_ParserHelper::ReadXml (theXml, aDocument, "instance name list");
     SLDBase_Model::NameReplaceMap aNames;
     for (const SLDRM_Tree::value_type& aChild : SLDRM_ParserHelper::Child (aDocument, "Keywords")) {
         if (aChild.first == "Reference") {

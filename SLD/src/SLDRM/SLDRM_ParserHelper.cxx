@@ -117,7 +117,7 @@ unsigned long SLDRM_ParserHelper::GetActualConfigurationID (const std::unique_pt
         return 0;
     }
     SLDRM_Tree aDocument;
-    ReadXml (*anOwner.GetStream(), aDocument);
+    ReadXml (*anOwner.GetStream(), aDocument, "configuration list");
     unsigned long aResult = 0;
     for (const SLDRM_Tree::value_type& aChild : Child (aDocument, "swSolidWorks")) {
         if (aChild.first == "swConfigurationList") {
@@ -127,8 +127,25 @@ unsigned long SLDRM_ParserHelper::GetActualConfigurationID (const std::unique_pt
     return aResult;
 }
 
-bool SLDRM_ParserHelper::ReadXml (std::istream& theStream, SLDRM_Tree& theTree)
+bool SLDRM_ParserHelper::ReadXml (std::istream& theStream, SLDRM_Tree& theTree, const char* theWhat)
 {
+    // The elements are counted as the text streams past, before any is made.
+    {
+        const std::istream::pos_type aStart = theStream.tellg();
+        char                         aBlock[65536];
+        uint64_t                     aBytes = 0, anElements = 0;
+        bool                         isOpen = false;
+        while (theStream.read (aBlock, sizeof (aBlock)) || theStream.gcount() > 0) {
+            const size_t aRead = static_cast<size_t> (theStream.gcount());
+            aBytes += aRead;
+            anElements += SLDUtils_DataStorageHelper::CountElements (aBlock, aRead, isOpen);
+        }
+        theStream.clear();
+        theStream.seekg (aStart);
+        if (anElements > MaxXmlElements) {
+            throw std::length_error (SLDUtils_DataStorageHelper::TooLarge (theWhat, aBytes, anElements));
+        }
+    }
     // Only the depth matters to this reader: it takes any character
     // reference.
     if (!Base_XmlNestingCheck::IsWithin (theStream, MaxXmlDepth, false)) {

@@ -3,6 +3,8 @@
 
 #include <ModelData_Color.hxx>
 #include <SLDBase_Model.hxx>
+
+#include <cstdint>
 #include <SLDRM_BaseDriver.hxx>
 
 #include <istream>
@@ -40,10 +42,17 @@ public:
     //! 0 when the entry is absent.
     static unsigned long GetActualConfigurationID (const std::unique_ptr<SLDUtils_Storage>& theStorage);
 
+    //! More elements than this (some ten times those of an assembly of
+    //! 200,000 components) are refused before their tree is built: each
+    //! takes some hundred bytes there.
+    static constexpr uint64_t MaxXmlElements = 4000000;
+
     //! Reads an XML document from the stream's position; false (theTree
     //! untouched) when the text is nested deeper than MaxXmlDepth or the
     //! XML reader refuses it, with a WARNING naming the reason (and line).
-    static bool ReadXml (std::istream& theStream, SLDRM_Tree& theTree);
+    //! A text of more than MaxXmlElements elements raises std::length_error
+    //! "theWhat too large (N bytes, N elements)".
+    static bool ReadXml (std::istream& theStream, SLDRM_Tree& theTree, const char* theWhat);
 
     //! A required child element; a missing one raises std::runtime_error
     //! with a sentence naming it.

@@ -1,5 +1,8 @@
 #include <SLDUtils_DataStorageHelper.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
+#include <Base_DecompressionBudget.hxx>
+
 #include <SLDUtils_BlastDecompressor.hxx>
 #include <SLDUtils_Decompressor.hxx>
 #include <SLDUtils_Storage.hxx>
@@ -12,12 +15,12 @@ namespace internal {
 
 SLDUtils_BytesOwner SLDUtils_DataStorageHelper::GetFeature (const std::unique_ptr<SLDUtils_Storage>& theStorage)
 {
-    return GetData (theStorage, "swXmlContents/Features");
+    return GetData (theStorage, "swXmlContents/Features", "configuration list");
 }
 
 SLDUtils_BytesOwner SLDUtils_DataStorageHelper::GetNameReplaces (const std::unique_ptr<SLDUtils_Storage>& theStorage)
 {
-    return GetData (theStorage, "swXmlContents/KeyWords");
+    return GetData (theStorage, "swXmlContents/KeyWords", "instance name list");
 }
 
 SLDUtils_BytesOwner SLDUtils_DataStorageHelper::GetPathReplaces (const std::unique_ptr<SLDUtils_Storage>& theStorage)
@@ -27,11 +30,36 @@ SLDUtils_BytesOwner SLDUtils_DataStorageHelper::GetPathReplaces (const std::uniq
 
 SLDUtils_BytesOwner SLDUtils_DataStorageHelper::GetProductStructure (const std::unique_ptr<SLDUtils_Storage>& theStorage)
 {
-    return GetData (theStorage, "swXmlContents/COMPINSTANCETREE");
+    return GetData (theStorage, "swXmlContents/COMPINSTANCETREE", "component tree");
+}
+
+size_t SLDUtils_DataStorageHelper::XmlBound (size_t theCompressed)
+{
+    const size_t aRatio = theCompressed > MaxXmlBytes / MaxXmlRatio ? MaxXmlBytes : theCompressed * MaxXmlRatio;
+    return std::min (MaxXmlBytes, std::max (MinXmlBytes, aRatio));
+}
+
+uint64_t SLDUtils_DataStorageHelper::CountElements (const char* theBytes, size_t theSize, bool& theIsOpen)
+{
+    uint64_t aCount = 0;
+    for (size_t i = 0; i < theSize; ++i) {
+        const char aChar = theBytes[i];
+        if (theIsOpen && aChar != '/' && aChar != '?' && aChar != '!') {
+            ++aCount;
+        }
+        theIsOpen = aChar == '<';
+    }
+    return aCount;
+}
+
+std::string SLDUtils_DataStorageHelper::TooLarge (const std::string& theWhat, uint64_t theBytes, uint64_t theElements)
+{
+    return theWhat + " too large (" + std::to_string (theBytes) + " bytes, " + std::to_string (theElements) + " elements)";
 }
 
 SLDUtils_BytesOwner SLDUtils_DataStorageHelper::GetData (const std::unique_ptr<SLDUtils_Storage>& theStorage,
-                                                         const std::string&                       theName)
+                                                         const std::string&                       theName,
+                                                         const char*                              theXml)
 {
     if (!theStorage) {
         return SLDUtils_BytesOwner (SLDUtils_Bytes());
@@ -41,10 +69,33 @@ SLDUtils_BytesOwner SLDUtils_DataStorageHelper::GetData (const std::unique_ptr<S
     }
     const SLDUtils_Bytes aDeflated = theStorage->GetEntry (theName + "__ZLB");
     if (!aDeflated.empty()) {
-        SLDUtils_Bytes anOutput;
-        if (aDeflated.size() > 24) {
-            SLDUtils_Decompressor::Decompress (Base_ByteView (aDeflated.data() + 24, aDeflated.data() + aDeflated.size()), anOutput,
-                                               theStorage->Budget(), "SolidWorks: the entry '" + theName + "__ZLB'");
+        SLDUtils_Bytes       anOutput;
+        const std::string    aStream = "SolidWorks: the entry '" + theName + "__ZLB'";
+        const Base_ByteView  anInput (aDeflated.data() + std::min<size_t> (24, aDeflated.size()), aDeflated.data() + aDeflated.size());
+        if (aDeflated.size() > 24 && !theXml) {
+            SLDUtils_Decompressor::Decompress (anInput, anOutput, theStorage->Budget(), aStream);
+        } else if (aDeflated.size() > 24) {
+            // Bounded by the bytes that are there before anything is built
+            // from the text: a few kilobytes of empty elements would make
+            // millions of them.
+            Base_DecompressionBudget& aBudget = theStorage->Budget();
+            const size_t              aBound  = XmlBound (anInput.size());
+            const size_t              aLimit  = static_cast<size_t> (std::min<uint64_t> (aBound, aBudget.Left()));
+            try {
+                SLDUtils_Decompressor::Decompress (anInput, anOutput, aLimit);
+            } catch (const BaseError_UnexpectedFormat&) {
+                if (anOutput.size() < aLimit) {
+                    throw;
+                }
+                const size_t aSize = anOutput.size();
+                bool         isOpen = false;
+                const uint64_t anElements = CountElements (reinterpret_cast<const char*> (anOutput.data()), aSize, isOpen);
+                SLDUtils_Bytes().swap (anOutput);
+                throw std::length_error (aLimit == aBound ? TooLarge (theXml, aSize, anElements) : aBudget.Refusal (aStream, aLimit));
+            }
+            if (!aBudget.Take (anOutput.size())) {
+                throw std::length_error (aBudget.Refusal (aStream, anOutput.size()));
+            }
         }
         return SLDUtils_BytesOwner (std::move (anOutput));
     }

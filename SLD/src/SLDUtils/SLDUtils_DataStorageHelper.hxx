@@ -3,6 +3,7 @@
 
 #include <SLDUtils_BytesOwner.hxx>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,8 +31,29 @@ public:
     //! "swXmlContents/COMPINSTANCETREE": the component instance tree.
     static SLDUtils_BytesOwner GetProductStructure (const std::unique_ptr<SLDUtils_Storage>& theStorage);
 
-    //! The entry by the rule of the forms.
-    static SLDUtils_BytesOwner GetData (const std::unique_ptr<SLDUtils_Storage>& theStorage, const std::string& theName);
+    //! The entry by the rule of the forms. theXml names an XML entry in the
+    //! refusal of one whose packed form inflates past XmlBound ("component
+    //! tree": "component tree too large (N bytes, N elements)", raised as
+    //! std::length_error); null for another entry.
+    static SLDUtils_BytesOwner GetData (const std::unique_ptr<SLDUtils_Storage>& theStorage, const std::string& theName,
+                                        const char* theXml = nullptr);
+
+    //! The most bytes a packed XML entry of theCompressed bytes inflates to:
+    //! MaxXmlRatio to one (real entries pack some ten to one; text of empty
+    //! elements a thousand to one, and its tree takes a hundred times the
+    //! text), at least MinXmlBytes and never past MaxXmlBytes.
+    static size_t XmlBound (size_t theCompressed);
+
+    static constexpr size_t MaxXmlRatio = 200;
+    static constexpr size_t MinXmlBytes = size_t (1) << 20;
+    static constexpr size_t MaxXmlBytes = size_t (256) << 20;
+
+    //! The number of element starts ("<" and a name) in the bytes; theIsOpen
+    //! says the bytes before ended in a "<" (and tells the same of these).
+    static uint64_t CountElements (const char* theBytes, size_t theSize, bool& theIsOpen);
+
+    //! "theWhat too large (N bytes, N elements)".
+    static std::string TooLarge (const std::string& theWhat, uint64_t theBytes, uint64_t theElements);
 };
 
 } // namespace internal

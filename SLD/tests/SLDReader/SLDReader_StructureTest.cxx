@@ -18,7 +18,9 @@
 #include <SLDSchema_File.hxx>
 #include <SLDSchema_Model.hxx>
 #include <SLDSchema_Reference.hxx>
+#include <SLDUtils_DataStorageHelper.hxx>
 #include <SLDUtils_Storage.hxx>
+#include <SLD_Reader.hxx>
 
 
 #include <gtest/gtest.h>
@@ -426,6 +428,59 @@ TEST (SLDRM_Parser, ReplacementsAndConfigurationFromContainers)
     std::unique_ptr<vi::SLDUtils_Storage> aStorage = vi::SLDUtils_Storage::CreateStorage (velto::Base_UTF16String (aFolder + "/keywords.cfb"));
     vi::SLDRM_Parser                      aParser (std::make_shared<vi::SLDBase_Model>(), &aStorage);
     EXPECT_THROW (aParser.Parse(), std::runtime_error);
+}
+
+// Component trees that would take gigabytes as elements are refused before
+// their tree is built, with their size: one packed a thousand to one (26
+// million empty elements in some 100 KB, stored under "__ZLB") stops at the
+// bound its compressed bytes give; a plain one of more elements than the
+// reader takes is counted as it streams past. The read stays small.
+TEST (SLD_Reader, ComponentTreeBombsAreRefusedSmall)
+{
+    const std::string aFolder = VeltoTest::TempDir();
+    const std::string aBomb   = SLDTest::EmptyElementsZlb (26000000);
+    ASSERT_LT (aBomb.size(), 200000u);
+    const size_t  aPlainCount = vi::SLDRM_ParserHelper::MaxXmlElements + 1000;
+    std::string   aPlain      = "<swSolidWorks>";
+    for (size_t i = 0; i < aPlainCount; ++i) {
+        aPlain += "<a/>";
+    }
+    aPlain += "</swSolidWorks>";
+    const struct
+    {
+        const char*        myName;
+        Kind               myKind;
+        SLDTest::Entry     myEntry;
+        std::string        myRefusal; //!< the whole reason; empty: checked by its form
+    } aCases[] = {
+        { "/bomb.SLDASM", Kind::Compound, { "swXmlContents/COMPINSTANCETREE__ZLB", aBomb }, "" },
+        { "/many.SLDASM", Kind::Zip, { "swXmlContents/COMPINSTANCETREE", aPlain },
+          "component tree too large (" + std::to_string (aPlain.size()) + " bytes, " + std::to_string (aPlainCount + 1) + " elements)" },
+    };
+    aPlain.clear();
+    aPlain.shrink_to_fit();
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        const std::string aPath = aFolder + aCase.myName;
+        SLDTest::MakeContainer (aPath, aCase.myKind, { aCase.myEntry });
+        const long aBefore = StructureTest_PeakMegabytes (true);
+        ASSERT_GT (aBefore, 0) << "no peak resident set from /proc";
+        VeltoTest::LogCapture aLog;
+        velto::SLD_Reader     aReader;
+        EXPECT_FALSE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+        const long aPeak = StructureTest_PeakMegabytes (false);
+        const std::string aLine = "SolidWorks reader: cannot read " + aPath + ": component tree too large (";
+        EXPECT_EQ (aLog.Count (aLine), 1u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("names no model"), 0u) << aLog.All();
+        if (!aCase.myRefusal.empty()) {
+            EXPECT_EQ (aLog.Count (aCase.myRefusal), 1u) << aLog.All();
+        } else {
+            // The bound of the packed bytes, with the elements in it.
+            const size_t aBound = vi::SLDUtils_DataStorageHelper::XmlBound (aBomb.size() - 24);
+            EXPECT_EQ (aLog.Count ("component tree too large (" + std::to_string (aBound) + " bytes, "), 1u) << aLog.All();
+        }
+        EXPECT_LT (aPeak - aBefore, 300) << "MB at the peak";
+    }
 }
 
 TEST (SLDRM_ParserHelper, ActiveConfigurationOfAPart)

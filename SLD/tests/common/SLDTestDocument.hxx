@@ -7,6 +7,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -102,6 +103,43 @@ inline std::string Chunk (const std::string& theData, bool theIsWrapped)
         aBytes.erase (0, 2);
     }
     return Le32 (static_cast<uint32_t> (theData.size())) + Le32 (static_cast<uint32_t> (aBytes.size())) + aBytes;
+}
+
+//! A component tree of theCount empty elements, "<swSolidWorks><a/>...",
+//! as its text would be stored under "__ZLB" (the 24-byte header, then the
+//! zlib stream), deflated a piece at a time: a few hundred bytes of it are
+//! a megabyte of text.
+inline std::string EmptyElementsZlb (size_t theCount)
+{
+    const std::string aHead = "<swSolidWorks>", aTail = "</swSolidWorks>";
+    std::string       aPiece;
+    for (int i = 0; i < 65536; ++i) {
+        aPiece += "<a/>";
+    }
+    z_stream aStream {};
+    deflateInit (&aStream, 9);
+    std::string aPacked;
+    char        aBuffer[65536];
+    auto        aFeed = [&] (const std::string& theText, int theFlush) {
+        aStream.next_in  = reinterpret_cast<Bytef*> (const_cast<char*> (theText.data()));
+        aStream.avail_in = static_cast<uInt> (theText.size());
+        do {
+            aStream.next_out  = reinterpret_cast<Bytef*> (aBuffer);
+            aStream.avail_out = sizeof (aBuffer);
+            deflate (&aStream, theFlush);
+            aPacked.append (aBuffer, sizeof (aBuffer) - aStream.avail_out);
+        } while (aStream.avail_out == 0);
+    };
+    aFeed (aHead, Z_NO_FLUSH);
+    for (size_t aLeft = theCount; aLeft > 0;) {
+        const size_t aNow = std::min<size_t> (aLeft, 65536);
+        aFeed (aNow == 65536 ? aPiece : aPiece.substr (0, 4 * aNow), Z_NO_FLUSH);
+        aLeft -= aNow;
+    }
+    aFeed (aTail, Z_FINISH);
+    deflateEnd (&aStream);
+    const uint64_t aSize = aHead.size() + 4 * uint64_t (theCount) + aTail.size();
+    return "ZLB1" + Le32 (static_cast<uint32_t> (aSize)) + std::string (16, '\0') + aPacked;
 }
 
 //! A partition of an XT text: 20 header bytes, a first part of the text

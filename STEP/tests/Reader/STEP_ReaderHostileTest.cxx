@@ -474,11 +474,12 @@ TEST (STEP_ReaderHostile, DamagedRecordsStillParse)
     vi::P21RM_Parser<vi::STEPBase_Model> aParser (aModel, &vi::P21RM_Parser<vi::STEPBase_Model>::GetDrivers(),
                                                  &vi::P21RM_Parser<vi::STEPBase_Model>::GetCombinedBases(), STEPTest::ReaderParameters (true));
     aParser.SetKeepsUnknown (true);
-    VeltoTest::LogCapture aLog;
+    VeltoTest::LogCapture aLog (velto::Base_Logger::INFO);
     EXPECT_TRUE (aParser.Parse (velto::Base_UTF16String (aPath.c_str())));
     EXPECT_FALSE (aParser.IsComplete());
     EXPECT_TRUE (aParser.HasFileStart());
-    EXPECT_EQ (aLog.Count ("Unknown entity type NO_SUCH_TYPE"), 1u) << aLog.All();
+    // Nothing refers to the record of the unknown type: told, not warned.
+    EXPECT_EQ (aLog.Count ("kept as they stand: NO_SUCH_TYPE (1 times)"), 1u) << aLog.All();
     EXPECT_EQ (aLog.Count ("Failed to parse entity: 9002"), 1u) << aLog.All();
     EXPECT_EQ (aLog.Count ("Duplicate entity number #1"), 1u) << aLog.All();
     EXPECT_TRUE (aModel->Find (9001));

@@ -28,7 +28,10 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <QFileInfo>
+
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -153,4 +156,37 @@ TEST (SLDBridge_Test, ConverterKeepsTheDecompressionBudgetOfTheFile)
     EXPECT_TRUE (aText.contains (QStringLiteral ("SolidWorks: a Parasolid chunk of 'Config-0-FeatureBodies/LocalBodies' would inflate to more than ")))
         << aText.toStdString() << aResult.myErr.toStdString();
     EXPECT_TRUE (aText.contains (QStringLiteral ("may expand to 33554432 bytes in all"))) << aText.toStdString();
+}
+
+// An assembly of some 100 KB whose packed component tree is 26 million
+// empty elements: the converter refuses it with the tree's size, and its
+// largest resident set as the system's time program measures it stays far
+// below what the elements' tree would take (some 5 GB).
+TEST (SLDBridge_Test, ConverterRefusesAComponentTreeBombSmall)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const std::string   anAssembly = aDir.path().toStdString() + "/bomb.SLDASM";
+    SLDTest::MakeContainer (anAssembly, SLDTest::Kind::Compound,
+                            { { "swXmlContents/COMPINSTANCETREE__ZLB", SLDTest::EmptyElementsZlb (26000000) } });
+    ASSERT_LT (QFileInfo (QString::fromStdString (anAssembly)).size(), 250000);
+    if (!QFile::exists (QStringLiteral ("/usr/bin/time"))) {
+        GTEST_SKIP() << "no /usr/bin/time";
+    }
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (QStringLiteral ("/usr/bin/time"),
+                            { QStringLiteral ("-v"), TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), QStringLiteral ("-i"),
+                              QString::fromStdString (anAssembly), QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/out.step") },
+                            aUser.Environment(), aDir.path());
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_NE (aResult.myStatus, 0) << aConsole;
+    const std::regex THE_REFUSAL ("ERROR: SolidWorks reader: cannot read [^\n]*bomb\\.SLDASM: component tree too large \\((\\d+) bytes, (\\d+) elements\\)");
+    std::smatch      aMatch;
+    ASSERT_TRUE (std::regex_search (aConsole, aMatch, THE_REFUSAL)) << aConsole;
+    EXPECT_GT (std::stoull (aMatch[2].str()), 1000000u);
+    EXPECT_EQ (aConsole.find ("names no model"), std::string::npos) << aConsole;
+    EXPECT_FALSE (QFile::exists (aDir.path() + QStringLiteral ("/out.step")));
+    const std::regex THE_PEAK ("Maximum resident set size \\(kbytes\\): (\\d+)");
+    ASSERT_TRUE (std::regex_search (aConsole, aMatch, THE_PEAK)) << aConsole;
+    EXPECT_LT (std::stoull (aMatch[1].str()), 600u * 1024u) << "kB at the peak";
 }

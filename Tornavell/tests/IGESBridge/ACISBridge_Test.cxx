@@ -206,3 +206,52 @@ TEST (ACISBridge_Test, CutBodiesAreNoConversion)
     EXPECT_GT (aBoth.Faces, 0);
     EXPECT_GT (aBoth.Volume, 0.0);
 }
+
+// Copies of the prism with one face link changed through the converter: the
+// console names the record and what went with it, and OCCT reads the faces
+// that are left from the STEP file written.
+TEST (ACISBridge_Test, BrokenFaceLinkIsNamed)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       aPrism     = TornavellTest::ReadText (TornavellTest::DataPath (QStringLiteral ("sat/prism.sat")));
+    const QString       aFace      = QStringLiteral ("face $-1 -1 $-1 $4 $5 $2 $-1 $6 forward single #");
+    ASSERT_EQ (aPrism.count (aFace), 1);
+    const struct
+    {
+        const char* myNext;
+        const char* myWarning; //!< null: none
+    } aCases[] = {
+        { "$4", nullptr },
+        { "$5", "WARNING: ACIS record 3 (face): its next face link names record 5 (loop), not a face; dropped: the faces after "
+                "it in its shell" },
+        { "$400", "WARNING: ACIS record 3 (face): its next face link names record 400, which the file does not hold; dropped: "
+                  "the faces after it in its shell" },
+    };
+    int aWhole = 0;
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myNext);
+        const QString aName = QStringLiteral ("next%1").arg (QString::fromLatin1 (aCase.myNext + 1));
+        ASSERT_TRUE (TornavellTest::WriteText (aDir.path() + QLatin1Char ('/') + aName + QStringLiteral (".sat"),
+                                               QString (aPrism).replace (aFace, QString (aFace).replace (QStringLiteral ("$4 $5"),
+                                                        QString::fromLatin1 (aCase.myNext) + QStringLiteral (" $5")))));
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aName + QStringLiteral (".sat"), QStringLiteral ("-e"), aName + QStringLiteral (".step") },
+                                aUser.Environment(), aDir.path());
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (0, aResult.myStatus) << aConsole;
+        EXPECT_EQ (aCase.myWarning ? 1 : 0, aResult.myErr.count (QStringLiteral ("ACIS record "))) << aConsole;
+        if (aCase.myWarning) {
+            EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myWarning))) << aConsole;
+        }
+        const int aFaces = VeltoTest::Measure (ACISBridge_Test_ReadStep (aDir.path() + QLatin1Char ('/') + aName + QStringLiteral (".step")), 1e-7).Faces;
+        if (!aCase.myWarning) {
+            aWhole = aFaces;
+            EXPECT_EQ (aWhole, 10);
+        } else {
+            EXPECT_GT (aFaces, 0);
+            EXPECT_LT (aFaces, aWhole);
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include <STEP/tests/common/STEPTestTree.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
+#include <Base_Logger.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Body.hxx>
@@ -616,6 +617,97 @@ TEST (STEPBridge_Test, MeshesKeepTheirConnections)
         EXPECT_TRUE (STEPBridge_Test_Near (anArea.Mass(), aCase.myArea)) << aCase.myName << ": " << anArea.Mass();
         if (aCase.mySolids > 0) {
             EXPECT_TRUE (STEPBridge_Test_Near (aVolume.Mass(), 6000.)) << aVolume.Mass();
+        }
+    }
+}
+
+// A design file's approvals, people, dates and security classes name its
+// product; nothing the reader converts names them. Through the converter
+// they are no warning (one INFO line in the log names them), while an
+// unknown type that a face needed as its surface still warns.
+TEST (STEPBridge_Test, ManagementDataIsNoWarning)
+{
+    const QString anInput = STEPBridge_Test_Data ("screw.step");
+    if (!QFile::exists (anInput)) {
+        GTEST_SKIP() << "missing test data";
+    }
+    const QString THE_MANAGEMENT = QStringLiteral (
+        "#2001 = APPROVAL(#2002,'');\n#2002 = APPROVAL_STATUS('approved');\n#2003 = CC_DESIGN_APPROVAL(#2001,(#9));\n"
+        "#2004 = APPROVAL_PERSON_ORGANIZATION(#2005,#2001,#2008);\n#2005 = PERSON_AND_ORGANIZATION(#2006,#2007);\n"
+        "#2006 = PERSON('','Doe','Jane',$,$,$);\n#2007 = ORGANIZATION('','Velto Test','');\n"
+        "#2008 = APPROVAL_ROLE('approver');\n#2009 = APPROVAL_DATE_TIME(#2010,#2001);\n"
+        "#2010 = DATE_AND_TIME(#2011,#2012);\n#2011 = CALENDAR_DATE(2024,1,1);\n#2012 = LOCAL_TIME(12,0,0.,#2013);\n"
+        "#2013 = COORDINATED_UNIVERSAL_TIME_OFFSET(0,$,.AHEAD.);\n"
+        "#2014 = CC_DESIGN_PERSON_AND_ORGANIZATION_ASSIGNMENT(#2005,#2015,(#2));\n"
+        "#2015 = PERSON_AND_ORGANIZATION_ROLE('design_owner');\n"
+        "#2016 = CC_DESIGN_DATE_AND_TIME_ASSIGNMENT(#2010,#2017,(#8));\n#2017 = DATE_TIME_ROLE('creation_date');\n"
+        "#2018 = SECURITY_CLASSIFICATION('','',#2019);\n#2019 = SECURITY_CLASSIFICATION_LEVEL('unclassified');\n"
+        "#2020 = CC_DESIGN_SECURITY_CLASSIFICATION(#2018,(#9));\n");
+    const QString anOriginal = TornavellTest::ReadText (anInput);
+    ASSERT_TRUE (anOriginal.contains (QStringLiteral ("\nDATA;\n")));
+    ASSERT_TRUE (anOriginal.contains (QStringLiteral ("#49 = PLANE('',#50);")));
+    struct Case
+    {
+        const char* myWhat;
+        QString     myText;
+        const char* myWarned; //!< the one unknown type besides the product's context that warns, or null
+    } const aCases[] = {
+        { "approval data added", QString (anOriginal).replace (QStringLiteral ("\nDATA;\n"), QStringLiteral ("\nDATA;\n") + THE_MANAGEMENT), nullptr },
+        { "and a face's surface of an unknown type",
+          QString (anOriginal)
+              .replace (QStringLiteral ("\nDATA;\n"), QStringLiteral ("\nDATA;\n") + THE_MANAGEMENT)
+              .replace (QStringLiteral ("#49 = PLANE('',#50);"), QStringLiteral ("#49 = WARPED_PLANE('',#50);")),
+          "WARPED_PLANE" },
+    };
+    const STEPBridge_Test_Peer anExpected = STEPBridge_Test_ReadPeer (anInput);
+    TornavellTest::User        aUser;
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myWhat);
+        QTemporaryDir aDir;
+        const QString aFile = aDir.path() + QStringLiteral ("/approved.step");
+        const QString anOut = aDir.path() + QStringLiteral ("/out.step");
+        const QString aLog  = aDir.path() + QStringLiteral ("/velto.log");
+        ASSERT_TRUE (TornavellTest::WriteText (aFile, aCase.myText));
+        QProcessEnvironment anEnv = aUser.Environment();
+        anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
+        anEnv.insert (QStringLiteral ("VELTO_LOGGER_LEVEL"), QString::number (velto::Base_Logger::INFO));
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), aFile, QStringLiteral ("-e"), anOut },
+                                                                  anEnv, aDir.path());
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << aConsole;
+        // The console: the product's context (a type the kit lacks, where
+        // the product needs one) and, for the damaged face, its surface.
+        const std::regex THE_UNKNOWN ("Unknown entity type ([A-Z_0-9]+) \\((\\d+) times\\) kept as it stands");
+        std::set<std::string> aWarned;
+        for (std::sregex_iterator anIt (aConsole.begin(), aConsole.end(), THE_UNKNOWN), anEnd; anIt != anEnd; ++anIt) {
+            aWarned.insert ((*anIt)[1].str());
+        }
+        std::set<std::string> anExpectedWarned { "MECHANICAL_CONTEXT" };
+        if (aCase.myWarned) {
+            anExpectedWarned.insert (aCase.myWarned);
+        }
+        EXPECT_EQ (aWarned, anExpectedWarned) << aConsole;
+        for (const char* aType : { "APPROVAL", "PERSON", "DATE_AND_TIME", "SECURITY_CLASSIFICATION" }) {
+            EXPECT_EQ (aConsole.find (aType), std::string::npos) << aType << "\n" << aConsole;
+        }
+        // The log: one INFO line for all of them.
+        const QString aText = TornavellTest::ReadText (aLog);
+        const QString anInfo = QStringLiteral ("INFO - Unknown entity types that no entity of a known type refers to, kept as they stand: ");
+        ASSERT_EQ (aText.count (anInfo), 1) << aText.toStdString();
+        const QString aLine = aText.mid (aText.indexOf (anInfo)).section (QLatin1Char ('\n'), 0, 0);
+        for (const char* aType : { "APPROVAL (1 times)", "CC_DESIGN_APPROVAL (1 times)", "PERSON (1 times)",
+                                   "ORGANIZATION (1 times)", "DATE_AND_TIME (1 times)", "CC_DESIGN_SECURITY_CLASSIFICATION (1 times)" }) {
+            EXPECT_TRUE (aLine.contains (QString::fromLatin1 (aType))) << aType << "\n" << aLine.toStdString();
+        }
+        EXPECT_FALSE (aLine.contains (QStringLiteral ("MECHANICAL_CONTEXT"))) << aLine.toStdString();
+        if (!aCase.myWarned) {
+            // Nothing of the part is lost: OCCT reads the same solid.
+            const STEPBridge_Test_Peer aWritten = STEPBridge_Test_ReadPeer (anOut);
+            ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
+            for (size_t i = 0; i < aWritten.mySolids.size(); ++i) {
+                EXPECT_TRUE (STEPBridge_Test_Near (aWritten.mySolids[i].first, anExpected.mySolids[i].first));
+            }
         }
     }
 }

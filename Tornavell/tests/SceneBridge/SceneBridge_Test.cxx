@@ -2,6 +2,7 @@
 // the X3D exporter's options and the viewpoint switch, the glTF exporter's
 // choice of form by suffix, and conversions through tornavellconv.
 
+#include <STL/tests/common/MeshTestSummary.hxx>
 #include <Velto/tests/common/Base_TestChild.hxx>
 
 #include <Base_ProgressStatus.hxx>
@@ -161,8 +162,11 @@ TEST (SceneBridge_Test, GLTFFormByTheSuffix)
         ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
         EXPECT_EQ (SceneBridge_Test_Head (aPath) == QByteArray ("glTF"), aCase.myIsBinary);
     }
-    // The text forms wrote their buffer beside them; the binary ones nothing.
-    EXPECT_EQ (QDir (aDir.path()).entryList (QDir::Files).size(), 6);
+    // The text forms wrote a buffer each beside them, named after them; the
+    // binary ones nothing.
+    EXPECT_EQ (QDir (aDir.path()).entryList (QDir::Files, QDir::Name | QDir::IgnoreCase),
+               QStringList ({ QStringLiteral ("a.bin"), QStringLiteral ("a.GLTF"), QStringLiteral ("b.bin"), QStringLiteral ("b.gltf"),
+                              QStringLiteral ("c.glb"), QStringLiteral ("d.dat"), QStringLiteral ("e") }));
 }
 
 TEST (SceneBridge_Test, ConverterWritesGLTFAndX3D)
@@ -184,6 +188,77 @@ TEST (SceneBridge_Test, ConverterWritesGLTFAndX3D)
     }
     EXPECT_EQ (SceneBridge_Test_Head (aDir.path() + QStringLiteral ("/out.glb")), QByteArray ("glTF"));
     EXPECT_EQ (TornavellTest::ReadText (aDir.path() + QStringLiteral ("/out.x3d")).count (QStringLiteral ("<Viewpoint")), 0);
+}
+
+// Two models of one name ("part", from their files' names) converted to
+// text glTF into one folder: each manifest names a buffer file after itself,
+// so assimp reads each model as converted alone. A file already there under
+// a buffer's name is replaced with a warning naming it.
+TEST (SceneBridge_Test, TextGLTFOfOneNameIntoOneFolder)
+{
+    const QString aScrew    = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    const QString aResistor = TornavellTest::DataPath (QStringLiteral ("step/R_0603_1608Metric.step"));
+    if (!QFile::exists (aScrew) || !QFile::exists (aResistor)) {
+        GTEST_SKIP() << "missing test data";
+    }
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aShared = aDir.path() + QStringLiteral ("/shared");
+    ASSERT_TRUE (QDir().mkpath (aShared));
+    struct Model
+    {
+        QString            myInput;  //!< a copy of the file, named part.step
+        QString            myOutput; //!< in the shared folder
+        MeshTest::AssimpInfo myAlone;  //!< assimp's reading of it converted alone
+    };
+    std::vector<Model> aModels;
+    const std::pair<QString, QString> aFiles[] = { { aScrew, QStringLiteral ("screw.gltf") },
+                                                   { aResistor, QStringLiteral ("assembly.gltf") } };
+    for (const auto& aFile : aFiles) {
+        const QString aFolder = aDir.path() + QStringLiteral ("/") + QFileInfo (aFile.second).baseName();
+        ASSERT_TRUE (QDir().mkpath (aFolder));
+        Model aModel;
+        aModel.myInput  = aFolder + QStringLiteral ("/part.step");
+        aModel.myOutput = aShared + QStringLiteral ("/") + aFile.second;
+        ASSERT_TRUE (QFile::copy (aFile.first, aModel.myInput));
+        const QString aAlone = aFolder + QStringLiteral ("/alone.gltf");
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), aModel.myInput, QStringLiteral ("-e"), aAlone },
+                                                                  aUser.Environment(), aFolder);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aAlone.toStdString(), aModel.myAlone)) << "assimp info failed";
+        aModels.push_back (aModel);
+    }
+    ASSERT_NE (aModels[0].myAlone.myFaces, aModels[1].myAlone.myFaces);
+
+    // Another program's file where the second model's buffer goes.
+    const QString aForeign = aShared + QStringLiteral ("/assembly.bin");
+    ASSERT_TRUE (TornavellTest::WriteText (aForeign, QStringLiteral ("someone else's data")));
+    for (size_t i = 0; i < aModels.size(); ++i) {
+        const Model&                aModel  = aModels[i];
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), aModel.myInput, QStringLiteral ("-e"), aModel.myOutput },
+                                                                  aUser.Environment(), aShared);
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+        const std::string aWarning = "WARNING: glTF writer: " + aForeign.toStdString() + " existed and is replaced by this model's buffer";
+        EXPECT_EQ (aConsole.find (aWarning) != std::string::npos, i == 1) << aConsole;
+        EXPECT_EQ (aConsole.find ("part.bin"), std::string::npos) << aConsole;
+    }
+    EXPECT_FALSE (QFile::exists (aShared + QStringLiteral ("/part.bin")));
+    for (const Model& aModel : aModels) {
+        SCOPED_TRACE (aModel.myOutput.toStdString());
+        const QString aBuffer = QFileInfo (aModel.myOutput).completeBaseName() + QStringLiteral (".bin");
+        EXPECT_TRUE (TornavellTest::ReadText (aModel.myOutput).contains (QStringLiteral ("\"uri\": \"") + aBuffer + QStringLiteral ("\"")))
+            << TornavellTest::ReadText (aModel.myOutput).left (2000).toStdString();
+        MeshTest::AssimpInfo anInfo;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aModel.myOutput.toStdString(), anInfo)) << "assimp info failed";
+        EXPECT_EQ (anInfo.myFaces, aModel.myAlone.myFaces);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR (anInfo.myMin[k], aModel.myAlone.myMin[k], 1e-9);
+            EXPECT_NEAR (anInfo.myMax[k], aModel.myAlone.myMax[k], 1e-9);
+        }
+    }
 }
 
 // The process-wide switch is read from the environment once per process.

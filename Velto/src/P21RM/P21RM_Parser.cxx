@@ -97,28 +97,6 @@ inline const P21RM_BaseDriver& UnknownDriver()
     return THE_DRIVER;
 }
 
-//! "(A B C)": the keywords of the parts of a complex instance's compact
-//! parameter text, at the outer level.
-inline Base_String::StringType PartKeywords (const char* theFirst, const char* theEnd)
-{
-    Base_String::StringType aNames ("(");
-    for (const char* p = theFirst; p < theEnd;) {
-        const char* aName = p;
-        while (p < theEnd && *p != '(') {
-            ++p;
-        }
-        if (aNames.size() > 1) {
-            aNames.push_back (' ');
-        }
-        aNames.append (aName, p);
-        if (p < theEnd) {
-            p = P21RM_ParserHelper::FindClose (p + 1, theEnd) + 1;
-        }
-    }
-    aNames.push_back (')');
-    return aNames;
-}
-
 } // namespace P21RM_ParserLocal
 
 // =======================================================================
@@ -481,7 +459,7 @@ bool P21RM_BaseParser::ParseRange()
                 if (aKeywordLength != 0) {
                     myUnknown->Add (aKeyword, aKeywordLength);
                 } else {
-                    const StringType aParts = P21RM_ParserLocal::PartKeywords (aStart, anOut);
+                    const StringType aParts = P21RM_UnknownTypes::PartKeywords (aStart, anOut);
                     myUnknown->Add (aParts.data(), aParts.size());
                 }
                 if (myUnknown->Keeps()) {
@@ -555,6 +533,9 @@ bool P21RM_BaseParser::ParseRange()
     Base_ProgressScope aFillScope (aScope, 5.f);
     P21RM_MalformedParameters aMalformed;
     auto aFill = [&] (Chunk& theChunk) {
+        // The unknown records that this chunk's known ones refer to are
+        // noted on this thread and handed over at its end.
+        P21RM_UnknownTypes::DropNoted();
         for (const Record& aRecord : theChunk.Records) {
             if (aRecord.Driver) {
                 const char* aParameters = theChunk.Parameters.get() + aRecord.Offset;
@@ -569,6 +550,11 @@ bool P21RM_BaseParser::ParseRange()
                     aMalformed.Tell (aRecord.Number);
                 }
             }
+        }
+        if (myUnknown) {
+            myUnknown->TakeNoted();
+        } else {
+            P21RM_UnknownTypes::DropNoted();
         }
         theChunk.Parameters.reset();
         std::vector<Record>().swap (theChunk.Records);

@@ -287,6 +287,9 @@ void P21RM_ParserHelper::ParseImpl (boost::string_view&        theText,
 {
     if (!theText.empty() && theText.front() == '#') {
         ParseEntity (theText, theSelect.myEntity, theContext);
+        if (theSelect.myEntity && theContext.Unknown() && theContext.Unknown()->Keeps()) {
+            P21RM_UnknownTypes::Note (*theSelect.myEntity);
+        }
     } else if (!theText.empty() && theText.front() == '(') {
         // A list where one value stands is no value of a select: passed over
         // whole, with its separator, leaving the select empty (read piece by
@@ -332,7 +335,7 @@ void P21RM_ParserHelper::ParseValueEntity (boost::string_view&        theText,
             boost::intrusive_ptr<P21Schema_UnknownEntity> anUnknown = make_intrusive<P21Schema_UnknownEntity>();
             anUnknown->myKeyword = aName;
             anUnknown->myParameters.assign (theText.data(), aClose);
-            theContext.Unknown()->Add (aName.data(), aName.size());
+            theContext.Unknown()->Add (aName.data(), aName.size(), true);
             theTarget = anUnknown;
             theText.remove_prefix (static_cast<size_t> (aClose - theText.data()));
             // The ")" and the separator after it.
@@ -404,7 +407,7 @@ void P21RM_ParserHelper::ParseCombined (boost::string_view&        theText,
             boost::intrusive_ptr<P21Schema_UnknownEntity> anUnknown = make_intrusive<P21Schema_UnknownEntity>();
             anUnknown->myKeyword = aName;
             anUnknown->myParameters.assign (theText.data(), aClose);
-            theContext.Unknown()->Add (aName.data(), aName.size());
+            theContext.Unknown()->Add (aName.data(), aName.size(), true);
             theCombined.myParts.push_back (anUnknown);
             theText.remove_prefix (std::min<size_t> (static_cast<size_t> (aClose - theText.data()) + 1, theText.size()));
             continue;
@@ -459,6 +462,7 @@ void P21RM_ParserHelper::NoteMismatch (const P21Schema_BaseEntity& theEntity)
 {
     if (dynamic_cast<const P21Schema_UnknownEntity*> (&theEntity)) {
         P21RM_ParserHelperLocal::THE_HAS_UNKNOWN_REFERENCE = true;
+        P21RM_UnknownTypes::Note (theEntity);
     }
 }
 

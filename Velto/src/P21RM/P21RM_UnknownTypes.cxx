@@ -1,15 +1,81 @@
 #include <P21RM_UnknownTypes.hxx>
 
 #include <Base_Logger.hxx>
+#include <P21RM_ParserHelper.hxx>
+#include <P21Schema_UnknownEntity.hxx>
+
+#include <sstream>
 
 namespace velto {
 namespace internal {
 
+namespace P21RM_UnknownTypesLocal {
+
+//! The unknown records that known records read on this thread referred to
+//! since the last hand-over: noted where no parser is at hand (the typed
+//! references of the schema's readers).
+thread_local std::vector<P21Schema_EntityPtr> THE_NOTED;
+
+} // namespace P21RM_UnknownTypesLocal
+
 // =======================================================================
-void P21RM_UnknownTypes::Add (const char* theKeyword, size_t theLength)
+void P21RM_UnknownTypes::Add (const char* theKeyword, size_t theLength, bool theIsNeeded)
 {
     std::lock_guard<std::mutex> aLock (myMutex);
-    ++myCounts[StringType (theKeyword, theLength)];
+    StringType aType (theKeyword, theLength);
+    if (theIsNeeded) {
+        myNeeded.insert (aType);
+    }
+    ++myCounts[std::move (aType)];
+}
+
+// =======================================================================
+void P21RM_UnknownTypes::Note (const P21Schema_BaseEntity& theEntity)
+{
+    if (dynamic_cast<const P21Schema_UnknownEntity*> (&theEntity)) {
+        P21RM_UnknownTypesLocal::THE_NOTED.emplace_back (const_cast<P21Schema_BaseEntity*> (&theEntity));
+    }
+}
+
+// =======================================================================
+void P21RM_UnknownTypes::TakeNoted()
+{
+    std::vector<P21Schema_EntityPtr>& aNoted = P21RM_UnknownTypesLocal::THE_NOTED;
+    if (aNoted.empty()) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        myReferred.insert (aNoted.begin(), aNoted.end());
+    }
+    aNoted.clear();
+}
+
+// =======================================================================
+void P21RM_UnknownTypes::DropNoted()
+{
+    P21RM_UnknownTypesLocal::THE_NOTED.clear();
+}
+
+// =======================================================================
+P21RM_UnknownTypes::StringType P21RM_UnknownTypes::PartKeywords (const char* theFirst, const char* theEnd)
+{
+    StringType aNames ("(");
+    for (const char* p = theFirst; p < theEnd;) {
+        const char* aName = p;
+        while (p < theEnd && *p != '(') {
+            ++p;
+        }
+        if (aNames.size() > 1) {
+            aNames.push_back (' ');
+        }
+        aNames.append (aName, p);
+        if (p < theEnd) {
+            p = P21RM_ParserHelper::FindClose (p + 1, theEnd) + 1;
+        }
+    }
+    aNames.push_back (')');
+    return aNames;
 }
 
 // =======================================================================
@@ -49,9 +115,31 @@ P21RM_UnknownTypes::CountList P21RM_UnknownTypes::Counts() const
 // =======================================================================
 void P21RM_UnknownTypes::Report() const
 {
+    std::set<StringType> aNeeded;
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        aNeeded = myNeeded;
+        for (const P21Schema_EntityPtr& anEntity : myReferred) {
+            const P21Schema_UnknownEntity& anUnknown = static_cast<const P21Schema_UnknownEntity&> (*anEntity);
+            const StringType&              aParameters = anUnknown.myParameters;
+            aNeeded.insert (!anUnknown.IsComplex() ? anUnknown.myKeyword
+                                                   : PartKeywords (aParameters.data(), aParameters.data() + aParameters.size()));
+        }
+    }
+    // What only names other records (approvals, people, dates, ...) costs
+    // the model nothing: said once, not as a warning per type.
+    std::ostringstream aQuiet;
     for (const std::pair<StringType, size_t>& aType : Counts()) {
-        VELTO_LOG_WARNING ("Unknown entity type " << aType.first.c_str() << " (" << static_cast<unsigned long> (aType.second)
-                           << " times) kept as it stands");
+        if (aNeeded.count (aType.first)) {
+            VELTO_LOG_WARNING ("Unknown entity type " << aType.first.c_str() << " (" << static_cast<unsigned long> (aType.second)
+                               << " times) kept as it stands");
+        } else {
+            aQuiet << (aQuiet.tellp() > 0 ? ", " : "") << aType.first.c_str() << " (" << static_cast<unsigned long> (aType.second)
+                   << " times)";
+        }
+    }
+    if (aQuiet.tellp() > 0) {
+        VELTO_LOG_INFO ("Unknown entity types that no entity of a known type refers to, kept as they stand: " << aQuiet.str());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <Base_Allocator.hxx>
 #include <Base_String.hxx>
+#include <P21Schema_BaseEntity.hxx>
 
 #include <cstdint>
 #include <map>
@@ -20,6 +21,10 @@ namespace internal {
 //! keywords in parentheses, "(A B C)". Filled from the parser's threads.
 //! A read that only counts them (theKeeps false) skips such records and
 //! also notes the references that name no record of the file.
+//! A type matters to the user when a record of a known type needed it: as
+//! a part or a typed value of that record, or as the record one of its
+//! references names (what it held there is lost). Records that only name
+//! others, as a file's approvals, people and dates do, lose nothing.
 class VELTO_EXPORT P21RM_UnknownTypes
 {
 public:
@@ -31,7 +36,23 @@ public:
     //! Whether the types are kept as unknown entities (else only counted).
     bool Keeps() const { return myKeeps; }
 
-    void Add (const char* theKeyword, size_t theLength);
+    //! theIsNeeded: met inside a record of a known type (a part of its
+    //! complex instance or a typed value), not as a record of its own.
+    void Add (const char* theKeyword, size_t theLength, bool theIsNeeded = false);
+
+    //! Notes, on this thread, that a record of a known type refers to
+    //! theEntity, an unknown record; TakeNoted hands the notes over.
+    static void Note (const P21Schema_BaseEntity& theEntity);
+
+    //! Moves this thread's notes into the types a known record needed.
+    void TakeNoted();
+
+    //! Forgets this thread's notes (of a read that did not hand them over).
+    static void DropNoted();
+
+    //! "(A B C)": the keywords of the parts of a complex instance's compact
+    //! parameter text, at the outer level, as its type is counted.
+    static StringType PartKeywords (const char* theFirst, const char* theEnd);
 
     //! A record of theNumber skipped for its type.
     void AddSkipped (uint64_t theNumber);
@@ -46,7 +67,8 @@ public:
     //! Every type with its count, in keyword order.
     CountList Counts() const;
 
-    //! One WARNING per type.
+    //! One WARNING per type that a known record needed, and one INFO line
+    //! for all the others.
     void Report() const;
 
 private:
@@ -54,6 +76,8 @@ private:
     std::map<StringType, size_t> myCounts;
     std::set<uint64_t>           mySkipped;
     std::set<uint64_t>           myMissing;
+    std::set<StringType>         myNeeded;   //!< types met inside known records
+    std::set<P21Schema_EntityPtr> myReferred; //!< unknown records known ones name
     bool                         myKeeps;
 };
 
