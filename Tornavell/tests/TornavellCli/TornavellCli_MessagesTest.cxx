@@ -204,7 +204,8 @@ TEST_F (TornavellCli_MessagesTest, MissingComponentsAreTold)
     EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: top.SLDASM: 1 of 2 parts hold no shape or mesh (bolt)"))) << Text (aResult);
 }
 
-// More than 20 distinct records: the first 20, then how many followed.
+// More than 20 distinct records: the first 20, then how many followed. Each
+// unknown type is named by a known record, so each is a warning of its own.
 TEST_F (TornavellCli_MessagesTest, ManyRecordsAreCounted)
 {
     QByteArray aStep = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/trj7_c2-ug-214.stp")));
@@ -212,7 +213,9 @@ TEST_F (TornavellCli_MessagesTest, ManyRecordsAreCounted)
     ASSERT_GT (anEnd, 0);
     QByteArray anUnknown;
     for (int i = 0; i < 25; ++i) {
-        anUnknown += QByteArray ("#") + QByteArray::number (900000 + i) + "=UNHEARD_OF_" + QByteArray (1, char ('A' + i)) + "('');\n";
+        const QByteArray anId = QByteArray::number (900000 + i);
+        anUnknown += "#" + anId + "=UNHEARD_OF_" + QByteArray (1, char ('A' + i)) + "('');\n";
+        anUnknown += "#" + QByteArray::number (910000 + i) + "=PRODUCT_RELATED_PRODUCT_CATEGORY('c','',(#" + anId + "));\n";
     }
     aStep.insert (anEnd, anUnknown);
     Write (QStringLiteral ("many.stp"), aStep);
