@@ -10,6 +10,8 @@
 // about 200 MB comes from ifc_make_large.py beside this file. web-ifc comes
 // from the npm cache that scripts/install-deps.sh fills.
 
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
+
 #include <Velto/bench/P21BenchHarness.hxx>
 
 #include <Base_ReaderParameters.hxx>
@@ -65,10 +67,7 @@ static std::string Root()
 static P21BenchHarness::Sample RunWebIfc (P21BenchHarness::Task, const std::string& thePath, const std::string&)
 {
     P21BenchHarness::Sample aSample;
-    const char* aCache = std::getenv ("VELTO_NPM_CACHE");
-    const char* aHome = std::getenv ("HOME");
-    const std::string aModules = (aCache && *aCache ? std::string (aCache) : std::string (aHome ? aHome : "") + "/.cache/velto/npm")
-                               + "/IFC/node_modules";
+    const std::string aModules = VeltoNpmOracles::NodeModules ("IFC");
     const std::string aCommand = "NODE_PATH='" + aModules + "' /usr/bin/time -v node '" + Root() + "/IFC/bench/webifc_parse.js' '"
                                + thePath + "' 2>&1";
     FILE* aPipe = ::popen (aCommand.c_str(), "r");

@@ -19,6 +19,8 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PropertyTable.hxx>
 
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
+
 #include <tbb/global_control.h>
 
 #include <array>
@@ -90,10 +92,7 @@ static std::string Quoted (const std::string& theText)
 static P21BenchHarness::Sample RunWebIfc (P21BenchHarness::Task, const std::string& thePath, const std::string& theOut)
 {
     P21BenchHarness::Sample aSample;
-    const char* aCache = std::getenv ("VELTO_NPM_CACHE");
-    const char* aHome = std::getenv ("HOME");
-    const std::string aModules = (aCache && *aCache ? std::string (aCache) : std::string (aHome ? aHome : "") + "/.cache/velto/npm")
-                               + "/IFC/node_modules";
+    const std::string aModules = VeltoNpmOracles::NodeModules ("IFC");
     const std::string aTimes = theOut + ".time";
     const std::string aCommand = "NODE_PATH=" + Quoted (aModules) + " /usr/bin/time -v -o " + Quoted (aTimes) + " node "
                                + Quoted (Root() + "/IFC/bench/webifc_read.js") + (THE_STRUCTURE ? " structure " : " mesh ")

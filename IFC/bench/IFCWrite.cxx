@@ -34,6 +34,8 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
+
 #include <tbb/global_control.h>
 
 #include <array>
@@ -184,10 +186,7 @@ static std::string Root()
 //! fails or is missing.
 static double WebIfcLoad (const std::string& thePath)
 {
-    const char*       aCache = std::getenv ("VELTO_NPM_CACHE");
-    const char*       aHome = std::getenv ("HOME");
-    const std::string aModules = (aCache && *aCache ? std::string (aCache) : std::string (aHome ? aHome : "") + "/.cache/velto/npm")
-                               + "/IFC/node_modules";
+    const std::string aModules = VeltoNpmOracles::NodeModules ("IFC");
     const std::string aCommand = "NODE_PATH='" + aModules + "' node '" + Root() + "/IFC/bench/webifc_read.js' mesh '" + thePath
                                + "' 2>/dev/null";
     FILE* aPipe = ::popen (aCommand.c_str(), "r");

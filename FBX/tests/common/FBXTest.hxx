@@ -5,6 +5,7 @@
 // (fbx-parser and three.js under Node, assimp's command-line tool) and a
 // summary of a scene in the format the Node oracle prints.
 
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
 #include <FBXBase_FileTexture.hxx>
@@ -98,10 +99,7 @@ inline std::string Quote (const std::string& theText)
 //! Where scripts/install-deps.sh puts a tree's npm oracles.
 inline std::string NodeModules (const std::string& theTree = "FBX")
 {
-    const char* aCache = std::getenv ("VELTO_NPM_CACHE");
-    const char* aHome  = std::getenv ("HOME");
-    const std::string aRoot = aCache && *aCache ? std::string (aCache) : std::string (aHome ? aHome : "") + "/.cache/velto/npm";
-    return aRoot + "/" + theTree + "/node_modules";
+    return VeltoNpmOracles::NodeModules (theTree);
 }
 
 //! `node theScript theFile` with theTree's npm oracles on NODE_PATH; a test
@@ -123,8 +121,7 @@ inline ::testing::AssertionResult RunNodeOracle (const std::string& theTree,
     const std::string aMessage = ReadBytes (anErrors);
     std::remove (anErrors.c_str());
     if (aStatus == 2) {
-        return ::testing::AssertionFailure() << "the " << theTree << " npm oracles are not installed in " << NodeModules (theTree)
-                                             << ": run scripts/install-deps.sh\n"
+        return ::testing::AssertionFailure() << VeltoNpmOracles::Missing (theTree, "its package.json") << "\n"
                                              << aMessage;
     }
     if (aStatus != 0) {
@@ -158,8 +155,7 @@ inline bool RunOracle (const std::string& theCommand, const std::vector<std::str
     aCommand += " 2>&1";
     theOutput = Run (aCommand, aStatus);
     if (aStatus == 2) {
-        ADD_FAILURE() << "the FBX npm oracles (fbx-parser, three) are not installed in " << NodeModules()
-                      << ": run scripts/install-deps.sh\n"
+        ADD_FAILURE() << VeltoNpmOracles::Missing ("FBX", "fbx-parser, three") << "\n"
                       << theOutput;
         return false;
     }

@@ -2,6 +2,7 @@
 // boolean is sized by the box of its first.
 
 #include <IFCG_Driver.hxx>
+#include <IFCG_GeneratorContext.hxx>
 #include <IFCG_DriverApplier.hxx>
 
 #include <IFCGGeom_Helper.hxx>
@@ -387,7 +388,16 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     TopoDS_Shape aSecond;
     auto aConvertSecond = [&]() {
         aSecond = IFCG_BooleanDriversLocal::ShapeOf (IFCG_BooleanDriversLocal::ConvertOperand (aSecondEntity, aContext));
-        if (aSecond.IsNull()) {
+        if (aSecond.IsNull() && theEntity->Operator != IFCSchema_IfcBooleanOperator_INTERSECTION) {
+            // A tool the reader cannot build (a profile outside its schema)
+            // costs the cut, not the product: the first operand stands.
+            const auto*       aNumbers = dynamic_cast<const IFCG_GeneratorContext*> (aGenerator.Context().get());
+            const std::string aText = "The second operand #" + std::to_string (aNumbers ? aNumbers->Number (aSecondEntity) : 0)
+                                    + " of the boolean result #" + std::to_string (aNumbers ? aNumbers->Number (theEntity.get()) : 0)
+                                    + " could not be converted: the first operand is kept as it is";
+            aGenerator.AddWarning (theEntity, aText.c_str());
+            theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aFirst));
+        } else if (aSecond.IsNull()) {
             aGenerator.AddFail (theEntity, "Failed to convert the second boolean operand");
         }
         return !aSecond.IsNull();

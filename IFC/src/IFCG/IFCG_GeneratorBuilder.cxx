@@ -1,5 +1,6 @@
 #include <IFCG_GeneratorBuilder.hxx>
 
+#include <IFCG_GeneratorContext.hxx>
 #include <IFCG_GeneratorHelper.hxx>
 #include <IFC_ReaderParameters.hxx>
 
@@ -20,7 +21,12 @@ IFCG_GeneratorBuilder::IFCG_GeneratorBuilder (const Base_UTF16String&           
 
 boost::shared_ptr<Base_GeneratorV2> IFCG_GeneratorBuilder::Build() const
 {
-    return IFCG_GeneratorHelper::Create (myName, myParameters, myRWInfo, myLengthCoefficient, myAngleCoefficient);
+    const boost::shared_ptr<Base_GeneratorV2> aGenerator =
+        IFCG_GeneratorHelper::Create (myName, myParameters, myRWInfo, myLengthCoefficient, myAngleCoefficient);
+    if (const auto aContext = std::dynamic_pointer_cast<IFCG_GeneratorContext> (aGenerator->Context())) {
+        aContext->SetEntities (myEntities);
+    }
+    return aGenerator;
 }
 
 } // namespace internal

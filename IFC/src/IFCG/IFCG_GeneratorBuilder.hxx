@@ -13,6 +13,7 @@ namespace internal {
 
 class Base_GeneratorV2;
 class IFC_ReaderParametersImpl;
+class P21Base_Model;
 
 //! The recipe of the geometry generators of one part: the reader's options,
 //! the read's statistics, the text put in front of every message and the
@@ -30,10 +31,14 @@ public:
     //! to the driver of its class. Safe to call from several threads.
     boost::shared_ptr<Base_GeneratorV2> Build() const;
 
+    //! The entity model that numbers entities in the generators' messages.
+    void SetEntities (const std::shared_ptr<const P21Base_Model>& theEntities) { myEntities = theEntities; }
+
 private:
     std::shared_ptr<IFC_ReaderParametersImpl>  myParameters;
     std::shared_ptr<Base_RWInfo>               myRWInfo;
     Base_UTF16String                           myName;
+    std::shared_ptr<const P21Base_Model>       myEntities;
     double                                     myLengthCoefficient;
     double                                     myAngleCoefficient;
 };

@@ -1,5 +1,8 @@
 #include <IFCG_GeneratorContext.hxx>
 
+#include <P21Base_Model.hxx>
+#include <P21Schema_BaseEntity.hxx>
+
 #include <IFCGTopo_Helper.hxx>
 
 
@@ -113,6 +116,12 @@ TopoDS_Vertex IFCG_GeneratorContext::PointGridType::MakeSharedVertex (const gp_P
     aVertex = IFCGTopo_Helper::MakeVertex (thePoint);
     Cells[aCell].emplace_back (thePoint, aVertex);
     return aVertex;
+}
+
+uint64_t IFCG_GeneratorContext::Number (const Base_HandledObject* theEntity) const
+{
+    const auto* anEntity = dynamic_cast<const P21Schema_BaseEntity*> (theEntity);
+    return myEntities && anEntity ? myEntities->FindNumber (anEntity) : 0;
 }
 
 } // namespace internal

@@ -16,7 +16,9 @@
 namespace velto {
 namespace internal {
 
+class Base_HandledObject;
 class Base_ReaderParametersImpl;
+class P21Base_Model;
 class IFCSchema_IfcCartesianPoint;
 
 //! What the geometry drivers of one generator share: the reader's options,
@@ -66,6 +68,12 @@ public:
 
     const std::shared_ptr<Base_ReaderParametersImpl>& Parameters() const { return myParameters; }
 
+    //! The entity model that numbers entities in messages; may be null.
+    void SetEntities (const std::shared_ptr<const P21Base_Model>& theEntities) { myEntities = theEntities; }
+
+    //! The instance number of the entity in the file, 0 when unknown.
+    uint64_t Number (const Base_HandledObject* theEntity) const;
+
     EdgeCacheType&   EdgeCache() { return myEdgeCache; }
     PointGridType&   PointGrid() { return myPointGrid; }
     PointVertexType& PointVertices() { return myPointVertices; }
@@ -83,6 +91,7 @@ public:
 
 private:
     std::shared_ptr<Base_ReaderParametersImpl> myParameters;
+    std::shared_ptr<const P21Base_Model>       myEntities;
     EdgeCacheType                              myEdgeCache;
     PointGridType                              myPointGrid;
     PointVertexType                            myPointVertices;

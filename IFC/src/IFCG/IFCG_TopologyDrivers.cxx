@@ -185,27 +185,36 @@ void AddShared (BRep_Builder& theBuilder, TopoDS_Shape& theContainer, const Topo
 }
 
 //! A 2D curve in the XY plane.
-opencascade::handle<Geom_Curve> Lift (const opencascade::handle<Geom2d_Curve>& theCurve)
+//! A 2D curve in the XY plane, scaled about the origin by theScale: 2D
+//! curves keep the file's lengths (a profile scales them as a whole).
+opencascade::handle<Geom_Curve> Lift (const opencascade::handle<Geom2d_Curve>& theCurve, double theScale)
 {
-    return theCurve.IsNull() ? opencascade::handle<Geom_Curve>() : GeomAPI::To3d (theCurve, gp_Pln (gp::XOY()));
+    if (theCurve.IsNull()) {
+        return opencascade::handle<Geom_Curve>();
+    }
+    opencascade::handle<Geom_Curve> aCurve = GeomAPI::To3d (theCurve, gp_Pln (gp::XOY()));
+    if (!aCurve.IsNull() && theScale != 1.) {
+        aCurve->Scale (gp::Origin(), theScale);
+    }
+    return aCurve;
 }
 
-//! The curves of a converted curve result, 2D ones lifted into the XY plane,
-//! in order; empty for any other result.
-std::vector<opencascade::handle<Geom_Curve>> CurvesOf (const opencascade::handle<Standard_Transient>& theConverted)
+//! The curves of a converted curve result, 2D ones lifted into the XY plane
+//! and scaled by the2DScale, in order; empty for any other result.
+std::vector<opencascade::handle<Geom_Curve>> CurvesOf (const opencascade::handle<Standard_Transient>& theConverted, double the2DScale = 1.)
 {
     std::vector<opencascade::handle<Geom_Curve>> aCurves;
     if (const BaseGGeom_Curve* aCurve = dynamic_cast<const BaseGGeom_Curve*> (theConverted.get())) {
         aCurves.push_back (aCurve->Curve());
     } else if (const BaseGGeom_PCurve* aPCurve = dynamic_cast<const BaseGGeom_PCurve*> (theConverted.get())) {
-        aCurves.push_back (Lift (aPCurve->Curve()));
+        aCurves.push_back (Lift (aPCurve->Curve(), the2DScale));
     } else if (const TColGeom_HArray1OfCurve* anArray = dynamic_cast<const TColGeom_HArray1OfCurve*> (theConverted.get())) {
         for (Standard_Integer i = anArray->Lower(); i <= anArray->Upper(); ++i) {
             aCurves.push_back (anArray->Value (i));
         }
     } else if (const TColGeom2d_HArray1OfCurve* anArray2d = dynamic_cast<const TColGeom2d_HArray1OfCurve*> (theConverted.get())) {
         for (Standard_Integer i = anArray2d->Lower(); i <= anArray2d->Upper(); ++i) {
-            aCurves.push_back (Lift (anArray2d->Value (i)));
+            aCurves.push_back (Lift (anArray2d->Value (i), the2DScale));
         }
     }
     aCurves.erase (std::remove_if (aCurves.begin(), aCurves.end(), [] (const opencascade::handle<Geom_Curve>& theCurve) {
@@ -216,8 +225,9 @@ std::vector<opencascade::handle<Geom_Curve>> CurvesOf (const opencascade::handle
 }
 
 //! The shape a converted element of a geometric set adds to it; null for
-//! results that have no shape.
-TopoDS_Shape ElementShape (const opencascade::handle<Standard_Transient>& theConverted)
+//! results that have no shape. 2D curves are in the file's lengths, the
+//! 3D ones already in the model's: theLengthCoef brings the former there.
+TopoDS_Shape ElementShape (const opencascade::handle<Standard_Transient>& theConverted, double theLengthCoef)
 {
     if (const TopoDS_HShape* aShape = dynamic_cast<const TopoDS_HShape*> (theConverted.get())) {
         return aShape->Shape();
@@ -228,7 +238,7 @@ TopoDS_Shape ElementShape (const opencascade::handle<Standard_Transient>& theCon
     if (const Geom_CartesianPoint* aPoint = dynamic_cast<const Geom_CartesianPoint*> (theConverted.get())) {
         return IFCGTopo_Helper::MakeVertex (aPoint->Pnt());
     }
-    const std::vector<opencascade::handle<Geom_Curve>> aCurves = CurvesOf (theConverted);
+    const std::vector<opencascade::handle<Geom_Curve>> aCurves = CurvesOf (theConverted, theLengthCoef);
     const bool isArray = dynamic_cast<const TColGeom_HArray1OfCurve*> (theConverted.get())
                       || dynamic_cast<const TColGeom2d_HArray1OfCurve*> (theConverted.get());
     if (aCurves.empty()) {
@@ -876,9 +886,13 @@ void IFCG_Driver<IFCSchema_IfcGeometricSet>::Paste (const boost::intrusive_ptr<I
                                                     opencascade::handle<Standard_Transient>&             theResult,
                                                     Base_GDriverContext&                                 theContext)
 {
+    const double       aCoef = theContext.Generator()->UnitCoef();
     const TopoDS_Shape aContainer = IFCG_TopologyDriversLocal::CollectModel (
         theEntity->Elements, [] (const IFCSchema_IfcGeometricSetSelect& theElement) { return theElement.Entity(); },
-        IFCG_TopologyDriversLocal::ElementShape, theContext);
+        [aCoef] (const opencascade::handle<Standard_Transient>& theConverted) {
+            return IFCG_TopologyDriversLocal::ElementShape (theConverted, aCoef);
+        },
+        theContext);
     if (aContainer.IsNull()) {
         theContext.Generator()->AddFail (theEntity, "No elements translated");
         return;

@@ -8,6 +8,7 @@
 #include <IFCModelG_StructuredModel.hxx>
 #include <IFC_ReaderParameters.hxx>
 
+#include <IFCBase_Model.hxx>
 #include <IFCG_GeneratorBuilder.hxx>
 #include <IFCGGeom_Helper.hxx>
 #include <IFCSchema_IfcAxis2Placement3D.hxx>
@@ -302,7 +303,9 @@ std::shared_ptr<IFCG_GeneratorBuilder> IFCModelG_ProductStructureConverter::Crea
     Base_UTF16String aPath (myBuilder.CurrentPath (IFCModelG_PSC_TheMaxPathLength));
     aPath += Base_UTF16String ("/");
     aPath += theName;
-    return std::make_shared<IFCG_GeneratorBuilder> (aPath, myParameters, myRWInfo, theLengthCoef, theAngleCoef);
+    const auto aBuilder = std::make_shared<IFCG_GeneratorBuilder> (aPath, myParameters, myRWInfo, theLengthCoef, theAngleCoef);
+    aBuilder->SetEntities (myModel->myEntityModel);
+    return aBuilder;
 }
 
 // Placements.

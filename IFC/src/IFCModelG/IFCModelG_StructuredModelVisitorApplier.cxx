@@ -6,6 +6,7 @@
 #include <IFCModelG_StructuredModel.hxx>
 #include <IFC_ReaderParameters.hxx>
 
+#include <IFCBase_Model.hxx>
 #include <IFCSchema_IfcMappedItem.hxx>
 #include <IFCSchema_IfcOpeningElement.hxx>
 #include <IFCSchema_IfcProduct.hxx>
@@ -72,13 +73,11 @@ public:
 
     void Product (const IFCSchema_IfcProduct& theProduct)
     {
-        const auto aChildren = myModel.AssemblyChildren (theProduct);
-        if (myIgnoreVirtual) {
-            if (dynamic_cast<const IFCSchema_IfcOpeningElement*> (&theProduct)
-                || (dynamic_cast<const IFCSchema_IfcSpace*> (&theProduct) && !aChildren)) {
-                return;
-            }
+        myReached.insert (&theProduct);
+        if (IsLeftOut (theProduct)) {
+            return;
         }
+        const auto aChildren = myModel.AssemblyChildren (theProduct);
         if (IsTooDeep (theProduct)) {
             return;
         }
@@ -168,7 +167,64 @@ public:
         myPath.erase (&theRepresentation);
     }
 
+    //! Walks, as members of the relationship being walked, the products
+    //! with a representation that the walk did not reach: a wall that no
+    //! containment lists, or whose containment record was damaged, would
+    //! be lost without a word. Those that some aggregation holds go first
+    //! through it; the rest after them. One warning tells how many.
+    void Unreached()
+    {
+        const IFCBase_Model* anEntities = myModel.myEntityModel.get();
+        if (!anEntities) {
+            return;
+        }
+        std::unordered_set<const IFCSchema_IfcProduct*> aMembers;
+        for (const auto& aChildren : myModel.myAssemblyChildren) {
+            for (const auto& aRelation : *aChildren.second) {
+                if (const auto* anAggregates = dynamic_cast<const IFCSchema_IfcRelAggregates*> (aRelation.get())) {
+                    for (const auto& anObject : anAggregates->RelatedObjects) {
+                        aMembers.insert (dynamic_cast<const IFCSchema_IfcProduct*> (anObject.get()));
+                    }
+                } else if (const auto* aContained = dynamic_cast<const IFCSchema_IfcRelContainedInSpatialStructure*> (aRelation.get())) {
+                    for (const auto& anElement : aContained->RelatedElements) {
+                        aMembers.insert (anElement.get());
+                    }
+                }
+            }
+        }
+        std::vector<const IFCSchema_IfcProduct*> aFound;
+        for (const P21Base_Model::Entry& anEntry : *anEntities) {
+            const auto* aProduct = dynamic_cast<const IFCSchema_IfcProduct*> (anEntry.Entity.get());
+            // An opening is read where it voids an element, not as a product.
+            if (aProduct && aProduct->Representation && *aProduct->Representation && !myReached.count (aProduct) && !IsLeftOut (*aProduct)
+                && !dynamic_cast<const IFCSchema_IfcOpeningElement*> (aProduct)) {
+                aFound.push_back (aProduct);
+            }
+        }
+        size_t aCount = 0;
+        for (const bool isMember : { false, true }) {
+            for (const IFCSchema_IfcProduct* aProduct : aFound) {
+                if (!myReached.count (aProduct) && (isMember || !aMembers.count (aProduct))) {
+                    ++aCount;
+                    Product (*aProduct);
+                }
+            }
+        }
+        if (aCount > 0) {
+            VELTO_LOG_WARNING (aCount << (aCount == 1 ? " product with a representation lies" : " products with a representation lie")
+                               << " outside the spatial structure, held by no containment or aggregation of it: read under the project");
+        }
+    }
+
 private:
+    //! The virtual objects the walk leaves out when asked to.
+    bool IsLeftOut (const IFCSchema_IfcProduct& theProduct) const
+    {
+        return myIgnoreVirtual
+               && (dynamic_cast<const IFCSchema_IfcOpeningElement*> (&theProduct)
+                   || (dynamic_cast<const IFCSchema_IfcSpace*> (&theProduct) && !myModel.AssemblyChildren (theProduct)));
+    }
+
     //! True, with one warning for the walk, when theEntity would be entered
     //! deeper than the bound: it is left out with all it holds.
     bool IsTooDeep (const IFCSchema_BaseEntity& theEntity)
@@ -189,6 +245,7 @@ private:
     bool                                            myIgnoreVirtual;
     std::unordered_set<const void*>                 myPath;      //!< relationships, products, representations
     std::vector<const IFCSchema_IfcRelationship*>   myRelations; //!< the relationships walked, innermost last
+    std::unordered_set<const IFCSchema_IfcProduct*> myReached;   //!< every product the walk met
     bool                                            myIsCut = false;
 };
 
@@ -205,6 +262,7 @@ void IFCModelG_StructuredModelVisitorApplier::Apply (IFCModelG_ProductStructureV
     IFCModelG_SMVA_Walk aWalk (theVisitor, *theModel, !theParameters || theParameters->myIgnoreVirtualObjects);
     theVisitor.VisitEnter (*aRoot);
     aWalk.Relationship (*aRoot);
+    aWalk.Unreached();
     theVisitor.VisitLeave (*aRoot);
 }
 

@@ -583,11 +583,12 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
     };
     const Failure aFailures[] = {
         {"first operand", "#30=IFCBOOLEANRESULT(.DIFFERENCE.,#20,#7);", 30, "Failed to convert the first boolean operand"},
-        {"second operand", "#30=IFCBOOLEANRESULT(.DIFFERENCE.,#3,#20);", 30, "Failed to convert the second boolean operand"},
+        // A difference or union keeps its first operand then (the reader's tests); an intersection cannot.
+        {"second operand", "#30=IFCBOOLEANRESULT(.INTERSECTION.,#3,#20);", 30, "Failed to convert the second boolean operand"},
         {"base surface", "#30=IFCHALFSPACESOLID(#19,.T.);", 30, "Failed to translate base surface for half space"},
         {"bounded base surface", "#30=IFCPOLYGONALBOUNDEDHALFSPACE(#19,.T.,#2,#15);", 30,
          "Failed to translate base surface for polygonal bounded half space"},
-        {"boundary", "#30=IFCBOOLEANRESULT(.DIFFERENCE.,#3,#18);", 18,
+        {"boundary", "#30=IFCBOOLEANRESULT(.INTERSECTION.,#3,#18);", 18,
          "Failed to translate polygonal boundary for polygonal bounded half space"},
     };
     for (const Failure& aFailure : aFailures) {

@@ -1187,6 +1187,162 @@ TEST (IFC_Reader, Units)
     }
 }
 
+// A stair's 'Boundary' set of 2D polylines beside its body, in a metre file:
+// the curves are the product's, at the body's scale. They once came in at
+// a thousandth of it, drawing the product's box towards the origin.
+TEST (IFC_Reader, BoundaryCurvesTakeTheLengthUnit)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Unit;
+        double      Coef;
+    };
+    const Case aCases[] = {
+        { "metres", "$,.METRE.", 1000. },
+        { "millimetres", ".MILLI.,.METRE.", 1. },
+    };
+    for (const Case& aCase : aCases) {
+        std::string aText = IFCRT::Fixture ("#600=IFCSHAPEREPRESENTATION(#20,'Boundary','GeometricSet',(#601));\n"
+                                            "#601=IFCGEOMETRICSET((#602));\n"
+                                            "#602=IFCPOLYLINE((#603,#604));\n"
+                                            "#603=IFCCARTESIANPOINT((7418.6,-11825.));\n"
+                                            "#604=IFCCARTESIANPOINT((7418.6,-12825.));\n");
+        aText.replace (aText.find (".MILLI.,.METRE."), 15, aCase.Unit);
+        aText.replace (aText.find ("IFCPRODUCTDEFINITIONSHAPE($,$,(#81))"), 36, "IFCPRODUCTDEFINITIONSHAPE($,$,(#81,#600))");
+        const IFCRT::TempFile  aFile (aText);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
+        // The wall's free edges are the boundary's; the wall sits at (10, 0, 100).
+        Bnd_Box aCurves;
+        size_t  aFree = 0;
+        for (const TopoDS_Shape& aShape : aNodes.front()->Shapes) {
+            for (TopExp_Explorer anEdge (aShape, TopAbs_EDGE, TopAbs_FACE); anEdge.More(); anEdge.Next()) {
+                BRepBndLib::Add (anEdge.Current(), aCurves, false);
+                ++aFree;
+            }
+        }
+        ASSERT_GT (aFree, 0u) << aCase.Name;
+        double xmin, ymin, zmin, xmax, ymax, zmax;
+        aCurves.Get (xmin, ymin, zmin, xmax, ymax, zmax);
+        const double c = aCase.Coef;
+        EXPECT_NEAR (xmin, (7418.6 + 10.) * c, 1e-6 * c) << aCase.Name;
+        EXPECT_NEAR (xmax, (7418.6 + 10.) * c, 1e-6 * c) << aCase.Name;
+        EXPECT_NEAR (ymin, -12825. * c, 1e-6 * c) << aCase.Name;
+        EXPECT_NEAR (ymax, -11825. * c, 1e-6 * c) << aCase.Name;
+        EXPECT_NEAR (zmax, 100. * c, 1e-6 * c) << aCase.Name;
+        // The wall's solid keeps its size, the opening cut from it.
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), (100. * 200. * 50. - 20. * 20. * 50.) * c * c * c, 1e-6 * c * c * c) << aCase.Name;
+    }
+}
+
+// A hole whose tool the reader cannot build (a rounded rectangle, outside
+// its schema) leaves the beam whole with a warning naming the boolean
+// result and its tool, where the beam itself was lost; a tool it can build
+// still cuts.
+TEST (IFC_Reader, BooleanWithAToolThatCannotBeBuilt)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Tool;
+        double      Volume;
+        size_t      Warnings;
+    };
+    const double aWall = 100. * 200. * 50.;
+    const Case   aCases[] = {
+        { "unknown profile", "#703=IFCROUNDEDRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.,2.);\n", aWall - 20. * 20. * 50., 1 },
+        { "rectangle", "#703=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);\n", aWall - 2. * 20. * 20. * 50., 0 },
+    };
+    for (const Case& aCase : aCases) {
+        const std::string aText = IFCRT::WithWallItems (std::string ("#700=IFCBOOLEANRESULT(.DIFFERENCE.,#82,#701);\n"
+                                                                     "#701=IFCEXTRUDEDAREASOLID(#703,#702,#86,50.);\n"
+                                                                     "#702=IFCAXIS2PLACEMENT3D(#704,$,$);\n"
+                                                                     "#704=IFCCARTESIANPOINT((0.,50.,0.));\n")
+                                                            + aCase.Tool,
+                                                        "#700", "Clipping");
+        const IFCRT::TempFile  aFile (aText);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
+        // The fixture's opening is cut either way.
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aCase.Volume, 1e-6) << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (aLog.Count ("The second operand #701 of the boolean result #700 could not be converted: the first operand is kept"),
+                   aCase.Warnings)
+            << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (aLog.Count ("boolean operand"), 0u) << aCase.Name << "\n" << aLog.All();
+    }
+}
+
+// Products that no containment or aggregation of the structure holds are
+// read under the project with one warning: a file without the record, one
+// whose record is damaged, and an aggregate outside it that holds its
+// member (listed before it) once. Inside the structure nothing is added.
+TEST (IFC_Reader, ProductsOutsideTheStructure)
+{
+    struct Case
+    {
+        const char*                           Name;
+        std::string                           Text;
+        std::vector<std::vector<std::string>> Paths;
+        double                                Volume; //!< of the first path
+        const char*                           Warning;
+    };
+    const std::string aContained = "#90=IFCRELCONTAINEDINSPATIALSTRUCTURE('g6',$,$,$,(#70,#100,#140),#50);\n";
+    const double      aWall = 100. * 200. * 50. - 20. * 20. * 50.;
+    auto aWithout = [&] (const std::string& theReplacement, const std::string& theExtra = std::string()) {
+        std::string aText = IFCRT::Fixture (theExtra);
+        aText.replace (aText.find (aContained), aContained.size(), theReplacement);
+        return aText;
+    };
+    const std::string anAggregate = "#300=IFCBUILDINGELEMENTPROXY('p1',$,'B',$,$,#71,#80,$,$);\n"
+                                    "#301=IFCBUILDINGELEMENTPROXY('p2',$,'A',$,$,#71,#80,$,$);\n"
+                                    "#302=IFCRELAGGREGATES('p3',$,$,$,#301,(#300));\n";
+    const char* const aWarning = "1 product with a representation lies outside the spatial structure";
+    const Case aCases[] = {
+        { "no containment", aWithout (""), { { "P", "W'1" } }, aWall, aWarning },
+        { "damaged containment", aWithout ("#90=IFCRELCONTAINEDINSPATIALSTRUCTURF('g6',$,$,$,(#70,#100,#140),#50);\n"), { { "P", "W'1" } },
+          aWall, aWarning },
+        { "aggregate outside", IFCRT::Fixture (anAggregate), { { "P", "Site", "S \xD0\xA3", "W'1" }, { "P", "A" }, { "P", "A", "B" } }, aWall,
+          aWarning },
+        { "all inside", IFCRT::Fixture(), { { "P", "Site", "S \xD0\xA3", "W'1" } }, aWall, nullptr },
+    };
+    for (const Case& aCase : aCases) {
+        const IFCRT::TempFile  aFile (aCase.Text);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+        const IFCRT::Tree aTree (aModel, true);
+        for (const auto& aPath : aCase.Paths) {
+            EXPECT_EQ (aTree.At (aPath).size(), 1u) << aCase.Name << ": " << IFCRT::Join (aPath);
+        }
+        // Each product once: the walk and the search of the rest do not meet twice.
+        std::map<std::string, size_t> aTimes;
+        for (const IFCRT::Node& aNode : aTree.Nodes) {
+            ++aTimes[aNode.Path.back()];
+        }
+        for (const auto& aTime : aTimes) {
+            EXPECT_EQ (aTime.second, 1u) << aCase.Name << ": " << aTime.first;
+        }
+        const auto aFirst = aTree.At (aCase.Paths.front());
+        ASSERT_EQ (aFirst.size(), 1u) << aCase.Name;
+        EXPECT_NEAR (IFCRT::VolumeOf (aFirst.front()->Shapes), aCase.Volume, 1e-6) << aCase.Name;
+        EXPECT_EQ (aLog.Count ("outside the spatial structure"), aCase.Warning ? 1u : 0u) << aCase.Name << "\n" << aLog.All();
+        if (aCase.Warning) {
+            EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aCase.Name << "\n" << aLog.All();
+        }
+    }
+}
+
 // Two mapped items of one representation map share one part; the opening
 // of the wall is cut from it.
 TEST (IFC_Reader, MappedItemsShareAPart)

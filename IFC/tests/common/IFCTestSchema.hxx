@@ -6,6 +6,7 @@
 // other types. Also the way to the independent reader (web-ifc under node).
 
 #include <IFCTest.hxx>
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
 
 #include <gtest/gtest.h>
 
@@ -135,10 +136,7 @@ struct Run
 inline Run Oracle (const std::string& theArguments)
 {
     const char* aTests = std::getenv ("VELTO_TESTS_DIR");
-    const char* aCache = std::getenv ("VELTO_NPM_CACHE");
-    const char* aHome = std::getenv ("HOME");
-    const std::string aModules = (aCache && *aCache ? std::string (aCache) : std::string (aHome ? aHome : "") + "/.cache/velto/npm")
-                               + "/IFC/node_modules";
+    const std::string aModules = VeltoNpmOracles::NodeModules ("IFC");
     const std::string aCommand = "NODE_PATH='" + aModules + "' node '" + (aTests ? aTests : "IFC/tests")
                                + "/common/ifc_oracle.js' " + theArguments + " 2>&1";
     Run aRun;
@@ -156,6 +154,9 @@ inline Run Oracle (const std::string& theArguments)
     aRun.Status = WIFEXITED (aStatus) ? WEXITSTATUS (aStatus) : -1;
     if (aRun.Status == 127) {
         aRun.Output = "node is not installed (scripts/install-deps.sh installs nodejs): " + aRun.Output;
+    }
+    if (aRun.Status == 2) {
+        aRun.Output = VeltoNpmOracles::Missing ("IFC", "web-ifc") + "\n" + aRun.Output;
     }
     return aRun;
 }

@@ -58,15 +58,17 @@ void GGeom_SPUNSURFDriver::Paste (const opencascade::handle<Standard_Transient>&
         return;
     }
     const gp_Ax1                      anAxis (Point (aSpun.base, theGenerator->UnitCoef()), Direction (aSpun.axis));
-    opencascade::handle<Geom_Surface> aSurface = new Geom_SurfaceOfRevolution (aCurve, anAxis);
-    if (aSpun.sense == '-') {
-        aSurface->UReverse();
-    }
+    // The sense turns the normal only: reversing the surface's angle instead
+    // would move every curve the file gives on it (a loop's closed B-spline
+    // came back running round the other way, and its face lost the edge).
+    const opencascade::handle<Geom_Surface> aSurface = new Geom_SurfaceOfRevolution (aCurve, anAxis);
     opencascade::handle<BaseGGeom_Surface> aWrapper = new BaseGGeom_Surface (aSurface, 1.0, aProfileNode->ParamScale (theGenerator->UnitCoef()));
     // XT runs u along the profile and v around the axis: the kernel the other
     // way round.
     aWrapper->myTrsf.SetMirror (gp_Ax2d (gp_Pnt2d (0., 0.), gp_Dir2d (0.7071067811865475, 0.7071067811865475)));
-    aWrapper->SetNormalReversed (true);
+    // The normal a reversed angle gave before: the surface driver turns it
+    // once more for the sense '-'.
+    aWrapper->SetNormalReversed (aSpun.sense != '-');
     aWrapper->SetPCurvesUnusable (aProfile->IsParameterisationChanged());
     theResult = aWrapper;
     GGeom_SurfaceDriver::Paste (theSource, theResult, theGenerator);

@@ -64,6 +64,9 @@ const ParaWriterStep_File THE_FILES[] = {
     {"R_0603_1608Metric.step", true, false},
     {"as1-oc-214-mat.stp", true, false},
     {"as1_motor.step", true, false},
+    // A closed B-spline edge bounds a face of revolution: its curve on the
+    // face is written, the others are not.
+    {"bspline_solid_323_faces.stp", true, false},
     // The face's own style wins over its representation's, which XDE shows.
     {"bug24283_spheres.stp", false, false},
     {"bug25381_test_assembly_invisible.step", true, true},

@@ -172,8 +172,9 @@ Fixtures WriteFixtures (const std::string& theSet = std::string())
                                                        + RhinoOracle::Quote (theSet) + " 2>&1",
                                                    aStatus);
     if (aStatus != 0) {
-        ADD_FAILURE() << "rhino3dm could not write the files (scripts/install-deps.sh installs node and rhino3dm):\n"
-                      << anOutput.substr (0, 2000);
+        ADD_FAILURE() << "rhino3dm could not write the files: "
+                      << (aStatus == 2 ? VeltoNpmOracles::Missing ("Rhino", "rhino3dm") : "node failed (scripts/install-deps.sh installs it)")
+                      << "\n" << anOutput.substr (0, 2000);
         return aFixtures;
     }
     std::istringstream aLines (anOutput);

@@ -5,6 +5,8 @@
 // archive version, units, layers, materials and objects (see
 // common/rhino_oracle.js). A missing Node or rhino3dm is a test failure.
 
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -81,10 +83,7 @@ inline std::string Run (const std::string& theCommand, int& theStatus)
 //! Where scripts/install-deps.sh puts the Rhino tree's npm oracle.
 inline std::string NodeModules()
 {
-    const char*       aCache = std::getenv ("VELTO_NPM_CACHE");
-    const char*       aHome  = std::getenv ("HOME");
-    const std::string aRoot  = aCache && *aCache ? std::string (aCache) : std::string (aHome ? aHome : "") + "/.cache/velto/npm";
-    return aRoot + "/Rhino/node_modules";
+    return VeltoNpmOracles::NodeModules ("Rhino");
 }
 
 inline std::vector<std::string> Split (const std::string& theLine)
@@ -117,8 +116,7 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
     }
     const std::string anOutput = Run (aCommand + " 2>&1", aStatus);
     if (aStatus == 2) {
-        ADD_FAILURE() << "the Rhino npm oracle (rhino3dm) is not installed in " << NodeModules()
-                      << ": run scripts/install-deps.sh\n" << anOutput;
+        ADD_FAILURE() << VeltoNpmOracles::Missing ("Rhino", "rhino3dm") << "\n" << anOutput;
         return aFiles;
     }
     if (aStatus != 0) {

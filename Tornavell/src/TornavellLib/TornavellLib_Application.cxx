@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <atomic>
 
@@ -39,6 +41,24 @@ std::shared_ptr<QSettings> TornavellLib_Application_UserSettings (const QString&
     aSettings->setFallbacksEnabled (false);
     return aSettings;
 }
+
+//! The plug-in registry of a process that writes no settings (the
+//! converter, the kit's document): a cache file of its own beside the user's
+//! other caches, so that a conversion loads only the plug-ins its files
+//! need. It holds the registry the way the private settings do, and the
+//! fingerprint of the plug-in folder it was made from.
+std::shared_ptr<QSettings> TornavellLib_Application_RegistryCache()
+{
+    const QString aFolder = QStandardPaths::writableLocation (QStandardPaths::CacheLocation);
+    if (aFolder.isEmpty()) {
+        return nullptr;
+    }
+    auto aCache = std::make_shared<QSettings> (aFolder + QStringLiteral ("/plugin-registry.ini"), QSettings::IniFormat);
+    aCache->setFallbacksEnabled (false);
+    return aCache;
+}
+
+const QString THE_TornavellLib_Application_FolderKey = QStringLiteral ("plugin folder/fingerprint");
 
 } // namespace
 
@@ -109,9 +129,32 @@ TornavellLib_Application::TornavellLib_Application()
     const bool isPublicOld  = ReadPublicSettings (aPublic);
 
     // Both files standing in by the common file count as a first start.
-    const bool isRescan = isPrivateOld || isPublicOld || aPublic->fileName() == aPrivate->fileName()
-                       || myCache->IsRescanNeeded();
+    bool isRescan = isPrivateOld || isPublicOld || aPublic->fileName() == aPrivate->fileName()
+                 || myCache->IsRescanNeeded();
+    if (!IsReadOnlySettings()) {
+        myCache->LookupPlugins (PluginsDirPath(), myListOfPublicSettings, isRescan);
+        return;
+    }
+    // A process that only reads the settings keeps its registry in its own
+    // cache, trusted only for the plug-in folder it was made from.
+    const std::shared_ptr<QSettings> aRegistry    = TornavellLib_Application_RegistryCache();
+    const QString                    aFingerprint = TornavellLib_PluginCache::FolderFingerprint (PluginsDirPath());
+    if (aRegistry && aRegistry->value (THE_TornavellLib_Application_FolderKey).toString() == aFingerprint) {
+        myCache->ReadPrivateSettings (aRegistry);
+        isRescan = myCache->IsRescanNeeded();
+    } else {
+        isRescan = true;
+    }
     myCache->LookupPlugins (PluginsDirPath(), myListOfPublicSettings, isRescan);
+    if (aRegistry && isRescan) {
+        aRegistry->clear();
+        aRegistry->setValue (THE_TornavellLib_Application_FolderKey, aFingerprint);
+        myCache->WritePrivateSettings (aRegistry, true);
+        aRegistry->sync();
+        if (aRegistry->status() != QSettings::NoError) {
+            VELTO_LOG_DEBUG ("The plug-in registry cache was not written: " << aRegistry->fileName().toStdString());
+        }
+    }
 }
 
 TornavellLib_Application::~TornavellLib_Application()

@@ -8,7 +8,9 @@
 #include <UZBase_PluginLoader.hxx>
 #include <UZBase_Utils.hxx>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace velto {
@@ -33,6 +35,19 @@ bool TornavellLib_PluginCache::IsPluginBaseName (const QString& theName)
     // lib*Bridge.so, free of separators, parent references and odd bytes.
     static const QRegularExpression aPattern (QStringLiteral ("\\A[A-Za-z0-9_+-][A-Za-z0-9_.+-]*Bridge\\z"));
     return !theName.contains (QStringLiteral ("..")) && aPattern.match (theName).hasMatch();
+}
+
+QString TornavellLib_PluginCache::FolderFingerprint (const QString& theFolder)
+{
+    QDir aDir (theFolder);
+    aDir.setNameFilters (QStringList (UZBase_Utils::DynamicLibraryFileName (QStringLiteral ("*Bridge"), true)));
+    aDir.setFilter (QDir::Files | QDir::CaseSensitive);
+    aDir.setSorting (QDir::Name);
+    QString aText = QDir (theFolder).absolutePath();
+    for (const QFileInfo& aFile : aDir.entryInfoList()) {
+        aText += QStringLiteral ("|%1:%2:%3").arg (aFile.fileName()).arg (aFile.size()).arg (aFile.lastModified().toMSecsSinceEpoch());
+    }
+    return aText;
 }
 
 void TornavellLib_PluginCache::LookupPlugins (const QString& theFolder, const ListOfSettingsType& theSettings,

@@ -90,8 +90,11 @@ public:
     QUuid FindGUID (const QList<QUuid>& theIds, const QString& theText) const;
 
     //! The stored registry (private file) and the objects' options (public
-    //! file); the settings stay in the group they were in.
-    void WritePrivateSettings (const std::shared_ptr<QSettings>& theSettings) const;
+    //! file); the settings stay in the group they were in. With
+    //! theWithOtherObjects the registry also lists the objects of no
+    //! standard kind (the image exporter), for a registry from which those
+    //! must be found without loading their plug-in.
+    void WritePrivateSettings (const std::shared_ptr<QSettings>& theSettings, bool theWithOtherObjects = false) const;
     void ReadPrivateSettings (const std::shared_ptr<QSettings>& theSettings);
     void WritePublicSettings (const std::shared_ptr<QSettings>& theSettings) const;
     void ReadPublicSettings (const std::shared_ptr<QSettings>& theSettings);
@@ -104,6 +107,11 @@ public:
     //! Whether a text may name a plug-in: the base name of a file of the
     //! plug-in folder matching lib*Bridge.so, with no path in it.
     static bool IsPluginBaseName (const QString& theName);
+
+    //! A text that changes whenever a plug-in file of the folder is added,
+    //! removed or replaced: the folder, then each lib*Bridge.so's name, size
+    //! and modification time.
+    static QString FolderFingerprint (const QString& theFolder);
 
 public:
     QList<QUuid>                                              myImporters;

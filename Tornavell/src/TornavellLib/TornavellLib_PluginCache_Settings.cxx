@@ -34,7 +34,7 @@ QList<QUuid> TornavellLib_PluginCache_ReadIds (QSettings& theSettings, const QSt
 
 } // namespace
 
-void TornavellLib_PluginCache::WritePrivateSettings (const std::shared_ptr<QSettings>& theSettings) const
+void TornavellLib_PluginCache::WritePrivateSettings (const std::shared_ptr<QSettings>& theSettings, bool theWithOtherObjects) const
 {
     if (!theSettings) {
         return;
@@ -44,10 +44,14 @@ void TornavellLib_PluginCache::WritePrivateSettings (const std::shared_ptr<QSett
     aSettings.setValue (QStringLiteral ("importers"), TornavellLib_PluginCache_IdTexts (myImporters));
     aSettings.setValue (QStringLiteral ("exporters"), TornavellLib_PluginCache_IdTexts (myExporters));
     aSettings.setValue (QStringLiteral ("meshers"), TornavellLib_PluginCache_IdTexts (myMeshers));
+    if (theWithOtherObjects) {
+        aSettings.setValue (QStringLiteral ("others"), TornavellLib_PluginCache_IdTexts (myOtherObjects));
+    }
     aSettings.endGroup();
 
     const QString aDebugSuffix = UZBase_Utils::DynamicLibraryDebugSuffix();
-    for (const QList<QUuid>* aList : { &myImporters, &myExporters, &myMeshers }) {
+    const QList<QUuid> aNone;
+    for (const QList<QUuid>* aList : { &myImporters, &myExporters, &myMeshers, theWithOtherObjects ? &myOtherObjects : &aNone }) {
         for (const QUuid& anId : *aList) {
             const auto aFound = myObjectData.constFind (anId);
             if (aFound == myObjectData.constEnd()) {
@@ -86,11 +90,15 @@ void TornavellLib_PluginCache::ReadPrivateSettings (const std::shared_ptr<QSetti
     const QList<QUuid> aStoredImporters = TornavellLib_PluginCache_ReadIds (aSettings, QStringLiteral ("importers"));
     const QList<QUuid> aStoredExporters = TornavellLib_PluginCache_ReadIds (aSettings, QStringLiteral ("exporters"));
     const QList<QUuid> aStoredMeshers   = TornavellLib_PluginCache_ReadIds (aSettings, QStringLiteral ("meshers"));
+    const QList<QUuid> aStoredOthers    = TornavellLib_PluginCache_ReadIds (aSettings, QStringLiteral ("others"));
     aSettings.endGroup();
 
     myImporters.clear();
     myExporters.clear();
     myMeshers.clear();
+    if (!aStoredOthers.isEmpty()) {
+        myOtherObjects.clear();
+    }
 
     const QString anExtension  = UZBase_Utils::DynamicLibraryExtension();
     const QString aDebugSuffix = UZBase_Utils::DynamicLibraryDebugSuffix();
@@ -98,6 +106,7 @@ void TornavellLib_PluginCache::ReadPrivateSettings (const std::shared_ptr<QSetti
         { &aStoredImporters, &myImporters, false },
         { &aStoredExporters, &myExporters, false },
         { &aStoredMeshers,   &myMeshers,   true  },
+        { &aStoredOthers,    &myOtherObjects, false },
     };
     for (const auto& aKind : THE_KINDS) {
         for (const QUuid& anId : *aKind.myStored) {

@@ -2,6 +2,7 @@
 // options and settings, and conversions through them and tornavellconv.
 
 #include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
 
 #include <Base_ProgressStatus.hxx>
 #include <Base_UTF16String.hxx>
@@ -37,8 +38,6 @@
 
 #include <cmath>
 
-#include <pwd.h>
-#include <unistd.h>
 
 
 using velto::Base_ProgressStatus;
@@ -325,13 +324,7 @@ enum MeshBridge_Test_Reader { MeshBridge_Test_ByOCCT, MeshBridge_Test_ByAssimp, 
 //! rhino3dm's volume and box volume of a 3dm file's meshes.
 bool MeshBridge_Test_RhinoVolume (const QString& theFile, double& theVolume, double& theBox, std::string& theError)
 {
-    // The test main gives the process a home of its own: the oracle lies
-    // under the user's.
-    const struct passwd* anUser  = ::getpwuid (::getuid());
-    const QByteArray     aCache  = qgetenv ("VELTO_NPM_CACHE");
-    const QString        aModules = (aCache.isEmpty() ? QString::fromLocal8Bit (anUser ? anUser->pw_dir : "") + QStringLiteral ("/.cache/velto/npm")
-                                                      : QString::fromLocal8Bit (aCache))
-                             + QStringLiteral ("/Rhino/node_modules");
+    const QString aModules = QString::fromStdString (VeltoNpmOracles::NodeModules ("Rhino"));
     const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
     const QString    aScript = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
                            + QStringLiteral ("/../../Rhino/tests/common/rhino_volume.js");
@@ -340,7 +333,8 @@ bool MeshBridge_Test_RhinoVolume (const QString& theFile, double& theVolume, dou
     const TornavellTest::Result aResult = TornavellTest::Run (QStringLiteral ("node"), { aScript, theFile }, anEnv, QDir::currentPath());
     const QStringList           aWords  = aResult.myOut.trimmed().split (QLatin1Char (' '));
     if (aResult.myStatus != 0 || aWords.size() != 2) {
-        theError = (aResult.myOut + aResult.myErr).toStdString();
+        theError = (aResult.myStatus == 2 ? VeltoNpmOracles::Missing ("Rhino", "rhino3dm") + "\n" : std::string())
+                 + (aResult.myOut + aResult.myErr).toStdString();
         return false;
     }
     theVolume = aWords[0].toDouble();

@@ -57,11 +57,9 @@
 
 #include <map>
 #include <memory>
-#include <pwd.h>
 #include <set>
 #include <cmath>
 #include <functional>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -207,19 +205,10 @@ std::vector<TopoDS_Shape> RhinoBridge_Test_Bodies (const QString& thePath)
     return aBodies;
 }
 
-//! What rhino3dm reads in the files. The test main gives the process a
-//! home of its own: the oracle lies under the user's, its script in the
-//! tests folder of the Rhino tree.
+//! What rhino3dm reads in the files; its script lies in the tests folder
+//! of the Rhino tree.
 std::vector<RhinoOracle::File> RhinoBridge_Test_Oracle (const std::vector<std::string>& thePaths)
 {
-    if (qgetenv ("VELTO_NPM_CACHE").isEmpty()) {
-        const struct passwd* anUser = ::getpwuid (::getuid());
-        if (!anUser || !anUser->pw_dir) {
-            ADD_FAILURE() << "no home folder for the rhino3dm oracle";
-            return {};
-        }
-        ::setenv ("VELTO_NPM_CACHE", (std::string (anUser->pw_dir) + "/.cache/velto/npm").c_str(), 1);
-    }
     const QByteArray  aTests = qgetenv ("VELTO_TESTS_DIR");
     const std::string aRhinoTests =
         (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
@@ -582,18 +571,12 @@ TEST (RhinoBridge_Test, ObjectOfAHiddenLayerStaysOnIt)
     const std::string aRhinoTests =
         (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
     const std::string aScript = aRhinoTests + "/common/rhino_fixtures.js";
-    // The test main gives the process a home of its own: the oracles lie
-    // under the user's.
-    if (qgetenv ("VELTO_NPM_CACHE").isEmpty()) {
-        const struct passwd* anUser = ::getpwuid (::getuid());
-        ASSERT_TRUE (anUser && anUser->pw_dir);
-        ::setenv ("VELTO_NPM_CACHE", (std::string (anUser->pw_dir) + "/.cache/velto/npm").c_str(), 1);
-    }
     int               aStatus = 0;
     const std::string aFixtures = RhinoOracle::Run ("NODE_PATH=" + RhinoOracle::Quote (RhinoOracle::NodeModules()) + " node "
                                                         + RhinoOracle::Quote (aScript) + " " + RhinoOracle::Quote (aFolder) + " 2>&1",
                                                     aStatus);
-    ASSERT_EQ (aStatus, 0) << aFixtures.substr (0, 2000);
+    ASSERT_EQ (aStatus, 0) << (aStatus == 2 ? VeltoNpmOracles::Missing ("Rhino", "rhino3dm") + "\n" : std::string())
+                           << aFixtures.substr (0, 2000);
 
     TornavellTest::User         aUser;
     const TornavellTest::Result aResult = TornavellTest::Run (

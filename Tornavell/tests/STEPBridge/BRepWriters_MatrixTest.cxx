@@ -61,6 +61,9 @@ const BRepWriters_Source THE_BRepWriters_FastSources[] = {
 
 const BRepWriters_Source THE_BRepWriters_SlowSources[] = {
     { "brep/Bottom.brep" }, // the 323-face solid of B-splines
+    // The same solid as the kernel's STEP writer gives it: a closed B-spline
+    // edge bounds a face of revolution whose curves the XT output carries.
+    { "step/bspline_solid_323_faces.stp" },
     { "step/as1_motor.step" },
     { "step/linkrods.step" },
     { "iges/bug22869_Spring.igs" },
@@ -122,6 +125,8 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bearing.iges", "x_b" }, THE_BRepWriters_Projected },
     { { "bearing.iges", "jt" }, THE_BRepWriters_Projected },
     { { "linkrods.step", "step" }, THE_BRepWriters_Integration },        // volume 3.2e-6
+    // The 3dm writer leaves 18 faces out ("could not be written as B-rep faces").
+    { { "bspline_solid_323_faces.stp", "3dm" }, "faces left out by the 3dm writer" },
 };
 
 //! Converts theSource into theTargets (paths) in theDir; false with the

@@ -198,6 +198,43 @@ TEST (IFCBridge_Test, AnyLineEndsConvert)
     }
 }
 
+// A wall that no containment places in the building, as a damaged record
+// leaves it: tornavellconv writes it to STEP (OCCT reads the one solid of
+// 2 x 1 x 0.5 m back) and says with one warning that it was read outside
+// the structure; it once said done and then that the model held no shape.
+TEST (IFCBridge_Test, ProductOutsideTheStructureIsConverted)
+{
+    const QString aText = QStringLiteral (
+        "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n"
+        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
+        "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+        "#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n#70=IFCWALL('g5',$,'W',$,$,#31,#80,$);\n"
+        "#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#81));\n#81=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n"
+        "#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.5);\n#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,2.,1.);\n#84=IFCAXIS2PLACEMENT2D(#85,$);\n"
+        "#85=IFCCARTESIANPOINT((0.,0.));\n#86=IFCDIRECTION((0.,0.,1.));\nENDSEC;\nEND-ISO-10303-21;\n");
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/wall.ifc");
+    const QString       aStep = aDir.path() + QStringLiteral ("/out.step");
+    ASSERT_TRUE (TornavellTest::WriteText (anInput, aText));
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aStep },
+                                                              aUser.Environment(), aDir.path());
+    const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << anOut;
+    EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << anOut;
+    const QString aWarning = QStringLiteral ("WARNING: 1 product with a representation lies outside the spatial structure, held by no "
+                                             "containment or aggregation of it: read under the project");
+    EXPECT_EQ ((aResult.myOut + aResult.myErr).count (aWarning), 1) << anOut;
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    const std::vector<double> aRead = IFCBridge_Test_Volumes (aReader.OneShape());
+    ASSERT_EQ (aRead.size(), 1u);
+    EXPECT_NEAR (aRead.front(), 2000. * 1000. * 500., 1e-3);
+}
+
 // Roof-01's Window01 is a window over a mapped representation of three
 // solids: its meshes carry the window's name, not the representation's
 // identifier "Body", in the OBJ file that assimp reads.

@@ -15,6 +15,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +37,8 @@ int main (int argc, char** argv)
     QDir().mkpath (aData);
     QDir().mkpath (aRuntime);
     QFile::setPermissions (aRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The npm oracles stay where the install put them, under the real home.
+    VeltoNpmOracles::PinRoot();
     ::setenv ("HOME", aHome.path().toUtf8().constData(), 1);
     ::setenv ("XDG_CONFIG_HOME", aConfig.toUtf8().constData(), 1);
     ::setenv ("XDG_DATA_HOME", aData.toUtf8().constData(), 1);

@@ -68,6 +68,8 @@ public:
         QProcessEnvironment anEnv = QProcessEnvironment::systemEnvironment();
         anEnv.insert (QStringLiteral ("HOME"), Home());
         anEnv.insert (QStringLiteral ("XDG_CONFIG_HOME"), ConfigDir());
+        // The converter's plug-in registry lives in the cache folder.
+        anEnv.insert (QStringLiteral ("XDG_CACHE_HOME"), Home() + QStringLiteral ("/.cache"));
         anEnv.remove (QStringLiteral ("LD_LIBRARY_PATH"));
         return anEnv;
     }

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,6 +26,8 @@ int main (int argc, char** argv)
     QDir().mkpath (aConfig);
     QDir().mkpath (aRuntime);
     QFile::setPermissions (aRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The npm oracles stay where the install put them, under the real home.
+    VeltoNpmOracles::PinRoot();
     ::setenv ("HOME", aHome.path().toUtf8().constData(), 1);
     ::setenv ("XDG_CONFIG_HOME", aConfig.toUtf8().constData(), 1);
     ::setenv ("XDG_RUNTIME_DIR", aRuntime.toUtf8().constData(), 1);

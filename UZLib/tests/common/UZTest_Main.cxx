@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +22,8 @@ int main (int argc, char** argv)
     const QByteArray aHomePath   = aHome.path().toUtf8();
     const QByteArray aConfigPath = (aHome.path() + QStringLiteral ("/.config")).toUtf8();
     QDir().mkpath (QString::fromUtf8 (aConfigPath));
+    // The npm oracles stay where the install put them, under the real home.
+    VeltoNpmOracles::PinRoot();
     ::setenv ("HOME", aHomePath.constData(), 1);
     ::setenv ("XDG_CONFIG_HOME", aConfigPath.constData(), 1);
 
