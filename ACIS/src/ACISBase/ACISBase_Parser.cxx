@@ -289,9 +289,10 @@ bool ACISBase_Parser::ReadRecords (std::istream& theStream, const Base_ProgressS
         return true;
     }
     if (isOk && !myEndMarker) {
-        VELTO_LOG_WARNING ("The ACIS data ends without its end marker (expected \"End-of-ACIS-data\" or \"End-of-ASM-data\""
-                           << (myLastRead.empty() ? std::string() : " after record " + myLastRead) << "); " << myRecordsRead
-                           << " records were read");
+        // A file cut short: what followed the last record is lost.
+        VELTO_LOG_ERROR ("The ACIS data ends without its end marker (expected \"End-of-ACIS-data\" or \"End-of-ASM-data\""
+                         << (myLastRead.empty() ? std::string() : " after record " + myLastRead) << "); " << myRecordsRead
+                         << " records were read");
     }
     if (myNbDroppedForShared > 0) {
         VELTO_LOG_WARNING ("ACIS data: " << myNbDroppedForShared << " more records name shared objects of records skipped "

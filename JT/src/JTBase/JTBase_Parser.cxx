@@ -248,8 +248,9 @@ bool JTBase_Parser::ParseDataSegments (const std::shared_ptr<JTBase_StreamOwner>
         int                aType   = anEntry.SegmentType();
         VELTO_LOG_TRACE ("Processing TOC entry " << i << ", type: " << aType << ", guid: " << anEntry.SegmentId.ToString());
         if (anEntry.Offset > aFileSize || anEntry.Length > aFileSize - anEntry.Offset || anEntry.Length < 24) {
-            VELTO_LOG_WARNING ("TOC entry " << i << " (offset " << static_cast<int64_t> (anEntry.Offset) << ", length " << anEntry.Length
-                               << ") does not lie inside the file (" << aFileSize << " bytes); the segment is left out");
+            // A segment left out is content lost (a file cut short, as a rule).
+            VELTO_LOG_ERROR ("TOC entry " << i << " (offset " << static_cast<int64_t> (anEntry.Offset) << ", length " << anEntry.Length
+                             << ") does not lie inside the file (" << aFileSize << " bytes); the segment is left out");
             continue;
         }
         const auto aFirst = aFirstEntries.emplace (anEntry.Offset, i);

@@ -273,8 +273,10 @@ void STEPG_Driver<STEPSchema_OrientedEdge>::Paste (const boost::intrusive_ptr<ST
                     aBuilder.SameParameter (aKernelEdge, isSameParameter);
                 }
             }
+            // The edge keeps its 3D curve and healing projects it onto the
+            // face, so the face is written whole: a warning, not lost content.
             if (!isAdded) {
-                aGen.AddFail (theEntity, "Failed to add PCurve");
+                aGen.AddWarning (theEntity, "Failed to add PCurve");
             }
         }
     }

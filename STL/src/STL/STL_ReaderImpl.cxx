@@ -139,7 +139,10 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
             return "solid " + std::to_string (aSolid) + (aName.IsEmpty() ? "" : " '" + std::string (aName.ToUTF8().Data()) + "'") + " ("
                  + (isBinary ? "binary" : "ASCII") + ")";
         };
-        if (!isRead) {
+        // A solid the file ends inside keeps its whole facets: they are what
+        // the file holds, and the ERROR says what was lost.
+        const bool isCut = !isRead && aParser->IsCut() && !aPoints.empty();
+        if (!isRead && !isCut) {
             // With nothing read before it, the ERROR at the end tells it.
             aFailure = aParser->Error();
             if (!myModel.IsEmpty()) {
@@ -148,9 +151,9 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
             }
             break;
         }
-        if (!aParser->Warning().empty()) {
-            VELTO_LOG_WARNING ("STL: " << aSolidLabel().c_str() << ": " << aParser->Warning().c_str() << "; the "
-                                       << aPoints.size() / 3 << " facet(s) read are kept");
+        if (isCut) {
+            VELTO_LOG_ERROR ("STL: " << aSolidLabel().c_str() << ": " << aParser->Error().c_str() << "; the " << aPoints.size() / 3
+                                     << " facet(s) read are kept");
         }
         if (aPoints.empty()) {
             if (aParser->NumberOfNonFinite() == 0) {
@@ -167,6 +170,9 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
         ModelData_PolyRepresentation aRep ((ModelData_BaseObject::initialized()));
         aRep.Add (aSet);
         myModel.AddRoot (ModelData_Part (aRep, aName));
+        if (isCut) {
+            break;
+        }
         if (!isBinary) {
             STL_ReaderImpl_SkipToNextSolid (theStream);
         } else if (!IsNextSolid (theStream)) {

@@ -68,7 +68,8 @@ Base_UTF16String STLBase_AsciiParser::ParseName (const std::string& theLine) con
 bool STLBase_AsciiParser::ReadNumber (std::streambuf& theBuffer, double& theValue)
 {
     if (!ReadWord (theBuffer, myWord)) {
-        myError = "the solid ends inside a facet";
+        myError = "the file ends inside a facet";
+        myIsCut = true;
         return false;
     }
     // "nan" and "inf" read as such: those facets are left out later rather
@@ -102,7 +103,8 @@ bool STLBase_AsciiParser::IsKeyword (const std::string& theWord, const char* the
 bool STLBase_AsciiParser::ReadKeyword (std::streambuf& theBuffer, const char* theKeyword)
 {
     if (!ReadWord (theBuffer, myWord)) {
-        myError = "the solid ends inside a facet";
+        myError = "the file ends inside a facet";
+        myIsCut = true;
         return false;
     }
     if (!IsKeyword (myWord, theKeyword)) {
@@ -148,7 +150,7 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
                                           PointList& thePoints)
 {
     myError.clear();
-    myWarning.clear();
+    myIsCut = false;
     std::streambuf* aBuffer = theStream.rdbuf();
     if (!aBuffer || !ReadLine (*aBuffer, myLine)) {
         myError = "the solid is empty";
@@ -173,6 +175,12 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
             myError = "\"" + myWord.substr (0, 64) + "\" stands where \"facet\" or \"endsolid\" is expected";
         }
         if (!myError.empty() || !ParseTriangle (*aBuffer, aCoords)) {
+            if (aBuffer->sgetc() == std::char_traits<char>::eof()) {
+                // The word that does not fit is the last of the file: the
+                // file was cut inside it ("n" of "normal").
+                myError = "the file ends inside a facet";
+                myIsCut = true;
+            }
             // Where: the facet, and the byte the reading stopped at when the
             // stream can tell.
             const std::streamoff aByte = aBuffer->pubseekoff (0, std::ios::cur, std::ios::in);
@@ -188,17 +196,17 @@ bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
         }
         AddFacet (aCoords, theFactor, thePoints);
     }
-    if (thePoints.size() > aFirstPoint) {
-        // A file cut after whole facets: they are what the file holds, and
-        // the end of the stream ends the reading (facets left out for their
-        // numbers do not count).
-        const std::streamoff aByte = aBuffer->pubseekoff (0, std::ios::cur, std::ios::in);
-        myWarning = "the file ends before \"endsolid\""
-                  + (aByte >= 0 ? " (at byte " + std::to_string (static_cast<long long> (aByte)) + ")" : std::string());
-        theStream.setstate (std::ios::eofbit);
-        return true;
-    }
+    // A file cut after whole facets: they are what is left of the solid, and
+    // the end of the stream ends the reading (facets left out for their
+    // numbers do not count).
     theStream.setstate (std::ios::eofbit | std::ios::failbit);
+    if (thePoints.size() > aFirstPoint) {
+        const std::streamoff aByte = aBuffer->pubseekoff (0, std::ios::cur, std::ios::in);
+        myError = "the file ends before \"endsolid\""
+                + (aByte >= 0 ? " (at byte " + std::to_string (static_cast<long long> (aByte)) + ")" : std::string());
+        myIsCut = true;
+        return false;
+    }
     myError = "the solid ends before \"endsolid\"";
     return false;
 }

@@ -34,9 +34,11 @@ bool STLBase_BinaryParser::ParseTriangles (std::istream& theStream,
                                            PointList& thePoints)
 {
     myError.clear();
+    myIsCut = false;
     char aHead[84];
     if (!theStream.read (aHead, sizeof (aHead))) {
         myError = "the binary header is cut short";
+        myIsCut = true;
         return false;
     }
     theName = ParseName (aHead);
@@ -76,6 +78,7 @@ bool STLBase_BinaryParser::ParseTriangles (std::istream& theStream,
         aDone += aRead;
         if (aRead < aNb) {
             myError = "the file ends after " + std::to_string (aDone) + " of " + std::to_string (aCount) + " facets";
+            myIsCut = true;
             if (aFacetsStart >= 0) {
                 const size_t aStart = static_cast<size_t> (aFacetsStart);
                 myError += " (at byte "

@@ -6,7 +6,8 @@ namespace velto {
 namespace internal {
 
 STLBase_Parser::STLBase_Parser()
-: myNbNonFinite (0)
+: myNbNonFinite (0),
+  myIsCut (false)
 {}
 
 STLBase_Parser::~STLBase_Parser()

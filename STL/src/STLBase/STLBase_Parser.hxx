@@ -25,10 +25,10 @@ public:
     STLBase_Parser();
     virtual ~STLBase_Parser();
 
-    //! False when the solid is cut short inside a facet, holds a number
-    //! that does not read, or the progress status was cancelled; Error()
-    //! then says why. True with a Warning() for whole facets the stream
-    //! ends after, with its end keyword missing.
+    //! False when the solid is cut short, holds a number that does not
+    //! read, or the progress status was cancelled; Error() then says why.
+    //! A solid cut short by the end of the stream (IsCut()) leaves the
+    //! whole facets read before it in thePoints.
     virtual bool ParseTriangles (std::istream& theStream,
                                  double theFactor,
                                  Base_StreamProgressStatusHelper& theProgress,
@@ -37,9 +37,9 @@ public:
 
     const std::string& Error() const { return myError; }
 
-    //! Why a solid read (true) is incomplete, such as a file that ends
-    //! before its end keyword after whole facets; empty when it is whole.
-    const std::string& Warning() const { return myWarning; }
+    //! True when the last solid failed because the stream ended before the
+    //! solid did (a file cut short), not for damage inside it.
+    bool IsCut() const { return myIsCut; }
 
     //! Facets left out for coordinates that are not finite.
     size_t NumberOfNonFinite() const { return myNbNonFinite; }
@@ -59,8 +59,8 @@ protected:
 
 protected:
     std::string myError;
-    std::string myWarning;
     size_t      myNbNonFinite;
+    bool        myIsCut;
 };
 
 } // namespace internal

@@ -206,7 +206,9 @@ TEST (STL_ReaderTest, SolidKindAndNames)
     } aCases[] = {
         // A count below 2^24 has a zero byte inside the first 84 bytes.
         { "binary header beginning with solid", aSolidHeaderBinary, true, "solid but binary" },
-        { "printable count goes to the ASCII parser", aPrintableCount + BinaryFacet (0), false, "" },
+        // The header's padding makes it binary: a count far past its one
+        // facet is a cut file, whose whole facet is kept.
+        { "printable count after a padded header", aPrintableCount + BinaryFacet (0), true, "solid looks like text, all printable" },
         { "shorter than 5 bytes", "soli", false, "" },
         { "solid and less than 84 bytes", "solid a\nendsolid a\n", false, "" },
         { "inner blanks kept", "solid  part A  \r\n" + AsciiFacet (0) + "endsolid\n", true, "part A" },
@@ -268,9 +270,11 @@ TEST (STL_ReaderTest, FailedSolidIsReported)
           "\"facte\" stands where \"facet\" or \"endsolid\" is expected (in facet 2" },
         { "misspelt vertex", "solid A\n" + Replaced (AsciiFacet (0), "vertex 1", "vertx 1") + "endsolid\n", false,
           "\"vertx\" stands where \"vertex\" is expected" },
-        { "binary count beyond the file", BinaryHeader ("A", 3) + BinaryFacet (0), false, "1 of 3 facets" },
-        { "binary count 2^32-1", BinaryHeader ("A", std::numeric_limits<uint32_t>::max()) + BinaryFacet (0), false,
+        { "binary count beyond the file", BinaryHeader ("A", 3) + BinaryFacet (0), true, "1 of 3 facets" },
+        { "binary count 2^32-1", BinaryHeader ("A", std::numeric_limits<uint32_t>::max()) + BinaryFacet (0), true,
           "of 4294967295 facets" },
+        { "binary count beyond the file, no whole facet", BinaryHeader ("A", 3) + BinaryFacet (0).substr (0, 30), false,
+          "STL: no facet was read: the file ends after 0 of 3 facets" },
         { "no endsolid and no facet", "solid A\n" + std::string (100, ' '), false, "STL: no facet was read: the solid ends before \"endsolid\"" },
         // Facets left out for their numbers are no facets read.
         { "no endsolid and no finite facet", "solid A\n" + AsciiFacet (std::numeric_limits<double>::quiet_NaN()), false,
@@ -288,13 +292,15 @@ TEST (STL_ReaderTest, FailedSolidIsReported)
     }
 }
 
-// A text solid cut after whole facets, its "endsolid" missing: the facets
-// are kept, and a WARNING tells where the file ends.
+// A solid the file ends inside, text or binary: its whole facets are kept,
+// and an ERROR (content was lost) tells where the file ends.
 TEST (STL_ReaderTest, CutAfterWholeFacetsKeepsThem)
 {
     const std::string aCut   = "solid A\n" + AsciiFacet (0) + AsciiFacet (1) + std::string (10, ' ');
     const std::string aFirst = AsciiSolid ("A", 1);
     const std::string aThen  = aFirst + "solid B\n" + AsciiFacet (0) + AsciiFacet (1) + AsciiFacet (2);
+    const std::string aInside = "solid A\n" + AsciiFacet (0) + AsciiFacet (1).substr (0, 40);
+    const std::string aBinary = BinaryHeader ("A", 5) + BinaryFacet (0) + BinaryFacet (1) + BinaryFacet (2).substr (0, 20);
     const struct
     {
         const char*         myWhat;
@@ -306,9 +312,12 @@ TEST (STL_ReaderTest, CutAfterWholeFacetsKeepsThem)
                                              + std::to_string (aCut.size()) + "); the 2 facet(s) read are kept" },
         { "after a whole solid", aThen, { 1, 3 }, "STL: solid 2 'B' (ASCII): the file ends before \"endsolid\" (at byte "
                                                       + std::to_string (aThen.size()) + "); the 3 facet(s) read are kept" },
+        { "inside a text facet", aInside, { 1 }, "STL: solid 1 'A' (ASCII): the file ends inside a facet (in facet 2, reading stopped at byte " },
+        { "inside a binary facet", aBinary, { 2 }, "STL: solid 1 'A' (binary): the file ends after 2 of 5 facets (at byte 204; its facet "
+                                                   "count asks for 334); the 2 facet(s) read are kept" },
     };
     for (const auto& aCase : aCases) {
-        VeltoTest::LogCapture aLog;
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
         const Read            aRead = ReadStream (aCase.myData);
         EXPECT_TRUE (aRead.myRead) << aCase.myWhat;
         EXPECT_TRUE (aRead.myTransferred) << aCase.myWhat;

@@ -1,5 +1,6 @@
 #include <TornavellCli_Application.hxx>
 
+#include <TornavellCli_SettingsCheck.hxx>
 #include <BaseError_UnexpectedFormat.hxx>
 #include <Base_Exception.hxx>
 #include <Base_UTF16String.hxx>
@@ -40,8 +41,54 @@ std::string TornavellCli_Application_Utf8 (const QString& theText)
     return theText.toUtf8().toStdString();
 }
 
-//! Reads every "-s" file, wherever it stands; false (after the message) when
-//! one is missing.
+//! Whether the argument is one of the three options.
+bool TornavellCli_Application_IsOption (const QString& theArg)
+{
+    return theArg == QLatin1String ("-i") || theArg == QLatin1String ("-e") || theArg == QLatin1String ("-s");
+}
+
+//! The usage line after a failure that comes from the command itself.
+void TornavellCli_Application_TellUsage (const QStringList& theArgs)
+{
+    std::cerr << "Type " << TornavellCli_Application_Utf8 (theArgs.at (0)) << " -h for help" << std::endl;
+}
+
+//! A command that cannot do what it says fails before anything is read:
+//! an option without a file after it, or outputs with no input to write.
+//! False after the message.
+bool TornavellCli_Application_CheckOptions (const QStringList& theArgs)
+{
+    bool hasImport = false;
+    bool hasExport = false;
+    for (int i = 1; i < theArgs.size(); ++i) {
+        const QString& anArg = theArgs.at (i);
+        if (!TornavellCli_Application_IsOption (anArg)) {
+            continue;
+        }
+        if (i + 1 == theArgs.size() || TornavellCli_Application_IsOption (theArgs.at (i + 1))) {
+            std::cerr << "ERROR!: The option " << TornavellCli_Application_Utf8 (anArg)
+                      << (anArg == QLatin1String ("-i")   ? " needs the name of a file to import"
+                          : anArg == QLatin1String ("-e") ? " needs the name of a file to export to"
+                                                          : " needs the name of a settings file")
+                      << " after it. Exiting" << std::endl;
+            TornavellCli_Application_TellUsage (theArgs);
+            return false;
+        }
+        hasImport = hasImport || anArg == QLatin1String ("-i");
+        hasExport = hasExport || anArg == QLatin1String ("-e");
+    }
+    if (hasExport && !hasImport) {
+        std::cerr << "ERROR!: The option -e writes the imported model, but no file is imported: name the input files after -i. Exiting"
+                  << std::endl;
+        TornavellCli_Application_TellUsage (theArgs);
+        return false;
+    }
+    return true;
+}
+
+//! Reads every "-s" file, wherever it stands, after telling on standard
+//! error what in it is no setting; false (after the message) when one is
+//! missing.
 bool TornavellCli_Application_ReadSettingsFiles (const QStringList& theArgs)
 {
     TornavellCli_Application_Mode aMode = TornavellCli_Application_None;
@@ -56,10 +103,10 @@ bool TornavellCli_Application_ReadSettingsFiles (const QStringList& theArgs)
         }
         const QFileInfo anInfo (anArg);
         if (!anInfo.exists() || !anInfo.isFile()) {
-            std::cout << std::endl
-                      << "ERROR!: Failed to read " << TornavellCli_Application_Utf8 (anArg) << ". Exiting" << std::endl;
+            std::cerr << "ERROR!: Failed to read " << TornavellCli_Application_Utf8 (anArg) << ". Exiting" << std::endl;
             return false;
         }
+        TornavellCli_SettingsCheck::Check (anArg, anArg, std::cerr);
         auto aSettings = std::make_shared<QSettings> (anArg, QSettings::IniFormat);
         aSettings->setFallbacksEnabled (false);
         TornavellLib_Application::Instance()->ReadPublicSettings (aSettings);
@@ -87,13 +134,14 @@ std::string TornavellCli_Application_ExceptionText()
 }
 
 //! One import or export with what it logged told on standard error after
-//! it: true when it succeeded. A typed failure (unsupported version, wrong
+//! it: true when it succeeded; theIsLossy then says whether it logged an
+//! ERROR, that is lost content (a file cut short, something left out). A typed failure (unsupported version, wrong
 //! format) leaves it with its records in theTypedReasons, to be told after
 //! the exception's text; any other exception is
 //! told as the step's failure, with status 2 in theStatus. theGoesOn: a
 //! failed export is followed by further arguments.
 bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, bool theGoesOn, const Document& theDocument,
-                                    int& theStatus, std::ostringstream& theTypedReasons)
+                                    int& theStatus, bool& theIsLossy, std::ostringstream& theTypedReasons)
 {
     const std::string aName = TornavellCli_Application_Utf8 (theArg);
     std::cout << (theIsImport ? "Importing " : "Exporting ") << aName << "..." << std::flush;
@@ -117,7 +165,9 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
                                         + (aText.empty() ? std::string() : ": " + aText)
                                   : "the writer stopped on an error it did not handle"
                                         + (aText.empty() ? std::string() : ": " + aText));
-        std::cout << std::endl << "ERROR: Unhandled exception caught. Continuing" << std::endl;
+        // The progress line ends here; the errors go where errors go.
+        std::cout << std::endl;
+        std::cerr << "ERROR: Unhandled exception caught. Continuing" << std::endl;
         aReasons.Print (std::cerr, aFailed);
         theStatus = 2;
         return false;
@@ -126,10 +176,11 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
     if (isDone) {
         std::cout << "Done." << std::endl;
         aReasons.Print (std::cerr, (theIsImport ? "Reading " : "Writing ") + aName + ":");
+        theIsLossy = aReasons.HasError();
         return true;
     }
-    std::cout << std::endl
-              << (theIsImport ? "ERROR: Failed to import " : "ERROR: Failed to export ") << aName
+    std::cout << std::endl;
+    std::cerr << (theIsImport ? "ERROR: Failed to import " : "ERROR: Failed to export ") << aName
               << (!theIsImport && theGoesOn ? ". Continuing" : ". Exiting") << std::endl;
     const std::string aReason = theIsImport ? std::string() : theDocument.Reason();
     if (!aReason.empty()) {
@@ -146,11 +197,13 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
 
 //! Handles "-i" and "-e" from left to right; returns the exit status. A
 //! failed import ends the run; a failed export does not keep the outputs
-//! after it from being written, and the run ends with its status.
+//! after it from being written, and the run ends with its status. A run
+//! whose steps all succeeded but one of them lost content ends with 3.
 int TornavellCli_Application_Convert (const QStringList& theArgs, const Document& theDocument, std::ostringstream& theTypedReasons)
 {
     TornavellCli_Application_Mode aMode = TornavellCli_Application_None;
-    int aStatus = 0;
+    int  aStatus = 0;
+    bool isLossy = false;
     for (int i = 1; i < theArgs.size(); ++i) {
         const QString& anArg = theArgs.at (i);
         if (anArg == QLatin1String ("-i")) {
@@ -161,18 +214,26 @@ int TornavellCli_Application_Convert (const QStringList& theArgs, const Document
             aMode = TornavellCli_Application_Settings;
         } else if (aMode == TornavellCli_Application_Import || aMode == TornavellCli_Application_Export) {
             const bool isImport = aMode == TornavellCli_Application_Import;
-            int aStepStatus = 0;
-            if (!TornavellCli_Application_Step (anArg, isImport, i + 1 < theArgs.size(), theDocument, aStepStatus, theTypedReasons)) {
+            int  aStepStatus = 0;
+            bool isStepLossy = false;
+            if (TornavellCli_Application_Step (anArg, isImport, i + 1 < theArgs.size(), theDocument, aStepStatus, isStepLossy,
+                                               theTypedReasons)) {
+                isLossy = isLossy || isStepLossy;
+            } else {
                 if (isImport) {
                     return aStepStatus;
                 }
                 aStatus = aStatus == 0 ? aStepStatus : aStatus;
             }
         } else if (aMode == TornavellCli_Application_None) {
-            std::cout << "ERROR!: Invalid argument " << TornavellCli_Application_Utf8 (anArg) << ". Exiting" << std::endl
-                      << "Type " << TornavellCli_Application_Utf8 (theArgs.at (0)) << " -h for help" << std::endl;
+            std::cerr << "ERROR!: Invalid argument " << TornavellCli_Application_Utf8 (anArg) << ". Exiting" << std::endl;
+            TornavellCli_Application_TellUsage (theArgs);
             return 1;
         }
+    }
+    if (aStatus == 0 && isLossy) {
+        std::cout << "Done, with losses: see the errors above" << std::endl;
+        return 3;
     }
     return aStatus;
 }
@@ -183,7 +244,7 @@ int TornavellCli_Application_Run (const QStringList& theArgs)
     if (theArgs.size() <= 1) {
         return 0;
     }
-    if (!TornavellCli_Application_ReadSettingsFiles (theArgs)) {
+    if (!TornavellCli_Application_CheckOptions (theArgs) || !TornavellCli_Application_ReadSettingsFiles (theArgs)) {
         return 1;
     }
     // The records of a step that ended in a typed failure are told after
@@ -192,12 +253,12 @@ int TornavellCli_Application_Run (const QStringList& theArgs)
     try {
         return TornavellCli_Application_Convert (theArgs, *aDocument, aTypedReasons);
     } catch (const BaseError_UnsupportedVersion& anError) {
-        std::cout << std::endl << anError.What().ToUTF8().Data() << std::endl;
-        std::cerr << aTypedReasons.str() << std::flush;
+        std::cout << std::endl;
+        std::cerr << anError.What().ToUTF8().Data() << std::endl << aTypedReasons.str() << std::flush;
         return 100;
     } catch (const BaseError_UnexpectedFormat& anError) {
-        std::cout << std::endl << anError.What().ToUTF8().Data() << std::endl;
-        std::cerr << aTypedReasons.str() << std::flush;
+        std::cout << std::endl;
+        std::cerr << anError.What().ToUTF8().Data() << std::endl << aTypedReasons.str() << std::flush;
         return 101;
     }
 }

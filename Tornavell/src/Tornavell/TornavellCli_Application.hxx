@@ -32,8 +32,10 @@ private:
 //! The converter's entry, called by the launcher with the process's
 //! arguments: "-s" settings files (read first, wherever they stand), then
 //! "-i" imports and "-e" exports strictly from left to right into one model.
-//! Exit status 0 done, 1 a failure, 2 an unexpected exception, 100 an
-//! unsupported version, 101 a file of the wrong format.
+//! Exit status 0 done, 1 a failure, 2 an unexpected exception, 3 done with
+//! content lost on the way (a step logged an ERROR), 100 an unsupported
+//! version, 101 a file of the wrong format. Progress goes to standard
+//! output, errors and warnings to standard error.
 extern "C" VELTO_EXPORT int TornavellCli_Application_Main (int theArgc, char** theArgv);
 
 #endif

@@ -8,7 +8,7 @@
 namespace velto {
 
 //! The command-line converter's user-interface proxy: every message becomes
-//! lines on a stream (standard output in the program), starting on a line
+//! lines on a stream (standard error in the program), starting on a line
 //! of its own. It asks nothing: a message box has no answer.
 class VELTO_EXPORT TornavellCli_UIProxy : public TornavellLib_UIProxy
 {

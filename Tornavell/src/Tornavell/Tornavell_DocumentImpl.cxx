@@ -170,7 +170,8 @@ DocumentImpl::DocumentImpl()
       myRepresentationMask (0)
 {
     myDocument->OnNewDocument();
-    myProxy = new TornavellCli_UIProxy (std::cout, nullptr);
+    // Messages are errors and warnings: standard output keeps the progress.
+    myProxy = new TornavellCli_UIProxy (std::cerr, nullptr);
     myDocument->myUIProxy = myProxy;
     // The typed failures of readers and writers reach the command-line entry
     // as exceptions, which it turns into exit statuses.

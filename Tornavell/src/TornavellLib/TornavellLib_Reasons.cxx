@@ -107,6 +107,7 @@ void TornavellLib_Reasons::Append (const unsigned short* theLine)
     }
     Line aLine { aText[0] - '0' >= Base_Logger::ERROR, Explain (aText.substr (1)) };
     std::lock_guard<std::mutex> aLock (myMutex);
+    myNbErrors += aLine.myIsError ? 1 : 0;
     // The same reason from several threads or bodies is told once; only a
     // hash of each is kept past the lines shown.
     if (!mySeen.insert (std::hash<std::string>() ((aLine.myIsError ? "E" : "W") + aLine.myText)).second) {
@@ -128,17 +129,13 @@ bool TornavellLib_Reasons::IsEmpty() const
 bool TornavellLib_Reasons::HasError() const
 {
     std::lock_guard<std::mutex> aLock (myMutex);
-    for (const Line& aLine : myLines) {
-        if (aLine.myIsError) {
-            return true;
-        }
-    }
-    return false;
+    return myNbErrors > 0;
 }
 
 void TornavellLib_Reasons::Add (const std::string& theText)
 {
     std::lock_guard<std::mutex> aLock (myMutex);
+    ++myNbErrors;
     myLines.push_back (Line { true, Explain (theText) });
 }
 
@@ -146,6 +143,7 @@ void TornavellLib_Reasons::Lead (const std::string& theText)
 {
     Line aLine { true, Explain (theText) };
     std::lock_guard<std::mutex> aLock (myMutex);
+    ++myNbErrors;
     if (!mySeen.insert (std::hash<std::string>() ("E" + aLine.myText)).second) {
         const auto aKept = std::find_if (myLines.begin(), myLines.end(), [&aLine] (const Line& theLine) {
             return theLine.myIsError && theLine.myText == aLine.myText;

@@ -44,7 +44,8 @@ public:
 
     bool IsEmpty() const;
 
-    //! True when an ERROR record was kept.
+    //! True when an ERROR record was logged or added, also one past the
+    //! kept ones.
     bool HasError() const;
 
     //! Adds a reason of the step itself (an exception's text), as an ERROR.
@@ -80,6 +81,7 @@ private:
     std::vector<Line>          myLines;
     std::unordered_set<size_t> mySeen;
     size_t                     myMore = 0;
+    size_t                     myNbErrors = 0;
 };
 
 } // namespace velto

@@ -141,26 +141,30 @@ TEST (BRepReaders_ReasonsTest, ChainOfSharedSurfacesIsRefusedNotACrash)
     VELTO_REQUIRE_DATA (aPrismPath);
     const std::string aPrism = BRepReaders_ReasonsTest_Read (aPrismPath);
     QTemporaryDir     aDir;
-    auto aFaces = [&aDir] (const QString& theIn) {
+    // A face left out is lost content: that run ends with status 3.
+    auto aFaces = [&aDir] (const QString& theIn, int theStatus) {
         const QString                     anOut = aDir.path() + QStringLiteral ("/out.brep");
         const BRepReaders_ReasonsTest_Run aRun  = BRepReaders_ReasonsTest_Convert (aDir, theIn, anOut);
-        EXPECT_EQ (0, aRun.Result.myStatus) << aRun.Result.myOut.toStdString() << aRun.Result.myErr.toStdString();
+        EXPECT_EQ (theStatus, aRun.Result.myStatus) << aRun.Result.myOut.toStdString() << aRun.Result.myErr.toStdString();
+        EXPECT_EQ (theStatus == 3, aRun.Result.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")))
+            << aRun.Result.myOut.toStdString();
         TopoDS_Shape aShape;
         BRep_Builder aBuilder;
         EXPECT_TRUE (BRepTools::Read (aShape, anOut.toStdString().c_str(), aBuilder));
         return std::make_pair (VeltoTest::Measure (aShape).Faces, aRun.Log.toStdString());
     };
-    const int aWhole = aFaces (QString::fromStdString (aPrismPath)).first;
+    const int aWhole = aFaces (QString::fromStdString (aPrismPath), 0).first;
     ASSERT_GT (aWhole, 1);
     // A short chain is the same plane: the body is whole.
     const QString aShort = aDir.path() + QStringLiteral ("/short.sat");
     BRepReaders_ReasonsTest_Write (aShort, BRepReaders_ReasonsTest_Chain (aPrism, 20));
-    EXPECT_EQ (aWhole, aFaces (aShort).first);
+    EXPECT_EQ (aWhole, aFaces (aShort, 0).first);
     // 8,500 links: the face on the chain is left out with a WARNING naming
-    // the first record past the bound, the others are read.
+    // the first record past the bound, the others are read; the run ends
+    // with the status of lost content.
     const QString aLong = aDir.path() + QStringLiteral ("/long.sat");
     BRepReaders_ReasonsTest_Write (aLong, BRepReaders_ReasonsTest_Chain (aPrism, 8500));
-    const std::pair<int, std::string> aRead = aFaces (aLong);
+    const std::pair<int, std::string> aRead = aFaces (aLong, 3);
     EXPECT_EQ (aWhole - 1, aRead.first);
     EXPECT_NE (std::string::npos, aRead.second.find ("WARNING - ACIS record 327 (spline-surface) nests inline objects deeper than 256"))
         << aRead.second.substr (0, 2000);

@@ -181,9 +181,9 @@ TEST (ACISBridge_Test, CutBodiesAreNoConversion)
         aDir.path());
     const std::string aText = anEmpty.myOut.toStdString() + anEmpty.myErr.toStdString();
     EXPECT_EQ (1, anEmpty.myStatus) << aText;
-    EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("WARNING: The ACIS data ends without its end marker"))) << aText;
+    EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("ERROR: The ACIS data ends without its end marker"))) << aText;
     for (const QString& anOutput : anOutputs) {
-        EXPECT_TRUE (anEmpty.myOut.contains (QStringLiteral ("ERROR: Failed to export %1.").arg (anOutput))) << aText;
+        EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("ERROR: Failed to export %1.").arg (anOutput))) << aText;
         EXPECT_FALSE (anEmpty.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anOutput))) << aText;
         EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("Writing %1 failed:\n  ERROR: the model holds no shape this format can "
                                                              "write: its one body could not be converted\n")
@@ -197,7 +197,8 @@ TEST (ACISBridge_Test, CutBodiesAreNoConversion)
     const TornavellTest::Result aPart = TornavellTest::Run (
         aConverter, { QStringLiteral ("-i"), QStringLiteral ("cut.sat"), aPrism, QStringLiteral ("-e"), QStringLiteral ("both.step") },
         aUser.Environment(), aDir.path());
-    EXPECT_EQ (0, aPart.myStatus) << aPart.myOut.toStdString() << aPart.myErr.toStdString();
+    // The cut file's loss is the run's: status 3.
+    EXPECT_EQ (3, aPart.myStatus) << aPart.myOut.toStdString() << aPart.myErr.toStdString();
     EXPECT_TRUE (aPart.myOut.contains (QStringLiteral ("Exporting both.step...Done."))) << aPart.myOut.toStdString();
     EXPECT_EQ (1, aPart.myErr.count (QStringLiteral ("WARNING: both.step: 1 of 2 bodies could not be converted and are left out")))
         << aPart.myErr.toStdString();

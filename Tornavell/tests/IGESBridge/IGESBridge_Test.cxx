@@ -255,7 +255,8 @@ TEST (IGESBridge_Test, CurveCutShortIsNamedAtTheConsole)
                                                               { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
                                                               aUser.Environment(), aDir.path());
     const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
-    ASSERT_EQ (aResult.myStatus, 0) << aConsole;
+    // Records of the cut file are left out: the run says it lost content.
+    ASSERT_EQ (aResult.myStatus, 3) << aConsole;
     EXPECT_NE (aConsole.find ("WARNING: Entity #9 (type 126) could not be read completely: its parameters end after 19 of the 92 values"),
                std::string::npos)
         << aConsole;

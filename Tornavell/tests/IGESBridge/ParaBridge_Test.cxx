@@ -290,7 +290,7 @@ TEST (ParaBridge_Test, NonAsciiNamesKeepTheirLetters)
                               QStringLiteral ("-e"), QStringLiteral ("names.x_t"), QStringLiteral ("names.x_b") },
                             aUser.Environment(), aDir.path());
     ASSERT_EQ (aWrite.myStatus, 0) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
-    EXPECT_FALSE (aWrite.myOut.contains (QStringLiteral ("WARNING"))) << aWrite.myOut.toStdString();
+    EXPECT_FALSE (aWrite.myErr.contains (QStringLiteral ("WARNING"))) << aWrite.myErr.toStdString();
     for (const QString& aFile : { QStringLiteral ("names.x_t"), QStringLiteral ("names.x_b") }) {
         SCOPED_TRACE (aFile.toStdString());
         QFile aWritten (aDir.path() + QLatin1Char ('/') + aFile);

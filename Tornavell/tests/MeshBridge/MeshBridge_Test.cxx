@@ -553,8 +553,8 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
         TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                                             { QStringLiteral ("-i"), aLarge, QStringLiteral ("-e"), anOut },
                                                             aUser.Environment(), aDir.path());
-        EXPECT_EQ (aResult.myStatus, 1) << aResult.myOut.toStdString();
-        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("ERROR: Failed to export"))) << aResult.myOut.toStdString();
+        EXPECT_EQ (aResult.myStatus, 1) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Failed to export"))) << aResult.myErr.toStdString();
         EXPECT_TRUE (aResult.myErr.contains (aFormat + QStringLiteral (" writer: the model expands to more than 1048576 nodes (") + aFormat
                                              + QStringLiteral (" writes a shared part once per path); nothing is written")))
             << aResult.myErr.toStdString();

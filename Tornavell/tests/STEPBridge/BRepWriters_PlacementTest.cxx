@@ -71,7 +71,7 @@ void BRepWriters_CheckOutputs (const QString& theSource, const BRepWriters::Figu
     const TornavellTest::Result aResult =
         TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, aUser.Environment(), aDir.path());
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-    EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
 
     for (const QString& aName : aNames) {
         SCOPED_TRACE (aName.toStdString());

@@ -115,7 +115,9 @@ TEST (IFCBridge_Test, ImportReportsTheReadersProgress)
 }
 
 // House.ifc converted on the command line: OCCT reads the written STEP file
-// to the solids of the native file written beside it.
+// to the solids of the native file written beside it. Some of its bodies
+// cannot be converted and are left out with an ERROR: the run ends with the
+// status of lost content.
 TEST (IFCBridge_Test, ConverterWritesStepAndNative)
 {
     TornavellTest::User aUser;
@@ -127,7 +129,9 @@ TEST (IFCBridge_Test, ConverterWritesStepAndNative)
                             { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("ifc/House.ifc")), QStringLiteral ("-e"),
                               aStep, aNative },
                             aUser.Environment(), aDir.path());
-    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    ASSERT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aResult.myOut.toStdString();
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("bodies could not be converted and are left out"))) << aResult.myErr.toStdString();
 
     velto::ModelData_Model aModel;
     ASSERT_TRUE (aModel.Open (velto::Base_UTF16String (aNative.toUtf8().constData())));
@@ -177,7 +181,7 @@ TEST (IFCBridge_Test, AnyLineEndsConvert)
             TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                 { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aStep }, aUser.Environment(), aDir.path());
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
         STEPControl_Reader aReader;
         ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
         aReader.TransferRoots();
@@ -286,7 +290,9 @@ std::string IFCBridge_Test_Project (const std::string& theItems, const std::stri
 } // namespace
 
 // Crafted files through tornavellconv to STEP: the process ends well, the
-// log says what was refused, and OCCT reads the box that stays.
+// log says what was refused, and OCCT reads the box that stays. A refused
+// solid is lost content (status 3); a revolution cut to a full turn and
+// empty elements past the depth bound lose no geometry (status 0).
 TEST (IFCBridge_Test, CraftedFilesConvertWhatCanBeRead)
 {
     std::string aChain;
@@ -300,21 +306,22 @@ TEST (IFCBridge_Test, CraftedFilesConvertWhatCanBeRead)
         const char* myName;
         std::string myText;
         const char* myWarning;
+        int         myStatus;
     } THE_CASES[] = {
         // Once a crash in the kernel that ended the process.
         { "circle", IFCBridge_Test_Project ("#51,#80", "#80=IFCEXTRUDEDAREASOLID(#81,#21,#23,100.);\n"
                                                          "#81=IFCCIRCLEPROFILEDEF(.AREA.,$,#24,1.E200);\n"),
-          "Profile has a dimension of 1e+200 mm, beyond 1e+10 mm: it is refused as implausible" },
+          "Profile has a dimension of 1e+200 mm, beyond 1e+10 mm: it is refused as implausible", 3 },
         // Once a revolution that never ended; a full turn of a square
         // beside the box.
         { "revolution", IFCBridge_Test_Project ("#51,#80", "#80=IFCREVOLVEDAREASOLID(#81,#21,#84,1.E300);\n"
                                                              "#81=IFCRECTANGLEPROFILEDEF(.AREA.,$,#82,100.,100.);\n"
                                                              "#82=IFCAXIS2PLACEMENT2D(#83,$);\n#83=IFCCARTESIANPOINT((500.,0.));\n"
                                                              "#84=IFCAXIS1PLACEMENT(#22,#85);\n#85=IFCDIRECTION((0.,1.,0.));\n"),
-          "Revolved area solid turns by more than a full turn: the full turn is used" },
+          "Revolved area solid turns by more than a full turn: the full turn is used", 0 },
         // Once a stack overflow.
         { "chain", IFCBridge_Test_Project ("#51", aChain),
-          "levels deep in the structure of aggregations and mapped representations: it and what it holds are left out" },
+          "levels deep in the structure of aggregations and mapped representations: it and what it holds are left out", 0 },
     };
     for (const auto& aCase : THE_CASES) {
         TornavellTest::User aUser;
@@ -328,7 +335,7 @@ TEST (IFCBridge_Test, CraftedFilesConvertWhatCanBeRead)
         const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                                                   { QStringLiteral ("-i"), anIfc, QStringLiteral ("-e"), aStep }, anEnv,
                                                                   aDir.path());
-        ASSERT_EQ (aResult.myStatus, 0) << aCase.myName << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        ASSERT_EQ (aResult.myStatus, aCase.myStatus) << aCase.myName << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << aResult.myOut.toStdString();
         EXPECT_TRUE (TornavellTest::ReadText (aLog).contains (QLatin1String (aCase.myWarning)))
             << aCase.myName << "\n" << TornavellTest::ReadText (aLog).toStdString();

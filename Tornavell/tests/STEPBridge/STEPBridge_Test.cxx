@@ -469,7 +469,7 @@ TEST (STEPBridge_Test, AnyLineEndsConvert)
         aFile.close();
         const auto aResult = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut });
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
         const STEPBridge_Test_Peer aWritten = STEPBridge_Test_ReadPeer (anOut);
         ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
         for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {

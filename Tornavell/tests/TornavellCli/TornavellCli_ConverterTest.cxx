@@ -16,6 +16,7 @@ struct TornavellCli_ConverterTest_Case
     std::initializer_list<std::pair<const char*, const char*> > myFiles;
     int                                                       myStatus;
     const char*                                               myOut;     //!< standard output after the banner
+    const char*                                               myErr;     //!< text standard error holds; empty: nothing there
     std::initializer_list<std::pair<const char*, const char*> > myResults; //!< files and their expected text
 };
 
@@ -58,55 +59,68 @@ protected:
 TEST_F (TornavellCli_ConverterTest, OutputsAndStatuses)
 {
     const QString aProgram = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    // Progress on standard output, one line per file; every error and
+    // warning on standard error.
     const TornavellCli_ConverterTest_Case THE_CASES[] = {
         { "one import, one export", { "-i", "a.ttxt", "-e", "b.ttxt" }, { { "a.ttxt", "part one\n" } }, 0,
-          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\n", { { "b.ttxt", "part one\n" } } },
+          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\n", "", { { "b.ttxt", "part one\n" } } },
         { "strictly left to right", { "-i", "a.ttxt", "-e", "b.ttxt", "-i", "c.ttxt", "-e", "d.ttxt" },
           { { "a.ttxt", "part a\n" }, { "c.ttxt", "part c\n" } }, 0,
-          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\nImporting c.ttxt...Done.\nExporting d.ttxt...Done.\n",
+          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\nImporting c.ttxt...Done.\nExporting d.ttxt...Done.\n", "",
           { { "b.ttxt", "part a\n" }, { "d.ttxt", "part a\npart c\n" } } },
         { "several inputs, several outputs", { "-i", "a.ttxt", "C.TTXT", "-e", "b.ttxt", "d.ttxt" },
           { { "a.ttxt", "part a\n" }, { "C.TTXT", "part c\n" } }, 0,
-          "Importing a.ttxt...Done.\nImporting C.TTXT...Done.\nExporting b.ttxt...Done.\nExporting d.ttxt...Done.\n",
+          "Importing a.ttxt...Done.\nImporting C.TTXT...Done.\nExporting b.ttxt...Done.\nExporting d.ttxt...Done.\n", "",
           { { "b.ttxt", "part a\npart c\n" }, { "d.ttxt", "part a\npart c\n" } } },
-        { "an argument before any option", { "a.ttxt", "-i", "b.ttxt" }, { { "b.ttxt", "part b\n" } }, 1,
+        { "an argument before any option", { "a.ttxt", "-i", "b.ttxt" }, { { "b.ttxt", "part b\n" } }, 1, "",
           "ERROR!: Invalid argument a.ttxt. Exiting\nType %P -h for help\n", {} },
-        { "a missing input", { "-i", "missing.ttxt" }, {}, 1,
-          "Importing missing.ttxt...\nERROR: This file does not exist. Please enter a valid path to file.\n\n"
-          "ERROR: Failed to import missing.ttxt. Exiting\n", {} },
+        { "a missing input", { "-i", "missing.ttxt" }, {}, 1, "Importing missing.ttxt...\n",
+          "ERROR: This file does not exist. Please enter a valid path to file.\nERROR: Failed to import missing.ttxt. Exiting\n", {} },
         { "a missing settings file stops before any import", { "-i", "a.ttxt", "-s", "missing.ini", "-e", "b.ttxt" },
-          { { "a.ttxt", "part a\n" } }, 1, "\nERROR!: Failed to read missing.ini. Exiting\n", { { "b.ttxt", "" } } },
+          { { "a.ttxt", "part a\n" } }, 1, "", "ERROR!: Failed to read missing.ini. Exiting\n", { { "b.ttxt", "" } } },
         { "settings are read first, one file per -s", { "-i", "a.ttxt", "-s", "one.ini", "two.ini", "-e", "b.ttxt" },
           { { "a.ttxt", "part a\n" },
             { "one.ini", "[%7Babcdef11-0000-4000-8000-000000000012%7D]\nheader=first\n" },
             { "two.ini", "[%7Babcdef11-0000-4000-8000-000000000012%7D]\nheader=second\n" } }, 0,
-          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\n", { { "b.ttxt", "# first\npart a\n" } } },
+          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\n", "", { { "b.ttxt", "# first\npart a\n" } } },
         { "later settings files override earlier ones", { "-s", "one.ini", "-i", "a.ttxt", "-s", "two.ini", "-e", "b.ttxt" },
           { { "a.ttxt", "part a\n" },
             { "one.ini", "[%7Babcdef11-0000-4000-8000-000000000012%7D]\nheader=first\n" },
             { "two.ini", "[%7Babcdef11-0000-4000-8000-000000000012%7D]\nheader=second\n" } }, 0,
-          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\n", { { "b.ttxt", "# second\npart a\n" } } },
-        { "no importer for the name", { "-i", "a.qqq" }, { { "a.qqq", "x" } }, 1,
-          "Importing a.qqq...\nERROR: Failed to import a.qqq. Exiting\n", {} },
+          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\n", "", { { "b.ttxt", "# second\npart a\n" } } },
+        { "no importer for the name", { "-i", "a.qqq" }, { { "a.qqq", "x" } }, 1, "Importing a.qqq...\n",
+          "ERROR: Failed to import a.qqq. Exiting\n", {} },
         { "no exporter for the name", { "-i", "a.ttxt", "-e", "b.qqq" }, { { "a.ttxt", "part a\n" } }, 1,
-          "Importing a.ttxt...Done.\nExporting b.qqq...\nERROR: Failed to export b.qqq. Exiting\n", {} },
-        { "an import that fails", { "-i", "a.ttxt", "-e", "b.ttxt" }, { { "a.ttxt", "part a\nfail\n" } }, 1,
-          "Importing a.ttxt...\nERROR: Cannot import this document. Please send the file to us for further analysis at "
-          "support@tornavell.example\n\nERROR: Failed to import a.ttxt. Exiting\n", {} },
+          "Importing a.ttxt...Done.\nExporting b.qqq...\n", "ERROR: Failed to export b.qqq. Exiting\n", {} },
+        { "an import that fails", { "-i", "a.ttxt", "-e", "b.ttxt" }, { { "a.ttxt", "part a\nfail\n" } }, 1, "Importing a.ttxt...\n",
+          "ERROR: Cannot import this document. Please send the file to us for further analysis at "
+          "support@tornavell.example\nERROR: Failed to import a.ttxt. Exiting\n", {} },
         { "an export that fails keeps neither the earlier nor the later outputs from being written",
           { "-i", "a.ttxt", "-e", "b.ttxt", "c.ttxt", "d.xml" }, { { "a.ttxt", "part failexport\n" } }, 1,
-          "Importing a.ttxt...Done.\nExporting b.ttxt...\nERROR: Failed to export b.ttxt. Continuing\n"
-          "Exporting c.ttxt...\nERROR: Failed to export c.ttxt. Continuing\nExporting d.xml...Done.\n", {} },
+          "Importing a.ttxt...Done.\nExporting b.ttxt...\nExporting c.ttxt...\nExporting d.xml...Done.\n",
+          "ERROR: Failed to export c.ttxt. Continuing\n", {} },
         { "messages start on a line of their own", { "-i", "a.ttxt" }, { { "a.ttxt", "warn careful\nerror broken\npart a\n" } }, 0,
-          "Importing a.ttxt...\nWARNING: careful\n\nERROR: broken\ndetails\nDone.\n", {} },
-        { "any other exception", { "-i", "a.throw", "-e", "b.ttxt" }, { { "a.throw", "other\n" } }, 2,
-          "Importing a.throw...\nERROR: Unhandled exception caught. Continuing\n", {} },
+          "Importing a.ttxt...Done.\n", "\nWARNING: careful\n\nERROR: broken\ndetails\n", {} },
+        { "any other exception", { "-i", "a.throw", "-e", "b.ttxt" }, { { "a.throw", "other\n" } }, 2, "Importing a.throw...\n",
+          "ERROR: Unhandled exception caught. Continuing\n", {} },
         { "an export that throws", { "-i", "a.ttxt", "-e", "other.throw" }, { { "a.ttxt", "part a\n" } }, 2,
-          "Importing a.ttxt...Done.\nExporting other.throw...\nERROR: Unhandled exception caught. Continuing\n", {} },
+          "Importing a.ttxt...Done.\nExporting other.throw...\n", "ERROR: Unhandled exception caught. Continuing\n", {} },
         { "the other-object exporter gets the importers' mask", { "-e", "before.timg", "-i", "a.ttxt", "-e", "after.timg" },
           { { "a.ttxt", "part a\n" } }, 0,
-          "Exporting before.timg...Done.\nImporting a.ttxt...Done.\nExporting after.timg...Done.\n",
+          "Exporting before.timg...Done.\nImporting a.ttxt...Done.\nExporting after.timg...Done.\n", "",
           { { "before.timg", "mask 0\n" }, { "after.timg", "mask 112\n" } } },
+        // Commands that cannot do what they say fail before anything is read.
+        { "-i without a file", { "-i" }, {}, 1, "",
+          "ERROR!: The option -i needs the name of a file to import after it. Exiting\nType %P -h for help\n", {} },
+        { "-i followed by another option", { "-i", "-e", "b.ttxt" }, {}, 1, "",
+          "ERROR!: The option -i needs the name of a file to import after it. Exiting\n", { { "b.ttxt", "" } } },
+        { "-e without a file", { "-i", "a.ttxt", "-e" }, { { "a.ttxt", "part a\n" } }, 1, "",
+          "ERROR!: The option -e needs the name of a file to export to after it. Exiting\n", {} },
+        { "-s without a file", { "-i", "a.ttxt", "-e", "b.ttxt", "-s" }, { { "a.ttxt", "part a\n" } }, 1, "",
+          "ERROR!: The option -s needs the name of a settings file after it. Exiting\n", { { "b.ttxt", "" } } },
+        { "-e without any -i", { "-e", "b.ttxt" }, {}, 1, "",
+          "ERROR!: The option -e writes the imported model, but no file is imported: name the input files after -i. Exiting\n"
+          "Type %P -h for help\n", { { "b.ttxt", "" } } },
     };
     for (const TornavellCli_ConverterTest_Case& aCase : THE_CASES) {
         myDir.reset (new QTemporaryDir());
@@ -118,6 +132,10 @@ TEST_F (TornavellCli_ConverterTest, OutputsAndStatuses)
         QString anExpected = QString::fromUtf8 (aCase.myOut);
         anExpected.replace (QStringLiteral ("%P"), aProgram);
         EXPECT_EQ (AfterBanner (aResult), anExpected) << aCase.myName;
+        QString anError = QString::fromUtf8 (aCase.myErr);
+        anError.replace (QStringLiteral ("%P"), aProgram);
+        EXPECT_TRUE (anError.isEmpty() ? aResult.myErr.isEmpty() : aResult.myErr.contains (anError))
+            << aCase.myName << "\n" << aResult.myErr.toStdString();
         for (const auto& aFile : aCase.myResults) {
             EXPECT_EQ (Read (aFile.first), QString::fromUtf8 (aFile.second)) << aCase.myName << ": " << aFile.first;
         }
@@ -144,11 +162,13 @@ TEST_F (TornavellCli_ConverterTest, TypedFailuresGiveTheirStatus)
                                      : QStringList ({ QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), aFile });
         const TornavellTest::Result aResult = Convert (anArgs);
         EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aCase.myArg << " " << aCase.myContent;
-        // The exception's own text follows the open progress line.
-        const QStringList aLines = AfterBanner (aResult).split (QLatin1Char ('\n'), Qt::SkipEmptyParts);
+        // The exception's own text is an error: on standard error, while the
+        // progress line it ended stays alone on standard output.
+        const QStringList aLines = aResult.myErr.split (QLatin1Char ('\n'), Qt::SkipEmptyParts);
         ASSERT_FALSE (aLines.isEmpty());
-        EXPECT_TRUE (aLines.last().contains (QStringLiteral ("Test throw")) || aLines.last().contains (QStringLiteral ("9.9")))
-            << aLines.last().toStdString();
+        EXPECT_TRUE (aLines.first().contains (QStringLiteral ("Test throw")) || aLines.first().contains (QStringLiteral ("9.9")))
+            << aResult.myErr.toStdString();
+        EXPECT_TRUE (AfterBanner (aResult).endsWith (QStringLiteral ("...\n"))) << aResult.myOut.toStdString();
         EXPECT_FALSE (QFileInfo::exists (myDir->path() + QStringLiteral ("/b.ttxt")));
     }
 }
@@ -180,10 +200,10 @@ TEST_F (TornavellCli_ConverterTest, NativeSuffixesIgnoreCase)
 TEST_F (TornavellCli_ConverterTest, FailedImportsSayWhy)
 {
     QByteArray aStl (80, ' ');
-    aStl.append (QByteArray ("\x03\x00\x00\x00", 4)).append (QByteArray (50, '\0'));
+    aStl.append (QByteArray ("\x03\x00\x00\x00", 4)).append (QByteArray (30, '\0'));
     const struct { const char* myName; QByteArray myContent; const char* myReason; } THE_CASES[] = {
         { "bad.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 99999999999\n", "OBJ: line 4: a face entry does not fit in 32 bits; reading stopped" },
-        { "bad.stl", aStl, "STL: no facet was read: the file ends after 1 of 3 facets (at byte 134; its facet count asks for 234)" },
+        { "bad.stl", aStl, "STL: no facet was read: the file ends after 0 of 3 facets (at byte 114; its facet count asks for 234)" },
         { "bad.stp", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n#1=CARTESIAN_POINT('',(0.,0.,0.);\nENDSEC;\nEND-ISO-10303-21;\n",
           "No STEP record could be read" },
         { "bad.igs", "short start line S1\nshort global G1\n", "IGES records should be 80 characters long" },
@@ -199,9 +219,10 @@ TEST_F (TornavellCli_ConverterTest, FailedImportsSayWhy)
         EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1 failed:").arg (QLatin1String (aCase.myName))))
             << aResult.myErr.toStdString();
         EXPECT_TRUE (aResult.myErr.contains (QString::fromUtf8 (aCase.myReason))) << aResult.myErr.toStdString();
-        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("ERROR: Cannot import this document."))) << aResult.myOut.toStdString();
-        EXPECT_FALSE (aResult.myOut.contains (QLatin1Char ('<'))) << aResult.myOut.toStdString();
-        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("ERROR: Failed to import %1. Exiting").arg (QLatin1String (aCase.myName))));
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Cannot import this document."))) << aResult.myErr.toStdString();
+        EXPECT_FALSE (aResult.myErr.contains (QLatin1Char ('<'))) << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Failed to import %1. Exiting").arg (QLatin1String (aCase.myName))));
+        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
     }
     // A file no plug-in takes is refused with that reason, on either side.
     Write ("a.ttxt", "part a\n");

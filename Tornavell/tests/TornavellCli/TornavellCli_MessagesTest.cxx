@@ -66,8 +66,8 @@ protected:
 TEST_F (TornavellCli_MessagesTest, PartialReadsTellTheirRecords)
 {
     const struct { const char* myName; QByteArray myBytes; const char* myRecord; } THE_CASES[] = {
-        { "cut.jt", Cut ("jt/conrod.jt", 0.5), "WARNING: TOC entry" },
-        { "cut.sat", Cut ("sat/prism.sat", 0.45), "WARNING: The ACIS data ends without its end marker" },
+        { "cut.jt", Cut ("jt/conrod.jt", 0.5), "ERROR: TOC entry" },
+        { "cut.sat", Cut ("sat/prism.sat", 0.45), "ERROR: The ACIS data ends without its end marker" },
         { "cut.step", Cut ("step/screw.step", 0.4), "ERROR: Invalid file: the data section has no end (ENDSEC)" },
     };
     for (const auto& aCase : THE_CASES) {
@@ -86,7 +86,7 @@ TEST_F (TornavellCli_MessagesTest, PartialReadsTellTheirRecords)
     EXPECT_EQ (aXT.myStatus, 1);
     EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("Reading cut.x_t failed:\n  ERROR: XT data cannot be read: "))) << Text (aXT);
     EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("(reading stopped at byte "))) << Text (aXT);
-    EXPECT_TRUE (aXT.myOut.contains (QStringLiteral ("Cannot import this document"))) << Text (aXT);
+    EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("Cannot import this document"))) << Text (aXT);
 
     // A clean file: nothing on standard error.
     const TornavellTest::Result aClean = Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")),
@@ -128,8 +128,8 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
         { "bad.stl", "stl/triangle.stl", "vertex 1.0", "vertex x.y", 0, 1., "\"x.y\" is not a number", "in facet 1, reading stopped at byte \\d+; expected" },
         { "keyword.stl", "stl/triangle.stl", "endloop", "endlop", 0, 1., "STL: no facet was read: \"endlop\" stands where \"endloop\"", "in facet 1, reading stopped at byte \\d+; expected" },
         { "normal.stl", "stl/Spider_ascii.stl", "facet normal", "facet normall", 0, 1., "\"normall\" stands where \"normal\" is expected", "in facet 1, reading stopped at byte \\d+" },
-        { "noend.stl", "stl/triangle.stl", "endsolid", "", 0, 1., "WARNING: STL: solid 1 'testTriangle' (ASCII): the file ends before \"endsolid\"", "\\(at byte \\d+\\); the 1 facet\\(s\\) read are kept" },
-        { "cut.stl", "stl/Spider_binary.stl", nullptr, nullptr, 0, 0.01, "STL: no facet was read: the file ends after", "after \\d+ of \\d+ facets \\(at byte \\d+; its facet count asks for \\d+\\)" },
+        { "noend.stl", "stl/triangle.stl", "endsolid", "", 0, 1., "ERROR: STL: solid 1 'testTriangle' (ASCII): the file ends before \"endsolid\"", "\\(at byte \\d+\\); the 1 facet\\(s\\) read are kept" },
+        { "cut.stl", "stl/Spider_binary.stl", nullptr, nullptr, 0, 0.01, "(binary): the file ends after", "after \\d+ of \\d+ facets \\(at byte \\d+; its facet count asks for \\d+\\)" },
         { "cut.igs", "iges/OCC8842_cone_CATIA.igs", nullptr, nullptr, 0, 0.4, "The file ends at byte ", "ends at byte \\d+ before its Terminate record" },
         { "bad.wrl", "vrml/HelloWorld.wrl", "Shape {", "%Shape {", 0, 1., "VRML: unexpected character '%' passed over", "at byte \\d+ \\(line 56\\): expected a node" },
         { "cut.wrl", "vrml/HelloWorld.wrl", nullptr, nullptr, 0, 0.75, "VRML: the file ends at byte ", "inside a node, a list or a string opened at byte \\d+ \\(line \\d+\\)" },
@@ -169,7 +169,9 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
         const int anEnd = aText.indexOf (QLatin1Char ('\n'), aLine);
         const QString aRecord = aText.mid (aLine, anEnd < 0 ? -1 : anEnd - aLine);
         EXPECT_TRUE (aRecord.contains (QRegularExpression (QLatin1String (aCase.myWhere)))) << aCase.myName << ": " << aRecord.toStdString();
-        EXPECT_TRUE (aText.startsWith (QStringLiteral ("Reading %1").arg (QLatin1String (aCase.myName)))) << Text (aResult);
+        EXPECT_TRUE (aText.contains (QStringLiteral ("\nReading %1").arg (QLatin1String (aCase.myName)))
+                     || aText.startsWith (QStringLiteral ("Reading %1").arg (QLatin1String (aCase.myName))))
+            << Text (aResult);
     }
     // An OBJ file's material library read up to a broken line: the shape is
     // read, and the library's line is told.
@@ -279,9 +281,9 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
                 EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: The content of %1 is that of a DXF file, while its extension says %2")
                                                          .arg (aFile.first, QLatin1String (aFormat.myFormat))))
                     << aWhat;
-                EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Imported file is not a valid %1 file").arg (QLatin1String (aFormat.myFormat))))
+                EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Imported file is not a valid %1 file").arg (QLatin1String (aFormat.myFormat))))
                     << aWhat;
-            } else if (aResult.myStatus == 0) {
+            } else if (aResult.myStatus == 0 || aResult.myStatus == 3) {
                 // A partial read: said after "Done.".
                 EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (aFile.first))) << aWhat;
             } else if (aResult.myOut.contains (QStringLiteral ("Importing %1...Done.").arg (aFile.first))) {
@@ -298,7 +300,7 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
                 // format (the SolidWorks reader a cut zip-like file): 101,
                 // but with its reason.
                 EXPECT_TRUE (aResult.myStatus == 1 || aResult.myStatus == 101) << aWhat;
-                EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1 failed:\n  ").arg (aFile.first))) << aWhat;
+                EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1 failed:\n  ").arg (aFile.first))) << aWhat;
                 EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no reason"))) << aWhat;
                 EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("Done."))) << aWhat;
             }
@@ -331,7 +333,7 @@ TEST_F (TornavellCli_MessagesTest, UnsupportedVersionsGiveTheirStatus)
         const TornavellTest::Result aResult =
             Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"), QStringLiteral ("out.xml") });
         EXPECT_EQ (aResult.myStatus, 100) << aCase.myName << "\n" << Text (aResult);
-        EXPECT_TRUE (aResult.myOut.contains (QLatin1String (aCase.myText))) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myText))) << Text (aResult);
         EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.xml"))));
     }
 }
@@ -496,7 +498,7 @@ TEST_F (TornavellCli_MessagesTest, PipesAreRefused)
     ASSERT_EQ (::mkfifo (Path (QStringLiteral ("pipe.stl")).toLocal8Bit().constData(), 0600), 0);
     const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QStringLiteral ("pipe.stl") });
     EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
-    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("This is not a regular file (a folder, a pipe or a device)"))) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("This is not a regular file (a folder, a pipe or a device)"))) << Text (aResult);
 }
 
 // Names with characters XML 1.0 cannot hold still give a document every
@@ -533,12 +535,93 @@ TEST_F (TornavellCli_MessagesTest, PicturesWithoutADisplay)
                        QStringLiteral ("x.png"), QStringLiteral ("y.xml") }, &anEnv);
         EXPECT_EQ (aResult.myStatus, 1) << aDisplay << "\n" << Text (aResult);
         EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Writing x.png failed:\n  ERROR: Pictures need a display"))) << Text (aResult);
-        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("ERROR: Failed to export x.png. Continuing\nExporting y.xml...Done.")))
-            << Text (aResult);
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting x.png...\nExporting y.xml...Done.\n"))) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Failed to export x.png. Continuing\n"))) << Text (aResult);
         EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("x.png"))));
         QProcess aLint;
         aLint.start (QStringLiteral ("xmllint"), { QStringLiteral ("--noout"), Path (QStringLiteral ("y.xml")) });
         ASSERT_TRUE (aLint.waitForFinished (30000));
         EXPECT_EQ (aLint.exitCode(), 0) << aLint.readAllStandardError().toStdString();
     }
+}
+
+// A file cut in half is converted as far as it reads, and the run says it
+// lost content: status 3 and a last line of its own, the reader's ERROR on
+// standard error, and an STL that assimp reads. A whole file still ends
+// "Done." with 0.
+TEST_F (TornavellCli_MessagesTest, CutFilesEndWithLosses)
+{
+    const struct { const char* mySample; const char* myName; double myShare; } THE_CASES[] = {
+        { "step/screw.step", "cut.step", 0.5 },         { "iges/bearing.iges", "cut.iges", 0.5 },
+        { "sat/prism.sat", "cut.sat", 0.5 },            { "jt/conrod.jt", "cut.jt", 0.5 },
+        { "ifc/House.ifc", "cut.ifc", 0.5 },            { "stl/Spider_binary.stl", "cut-binary.stl", 0.5 },
+        { "stl/Spider_ascii.stl", "cut-ascii.stl", 0.5 }, { "step/screw.step", "whole.step", 1. },
+        { "stl/Spider_binary.stl", "whole.stl", 1. },
+    };
+    for (const auto& aCase : THE_CASES) {
+        Write (QLatin1String (aCase.myName), Cut (aCase.mySample, aCase.myShare));
+        const QString anOut = QLatin1String (aCase.myName) + QStringLiteral (".out.stl");
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"), anOut });
+        const bool isCut = aCase.myShare < 1.;
+        EXPECT_EQ (aResult.myStatus, isCut ? 3 : 0) << aCase.myName << "\n" << Text (aResult);
+        const QStringList aLines = aResult.myOut.split (QLatin1Char ('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE (aLines.isEmpty()) << aCase.myName;
+        EXPECT_EQ (aLines.last(), isCut ? QStringLiteral ("Done, with losses: see the errors above")
+                                        : QStringLiteral ("Exporting %1...Done.").arg (anOut))
+            << aCase.myName << "\n" << Text (aResult);
+        EXPECT_EQ (aResult.myErr.contains (QStringLiteral ("  ERROR: ")), isCut) << aCase.myName << "\n" << Text (aResult);
+        const TornavellTest::Result anAssimp =
+            TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), Path (anOut) }, QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ (anAssimp.myStatus, 0) << aCase.myName << "\n" << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
+        const QRegularExpressionMatch aFaces = QRegularExpression (QStringLiteral ("Faces:\\s+(\\d+)")).match (anAssimp.myOut);
+        ASSERT_TRUE (aFaces.hasMatch()) << aCase.myName << "\n" << anAssimp.myOut.toStdString();
+        EXPECT_GT (aFaces.captured (1).toInt(), 0) << aCase.myName;
+    }
+    // Half of the binary spider keeps its whole facets: 683 of 1368.
+    const TornavellTest::Result aSpider = TornavellTest::Run (
+        QStringLiteral ("assimp"), { QStringLiteral ("info"), Path (QStringLiteral ("cut-binary.stl.out.stl")) },
+        QProcessEnvironment::systemEnvironment());
+    EXPECT_TRUE (aSpider.myOut.contains (QRegularExpression (QStringLiteral ("Faces:\\s+683\\n")))) << aSpider.myOut.toStdString();
+}
+
+// A settings file is looked over before it is read: a file that is no
+// settings file, a key outside any group, a group no object has and a
+// value its setting cannot take are each told with the file, the line and
+// the key; the run goes on with what can be read.
+TEST_F (TornavellCli_MessagesTest, SettingsFilesAreChecked)
+{
+    // The STL exporter's group.
+    const QByteArray aGroup ("[%7Bef0714ca-fd0e-4d98-9fd5-94648099af56%7D]\n");
+    const struct { const char* myName; QByteArray myText; const char* myWarning; } THE_CASES[] = {
+        { "hostname.ini", "buildhost-17\n", "WARNING: hostname.ini, line 1: \"buildhost-17\" is not a setting: expected key=value or [group]" },
+        { "top.ini", "units=banana\n", "WARNING: top.ini, line 1: the key \"units\" stands in no group, where nothing is read" },
+        { "group.ini", "\n[nosuchgroup]\nunits=2\n", "WARNING: group.ini, line 2: the group \"nosuchgroup\" is that of no installed plug-in object" },
+        { "value.ini", aGroup + "ascii.mode=true\nunits=banana\n",
+          "WARNING: value.ini, line 3: the value \"banana\" of \"units\" is not one the setting can take: it takes a whole number; it is read as 0" },
+        { "flag.ini", aGroup + "ascii.mode=maybe\n",
+          "WARNING: flag.ini, line 2: the value \"maybe\" of \"ascii.mode\" is not one the setting can take: it takes true or false; it is read as true" },
+        { "application.ini", "[common]\nviewermousebutton=left\n",
+          "WARNING: application.ini, line 2: the value \"left\" of \"viewermousebutton\" is not one the setting can take: it takes a whole number" },
+    };
+    const QString aSpider = TornavellTest::DataPath (QStringLiteral ("stl/Spider_binary.stl"));
+    for (const auto& aCase : THE_CASES) {
+        Write (QLatin1String (aCase.myName), aCase.myText);
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-s"), QLatin1String (aCase.myName), QStringLiteral ("-i"), aSpider,
+                                                         QStringLiteral ("-e"), QStringLiteral ("out.stl") });
+        EXPECT_EQ (aResult.myStatus, 0) << aCase.myName << "\n" << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myWarning))) << aCase.myName << "\n" << Text (aResult);
+        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("WARNING"))) << aCase.myName << "\n" << Text (aResult);
+    }
+    // A real file of another kind: its first lines told, the rest counted.
+    const TornavellTest::Result aText = Convert ({ QStringLiteral ("-s"), TornavellTest::DataPath (QStringLiteral ("stl/Spider_ascii.stl")),
+                                                   QStringLiteral ("-i"), aSpider });
+    EXPECT_EQ (aText.myStatus, 0) << Text (aText);
+    EXPECT_TRUE (aText.myErr.contains (QStringLiteral ("Spider_ascii.stl, line 1: \"solid "))) << Text (aText);
+    EXPECT_TRUE (aText.myErr.contains (QRegularExpression (QStringLiteral ("Spider_ascii.stl: \\.\\.\\. and \\d+ more findings\\n"))))
+        << Text (aText);
+    // A whole settings file says nothing.
+    Write (QStringLiteral ("good.ini"), aGroup + "; binary, in inches\nascii.mode=false\nunits=3\n");
+    const TornavellTest::Result aGood = Convert ({ QStringLiteral ("-s"), QStringLiteral ("good.ini"), QStringLiteral ("-i"), aSpider });
+    EXPECT_EQ (aGood.myStatus, 0) << Text (aGood);
+    EXPECT_TRUE (aGood.myErr.isEmpty()) << Text (aGood);
 }
