@@ -179,11 +179,25 @@ void MeshAlgo_NetgenMesher::SetParameters (const MeshAlgo_NetgenFactory::Paramet
 
 bool MeshAlgo_NetgenMesher::Compute()
 {
-    const Session aSession;
-    if (!myMeshingParameters) {
-        SetParameters (myParameters);
+    bool aResult = false;
+    {
+        const Session aSession;
+        if (!myMeshingParameters) {
+            SetParameters (myParameters);
+        }
+        aResult = myIsNative ? NetgenCompute() : ComputeStaged();
     }
-    return myIsNative ? NetgenCompute() : ComputeStaged();
+    // Asked once more after the run's own scope has closed: a cancel asked
+    // while the last stage ran, or seen only once the run's progress reached
+    // the status, is a cancelled run, and nothing of it is kept.
+    if (myStatus.WasCanceled()) {
+        Mesh_SMDSImpl& aData = *myData.Impl();
+        aData.myNetgenMeshDS.reset();
+        aData.myMesh = ModelData_IndexedTriangleSet();
+        aData.myFaces.clear();
+        return false;
+    }
+    return aResult;
 }
 
 bool MeshAlgo_NetgenMesher::ComputeStaged()
@@ -218,6 +232,10 @@ bool MeshAlgo_NetgenMesher::ComputeStaged()
     const bool aFacesMeshed = CheckFaces (aFaces, "Netgen");
     if (!myParameters.myIsVolumeMesh) {
         return true;
+    }
+    // The volume is the longest stage: not begun for a cancelled run.
+    if (myStatus.WasCanceled()) {
+        return false;
     }
     netgen::Mesh& aMesh = *NetgenMesh();
     // Without every face a closed surface cannot be filled; a surface Netgen

@@ -107,6 +107,8 @@ public:
 
     //! The whole run; false when cancelled, for a shape without faces, when
     //! asked tetrahedra were not made, or in native mode when Netgen failed.
+    //! A run cancelled at any stage, the last one too, leaves the mesh data
+    //! empty.
     bool Compute();
 
     //! Maps, Netgen mesh with face descriptors, per-face maximum sizes and the

@@ -243,34 +243,113 @@ TEST (Mesh_NetgenRunTest, MessagesGoToTheLogOrNowhere)
     ::unsetenv ("VELTO_NETGEN_LOG_FILE");
 }
 
-//! Cancels the status once its value passes theThreshold.
-class CancelAfter : public velto::Base_ProgressStatus::CancellationChecker
+//! Whether the mesh data holds nothing of a run.
+void ExpectEmpty (const velto::Mesh_SMDS& theData, const char* theStage)
+{
+    EXPECT_FALSE (theData.HasNetgenMeshDS()) << theStage;
+    EXPECT_TRUE (theData.Impl()->myMesh.IsNull()) << theStage;
+    EXPECT_TRUE (theData.Impl()->myFaces.empty()) << theStage;
+}
+
+//! Cancels when the run's Netgen mesh holds surface triangles (theIsVolume
+//! false) or tetrahedra: the stage that makes them asks for cancellation
+//! between its items, so the cancel comes from inside that stage, at the
+//! same point on every run, whatever the progress the status has been told.
+class CancelOnceMeshed : public velto::Base_ProgressStatus::CancellationChecker
 {
 public:
-    CancelAfter (const velto::Base_ProgressStatus& theStatus, float theThreshold) : myStatus (theStatus), myThreshold (theThreshold) {}
-    bool operator()() const override { return myStatus.Value() > myThreshold; }
+    CancelOnceMeshed (const MeshAlgo_NetgenMesher& theMesher, bool theIsVolume) : myMesher (theMesher), myIsVolume (theIsVolume) {}
+    bool operator()() const override
+    {
+        const netgen::Mesh* aMesh = myMesher.NetgenMesh();
+        return aMesh && (myIsVolume ? aMesh->GetNE() : aMesh->GetNSE()) > 0;
+    }
 
 private:
-    const velto::Base_ProgressStatus& myStatus;
-    float                             myThreshold;
+    const MeshAlgo_NetgenMesher& myMesher;
+    bool                         myIsVolume;
 };
 
-// The face stage runs from 20 to 55 of the run: cancelled there, the run
-// gives false and leaves the mesh data empty.
+// Cancelled after the first of the box's six faces, the face stage stops
+// there: the run gives false, the Netgen mesh holds that face's triangles
+// only, and the mesh data stays empty.
 TEST (Mesh_NetgenRunTest, CancelledWhileMeshingFaces)
 {
     const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
     MeshTest::Triangulate (aBox);
-    velto::Base_ProgressStatus aStatus;
-    const CancelAfter          aChecker (aStatus, 21.f);
-    aStatus.SetCancellationChecker (aChecker);
-    velto::Mesh_SMDS aData;
-    EXPECT_FALSE (MeshAlgo_NetgenAlgo (MeshAlgo_NetgenFactory::Parameters()).Compute (aBox, aData, aStatus));
-    EXPECT_TRUE (aStatus.WasCanceled());
-    EXPECT_FALSE (aData.HasNetgenMeshDS());
-    EXPECT_TRUE (aData.Impl()->myMesh.IsNull());
-    EXPECT_TRUE (aData.Impl()->myFaces.empty());
-    aStatus.RemoveCancellationChecker();
+    MeshAlgo_NetgenMesher aMesher (aBox);
+    aMesher.SetParameters (MeshAlgo_NetgenFactory::Parameters());
+    const CancelOnceMeshed aChecker (aMesher, false);
+    aMesher.ProgressStatus().SetCancellationChecker (aChecker);
+    EXPECT_FALSE (aMesher.Compute());
+    aMesher.ProgressStatus().RemoveCancellationChecker();
+    EXPECT_TRUE (aMesher.ProgressStatus().WasCanceled());
+    ASSERT_NE (aMesher.NetgenMesh(), nullptr);
+    const netgen::Mesh& aMesh = *aMesher.NetgenMesh();
+    ASSERT_GT (aMesh.GetNSE(), 0u);
+    for (int i = 1; i <= static_cast<int> (aMesh.GetNSE()); ++i) {
+        EXPECT_EQ (aMesh.SurfaceElement (i).GetIndex(), 1) << i;
+    }
+    ExpectEmpty (aMesher.MeshData(), "faces");
+}
+
+// A cancel at any stage of a volume run, the volume last, gives false and
+// keeps nothing; the stages after the cancelled one do not run.
+TEST (Mesh_NetgenRunTest, CancelledAtEachStage)
+{
+    enum Stage { Start, Edges, Faces, Volume };
+    struct Case
+    {
+        const char* myName;
+        Stage       myStage;
+    };
+    const Case aCases[] = { { "start", Start }, { "edges", Edges }, { "faces", Faces }, { "volume", Volume } };
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
+    MeshTest::Triangulate (aBox);
+    MeshAlgo_NetgenFactory::Parameters aParameters;
+    aParameters.myIsVolumeMesh = true;
+    for (const Case& aCase : aCases) {
+        MeshAlgo_NetgenMesher aMesher (aBox);
+        aMesher.SetParameters (aParameters);
+        velto::Base_ProgressStatus& aStatus = aMesher.ProgressStatus();
+        // The edge stage cancels from its own work, on the second edge.
+        int anEdges = 0;
+        aMesher.SetEdgeDivider ([&] (const TopoDS_Edge& theEdge, MeshAlgo_NetgenMesher::EdgeInfo& theInfo) {
+            aMesher.DivideEdge (theEdge, theInfo);
+            if (aCase.myStage == Edges && ++anEdges == 2) {
+                aStatus.Cancel();
+            }
+        });
+        const CancelOnceMeshed aChecker (aMesher, aCase.myStage == Volume);
+        if (aCase.myStage == Start) {
+            aStatus.Cancel();
+        } else if (aCase.myStage != Edges) {
+            aStatus.SetCancellationChecker (aChecker);
+        }
+        EXPECT_FALSE (aMesher.Compute()) << aCase.myName;
+        aStatus.RemoveCancellationChecker();
+        EXPECT_TRUE (aStatus.WasCanceled()) << aCase.myName;
+        ExpectEmpty (aMesher.MeshData(), aCase.myName);
+        const netgen::Mesh* aMesh = aMesher.NetgenMesh();
+        switch (aCase.myStage) {
+            case Start:
+                EXPECT_EQ (aMesh, nullptr);
+                break;
+            case Edges:
+                ASSERT_NE (aMesh, nullptr);
+                EXPECT_EQ (aMesh->GetNSE(), 0u);
+                break;
+            case Faces:
+                ASSERT_NE (aMesh, nullptr);
+                EXPECT_GT (aMesh->GetNSE(), 0u);
+                EXPECT_EQ (aMesh->GetNE(), 0u);
+                break;
+            case Volume:
+                ASSERT_NE (aMesh, nullptr);
+                EXPECT_GT (aMesh->GetNE(), 0u);
+                break;
+        }
+    }
 }
 
 //! The triangles' coordinates, in order.

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -405,4 +406,43 @@ TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
         ASSERT_EQ (aVolumes.size(), 1u) << aCase.myName;
         EXPECT_NEAR (aVolumes.front(), aCase.myVolume, 1e-6 * aCase.myVolume) << aCase.myName;
     }
+}
+
+// A slab whose profile is a polyline of many sides (a curved outline drawn
+// point by point) through tornavellconv to STL: assimp reads the two caps
+// without inner nodes and two triangles on every side, 4 N - 4 for N sides.
+TEST (IFCBridge_Test, SlabOfManySidesConvertsToItsMesh)
+{
+    const int   aSides = 5000;
+    std::string aPoints;
+    std::string aList;
+    for (int i = 0; i < aSides; ++i) {
+        const double anAngle  = 2. * M_PI * i / aSides;
+        const double aRadius = 1000. * (1. + 0.05 * std::sin (8. * anAngle));
+        char         aPoint[128];
+        std::snprintf (aPoint, sizeof (aPoint), "#%d=IFCCARTESIANPOINT((%.6f,%.6f));\n", 1000 + i, aRadius * std::cos (anAngle),
+                       aRadius * std::sin (anAngle));
+        aPoints += aPoint;
+        aList += "#" + std::to_string (1000 + i) + ",";
+    }
+    const std::string aText = IFCBridge_Test_Project ("#80", "#80=IFCEXTRUDEDAREASOLID(#81,#21,#23,200.);\n"
+                                                              "#81=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#82);\n"
+                                                              "#82=IFCPOLYLINE(("
+                                                                  + aList + "#1000));\n" + aPoints);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anIfc = aDir.path() + QStringLiteral ("/slab.ifc");
+    const QString       anStl = aDir.path() + QStringLiteral ("/slab.stl");
+    ASSERT_TRUE (TornavellTest::WriteText (anIfc, QString::fromStdString (aText)));
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anIfc, QStringLiteral ("-e"), anStl },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anStl))) << aResult.myOut.toStdString();
+    const TornavellTest::Result anInfo =
+        TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), anStl }, QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ (anInfo.myStatus, 0) << anInfo.myErr.toStdString();
+    const QRegularExpressionMatch aFaces = QRegularExpression (QStringLiteral ("\\nFaces:\\s+(\\d+)")).match (anInfo.myOut);
+    ASSERT_TRUE (aFaces.hasMatch()) << anInfo.myOut.toStdString();
+    EXPECT_EQ (aFaces.captured (1).toInt(), 4 * aSides - 4) << anInfo.myOut.toStdString();
 }

@@ -1,5 +1,7 @@
 #include <AlgoMesh_EdgeDiscretizer.hxx>
 
+#include <AlgoMesh_BoxOverlaps.hxx>
+
 #include <BRep_Tool.hxx>
 #include <BndLib_Add2dCurve.hxx>
 #include <Bnd_Box2d.hxx>
@@ -350,10 +352,20 @@ void AlgoMesh_EdgeDiscretizer::CheckSelfIntersection (const TopoDS_Wire& theWire
     for (const TopoDS_Edge& anEdge : anEdges) {
         aData.push_back (AlgoMesh_Checks_Make (anEdge, theFace, theDiscrEdges));
     }
+    std::vector<Bnd_Box2d> aBoxes;
+    aBoxes.reserve (n);
+    for (const AlgoMesh_Checks_Edge& anEdge : aData) {
+        aBoxes.push_back (anEdge.Box);
+    }
+    // The pairs whose boxes meet, in the order of a walk over every pair:
+    // a pair's refinement changes the parameters the later pairs start from.
+    const AlgoMesh_BoxOverlaps anOverlaps (aBoxes);
+    std::vector<size_t>        aMeeting;
     for (size_t i = 0; i < n; ++i) {
         AlgoMesh_Checks_Table aTable;
-        for (size_t j = i + 1; j < n; ++j) {
-            if (aData[j].Edge.IsSame (aData[i].Edge) || aData[i].Box.IsOut (aData[j].Box)) {
+        anOverlaps.Meeting (aData[i].Box, i + 1, aMeeting);
+        for (const size_t j : aMeeting) {
+            if (aData[j].Edge.IsSame (aData[i].Edge)) {
                 continue;
             }
             const bool anAdjacent = AlgoMesh_Checks_Adjacent (aData[i].Edge, aData[j].Edge);

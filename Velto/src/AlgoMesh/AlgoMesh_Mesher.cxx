@@ -16,9 +16,11 @@
 #include <BRep_Builder.hxx>
 #include <BRep_TFace.hxx>
 #include <BRep_Tool.hxx>
+#include <NCollection_DataMap.hxx>
 #include <Poly_Polygon3D.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 
 #include <tbb/blocked_range.h>
@@ -338,11 +340,21 @@ void AlgoMesh_Mesher::AddMeshToFace (const opencascade::handle<Poly_Triangulatio
     }
     TopLoc_Location                                aLocation;
     const opencascade::handle<Poly_Triangulation>& aTri = BRep_Tool::Triangulation (theFace, aLocation);
+    // The occurrences of each edge, in order: a face of many edges made the
+    // search of every other edge for a twin the cost of its face.
+    NCollection_DataMap<TopoDS_Shape, std::vector<size_t>, TopTools_ShapeMapHasher> anOccurrences;
+    for (size_t i = 0; i < aPolygons.size(); ++i) {
+        if (std::vector<size_t>* aKnown = anOccurrences.ChangeSeek (aPolygons[i].first)) {
+            aKnown->push_back (i);
+        } else {
+            anOccurrences.Bind (aPolygons[i].first, std::vector<size_t> (1, i));
+        }
+    }
     for (size_t i = 0; i < aPolygons.size(); ++i) {
         const TopoDS_Edge& anEdge = aPolygons[i].first;
         size_t             aTwin  = aPolygons.size();
-        for (size_t j = 0; j < aPolygons.size(); ++j) {
-            if (j != i && aPolygons[j].first.IsSame (anEdge) && aPolygons[j].first.Orientation() != anEdge.Orientation()) {
+        for (const size_t j : anOccurrences.Find (anEdge)) {
+            if (j != i && aPolygons[j].first.Orientation() != anEdge.Orientation()) {
                 aTwin = j;
                 break;
             }

@@ -10,6 +10,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box2d.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
+#include <ShapeAnalysis_Edge.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <TopExp_Explorer.hxx>
@@ -22,6 +23,35 @@
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! Whether every edge of theData starts on the point where the one before
+//! it ends (vertices taken with the edges' orientation, the points compared
+//! exactly, as the wire order analysis compares them).
+bool AlgoMesh_Polygon_IsChained (const opencascade::handle<ShapeExtend_WireData>& theData)
+{
+    if (theData.IsNull()) {
+        return false;
+    }
+    const ShapeAnalysis_Edge anAnalysis;
+    gp_Pnt                   aLast;
+    for (int k = 1; k <= theData->NbEdges(); ++k) {
+        const TopoDS_Edge   anEdge  = theData->Edge (k);
+        const TopoDS_Vertex aFirstV = anAnalysis.FirstVertex (anEdge);
+        const TopoDS_Vertex aLastV  = anAnalysis.LastVertex (anEdge);
+        if (aFirstV.IsNull() || aLastV.IsNull()) {
+            return false;
+        }
+        if (k > 1 && BRep_Tool::Pnt (aFirstV).SquareDistance (aLast) != 0.) {
+            return false;
+        }
+        aLast = BRep_Tool::Pnt (aLastV);
+    }
+    return true;
+}
+
+} // namespace
 
 void AlgoMesh_Polygon::Init (const TopoDS_Face& theFace, const DiscrEdgeMapType& theDiscrEdges)
 {
@@ -41,7 +71,12 @@ void AlgoMesh_Polygon::Init (const TopoDS_Face& theFace, const DiscrEdgeMapType&
 
     for (size_t w = 0; w < aCount; ++w) {
         ShapeFix_Wire aFix (aWires[w], theFace, 1e-7);
-        aFix.FixReorder();
+        // The reordering looks for the next edge among all the others at
+        // every step, whatever the wire: one whose edges already end each on
+        // the very point the next one starts from is the order it would keep.
+        if (!AlgoMesh_Polygon_IsChained (aFix.WireData())) {
+            aFix.FixReorder();
+        }
         const opencascade::handle<ShapeExtend_WireData> aData = aFix.WireData();
         const int                                       aNb   = aData.IsNull() ? 0 : aData->NbEdges();
         if (aNb < 1) {
