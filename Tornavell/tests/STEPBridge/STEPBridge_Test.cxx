@@ -651,13 +651,14 @@ TEST (STEPBridge_Test, ManagementDataIsNoWarning)
         const char* myWhat;
         QString     myText;
         const char* myWarned; //!< the one unknown type besides the product's context that warns, or null
+        int         myStatus; //!< the face of the unknown surface is lost: the run says so
     } const aCases[] = {
-        { "approval data added", QString (anOriginal).replace (QStringLiteral ("\nDATA;\n"), QStringLiteral ("\nDATA;\n") + THE_MANAGEMENT), nullptr },
+        { "approval data added", QString (anOriginal).replace (QStringLiteral ("\nDATA;\n"), QStringLiteral ("\nDATA;\n") + THE_MANAGEMENT), nullptr, 0 },
         { "and a face's surface of an unknown type",
           QString (anOriginal)
               .replace (QStringLiteral ("\nDATA;\n"), QStringLiteral ("\nDATA;\n") + THE_MANAGEMENT)
               .replace (QStringLiteral ("#49 = PLANE('',#50);"), QStringLiteral ("#49 = WARPED_PLANE('',#50);")),
-          "WARPED_PLANE" },
+          "WARPED_PLANE", 3 },
     };
     const STEPBridge_Test_Peer anExpected = STEPBridge_Test_ReadPeer (anInput);
     TornavellTest::User        aUser;
@@ -675,7 +676,7 @@ TEST (STEPBridge_Test, ManagementDataIsNoWarning)
                                                                   { QStringLiteral ("-i"), aFile, QStringLiteral ("-e"), anOut },
                                                                   anEnv, aDir.path());
         const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
-        ASSERT_EQ (aResult.myStatus, 0) << aConsole;
+        ASSERT_EQ (aResult.myStatus, aCase.myStatus) << aConsole;
         // The console: the product's context (a type the kit lacks, where
         // the product needs one) and, for the damaged face, its surface.
         const std::regex THE_UNKNOWN ("Unknown entity type ([A-Z_0-9]+) \\((\\d+) times\\) kept as it stands");
