@@ -42,6 +42,13 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter
                     # conversions run under signal guards that turn SIGFPE and
                     # SIGSEGV into kernel exceptions; those must unwind
                     -fnon-call-exceptions)
+# CI fails on a warning in the kit's own code, so that a new one is mended
+# where it is made rather than lost among others. The dependencies' headers
+# come in as SYSTEM includes, which GCC does not warn about; the developer
+# and sanitizer builds keep warnings as warnings.
+if(VELTO_WERROR)
+  add_compile_options(-Werror)
+endif()
 # OCCT headers and TBB define these themselves on some paths; keep them quiet.
 add_compile_definitions($<$<COMPILE_LANGUAGE:CXX>:TBB_SUPPRESS_DEPRECATED_MESSAGES=1>)
 

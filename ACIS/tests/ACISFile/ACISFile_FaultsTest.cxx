@@ -408,7 +408,7 @@ TEST (ACISFile_Faults, InlineObjectsSharedByReference)
     ASSERT_FALSE (aFirst.IsNull() || aSecond.IsNull() || aThird.IsNull());
     const opencascade::handle<Nest> anInner =
         opencascade::handle<Nest>::DownCast (opencascade::handle<Nest>::DownCast (aFirst->nest)->inner);
-    EXPECT_EQ (aSecond->nest, opencascade::handle<Nest>::DownCast (anInner)->inner);
+    EXPECT_EQ (aSecond->nest, anInner->inner);
     EXPECT_TRUE (aThird->nest.IsNull());
     EXPECT_EQ (aModel->SubTypes().Extent(), 3);
 

@@ -339,10 +339,7 @@ TEST (ACISSchema_Colours, NamesAndProperties)
         const std::string  aText  = ACISTest::FormatAt (aModel, 700);
         const ACISTest::ModelPtr aBack = ACISTest::Parse (aText);
         velto::Base_UTF16String aBackName;
-        EXPECT_TRUE (Helper::ConvertNameAttribute (Helper::FindNameAttribute (
-                                                        opencascade::handle<vi::ACISBase_Entity>::DownCast (aBack->Find (0))),
-                                                    aBackName))
-            << aText;
+        EXPECT_TRUE (Helper::ConvertNameAttribute (Helper::FindNameAttribute (aBack->Find (0)), aBackName)) << aText;
         EXPECT_EQ (aBackName.ToExtendedString(), aName) << aText;
     }
 
@@ -407,7 +404,7 @@ TEST (ACISSchema_Colours, ChainsThatLoopEndAtAnAttributeMet)
                               "integer_attrib-name_attrib-gen-attrib $-1 -1 $1 $1 $0 keep keep_kept ignore copy @1 b 2 #\n"
                               "End-of-ACIS-data ";
     const ACISTest::ModelPtr aModel = ACISTest::Parse (aText);
-    const auto aBody = opencascade::handle<vi::ACISBase_Entity>::DownCast (aModel->Find (0));
+    const opencascade::handle<vi::ACISBase_Entity> aBody = aModel->Find (0);
     ASSERT_FALSE (aBody.IsNull());
     velto::ModelData_PropertyTable aTable;
     EXPECT_TRUE (Helper::ConvertProperties (aTable, aBody, AttribHandle(), AttribHandle()));

@@ -909,7 +909,7 @@ TEST (ACISWriter_Oracle, NamesAndColoursAsTheKernelReadsTheStepFiles)
             aNames.insert (aName.ToUTF8().Data());
         }
         for (int i = 1; i < aRecords->Entities().Length(); ++i) {
-            const auto anEntity = opencascade::handle<vi::ACISBase_Entity>::DownCast (aRecords->Entities().Value (i));
+            const opencascade::handle<vi::ACISBase_Entity>& anEntity = aRecords->Entities().Value (i);
             v::ModelData_Color aColour;
             if (!anEntity.IsNull()
                 && vi::ACISAttr_AttributeHelper::ConvertColorAttribute (vi::ACISAttr_AttributeHelper::FindColorAttribute (anEntity), aColour)) {

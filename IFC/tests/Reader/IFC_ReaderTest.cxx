@@ -316,7 +316,7 @@ struct SharedFile
     std::vector<std::string> Storeys;
     //! Products whose box differs from web-ifc's open mesh of them (walls
     //! clipped by half spaces); printed, not compared.
-    std::vector<std::string> BoxDiffers;
+    std::vector<std::string> BoxDiffers {};
 };
 
 void PrintTo (const SharedFile& theFile, std::ostream* theStream)

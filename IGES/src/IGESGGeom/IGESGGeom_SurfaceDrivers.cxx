@@ -540,7 +540,7 @@ void IGESG_Driver<IGESSchema_RuledSurface>::Paste (const boost::intrusive_ptr<IG
         }
     }
     if (theEntity->directionFlag == 1) {
-        aCurves[1] = opencascade::handle<Geom_Curve>::DownCast (aCurves[1]->Reversed());
+        aCurves[1] = aCurves[1]->Reversed();
     }
     opencascade::handle<Geom_Surface> aSurface = MakeRuledSurface (aCurves[0], aCurves[1], { 0., 1. }, { 0., 1. });
     if (aSurface.IsNull()) {

@@ -55,7 +55,7 @@ TopoDS_Edge IGESGTopo_TopoEntityDriverHelper::CreateEdge (const opencascade::han
     }
     opencascade::handle<Geom_Curve> aCurve = theCurve;
     if (theReversed) {
-        aCurve = opencascade::handle<Geom_Curve>::DownCast (theCurve->Reversed());
+        aCurve = theCurve->Reversed();
     }
     const double aFirst = aCurve->FirstParameter();
     const double aLast = aCurve->LastParameter();

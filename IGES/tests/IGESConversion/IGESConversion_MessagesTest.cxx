@@ -32,7 +32,7 @@ struct Entity
     int         Type;
     int         Form;
     std::string Parameters;
-    std::string Matrix; //!< Directory Entry number of its matrix, if any
+    std::string Matrix {}; //!< Directory Entry number of its matrix, if any
 };
 
 struct MessageCase

@@ -30,7 +30,7 @@ bool JTModelXDEG_AssemblyPMIContext::IsPartName (const TCollection_ExtendedStrin
     const std::u16string aHead = aText.substr (0, aMarker);
     const size_t         aPath = aHead.rfind (u"\\0");
     const std::u16string aName = aPath == std::u16string::npos ? aHead : aHead.substr (aPath + 2);
-    theName = TCollection_ExtendedString (reinterpret_cast<const Standard_ExtString> (aName.c_str()));
+    theName = TCollection_ExtendedString (aName.c_str());
     if (aName.empty()) {
         theName = TCollection_ExtendedString();
     }

@@ -76,7 +76,7 @@ JTWGTopo_ModelBuilder::JTWGTopo_ModelBuilder (bool                              
 {
     const unsigned short* aName = Base_Settings::Default()->StringValue (Base_Settings::JT_WriterApplicationName, nullptr);
     if (aName) {
-        myApplicationName = TCollection_ExtendedString (reinterpret_cast<const Standard_ExtString> (aName));
+        myApplicationName = TCollection_ExtendedString (reinterpret_cast<Standard_ExtString> (aName));
     }
 }
 

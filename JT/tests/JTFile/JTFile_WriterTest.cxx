@@ -38,18 +38,10 @@
 #include <set>
 #include <map>
 
-#include <sys/stat.h>
-
 using namespace velto;
 using namespace velto::internal;
 
 namespace {
-
-bool WriterTest_Exists (const std::string& thePath)
-{
-    struct stat aStat;
-    return ::stat (thePath.c_str(), &aStat) == 0;
-}
 
 ModelData_Model WriterTest_ReadSource (const std::string& theFile)
 {

@@ -106,8 +106,6 @@ std::set<std::vector<long> > FBXBridge_ConvertTest_Colours (const FBXAssimp::Sce
     return aColours;
 }
 
-} // namespace
-
 // The green and red cubes stay green and red for assimp once written back.
 TEST_F (FBXBridge_ConvertTest, WrittenFbxKeepsItsMaterialsForOthers)
 {
@@ -544,3 +542,5 @@ TEST_F (FBXBridge_ConvertTest, CraftedInputsEndWithinTheirBounds)
         }
     }
 }
+
+} // namespace

@@ -224,8 +224,6 @@ std::string BRepWriters_RowName (const testing::TestParamInfo<BRepWriters_Source
     return aName;
 }
 
-} // namespace
-
 TEST_P (BRepWriters_MatrixTest, RoundTrip)
 {
     const QString     aSource = TornavellTest::DataPath (QString::fromLatin1 (GetParam().myPath));
@@ -286,3 +284,5 @@ TEST (BRepWriters_MatrixTest, WithParameterCurves)
 
 INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_FastSources), BRepWriters_RowName);
 INSTANTIATE_TEST_SUITE_P (Slow, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_SlowSources), BRepWriters_RowName);
+
+} // namespace

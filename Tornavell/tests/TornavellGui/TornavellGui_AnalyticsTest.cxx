@@ -69,8 +69,6 @@ protected:
     bool                         myIsSilent = false;
 };
 
-} // namespace
-
 TEST_F (TornavellGui_AnalyticsTest, NothingIsSentWithoutEndpointAndId)
 {
     const struct
@@ -279,3 +277,5 @@ TEST (TornavellGui_AnalyticsTextTest, PathsAreCutToTheirSuffix)
                    QString::fromLatin1 (aCase.myStripped)) << aCase.myText;
     }
 }
+
+} // namespace

@@ -47,8 +47,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST (TornavellGui_ApplicationScaleTest, DensityScaleAndResolutionClass)
 {
     const std::pair<double, double> THE_SCALES[] = { { 96., 0.75 }, { 119., 0.75 }, { 120., 1. }, { 144., 1. }, { 189., 1. },
@@ -238,3 +236,5 @@ TEST_F (TornavellGui_ApplicationTest, ASecondApplicationKeepsItsDefaults)
     EXPECT_EQ (aSecond.NotificationManager(), nullptr);
     EXPECT_EQ (aSecond.UpdateCheckerThread(), nullptr);
 }
+
+} // namespace

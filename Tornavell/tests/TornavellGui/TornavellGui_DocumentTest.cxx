@@ -64,9 +64,9 @@ class TornavellGuiTaskTest_Task : public velto::TornavellGui_RunnableTask
 public:
     TornavellGuiTaskTest_Task (TornavellGuiTaskTest_Kind theKind, const std::string& theName)
         : velto::TornavellGui_RunnableTask (nullptr, theName),
-          myKind (theKind),
           myIsStarted (false),
-          myIsDone (false)
+          myIsDone (false),
+          myKind (theKind)
     {}
 
     std::atomic<bool> myIsStarted;
@@ -179,8 +179,6 @@ protected:
     std::shared_ptr<velto::TornavellLib_Importer> myTextImporter;
     std::shared_ptr<velto::TornavellLib_Importer> myThrowImporter;
 };
-
-} // namespace
 
 TEST (TornavellGui_TaskManagerTest, EveryOutcomeIsLoggedTimedAndRemoved)
 {
@@ -559,3 +557,5 @@ TEST (TornavellGui_ScreenshotMakerTest, AViewThatCannotBeGrabbedStillAnswers)
     EXPECT_TRUE (aDone.front().front().value<QImage>().isNull());
     delete aDoc;
 }
+
+} // namespace

@@ -107,8 +107,6 @@ protected:
     TornavellGuiTest::HttpServer::Reply myFeedReply; //!< a 200 without a body: the feeds above
 };
 
-} // namespace
-
 TEST_F (TornavellGui_LatestNewsTest, FeedsAreShownCachedAndTheirPicturesFetched)
 {
     std::unique_ptr<velto::TornavellGui_LatestNewsModel> aModel = Run (3);
@@ -349,3 +347,5 @@ TEST (TornavellGui_LatestNewsParseTest, ItemsDescriptionsAndMoreRows)
         EXPECT_LT (anItem.myTitle.size(), 100000);
     }
 }
+
+} // namespace

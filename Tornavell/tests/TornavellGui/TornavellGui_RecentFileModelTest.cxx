@@ -40,8 +40,6 @@ protected:
     std::unique_ptr<QAbstractItemModelTester>            myTester;
 };
 
-} // namespace
-
 TEST_F (TornavellGui_RecentFileModelTest, RolesOfAFile)
 {
     myModel->AddItem (QUrl::fromLocalFile (QStringLiteral ("/models/a b/part%201.stp")), QUrl());
@@ -147,3 +145,5 @@ TEST_F (TornavellGui_RecentFileModelTest, PreviewNamesFollowThePixelRatio)
         [&]() { return !Row (0, velto::TornavellGui_RecentFileModel::FilePreviewUrlRole).isEmpty(); }, 2000));
     EXPECT_TRUE (QFile::exists (Row (0, velto::TornavellGui_RecentFileModel::FilePreviewUrlRole).toLocalFile()));
 }
+
+} // namespace

@@ -29,8 +29,6 @@ QString TornavellGuiSettings_Row (const velto::TornavellGui_Application& theApp,
     return aValue.canConvert<QUrl>() && aValue.userType() == QMetaType::QUrl ? aValue.toUrl().toLocalFile() : aValue.toString();
 }
 
-} // namespace
-
 TEST_F (TornavellGui_SettingsTest, AFirstStartHasTheDefaults)
 {
     velto::TornavellGui_Application anApp (96, 3);
@@ -139,3 +137,5 @@ TEST (TornavellGui_VisualizationSettingsTest, PageAndSettingsRoundTrip)
     anItem.update (nullptr);
     *aSettings = aKept;
 }
+
+} // namespace

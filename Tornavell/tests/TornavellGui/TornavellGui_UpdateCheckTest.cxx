@@ -130,8 +130,6 @@ protected:
     QNetworkAccessManager        myManager;
 };
 
-} // namespace
-
 TEST_F (TornavellGui_UpdateCheckerTest, AnswersOfTheSite)
 {
     struct Case
@@ -262,3 +260,5 @@ TEST (TornavellGui_UpdateCheckerTlsTest, TheSiteMustProveItsName)
     }
     QSslConfiguration::setDefaultConfiguration (aDefault);
 }
+
+} // namespace

@@ -261,7 +261,7 @@ TEST (VRML_WriterTest, FieldsAndSharing)
     aLineShape->SetGeometry (aLines);
 
     std::vector<opencascade::handle<X3DCore_X3DChildNode>> aChildren;
-    for (const opencascade::handle<X3DCore_X3DChildNode> aChild :
+    for (const opencascade::handle<X3DCore_X3DChildNode>& aChild :
          { opencascade::handle<X3DCore_X3DChildNode> (aShape), opencascade::handle<X3DCore_X3DChildNode> (aSecond),
            opencascade::handle<X3DCore_X3DChildNode> (aThird), opencascade::handle<X3DCore_X3DChildNode> (aTransform),
            opencascade::handle<X3DCore_X3DChildNode> (aTiny), opencascade::handle<X3DCore_X3DChildNode> (aLineShape) }) {

@@ -555,7 +555,7 @@ void AlgoGeom_IntersectionCurve::ComputeCOS (double theFirst, double theLast) co
         return;
     }
     if (!mySense) {
-        aWorking = opencascade::handle<Geom_Curve>::DownCast (aWorking->Reversed()).get();
+        aWorking = aWorking->Reversed().get();
     }
     AlgoGeom_CurveSplitHelper::Cache aCache = AlgoGeom_CurveSplitHelper::MakeCache();
     const AlgoGeom_CurveSplitHelper::ParameterList aParams =

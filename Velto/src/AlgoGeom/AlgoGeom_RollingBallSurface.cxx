@@ -255,7 +255,7 @@ void AlgoGeom_RollingBallSurface::ComputePathRange()
 void AlgoGeom_RollingBallSurface::ComputeChartVec (AlgoBlend_PointDataVec::base_type*)
 {
     if (myIsReversed) {
-        mySpine = AlgoGeom_CurveHelper::Copy (opencascade::handle<Geom_Curve>::DownCast (mySpine->Reversed()));
+        mySpine = AlgoGeom_CurveHelper::Copy (mySpine->Reversed());
     }
     myChart.clear();
     if (const AlgoGeom_IntersectionCurve* aCurve = dynamic_cast<const AlgoGeom_IntersectionCurve*> (mySpine.get())) {
@@ -719,7 +719,7 @@ void AlgoGeom_RollingBallSurface::UReverse()
         myApproximation->UReverse();
     }
     if (mySpine) {
-        mySpine = AlgoGeom_CurveHelper::Copy (opencascade::handle<Geom_Curve>::DownCast (mySpine->Reversed()));
+        mySpine = AlgoGeom_CurveHelper::Copy (mySpine->Reversed());
     }
     myFlags ^= 1;
 }

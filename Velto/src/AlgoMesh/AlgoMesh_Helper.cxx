@@ -12,7 +12,7 @@
 #include <TopoDS.hxx>
 #include <Standard_Failure.hxx>
 
-#include <boost/geometry.hpp>
+#include <AlgoMesh_BoostGeometry.hxx>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/segment.hpp>
 

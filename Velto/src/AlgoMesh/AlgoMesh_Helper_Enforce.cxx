@@ -5,7 +5,7 @@
 #include <NCollection_BaseAllocator.hxx>
 #include <NCollection_StdAllocator.hxx>
 
-#include <boost/geometry.hpp>
+#include <AlgoMesh_BoostGeometry.hxx>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/segment.hpp>
 

@@ -1,6 +1,6 @@
 #include <AlgoMesh_MeshBuildHelper.hxx>
 
-#include <boost/geometry.hpp>
+#include <AlgoMesh_BoostGeometry.hxx>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/linestring.hpp>
 

@@ -10,7 +10,7 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <gp_XYZ.hxx>
 
-#include <boost/geometry.hpp>
+#include <AlgoMesh_BoostGeometry.hxx>
 
 #include <algorithm>
 #include <cmath>

@@ -149,7 +149,10 @@ opencascade::handle<Base_DebuggerSaveDriver> Base_DebuggerSaver::FindDriver (con
                                                                                  << (anError ? anError : ""));
         return opencascade::handle<Base_DebuggerSaveDriver>();
     }
-    return reinterpret_cast<velto_debug_save_factory_t> (aSymbol) (theTypeName.c_str());
+    // The loader hands every symbol out as one function type; through
+    // void (*)(), the type that stands for any function, it becomes the
+    // factory's own type without a cast between unrelated signatures.
+    return reinterpret_cast<velto_debug_save_factory_t> (reinterpret_cast<void (*)()> (aSymbol)) (theTypeName.c_str());
 }
 
 } // namespace internal

@@ -373,19 +373,22 @@ public:
     DEFINE_STANDARD_RTTI_INLINE (ShapeModification, BRepTools_Modification)
 
 private:
-    template <typename TGeometry>
-    static Handle (TGeometry) ModelAlgo_AR_Unwrap (Handle (TGeometry) theGeometry)
+    //! The recognised geometry below any trims of it.
+    static Handle (Geom_Curve) ModelAlgo_AR_Unwrap (Handle (Geom_Curve) theCurve)
     {
-        for (;;) {
-            if (const Handle (Geom_TrimmedCurve) aTrimmed = Handle (Geom_TrimmedCurve)::DownCast (theGeometry)) {
-                theGeometry = Handle (TGeometry)::DownCast (aTrimmed->BasisCurve());
-            } else if (const Handle (Geom_RectangularTrimmedSurface) aTrimmedSurface =
-                           Handle (Geom_RectangularTrimmedSurface)::DownCast (theGeometry)) {
-                theGeometry = Handle (TGeometry)::DownCast (aTrimmedSurface->BasisSurface());
-            } else {
-                return theGeometry;
-            }
+        while (const Handle (Geom_TrimmedCurve) aTrimmed = Handle (Geom_TrimmedCurve)::DownCast (theCurve)) {
+            theCurve = aTrimmed->BasisCurve();
         }
+        return theCurve;
+    }
+
+    static Handle (Geom_Surface) ModelAlgo_AR_Unwrap (Handle (Geom_Surface) theSurface)
+    {
+        while (const Handle (Geom_RectangularTrimmedSurface) aTrimmed =
+                   Handle (Geom_RectangularTrimmedSurface)::DownCast (theSurface)) {
+            theSurface = aTrimmed->BasisSurface();
+        }
+        return theSurface;
     }
 
     //! A line or conic of the parameter plane, also below a trim.

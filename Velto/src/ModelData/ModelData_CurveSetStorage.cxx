@@ -193,8 +193,8 @@ boost::shared_ptr<ModelData_DataStorage::Driver> ModelData_CurveSetStorage<T>::C
     }
 }
 
-template class VELTO_EXPORT ModelData_CurveSetStorage<ModelData_Curve>;
-template class VELTO_EXPORT ModelData_CurveSetStorage<ModelData_Curve2d>;
+template class ModelData_CurveSetStorage<ModelData_Curve>;
+template class ModelData_CurveSetStorage<ModelData_Curve2d>;
 
 } // namespace internal
 } // namespace velto

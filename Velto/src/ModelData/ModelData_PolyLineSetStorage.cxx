@@ -239,8 +239,8 @@ bool ModelData_PolyLineSetStorage<T>::RetrieveXML (const LDOM_Node& theNode)
     return true;
 }
 
-template class VELTO_EXPORT ModelData_PolyLineSetStorage<ModelData_PolyLineSet>;
-template class VELTO_EXPORT ModelData_PolyLineSetStorage<ModelData_PolyLine2dSet>;
+template class ModelData_PolyLineSetStorage<ModelData_PolyLineSet>;
+template class ModelData_PolyLineSetStorage<ModelData_PolyLine2dSet>;
 
 } // namespace internal
 } // namespace velto

@@ -359,11 +359,8 @@ void ModelPrs_OCCViewPortImplBackend::DoSelect (const ModelData_Point2d&        
         return;
     }
     DoMoveTo (theFirst, theContext, theScale);
-    if (theAdd) {
-        theContext->ShiftSelect (false);
-    } else {
-        theContext->Select (false);
-    }
+    // The viewer is redrawn by the renderer, not by the selection.
+    theContext->SelectDetected (theAdd ? AIS_SelectionScheme_XOR : AIS_SelectionScheme_Replace);
     if (mySceneBackend) {
         mySceneBackend->OnSelectionChanged();
     }

@@ -196,8 +196,6 @@ protected:
     }
 };
 
-} // namespace
-
 // Blend points solved along the ball-centre path and their circular sections
 // lie on the fillet face that the kernel builds for the same edge; so does
 // the sweep approximation of the whole blend.
@@ -284,3 +282,5 @@ TEST_P (AlgoBlend_FilletOracleTest, SectionsAndSweepOnTheKernelFillet)
 }
 
 INSTANTIATE_TEST_SUITE_P (Fillets, AlgoBlend_FilletOracleTest, ::testing::Values (0, 1, 2));
+
+} // namespace

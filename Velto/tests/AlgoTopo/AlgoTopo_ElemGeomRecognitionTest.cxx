@@ -123,7 +123,7 @@ TEST (AlgoTopo_ElemGeomRecognitionTest, Answers)
             aGrid (i, j) = gp_Pnt (i, j, 0.8 * std::sin (1.3 * i) * std::cos (0.9 * j));
         }
     }
-    const opencascade::handle<Geom_Surface> aWavy = opencascade::handle<Geom_Surface>::DownCast (GeomAPI_PointsToBSplineSurface (aGrid).Surface());
+    const opencascade::handle<Geom_BSplineSurface> aWavy = GeomAPI_PointsToBSplineSurface (aGrid).Surface();
     const TopoDS_Face aWavyFace = BRepBuilderAPI_MakeFace (aWavy, 1e-7);
     boost::intrusive_ptr<Geom_Surface> aCopy;
     ASSERT_TRUE (aRecognition.NewSurface (aWavyFace, aCopy, aLoc, aTolerance));

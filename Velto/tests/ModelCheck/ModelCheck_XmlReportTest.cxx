@@ -377,8 +377,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F (ModelCheck_XmlReportTest, ModelCheckerReports)
 {
     const std::string aPath = VeltoTest::TempDir() + "/model.xml";
@@ -530,3 +528,5 @@ TEST (ModelCheck_XmlReportTextTest, PrintableText)
         EXPECT_EQ (std::string (velto::internal::ModelCheck_XmlReportText::Printable (aCase.myIn).c_str()), aCase.myOut) << aCase.myIn;
     }
 }
+
+} // namespace

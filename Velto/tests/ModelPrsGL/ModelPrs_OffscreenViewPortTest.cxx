@@ -60,9 +60,9 @@ struct ModelPrs_GLViewPort
     }
 
     //! Shows a kernel shape straight in the scene's context.
-    Handle(AIS_Shape) ShowBox (double theSize = 10.)
+    Handle(AIS_Shape) ShowBox (double theSize = 10., const gp_Pnt& theCorner = gp_Pnt())
     {
-        Handle(AIS_Shape) aShape = new AIS_Shape (BRepPrimAPI_MakeBox (theSize, theSize, theSize).Shape());
+        Handle(AIS_Shape) aShape = new AIS_Shape (BRepPrimAPI_MakeBox (theCorner, theSize, theSize, theSize).Shape());
         std::lock_guard<std::recursive_mutex> aLock (SceneBackend().Mutex());
         SceneBackend().InteractiveContext()->Display (aShape, AIS_Shaded, 0, false);
         SceneBackend().UpdateFlags() |= 2;
@@ -294,6 +294,50 @@ TEST (ModelPrs_OffscreenViewPortGL, PickingAndAreaFitThroughEvents)
     aView->Convert (10., 10., 10., aX1, aY1);
     EXPECT_GT (std::abs (aX1 - aX0), 150);
     EXPECT_GT (std::abs (aY1 - aY0), 150);
+}
+
+// A click with Ctrl held adds the object under the cursor to the selection
+// or takes it out if it is in; a plain click selects that object alone.
+TEST (ModelPrs_OffscreenViewPortGL, ControlClickTogglesAnObjectInTheSelection)
+{
+    VELTO_REQUIRE_DISPLAY();
+    ModelPrs_GLViewPort aPort (200, 200);
+    ASSERT_TRUE (aPort.Attach());
+    const Handle(AIS_Shape) aBoxes[] = { aPort.ShowBox (10.), aPort.ShowBox (10., gp_Pnt (30., 0., 0.)) };
+    aPort.myViewPort.SetCameraPositionType (ModelPrs_CPT_Zpos);
+    aPort.myViewPort.FitAll();
+    aPort.Grab();
+    const Handle(V3d_View)& aView = aPort.View();
+    ModelPrs_ViewPortImpl&  aFront = *aPort.myViewPort.ViewPortImpl();
+    const int               aCtrl  = 0x04000000;
+
+    struct Step
+    {
+        int  myBox;
+        int  myModifiers;
+        bool myIsSelected[2];
+    };
+    const Step aSteps[] = {
+        { 0, 0, { true, false } },     // a plain click selects
+        { 1, aCtrl, { true, true } },  // Ctrl adds the second
+        { 0, aCtrl, { false, true } }, // and takes the first out again
+        { 0, aCtrl, { true, true } },  // and back in
+        { 1, 0, { false, true } },     // a plain click keeps only its own
+    };
+    for (size_t i = 0; i < sizeof (aSteps) / sizeof (aSteps[0]); ++i) {
+        const Step& aStep = aSteps[i];
+        SCOPED_TRACE (i);
+        Standard_Integer aX = 0, aY = 0;
+        aView->Convert (aStep.myBox * 30. + 5., 5., 10., aX, aY);
+        aFront.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (aX, aY), 1, aStep.myModifiers));
+        aFront.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (aX, aY), 0, aStep.myModifiers));
+        aPort.Grab();
+        std::lock_guard<std::recursive_mutex> aLock (aPort.SceneBackend().Mutex());
+        const Handle(AIS_InteractiveContext)& aContext = aPort.SceneBackend().InteractiveContext();
+        EXPECT_EQ (aContext->IsSelected (aBoxes[0]), aStep.myIsSelected[0]);
+        EXPECT_EQ (aContext->IsSelected (aBoxes[1]), aStep.myIsSelected[1]);
+        EXPECT_EQ (aContext->NbSelected(), int (aStep.myIsSelected[0]) + int (aStep.myIsSelected[1]));
+    }
 }
 
 TEST (ModelPrs_OffscreenViewPortGL, AnimationsOnAClock)

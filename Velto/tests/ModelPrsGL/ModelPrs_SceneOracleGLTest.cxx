@@ -160,8 +160,6 @@ bool OracleSamePlacement (const gp_Trsf& theLeft, const gp_Trsf& theRight, doubl
 class ModelPrs_SceneOracleGLTest : public testing::TestWithParam<const char*>
 {};
 
-}
-
 TEST_P (ModelPrs_SceneOracleGLTest, CountsAndBoxesMatchTheKernel)
 {
     VELTO_REQUIRE_DISPLAY();
@@ -288,3 +286,5 @@ TEST (ModelPrs_ScenePickOracleGLTest, PicksMatchTheKernelOnAGrid)
 INSTANTIATE_TEST_SUITE_P (StepAssemblies,
                           ModelPrs_SceneOracleGLTest,
                           testing::Values ("as1-oc-214-mat.stp", "as1_motor.step"));
+
+} // namespace

@@ -87,8 +87,6 @@ Quantity_Color X3DAISGLTest_Color (const ModelData_Color& theColor)
     return aColor;
 }
 
-} // namespace
-
 TEST_F (X3DAISGLTest, FaceSetGroupsByDisplayMode)
 {
     struct Case { int myMode; bool myHasFaces; bool myHasEdges; bool myIsBlack; };
@@ -254,3 +252,5 @@ TEST_F (X3DAISGLTest, PickOnAVertexSelectsTheGroup)
     ASSERT_TRUE (myContext->HasDetected());
     EXPECT_EQ (myContext->DetectedInteractive(), anObject) << "picking any vertex picks the whole object";
 }
+
+} // namespace
