@@ -51,6 +51,10 @@ if(VELTO_WERROR)
 endif()
 # OCCT headers and TBB define these themselves on some paths; keep them quiet.
 add_compile_definitions($<$<COMPILE_LANGUAGE:CXX>:TBB_SUPPRESS_DEPRECATED_MESSAGES=1>)
+# Boost 1.74's own headers (Geometry, the smart pointers) include one of its
+# deprecated headers, whose pragma message would otherwise stand in every
+# build log; the kit includes none of them itself.
+add_compile_definitions($<$<COMPILE_LANGUAGE:CXX>:BOOST_ALLOW_DEPRECATED_HEADERS>)
 
 if(VELTO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
