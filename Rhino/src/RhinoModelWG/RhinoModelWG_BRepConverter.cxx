@@ -13,6 +13,8 @@
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_Surface.hxx>
+#include <gp_Vec2d.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomConvert.hxx>
@@ -362,6 +364,30 @@ RhinoBase_Point RhinoModelWG_BRepConverter_Point (const gp_Pnt& thePoint)
     return RhinoBase_Point { thePoint.X(), thePoint.Y(), thePoint.Z() };
 }
 
+//! The periods of the face's surface in u and v, 0 where it is not periodic.
+void RhinoModelWG_BRepConverter_Periods (const TopoDS_Face& theFace, double thePeriods[2])
+{
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace);
+    thePeriods[0] = !aSurface.IsNull() && aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.;
+    thePeriods[1] = !aSurface.IsNull() && aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.;
+}
+
+//! The translation by whole periods that brings thePoint nearest to
+//! theTarget: on a periodic surface the kernel lets consecutive curves of
+//! a wire meet a period apart (the two curves of a seam on the sides where
+//! the next edge does not start), which a trimmed NURBS cannot carry.
+gp_Vec2d RhinoModelWG_BRepConverter_PeriodShift (const gp_Pnt2d& thePoint, const gp_Pnt2d& theTarget, const double thePeriods[2])
+{
+    double aShift[2] = { 0., 0. };
+    for (int k = 0; k < 2; ++k) {
+        if (thePeriods[k] > 0.) {
+            const double aDelta = k == 0 ? theTarget.X() - thePoint.X() : theTarget.Y() - thePoint.Y();
+            aShift[k]           = std::round (aDelta / thePeriods[k]) * thePeriods[k];
+        }
+    }
+    return gp_Vec2d (aShift[0], aShift[1]);
+}
+
 //! A wire's edges head to tail in the face's parameters. The wire's own
 //! order when it chains; else each next edge is the one starting nearest
 //! to where the last ended. Following the edges by their shared vertices
@@ -373,6 +399,12 @@ std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& th
     {
         TopoDS_Edge Edge;
         gp_Pnt2d    Start, End;
+    };
+    double aPeriods[2];
+    RhinoModelWG_BRepConverter_Periods (theFace, aPeriods);
+    // How far apart two ends are, up to whole periods.
+    auto aDistance = [&aPeriods] (const gp_Pnt2d& theEnd, const gp_Pnt2d& theStart) {
+        return theEnd.Distance (theStart.Translated (RhinoModelWG_BRepConverter_PeriodShift (theStart, theEnd, aPeriods)));
     };
     std::vector<Occurrence> anAll;
     for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
@@ -388,12 +420,13 @@ std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& th
         anAll.push_back (o);
     }
     std::vector<TopoDS_Edge> anEdges;
-    bool                     isChained = true;
+    bool                     isChained = true, isAligned = true;
     for (size_t i = 0; i < anAll.size(); ++i) {
         anEdges.push_back (anAll[i].Edge);
         isChained = isChained && anAll[i].End.Distance (anAll[(i + 1) % anAll.size()].Start) < theGap;
+        isAligned = isAligned && aDistance (anAll[i].End, anAll[(i + 1) % anAll.size()].Start) < theGap;
     }
-    if (isChained || anAll.size() < 3) {
+    if (isChained || isAligned || anAll.size() < 3) {
         return anEdges;
     }
     anEdges.assign (1, anAll.front().Edge);
@@ -428,6 +461,93 @@ struct RhinoModelWG_BRepConverter_Trim
     bool Rev3d  = false;
     int  Type   = 0;
 };
+
+//! A loop that does not close in the face's parameters, its curves made to
+//! meet there where the kernel lets them meet only up to its surface's
+//! periods: each curve moved by
+//! whole periods to start where the one before ends, the loop then moved
+//! as a whole into the face's domain [u1, u2] x [v1, v2]. A curve along a
+//! singular side of the surface (a sphere's pole) stands for one point:
+//! where the kernel's curve ends along that side matters not, and it is
+//! made the segment between its neighbours' ends on it.
+void RhinoModelWG_BRepConverter_Align (std::vector<RhinoModelWG_BRepConverter_Trim>& theLoop, const TopoDS_Face& theFace,
+                                       double u1, double u2, double v1, double v2, double theGap)
+{
+    bool isClosed = true;
+    for (size_t i = 0; i < theLoop.size(); ++i) {
+        isClosed = isClosed && theLoop[i].Curve->EndPoint().Distance (theLoop[(i + 1) % theLoop.size()].Curve->StartPoint()) < theGap;
+    }
+    if (isClosed) {
+        return;
+    }
+    double aPeriods[2];
+    RhinoModelWG_BRepConverter_Periods (theFace, aPeriods);
+    if (aPeriods[0] > 0. || aPeriods[1] > 0.) {
+        double a[2] = { RealLast(), RealLast() }, b[2] = { RealFirst(), RealFirst() };
+        for (size_t i = 0; i < theLoop.size(); ++i) {
+            Handle (Geom2d_BSplineCurve)& aCurve = theLoop[i].Curve;
+            if (i > 0) {
+                const gp_Vec2d aShift =
+                    RhinoModelWG_BRepConverter_PeriodShift (aCurve->StartPoint(), theLoop[i - 1].Curve->EndPoint(), aPeriods);
+                if (aShift.SquareMagnitude() > 0.) {
+                    aCurve->Translate (aShift);
+                }
+            }
+            for (int k = 1; k <= aCurve->NbPoles(); ++k) {
+                const gp_Pnt2d p = aCurve->Pole (k);
+                a[0] = std::min (a[0], p.X());
+                b[0] = std::max (b[0], p.X());
+                a[1] = std::min (a[1], p.Y());
+                b[1] = std::max (b[1], p.Y());
+            }
+        }
+        const gp_Vec2d aShift = RhinoModelWG_BRepConverter_PeriodShift (gp_Pnt2d ((a[0] + b[0]) / 2., (a[1] + b[1]) / 2.),
+                                                                        gp_Pnt2d ((u1 + u2) / 2., (v1 + v2) / 2.), aPeriods);
+        if (aShift.SquareMagnitude() > 0.) {
+            for (RhinoModelWG_BRepConverter_Trim& t : theLoop) {
+                t.Curve->Translate (aShift);
+            }
+        }
+    }
+    if (theLoop.size() < 3) {
+        return;
+    }
+    for (size_t i = 0; i < theLoop.size(); ++i) {
+        RhinoModelWG_BRepConverter_Trim& t = theLoop[i];
+        if (t.Type != 4) {
+            continue;
+        }
+        const gp_Pnt2d aStart = t.Curve->StartPoint(), anEnd = t.Curve->EndPoint();
+        const bool     isUIso = std::abs (anEnd.X() - aStart.X()) < std::abs (anEnd.Y() - aStart.Y());
+        gp_Pnt2d       aFrom  = theLoop[(i + theLoop.size() - 1) % theLoop.size()].Curve->EndPoint();
+        gp_Pnt2d       aTo    = theLoop[(i + 1) % theLoop.size()].Curve->StartPoint();
+        if (isUIso) {
+            if (std::abs (aFrom.X() - aStart.X()) >= theGap || std::abs (aTo.X() - aStart.X()) >= theGap) {
+                continue;
+            }
+            aFrom.SetX (aStart.X());
+            aTo.SetX (aStart.X());
+        } else {
+            if (std::abs (aFrom.Y() - aStart.Y()) >= theGap || std::abs (aTo.Y() - aStart.Y()) >= theGap) {
+                continue;
+            }
+            aFrom.SetY (aStart.Y());
+            aTo.SetY (aStart.Y());
+        }
+        if (aFrom.Distance (aTo) <= Precision::PConfusion()) {
+            continue;
+        }
+        TColgp_Array1OfPnt2d    aPoles (1, 2);
+        TColStd_Array1OfReal    aKnots (1, 2);
+        TColStd_Array1OfInteger aMults (1, 2);
+        aPoles (1) = aFrom;
+        aPoles (2) = aTo;
+        aKnots (1) = t.Curve->FirstParameter();
+        aKnots (2) = t.Curve->LastParameter();
+        aMults (1) = aMults (2) = 2;
+        t.Curve = new Geom2d_BSplineCurve (aPoles, aKnots, aMults, 1);
+    }
+}
 
 //! Builds one B-rep from the faces of a shape.
 class RhinoModelWG_BRepConverter_Builder
@@ -619,6 +739,7 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
             aLoop.push_back (t);
         }
         if (!aLoop.empty()) {
+            RhinoModelWG_BRepConverter_Align (aLoop, aForward, u1, u2, v1, v2, aGap);
             aLoops.push_back (std::move (aLoop));
         }
     }

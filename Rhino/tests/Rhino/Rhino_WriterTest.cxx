@@ -327,16 +327,21 @@ TEST (Rhino_WriterTest, BRepsInEveryVersion)
 // surface and corners open by a tenth of a percent (bearing.iges), faces
 // spanning a period and a hair more (Ball, Bottom), trims fitted back and
 // forth along a side, a plane bounded by arcs that touch its range's sides
-// (Bottom), a thread wound twice round a cylinder (bottle).
+// (Bottom), a thread wound twice round a cylinder (bottle), and a sphere's
+// pole reached at another angle than the one its degenerate edge starts at
+// (the toroid: every face written; its B-rep does not close yet, so its
+// volume is no figure).
 TEST (Rhino_WriterTest, OtherFormatsKeepTheirFacesAndVolumes)
 {
     const struct
     {
         const char* File;
         double      Tolerance;
+        bool        IsClosed = true;
     } aCases[] = {
         {"step/screw.step", 1e-6}, {"step/linkrods.step", 1e-6}, {"brep/face1.brep", 1e-6}, {"brep/wedge_ok.brep", 1e-6},
         {"brep/Ball.brep", 1e-6},  {"iges/bearing.iges", 1e-6},  {"brep/Bottom.brep", 1e-6}, {"brep/bottle.brep", 1e-6},
+        {"step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step", 1e-6, false},
     };
     // Every file written first: one run of the oracle reads them all.
     std::vector<TopoDS_Shape> aShapes;
@@ -347,7 +352,7 @@ TEST (Rhino_WriterTest, OtherFormatsKeepTheirFacesAndVolumes)
         const std::string aSourcePath = VeltoTest::DataPath (aFile);
         const std::string anExtension = aSourcePath.substr (aSourcePath.rfind ('.'));
         TopoDS_Shape      aShape;
-        if (anExtension == ".step") {
+        if (anExtension == ".step" || anExtension == ".stp") {
             STEPControl_Reader aReader;
             ASSERT_EQ (aReader.ReadFile (aSourcePath.c_str()), IFSelect_RetDone);
             aReader.TransferRoots();
@@ -378,10 +383,12 @@ TEST (Rhino_WriterTest, OtherFormatsKeepTheirFacesAndVolumes)
         for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
             ++aNbFaces;
         }
+        const bool isSolid = TopExp_Explorer (aShape, TopAbs_SOLID).More();
         int aWrittenFaces = 0;
         for (const RhinoOracle::Object& o : aFiles[i].Objects) {
             EXPECT_EQ (o.Type, 16);
             EXPECT_TRUE (o.IsValid);
+            EXPECT_TRUE (o.IsSolid || !isSolid || !aCases[i].IsClosed);
             aWrittenFaces += o.BrepFaces;
         }
         EXPECT_EQ (aWrittenFaces, aNbFaces);
@@ -390,12 +397,14 @@ TEST (Rhino_WriterTest, OtherFormatsKeepTheirFacesAndVolumes)
         // One part per written B-rep (loose faces each their own).
         EXPECT_EQ (s.Parts.size(), aFiles[i].Objects.size());
         const double aVolume = Volume (aShape);
-        const bool   isSolid = TopExp_Explorer (aShape, TopAbs_SOLID).More();
         double       aBack   = 0.;
         for (const RhinoTest::PartSummary& aPart : s.Parts) {
             aBack += aPart.Shape.IsNull() ? 0. : isSolid ? Volume (aPart.Shape) : Area (aPart.Shape);
         }
         const double anExpected = isSolid ? aVolume : Area (aShape);
+        if (!aCases[i].IsClosed) {
+            continue;
+        }
         EXPECT_NEAR (aBack, anExpected, aCases[i].Tolerance * anExpected);
     }
 }
