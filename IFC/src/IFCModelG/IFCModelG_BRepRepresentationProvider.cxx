@@ -37,6 +37,9 @@
 #include <ModelData_BRepRepresentation.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Bnd_Box.hxx>
@@ -239,6 +242,14 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
         const TopoDS_Shape aPeeled = IFCGTopo_Helper::PeelFacePairs (theShape);
         if (!aPeeled.IsNull() && IFCGTopo_Helper::IsSoundPolyhedron (aPeeled, thePrecision)) {
             theSound = aPeeled;
+            return;
+        }
+        // A face written twice, once whole and once as a fan of triangles,
+        // or a shell turned inwards: the healing would make an inside-out
+        // solid of them, which its openings then add to.
+        const TopoDS_Shape aMended = IFCGTopo_Helper::DropDoubledFaces (theShape, thePrecision);
+        if (!aMended.IsNull() && IFCGTopo_Helper::IsSoundPolyhedron (aMended, thePrecision)) {
+            theSound = aMended;
         } else {
             theUnsound = theShape;
         }
@@ -262,6 +273,19 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
     if (hasUnsound) {
         theUnsound = anUnsound;
     }
+}
+
+//! Whether a solid of theShape bounds a negative volume.
+bool IFCModelG_BRRP_HasNegativeVolume (const TopoDS_Shape& theShape)
+{
+    for (TopExp_Explorer aSolids (theShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+        if (aProps.Mass() < 0.) {
+            return true;
+        }
+    }
+    return false;
 }
 
 //! One compound of the pieces of both compounds.
@@ -473,11 +497,13 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
     return aResult;
 }
 
-void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings) const
+void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource, ConversionResult& theBody,
+                                                const std::vector<ConversionResult>& theOpenings) const
 {
     if (theBody.Shape.IsNull()) {
         return;
     }
+    bool isChecked = false;
     TopoDS_Shape aCurrent = theBody.Shape;
     // Cuts only remove material, so the first box holds every later shape;
     // an opening away from it would leave the body as it is, at the price
@@ -497,6 +523,22 @@ void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const
         }
         if (!aBodyBox.IsVoid() && !anOpening.Box.IsVoid() && aBodyBox.IsOut (anOpening.Box)) {
             continue;
+        }
+        // A solid turned inwards, which the healing may leave of a shell it
+        // could not orient, bounds all space but itself: each cut would add
+        // the opening's volume to it.
+        if (!isChecked) {
+            isChecked = true;
+            if (IFCModelG_BRRP_HasNegativeVolume (aCurrent)) {
+                const std::string aText = "The body #" + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0)
+                                        + " bounds a negative volume: its openings are not cut";
+                if (theBody.Generator) {
+                    theBody.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theSource.Item.get()), aText.c_str());
+                } else {
+                    VELTO_LOG_WARNING (aText);
+                }
+                return;
+            }
         }
         // A convex opening through a planar body, the usual window or door
         // through a wall, is cut by our own planar boolean, at a small
@@ -570,7 +612,7 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
         auto aCutStep = [&] (size_t i) {
             if (!theStatus.WasCanceled()) {
                 const TopoDS_Shape aConverted = aBodies[i].Shape;
-                Cut (aBodies[i], anOpenings);
+                Cut (myBodies[i], aBodies[i], anOpenings);
                 if (!aBodies[i].HasHistory && aBodies[i].Shape.IsSame (aConverted)) {
                     // Nothing replaced: the attributes need no replay of an
                     // empty history, which walks the whole body per styled

@@ -103,7 +103,7 @@ public:
 private:
     ConversionResult Convert (const ItemType& theItem, double thePrecision, const velto::Base_ProgressStatus& theStatus,
                               Base_ProgressScope& theScope) const;
-    void Cut (ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings) const;
+    void Cut (const BodySourceType& theSource, ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings) const;
     //! Lets go what ReleaseConvertedItems can; a failure is a warning and
     //! keeps the rest.
     void ReleaseConverted() const;
