@@ -330,10 +330,10 @@ void IFCModelG_BRepRepresentationProvider::AddBodies (const ItemList& theItems, 
 }
 
 void IFCModelG_BRepRepresentationProvider::AddOpenings (const ItemList& theItems, double thePrecision, const gp_Trsf& theTransformation,
-                                                        const IFCSchema_IfcRepresentation* theRepresentation)
+                                                        const IFCSchema_IfcRepresentation* theRepresentation, uint64_t theOpening)
 {
     for (const ItemType& anItem : theItems) {
-        myOpenings.push_back (OpeningSourceType { anItem, thePrecision, theTransformation, theRepresentation });
+        myOpenings.push_back (OpeningSourceType { anItem, thePrecision, theTransformation, theRepresentation, theOpening });
     }
     NotePlacedMaps (theItems);
 }
@@ -370,7 +370,7 @@ void IFCModelG_BRepRepresentationProvider::NotePlacedMaps (const ItemList& theIt
 
 IFCModelG_BRepRepresentationProvider::ConversionResult
 IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double thePrecision, const velto::Base_ProgressStatus& theStatus,
-                                               Base_ProgressScope& theScope) const
+                                               Base_ProgressScope& theScope, const char* theFailure) const
 {
     ConversionResult aResult;
     if (!theItem) {
@@ -429,7 +429,12 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
         aContext->ReleaseSharingTables();
     }
     if (aHolder.IsNull() || aHolder->Shape().IsNull()) {
-        aGenerator->AddFail (aSource, "Failed to convert representation item");
+        if (theFailure) {
+            aGenerator->AddFail (aSource, theFailure);
+        } else {
+            // The caller reports it; the generator keeps the item's messages.
+            aResult.Generator = aGenerator;
+        }
         return aResult;
     }
     TopoDS_Shape aShape = aHolder->Shape();
@@ -481,7 +486,14 @@ IFCModelG_BRepRepresentationProvider::ConversionResult
 IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& theOpening, const velto::Base_ProgressStatus& theStatus,
                                                       Base_ProgressScope& theScope) const
 {
-    ConversionResult aResult = Convert (theOpening.Item, theOpening.Precision, theStatus, theScope);
+    ConversionResult aResult = Convert (theOpening.Item, theOpening.Precision, theStatus, theScope, nullptr);
+    if (aResult.Shape.IsNull() && aResult.Generator) {
+        // An opening is no body: the element it voids stands as it is.
+        const std::string aText = "The opening #" + std::to_string (theOpening.Opening) + " of the element #" + std::to_string (myElement)
+                                + " could not be converted: the element is kept without its cut";
+        aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theOpening.Item.get()), aText.c_str());
+        aResult.Generator.reset();
+    }
     if (!aResult.Shape.IsNull()) {
         // An opening that cannot be placed cuts nothing rather than the
         // wrong place.

@@ -1360,6 +1360,27 @@ TEST (IFC_Reader, BooleanWithAToolThatCannotBeBuilt)
     }
 }
 
+// An opening whose shape the reader cannot build (a profile outside its
+// schema) cuts nothing: the element stays whole, with a warning naming the
+// opening and the element; only the cause is an error, not the element.
+TEST (IFC_Reader, OpeningThatCannotBeBuilt)
+{
+    std::string       aText = IFCRT::Fixture();
+    const std::string aProfile = "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);";
+    aText.replace (aText.find (aProfile), aProfile.size(), "#113=IFCROUNDEDRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.,2.);");
+    const IFCRT::TempFile  aFile (aText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    VeltoTest::LogCapture  aLog;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50., 1e-6) << aLog.All();
+    EXPECT_EQ (aLog.Count ("The opening #100 of the element #70 could not be converted: the element is kept without its cut"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("Failed to convert representation item"), 0u) << aLog.All();
+}
+
 // Products that no containment or aggregation of the structure holds are
 // read under the project with one warning: a file without the record, one
 // whose record is damaged, and an aggregate outside it that holds its
