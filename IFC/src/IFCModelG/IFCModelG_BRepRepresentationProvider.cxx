@@ -594,7 +594,20 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
             aCurrent = aSimple;
         }
     });
-    if (!theBody.ReShape.IsNull() && !aCurrent.IsSame (theBody.Shape)) {
+    if (!aCurrent.IsSame (theBody.Shape) && !TopExp_Explorer (aCurrent, TopAbs_FACE).More() && TopExp_Explorer (theBody.Shape, TopAbs_FACE).More()) {
+        // Openings as large as the element leave nothing of it: an element
+        // emptied by its openings, not a conversion that failed, and said
+        // so. The representation holds nothing of the body.
+        const std::string aText = "The openings of the element #" + std::to_string (myElement) + " take all of its body #"
+                                + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0) + ": the element is left empty";
+        if (theBody.Generator) {
+            theBody.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theSource.Item.get()), aText.c_str());
+        } else {
+            VELTO_LOG_WARNING (aText);
+        }
+        aCurrent.Nullify();
+    }
+    if (!theBody.ReShape.IsNull() && !aCurrent.IsNull() && !aCurrent.IsSame (theBody.Shape)) {
         IFCModelG_BRRP_Guard ("Recording the history of a body", [&] { theBody.ReShape->Replace (theBody.Shape, aCurrent); });
     }
     theBody.Shape = aCurrent;

@@ -1381,6 +1381,26 @@ TEST (IFC_Reader, OpeningThatCannotBeBuilt)
     EXPECT_EQ (aLog.Count ("Failed to convert representation item"), 0u) << aLog.All();
 }
 
+// An opening larger than the wall takes all of it: the wall has no body
+// left, with a warning naming it and its body, and no error.
+TEST (IFC_Reader, OpeningTakingTheWholeBody)
+{
+    std::string       aText = IFCRT::Fixture();
+    const std::string aProfile = "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);";
+    aText.replace (aText.find (aProfile), aProfile.size(), "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,300.,300.);");
+    const IFCRT::TempFile  aFile (aText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    VeltoTest::LogCapture  aLog;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    EXPECT_EQ (IFCRT::VolumeOf (aNodes.front()->Shapes), 0.) << IFCRT::Describe (aNodes.front()->Shapes);
+    EXPECT_EQ (aLog.Count ("The openings of the element #70 take all of its body #82: the element is left empty"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("ERROR"), 0u) << aLog.All();
+}
+
 // Products that no containment or aggregation of the structure holds are
 // read under the project with one warning: a file without the record, one
 // whose record is damaged, and an aggregate outside it that holds its
