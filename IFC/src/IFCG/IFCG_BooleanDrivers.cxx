@@ -44,6 +44,9 @@
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 
+#include <string>
+#include <vector>
+
 namespace velto {
 namespace internal {
 
@@ -358,6 +361,54 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
            && IFCGTopo_PlanarClip::CutByParts (theBody, aParts, aPlane->Pln(), E, aDepth, theResult);
 }
 
+//! Boundaries of more segments than this are not tested for crossing
+//! themselves: the test takes a pair of segments at a time.
+const Standard_Integer THE_MAX_CROSSING_TEST = 1024;
+
+//! Whether the boundary, taken as the chords between its curves' ends (an
+//! arc as a few chords), crosses or touches itself away from the corners
+//! that join consecutive chords.
+bool CrossesItself (const TColGeom2d_HArray1OfCurve& theBoundary)
+{
+    std::vector<gp_XY> aPoints;
+    for (Standard_Integer i = theBoundary.Lower(); i <= theBoundary.Upper(); ++i) {
+        const opencascade::handle<Geom2d_Curve>& aCurve = theBoundary.Value (i);
+        if (aCurve.IsNull() || Precision::IsInfinite (aCurve->FirstParameter()) || Precision::IsInfinite (aCurve->LastParameter())) {
+            return false;
+        }
+        const bool isLine = aCurve->IsKind (STANDARD_TYPE (Geom2d_Line))
+                         || (aCurve->IsKind (STANDARD_TYPE (Geom2d_TrimmedCurve))
+                             && opencascade::handle<Geom2d_TrimmedCurve>::DownCast (aCurve)->BasisCurve()->IsKind (STANDARD_TYPE (Geom2d_Line)));
+        const int aSteps = isLine ? 1 : 8;
+        for (int k = 0; k < aSteps; ++k) {
+            const double t = aCurve->FirstParameter() + (aCurve->LastParameter() - aCurve->FirstParameter()) * k / aSteps;
+            const gp_XY  aPoint = aCurve->Value (t).XY();
+            if (aPoints.empty() || (aPoint - aPoints.back()).Modulus() > Precision::Confusion()) {
+                aPoints.push_back (aPoint);
+            }
+        }
+    }
+    while (aPoints.size() > 1 && (aPoints.front() - aPoints.back()).Modulus() <= Precision::Confusion()) {
+        aPoints.pop_back();
+    }
+    const size_t n = aPoints.size();
+    if (n < 4 || n > static_cast<size_t> (THE_MAX_CROSSING_TEST)) {
+        return false;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 2; j < n; ++j) {
+            // Consecutive chords share a corner, the last and the first too.
+            if (i == 0 && j == n - 1) {
+                continue;
+            }
+            if (IFCGTopo_Helper::SegmentDistance (aPoints[i], aPoints[(i + 1) % n], aPoints[j], aPoints[(j + 1) % n]) <= Precision::Confusion()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace IFCG_BooleanDriversLocal
 
 // =======================================================================
@@ -511,6 +562,15 @@ void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
     if (aBoundary.IsNull() || aBoundary->IsEmpty()) {
         aGenerator.AddFail (theEntity, "Failed to translate polygonal boundary for polygonal bounded half space");
         return;
+    }
+    if (IFCG_BooleanDriversLocal::CrossesItself (*aBoundary)) {
+        // The prism of such an outline bounds no one side: what it takes
+        // away is a guess, said so.
+        const auto*       aNumbers = dynamic_cast<const IFCG_GeneratorContext*> (aGenerator.Context().get());
+        const std::string aText = "The polygonal boundary of the bounded half space #"
+                                + std::to_string (aNumbers ? aNumbers->Number (theEntity.get()) : 0)
+                                + " crosses itself: the part it clips may not be the one meant";
+        aGenerator.AddWarning (theEntity, aText.c_str());
     }
     const double c = aGenerator.UnitCoef();
     const gp_Ax2 aPosition = IFCG_BooleanDriversLocal::BoundaryPosition (*theEntity, aGenerator);

@@ -14,6 +14,8 @@
 #include <BRep_Builder.hxx>
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -40,6 +42,8 @@
 #include <map>
 #include <numeric>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -1009,6 +1013,198 @@ TopoDS_Shape IFCGTopo_Helper::PeelFacePairs (const TopoDS_Shape& theShape)
         }
     }
     return aParts;
+}
+
+TopoDS_Shape IFCGTopo_Helper::DropDoubledFaces (const TopoDS_Shape& theShape, double thePrecision)
+{
+    if (theShape.IsNull() || theShape.ShapeType() != TopAbs_SOLID) {
+        return TopoDS_Shape();
+    }
+    TopoDS_Iterator aShells (theShape, false, false);
+    if (!aShells.More() || aShells.Value().ShapeType() != TopAbs_SHELL) {
+        return TopoDS_Shape();
+    }
+    const TopoDS_Shape aShell = aShells.Value();
+    aShells.Next();
+    if (aShells.More()) {
+        return TopoDS_Shape();
+    }
+    const TopAbs_Orientation anOuter = TopAbs::Compose (aShell.Orientation(), theShape.Orientation());
+    // The faces as the shell lists them, the edges of each as the solid
+    // uses them, and the faces using each edge.
+    std::vector<TopoDS_Shape>                            aFaces;
+    std::vector<std::vector<TopoDS_Shape>>               anEdgesOf;
+    std::unordered_map<const void*, std::vector<size_t>> aUsers;
+    for (TopoDS_Iterator anIt (aShell, false, false); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() != TopAbs_FACE) {
+            return TopoDS_Shape();
+        }
+        const size_t i = aFaces.size();
+        aFaces.push_back (anIt.Value());
+        anEdgesOf.emplace_back();
+        for (TopExp_Explorer anExp (anIt.Value().Oriented (TopAbs::Compose (anIt.Value().Orientation(), anOuter)), TopAbs_EDGE); anExp.More();
+             anExp.Next()) {
+            std::vector<size_t>& aFaceUsers = aUsers[anExp.Current().TShape().get()];
+            if (aFaceUsers.empty() || aFaceUsers.back() != i) {
+                aFaceUsers.push_back (i);
+                anEdgesOf[i].push_back (anExp.Current());
+            }
+        }
+    }
+    auto aPlaneOf = [] (const TopoDS_Shape& theFace, gp_Pln& thePlane) {
+        TopLoc_Location                       aLocation;
+        const opencascade::handle<Geom_Plane> aPlane = opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (TopoDS::Face (theFace), aLocation));
+        if (aPlane.IsNull()) {
+            return false;
+        }
+        thePlane = aLocation.IsIdentity() ? aPlane->Pln() : aPlane->Pln().Transformed (aLocation.Transformation());
+        return true;
+    };
+    auto anArea = [] (const TopoDS_Shape& theFace) {
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (theFace, aProps);
+        return aProps.Mass();
+    };
+    std::vector<bool> isDropped (aFaces.size(), false), isChecked (aFaces.size(), false);
+    bool              hasDropped = false;
+    for (size_t f = 0; f < aFaces.size(); ++f) {
+        // A face doubled has every edge used by three faces or more.
+        bool isCandidate = !isDropped[f] && !isChecked[f] && !anEdgesOf[f].empty();
+        for (const TopoDS_Shape& anEdge : anEdgesOf[f]) {
+            isCandidate = isCandidate && aUsers[anEdge.TShape().get()].size() >= 3;
+        }
+        gp_Pln aPlane;
+        if (!isCandidate || !aPlaneOf (aFaces[f], aPlane)) {
+            continue;
+        }
+        std::unordered_set<const void*> anOutline;
+        for (const TopoDS_Shape& anEdge : anEdgesOf[f]) {
+            anOutline.insert (anEdge.TShape().get());
+        }
+        auto isOnPlane = [&] (size_t j) {
+            gp_Pln aPln;
+            if (isDropped[j] || j == f || !aPlaneOf (aFaces[j], aPln) || std::abs (aPln.Axis().Direction().Dot (aPlane.Axis().Direction())) < 1. - 1e-9) {
+                return false;
+            }
+            for (TopExp_Explorer aVertices (aFaces[j], TopAbs_VERTEX); aVertices.More(); aVertices.Next()) {
+                const TopoDS_Vertex& aVertex = TopoDS::Vertex (aVertices.Current());
+                if (aPlane.Distance (BRep_Tool::Pnt (aVertex)) > std::max (thePrecision, BRep_Tool::Tolerance (aVertex))) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        // The fan: the faces on the plane reached from the face's edges and
+        // from one another through edges not the face's.
+        std::vector<size_t>        aFan;
+        std::unordered_set<size_t> inFan;
+        for (const TopoDS_Shape& anEdge : anEdgesOf[f]) {
+            for (const size_t j : aUsers[anEdge.TShape().get()]) {
+                if (!inFan.count (j) && isOnPlane (j)) {
+                    inFan.insert (j);
+                    aFan.push_back (j);
+                }
+            }
+        }
+        for (size_t k = 0; k < aFan.size(); ++k) {
+            for (const TopoDS_Shape& anEdge : anEdgesOf[aFan[k]]) {
+                if (anOutline.count (anEdge.TShape().get())) {
+                    continue;
+                }
+                for (const size_t j : aUsers[anEdge.TShape().get()]) {
+                    if (!inFan.count (j) && isOnPlane (j)) {
+                        inFan.insert (j);
+                        aFan.push_back (j);
+                    }
+                }
+            }
+        }
+        if (aFan.empty()) {
+            continue;
+        }
+        for (const size_t j : aFan) {
+            isChecked[j] = true;
+        }
+        // The fan's outline, its edges used by one of its faces, is the
+        // face's, and the fan covers as much as the face: the same region.
+        std::unordered_map<const void*, int> aFanUses;
+        double                               aFanArea = 0.;
+        for (const size_t j : aFan) {
+            for (const TopoDS_Shape& anEdge : anEdgesOf[j]) {
+                ++aFanUses[anEdge.TShape().get()];
+            }
+            aFanArea += anArea (aFaces[j]);
+        }
+        bool isSameOutline = true;
+        size_t anOutlineUses = 0;
+        for (const auto& aUse : aFanUses) {
+            const bool isOutline = anOutline.count (aUse.first) > 0;
+            isSameOutline = isSameOutline && aUse.second == (isOutline ? 1 : 2);
+            anOutlineUses += isOutline ? 1 : 0;
+        }
+        const double aFaceArea = anArea (aFaces[f]);
+        if (!isSameOutline || anOutlineUses != anOutline.size() || std::abs (aFanArea - aFaceArea) > 1e-6 * std::max (1., aFaceArea)) {
+            continue;
+        }
+        // Of the face and the fan, the one whose edges the faces around
+        // them use the other way stays.
+        auto isBalanced = [&] (const std::unordered_set<size_t>& theGone) {
+            for (const void* anEdge : anOutline) {
+                int aForward = 0, aReversed = 0;
+                for (const size_t j : aUsers[anEdge]) {
+                    if (isDropped[j] || theGone.count (j)) {
+                        continue;
+                    }
+                    for (const TopoDS_Shape& aUse : anEdgesOf[j]) {
+                        if (aUse.TShape().get() == anEdge) {
+                            ++(aUse.Orientation() == TopAbs_REVERSED ? aReversed : aForward);
+                        }
+                    }
+                }
+                if (aForward != 1 || aReversed != 1) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        const bool isFaceKept = isBalanced (inFan) || !isBalanced (std::unordered_set<size_t> { f });
+        if (isFaceKept) {
+            for (const size_t j : aFan) {
+                isDropped[j] = true;
+            }
+        } else {
+            isDropped[f] = true;
+        }
+        hasDropped = true;
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Shell aKept;
+    aBuilder.MakeShell (aKept);
+    for (size_t i = 0; i < aFaces.size(); ++i) {
+        if (!isDropped[i]) {
+            aBuilder.Add (aKept, aFaces[i]);
+        }
+    }
+    if (hasDropped) {
+        aKept.Closed (BRep_Tool::IsClosed (aKept));
+    } else {
+        aKept = TopoDS::Shell (aShell);
+    }
+    // The volume from a corner of the shell, as the soundness test takes it.
+    TopExp_Explorer aVertex (aKept, TopAbs_VERTEX);
+    if (!aVertex.More()) {
+        return TopoDS_Shape();
+    }
+    const gp_XYZ anOrigin = BRep_Tool::Pnt (TopoDS::Vertex (aVertex.Current())).XYZ();
+    double       aVolume = 0.;
+    const bool   isTurned = IFCGTopo_SoundLocal::IsSoundShell (aKept.Oriented (anOuter), true, thePrecision, anOrigin, aVolume) && aVolume < 0.;
+    if (!hasDropped && !isTurned) {
+        return TopoDS_Shape();
+    }
+    TopoDS_Solid aSolid;
+    aBuilder.MakeSolid (aSolid);
+    aBuilder.Add (aSolid, isTurned ? aKept.Oriented (TopAbs::Reverse (aShell.Orientation())) : aKept.Oriented (aShell.Orientation()));
+    return aSolid.Oriented (theShape.Orientation());
 }
 
 void IFCGTopo_Helper::SettlePlanarTolerances (const TopoDS_Shape& theShape, double theGap)

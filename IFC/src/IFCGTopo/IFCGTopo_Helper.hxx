@@ -116,6 +116,15 @@ public:
     //! shell. Null when there is no such pair.
     static TopoDS_Shape PeelFacePairs (const TopoDS_Shape& theShape);
 
+    //! theShape, a solid of one shell, without the faces that cover a
+    //! region of the shell twice: a face, and a fan of faces on its plane
+    //! whose outline is that face's edges (each of them then used by three
+    //! faces), of which the side that turns against the faces around it
+    //! goes, the fan when neither does; and turned outwards when its shell,
+    //! then sound, bounds a negative volume. Null when nothing was dropped
+    //! or turned.
+    static TopoDS_Shape DropDoubledFaces (const TopoDS_Shape& theShape, double thePrecision);
+
     //! Raises the tolerance of each straight edge of the planar faces of
     //! theShape, and of its vertices, to the distance of its vertices from
     //! the face's plane when that is at most theGap: a polygon whose corners

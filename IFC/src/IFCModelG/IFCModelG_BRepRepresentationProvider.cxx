@@ -37,6 +37,9 @@
 #include <ModelData_BRepRepresentation.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Bnd_Box.hxx>
@@ -239,6 +242,14 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
         const TopoDS_Shape aPeeled = IFCGTopo_Helper::PeelFacePairs (theShape);
         if (!aPeeled.IsNull() && IFCGTopo_Helper::IsSoundPolyhedron (aPeeled, thePrecision)) {
             theSound = aPeeled;
+            return;
+        }
+        // A face written twice, once whole and once as a fan of triangles,
+        // or a shell turned inwards: the healing would make an inside-out
+        // solid of them, which its openings then add to.
+        const TopoDS_Shape aMended = IFCGTopo_Helper::DropDoubledFaces (theShape, thePrecision);
+        if (!aMended.IsNull() && IFCGTopo_Helper::IsSoundPolyhedron (aMended, thePrecision)) {
+            theSound = aMended;
         } else {
             theUnsound = theShape;
         }
@@ -262,6 +273,19 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
     if (hasUnsound) {
         theUnsound = anUnsound;
     }
+}
+
+//! Whether a solid of theShape bounds a negative volume.
+bool IFCModelG_BRRP_HasNegativeVolume (const TopoDS_Shape& theShape)
+{
+    for (TopExp_Explorer aSolids (theShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+        if (aProps.Mass() < 0.) {
+            return true;
+        }
+    }
+    return false;
 }
 
 //! One compound of the pieces of both compounds.
@@ -306,10 +330,10 @@ void IFCModelG_BRepRepresentationProvider::AddBodies (const ItemList& theItems, 
 }
 
 void IFCModelG_BRepRepresentationProvider::AddOpenings (const ItemList& theItems, double thePrecision, const gp_Trsf& theTransformation,
-                                                        const IFCSchema_IfcRepresentation* theRepresentation)
+                                                        const IFCSchema_IfcRepresentation* theRepresentation, uint64_t theOpening)
 {
     for (const ItemType& anItem : theItems) {
-        myOpenings.push_back (OpeningSourceType { anItem, thePrecision, theTransformation, theRepresentation });
+        myOpenings.push_back (OpeningSourceType { anItem, thePrecision, theTransformation, theRepresentation, theOpening });
     }
     NotePlacedMaps (theItems);
 }
@@ -346,7 +370,7 @@ void IFCModelG_BRepRepresentationProvider::NotePlacedMaps (const ItemList& theIt
 
 IFCModelG_BRepRepresentationProvider::ConversionResult
 IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double thePrecision, const velto::Base_ProgressStatus& theStatus,
-                                               Base_ProgressScope& theScope) const
+                                               Base_ProgressScope& theScope, const char* theFailure) const
 {
     ConversionResult aResult;
     if (!theItem) {
@@ -405,7 +429,12 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
         aContext->ReleaseSharingTables();
     }
     if (aHolder.IsNull() || aHolder->Shape().IsNull()) {
-        aGenerator->AddFail (aSource, "Failed to convert representation item");
+        if (theFailure) {
+            aGenerator->AddFail (aSource, theFailure);
+        } else {
+            // The caller reports it; the generator keeps the item's messages.
+            aResult.Generator = aGenerator;
+        }
         return aResult;
     }
     TopoDS_Shape aShape = aHolder->Shape();
@@ -457,7 +486,14 @@ IFCModelG_BRepRepresentationProvider::ConversionResult
 IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& theOpening, const velto::Base_ProgressStatus& theStatus,
                                                       Base_ProgressScope& theScope) const
 {
-    ConversionResult aResult = Convert (theOpening.Item, theOpening.Precision, theStatus, theScope);
+    ConversionResult aResult = Convert (theOpening.Item, theOpening.Precision, theStatus, theScope, nullptr);
+    if (aResult.Shape.IsNull() && aResult.Generator) {
+        // An opening is no body: the element it voids stands as it is.
+        const std::string aText = "The opening #" + std::to_string (theOpening.Opening) + " of the element #" + std::to_string (myElement)
+                                + " could not be converted: the element is kept without its cut";
+        aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theOpening.Item.get()), aText.c_str());
+        aResult.Generator.reset();
+    }
     if (!aResult.Shape.IsNull()) {
         // An opening that cannot be placed cuts nothing rather than the
         // wrong place.
@@ -473,11 +509,13 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
     return aResult;
 }
 
-void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings) const
+void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource, ConversionResult& theBody,
+                                                const std::vector<ConversionResult>& theOpenings) const
 {
     if (theBody.Shape.IsNull()) {
         return;
     }
+    bool isChecked = false;
     TopoDS_Shape aCurrent = theBody.Shape;
     // Cuts only remove material, so the first box holds every later shape;
     // an opening away from it would leave the body as it is, at the price
@@ -497,6 +535,22 @@ void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const
         }
         if (!aBodyBox.IsVoid() && !anOpening.Box.IsVoid() && aBodyBox.IsOut (anOpening.Box)) {
             continue;
+        }
+        // A solid turned inwards, which the healing may leave of a shell it
+        // could not orient, bounds all space but itself: each cut would add
+        // the opening's volume to it.
+        if (!isChecked) {
+            isChecked = true;
+            if (IFCModelG_BRRP_HasNegativeVolume (aCurrent)) {
+                const std::string aText = "The body #" + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0)
+                                        + " bounds a negative volume: its openings are not cut";
+                if (theBody.Generator) {
+                    theBody.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theSource.Item.get()), aText.c_str());
+                } else {
+                    VELTO_LOG_WARNING (aText);
+                }
+                return;
+            }
         }
         // A convex opening through a planar body, the usual window or door
         // through a wall, is cut by our own planar boolean, at a small
@@ -540,7 +594,20 @@ void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const
             aCurrent = aSimple;
         }
     });
-    if (!theBody.ReShape.IsNull() && !aCurrent.IsSame (theBody.Shape)) {
+    if (!aCurrent.IsSame (theBody.Shape) && !TopExp_Explorer (aCurrent, TopAbs_FACE).More() && TopExp_Explorer (theBody.Shape, TopAbs_FACE).More()) {
+        // Openings as large as the element leave nothing of it: an element
+        // emptied by its openings, not a conversion that failed, and said
+        // so. The representation holds nothing of the body.
+        const std::string aText = "The openings of the element #" + std::to_string (myElement) + " take all of its body #"
+                                + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0) + ": the element is left empty";
+        if (theBody.Generator) {
+            theBody.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theSource.Item.get()), aText.c_str());
+        } else {
+            VELTO_LOG_WARNING (aText);
+        }
+        aCurrent.Nullify();
+    }
+    if (!theBody.ReShape.IsNull() && !aCurrent.IsNull() && !aCurrent.IsSame (theBody.Shape)) {
         IFCModelG_BRRP_Guard ("Recording the history of a body", [&] { theBody.ReShape->Replace (theBody.Shape, aCurrent); });
     }
     theBody.Shape = aCurrent;
@@ -570,7 +637,7 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
         auto aCutStep = [&] (size_t i) {
             if (!theStatus.WasCanceled()) {
                 const TopoDS_Shape aConverted = aBodies[i].Shape;
-                Cut (aBodies[i], anOpenings);
+                Cut (myBodies[i], aBodies[i], anOpenings);
                 if (!aBodies[i].HasHistory && aBodies[i].Shape.IsSame (aConverted)) {
                     // Nothing replaced: the attributes need no replay of an
                     // empty history, which walks the whole body per styled

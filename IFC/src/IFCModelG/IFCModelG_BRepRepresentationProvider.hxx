@@ -54,6 +54,7 @@ public:
         double   Precision;
         gp_Trsf  Transformation; //!< into the frame of the element's bodies
         const IFCSchema_IfcRepresentation* Representation = nullptr; //!< whose items list Item
+        uint64_t Opening = 0; //!< the number of the opening element, for messages
     };
 
     struct ConversionResult
@@ -81,7 +82,10 @@ public:
                     const IFCSchema_IfcRepresentation* theRepresentation = nullptr);
     void AddBodies (const ItemList& theItems, double thePrecision, const IFCSchema_IfcRepresentation* theRepresentation = nullptr);
     void AddOpenings (const ItemList& theItems, double thePrecision, const gp_Trsf& theTransformation,
-                      const IFCSchema_IfcRepresentation* theRepresentation = nullptr);
+                      const IFCSchema_IfcRepresentation* theRepresentation = nullptr, uint64_t theOpening = 0);
+
+    //! The number of the element the openings void, for messages.
+    void SetElement (uint64_t theNumber) { myElement = theNumber; }
 
     bool HasBodies() const { return !myBodies.empty(); }
     const std::vector<BodySourceType>&    Bodies() const { return myBodies; }
@@ -101,9 +105,11 @@ public:
                                      Base_ProgressScope& theScope) const;
 
 private:
+    //! theFailure is recorded on the item when it cannot be converted;
+    //! nothing when null (the caller tells).
     ConversionResult Convert (const ItemType& theItem, double thePrecision, const velto::Base_ProgressStatus& theStatus,
-                              Base_ProgressScope& theScope) const;
-    void Cut (ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings) const;
+                              Base_ProgressScope& theScope, const char* theFailure = "Failed to convert representation item") const;
+    void Cut (const BodySourceType& theSource, ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings) const;
     //! Lets go what ReleaseConvertedItems can; a failure is a warning and
     //! keeps the rest.
     void ReleaseConverted() const;
@@ -116,6 +122,7 @@ private:
     std::shared_ptr<IFCModelG_StructuredModel> myModel;
     ModelData_ModelImpl&                       myTarget;
     std::shared_ptr<IFC_ReaderParametersImpl>  myParameters;
+    uint64_t                                   myElement = 0;
 };
 
 } // namespace internal

@@ -247,6 +247,7 @@ IFCModelG_ProductStructureConverter::MapRepresentations (const RepresentationLis
     for (const IFCSchema_IfcProduct* aProduct : myProducts) {
         if (const auto* anElement = dynamic_cast<const IFCSchema_IfcElement*> (aProduct)) {
             if (const auto anOpenings = myModel->GetOpeningsInElement (*anElement)) {
+                aProvider->SetElement (myModel->Number (*anElement));
                 MapOpenings (*anOpenings, aProvider);
             }
         }
@@ -290,7 +291,7 @@ void IFCModelG_ProductStructureConverter::MapOpenings (const OpeningList&       
         }
         IFCModelG_BodyExtractor anExtractor;
         anExtractor.Extract (*aBody);
-        theProvider->AddOpenings (anExtractor, RepresentationPrecision (*aBody), aTrsf, aBody);
+        theProvider->AddOpenings (anExtractor, RepresentationPrecision (*aBody), aTrsf, aBody, myModel->Number (*anOpening));
     }
 }
 

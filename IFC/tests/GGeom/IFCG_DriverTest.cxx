@@ -599,6 +599,27 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         EXPECT_EQ (aConversion.Messages (aFailure.Entity), aFailure.Text) << aFailure.Name;
         EXPECT_GE (aConversion.Fails(), 1u) << aFailure.Name;
     }
+    // A boundary that crosses itself, a bow tie of the rectangle #15's
+    // corners, has a warning on it (this harness numbers no entity); a
+    // simple one has none.
+    struct Outline
+    {
+        const char* Name;
+        const char* Records;
+        const char* Text;
+    };
+    const Outline anOutlines[] = {
+        {"bow tie", "#80=IFCPOLYLINE((#11,#12,#14,#13,#11));#81=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#80);",
+         "The polygonal boundary of the bounded half space #0 crosses itself: the part it clips may not be the one meant"},
+        {"simple", "#81=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#15);", ""},
+    };
+    for (const Outline& anOutline : anOutlines) {
+        IFCGTest::Conversion aConversion (aCommon + anOutline.Records + "#30=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#81);");
+        ASSERT_TRUE (aConversion.IsRead()) << anOutline.Name;
+        // The cut by the bow tie's prism may fail in the kernel: the warning is what is told.
+        aConversion.Shape (30);
+        EXPECT_EQ (aConversion.Messages (81, Message_Warning), anOutline.Text) << anOutline.Name;
+    }
 }
 
 TEST (IFCG_Curves, ConicsTrimsAndComposites)

@@ -765,6 +765,84 @@ TEST (IFC_Reader, FacetedBrepOfSeveralBoxes)
     }
 }
 
+// A faceted B-rep whose closed shell holds one face twice: the face itself
+// and a fan of triangles over the same region, each edge of the face then
+// used three times, as Revit writes walls. The copy is dropped, the solid
+// faces outwards and the fixture's opening takes its material, whichever
+// way the fan turns and whichever face it doubles.
+TEST (IFC_Reader, FacetedBrepWithADoubledFace)
+{
+    struct Case
+    {
+        const char* Name;
+        int         Face;      //!< of the box's six, as BoxFaces lists them
+        bool        IsReverse; //!< the fan turns against the face
+        bool        IsInside;  //!< every loop of the box turned inwards
+    };
+    const Case aCases[] = {
+        { "top, the fan along", 1, false, false },
+        { "top, the fan against", 1, true, false },
+        { "side, the fan along", 2, false, false },
+        { "top, all turned inwards", 1, false, true },
+    };
+    const double aVolume = 100. * 200. * 50. - 20. * 20. * 50.;
+    for (const Case& aCase : aCases) {
+        int              aNext = 1000;
+        std::vector<int> aFaces;
+        std::string      aRecords = IFCRT::BoxFaces (aNext, gp_XYZ (-50., -100., 0.), gp_XYZ (50., 100., 50.), aFaces);
+        // The doubled face's loop and its corners, as BoxFaces numbers them:
+        // the points from 1000, a loop every three records from 1008.
+        const int aLoops[6][4] = { { 0, 2, 3, 1 }, { 4, 5, 7, 6 }, { 0, 1, 5, 4 }, { 2, 6, 7, 3 }, { 0, 4, 6, 2 }, { 1, 3, 7, 5 } };
+        const int* aLoop = aLoops[aCase.Face];
+        std::ostringstream aFan;
+        for (int k = 1; k + 1 < 4; ++k) {
+            int aTriangle[3] = { aLoop[0], aLoop[k], aLoop[k + 1] };
+            if (aCase.IsReverse) {
+                std::swap (aTriangle[1], aTriangle[2]);
+            }
+            aFan << "#" << aNext << "=IFCPOLYLOOP((#" << 1000 + aTriangle[0] << ",#" << 1000 + aTriangle[1] << ",#" << 1000 + aTriangle[2]
+                 << "));\n#" << aNext + 1 << "=IFCFACEOUTERBOUND(#" << aNext << ",.T.);\n#" << aNext + 2 << "=IFCFACE((#" << aNext + 1
+                 << "));\n";
+            aFaces.push_back (aNext + 2);
+            aNext += 3;
+        }
+        aRecords += aFan.str();
+        if (aCase.IsInside) {
+            // Every bound of the shell reversed: the solid bounds a negative volume.
+            for (size_t aPos = 0; (aPos = aRecords.find (",.T.)", aPos)) != std::string::npos; ++aPos) {
+                aRecords.replace (aPos, 5, ",.F.)");
+            }
+        }
+        aRecords += "#900=IFCCLOSEDSHELL((";
+        for (size_t i = 0; i < aFaces.size(); ++i) {
+            aRecords += (i ? ",#" : "#") + std::to_string (aFaces[i]);
+        }
+        aRecords += "));\n#901=IFCFACETEDBREP(#900);\n";
+        const IFCRT::TempFile  aFile (IFCRT::WithWallItems (aRecords, "#901", "Brep"));
+        for (const bool isConcurrent : { false, true }) {
+            velto::IFC_Reader      aReader;
+            velto::ModelData_Model aModel;
+            VeltoTest::LogCapture  aLog;
+            ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false, isConcurrent)) << aCase.Name;
+            const IFCRT::Tree aTree (aModel, true);
+            const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+            ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
+            ASSERT_EQ (aNodes.front()->Shapes.size(), 1u) << aCase.Name;
+            const TopoDS_Shape& aShape = aNodes.front()->Shapes.front();
+            EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Name;
+            size_t aSolids = 0;
+            for (TopExp_Explorer aSolid (aShape, TopAbs_SOLID); aSolid.More(); aSolid.Next()) {
+                ++aSolids;
+                GProp_GProps aProps;
+                BRepGProp::VolumeProperties (aSolid.Current(), aProps);
+                // Signed: a solid turned inwards measures negative.
+                EXPECT_NEAR (aProps.Mass(), aVolume, 1e-6) << aCase.Name << ": " << IFCRT::Describe (aNodes.front()->Shapes) << "\n" << aLog.All();
+            }
+            EXPECT_EQ (aSolids, 1u) << aCase.Name << ": " << IFCRT::Describe (aNodes.front()->Shapes);
+        }
+    }
+}
+
 // Items that more than one body converts, or that another item holds: a
 // read converting every body at once lets each body's entities go after
 // it, and must keep what another body still converts. Each body comes out
@@ -1280,6 +1358,47 @@ TEST (IFC_Reader, BooleanWithAToolThatCannotBeBuilt)
             << aCase.Name << "\n" << aLog.All();
         EXPECT_EQ (aLog.Count ("boolean operand"), 0u) << aCase.Name << "\n" << aLog.All();
     }
+}
+
+// An opening whose shape the reader cannot build (a profile outside its
+// schema) cuts nothing: the element stays whole, with a warning naming the
+// opening and the element; only the cause is an error, not the element.
+TEST (IFC_Reader, OpeningThatCannotBeBuilt)
+{
+    std::string       aText = IFCRT::Fixture();
+    const std::string aProfile = "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);";
+    aText.replace (aText.find (aProfile), aProfile.size(), "#113=IFCROUNDEDRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.,2.);");
+    const IFCRT::TempFile  aFile (aText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    VeltoTest::LogCapture  aLog;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50., 1e-6) << aLog.All();
+    EXPECT_EQ (aLog.Count ("The opening #100 of the element #70 could not be converted: the element is kept without its cut"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("Failed to convert representation item"), 0u) << aLog.All();
+}
+
+// An opening larger than the wall takes all of it: the wall has no body
+// left, with a warning naming it and its body, and no error.
+TEST (IFC_Reader, OpeningTakingTheWholeBody)
+{
+    std::string       aText = IFCRT::Fixture();
+    const std::string aProfile = "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);";
+    aText.replace (aText.find (aProfile), aProfile.size(), "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,300.,300.);");
+    const IFCRT::TempFile  aFile (aText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    VeltoTest::LogCapture  aLog;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    EXPECT_EQ (IFCRT::VolumeOf (aNodes.front()->Shapes), 0.) << IFCRT::Describe (aNodes.front()->Shapes);
+    EXPECT_EQ (aLog.Count ("The openings of the element #70 take all of its body #82: the element is left empty"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("ERROR"), 0u) << aLog.All();
 }
 
 // Products that no containment or aggregation of the structure holds are
