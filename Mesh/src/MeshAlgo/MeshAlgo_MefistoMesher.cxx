@@ -70,46 +70,55 @@ bool MeshAlgo_MefistoMesher::Compute()
         }
     });
 
-    Base_ProgressScope aScope (myStatus, -1.f);
-    aScope.SetRange (0.f, 100.f);
-    {
-        Base_ProgressScope aMapScope (aScope, 5.f);
-        aStages.PrepareMaps();
-    }
-    if (aStages.Faces().IsEmpty()) {
-        return !myStatus.WasCanceled();
-    }
-    for (int f = 1; f <= aStages.Faces().Extent(); ++f) {
-        aStages.SetFaceMaxH (f, aFaceRule.Size (TopoDS::Face (aStages.Faces() (f))));
-    }
+    const bool aResult = [&]() {
+        Base_ProgressScope aScope (myStatus, -1.f);
+        aScope.SetRange (0.f, 100.f);
+        {
+            Base_ProgressScope aMapScope (aScope, 5.f);
+            aStages.PrepareMaps();
+        }
+        if (aStages.Faces().IsEmpty()) {
+            return !myStatus.WasCanceled();
+        }
+        for (int f = 1; f <= aStages.Faces().Extent(); ++f) {
+            aStages.SetFaceMaxH (f, aFaceRule.Size (TopoDS::Face (aStages.Faces() (f))));
+        }
+        if (myStatus.WasCanceled()) {
+            return false;
+        }
+        {
+            Base_ProgressScope anEdgeScope (aScope, 10.f);
+            aStages.MeshVertices();
+            aStages.MeshEdges();
+        }
+        {
+            Base_ProgressScope aFaceScope (aScope, 60.f);
+            aStages.MeshFaces();
+        }
+        if (myStatus.WasCanceled()) {
+            return false;
+        }
+        {
+            Base_ProgressScope anOptimizeScope (aScope, 20.f);
+            aStages.Optimize();
+        }
+        if (myStatus.WasCanceled()) {
+            return false;
+        }
+        Base_ProgressScope aLastScope (aScope, 5.f);
+        aStages.Convert();
+        // The Netgen mesh was only the means: no volume mesh comes of this run.
+        myData.Impl()->myNetgenMeshDS.reset();
+        aStages.CheckFaces ("Mefisto");
+        return true;
+    }();
+    // Asked once more after the run's own scope has closed: a cancel asked
+    // while the last stage ran is a cancelled run, and nothing of it is kept.
     if (myStatus.WasCanceled()) {
+        MeshAlgo_NetgenMesher::DropMeshData (myData);
         return false;
     }
-    {
-        Base_ProgressScope anEdgeScope (aScope, 10.f);
-        aStages.MeshVertices();
-        aStages.MeshEdges();
-    }
-    {
-        Base_ProgressScope aFaceScope (aScope, 60.f);
-        aStages.MeshFaces();
-    }
-    if (myStatus.WasCanceled()) {
-        return false;
-    }
-    {
-        Base_ProgressScope anOptimizeScope (aScope, 20.f);
-        aStages.Optimize();
-    }
-    if (myStatus.WasCanceled()) {
-        return false;
-    }
-    Base_ProgressScope aLastScope (aScope, 5.f);
-    aStages.Convert();
-    // The Netgen mesh was only the means: no volume mesh comes of this run.
-    myData.Impl()->myNetgenMeshDS.reset();
-    aStages.CheckFaces ("Mefisto");
-    return true;
+    return aResult;
 }
 
 } // namespace internal

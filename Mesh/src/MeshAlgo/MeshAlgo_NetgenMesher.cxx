@@ -191,13 +191,18 @@ bool MeshAlgo_NetgenMesher::Compute()
     // while the last stage ran, or seen only once the run's progress reached
     // the status, is a cancelled run, and nothing of it is kept.
     if (myStatus.WasCanceled()) {
-        Mesh_SMDSImpl& aData = *myData.Impl();
-        aData.myNetgenMeshDS.reset();
-        aData.myMesh = ModelData_IndexedTriangleSet();
-        aData.myFaces.clear();
+        DropMeshData (myData);
         return false;
     }
     return aResult;
+}
+
+void MeshAlgo_NetgenMesher::DropMeshData (Mesh_SMDS& theData)
+{
+    Mesh_SMDSImpl& aData = *theData.Impl();
+    aData.myNetgenMeshDS.reset();
+    aData.myMesh = ModelData_IndexedTriangleSet();
+    aData.myFaces.clear();
 }
 
 bool MeshAlgo_NetgenMesher::ComputeStaged()

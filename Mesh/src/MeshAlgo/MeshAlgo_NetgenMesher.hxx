@@ -111,6 +111,9 @@ public:
     //! empty.
     bool Compute();
 
+    //! Empties mesh data a cancelled run filled in part.
+    static void DropMeshData (Mesh_SMDS& theData);
+
     //! Maps, Netgen mesh with face descriptors, per-face maximum sizes and the
     //! local size field. Stops after the face map for a shape without faces.
     void Prepare();

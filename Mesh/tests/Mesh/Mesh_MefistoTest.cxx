@@ -305,4 +305,30 @@ TEST (Mesh_MefistoTest, SharedFaceProgressAndCancellation)
     EXPECT_FALSE (velto::internal::MeshAlgo_MefistoAlgo (MeshAlgo_MefistoFactory::Parameters()).Compute (aCompound, *std::make_shared<velto::Mesh_SMDS>(), aCancelled));
 }
 
+// A cancel asked while the last stage runs (here: seen once the run's
+// progress is complete) is a cancelled run: false, and nothing kept.
+TEST (Mesh_MefistoTest, CancelledInTheLastStageKeepsNothing)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
+    MeshTest::Triangulate (aBox);
+    class AtTheEnd : public velto::Base_ProgressStatus::CancellationChecker
+    {
+    public:
+        explicit AtTheEnd (const velto::Base_ProgressStatus& theStatus) : myStatus (theStatus) {}
+        bool operator()() const override { return myStatus.Value() >= 99.f; }
+        const velto::Base_ProgressStatus& myStatus;
+    };
+    velto::Base_ProgressStatus aStatus;
+    const AtTheEnd             aChecker (aStatus);
+    aStatus.SetCancellationChecker (aChecker);
+    bool anOk = true;
+    const velto::Mesh_SMDS aData = RunMefisto (aBox, MeshAlgo_MefistoFactory::Parameters(), &anOk, aStatus);
+    aStatus.RemoveCancellationChecker();
+    EXPECT_TRUE (aStatus.WasCanceled());
+    EXPECT_FALSE (anOk);
+    EXPECT_TRUE (aData.Impl()->myMesh.IsNull());
+    EXPECT_TRUE (aData.Impl()->myFaces.empty());
+    EXPECT_FALSE (aData.HasNetgenMeshDS());
+}
+
 } // namespace Mesh_MefistoTest
