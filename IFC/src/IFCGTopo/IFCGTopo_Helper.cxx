@@ -953,7 +953,10 @@ bool IFCGTopo_Helper::IsSoundBooleanResult (const TopoDS_Shape& theShape)
     return IsSoundPolyhedron (theShape, aPrecision);
 }
 
-TopoDS_Shape IFCGTopo_Helper::PeelFacePairs (const TopoDS_Shape& theShape)
+namespace {
+
+//! The one shell of a solid of one shell; null for any other shape.
+TopoDS_Shape IFCGTopo_Helper_OnlyShell (const TopoDS_Shape& theShape)
 {
     if (theShape.IsNull() || theShape.ShapeType() != TopAbs_SOLID) {
         return TopoDS_Shape();
@@ -964,7 +967,15 @@ TopoDS_Shape IFCGTopo_Helper::PeelFacePairs (const TopoDS_Shape& theShape)
     }
     const TopoDS_Shape aShell = aShells.Value();
     aShells.Next();
-    if (aShells.More()) {
+    return aShells.More() ? TopoDS_Shape() : aShell;
+}
+
+} // namespace
+
+TopoDS_Shape IFCGTopo_Helper::PeelFacePairs (const TopoDS_Shape& theShape)
+{
+    const TopoDS_Shape aShell = IFCGTopo_Helper_OnlyShell (theShape);
+    if (aShell.IsNull()) {
         return TopoDS_Shape();
     }
     // Each face by the set of its edges.
@@ -1017,16 +1028,8 @@ TopoDS_Shape IFCGTopo_Helper::PeelFacePairs (const TopoDS_Shape& theShape)
 
 TopoDS_Shape IFCGTopo_Helper::DropDoubledFaces (const TopoDS_Shape& theShape, double thePrecision)
 {
-    if (theShape.IsNull() || theShape.ShapeType() != TopAbs_SOLID) {
-        return TopoDS_Shape();
-    }
-    TopoDS_Iterator aShells (theShape, false, false);
-    if (!aShells.More() || aShells.Value().ShapeType() != TopAbs_SHELL) {
-        return TopoDS_Shape();
-    }
-    const TopoDS_Shape aShell = aShells.Value();
-    aShells.Next();
-    if (aShells.More()) {
+    const TopoDS_Shape aShell = IFCGTopo_Helper_OnlyShell (theShape);
+    if (aShell.IsNull()) {
         return TopoDS_Shape();
     }
     const TopAbs_Orientation anOuter = TopAbs::Compose (aShell.Orientation(), theShape.Orientation());
