@@ -1360,45 +1360,44 @@ TEST (IFC_Reader, BooleanWithAToolThatCannotBeBuilt)
     }
 }
 
-// An opening whose shape the reader cannot build (a profile outside its
-// schema) cuts nothing: the element stays whole, with a warning naming the
-// opening and the element; only the cause is an error, not the element.
-TEST (IFC_Reader, OpeningThatCannotBeBuilt)
+// Openings that cut nothing or everything, by the fixture's opening
+// profile: one the reader cannot build (outside its schema) leaves the
+// element whole, with a warning naming the opening and the element (only
+// the cause is an error, not the element); one larger than the wall takes
+// all of it, with a warning naming the wall and its body, and no error.
+TEST (IFC_Reader, OpeningsThatCutNothingOrAll)
 {
-    std::string       aText = IFCRT::Fixture();
-    const std::string aProfile = "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);";
-    aText.replace (aText.find (aProfile), aProfile.size(), "#113=IFCROUNDEDRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.,2.);");
-    const IFCRT::TempFile  aFile (aText);
-    velto::IFC_Reader      aReader;
-    velto::ModelData_Model aModel;
-    VeltoTest::LogCapture  aLog;
-    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
-    const IFCRT::Tree aTree (aModel, true);
-    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
-    ASSERT_EQ (aNodes.size(), 1u);
-    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50., 1e-6) << aLog.All();
-    EXPECT_EQ (aLog.Count ("The opening #100 of the element #70 could not be converted: the element is kept without its cut"), 1u) << aLog.All();
-    EXPECT_EQ (aLog.Count ("Failed to convert representation item"), 0u) << aLog.All();
-}
-
-// An opening larger than the wall takes all of it: the wall has no body
-// left, with a warning naming it and its body, and no error.
-TEST (IFC_Reader, OpeningTakingTheWholeBody)
-{
-    std::string       aText = IFCRT::Fixture();
-    const std::string aProfile = "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);";
-    aText.replace (aText.find (aProfile), aProfile.size(), "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,300.,300.);");
-    const IFCRT::TempFile  aFile (aText);
-    velto::IFC_Reader      aReader;
-    velto::ModelData_Model aModel;
-    VeltoTest::LogCapture  aLog;
-    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
-    const IFCRT::Tree aTree (aModel, true);
-    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
-    ASSERT_EQ (aNodes.size(), 1u);
-    EXPECT_EQ (IFCRT::VolumeOf (aNodes.front()->Shapes), 0.) << IFCRT::Describe (aNodes.front()->Shapes);
-    EXPECT_EQ (aLog.Count ("The openings of the element #70 take all of its body #82: the element is left empty"), 1u) << aLog.All();
-    EXPECT_EQ (aLog.Count ("ERROR"), 0u) << aLog.All();
+    struct Case
+    {
+        const char* Name;
+        const char* Profile;
+        double      Volume;
+        const char* Warning;
+        const char* Absent; //!< a text the log must not hold
+    } const THE_CASES[] = {
+        { "not built", "#113=IFCROUNDEDRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.,2.);", 100. * 200. * 50.,
+          "The opening #100 of the element #70 could not be converted: the element is kept without its cut",
+          "Failed to convert representation item" },
+        { "takes all", "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,300.,300.);", 0.,
+          "The openings of the element #70 take all of its body #82: the element is left empty", "ERROR" },
+    };
+    for (const Case& aCase : THE_CASES) {
+        std::string       aText = IFCRT::Fixture();
+        const std::string aProfile = "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);";
+        aText.replace (aText.find (aProfile), aProfile.size(), aCase.Profile);
+        const IFCRT::TempFile  aFile (aText);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aCase.Volume, 1e-6)
+            << aCase.Name << "\n" << IFCRT::Describe (aNodes.front()->Shapes) << aLog.All();
+        EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (aLog.Count (aCase.Absent), 0u) << aCase.Name << "\n" << aLog.All();
+    }
 }
 
 // Products that no containment or aggregation of the structure holds are
