@@ -9,6 +9,7 @@
 
 #include <TornavellGui_Application.hxx>
 #include <TornavellGui_GoogleAnalytics.hxx>
+#include <TornavellGui_RecentFileModel.hxx>
 #include <TornavellGui_Startup.hxx>
 #include <TornavellGui_TaskManager.hxx>
 #include <TornavellLib_Settings.hxx>
@@ -46,6 +47,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
+#include <QSettings>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -871,6 +873,71 @@ TEST (TornavellGuiGL_DesktopUserTest, EmptyFileFailsOnceThenImportGoesOn)
     EXPECT_TRUE (aProgram.WaitModelShown (aFrame, 120000)) << "the program imports again";
     EXPECT_EQ (aMessages.size(), 1) << aMessages.join (QStringLiteral (" | ")).toStdString();
     anAnswerer.stop();
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// A model open, then files that cannot be read typed into the Import panel
+// (an empty file, words in a file named .step): each failure is told, and
+// the view and the structure still show the open model. Only the file that
+// was read is listed under Recent files, and only it is stored as recent.
+TEST (TornavellGuiGL_DesktopUserTest, FailedImportKeepsTheOpenModel)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel  = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const std::pair<QString, QByteArray> THE_BAD[] = {
+        { QStringLiteral ("x.step"), QByteArray() },
+        { QStringLiteral ("words.step"), QByteArray ("hello\nthis is no model\n") },
+    };
+    for (const auto& aBad : THE_BAD) {
+        QFile aFile (aFolder + QLatin1Char ('/') + aBad.first);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly | QIODevice::Truncate));
+        aFile.write (aBad.second);
+    }
+    DUT_Program aProgram;
+    QImage      aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aModel, aFrame));
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    auto aTreeTexts = [&]() {
+        QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+        return aTree ? DUT_Texts (aTree) : QStringList();
+    };
+    for (const auto& aBad : THE_BAD) {
+        SCOPED_TRACE (aBad.first.toStdString());
+        const int aTold = aBoxes.myTexts.size();
+        ASSERT_TRUE (aProgram.Import (aFolder + QLatin1Char ('/') + aBad.first));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aBoxes.myTexts.size() > aTold; }, 60000)) << "the failure is told";
+        ASSERT_TRUE (aProgram.WaitIdle());
+        QTest::qWait (500);
+        QImage aNow;
+        EXPECT_TRUE (aProgram.WaitModelShown (aNow, 5000)) << "the open model is still drawn";
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aTreeTexts().contains (QStringLiteral ("as1-oc-214-mat.stp")); }, 10000))
+            << aTreeTexts().join (QStringLiteral (" | ")).toStdString();
+        EXPECT_FALSE (aTreeTexts().contains (aBad.first)) << aTreeTexts().join (QStringLiteral (" | ")).toStdString();
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    }
+
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel")));
+    QQuickItem* aRecent = aProgram.Item (QStringLiteral ("importPanelRecentFiles"));
+    ASSERT_TRUE (aRecent);
+    QStringList aListed;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aListed = DUT_Texts (aRecent);
+        return aListed.contains (QStringLiteral ("as1-oc-214-mat.stp"));
+    })) << aListed.join (QStringLiteral (" | ")).toStdString();
+    QSettings aStored (TornavellGuiTest::PrivateFile(), QSettings::IniFormat);
+    EXPECT_EQ (aStored.value (QStringLiteral ("common/recent file 0")).toUrl(), QUrl::fromLocalFile (aModel));
+    for (const auto& aBad : THE_BAD) {
+        EXPECT_FALSE (aListed.contains (aBad.first)) << aListed.join (QStringLiteral (" | ")).toStdString();
+        for (int aRow = 0; aRow < velto::TornavellGui_RecentFileModel::numberOfRecentFiles; ++aRow) {
+            EXPECT_FALSE (aStored.value (QStringLiteral ("common/recent file %1").arg (aRow)).toString().endsWith (aBad.first)) << aRow;
+        }
+    }
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
