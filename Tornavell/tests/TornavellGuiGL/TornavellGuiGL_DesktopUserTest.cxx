@@ -16,12 +16,16 @@
 #include <Velto/tests/common/VeltoTest_GL.hxx>
 
 #include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <Prs3d_Drawer.hxx>
+#include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
@@ -1573,6 +1577,88 @@ TEST (TornavellGuiGL_DesktopUserTest, PartShowsTheColourItIsDrawnIn)
             EXPECT_EQ (DUT_Hue (aShown), DUT_Hue (aDrawn)) << "the view draws " << aDrawn.name().toStdString() << ", the swatch shows "
                                                           << aShown.name().toStdString();
         }
+        ASSERT_TRUE (aProgram.Quit());
+    }
+}
+
+// A rod and a plate written by the kernel, each imported and clicked in the
+// view: the Properties panel's bounding box is the kernel's tightest box of
+// the same file as the kernel reads it (a 10 x 200 rod read 201.6 long, a
+// plate was 0.72 too big on every side).
+TEST (TornavellGuiGL_DesktopUserTest, PropertiesShowTheTightBox)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const struct
+    {
+        const char*  myName;
+        TopoDS_Shape myShape;
+    } aCases[] = {
+        { "rod", BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (-20., 3., 7.), gp_Dir (1., 0., 0.)), 5., 200.).Shape() },
+        { "plate", BRepPrimAPI_MakeBox (gp_Pnt (10., -40., 0.), 120., 80., 4.).Shape() },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        const QString aFile = aFolder + QStringLiteral ("/DesktopUser_%1.step").arg (QLatin1String (aCase.myName));
+        {
+            STEPControl_Writer aWriter;
+            ASSERT_EQ (aWriter.Transfer (aCase.myShape, STEPControl_AsIs), IFSelect_RetDone);
+            ASSERT_EQ (aWriter.Write (aFile.toLocal8Bit().constData()), IFSelect_RetDone);
+        }
+        // The judge: the kernel's reader and its optimal box, neither
+        // triangulation nor tolerance in it.
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (aFile.toLocal8Bit().constData()), IFSelect_RetDone);
+        ASSERT_GT (aReader.TransferRoots(), 0);
+        Bnd_Box aKernel;
+        BRepBndLib::AddOptimal (aReader.OneShape(), aKernel, false, false);
+        double aMin[3], aMax[3];
+        aKernel.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+        const double anExpected[3][3] = { { aMin[0], aMin[1], aMin[2] },
+                                          { aMax[0], aMax[1], aMax[2] },
+                                          { aMax[0] - aMin[0], aMax[1] - aMin[1], aMax[2] - aMin[2] } };
+
+        DUT_Program aProgram;
+        QImage      aFrame;
+        ASSERT_TRUE (aProgram.StartWithModel (aFile, aFrame));
+        QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+        ASSERT_TRUE (aView);
+        ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
+        const QPoint aPixel = DUT_ModelPixel (aFrame);
+        ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
+        const QColor aSelected  = DUT_SelectionColour();
+        const int    anUnpicked = DUT_CountColour (aFrame, aSelected);
+        DUT_Click (aProgram.Window(), aView->mapToScene (QPointF (aPixel)).toPoint());
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_CountColour (aProgram.GrabView(), aSelected) > anUnpicked + 50; }, 20000))
+            << "the part is not picked";
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+        ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("propertiesPanel")));
+        // The box's category, opened by a click on its title when closed.
+        QQuickItem* aCategory = aProgram.Item (QStringLiteral ("propertyCategory2"));
+        ASSERT_TRUE (aCategory);
+        if (!TornavellGuiTest::WaitFor ([&]() { return aCategory->property ("expanded").toBool(); }, 1000)) {
+            DUT_Click (aProgram.Window(), aCategory->mapToScene (QPointF (aCategory->width() / 2., 8.)).toPoint());
+        }
+        for (int aRow = 0; aRow < 3; ++aRow) {
+            const QString aName = QStringLiteral ("propertyRow2_%1").arg (aRow);
+            QString       aValue;
+            EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+                QQuickItem* anItem = aProgram.Item (aName);
+                const QStringList aTexts = anItem && anItem->isVisible() ? DUT_Texts (anItem) : QStringList();
+                aValue = aTexts.isEmpty() ? QString() : aTexts.last();
+                return aValue.startsWith (QLatin1Char ('('));
+            })) << aName.toStdString() << " shows " << aValue.toStdString() << "; the panel: "
+                << TornavellGuiTest::VisibleTexts (aProgram.Item (QStringLiteral ("propertiesPanel"))).join (QStringLiteral (" | ")).toStdString();
+            const QStringList aNumbers = aValue.mid (1, aValue.size() - 2).split (QStringLiteral (", "));
+            ASSERT_EQ (aNumbers.size(), 3) << aValue.toStdString();
+            for (int i = 0; i < 3; ++i) {
+                // The panel shows two decimals.
+                EXPECT_NEAR (aNumbers[i].toDouble(), anExpected[aRow][i], 0.006) << aName.toStdString() << " " << aValue.toStdString();
+            }
+        }
+        QTest::qWait (500);
+        aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_box_%1.png").arg (QLatin1String (aCase.myName)));
         ASSERT_TRUE (aProgram.Quit());
     }
 }
