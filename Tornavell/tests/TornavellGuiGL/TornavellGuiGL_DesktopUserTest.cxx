@@ -1662,3 +1662,109 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesShowTheTightBox)
         ASSERT_TRUE (aProgram.Quit());
     }
 }
+
+namespace {
+
+//! The relative luminance of a colour, as contrast ratios are reckoned.
+double DUT_Luminance (const QColor& theColour)
+{
+    auto aLinear = [] (double theChannel) {
+        return theChannel <= 0.03928 ? theChannel / 12.92 : std::pow ((theChannel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * aLinear (theColour.redF()) + 0.7152 * aLinear (theColour.greenF()) + 0.0722 * aLinear (theColour.blueF());
+}
+
+double DUT_Contrast (const QColor& theA, const QColor& theB)
+{
+    const double aA = DUT_Luminance (theA), aB = DUT_Luminance (theB);
+    return (std::max (aA, aB) + 0.05) / (std::min (aA, aB) + 0.05);
+}
+
+} // namespace
+
+// The view's context menu opened by a right click on the model: it hides
+// the model behind it (no shading shows through its background), its
+// "Display ghosts" tick stands out from that background, and Escape closes
+// it.
+TEST (TornavellGuiGL_DesktopUserTest, ContextMenuIsOpaqueReadableAndClosesOnEscape)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    DUT_Program   aProgram;
+    QImage        aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aModel, aFrame));
+    ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
+    QQuickWindow* aWindow = aProgram.Window();
+    QQuickItem*   aView   = aProgram.Item (QStringLiteral ("view3d"));
+    QQuickItem*   aMenu   = aProgram.Item (QStringLiteral ("contextMenu"));
+    ASSERT_TRUE (aView && aMenu);
+    const QImage  aBefore = aProgram.GrabScreen();
+    const QRgb    aBackground = DUT_Count (aFrame).myLargest;
+    const QPoint  aPixel = DUT_ModelPixel (aFrame);
+    ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
+    DUT_Click (aWindow, aView->mapToScene (QPointF (aPixel)).toPoint(), Qt::RightButton);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); }, 20000)) << "a right click opens the menu";
+    // The mouse off the menu: no entry is lit by it.
+    QTest::mouseMove (aWindow, QPoint (aWindow->width() - 5, aWindow->height() - 5));
+    QTest::qWait (500);
+    const QImage aShown = aProgram.GrabScreen();
+    aShown.save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_context_menu.png"));
+    const QRect aRect = TornavellGuiTest::Program::Rect (aMenu).intersected (aShown.rect());
+
+    // Where the model was under the menu, its light pixels (not its words)
+    // are the menu's background whatever the model had there: the two
+    // colours of the model most covered turn into the same one.
+    QHash<QRgb, QHash<QRgb, int>> aByUnder;
+    for (int aY = aRect.top(); aY <= aRect.bottom(); ++aY) {
+        for (int aX = aRect.left(); aX <= aRect.right(); ++aX) {
+            const QRgb   anUnder = aBefore.pixel (aX, aY) & 0xFFFFFF;
+            const QColor aNow (aShown.pixel (aX, aY));
+            if (anUnder != aBackground && aNow.lightness() >= 160) {
+                ++aByUnder[anUnder][aNow.rgb() & 0xFFFFFF];
+            }
+        }
+    }
+    auto aLargest = [] (const QHash<QRgb, int>& theCounts, int& theCount) {
+        QRgb aKey = 0;
+        theCount  = 0;
+        for (auto anIt = theCounts.cbegin(); anIt != theCounts.cend(); ++anIt) {
+            if (anIt.value() > theCount) {
+                theCount = anIt.value();
+                aKey     = anIt.key();
+            }
+        }
+        return aKey;
+    };
+    std::vector<std::pair<int, QRgb>> anUnders;
+    for (auto anIt = aByUnder.cbegin(); anIt != aByUnder.cend(); ++anIt) {
+        int aTotal = 0;
+        for (const int aCount : anIt.value()) {
+            aTotal += aCount;
+        }
+        anUnders.emplace_back (aTotal, anIt.key());
+    }
+    std::sort (anUnders.rbegin(), anUnders.rend());
+    ASSERT_GE (anUnders.size(), 2u) << "the menu does not lie over the model";
+    ASSERT_GE (anUnders[1].first, 300) << "the menu covers one colour of the model only";
+    int        aCount = 0;
+    const QRgb aMenuColour = aLargest (aByUnder[anUnders[0].second], aCount);
+    EXPECT_EQ (QColor (aMenuColour).name().toStdString(), QColor (aLargest (aByUnder[anUnders[1].second], aCount)).name().toStdString())
+        << "the model shows through the menu";
+
+    // The tick of "Display ghosts" (on for a new user) against the menu.
+    QQuickItem* aTick = aProgram.Item (QStringLiteral ("contextMenuTick"));
+    ASSERT_TRUE (aTick && aTick->isVisible()) << "no tick shown";
+    const QRect aTickRect = TornavellGuiTest::Program::Rect (aTick).intersected (aShown.rect());
+    double      aBest     = 1.;
+    for (int aY = aTickRect.top(); aY <= aTickRect.bottom(); ++aY) {
+        for (int aX = aTickRect.left(); aX <= aTickRect.right(); ++aX) {
+            aBest = std::max (aBest, DUT_Contrast (QColor (aShown.pixel (aX, aY)), QColor (aMenuColour)));
+        }
+    }
+    EXPECT_GE (aBest, 3.) << "the tick is hard to see on the menu";
+
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aMenu->isVisible(); }, 5000)) << "Escape leaves the menu open";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
