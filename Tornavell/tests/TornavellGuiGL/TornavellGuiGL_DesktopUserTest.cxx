@@ -910,6 +910,10 @@ TEST (TornavellGuiGL_DesktopUserTest, FailedImportKeepsTheOpenModel)
     };
     for (const auto& aBad : THE_BAD) {
         SCOPED_TRACE (aBad.first.toStdString());
+        // The Import panel closed after the last import, not still sliding
+        // out: a click on its button now would close it again.
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+        QTest::qWait (500);
         const int aTold = aBoxes.myTexts.size();
         ASSERT_TRUE (aProgram.Import (aFolder + QLatin1Char ('/') + aBad.first));
         EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aBoxes.myTexts.size() > aTold; }, 60000)) << "the failure is told";
