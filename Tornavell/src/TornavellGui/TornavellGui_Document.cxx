@@ -1437,6 +1437,10 @@ void TornavellGui_Document::AddFile (const std::shared_ptr<TornavellLib_FileData
 void TornavellGui_Document::ShowModelBrowser()
 {
     if (!myModelBrowser || !myModelBrowser->Init()) {
+        // The shortcut is there in every build: a build without the plug-in
+        // says so instead of doing nothing.
+        PushNotification (TornavellGui_Notification::Warning,
+                          tr ("The model browser is not available: its plug-in is not installed."));
         return;
     }
     if (!myModelBrowser->myWidget) {

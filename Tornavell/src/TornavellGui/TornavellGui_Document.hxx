@@ -216,7 +216,8 @@ public:
     void AddOpened (const Opening& theOpening);
 
     //! Shows the external model browser when its library is in the
-    //! application's plugins folder; logs an error otherwise.
+    //! application's plugins folder; otherwise logs an error and tells the
+    //! user by a notification.
     void ShowModelBrowser();
     void UpdateModelBrowser();
 

@@ -1772,3 +1772,67 @@ TEST (TornavellGuiGL_DesktopUserTest, ContextMenuIsOpaqueReadableAndClosesOnEsca
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
+
+// In the smallest window the start page still lists the recent files, below
+// the drop area (they were left out); the view's two zoom buttons tell what
+// they do when the mouse rests on them; Ctrl+Shift+B in a build without the
+// model browser's plug-in says so in a notification.
+TEST (TornavellGuiGL_DesktopUserTest, NarrowStartPageZoomTooltipsAndModelBrowserKey)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    DUT_Program   aProgram;
+    ASSERT_TRUE (aProgram.Start ([&]() {
+        TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600));
+        TornavellGuiTest::SetPrivate (QStringLiteral ("common/recent file 0"), aModel);
+        velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0;
+    }));
+    QQuickWindow* aWindow = aProgram.Window();
+    ASSERT_EQ (aWindow->width(), aWindow->minimumWidth()) << "the smallest window";
+    QQuickItem* aRecent = aProgram.Item (QStringLiteral ("startPageRecentFiles"));
+    QQuickItem* aDrop   = aProgram.Item (QStringLiteral ("dropArea"));
+    ASSERT_TRUE (aRecent && aDrop);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return aRecent->isVisible() && aRecent->width() > 0. && DUT_Texts (aRecent).contains (QStringLiteral ("as1-oc-214-mat.stp"));
+    })) << "the recent files are not shown: " << DUT_Texts (aRecent).join (QStringLiteral (" | ")).toStdString();
+    const QRect aRecentRect = TornavellGuiTest::Program::Rect (aRecent);
+    EXPECT_TRUE (QRect (QPoint (0, 0), aWindow->size()).contains (aRecentRect)) << "the list leaves the window";
+    EXPECT_FALSE (aRecentRect.intersects (TornavellGuiTest::Program::Rect (aDrop))) << "the list lies on the drop area";
+    EXPECT_GE (aRecentRect.top(), TornavellGuiTest::Program::Rect (aDrop).bottom()) << "the list is not below the drop area";
+    QTest::qWait (300);
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_narrow_start.png"));
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+
+    // A text shows up beside each zoom button the mouse rests on.
+    for (const char* aButtonName : { "fitAllActionButton", "fitAreaActionButton" }) {
+        SCOPED_TRACE (aButtonName);
+        QQuickItem* aButton = aProgram.Item (QLatin1String (aButtonName));
+        ASSERT_TRUE (aButton && aButton->isVisible());
+        QTest::mouseMove (aWindow, QPoint (aWindow->width() / 2, aWindow->height() - 20));
+        QTest::qWait (300);
+        const QStringList aBefore = DUT_Texts (aWindow->contentItem());
+        QTest::mouseMove (aWindow, TornavellGuiTest::Program::Rect (aButton).center());
+        QStringList aNew;
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            aNew.clear();
+            for (const QString& aText : DUT_Texts (aWindow->contentItem())) {
+                if (!aBefore.contains (aText)) {
+                    aNew << aText;
+                }
+            }
+            return !aNew.isEmpty();
+        }, 5000)) << "no tooltip";
+    }
+
+    // The model browser's key, in a build without its plug-in.
+    QTest::keyClick (aWindow, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_notifications")));
+    QQuickItem* aNotes = aProgram.Item (QStringLiteral ("notificationsPanel"));
+    ASSERT_TRUE (aNotes);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return aNotes->isVisible() && DUT_Texts (aNotes).join (QLatin1Char ('\n')).contains (QStringLiteral ("model browser is not available"));
+    })) << DUT_Texts (aNotes).join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_notifications")));
+    ASSERT_TRUE (aProgram.Quit());
+}
