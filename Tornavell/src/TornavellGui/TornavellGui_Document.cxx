@@ -1664,6 +1664,12 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
     anEvent->DropDeadItems();
     TornavellGui_Application* anApp   = Application();
     const bool                isDesktop = !anApp || anApp->UIMode() == 3;
+    if (anApp && anApp->MainWindow() && !anApp->MainWindow()->isVisible()) {
+        // The program is ending (its window hidden, the view's and the
+        // preview maker's graphics released): a display that ended meanwhile
+        // draws nothing more.
+        return;
+    }
     if (myView && myFiles.size() == 1) {
         myView->Impl()->AddNotifyEvent (std::make_shared<TornavellGui_ChangeClippingPositionNotifyer> (this), false);
     }
