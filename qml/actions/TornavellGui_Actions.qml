@@ -150,6 +150,7 @@ QtObject {
     property UZQuick_Action fitAllAction: UZQuick_Action {
         objectName: "fitAllAction"
         text: qsTr("ZOOM OUT")
+        tooltip: qsTr("Fits the whole model into the view")
         iconSource: Theme.iconFitAll
         iconPressedSource: Theme.iconFitAllPressed
         onTriggered: {
@@ -164,6 +165,7 @@ QtObject {
     property UZQuick_Action fitAreaAction: UZQuick_Action {
         objectName: "fitAreaAction"
         text: qsTr("ZOOM AREA")
+        tooltip: qsTr("Zooms to a rectangle drawn in the view")
         selectable: true
         iconSource: Theme.iconFitArea
         iconPressedSource: Theme.iconFitAreaPressed

@@ -26,18 +26,15 @@ TornavellGui_ApplicationWindow {
     property vector3d bndBoxMaxCorner
 
     signal importFiles(var theUrls)
+    // Files that take the place of the model shown, once one of them is read.
+    signal openFiles(var theUrls)
     signal exportToFile(var theUrl)
-    signal clearCurrentDocument()
     signal safeSutdown()
 
     visible: false
     width: 800
     height: 600
 
-    function openFiles(theUrls) {
-        clearCurrentDocument()
-        importFiles(theUrls)
-    }
     function showPropertiesPanel(theShow, theIndex) {
         var aButton = navigationModel[3].button
         if (aButton && !aButton.checked) {
@@ -90,6 +87,10 @@ TornavellGui_ApplicationWindow {
     }
 
     onImportFiles: {
+        uncheck(0)
+        uncheck(4)
+    }
+    onOpenFiles: {
         uncheck(0)
         uncheck(4)
     }

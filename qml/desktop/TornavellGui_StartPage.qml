@@ -48,14 +48,18 @@ FocusScope {
         color: Theme.startPageMainAreaBgColor
     }
 
-    Row {
+    // Wide, the drop area, the recent files and the news stand side by side;
+    // narrow, the recent files go below the drop area.
+    Item {
+        id: areas
+        readonly property bool isWide: page.width > 1200 * contextScale
         anchors.fill: parent
         anchors.bottomMargin: footer.height
 
         Rectangle {
             id: importArea
-            width: page.width > 1200 * contextScale ? parent.width * Theme.startPageImportAreaCoef : parent.width / 2
-            height: parent.height
+            width: areas.isWide ? parent.width * Theme.startPageImportAreaCoef : parent.width / 2
+            height: areas.isWide ? parent.height : parent.height / 2
             color: "transparent"
 
             Rectangle {
@@ -139,9 +143,10 @@ FocusScope {
 
         Rectangle {
             id: recentArea
-            visible: page.width > 1200 * contextScale
-            width: visible ? (parent.width - importArea.width) / 2 : 0
-            height: parent.height
+            x: areas.isWide ? importArea.width : 0
+            y: areas.isWide ? 0 : importArea.height
+            width: areas.isWide ? (parent.width - importArea.width) / 2 : importArea.width
+            height: parent.height - y
             color: Theme.startPagePanelBgColor
             TornavellGui_Label {
                 id: recentTitle
@@ -172,7 +177,8 @@ FocusScope {
 
         Rectangle {
             id: newsArea
-            width: parent.width - importArea.width - recentArea.width
+            x: areas.isWide ? recentArea.x + recentArea.width : importArea.width
+            width: parent.width - x
             height: parent.height
             color: Theme.startPagePanelBgColor
             TornavellGui_Label {

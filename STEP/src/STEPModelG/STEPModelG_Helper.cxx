@@ -46,10 +46,13 @@ std::atomic<bool> STEPModelG_Helper_IsRawTextReported (false);
 
 Base_UTF16String STEPModelG_Helper::Text (const STEPSchema_String& theText)
 {
+    const Base_UTF16String aText = P21Base_StringCodec::Decode (theText);
     if (!STEPModelG_Helper_IsUTF8 (theText) && !STEPModelG_Helper_IsRawTextReported.exchange (true)) {
-        VELTO_LOG_WARNING ("STEP text with bytes that are not UTF-8 is read as ISO 8859-1: " << theText.c_str());
+        // The text as it was read: its raw bytes are no UTF-8, which the log
+        // and the window showing it take.
+        VELTO_LOG_WARNING ("STEP text with bytes that are not UTF-8 is read as ISO 8859-1: " << aText.ToUTF8().Data());
     }
-    return P21Base_StringCodec::Decode (theText);
+    return aText;
 }
 
 Base_UTF16String STEPModelG_Helper::Name (const STEPSchema_ProductDefinition& theProduct)

@@ -85,6 +85,12 @@ TEST (STEP_ReaderBehaviour, NamesAreDecoded)
         ASSERT_TRUE (anIt.HasNext()) << aCase.Expected;
         EXPECT_EQ (STEPTest::Name (anIt.Next()), aCase.Expected) << aCase.Encoded;
         EXPECT_EQ (aLog.Count ("UTF-8") > 0, aCase.IsWarned) << aCase.Encoded << "\n" << aLog.All();
+        if (aCase.IsWarned) {
+            // The warning quotes the text as it was read, in UTF-8: the raw
+            // bytes showed as replacement characters.
+            EXPECT_NE (aLog.All().find (aCase.Expected), std::string::npos) << aLog.All();
+            EXPECT_EQ (aLog.All().find (aCase.Encoded), std::string::npos) << aLog.All();
+        }
     }
 }
 

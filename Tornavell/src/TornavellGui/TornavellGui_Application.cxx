@@ -506,7 +506,7 @@ void TornavellGui_Application::InitUI()
     CreateUIProxy();
     connect (myMainWindow, SIGNAL (importFiles (QVariant)), this, SLOT (OnImport (QVariant)));
     connect (myMainWindow, SIGNAL (exportToFile (QVariant)), this, SLOT (OnExport (QVariant)));
-    connect (myMainWindow, SIGNAL (clearCurrentDocument()), this, SLOT (OnClearCurrentDocument()), Qt::DirectConnection);
+    connect (myMainWindow, SIGNAL (openFiles (QVariant)), this, SLOT (OnOpen (QVariant)));
     if (myUIMode != 3) {
         connect (myMainWindow, SIGNAL (showToast (QVariant)), this, SLOT (OnShowToast (QVariant)));
     }

@@ -4,6 +4,7 @@
 #include <UZQuickDesk_Application.hxx>
 
 #include <Base_Macro.hxx>
+#include <TornavellGui_Document.hxx>
 #include <TornavellGui_UpdateInfo.hxx>
 
 #include <QList>
@@ -115,8 +116,16 @@ public:
     // Import and export.
     void ComputeImpFilters();
     void ComputeExpFilters();
-    void Import (const QStringList& thePaths);
+    //! Queues the imports of the files into the active document; with
+    //! theIsOpen, the files that are read replace what the document shows
+    //! (a document none of them was read into stays as it was).
+    void Import (const QStringList& thePaths, bool theIsOpen = false);
     void Import (const QString& thePath);
+    //! Puts a file that was read first in the recent files, and stores them.
+    void AddRecentFile (const QString& thePath);
+    //! A new active document in place of the active one, showing the files
+    //! of the opening.
+    void ReplaceDocument (const TornavellGui_Document::Opening& theOpening);
     void Export (const QString& thePath);
 
     //! The release-check thread, started once in the desktop mode.
@@ -130,6 +139,7 @@ public Q_SLOTS:
     void         ReleaseUpdateConnectionError (QNetworkReply::NetworkError theCode);
     virtual void OnCheckRelease();
     void         OnImport (const QVariant& theUrls);
+    void         OnOpen (const QVariant& theUrls);
     void         OnExport (const QVariant& theUrl);
     void         OnClearCurrentDocument();
     void         OnShowToast (const QVariant& theText);
@@ -157,6 +167,9 @@ private:
     void ConnectActiveDocument();
     void DisconnectActiveDocument();
     void ShowNotification (TornavellGui_Notification* theNotification);
+    //! The files of a list of URLs (from QML a JavaScript array), of one URL
+    //! or of a text, imported as Import does.
+    void ImportUrls (const QVariant& theUrls, bool theIsOpen);
 
 private:
     std::shared_ptr<TornavellLib_Application> myLibApplication;

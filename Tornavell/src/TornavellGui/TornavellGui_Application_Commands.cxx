@@ -14,6 +14,7 @@
 #include <TornavellGui_UIProxy.hxx>
 
 #include <TornavellLib_Application.hxx>
+#include <TornavellLib_Document.hxx>
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginCache.hxx>
@@ -125,8 +126,17 @@ void TornavellGui_Application::Import (const QString& thePath)
     Import (QStringList (thePath));
 }
 
-void TornavellGui_Application::Import (const QStringList& thePaths)
+void TornavellGui_Application::Import (const QStringList& thePaths, bool theIsOpen)
 {
+    // The files of an open are read aside: the document keeps what it shows
+    // until one of them was read.
+    std::shared_ptr<TornavellGui_Document::Opening> anOpening;
+    if (theIsOpen) {
+        anOpening                           = std::make_shared<TornavellGui_Document::Opening>();
+        anOpening->myLibDocument            = std::make_shared<TornavellLib_Document>();
+        anOpening->myLibDocument->myUIProxy = myUIProxy;
+        anOpening->myLibDocument->OnNewDocument();
+    }
     const std::shared_ptr<TornavellLib_PluginCache>& aCache = TornavellLib_PluginCache::DefaultCache();
     TornavellGui_FileDialog* anImportDialog = qobject_cast<TornavellGui_FileDialog*> (FindObject (QStringLiteral ("importFileDialog")));
     TornavellGui_FileDialog* anExportDialog = qobject_cast<TornavellGui_FileDialog*> (FindObject (QStringLiteral ("exportFileDialog")));
@@ -178,9 +188,8 @@ void TornavellGui_Application::Import (const QStringList& thePaths)
         }
         anImporter->SetUIProxy (myUIProxy);
         if (TornavellGui_Document* aDocument = ActiveGuiDocument()) {
-            aDocument->Import (anImporter, aPath);
+            aDocument->Import (anImporter, aPath, anOpening);
         }
-        myRecentFileModel->AddItem (QUrl::fromLocalFile (anInfo.absoluteFilePath()), QUrl());
         if (anExportDialog) {
             anExportDialog->setFilename (anInfo.completeBaseName());
         }
@@ -189,7 +198,31 @@ void TornavellGui_Application::Import (const QStringList& thePaths)
     WriteUISettings();
 }
 
+void TornavellGui_Application::AddRecentFile (const QString& thePath)
+{
+    myRecentFileModel->AddItem (QUrl::fromLocalFile (QFileInfo (thePath).absoluteFilePath()), QUrl());
+    WriteUserSettings();
+}
+
+void TornavellGui_Application::ReplaceDocument (const TornavellGui_Document::Opening& theOpening)
+{
+    OnClearCurrentDocument();
+    if (TornavellGui_Document* aDocument = ActiveGuiDocument()) {
+        aDocument->AddOpened (theOpening);
+    }
+}
+
 void TornavellGui_Application::OnImport (const QVariant& theUrls)
+{
+    ImportUrls (theUrls, false);
+}
+
+void TornavellGui_Application::OnOpen (const QVariant& theUrls)
+{
+    ImportUrls (theUrls, true);
+}
+
+void TornavellGui_Application::ImportUrls (const QVariant& theUrls, bool theIsOpen)
 {
     if (!theUrls.isValid() || theUrls.isNull()) {
         return;
@@ -210,15 +243,15 @@ void TornavellGui_Application::OnImport (const QVariant& theUrls)
         for (const QUrl& anUrl : aValue.value<QList<QUrl> >()) {
             aPaths.append (anUrl.toString (QUrl::PreferLocalFile));
         }
-        Import (aPaths);
+        Import (aPaths, theIsOpen);
     } else if (aType == QMetaType::QVariantList || aType == QMetaType::QStringList) {
         QStringList aPaths;
         for (const QVariant& anItem : aValue.toList()) {
             aPaths.append (anItem.toUrl().toString (QUrl::PreferLocalFile));
         }
-        Import (aPaths);
+        Import (aPaths, theIsOpen);
     } else if (aValue.canConvert<QUrl>()) {
-        Import (aValue.toUrl().toString (QUrl::PreferLocalFile));
+        Import (QStringList (aValue.toUrl().toString (QUrl::PreferLocalFile)), theIsOpen);
     } else {
         return;
     }

@@ -1270,7 +1270,8 @@ void TornavellGui_Document::ResetItemModels (const QString& theObjectName, const
     }
 }
 
-void TornavellGui_Document::Import (const std::shared_ptr<TornavellLib_Importer>& theImporter, const QString& thePath)
+void TornavellGui_Document::Import (const std::shared_ptr<TornavellLib_Importer>& theImporter, const QString& thePath,
+                                    const std::shared_ptr<Opening>& theOpening)
 {
     if (!theImporter) {
         return;
@@ -1290,11 +1291,17 @@ void TornavellGui_Document::Import (const std::shared_ptr<TornavellLib_Importer>
     myTreeModel->AddItem (aPlaceholder);
 
     TornavellGui_TaskManager* aManager = anApp ? anApp->TaskManager() : nullptr;
-    const auto aTask = std::make_shared<TornavellGui_ImportTask> (this, theImporter, thePath, aPlaceholder);
+    const auto aTask = std::make_shared<TornavellGui_ImportTask> (
+        this, theImporter, thePath, aPlaceholder,
+        theOpening ? theOpening->myLibDocument : std::shared_ptr<TornavellLib_Document>());
     if (!aManager || !aManager->Append (aTask)) {
         // No task will ever report on this file.
         myTreeModel->RemoveItem (aPlaceholder);
         return;
+    }
+    if (theOpening) {
+        ++theOpening->myPending;
+        myOpenings[aPlaceholder] = theOpening;
     }
     if (anApp->UIMode() != 3 && anApp->UIProxy()) {
         anApp->UIProxy()->ShowToast (tr ("Starting import..."));
@@ -1430,6 +1437,10 @@ void TornavellGui_Document::AddFile (const std::shared_ptr<TornavellLib_FileData
 void TornavellGui_Document::ShowModelBrowser()
 {
     if (!myModelBrowser || !myModelBrowser->Init()) {
+        // The shortcut is there in every build: a build without the plug-in
+        // says so instead of doing nothing.
+        PushNotification (TornavellGui_Notification::Warning,
+                          tr ("The model browser is not available: its plug-in is not installed."));
         return;
     }
     if (!myModelBrowser->myWidget) {
@@ -1466,28 +1477,7 @@ void TornavellGui_Document::ShowMessage (int theIcon, const QString& theTitle, c
 void TornavellGui_Document::customEvent (QEvent* theEvent)
 {
     if (theEvent->type() == TornavellGui_ImportFinishedEvent::TheType) {
-        TornavellGui_ImportFinishedEvent* anEvent = static_cast<TornavellGui_ImportFinishedEvent*> (theEvent);
-        if (anEvent->myItem) {
-            anEvent->myItem->setState (UZBase_TreeViewModelItem::Unchecked, true);
-            myTreeModel->RemoveItem (anEvent->myItem);
-        }
-        if (anEvent->myIsCanceled) {
-            return;
-        }
-        if (anEvent->myFileData) {
-            AddFile (anEvent->myFileData, anEvent->myMask);
-            TornavellGui_Application* anApp = Application();
-            if (anApp && anApp->UIMode() != 3) {
-                ++TornavellLib_Settings::Instance()->numOfImports;
-            }
-        } else if (anEvent->myIsReported) {
-            return;
-        } else if (anEvent->myErrorText.empty()) {
-            ShowMessage (UZBase_MessageBox::Critical, tr ("Tornavell Error"),
-                         TextWithSupportMail (tr ("An error occurred during import operation.")));
-        } else {
-            ShowMessage (UZBase_MessageBox::Critical, tr ("Import Failed"), QString::fromStdString (anEvent->myErrorText));
-        }
+        OnImportFinished (static_cast<TornavellGui_ImportFinishedEvent*> (theEvent));
         return;
     }
     if (theEvent->type() == TornavellGui_ExportFinishedEvent::TheType) {
@@ -1525,6 +1515,69 @@ void TornavellGui_Document::customEvent (QEvent* theEvent)
         return;
     }
     UZQuickDesk_Document::customEvent (theEvent);
+}
+
+void TornavellGui_Document::OnImportFinished (TornavellGui_ImportFinishedEvent* theEvent)
+{
+    std::shared_ptr<Opening> anOpening;
+    if (theEvent->myItem) {
+        theEvent->myItem->setState (UZBase_TreeViewModelItem::Unchecked, true);
+        myTreeModel->RemoveItem (theEvent->myItem);
+        const auto aFound = myOpenings.find (theEvent->myItem);
+        if (aFound != myOpenings.end()) {
+            anOpening = aFound->second;
+            myOpenings.erase (aFound);
+        }
+    }
+    TornavellGui_Application* anApp = Application();
+    if (theEvent->myFileData) {
+        // Only a file that was read is worth opening again.
+        if (anApp) {
+            anApp->AddRecentFile (theEvent->myFileData->myPath);
+        }
+        if (anOpening) {
+            anOpening->myRead.emplace_back (theEvent->myFileData, int (theEvent->myMask));
+        } else {
+            AddFile (theEvent->myFileData, theEvent->myMask);
+        }
+        if (anApp && anApp->UIMode() != 3) {
+            ++TornavellLib_Settings::Instance()->numOfImports;
+        }
+    } else if (!theEvent->myIsCanceled && !theEvent->myIsReported) {
+        if (theEvent->myErrorText.empty()) {
+            ShowMessage (UZBase_MessageBox::Critical, tr ("Tornavell Error"),
+                         TextWithSupportMail (tr ("An error occurred during import operation.")));
+        } else {
+            ShowMessage (UZBase_MessageBox::Critical, tr ("Import Failed"), QString::fromStdString (theEvent->myErrorText));
+        }
+    }
+    if (anOpening && --anOpening->myPending == 0 && !anOpening->myRead.empty() && anApp) {
+        // The application replaces this document, which must not be deleted
+        // while it handles its own event.
+        QPointer<TornavellGui_Application> anAppGuard (anApp);
+        QMetaObject::invokeMethod (
+            anApp, [anAppGuard, anOpening]() {
+                if (anAppGuard) {
+                    anAppGuard->ReplaceDocument (*anOpening);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TornavellGui_Document::AddOpened (const Opening& theOpening)
+{
+    if (!theOpening.myLibDocument) {
+        return;
+    }
+    myLibDocument = theOpening.myLibDocument;
+    if (TornavellGui_Application* anApp = Application()) {
+        myLibDocument->myUIProxy = anApp->UIProxy();
+    }
+    myModelBrowser = std::make_shared<ModelBrowserHelper> (myLibDocument->myModel);
+    for (const auto& aRead : theOpening.myRead) {
+        AddFile (aRead.first, aRead.second);
+    }
 }
 
 void TornavellGui_Document::OnExportFinished (QEvent* theEvent)
@@ -1611,6 +1664,12 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
     anEvent->DropDeadItems();
     TornavellGui_Application* anApp   = Application();
     const bool                isDesktop = !anApp || anApp->UIMode() == 3;
+    if (anApp && anApp->MainWindow() && !anApp->MainWindow()->isVisible()) {
+        // The program is ending (its window hidden, the view's and the
+        // preview maker's graphics released): a display that ended meanwhile
+        // draws nothing more.
+        return;
+    }
     if (myView && myFiles.size() == 1) {
         myView->Impl()->AddNotifyEvent (std::make_shared<TornavellGui_ChangeClippingPositionNotifyer> (this), false);
     }

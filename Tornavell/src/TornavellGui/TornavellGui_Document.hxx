@@ -16,8 +16,10 @@
 #include <array>
 #include <atomic>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <QQuickItem>
 
@@ -42,6 +44,7 @@ class ModelPrs_AssemblyExplodeHelper;
 class TornavellGui_ContextMenu;
 class TornavellGui_DisplayTask;
 class TornavellGui_ExplodeNotifyer;
+class TornavellGui_ImportFinishedEvent;
 class TornavellGui_TreeViewShapeItem;
 class TornavellGui_MeasurementManager;
 class TornavellGui_PMITreeViewModel;
@@ -68,6 +71,17 @@ class VELTO_EXPORT TornavellGui_Document : public UZQuickDesk_Document
 public:
     typedef QList<QPair<QString, QVariant>> PropertyList;
     typedef std::shared_ptr<ModelData_RepresentationSelector> RepMode;
+
+    //! The files of one open: they are read into a model of their own,
+    //! which takes the place of the document's only once the last of them
+    //! has ended and one of them was read. An open that reads nothing
+    //! leaves the document as it was.
+    struct Opening
+    {
+        std::shared_ptr<TornavellLib_Document>                                myLibDocument;
+        int                                                                   myPending = 0;
+        std::vector<std::pair<std::shared_ptr<TornavellLib_FileData>, int>> myRead;
+    };
 
     TornavellGui_Document (TornavellGui_Application* theApplication, QQuickItem* theRootItem);
     //! Cancels this document's tasks and waits for them: they post their
@@ -175,8 +189,10 @@ public:
     void HidePMITreeItem (UZBase_TreeViewModelItem* theItem);
 
     //! Queues the import of a file with an importer; the document reports
-    //! the outcome when the task's result arrives.
-    void Import (const std::shared_ptr<TornavellLib_Importer>& theImporter, const QString& thePath);
+    //! the outcome when the task's result arrives. With an opening the file
+    //! is read into the opening's model, not added to this document.
+    void Import (const std::shared_ptr<TornavellLib_Importer>& theImporter, const QString& thePath,
+                 const std::shared_ptr<Opening>& theOpening = std::shared_ptr<Opening>());
     //! Queues the export to a file with an exporter; the document reports
     //! the outcome. Exporting a model without B-rep data to a format that
     //! needs it asks the user first, until the user turns the question off.
@@ -195,9 +211,13 @@ public:
 
     //! Adds an imported file to the document.
     void AddFile (const std::shared_ptr<TornavellLib_FileData>& theFileData, int theMask);
+    //! Shows the files an opening read, in a document that has none yet:
+    //! their model becomes this document's.
+    void AddOpened (const Opening& theOpening);
 
     //! Shows the external model browser when its library is in the
-    //! application's plugins folder; logs an error otherwise.
+    //! application's plugins folder; otherwise logs an error and tells the
+    //! user by a notification.
     void ShowModelBrowser();
     void UpdateModelBrowser();
 
@@ -277,6 +297,7 @@ private:
     void AppendDisplayTask (const std::shared_ptr<TornavellGui_DisplayTask>& theTask);
     //! The results of the display tasks.
     void OnDisplayEvent (QEvent* theEvent);
+    void OnImportFinished (TornavellGui_ImportFinishedEvent* theEvent);
     void OnExportFinished (QEvent* theEvent);
     void StartExport (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath);
     void OnDisplayCompleted (QEvent* theEvent);
@@ -318,6 +339,8 @@ private:
     std::atomic<double>                               myExplodeShift;
     std::array<std::shared_ptr<TornavellGui_ExplodeNotifyer>, 2> myExplodeListeners;
     QString                                           myLastImportPath;
+    //! The openings of the imports under way, by their placeholder items.
+    std::map<UZBase_TreeViewModelItem*, std::shared_ptr<Opening>> myOpenings;
     int                                               myDisplayMode;
     bool                                              myIsModified;
     bool                                              myIsFreshContent;

@@ -30,10 +30,12 @@ QString TornavellGui_ImportTask_Told (const QString& theText, const QString& the
 
 TornavellGui_ImportTask::TornavellGui_ImportTask (TornavellGui_Document*                        theDocument,
                                                   const std::shared_ptr<TornavellLib_Importer>& theImporter,
-                                                  const QString& thePath, UZBase_TreeViewModelItem* theItem)
+                                                  const QString& thePath, UZBase_TreeViewModelItem* theItem,
+                                                  const std::shared_ptr<TornavellLib_Document>& theTarget)
     : TornavellGui_RunnableTask (theDocument, "ImportTask"),
       myItem (theItem),
       myImporter (theImporter),
+      myTarget (theTarget || !theDocument ? theTarget : theDocument->LibDocument()),
       myPath (thePath)
 {
     myLabel = QFileInfo (thePath).suffix();
@@ -65,8 +67,8 @@ void TornavellGui_ImportTask::DoRun()
     // a partial read: the user reads it in the message and the notification.
     TornavellLib_Reasons aReasons;
     try {
-        if (myDocument && myDocument->LibDocument() && myImporter) {
-            aData = myDocument->LibDocument()->Import (myImporter, myPath, myProgressStatus, &aReasons);
+        if (myTarget && myImporter) {
+            aData = myTarget->Import (myImporter, myPath, myProgressStatus, &aReasons);
         }
     } catch (...) {
         aReasons.Stop();

@@ -10,6 +10,7 @@
 
 namespace velto {
 
+class TornavellLib_Document;
 class TornavellLib_Importer;
 class UZBase_TreeViewModelItem;
 
@@ -21,11 +22,13 @@ class VELTO_EXPORT TornavellGui_ImportTask : public TornavellGui_RunnableTask
 
 public:
     //! The placeholder item only travels to the event; it is never touched
-    //! on the worker thread.
+    //! on the worker thread. The file is read into theTarget, when given,
+    //! else into the document's own model.
     TornavellGui_ImportTask (TornavellGui_Document*                        theDocument,
                              const std::shared_ptr<TornavellLib_Importer>& theImporter,
                              const QString&                                thePath,
-                             UZBase_TreeViewModelItem*                     theItem);
+                             UZBase_TreeViewModelItem*                     theItem,
+                             const std::shared_ptr<TornavellLib_Document>& theTarget = std::shared_ptr<TornavellLib_Document>());
     ~TornavellGui_ImportTask() override;
 
 protected:
@@ -34,6 +37,7 @@ protected:
 private:
     UZBase_TreeViewModelItem*              myItem;
     std::shared_ptr<TornavellLib_Importer> myImporter;
+    std::shared_ptr<TornavellLib_Document> myTarget;
     QString                                myPath;
 };
 

@@ -161,7 +161,9 @@ void TornavellGui_TreeViewBodyItem::UpdateBndBox (const ModelData_Transformation
     ModelData_Box aBox;
     aBox.Clear();
     if (!myBody.IsNull()) {
-        ModelAlgo_BoundingBox::Compute (myBody, theTrsf, aBox);
+        // The size the user reads: a mesh's deflection or a tolerance would
+        // widen the box on every side.
+        ModelAlgo_BoundingBox::ComputeExact (myBody, theTrsf, aBox);
     }
     SetBndBox (aBox);
 }

@@ -33,7 +33,7 @@ TornavellGui_TreeViewSubshapeItem::TornavellGui_TreeViewSubshapeItem (const Mode
     ModelData_Box aBox;
     aBox.Clear();
     if (!theShape.IsNull()) {
-        ModelAlgo_BoundingBox::Compute (theShape, ModelData_Transformation (theLocation.Transformation()), aBox);
+        ModelAlgo_BoundingBox::ComputeExact (theShape, ModelData_Transformation (theLocation.Transformation()), aBox);
     }
     SetBndBox (aBox, myData.front()->myRepMode);
     setSearchable (false);

@@ -11,6 +11,7 @@
 #include <TornavellGui_NotificationManager.hxx>
 #include <TornavellGui_NotificationsListModel.hxx>
 #include <TornavellGui_RecentFileModel.hxx>
+#include <TornavellGui_TaskManager.hxx>
 #include <TornavellGui_UIProxy.hxx>
 
 #include <TornavellLib_PluginObject.hxx>
@@ -134,6 +135,8 @@ TEST_F (TornavellGui_ApplicationTest, ImportChoosesByExtensionThenByFilter)
         anApp.CreateUIProxy();
         anApp.OnFileNew();
         anApp.Import (aCase.myPaths);
+        // A file goes into the recent files once it was read.
+        TornavellGuiTest::WaitFor ([&anApp]() { return !anApp.TaskManager()->hasActiveTask(); });
         TornavellGuiTest::WaitFor ([&anApp]() { return false; }, 50);
         EXPECT_EQ (anApp.RecentFileModel()->rowCount(), aCase.myImported) << aCase.myPaths.join (' ').toStdString();
         // The progress notes of the import task and of the display that
@@ -177,11 +180,19 @@ TEST_F (TornavellGui_ApplicationTest, OnImportTakesListsAndSingleUrls)
     TornavellTest::WriteText (aSecond, QStringLiteral ("part b\n"));
     velto::TornavellGui_Application anApp (96, 3);
     anApp.CreateUIProxy();
+    anApp.OnFileNew();
+    // The files read are the recent files.
+    auto aRead = [&anApp]() {
+        TornavellGuiTest::WaitFor ([&anApp]() { return !anApp.TaskManager()->hasActiveTask(); });
+        TornavellGuiTest::WaitFor ([]() { return false; }, 50);
+        return anApp.RecentFileModel()->rowCount();
+    };
     anApp.OnImport (QVariant());
-    EXPECT_EQ (anApp.RecentFileModel()->rowCount(), 0);
+    EXPECT_EQ (aRead(), 0);
     anApp.OnImport (QVariant::fromValue (QList<QUrl> ({ QUrl::fromLocalFile (aFirst), QUrl::fromLocalFile (aSecond) })));
-    EXPECT_EQ (anApp.RecentFileModel()->rowCount(), 2);
+    EXPECT_EQ (aRead(), 2);
     anApp.OnImport (QVariant (QUrl::fromLocalFile (aFirst)));
+    aRead();
     EXPECT_EQ (anApp.RecentFileModel()->data (anApp.RecentFileModel()->index (0), velto::TornavellGui_RecentFileModel::FileNameRole),
                QStringLiteral ("first.ttxt"));
     // A web address is no file here.

@@ -400,9 +400,10 @@ TEST (TornavellGui_StructureItems, BodyValuesMatchTheKernel)
     aPart->AddChild (aBody);
     EXPECT_EQ (aBody->PartParent(), aPart);
 
-    // The box equals the kernel's.
+    // The box equals the kernel's tightest: neither tolerance nor
+    // triangulation widens it.
     Bnd_Box aKernelBox;
-    BRepBndLib::Add (aData.myShape, aKernelBox);
+    BRepBndLib::AddOptimal (aData.myShape, aKernelBox, false, false);
     aBody->UpdateBndBox (velto::ModelData_Transformation());
     const ModelData_Box aBox = aBody->BndBoxWithoutTrsf (StructureItemsTest_BRepMode());
     const ModelData_Box aKernel (aKernelBox);

@@ -195,7 +195,7 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     aWindow->grabWindow().save (aFolder + QStringLiteral ("/TornavellGuiGL_AsAUser_1_start.png"));
 
     // 2. The file dropped on the page: the page closes, the file goes to its
-    // importer and into the recent files.
+    // importer and, once read, into the recent files.
     QQuickItem* aDropArea = qobject_cast<QQuickItem*> (anApp->FindObject (QStringLiteral ("dropArea")));
     ASSERT_TRUE (aDropArea);
     TornavellGuiGL_Drop (aWindow, aDropArea, { QUrl::fromLocalFile (QStringLiteral ("/nowhere/notes.txt")) });
@@ -203,9 +203,10 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     EXPECT_TRUE (aStartPage->isVisible()) << "a file no importer reads is refused";
     TornavellGuiGL_Drop (aWindow, aDropArea, { QUrl::fromLocalFile (aModel) });
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aStartPage->isVisible(); }));
-    EXPECT_EQ (anApp->RecentFileModel()->data (anApp->RecentFileModel()->index (0),
-                                               velto::TornavellGui_RecentFileModel::FileUrlRole).toUrl(),
-               QUrl::fromLocalFile (aModel));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return anApp->RecentFileModel()->data (anApp->RecentFileModel()->index (0), velto::TornavellGui_RecentFileModel::FileUrlRole).toUrl()
+            == QUrl::fromLocalFile (aModel);
+    }, 60000));
     QTest::qWait (1000);
     aWindow->grabWindow().save (aFolder + QStringLiteral ("/TornavellGuiGL_AsAUser_2_dropped.png"));
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 namespace {
@@ -108,6 +109,11 @@ QByteArray DMT_Bytes (const DMT_Import& theCase)
     if (aWhat == "damaged") {
         return DMT_Damaged (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")));
     }
+    if (aWhat == "not UTF-8") {
+        // A product named in ISO 8859-1 bytes, as some writers do.
+        QFile aFile (TornavellTest::DataPath (QStringLiteral ("step/screw.step")));
+        return aFile.open (QIODevice::ReadOnly) ? aFile.readAll().replace ("'the product name'", "'Caf\xE9 cr\xE8me'") : QByteArray();
+    }
     return aWhat == "not STEP" ? QByteArray ("hello\nDATA;\n#1=X();\nENDSEC;\n") : QByteArray();
 }
 
@@ -171,10 +177,14 @@ INSTANTIATE_TEST_SUITE_P (
                        // The records cut are warnings of the reader: its
                        // own words say that the file is damaged.
                        DMT_Import { "damaged.stp", "damaged", nullptr, "Imported with warnings.",
-                                    "The file is damaged; what could be read is used" }),
+                                    "The file is damaged; what could be read is used" },
+                       // The reader's warning quotes the name as it reads
+                       // it (the reason is ISO 8859-1 here, as the file).
+                       DMT_Import { "latin.stp", "not UTF-8", nullptr, "Imported with warnings.", "Caf\xE9 cr\xE8me" }),
     [] (const ::testing::TestParamInfo<DMT_Import>& theInfo) {
         std::string aName (theInfo.param.myWhat);
-        aName.erase (std::remove (aName.begin(), aName.end(), ' '), aName.end());
+        aName.erase (std::remove_if (aName.begin(), aName.end(), [] (char theChar) { return !std::isalnum (static_cast<unsigned char> (theChar)); }),
+                     aName.end());
         return aName;
     });
 

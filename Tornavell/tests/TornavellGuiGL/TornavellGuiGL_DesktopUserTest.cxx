@@ -9,18 +9,23 @@
 
 #include <TornavellGui_Application.hxx>
 #include <TornavellGui_GoogleAnalytics.hxx>
+#include <TornavellGui_RecentFileModel.hxx>
 #include <TornavellGui_Startup.hxx>
 #include <TornavellGui_TaskManager.hxx>
 #include <TornavellLib_Settings.hxx>
 #include <Velto/tests/common/VeltoTest_GL.hxx>
 
 #include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <Prs3d_Drawer.hxx>
+#include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
@@ -46,6 +51,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
+#include <QSettings>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -875,6 +881,75 @@ TEST (TornavellGuiGL_DesktopUserTest, EmptyFileFailsOnceThenImportGoesOn)
     ASSERT_TRUE (aProgram.Quit());
 }
 
+// A model open, then files that cannot be read typed into the Import panel
+// (an empty file, words in a file named .step): each failure is told, and
+// the view and the structure still show the open model. Only the file that
+// was read is listed under Recent files, and only it is stored as recent.
+TEST (TornavellGuiGL_DesktopUserTest, FailedImportKeepsTheOpenModel)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel  = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const std::pair<QString, QByteArray> THE_BAD[] = {
+        { QStringLiteral ("x.step"), QByteArray() },
+        { QStringLiteral ("words.step"), QByteArray ("hello\nthis is no model\n") },
+    };
+    for (const auto& aBad : THE_BAD) {
+        QFile aFile (aFolder + QLatin1Char ('/') + aBad.first);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly | QIODevice::Truncate));
+        aFile.write (aBad.second);
+    }
+    DUT_Program aProgram;
+    QImage      aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aModel, aFrame));
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    auto aTreeTexts = [&]() {
+        QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+        return aTree ? DUT_Texts (aTree) : QStringList();
+    };
+    for (const auto& aBad : THE_BAD) {
+        SCOPED_TRACE (aBad.first.toStdString());
+        // The Import panel closed after the last import, not still sliding
+        // out: a click on its button now would close it again.
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+        QTest::qWait (500);
+        const int aTold = aBoxes.myTexts.size();
+        ASSERT_TRUE (aProgram.Import (aFolder + QLatin1Char ('/') + aBad.first));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aBoxes.myTexts.size() > aTold; }, 60000)) << "the failure is told";
+        ASSERT_TRUE (aProgram.WaitIdle());
+        QTest::qWait (500);
+        QImage aNow;
+        EXPECT_TRUE (aProgram.WaitModelShown (aNow, 5000)) << "the open model is still drawn";
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aTreeTexts().contains (QStringLiteral ("as1-oc-214-mat.stp")); }, 10000))
+            << aTreeTexts().join (QStringLiteral (" | ")).toStdString();
+        EXPECT_FALSE (aTreeTexts().contains (aBad.first)) << aTreeTexts().join (QStringLiteral (" | ")).toStdString();
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    }
+
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel")));
+    QQuickItem* aRecent = aProgram.Item (QStringLiteral ("importPanelRecentFiles"));
+    ASSERT_TRUE (aRecent);
+    QStringList aListed;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aListed = DUT_Texts (aRecent);
+        return aListed.contains (QStringLiteral ("as1-oc-214-mat.stp"));
+    })) << aListed.join (QStringLiteral (" | ")).toStdString();
+    QSettings aStored (TornavellGuiTest::PrivateFile(), QSettings::IniFormat);
+    EXPECT_EQ (aStored.value (QStringLiteral ("common/recent file 0")).toUrl(), QUrl::fromLocalFile (aModel));
+    for (const auto& aBad : THE_BAD) {
+        EXPECT_FALSE (aListed.contains (aBad.first)) << aListed.join (QStringLiteral (" | ")).toStdString();
+        for (int aRow = 0; aRow < velto::TornavellGui_RecentFileModel::numberOfRecentFiles; ++aRow) {
+            EXPECT_FALSE (aStored.value (QStringLiteral ("common/recent file %1").arg (aRow)).toString().endsWith (aBad.first)) << aRow;
+        }
+    }
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
 // A box and a sphere imported through the Import panel. Tools measures the
 // distance of two faces clicked in the view, one flat and one curved, as
 // the kernel measures it; the
@@ -1508,4 +1583,256 @@ TEST (TornavellGuiGL_DesktopUserTest, PartShowsTheColourItIsDrawnIn)
         }
         ASSERT_TRUE (aProgram.Quit());
     }
+}
+
+// A rod and a plate written by the kernel, each imported and clicked in the
+// view: the Properties panel's bounding box is the kernel's tightest box of
+// the same file as the kernel reads it (a 10 x 200 rod read 201.6 long, a
+// plate was 0.72 too big on every side).
+TEST (TornavellGuiGL_DesktopUserTest, PropertiesShowTheTightBox)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const struct
+    {
+        const char*  myName;
+        TopoDS_Shape myShape;
+    } aCases[] = {
+        { "rod", BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (-20., 3., 7.), gp_Dir (1., 0., 0.)), 5., 200.).Shape() },
+        { "plate", BRepPrimAPI_MakeBox (gp_Pnt (10., -40., 0.), 120., 80., 4.).Shape() },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        const QString aFile = aFolder + QStringLiteral ("/DesktopUser_%1.step").arg (QLatin1String (aCase.myName));
+        {
+            STEPControl_Writer aWriter;
+            ASSERT_EQ (aWriter.Transfer (aCase.myShape, STEPControl_AsIs), IFSelect_RetDone);
+            ASSERT_EQ (aWriter.Write (aFile.toLocal8Bit().constData()), IFSelect_RetDone);
+        }
+        // The judge: the kernel's reader and its optimal box, neither
+        // triangulation nor tolerance in it.
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (aFile.toLocal8Bit().constData()), IFSelect_RetDone);
+        ASSERT_GT (aReader.TransferRoots(), 0);
+        Bnd_Box aKernel;
+        BRepBndLib::AddOptimal (aReader.OneShape(), aKernel, false, false);
+        double aMin[3], aMax[3];
+        aKernel.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+        const double anExpected[3][3] = { { aMin[0], aMin[1], aMin[2] },
+                                          { aMax[0], aMax[1], aMax[2] },
+                                          { aMax[0] - aMin[0], aMax[1] - aMin[1], aMax[2] - aMin[2] } };
+
+        DUT_Program aProgram;
+        QImage      aFrame;
+        ASSERT_TRUE (aProgram.StartWithModel (aFile, aFrame));
+        QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+        ASSERT_TRUE (aView);
+        ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
+        const QPoint aPixel = DUT_ModelPixel (aFrame);
+        ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
+        const QColor aSelected  = DUT_SelectionColour();
+        const int    anUnpicked = DUT_CountColour (aFrame, aSelected);
+        DUT_Click (aProgram.Window(), aView->mapToScene (QPointF (aPixel)).toPoint());
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_CountColour (aProgram.GrabView(), aSelected) > anUnpicked + 50; }, 20000))
+            << "the part is not picked";
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+        ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("propertiesPanel")));
+        // The box's category, opened by a click on its title when closed.
+        QQuickItem* aCategory = aProgram.Item (QStringLiteral ("propertyCategory2"));
+        ASSERT_TRUE (aCategory);
+        if (!TornavellGuiTest::WaitFor ([&]() { return aCategory->property ("expanded").toBool(); }, 1000)) {
+            DUT_Click (aProgram.Window(), aCategory->mapToScene (QPointF (aCategory->width() / 2., 8.)).toPoint());
+        }
+        for (int aRow = 0; aRow < 3; ++aRow) {
+            const QString aName = QStringLiteral ("propertyRow2_%1").arg (aRow);
+            QString       aValue;
+            EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+                QQuickItem* anItem = aProgram.Item (aName);
+                const QStringList aTexts = anItem && anItem->isVisible() ? DUT_Texts (anItem) : QStringList();
+                aValue = aTexts.isEmpty() ? QString() : aTexts.last();
+                return aValue.startsWith (QLatin1Char ('('));
+            })) << aName.toStdString() << " shows " << aValue.toStdString() << "; the panel: "
+                << TornavellGuiTest::VisibleTexts (aProgram.Item (QStringLiteral ("propertiesPanel"))).join (QStringLiteral (" | ")).toStdString();
+            const QStringList aNumbers = aValue.mid (1, aValue.size() - 2).split (QStringLiteral (", "));
+            ASSERT_EQ (aNumbers.size(), 3) << aValue.toStdString();
+            for (int i = 0; i < 3; ++i) {
+                // The panel shows two decimals.
+                EXPECT_NEAR (aNumbers[i].toDouble(), anExpected[aRow][i], 0.006) << aName.toStdString() << " " << aValue.toStdString();
+            }
+        }
+        QTest::qWait (500);
+        aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_box_%1.png").arg (QLatin1String (aCase.myName)));
+        ASSERT_TRUE (aProgram.Quit());
+    }
+}
+
+namespace {
+
+//! The relative luminance of a colour, as contrast ratios are reckoned.
+double DUT_Luminance (const QColor& theColour)
+{
+    auto aLinear = [] (double theChannel) {
+        return theChannel <= 0.03928 ? theChannel / 12.92 : std::pow ((theChannel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * aLinear (theColour.redF()) + 0.7152 * aLinear (theColour.greenF()) + 0.0722 * aLinear (theColour.blueF());
+}
+
+double DUT_Contrast (const QColor& theA, const QColor& theB)
+{
+    const double aA = DUT_Luminance (theA), aB = DUT_Luminance (theB);
+    return (std::max (aA, aB) + 0.05) / (std::min (aA, aB) + 0.05);
+}
+
+} // namespace
+
+// The view's context menu opened by a right click on the model: it hides
+// the model behind it (no shading shows through its background), its
+// "Display ghosts" tick stands out from that background, and Escape closes
+// it.
+TEST (TornavellGuiGL_DesktopUserTest, ContextMenuIsOpaqueReadableAndClosesOnEscape)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    DUT_Program   aProgram;
+    QImage        aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aModel, aFrame));
+    ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
+    QQuickWindow* aWindow = aProgram.Window();
+    QQuickItem*   aView   = aProgram.Item (QStringLiteral ("view3d"));
+    QQuickItem*   aMenu   = aProgram.Item (QStringLiteral ("contextMenu"));
+    ASSERT_TRUE (aView && aMenu);
+    const QImage  aBefore = aProgram.GrabScreen();
+    const QRgb    aBackground = DUT_Count (aFrame).myLargest;
+    const QPoint  aPixel = DUT_ModelPixel (aFrame);
+    ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
+    DUT_Click (aWindow, aView->mapToScene (QPointF (aPixel)).toPoint(), Qt::RightButton);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); }, 20000)) << "a right click opens the menu";
+    // The mouse off the menu: no entry is lit by it.
+    QTest::mouseMove (aWindow, QPoint (aWindow->width() - 5, aWindow->height() - 5));
+    QTest::qWait (500);
+    const QImage aShown = aProgram.GrabScreen();
+    aShown.save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_context_menu.png"));
+    const QRect aRect = TornavellGuiTest::Program::Rect (aMenu).intersected (aShown.rect());
+
+    // Where the model was under the menu, its light pixels (not its words)
+    // are the menu's background whatever the model had there: the two
+    // colours of the model most covered turn into the same one.
+    QHash<QRgb, QHash<QRgb, int>> aByUnder;
+    for (int aY = aRect.top(); aY <= aRect.bottom(); ++aY) {
+        for (int aX = aRect.left(); aX <= aRect.right(); ++aX) {
+            const QRgb   anUnder = aBefore.pixel (aX, aY) & 0xFFFFFF;
+            const QColor aNow (aShown.pixel (aX, aY));
+            if (anUnder != aBackground && aNow.lightness() >= 160) {
+                ++aByUnder[anUnder][aNow.rgb() & 0xFFFFFF];
+            }
+        }
+    }
+    auto aLargest = [] (const QHash<QRgb, int>& theCounts, int& theCount) {
+        QRgb aKey = 0;
+        theCount  = 0;
+        for (auto anIt = theCounts.cbegin(); anIt != theCounts.cend(); ++anIt) {
+            if (anIt.value() > theCount) {
+                theCount = anIt.value();
+                aKey     = anIt.key();
+            }
+        }
+        return aKey;
+    };
+    std::vector<std::pair<int, QRgb>> anUnders;
+    for (auto anIt = aByUnder.cbegin(); anIt != aByUnder.cend(); ++anIt) {
+        int aTotal = 0;
+        for (const int aCount : anIt.value()) {
+            aTotal += aCount;
+        }
+        anUnders.emplace_back (aTotal, anIt.key());
+    }
+    std::sort (anUnders.rbegin(), anUnders.rend());
+    ASSERT_GE (anUnders.size(), 2u) << "the menu does not lie over the model";
+    ASSERT_GE (anUnders[1].first, 300) << "the menu covers one colour of the model only";
+    int        aCount = 0;
+    const QRgb aMenuColour = aLargest (aByUnder[anUnders[0].second], aCount);
+    EXPECT_EQ (QColor (aMenuColour).name().toStdString(), QColor (aLargest (aByUnder[anUnders[1].second], aCount)).name().toStdString())
+        << "the model shows through the menu";
+
+    // The tick of "Display ghosts" (on for a new user) against the menu.
+    QQuickItem* aTick = aProgram.Item (QStringLiteral ("contextMenuTick"));
+    ASSERT_TRUE (aTick && aTick->isVisible()) << "no tick shown";
+    const QRect aTickRect = TornavellGuiTest::Program::Rect (aTick).intersected (aShown.rect());
+    double      aBest     = 1.;
+    for (int aY = aTickRect.top(); aY <= aTickRect.bottom(); ++aY) {
+        for (int aX = aTickRect.left(); aX <= aTickRect.right(); ++aX) {
+            aBest = std::max (aBest, DUT_Contrast (QColor (aShown.pixel (aX, aY)), QColor (aMenuColour)));
+        }
+    }
+    EXPECT_GE (aBest, 3.) << "the tick is hard to see on the menu";
+
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aMenu->isVisible(); }, 5000)) << "Escape leaves the menu open";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// In the smallest window the start page still lists the recent files, below
+// the drop area (they were left out); the view's two zoom buttons tell what
+// they do when the mouse rests on them; Ctrl+Shift+B in a build without the
+// model browser's plug-in says so in a notification.
+TEST (TornavellGuiGL_DesktopUserTest, NarrowStartPageZoomTooltipsAndModelBrowserKey)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    DUT_Program   aProgram;
+    ASSERT_TRUE (aProgram.Start ([&]() {
+        TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600));
+        TornavellGuiTest::SetPrivate (QStringLiteral ("common/recent file 0"), aModel);
+        velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0;
+    }));
+    QQuickWindow* aWindow = aProgram.Window();
+    ASSERT_EQ (aWindow->width(), aWindow->minimumWidth()) << "the smallest window";
+    QQuickItem* aRecent = aProgram.Item (QStringLiteral ("startPageRecentFiles"));
+    QQuickItem* aDrop   = aProgram.Item (QStringLiteral ("dropArea"));
+    ASSERT_TRUE (aRecent && aDrop);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return aRecent->isVisible() && aRecent->width() > 0. && DUT_Texts (aRecent).contains (QStringLiteral ("as1-oc-214-mat.stp"));
+    })) << "the recent files are not shown: " << DUT_Texts (aRecent).join (QStringLiteral (" | ")).toStdString();
+    const QRect aRecentRect = TornavellGuiTest::Program::Rect (aRecent);
+    EXPECT_TRUE (QRect (QPoint (0, 0), aWindow->size()).contains (aRecentRect)) << "the list leaves the window";
+    EXPECT_FALSE (aRecentRect.intersects (TornavellGuiTest::Program::Rect (aDrop))) << "the list lies on the drop area";
+    EXPECT_GE (aRecentRect.top(), TornavellGuiTest::Program::Rect (aDrop).bottom()) << "the list is not below the drop area";
+    QTest::qWait (300);
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_narrow_start.png"));
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+
+    // A text shows up beside each zoom button the mouse rests on.
+    for (const char* aButtonName : { "fitAllActionButton", "fitAreaActionButton" }) {
+        SCOPED_TRACE (aButtonName);
+        QQuickItem* aButton = aProgram.Item (QLatin1String (aButtonName));
+        ASSERT_TRUE (aButton && aButton->isVisible());
+        QTest::mouseMove (aWindow, QPoint (aWindow->width() / 2, aWindow->height() - 20));
+        QTest::qWait (300);
+        const QStringList aBefore = DUT_Texts (aWindow->contentItem());
+        QTest::mouseMove (aWindow, TornavellGuiTest::Program::Rect (aButton).center());
+        QStringList aNew;
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            aNew.clear();
+            for (const QString& aText : DUT_Texts (aWindow->contentItem())) {
+                if (!aBefore.contains (aText)) {
+                    aNew << aText;
+                }
+            }
+            return !aNew.isEmpty();
+        }, 5000)) << "no tooltip";
+    }
+
+    // The model browser's key, in a build without its plug-in.
+    QTest::keyClick (aWindow, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_notifications")));
+    QQuickItem* aNotes = aProgram.Item (QStringLiteral ("notificationsPanel"));
+    ASSERT_TRUE (aNotes);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return aNotes->isVisible() && DUT_Texts (aNotes).join (QLatin1Char ('\n')).contains (QStringLiteral ("model browser is not available"));
+    })) << DUT_Texts (aNotes).join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_notifications")));
+    ASSERT_TRUE (aProgram.Quit());
 }

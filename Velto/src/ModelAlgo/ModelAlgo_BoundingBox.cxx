@@ -67,8 +67,9 @@ void ModelAlgo_BB_AddShape (const TopoDS_Shape& theShape, Bnd_Box& theBox)
 }
 
 //! The box of a kernel shape under a placement (the placement applied after
-//! the shape's own location).
-ModelData_Box ModelAlgo_BB_ShapeBox (const TopoDS_Shape& theShape, const gp_Trsf& thePlacement)
+//! the shape's own location); theIsExact: the kernel's optimal box of the
+//! geometry alone, else the box with tolerances and triangulations.
+ModelData_Box ModelAlgo_BB_ShapeBox (const TopoDS_Shape& theShape, const gp_Trsf& thePlacement, bool theIsExact = false)
 {
     ModelData_Box aResult;
     if (theShape.IsNull()) {
@@ -82,7 +83,11 @@ ModelData_Box ModelAlgo_BB_ShapeBox (const TopoDS_Shape& theShape, const gp_Trsf
         aCopy.Location (TopLoc_Location (thePlacement) * aCopy.Location(), false);
     }
     Bnd_Box aBox;
-    ModelAlgo_BB_AddShape (aCopy, aBox);
+    if (theIsExact) {
+        BRepBndLib::AddOptimal (aCopy, aBox, false, false);
+    } else {
+        ModelAlgo_BB_AddShape (aCopy, aBox);
+    }
     if (!aBox.IsVoid()) {
         aResult.Add (ModelData_Box (aBox));
     }
@@ -224,6 +229,14 @@ void ModelAlgo_BoundingBox::Compute (const ModelData_Shape& theShape,
 {
     theBox = ModelAlgo_BB_ShapeBox (theShape.IsNull() ? TopoDS_Shape() : static_cast<const TopoDS_Shape&> (theShape),
                                     theTrsf);
+}
+
+void ModelAlgo_BoundingBox::ComputeExact (const ModelData_Shape&          theShape,
+                                          const ModelData_Transformation& theTrsf,
+                                          ModelData_Box&                  theBox)
+{
+    theBox = ModelAlgo_BB_ShapeBox (theShape.IsNull() ? TopoDS_Shape() : static_cast<const TopoDS_Shape&> (theShape),
+                                    theTrsf, true);
 }
 
 void ModelAlgo_BoundingBox::Compute (const ModelData_Model& theModel, ModelData_Box& theBox, bool theForced)

@@ -31,6 +31,10 @@ public:
     static void Compute (const ModelData_Face& theFace, ModelData_Box2d& theBox);
 
     static void Compute (const ModelData_Shape& theShape, const ModelData_Transformation& theTrsf, ModelData_Box& theBox);
+    //! The tightest box of the shape's geometry under the placement (the
+    //! kernel's optimal box), neither tolerances nor triangulations in it:
+    //! the size a person reads, slower to compute than Compute's.
+    static void ComputeExact (const ModelData_Shape& theShape, const ModelData_Transformation& theTrsf, ModelData_Box& theBox);
 
     //! Adds the box of every part occurrence (with its placement) into the
     //! given box, which is not cleared first. With theForced, representations

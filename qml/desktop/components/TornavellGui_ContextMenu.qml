@@ -3,7 +3,8 @@ import TornavellGui 1.2
 
 // The 3D view's context menu: its entries act on the context-menu model of
 // the document workspace (set as "model"), opening at a point kept inside
-// the document area; it closes when it loses the focus.
+// the document area; it closes when it loses the focus or on Escape. Its
+// background is opaque: the model behind it would show through the words.
 FocusScope {
     id: menu
 
@@ -76,6 +77,7 @@ FocusScope {
     width: 30 * contextMargin
     height: column.height
     onActiveFocusChanged: if (!activeFocus) close()
+    Keys.onEscapePressed: close()
 
     Rectangle {
         anchors.fill: parent
@@ -101,12 +103,14 @@ FocusScope {
                 color: entryArea.containsMouse ? Theme.labeledIconButtonBgColorHightlight : "transparent"
                 TornavellGui_Image {
                     id: tick
+                    objectName: modelData.tick === true ? "contextMenuTick" : ""
                     x: contextMargin
                     width: 2 * contextMargin
                     height: width
                     anchors.verticalCenter: parent.verticalCenter
                     visible: modelData.tick === true && menu.ghostsShown
-                    source: Theme.iconTickWhite
+                    // In the words' colour: a white tick is lost on the light menu.
+                    source: Theme.iconTick + "/" + Theme.fontColorOnLight
                 }
                 TornavellGui_Label {
                     x: 4 * contextMargin
