@@ -342,6 +342,75 @@ TEST (DXF_ReadWriteTest, PolylineCornersThatAreNoNumbers)
     }
 }
 
+// A byte too many or too few puts the pairs out of step, and a file cut
+// short just stops: what comes before the fault is read, as ezdxf reads the
+// same lines closed where they break off, and one ERROR tells the line and
+// what is lost. Drawings whose pairs are whole read with no ERROR.
+TEST (DXF_ReadWriteTest, BrokenPairsAndCutFilesAreTold)
+{
+    const std::string aWhole = FileBytes (VeltoTest::DataPath ("dxf/3dface.dxf"));
+    // The start of the first line theText at or after theFrom, and a line's number.
+    const auto aLineOf = [&aWhole] (size_t theFrom, const std::string& theText) {
+        const size_t aFound = aWhole.find ("\n" + theText + "\n", theFrom);
+        EXPECT_NE (aFound, std::string::npos) << theText;
+        return aFound + 1;
+    };
+    const auto aLineNumber = [&aWhole] (size_t theOffset) {
+        return size_t (std::count (aWhole.begin(), aWhole.begin() + std::ptrdiff_t (theOffset), '\n')) + 1;
+    };
+    // A face half way through the faces, and lines of it. Every fault is in
+    // that face: the faces before it are read; it and the rest are not.
+    const size_t aFirst = aLineOf (aWhole.find ("\nENTITIES\n"), "  0\n3DFACE");
+    const size_t aFace  = aLineOf (aFirst + (aWhole.rfind ("\n3DFACE\n") - aFirst) / 2, "  0\n3DFACE");
+    const size_t aValue = aLineOf (aFace, "AcDbFace");
+    const size_t aCode  = aLineOf (aFace, " 22");
+    const std::string aBad = aWhole.substr (aCode + 4, aWhole.find ('\n', aCode + 4) - aCode - 4);
+    const std::string THE_TAIL = ": the rest of the drawing is left out";
+    struct Case
+    {
+        const char* myName;
+        std::string myText;
+        std::string myError; //!< the one ERROR; empty for none
+    } THE_CASES[] = {
+        { "whole", aWhole, "" },
+        { "a line feed too many", aWhole.substr (0, aValue) + "\n" + aWhole.substr (aValue),
+          "DXF: line " + std::to_string (aLineNumber (aValue) + 1) + " holds no group code (\"AcDbFace\")" + THE_TAIL },
+        { "a line feed too few", aWhole.substr (0, aCode - 1) + aWhole.substr (aCode),
+          "DXF: line " + std::to_string (aLineNumber (aCode)) + " holds no group code (\"" + aBad + "\")" + THE_TAIL },
+        { "cut in a value", aWhole.substr (0, aCode + 6),
+          "DXF: the drawing ends without EOF after line " + std::to_string (aLineNumber (aCode) + 1) + ": the file is cut short" },
+        { "cut after a group code", aWhole.substr (0, aCode + 4),
+          "DXF: the drawing ends without EOF after line " + std::to_string (aLineNumber (aCode)) + ": the file is cut short" },
+        { "no ENDSEC and no EOF", aWhole.substr (0, aLineOf (aCode, "  0")),
+          "DXF: the drawing ends without EOF after line " + std::to_string (aLineNumber (aLineOf (aCode, "  0")) - 1)
+            + ": the file is cut short" },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const std::string aPath = VeltoTest::TempDir() + "/broken.dxf";
+        std::ofstream (aPath, std::ios::binary) << aCase.myText;
+        // ezdxf's triangles of the faces before the fault, closed as a
+        // drawing: a face is known whole only when the next entity starts.
+        const std::string aKept = VeltoTest::TempDir() + "/kept.dxf";
+        std::ofstream (aKept, std::ios::binary)
+            << (aCase.myError.empty() ? aWhole : aCase.myText.substr (0, aFace) + "  0\nENDSEC\n  0\nEOF\n");
+        std::string anOutput;
+        ASSERT_TRUE (RunOracle ("check '" + aKept + "'", anOutput));
+        const std::vector<double> aDrawn = Lines (anOutput)["3DFACE-triangles"];
+        ASSERT_EQ (aDrawn.size(), 1u) << anOutput;
+
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        bool                  isRead = false;
+        const ModelData_Model aModel = Read (aPath, &isRead);
+        ASSERT_TRUE (isRead) << aLog.All();
+        EXPECT_EQ (double (Measure (aModel).myTriangles), aDrawn[0]) << aLog.All();
+        EXPECT_EQ (aLog.Count ("ERROR"), aCase.myError.empty() ? 0u : 1u) << aLog.All();
+        if (!aCase.myError.empty()) {
+            EXPECT_EQ (aLog.Count ("ERROR - " + aCase.myError), 1u) << aLog.All();
+        }
+    }
+}
+
 TEST (DXF_ReadWriteTest, EverySolidReachesTheModel)
 {
     const std::string aFolder = VeltoTest::TempDir() + "/fixtures";
