@@ -111,6 +111,11 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
             return false;
         }
         const bool isACIS = readACIS (aData, aSize);
+        // The solids are drawn in the drawing's unit, as its faces are.
+        const double aDrawingUnit = FBXRM_AssimpReader::DrawingMillimetres (aData, aSize);
+        for (double& aCoefficient : myACISCoefficients) {
+            aCoefficient *= aDrawingUnit;
+        }
         // Embedded solids are 3D data: a drawing of solids alone is read,
         // and the importer's finding no faces or lines in it is no error.
         // A corner the importer cannot hold as a number makes its whole

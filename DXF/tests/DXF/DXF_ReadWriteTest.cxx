@@ -417,10 +417,20 @@ TEST (DXF_ReadWriteTest, EverySolidReachesTheModel)
     std::string       anOutput;
     ASSERT_TRUE (RunOracle ("fixtures '" + aFolder + "'", anOutput));
     const std::map<std::string, std::vector<double> > aVolumes = Lines (anOutput);
-    for (const char* aName : { "cube.dxf", "two.dxf", "mixed.dxf" }) {
+    // The solids are drawn in the drawing's unit: millimetres per unit by
+    // the $INSUNITS code.
+    const std::map<double, double> THE_MILLIMETRES = { { 1.0, 25.4 }, { 6.0, 1000.0 } };
+    for (const char* aName : { "cube.dxf", "two.dxf", "mixed.dxf", "inches.dxf" }) {
         SCOPED_TRACE (aName);
         ASSERT_TRUE (aVolumes.count (aName));
+        const std::vector<double>& aUnit = aVolumes.at (std::string (aName) + "-$INSUNITS");
+        ASSERT_EQ (aUnit.size(), 1u);
+        ASSERT_TRUE (THE_MILLIMETRES.count (aUnit[0])) << aUnit[0];
+        const double        aScale     = std::pow (THE_MILLIMETRES.at (aUnit[0]), 3);
         std::vector<double> anExpected = aVolumes.at (aName);
+        for (double& aVolume : anExpected) {
+            aVolume *= aScale;
+        }
         std::sort (anExpected.begin(), anExpected.end());
         bool                  isRead = false;
         const ModelData_Model aModel = Read (aFolder + "/" + aName, &isRead);
