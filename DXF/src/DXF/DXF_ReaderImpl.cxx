@@ -102,9 +102,9 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         }
         // The importer expands every insert into copies of its block's
         // entities: what that comes to is counted first.
-        if (DXFBase_InsertCounter::Count (aData, aSize) > DXFBase_InsertCounter::MaxEntities) {
-            VELTO_LOG_ERROR ("DXF: the block inserts of the drawing expand to more than " << DXFBase_InsertCounter::MaxEntities
-                                                                                         << " entities; the drawing is not read");
+        const size_t aLimit = DXFBase_InsertCounter::Limit (aSize);
+        if (DXFBase_InsertCounter::Count (aData, aSize, aLimit) > aLimit) {
+            VELTO_LOG_ERROR ("DXF: the block inserts of the drawing expand to more than " << aLimit << " entities; the drawing is not read");
             myACIS.clear();
             myACISCoefficients.clear();
             myHasScene = false;

@@ -705,10 +705,17 @@ std::string InsertDrawing (int theFaces, int theInserts, int theColumns, int the
 // Inserts are counted before the importer expands them: a drawing whose
 // inserts come to more than a million entities is refused with a message
 // (many inserts, a block that inserts itself); a small one is read with
-// every copy.
+// every copy, and so is a drawing of more than a million faces of its own.
 TEST (DXF_ReadWriteTest, InsertExpansionIsBounded)
 {
     using namespace DXF_ReadWriteTest;
+    // Triangles of as few bytes as the importer takes a face in: the first
+    // and the last corner at the origin, the others on the axes.
+    std::string aPlain = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < 1000001; ++i) {
+        aPlain += "0\n3DFACE\n10\n0\n11\n1\n22\n1\n13\n0\n";
+    }
+    aPlain += "  0\nENDSEC\n  0\nEOF\n";
     struct Case
     {
         const char* myName;
@@ -721,6 +728,7 @@ TEST (DXF_ReadWriteTest, InsertExpansionIsBounded)
         { "a block that inserts itself", InsertDrawing (10, 1, 1, 1, true), false, 0 },
         // The importer draws one copy of an array insert.
         { "10 faces inserted 10 times, 2 by 3", InsertDrawing (10, 10, 2, 3), true, 10 * 10 * 2 },
+        { "1,000,001 faces and no insert", aPlain, true, 1000001 },
     };
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
