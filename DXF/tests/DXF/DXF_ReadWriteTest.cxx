@@ -411,6 +411,37 @@ TEST (DXF_ReadWriteTest, BrokenPairsAndCutFilesAreTold)
     }
 }
 
+// The same through the DXF test program (the converter reads no DXF): a
+// drawing cut short is written as far as its whole faces go, as assimp
+// reads the STL, and the console tells what was lost.
+TEST (DXF_ReadWriteTest, CutDrawingIsToldOnTheConsole)
+{
+    const std::string aWhole = FileBytes (VeltoTest::DataPath ("dxf/3dface.dxf"));
+    const size_t      aLast  = aWhole.rfind ("\n  0\n3DFACE\n");
+    ASSERT_NE (aLast, std::string::npos);
+    const std::string aPath = VeltoTest::TempDir() + "/cut.dxf";
+    const std::string aCut  = aWhole.substr (0, aLast + 20);
+    std::ofstream (aPath, std::ios::binary) << aCut;
+    const std::string aLines = std::to_string (std::count (aCut.begin(), aCut.end(), '\n') + (aCut.back() == '\n' ? 0 : 1));
+    const char*       aBuild = std::getenv ("VELTO_BUILD_DIR");
+    ASSERT_TRUE (aBuild && *aBuild);
+    const std::string aStl = VeltoTest::TempDir() + "/cut.stl";
+    std::remove (aStl.c_str());
+    int               aStatus  = -1;
+    const std::string aConsole = FBXTest::Run (FBXTest::Quote (std::string (aBuild) + "/tests/DXFTest_Convert") + " " + FBXTest::Quote (aPath) + " "
+                                                   + FBXTest::Quote (VeltoTest::TempDir() + "/cut.xml") + " " + FBXTest::Quote (aStl) + " 2>&1",
+                                               aStatus);
+    EXPECT_EQ (aStatus, 0) << aConsole;
+    EXPECT_NE (aConsole.find ("ERROR - DXF: the drawing ends without EOF after line " + aLines + ": the file is cut short"), std::string::npos)
+        << aConsole;
+    // Every face but the cut one, as assimp reads the file whole.
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (VeltoTest::DataPath ("dxf/3dface.dxf"), false);
+    const FBXAssimp::Scene aWritten = FBXAssimp::Read (aStl, false);
+    ASSERT_TRUE (aWritten.myIsRead) << aWritten.myError;
+    EXPECT_GT (aWritten.myTriangles, 0u);
+    EXPECT_LT (aWritten.myTriangles, aTheirs.myTriangles);
+}
+
 TEST (DXF_ReadWriteTest, EverySolidReachesTheModel)
 {
     const std::string aFolder = VeltoTest::TempDir() + "/fixtures";
