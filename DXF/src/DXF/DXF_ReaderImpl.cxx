@@ -7,7 +7,9 @@
 #include <DXFBase_CoordinateFilter.hxx>
 #include <DXFBase_Helper.hxx>
 #include <DXFBase_InsertCounter.hxx>
+#include <DXFBase_PairChecker.hxx>
 #include <DXFRM_ACISExtractor.hxx>
+#include <FBXRM_AssimpReader.hxx>
 #include <FBX_ReaderImpl.hxx>
 #include <ModelG_ReaderHelper.hxx>
 
@@ -78,17 +80,42 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     // One read of the file serves the ACIS extraction and the importer.
     const Base_IFStream aMapped (thePath, true);
     if (aMapped.IsOpen() && aMapped.MMapData()) {
+        const char* aData     = aMapped.MMapData();
+        size_t      aSize     = aMapped.MMapSize();
+        bool        isMapping = true;
+        // Pairs out of step, or a file cut short, read as other entities or
+        // none without a word from the importer: the whole entities before
+        // the fault are read, closed as a drawing, and the loss is told.
+        std::string aClosed;
+        if (FBXRM_AssimpReader::Recognize (aData, aSize) == FBXRM_AssimpReader::DXF) {
+            std::string  aFault;
+            const size_t aKept = DXFBase_PairChecker::Check (aData, aSize, aFault);
+            if (!aFault.empty()) {
+                VELTO_LOG_ERROR (aFault);
+                aClosed.reserve (aKept + 32);
+                aClosed.assign (aData, aKept);
+                aClosed += "  0\nENDSEC\n  0\nEOF\n";
+                aData     = aClosed.data();
+                aSize     = aClosed.size();
+                isMapping = false;
+            }
+        }
         // The importer expands every insert into copies of its block's
         // entities: what that comes to is counted first.
-        if (DXFBase_InsertCounter::Count (aMapped.MMapData(), aMapped.MMapSize()) > DXFBase_InsertCounter::MaxEntities) {
-            VELTO_LOG_ERROR ("DXF: the block inserts of the drawing expand to more than " << DXFBase_InsertCounter::MaxEntities
-                                                                                         << " entities; the drawing is not read");
+        const size_t aLimit = DXFBase_InsertCounter::Limit (aSize);
+        if (DXFBase_InsertCounter::Count (aData, aSize, aLimit) > aLimit) {
+            VELTO_LOG_ERROR ("DXF: the block inserts of the drawing expand to more than " << aLimit << " entities; the drawing is not read");
             myACIS.clear();
             myACISCoefficients.clear();
             myHasScene = false;
             return false;
         }
-        const bool isACIS = readACIS (aMapped.MMapData(), aMapped.MMapSize());
+        const bool isACIS = readACIS (aData, aSize);
+        // The solids are drawn in the drawing's unit, as its faces are.
+        const double aDrawingUnit = FBXRM_AssimpReader::DrawingMillimetres (aData, aSize);
+        for (double& aCoefficient : myACISCoefficients) {
+            aCoefficient *= aDrawingUnit;
+        }
         // Embedded solids are 3D data: a drawing of solids alone is read,
         // and the importer's finding no faces or lines in it is no error.
         // A corner the importer cannot hold as a number makes its whole
@@ -97,12 +124,12 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         std::string aFiltered;
         size_t      aLeftOut = 0;
         std::string aFirst;
-        if (DXFBase_CoordinateFilter::Filter (aMapped.MMapData(), aMapped.MMapSize(), aFiltered, aLeftOut, aFirst)) {
+        if (DXFBase_CoordinateFilter::Filter (aData, aSize, aFiltered, aLeftOut, aFirst)) {
             VELTO_LOG_WARNING ("DXF: " << aLeftOut << " face(s) or line(s) with a corner that is not a finite number or too large "
                                           "to hold were left out; the first is the " << aFirst);
             myHasScene = myFBX->ReadData (aFiltered.data(), aFiltered.size(), thePath, false, !isACIS);
         } else {
-            myHasScene = myFBX->ReadData (aMapped.MMapData(), aMapped.MMapSize(), thePath, true, !isACIS);
+            myHasScene = myFBX->ReadData (aData, aSize, thePath, isMapping, !isACIS);
         }
         return isACIS || myHasScene;
     }

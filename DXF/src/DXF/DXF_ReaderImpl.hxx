@@ -27,7 +27,8 @@ public:
     //! (the file is read once); true if either gave something.
     bool ReadFile (const Base_UTF16String& thePath) override;
 
-    //! The ACIS solids only; true if at least one was read.
+    //! The ACIS solids only, in the unit of their own data (a stream gives
+    //! no header to take the drawing's unit from); true if at least one was read.
     bool ReadFile (std::istream& theStream) override;
     using Base_Reader_Private::ReadFile;
 
@@ -53,7 +54,7 @@ private:
     std::unique_ptr<FBX_ReaderImpl>                   myFBX;
     bool                                              myHasScene;
     std::vector<std::unique_ptr<ACIS_Reader_Private>> myACIS;
-    std::vector<double>                               myACISCoefficients; //!< millimetres per unit of each
+    std::vector<double>                               myACISCoefficients; //!< millimetres per unit of each, the drawing's unit applied
 };
 
 } // namespace internal

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -125,8 +126,12 @@ size_t DXFBase_InsertCounter::Count (const char* theData, size_t theSize, size_t
             anItem->Block = DXFBase_InsertCounter_Upper (aValue);
         }
     }
+    // Only the inserts of the model: its other entities are in the file.
+    DXFBase_InsertCounter_Items anInserts;
+    std::copy_if (aModel.begin(), aModel.end(), std::back_inserter (anInserts),
+                  [] (const DXFBase_InsertCounter_Item& theItem) { return !theItem.Block.empty(); });
     DXFBase_InsertCounter_Expander anExpander (aBlocks, theLimit);
-    return anExpander.Items (aModel, 0);
+    return anExpander.Items (anInserts, 0);
 }
 
 } // namespace internal

@@ -3,6 +3,7 @@
 
 #include <Base_Macro.hxx>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace velto {
@@ -10,19 +11,27 @@ namespace internal {
 
 //! Counts what a drawing's block inserts produce before the importer
 //! expands them: a block of a thousand faces inserted a thousand times is a
-//! file of a few hundred kilobytes and a million faces.
+//! file of a few hundred kilobytes and a million faces. The drawing's other
+//! entities are bounded by the bytes that hold them, and are not counted.
 class VELTO_EXPORT DXFBase_InsertCounter
 {
 public:
-    //! The most entities a drawing may expand to.
-    static const size_t MaxEntities = 1000000;
+    //! The most entities the inserts of a small drawing may expand to.
+    static constexpr size_t MaxEntities = 1000000;
 
-    //! The entities of the drawing's ENTITIES section with every INSERT
-    //! replaced by its block's entities, inserts within blocks included, as
-    //! the importer expands them (one copy per insert: it draws no rows and
-    //! columns of an array insert); counting stops past theLimit
-    //! (theLimit + 1 is returned). An insert of a block that is not
-    //! defined counts as one entity, an insert of a block that inserts
+    //! Bytes of the file per entity its inserts may expand to, past MaxEntities.
+    static constexpr size_t BytesPerEntity = 16;
+
+    //! What the inserts of a drawing of theSize bytes may expand to: the
+    //! larger of MaxEntities and one entity per BytesPerEntity bytes.
+    static size_t Limit (size_t theSize) { return std::max (MaxEntities, theSize / BytesPerEntity); }
+
+    //! The entities the INSERTs of the drawing's ENTITIES section expand
+    //! to, each replaced by its block's entities, inserts within blocks
+    //! included, as the importer expands them (one copy per insert: it
+    //! draws no rows and columns of an array insert); counting stops past
+    //! theLimit (theLimit + 1 is returned). An insert of a block that is
+    //! not defined counts as one entity, an insert of a block that inserts
     //! itself as theLimit + 1.
     static size_t Count (const char* theData, size_t theSize, size_t theLimit = MaxEntities);
 };

@@ -342,16 +342,126 @@ TEST (DXF_ReadWriteTest, PolylineCornersThatAreNoNumbers)
     }
 }
 
+// A byte too many or too few puts the pairs out of step, and a file cut
+// short just stops: what comes before the fault is read, as ezdxf reads the
+// same lines closed where they break off, and one ERROR tells the line and
+// what is lost. Drawings whose pairs are whole read with no ERROR.
+TEST (DXF_ReadWriteTest, BrokenPairsAndCutFilesAreTold)
+{
+    const std::string aWhole = FileBytes (VeltoTest::DataPath ("dxf/3dface.dxf"));
+    // The start of the first line theText at or after theFrom, and a line's number.
+    const auto aLineOf = [&aWhole] (size_t theFrom, const std::string& theText) {
+        const size_t aFound = aWhole.find ("\n" + theText + "\n", theFrom);
+        EXPECT_NE (aFound, std::string::npos) << theText;
+        return aFound + 1;
+    };
+    const auto aLineNumber = [&aWhole] (size_t theOffset) {
+        return size_t (std::count (aWhole.begin(), aWhole.begin() + std::ptrdiff_t (theOffset), '\n')) + 1;
+    };
+    // A face half way through the faces, and lines of it. Every fault is in
+    // that face: the faces before it are read; it and the rest are not.
+    const size_t aFirst = aLineOf (aWhole.find ("\nENTITIES\n"), "  0\n3DFACE");
+    const size_t aFace  = aLineOf (aFirst + (aWhole.rfind ("\n3DFACE\n") - aFirst) / 2, "  0\n3DFACE");
+    const size_t aValue = aLineOf (aFace, "AcDbFace");
+    const size_t aCode  = aLineOf (aFace, " 22");
+    const std::string aBad = aWhole.substr (aCode + 4, aWhole.find ('\n', aCode + 4) - aCode - 4);
+    const std::string THE_TAIL = ": the rest of the drawing is left out";
+    struct Case
+    {
+        const char* myName;
+        std::string myText;
+        std::string myError; //!< the one ERROR; empty for none
+    } THE_CASES[] = {
+        { "whole", aWhole, "" },
+        { "a line feed too many", aWhole.substr (0, aValue) + "\n" + aWhole.substr (aValue),
+          "DXF: line " + std::to_string (aLineNumber (aValue) + 1) + " holds no group code (\"AcDbFace\")" + THE_TAIL },
+        { "a line feed too few", aWhole.substr (0, aCode - 1) + aWhole.substr (aCode),
+          "DXF: line " + std::to_string (aLineNumber (aCode)) + " holds no group code (\"" + aBad + "\")" + THE_TAIL },
+        { "cut in a value", aWhole.substr (0, aCode + 6),
+          "DXF: the drawing ends without EOF after line " + std::to_string (aLineNumber (aCode) + 1) + ": the file is cut short" },
+        { "cut after a group code", aWhole.substr (0, aCode + 4),
+          "DXF: the drawing ends without EOF after line " + std::to_string (aLineNumber (aCode)) + ": the file is cut short" },
+        { "no ENDSEC and no EOF", aWhole.substr (0, aLineOf (aCode, "  0")),
+          "DXF: the drawing ends without EOF after line " + std::to_string (aLineNumber (aLineOf (aCode, "  0")) - 1)
+            + ": the file is cut short" },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const std::string aPath = VeltoTest::TempDir() + "/broken.dxf";
+        std::ofstream (aPath, std::ios::binary) << aCase.myText;
+        // ezdxf's triangles of the faces before the fault, closed as a
+        // drawing: a face is known whole only when the next entity starts.
+        const std::string aKept = VeltoTest::TempDir() + "/kept.dxf";
+        std::ofstream (aKept, std::ios::binary)
+            << (aCase.myError.empty() ? aWhole : aCase.myText.substr (0, aFace) + "  0\nENDSEC\n  0\nEOF\n");
+        std::string anOutput;
+        ASSERT_TRUE (RunOracle ("check '" + aKept + "'", anOutput));
+        const std::vector<double> aDrawn = Lines (anOutput)["3DFACE-triangles"];
+        ASSERT_EQ (aDrawn.size(), 1u) << anOutput;
+
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        bool                  isRead = false;
+        const ModelData_Model aModel = Read (aPath, &isRead);
+        ASSERT_TRUE (isRead) << aLog.All();
+        EXPECT_EQ (double (Measure (aModel).myTriangles), aDrawn[0]) << aLog.All();
+        EXPECT_EQ (aLog.Count ("ERROR"), aCase.myError.empty() ? 0u : 1u) << aLog.All();
+        if (!aCase.myError.empty()) {
+            EXPECT_EQ (aLog.Count ("ERROR - " + aCase.myError), 1u) << aLog.All();
+        }
+    }
+}
+
+// The same through the DXF test program (the converter reads no DXF): a
+// drawing cut short is written as far as its whole faces go, as assimp
+// reads the STL, and the console tells what was lost.
+TEST (DXF_ReadWriteTest, CutDrawingIsToldOnTheConsole)
+{
+    const std::string aWhole = FileBytes (VeltoTest::DataPath ("dxf/3dface.dxf"));
+    const size_t      aLast  = aWhole.rfind ("\n  0\n3DFACE\n");
+    ASSERT_NE (aLast, std::string::npos);
+    const std::string aPath = VeltoTest::TempDir() + "/cut.dxf";
+    const std::string aCut  = aWhole.substr (0, aLast + 20);
+    std::ofstream (aPath, std::ios::binary) << aCut;
+    const std::string aLines = std::to_string (std::count (aCut.begin(), aCut.end(), '\n') + (aCut.back() == '\n' ? 0 : 1));
+    const char*       aBuild = std::getenv ("VELTO_BUILD_DIR");
+    ASSERT_TRUE (aBuild && *aBuild);
+    const std::string aStl = VeltoTest::TempDir() + "/cut.stl";
+    std::remove (aStl.c_str());
+    int               aStatus  = -1;
+    const std::string aConsole = FBXTest::Run (FBXTest::Quote (std::string (aBuild) + "/tests/DXFTest_Convert") + " " + FBXTest::Quote (aPath) + " "
+                                                   + FBXTest::Quote (VeltoTest::TempDir() + "/cut.xml") + " " + FBXTest::Quote (aStl) + " 2>&1",
+                                               aStatus);
+    EXPECT_EQ (aStatus, 0) << aConsole;
+    EXPECT_NE (aConsole.find ("ERROR - DXF: the drawing ends without EOF after line " + aLines + ": the file is cut short"), std::string::npos)
+        << aConsole;
+    // Every face but the cut one, as assimp reads the file whole.
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (VeltoTest::DataPath ("dxf/3dface.dxf"), false);
+    const FBXAssimp::Scene aWritten = FBXAssimp::Read (aStl, false);
+    ASSERT_TRUE (aWritten.myIsRead) << aWritten.myError;
+    EXPECT_GT (aWritten.myTriangles, 0u);
+    EXPECT_LT (aWritten.myTriangles, aTheirs.myTriangles);
+}
+
 TEST (DXF_ReadWriteTest, EverySolidReachesTheModel)
 {
     const std::string aFolder = VeltoTest::TempDir() + "/fixtures";
     std::string       anOutput;
     ASSERT_TRUE (RunOracle ("fixtures '" + aFolder + "'", anOutput));
     const std::map<std::string, std::vector<double> > aVolumes = Lines (anOutput);
-    for (const char* aName : { "cube.dxf", "two.dxf", "mixed.dxf" }) {
+    // The solids are drawn in the drawing's unit: millimetres per unit by
+    // the $INSUNITS code.
+    const std::map<double, double> THE_MILLIMETRES = { { 1.0, 25.4 }, { 6.0, 1000.0 } };
+    for (const char* aName : { "cube.dxf", "two.dxf", "mixed.dxf", "inches.dxf" }) {
         SCOPED_TRACE (aName);
         ASSERT_TRUE (aVolumes.count (aName));
+        const std::vector<double>& aUnit = aVolumes.at (std::string (aName) + "-$INSUNITS");
+        ASSERT_EQ (aUnit.size(), 1u);
+        ASSERT_TRUE (THE_MILLIMETRES.count (aUnit[0])) << aUnit[0];
+        const double        aScale     = std::pow (THE_MILLIMETRES.at (aUnit[0]), 3);
         std::vector<double> anExpected = aVolumes.at (aName);
+        for (double& aVolume : anExpected) {
+            aVolume *= aScale;
+        }
         std::sort (anExpected.begin(), anExpected.end());
         bool                  isRead = false;
         const ModelData_Model aModel = Read (aFolder + "/" + aName, &isRead);
@@ -626,10 +736,17 @@ std::string InsertDrawing (int theFaces, int theInserts, int theColumns, int the
 // Inserts are counted before the importer expands them: a drawing whose
 // inserts come to more than a million entities is refused with a message
 // (many inserts, a block that inserts itself); a small one is read with
-// every copy.
+// every copy, and so is a drawing of more than a million faces of its own.
 TEST (DXF_ReadWriteTest, InsertExpansionIsBounded)
 {
     using namespace DXF_ReadWriteTest;
+    // Triangles of as few bytes as the importer takes a face in: the first
+    // and the last corner at the origin, the others on the axes.
+    std::string aPlain = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < 1000001; ++i) {
+        aPlain += "0\n3DFACE\n10\n0\n11\n1\n22\n1\n13\n0\n";
+    }
+    aPlain += "  0\nENDSEC\n  0\nEOF\n";
     struct Case
     {
         const char* myName;
@@ -642,6 +759,7 @@ TEST (DXF_ReadWriteTest, InsertExpansionIsBounded)
         { "a block that inserts itself", InsertDrawing (10, 1, 1, 1, true), false, 0 },
         // The importer draws one copy of an array insert.
         { "10 faces inserted 10 times, 2 by 3", InsertDrawing (10, 10, 2, 3), true, 10 * 10 * 2 },
+        { "1,000,001 faces and no insert", aPlain, true, 1000001 },
     };
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);

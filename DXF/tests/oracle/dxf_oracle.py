@@ -1,7 +1,8 @@
 """ezdxf as the DXF tests' oracle.
 
 fixtures <folder>: writes DXF drawings with ACIS solids made by ezdxf and
-  prints "<file> <volume>..." with the volume of each solid's polyhedron.
+  prints "<file> <volume>..." with the volume of each solid's polyhedron,
+  in drawing units, and "<file>-$INSUNITS <n>": the drawing's unit.
 check <file>: reads a drawing, audits it and prints "errors <n>",
   "<entity type> <count>" per type of the model space, and
   "3DFACE-triangles <n>": the triangles its 3DFACEs make (a corner that
@@ -32,9 +33,11 @@ def fixtures(folder):
         "cube.dxf": [(10, (0, 0, 0))],
         "two.dxf": [(10, (0, 0, 0)), (20, (50, 0, 0))],
         "mixed.dxf": [(10, (0, 0, 0))],
+        "inches.dxf": [(2, (0, 0, 0))],
     }
     for name, solids in cases.items():
-        doc = ezdxf.new("R2000")
+        # ezdxf draws in metres unless told otherwise.
+        doc = ezdxf.new("R2000", units=1 if name == "inches.dxf" else 6)
         msp = doc.modelspace()
         for size, offset in solids:
             solid(msp, size, offset)
@@ -49,6 +52,7 @@ def fixtures(folder):
                 for mesh in acis.mesh_from_body(body):
                     volumes.append(mesh.diagnose().volume())
         print(name, " ".join("%.9g" % v for v in volumes))
+        print(name + "-$INSUNITS", ezdxf.readfile(path).header.get("$INSUNITS", 0))
 
 
 def check(path):

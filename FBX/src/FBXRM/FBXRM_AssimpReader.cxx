@@ -57,8 +57,9 @@ std::string NextLine (const char* theData, size_t theSize, size_t& theFrom)
 }
 
 //! Millimetres per drawing unit by the header's $INSUNITS; a drawing
-//! without one, or unitless, counts in millimetres.
-double DrawingMillimetres (const char* theData, size_t theSize)
+//! without one, or unitless, counts in millimetres. An unknown unit is told
+//! when theIsToWarn.
+double DrawingMillimetres (const char* theData, size_t theSize, bool theIsToWarn)
 {
     // By the code's value: unitless, inch, foot, mile, millimetre,
     // centimetre, metre, kilometre, microinch, mil, yard, angstrom,
@@ -87,7 +88,9 @@ double DrawingMillimetres (const char* theData, size_t theSize)
             && aUnit < static_cast<long> (sizeof (THE_UNITS) / sizeof (THE_UNITS[0]))) {
             return THE_UNITS[aUnit];
         }
-        VELTO_LOG_WARNING ("DXF: the drawing unit ($INSUNITS) \"" << aUnitValue.c_str() << "\" is not known; the drawing is read in millimetres");
+        if (theIsToWarn) {
+            VELTO_LOG_WARNING ("DXF: the drawing unit ($INSUNITS) \"" << aUnitValue.c_str() << "\" is not known; the drawing is read in millimetres");
+        }
         break;
     }
     return 1.0;
@@ -588,6 +591,12 @@ private:
 
 } // namespace FBXRM_AssimpReaderTools
 
+double FBXRM_AssimpReader::DrawingMillimetres (const char* theData, size_t theSize)
+{
+    // Read hands the unit to the scene and tells an unknown one: once is enough.
+    return FBXRM_AssimpReaderTools::DrawingMillimetres (theData, theSize, false);
+}
+
 FBXRM_AssimpReader::Content FBXRM_AssimpReader::Recognize (const char* theData, size_t theSize)
 {
     if (!theData || theSize == 0) {
@@ -661,7 +670,7 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
             theIsFileMapping = false;
         }
     }
-    const double aDrawingMillimetres = theContent == DXF ? FBXRM_AssimpReaderTools::DrawingMillimetres (theData, theSize) : 1.0;
+    const double aDrawingMillimetres = theContent == DXF ? FBXRM_AssimpReaderTools::DrawingMillimetres (theData, theSize, true) : 1.0;
     FBXRM_AssimpReaderTools::Polylines aPolylines;
     if (theContent == DXF) {
         aPolylines.Read (theData, theSize);

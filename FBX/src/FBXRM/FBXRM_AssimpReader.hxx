@@ -39,6 +39,11 @@ public:
     //! allowed). Binary DXF is not read by the importer and is Unknown.
     static Content Recognize (const char* theData, size_t theSize);
 
+    //! Millimetres per unit of a DXF drawing, by its header's $INSUNITS
+    //! (millimetres without one, unitless or unknown), as Read takes it;
+    //! unlike Read, it tells nothing of an unknown unit.
+    static double DrawingMillimetres (const char* theData, size_t theSize);
+
     //! The scene, or empty when the importer refuses the content (the
     //! reason is logged as an ERROR) or theProgress asks to stop.
     //! theIsFileMapping: theData is a read-only mapping of the file, whose
