@@ -401,7 +401,7 @@ TornavellGui_ApplicationWindow {
                 objectName: "analyticsConsentText"
                 width: parent.width - consentYes.width - consentNo.width - 2 * parent.spacing
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("May we collect anonymous usage data (number of clicks, workflows, processing time) to improve the application? Nothing is sent unless you agree; you can change this later in Settings.")
+                text: qsTr("May we collect anonymous usage data (number of clicks, workflows, processing time) to improve the application, and look up news and updates on our site? Nothing is sent unless you agree; you can change this later in Settings.")
             }
             TornavellGui_P1Button {
                 id: consentYes

@@ -17,6 +17,9 @@ ListView {
 
     delegate: TornavellGui_NotificationItem {
         width: area.width
+        // Half the height it may take, so that a long one leaves room for the
+        // next and neither loses its title and close button.
+        maxHeight: area.parent ? (area.parent.height - 4 * contextMargin) / 2 : 1e9
         onCloseClicked: area.model.remove(index)
         onCancelClicked: area.model.cancel(index)
     }

@@ -159,6 +159,8 @@ TornavellGui_Application::TornavellGui_Application (int theDpi, int theUIMode)
       myLastImportFilterIndex (-1),
       myLastExportFilterIndex (-1),
       myIsReleaseNotified (false),
+      myIsCheckingNews (false),
+      myIsRemoteNewsAsked (false),
       myIsShuttingDown (false)
 {
     myLibApplication = TornavellLib_Application::Instance();
@@ -170,7 +172,8 @@ TornavellGui_Application::TornavellGui_Application (int theDpi, int theUIMode)
     myNotificationManager = new TornavellGui_NotificationManager (this);
     myRecentFileModel     = new TornavellGui_RecentFileModel (this);
     myLatestNewsModel     = new TornavellGui_LatestNewsModel (this);
-    myLatestNewsModel->Update();
+    // The cached news at once; the site only once the user allowed it.
+    myLatestNewsModel->UpdateByLocalNews();
     myTaskManager = new TornavellGui_TaskManager (this);
     connect (myTaskManager, &TornavellGui_TaskManager::hasActiveTaskChanged, this,
              &TornavellGui_Application::OnHasActiveTaskChanged);
@@ -192,13 +195,13 @@ TornavellGui_Application::TornavellGui_Application (int theDpi, int theUIMode)
         myAnalytics->start();
     }
 
-    RunReleaseCheckerThread();
-
     qRegisterMetaType<std::shared_ptr<ModelData_RepresentationSelector> > (
         "std::shared_ptr<ModelData_RepresentationSelector>");
     qRegisterMetaType<QNetworkReply::NetworkError> ("QNetworkReply::NetworkError");
     qRegisterMetaType<TornavellGui_UpdateInfo> ("TornavellGui_UpdateInfo");
     qRegisterMetaType<TornavellGui_UpdateInfo> ("velto::TornavellGui_UpdateInfo");
+
+    SetCheckNewsAndUpdates (myIsCheckingNews);
 }
 
 TornavellGui_Application::~TornavellGui_Application()
@@ -717,6 +720,26 @@ void TornavellGui_Application::RunReleaseCheckerThread()
     }
     myUpdateCheckerThread = new TornavellGui_UpdateCheckerThread (this);
     myUpdateCheckerThread->start (QThread::InheritPriority);
+}
+
+void TornavellGui_Application::SetCheckNewsAndUpdates (bool theIsOn)
+{
+    myIsCheckingNews = theIsOn;
+    if (!theIsOn) {
+        if (myUpdateCheckerThread) {
+            myUpdateCheckerThread->quit();
+            myUpdateCheckerThread->wait();
+            delete myUpdateCheckerThread;
+            myUpdateCheckerThread = nullptr;
+        }
+        return;
+    }
+    // The feeds are asked for once a session, like at a start.
+    if (!myIsRemoteNewsAsked && myLatestNewsModel) {
+        myIsRemoteNewsAsked = true;
+        myLatestNewsModel->UpdateByRemoteNews();
+    }
+    RunReleaseCheckerThread();
 }
 
 void TornavellGui_Application::OnCheckRelease() {}

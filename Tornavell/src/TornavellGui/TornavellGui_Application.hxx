@@ -130,6 +130,10 @@ public:
 
     //! The release-check thread, started once in the desktop mode.
     void RunReleaseCheckerThread();
+    //! The site's news and release checks follow the user's setting: on,
+    //! they start (once); off, the release check stops. Nothing is asked of
+    //! the network, not even a host name, while the setting is off.
+    void SetCheckNewsAndUpdates (bool theIsOn);
 
     bool OnAction (int theActionID) override;
     QQuickImageProvider* CreateImageProvider() const override;
@@ -200,6 +204,8 @@ private:
     QList<QObject*>                           myExportSettings;
     QList<QObject*>                           myMesherSettings;
     bool                                      myIsReleaseNotified;
+    bool                                      myIsCheckingNews;
+    bool                                      myIsRemoteNewsAsked;
     QPointer<TornavellGui_Notification>       myReleaseNotification;
     bool                                      myIsShuttingDown;
     QMetaObject::Connection                   myScreenShotConnection;

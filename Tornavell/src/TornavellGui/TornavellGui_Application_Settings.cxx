@@ -53,6 +53,11 @@ void TornavellGui_Application::ReadUserSettings()
     myExportFolder   = aSettings->value (QStringLiteral ("export dir"), myImportFolder).toString();
     myLastExportFilterIndex = aSettings->value (QStringLiteral ("last export index"), myLastExportFilterIndex).toInt();
     myLastImportFilterIndex = aSettings->value (QStringLiteral ("last import index"), myLastImportFilterIndex).toInt();
+    // Until it is set, the news and release checks wait for a yes to the
+    // first-start question.
+    myIsCheckingNews = aSettings->value (QStringLiteral ("check news and updates"),
+                                         TornavellLib_Settings::Instance()->isCollectStatistic == 1)
+                           .toBool();
 
     for (int aRow = TornavellGui_RecentFileModel::numberOfRecentFiles - 1; aRow >= 0; --aRow) {
         const QString aKey = QStringLiteral ("recent file %1").arg (aRow);
@@ -97,6 +102,7 @@ void TornavellGui_Application::WriteUserSettings()
     aSettings->setValue (QStringLiteral ("export dir"), myExportFolder);
     aSettings->setValue (QStringLiteral ("last export index"), myLastExportFilterIndex);
     aSettings->setValue (QStringLiteral ("last import index"), myLastImportFilterIndex);
+    aSettings->setValue (QStringLiteral ("check news and updates"), myIsCheckingNews);
     const int aRows = qMin (myRecentFileModel->rowCount(), int (TornavellGui_RecentFileModel::numberOfRecentFiles));
     for (int aRow = 0; aRow < TornavellGui_RecentFileModel::numberOfRecentFiles; ++aRow) {
         const QString aKey        = QStringLiteral ("recent file %1").arg (aRow);
@@ -196,6 +202,7 @@ void TornavellGui_Application::FillGeneralSettings()
     aPage->setProperty ("lengthUnits", aSettings->lengthUnitsMeasure);
     aPage->setProperty ("isCollectAnalytics", aSettings->isCollectStatistic == 1);
     aPage->setProperty ("brepMeshGranularityIndex", static_cast<int> (aSettings->brepMesherParameters.GetGranularity()));
+    aPage->setProperty ("isCheckNews", myIsCheckingNews);
     connect (aPage, SIGNAL (updated()), this, SLOT (OnGeneralOptionUpdated()), Qt::UniqueConnection);
 }
 
@@ -215,6 +222,10 @@ void TornavellGui_Application::OnGeneralOptionUpdated()
             aSettings->isCollectStatistic = 0;
             myAnalytics->sendEvent (QStringLiteral ("General Settings"), QStringLiteral ("Analytics Stop"), QString());
             myAnalytics->stop (true);
+        }
+        const bool isNews = aPage->property ("isCheckNews").toBool();
+        if (isNews != myIsCheckingNews) {
+            SetCheckNewsAndUpdates (isNews);
         }
         UZQuickOcc_View3d* aView = TornavellGui_Application_View (this);
         aSettings->viewerMouseButton = aPage->property ("viewerMouserControl").toInt();

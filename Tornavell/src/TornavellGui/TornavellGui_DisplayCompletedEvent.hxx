@@ -62,6 +62,9 @@ public:
     bool myIsCanceled;
     //! Faces the display meshed and the mesher left without a mesh.
     size_t myUnmeshedFaces = 0;
+    //! Faces the readers could not convert while the display loaded them,
+    //! by the name of their part, in the order met.
+    std::vector<std::pair<std::string, size_t>> myLostFaces;
 
 private:
     std::vector<std::pair<UZBase_TreeViewModelItem*, QPointer<UZBase_TreeViewModelItem>>> myGuards;

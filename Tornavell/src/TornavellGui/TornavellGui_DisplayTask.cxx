@@ -8,6 +8,8 @@
 #include <TornavellGui_Document.hxx>
 #include <TornavellGui_Helper.hxx>
 #include <TornavellGui_NotificationManager.hxx>
+#include <TornavellLib_Reasons.hxx>
+#include <Base_UTF16String.hxx>
 #include <TornavellGui_RepresentationCache.hxx>
 #include <TornavellGui_TreeViewBodyItem.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
@@ -30,6 +32,9 @@
 #include <chrono>
 
 #include <atomic>
+
+#include <algorithm>
+#include <mutex>
 
 namespace velto {
 
@@ -180,6 +185,50 @@ ModelPrs_DisplayerApplier::ElementList TornavellGui_DisplayTask_Ancestors (const
 
 } // namespace
 
+namespace {
+
+//! Counts the ERROR records about faces that a reader logs while the
+//! display converts a part ("<path>/<part>/: Failed to convert face ..."),
+//! by part: every record counts, the same text many times too.
+class TornavellGui_DisplayTask_LostFaces : public TornavellLib_Reasons
+{
+public:
+    void Append (const unsigned short* theLine) override
+    {
+        const std::string aText = Base_UTF16String (theLine).ToUTF8().Data();
+        const size_t      aColon = aText.find (": ");
+        if (aText.size() > 1 && aText[0] - '0' >= Base_Logger::ERROR && aColon != std::string::npos
+            && aText.find ("face", aColon) != std::string::npos) {
+            std::string aPath = aText.substr (1, aColon - 1);
+            while (!aPath.empty() && aPath.back() == '/') {
+                aPath.pop_back();
+            }
+            const std::string aPart = aPath.substr (aPath.find_last_of ('/') == std::string::npos ? 0 : aPath.find_last_of ('/') + 1);
+            std::lock_guard<std::mutex> aLock (myCountMutex);
+            auto anIt = std::find_if (myCounts.begin(), myCounts.end(),
+                                      [&aPart] (const std::pair<std::string, size_t>& theEntry) { return theEntry.first == aPart; });
+            if (anIt == myCounts.end()) {
+                myCounts.emplace_back (aPart, 1);
+            } else {
+                ++anIt->second;
+            }
+        }
+        TornavellLib_Reasons::Append (theLine);
+    }
+
+    std::vector<std::pair<std::string, size_t>> Counts() const
+    {
+        std::lock_guard<std::mutex> aLock (myCountMutex);
+        return myCounts;
+    }
+
+private:
+    mutable std::mutex                          myCountMutex;
+    std::vector<std::pair<std::string, size_t>> myCounts;
+};
+
+} // namespace
+
 TornavellGui_DisplayTask::TornavellGui_DisplayTask (TornavellGui_Document*    theDocument,
                                                     UZBase_TreeViewModelItem* theItem,
                                                     const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
@@ -228,6 +277,7 @@ void TornavellGui_DisplayTask::DoRun()
         // earlier display) are not meshed again.
         aParams.MesherParameters = TornavellLib_Settings::Instance()->brepMesherParameters;
         aParams.MesherParameters.Impl()->myUseExistingTriangulation = true;
+        TornavellGui_DisplayTask_LostFaces aLost;
         std::atomic<size_t> anUnmeshed { 0 };
         aParams.UnmeshedFaces = &anUnmeshed;
         const bool isConcurrent = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
@@ -272,6 +322,8 @@ void TornavellGui_DisplayTask::DoRun()
         auto* aCompleted = new TornavellGui_DisplayCompletedEvent (aShownShapes.empty() ? myItems : aShownShapes, mySelector,
                                                                    myIsAfterImport, myProgressStatus, myNotification, isCanceled);
         aCompleted->myUnmeshedFaces = anUnmeshed;
+        aLost.Stop();
+        aCompleted->myLostFaces = aLost.Counts();
         Post (aCompleted);
     } catch (...) {
         if (myNotification) {

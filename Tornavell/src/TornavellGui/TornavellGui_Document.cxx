@@ -1700,7 +1700,20 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
         }
     }
     if (anEvent->myNotification) {
-        if (!anEvent->myIsCanceled && anEvent->myUnmeshedFaces > 0) {
+        if (!anEvent->myIsCanceled && !anEvent->myLostFaces.empty()) {
+            // What was lost comes first: how many faces of which parts.
+            size_t      aFaces = 0;
+            QStringList aParts;
+            for (const auto& aPart : anEvent->myLostFaces) {
+                aFaces += aPart.second;
+                aParts << QStringLiteral ("%1 (%2)").arg (QString::fromStdString (aPart.first).toHtmlEscaped()).arg (aPart.second);
+            }
+            anEvent->myNotification->setLevel (TornavellGui_Notification::Warning);
+            const QString aFaceText = aFaces == 1 ? tr ("1 face") : tr ("%1 faces").arg (aFaces);
+            const QString aPartText = aParts.size() == 1 ? tr ("1 part") : tr ("%1 parts").arg (aParts.size());
+            anEvent->myNotification->setShortDescription (tr ("%1 of %2 could not be converted and are not shown: %3.")
+                                                              .arg (aFaceText, aPartText, aParts.join (QStringLiteral (", "))));
+        } else if (!anEvent->myIsCanceled && anEvent->myUnmeshedFaces > 0) {
             // Those faces are holes in the drawing: the user is told how many.
             anEvent->myNotification->setLevel (TornavellGui_Notification::Warning);
             anEvent->myNotification->setShortDescription (

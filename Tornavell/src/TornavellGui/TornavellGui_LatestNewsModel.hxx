@@ -80,6 +80,10 @@ public:
 
     //! The cached feeds, then the site's.
     void Update();
+    //! The cached feeds only: nothing goes to the network.
+    void UpdateByLocalNews();
+    //! Asks the site for its feeds.
+    void UpdateByRemoteNews();
 
     //! Reads an RSS document into the items (the parser behind Update).
     void UpdateModelUsingXmlData (const QByteArray& theBytes);
@@ -109,8 +113,6 @@ private Q_SLOTS:
     void onDataRecieved();
 
 private:
-    void UpdateByLocalNews();
-    void UpdateByRemoteNews();
     void RequestForNews (const QUrl& theUrl, int theCategoryId);
     void RequestForImage (int theRow);
     void SortAndUpdate();

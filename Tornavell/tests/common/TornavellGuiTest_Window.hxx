@@ -153,16 +153,19 @@ inline bool TypeIntoFileDialog (const QString& thePath, const std::function<bool
 
 //! The desktop program started as its entry does, for a fresh user who has
 //! answered the analytics question, in a 1280 x 800 window, up to its
-//! start page.
+//! start page. theUserSetUp changes that user before the start.
 class Program
 {
 public:
-    bool Start()
+    bool Start (const std::function<void()>& theUserSetUp = {})
     {
         ResetUser();
         SetPrivate (QStringLiteral ("main window/size"), QSize (1280, 800));
         SetPrivate (QStringLiteral ("main window/pos"), QPoint (0, 0));
         velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0;
+        if (theUserSetUp) {
+            theUserSetUp();
+        }
         myStartup.reset (new velto::TornavellGui_Startup (false));
         myApp = myStartup->CreateApplication();
         return myApp && WaitFor ([&]() {

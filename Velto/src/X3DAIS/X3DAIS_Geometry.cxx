@@ -20,10 +20,11 @@ X3DAIS_Geometry::X3DAIS_Geometry (const opencascade::handle<X3DRendering_X3DGeom
     X3DAIS_Helper::SetHighlightStyles (*this);
 }
 
-void X3DAIS_Geometry::AddVertexPicks (const opencascade::handle<SelectMgr_Selection>& theSelection)
+opencascade::handle<SelectMgr_EntityOwner> X3DAIS_Geometry::AddVertexPicks (
+    const opencascade::handle<SelectMgr_Selection>& theSelection)
 {
     if (myGeometry.IsNull()) {
-        return;
+        return nullptr;
     }
     const double                                      aCoef   = X3DAIS_Helper::UnitCoef();
     const opencascade::handle<SelectMgr_EntityOwner> anOwner = new SelectMgr_EntityOwner (this, 0);
@@ -32,6 +33,7 @@ void X3DAIS_Geometry::AddVertexPicks (const opencascade::handle<SelectMgr_Select
         theSelection->Add (
             new Select3D_SensitivePoint (anOwner, gp_Pnt (aPoint.X() * aCoef, aPoint.Y() * aCoef, aPoint.Z() * aCoef)));
     }
+    return anOwner;
 }
 
 } // namespace internal

@@ -6,6 +6,7 @@
 #include <X3DShape_Appearance.hxx>
 
 #include <AIS_InteractiveObject.hxx>
+#include <SelectMgr_EntityOwner.hxx>
 
 namespace velto {
 namespace internal {
@@ -33,8 +34,9 @@ public:
     DEFINE_STANDARD_RTTIEXT (X3DAIS_Geometry, AIS_InteractiveObject)
 
 protected:
-    //! Makes every coordinate of the node a pick point of the whole object.
-    void AddVertexPicks (const opencascade::handle<SelectMgr_Selection>& theSelection);
+    //! Makes every coordinate of the node a pick point of the whole object;
+    //! returns the owner of those points (null without a node).
+    opencascade::handle<SelectMgr_EntityOwner> AddVertexPicks (const opencascade::handle<SelectMgr_Selection>& theSelection);
 
 private:
     opencascade::handle<X3DShape_Appearance>          myAppearance;

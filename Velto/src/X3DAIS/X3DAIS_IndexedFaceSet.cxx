@@ -6,9 +6,13 @@
 #include <Graphic3d_Group.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_Presentation.hxx>
+#include <Poly_Triangulation.hxx>
 #include <Prs3d_ShadingAspect.hxx>
+#include <Select3D_SensitiveTriangulation.hxx>
+#include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_Selection.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -369,9 +373,41 @@ void X3DAIS_IndexedFaceSet::Compute (const opencascade::handle<PrsMgr_Presentati
 void X3DAIS_IndexedFaceSet::ComputeSelection (const opencascade::handle<SelectMgr_Selection>& theSelection,
                                               const Standard_Integer)
 {
-    if (!Node().IsNull()) {
-        AddVertexPicks (theSelection);
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aNode = Node();
+    if (aNode.IsNull()) {
+        return;
     }
+    const opencascade::handle<SelectMgr_EntityOwner> anOwner = AddVertexPicks (theSelection);
+    // The vertices alone leave the inside of every large triangle
+    // unpickable (a long, thin part is then picked only near its ends):
+    // the faces are offered too, as drawn, for the same owner.
+    const int aNbFaces = aNode->NumberOfFaces();
+    const int aNbNodes = aNode->NumberOfVertices();
+    if (aNbFaces <= 0 || aNbNodes <= 0 || !aNode->HasValidIndices()) {
+        return;
+    }
+    int aNbTriangles = 0;
+    for (int f = 0; f < aNbFaces; ++f) {
+        aNbTriangles += std::max (0, aNode->NumberOfVertices (f) - 2);
+    }
+    if (aNbTriangles == 0) {
+        return;
+    }
+    opencascade::handle<Poly_Triangulation> aMesh = new Poly_Triangulation (aNbNodes, aNbTriangles, false);
+    for (int i = 0; i < aNbNodes; ++i) {
+        const ModelData_Point& aPoint = aNode->Coordinate (i);
+        aMesh->SetNode (i + 1, gp_Pnt (aPoint.X() * X3DAIS_IFS_UnitCoef, aPoint.Y() * X3DAIS_IFS_UnitCoef,
+                                       aPoint.Z() * X3DAIS_IFS_UnitCoef));
+    }
+    int aTriangle = 0;
+    for (int f = 0; f < aNbFaces; ++f) {
+        for (int i = 1; i + 1 < aNode->NumberOfVertices (f); ++i) {
+            aMesh->SetTriangle (++aTriangle, Poly_Triangle (aNode->CoordinateIndex (f, 0) + 1,
+                                                            aNode->CoordinateIndex (f, i) + 1,
+                                                            aNode->CoordinateIndex (f, i + 1) + 1));
+        }
+    }
+    theSelection->Add (new Select3D_SensitiveTriangulation (anOwner, aMesh, TopLoc_Location(), true));
 }
 
 } // namespace internal

@@ -174,13 +174,13 @@ TEST (X3DAIS_IndexedFaceSet, BrokenIndicesDrawNothing)
     }
 }
 
-TEST (X3DAIS_IndexedFaceSet, PickedThroughItsVertices)
+TEST (X3DAIS_IndexedFaceSet, PickedAsOneObject)
 {
     const FaceSetHandle                        aCube    = X3DAISTest::MakeCube();
     opencascade::handle<X3DAIS_IndexedFaceSet> anObject = X3DAISIFSTest_Object (aCube);
     opencascade::handle<SelectMgr_Selection>   aSelection = new SelectMgr_Selection (0);
     anObject->ComputeSelection (aSelection, 0);
-    EXPECT_EQ (aSelection->Entities().Size(), 8);
+    EXPECT_FALSE (aSelection->IsEmpty());
     opencascade::handle<SelectMgr_EntityOwner> anOwner;
     for (const opencascade::handle<SelectMgr_SensitiveEntity>& anEntity : aSelection->Entities()) {
         const opencascade::handle<SelectMgr_EntityOwner>& aThis = anEntity->BaseSensitive()->OwnerId();

@@ -230,7 +230,7 @@ TEST_F (X3DAISGLTest, NewAppearanceShowsOnlyAfterRecomputation)
         X3DAISGLTest_Color (aRed->DiffuseColor())));
 }
 
-TEST_F (X3DAISGLTest, PickOnAVertexSelectsTheGroup)
+TEST_F (X3DAISGLTest, PickOnAFaceOrVertexSelectsTheGroup)
 {
     const opencascade::handle<X3DCore_X3DNode> aRoot = X3DAISTest::SceneRoot (X3DAISTest::Scene (
         "<Group><Transform translation='3 0 0'><Shape><IndexedFaceSet coordIndex='0 1 2 -1'>"
@@ -245,12 +245,29 @@ TEST_F (X3DAISGLTest, PickOnAVertexSelectsTheGroup)
     aView->FitAll (0.1, false);
     aView->Redraw();
 
-    // The transformed triangle's corner (4, 0, 0) on the screen.
-    Standard_Integer aX = 0, aY = 0;
-    aView->Convert (4., 0., 0., aX, aY);
-    myContext->MoveTo (aX, aY, aView, false);
-    ASSERT_TRUE (myContext->HasDetected());
-    EXPECT_EQ (myContext->DetectedInteractive(), anObject) << "picking any vertex picks the whole object";
+    // The transformed triangle (3, 0, 0), (4, 0, 0), (3, 1, 0): a corner and
+    // a point inside, far from every corner, pick the whole object; a point
+    // beside its long edge picks nothing.
+    const struct
+    {
+        double      myX;
+        double      myY;
+        bool        myIsPicked;
+        const char* myWhat;
+    } aCases[] = {
+        { 4., 0., true, "a corner" },
+        { 3.35, 0.35, true, "the inside" },
+        { 3.9, 0.9, false, "beside the long edge" },
+    };
+    for (const auto& aCase : aCases) {
+        Standard_Integer aX = 0, aY = 0;
+        aView->Convert (aCase.myX, aCase.myY, 0., aX, aY);
+        myContext->MoveTo (aX, aY, aView, false);
+        ASSERT_EQ (myContext->HasDetected(), aCase.myIsPicked) << aCase.myWhat;
+        if (aCase.myIsPicked) {
+            EXPECT_EQ (myContext->DetectedInteractive(), anObject) << aCase.myWhat << " picks the whole object";
+        }
+    }
 }
 
 } // namespace

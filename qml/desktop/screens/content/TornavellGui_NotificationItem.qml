@@ -5,9 +5,13 @@ import "../../components"
 // One notification: header, short text, optional long text or progress.
 Rectangle {
     id: item
+    objectName: "notificationItem"
 
     property color headerColor: Theme.notificationItemHeaderColor
     property bool showClose: !hasProgress
+    //! The tallest it may be: its title and close button stay in the window,
+    //! a long text scrolls below them.
+    property real maxHeight: 1e9
 
     signal closeClicked()
     signal cancelClicked()
@@ -57,6 +61,7 @@ Rectangle {
                     isOnLight: Theme.notificationItemHeaderTextIsOnLight
                 }
                 TornavellGui_CloseButton {
+                    objectName: "notificationClose"
                     small: true
                     visible: item.showClose
                     anchors.verticalCenter: parent.verticalCenter
@@ -64,16 +69,31 @@ Rectangle {
                 }
             }
         }
-        TornavellGui_CopyableLabel {
+        Flickable {
+            id: texts
             width: parent.width
-            text: shortDescription
-            textFormat: TextEdit.RichText
-        }
-        TornavellGui_CopyableLabel {
-            width: parent.width
-            visible: item.state === "full"
-            text: description
-            textFormat: TextEdit.RichText
+            height: Math.max(0, Math.min(textColumn.height, item.maxHeight - 2 * contextMargin - 3 * column.spacing
+                                         - headerRow.height - footer.height - (item.state === "progress" ? cancelButton.height : 0)))
+            contentHeight: textColumn.height
+            clip: true
+            interactive: contentHeight > height
+            Column {
+                id: textColumn
+                width: parent.width
+                spacing: column.spacing
+                TornavellGui_CopyableLabel {
+                    width: parent.width
+                    text: shortDescription
+                    textFormat: TextEdit.RichText
+                }
+                TornavellGui_CopyableLabel {
+                    objectName: "notificationDetails"
+                    width: parent.width
+                    visible: item.state === "full"
+                    text: description
+                    textFormat: TextEdit.RichText
+                }
+            }
         }
         Row {
             visible: item.state === "progress"
@@ -91,12 +111,14 @@ Rectangle {
             }
         }
         Item {
+            id: footer
             width: parent.width
             height: Math.max(moreLink.height, timeLabel.height)
             TornavellGui_P3Button {
                 id: moreLink
+                objectName: "notificationDetailsToggle"
                 visible: item.state !== "progress" && description !== ""
-                text: item.state === "full" ? qsTr("Less") : qsTr("More")
+                text: item.state === "full" ? qsTr("Hide details") : qsTr("Details")
                 onClicked: item.state = item.state === "full" ? "short" : "full"
             }
             TornavellGui_Label {

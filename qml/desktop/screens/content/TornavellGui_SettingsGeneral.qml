@@ -10,6 +10,7 @@ TornavellGui_StaticPanel {
 
     property bool multiCores: true
     property bool isCollectAnalytics: false
+    property bool isCheckNews: false
     property bool ghostHidden: true
     property bool highlightEnabled: false
     property bool delayedDisplayEnabled: false
@@ -25,6 +26,7 @@ TornavellGui_StaticPanel {
 
     onMultiCoresChanged: updated()
     onIsCollectAnalyticsChanged: updated()
+    onIsCheckNewsChanged: updated()
     onGhostHiddenChanged: updated()
     onHighlightEnabledChanged: updated()
     onDelayedDisplayEnabledChanged: updated()
@@ -36,6 +38,10 @@ TornavellGui_StaticPanel {
         ignoreUnknownSignals: true
         onStateOfAnalyticsChanged: {
             page.isCollectAnalytics = page.analyticsSource.stateOfAnalytics === 1
+            // Yes to the first-start question allows the site's news and
+            // release checks too; no leaves them as they are.
+            if (page.analyticsSource.stateOfAnalytics === 1)
+                page.isCheckNews = true
             page.updated()
         }
     }
@@ -91,6 +97,23 @@ TornavellGui_StaticPanel {
                                 page.analyticsSource.stateOfAnalytics = checked ? 1 : 0
                             }
                         }
+                    }
+                }
+            }
+            TornavellGui_GroupBox {
+                width: parent.width
+                title: qsTr("News and updates")
+                Column {
+                    width: parent.width
+                    TornavellGui_Label {
+                        width: parent.width
+                        text: qsTr("Look up the latest news and new releases on the maker's web site.")
+                    }
+                    TornavellGui_Switch {
+                        objectName: "newsSwitch"
+                        text: checked ? qsTr("On") : qsTr("Off")
+                        checked: page.isCheckNews
+                        onToggled: page.isCheckNews = checked
                     }
                 }
             }
