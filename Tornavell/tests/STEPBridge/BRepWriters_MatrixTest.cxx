@@ -131,11 +131,6 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     // faces"): after the conversion to NURBS one curve of a cylinder's seam
     // is the one of another face sharing the edge, mirrored along the axis.
     { { "bspline_solid_323_faces.stp", "3dm" }, "faces left out by the 3dm writer" },
-    // The STEP writer writes mesh bodies from the triangles themselves, not
-    // through the faceted B-rep, with each triangle's orientation and each
-    // closed shell a solid of its own.
-    { { "flipped_box.obj", "step" }, "the STEP writer keeps the triangles' orientation" },
-    { { "hollow_box.obj", "step" }, "the STEP writer makes a cavity a second solid" },
     { { "flipped_box.obj", "jt" }, "the JT output of a mesh body with turned triangles reads back open" },
 };
 

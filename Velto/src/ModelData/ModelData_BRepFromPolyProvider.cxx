@@ -127,6 +127,12 @@ struct ModelData_BRepFromPoly_Plan
 
 bool ModelData_BRepFromPoly_IsFace (const ModelData_IndexedTriangleSet& theSet, const ModelData_BRepFromPoly_Corners& theCorners)
 {
+    const int aNbPoints = theSet.NumberOfVertices();
+    for (const int aCorner : theCorners) {
+        if (aCorner < 0 || aCorner >= aNbPoints) {
+            return false;
+        }
+    }
     if (theCorners[0] == theCorners[1] || theCorners[1] == theCorners[2] || theCorners[2] == theCorners[0]) {
         return false;
     }
@@ -361,12 +367,12 @@ TopoDS_Shell ModelData_BRepFromPoly_Shell (const ModelData_IndexedTriangleSet& t
     return aShell;
 }
 
-//! The shapes of all components: an open component a shell, a closed one
-//! the solid of its outer shell with the closed shells it directly holds as
-//! cavities, facing inward. A closed shell inside a cavity is a solid again.
-std::vector<TopoDS_Shape> ModelData_BRepFromPoly_Shapes (const ModelData_IndexedTriangleSet& theSet,
-                                                         std::vector<ModelData_BRepFromPoly_Plan>& thePlans,
-                                                         const ModelData_BRepFromPoly_Vector<TopoDS_Vertex>& theVertices)
+//! How the components make pieces: an open component a sheet, a closed one
+//! a solid of its outer shell with the closed shells it directly holds as
+//! its cavities. A closed shell inside a cavity is a solid again. The
+//! pieces follow the components' order.
+std::vector<std::vector<int> > ModelData_BRepFromPoly_Nest (const ModelData_IndexedTriangleSet& theSet,
+                                                           const std::vector<ModelData_BRepFromPoly_Plan>& thePlans)
 {
     const size_t     aNbPlans = thePlans.size();
     std::vector<int> aClosed;
@@ -405,43 +411,27 @@ std::vector<TopoDS_Shape> ModelData_BRepFromPoly_Shapes (const ModelData_Indexed
         }
     }
 
-    BRep_Builder              aBuilder;
-    std::vector<TopoDS_Shape> aShapes;
+    std::vector<std::vector<int> > aPieces;
     for (size_t i = 0; i < aNbPlans; ++i) {
-        if (!thePlans[i].myIsClosed) {
-            aShapes.push_back (ModelData_BRepFromPoly_Shell (theSet, thePlans[i], theVertices));
-            continue;
+        if (thePlans[i].myIsClosed && anAround[i].size() % 2 == 1) {
+            continue; // a cavity, in the piece of its outer shell
         }
-        if (anAround[i].size() % 2 == 1) {
-            continue; // a cavity, in the solid of its outer shell
-        }
-        TopoDS_Solid aSolid;
-        aBuilder.MakeSolid (aSolid);
-        aBuilder.Add (aSolid, ModelData_BRepFromPoly_Shell (theSet, thePlans[i], theVertices));
-        for (const int aCavity : aCavities[i]) {
-            ModelData_BRepFromPoly_Reverse (thePlans[aCavity]);
-            aBuilder.Add (aSolid, ModelData_BRepFromPoly_Shell (theSet, thePlans[aCavity], theVertices));
-        }
-        aShapes.push_back (aSolid);
+        aPieces.emplace_back (1, static_cast<int> (i));
+        aPieces.back().insert (aPieces.back().end(), aCavities[i].begin(), aCavities[i].end());
     }
-    return aShapes;
+    return aPieces;
 }
 
-ModelData_Shape ModelData_BRepFromPoly_Triangles (const ModelData_IndexedTriangleSet& theSet)
+//! The plans of the components of a triangle set, in the order of their
+//! first triangles.
+std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const ModelData_IndexedTriangleSet& theSet)
 {
-    const int aNbPoints    = theSet.NumberOfVertices();
     const int aNbTriangles = theSet.NumberOfFaces();
+    std::vector<ModelData_BRepFromPoly_Plan> aPlans;
     if (aNbTriangles <= 0) {
-        return ModelData_Shape();
+        return aPlans;
     }
     const opencascade::handle<NCollection_IncAllocator> anAllocator = new NCollection_IncAllocator (24600);
-
-    auto aVertices = ModelData_BRepFromPoly_Vector<TopoDS_Vertex> (NCollection_StdAllocator<TopoDS_Vertex> (anAllocator));
-    aVertices.reserve (aNbPoints);
-    for (int i = 0; i < aNbPoints; ++i) {
-        aVertices.push_back (ModelData_BRepFromPoly_MakeVertex (theSet.Coordinate (i)));
-    }
-
     // Which triangles use each side, to grow components through shared sides.
     ModelData_BRepFromPoly_SideMap<ModelData_BRepFromPoly_Vector<int> > aSideUsers (
         static_cast<size_t> (aNbTriangles), ModelData_BRepFromPoly_SideHash(), ModelData_BRepFromPoly_SideEqual(),
@@ -490,16 +480,48 @@ ModelData_Shape ModelData_BRepFromPoly_Triangles (const ModelData_IndexedTriangl
         aComponents.push_back (std::move (aComponent));
     }
 
-    std::vector<ModelData_BRepFromPoly_Plan> aPlans;
     aPlans.reserve (aComponents.size());
     for (const auto& aComponent : aComponents) {
         aPlans.push_back (ModelData_BRepFromPoly_PlanComponent (theSet, aComponent, aSideUsers));
     }
-    const std::vector<TopoDS_Shape> aShapes = ModelData_BRepFromPoly_Shapes (theSet, aPlans, aVertices);
+    return aPlans;
+}
+
+ModelData_Shape ModelData_BRepFromPoly_Triangles (const ModelData_IndexedTriangleSet& theSet)
+{
+    std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet);
+    if (aPlans.empty()) {
+        return ModelData_Shape();
+    }
+    const opencascade::handle<NCollection_IncAllocator> anAllocator = new NCollection_IncAllocator (24600);
+    const int aNbPoints = theSet.NumberOfVertices();
+    auto aVertices = ModelData_BRepFromPoly_Vector<TopoDS_Vertex> (NCollection_StdAllocator<TopoDS_Vertex> (anAllocator));
+    aVertices.reserve (aNbPoints);
+    for (int i = 0; i < aNbPoints; ++i) {
+        aVertices.push_back (ModelData_BRepFromPoly_MakeVertex (theSet.Coordinate (i)));
+    }
+
+    BRep_Builder              aBuilder;
+    std::vector<TopoDS_Shape> aShapes;
+    for (const std::vector<int>& aPiece : ModelData_BRepFromPoly_Nest (theSet, aPlans)) {
+        ModelData_BRepFromPoly_Plan& anOuter = aPlans[aPiece.front()];
+        if (!anOuter.myIsClosed) {
+            aShapes.push_back (ModelData_BRepFromPoly_Shell (theSet, anOuter, aVertices));
+            continue;
+        }
+        TopoDS_Solid aSolid;
+        aBuilder.MakeSolid (aSolid);
+        aBuilder.Add (aSolid, ModelData_BRepFromPoly_Shell (theSet, anOuter, aVertices));
+        for (size_t i = 1; i < aPiece.size(); ++i) {
+            // A cavity's faces look into the cavity, away from the material.
+            ModelData_BRepFromPoly_Reverse (aPlans[aPiece[i]]);
+            aBuilder.Add (aSolid, ModelData_BRepFromPoly_Shell (theSet, aPlans[aPiece[i]], aVertices));
+        }
+        aShapes.push_back (aSolid);
+    }
     if (aShapes.size() == 1) {
         return ModelData_ShapeFactory::Create (aShapes.front());
     }
-    BRep_Builder    aBuilder;
     TopoDS_Compound aCompound;
     aBuilder.MakeCompound (aCompound);
     for (const TopoDS_Shape& aShape : aShapes) {
@@ -560,6 +582,21 @@ ModelData_Shape ModelData_BRepFromPoly_Points (const ModelData_PolyVertexSet& th
 }
 
 } // namespace
+
+std::vector<ModelData_BRepFromPolyProvider::Piece> ModelData_BRepFromPolyProvider::Pieces (const ModelData_IndexedTriangleSet& theSet)
+{
+    const std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet);
+    std::vector<Piece>                             aPieces;
+    for (const std::vector<int>& aNested : ModelData_BRepFromPoly_Nest (theSet, aPlans)) {
+        aPieces.emplace_back();
+        Piece& aPiece    = aPieces.back();
+        aPiece.myIsSolid = aPlans[aNested.front()].myIsClosed;
+        for (const int aPlan : aNested) {
+            aPiece.myShells.push_back (Shell { aPlans[aPlan].myTriangles, aPlans[aPlan].myCorners });
+        }
+    }
+    return aPieces;
+}
 
 ModelData_Shape ModelData_BRepFromPolyProvider::Convert (const ModelData_PolyVertexSet& theSet)
 {
