@@ -131,7 +131,10 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     // faces"): after the conversion to NURBS one curve of a cylinder's seam
     // is the one of another face sharing the edge, mirrored along the axis.
     { { "bspline_solid_323_faces.stp", "3dm" }, "faces left out by the 3dm writer" },
-    { { "flipped_box.obj", "jt" }, "the JT output of a mesh body with turned triangles reads back open" },
+    // The JT writer writes a mesh body as its tessellation, not as the
+    // faceted B-rep: every face comes back, but the turned triangles come
+    // back with points of their own, so the box is three open sheets.
+    { { "flipped_box.obj", "jt" }, "the JT tessellation of turned triangles reads back with points of their own" },
 };
 
 //! Converts theSource into theTargets (paths) in theDir; false with the
