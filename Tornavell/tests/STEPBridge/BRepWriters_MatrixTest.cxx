@@ -10,6 +10,7 @@
 #include <TornavellTest.hxx>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -22,6 +23,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,10 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     // faces"): after the conversion to NURBS one curve of a cylinder's seam
     // is the one of another face sharing the edge, mirrored along the axis.
     { { "bspline_solid_323_faces.stp", "3dm" }, "faces left out by the 3dm writer" },
+    // The JT writer writes a mesh body as its tessellation, not as the
+    // faceted B-rep: every face comes back, but the turned triangles come
+    // back with points of their own, so the box is three open sheets.
+    { { "flipped_box.obj", "jt" }, "the JT tessellation of turned triangles reads back with points of their own" },
 };
 
 //! Converts theSource into theTargets (paths) in theDir; false with the
@@ -283,6 +289,172 @@ TEST (BRepWriters_MatrixTest, WithParameterCurves)
     EXPECT_EQ (aStepRead.myOpenShells, aReference.myLooseFaces);
     EXPECT_LE (BRepWriters::Relative (aStepRead.myArea, aReference.myArea), 1e-5) << aStepRead.Text() << " / " << aReference.Text();
 }
+
+
+// Mesh bodies through every B-rep writer: the writers get the faceted
+// shapes made from the triangles. The sources are small OBJ files made
+// here, their figures known by construction.
+
+//! An OBJ file of axis-aligned boxes: each box outward, or inward as a
+//! modeller writes a cavity, the triangles whose bits are set in myFlipped
+//! turned over.
+struct BRepWriters_MeshBox
+{
+    double   myMin[3];
+    double   myMax[3];
+    bool     myInward;
+    unsigned myFlipped;
+};
+
+struct BRepWriters_MeshSource
+{
+    const char*                       myName;
+    std::vector<BRepWriters_MeshBox>  myBoxes;
+    int                               mySolids;
+    int                               myClosedShells;
+    double                            myVolume;
+    double                            myArea;
+};
+
+void PrintTo (const BRepWriters_MeshSource& theSource, std::ostream* theStream)
+{
+    *theStream << theSource.myName;
+}
+
+const BRepWriters_MeshSource THE_BRepWriters_MeshSources[] = {
+    // Three triangles of a 2 x 3 x 4 box turned over.
+    { "flipped_box", { { { 0., 0., 0. }, { 2., 3., 4. }, false, 0x421u } }, 1, 1, 24., 52. },
+    // A 1 x 1 x 2 cavity in it, facing into the cavity: one solid with a void.
+    { "hollow_box",
+      { { { 0., 0., 0. }, { 2., 3., 4. }, false, 0u }, { { 0.5, 1., 1. }, { 1.5, 2., 3. }, true, 0u } },
+      1, 2, 22., 62. },
+};
+
+QByteArray BRepWriters_MeshText (const BRepWriters_MeshSource& theSource)
+{
+    static const int THE_TRIANGLES[] = { 0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                                         2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5 };
+    // All corners first: the reader starts a new triangle set at corners
+    // that follow faces, and the mesh is one set.
+    QByteArray aCorners, aFaces;
+    int        aBase = 1;
+    for (const BRepWriters_MeshBox& aBox : theSource.myBoxes) {
+        for (int i = 0; i < 8; ++i) {
+            aCorners += "v " + QByteArray::number ((i & 1) ? aBox.myMax[0] : aBox.myMin[0]) + ' '
+                      + QByteArray::number ((i & 2) ? aBox.myMax[1] : aBox.myMin[1]) + ' '
+                      + QByteArray::number ((i & 4) ? aBox.myMax[2] : aBox.myMin[2]) + '\n';
+        }
+        for (int t = 0; t < 12; ++t) {
+            const bool isTurned = aBox.myInward != (((aBox.myFlipped >> t) & 1u) != 0u);
+            const int  aSecond  = THE_TRIANGLES[3 * t + (isTurned ? 2 : 1)];
+            const int  aThird   = THE_TRIANGLES[3 * t + (isTurned ? 1 : 2)];
+            aFaces += "f " + QByteArray::number (aBase + THE_TRIANGLES[3 * t]) + ' ' + QByteArray::number (aBase + aSecond) + ' '
+                    + QByteArray::number (aBase + aThird) + '\n';
+        }
+        aBase += 8;
+    }
+    return aCorners + aFaces;
+}
+
+//! Writes the source into theDir; its path.
+QString BRepWriters_WriteMesh (const BRepWriters_MeshSource& theSource, const QString& theDir)
+{
+    const QString aPath = theDir + QLatin1Char ('/') + QString::fromLatin1 (theSource.myName) + QStringLiteral (".obj");
+    QFile         aFile (aPath);
+    if (!aFile.open (QIODevice::WriteOnly) || aFile.write (BRepWriters_MeshText (theSource)) < 0) {
+        return QString();
+    }
+    return aPath;
+}
+
+class BRepWriters_MeshMatrixTest : public testing::TestWithParam<BRepWriters_MeshSource>
+{
+};
+
+std::string BRepWriters_MeshRowName (const testing::TestParamInfo<BRepWriters_MeshSource>& theInfo)
+{
+    return theInfo.param.myName;
+}
+
+// Every face kept, closed shells closed, a cavity inside its solid: the
+// volume is the mesh's whatever the triangles' orientation in the file.
+TEST_P (BRepWriters_MeshMatrixTest, RoundTrip)
+{
+    const BRepWriters_MeshSource& aMesh = GetParam();
+    QTemporaryDir                 aDir;
+    const QString                 aSource = BRepWriters_WriteMesh (aMesh, aDir.path());
+    ASSERT_FALSE (aSource.isEmpty());
+    BRepWriters::Figures aReference;
+    aReference.mySolids       = aMesh.mySolids;
+    aReference.myClosedShells = aMesh.myClosedShells;
+    aReference.myFaces        = 12 * static_cast<int> (aMesh.myBoxes.size());
+    aReference.myVolume       = aMesh.myVolume;
+    aReference.myArea         = aMesh.myArea;
+
+    QStringList aTargets;
+    for (const char* aWriter : THE_BRepWriters_Writers) {
+        aTargets << aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+    }
+    std::string aText;
+    ASSERT_TRUE (BRepWriters_Convert (aSource, aTargets, aDir.path(), aText)) << aText;
+    std::printf ("%-44s %-5s %s\n", aMesh.myName, "src", aReference.Text().c_str());
+    const std::string aFile = QFileInfo (aSource).fileName().toStdString();
+    for (int i = 0; i < aTargets.size(); ++i) {
+        const std::string          aWriter = THE_BRepWriters_Writers[i];
+        const BRepWriters::Figures aRead   = BRepWriters_Read (aTargets[i], aDir.path(), aText);
+        const std::string          aFault  = BRepWriters_Compare (aRead, aReference);
+        const auto                 aKnown  = THE_BRepWriters_Known.find (std::make_pair (aFile, aWriter));
+        const bool                 isKnown = aKnown != THE_BRepWriters_Known.end();
+        const char*                aStatus = aFault.empty() ? (isKnown ? "ok (known fault gone)" : "ok") : (isKnown ? "KNOWN" : "FAIL");
+        std::printf ("%-44s %-5s %s | %s%s%s%s%s\n", aFile.c_str(), aWriter.c_str(), aRead.Text().c_str(), aStatus,
+                     aFault.empty() ? "" : ": ", aFault.c_str(), isKnown ? "- " : "", isKnown ? aKnown->second : "");
+        if (!isKnown) {
+            EXPECT_TRUE (aFault.empty()) << aFile << " through " << aWriter << ": " << aFault << "\n" << aText;
+        }
+    }
+    std::fflush (stdout);
+}
+
+// The faces of a mesh body are written in the same order every run: the XT
+// outputs of two runs are the same bytes past the header, which names the
+// file and the time. A JT file names its segments by random identifiers:
+// what our reader makes of it is compared.
+TEST (BRepWriters_MeshMatrixTest, SameOutputEveryRun)
+{
+    const BRepWriters_MeshSource& aMesh = THE_BRepWriters_MeshSources[0];
+    QTemporaryDir                 aDir;
+    const QString                 aSource = BRepWriters_WriteMesh (aMesh, aDir.path());
+    ASSERT_FALSE (aSource.isEmpty());
+    QByteArray aFirst[3];
+    for (int aRun = 0; aRun < 2; ++aRun) {
+        const QString aRunDir = aDir.path() + QStringLiteral ("/run") + QString::number (aRun);
+        ASSERT_TRUE (QDir().mkpath (aRunDir));
+        const QString aJT      = aRunDir + QStringLiteral ("/out.jt");
+        const QString aJTBack  = aRunDir + QStringLiteral ("/back_jt.brep");
+        std::string   aText;
+        ASSERT_TRUE (BRepWriters_Convert (aSource, { aRunDir + QStringLiteral ("/out.x_t"), aRunDir + QStringLiteral ("/out.x_b"), aJT },
+                                          aRunDir, aText))
+            << aText;
+        ASSERT_TRUE (BRepWriters_Convert (aJT, { aJTBack }, aRunDir, aText)) << aText;
+        const QStringList aCompared = { aRunDir + QStringLiteral ("/out.x_t"), aRunDir + QStringLiteral ("/out.x_b"), aJTBack };
+        for (int i = 0; i < aCompared.size(); ++i) {
+            QFile aFile (aCompared[i]);
+            ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+            QByteArray aBytes = aFile.readAll();
+            const int  anEnd  = aBytes.indexOf ("END_OF_HEADER");
+            if (anEnd >= 0) {
+                aBytes = aBytes.mid (anEnd);
+            }
+            if (aRun == 0) {
+                aFirst[i] = aBytes;
+            } else {
+                EXPECT_TRUE (aBytes == aFirst[i]) << QFileInfo (aCompared[i]).fileName().toStdString() << " differs between runs";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Meshes, BRepWriters_MeshMatrixTest, testing::ValuesIn (THE_BRepWriters_MeshSources), BRepWriters_MeshRowName);
 
 INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_FastSources), BRepWriters_RowName);
 INSTANTIATE_TEST_SUITE_P (Slow, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_SlowSources), BRepWriters_RowName);

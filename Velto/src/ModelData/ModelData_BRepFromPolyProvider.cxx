@@ -15,6 +15,7 @@
 #include <ModelData_Wire.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <Bnd_Box.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_Plane.hxx>
 #include <NCollection_IncAllocator.hxx>
@@ -31,6 +32,8 @@
 #include <gp_Pln.hxx>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <deque>
 #include <unordered_map>
 #include <utility>
@@ -73,13 +76,6 @@ using ModelData_BRepFromPoly_SideMap =
 template <typename V>
 using ModelData_BRepFromPoly_Vector = std::vector<V, NCollection_StdAllocator<V> >;
 
-//! An edge made for a side, with the side as it was ordered when made.
-struct ModelData_BRepFromPoly_MadeEdge
-{
-    TopoDS_Edge                 myEdge;
-    ModelData_BRepFromPoly_Side mySide;
-};
-
 TopoDS_Vertex ModelData_BRepFromPoly_MakeVertex (const gp_Pnt& thePoint)
 {
     BRep_Builder  aBuilder;
@@ -95,89 +91,347 @@ TopoDS_Edge ModelData_BRepFromPoly_MakeEdge (const TopoDS_Vertex& theFirst, cons
     return aMaker.IsDone() ? aMaker.Edge() : TopoDS_Edge();
 }
 
-//! The faces of one component as a shell, or a solid when the shell closes.
-TopoDS_Shape ModelData_BRepFromPoly_Component (const ModelData_IndexedTriangleSet& theSet,
-                                              const ModelData_BRepFromPoly_Vector<int>& theTriangles,
-                                              const ModelData_BRepFromPoly_Vector<TopoDS_Vertex>& theVertices,
-                                              const opencascade::handle<NCollection_IncAllocator>& theAllocator)
+//! One triangle's corners as its face will run them.
+typedef std::array<int, 3> ModelData_BRepFromPoly_Corners;
+
+//! A side of an oriented triangle: which edge it uses and whether along the
+//! edge's own direction.
+struct ModelData_BRepFromPoly_Use
+{
+    int  myEdge;
+    bool myAlong;
+};
+
+//! An edge of the shell being planned: its side as first used, and the
+//! directions it is used in so far.
+struct ModelData_BRepFromPoly_PlannedEdge
+{
+    ModelData_BRepFromPoly_Side mySide;
+    bool                        myUsedAlong;
+    bool                        myUsedAgainst;
+};
+
+//! One connected component of the mesh, planned on indices before any
+//! shape is made: the triangles that give faces, their corners in a
+//! consistent order, the edges they share.
+struct ModelData_BRepFromPoly_Plan
+{
+    std::vector<int>                                       myTriangles;
+    std::vector<ModelData_BRepFromPoly_Corners>            myCorners;
+    std::vector<std::array<ModelData_BRepFromPoly_Use, 3> > myUses;
+    std::vector<ModelData_BRepFromPoly_PlannedEdge>        myEdges;
+    bool                                                   myIsClosed = false;
+    double                                                 myVolume   = 0.; //!< signed, of the corners as ordered
+    Bnd_Box                                                myBox;
+};
+
+bool ModelData_BRepFromPoly_IsFace (const ModelData_IndexedTriangleSet& theSet, const ModelData_BRepFromPoly_Corners& theCorners)
+{
+    const int aNbPoints = theSet.NumberOfVertices();
+    for (const int aCorner : theCorners) {
+        if (aCorner < 0 || aCorner >= aNbPoints) {
+            return false;
+        }
+    }
+    if (theCorners[0] == theCorners[1] || theCorners[1] == theCorners[2] || theCorners[2] == theCorners[0]) {
+        return false;
+    }
+    const gp_Pnt aP0 = theSet.Coordinate (theCorners[0]);
+    const gp_Vec aNormal = gp_Vec (aP0, theSet.Coordinate (theCorners[1])).Crossed (gp_Vec (aP0, theSet.Coordinate (theCorners[2])));
+    return aNormal.SquareMagnitude() >= THE_BREPFROMPOLY_TOLERANCE * THE_BREPFROMPOLY_TOLERANCE;
+}
+
+//! True when the corners run from theFrom straight to theTo.
+bool ModelData_BRepFromPoly_Runs (const ModelData_BRepFromPoly_Corners& theCorners, int theFrom, int theTo)
+{
+    for (int k = 0; k < 3; ++k) {
+        if (theCorners[k] == theFrom && theCorners[(k + 1) % 3] == theTo) {
+            return true;
+        }
+    }
+    return false;
+}
+
+//! Assigns the edges: a side shares the edge of a neighbour that runs it the
+//! other way; where every edge of the side is already used in this
+//! direction (a flipped neighbour that could not be turned, as on a Moebius
+//! strip, or a third face on the side), the side gets an edge of its own. A
+//! shell then never uses an edge twice in one direction.
+void ModelData_BRepFromPoly_AssignEdges (ModelData_BRepFromPoly_Plan& thePlan)
+{
+    std::unordered_map<ModelData_BRepFromPoly_Side, std::vector<int>, ModelData_BRepFromPoly_SideHash, ModelData_BRepFromPoly_SideEqual>
+        anEdgesOfSide (thePlan.myTriangles.size() * 2);
+    thePlan.myEdges.clear();
+    thePlan.myUses.assign (thePlan.myTriangles.size(), std::array<ModelData_BRepFromPoly_Use, 3>());
+    for (size_t i = 0; i < thePlan.myTriangles.size(); ++i) {
+        const ModelData_BRepFromPoly_Corners& aCorners = thePlan.myCorners[i];
+        for (int k = 0; k < 3; ++k) {
+            const ModelData_BRepFromPoly_Side aSide (aCorners[k], aCorners[(k + 1) % 3]);
+            std::vector<int>& aCandidates = anEdgesOfSide[aSide];
+            ModelData_BRepFromPoly_Use aUse { -1, true };
+            for (const int anEdge : aCandidates) {
+                ModelData_BRepFromPoly_PlannedEdge& aPlanned = thePlan.myEdges[anEdge];
+                const bool isAlong = aPlanned.mySide == aSide;
+                bool&      isUsed  = isAlong ? aPlanned.myUsedAlong : aPlanned.myUsedAgainst;
+                if (!isUsed) {
+                    isUsed = true;
+                    aUse   = ModelData_BRepFromPoly_Use { anEdge, isAlong };
+                    break;
+                }
+            }
+            if (aUse.myEdge < 0) {
+                aUse.myEdge = static_cast<int> (thePlan.myEdges.size());
+                thePlan.myEdges.push_back (ModelData_BRepFromPoly_PlannedEdge { aSide, true, false });
+                aCandidates.push_back (aUse.myEdge);
+            }
+            thePlan.myUses[i][k] = aUse;
+        }
+    }
+    // No face at all encloses nothing but leaves no side open either.
+    thePlan.myIsClosed = true;
+    for (const ModelData_BRepFromPoly_PlannedEdge& anEdge : thePlan.myEdges) {
+        thePlan.myIsClosed = thePlan.myIsClosed && anEdge.myUsedAlong && anEdge.myUsedAgainst;
+    }
+}
+
+//! Turns every face of the plan over.
+void ModelData_BRepFromPoly_Reverse (ModelData_BRepFromPoly_Plan& thePlan)
+{
+    for (ModelData_BRepFromPoly_Corners& aCorners : thePlan.myCorners) {
+        std::swap (aCorners[1], aCorners[2]);
+    }
+    thePlan.myVolume = -thePlan.myVolume;
+    ModelData_BRepFromPoly_AssignEdges (thePlan);
+}
+
+//! Plans one component: the faces turned to one orientation by a walk over
+//! the sides two faces share, each region of the walk keeping the
+//! orientation most of its triangles have in the mesh; a closed shell then
+//! faces outward.
+ModelData_BRepFromPoly_Plan ModelData_BRepFromPoly_PlanComponent (
+    const ModelData_IndexedTriangleSet& theSet, const ModelData_BRepFromPoly_Vector<int>& theComponent,
+    const ModelData_BRepFromPoly_SideMap<ModelData_BRepFromPoly_Vector<int> >& theSideUsers)
+{
+    ModelData_BRepFromPoly_Plan aPlan;
+    std::unordered_map<int, int> anIndexOf;
+    for (const int aTriangle : theComponent) {
+        const ModelData_BRepFromPoly_Corners aCorners { theSet.CoordinateIndex (aTriangle, 0), theSet.CoordinateIndex (aTriangle, 1),
+                                                        theSet.CoordinateIndex (aTriangle, 2) };
+        if (ModelData_BRepFromPoly_IsFace (theSet, aCorners)) {
+            anIndexOf.emplace (aTriangle, static_cast<int> (aPlan.myTriangles.size()));
+            aPlan.myTriangles.push_back (aTriangle);
+            aPlan.myCorners.push_back (aCorners);
+        }
+    }
+
+    const size_t aNbFaces = aPlan.myTriangles.size();
+    std::vector<char> aReached (aNbFaces, 0);
+    std::vector<char> aFlipped (aNbFaces, 0);
+    std::vector<int>  aRegion;
+    for (size_t aStart = 0; aStart < aNbFaces; ++aStart) {
+        if (aReached[aStart]) {
+            continue;
+        }
+        aRegion.assign (1, static_cast<int> (aStart));
+        aReached[aStart] = 1;
+        size_t aNbFlipped = 0;
+        for (size_t aNext = 0; aNext < aRegion.size(); ++aNext) {
+            const int                            aFace    = aRegion[aNext];
+            const ModelData_BRepFromPoly_Corners& aCorners = aPlan.myCorners[aFace];
+            for (int k = 0; k < 3; ++k) {
+                // As the face now runs it: the neighbour must run it back.
+                int aFrom = aCorners[k], aTo = aCorners[(k + 1) % 3];
+                if (aFlipped[aFace]) {
+                    std::swap (aFrom, aTo);
+                }
+                const ModelData_BRepFromPoly_Vector<int>& aUsers = theSideUsers.find (ModelData_BRepFromPoly_Side (aFrom, aTo))->second;
+                int aNeighbour = -1, aNbUsers = 0;
+                for (const int aUser : aUsers) {
+                    const auto anIt = anIndexOf.find (aUser);
+                    if (anIt != anIndexOf.end() && anIt->second != aFace) {
+                        aNeighbour = anIt->second;
+                        ++aNbUsers;
+                    }
+                }
+                // A side of three or more faces leaves no choice to follow.
+                if (aNbUsers != 1 || aReached[aNeighbour]) {
+                    continue;
+                }
+                aReached[aNeighbour] = 1;
+                aFlipped[aNeighbour] = ModelData_BRepFromPoly_Runs (aPlan.myCorners[aNeighbour], aFrom, aTo) ? 1 : 0;
+                aNbFlipped += aFlipped[aNeighbour];
+                aRegion.push_back (aNeighbour);
+            }
+        }
+        const bool toInvert = aNbFlipped * 2 > aRegion.size();
+        for (const int aFace : aRegion) {
+            aFlipped[aFace] = static_cast<char> (aFlipped[aFace] != (toInvert ? 1 : 0));
+        }
+    }
+
+    const gp_Pnt anOrigin = aNbFaces > 0 ? gp_Pnt (theSet.Coordinate (aPlan.myCorners.front()[0])) : gp_Pnt();
+    for (size_t i = 0; i < aNbFaces; ++i) {
+        ModelData_BRepFromPoly_Corners& aCorners = aPlan.myCorners[i];
+        if (aFlipped[i]) {
+            std::swap (aCorners[1], aCorners[2]);
+        }
+        const gp_Pnt aP0 = theSet.Coordinate (aCorners[0]);
+        const gp_Pnt aP1 = theSet.Coordinate (aCorners[1]);
+        const gp_Pnt aP2 = theSet.Coordinate (aCorners[2]);
+        aPlan.myVolume += gp_Vec (anOrigin, aP0).Dot (gp_Vec (anOrigin, aP1).Crossed (gp_Vec (anOrigin, aP2))) / 6.;
+        aPlan.myBox.Add (aP0);
+        aPlan.myBox.Add (aP1);
+        aPlan.myBox.Add (aP2);
+    }
+    ModelData_BRepFromPoly_AssignEdges (aPlan);
+    if (aPlan.myIsClosed && aPlan.myVolume < 0.) {
+        ModelData_BRepFromPoly_Reverse (aPlan);
+    }
+    return aPlan;
+}
+
+//! True when thePoint lies inside the closed shell of thePlan: a ray crosses
+//! it an odd number of times. The ray's direction is no axis nor diagonal,
+//! so it misses the edges and corners of meshes built on a grid.
+bool ModelData_BRepFromPoly_IsInside (const ModelData_IndexedTriangleSet& theSet, const ModelData_BRepFromPoly_Plan& thePlan,
+                                      const gp_Pnt& thePoint)
+{
+    if (thePlan.myBox.IsOut (thePoint)) {
+        return false;
+    }
+    const gp_Vec aRay (0.5773502691896258, 0.5874526754321139, 0.5670327316441231);
+    int          aNbCrossings = 0;
+    for (const ModelData_BRepFromPoly_Corners& aCorners : thePlan.myCorners) {
+        const gp_Pnt aP0 = theSet.Coordinate (aCorners[0]);
+        const gp_Vec anE1 (aP0, theSet.Coordinate (aCorners[1]));
+        const gp_Vec anE2 (aP0, theSet.Coordinate (aCorners[2]));
+        const gp_Vec aP          = aRay.Crossed (anE2);
+        const double aDeterminant = anE1.Dot (aP);
+        if (std::abs (aDeterminant) < 1e-300) {
+            continue;
+        }
+        const gp_Vec aT (aP0, thePoint);
+        const double aU = aT.Dot (aP) / aDeterminant;
+        if (aU < 0. || aU > 1.) {
+            continue;
+        }
+        const gp_Vec aQ = aT.Crossed (anE1);
+        const double aV = aRay.Dot (aQ) / aDeterminant;
+        if (aV < 0. || aU + aV > 1.) {
+            continue;
+        }
+        if (anE2.Dot (aQ) / aDeterminant > 0.) {
+            ++aNbCrossings;
+        }
+    }
+    return (aNbCrossings % 2) == 1;
+}
+
+//! The shell of a plan, its faces planar triangles.
+TopoDS_Shell ModelData_BRepFromPoly_Shell (const ModelData_IndexedTriangleSet& theSet, const ModelData_BRepFromPoly_Plan& thePlan,
+                                           const ModelData_BRepFromPoly_Vector<TopoDS_Vertex>& theVertices)
 {
     BRep_Builder aBuilder;
     TopoDS_Shell aShell;
     aBuilder.MakeShell (aShell);
-    ModelData_BRepFromPoly_SideMap<ModelData_BRepFromPoly_MadeEdge> anEdges (
-        theTriangles.size() * 2, ModelData_BRepFromPoly_SideHash(), ModelData_BRepFromPoly_SideEqual(),
-        NCollection_StdAllocator<std::pair<const ModelData_BRepFromPoly_Side, ModelData_BRepFromPoly_MadeEdge> > (theAllocator));
-
-    for (const int aTriangle : theTriangles) {
-        const int aCorners[3] = { theSet.CoordinateIndex (aTriangle, 0), theSet.CoordinateIndex (aTriangle, 1),
-                                  theSet.CoordinateIndex (aTriangle, 2) };
-        if (aCorners[0] == aCorners[1] || aCorners[1] == aCorners[2] || aCorners[2] == aCorners[0]) {
-            continue;
-        }
+    std::vector<TopoDS_Edge> anEdges (thePlan.myEdges.size());
+    for (size_t i = 0; i < thePlan.myEdges.size(); ++i) {
+        const ModelData_BRepFromPoly_Side& aSide = thePlan.myEdges[i].mySide;
+        anEdges[i] = ModelData_BRepFromPoly_MakeEdge (theVertices[aSide.first], theVertices[aSide.second]);
+    }
+    for (size_t i = 0; i < thePlan.myTriangles.size(); ++i) {
+        const ModelData_BRepFromPoly_Corners& aCorners = thePlan.myCorners[i];
         TopoDS_Wire aWire;
         aBuilder.MakeWire (aWire);
-        for (int k = 0; k < 3; ++k) {
-            const ModelData_BRepFromPoly_Side aSide (aCorners[k], aCorners[(k + 1) % 3]);
-            auto anIt = anEdges.find (aSide);
-            if (anIt == anEdges.end()) {
-                const TopoDS_Edge anEdge =
-                    ModelData_BRepFromPoly_MakeEdge (theVertices[aSide.first], theVertices[aSide.second]);
-                if (anEdge.IsNull()) {
-                    continue;
-                }
-                anIt = anEdges.emplace (aSide, ModelData_BRepFromPoly_MadeEdge { anEdge, aSide }).first;
-                aBuilder.Add (aWire, anEdge);
-            } else if (anIt->second.mySide == aSide) {
-                aBuilder.Add (aWire, anIt->second.myEdge);
-            } else {
-                aBuilder.Add (aWire, anIt->second.myEdge.Reversed());
+        for (const ModelData_BRepFromPoly_Use& aUse : thePlan.myUses[i]) {
+            const TopoDS_Edge& anEdge = anEdges[aUse.myEdge];
+            if (!anEdge.IsNull()) {
+                aBuilder.Add (aWire, aUse.myAlong ? anEdge : TopoDS::Edge (anEdge.Reversed()));
             }
         }
         aWire.Closed (true);
 
         const gp_Pnt aP0 = theSet.Coordinate (aCorners[0]);
-        const gp_Pnt aP1 = theSet.Coordinate (aCorners[1]);
-        const gp_Pnt aP2 = theSet.Coordinate (aCorners[2]);
-        const gp_Vec aU (aP0, aP1);
-        const gp_Vec aNormal = aU.Crossed (gp_Vec (aP0, aP2));
-        if (aNormal.SquareMagnitude() < THE_BREPFROMPOLY_TOLERANCE * THE_BREPFROMPOLY_TOLERANCE) {
-            continue;
-        }
-        const gp_Dir aZ (aNormal);
+        const gp_Vec aU (aP0, theSet.Coordinate (aCorners[1]));
+        const gp_Dir aZ (aU.Crossed (gp_Vec (aP0, theSet.Coordinate (aCorners[2]))));
         const gp_Vec anXVec = aU - gp_Vec (aZ) * aU.Dot (gp_Vec (aZ));
-        const gp_Dir anX (anXVec);
-        const gp_Ax3 anAxes (aP0, aZ, anX);
+        const gp_Ax3 anAxes (aP0, aZ, gp_Dir (anXVec));
         TopoDS_Face aFace;
         aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln (anAxes)), THE_BREPFROMPOLY_TOLERANCE);
         aBuilder.Add (aFace, aWire);
         aBuilder.Add (aShell, aFace);
     }
-
     if (Algo_Shape::IsClosed (aShell)) {
         aShell.Closed (true);
-        TopoDS_Solid aSolid;
-        aBuilder.MakeSolid (aSolid);
-        aBuilder.Add (aSolid, aShell);
-        return aSolid;
     }
     return aShell;
 }
 
-ModelData_Shape ModelData_BRepFromPoly_Triangles (const ModelData_IndexedTriangleSet& theSet)
+//! How the components make pieces: an open component a sheet, a closed one
+//! a solid of its outer shell with the closed shells it directly holds as
+//! its cavities. A closed shell inside a cavity is a solid again. The
+//! pieces follow the components' order.
+std::vector<std::vector<int> > ModelData_BRepFromPoly_Nest (const ModelData_IndexedTriangleSet& theSet,
+                                                           const std::vector<ModelData_BRepFromPoly_Plan>& thePlans)
 {
-    const int aNbPoints    = theSet.NumberOfVertices();
+    const size_t     aNbPlans = thePlans.size();
+    std::vector<int> aClosed;
+    for (size_t i = 0; i < aNbPlans; ++i) {
+        if (thePlans[i].myIsClosed && !thePlans[i].myCorners.empty()) {
+            aClosed.push_back (static_cast<int> (i));
+        }
+    }
+    // The shells around each closed shell, by a point of one of its faces.
+    std::vector<std::vector<int> > anAround (aNbPlans);
+    for (const int anInner : aClosed) {
+        const ModelData_BRepFromPoly_Corners& aCorners = thePlans[anInner].myCorners.front();
+        const gp_XYZ aCentre = (gp_Pnt (theSet.Coordinate (aCorners[0])).XYZ() + gp_Pnt (theSet.Coordinate (aCorners[1])).XYZ()
+                                + gp_Pnt (theSet.Coordinate (aCorners[2])).XYZ())
+                             / 3.;
+        for (const int anOuter : aClosed) {
+            if (anOuter != anInner && !thePlans[anOuter].myBox.IsOut (thePlans[anInner].myBox)
+                && ModelData_BRepFromPoly_IsInside (theSet, thePlans[anOuter], gp_Pnt (aCentre))) {
+                anAround[anInner].push_back (anOuter);
+            }
+        }
+    }
+    // The directly enclosing shell is the one with the most shells around it.
+    std::vector<int> aParent (aNbPlans, -1);
+    for (const int anInner : aClosed) {
+        for (const int anOuter : anAround[anInner]) {
+            if (aParent[anInner] < 0 || anAround[anOuter].size() > anAround[aParent[anInner]].size()) {
+                aParent[anInner] = anOuter;
+            }
+        }
+    }
+    std::vector<std::vector<int> > aCavities (aNbPlans);
+    for (const int anInner : aClosed) {
+        if (anAround[anInner].size() % 2 == 1 && aParent[anInner] >= 0) {
+            aCavities[aParent[anInner]].push_back (anInner);
+        }
+    }
+
+    std::vector<std::vector<int> > aPieces;
+    for (size_t i = 0; i < aNbPlans; ++i) {
+        if (thePlans[i].myIsClosed && anAround[i].size() % 2 == 1) {
+            continue; // a cavity, in the piece of its outer shell
+        }
+        aPieces.emplace_back (1, static_cast<int> (i));
+        aPieces.back().insert (aPieces.back().end(), aCavities[i].begin(), aCavities[i].end());
+    }
+    return aPieces;
+}
+
+//! The plans of the components of a triangle set, in the order of their
+//! first triangles.
+std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const ModelData_IndexedTriangleSet& theSet)
+{
     const int aNbTriangles = theSet.NumberOfFaces();
+    std::vector<ModelData_BRepFromPoly_Plan> aPlans;
     if (aNbTriangles <= 0) {
-        return ModelData_Shape();
+        return aPlans;
     }
     const opencascade::handle<NCollection_IncAllocator> anAllocator = new NCollection_IncAllocator (24600);
-
-    auto aVertices = ModelData_BRepFromPoly_Vector<TopoDS_Vertex> (NCollection_StdAllocator<TopoDS_Vertex> (anAllocator));
-    aVertices.reserve (aNbPoints);
-    for (int i = 0; i < aNbPoints; ++i) {
-        aVertices.push_back (ModelData_BRepFromPoly_MakeVertex (theSet.Coordinate (i)));
-    }
-
     // Which triangles use each side, to grow components through shared sides.
     ModelData_BRepFromPoly_SideMap<ModelData_BRepFromPoly_Vector<int> > aSideUsers (
         static_cast<size_t> (aNbTriangles), ModelData_BRepFromPoly_SideHash(), ModelData_BRepFromPoly_SideEqual(),
@@ -226,15 +480,52 @@ ModelData_Shape ModelData_BRepFromPoly_Triangles (const ModelData_IndexedTriangl
         aComponents.push_back (std::move (aComponent));
     }
 
-    if (aComponents.size() == 1) {
-        return ModelData_ShapeFactory::Create (
-            ModelData_BRepFromPoly_Component (theSet, aComponents.front(), aVertices, anAllocator));
+    aPlans.reserve (aComponents.size());
+    for (const auto& aComponent : aComponents) {
+        aPlans.push_back (ModelData_BRepFromPoly_PlanComponent (theSet, aComponent, aSideUsers));
     }
-    BRep_Builder    aBuilder;
+    return aPlans;
+}
+
+ModelData_Shape ModelData_BRepFromPoly_Triangles (const ModelData_IndexedTriangleSet& theSet)
+{
+    std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet);
+    if (aPlans.empty()) {
+        return ModelData_Shape();
+    }
+    const opencascade::handle<NCollection_IncAllocator> anAllocator = new NCollection_IncAllocator (24600);
+    const int aNbPoints = theSet.NumberOfVertices();
+    auto aVertices = ModelData_BRepFromPoly_Vector<TopoDS_Vertex> (NCollection_StdAllocator<TopoDS_Vertex> (anAllocator));
+    aVertices.reserve (aNbPoints);
+    for (int i = 0; i < aNbPoints; ++i) {
+        aVertices.push_back (ModelData_BRepFromPoly_MakeVertex (theSet.Coordinate (i)));
+    }
+
+    BRep_Builder              aBuilder;
+    std::vector<TopoDS_Shape> aShapes;
+    for (const std::vector<int>& aPiece : ModelData_BRepFromPoly_Nest (theSet, aPlans)) {
+        ModelData_BRepFromPoly_Plan& anOuter = aPlans[aPiece.front()];
+        if (!anOuter.myIsClosed) {
+            aShapes.push_back (ModelData_BRepFromPoly_Shell (theSet, anOuter, aVertices));
+            continue;
+        }
+        TopoDS_Solid aSolid;
+        aBuilder.MakeSolid (aSolid);
+        aBuilder.Add (aSolid, ModelData_BRepFromPoly_Shell (theSet, anOuter, aVertices));
+        for (size_t i = 1; i < aPiece.size(); ++i) {
+            // A cavity's faces look into the cavity, away from the material.
+            ModelData_BRepFromPoly_Reverse (aPlans[aPiece[i]]);
+            aBuilder.Add (aSolid, ModelData_BRepFromPoly_Shell (theSet, aPlans[aPiece[i]], aVertices));
+        }
+        aShapes.push_back (aSolid);
+    }
+    if (aShapes.size() == 1) {
+        return ModelData_ShapeFactory::Create (aShapes.front());
+    }
     TopoDS_Compound aCompound;
     aBuilder.MakeCompound (aCompound);
-    for (const auto& aComponent : aComponents) {
-        aBuilder.Add (aCompound, ModelData_BRepFromPoly_Component (theSet, aComponent, aVertices, anAllocator));
+    for (const TopoDS_Shape& aShape : aShapes) {
+        aBuilder.Add (aCompound, aShape);
     }
     return ModelData_ShapeFactory::Create (aCompound);
 }
@@ -291,6 +582,21 @@ ModelData_Shape ModelData_BRepFromPoly_Points (const ModelData_PolyVertexSet& th
 }
 
 } // namespace
+
+std::vector<ModelData_BRepFromPolyProvider::Piece> ModelData_BRepFromPolyProvider::Pieces (const ModelData_IndexedTriangleSet& theSet)
+{
+    const std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet);
+    std::vector<Piece>                             aPieces;
+    for (const std::vector<int>& aNested : ModelData_BRepFromPoly_Nest (theSet, aPlans)) {
+        aPieces.emplace_back();
+        Piece& aPiece    = aPieces.back();
+        aPiece.myIsSolid = aPlans[aNested.front()].myIsClosed;
+        for (const int aPlan : aNested) {
+            aPiece.myShells.push_back (Shell { aPlans[aPlan].myTriangles, aPlans[aPlan].myCorners });
+        }
+    }
+    return aPieces;
+}
 
 ModelData_Shape ModelData_BRepFromPolyProvider::Convert (const ModelData_PolyVertexSet& theSet)
 {

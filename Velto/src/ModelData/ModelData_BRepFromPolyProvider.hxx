@@ -4,8 +4,12 @@
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 
+#include <array>
+#include <vector>
+
 namespace velto {
 
+class ModelData_IndexedTriangleSet;
 class ModelData_PolyVertexSet;
 class ModelData_Shape;
 
@@ -23,6 +27,27 @@ public:
 
     //! The shape made from one polygonal set; null when nothing can be made.
     static ModelData_Shape Convert (const ModelData_PolyVertexSet& theSet);
+
+    //! The triangles of one shell with their corners (vertex indices) in the
+    //! order its faces run them: one orientation over the shell, outward
+    //! when the shell is closed (for a cavity too).
+    struct Shell
+    {
+        std::vector<int>                 myTriangles;
+        std::vector<std::array<int, 3> > myCorners;
+    };
+
+    //! A solid (its outer shell first, then its cavities) or an open sheet.
+    struct Piece
+    {
+        std::vector<Shell> myShells;
+        bool               myIsSolid = false;
+    };
+
+    //! The pieces the triangles of a set make, as Convert makes its shapes:
+    //! for writers that write the faces themselves. Degenerate triangles and
+    //! those with corners out of range are in none.
+    static std::vector<Piece> Pieces (const ModelData_IndexedTriangleSet& theSet);
 
 private:
     ModelData_PolyRepresentation mySource;

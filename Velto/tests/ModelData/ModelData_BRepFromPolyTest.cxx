@@ -20,9 +20,11 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopExp.hxx>
+#include <gp_Pnt.hxx>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace ModelData_BRepFromPolyTest {
@@ -106,6 +108,131 @@ TEST (ModelData_BRepFromPolyTest, OpenAndSeparateMeshes)
     const ModelData_Shape aNoFace = ModelData_BRepFromPolyProvider::Convert (TriangleSet (aLine, aFlat, 3));
     EXPECT_EQ (Count (aNoFace, TopAbs_FACE), 0);
     EXPECT_EQ (Count (aNoFace, TopAbs_SOLID), 1);
+}
+
+//! The 12 triangles of an axis-aligned box appended to thePoints and
+//! theIndices: outward, or inward as a modeller writes a cavity; the
+//! triangles whose bits are set in theFlipped turned over.
+void AddBox (std::vector<ModelData_Point>& thePoints, std::vector<int>& theIndices, const gp_Pnt& theMin, const gp_Pnt& theMax,
+             bool theInward, unsigned theFlipped = 0u)
+{
+    const int aBase = static_cast<int> (thePoints.size());
+    for (int i = 0; i < 8; ++i) {
+        thePoints.emplace_back ((i & 1) ? theMax.X() : theMin.X(), (i & 2) ? theMax.Y() : theMin.Y(), (i & 4) ? theMax.Z() : theMin.Z());
+    }
+    for (int t = 0; t < 12; ++t) {
+        const bool isTurned = theInward != (((theFlipped >> t) & 1u) != 0u);
+        theIndices.push_back (aBase + THE_BOX_TRIANGLES[3 * t]);
+        theIndices.push_back (aBase + THE_BOX_TRIANGLES[3 * t + (isTurned ? 2 : 1)]);
+        theIndices.push_back (aBase + THE_BOX_TRIANGLES[3 * t + (isTurned ? 1 : 2)]);
+    }
+}
+
+//! True when no edge is used twice in the same direction by the faces.
+bool EachEdgeOncePerDirection (const TopoDS_Shape& theShape)
+{
+    TopTools_IndexedMapOfShape anEdges; // orientation left aside
+    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+    std::vector<int> aForward (anEdges.Extent() + 1, 0), aReversed (anEdges.Extent() + 1, 0);
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        for (TopExp_Explorer anIt (aFaces.Current(), TopAbs_EDGE); anIt.More(); anIt.Next()) {
+            ++(anIt.Current().Orientation() == TopAbs_REVERSED ? aReversed : aForward)[anEdges.FindIndex (anIt.Current())];
+        }
+    }
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        if (aForward[i] > 1 || aReversed[i] > 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct MeshCase
+{
+    const char* myName;
+    // Boxes: the outer one 2 x 3 x 4, a cavity of 2 in it, a box of 0.25 in the cavity.
+    bool     myOuterInward;
+    unsigned myOuterFlipped;
+    int      myCavity; //!< 0 none, 1 facing into the cavity, 2 facing out of it
+    bool     myIsland;
+    int      mySolids;
+    int      myShells;
+    double   myVolume;
+};
+
+const MeshCase THE_MESH_CASES[] = {
+    { "box, three triangles turned over", false, 0x421u, 0, false, 1, 1, 24. },
+    { "box, all but one triangle turned over", false, 0xffeu, 0, false, 1, 1, 24. },
+    { "box inside out", true, 0u, 0, false, 1, 1, 24. },
+    { "hollow box, cavity facing into the cavity", false, 0u, 1, false, 1, 2, 22. },
+    { "hollow box, cavity facing out of it", false, 0u, 2, false, 1, 2, 22. },
+    { "hollow box inside out, a turned triangle", true, 0x10u, 1, false, 1, 2, 22. },
+    { "hollow box, a box in the cavity", false, 0u, 1, true, 2, 3, 22.25 },
+};
+
+// Each closed component faces outward whatever the mesh's orientation; a
+// closed component inside another is its cavity, one solid with both
+// shells; a component inside a cavity is a solid again.
+TEST (ModelData_BRepFromPolyTest, ClosedMeshesBecomeSolidsWithCavities)
+{
+    for (const MeshCase& aCase : THE_MESH_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        std::vector<ModelData_Point> aPoints;
+        std::vector<int>             anIndices;
+        AddBox (aPoints, anIndices, gp_Pnt (0., 0., 0.), gp_Pnt (2., 3., 4.), aCase.myOuterInward, aCase.myOuterFlipped);
+        if (aCase.myCavity > 0) {
+            AddBox (aPoints, anIndices, gp_Pnt (0.5, 1., 1.), gp_Pnt (1.5, 2., 3.), aCase.myCavity == 1);
+        }
+        if (aCase.myIsland) {
+            AddBox (aPoints, anIndices, gp_Pnt (0.75, 1.25, 1.5), gp_Pnt (1.25, 1.75, 2.5), false);
+        }
+        const ModelData_Shape aShape = ModelData_BRepFromPolyProvider::Convert (TriangleSet (aPoints, anIndices.data(), anIndices.size()));
+        ASSERT_FALSE (aShape.IsNull());
+        const TopoDS_Shape& aKernel = aShape;
+        EXPECT_EQ (Count (aKernel, TopAbs_SOLID), aCase.mySolids);
+        EXPECT_EQ (Count (aKernel, TopAbs_SHELL), aCase.myShells);
+        EXPECT_EQ (Count (aKernel, TopAbs_FACE), static_cast<int> (anIndices.size() / 3));
+        EXPECT_EQ (Count (aKernel, TopAbs_EDGE), 18 * aCase.myShells);
+        EXPECT_TRUE (BRepCheck_Analyzer (aKernel).IsValid());
+        for (TopExp_Explorer aSolids (aKernel, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+            EXPECT_GT (aProps.Mass(), 0.);
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aKernel, aProps);
+        EXPECT_NEAR (aProps.Mass(), aCase.myVolume, 1e-9);
+    }
+}
+
+// A Moebius strip has no consistent orientation: it stays one sheet with
+// every triangle, cut along one side, and no edge is used twice one way.
+TEST (ModelData_BRepFromPolyTest, MoebiusStripStaysOneCutSheet)
+{
+    const int                    aNbSteps = 12;
+    std::vector<ModelData_Point> aPoints;
+    for (int i = 0; i < aNbSteps; ++i) {
+        const double anAngle = 2. * M_PI * i / aNbSteps;
+        for (const double aWidth : { -0.5, 0.5 }) {
+            const double aRadius = 3. + aWidth * std::cos (anAngle / 2.);
+            aPoints.emplace_back (aRadius * std::cos (anAngle), aRadius * std::sin (anAngle), aWidth * std::sin (anAngle / 2.));
+        }
+    }
+    std::vector<int> anIndices;
+    for (int i = 0; i < aNbSteps; ++i) {
+        const int aLow = 2 * i, aHigh = 2 * i + 1;
+        // The last step joins the start with a half twist.
+        const int aNextLow  = i + 1 < aNbSteps ? 2 * (i + 1) : 1;
+        const int aNextHigh = i + 1 < aNbSteps ? 2 * (i + 1) + 1 : 0;
+        anIndices.insert (anIndices.end(), { aLow, aNextLow, aHigh, aHigh, aNextLow, aNextHigh });
+    }
+    const ModelData_Shape aShape = ModelData_BRepFromPolyProvider::Convert (TriangleSet (aPoints, anIndices.data(), anIndices.size()));
+    const TopoDS_Shape&   aKernel = aShape;
+    EXPECT_EQ (Count (aKernel, TopAbs_SOLID), 0);
+    EXPECT_EQ (Count (aKernel, TopAbs_SHELL), 1);
+    EXPECT_EQ (Count (aKernel, TopAbs_FACE), 2 * aNbSteps);
+    EXPECT_EQ (Count (aKernel, TopAbs_EDGE), 4 * aNbSteps + 1); // one side cut in two
+    EXPECT_TRUE (EachEdgeOncePerDirection (aKernel));
 }
 
 TEST (ModelData_BRepFromPolyTest, PolylinesAndPoints)
