@@ -232,6 +232,35 @@ std::string BRepWriters_RowName (const testing::TestParamInfo<BRepWriters_Source
     return aName;
 }
 
+//! theSource through every writer in theDir, each output read back by the
+//! kernel and compared with theReference: a row per writer, printed under
+//! theLabel; a known fault of theFile is printed, not failed.
+void BRepWriters_ThroughEveryWriter (const QString& theSource, const std::string& theFile, const std::string& theLabel,
+                                     const BRepWriters::Figures& theReference, const QString& theDir)
+{
+    QStringList aTargets;
+    for (const char* aWriter : THE_BRepWriters_Writers) {
+        aTargets << theDir + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+    }
+    std::string aText;
+    ASSERT_TRUE (BRepWriters_Convert (theSource, aTargets, theDir, aText)) << aText;
+    std::printf ("%-44s %-5s %s\n", theLabel.c_str(), "src", theReference.Text().c_str());
+    for (int i = 0; i < aTargets.size(); ++i) {
+        const std::string          aWriter = THE_BRepWriters_Writers[i];
+        const BRepWriters::Figures aRead   = BRepWriters_Read (aTargets[i], theDir, aText);
+        const std::string          aFault  = BRepWriters_Compare (aRead, theReference);
+        const auto                 aKnown  = THE_BRepWriters_Known.find (std::make_pair (theFile, aWriter));
+        const bool                 isKnown = aKnown != THE_BRepWriters_Known.end();
+        const char*                aStatus = aFault.empty() ? (isKnown ? "ok (known fault gone)" : "ok") : (isKnown ? "KNOWN" : "FAIL");
+        std::printf ("%-44s %-5s %s | %s%s%s%s%s\n", theFile.c_str(), aWriter.c_str(), aRead.Text().c_str(), aStatus,
+                     aFault.empty() ? "" : ": ", aFault.c_str(), isKnown ? "- " : "", isKnown ? aKnown->second : "");
+        if (!isKnown) {
+            EXPECT_TRUE (aFault.empty()) << theFile << " through " << aWriter << ": " << aFault << "\n" << aText;
+        }
+    }
+    std::fflush (stdout);
+}
+
 TEST_P (BRepWriters_MatrixTest, RoundTrip)
 {
     const QString     aSource = TornavellTest::DataPath (QString::fromLatin1 (GetParam().myPath));
@@ -241,27 +270,7 @@ TEST_P (BRepWriters_MatrixTest, RoundTrip)
     const BRepWriters::Figures aReference = BRepWriters_Read (aSource, aDir.path(), aText);
     ASSERT_GT (aReference.myFaces, 0) << aFile << ": no faces read\n" << aText;
 
-    QStringList aTargets;
-    for (const char* aWriter : THE_BRepWriters_Writers) {
-        aTargets << aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
-    }
-    ASSERT_TRUE (BRepWriters_Convert (aSource, aTargets, aDir.path(), aText)) << aText;
-
-    std::printf ("%-44s %-5s %s\n", aFile.c_str(), "src", aReference.Text().c_str());
-    for (int i = 0; i < aTargets.size(); ++i) {
-        const std::string          aWriter = THE_BRepWriters_Writers[i];
-        const BRepWriters::Figures aRead   = BRepWriters_Read (aTargets[i], aDir.path(), aText);
-        const std::string          aFault  = BRepWriters_Compare (aRead, aReference);
-        const auto                 aKnown  = THE_BRepWriters_Known.find (std::make_pair (aFile, aWriter));
-        const bool                 isKnown = aKnown != THE_BRepWriters_Known.end();
-        const char*                aStatus = aFault.empty() ? (isKnown ? "ok (known fault gone)" : "ok") : (isKnown ? "KNOWN" : "FAIL");
-        std::printf ("%-44s %-5s %s | %s%s%s%s%s\n", aFile.c_str(), aWriter.c_str(), aRead.Text().c_str(), aStatus,
-                     aFault.empty() ? "" : ": ", aFault.c_str(), isKnown ? "- " : "", isKnown ? aKnown->second : "");
-        if (!isKnown) {
-            EXPECT_TRUE (aFault.empty()) << aFile << " through " << aWriter << ": " << aFault << "\n" << aText;
-        }
-    }
-    std::fflush (stdout);
+    BRepWriters_ThroughEveryWriter (aSource, aFile, aFile, aReference, aDir.path());
 }
 
 // The faces of bearing.iges written with their parameter curves keep their
@@ -391,28 +400,7 @@ TEST_P (BRepWriters_MeshMatrixTest, RoundTrip)
     aReference.myVolume       = aMesh.myVolume;
     aReference.myArea         = aMesh.myArea;
 
-    QStringList aTargets;
-    for (const char* aWriter : THE_BRepWriters_Writers) {
-        aTargets << aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
-    }
-    std::string aText;
-    ASSERT_TRUE (BRepWriters_Convert (aSource, aTargets, aDir.path(), aText)) << aText;
-    std::printf ("%-44s %-5s %s\n", aMesh.myName, "src", aReference.Text().c_str());
-    const std::string aFile = QFileInfo (aSource).fileName().toStdString();
-    for (int i = 0; i < aTargets.size(); ++i) {
-        const std::string          aWriter = THE_BRepWriters_Writers[i];
-        const BRepWriters::Figures aRead   = BRepWriters_Read (aTargets[i], aDir.path(), aText);
-        const std::string          aFault  = BRepWriters_Compare (aRead, aReference);
-        const auto                 aKnown  = THE_BRepWriters_Known.find (std::make_pair (aFile, aWriter));
-        const bool                 isKnown = aKnown != THE_BRepWriters_Known.end();
-        const char*                aStatus = aFault.empty() ? (isKnown ? "ok (known fault gone)" : "ok") : (isKnown ? "KNOWN" : "FAIL");
-        std::printf ("%-44s %-5s %s | %s%s%s%s%s\n", aFile.c_str(), aWriter.c_str(), aRead.Text().c_str(), aStatus,
-                     aFault.empty() ? "" : ": ", aFault.c_str(), isKnown ? "- " : "", isKnown ? aKnown->second : "");
-        if (!isKnown) {
-            EXPECT_TRUE (aFault.empty()) << aFile << " through " << aWriter << ": " << aFault << "\n" << aText;
-        }
-    }
-    std::fflush (stdout);
+    BRepWriters_ThroughEveryWriter (aSource, QFileInfo (aSource).fileName().toStdString(), aMesh.myName, aReference, aDir.path());
 }
 
 // The faces of a mesh body are written in the same order every run: the XT
