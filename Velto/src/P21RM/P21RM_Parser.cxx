@@ -68,10 +68,19 @@ struct Chunk
 thread_local const char* THE_FILE_BEGIN = nullptr;
 
 //! Where a broken record lies and what it lacks, for its warning.
-inline std::string BrokenRecord (P21RM_RecordScanner::Result theResult, const char* theFileBegin, const char* theRecord)
+inline std::string BrokenRecord (const P21RM_RecordScanner& theScanner,
+                                 P21RM_RecordScanner::Result theResult,
+                                 const char* theFileBegin,
+                                 const char* theRecord)
 {
     std::string aText = theFileBegin ? " (at byte " + std::to_string (theRecord - theFileBegin) + " of the file" : std::string (" (");
     aText += theFileBegin ? ": " : "";
+    if (theResult == P21RM_RecordScanner::Result_Nested) {
+        const std::string anInner = "#" + std::to_string (theScanner.InnerNumber());
+        return aText + (theScanner.IsInnerAfterList() ? "no ';' ends it before the record " + anInner
+                                                      : "the record " + anInner + " begins inside it")
+             + ": expected \");\" before the next \"#number =\")";
+    }
     return aText + (theResult == P21RM_RecordScanner::Result_Malformed
                         ? "its parameter list does not close: expected balanced parentheses and closed strings before the ';')"
                         : "expected a record \"#number = TYPE (...);\")");
@@ -436,7 +445,7 @@ bool P21RM_BaseParser::ParseRange()
             }
             if (aResult != P21RM_RecordScanner::Result_Record) {
                 VELTO_LOG_WARNING ("Failed to parse entity: " << static_cast<unsigned long> (aNumber)
-                                   << P21RM_ParserLocal::BrokenRecord (aResult, aFileBegin, aRecordStart));
+                                   << P21RM_ParserLocal::BrokenRecord (aScanner, aResult, aFileBegin, aRecordStart));
                 myIsDamaged = true;
                 anOut = aStart;
                 if (aResult == P21RM_RecordScanner::Result_Failed && !aScanner.SkipToRecordEnd()) {

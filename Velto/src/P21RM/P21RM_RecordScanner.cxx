@@ -15,7 +15,7 @@ enum ByteClass : unsigned char
 {
     Class_Plain = 0, //!< copied to the parameter text
     Class_Space = 1, //!< white space outside strings: dropped
-    Class_Other = 2  //!< needs a look: apostrophe, parentheses, "/"
+    Class_Other = 2  //!< needs a look: apostrophe, parentheses, "/", "="
 };
 
 struct Tables
@@ -40,7 +40,9 @@ struct Tables
         for (unsigned char c : { '\t', '\n', '\v', '\f', '\r' }) {
             InString[c] = 1;
         }
-        for (unsigned char c : { '\'', '(', ')', '/' }) {
+        // "=" has no place in a parameter list: it is looked at only to find
+        // an instance name there, and costs valid files nothing.
+        for (unsigned char c : { '\'', '(', ')', '/', '=' }) {
             Param[c] = Class_Other;
         }
         for (unsigned char c : { '\'', ')', '/' }) {
@@ -69,8 +71,30 @@ P21RM_RecordScanner::P21RM_RecordScanner (const char* theFirst, const char* theL
   myStringFrom (nullptr),
   myStringEnd (nullptr),
   myCommentFrom (nullptr),
-  myCommentEnd (nullptr)
+  myCommentEnd (nullptr),
+  myInnerNumber (0),
+  myIsInnerAfterList (false)
 {
+}
+
+// =======================================================================
+const char* P21RM_RecordScanner::PastInstanceName (const char* thePos, uint64_t& theNumber)
+{
+    theNumber = 0;
+    if (thePos >= myLast || *thePos != '#') {
+        return nullptr;
+    }
+    const char* p = Skip (thePos + 1);
+    uint64_t aNumber = 0;
+    if (!ReadNumber (p, myLast, aNumber)) {
+        return nullptr;
+    }
+    p = Skip (p);
+    if (p >= myLast || *p != '=') {
+        return nullptr;
+    }
+    theNumber = aNumber;
+    return p + 1;
 }
 
 // =======================================================================
@@ -265,6 +289,14 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         if (*p == ';') {
             return Result_Failed;
         }
+        uint64_t anInner = 0;
+        if (*p == '#' && PastInstanceName (p, anInner)) {
+            // "#5=#6=A(1);": the record ends before it has begun.
+            myInnerNumber = anInner;
+            myIsInnerAfterList = false;
+            myCursor = p;
+            return Result_Nested;
+        }
         if (aSpace[static_cast<unsigned char> (*p)]) {
             ++p;
         } else if (const char* aPast = PastComment (p)) {
@@ -277,6 +309,7 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         return Result_Failed;
     }
     ++p;
+    const char* aList = p;
 
     const unsigned char* aClass = P21RM_RecordScannerLocal::THE_TABLES.Param;
     const unsigned char* aDropInString = P21RM_RecordScannerLocal::THE_TABLES.InString;
@@ -330,6 +363,32 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
                 isBroken = true;
             }
             *anOut++ = ')';
+            ++p;
+        } else if (c == '=') {
+            // Only an instance name "#n =" puts "=" here: the copied text
+            // ends with "#" and digits then (white space and comments are
+            // not copied). The next record begins at its "#".
+            const char* aDigits = anOut;
+            while (aDigits > theOut && aDigits[-1] >= '0' && aDigits[-1] <= '9') {
+                --aDigits;
+            }
+            const char* aName = p;
+            if (aDigits != anOut && aDigits > theOut && aDigits[-1] == '#') {
+                while (aName > aList && *aName != '#') {
+                    --aName;
+                }
+            }
+            uint64_t anInner = 0;
+            if (*aName == '#' && PastInstanceName (aName, anInner) == p + 1) {
+                myInnerNumber = anInner;
+                myIsInnerAfterList = aDepth < 0;
+                theKeyword = aKeyword;
+                theKeywordLength = static_cast<size_t> (aKeywordEnd - aKeyword);
+                theOut = anOut;
+                myCursor = aName;
+                return Result_Nested;
+            }
+            *anOut++ = '=';
             ++p;
         } else if (const char* aPast = PastComment (p)) { // '/'
             p = aPast;

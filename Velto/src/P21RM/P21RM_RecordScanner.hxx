@@ -25,6 +25,12 @@ namespace internal {
 //! written with unescaped apostrophes in names still read). An apostrophe
 //! with no string end after it in the range is an ordinary character.
 //!
+//! An instance name "#n =" outside strings and comments can only begin a
+//! record: where one stands inside a keyword or a parameter list, the record
+//! being read has lost its end (a writer that nested a record in another, or
+//! dropped a ";"), and the scanner stops there so that the next record is
+//! read from that name.
+//!
 //! Every search that can fail (string end, comment end) remembers its answer,
 //! so scanning a range costs time linear in its size whatever the input.
 class VELTO_EXPORT P21RM_RecordScanner
@@ -36,6 +42,8 @@ public:
         Result_Malformed, //!< a record was read but its parameters are broken
                           //!< (unbalanced parentheses or an unterminated string)
         Result_Failed,    //!< the text at the cursor is not a record; cursor unchanged
+        Result_Nested,    //!< an instance name "#n =" stands before the record's end;
+                          //!< the cursor is moved to it (see InnerNumber())
         Result_End        //!< only white space and comments remain
     };
 
@@ -51,6 +59,12 @@ public:
                  const char*& theKeyword,
                  size_t&      theKeywordLength,
                  char*&       theOut);
+
+    //! After Result_Nested: the number n of the instance name "#n =" found
+    //! inside the record, and whether the record's parameter list had closed
+    //! before it (only its ";" is missing).
+    uint64_t InnerNumber() const { return myInnerNumber; }
+    bool IsInnerAfterList() const { return myIsInnerAfterList; }
 
     //! Moves the cursor just past the next record end (a ")" followed by
     //! white space and ";", outside strings and comments). False when the
@@ -90,6 +104,11 @@ public:
     const char* PastSectionBoundary (const char* thePos);
 
 private:
+    //! Position just past the instance name "#n =" at thePos, with white
+    //! space and comments between its tokens; null (theNumber 0) when none
+    //! stands there.
+    const char* PastInstanceName (const char* thePos, uint64_t& theNumber);
+
     //! Last apostrophe of the first run of apostrophes at or after thePos that
     //! ends a string when entered from its start; null when none.
     const char* NextStringEnd (const char* thePos);
@@ -109,6 +128,10 @@ private:
     // Answer of the last comment-end search, in the same way.
     const char* myCommentFrom;
     const char* myCommentEnd;
+
+    // What the last Result_Nested found.
+    uint64_t myInnerNumber;
+    bool     myIsInnerAfterList;
 };
 
 } // namespace internal

@@ -101,8 +101,8 @@ TEST (P21_ParserTest, UnknownAndBrokenRecords)
         { "#5 DIRECTION('',());#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
         { "#5=DIRECTION('',((1.));#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
         { "#5=DIRECTION('abc,());#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
-        // Text after a record's ")" runs on to the next record end.
-        { "#5=DIRECTION('',()) garbage ;#6=DIRECTION('',());", false, 0, "Failed to parse entity: 5" },
+        // Text after a record's ")" runs on to the next instance name.
+        { "#5=DIRECTION('',()) garbage ;#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
         { "#0=DIRECTION('',());#6=DIRECTION('',());", true, 1, "" }, // 0 is no instance number
     };
     for (const Case& c : THE_CASES) {
@@ -125,6 +125,79 @@ TEST (P21_ParserTest, UnknownAndBrokenRecords)
     EXPECT_TRUE (aParsed.IsOk);
     EXPECT_EQ (aParsed.Model->Size(), 1u);
     EXPECT_EQ (aLog.All(), "");
+}
+
+// A record whose end is lost before the next instance name "#n =" (a record
+// written inside another one's parameters, a ";" left out, a list that does
+// not close) is reported with its number and place, and read from that name
+// on: the model holds the well-formed records around it, and nothing read
+// from the broken text. Instance names inside strings and comments are text.
+TEST (P21_ParserTest, InstanceNamesInsideRecords)
+{
+    P21TestSchema::Schema aSchema;
+    const std::string aBefore = "#1=DIRECTION('a',(1.,0.,0.));\n";
+    const std::string anAfter = "\n#9=DIRECTION('z',(0.,0.,1.));";
+    const std::string aKept = "#1=DIRECTION('a',(1.0,0.0,0.0));\n";
+    const std::string aKeptAfter = "#9=DIRECTION('z',(0.0,0.0,1.0));\n";
+    const std::string aPoint = "#4=CARTESIAN_POINT('',(1.0,2.0,3.0));\n";
+    const std::string THE_INSIDE = ": the record #4 begins inside it: expected \");\" before the next \"#number =\")";
+    const std::string THE_NO_END = ": no ';' ends it before the record #4: expected \");\" before the next \"#number =\")";
+    const std::string THE_NO_CLOSE = ": its parameter list does not close";
+    struct Case
+    {
+        const char*              myWhat;
+        std::string              myRecords;
+        std::string              myDump;     //!< the model, as written back
+        std::vector<std::string> myMessages; //!< each logged once
+    };
+    const Case THE_CASES[] = {
+        { "a record in a reference's place",
+          aBefore + "#3=AXIS2_PLACEMENT_3D('p',#4=CARTESIAN_POINT('',(0.,0.,0.)),#1,$);" + anAfter, aKept + aKeptAfter,
+          { "Failed to parse entity: 3 (at byte ", THE_INSIDE, "Failed to parse entity: 4 (at byte ", THE_NO_CLOSE } },
+        { "a record in a typed value",
+          aBefore + "#3=TAGGED_ITEM('t',.T.,.ALPHA.,1,LENGTH_MEASURE(#4=CARTESIAN_POINT('',(2.))),(),$,(),());" + anAfter,
+          aKept + aKeptAfter, { "Failed to parse entity: 3 (", THE_INSIDE, "Failed to parse entity: 4 (", THE_NO_CLOSE } },
+        { "a record in a part of a complex instance",
+          aBefore + "#3=(LENGTH_UNIT()NAMED_UNIT(#4=DIRECTION('',()))SI_UNIT(.MILLI.,.METRE.));" + anAfter,
+          aKept + aKeptAfter, { "Failed to parse entity: 3 (", THE_INSIDE, "Failed to parse entity: 4 (", THE_NO_CLOSE } },
+        { "a ';' left out",
+          aBefore + "#3=CARTESIAN_POINT('',(0.,0.,0.))\n#4=CARTESIAN_POINT('',(1.,2.,3.));" + anAfter,
+          aKept + aPoint + aKeptAfter, { "Failed to parse entity: 3 (", THE_NO_END } },
+        { "a list that does not close before the next record",
+          aBefore + "#3=CARTESIAN_POINT('',((0.,0.,0.)\n#4=CARTESIAN_POINT('',(1.,2.,3.));" + anAfter,
+          aKept + aPoint + aKeptAfter, { "Failed to parse entity: 3 (", THE_INSIDE } },
+        { "a record without its type and list",
+          aBefore + "#3=\n#4=CARTESIAN_POINT('',(1.,2.,3.));" + anAfter,
+          aKept + aPoint + aKeptAfter, { "Failed to parse entity: 3 (", THE_INSIDE } },
+        { "white space and a comment in the inner name",
+          aBefore + "#3=VECTOR('v',# 4 /* c */ = DIRECTION('',(1.,0.,0.)),2.);" + anAfter,
+          aKept + aKeptAfter, { "Failed to parse entity: 3 (", THE_INSIDE, "Failed to parse entity: 4 (" } },
+        { "parentheses that do not close at the end of the data",
+          aBefore + anAfter + "\n#3=CARTESIAN_POINT('',((0.,0.,0.)", aKept + aKeptAfter,
+          { "Failed to parse entity: 3 (", "Invalid file: no record end" } },
+        // Valid: instance names as text, and "=" after a number in a string.
+        { "an instance name in a string",
+          aBefore + "#3=CARTESIAN_POINT('#4=CARTESIAN_POINT('''',(1.));',(0.,0.,0.));" + anAfter,
+          aKept + "#3=CARTESIAN_POINT('#4=CARTESIAN_POINT('''',(1.));',(0.0,0.0,0.0));\n" + aKeptAfter, {} },
+        { "an instance name in a comment",
+          aBefore + "#3=VECTOR('v',/* #4=DIRECTION('',()); */#1,2.);" + anAfter,
+          aKept + "#3=VECTOR('v',#1,2.0);\n" + aKeptAfter, {} },
+    };
+    for (const Case& c : THE_CASES) {
+        for (bool isConcurrent : { false, true }) {
+            P21TestTools::LogCapture aLog;
+            const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, P21TestTools::File (c.myRecords), isConcurrent);
+            EXPECT_TRUE (aParsed.IsOk) << c.myWhat;
+            EXPECT_EQ (aParsed.IsComplete, c.myMessages.empty()) << c.myWhat;
+            EXPECT_EQ (P21TestTools::Dump (*aParsed.Model), c.myDump) << c.myWhat;
+            for (const std::string& aMessage : c.myMessages) {
+                EXPECT_EQ (aLog.Count (aMessage), 1u) << c.myWhat << ": " << aMessage << "\n" << aLog.All();
+            }
+            if (c.myMessages.empty()) {
+                EXPECT_EQ (aLog.All(), "") << c.myWhat;
+            }
+        }
+    }
 }
 
 // A part of a complex instance with more parameters than its type has:

@@ -110,6 +110,47 @@ TEST (P21_RecordScannerTest, BrokenRecords)
     }
 }
 
+// An instance name "#n =" outside strings and comments ends the record it
+// stands in: the scanner reports that record and reads on from the name.
+TEST (P21_RecordScannerTest, InstanceNamesEndRecords)
+{
+    using velto::internal::P21RM_RecordScanner;
+    struct Case { const char* myText; std::vector<P21RM_RecordScanner::Result> myResults; std::vector<uint64_t> myNumbers; };
+    const P21RM_RecordScanner::Result N = P21RM_RecordScanner::Result_Nested;
+    const P21RM_RecordScanner::Result M = P21RM_RecordScanner::Result_Malformed;
+    const P21RM_RecordScanner::Result R = P21RM_RecordScanner::Result_Record;
+    const Case THE_CASES[] = {
+        { "#3=A(#4=B((0.,0.)),$);#5=C(1);", { N, M, R }, { 3, 4, 5 } },
+        { "#3=A(1)\n#4=B(2);", { N, R }, { 3, 4 } },
+        { "#3=A((1)\n#4=B(2);", { N, R }, { 3, 4 } },
+        { "#3=(A()B(#4=C()));#5=C(1);", { N, M, R }, { 3, 4, 5 } },
+        { "#3=A(M(#4 /* c */ =B(1)));#5=C(1);", { N, M, R }, { 3, 4, 5 } },
+        { "#3=\n#4=B(2);", { N, R }, { 3, 4 } },
+        // Not instance names: text, comments, "=" without "#n" before it.
+        { "#3=A('#4=B(1);',/* #5=C(); */#6);#7=C(1);", { R, R }, { 3, 7 } },
+        { "#3=A(1=2,#=,'#4=');#7=C(1);", { R, R }, { 3, 7 } },
+    };
+    for (const Case& c : THE_CASES) {
+        const std::vector<P21_RecordScannerTestTools::Scanned> aRecords = P21_RecordScannerTestTools::ScanAll (c.myText);
+        ASSERT_EQ (aRecords.size(), c.myResults.size()) << c.myText;
+        for (size_t i = 0; i < aRecords.size(); ++i) {
+            EXPECT_EQ (aRecords[i].Result, c.myResults[i]) << c.myText << " #" << i;
+            EXPECT_EQ (aRecords[i].Number, c.myNumbers[i]) << c.myText << " #" << i;
+        }
+    }
+    const std::string aText = "#3=A(1)#4=B(2);";
+    P21RM_RecordScanner aScanner (aText.data(), aText.data() + aText.size());
+    std::vector<char> aBuffer (aText.size() + 1);
+    uint64_t aNumber = 0;
+    const char* aKeyword = nullptr;
+    size_t aLength = 0;
+    char* anOut = aBuffer.data();
+    ASSERT_EQ (aScanner.Next (aNumber, aKeyword, aLength, anOut), N);
+    EXPECT_EQ (aScanner.InnerNumber(), 4u);
+    EXPECT_TRUE (aScanner.IsInnerAfterList());
+    EXPECT_EQ (aScanner.Cursor(), aText.data() + 7);
+}
+
 // Record ends are found outside strings and comments only.
 TEST (P21_RecordScannerTest, RecordEnds)
 {
