@@ -103,6 +103,11 @@ bool IFC_Reader_Private::Read (const Base_UTF16String& thePath, bool theIsAgain)
     if (!aParser.Parse (thePath) || myProgressStatus.WasCanceled()) {
         return false;
     }
+    // As the STEP reader says it: a damaged record costs only what it holds,
+    // and the user learns that the model is what could be read.
+    if (!aParser.IsComplete() && !theIsAgain) {
+        VELTO_LOG_WARNING ("The file is damaged; what could be read is used");
+    }
     const P21RM_UnknownTypes::CountList anUnknown = aParser.UnknownTypes()->Counts();
     const std::string aSchema = IFC_Reader_Private_FileSchema (thePath);
     const std::string aLost = IFC_Reader_Private_Keywords (anUnknown);

@@ -104,6 +104,7 @@ TEST (STEPBridge_NestedRecordTest, NestedRecordIsToldAndTheRestConverts)
         EXPECT_EQ (aResult.myErr.count (QRegularExpression (anOuterTold)), 1) << aLog;
         EXPECT_EQ (aResult.myErr.count (anInnerTold), 1) << aLog;
         EXPECT_EQ (aResult.myErr.count (QStringLiteral ("Failed to parse entity")), 2) << aLog;
+        EXPECT_EQ (aResult.myErr.count (QStringLiteral ("WARNING: The file is damaged; what could be read is used")), 1) << aLog;
         EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Importing %1...Done.").arg (aDamaged))) << aLog;
 
         // The rest of the file is read and written: OCCT reads the clean
