@@ -727,7 +727,8 @@ const IFCBridge_Test_Runs THE_IFCBridge_Test_Runs[] = {
     { "House.ifc", "out.step", true }, // faceted solids whose edges branch, placed by mapped items; errors in several parts
     { "House.ifc", "out.stl", true },
     { "House.ifc", "out.glb", true },
-    // The Parasolid writer's faces still report from threads of their own.
+    // The Parasolid writer redoes a body on one thread when its faces must
+    // come in order; what the threaded attempt logged is still told.
     { "House.ifc", "out.x_t", false },
     { "AC14-FZK-Haus.ifc", "out.step", true }, // the largest shared IFC file
     { "Roof-01_BCAD.ifc", "out.step", true },
