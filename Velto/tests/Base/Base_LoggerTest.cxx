@@ -22,6 +22,7 @@
 #include <set>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -262,7 +263,7 @@ TEST (Base_LoggerTest, LogStatementBuildsNothingBelowThreshold)
 // ends first: the head goes out at once, a later element waits for those
 // before it, a step inside an element goes into that element's place, and
 // what an element kept goes out when the step ends although an element
-// before it never ran (a cancel).
+// before it never ran (a cancel) or one stopped on an exception.
 TEST (Base_LoggerTest, OrderOfAConcurrentStep)
 {
     velto::Base_Logger              aLogger;
@@ -303,9 +304,14 @@ TEST (Base_LoggerTest, OrderOfAConcurrentStep)
             aLog ("0");
             EXPECT_EQ (aMessages(), std::vector<std::string> ({ "0" }));
         });
+        // Element 3 stops on an exception after its message.
         anElement ([&] {
-            const velto::internal::Base_LoggerOrder::Slot aSlot (anOrder, 3);
-            aLog ("3");
+            try {
+                const velto::internal::Base_LoggerOrder::Slot aSlot (anOrder, 3);
+                aLog ("3");
+                throw std::runtime_error ("stopped");
+            } catch (const std::runtime_error&) {
+            }
         });
         // Element 1 never runs.
         EXPECT_EQ (aMessages(), std::vector<std::string> ({ "0" }));
