@@ -153,7 +153,9 @@ void ACISModelXDEG_PreConvert (Base_GeneratorV2& theGenerator, const ACISModelXD
         }
         Base_ProgressScope aLoopScope (theGenerator.ProgressStatus(), -1.f);
         aLoopScope.SetRange (0.f, static_cast<float> (aGroup.size()));
-        const ACISModelXDEG_Applier::Functor aFunctor (aGroup, theGenerator);
+        // The sources report in the group's order, as on one thread.
+        Base_LoggerOrder anOrder (aGroup.size());
+        const ACISModelXDEG_Applier::Functor aFunctor (aGroup, theGenerator, &anOrder);
         tbb::task_group_context              aContext;
         tbb::this_task_arena::isolate ([&] {
             tbb::parallel_for (

@@ -12,6 +12,7 @@
 #include <X3DShape_X3DShapeNode.hxx>
 
 #include <array>
+#include <type_traits>
 #include <vector>
 
 namespace velto {
@@ -77,31 +78,27 @@ ModelData_IndexedTriangleSet JTModelXDEWG_PolyRepresentationConverter_Oriented (
         }
     }
     aResult.AddCoordinates (aPoints.data(), aPoints.size(), anIndices.data(), anIndices.size());
-    if (theSet.HasNormals()) {
-        std::vector<internal::ModelData_BaseVector<float> > aNormals;
+    // The per-corner normals, colours and texture points in the corners' new order.
+    const auto aPerCorner = [&] (const auto& theValue) {
+        std::vector<std::decay_t<decltype (theValue (0, 0))> > aValues;
+        aValues.reserve (3 * static_cast<size_t> (aNbFaces));
         for (int f = 0; f < aNbFaces; ++f) {
             for (int k = 0; k < 3; ++k) {
-                aNormals.push_back (theSet.VertexNormal (f, aOrder[static_cast<size_t> (f)][static_cast<size_t> (k)]));
+                aValues.push_back (theValue (f, aOrder[static_cast<size_t> (f)][static_cast<size_t> (k)]));
             }
         }
+        return aValues;
+    };
+    if (theSet.HasNormals()) {
+        const auto aNormals = aPerCorner ([&theSet] (int theFace, int theCorner) { return theSet.VertexNormal (theFace, theCorner); });
         aResult.AddNormals (aNormals.data(), aNormals.size(), aCornerIndices.data(), aCornerIndices.size());
     }
     if (theSet.HasColors()) {
-        std::vector<ModelData_Color> aColors;
-        for (int f = 0; f < aNbFaces; ++f) {
-            for (int k = 0; k < 3; ++k) {
-                aColors.push_back (theSet.VertexColor (f, aOrder[static_cast<size_t> (f)][static_cast<size_t> (k)]));
-            }
-        }
+        const auto aColors = aPerCorner ([&theSet] (int theFace, int theCorner) { return theSet.VertexColor (theFace, theCorner); });
         aResult.AddColors (aColors.data(), aColors.size(), aCornerIndices.data(), aCornerIndices.size());
     }
     if (theSet.HasUVCoordinates()) {
-        std::vector<ModelData_Point2d> anUVs;
-        for (int f = 0; f < aNbFaces; ++f) {
-            for (int k = 0; k < 3; ++k) {
-                anUVs.push_back (theSet.UVCoordinate (f, aOrder[static_cast<size_t> (f)][static_cast<size_t> (k)]));
-            }
-        }
+        const auto anUVs = aPerCorner ([&theSet] (int theFace, int theCorner) { return theSet.UVCoordinate (theFace, theCorner); });
         aResult.AddUVCoordinates (anUVs.data(), anUVs.size(), aCornerIndices.data(), aCornerIndices.size());
     }
     aResult.SetAppearance (theSet.Appearance());

@@ -145,7 +145,9 @@ void ParaModelXDEG_PreConvert (Base_GeneratorV2& theGenerator, const ParaModelXD
         if (aGroup.empty()) {
             continue;
         }
-        const ParaModelXDEG_Applier::Functor aFunctor (aGroup, theGenerator);
+        // The sources report in the group's order, as on one thread.
+        Base_LoggerOrder anOrder (aGroup.size());
+        const ParaModelXDEG_Applier::Functor aFunctor (aGroup, theGenerator, &anOrder);
         tbb::task_group_context              aContext;
         tbb::this_task_arena::isolate ([&] {
             tbb::parallel_for (

@@ -1,6 +1,7 @@
 #ifndef _ParaWG_ParallelFor_HeaderFile
 #define _ParaWG_ParallelFor_HeaderFile
 
+#include <Base_LoggerOrder.hxx>
 #include <OSD.hxx>
 
 #include <tbb/blocked_range.h>
@@ -15,7 +16,8 @@ namespace internal {
 
 //! theFunction (i) for i = 0 .. theCount - 1: one task each when there are
 //! two or more and theIsConcurrent, else in order on the calling thread.
-//! Workers catch the kernel's signals as the calling thread does.
+//! Workers catch the kernel's signals as the calling thread does, and the
+//! elements report in their order, as they do on one thread.
 template <typename F>
 void ParaWG_ParallelFor (size_t theCount, bool theIsConcurrent, const F& theFunction)
 {
@@ -25,12 +27,14 @@ void ParaWG_ParallelFor (size_t theCount, bool theIsConcurrent, const F& theFunc
         }
         return;
     }
+    Base_LoggerOrder        anOrder (theCount);
     tbb::task_group_context aContext;
     tbb::parallel_for (
         tbb::blocked_range<size_t> (0, theCount, 1),
-        [&theFunction] (const tbb::blocked_range<size_t>& theRange) {
+        [&theFunction, &anOrder] (const tbb::blocked_range<size_t>& theRange) {
             OSD::SetThreadLocalSignal (OSD::SignalMode(), false);
             for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                const Base_LoggerOrder::Slot aSlot (anOrder, i);
                 theFunction (i);
             }
         },

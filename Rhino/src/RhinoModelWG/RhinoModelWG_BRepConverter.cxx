@@ -1051,6 +1051,22 @@ double RhinoModelWG_BRepConverter_Deviation (const TopoDS_Edge& theEdge, const T
     return aDeviation;
 }
 
+//! theVisit (face, converted face) for each face of the body the conversion
+//! made a face of, both forward.
+template <typename F>
+void RhinoModelWG_BRepConverter_ForConvertedFaces (const TopoDS_Shape& theBody, BRepBuilderAPI_NurbsConvert& theConverter, const F& theVisit)
+{
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const TopoDS_Face   aFace     = TopoDS::Face (aFaces (i).Oriented (TopAbs_FORWARD));
+        const TopoDS_Shape& aModified = theConverter.ModifiedShape (aFace);
+        if (!aModified.IsNull() && aModified.ShapeType() == TopAbs_FACE) {
+            theVisit (aFace, TopoDS::Face (aModified.Oriented (TopAbs_FORWARD)));
+        }
+    }
+}
+
 void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBody, BRepBuilderAPI_NurbsConvert& theConverter)
 {
     BRep_Builder               aBuilder;
@@ -1058,18 +1074,10 @@ void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBod
     // curves it made: those it lost are set anew from the original ones and
     // the curves as they are now.
     TopTools_DataMapOfShapeReal aTolerances;
-    TopTools_IndexedMapOfShape aFaces;
-    TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
     // A face placed more than once shares its surface: it is decided and
     // replaced once, its curves restored for each placement.
     TopTools_DataMapOfShapeInteger aDecisions;
-    for (int i = 1; i <= aFaces.Extent(); ++i) {
-        const TopoDS_Face aFace = TopoDS::Face (aFaces (i).Oriented (TopAbs_FORWARD));
-        const TopoDS_Shape& aModified = theConverter.ModifiedShape (aFace);
-        if (aModified.IsNull() || aModified.ShapeType() != TopAbs_FACE) {
-            continue;
-        }
-        const TopoDS_Face  aNew = TopoDS::Face (aModified.Oriented (TopAbs_FORWARD));
+    RhinoModelWG_BRepConverter_ForConvertedFaces (theBody, theConverter, [&] (const TopoDS_Face& aFace, const TopoDS_Face& aNew) {
         const TopoDS_Shape aKey = aNew.Located (TopLoc_Location());
         if (!aDecisions.IsBound (aKey)) {
             // 0 left as converted, 1 curves restored, 2 also the surface
@@ -1092,7 +1100,7 @@ void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBod
             aDecisions.Bind (aKey, aDecision);
         }
         if (aDecisions (aKey) == 0) {
-            continue;
+            return;
         }
         const bool isApproximated = aDecisions (aKey) == 2;
         TopTools_IndexedMapOfShape        anEdges;
@@ -1125,7 +1133,7 @@ void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBod
             aRanges[1].push_back (l);
         }
         if (anOuts.size() != static_cast<size_t> (anEdges.Extent())) {
-            continue;
+            return;
         }
         for (size_t k = 0; k < anOuts.size(); ++k) {
             const double aTolerance = BRep_Tool::Tolerance (anOuts[k]);
@@ -1158,7 +1166,7 @@ void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBod
                 aTolerances.Bind (aVertex, aTolerance);
             }
         }
-    }
+    });
     for (TopTools_DataMapOfShapeReal::Iterator anIt (aTolerances); anIt.More(); anIt.Next()) {
         if (anIt.Key().ShapeType() == TopAbs_EDGE) {
             Handle (BRep_TEdge)::DownCast (anIt.Key().TShape())->Tolerance (anIt.Value());
@@ -1196,16 +1204,8 @@ bool RhinoModelWG_BRepConverter_IsOnCurves (const TopoDS_Edge& theEdge, const To
 //! those that stray from the edge or do not cover its range.
 void RhinoModelWG_BRepConverter_MendSeams (const TopoDS_Shape& theBody, BRepBuilderAPI_NurbsConvert& theConverter)
 {
-    BRep_Builder               aBuilder;
-    TopTools_IndexedMapOfShape aFaces;
-    TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
-    for (int i = 1; i <= aFaces.Extent(); ++i) {
-        const TopoDS_Face   aFace     = TopoDS::Face (aFaces (i).Oriented (TopAbs_FORWARD));
-        const TopoDS_Shape& aModified = theConverter.ModifiedShape (aFace);
-        if (aModified.IsNull() || aModified.ShapeType() != TopAbs_FACE) {
-            continue;
-        }
-        const TopoDS_Face aNew = TopoDS::Face (aModified.Oriented (TopAbs_FORWARD));
+    BRep_Builder aBuilder;
+    RhinoModelWG_BRepConverter_ForConvertedFaces (theBody, theConverter, [&] (const TopoDS_Face& aFace, const TopoDS_Face& aNew) {
         Bnd_Box           aBox;
         BRepBndLib::Add (aFace, aBox, false);
         const double aSize = aBox.IsVoid() ? 0. : std::sqrt (aBox.SquareExtent());
@@ -1268,7 +1268,7 @@ void RhinoModelWG_BRepConverter_MendSeams (const TopoDS_Shape& theBody, BRepBuil
                 aBuilder.Range (anOut, aNew, anOldRange[0], anOldRange[1]);
             }
         }
-    }
+    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <STEPModelWG_BRepRepresentationConverter.hxx>
 
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
@@ -111,8 +112,16 @@ boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_BRepRepresentat
         aPerBody[theIndex] = std::move (aConverter.Items());
     };
     if (aNb > 1 && myContext->Parameters->myConcurrency) {
+        // The bodies report in their order, as they do on one thread.
+        Base_LoggerOrder        anOrder (aNb);
         tbb::task_group_context aGroup;
-        tbb::parallel_for (size_t (0), aNb, size_t (1), aBodyStep, tbb::simple_partitioner(), aGroup);
+        tbb::parallel_for (
+          size_t (0), aNb, size_t (1),
+          [&] (size_t theIndex) {
+              const Base_LoggerOrder::Slot aSlot (anOrder, theIndex);
+              aBodyStep (theIndex);
+          },
+          tbb::simple_partitioner(), aGroup);
     } else {
         for (size_t i = 0; i < aNb; ++i) {
             aBodyStep (i);

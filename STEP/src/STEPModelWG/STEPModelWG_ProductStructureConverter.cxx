@@ -2,6 +2,7 @@
 
 #include <Algo_Transform.hxx>
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
@@ -94,8 +95,16 @@ bool STEPModelWG_ProductStructureConverter::MapParts (const PartList& theParts, 
         myPartResults.insert (std::make_pair (aPart, aResult));
     };
     if (theParts.size() >= 2 && myParameters->myConcurrency) {
+        // The parts report in their order, as they do on one thread.
+        Base_LoggerOrder        anOrder (theParts.size());
         tbb::task_group_context aGroup;
-        tbb::parallel_for (size_t (0), theParts.size(), size_t (1), aPartStep, tbb::simple_partitioner(), aGroup);
+        tbb::parallel_for (
+          size_t (0), theParts.size(), size_t (1),
+          [&] (size_t theIndex) {
+              const Base_LoggerOrder::Slot aSlot (anOrder, theIndex);
+              aPartStep (theIndex);
+          },
+          tbb::simple_partitioner(), aGroup);
     } else {
         for (size_t i = 0; i < theParts.size(); ++i) {
             aPartStep (i);

@@ -656,6 +656,7 @@ struct IFCBridge_Test_Runs
 {
     const char* myFile;
     const char* myOutput; //!< the output file's name
+    bool        myIsSameLog; //!< the console text is the same in every run too
 };
 
 class IFCBridge_RunsTest : public ::testing::TestWithParam<IFCBridge_Test_Runs>
@@ -664,10 +665,12 @@ class IFCBridge_RunsTest : public ::testing::TestWithParam<IFCBridge_Test_Runs>
 // A model converted again gives the same file, whatever the number of
 // threads: the faceted solids of House.ifc whose edges branch (three faces
 // or more on one edge) went to the healing whole, whose grouping of their
-// faces into shells followed where the edges lay in memory. Two runs with
+// faces into shells followed where the edges lay in memory. Five runs with
 // threads and one without write the same bytes (but for the header's time
 // stamp), as STEP and in the other formats users convert IFC to, and end
-// the same way; OCCT reads the STEP files.
+// the same way, telling the same reasons in the same order (the export
+// errors of House.ifc's parts came in the order their threads finished);
+// OCCT reads the STEP files.
 TEST_P (IFCBridge_RunsTest, SameFileInEveryRun)
 {
     TornavellTest::User aUser;
@@ -679,7 +682,8 @@ TEST_P (IFCBridge_RunsTest, SameFileInEveryRun)
         const char* myName;
         const char* myConcurrency; //!< "VELTO_CONCURRENCY", or null for the default
     };
-    const Run THE_RUNS[] = { { "threads", nullptr }, { "threads again", nullptr }, { "one thread", "0" } };
+    const Run THE_RUNS[] = { { "threads", nullptr },       { "threads again", nullptr }, { "threads a third time", nullptr },
+                             { "threads a fourth time", nullptr }, { "threads a fifth time", nullptr }, { "one thread", "0" } };
     std::vector<TornavellTest::Result> aResults;
     std::vector<QByteArray>            aTexts;
     for (const Run& aRun : THE_RUNS) {
@@ -706,6 +710,10 @@ TEST_P (IFCBridge_RunsTest, SameFileInEveryRun)
           << THE_RUNS[0].myName << " and " << THE_RUNS[i].myName << " differ";
         EXPECT_EQ (aResults[i].myStatus, aResults[0].myStatus) << THE_RUNS[i].myName;
         EXPECT_EQ (aResults[i].myOut.toStdString(), aResults[0].myOut.toStdString()) << THE_RUNS[i].myName;
+        if (GetParam().myIsSameLog) {
+            // The reasons of a threaded export come in the model's order.
+            EXPECT_EQ (aResults[i].myErr.toStdString(), aResults[0].myErr.toStdString()) << THE_RUNS[i].myName;
+        }
     }
     if (anOutput.endsWith (QStringLiteral (".step"))) {
         STEPControl_Reader aReader;
@@ -716,13 +724,15 @@ TEST_P (IFCBridge_RunsTest, SameFileInEveryRun)
 }
 
 const IFCBridge_Test_Runs THE_IFCBridge_Test_Runs[] = {
-    { "House.ifc", "out.step" }, // faceted solids whose edges branch, placed by mapped items
-    { "House.ifc", "out.stl" },
-    { "House.ifc", "out.glb" },
-    { "House.ifc", "out.x_t" },
-    { "AC14-FZK-Haus.ifc", "out.step" }, // the largest shared IFC file
-    { "Roof-01_BCAD.ifc", "out.step" },
-    { "SmallModelIfc2x3.ifc", "out.step" },
+    { "House.ifc", "out.step", true }, // faceted solids whose edges branch, placed by mapped items; errors in several parts
+    { "House.ifc", "out.stl", true },
+    { "House.ifc", "out.glb", true },
+    // The Parasolid writer redoes a body on one thread when its faces must
+    // come in order; what the threaded attempt logged is still told.
+    { "House.ifc", "out.x_t", false },
+    { "AC14-FZK-Haus.ifc", "out.step", true }, // the largest shared IFC file
+    { "Roof-01_BCAD.ifc", "out.step", true },
+    { "SmallModelIfc2x3.ifc", "out.step", true },
 };
 
 INSTANTIATE_TEST_SUITE_P (SharedFiles, IFCBridge_RunsTest, ::testing::ValuesIn (THE_IFCBridge_Test_Runs),

@@ -4,6 +4,7 @@
 #include <Base_Allocator.hxx>
 #include <Base_Binder.hxx>
 #include <Base_GeneratorV2.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_ThreadSanitizerHints.hxx>
 
@@ -12,6 +13,7 @@
 #include <tbb/partitioner.h>
 #include <tbb/task_arena.h>
 
+#include <optional>
 #include <vector>
 
 namespace velto {
@@ -30,8 +32,11 @@ public:
     class Functor
     {
     public:
-        Functor (const GroupType& theGroup, Base_GeneratorV2& theGenerator)
-            : myGroup (theGroup), myGenerator (theGenerator), myPrincipal (Base_Binder::ActingScope::CurrentThread()) {}
+        //! theOrder, when given, puts the messages of the sources in the
+        //! group's order.
+        Functor (const GroupType& theGroup, Base_GeneratorV2& theGenerator, Base_LoggerOrder* theOrder = nullptr)
+            : myGroup (theGroup), myGenerator (theGenerator), myOrder (theOrder),
+              myPrincipal (Base_Binder::ActingScope::CurrentThread()) {}
 
         void operator() (const tbb::blocked_range<size_t>& theRange) const
         {
@@ -40,6 +45,10 @@ public:
             const Base_Binder::ActingScope aScope (myPrincipal);
             Base_ThreadSanitizerHints::Acquire (&myGroup);
             for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                std::optional<Base_LoggerOrder::Slot>   aSlot;
+                if (myOrder) {
+                    aSlot.emplace (*myOrder, i);
+                }
                 Base_GDriverContext                     aContext (&myGenerator);
                 opencascade::handle<Standard_Transient> aResult;
                 boost::intrusive_ptr<Base_Binder>       aBinder;
@@ -51,6 +60,7 @@ public:
     private:
         const GroupType&                   myGroup;
         Base_GeneratorV2&                  myGenerator;
+        Base_LoggerOrder*                  myOrder;
         Base_Binder::ActingScope::Principal myPrincipal;
     };
 
@@ -75,9 +85,11 @@ public:
             // Isolated, so that a thread waiting for this loop never picks up
             // an outer conversion that may need a source this thread holds.
             Base_ThreadSanitizerHints::Release (&aGroup);
+            // The sources report in the group's order, as on one thread.
+            Base_LoggerOrder anOrder (aGroup.size());
             tbb::this_task_arena::isolate ([&] {
                 tbb::parallel_for (tbb::blocked_range<size_t> (0, aGroup.size(), 1),
-                                   Functor (aGroup, theGenerator),
+                                   Functor (aGroup, theGenerator, &anOrder),
                                    tbb::simple_partitioner());
             });
             Base_ThreadSanitizerHints::Acquire (&aGroup);

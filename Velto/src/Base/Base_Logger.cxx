@@ -6,6 +6,7 @@
 #include <Base_LoggerEvent.hxx>
 #include <Base_LoggerFileAppender.hxx>
 #include <Base_LoggerImpl.hxx>
+#include <Base_LoggerOrder.hxx>
 
 #include <cstdlib>
 #include <memory>
@@ -60,6 +61,15 @@ inline const unsigned short* Base_LoggerEmptyText()
 {
     static const unsigned short anEmpty[] = { 0 };
     return anEmpty;
+}
+
+//! A message of an element of a concurrent step waits for the elements
+//! before it, so that every run tells them in the same order.
+inline void Base_LoggerDispatch (const Base_LoggerAppenderManager& theManager, const std::shared_ptr<Base_LoggerEvent>& theEvent)
+{
+    if (!Base_LoggerOrder::Keep (theManager, theEvent)) {
+        theManager.Append (theEvent);
+    }
 }
 
 } // namespace internal
@@ -117,7 +127,7 @@ void Base_Logger::ForcedLog (Level theLevel, const unsigned short* theMessage,
     const Base_UTF16String::StringType aMessage (theMessage ? theMessage : internal::Base_LoggerEmptyText());
     const std::shared_ptr<internal::Base_LoggerEvent> anEvent = std::allocate_shared<internal::Base_LoggerEvent> (
         Base_Allocator<internal::Base_LoggerEvent>(), theLevel, aMessage, theLocation);
-    myImpl->myManager.Append (anEvent);
+    internal::Base_LoggerDispatch (myImpl->myManager, anEvent);
 }
 
 void Base_Logger::ForcedLog (Level theLevel, const unsigned char* theMessage,
@@ -126,7 +136,7 @@ void Base_Logger::ForcedLog (Level theLevel, const unsigned char* theMessage,
     const std::string aMessage (theMessage ? reinterpret_cast<const char*> (theMessage) : "");
     const std::shared_ptr<internal::Base_LoggerEvent> anEvent = std::allocate_shared<internal::Base_LoggerEvent> (
         Base_Allocator<internal::Base_LoggerEvent>(), theLevel, aMessage, theLocation);
-    myImpl->myManager.Append (anEvent);
+    internal::Base_LoggerDispatch (myImpl->myManager, anEvent);
 }
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #include <ModelData_RepresentationVisitorApplier.hxx>
 
+#include <Base_LoggerOrder.hxx>
 #include <Base_NoAssignment.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_ProgressStatus.hxx>
@@ -108,12 +109,15 @@ void ModelData_Applier_DoConcurrentApply (const ModelData_Applier_PartVisitor& t
     if (aCount == 0) {
         return;
     }
+    // The parts report in their order, as they do on one thread.
+    Base_LoggerOrder        anOrder (aCount);
     tbb::task_group_context aContext;
     // Grain one: every part can become a task of its own.
     tbb::parallel_for (
         tbb::blocked_range<size_t> (0, aCount, 1),
         [&] (const tbb::blocked_range<size_t>& theRange) {
             for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                const Base_LoggerOrder::Slot aSlot (anOrder, i);
                 if (theStatus.WasCanceled()) {
                     continue;
                 }

@@ -3,6 +3,7 @@
 #include <Base_LoggerAsyncAppender.hxx>
 #include <Base_LoggerEvent.hxx>
 #include <Base_LoggerFileAppender.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_LoggerPatternLayout.hxx>
 #include <Base_LoggerStreamAppender.hxx>
 #include <Base_Tools.hxx>
@@ -16,10 +17,12 @@
 
 #include <dirent.h>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -254,6 +257,68 @@ TEST (Base_LoggerTest, LogStatementBuildsNothingBelowThreshold)
     const std::vector<std::string> aLines = aCollector.Lines();
     ASSERT_EQ (aLines.size(), 1u);
     EXPECT_EQ (Base_LoggerTestTools::MessageOf (aLines[0]), "utf-8 caf\xC3\xA9 1");
+}
+
+// The elements of a concurrent step report in their order whatever thread
+// ends first: the head goes out at once, a later element waits for those
+// before it, a step inside an element goes into that element's place, and
+// what an element kept goes out when the step ends although an element
+// before it never ran (a cancel) or one stopped on an exception.
+TEST (Base_LoggerTest, OrderOfAConcurrentStep)
+{
+    velto::Base_Logger              aLogger;
+    Base_LoggerTestTools::Collector aCollector;
+    aLogger.SetLevel (velto::Base_Logger::INFO);
+    aLogger.Register (aCollector);
+    const velto::internal::Base_LoggerLocationInfo aLoc (__FILE__, "f", __LINE__);
+    const auto aLog = [&] (const char* theText) {
+        aLogger.ForcedLog (velto::Base_Logger::WARNING, reinterpret_cast<const unsigned char*> (theText), aLoc);
+    };
+    const auto aMessages = [&] () {
+        std::vector<std::string> aTexts;
+        for (const std::string& aLine : aCollector.Lines()) {
+            aTexts.push_back (Base_LoggerTestTools::MessageOf (aLine));
+        }
+        return aTexts;
+    };
+    // Each element on a thread of its own, one after another.
+    const auto anElement = [] (const std::function<void()>& theWork) { std::thread (theWork).join(); };
+    {
+        velto::internal::Base_LoggerOrder anOrder (4);
+        anElement ([&] {
+            const velto::internal::Base_LoggerOrder::Slot aSlot (anOrder, 2);
+            aLog ("2 before");
+            velto::internal::Base_LoggerOrder anInner (2);
+            anElement ([&] {
+                const velto::internal::Base_LoggerOrder::Slot anInnerSlot (anInner, 1);
+                aLog ("2b");
+            });
+            anElement ([&] {
+                const velto::internal::Base_LoggerOrder::Slot anInnerSlot (anInner, 0);
+                aLog ("2a");
+            });
+        });
+        EXPECT_TRUE (aMessages().empty());
+        anElement ([&] {
+            const velto::internal::Base_LoggerOrder::Slot aSlot (anOrder, 0);
+            aLog ("0");
+            EXPECT_EQ (aMessages(), std::vector<std::string> ({ "0" }));
+        });
+        // Element 3 stops on an exception after its message.
+        anElement ([&] {
+            try {
+                const velto::internal::Base_LoggerOrder::Slot aSlot (anOrder, 3);
+                aLog ("3");
+                throw std::runtime_error ("stopped");
+            } catch (const std::runtime_error&) {
+            }
+        });
+        // Element 1 never runs.
+        EXPECT_EQ (aMessages(), std::vector<std::string> ({ "0" }));
+        aLog ("outside");
+    }
+    EXPECT_EQ (aMessages(), std::vector<std::string> ({ "0", "outside", "2 before", "2a", "2b", "3" }));
+    aLogger.Unregister (aCollector);
 }
 
 TEST (Base_LoggerAppenderTest, StreamAppenderLines)
