@@ -63,7 +63,9 @@
 #include <Velto/bench/VeltoBench.hxx>
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -207,6 +209,9 @@ struct Tolerances
     int                      Edges = 0;
     int                      Wide = 0;
     VeltoTest::ShapeMeasures Measures;
+    //! Every edge's tolerance, largest first: where two readers' largest
+    //! agree, the spread below tells whether the rest do.
+    std::vector<double> EdgeTolerances;
 };
 
 //! The largest tolerance of the shape's sub-shapes of one kind; theCount
@@ -233,6 +238,12 @@ static Tolerances MeasureTolerances (const TopoDS_Shape& theShape)
         int aVertices = 0, aWideVertices = 0;
         aResult.Edge = LargestTolerance<TopoDS_Edge> (theShape, TopAbs_EDGE, aResult.Edges, aResult.Wide);
         aResult.Vertex = LargestTolerance<TopoDS_Vertex> (theShape, TopAbs_VERTEX, aVertices, aWideVertices);
+        TopTools_IndexedMapOfShape anEdges;
+        TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+        for (int i = 1; i <= anEdges.Extent(); ++i) {
+            aResult.EdgeTolerances.push_back (BRep_Tool::Tolerance (TopoDS::Edge (anEdges (i))));
+        }
+        std::sort (aResult.EdgeTolerances.begin(), aResult.EdgeTolerances.end(), std::greater<double>());
         aResult.Measures = VeltoTest::Measure (theShape, 1e-7);
     }
     return aResult;
@@ -285,6 +296,24 @@ static int RunTolerances (int argc, char** argv)
             std::printf ("%-20s %-8s %10.4g %10.4g %6d %6d %6d %6d %5s %16.10g %16.10g\n", aName.c_str(), theWho, theTol.Edge, theTol.Vertex,
                          theTol.Edges, theTol.Wide, aMeasures.Faces, aMeasures.Solids,
                          aMeasures.IsValid ? "yes" : "no", aMeasures.Area, aMeasures.Volume);
+            // Edges per decade of tolerance, from 1e-7 up, then the largest ten.
+            int aDecades[7] = {};
+            for (double aTolerance : theTol.EdgeTolerances) {
+                int aDecade = 0;
+                for (double aBound = 1e-6; aDecade < 6 && aTolerance > aBound; aBound *= 10.) {
+                    ++aDecade;
+                }
+                ++aDecades[aDecade];
+            }
+            std::printf ("%-20s %-8s per decade <=1e-6..>1e-1:", "", theWho);
+            for (int aCount : aDecades) {
+                std::printf (" %d", aCount);
+            }
+            std::printf ("; largest:");
+            for (size_t i = 0; i < theTol.EdgeTolerances.size() && i < 10; ++i) {
+                std::printf (" %.4g", theTol.EdgeTolerances[i]);
+            }
+            std::printf ("\n");
         };
         aPrint ("kernel", MeasureTolerances (KernelShape (aFile)));
         aPrint ("ours, 1", MeasureTolerances (OurShape (aFile, 1)));

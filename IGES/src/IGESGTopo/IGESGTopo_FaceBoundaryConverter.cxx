@@ -547,6 +547,23 @@ private:
         return true;
     }
 
+    //! Whether theCurve is a B-spline of two or more spans that meet with no
+    //! continuity (every inner knot of the degree's multiplicity): a chain
+    //! of Bezier arcs, as CATIA writes p-curves.
+    static bool IsBezierChain (const Geom2d_Curve* theCurve)
+    {
+        const Geom2d_BSplineCurve* aCurve = dynamic_cast<const Geom2d_BSplineCurve*> (theCurve);
+        if (!aCurve || aCurve->NbKnots() < 3) {
+            return false;
+        }
+        for (int i = 2; i < aCurve->NbKnots(); ++i) {
+            if (aCurve->Multiplicity (i) < aCurve->Degree()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     //! The p-curve a moved edge had, with its spans each mapped linearly onto
     //! the stretch of the model space curve between the points its knots
     //! lie on; null unless it is a B-spline used over its whole range whose
@@ -559,16 +576,11 @@ private:
     opencascade::handle<Geom2d_Curve> MapSpansOntoCurve (const TopoDS_Edge& theEdge, const Moved& theMoved) const
     {
         const Geom2d_BSplineCurve* aPCurve = dynamic_cast<const Geom2d_BSplineCurve*> (theMoved.PCurve.get());
-        if (!aPCurve || aPCurve->NbKnots() < 3 || std::abs (aPCurve->FirstParameter() - theMoved.First) > Precision::PConfusion()
+        if (!IsBezierChain (aPCurve) || std::abs (aPCurve->FirstParameter() - theMoved.First) > Precision::PConfusion()
             || std::abs (aPCurve->LastParameter() - theMoved.Last) > Precision::PConfusion()) {
             return nullptr;
         }
         const int aCount = aPCurve->NbKnots();
-        for (int i = 2; i < aCount; ++i) {
-            if (aPCurve->Multiplicity (i) < aPCurve->Degree()) {
-                return nullptr;
-            }
-        }
         double                                aFirst = 0., aLast = 0.;
         const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
         const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
@@ -600,6 +612,77 @@ private:
         return aMapped;
     }
 
+    //! The widest deviation an edge is flagged with instead of refitted: the
+    //! widest tolerance healing gives an edge of the reader's.
+    static constexpr double THE_WIDEST_MEASURED = 1.;
+
+    //! How far the model space curve lies from the p-curve on the surface,
+    //! at the points the same-parameter measure samples: each point of the
+    //! curve against the nearest point of the p-curve within two samples of
+    //! its own parameter (the edge is same-range here), whatever parameter
+    //! that point has. No refit of the p-curve brings the edge below that.
+    //! The nearest point is sought on the curves themselves, a scan and a
+    //! few Newton steps: the point found lies no nearer than the nearest of
+    //! all, so the distance errs only towards the refit. Negative where it
+    //! cannot be measured.
+    double DistanceToPCurve (const TopoDS_Edge& theEdge) const
+    {
+        const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
+        double                                   aFirst = 0., aLast = 0., aPFirst = 0., aPLast = 0.;
+        const opencascade::handle<Geom_Curve>    aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
+        const opencascade::handle<Geom2d_Curve>  aPCurve = BRep_Tool::CurveOnSurface (theEdge, aSurface, TopLoc_Location(), aPFirst, aPLast);
+        if (aCurve.IsNull() || aPCurve.IsNull() || !(aPLast > aPFirst)) {
+            return -1.;
+        }
+        // As many points as the kernel's same-parameter measure takes.
+        const int    aCount = 23;
+        const double aStep = (aLast - aFirst) / aCount;
+        try {
+            const auto aSquare = [&] (double theParameter, const gp_Pnt& thePoint) {
+                const gp_Pnt2d aUV = aPCurve->Value (std::min (aPLast, std::max (aPFirst, theParameter)));
+                return aSurface->Value (aUV.X(), aUV.Y()).SquareDistance (thePoint);
+            };
+            double aLargest = 0.;
+            for (int i = 0; i <= aCount; ++i) {
+                const double aGuess = aFirst + aStep * i;
+                const gp_Pnt aPoint = aCurve->Value (aGuess);
+                // A scan of the window, then Gauss-Newton steps from its best:
+                // every point tried bounds the distance from above.
+                const int    aScan = 8;
+                const double aLower = std::max (aPFirst, aGuess - 2. * aStep), anUpper = std::min (aPLast, aGuess + 2. * aStep);
+                double       aBest = aGuess, aBestSquare = aSquare (aGuess, aPoint);
+                for (int k = 0; k <= aScan; ++k) {
+                    const double aParameter = aLower + (anUpper - aLower) * k / aScan;
+                    const double aSquareK = aSquare (aParameter, aPoint);
+                    if (aSquareK < aBestSquare) {
+                        aBestSquare = aSquareK;
+                        aBest = aParameter;
+                    }
+                }
+                double aParameter = aBest;
+                for (int k = 0; k < 8; ++k) {
+                    gp_Pnt2d aUV;
+                    gp_Vec2d aTangent;
+                    aPCurve->D1 (aParameter, aUV, aTangent);
+                    gp_Pnt aOnSurface;
+                    gp_Vec aDU, aDV;
+                    aSurface->D1 (aUV.X(), aUV.Y(), aOnSurface, aDU, aDV);
+                    const gp_Vec aDerivative = aDU * aTangent.X() + aDV * aTangent.Y();
+                    const double aNorm = aDerivative.SquareMagnitude();
+                    if (!(aNorm > 0.)) {
+                        break;
+                    }
+                    aParameter = std::min (anUpper, std::max (aLower, aParameter - gp_Vec (aPoint, aOnSurface).Dot (aDerivative) / aNorm));
+                    aBestSquare = std::min (aBestSquare, aSquare (aParameter, aPoint));
+                }
+                aLargest = std::max (aLargest, std::sqrt (aBestSquare));
+            }
+            return aLargest;
+        } catch (const Standard_Failure&) {
+            return -1.;
+        }
+    }
+
     //! Flags as same-parameter the edges of the least tolerance whose p-curves
     //! already agree with the model space curve within the file's resolution,
     //! measured as the kernel's repair measures a flagged edge, and widens
@@ -617,8 +700,16 @@ private:
     //! than at its ends: a refit keeps the ends where they are, so it could
     //! not reach a smaller tolerance. Failing that, a p-curve of Bezier spans
     //! is tried with each span mapped onto its own stretch of the curve (see
-    //! MapSpansOntoCurve), under the same bound. Otherwise the p-curve goes
-    //! back as it was, to be refitted by healing.
+    //! MapSpansOntoCurve), under the same bound. Failing that too, an edge
+    //! whose p-curve is a chain of Bezier spans (see IsBezierChain) and
+    //! whose curve lies on that p-curve's path within the resolution (see
+    //! DistanceToPCurve) is flagged all the same and widened to its
+    //! deviation, up to THE_WIDEST_MEASURED: its parameters run otherwise
+    //! than the curve's inside the spans, as CATIA writes them. The kernel's
+    //! reading gives such an edge that deviation; the refit healing would
+    //! run instead, across spans that meet with no continuity, costs more
+    //! than all the rest of the read and often reaches no better. Otherwise
+    //! the p-curve goes back as it was, to be refitted by healing.
     void MarkSameParameter (const TopoDS_Wire& theWire) const
     {
         const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
@@ -631,8 +722,8 @@ private:
                 || BRep_Tool::IsClosed (anEdge, aSurface, TopLoc_Location())) {
                 continue;
             }
-            Moved aMoved;
-            double aBound = aResolution;
+            Moved  aMoved;
+            double aBound = aResolution, aPFirst = 0., aPLast = 0.;
             if (!BRep_Tool::SameRange (anEdge)) {
                 if (!MoveOntoCurveRange (anEdge, aMoved)) {
                     continue;
@@ -651,6 +742,16 @@ private:
                     aMoved.Rep->PCurve (aSpans);
                     aMoved.Rep->Update();
                     isOff = anAnalysis.CheckSameParameter (anEdge, aDeviation);
+                }
+            }
+            if (isRejected() && !anAnalysis.Status (ShapeExtend_FAIL) && aDeviation <= THE_WIDEST_MEASURED
+                && IsBezierChain (BRep_Tool::CurveOnSurface (anEdge, aSurface, TopLoc_Location(), aPFirst, aPLast).get())) {
+                // The curve lies on the p-curve's path within the resolution,
+                // only their parameters disagree: the kernel's reading keeps
+                // such a p-curve and widens the edge to what it deviates.
+                const double aDistance = DistanceToPCurve (anEdge);
+                if (aDistance >= 0. && aDistance <= aResolution) {
+                    aBound = aDeviation;
                 }
             }
             if (isRejected()) {

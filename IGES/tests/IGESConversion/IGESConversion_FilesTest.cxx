@@ -255,7 +255,12 @@ void AddTrimmedSurface (IGESTest::FileBuilder& theBuilder, int theSurface, const
 //! theIsSpanned writes the first border's p-curve as three straight spans
 //! over [0, 3], of a tenth, a tenth and eight tenths of the side: spans
 //! counted and ranged otherwise than its line, as CATIA V4 writes them.
-std::string SquareFaceFile (double theLift, double theBend, bool theIsSpanned = false)
+//! theSkew makes those spans quadratic arcs along the line whose middle
+//! poles lie that fraction of the span past its middle: each span then
+//! runs along its stretch of the line at its own pace, off the line's
+//! parameters inside by theSkew / 2 of the span's length (8e-4 mm of the
+//! 16 mm span for a skew of 1e-4), on it everywhere.
+std::string SquareFaceFile (double theLift, double theBend, bool theIsSpanned = false, double theSkew = 0.)
 {
     const double anOrigin[3] = { 100., 200., 300. }, aSize = 20.;
     const auto   aNumber = &IgesNumber;
@@ -279,10 +284,15 @@ std::string SquareFaceFile (double theLift, double theBend, bool theIsSpanned = 
     for (int k = 0; k < 4; ++k) {
         const double* a = aCorners[k];
         const double* b = aCorners[(k + 1) % 4];
-        aPCurves += "," + std::to_string (theIsSpanned && k == 0
-                                              ? aBuilder.Add (126, 0, "126,3,1,1,0,1,0,0.,0.,1.,2.,3.,3.,1.,1.,1.,1.,0.,0.,0.,0.1,0.,0.,"
-                                                                      "0.2,0.,0.,1.,0.,0.,0.,3.,0.,0.,1.;")
-                                              : AddParameterLine (aBuilder, a, b));
+        std::string aChain = "126,6,2,1,0,1,0,0.,0.,0.,1.,1.,2.,2.,3.,3.,3.,1.,1.,1.,1.,1.,1.,1.,0.,0.,0.";
+        const double anEnds[4] = { 0., 0.1, 0.2, 1. };
+        for (int i = 0; i < 3; ++i) {
+            aChain += "," + aNumber (anEnds[i] + (0.5 + theSkew) * (anEnds[i + 1] - anEnds[i])) + ",0.,0.," + aNumber (anEnds[i + 1]) + ",0.,0.";
+        }
+        aPCurves += "," + std::to_string (!(theIsSpanned && k == 0) ? AddParameterLine (aBuilder, a, b)
+                                          : theSkew > 0.            ? aBuilder.Add (126, 0, aChain + ",0.,3.,0.,0.,1.;")
+                                                                    : aBuilder.Add (126, 0, "126,3,1,1,0,1,0,0.,0.,1.,2.,3.,3.,1.,1.,1.,1.,0.,0.,0.,0.1,0.,0.,"
+                                                                                            "0.2,0.,0.,1.,0.,0.,0.,3.,0.,0.,1.;"));
         std::string aLine = "110";
         for (const double* aCorner : { a, b }) {
             aLine += "," + aNumber (anOrigin[0] + aSize * aCorner[0]) + "," + aNumber (anOrigin[1] + aSize * aCorner[1]) + ","
@@ -308,6 +318,8 @@ struct IGESConversion_RangeCase
     bool IsKernelSound;
     //! The first border's p-curve in three spans (see SquareFaceFile).
     bool IsSpanned = false;
+    //! Those spans as arcs skewed along the line (see SquareFaceFile).
+    double Skew = 0.;
 };
 
 class IGESConversion_PCurveRanges : public ::testing::TestWithParam<IGESConversion_RangeCase>
@@ -320,14 +332,17 @@ class IGESConversion_PCurveRanges : public ::testing::TestWithParam<IGESConversi
 // border bent inside, off its line by more than at its ends, is left to
 // healing, which refits its p-curve. A p-curve of straight spans ranged
 // otherwise than its line lies on it once each span is mapped onto its own
-// stretch of the line, and is flagged too. Healed, every case is the
+// stretch of the line, and is flagged too; spans that run along their
+// stretch at their own pace lie on the line but off its parameters inside:
+// such an edge is flagged with that deviation as its tolerance, as the
+// kernel reads it, not left to a refit. Healed, every case is the
 // 400 mm^2 square, valid, its edges no wider than the lines lie off the
 // border.
 TEST_P (IGESConversion_PCurveRanges, MappedOntoTheCurveWhereItFits)
 {
     const IGESConversion_RangeCase& aCase = GetParam();
     const std::string               aPath = VeltoTest::TempDir() + "/square.igs";
-    IGESTest::WriteBytes (aPath, SquareFaceFile (aCase.Lift, aCase.Bend, aCase.IsSpanned));
+    IGESTest::WriteBytes (aPath, SquareFaceFile (aCase.Lift, aCase.Bend, aCase.IsSpanned, aCase.Skew));
 
     const TopoDS_Shape anUnhealed = OurShape (aPath, false, false);
     ASSERT_FALSE (anUnhealed.IsNull());
@@ -367,7 +382,8 @@ INSTANTIATE_TEST_SUITE_P (Cases, IGESConversion_PCurveRanges,
                           ::testing::Values (IGESConversion_RangeCase { "exact", 0., 0., 4, Precision::Confusion(), true },
                                              IGESConversion_RangeCase { "lifted", 3e-5, 0., 4, 1.001 * 3e-5, true },
                                              IGESConversion_RangeCase { "bent", 0., 1e-3, 3, 1.001 * 4e-3 / 9., false },
-                                             IGESConversion_RangeCase { "spans", 0., 0., 4, Precision::Confusion(), true, true }),
+                                             IGESConversion_RangeCase { "spans", 0., 0., 4, Precision::Confusion(), true, true },
+                                             IGESConversion_RangeCase { "skewed", 0., 0., 4, 1.001 * 8e-4, true, true, 1e-4 }),
                           [] (const ::testing::TestParamInfo<IGESConversion_RangeCase>& theInfo) { return std::string (theInfo.param.Name); });
 
 //! A strip of theCount trimmed surfaces, squares of 20 mm side by side
