@@ -824,3 +824,21 @@ TEST (IFC_GeneratedCuts, CutThatTakesNothingIsTold)
             << IFCGC::Describe (anOutcome) << "\n" << anErrors.All();
     }
 }
+
+// A wall clipped by bounded half spaces, less a box turned about the
+// vertical whose edge lies in the wall's front face, and openings flush
+// with that face, one across the box's edge (a generated case). The box's
+// cut leaves the wall pinched along that edge; with the trace of the pinch
+// dropped from the front face, the opening's cut warned and took 49.4
+// litres of the 68.7 it should, read as a sound body. It takes them all.
+TEST (IFC_GeneratedCuts, CutAcrossAPinchTakesAllItShould)
+{
+    const IFCGC::Element  anElement = IFCGC::Generator (1893u).Make();
+    VeltoTest::LogCapture anErrors (velto::Base_Logger::ERROR);
+    for (const bool isConcurrent : { false, true }) {
+        const IFCGC::Outcome anOutcome = IFCGC::Check (anElement, isConcurrent);
+        ASSERT_TRUE (anOutcome.IsSound);
+        EXPECT_FALSE (anOutcome.IsFailed()) << IFCGC::Describe (anOutcome) << "\n" << anErrors.All();
+    }
+    EXPECT_EQ (anErrors.Count ("IFC: BOP failed"), 0u) << anErrors.All();
+}
