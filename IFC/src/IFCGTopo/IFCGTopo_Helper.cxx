@@ -9,11 +9,14 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepClass_FaceClassifier.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools_ReShape.hxx>
@@ -35,6 +38,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <Precision.hxx>
+#include <ElSLib.hxx>
 #include <StdFail_NotDone.hxx>
 #include <gp.hxx>
 #include <gp_Lin.hxx>
@@ -130,6 +134,110 @@ TopoDS_Shape WithoutTraces (const TopoDS_Shape& theShape)
         isChanged = true;
     }
     return isChanged ? aReShape.Apply (theShape) : theShape;
+}
+
+//! Pairs of a face and an edge beyond which WithTraces leaves the shape as
+//! it is: a bound on its work, far above a warned cut of a building's body.
+const size_t THE_MAX_TRACE_PAIRS = size_t (1) << 24;
+
+//! Whether the straight edge theEdge, not one of theFace's own, lies inside
+//! the planar face theFace (theBox its box): its ends in or on the face,
+//! points along it inside.
+bool LiesInside (const TopoDS_Face& theFace, const gp_Pln& thePlane, const Bnd_Box& theBox, const TopoDS_Edge& theEdge)
+{
+    TopoDS_Vertex aFirst, aLast;
+    TopExp::Vertices (theEdge, aFirst, aLast);
+    if (aFirst.IsNull() || aLast.IsNull()) {
+        return false;
+    }
+    const gp_Pnt aStart = BRep_Tool::Pnt (aFirst), anEnd = BRep_Tool::Pnt (aLast);
+    if (theBox.IsOut (aStart) || theBox.IsOut (anEnd)) {
+        return false;
+    }
+    const double aTolerance = BRep_Tool::Tolerance (theFace) + BRep_Tool::Tolerance (theEdge);
+    if (thePlane.Distance (aStart) > aTolerance || thePlane.Distance (anEnd) > aTolerance) {
+        return false;
+    }
+    const double aSteps[] = { 0., 0.25, 0.5, 0.75, 1. };
+    for (const double aStep : aSteps) {
+        const gp_Pnt aPoint = aStart.XYZ() + (anEnd.XYZ() - aStart.XYZ()) * aStep;
+        double       u = 0., v = 0.;
+        ElSLib::Parameters (thePlane, aPoint, u, v);
+        const TopAbs_State aState = BRepClass_FaceClassifier (theFace, gp_Pnt2d (u, v), aTolerance).State();
+        const bool         isEnd = aStep == 0. || aStep == 1.;
+        if (aState != TopAbs_IN && !(isEnd && aState == TopAbs_ON)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! theShape, of planar faces and straight edges, with each edge that lies
+//! inside one of its faces without bounding it held by that face INTERNAL
+//! again; null when there is none. WithoutTraces drops such an edge where a
+//! cut leaves the body pinched along a line (a box turned about the
+//! vertical with an edge in the wall's face): the face then passes over an
+//! edge of the body without holding it, and a later cut across that line
+//! (an opening flush with the face) is answered with a warning and a part
+//! of the volume it should take. With the edge held again, it is exact.
+TopoDS_Shape WithTraces (const TopoDS_Shape& theShape)
+{
+    TopTools_IndexedMapOfShape aFaces, anEdges;
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+    if (static_cast<size_t> (aFaces.Extent()) * static_cast<size_t> (anEdges.Extent()) > THE_MAX_TRACE_PAIRS) {
+        return TopoDS_Shape();
+    }
+    std::vector<Bnd_Box> anEdgeBoxes (anEdges.Extent());
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        BRepBndLib::Add (anEdges (i), anEdgeBoxes[i - 1], false);
+    }
+    BRep_Builder      aBuilder;
+    BRepTools_ReShape aReShape;
+    bool              isChanged = false;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const TopoDS_Face                        aFace = TopoDS::Face (aFaces (i).Oriented (TopAbs_FORWARD));
+        TopLoc_Location                          aLocation;
+        const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (aFace, aLocation);
+        const opencascade::handle<Geom_Plane>    aPlane = opencascade::handle<Geom_Plane>::DownCast (aSurface);
+        if (aPlane.IsNull()) {
+            continue;
+        }
+        const gp_Pln aPln = aPlane->Pln().Transformed (aLocation.Transformation());
+        Bnd_Box      aBox;
+        BRepBndLib::Add (aFace, aBox, false);
+        aBox.Enlarge (BRep_Tool::Tolerance (aFace));
+        TopTools_MapOfShape anOwn;
+        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            anOwn.Add (anExp.Current());
+        }
+        TopoDS_Wire aTraces;
+        for (int j = 1; j <= anEdges.Extent(); ++j) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (j));
+            double             aFirst = 0., aLast = 0.;
+            TopLoc_Location    anEdgeLocation;
+            const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (anEdge, anEdgeLocation, aFirst, aLast);
+            if (anOwn.Contains (anEdge) || aBox.IsOut (anEdgeBoxes[j - 1]) || aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)
+                || !LiesInside (aFace, aPln, aBox, anEdge)) {
+                continue;
+            }
+            if (aTraces.IsNull()) {
+                aBuilder.MakeWire (aTraces);
+            }
+            aBuilder.Add (aTraces, anEdge.Oriented (TopAbs_INTERNAL));
+        }
+        if (aTraces.IsNull()) {
+            continue;
+        }
+        TopoDS_Shape aTraced = aFace.EmptyCopied();
+        for (TopoDS_Iterator aWires (aFace, false, false); aWires.More(); aWires.Next()) {
+            aBuilder.Add (aTraced, aWires.Value());
+        }
+        aBuilder.Add (aTraced, aTraces);
+        aReShape.Replace (aFace, aTraced);
+        isChanged = true;
+    }
+    return isChanged ? aReShape.Apply (theShape) : TopoDS_Shape();
 }
 
 //! Whether every face of theShape lies on a plane and every edge on a line.
@@ -286,8 +394,10 @@ bool TookNothing (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTo
     return false;
 }
 
+//! The operation on theA and theB: false, with theReason, where the kernel
+//! fails; else theShape, its result without traces, and whether it warned.
 template <typename Operation>
-bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+bool PerformBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theShape, bool& theHasWarnings, std::string& theReason)
 {
     BOPAlgo_PaveFiller aFiller;
     aFiller.SetFuzzyValue (THE_FUZZY_VALUE);
@@ -305,44 +415,70 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
     anArguments.Append (CopyTopology (theB));
     aFiller.SetArguments (anArguments);
     aFiller.Perform();
-    std::string aReason;
     if (aFiller.HasErrors()) {
         std::ostringstream aStream;
         aFiller.DumpErrors (aStream);
-        aReason = aStream.str();
-    } else {
-        // The operation builds itself from the filler. Our operands are
-        // never inside out (solids we built, half spaces bounded on the side
-        // of their material), so the kernel's test of each solid for that,
-        // a classification of a point at infinity, is work for nothing.
-        Operation anOperation (aFiller);
-        TopTools_ListOfShape aFirst, aTools;
-        aFirst.Append (anArguments.First());
-        aTools.Append (anArguments.Last());
-        anOperation.SetArguments (aFirst);
-        anOperation.SetTools (aTools);
-        anOperation.SetCheckInverted (false);
-        // Nothing asks the operation what became of each sub-shape.
-        anOperation.SetToFillHistory (false);
-        anOperation.Build();
-        if (anOperation.IsDone()) {
-            const TopoDS_Shape aShape = WithoutTraces (anOperation.Shape());
-            TopTools_ListOfShape anOperands;
-            anOperands.Append (theA);
-            anOperands.Append (theB);
-            const bool hasWarnings = aFiller.HasWarnings() || anOperation.HasWarnings();
-            if (hasWarnings && std::is_same<Operation, BRepAlgoAPI_Cut>::value && TookNothing (theA, aTools, aShape)) {
-                aReason = "the cut took nothing from the body, though the tool reaches into it";
-            } else if (IsValidResult (aShape, anOperands, hasWarnings)) {
-                theResult = aShape;
-                return true;
-            } else {
-                aReason = "Resulting shape is not valid";
-            }
+        theReason = aStream.str();
+        return false;
+    }
+    // The operation builds itself from the filler. Our operands are never
+    // inside out (solids we built, half spaces bounded on the side of their
+    // material), so the kernel's test of each solid for that, a
+    // classification of a point at infinity, is work for nothing.
+    Operation            anOperation (aFiller);
+    TopTools_ListOfShape aFirst, aTools;
+    aFirst.Append (anArguments.First());
+    aTools.Append (anArguments.Last());
+    anOperation.SetArguments (aFirst);
+    anOperation.SetTools (aTools);
+    anOperation.SetCheckInverted (false);
+    // Nothing asks the operation what became of each sub-shape.
+    anOperation.SetToFillHistory (false);
+    anOperation.Build();
+    if (!anOperation.IsDone()) {
+        std::ostringstream aStream;
+        anOperation.DumpErrors (aStream);
+        theReason = aStream.str();
+        return false;
+    }
+    theShape = WithoutTraces (anOperation.Shape());
+    theHasWarnings = aFiller.HasWarnings() || anOperation.HasWarnings();
+    return true;
+}
+
+template <typename Operation>
+bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+{
+    const bool   isCut = std::is_same<Operation, BRepAlgoAPI_Cut>::value;
+    TopoDS_Shape aShape;
+    bool         hasWarnings = false;
+    std::string  aReason;
+    if (PerformBOP<Operation> (theA, theB, aShape, hasWarnings, aReason)) {
+        // A cut that warned may have met an operand pinched along a line
+        // whose trace an earlier cut dropped: with the trace held again, it
+        // is cut again, and that answer taken. Cuts that do not warn cost
+        // nothing more.
+        const TopoDS_Shape aTracedA = isCut && hasWarnings ? WithTraces (theA) : TopoDS_Shape();
+        const TopoDS_Shape aTracedB = isCut && hasWarnings ? WithTraces (theB) : TopoDS_Shape();
+        TopoDS_Shape       aRetried;
+        bool               hasRetryWarnings = false;
+        if ((!aTracedA.IsNull() || !aTracedB.IsNull())
+            && PerformBOP<Operation> (aTracedA.IsNull() ? theA : aTracedA, aTracedB.IsNull() ? theB : aTracedB, aRetried, hasRetryWarnings,
+                                      aReason)) {
+            aShape = aRetried;
+            hasWarnings = hasRetryWarnings;
+        }
+        TopTools_ListOfShape anOperands, aTools;
+        anOperands.Append (theA);
+        anOperands.Append (theB);
+        aTools.Append (theB);
+        if (hasWarnings && isCut && TookNothing (theA, aTools, aShape)) {
+            aReason = "the cut took nothing from the body, though the tool reaches into it";
+        } else if (IsValidResult (aShape, anOperands, hasWarnings)) {
+            theResult = aShape;
+            return true;
         } else {
-            std::ostringstream aStream;
-            anOperation.DumpErrors (aStream);
-            aReason = aStream.str();
+            aReason = "Resulting shape is not valid";
         }
     }
     VELTO_LOG_ERROR ("IFC: BOP failed: " + aReason);
@@ -943,8 +1079,10 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     TopTools_ListOfShape anOperands (theTools);
     anOperands.Append (theA);
     // Refused as a whole: the openings are then cut one by one, and the
-    // one the kernel leaves uncut is told.
-    if (aCut.HasWarnings() && IFCGTopo_HelperLocal::TookNothing (theA, theTools, aShape)) {
+    // one the kernel leaves uncut is told; so too where the body holds a
+    // dropped trace of a pinch, which the cut of each opening holds again.
+    if (aCut.HasWarnings()
+        && (IFCGTopo_HelperLocal::TookNothing (theA, theTools, aShape) || !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
         return false;
     }
     if (!IFCGTopo_HelperLocal::IsValidResult (aShape, anOperands, aCut.HasWarnings())) {

@@ -824,3 +824,36 @@ TEST (IFC_GeneratedCuts, CutThatTakesNothingIsTold)
             << IFCGC::Describe (anOutcome) << "\n" << anErrors.All();
     }
 }
+
+// A wall clipped by bounded half spaces, less a box turned about the
+// vertical whose edge lies in the wall's front face, and openings flush
+// with that face, one across the box's edge (a generated case). The box's
+// cut leaves the wall pinched along that edge; with the trace of the pinch
+// dropped from the front face, the opening's cut warned and took 49.4
+// litres of the 68.7 it should, read as a sound body; with a second such
+// opening, the one cut of both did the same. It takes them all.
+TEST (IFC_GeneratedCuts, CutAcrossAPinchTakesAllItShould)
+{
+    const IFCGC::Element anElement = IFCGC::Generator (1893u).Make();
+    // A second opening flush with the face across the pinch, above the
+    // first: the two cut in one operation.
+    IFCGC::Element aTwice = anElement;
+    IFCGC::Opening anAbove = aTwice.Openings.back();
+    anAbove.IsRectangle = false;
+    anAbove.Profile = IFCGC::Rectangle (300., 2500., 700., 2900.);
+    aTwice.Openings.push_back (anAbove);
+    const struct
+    {
+        const char*           Name;
+        const IFCGC::Element& Element;
+    } THE_CASES[] = { { "as generated", anElement }, { "two openings across the pinch", aTwice } };
+    for (const auto& aCase : THE_CASES) {
+        VeltoTest::LogCapture anErrors (velto::Base_Logger::ERROR);
+        for (const bool isConcurrent : { false, true }) {
+            const IFCGC::Outcome anOutcome = IFCGC::Check (aCase.Element, isConcurrent);
+            ASSERT_TRUE (anOutcome.IsSound) << aCase.Name;
+            EXPECT_FALSE (anOutcome.IsFailed()) << aCase.Name << ": " << IFCGC::Describe (anOutcome) << "\n" << anErrors.All();
+        }
+        EXPECT_EQ (anErrors.Count ("IFC: BOP failed"), 0u) << aCase.Name << ": " << anErrors.All();
+    }
+}

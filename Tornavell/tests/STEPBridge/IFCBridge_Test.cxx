@@ -38,6 +38,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -789,4 +790,79 @@ TEST (IFCBridge_Test, OpeningTouchingAnEndFaceAlongALineIsCut)
     const double aWall = 2000. * 200. * 2000. - 0.5 * (1400. + 600.) * 400. * 50.;
     EXPECT_NEAR (aRead.back(), aWall, 1e-9 * aWall);
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+}
+
+// A wall clipped by bounded half spaces, less a box turned about the
+// vertical whose edge lies in the wall's front face, with openings flush
+// with that face, one across the box's edge (a generated case), through
+// tornavellconv to STEP: OCCT reads the wall with the volume of OCCT's
+// exact booleans of the same operands, and the log has no error. The cut
+// of the opening across the box's edge once took 49.4 litres of the 68.7
+// it should, and the wall was written as "Done." with the wrong volume.
+TEST (IFCBridge_Test, OpeningAcrossAPinchedWallIsCutWhole)
+{
+    const std::string aRecords =
+        "#100=IFCCARTESIANPOINT((-8300.,12970.,0.));\n#101=IFCDIRECTION((0.,0.,1.));\n"
+        "#102=IFCDIRECTION((-0.25991214838405,-0.96563226702632,0.));\n#103=IFCAXIS2PLACEMENT3D(#100,#101,#102);\n"
+        "#104=IFCLOCALPLACEMENT(#31,#103);\n#105=IFCCARTESIANPOINT((1297.5,0.));\n#106=IFCAXIS2PLACEMENT2D(#105,$);\n"
+        "#107=IFCRECTANGLEPROFILEDEF(.AREA.,$,#106,2595.,105.);\n#108=IFCEXTRUDEDAREASOLID(#107,#21,#23,3015.);\n"
+        "#109=IFCCARTESIANPOINT((2370.,0.,3175.));\n#110=IFCDIRECTION((0.,0.,-1.));\n#111=IFCDIRECTION((1.,0.,0.));\n"
+        "#112=IFCAXIS2PLACEMENT3D(#109,#110,#111);\n#113=IFCPLANE(#112);\n#115=IFCCARTESIANPOINT((2370.,0.,3175.));\n"
+        "#116=IFCAXIS2PLACEMENT3D(#115,$,$);\n#117=IFCCARTESIANPOINT((-2370.,-347.5));\n"
+        "#118=IFCCARTESIANPOINT((225.,-347.5));\n#119=IFCCARTESIANPOINT((225.,52.5));\n#120=IFCCARTESIANPOINT((-2370.,52.5));\n"
+        "#121=IFCCARTESIANPOINT((-2370.,-347.5));\n#122=IFCPOLYLINE((#117,#118,#119,#120,#121));\n"
+        "#114=IFCPOLYGONALBOUNDEDHALFSPACE(#113,.T.,#116,#122);\n#123=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#108,#114);\n"
+        "#124=IFCCARTESIANPOINT((1425.,0.,3015.));\n#125=IFCDIRECTION((0.08427112795053,-0.11807927950612,0.9894218820833));\n"
+        "#126=IFCDIRECTION((0.,0.99295395645204,0.1185008032304));\n#127=IFCAXIS2PLACEMENT3D(#124,#125,#126);\n"
+        "#128=IFCPLANE(#127);\n#130=IFCCARTESIANPOINT((0.,0.,0.));\n#131=IFCAXIS2PLACEMENT3D(#130,$,$);\n"
+        "#132=IFCCARTESIANPOINT((750.,-292.5));\n#133=IFCCARTESIANPOINT((2595.,-292.5));\n"
+        "#134=IFCCARTESIANPOINT((2595.,147.5));\n#135=IFCCARTESIANPOINT((750.,147.5));\n"
+        "#136=IFCCARTESIANPOINT((750.,-292.5));\n#137=IFCPOLYLINE((#132,#133,#134,#135,#136));\n"
+        "#129=IFCPOLYGONALBOUNDEDHALFSPACE(#128,.F.,#131,#137);\n#138=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#123,#129);\n"
+        "#139=IFCCARTESIANPOINT((2265.,0.,2310.));\n#140=IFCDIRECTION((-0.84916760233042,0.,0.52812345446156));\n"
+        "#141=IFCDIRECTION((-0.52812345446156,0.,-0.84916760233042));\n#142=IFCAXIS2PLACEMENT3D(#139,#140,#141);\n"
+        "#143=IFCPLANE(#142);\n#144=IFCHALFSPACESOLID(#143,.T.);\n#145=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#138,#144);\n"
+        "#146=IFCCARTESIANPOINT((352.5,42.5));\n#147=IFCAXIS2PLACEMENT2D(#146,$);\n"
+        "#148=IFCRECTANGLEPROFILEDEF(.AREA.,$,#147,705.,85.);\n#149=IFCCARTESIANPOINT((0.,-32.5,1100.));\n"
+        "#150=IFCAXIS2PLACEMENT3D(#149,$,$);\n#151=IFCEXTRUDEDAREASOLID(#148,#150,#23,1725.);\n"
+        "#152=IFCBOOLEANRESULT(.DIFFERENCE.,#145,#151);\n#153=IFCCARTESIANPOINT((437.5,110.));\n"
+        "#154=IFCAXIS2PLACEMENT2D(#153,$);\n#155=IFCRECTANGLEPROFILEDEF(.AREA.,$,#154,875.,220.);\n"
+        "#156=IFCCARTESIANPOINT((485.,-52.5,1070.));\n#157=IFCDIRECTION((0.,0.,1.));\n"
+        "#158=IFCDIRECTION((0.88853145069208,0.45881571587187,0.));\n#159=IFCAXIS2PLACEMENT3D(#156,#157,#158);\n"
+        "#160=IFCEXTRUDEDAREASOLID(#155,#159,#23,2035.);\n#161=IFCBOOLEANRESULT(.DIFFERENCE.,#152,#160);\n"
+        "#162=IFCSHAPEREPRESENTATION(#20,'Body','CSG',(#161));\n#163=IFCPRODUCTDEFINITIONSHAPE($,$,(#162));\n"
+        "#164=IFCWALL('e1',$,'E',$,$,#104,#163,$);\n#165=IFCCARTESIANPOINT((0.,0.));\n#166=IFCAXIS2PLACEMENT2D(#165,$);\n"
+        "#167=IFCRECTANGLEPROFILEDEF(.AREA.,$,#166,425.,2105.);\n#168=IFCEXTRUDEDAREASOLID(#167,#21,#23,185.);\n"
+        "#169=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#168));\n#170=IFCPRODUCTDEFINITIONSHAPE($,$,(#169));\n"
+        "#171=IFCCARTESIANPOINT((922.5,132.5,1932.5));\n#172=IFCDIRECTION((0.,-1.,0.));\n#173=IFCDIRECTION((1.,0.,0.));\n"
+        "#174=IFCAXIS2PLACEMENT3D(#171,#172,#173);\n#175=IFCLOCALPLACEMENT(#104,#174);\n"
+        "#176=IFCOPENINGELEMENT('o176',$,'O',$,$,#175,#170,$);\n#177=IFCRELVOIDSELEMENT('v176',$,$,$,#164,#176);\n"
+        "#178=IFCCARTESIANPOINT((230.,880.));\n#179=IFCCARTESIANPOINT((1575.,880.));\n#180=IFCCARTESIANPOINT((1395.,2300.));\n"
+        "#181=IFCCARTESIANPOINT((410.,2300.));\n#182=IFCCARTESIANPOINT((230.,880.));\n"
+        "#183=IFCPOLYLINE((#178,#179,#180,#181,#182));\n#184=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#183);\n"
+        "#185=IFCEXTRUDEDAREASOLID(#184,#21,#23,145.);\n#186=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#185));\n"
+        "#187=IFCPRODUCTDEFINITIONSHAPE($,$,(#186));\n#188=IFCCARTESIANPOINT((0.,92.5,0.));\n#189=IFCDIRECTION((0.,-1.,0.));\n"
+        "#190=IFCDIRECTION((1.,0.,0.));\n#191=IFCAXIS2PLACEMENT3D(#188,#189,#190);\n#192=IFCLOCALPLACEMENT(#104,#191);\n"
+        "#193=IFCOPENINGELEMENT('o193',$,'O',$,$,#192,#187,$);\n#194=IFCRELVOIDSELEMENT('v193',$,$,$,#164,#193);\n"
+        "#195=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#164,#176,#193),#30);\n";
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aStep = aDir.path() + QStringLiteral ("/out.step");
+    const TornavellTest::Result aResult =
+        IFCBridge_Test_Convert (aDir, IFCBridge_Test_Project ("#51", aRecords), QStringLiteral ("out.step"), aUser.Environment());
+    const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << anOut;
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
+    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << anOut;
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    const TopoDS_Shape        aShape = aReader.OneShape();
+    const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
+    // The proxy's box of 100 x 100 x 100 and the wall: OCCT's cuts of the
+    // same box, half spaces, boxes and openings, one after another, leave
+    // 282 085 559.18 of it.
+    ASSERT_GE (aRead.size(), 2u);
+    const double aWall = 282085559.18;
+    EXPECT_NEAR (std::accumulate (aRead.begin(), aRead.end(), 0.) - 1.e6, aWall, 1e-6 * aWall);
 }
