@@ -13,7 +13,37 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace velto {
+
+namespace {
+
+//! Whether theName matches theWildcard as QRegularExpression reads a
+//! wildcard, ignoring case. The form every plug-in gives, "*" and a plain
+//! tail ("*.stl"), is compared directly: a conversion matches each pattern
+//! once, and the expression's compilation to machine code at its first match
+//! cost more than the rest of the format lookup.
+bool TornavellLib_PluginCache_Matches (const QString& theWildcard, const QString& theName)
+{
+    const QStringRef aTail = theWildcard.midRef (1);
+    const bool       isPlainTail = theWildcard.startsWith (QLatin1Char ('*'))
+                          && std::none_of (aTail.cbegin(), aTail.cend(), [] (QChar theChar) {
+                                 return theChar == QLatin1Char ('*') || theChar == QLatin1Char ('?') || theChar == QLatin1Char ('[')
+                                        || theChar == QLatin1Char (']') || theChar == QLatin1Char ('\\') || theChar == QLatin1Char ('/');
+                             });
+    if (isPlainTail) {
+        // The wildcard's "*" does not cross a folder separator.
+        return !theName.contains (QLatin1Char ('/')) && theName.endsWith (aTail, Qt::CaseInsensitive);
+    }
+    // The converted wildcard is anchored at both ends already; the "$" is
+    // kept from the stored form and changes nothing.
+    const QRegularExpression anExpression (QRegularExpression::wildcardToRegularExpression (theWildcard) + QLatin1Char ('$'),
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    return anExpression.match (theName).hasMatch();
+}
+
+} // namespace
 
 TornavellLib_PluginCache::ObjectData::~ObjectData() = default;
 
@@ -203,13 +233,7 @@ QUuid TornavellLib_PluginCache::FindGUID (const QList<QUuid>& theIds, const QStr
             continue;
         }
         for (const QString& aPattern : aTornavellData->myFileExtensions) {
-            // The converted wildcard is anchored at both ends already; the
-            // "$" is kept from the stored form and changes nothing.
-            const QRegularExpression anExpression (QRegularExpression::wildcardToRegularExpression (aPattern)
-                                                       + QLatin1Char ('$'),
-                                                   QRegularExpression::CaseInsensitiveOption
-                                                       | QRegularExpression::MultilineOption);
-            if (anExpression.match (theText).hasMatch()) {
+            if (TornavellLib_PluginCache_Matches (aPattern, theText)) {
                 return anId;
             }
         }

@@ -35,4 +35,10 @@ QQmlComponent* TornavellLib_PluginObject::OptionsComponent (QQmlEngine* theEngin
     return CreateOptionsComponent (theEngine);
 }
 
+TornavellLib_PluginObject::PageMaker& TornavellLib_PluginObject::OptionsPageMaker()
+{
+    static PageMaker aMaker = nullptr;
+    return aMaker;
+}
+
 } // namespace velto

@@ -9,6 +9,7 @@
 class QQmlComponent;
 class QQmlEngine;
 class QSettings;
+class QUrl;
 
 namespace velto {
 
@@ -39,6 +40,15 @@ public:
     virtual QQmlComponent* CreateOptionsComponent (QQmlEngine* theEngine);
 
     QQmlComponent* OptionsComponent (QQmlEngine* theEngine);
+
+    //! Makes a new component, owned by the caller, of the page at theUrl.
+    typedef QQmlComponent* (*PageMaker) (QQmlEngine* theEngine, const QUrl& theUrl);
+    //! The maker of the options pages' components: set by the program that
+    //! shows pages (TornavellGui_OptionsPages), null in the converter, which
+    //! shows none. The plug-ins make their pages through it, so that loading
+    //! one for a conversion does not load the QML library and its network
+    //! and Kerberos libraries too.
+    static PageMaker& OptionsPageMaker();
 
     TornavellLib_UIProxy* UIProxy() const { return myUIProxy; }
     void SetUIProxy (TornavellLib_UIProxy* theProxy) { myUIProxy = theProxy; }

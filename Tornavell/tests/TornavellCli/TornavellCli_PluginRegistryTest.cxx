@@ -18,11 +18,13 @@ protected:
                   { QStringLiteral ("libSTLBridge.so"), QStringLiteral ("libSTEPBridge.so"), QStringLiteral ("libIGESBridge.so") })
     {}
 
-    //! A conversion in the tree, with the plug-in libraries it loaded.
+    //! A conversion in the tree, with the plug-in libraries it loaded and
+    //! the file names of every library it started.
     struct Conversion
     {
         TornavellTest::Result myResult;
         QStringList           myLoaded;
+        QStringList           myLibraries;
     };
 
     Conversion Convert (const QString& theInput, const QString& theOutput)
@@ -39,6 +41,10 @@ protected:
         }
         aConversion.myLoaded.removeDuplicates();
         aConversion.myLoaded.sort();
+        const QRegularExpression anInit (QStringLiteral ("calling init: \\S*/([^/\\s]+)"));
+        for (auto anIt = anInit.globalMatch (aConversion.myResult.myErr); anIt.hasNext();) {
+            aConversion.myLibraries << anIt.next().captured (1);
+        }
         return aConversion;
     }
 
@@ -80,6 +86,21 @@ TEST_F (TornavellCli_PluginRegistryTest, LaterRunsLoadOnlyThePluginsTheFilesNeed
     ASSERT_EQ (aStep.myResult.myStatus, 0) << aStep.myResult.myOut.toStdString();
     EXPECT_EQ (aStep.myLoaded, (QStringList { QStringLiteral ("libSTEPBridge.so"), QStringLiteral ("libSTLBridge.so") }));
     EXPECT_GT (Faces (Path (QStringLiteral ("screw.stl"))), 100);
+}
+
+TEST_F (TornavellCli_PluginRegistryTest, StlToStlStartsNoLibraryItDoesNotUse)
+{
+    const QString aTriangle = TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl"));
+    ASSERT_EQ (Convert (aTriangle, Path (QStringLiteral ("first.stl"))).myResult.myStatus, 0);
+    const Conversion aSecond = Convert (aTriangle, Path (QStringLiteral ("second.stl")));
+    ASSERT_EQ (aSecond.myResult.myStatus, 0) << aSecond.myResult.myOut.toStdString();
+    ASSERT_TRUE (aSecond.myLibraries.contains (QStringLiteral ("libSTLBridge.so"))) << aSecond.myLibraries.join (' ').toStdString();
+    EXPECT_EQ (Faces (Path (QStringLiteral ("second.stl"))), 1);
+    // The plug-ins' options pages are the desktop's: a conversion loads
+    // neither the QML library nor the network and Kerberos ones it needs.
+    for (const char* aName : { "libQt5Qml.so.5", "libQt5Network.so.5", "libgssapi_krb5.so.2" }) {
+        EXPECT_FALSE (aSecond.myLibraries.contains (QString::fromLatin1 (aName))) << aName;
+    }
 }
 
 TEST_F (TornavellCli_PluginRegistryTest, ChangedPluginFolderIsScannedAfresh)

@@ -640,6 +640,36 @@ TEST (TornavellGuiGL_DesktopUserTest, AnalyticsStartOnlyOnYes)
     EXPECT_EQ (DUT_StoredAnalytics().toInt(), 1);
 }
 
+// A plug-in's own options page in the Settings panel: Exporters, then the
+// STL exporter's entry clicked, shows the page the plug-in keeps in its
+// resources, made by the desktop for the plug-in.
+TEST (TornavellGuiGL_DesktopUserTest, PluginOptionsPageOpensInSettings)
+{
+    VELTO_REQUIRE_DISPLAY();
+    DUT_Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0; }));
+    QQuickWindow* aWindow = aProgram.Window();
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("settingsPanel")));
+    QQuickItem* aRow = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return (aRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("settingsPanel")), QStringLiteral ("Exporters"))) != nullptr; }));
+    DUT_Click (aWindow, DUT_Centre (aRow));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("exportSettings")));
+    QQuickItem* aPage = aProgram.Item (QStringLiteral ("exportSettings"));
+    ASSERT_TRUE (aPage);
+    QQuickItem* anEntry = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return aPage->isVisible() && (anEntry = TornavellGuiTest::TextItem (aPage, QStringLiteral ("STL exporter"))) != nullptr; }))
+        << DUT_Texts (aPage).join (QStringLiteral (", ")).toStdString();
+    DUT_Click (aWindow, DUT_Centre (anEntry));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::TextItem (aPage, QStringLiteral ("Preserve bodies")) != nullptr; }))
+        << DUT_Texts (aPage).join (QStringLiteral (", ")).toStdString();
+    ASSERT_TRUE (aProgram.Quit());
+}
+
 // A model imported through the Import panel: its assembly's names in the
 // Structure panel, its drawing surviving the menu, a resize and a
 // maximise.

@@ -113,6 +113,14 @@ TEST (TornavellLib_PluginCacheTest, FindGUIDMatchesTheEndOfTheNameIgnoringCase)
     EXPECT_EQ (aCache.FindGUID ({ aStep }, QStringLiteral ("model.STEP")), aStep);
     EXPECT_TRUE (aCache.FindGUID ({ aStep }, QStringLiteral ("a.stp.bak")).isNull());
     EXPECT_TRUE (aCache.FindGUID ({ aStep }, QStringLiteral ("model.step.bak")).isNull());
+    // The wildcard's "*" stays within one name, and a stored pattern with
+    // wildcards in its tail is read as a wildcard too.
+    EXPECT_TRUE (aCache.FindGUID ({ aStep }, QStringLiteral ("models/part.stp")).isNull());
+    aData->myFileExtensions = QStringList ({ QStringLiteral ("*.x?t"), QStringLiteral ("*.[jp]t") });
+    EXPECT_EQ (aCache.FindGUID ({ aStep }, QStringLiteral ("part.X_T")), aStep);
+    EXPECT_EQ (aCache.FindGUID ({ aStep }, QStringLiteral ("part.pt")), aStep);
+    EXPECT_TRUE (aCache.FindGUID ({ aStep }, QStringLiteral ("part.x?")).isNull());
+    EXPECT_TRUE (aCache.FindGUID ({ aStep }, QStringLiteral ("part.[jp]t")).isNull());
 }
 
 TEST (TornavellLib_PluginCacheTest, ObjectsReadEverySettingsFileInOrder)
