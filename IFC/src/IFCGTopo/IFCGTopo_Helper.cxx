@@ -725,9 +725,10 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
         return IsSoundFace (TopoDS::Face (aFace), thePrecision, theUses);
     };
     // Each face's test reads its own shapes only: the faces of a large shell
-    // are tested ahead on several threads (a seventh of the read of a body
-    // of 17,000 faces went there on one), and their edges join below in the
-    // shell's order, as on one thread: the same answer, the same volume.
+    // are tested ahead on several threads (a sixth of the read of a body of
+    // 17,000 faces at eight threads went to testing them one by one), and
+    // their edges join below in the shell's order, as on one thread: the
+    // same answer, the same volume.
     const bool                        isAhead = theIsConcurrent && aFaces.size() >= THE_PARALLEL_FACES;
     std::vector<std::vector<EdgeUse>> anAheadEdges (isAhead ? aFaces.size() : 0);
     std::vector<char>                 isAheadSound (anAheadEdges.size(), 0);
