@@ -55,6 +55,10 @@
 #include <utility>
 #include <vector>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
 namespace velto {
 namespace internal {
 
@@ -812,11 +816,17 @@ bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision, std::vector<E
     return hasWire && IsSimpleRegion (aRings, thePrecision);
 }
 
+//! Faces of a shell from which a concurrent test checks them on several
+//! threads: fewer are checked faster than the threads start.
+const size_t THE_PARALLEL_FACES = 256;
+
 //! Whether the shell's faces are sound, connected through their edges and
 //! oriented alike (every edge used at most once each way; with theIsClosed
 //! exactly once each way); theVolume receives the volume they bound
 //! (meaningful for a closed shell), measured from theOrigin.
-bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePrecision, const gp_XYZ& theOrigin, double& theVolume)
+//! theIsConcurrent tests the faces of a large shell on several threads.
+bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePrecision, const gp_XYZ& theOrigin, double& theVolume,
+                   bool theIsConcurrent = false)
 {
     std::vector<TopoDS_Shape> aFaces;
     aFaces.reserve (theShell.NbChildren());
@@ -844,14 +854,39 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
         }
         return i;
     };
-    size_t               aGroups = aFaces.size();
+    size_t aGroups = aFaces.size();
+    // The face as the shell orients it.
+    const auto aTestFace = [&] (size_t i, std::vector<EdgeUse>& theUses) {
+        const TopoDS_Shape aFace = aFaces[i].Oriented (TopAbs::Compose (aFaces[i].Orientation(), theShell.Orientation()));
+        return IsSoundFace (TopoDS::Face (aFace), thePrecision, theUses);
+    };
+    // Each face's test reads its own shapes only: the faces of a large shell
+    // are tested ahead on several threads (a sixth of the read of a body of
+    // 17,000 faces at eight threads went to testing them one by one), and
+    // their edges join below in the shell's order, as on one thread: the
+    // same answer, the same volume.
+    const bool                        isAhead = theIsConcurrent && aFaces.size() >= THE_PARALLEL_FACES;
+    std::vector<std::vector<EdgeUse>> anAheadEdges (isAhead ? aFaces.size() : 0);
+    std::vector<char>                 isAheadSound (anAheadEdges.size(), 0);
+    if (isAhead) {
+        // Isolated, so that a waiting thread never picks up an outer task
+        // that may need a source this thread holds.
+        tbb::this_task_arena::isolate ([&] {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, aFaces.size(), 64), [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    isAheadSound[i] = aTestFace (i, anAheadEdges[i]) ? 1 : 0;
+                }
+            });
+        });
+    }
     std::vector<EdgeUse> aFaceEdges;
     theVolume = 0.;
     for (size_t i = 0; i < aFaces.size(); ++i) {
-        // The face as the shell orients it.
-        const TopoDS_Shape aFace = aFaces[i].Oriented (TopAbs::Compose (aFaces[i].Orientation(), theShell.Orientation()));
-        if (!IsSoundFace (TopoDS::Face (aFace), thePrecision, aFaceEdges)) {
+        if (isAhead ? !isAheadSound[i] : !aTestFace (i, aFaceEdges)) {
             return false;
+        }
+        if (isAhead) {
+            aFaceEdges.swap (anAheadEdges[i]);
         }
         bool   hasReference = false;
         gp_XYZ aReference;
@@ -1134,7 +1169,7 @@ bool IFCGTopo_Helper::BooleanCommon (const TopoDS_Shape& theA, const TopoDS_Shap
     return IFCGTopo_HelperLocal::RunBOP<BRepAlgoAPI_Common> (theA, theB, theResult);
 }
 
-bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double thePrecision)
+bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double thePrecision, bool theIsConcurrent)
 {
     if (theShape.IsNull()) {
         return false;
@@ -1165,13 +1200,14 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
         const TopoDS_Shape aShell = aShells.Value().Oriented (TopAbs::Compose (aShells.Value().Orientation(), aSolids.Current().Orientation()));
         aShells.Next();
         double aVolume = 0.;
-        if (aShells.More() || !IFCGTopo_SoundLocal::IsSoundShell (aShell, true, thePrecision, anOrigin, aVolume) || aVolume <= 0.) {
+        if (aShells.More() || !IFCGTopo_SoundLocal::IsSoundShell (aShell, true, thePrecision, anOrigin, aVolume, theIsConcurrent)
+            || aVolume <= 0.) {
             return false;
         }
     }
     for (TopExp_Explorer aShells (theShape, TopAbs_SHELL, TopAbs_SOLID); aShells.More(); aShells.Next()) {
         double aVolume = 0.;
-        if (!IFCGTopo_SoundLocal::IsSoundShell (aShells.Current(), false, thePrecision, anOrigin, aVolume)) {
+        if (!IFCGTopo_SoundLocal::IsSoundShell (aShells.Current(), false, thePrecision, anOrigin, aVolume, theIsConcurrent)) {
             return false;
         }
     }

@@ -104,7 +104,9 @@ public:
     //! outside shells each sound by itself.
     //! Edges outside faces, curves and faces whose test would cost more
     //! than the healing answer false: the healing decides for those.
-    static bool IsSoundPolyhedron (const TopoDS_Shape& theShape, double thePrecision);
+    //! theIsConcurrent lets the faces of a large shell be tested on several
+    //! threads; the answer is the same.
+    static bool IsSoundPolyhedron (const TopoDS_Shape& theShape, double thePrecision, bool theIsConcurrent = false);
 
     //! Whether theShape, the result of a boolean of planar operands with
     //! straight edges, is valid as the kernel's full check would find it: a

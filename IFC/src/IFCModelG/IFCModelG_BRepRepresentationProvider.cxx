@@ -220,13 +220,14 @@ bool IFCModelG_BRRP_AreEdgesLonger (const TopoDS_Shape& theShape, double thePrec
 
 //! Whether theShape is sound as it was built (a prism of a checked face,
 //! IFCG_GeneratorContext::IsBuiltSound) or as IFCGTopo_Helper::IsSoundPolyhedron
-//! finds it.
-bool IFCModelG_BRRP_IsSound (const TopoDS_Shape& theShape, double thePrecision, const IFCG_GeneratorContext* theContext)
+//! finds it, on several threads when theIsConcurrent.
+bool IFCModelG_BRRP_IsSound (const TopoDS_Shape& theShape, double thePrecision, const IFCG_GeneratorContext* theContext,
+                             bool theIsConcurrent)
 {
     if (theContext && theContext->IsBuiltSound (theShape) && IFCModelG_BRRP_AreEdgesLonger (theShape, thePrecision)) {
         return true;
     }
-    return IFCGTopo_Helper::IsSoundPolyhedron (theShape, thePrecision);
+    return IFCGTopo_Helper::IsSoundPolyhedron (theShape, thePrecision, theIsConcurrent);
 }
 
 //! The faces of a solid of one shell parted at the edges that three faces
@@ -375,11 +376,11 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
 //! healing must see; either is null when there is nothing of it. A compound
 //! is parted by its pieces.
 void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecision, const IFCG_GeneratorContext* theContext,
-                                TopoDS_Shape& theSound, TopoDS_Shape& theUnsound)
+                                bool theIsConcurrent, TopoDS_Shape& theSound, TopoDS_Shape& theUnsound)
 {
     theSound.Nullify();
     theUnsound.Nullify();
-    if (IFCModelG_BRRP_IsSound (theShape, thePrecision, theContext)) {
+    if (IFCModelG_BRRP_IsSound (theShape, thePrecision, theContext, theIsConcurrent)) {
         theSound = theShape;
         return;
     }
@@ -387,7 +388,7 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
         // A fin of two faces inside a sound solid: the parts the healing
         // would make of it.
         const TopoDS_Shape aPeeled = IFCGTopo_Helper::PeelFacePairs (theShape);
-        if (!aPeeled.IsNull() && IFCGTopo_Helper::IsSoundPolyhedron (aPeeled, thePrecision)) {
+        if (!aPeeled.IsNull() && IFCGTopo_Helper::IsSoundPolyhedron (aPeeled, thePrecision, theIsConcurrent)) {
             theSound = aPeeled;
             return;
         }
@@ -395,7 +396,7 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
         // or a shell turned inwards: the healing would make an inside-out
         // solid of them, which its openings then add to.
         const TopoDS_Shape aMended = IFCGTopo_Helper::DropDoubledFaces (theShape, thePrecision);
-        if (!aMended.IsNull() && IFCGTopo_Helper::IsSoundPolyhedron (aMended, thePrecision)) {
+        if (!aMended.IsNull() && IFCGTopo_Helper::IsSoundPolyhedron (aMended, thePrecision, theIsConcurrent)) {
             theSound = aMended;
             return;
         }
@@ -405,7 +406,7 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
             return;
         }
         // Its parts are sorted as the pieces of a compound are.
-        IFCModelG_BRRP_SplitSound (aParts, thePrecision, theContext, theSound, theUnsound);
+        IFCModelG_BRRP_SplitSound (aParts, thePrecision, theContext, theIsConcurrent, theSound, theUnsound);
         return;
     }
     BRep_Builder    aBuilder;
@@ -419,7 +420,7 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
         (isSound ? hasSound : hasUnsound) = true;
     };
     for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
-        const bool         isSound = IFCModelG_BRRP_IsSound (anIt.Value(), thePrecision, theContext);
+        const bool         isSound = IFCModelG_BRRP_IsSound (anIt.Value(), thePrecision, theContext, theIsConcurrent);
         const TopoDS_Shape aParts = isSound ? TopoDS_Shape() : IFCModelG_BRRP_PartAtBranches (anIt.Value());
         if (aParts.IsNull()) {
             aSort (anIt.Value(), isSound);
@@ -429,7 +430,7 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
         // the parts of its faces.
         isParted = true;
         for (TopoDS_Iterator aPart (aParts); aPart.More(); aPart.Next()) {
-            aSort (aPart.Value(), IFCModelG_BRRP_IsSound (aPart.Value(), thePrecision, theContext));
+            aSort (aPart.Value(), IFCModelG_BRRP_IsSound (aPart.Value(), thePrecision, theContext, theIsConcurrent));
         }
     }
     if (!hasSound && !isParted) {
@@ -611,8 +612,8 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
     // not sound are healed.
     TopoDS_Shape aSound, anUnsound;
     if (myParameters->myApplyShapeHealing) {
-        IFCModelG_BRRP_SplitSound (aShape, thePrecision, dynamic_cast<const IFCG_GeneratorContext*> (aGenerator->Context().get()), aSound,
-                                   anUnsound);
+        IFCModelG_BRRP_SplitSound (aShape, thePrecision, dynamic_cast<const IFCG_GeneratorContext*> (aGenerator->Context().get()),
+                                   aGenerator->IsConcurrent(), aSound, anUnsound);
         if (anUnsound.IsNull() && !aSound.IsNull() && !aSound.IsSame (aShape)) {
             // The parts of a solid whose fins were parted stand for it.
             aResult.ReShape = new BRepTools_ReShape();

@@ -36,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -78,6 +79,49 @@ double Length (const TopoDS_Shape& theShape)
     GProp_GProps aProps;
     BRepGProp::LinearProperties (theShape, aProps);
     return aProps.Mass();
+}
+
+//! The outer skin of a theCells x theCells x theCells grid of unit cubes:
+//! many faces sharing points, in a closed shell #90000 of a faceted B-rep
+//! #90001. theBound is the sense of the bound of each face, by its index.
+std::string CubeSkin (int theCells, const std::function<const char* (int)>& theBound = nullptr)
+{
+    std::string aRecords;
+    auto aPoint = [theCells] (int x, int y, int z) { return 1000 + (x * (theCells + 1) + y) * (theCells + 1) + z; };
+    for (int x = 0; x <= theCells; ++x) {
+        for (int y = 0; y <= theCells; ++y) {
+            for (int z = 0; z <= theCells; ++z) {
+                aRecords += "#" + std::to_string (aPoint (x, y, z)) + "=IFCCARTESIANPOINT((" + std::to_string (x) + ".,"
+                          + std::to_string (y) + "." + "," + std::to_string (z) + ".));";
+            }
+        }
+    }
+    int         aNext = 100000;
+    int         anIndex = 0;
+    std::string aFaces;
+    auto aQuad = [&] (int a, int b, int c, int d) {
+        const int aLoop = aNext++, aBound = aNext++, aFace = aNext++;
+        const char* aSense = theBound ? theBound (anIndex++) : ".T.";
+        if (!*aSense) {
+            return;
+        }
+        aRecords += "#" + std::to_string (aLoop) + "=IFCPOLYLOOP((#" + std::to_string (a) + ",#" + std::to_string (b) + ",#"
+                  + std::to_string (c) + ",#" + std::to_string (d) + "));#" + std::to_string (aBound) + "=IFCFACEOUTERBOUND(#"
+                  + std::to_string (aLoop) + "," + aSense + ");#" + std::to_string (aFace) + "=IFCFACE((#" + std::to_string (aBound) + "));";
+        aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (aFace);
+    };
+    const int n = theCells;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            aQuad (aPoint (i, j, 0), aPoint (i, j + 1, 0), aPoint (i + 1, j + 1, 0), aPoint (i + 1, j, 0));
+            aQuad (aPoint (i, j, n), aPoint (i + 1, j, n), aPoint (i + 1, j + 1, n), aPoint (i, j + 1, n));
+            aQuad (aPoint (i, 0, j), aPoint (i + 1, 0, j), aPoint (i + 1, 0, j + 1), aPoint (i, 0, j + 1));
+            aQuad (aPoint (i, n, j), aPoint (i, n, j + 1), aPoint (i + 1, n, j + 1), aPoint (i + 1, n, j));
+            aQuad (aPoint (0, i, j), aPoint (0, i, j + 1), aPoint (0, i + 1, j + 1), aPoint (0, i + 1, j));
+            aQuad (aPoint (n, i, j), aPoint (n, i + 1, j), aPoint (n, i + 1, j + 1), aPoint (n, i, j + 1));
+        }
+    }
+    return aRecords + "#90000=IFCCLOSEDSHELL((" + aFaces + "));#90001=IFCFACETEDBREP(#90000);";
 }
 
 } // namespace IFCG_TopologyTestLocal
@@ -239,37 +283,7 @@ TEST (IFCG_Topology, FailuresOnTheEntity)
 
 TEST (IFCG_Topology, ParallelFacesEqualSerial)
 {
-    // A 4 x 4 x 4 grid of unit cubes' outer skin: many faces sharing points.
-    std::string aRecords;
-    auto aPoint = [] (int x, int y, int z) { return 1000 + x * 100 + y * 10 + z; };
-    for (int x = 0; x <= 4; ++x) {
-        for (int y = 0; y <= 4; ++y) {
-            for (int z = 0; z <= 4; ++z) {
-                aRecords += "#" + std::to_string (aPoint (x, y, z)) + "=IFCCARTESIANPOINT((" + std::to_string (x) + ".,"
-                          + std::to_string (y) + "." + "," + std::to_string (z) + ".));";
-            }
-        }
-    }
-    int         aNext = 10000;
-    std::string aFaces;
-    auto aQuad = [&] (int a, int b, int c, int d) {
-        const int aLoop = aNext++, aBound = aNext++, aFace = aNext++;
-        aRecords += "#" + std::to_string (aLoop) + "=IFCPOLYLOOP((#" + std::to_string (a) + ",#" + std::to_string (b) + ",#"
-                  + std::to_string (c) + ",#" + std::to_string (d) + "));#" + std::to_string (aBound) + "=IFCFACEOUTERBOUND(#"
-                  + std::to_string (aLoop) + ",.T.);#" + std::to_string (aFace) + "=IFCFACE((#" + std::to_string (aBound) + "));";
-        aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (aFace);
-    };
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            aQuad (aPoint (i, j, 0), aPoint (i, j + 1, 0), aPoint (i + 1, j + 1, 0), aPoint (i + 1, j, 0));
-            aQuad (aPoint (i, j, 4), aPoint (i + 1, j, 4), aPoint (i + 1, j + 1, 4), aPoint (i, j + 1, 4));
-            aQuad (aPoint (i, 0, j), aPoint (i + 1, 0, j), aPoint (i + 1, 0, j + 1), aPoint (i, 0, j + 1));
-            aQuad (aPoint (i, 4, j), aPoint (i, 4, j + 1), aPoint (i + 1, 4, j + 1), aPoint (i + 1, 4, j));
-            aQuad (aPoint (0, i, j), aPoint (0, i, j + 1), aPoint (0, i + 1, j + 1), aPoint (0, i + 1, j));
-            aQuad (aPoint (4, i, j), aPoint (4, i + 1, j), aPoint (4, i + 1, j + 1), aPoint (4, i, j + 1));
-        }
-    }
-    aRecords += "#90000=IFCCLOSEDSHELL((" + aFaces + "));#90001=IFCFACETEDBREP(#90000);";
+    const std::string aRecords = IFCG_TopologyTestLocal::CubeSkin (4);
 
     IFCGTest::Conversion aSerial (aRecords, 1., 1., false);
     ASSERT_TRUE (aSerial.IsRead());
@@ -532,6 +546,35 @@ TEST (IFCG_Topology, SoundPolyhedraAreToldFromTheRest)
 // edges used by four faces) is parted as the healing parts it: the cube as
 // a solid and each face of the fin as a shell, all sound and valid as they
 // stand. Without a pair of faces there is nothing to part.
+// A shell large enough for its faces to be tested on several threads gets
+// the answer of one thread, whichever face spoils it.
+TEST (IFCG_Topology, ConcurrentSoundnessAgreesWithOneThread)
+{
+    struct Case
+    {
+        const char* Name;
+        int         Face; //!< the face spoilt, or -1
+        const char* Bound; //!< its bound's sense, or "" to leave it out
+        bool        IsSound;
+    };
+    // 6 x 7 x 7 = 294 faces.
+    const Case aCases[] = {
+        { "sound", -1, ".T.", true },
+        { "first face flipped", 0, ".F.", false },
+        { "last face flipped", 293, ".F.", false },
+        { "a face missing", 150, "", false },
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (
+            IFCG_TopologyTestLocal::CubeSkin (7, [&aCase] (int i) { return i == aCase.Face ? aCase.Bound : ".T."; }));
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aSolid = aConversion.Shape (90001);
+        ASSERT_FALSE (aSolid.IsNull()) << aCase.Name;
+        EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aSolid, 1e-5, false), aCase.IsSound) << aCase.Name;
+        EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aSolid, 1e-5, true), aCase.IsSound) << aCase.Name;
+    }
+}
+
 TEST (IFCG_Topology, FinsArePartedFromTheirSolid)
 {
     std::string aText = IFCG_TopologyTestLocal::Cube();
