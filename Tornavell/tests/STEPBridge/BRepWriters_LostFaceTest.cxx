@@ -151,10 +151,12 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     // The open face is written as it is.
     { "open", BRepWriters_OpenWire, "x_t", 0, "", 2 },
     { "open", BRepWriters_OpenWire, "sat", 0, "", 2 },
-    // Edges 5 off their plane, with a tolerance of 1e-7: written as they
-    // are, and the face is named.
-    { "off", [] { return BRepWriters_OffSurface (false); }, "x_t", 0, "WARNING: XT writer: face 2 of body 1 of an unnamed part: its edges lie up to 5 off its surface, beyond their tolerance", 2 },
-    { "off", [] { return BRepWriters_OffSurface (false); }, "jt", 0, "WARNING: JT writer: face 2 of body 1 of an unnamed part: its edges lie up to 5 off its surface, beyond their tolerance", 2 },
+    // Edges 5 off their plane, with a tolerance of 1e-7. XT and JT write
+    // them by their curves on the plane alone, which readers keep: the face
+    // comes back as it bounds the plane, and is not named.
+    { "off", [] { return BRepWriters_OffSurface (false); }, "x_t", 0, "", 2 },
+    { "off", [] { return BRepWriters_OffSurface (false); }, "jt", 0, "", 2 },
+    // SAT writes them as they are, and the face is named.
     { "off", [] { return BRepWriters_OffSurface (false); }, "sat", 0, "WARNING: SAT writer: face 2 of body 1 of an unnamed part: its edges lie up to 5 off its surface, beyond their tolerance", 2 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
