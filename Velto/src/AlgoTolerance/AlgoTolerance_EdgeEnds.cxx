@@ -81,6 +81,9 @@ bool AlgoTolerance_EdgeEndsOf (const TopoDS_Edge& theEdge, opencascade::handle<G
     return true;
 }
 
+//! AlgoTolerance_EdgeEnds::AreaChange, which may throw on a damaged face.
+double AlgoTolerance_EdgeEndsAreaChange (const TopoDS_Face& theFace, const AlgoTolerance_EdgeEnds::EndedEdges& theIsEnded);
+
 } // namespace
 
 double AlgoTolerance_EdgeEnds::Gap (const TopoDS_Face& theFace)
@@ -103,6 +106,20 @@ double AlgoTolerance_EdgeEnds::AreaChange (const TopoDS_Face& theFace)
 }
 
 double AlgoTolerance_EdgeEnds::AreaChange (const TopoDS_Face& theFace, const EndedEdges& theIsEnded)
+{
+    // A face the kernel cannot bound or integrate (an edge whose range runs
+    // backwards) is not measured: it must not take the write down with it,
+    // and the writer names it when it leaves it out.
+    try {
+        return AlgoTolerance_EdgeEndsAreaChange (theFace, theIsEnded);
+    } catch (const Standard_Failure&) {
+        return 0.;
+    }
+}
+
+namespace {
+
+double AlgoTolerance_EdgeEndsAreaChange (const TopoDS_Face& theFace, const AlgoTolerance_EdgeEnds::EndedEdges& theIsEnded)
 {
     std::vector<AlgoTolerance_EdgeEndsRange> aRanges;
     double                                   aCut = 0.;
@@ -171,6 +188,8 @@ double AlgoTolerance_EdgeEnds::AreaChange (const TopoDS_Face& theFace, const End
     BRepGProp::SurfaceProperties (aCopy, aMoved);
     return (aMoved.Mass() - anOwn.Mass()) / anOwn.Mass();
 }
+
+} // namespace
 
 double AlgoTolerance_EdgeEnds::OffSurface (const TopoDS_Face& theFace)
 {
