@@ -264,19 +264,25 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     std::vector<opencascade::handle<BODY>>               aResults (aNbBodies);
     std::vector<std::vector<ParaWGTopo_BodyConverter::LostFace>> aLost (aNbBodies);
     std::vector<std::vector<TopoDS_Edge>>                        aCurveless (aNbBodies);
+    std::vector<std::string>                                     aFailures (aNbBodies);
     Base_ProgressScope                                   aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aNbBodies));
     const auto aConvert = [&] (size_t i) {
         Base_ProgressScope                                 aBodyScope (aScope, 1.f);
         const std::shared_ptr<ParaWGTopo_GeneratorContext> aContext = std::allocate_shared<ParaWGTopo_GeneratorContext> (
             Base_Allocator<ParaWGTopo_GeneratorContext>(), theShared, theRepresentation, aBodies[i].myBody);
-        ParaWGTopo_BodyConverter::Convert (aBodies[i].myBody, theName, aContext, theRWInfo, theStatus, aResults[i], &aLost[i], &aCurveless[i]);
+        ParaWGTopo_BodyConverter::Convert (aBodies[i].myBody, theName, aContext, theRWInfo, theStatus, aResults[i], &aLost[i], &aCurveless[i],
+                                           &aFailures[i]);
     };
     ParaWG_ParallelFor (aNbBodies, theShared->Impl().myConcurrency, aConvert);
     // A face the written body does not hold is lost content: named, at
     // ERROR, after the conversion's own messages on it.
     for (size_t i = 0; i < aNbBodies; ++i) {
         if (aResults[i].IsNull()) {
+            // A body whose conversion threw: named as its faces would be.
+            if (!aFailures[i].empty()) {
+                VELTO_LOG_ERROR (aWriter << ": body " << (aBodies[i].mySource + 1) << " of " << aPart << " is left out: " << aFailures[i]);
+            }
             continue;
         }
         for (const ParaWGTopo_BodyConverter::LostFace& aFace : aLost[i]) {

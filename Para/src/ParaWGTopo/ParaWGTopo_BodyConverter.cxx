@@ -327,7 +327,8 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
                                         Base_ProgressStatus&                                theStatus,
                                         opencascade::handle<BODY>&                          theResult,
                                         std::vector<LostFace>*                              theLostFaces,
-                                        std::vector<TopoDS_Edge>*                           theCurveless)
+                                        std::vector<TopoDS_Edge>*                           theCurveless,
+                                        std::string*                                        theFailure)
 {
     namespace L = ParaWGTopo_BodyConverterLocal;
     const bool isConcurrent = !theContext->IsSerial();
@@ -366,7 +367,7 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
         theResult.Nullify();
         aGenerator.reset();
         theContext->myIsSerial = true;
-        Convert (theBody, theName, theContext, theRWInfo, theStatus, theResult, theLostFaces, theCurveless);
+        Convert (theBody, theName, theContext, theRWInfo, theStatus, theResult, theLostFaces, theCurveless, theFailure);
         return;
     }
     if (isConcurrent && theRWInfo) {
@@ -376,6 +377,13 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     if (!aFailure.empty()) {
         // The rest of the part and of the model is still written.
         theResult.Nullify();
+        if (theFailure) {
+            *theFailure = aFailure;
+            if (theRWInfo) {
+                theRWInfo->myFailCount.fetch_add (1);
+            }
+            return;
+        }
         const std::string aText = "Failed to convert body: " + aFailure;
         aGenerator->AddFail (static_cast<const TopoDS_Shape&> (theBody), aText.c_str());
         if (isConcurrent && theRWInfo) {

@@ -35,7 +35,9 @@ public:
     //! throws gets no node; the failure is recorded on its shape. When
     //! theLostFaces is given, it receives the faces left out; when
     //! theCurveless is, the edges written without their curve (bounded by
-    //! their face-side curves alone, which readers keep as written).
+    //! their face-side curves alone, which readers keep as written). When
+    //! theFailure is given, it receives why a body got no node, for the
+    //! caller to name the body; the failure is then not recorded on it.
     static void Convert (const ModelData_Body&                               theBody,
                          const TCollection_ExtendedString&                   theName,
                          const std::shared_ptr<ParaWGTopo_GeneratorContext>& theContext,
@@ -43,7 +45,8 @@ public:
                          Base_ProgressStatus&                                theStatus,
                          opencascade::handle<BODY>&                          theResult,
                          std::vector<LostFace>*                              theLostFaces = nullptr,
-                         std::vector<TopoDS_Edge>*                           theCurveless = nullptr);
+                         std::vector<TopoDS_Edge>*                           theCurveless = nullptr,
+                         std::string*                                        theFailure   = nullptr);
 
     //! A null body leaves theResult; otherwise it receives the new BODY, also
     //! when nothing could be converted into it.
