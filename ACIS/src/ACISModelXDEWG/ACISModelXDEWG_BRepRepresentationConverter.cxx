@@ -11,16 +11,24 @@
 #include <Base_Logger.hxx>
 #include <ModelData_BodyList.hxx>
 
+#include <BRep_Tool.hxx>
+#include <Geom_Curve.hxx>
+#include <Precision.hxx>
+#include <ShapeAnalysis_Edge.hxx>
 #include <TColStd_HArray1OfTransient.hxx>
 #include <TCollection_AsciiString.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/partitioner.h>
 #include <tbb/task_group.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <string>
@@ -36,6 +44,45 @@ constexpr double THE_AREA_CHANGE = 1e-6;
 //! Edges within this of their faces lie on them to the kernel's confusion
 //! distance: nothing to check.
 constexpr double THE_EXACT_EDGE = 1.5e-7;
+
+//! Deviation of written pcurves from their edge's curve beyond which SAT's
+//! readers fit pcurves of their own to the curve.
+constexpr double THE_KEPT_DEVIATION = 1e-3;
+
+//! The deviation of theEdge's pcurves from its curve: SAT carries no edge
+//! tolerances, and its readers keep the written boundary within it.
+double WrittenDeviation (const TopoDS_Edge& theEdge)
+{
+    double aDeviation = 0.;
+    ShapeAnalysis_Edge().CheckSameParameter (theEdge, aDeviation);
+    return aDeviation;
+}
+
+//! Whether SAT's readers end theEdge at its vertices: where a vertex lies
+//! farther off the curve's end than the written pcurves deviate from the
+//! curve; within that, the written range and pcurves reach the vertex.
+bool IsEndedAtVertices (const TopoDS_Edge& theEdge)
+{
+    TopoDS_Vertex aVertices[2];
+    TopExp::Vertices (theEdge, aVertices[0], aVertices[1]);
+    double                                aRange[2] = { 0., 0. };
+    const opencascade::handle<Geom_Curve> aCurve    = BRep_Tool::Curve (theEdge, aRange[0], aRange[1]);
+    if (aCurve.IsNull() || aVertices[0].IsNull() || aVertices[1].IsNull()) {
+        return false;
+    }
+    double aGap = 0.;
+    for (int i = 0; i < 2; ++i) {
+        aGap = std::max (aGap, BRep_Tool::Pnt (aVertices[i]).Distance (aCurve->Value (aRange[i])));
+    }
+    return aGap > std::max (WrittenDeviation (theEdge), Precision::Confusion()) + Precision::Confusion();
+}
+
+//! Whether SAT's readers bound a face by theEdge's curve rather than by its
+//! written pcurves.
+bool IsBoundedByCurve (const TopoDS_Edge& theEdge)
+{
+    return WrittenDeviation (theEdge) > THE_KEPT_DEVIATION;
+}
 
 //! The part as the messages that name a face call it.
 std::string PartText (const TCollection_ExtendedString& theName)
@@ -67,7 +114,9 @@ void ReportProjectedBoundaries (const ModelData_BodyList& theBodies, const TColl
             return ACISWGTopo_ProjectedBoundary::EdgeTolerance (theFace) <= THE_EXACT_EDGE ? 0.
                                                                                          : ACISWGTopo_ProjectedBoundary::AreaChange (theFace);
         });
-        const std::vector<double> anOffs = AlgoTolerance_EdgeEnds::Measure (aFaces, &AlgoTolerance_EdgeEnds::OffSurface);
+        const std::vector<double> anOffs = AlgoTolerance_EdgeEnds::Measure (aFaces, [] (const TopoDS_Face& theFace) {
+            return AlgoTolerance_EdgeEnds::OffSurface (theFace, &IsBoundedByCurve);
+        });
         std::vector<TopoDS_Face>  aKept;
         std::vector<size_t>      aKeptIndex;
         for (size_t k = 0; k < aFaces.size(); ++k) {
@@ -76,7 +125,9 @@ void ReportProjectedBoundaries (const ModelData_BodyList& theBodies, const TColl
                 aKeptIndex.push_back (k);
             }
         }
-        const std::vector<double> anEndChanges = AlgoTolerance_EdgeEnds::Measure (aKept, &AlgoTolerance_EdgeEnds::AreaChange);
+        const std::vector<double> anEndChanges = AlgoTolerance_EdgeEnds::Measure (aKept, [] (const TopoDS_Face& theFace) {
+            return AlgoTolerance_EdgeEnds::AreaChange (theFace, &IsEndedAtVertices);
+        });
         std::vector<double>       anEndChangeOf (aFaces.size(), 0.);
         for (size_t j = 0; j < aKept.size(); ++j) {
             anEndChangeOf[aKeptIndex[j]] = anEndChanges[j];

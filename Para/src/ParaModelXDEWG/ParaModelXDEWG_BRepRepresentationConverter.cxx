@@ -191,9 +191,14 @@ constexpr double THE_AREA_CHANGE = 1e-6;
 
 //! A warning for each face of theList whose vertices lie off the ends of
 //! its edges' curves far enough to change its area: XT bounds an edge by
-//! its vertices alone.
-void ReportEdgeEnds (const ModelData_BodyList& theList, const std::string& theWriter, const std::string& thePart, Base_RWInfo* theRWInfo)
+//! its vertices alone. An edge written without its curve (theCurveless)
+//! is bounded by its face-side curves, which readers keep as written.
+void ReportEdgeEnds (const ModelData_BodyList& theList, const std::string& theWriter, const std::string& thePart,
+                     const TopTools_MapOfShape& theCurveless, Base_RWInfo* theRWInfo)
 {
+    const AlgoTolerance_EdgeEnds::EndedEdges anIsEnded = [&theCurveless] (const TopoDS_Edge& theEdge) {
+        return !theCurveless.Contains (theEdge);
+    };
     for (size_t i = 0; i < theList.Size(); ++i) {
         const TopoDS_Shape&      aShape = theList.Element (i);
         TopTools_MapOfShape      aTaken;
@@ -203,8 +208,12 @@ void ReportEdgeEnds (const ModelData_BodyList& theList, const std::string& theWr
                 aFaces.push_back (TopoDS::Face (anExp.Current()));
             }
         }
-        const std::vector<double> aChanges = AlgoTolerance_EdgeEnds::Measure (aFaces, &AlgoTolerance_EdgeEnds::AreaChange);
-        const std::vector<double> anOffs   = AlgoTolerance_EdgeEnds::Measure (aFaces, &AlgoTolerance_EdgeEnds::OffSurface);
+        const std::vector<double> aChanges = AlgoTolerance_EdgeEnds::Measure (aFaces, [&anIsEnded] (const TopoDS_Face& theFace) {
+            return AlgoTolerance_EdgeEnds::AreaChange (theFace, anIsEnded);
+        });
+        const std::vector<double> anOffs = AlgoTolerance_EdgeEnds::Measure (aFaces, [&anIsEnded] (const TopoDS_Face& theFace) {
+            return AlgoTolerance_EdgeEnds::OffSurface (theFace, anIsEnded);
+        });
         for (size_t k = 0; k < aFaces.size(); ++k) {
             const TopoDS_Face& aFace   = aFaces[k];
             const double       aChange = aChanges[k];
@@ -254,19 +263,26 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     const size_t                                         aNbBodies = aBodies.size();
     std::vector<opencascade::handle<BODY>>               aResults (aNbBodies);
     std::vector<std::vector<ParaWGTopo_BodyConverter::LostFace>> aLost (aNbBodies);
+    std::vector<std::vector<TopoDS_Edge>>                        aCurveless (aNbBodies);
+    std::vector<std::string>                                     aFailures (aNbBodies);
     Base_ProgressScope                                   aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aNbBodies));
     const auto aConvert = [&] (size_t i) {
         Base_ProgressScope                                 aBodyScope (aScope, 1.f);
         const std::shared_ptr<ParaWGTopo_GeneratorContext> aContext = std::allocate_shared<ParaWGTopo_GeneratorContext> (
             Base_Allocator<ParaWGTopo_GeneratorContext>(), theShared, theRepresentation, aBodies[i].myBody);
-        ParaWGTopo_BodyConverter::Convert (aBodies[i].myBody, theName, aContext, theRWInfo, theStatus, aResults[i], &aLost[i]);
+        ParaWGTopo_BodyConverter::Convert (aBodies[i].myBody, theName, aContext, theRWInfo, theStatus, aResults[i], &aLost[i], &aCurveless[i],
+                                           &aFailures[i]);
     };
     ParaWG_ParallelFor (aNbBodies, theShared->Impl().myConcurrency, aConvert);
     // A face the written body does not hold is lost content: named, at
     // ERROR, after the conversion's own messages on it.
     for (size_t i = 0; i < aNbBodies; ++i) {
         if (aResults[i].IsNull()) {
+            // A body whose conversion threw: named as its faces would be.
+            if (!aFailures[i].empty()) {
+                VELTO_LOG_ERROR (aWriter << ": body " << (aBodies[i].mySource + 1) << " of " << aPart << " is left out: " << aFailures[i]);
+            }
             continue;
         }
         for (const ParaWGTopo_BodyConverter::LostFace& aFace : aLost[i]) {
@@ -276,7 +292,13 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
                                      << " is left out" << (aFace.myReason.empty() ? std::string() : ": " + aFace.myReason));
         }
     }
-    L::ReportEdgeEnds (aList, aWriter, aPart, theRWInfo.get());
+    TopTools_MapOfShape aCurvelessEdges;
+    for (const std::vector<TopoDS_Edge>& anEdges : aCurveless) {
+        for (const TopoDS_Edge& anEdge : anEdges) {
+            aCurvelessEdges.Add (anEdge);
+        }
+    }
+    L::ReportEdgeEnds (aList, aWriter, aPart, aCurvelessEdges, theRWInfo.get());
     if (aNbBodies == 1) {
         theResult = aResults.front();
         return;

@@ -27,6 +27,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 
 #include <exception>
 #include <string>
@@ -100,6 +101,22 @@ void FindLostFaces (const TopoDS_Shape& theBody, Base_GeneratorV2* theGenerator,
         const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theResult);
         return anEntity && theReached.Nodes.count (anEntity) > 0;
     });
+}
+
+//! The edges of theBody whose written EDGE lost its curve.
+void FindCurveless (const TopoDS_Shape& theBody, Base_GeneratorV2* theGenerator, std::vector<TopoDS_Edge>& theCurveless)
+{
+    TopTools_MapOfShape aTaken;
+    for (TopExp_Explorer anExp (theBody, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        if (!aTaken.Add (anExp.Current())) {
+            continue;
+        }
+        const boost::intrusive_ptr<Base_Binder> aBinder = theGenerator->Impl().Result (anExp.Current());
+        const EDGE* anEdge = aBinder ? dynamic_cast<const EDGE*> (aBinder->Result().get()) : nullptr;
+        if (anEdge && !anEdge->curve.HasEntity()) {
+            theCurveless.push_back (TopoDS::Edge (anExp.Current()));
+        }
+    }
 }
 
 //! Converts every face of the shape; false when one of them gives no node,
@@ -309,7 +326,9 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
                                         const std::shared_ptr<Base_RWInfo>&                 theRWInfo,
                                         Base_ProgressStatus&                                theStatus,
                                         opencascade::handle<BODY>&                          theResult,
-                                        std::vector<LostFace>*                              theLostFaces)
+                                        std::vector<LostFace>*                              theLostFaces,
+                                        std::vector<TopoDS_Edge>*                           theCurveless,
+                                        std::string*                                        theFailure)
 {
     namespace L = ParaWGTopo_BodyConverterLocal;
     const bool isConcurrent = !theContext->IsSerial();
@@ -335,6 +354,9 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
             if (theLostFaces) {
                 L::FindLostFaces (theBody, aGenerator.get(), aReached, *theLostFaces);
             }
+            if (theCurveless) {
+                L::FindCurveless (theBody, aGenerator.get(), *theCurveless);
+            }
         }
         L::ReleaseUnjoined (aGenerator->Impl().myShapeMapper.get(), aReached);
         L::ReleaseUnjoined (aGenerator->Impl().myTransientMapper.get(), aReached);
@@ -345,7 +367,7 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
         theResult.Nullify();
         aGenerator.reset();
         theContext->myIsSerial = true;
-        Convert (theBody, theName, theContext, theRWInfo, theStatus, theResult, theLostFaces);
+        Convert (theBody, theName, theContext, theRWInfo, theStatus, theResult, theLostFaces, theCurveless, theFailure);
         return;
     }
     if (isConcurrent && theRWInfo) {
@@ -355,6 +377,13 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     if (!aFailure.empty()) {
         // The rest of the part and of the model is still written.
         theResult.Nullify();
+        if (theFailure) {
+            *theFailure = aFailure;
+            if (theRWInfo) {
+                theRWInfo->myFailCount.fetch_add (1);
+            }
+            return;
+        }
         const std::string aText = "Failed to convert body: " + aFailure;
         aGenerator->AddFail (static_cast<const TopoDS_Shape&> (theBody), aText.c_str());
         if (isConcurrent && theRWInfo) {

@@ -7,6 +7,7 @@
 
 #include <Standard_Handle.hxx>
 #include <TCollection_ExtendedString.hxx>
+#include <TopoDS_Edge.hxx>
 
 #include <memory>
 #include <string>
@@ -32,14 +33,20 @@ public:
 
     //! With a generator of its own, named theName. A body whose conversion
     //! throws gets no node; the failure is recorded on its shape. When
-    //! theLostFaces is given, it receives the faces left out.
+    //! theLostFaces is given, it receives the faces left out; when
+    //! theCurveless is, the edges written without their curve (bounded by
+    //! their face-side curves alone, which readers keep as written). When
+    //! theFailure is given, it receives why a body got no node, for the
+    //! caller to name the body; the failure is then not recorded on it.
     static void Convert (const ModelData_Body&                               theBody,
                          const TCollection_ExtendedString&                   theName,
                          const std::shared_ptr<ParaWGTopo_GeneratorContext>& theContext,
                          const std::shared_ptr<Base_RWInfo>&                 theRWInfo,
                          Base_ProgressStatus&                                theStatus,
                          opencascade::handle<BODY>&                          theResult,
-                         std::vector<LostFace>*                              theLostFaces = nullptr);
+                         std::vector<LostFace>*                              theLostFaces = nullptr,
+                         std::vector<TopoDS_Edge>*                           theCurveless = nullptr,
+                         std::string*                                        theFailure   = nullptr);
 
     //! A null body leaves theResult; otherwise it receives the new BODY, also
     //! when nothing could be converted into it.

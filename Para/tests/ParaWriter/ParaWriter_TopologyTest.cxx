@@ -546,7 +546,8 @@ TEST (ParaWriter_Topology, BodyThatThrowsChild)
             EXPECT_EQ (2, aBody->body_type);
         }
         EXPECT_EQ (1u, anInfo->myFailCount.load());
-        EXPECT_EQ (1u, aLog.Count ("Failed to convert body: no binder for a face"));
+        // Named as a face left out is: by the body's index and its part.
+        EXPECT_EQ (1u, aLog.Count ("XT writer: body 1 of \"box and wire\" is left out: no binder for a face"));
         EXPECT_FALSE (Bytes (aModel, false).empty());
     }
 }

@@ -62,9 +62,16 @@ std::string BRepWriters_EndsWarning (const char* theWriter, int theFace, const c
          + ": its edges end up to " + theGap + " off their vertices";
 }
 
-//! The faces of bearing.iges the XT and JT writers name: vertices off
-//! their edges' ends, edges off their surfaces.
-const std::vector<int> THE_BRepWriters_BearingNamed = { 2, 13, 18, 32, 34, 40, 49, 165, 171, 181, 185, 188, 192, 194 };
+//! The faces of bearing.iges the SAT writer names: its reader ends their
+//! edges at vertices lying farther off the curves' ends than the written
+//! pcurves deviate from the curves. XT and JT write the edges of these tiny
+//! faces by their face-side curves alone, and name none.
+const std::vector<int> THE_BRepWriters_BearingNamed = { 18, 185, 192 };
+
+//! How far the amount a warning gives may lie from the change measured:
+//! the writer measures the face as it gives it, the reader fits the
+//! pcurves it ends again.
+constexpr double THE_BRepWriters_AmountFactor = 2.;
 
 const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     // A face on a closed B-spline with a seam and a slit along it: XT and
@@ -103,18 +110,20 @@ const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     // Tiny corner faces through B-spline poles, and tiny faces whose
     // vertices lie nanometres off their edges' ends: XT readers projecting
     // the edges lost a sliver of each, up to 4e-5 of its area. The faces
-    // the writers name for vertices off their edges' ends or edges off
-    // their surfaces are written with their own curves and read back
-    // within 1e-6 here.
-    { "iges/bearing.iges", "x_t", THE_BRepWriters_BearingNamed, { BRepWriters_EndsWarning ("XT", 172, "an unnamed part", "2.57e-06") } },
-    { "iges/bearing.iges", "jt", THE_BRepWriters_BearingNamed, { BRepWriters_EndsWarning ("JT", 172, "an unnamed part", "2.57e-06") } },
+    // with vertices off their edges' ends or edges off their surfaces are
+    // written with their own curves only and read back within 1e-6 here.
+    { "iges/bearing.iges", "x_t", {}, {} },
+    { "iges/bearing.iges", "jt", {}, {} },
     // IGES readers end each edge at its vertices too: such faces carry
     // their parameter-space curves and none is named.
     { "iges/bearing.iges", "igs", {}, {} },
     // SAT gives no edge tolerances: the reader keeps the written pcurves and
     // edge ranges where they reach the vertices, instead of ending edges at
-    // their vertices and fitting pcurves again, which moved 20 faces.
-    { "iges/bearing.iges", "sat", THE_BRepWriters_BearingNamed, { BRepWriters_EndsWarning ("SAT", 172, "an unnamed part", "2.57e-06") } },
+    // their vertices and fitting pcurves again, which moved 20 faces. Three
+    // faces have vertices farther off than that.
+    { "iges/bearing.iges", "sat", THE_BRepWriters_BearingNamed,
+      { BRepWriters_EndsWarning ("SAT", 19, "an unnamed part", "3.58e-06"), BRepWriters_EndsWarning ("SAT", 186, "an unnamed part", "9.65e-07"),
+        BRepWriters_EndsWarning ("SAT", 193, "an unnamed part", "3e-07") } },
 };
 
 const BRepWriters_FaceRow THE_BRepWriters_SlowFaceRows[] = {
@@ -233,9 +242,16 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
         EXPECT_NE (aText.find (aWarning), std::string::npos) << aText;
     }
     // A face not kept is named; none is named that is kept.
-    size_t aNbNamed = 0;
+    size_t              aNbNamed = 0;
+    std::vector<double> anAmounts; //!< the changes the warnings give
     for (size_t anAt = aText.find (" writer: face "); anAt != std::string::npos; anAt = aText.find (" writer: face ", anAt + 1)) {
         ++aNbNamed;
+        const std::string aLine   = aText.substr (anAt, aText.find ('\n', anAt) - anAt);
+        const std::string aMarker = "its area changes by ";
+        const size_t      anAmount = aLine.find (aMarker);
+        if (anAmount != std::string::npos) {
+            anAmounts.push_back (std::stod (aLine.substr (anAmount + aMarker.size())) / 100.);
+        }
     }
     EXPECT_EQ (aNbNamed, aRow.myKept.size()) << aText;
 
@@ -254,16 +270,29 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
     ASSERT_EQ (aFaces.size(), aReference.size()) << "faces read back";
     const std::vector<int> aMatch = BRepWriters_Match (aReference, aFaces);
     double                 aTotal = 0., aTotalBack = 0., aWorst = 0.;
+    std::vector<double>    aNamedChanges;
     for (size_t i = 0; i < aReference.size(); ++i) {
         const double anArea  = aFaces[static_cast<size_t> (aMatch[i])].myArea;
-        const double aChange = std::abs (anArea - aReference[i].myArea) / std::max (std::abs (aReference[i].myArea), 1e-12);
+        const double aSigned = (anArea - aReference[i].myArea) / std::max (std::abs (aReference[i].myArea), 1e-12);
+        const double aChange = std::abs (aSigned);
         aTotal += aReference[i].myArea;
         aTotalBack += anArea;
         if (std::find (aRow.myKept.begin(), aRow.myKept.end(), static_cast<int> (i)) != aRow.myKept.end()) {
+            // A face named does change: the writer does not cry wolf.
+            EXPECT_GT (aChange, 1e-6) << "face " << i << " is named but reads back as " << anArea << " for " << aReference[i].myArea;
+            aNamedChanges.push_back (aSigned);
             continue;
         }
         aWorst = std::max (aWorst, aChange);
         EXPECT_LE (aChange, 1e-6) << "face " << i << ": " << anArea << " for " << aReference[i].myArea;
+    }
+    // Each amount a warning gives is how much a named face changes.
+    for (const double anAmount : anAmounts) {
+        const bool isFound = std::any_of (aNamedChanges.begin(), aNamedChanges.end(), [anAmount] (double theChange) {
+            return theChange * anAmount > 0. && std::abs (theChange) <= THE_BRepWriters_AmountFactor * std::abs (anAmount)
+                && std::abs (anAmount) <= THE_BRepWriters_AmountFactor * std::abs (theChange);
+        });
+        EXPECT_TRUE (isFound) << "no named face changes by " << anAmount << "\n" << aText;
     }
     std::printf ("%-36s %-4s total %.3e, worst face %.3e\n", aRow.mySource, aRow.myWriter, (aTotalBack - aTotal) / aTotal, aWorst);
     std::fflush (stdout);

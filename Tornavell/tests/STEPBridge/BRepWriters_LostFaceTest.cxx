@@ -11,6 +11,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom2d_Line.hxx>
@@ -126,6 +127,15 @@ TopoDS_Shape BRepWriters_OffSurface (bool theIsWithout3d)
     return aShell;
 }
 
+//! A box one of whose edges has its range backwards: the kernel can
+//! neither bound nor integrate the faces along it.
+TopoDS_Shape BRepWriters_BackwardsEdge()
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    BRep_Builder().Range (TopoDS::Edge (TopExp_Explorer (aBox, TopAbs_EDGE).Current()), 5., -5.);
+    return aBox;
+}
+
 //! One damaged model through one writer.
 struct BRepWriters_LostFaceRow
 {
@@ -151,11 +161,16 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     // The open face is written as it is.
     { "open", BRepWriters_OpenWire, "x_t", 0, "", 2 },
     { "open", BRepWriters_OpenWire, "sat", 0, "", 2 },
-    // Edges 5 off their plane, with a tolerance of 1e-7: written as they
-    // are, and the face is named.
-    { "off", [] { return BRepWriters_OffSurface (false); }, "x_t", 0, "WARNING: XT writer: face 2 of body 1 of an unnamed part: its edges lie up to 5 off its surface, beyond their tolerance", 2 },
-    { "off", [] { return BRepWriters_OffSurface (false); }, "jt", 0, "WARNING: JT writer: face 2 of body 1 of an unnamed part: its edges lie up to 5 off its surface, beyond their tolerance", 2 },
+    // Edges 5 off their plane, with a tolerance of 1e-7. XT and JT write
+    // them by their curves on the plane alone, which readers keep: the face
+    // comes back as it bounds the plane, and is not named.
+    { "off", [] { return BRepWriters_OffSurface (false); }, "x_t", 0, "", 2 },
+    { "off", [] { return BRepWriters_OffSurface (false); }, "jt", 0, "", 2 },
+    // SAT writes them as they are, and the face is named.
     { "off", [] { return BRepWriters_OffSurface (false); }, "sat", 0, "WARNING: SAT writer: face 2 of body 1 of an unnamed part: its edges lie up to 5 off its surface, beyond their tolerance", 2 },
+    // The faces along the backwards edge are left out and named; the
+    // measure of the faces' edge ends must not take the part down with them.
+    { "backwards", BRepWriters_BackwardsEdge, "x_t", 3, "ERROR: XT writer: face 1 of body 1 of an unnamed part is left out", 2 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part is left out", 1 },

@@ -1,6 +1,7 @@
 #include <AlgoTolerance_EdgeEnds.hxx>
 
 #include <AlgoTolerance_ToleranceProvider.hxx>
+#include <Algo_Edge.hxx>
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
@@ -10,7 +11,6 @@
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
-#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
@@ -81,6 +81,9 @@ bool AlgoTolerance_EdgeEndsOf (const TopoDS_Edge& theEdge, opencascade::handle<G
     return true;
 }
 
+//! AlgoTolerance_EdgeEnds::AreaChange, which may throw on a damaged face.
+double AlgoTolerance_EdgeEndsAreaChange (const TopoDS_Face& theFace, const AlgoTolerance_EdgeEnds::EndedEdges& theIsEnded);
+
 } // namespace
 
 double AlgoTolerance_EdgeEnds::Gap (const TopoDS_Face& theFace)
@@ -99,6 +102,25 @@ double AlgoTolerance_EdgeEnds::Gap (const TopoDS_Face& theFace)
 
 double AlgoTolerance_EdgeEnds::AreaChange (const TopoDS_Face& theFace)
 {
+    return AreaChange (theFace, [] (const TopoDS_Edge&) { return true; });
+}
+
+double AlgoTolerance_EdgeEnds::AreaChange (const TopoDS_Face& theFace, const EndedEdges& theIsEnded)
+{
+    // A face the kernel cannot bound or integrate (an edge whose range runs
+    // backwards) is not measured: it must not take the write down with it,
+    // and the writer names it when it leaves it out.
+    try {
+        return AlgoTolerance_EdgeEndsAreaChange (theFace, theIsEnded);
+    } catch (const Standard_Failure&) {
+        return 0.;
+    }
+}
+
+namespace {
+
+double AlgoTolerance_EdgeEndsAreaChange (const TopoDS_Face& theFace, const AlgoTolerance_EdgeEnds::EndedEdges& theIsEnded)
+{
     std::vector<AlgoTolerance_EdgeEndsRange> aRanges;
     double                                   aCut = 0.;
     for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
@@ -107,26 +129,20 @@ double AlgoTolerance_EdgeEnds::AreaChange (const TopoDS_Face& theFace)
         double                          aFirst = 0., aLast = 0., aGaps[2] = { 0., 0. };
         gp_Pnt                          aPoints[2];
         if (!AlgoTolerance_EdgeEndsOf (anEdge, aCurve, aFirst, aLast, aPoints, aGaps)
-            || std::max (aGaps[0], aGaps[1]) <= Precision::Confusion()) {
+            || std::max (aGaps[0], aGaps[1]) <= Precision::Confusion() || !theIsEnded (anEdge)) {
             continue;
         }
-        double aRange[2] = { aFirst, aLast };
-        for (int i = 0; i < 2; ++i) {
-            if (aGaps[i] <= Precision::Confusion()) {
-                continue;
-            }
-            // The projection nearest the end the vertex bounds: a closed
-            // curve has its other end at the same point.
-            GeomAPI_ProjectPointOnCurve aProjection (aPoints[i], aCurve, aFirst, aLast);
-            double                      aBest = -1.;
-            for (int j = 1; j <= aProjection.NbPoints(); ++j) {
-                const double aParameter = aProjection.Parameter (j);
-                const double aDistance  = std::abs (aParameter - (i == 0 ? aFirst : aLast));
-                if (aBest < 0. || aDistance < aBest) {
-                    aBest     = aDistance;
-                    aRange[i] = aParameter;
-                }
-            }
+        // Where the readers end the edge: a projected end only where it
+        // comes nearer the vertex than the curve's end does, so that a
+        // vertex lying beside the end leaves it there.
+        Algo_Edge::Range aRange = { aFirst, aLast };
+        if (!Algo_Edge::ComputeCurveRange ({ aPoints[0], aPoints[1] }, aCurve, { aFirst, aLast }, Precision::Confusion(), aRange)) {
+            continue;
+        }
+        // The routine may move a periodic curve's range by whole periods.
+        if (aCurve->IsPeriodic()) {
+            const double aShift = aCurve->Period() * std::round ((aFirst - aRange[0]) / aCurve->Period());
+            aRange              = { aRange[0] + aShift, aRange[1] + aShift };
         }
         // A vertex beside its curve's end that projects onto that end
         // leaves the edge as it is.
@@ -173,7 +189,14 @@ double AlgoTolerance_EdgeEnds::AreaChange (const TopoDS_Face& theFace)
     return (aMoved.Mass() - anOwn.Mass()) / anOwn.Mass();
 }
 
+} // namespace
+
 double AlgoTolerance_EdgeEnds::OffSurface (const TopoDS_Face& theFace)
+{
+    return OffSurface (theFace, [] (const TopoDS_Edge&) { return true; });
+}
+
+double AlgoTolerance_EdgeEnds::OffSurface (const TopoDS_Face& theFace, const EndedEdges& theIsEnded)
 {
     double aWorst = 0.;
     try {
@@ -191,7 +214,7 @@ double AlgoTolerance_EdgeEnds::OffSurface (const TopoDS_Face& theFace)
             const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
             // The curves of an edge not same-parameter meet at other
             // parameters: the writers make edges so before they get here.
-            if (BRep_Tool::Degenerated (anEdge) || !BRep_Tool::SameParameter (anEdge)) {
+            if (BRep_Tool::Degenerated (anEdge) || !BRep_Tool::SameParameter (anEdge) || !theIsEnded (anEdge)) {
                 continue;
             }
             double                                aFirst = 0., aLast = 0., aFirst2d = 0., aLast2d = 0.;

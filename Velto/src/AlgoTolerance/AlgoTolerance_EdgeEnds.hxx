@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class TopoDS_Edge;
 class TopoDS_Face;
 
 namespace velto {
@@ -25,12 +26,22 @@ public:
     //! end of the edge's curve it bounds.
     static double Gap (const TopoDS_Face& theFace);
 
-    //! The face's area with its edges ended at their vertices' projections,
-    //! less its own, relative to its own; 0 when every vertex lies on its
-    //! curve's end to the confusion distance or projects onto that end, for
+    //! The face's area with its edges ended at their vertices where the
+    //! readers' own range routine puts them, less its own, relative to its
+    //! own; 0 when every vertex lies on its curve's end to the confusion
+    //! distance or comes no closer along the curve than that end, for
     //! a face without area, and, unmeasured, when the pieces of curve the
     //! projections cut off or add are too short to change the area by 1e-7.
     static double AreaChange (const TopoDS_Face& theFace);
+
+    //! Which edges a file bounds its faces by: true for an edge whose curve
+    //! readers take and end at its vertices, false for one they keep as
+    //! written (an edge given by its face-side curves alone, or whose
+    //! written range reaches its vertices).
+    typedef std::function<bool (const TopoDS_Edge&)> EndedEdges;
+
+    //! The same, with only theIsEnded's edges ended at their vertices.
+    static double AreaChange (const TopoDS_Face& theFace, const EndedEdges& theIsEnded);
 
     //! The largest distance, sampled along the face's edges, between an
     //! edge's curve and the point of the face's surface its parameter-space
@@ -38,6 +49,10 @@ public:
     //! tolerance and a thousandth of the face's size; 0 when every edge lies
     //! on the surface so closely.
     static double OffSurface (const TopoDS_Face& theFace);
+
+    //! The same over theIsEnded's edges only: an edge a file gives by its
+    //! face-side curves bounds the face by them, wherever its curve lies.
+    static double OffSurface (const TopoDS_Face& theFace, const EndedEdges& theIsEnded);
 
     //! theMeasure of every face, the faces measured in parallel (each is
     //! measured on its own copy); the results in the faces' order.
