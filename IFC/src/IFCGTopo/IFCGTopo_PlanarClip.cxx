@@ -1,6 +1,7 @@
 #include <IFCGTopo_PlanarClip.hxx>
 
 #include <IFCGTopo_ClipBody.hxx>
+#include <IFCGTopo_ClipGeometry.hxx>
 #include <IFCGTopo_ClipResult.hxx>
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_ToolCorners.hxx>
@@ -38,37 +39,6 @@ using Ring = Body::Ring;
 using Face = Body::Face;
 using Piece = Body::Piece;
 using Points = Body::Points;
-
-//! The twice signed area of theRing about theNormal.
-double Area (const Ring& theRing, const Points& thePoints, const gp_Dir& theNormal)
-{
-    gp_XYZ       aSum (0., 0., 0.);
-    const gp_XYZ anOrigin = thePoints.Positions[theRing.front()].XYZ();
-    for (size_t i = 1; i + 1 < theRing.size(); ++i) {
-        aSum += (thePoints.Positions[theRing[i]].XYZ() - anOrigin).Crossed (thePoints.Positions[theRing[i + 1]].XYZ() - anOrigin);
-    }
-    return aSum.Dot (theNormal.XYZ());
-}
-
-//! Whether thePoint lies inside theRing, both seen along theNormal.
-bool IsInside (const Ring& theRing, const Points& thePoints, const gp_Dir& theNormal, const gp_Pnt& thePoint)
-{
-    const gp_Ax3 aFrame (thePoint, theNormal);
-    const gp_XYZ anX = aFrame.XDirection().XYZ(), anY = aFrame.YDirection().XYZ();
-    bool         isInside = false;
-    for (size_t i = 0; i < theRing.size(); ++i) {
-        const gp_XYZ a = thePoints.Positions[theRing[i]].XYZ() - thePoint.XYZ();
-        const gp_XYZ b = thePoints.Positions[theRing[(i + 1) % theRing.size()]].XYZ() - thePoint.XYZ();
-        const double ay = a.Dot (anY), by = b.Dot (anY);
-        if ((ay > 0.) != (by > 0.)) {
-            const double ax = a.Dot (anX), bx = b.Dot (anX);
-            if (ax + (bx - ax) * (-ay) / (by - ay) > 0.) {
-                isInside = !isInside;
-            }
-        }
-    }
-    return isInside;
-}
 
 //! The pieces of theFace on the kept side, the face crossing the plane;
 //! theSides tells for each corner whether it is kept (1), removed (-1) or
@@ -177,18 +147,18 @@ bool SplitFace (const Face&                          theFace,
             }
             aCurrent = static_cast<size_t> (aNextChain[aCurrent]);
         }
-        if (aCurrent != c || aLoop.size() < 3 || Area (aLoop, thePoints, theFace.Outward) <= 0.) {
+        if (aCurrent != c || aLoop.size() < 3 || IFCGTopo_ClipGeometry::Area (aLoop, thePoints, theFace.Outward) <= 0.) {
             return false;
         }
         thePieces.push_back (Piece { theFace.Plane, theFace.Outward, { std::move (aLoop) } });
     }
     for (Ring& aHole : aHoles) {
-        if (Area (aHole, thePoints, theFace.Outward) >= 0.) {
+        if (IFCGTopo_ClipGeometry::Area (aHole, thePoints, theFace.Outward) >= 0.) {
             return false;
         }
         size_t aHost = thePieces.size();
         for (size_t p = aFirstPiece; p < thePieces.size() && aHost == thePieces.size(); ++p) {
-            if (IsInside (thePieces[p].Rings.front(), thePoints, theFace.Outward, thePoints.Positions[aHole.front()])) {
+            if (IFCGTopo_ClipGeometry::IsInside (thePieces[p].Rings.front(), thePoints, theFace.Outward, thePoints.Positions[aHole.front()])) {
                 aHost = p;
             }
         }
@@ -196,75 +166,6 @@ bool SplitFace (const Face&                          theFace,
             return false;
         }
         thePieces[aHost].Rings.push_back (std::move (aHole));
-    }
-    return true;
-}
-
-//! The cap's faces: the loops of theCapNext, the outer ones (turning about
-//! theOutward) each with the holes in it.
-bool MakeCaps (const std::map<int, int>& theCapNext, const Points& thePoints, const opencascade::handle<Geom_Plane>& thePlane,
-               const gp_Dir& theOutward, std::vector<Piece>& thePieces)
-{
-    // Where the body touches the plane along an edge from the kept side,
-    // both its faces bound the cap there, each way: no cap there.
-    std::map<int, int> aCapNext;
-    for (const auto& aStep : theCapNext) {
-        const auto aBack = theCapNext.find (aStep.second);
-        if (aBack == theCapNext.end() || aBack->second != aStep.first) {
-            aCapNext.insert (aStep);
-        }
-    }
-    if (aCapNext.empty()) {
-        return false;
-    }
-    std::map<int, bool> isUsed;
-    std::vector<Ring>   anOuters, aHoles;
-    std::vector<double> anAreas;
-    for (const auto& aStart : aCapNext) {
-        if (isUsed[aStart.first]) {
-            continue;
-        }
-        Ring aLoop;
-        int  aCurrent = aStart.first;
-        while (!isUsed[aCurrent]) {
-            isUsed[aCurrent] = true;
-            aLoop.push_back (aCurrent);
-            const auto aNext = aCapNext.find (aCurrent);
-            if (aNext == aCapNext.end() || aLoop.size() > aCapNext.size()) {
-                return false;
-            }
-            aCurrent = aNext->second;
-        }
-        if (aCurrent != aStart.first || aLoop.size() < 3) {
-            return false;
-        }
-        const double anArea = Area (aLoop, thePoints, theOutward);
-        if (anArea > 0.) {
-            anOuters.push_back (std::move (aLoop));
-            anAreas.push_back (anArea);
-        } else if (anArea < 0.) {
-            aHoles.push_back (std::move (aLoop));
-        } else {
-            return false;
-        }
-    }
-    const size_t aFirst = thePieces.size();
-    for (Ring& anOuter : anOuters) {
-        thePieces.push_back (Piece { thePlane, theOutward, { std::move (anOuter) } });
-    }
-    for (Ring& aHole : aHoles) {
-        // The smallest outer loop around it holds it.
-        size_t aHost = anOuters.size();
-        for (size_t o = 0; o < anOuters.size(); ++o) {
-            if ((aHost == anOuters.size() || anAreas[o] < anAreas[aHost])
-                && IsInside (thePieces[aFirst + o].Rings.front(), thePoints, theOutward, thePoints.Positions[aHole.front()])) {
-                aHost = o;
-            }
-        }
-        if (aHost == anOuters.size()) {
-            return false;
-        }
-        thePieces[aFirst + aHost].Rings.push_back (std::move (aHole));
     }
     return true;
 }
@@ -297,22 +198,6 @@ struct Box
     }
 };
 
-//! Whether thePoint lies inside thePolygon, in a plane.
-bool IsInside (const std::vector<gp_XY>& thePolygon, const gp_XY& thePoint)
-{
-    bool         isIn = false;
-    const size_t n = thePolygon.size();
-    for (size_t i = 0; i < n; ++i) {
-        const gp_XY& p = thePolygon[i];
-        const gp_XY& q = thePolygon[(i + 1) % n];
-        if ((p.Y() > thePoint.Y()) != (q.Y() > thePoint.Y())
-            && thePoint.X() < p.X() + (q.X() - p.X()) * (thePoint.Y() - p.Y()) / (q.Y() - p.Y())) {
-            isIn = !isIn;
-        }
-    }
-    return isIn;
-}
-
 //! Whether the segments (pairs of points, in one piece or several),
 //! seen along the Z direction of thePrism's frame, lie inside its polygon
 //! and farther than theGap from its sides.
@@ -333,7 +218,7 @@ bool IsInsidePrism (const std::vector<std::pair<gp_Pnt, gp_Pnt>>& theSegments, c
     // piece would do, but a plane across two arms of a body removes two
     // pieces, and the prism may hold only one of them.
     for (const std::pair<gp_Pnt, gp_Pnt>& aSegment : theSegments) {
-        if (!IsInside (aPolygon, aSeen (aSegment.first)) || !IsInside (aPolygon, aSeen (aSegment.second))) {
+        if (!IFCGTopo_ClipGeometry::IsInside (aPolygon, aSeen (aSegment.first)) || !IFCGTopo_ClipGeometry::IsInside (aPolygon, aSeen (aSegment.second))) {
             return false;
         }
     }
@@ -346,139 +231,6 @@ bool IsInsidePrism (const std::vector<std::pair<gp_Pnt, gp_Pnt>>& theSegments, c
         }
     }
     return true;
-}
-
-//! The distance between the segments a0 a1 and b0 b1.
-double SegmentDistance (const gp_XYZ& a0, const gp_XYZ& a1, const gp_XYZ& b0, const gp_XYZ& b1)
-{
-    const gp_XYZ u = a1 - a0, v = b1 - b0, w = a0 - b0;
-    const double a = u.Dot (u), b = u.Dot (v), c = v.Dot (v), d = u.Dot (w), e = v.Dot (w);
-    const double aDenominator = a * c - b * b;
-    double       s = 0., t = 0.;
-    if (aDenominator > 1e-12 * a * c) {
-        s = std::max (0., std::min (1., (b * e - c * d) / aDenominator));
-    }
-    t = c > 0. ? (b * s + e) / c : 0.;
-    if (t < 0. || t > 1.) {
-        t = std::max (0., std::min (1., t));
-        s = a > 0. ? std::max (0., std::min (1., (b * t - d) / a)) : 0.;
-    }
-    return (w + u * s - v * t).Modulus();
-}
-
-//! Whether thePoint, on the plane of theFace, lies inside it (its outer
-//! ring and none of its holes).
-bool IsInFace (const Face& theFace, const Points& thePoints, const gp_Pnt& thePoint)
-{
-    bool isIn = false;
-    for (const Ring& aRing : theFace.Rings) {
-        if (IsInside (aRing, thePoints, theFace.Outward, thePoint)) {
-            isIn = !isIn;
-        }
-    }
-    return isIn;
-}
-
-//! The distance from thePoint to theFace.
-double FaceDistance (const Face& theFace, const Points& thePoints, const gp_Pnt& thePoint)
-{
-    const gp_Pnt anOrigin = thePoints.Positions[theFace.Rings.front().front()];
-    const double aHeight = gp_Vec (anOrigin, thePoint).Dot (gp_Vec (theFace.Outward));
-    if (IsInFace (theFace, thePoints, thePoint.Translated (gp_Vec (theFace.Outward) * -aHeight))) {
-        return std::abs (aHeight);
-    }
-    double aDistance = Precision::Infinite();
-    for (const Ring& aRing : theFace.Rings) {
-        for (size_t k = 0; k < aRing.size(); ++k) {
-            aDistance = std::min (aDistance, IFCGTopo_ToolCorners::PointToSegment (thePoint.XYZ(), thePoints.Positions[aRing[k]].XYZ(),
-                                                             thePoints.Positions[aRing[(k + 1) % aRing.size()]].XYZ()));
-        }
-    }
-    return aDistance;
-}
-
-//! Whether thePoint lies inside the solid of theFaces: the parity of the
-//! faces a ray from it crosses, the ray turned until it passes clear of
-//! every edge. False in theIsKnown when no ray does.
-bool IsInSolid (const std::vector<Face>& theFaces, const Points& thePoints, const gp_Pnt& thePoint, bool& theIsKnown)
-{
-    const gp_XYZ aRays[] = { gp_XYZ (0.5773, 0.5812, 0.5735), gp_XYZ (-0.3091, 0.8123, 0.4946), gp_XYZ (0.7071, -0.1234, -0.6962) };
-    for (const gp_XYZ& aRay : aRays) {
-        const gp_Dir R (aRay);
-        bool         isClear = true, isIn = false;
-        for (const Face& aFace : theFaces) {
-            const double aSlope = aFace.Outward.Dot (R);
-            const double aHeight = gp_Vec (thePoints.Positions[aFace.Rings.front().front()], thePoint).Dot (gp_Vec (aFace.Outward));
-            if (std::abs (aSlope) < 1e-6 || -aHeight / aSlope <= 0.) {
-                continue;
-            }
-            const gp_Pnt aHit = thePoint.Translated (gp_Vec (R) * (-aHeight / aSlope));
-            double       aToEdge = Precision::Infinite();
-            for (const Ring& aRing : aFace.Rings) {
-                for (size_t k = 0; k < aRing.size(); ++k) {
-                    aToEdge = std::min (aToEdge, IFCGTopo_ToolCorners::PointToSegment (aHit.XYZ(), thePoints.Positions[aRing[k]].XYZ(),
-                                                                 thePoints.Positions[aRing[(k + 1) % aRing.size()]].XYZ()));
-                }
-            }
-            if (aToEdge < 1e-6) {
-                isClear = false;
-                break;
-            }
-            if (IsInFace (aFace, thePoints, aHit)) {
-                isIn = !isIn;
-            }
-        }
-        if (isClear) {
-            theIsKnown = true;
-            return isIn;
-        }
-    }
-    theIsKnown = false;
-    return false;
-}
-
-//! The sides' planes and rings checked: each ring on its plane, turning
-//! about its normal, every corner behind every other side.
-bool IsConvex (const IFCGTopo_PlanarClip::Convex& theConvex)
-{
-    const double aGap = Precision::Confusion();
-    if (theConvex.Sides.size() < 4 || theConvex.Corners.size() < 4) {
-        return false;
-    }
-    for (const IFCGTopo_PlanarClip::Convex::Side& aSide : theConvex.Sides) {
-        if (aSide.Ring.size() < 3) {
-            return false;
-        }
-        gp_XYZ aNormal (0., 0., 0.);
-        for (size_t k = 0; k < aSide.Ring.size(); ++k) {
-            const int a = aSide.Ring[k], b = aSide.Ring[(k + 1) % aSide.Ring.size()];
-            if (a < 0 || b < 0 || a >= static_cast<int> (theConvex.Corners.size()) || b >= static_cast<int> (theConvex.Corners.size())) {
-                return false;
-            }
-            const gp_XYZ anOrigin = theConvex.Corners[aSide.Ring.front()].XYZ();
-            aNormal += (theConvex.Corners[a].XYZ() - anOrigin).Crossed (theConvex.Corners[b].XYZ() - anOrigin);
-        }
-        if (aNormal.Dot (aSide.Plane.Axis().Direction().XYZ()) <= 0.) {
-            return false;
-        }
-        for (size_t c = 0; c < theConvex.Corners.size(); ++c) {
-            const double aDistance = IFCGTopo_ToolCorners::Height (aSide.Plane, theConvex.Corners[c]);
-            const bool   isOnSide = std::find (aSide.Ring.begin(), aSide.Ring.end(), static_cast<int> (c)) != aSide.Ring.end();
-            if (isOnSide ? std::abs (aDistance) > aGap : aDistance > -aGap) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-//! Whether the cuts exact where the two meet take theTool and a body of
-//! theTolerance: false where the tool is not convex or the body's
-//! tolerances are wider than a rounding, which would let the boolean join
-//! what the cut keeps apart.
-bool IsTight (const IFCGTopo_PlanarClip::Convex& theTool, double theTolerance)
-{
-    return IsConvex (theTool) && theTolerance <= 10. * IFCGTopo_PlanarClip::OnGap();
 }
 
 //! A crossing of a side's edge with the plane of a face of the body.
@@ -567,7 +319,7 @@ bool IsOnOrNearFace (const IFCGTopo_PlanarClip::Convex& theTool, const IFCGTopo_
         return false;
     }
     for (const int c : theSide.Ring) {
-        if (FaceDistance (theFace, thePoints, theTool.Corners[c]) <= aGap) {
+        if (IFCGTopo_ClipGeometry::FaceDistance (theFace, thePoints, theTool.Corners[c]) <= aGap) {
             theSkin = isShort ? aHighest : 0.;
             return true;
         }
@@ -648,7 +400,7 @@ int ExtendFlushSides (const std::vector<Face>& theFaces, const Points& thePoints
                         aDistance = std::min (aDistance, std::abs (hb));
                     }
                     for (size_t m = 0; m < aSide.Ring.size(); ++m) {
-                        aDistance = std::min (aDistance, SegmentDistance (a, b, theTool.Corners[aSide.Ring[m]].XYZ(),
+                        aDistance = std::min (aDistance, IFCGTopo_ClipGeometry::SegmentDistance (a, b, theTool.Corners[aSide.Ring[m]].XYZ(),
                                                                           theTool.Corners[aSide.Ring[(m + 1) % aSide.Ring.size()]].XYZ()));
                     }
                     if (aDistance > anOn && aDistance <= aGap) {
@@ -665,7 +417,7 @@ int ExtendFlushSides (const std::vector<Face>& theFaces, const Points& thePoints
         }
     }
     // A corner on a moved side goes to where its three sides meet again.
-    if (!IFCGTopo_ToolCorners::Place (theTool, isMoved, 1e-6, Precision::Infinite(), aTool) || !IsConvex (aTool)) {
+    if (!IFCGTopo_ToolCorners::Place (theTool, isMoved, 1e-6, Precision::Infinite(), aTool) || !IFCGTopo_ClipGeometry::IsConvex (aTool)) {
         return -1;
     }
     // What each move adds: the moved tool beyond the side's old plane, or
@@ -724,7 +476,7 @@ int ExtendFlushSides (const std::vector<Face>& theFaces, const Points& thePoints
         }
         aMiddle += N * aSkins[j] * static_cast<double> (aTool.Sides[j].Ring.size());
         bool isKnown = false;
-        if (IsInSolid (theFaces, thePoints, gp_Pnt (aMiddle / (2. * aTool.Sides[j].Ring.size())), isKnown) || !isKnown) {
+        if (IFCGTopo_ClipGeometry::IsInSolid (theFaces, thePoints, gp_Pnt (aMiddle / (2. * aTool.Sides[j].Ring.size())), isKnown) || !isKnown) {
             return -1;
         }
     }
@@ -848,16 +600,6 @@ bool ReadExtrusion (const std::vector<Face>& theFaces, const Points& thePoints, 
     return true;
 }
 
-//! The twice signed area of thePolygon, in a plane.
-double Area (const std::vector<gp_XY>& thePolygon)
-{
-    double anArea = 0.;
-    for (size_t i = 0; i < thePolygon.size(); ++i) {
-        anArea += thePolygon[i].Crossed (thePolygon[(i + 1) % thePolygon.size()]);
-    }
-    return anArea;
-}
-
 //! A convex polygon in a plane, turning counterclockwise: its corners and,
 //! by corner, the side of the tool its edge to the next lies on (-1 for a
 //! side of the frame it was cut from).
@@ -955,7 +697,7 @@ bool CutSection (const TopoDS_Shape&                   theBody,
     for (const int c : aRing) {
         aBody.push_back (aSeen (thePoints.Positions[c].XYZ()));
     }
-    if (Area (aBody) <= 0.) {
+    if (IFCGTopo_ClipGeometry::Area (aBody) <= 0.) {
         return false;
     }
     // The tool's: its sides along the prism cutting a frame wider than the
@@ -1181,7 +923,7 @@ bool CutSection (const TopoDS_Shape&                   theBody,
             if (aDistance <= aGap) {
                 return false;
             }
-            if (!IsInside (aBody, aMiddle)) {
+            if (!IFCGTopo_ClipGeometry::IsInside (aBody, aMiddle)) {
                 continue;
             }
             if ((q - p).Modulus() <= aGap || aTool.Sides[i] < 0 || !aLink (aStops[s + 1].second, aStops[s].second, Step { aStops[s].second, -1 - static_cast<int> (i), false })) {
@@ -1230,8 +972,8 @@ bool CutSection (const TopoDS_Shape&                   theBody,
         aHighNext.emplace (a.second, b.second);
     }
     std::vector<Piece> aPieces;
-    if (!MakeCaps (aLowNext, thePoints, aBottom.Plane, aBottom.Outward, aPieces)
-        || !MakeCaps (aHighNext, thePoints, aTop.Plane, aTop.Outward, aPieces)) {
+    if (!IFCGTopo_ClipGeometry::MakeCaps (aLowNext, thePoints, aBottom.Plane, aBottom.Outward, aPieces)
+        || !IFCGTopo_ClipGeometry::MakeCaps (aHighNext, thePoints, aTop.Plane, aTop.Outward, aPieces)) {
         return false;
     }
     for (const auto& aStep : aNext) {
@@ -1302,7 +1044,7 @@ bool IsInsideFace (const Face& theFace, const Points& thePoints, const FaceFrame
                 return false;
             }
         }
-        if (IsInside (aPolygon, thePoint)) {
+        if (IFCGTopo_ClipGeometry::IsInside (aPolygon, thePoint)) {
             isIn = !isIn;
         }
     }
@@ -1880,7 +1622,7 @@ bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
             return false;
         }
     }
-    if (!L::MakeCaps (aCapNext, aPoints, new Geom_Plane (thePlane), aCapOutward, aPieces)) {
+    if (!IFCGTopo_ClipGeometry::MakeCaps (aCapNext, aPoints, new Geom_Plane (thePlane), aCapOutward, aPieces)) {
         return false;
     }
     if (thePrism) {
@@ -1943,7 +1685,7 @@ bool IFCGTopo_PlanarClip::MakeConvex (const TopoDS_Shape& theSolid, Convex& theR
         }
         aConvex.Sides.push_back (Convex::Side { gp_Pln (aPoints.Positions[aFace.Rings.front().front()], aFace.Outward), aFace.Rings.front() });
     }
-    if (!L::IsConvex (aConvex)) {
+    if (!IFCGTopo_ClipGeometry::IsConvex (aConvex)) {
         return false;
     }
     theResult = std::move (aConvex);
@@ -2010,7 +1752,7 @@ bool IFCGTopo_PlanarClip::MakeConvex (const Prism& thePrism, const gp_Pln& theBa
             return false;
         }
     }
-    if (!anAdd (aBottom) || !anAdd (aTop) || !L::IsConvex (aConvex)) {
+    if (!anAdd (aBottom) || !anAdd (aTop) || !IFCGTopo_ClipGeometry::IsConvex (aConvex)) {
         return false;
     }
     theResult = std::move (aConvex);
@@ -2118,7 +1860,7 @@ bool IFCGTopo_PlanarClip::SplitConvex (const Prism& thePrism, const std::vector<
     namespace L = IFCGTopo_PlanarClipLocal;
     theParts.clear();
     std::vector<gp_XY> aWhole = thePrism.Polygon;
-    if (L::Area (aWhole) < 0.) {
+    if (IFCGTopo_ClipGeometry::Area (aWhole) < 0.) {
         std::reverse (aWhole.begin(), aWhole.end());
     }
     std::vector<std::vector<gp_XY>> aToPart { aWhole };
@@ -2141,7 +1883,7 @@ bool IFCGTopo_PlanarClip::SplitConvex (const Prism& thePrism, const std::vector<
             continue;
         }
         // A part turning the other way would be a hole in the prism.
-        if (!(L::Area (aRing) > 0.)) {
+        if (!(IFCGTopo_ClipGeometry::Area (aRing) > 0.)) {
             return false;
         }
         const std::vector<gp_XY> aHull = L::ConvexHull (aRing);
@@ -2228,7 +1970,7 @@ CutOutcome CutBody (const Points&                      theBodyPoints,
 {
     namespace L = IFCGTopo_PlanarClipLocal;
     using Convex = IFCGTopo_PlanarClip::Convex;
-    if (!L::IsConvex (theTool)) {
+    if (!IFCGTopo_ClipGeometry::IsConvex (theTool)) {
         return CutOutcome::Declined;
     }
     L::Points                   aPoints = theBodyPoints;
@@ -2307,7 +2049,7 @@ CutOutcome CutBody (const Points&                      theBodyPoints,
     }
     for (const gp_Pnt& aCorner : theTool.Corners) {
         for (size_t f = 0; f < aNbFaces; ++f) {
-            if (aFaceBoxes[f].Holds (aCorner.XYZ()) && L::FaceDistance (aFaces[f], aPoints, aCorner) <= aGap) {
+            if (aFaceBoxes[f].Holds (aCorner.XYZ()) && IFCGTopo_ClipGeometry::FaceDistance (aFaces[f], aPoints, aCorner) <= aGap) {
                 return CutOutcome::Declined;
             }
         }
@@ -2340,7 +2082,7 @@ CutOutcome CutBody (const Points&                      theBodyPoints,
     for (const auto& aBodyEdge : aBodyEdges) {
         const gp_XYZ a0 = aPoints.Positions[aBodyEdge.first.first].XYZ(), a1 = aPoints.Positions[aBodyEdge.first.second].XYZ();
         for (const auto& aToolEdge : aToolEdges) {
-            if (L::SegmentDistance (a0, a1, theTool.Corners[aToolEdge.first.first].XYZ(), theTool.Corners[aToolEdge.first.second].XYZ()) <= aGap) {
+            if (IFCGTopo_ClipGeometry::SegmentDistance (a0, a1, theTool.Corners[aToolEdge.first.first].XYZ(), theTool.Corners[aToolEdge.first.second].XYZ()) <= aGap) {
                 return CutOutcome::Declined;
             }
         }
@@ -2431,7 +2173,7 @@ CutOutcome CutBody (const Points&                      theBodyPoints,
             }
             aCrossing.Parameter = hu / (hu - hv);
             aCrossing.Position = gp_Pnt (theTool.Corners[u].XYZ() + (theTool.Corners[v].XYZ() - theTool.Corners[u].XYZ()) * aCrossing.Parameter);
-            if (aFaceBoxes[f].Holds (aCrossing.Position.XYZ()) && L::IsInFace (aFaces[f], aPoints, aCrossing.Position)) {
+            if (aFaceBoxes[f].Holds (aCrossing.Position.XYZ()) && IFCGTopo_ClipGeometry::IsInFace (aFaces[f], aPoints, aCrossing.Position)) {
                 aCrossing.Index = anAddPoint (aCrossing.Position);
                 isTouched = true;
             }
@@ -2441,7 +2183,7 @@ CutOutcome CutBody (const Points&                      theBodyPoints,
     // others from it along the edges, each crossing of a face turning it.
     std::vector<int> isInBody (theTool.Corners.size(), -1);
     bool             isKnown = false;
-    isInBody[0] = L::IsInSolid (aFaces, aPoints, theTool.Corners[0], isKnown) ? 1 : 0;
+    isInBody[0] = IFCGTopo_ClipGeometry::IsInSolid (aFaces, aPoints, theTool.Corners[0], isKnown) ? 1 : 0;
     if (!isKnown) {
         return CutOutcome::Declined;
     }
@@ -2591,7 +2333,7 @@ CutOutcome CutBody (const Points&                      theBodyPoints,
             continue;
         }
         hasBodyCut = true;
-        if (!aNext.empty() && !L::MakeCaps (aNext, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
+        if (!aNext.empty() && !IFCGTopo_ClipGeometry::MakeCaps (aNext, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
             return CutOutcome::Declined;
         }
     }
@@ -2625,7 +2367,7 @@ CutOutcome CutBody (const Points&                      theBodyPoints,
             }
         }
         if (!aToolNext[j].empty()
-            && !L::MakeCaps (aToolNext[j], aPoints, new Geom_Plane (aSide.Plane), aSide.Plane.Axis().Direction().Reversed(), aPieces)) {
+            && !IFCGTopo_ClipGeometry::MakeCaps (aToolNext[j], aPoints, new Geom_Plane (aSide.Plane), aSide.Plane.Axis().Direction().Reversed(), aPieces)) {
             return CutOutcome::Declined;
         }
     }
@@ -2688,7 +2430,7 @@ bool IFCGTopo_PlanarClip::CutAcross (const TopoDS_Shape&                        
                                      TopoDS_Shape&                               theResult)
 {
     namespace L = IFCGTopo_PlanarClipLocal;
-    if (!L::IsTight (theTool, theTolerance)) {
+    if (!IFCGTopo_ClipGeometry::IsTight (theTool, theTolerance)) {
         return false;
     }
     // The cut adds its points to a copy: what was read serves the next cut.
@@ -2780,7 +2522,7 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape&                      
                                        TopoDS_Shape&                               theResult)
 {
     namespace L = IFCGTopo_PlanarClipLocal;
-    if (!L::IsTight (theTool, theTolerance)) {
+    if (!IFCGTopo_ClipGeometry::IsTight (theTool, theTolerance)) {
         return false;
     }
     // The cut adds its points to a copy: what was read serves the next cut.
@@ -2812,7 +2554,7 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape&                      
     for (const gp_Pnt& aCorner : theTool.Corners) {
         double aDistance = Precision::Infinite();
         for (const L::Face& aFace : aFaces) {
-            aDistance = std::min (aDistance, L::FaceDistance (aFace, aPoints, aCorner));
+            aDistance = std::min (aDistance, IFCGTopo_ClipGeometry::FaceDistance (aFace, aPoints, aCorner));
         }
         if (aDistance > anOn && aDistance <= aGap) {
             return false;
@@ -2836,7 +2578,7 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape&                      
     for (const auto& aBodyEdge : aBodyEdges) {
         const gp_XYZ a0 = aPoints.Positions[aBodyEdge.first].XYZ(), a1 = aPoints.Positions[aBodyEdge.second].XYZ();
         for (const auto& aToolEdge : aToolEdges) {
-            const double d = L::SegmentDistance (a0, a1, theTool.Corners[aToolEdge.first].XYZ(), theTool.Corners[aToolEdge.second].XYZ());
+            const double d = IFCGTopo_ClipGeometry::SegmentDistance (a0, a1, theTool.Corners[aToolEdge.first].XYZ(), theTool.Corners[aToolEdge.second].XYZ());
             if (d > anOn && d <= aGap) {
                 return false;
             }
@@ -2935,7 +2677,7 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape&                      
         }
         hasCut = hasCut || isChanged;
         hasParted = hasParted || !aCommon.empty();
-        if (!aCommon.empty() && !L::MakeCaps (aCommon, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
+        if (!aCommon.empty() && !IFCGTopo_ClipGeometry::MakeCaps (aCommon, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
             return false;
         }
         if (aNext.empty()) {
@@ -2946,7 +2688,7 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape&                      
             }
             continue;
         }
-        if (!L::MakeCaps (aNext, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
+        if (!IFCGTopo_ClipGeometry::MakeCaps (aNext, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
             return false;
         }
     }
@@ -2955,7 +2697,7 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape&                      
     if (!hasCut && !hasParted) {
         for (const gp_Pnt& aCorner : theTool.Corners) {
             bool isKnown = false;
-            if (L::IsInSolid (aFaces, aPoints, aCorner, isKnown) || !isKnown) {
+            if (IFCGTopo_ClipGeometry::IsInSolid (aFaces, aPoints, aCorner, isKnown) || !isKnown) {
                 return false;
             }
         }
@@ -3058,7 +2800,7 @@ bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape&                      
         aMiddle /= static_cast<double> (aNext.size());
         gp_Ax3 aPlace = aSide.Plane.Position();
         aPlace.SetLocation (gp_Pnt (aMiddle - aSide.Plane.Axis().Direction().XYZ() * IFCGTopo_ToolCorners::Height (aSide.Plane, gp_Pnt (aMiddle))));
-        if (!L::MakeCaps (aNext, aPoints, new Geom_Plane (aPlace), aSide.Plane.Axis().Direction().Reversed(), aPieces)) {
+        if (!IFCGTopo_ClipGeometry::MakeCaps (aNext, aPoints, new Geom_Plane (aPlace), aSide.Plane.Axis().Direction().Reversed(), aPieces)) {
             return false;
         }
     }
@@ -3130,7 +2872,7 @@ bool IFCGTopo_PlanarClip::CutByConvex (const TopoDS_Shape& theBody, const Convex
     // tool: the tool moved onto them cuts them exactly.
     Convex       aSnapped;
     TopoDS_Shape aCut;
-    if (!L::IsTight (theTool, aTolerance) || !IFCGTopo_ToolSnap::Snap (aPoints, theTool, aSnapped) || !aCutBy (aSnapped, aCut)) {
+    if (!IFCGTopo_ClipGeometry::IsTight (theTool, aTolerance) || !IFCGTopo_ToolSnap::Snap (aPoints, theTool, aSnapped) || !aCutBy (aSnapped, aCut)) {
         return false;
     }
     if (aCut.IsSame (theBody)) {
