@@ -202,9 +202,10 @@ public:
                          std::vector<bool>& theIsCut);
 
 private:
-    //! Cut, CutAcross and CutTouching of theBody as IFCGTopo_ClipBody reads
-    //! it (thePoints, theFaces, theTolerance): one read serves every cut
-    //! tried on one body, none of which changes what was read.
+    //! Cut and CutAcross of theBody as IFCGTopo_ClipBody reads it
+    //! (thePoints, theFaces, theTolerance): one read serves every cut tried
+    //! on one body, none of which changes what was read (the touching cut
+    //! takes it so in IFCGTopo_TouchingCut).
     static bool Cut (const TopoDS_Shape&                         theBody,
                      const IFCGTopo_ClipBody::Points&            thePoints,
                      const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
@@ -217,12 +218,6 @@ private:
                            double                                      theTolerance,
                            const Convex&                               theTool,
                            TopoDS_Shape&                               theResult);
-    static bool CutTouching (const TopoDS_Shape&                         theBody,
-                             const IFCGTopo_ClipBody::Points&            thePoints,
-                             const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                             double                                      theTolerance,
-                             const Convex&                               theTool,
-                             TopoDS_Shape&                               theResult);
 };
 
 } // namespace internal
