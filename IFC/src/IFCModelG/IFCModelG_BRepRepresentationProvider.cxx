@@ -242,18 +242,10 @@ bool IFCModelG_BRRP_IsSound (const TopoDS_Shape& theShape, double thePrecision, 
 //! the healing takes face by face, in this order.
 TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
 {
-    if (theShape.IsNull() || theShape.ShapeType() != TopAbs_SOLID) {
-        return TopoDS_Shape();
-    }
     // The pieces keep the placement of the solid, which a mapped item gives
     // it, in their faces.
-    TopoDS_Iterator aShells (theShape, false, true);
-    if (!aShells.More() || aShells.Value().ShapeType() != TopAbs_SHELL) {
-        return TopoDS_Shape();
-    }
-    const TopoDS_Shape aShell = aShells.Value();
-    aShells.Next();
-    if (aShells.More()) {
+    const TopoDS_Shape aShell = IFCGTopo_Helper::OnlyShell (theShape, true);
+    if (aShell.IsNull()) {
         return TopoDS_Shape();
     }
     // The faces as the shell lists them, the edges of each, and the faces
