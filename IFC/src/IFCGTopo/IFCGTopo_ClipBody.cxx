@@ -1,5 +1,7 @@
 #include <IFCGTopo_ClipBody.hxx>
 
+#include <IFCGTopo_IndexParts.hxx>
+
 #include <BRepLib_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -169,14 +171,7 @@ TopoDS_Shape IFCGTopo_ClipBody::Build (const std::vector<Piece>& thePieces, Poin
 {
     BRep_Builder aBuilder;
     std::map<std::pair<int, int>, std::pair<TopoDS_Edge, size_t>> anEdges; // the edge and the first piece using it
-    std::vector<size_t> aParents (thePieces.size());
-    std::iota (aParents.begin(), aParents.end(), size_t (0));
-    auto aRoot = [&aParents] (size_t i) {
-        while (aParents[i] != i) {
-            i = aParents[i] = aParents[aParents[i]];
-        }
-        return i;
-    };
+    IFCGTopo_IndexParts aParts (thePieces.size());
     auto aVertex = [&] (int i) -> const TopoDS_Vertex& {
         if (thePoints.Vertices[i].IsNull()) {
             aBuilder.MakeVertex (thePoints.Vertices[i], thePoints.Positions[i], theTolerance);
@@ -208,10 +203,7 @@ TopoDS_Shape IFCGTopo_ClipBody::Build (const std::vector<Piece>& thePieces, Poin
                     aBuilder.UpdateEdge (anEdge, theTolerance);
                     anIt = anEdges.emplace (aKey, std::make_pair (anEdge, p)).first;
                 } else {
-                    const size_t r = aRoot (p), s = aRoot (anIt->second.second);
-                    if (r != s) {
-                        aParents[r] = s;
-                    }
+                    aParts.Join (p, anIt->second.second);
                 }
                 aBuilder.Add (aWire, a == aKey.first ? anIt->second.first : TopoDS::Edge (anIt->second.first.Reversed()));
             }
@@ -222,7 +214,7 @@ TopoDS_Shape IFCGTopo_ClipBody::Build (const std::vector<Piece>& thePieces, Poin
     }
     std::map<size_t, TopoDS_Shell> aShells;
     for (size_t p = 0; p < aFaces.size(); ++p) {
-        TopoDS_Shell& aShell = aShells[aRoot (p)];
+        TopoDS_Shell& aShell = aShells[aParts.Root (p)];
         if (aShell.IsNull()) {
             aBuilder.MakeShell (aShell);
         }
@@ -281,14 +273,7 @@ bool IFCGTopo_ClipBody::TakePieces (const Points& thePoints, std::vector<Piece>&
             }
         }
     }
-    std::vector<size_t> aParents (thePieces.size());
-    std::iota (aParents.begin(), aParents.end(), size_t (0));
-    auto aRoot = [&aParents] (size_t i) {
-        while (aParents[i] != i) {
-            i = aParents[i] = aParents[aParents[i]];
-        }
-        return i;
-    };
+    IFCGTopo_IndexParts aParts (thePieces.size());
     size_t aGroups = thePieces.size();
     for (size_t a = 0; a < aNbPoints; ++a) {
         for (size_t i = aStarts[a]; i < aStarts[a + 1]; ++i) {
@@ -296,9 +281,7 @@ bool IFCGTopo_ClipBody::TakePieces (const Points& thePoints, std::vector<Piece>&
                 if (anEdges[i].first != anEdges[j].first) {
                     continue;
                 }
-                const size_t r = aRoot (anEdges[i].second), q = aRoot (anEdges[j].second);
-                if (r != q) {
-                    aParents[r] = q;
+                if (aParts.Join (anEdges[i].second, anEdges[j].second)) {
                     --aGroups;
                 }
             }

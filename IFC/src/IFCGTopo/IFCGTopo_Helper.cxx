@@ -1256,15 +1256,12 @@ bool IFCGTopo_Helper::IsSoundBooleanResult (const TopoDS_Shape& theShape)
     return IsSoundPolyhedron (theShape, aPrecision);
 }
 
-namespace {
-
-//! The one shell of a solid of one shell; null for any other shape.
-TopoDS_Shape IFCGTopo_Helper_OnlyShell (const TopoDS_Shape& theShape)
+TopoDS_Shape IFCGTopo_Helper::OnlyShell (const TopoDS_Shape& theShape, bool theIsPlaced)
 {
     if (theShape.IsNull() || theShape.ShapeType() != TopAbs_SOLID) {
         return TopoDS_Shape();
     }
-    TopoDS_Iterator aShells (theShape, false, false);
+    TopoDS_Iterator aShells (theShape, false, theIsPlaced);
     if (!aShells.More() || aShells.Value().ShapeType() != TopAbs_SHELL) {
         return TopoDS_Shape();
     }
@@ -1273,11 +1270,9 @@ TopoDS_Shape IFCGTopo_Helper_OnlyShell (const TopoDS_Shape& theShape)
     return aShells.More() ? TopoDS_Shape() : aShell;
 }
 
-} // namespace
-
 TopoDS_Shape IFCGTopo_Helper::PeelFacePairs (const TopoDS_Shape& theShape)
 {
-    const TopoDS_Shape aShell = IFCGTopo_Helper_OnlyShell (theShape);
+    const TopoDS_Shape aShell = OnlyShell (theShape);
     if (aShell.IsNull()) {
         return TopoDS_Shape();
     }
@@ -1331,7 +1326,7 @@ TopoDS_Shape IFCGTopo_Helper::PeelFacePairs (const TopoDS_Shape& theShape)
 
 TopoDS_Shape IFCGTopo_Helper::DropDoubledFaces (const TopoDS_Shape& theShape, double thePrecision)
 {
-    const TopoDS_Shape aShell = IFCGTopo_Helper_OnlyShell (theShape);
+    const TopoDS_Shape aShell = OnlyShell (theShape);
     if (aShell.IsNull()) {
         return TopoDS_Shape();
     }

@@ -123,6 +123,10 @@ public:
     //! the other's ends.
     static double SegmentDistance (const gp_XY& a0, const gp_XY& a1, const gp_XY& b0, const gp_XY& b1);
 
+    //! The one shell of theShape, a solid of one shell; null for any other
+    //! shape. With theIsPlaced, the shell carries the solid's placement.
+    static TopoDS_Shape OnlyShell (const TopoDS_Shape& theShape, bool theIsPlaced = false);
+
     //! theShape, a solid of one shell holding pairs of faces bounded by the
     //! same edges (a fin of no thickness, each of its edges used by four
     //! faces), as the healing parts it: a compound of the solid without the

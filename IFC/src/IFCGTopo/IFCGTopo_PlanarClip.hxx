@@ -202,27 +202,16 @@ public:
                          std::vector<bool>& theIsCut);
 
 private:
-    //! Cut, CutAcross and CutTouching of theBody as IFCGTopo_ClipBody reads
-    //! it (thePoints, theFaces, theTolerance): one read serves every cut
-    //! tried on one body, none of which changes what was read.
+    //! Cut of theBody as IFCGTopo_ClipBody reads it (thePoints, theFaces,
+    //! theTolerance): one read serves every cut tried on one body, none of
+    //! which changes what was read (the cut across and the touching cut take
+    //! it so in IFCGTopo_AcrossCut and IFCGTopo_TouchingCut).
     static bool Cut (const TopoDS_Shape&                         theBody,
                      const IFCGTopo_ClipBody::Points&            thePoints,
                      const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
                      double                                      theTolerance,
                      const Convex&                               theTool,
                      TopoDS_Shape&                               theResult);
-    static bool CutAcross (const TopoDS_Shape&                         theBody,
-                           const IFCGTopo_ClipBody::Points&            thePoints,
-                           const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                           double                                      theTolerance,
-                           const Convex&                               theTool,
-                           TopoDS_Shape&                               theResult);
-    static bool CutTouching (const TopoDS_Shape&                         theBody,
-                             const IFCGTopo_ClipBody::Points&            thePoints,
-                             const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                             double                                      theTolerance,
-                             const Convex&                               theTool,
-                             TopoDS_Shape&                               theResult);
 };
 
 } // namespace internal

@@ -7,6 +7,7 @@
 #include <IFCG_GeneratorBuilder.hxx>
 #include <IFCG_GeneratorContext.hxx>
 #include <IFCGTopo_Helper.hxx>
+#include <IFCGTopo_IndexParts.hxx>
 #include <IFCSchema_IfcBooleanResult.hxx>
 #include <IFCSchema_IfcClosedShell.hxx>
 #include <IFCSchema_IfcFaceBasedSurfaceModel.hxx>
@@ -243,18 +244,10 @@ bool IFCModelG_BRRP_IsSound (const TopoDS_Shape& theShape, double thePrecision, 
 //! the healing takes face by face, in this order.
 TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
 {
-    if (theShape.IsNull() || theShape.ShapeType() != TopAbs_SOLID) {
-        return TopoDS_Shape();
-    }
     // The pieces keep the placement of the solid, which a mapped item gives
     // it, in their faces.
-    TopoDS_Iterator aShells (theShape, false, true);
-    if (!aShells.More() || aShells.Value().ShapeType() != TopAbs_SHELL) {
-        return TopoDS_Shape();
-    }
-    const TopoDS_Shape aShell = aShells.Value();
-    aShells.Next();
-    if (aShells.More()) {
+    const TopoDS_Shape aShell = IFCGTopo_Helper::OnlyShell (theShape, true);
+    if (aShell.IsNull()) {
         return TopoDS_Shape();
     }
     // The faces as the shell lists them, the edges of each, and the faces
@@ -283,20 +276,15 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
     if (!hasBranch) {
         return TopoDS_Shape();
     }
-    std::vector<size_t> aParents (aFaces.size());
-    std::iota (aParents.begin(), aParents.end(), size_t (0));
-    auto aRoot = [&aParents] (size_t i) {
-        while (aParents[i] != i) {
-            i = aParents[i] = aParents[aParents[i]];
-        }
-        return i;
-    };
+    IFCGTopo_IndexParts aJoins (aFaces.size());
     for (size_t i = 0; i < aFaces.size(); ++i) {
         for (const TopoDS_TShape* anEdge : anEdgesOf[i]) {
             const std::vector<size_t>& aFaceUsers = aUsers[anEdge];
             if (aFaceUsers.size() == 2) {
-                const size_t a = aRoot (aFaceUsers[0]), b = aRoot (aFaceUsers[1]);
-                aParents[std::max (a, b)] = std::min (a, b);
+                // The part of the smaller root takes the other: a part's root
+                // is its first face.
+                const size_t a = aJoins.Root (aFaceUsers[0]), b = aJoins.Root (aFaceUsers[1]);
+                aJoins.Join (std::max (a, b), std::min (a, b));
             }
         }
     }
@@ -312,7 +300,7 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
             }
             aRoots.clear();
             for (const size_t aUser : aUsers[anEdge]) {
-                aRoots.push_back (aRoot (aUser));
+                aRoots.push_back (aJoins.Root (aUser));
             }
             std::sort (aRoots.begin(), aRoots.end());
             for (size_t k = 0; k < aRoots.size(); ++k) {
@@ -328,13 +316,13 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
     // face written twice, no solid.
     std::vector<size_t> aNbFaces (aFaces.size(), 0);
     for (size_t i = 0; i < aFaces.size(); ++i) {
-        ++aNbFaces[aRoot (i)];
+        ++aNbFaces[aJoins.Root (i)];
     }
     std::map<std::vector<const TopoDS_TShape*>, size_t> aPartOfOpenEdges;
     std::vector<size_t>                                 aJoined (aFaces.size());
     std::iota (aJoined.begin(), aJoined.end(), size_t (0));
     for (size_t i = 0; i < aFaces.size(); ++i) {
-        if (aRoot (i) != i || anOpenEdges[i].empty() || aNbFaces[i] < 2) {
+        if (aJoins.Root (i) != i || anOpenEdges[i].empty() || aNbFaces[i] < 2) {
             continue;
         }
         std::sort (anOpenEdges[i].begin(), anOpenEdges[i].end());
@@ -348,7 +336,7 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
     std::vector<TopoDS_Shell> aParts;
     std::vector<size_t>       aPartOfRoot (aFaces.size(), aFaces.size());
     for (size_t i = 0; i < aFaces.size(); ++i) {
-        size_t& aPart = aPartOfRoot[aJoined[aRoot (i)]];
+        size_t& aPart = aPartOfRoot[aJoined[aJoins.Root (i)]];
         if (aPart == aFaces.size()) {
             aPart = aParts.size();
             aParts.emplace_back();

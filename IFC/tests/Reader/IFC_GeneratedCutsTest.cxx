@@ -8,6 +8,8 @@
 // default), IFC_GENERATED_CUTS_FIRST=<seed> the first seed, and
 // IFC_GENERATED_CUTS_DUMP=<folder> keeps the file of each failing case.
 
+#include <IFCTestRead.hxx>
+
 #include <IFC_Reader.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
@@ -606,11 +608,7 @@ void Collect (const velto::ModelData_SceneGraphElement& theElement, const gp_Trs
     }
     if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
         const auto& anInstance = static_cast<const velto::ModelData_Instance&> (theElement);
-        gp_Trsf     aPlacement = thePlacement;
-        if (anInstance.HasTransformation()) {
-            aPlacement = aPlacement * static_cast<const gp_Trsf&> (anInstance.Transformation());
-        }
-        Collect (anInstance.Reference(), aPlacement, theShapes);
+        Collect (anInstance.Reference(), IFCTest::Placement (anInstance, thePlacement), theShapes);
     } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
         for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
             Collect (anIt.Next(), thePlacement, theShapes);
@@ -675,14 +673,12 @@ Outcome Check (const Element& theElement, bool theConcurrent)
 {
     Outcome anOutcome;
     anOutcome.Text = Writer (theElement).Text();
-    const std::string aPath = "/tmp/ifc_generated_cut_" + std::to_string (::getpid()) + ".ifc";
-    std::ofstream (aPath, std::ios::binary) << anOutcome.Text;
     velto::IFC_Reader      aReader;
     velto::ModelData_Model aModel;
-    aReader.Parameters().DelayedConversion() = false;
-    aReader.Parameters().Impl()->myConcurrency = theConcurrent;
-    anOutcome.IsRead = aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())) && aReader.Transfer (aModel);
-    std::remove (aPath.c_str());
+    {
+        const IFCTest::TempFile aFile (anOutcome.Text);
+        anOutcome.IsRead = IFCTest::Read (aReader, aModel, aFile.Path(), false, theConcurrent);
+    }
     std::vector<TopoDS_Shape> aShapes;
     for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
         Collect (anIt.Next(), gp_Trsf(), aShapes);

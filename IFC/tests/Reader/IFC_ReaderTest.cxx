@@ -2,6 +2,7 @@
 // (structure, names, placements, boxes and volumes), and small files that
 // show the reader's rules and its handling of bad input.
 
+#include <IFCTestRead.hxx>
 #include <IFCTestSchema.hxx>
 
 #include <IFC_Reader.hxx>
@@ -102,11 +103,8 @@ private:
             return;
         }
         if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
-            const auto& anInstance = static_cast<const velto::ModelData_Instance&> (theElement);
-            gp_Trsf     aPlacement = thePlacement;
-            if (anInstance.HasTransformation()) {
-                aPlacement = aPlacement * static_cast<const gp_Trsf&> (anInstance.Transformation());
-            }
+            const auto&   anInstance = static_cast<const velto::ModelData_Instance&> (theElement);
+            const gp_Trsf aPlacement = IFCTest::Placement (anInstance, thePlacement);
             const std::string aName = Utf8 (anInstance.Name());
             std::vector<std::string> aPath = thePath;
             size_t anOwner = theOwner;
@@ -284,29 +282,8 @@ std::string Describe (const std::vector<TopoDS_Shape>& theShapes)
     return aText.str();
 }
 
-//! A file of the given DATA records in a fresh temporary folder, removed
-//! with the object.
-class TempFile
-{
-public:
-    explicit TempFile (const std::string& theText)
-    {
-        char aFolder[] = "/tmp/ifcreaderXXXXXX";
-        myFolder = mkdtemp (aFolder) ? aFolder : "/tmp";
-        myPath = myFolder + "/model.ifc";
-        std::ofstream (myPath, std::ios::binary) << theText;
-    }
-    ~TempFile()
-    {
-        std::remove (myPath.c_str());
-        ::rmdir (myFolder.c_str());
-    }
-    const std::string& Path() const { return myPath; }
-
-private:
-    std::string myFolder;
-    std::string myPath;
-};
+using IFCTest::Read;
+using IFCTest::TempFile;
 
 struct SharedFile
 {
@@ -335,14 +312,6 @@ const std::vector<SharedFile>& SharedFiles()
         { "SmallModelIfc2x3.ifc", 1., { -7.209, -2.559, -0.32, 5.091, 4.741, 3 }, {} },
     };
     return aFiles;
-}
-
-bool Read (velto::IFC_Reader& theReader, velto::ModelData_Model& theModel, const std::string& thePath, bool theDelayed,
-           bool theConcurrent = true)
-{
-    theReader.Parameters().DelayedConversion() = theDelayed;
-    theReader.Parameters().Impl()->myConcurrency = theConcurrent;
-    return theReader.ReadFile (velto::Base_UTF16String (thePath.c_str())) && theReader.Transfer (theModel);
 }
 
 } // namespace IFC_ReaderTestLocal

@@ -1,0 +1,37 @@
+#ifndef _IFCGTopo_TouchingCut_HeaderFile
+#define _IFCGTopo_TouchingCut_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <IFCGTopo_ClipBody.hxx>
+#include <IFCGTopo_PlanarClip.hxx>
+
+#include <TopoDS_Shape.hxx>
+
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+//! The touching cut of IFCGTopo_PlanarClip::CutTouching: a body less a
+//! convex tool where the two meet exactly, built face by face from each
+//! face's cut by the tool's section in its plane and the tool's sides
+//! inside the body.
+class VELTO_EXPORT IFCGTopo_TouchingCut
+{
+public:
+    //! IFCGTopo_PlanarClip::CutTouching of theBody as IFCGTopo_ClipBody
+    //! reads it (thePoints, theFaces, theTolerance); what was read is left
+    //! as it was, for the next cut tried on the body.
+    static bool Cut (const TopoDS_Shape&                         theBody,
+                     const IFCGTopo_ClipBody::Points&            thePoints,
+                     const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                     double                                      theTolerance,
+                     const IFCGTopo_PlanarClip::Convex&          theTool,
+                     TopoDS_Shape&                               theResult);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
