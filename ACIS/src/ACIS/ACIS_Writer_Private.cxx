@@ -11,6 +11,7 @@
 #include <ACISTopo_TransformDef.hxx>
 #include <ACISWGTopo_GeneratorContext.hxx>
 #include <ACISWGTopo_ModelAppender.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <ACISWGTopo_SharedGeneratorContext.hxx>
 #include <ACISWMTopo.hxx>
 #include <Algo_Transform.hxx>
@@ -207,11 +208,14 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
         aSlots[i] = aResult;
     };
     if (aNbOccurrences > 1 && aShared->Impl().myConcurrency) {
+        // The parts report in their order, as they do on one thread.
+        Base_LoggerOrder        anOrder (aNbOccurrences);
         tbb::task_group_context aContext;
         tbb::parallel_for (
             tbb::blocked_range<size_t> (0, aNbOccurrences, 1),
             [&] (const tbb::blocked_range<size_t>& theRange) {
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    const Base_LoggerOrder::Slot aLogSlot (anOrder, i);
                     aConvert (i);
                 }
             },

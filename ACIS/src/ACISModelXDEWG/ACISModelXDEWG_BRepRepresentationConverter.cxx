@@ -2,6 +2,7 @@
 
 #include <ACISTopo_Body.hxx>
 #include <AlgoTolerance_EdgeEnds.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <ACISWGTopo_BodyConverter.hxx>
 #include <ACISWGTopo_GeneratorContext.hxx>
 #include <ACISWGTopo_ProjectedBoundary.hxx>
@@ -184,11 +185,14 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         ACISWGTopo_BodyConverter::Convert (aBodies.Element (i), theName, theRWInfo, theContext, theStatus, aResults[i], &aLost[i]);
     };
     if (aNbBodies > 1 && theContext->mySharedContext->Impl().myConcurrency) {
+        // The bodies report in their order, as they do on one thread.
+        Base_LoggerOrder        anOrder (aNbBodies);
         tbb::task_group_context aContext;
         tbb::parallel_for (
             tbb::blocked_range<size_t> (0, aNbBodies, 1),
             [&] (const tbb::blocked_range<size_t>& theRange) {
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    const Base_LoggerOrder::Slot aSlot (anOrder, i);
                     aConvert (i);
                 }
             },

@@ -33,6 +33,7 @@
 #include <Base_Exception.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BRepRepresentationImpl.hxx>
@@ -830,11 +831,14 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
             if (theCount == 0) {
                 return;
             }
+            // Each step's elements report in their order, as on one thread.
+            Base_LoggerOrder        aLogOrder (theCount);
             tbb::task_group_context aContext;
             tbb::parallel_for (
                 tbb::blocked_range<size_t> (0, theCount),
                 [&] (const tbb::blocked_range<size_t>& theRange) {
                     for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                        const Base_LoggerOrder::Slot aLogSlot (aLogOrder, i);
                         theStep (i);
                     }
                 },
@@ -863,11 +867,14 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
             std::stable_sort (anOrder.begin(), anOrder.end(), [&aWeights] (size_t a, size_t b) { return aWeights[a] > aWeights[b]; });
             std::atomic<size_t> aNext (0);
             const size_t        aSlots = std::min (aNbBodies, static_cast<size_t> (std::max (1, tbb::this_task_arena::max_concurrency())));
+            // Taken heaviest first, the bodies still report in their order.
+            Base_LoggerOrder        aLogOrder (aNbBodies);
             tbb::task_group_context aContext;
             tbb::parallel_for (
                 tbb::blocked_range<size_t> (0, aSlots, 1),
                 [&] (const tbb::blocked_range<size_t>&) {
                     for (size_t k = aNext++; k < aNbBodies; k = aNext++) {
+                        const Base_LoggerOrder::Slot aLogSlot (aLogOrder, anOrder[k]);
                         aBodyStep (anOrder[k]);
                     }
                 },

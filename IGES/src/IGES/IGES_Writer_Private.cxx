@@ -1,6 +1,7 @@
 #include <IGES_Writer_Private.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_RWInfo.hxx>
 #include <IGESBase_Helper.hxx>
@@ -137,10 +138,13 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
                                            theStatus);
     };
     if (aNbBodies > 1 && theShared->Parameters().myConcurrency) {
+        // The bodies report in their order, as they do on one thread.
+        Base_LoggerOrder        anOrder (aNbBodies);
         tbb::task_group_context aContext;
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbBodies, 1),
                            [&] (const tbb::blocked_range<size_t>& theRange) {
                                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                                   const Base_LoggerOrder::Slot aSlot (anOrder, i);
                                    aConvert (i);
                                }
                            },
@@ -258,10 +262,13 @@ bool IGES_Writer_Private::Transfer (const ModelData_Model&                   the
     L::PartMap aMap (8);
     aMap.max_load_factor (4.0f);
     if (aNbParts >= 2 && aParameters.myConcurrency) {
+        // The parts report in their order, as they do on one thread.
+        Base_LoggerOrder        anOrder (aNbParts);
         tbb::task_group_context aContext;
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbParts, 1),
                            [&] (const tbb::blocked_range<size_t>& theRange) {
                                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                                   const Base_LoggerOrder::Slot aSlot (anOrder, i);
                                    L::ConvertPart (aParts[i], aShared, theRWInfo, theStatus, aScope, aMap);
                                }
                            },

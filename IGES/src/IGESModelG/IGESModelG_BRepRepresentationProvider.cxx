@@ -14,6 +14,7 @@
 #include <Base_Exception.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_ThreadSanitizerHints.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -183,6 +184,8 @@ void IGESModelG_Provider_ConvertFacesAhead (const IGESSchema_BaseEntity& theEnti
     }
     const Base_Binder::ActingScope::Principal aPrincipal = Base_Binder::ActingScope::CurrentThread();
     Base_ThreadSanitizerHints::Release (&aFaces);
+    // The faces report in their order, as they do on one thread.
+    Base_LoggerOrder anOrder (aFaces.size());
     // Isolated, so that a thread waiting here never picks up an outer
     // conversion that may need a source this thread holds.
     tbb::this_task_arena::isolate ([&] {
@@ -194,6 +197,7 @@ void IGESModelG_Provider_ConvertFacesAhead (const IGESSchema_BaseEntity& theEnti
                 const Base_Binder::ActingScope aScope (aPrincipal);
                 Base_ThreadSanitizerHints::Acquire (&aFaces);
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    const Base_LoggerOrder::Slot            aSlot (anOrder, i);
                     opencascade::handle<Standard_Transient> aResult;
                     boost::intrusive_ptr<Base_Binder>       aBinder;
                     IGESG_DriverContext                     aContext (&theGen, IGESG_DriverContext::Shape);
@@ -348,11 +352,14 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         aCategoryScope.SetRange (0.f, static_cast<float> (aCount));
         const bool isParallel = myParameters.Impl()->myConcurrency && aCount >= 6 && IGESModelG_Provider_AreIndependent (aList);
         if (isParallel) {
+            // The entities report in their order, as they do on one thread.
+            Base_LoggerOrder        anOrder (aCount);
             tbb::task_group_context aGroup;
             tbb::parallel_for (
                 tbb::blocked_range<size_t> (0, aCount),
                 [&] (const tbb::blocked_range<size_t>& theRange) {
                     for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                        const Base_LoggerOrder::Slot aLogSlot (anOrder, i);
                         aConvert (aList[i], aGeneratorOf (i), aCategoryScope, aSlots[i]);
                     }
                 },

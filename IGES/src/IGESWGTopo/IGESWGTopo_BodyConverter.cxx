@@ -4,6 +4,7 @@
 #include <Base_ConcurrentGeneratorApplier.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <IGESBase_AttributeHelper.hxx>
 #include <IGESBase_EntityHelper.hxx>
@@ -505,10 +506,13 @@ bool IGESWGTopo_BodyConverter::CreateVertexAndEdgeLists (const TopoDS_Shape& the
         aCurves[static_cast<size_t> (i - 1)] = anEntity;
     };
     if (theGenerator.IsConcurrent() && aNbEdges > 1) {
+        // The edges report in their order, as they do on one thread.
+        Base_LoggerOrder        anOrder (aNbEdges);
         tbb::task_group_context aTaskContext;
         tbb::parallel_for (tbb::blocked_range<int> (1, static_cast<int> (aNbEdges) + 1, 16),
                            [&] (const tbb::blocked_range<int>& theRange) {
                                for (int i = theRange.begin(); i != theRange.end(); ++i) {
+                                   const Base_LoggerOrder::Slot aSlot (anOrder, static_cast<size_t> (i - 1));
                                    aConvertCurve (i);
                                }
                            },

@@ -1,5 +1,6 @@
 #include <JT_Writer_Private.hxx>
 
+#include <Base_LoggerOrder.hxx>
 #include <JTModelXDEWG_LayerConverter.hxx>
 #include <JTModelXDEWG_PartConverter.hxx>
 #include <JTModelXDEWG_SceneGraphConverter.hxx>
@@ -128,10 +129,13 @@ bool JT_Writer_Private::Transfer (const ModelData_Model&                   theMo
         anAccessor->second = aTarget;
     };
     if (aParts.size() >= 2 && theParameters.Impl()->myConcurrency) {
+        // The parts report in their order, as they do on one thread.
+        Base_LoggerOrder anOrder (aParts.size());
         tbb::this_task_arena::isolate ([&] {
-            tbb::parallel_for (tbb::blocked_range<size_t> (0, aParts.size(), 1), [&aConvert] (const tbb::blocked_range<size_t>& theRange) {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, aParts.size(), 1), [&aConvert, &anOrder] (const tbb::blocked_range<size_t>& theRange) {
                 OSD::SetThreadLocalSignal (OSD::SignalMode(), false);
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    const Base_LoggerOrder::Slot aSlot (anOrder, i);
                     aConvert (i);
                 }
             });
@@ -296,10 +300,12 @@ bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>&   theMod
     }
     std::atomic<bool> isOk (true);
     if (aSerial < aModels.size()) {
+        Base_LoggerOrder anOrder (aModels.size() - aSerial);
         tbb::this_task_arena::isolate ([&] {
             tbb::parallel_for (tbb::blocked_range<size_t> (aSerial, aModels.size(), 1), [&] (const tbb::blocked_range<size_t>& theRange) {
                 OSD::SetThreadLocalSignal (OSD::SignalMode(), false);
                 for (size_t i = theRange.begin(); i != theRange.end() && isOk.load (std::memory_order_relaxed); ++i) {
+                    const Base_LoggerOrder::Slot aSlot (anOrder, i - aSerial);
                     if (!aWrite (i)) {
                         isOk = false;
                     }

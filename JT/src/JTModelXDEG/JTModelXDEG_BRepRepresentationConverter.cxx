@@ -23,6 +23,7 @@
 #include <Base_GDriverContext.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 
 #include <OSD.hxx>
@@ -200,13 +201,16 @@ void JTModelXDEG_BRepRepresentationConverter::Convert (const std::shared_ptr<JTB
         aShapes[i] = aShape;
     };
     if (aCount >= 2 && myParameters.Impl()->myConcurrency) {
+        // The bodies report in their order, as they do on one thread.
+        Base_LoggerOrder        anOrder (aCount);
         tbb::task_group_context aContext;
         tbb::this_task_arena::isolate ([&] {
             tbb::parallel_for (
                 tbb::blocked_range<size_t> (0, aCount, 1),
-                [&aConvert] (const tbb::blocked_range<size_t>& theRange) {
+                [&aConvert, &anOrder] (const tbb::blocked_range<size_t>& theRange) {
                     OSD::SetThreadLocalSignal (OSD::SignalMode(), false);
                     for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                        const Base_LoggerOrder::Slot aSlot (anOrder, i);
                         aConvert (i);
                     }
                 },

@@ -4,6 +4,7 @@
 #include <Base_Helper.hxx>
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_AppearanceRepository.hxx>
 #include <ModelData_Color.hxx>
@@ -478,8 +479,11 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
             aNamedList[i].reset();
         };
         if (aNbNamed >= 2 && isParallel) {
+            // The objects report in their order, as they do on one thread.
+            Base_LoggerOrder anOrder (aNbNamed);
             tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbNamed, 1), [&] (const tbb::blocked_range<size_t>& theRange) {
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    const Base_LoggerOrder::Slot aSlot (anOrder, i);
                     aBuild (i);
                 }
             });

@@ -19,6 +19,7 @@
 #include <Base_ConcurrentGeneratorApplier.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_Settings.hxx>
 #include <ModelData_AppearanceRepository.hxx>
@@ -332,12 +333,15 @@ void ParaModelXDEG_BRepRepresentationProvider::Feed (const std::shared_ptr<ParaB
                                           aResults[theIndex]);
         };
         if (aCount >= 2 && theParameters.Impl()->myConcurrency) {
+            // The bodies report in their order, as they do on one thread.
+            Base_LoggerOrder        anOrder (aCount);
             tbb::task_group_context aContext;
             tbb::parallel_for (
                 tbb::blocked_range<size_t> (0, aCount, 1),
                 [&] (const tbb::blocked_range<size_t>& theRange) {
                     OSD::SetThreadLocalSignal (OSD::SignalMode(), false);
                     for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                        const Base_LoggerOrder::Slot aSlot (anOrder, i);
                         aConvert (i);
                     }
                 },

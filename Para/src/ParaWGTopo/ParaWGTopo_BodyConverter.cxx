@@ -3,6 +3,7 @@
 #include <Algo_Shape.hxx>
 #include <Base_GeneratorHelper.hxx>
 #include <Base_GeneratorV2.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_LostFaces.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_ShapeFactory.hxx>
@@ -30,6 +31,7 @@
 #include <TopoDS_Edge.hxx>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -335,6 +337,13 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     // A concurrent attempt counts into a record of its own: if it has to be
     // done again on one thread, its messages do not count twice.
     const std::shared_ptr<Base_RWInfo> anAttemptInfo = isConcurrent ? Base_RWInfo::Create() : theRWInfo;
+    // Its messages too wait until it is known whether its result is used.
+    std::optional<Base_LoggerOrder>       anAttempt;
+    std::optional<Base_LoggerOrder::Slot> anAttemptSlot;
+    if (isConcurrent) {
+        anAttempt.emplace (1, true);
+        anAttemptSlot.emplace (*anAttempt, 0);
+    }
     boost::shared_ptr<Base_GeneratorV2> aGenerator   = ParaWGTopo_GeneratorHelper::CreateGenerator (theName, theContext, anAttemptInfo);
     aGenerator->ProgressStatus()                     = theStatus;
     std::string aFailure;
@@ -366,6 +375,9 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
         // only when the faces are taken in their order.
         theResult.Nullify();
         aGenerator.reset();
+        anAttempt->Drop();
+        anAttemptSlot.reset();
+        anAttempt.reset();
         theContext->myIsSerial = true;
         Convert (theBody, theName, theContext, theRWInfo, theStatus, theResult, theLostFaces, theCurveless, theFailure);
         return;

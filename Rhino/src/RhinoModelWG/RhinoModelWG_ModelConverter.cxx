@@ -5,6 +5,7 @@
 #include <Rhino_WriterParameters.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -505,7 +506,12 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             g.Objects                  = aGeometryOf (*g.Part, g.Trsf, g.Appearance);
         };
         if (myParameters.Impl()->myConcurrency && aGeometries.size() > 1) {
-            tbb::parallel_for (size_t (0), aGeometries.size(), aConvert);
+            // The geometries report in their order, as they do on one thread.
+            Base_LoggerOrder anOrder (aGeometries.size());
+            tbb::parallel_for (size_t (0), aGeometries.size(), [&] (size_t theIndex) {
+                const Base_LoggerOrder::Slot aSlot (anOrder, theIndex);
+                aConvert (theIndex);
+            });
         } else {
             for (size_t i = 0; i < aGeometries.size(); ++i) {
                 aConvert (i);

@@ -1,6 +1,7 @@
 #ifndef _STEPModelG_BaseRepresentationProvider_HeaderFile
 #define _STEPModelG_BaseRepresentationProvider_HeaderFile
 
+#include <Base_LoggerOrder.hxx>
 #include <STEPModelG_BodiesExtractor.hxx>
 
 #include <tbb/blocked_range.h>
@@ -27,14 +28,17 @@ public:
         : myApplyBodyColors (true), myModel (theModel), myStructuredModel (theStructuredModel), myParameters (theParameters) {}
 
     //! Runs theConvert on the index of every body: in parallel, one body per
-    //! task, when there are several and concurrency is on.
+    //! task, when there are several and concurrency is on; the bodies
+    //! report in their order, as they do on one thread.
     template <typename F>
     static void ForEachBody (size_t theCount, bool theIsConcurrent, const F& theConvert)
     {
         if (theCount >= 2 && theIsConcurrent) {
+            Base_LoggerOrder anOrder (theCount);
             tbb::parallel_for (tbb::blocked_range<size_t> (0, theCount, 1),
                                [&] (const tbb::blocked_range<size_t>& theRange) {
                                    for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                                       const Base_LoggerOrder::Slot aSlot (anOrder, i);
                                        theConvert (i);
                                    }
                                },

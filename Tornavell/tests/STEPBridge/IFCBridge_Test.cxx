@@ -599,7 +599,8 @@ namespace {
 
 //! The bytes of a written file with the time stamps of its header blanked:
 //! the one part that rightly changes from run to run (a STEP file's in its
-//! FILE_NAME record, a Parasolid text file's DATE line).
+//! FILE_NAME record, a Parasolid text file's DATE line, a SAT file's in its
+//! second line, an IGES file's two dates in its global section).
 QByteArray IFCBridge_Test_WithoutStamp (const QString& thePath)
 {
     QFile aFile (thePath);
@@ -612,7 +613,7 @@ QByteArray IFCBridge_Test_WithoutStamp (const QString& thePath)
         const char* myBefore; //!< what the stamp follows
         char        myEnd;    //!< what ends it
     };
-    const Stamp THE_STAMPS[] = { { "FILE_NAME('", '\'' }, { "\nDATE=", ';' } };
+    const Stamp THE_STAMPS[] = { { "FILE_NAME('", '\'' }, { "\nDATE=", ';' }, { " @24 ", '\n' } };
     for (const Stamp& aStamp : THE_STAMPS) {
         int aStart = aBytes.indexOf (aStamp.myBefore);
         if (aStart < 0) {
@@ -631,6 +632,21 @@ QByteArray IFCBridge_Test_WithoutStamp (const QString& thePath)
         if (anEnd > aStart) {
             aBytes.remove (aStart, anEnd - aStart);
         }
+    }
+    if (thePath.endsWith (QStringLiteral (".igs"))) {
+        // The global section's lines (a G in column 73) wrap its strings, the
+        // dates too: joined into one line, the dates' digits taken out.
+        QByteArray aGlobal, aRest;
+        for (const QByteArray& aLine : aBytes.split ('\n')) {
+            if (aLine.size() >= 73 && aLine[72] == 'G') {
+                aGlobal += aLine.left (72);
+            } else {
+                aRest += aLine + '\n';
+            }
+        }
+        const QString aBlanked = QString::fromLatin1 (aGlobal).replace (QRegularExpression (QStringLiteral ("15H\\d{8}\\.\\d{6}")),
+                                                                         QStringLiteral ("15H"));
+        aBytes = aBlanked.toLatin1() + '\n' + aRest;
     }
     return aBytes;
 }
@@ -657,7 +673,7 @@ struct IFCBridge_Test_Runs
 {
     const char* myFile;
     const char* myOutput; //!< the output file's name
-    bool        myIsSameLog; //!< the console text is the same in every run too
+    bool        myIsSameBytes = true; //!< false: the format names its parts by new GUIDs in every run
 };
 
 class IFCBridge_RunsTest : public ::testing::TestWithParam<IFCBridge_Test_Runs>
@@ -707,14 +723,14 @@ TEST_P (IFCBridge_RunsTest, SameFileInEveryRun)
         ASSERT_FALSE (aTexts.back().isEmpty()) << aRun.myName;
     }
     for (size_t i = 1; i < aTexts.size(); ++i) {
-        EXPECT_EQ (IFCBridge_Test_FirstDifference (aTexts[0], aTexts[i]), "")
-          << THE_RUNS[0].myName << " and " << THE_RUNS[i].myName << " differ";
+        if (GetParam().myIsSameBytes) {
+            EXPECT_EQ (IFCBridge_Test_FirstDifference (aTexts[0], aTexts[i]), "")
+              << THE_RUNS[0].myName << " and " << THE_RUNS[i].myName << " differ";
+        }
         EXPECT_EQ (aResults[i].myStatus, aResults[0].myStatus) << THE_RUNS[i].myName;
         EXPECT_EQ (aResults[i].myOut.toStdString(), aResults[0].myOut.toStdString()) << THE_RUNS[i].myName;
-        if (GetParam().myIsSameLog) {
-            // The reasons of a threaded export come in the model's order.
-            EXPECT_EQ (aResults[i].myErr.toStdString(), aResults[0].myErr.toStdString()) << THE_RUNS[i].myName;
-        }
+        // The reasons of a threaded export come in the model's order.
+        EXPECT_EQ (aResults[i].myErr.toStdString(), aResults[0].myErr.toStdString()) << THE_RUNS[i].myName;
     }
     if (anOutput.endsWith (QStringLiteral (".step"))) {
         STEPControl_Reader aReader;
@@ -725,15 +741,18 @@ TEST_P (IFCBridge_RunsTest, SameFileInEveryRun)
 }
 
 const IFCBridge_Test_Runs THE_IFCBridge_Test_Runs[] = {
-    { "House.ifc", "out.step", true }, // faceted solids whose edges branch, placed by mapped items; errors in several parts
-    { "House.ifc", "out.stl", true },
-    { "House.ifc", "out.glb", true },
+    { "House.ifc", "out.step" }, // faceted solids whose edges branch, placed by mapped items; errors in several parts
+    { "House.ifc", "out.stl" },
+    { "House.ifc", "out.glb" },
     // The Parasolid writer redoes a body on one thread when its faces must
-    // come in order; what the threaded attempt logged is still told.
-    { "House.ifc", "out.x_t", false },
-    { "AC14-FZK-Haus.ifc", "out.step", true }, // the largest shared IFC file
-    { "Roof-01_BCAD.ifc", "out.step", true },
-    { "SmallModelIfc2x3.ifc", "out.step", true },
+    // come in order; only the messages of the attempt that is kept are told.
+    { "House.ifc", "out.x_t" },
+    { "House.ifc", "out.jt", false }, // its bodies go through the Parasolid writer too
+    { "House.ifc", "out.sat" },
+    { "House.ifc", "out.igs" },
+    { "AC14-FZK-Haus.ifc", "out.step" }, // the largest shared IFC file
+    { "Roof-01_BCAD.ifc", "out.step" },
+    { "SmallModelIfc2x3.ifc", "out.step" },
 };
 
 INSTANTIATE_TEST_SUITE_P (SharedFiles, IFCBridge_RunsTest, ::testing::ValuesIn (THE_IFCBridge_Test_Runs),

@@ -5,6 +5,7 @@
 #include <Algo_ThreadSafeReShape.hxx>
 #include <Base_Allocator.hxx>
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressStatusAdapter.hxx>
 #include <Base_Settings.hxx>
 
@@ -925,10 +926,16 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     const auto aRun = std::chrono::steady_clock::now();
     tbb::task_group_context aContext;
     std::atomic<bool>       aHasFarBoundary (false);
+    // The faces report in their order, whichever the graph lets go first,
+    // on one thread as on several.
+    Base_LoggerOrder anOrder (static_cast<size_t> (aNbFaces));
     const auto aLoop = [&] {
         tbb::parallel_for_each (aRoots.begin(), aRoots.end(), [&] (int theFace, tbb::feeder<int>& theFeeder) {
-            NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape,  thePrecision,    theScope,
-                       theMaxTolerance,                            theFace + 1, aHasFarBoundary, theBudget }();
+            {
+                const Base_LoggerOrder::Slot aSlot (anOrder, static_cast<size_t> (theFace));
+                NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape,  thePrecision,    theScope,
+                           theMaxTolerance,                            theFace + 1, aHasFarBoundary, theBudget }();
+            }
             for (const int k : aSuccessors[static_cast<size_t> (theFace)]) {
                 if (aWaiting[static_cast<size_t> (k)].fetch_sub (1) == 1) {
                     theFeeder.add (k);

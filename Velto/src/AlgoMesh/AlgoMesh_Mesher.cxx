@@ -9,6 +9,7 @@
 #include <Base_Logger.hxx>
 #include <Base_LoggerLocationInfo.hxx>
 #include <Base_LoggerMessageConverter.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_IndexedTriangleSetConverter.hxx>
@@ -42,11 +43,14 @@ template <typename Work>
 void AlgoMesh_Mesher_Loop (size_t theCount, bool theConcurrent, const Work& theWork)
 {
     if (theCount >= 2 && theConcurrent) {
+        // The items report in their order, as they do one after the other.
+        Base_LoggerOrder        anOrder (theCount);
         tbb::task_group_context aContext;
         tbb::parallel_for (
             tbb::blocked_range<size_t> (0, theCount, 1),
             [&] (const tbb::blocked_range<size_t>& theRange) {
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    const Base_LoggerOrder::Slot aSlot (anOrder, i);
                     theWork (i);
                 }
             },

@@ -28,7 +28,11 @@ Base_LoggerOrder::Slot::~Slot()
 }
 
 Base_LoggerOrder::Base_LoggerOrder (size_t theCount)
-    : myParent (THE_CURRENT), myBuffers (theCount), myIsDone (theCount, false)
+    : Base_LoggerOrder (theCount, false)
+{}
+
+Base_LoggerOrder::Base_LoggerOrder (size_t theCount, bool theIsHeld)
+    : myParent (THE_CURRENT), myBuffers (theCount), myIsDone (theCount, false), myIsHeld (theIsHeld)
 {}
 
 Base_LoggerOrder::~Base_LoggerOrder()
@@ -38,6 +42,15 @@ Base_LoggerOrder::~Base_LoggerOrder()
     std::lock_guard<std::mutex> aLock (myMutex);
     for (; myHead < myBuffers.size(); ++myHead) {
         Send (myHead);
+    }
+}
+
+void Base_LoggerOrder::Drop()
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    myIsDropped = true;
+    for (std::vector<Record>& aBuffer : myBuffers) {
+        std::vector<Record>().swap (aBuffer);
     }
 }
 
@@ -54,7 +67,10 @@ bool Base_LoggerOrder::Keep (const Base_LoggerAppenderManager& theManager, const
 void Base_LoggerOrder::Add (size_t theIndex, const Record& theRecord)
 {
     std::lock_guard<std::mutex> aLock (myMutex);
-    if (theIndex == myHead) {
+    if (myIsDropped) {
+        return;
+    }
+    if (theIndex == myHead && !myIsHeld) {
         Deliver (theRecord);
     } else if (theIndex < myBuffers.size()) {
         myBuffers[theIndex].push_back (theRecord);
@@ -71,6 +87,9 @@ void Base_LoggerOrder::Done (size_t theIndex)
         return;
     }
     myIsDone[theIndex] = true;
+    if (myIsHeld) {
+        return; // all of it goes out when the step ends
+    }
     while (myHead < myBuffers.size() && myIsDone[myHead]) {
         Send (myHead);
         ++myHead;

@@ -48,7 +48,17 @@ public:
     //! A step of theCount elements, a part of the element the calling
     //! thread is in, if any.
     explicit Base_LoggerOrder (size_t theCount);
+
+    //! As above; when theIsHeld, nothing goes out before the step ends, not
+    //! even the head's messages, so that Drop can still take them back: an
+    //! attempt whose result may be thrown away and made again.
+    Base_LoggerOrder (size_t theCount, bool theIsHeld);
     ~Base_LoggerOrder();
+
+    //! Forgets what the elements of a held step kept, and what they log
+    //! until the step ends: the messages of an attempt whose result is not
+    //! used.
+    void Drop();
 
     Base_LoggerOrder (const Base_LoggerOrder&) = delete;
     Base_LoggerOrder& operator= (const Base_LoggerOrder&) = delete;
@@ -71,6 +81,8 @@ private:
     std::vector<std::vector<Record>> myBuffers;
     std::vector<bool>                myIsDone;
     size_t                           myHead = 0; //!< every element before it is done and sent
+    const bool                       myIsHeld;
+    bool                             myIsDropped = false;
 };
 
 } // namespace internal

@@ -3,6 +3,7 @@
 #include <Algo_Shape.hxx>
 #include <Base_IncrementalMeshTriangulator.hxx>
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_Settings.hxx>
 #include <ModelAlgo_BRepMesherImpl.hxx>
@@ -97,9 +98,12 @@ bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody
     }
     if (aChildren.size() >= 6 && !Algo_Shape::ShareMeshedSubshapes (aChildren)) {
         aScope.SetRange (0.f, static_cast<float> (aChildren.size()));
+        // The pieces report in their order, as they do on one thread.
+        Base_LoggerOrder anOrder (aChildren.size());
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aChildren.size(), 1),
                            [&] (const tbb::blocked_range<size_t>& theRange) {
             for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                const Base_LoggerOrder::Slot aSlot (anOrder, i);
                 Base_ProgressScope aChildScope (aScope, 1.f);
                 if (myProgressStatus.WasCanceled()) {
                     continue;

@@ -2,6 +2,7 @@
 
 #include <Algo_Shape.hxx>
 #include <Base_HandledObject.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_Settings.hxx>
 #include <ModelAlgo_BRepMesher.hxx>
 #include <ModelAlgo_BRepMesherImpl.hxx>
@@ -129,12 +130,15 @@ void ModelData_BRepTriangulationProvider::Feed (ModelData_PolyRepresentation& th
         // The feeding thread holds the polygonal representation's lock: the
         // loop is isolated so that, while waiting for its bodies, the thread
         // never takes up an outer task that could need this representation.
+        // The bodies report in their order, as they do on one thread.
+        internal::Base_LoggerOrder anOrder (aCount);
         tbb::this_task_arena::isolate ([&] {
             tbb::task_group_context aContext;
             tbb::parallel_for (
                 tbb::blocked_range<size_t> (0, aCount, 1),
                 [&] (const tbb::blocked_range<size_t>& theRange) {
                     for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                        const internal::Base_LoggerOrder::Slot aLogSlot (anOrder, i);
                         aMeshBody (i);
                     }
                 },

@@ -321,6 +321,69 @@ TEST (Base_LoggerTest, OrderOfAConcurrentStep)
     aLogger.Unregister (aCollector);
 }
 
+// An attempt that may be redone holds back all its messages, those of its
+// own concurrent steps too, even when its element is at the head: kept, they
+// go out in its element's place when it ends; dropped, only the redo's do.
+TEST (Base_LoggerTest, HeldAttemptIsKeptOrDropped)
+{
+    velto::Base_Logger              aLogger;
+    Base_LoggerTestTools::Collector aCollector;
+    aLogger.SetLevel (velto::Base_Logger::INFO);
+    aLogger.Register (aCollector);
+    const velto::internal::Base_LoggerLocationInfo aLoc (__FILE__, "f", __LINE__);
+    const auto aLog = [&] (const std::string& theText) {
+        aLogger.ForcedLog (velto::Base_Logger::WARNING, reinterpret_cast<const unsigned char*> (theText.c_str()), aLoc);
+    };
+    size_t     aFirst    = 0; //!< the first message of the case
+    const auto aMessages = [&] () {
+        std::vector<std::string> aTexts;
+        const std::vector<std::string> aLines = aCollector.Lines();
+        for (size_t i = aFirst; i < aLines.size(); ++i) {
+            aTexts.push_back (Base_LoggerTestTools::MessageOf (aLines[i]));
+        }
+        return aTexts;
+    };
+    struct Case
+    {
+        bool                     myIsDropped;
+        std::vector<std::string> myExpected;
+    };
+    const Case THE_CASES[] = { { false, { "attempt", "attempt's step", "1" } }, { true, { "redo", "1" } } };
+    for (const Case& aCase : THE_CASES) {
+        aFirst = aCollector.Lines().size();
+        {
+            velto::internal::Base_LoggerOrder anOrder (2);
+            std::thread ([&] {
+                const velto::internal::Base_LoggerOrder::Slot aSlot (anOrder, 1);
+                aLog ("1");
+            }).join();
+            std::thread ([&] {
+                const velto::internal::Base_LoggerOrder::Slot aSlot (anOrder, 0);
+                {
+                    velto::internal::Base_LoggerOrder       anAttempt (1, true);
+                    const velto::internal::Base_LoggerOrder::Slot anAttemptSlot (anAttempt, 0);
+                    aLog ("attempt");
+                    velto::internal::Base_LoggerOrder anInner (1);
+                    std::thread ([&] {
+                        const velto::internal::Base_LoggerOrder::Slot anInnerSlot (anInner, 0);
+                        aLog ("attempt's step");
+                    }).join();
+                    EXPECT_TRUE (aMessages().empty()) << aCase.myIsDropped;
+                    if (aCase.myIsDropped) {
+                        anAttempt.Drop();
+                        aLog ("after the drop");
+                    }
+                }
+                if (aCase.myIsDropped) {
+                    aLog ("redo");
+                }
+            }).join();
+        }
+        EXPECT_EQ (aMessages(), aCase.myExpected) << aCase.myIsDropped;
+    }
+    aLogger.Unregister (aCollector);
+}
+
 TEST (Base_LoggerAppenderTest, StreamAppenderLines)
 {
     std::ostringstream                 aStream;
