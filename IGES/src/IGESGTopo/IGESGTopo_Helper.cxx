@@ -2,8 +2,12 @@
 
 #include <Base_Logger.hxx>
 
+#include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <ShapeAnalysis_Edge.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <IntRes2d_IntersectionPoint.hxx>
@@ -278,6 +282,112 @@ int IGESGTopo_Helper::RemoveFolds (const TopoDS_Shape& theShape)
         VELTO_LOG_DEBUG ("Removal of a folded boundary failed in the kernel");
     }
     return aCount;
+}
+
+int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
+{
+    if (theShape.IsNull()) {
+        return 0;
+    }
+    // A margin over the sampled deviation, as the healing's own raises take.
+    const double aMargin = 1.00005;
+    // Steps of the search between an edge's deviation and its old tolerance:
+    // the least tolerance that keeps its faces valid to 1/2^12 of that span.
+    const int aSteps = 12;
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    struct Lowered
+    {
+        TopoDS_Edge Edge;
+        double      Old;
+        double      Need;
+    };
+    std::vector<Lowered> anEdges;
+    const auto           aSet = [] (const TopoDS_Edge& theEdge, double theTolerance) {
+        static_cast<BRep_TEdge*> (theEdge.TShape().get())->Tolerance (theTolerance);
+    };
+    int aLowered = 0;
+    try {
+        const auto isValid = [] (const TopoDS_Shape& theFace) { return BRepCheck_Analyzer (theFace).IsValid() == Standard_True; };
+        std::vector<bool> aWasValid (static_cast<size_t> (aFaces.Extent()));
+        for (int i = 1; i <= aFaces.Extent(); ++i) {
+            aWasValid[static_cast<size_t> (i - 1)] = isValid (aFaces (i));
+        }
+        ShapeAnalysis_Edge anAnalysis;
+        for (int i = 1; i <= anEdgeFaces.Extent(); ++i) {
+            const TopoDS_Edge&          anEdge = TopoDS::Edge (anEdgeFaces.FindKey (i));
+            const TopTools_ListOfShape& anOwners = anEdgeFaces (i);
+            if (anOwners.IsEmpty() || BRep_Tool::Degenerated (anEdge) || !BRep_Tool::SameParameter (anEdge)
+                || !BRep_Tool::SameRange (anEdge)) {
+                continue;
+            }
+            // Faces invalid already are no judge of what their edges need.
+            double aNeed = Precision::Confusion();
+            bool   isMeasured = true;
+            for (TopTools_ListIteratorOfListOfShape anIt (anOwners); anIt.More() && isMeasured; anIt.Next()) {
+                const TopoDS_Face& aFace = TopoDS::Face (anIt.Value());
+                double             aFirst = 0., aLast = 0., aDeviation = -1.;
+                isMeasured = aWasValid[static_cast<size_t> (aFaces.FindIndex (aFace) - 1)]
+                             && !BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast).IsNull();
+                if (isMeasured) {
+                    anAnalysis.CheckSameParameter (anEdge, aFace, aDeviation);
+                    isMeasured = aDeviation >= 0.;
+                    aNeed = std::max (aNeed, aMargin * aDeviation);
+                }
+            }
+            const double anOld = BRep_Tool::Tolerance (anEdge);
+            if (isMeasured && aNeed < anOld) {
+                anEdges.push_back ({ anEdge, anOld, aNeed });
+            }
+        }
+        const auto areFacesValid = [&] (const TopoDS_Edge& theEdge) {
+            for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (theEdge)); anIt.More(); anIt.Next()) {
+                if (!isValid (anIt.Value())) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        for (const Lowered& anEdge : anEdges) {
+            aSet (anEdge.Edge, anEdge.Need);
+        }
+        // The healing raised some tolerances to cover where neighbouring
+        // p-curves cross near a vertex: those edges go back to their old
+        // tolerance first, then each down as far as its faces stay valid.
+        std::vector<size_t> aGuarded;
+        for (size_t k = 0; k < anEdges.size(); ++k) {
+            if (!areFacesValid (anEdges[k].Edge)) {
+                aGuarded.push_back (k);
+            }
+        }
+        for (size_t k : aGuarded) {
+            aSet (anEdges[k].Edge, anEdges[k].Old);
+        }
+        for (size_t k : aGuarded) {
+            Lowered& anEdge = anEdges[k];
+            double   aLow = anEdge.Need, aHigh = anEdge.Old;
+            for (int aStep = 0; aStep < aSteps; ++aStep) {
+                const double aMiddle = 0.5 * (aLow + aHigh);
+                aSet (anEdge.Edge, aMiddle);
+                (areFacesValid (anEdge.Edge) ? aHigh : aLow) = aMiddle;
+            }
+            aSet (anEdge.Edge, aHigh);
+            anEdge.Need = aHigh;
+        }
+        for (const Lowered& anEdge : anEdges) {
+            aLowered += anEdge.Need < anEdge.Old ? 1 : 0;
+        }
+    } catch (const Standard_Failure&) {
+        // Half settled is no state to leave: every edge as healing left it.
+        for (const Lowered& anEdge : anEdges) {
+            aSet (anEdge.Edge, anEdge.Old);
+        }
+        aLowered = 0;
+        VELTO_LOG_DEBUG ("Settling of edge tolerances failed in the kernel");
+    }
+    return aLowered;
 }
 
 } // namespace internal
