@@ -2,7 +2,7 @@
 
 #include <Base_Logger.hxx>
 
-#include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Wire.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
@@ -291,9 +291,10 @@ int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
     }
     // A margin over the sampled deviation, as the healing's own raises take.
     const double aMargin = 1.00005;
-    // Steps of the search between an edge's deviation and its old tolerance:
-    // the least tolerance that keeps its faces valid to 1/2^12 of that span.
-    const int aSteps = 12;
+    // Steps of the search between an edge's deviation and its old tolerance
+    // for the least that keeps its faces valid: to 1/16 of that span, as
+    // each step checks the faces' wires again.
+    const int aSteps = 4;
     TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
     TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
     TopTools_IndexedMapOfShape aFaces;
@@ -303,18 +304,35 @@ int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
         TopoDS_Edge Edge;
         double      Old;
         double      Need;
+        bool        IsGuarded;
     };
     std::vector<Lowered> anEdges;
     const auto           aSet = [] (const TopoDS_Edge& theEdge, double theTolerance) {
         static_cast<BRep_TEdge*> (theEdge.TShape().get())->Tolerance (theTolerance);
     };
+    const auto aSetAll = [&] (double theShare) {
+        for (const Lowered& anEdge : anEdges) {
+            aSet (anEdge.Edge, anEdge.IsGuarded ? anEdge.Need + theShare * (anEdge.Old - anEdge.Need) : anEdge.Need);
+        }
+    };
     int aLowered = 0;
     try {
-        const auto isValid = [] (const TopoDS_Shape& theFace) { return BRepCheck_Analyzer (theFace).IsValid() == Standard_True; };
-        std::vector<bool> aWasValid (static_cast<size_t> (aFaces.Extent()));
-        for (int i = 1; i <= aFaces.Extent(); ++i) {
-            aWasValid[static_cast<size_t> (i - 1)] = isValid (aFaces (i));
-        }
+        // A tolerance is never lowered below the edge's deviation; what that
+        // can break is a wire, which then crosses itself where p-curves meet
+        // outside their vertices' and edges' tolerances.
+        const auto isValid = [] (const TopoDS_Face& theFace) {
+            for (TopoDS_Iterator aWires (theFace); aWires.More(); aWires.Next()) {
+                if (aWires.Value().ShapeType() != TopAbs_WIRE) {
+                    continue;
+                }
+                TopoDS_Edge                               anE1, anE2;
+                const opencascade::handle<BRepCheck_Wire> aCheck = new BRepCheck_Wire (TopoDS::Wire (aWires.Value()));
+                if (aCheck->SelfIntersect (theFace, anE1, anE2) != BRepCheck_NoError) {
+                    return false;
+                }
+            }
+            return true;
+        };
         ShapeAnalysis_Edge anAnalysis;
         for (int i = 1; i <= anEdgeFaces.Extent(); ++i) {
             const TopoDS_Edge&          anEdge = TopoDS::Edge (anEdgeFaces.FindKey (i));
@@ -323,14 +341,12 @@ int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
                 || !BRep_Tool::SameRange (anEdge)) {
                 continue;
             }
-            // Faces invalid already are no judge of what their edges need.
             double aNeed = Precision::Confusion();
             bool   isMeasured = true;
             for (TopTools_ListIteratorOfListOfShape anIt (anOwners); anIt.More() && isMeasured; anIt.Next()) {
                 const TopoDS_Face& aFace = TopoDS::Face (anIt.Value());
                 double             aFirst = 0., aLast = 0., aDeviation = -1.;
-                isMeasured = aWasValid[static_cast<size_t> (aFaces.FindIndex (aFace) - 1)]
-                             && !BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast).IsNull();
+                isMeasured = !BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast).IsNull();
                 if (isMeasured) {
                     anAnalysis.CheckSameParameter (anEdge, aFace, aDeviation);
                     isMeasured = aDeviation >= 0.;
@@ -339,45 +355,72 @@ int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
             }
             const double anOld = BRep_Tool::Tolerance (anEdge);
             if (isMeasured && aNeed < anOld) {
-                anEdges.push_back ({ anEdge, anOld, aNeed });
+                anEdges.push_back ({ anEdge, anOld, aNeed, false });
             }
         }
-        const auto areFacesValid = [&] (const TopoDS_Edge& theEdge) {
-            for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (theEdge)); anIt.More(); anIt.Next()) {
-                if (!isValid (anIt.Value())) {
-                    return false;
+        if (anEdges.empty()) {
+            return 0;
+        }
+        // The faces the lowering breaks; those broken as healing left them
+        // already keep their edges' tolerances.
+        TopTools_IndexedMapOfShape aBroken;
+        aSetAll (0.);
+        for (int i = 1; i <= aFaces.Extent(); ++i) {
+            if (!isValid (TopoDS::Face (aFaces (i)))) {
+                aBroken.Add (aFaces (i));
+            }
+        }
+        for (Lowered& anEdge : anEdges) {
+            for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Edge)); anIt.More(); anIt.Next()) {
+                anEdge.IsGuarded = anEdge.IsGuarded || aBroken.Contains (anIt.Value());
+            }
+        }
+        std::vector<TopoDS_Face> aWatched;
+        aSetAll (1.);
+        for (int i = 1; i <= aBroken.Extent(); ++i) {
+            const TopoDS_Face& aFace = TopoDS::Face (aBroken (i));
+            if (isValid (aFace)) {
+                aWatched.push_back (aFace);
+                continue;
+            }
+            for (Lowered& anEdge : anEdges) {
+                for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Edge)); anIt.More(); anIt.Next()) {
+                    if (anIt.Value().IsSame (aFace)) {
+                        anEdge.Need = anEdge.Old;
+                    }
                 }
             }
-            return true;
-        };
+        }
+        // From there each guarded edge in turn goes down to its deviation,
+        // or as far as the faces it broke stay valid.
         for (const Lowered& anEdge : anEdges) {
-            aSet (anEdge.Edge, anEdge.Need);
-        }
-        // The healing raised some tolerances to cover where neighbouring
-        // p-curves cross near a vertex: those edges go back to their old
-        // tolerance first, then each down as far as its faces stay valid.
-        std::vector<size_t> aGuarded;
-        for (size_t k = 0; k < anEdges.size(); ++k) {
-            if (!areFacesValid (anEdges[k].Edge)) {
-                aGuarded.push_back (k);
+            if (!anEdge.IsGuarded || anEdge.Need >= anEdge.Old) {
+                continue;
             }
-        }
-        for (size_t k : aGuarded) {
-            aSet (anEdges[k].Edge, anEdges[k].Old);
-        }
-        for (size_t k : aGuarded) {
-            Lowered& anEdge = anEdges[k];
-            double   aLow = anEdge.Need, aHigh = anEdge.Old;
+            std::vector<TopoDS_Face> aFacesOfEdge;
+            for (const TopoDS_Face& aFace : aWatched) {
+                for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Edge)); anIt.More(); anIt.Next()) {
+                    if (anIt.Value().IsSame (aFace)) {
+                        aFacesOfEdge.push_back (aFace);
+                    }
+                }
+            }
+            const auto isKept = [&] (double theTolerance) {
+                aSet (anEdge.Edge, theTolerance);
+                return std::all_of (aFacesOfEdge.begin(), aFacesOfEdge.end(), isValid);
+            };
+            if (isKept (anEdge.Need)) {
+                continue;
+            }
+            double aLow = anEdge.Need, aHigh = anEdge.Old;
             for (int aStep = 0; aStep < aSteps; ++aStep) {
                 const double aMiddle = 0.5 * (aLow + aHigh);
-                aSet (anEdge.Edge, aMiddle);
-                (areFacesValid (anEdge.Edge) ? aHigh : aLow) = aMiddle;
+                (isKept (aMiddle) ? aHigh : aLow) = aMiddle;
             }
             aSet (anEdge.Edge, aHigh);
-            anEdge.Need = aHigh;
         }
         for (const Lowered& anEdge : anEdges) {
-            aLowered += anEdge.Need < anEdge.Old ? 1 : 0;
+            aLowered += BRep_Tool::Tolerance (anEdge.Edge) < anEdge.Old ? 1 : 0;
         }
     } catch (const Standard_Failure&) {
         // Half settled is no state to leave: every edge as healing left it.
