@@ -2,8 +2,12 @@
 
 #include <Base_Logger.hxx>
 
+#include <BRepCheck_Wire.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <ShapeAnalysis_Edge.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <IntRes2d_IntersectionPoint.hxx>
@@ -278,6 +282,155 @@ int IGESGTopo_Helper::RemoveFolds (const TopoDS_Shape& theShape)
         VELTO_LOG_DEBUG ("Removal of a folded boundary failed in the kernel");
     }
     return aCount;
+}
+
+int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
+{
+    if (theShape.IsNull()) {
+        return 0;
+    }
+    // A margin over the sampled deviation, as the healing's own raises take.
+    const double aMargin = 1.00005;
+    // Steps of the search between an edge's deviation and its old tolerance
+    // for the least that keeps its faces valid: to 1/16 of that span, as
+    // each step checks the faces' wires again.
+    const int aSteps = 4;
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    struct Lowered
+    {
+        TopoDS_Edge Edge;
+        double      Old;
+        double      Need;
+        bool        IsGuarded;
+    };
+    std::vector<Lowered> anEdges;
+    const auto           aSet = [] (const TopoDS_Edge& theEdge, double theTolerance) {
+        static_cast<BRep_TEdge*> (theEdge.TShape().get())->Tolerance (theTolerance);
+    };
+    const auto aSetAll = [&] (double theShare) {
+        for (const Lowered& anEdge : anEdges) {
+            aSet (anEdge.Edge, anEdge.IsGuarded ? anEdge.Need + theShare * (anEdge.Old - anEdge.Need) : anEdge.Need);
+        }
+    };
+    int aLowered = 0;
+    try {
+        // A tolerance is never lowered below the edge's deviation; what that
+        // can break is a wire, which then crosses itself where p-curves meet
+        // outside their vertices' and edges' tolerances.
+        const auto isValid = [] (const TopoDS_Face& theFace) {
+            for (TopoDS_Iterator aWires (theFace); aWires.More(); aWires.Next()) {
+                if (aWires.Value().ShapeType() != TopAbs_WIRE) {
+                    continue;
+                }
+                TopoDS_Edge                               anE1, anE2;
+                const opencascade::handle<BRepCheck_Wire> aCheck = new BRepCheck_Wire (TopoDS::Wire (aWires.Value()));
+                if (aCheck->SelfIntersect (theFace, anE1, anE2) != BRepCheck_NoError) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        ShapeAnalysis_Edge anAnalysis;
+        for (int i = 1; i <= anEdgeFaces.Extent(); ++i) {
+            const TopoDS_Edge&          anEdge = TopoDS::Edge (anEdgeFaces.FindKey (i));
+            const TopTools_ListOfShape& anOwners = anEdgeFaces (i);
+            if (anOwners.IsEmpty() || BRep_Tool::Degenerated (anEdge) || !BRep_Tool::SameParameter (anEdge)
+                || !BRep_Tool::SameRange (anEdge)) {
+                continue;
+            }
+            double aNeed = Precision::Confusion();
+            bool   isMeasured = true;
+            for (TopTools_ListIteratorOfListOfShape anIt (anOwners); anIt.More() && isMeasured; anIt.Next()) {
+                const TopoDS_Face& aFace = TopoDS::Face (anIt.Value());
+                double             aFirst = 0., aLast = 0., aDeviation = -1.;
+                isMeasured = !BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast).IsNull();
+                if (isMeasured) {
+                    anAnalysis.CheckSameParameter (anEdge, aFace, aDeviation);
+                    isMeasured = aDeviation >= 0.;
+                    aNeed = std::max (aNeed, aMargin * aDeviation);
+                }
+            }
+            const double anOld = BRep_Tool::Tolerance (anEdge);
+            if (isMeasured && aNeed < anOld) {
+                anEdges.push_back ({ anEdge, anOld, aNeed, false });
+            }
+        }
+        if (anEdges.empty()) {
+            return 0;
+        }
+        // The faces the lowering breaks; those broken as healing left them
+        // already keep their edges' tolerances.
+        TopTools_IndexedMapOfShape aBroken;
+        aSetAll (0.);
+        for (int i = 1; i <= aFaces.Extent(); ++i) {
+            if (!isValid (TopoDS::Face (aFaces (i)))) {
+                aBroken.Add (aFaces (i));
+            }
+        }
+        for (Lowered& anEdge : anEdges) {
+            for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Edge)); anIt.More(); anIt.Next()) {
+                anEdge.IsGuarded = anEdge.IsGuarded || aBroken.Contains (anIt.Value());
+            }
+        }
+        std::vector<TopoDS_Face> aWatched;
+        aSetAll (1.);
+        for (int i = 1; i <= aBroken.Extent(); ++i) {
+            const TopoDS_Face& aFace = TopoDS::Face (aBroken (i));
+            if (isValid (aFace)) {
+                aWatched.push_back (aFace);
+                continue;
+            }
+            for (Lowered& anEdge : anEdges) {
+                for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Edge)); anIt.More(); anIt.Next()) {
+                    if (anIt.Value().IsSame (aFace)) {
+                        anEdge.Need = anEdge.Old;
+                    }
+                }
+            }
+        }
+        // From there each guarded edge in turn goes down to its deviation,
+        // or as far as the faces it broke stay valid.
+        for (const Lowered& anEdge : anEdges) {
+            if (!anEdge.IsGuarded || anEdge.Need >= anEdge.Old) {
+                continue;
+            }
+            std::vector<TopoDS_Face> aFacesOfEdge;
+            for (const TopoDS_Face& aFace : aWatched) {
+                for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Edge)); anIt.More(); anIt.Next()) {
+                    if (anIt.Value().IsSame (aFace)) {
+                        aFacesOfEdge.push_back (aFace);
+                    }
+                }
+            }
+            const auto isKept = [&] (double theTolerance) {
+                aSet (anEdge.Edge, theTolerance);
+                return std::all_of (aFacesOfEdge.begin(), aFacesOfEdge.end(), isValid);
+            };
+            if (isKept (anEdge.Need)) {
+                continue;
+            }
+            double aLow = anEdge.Need, aHigh = anEdge.Old;
+            for (int aStep = 0; aStep < aSteps; ++aStep) {
+                const double aMiddle = 0.5 * (aLow + aHigh);
+                (isKept (aMiddle) ? aHigh : aLow) = aMiddle;
+            }
+            aSet (anEdge.Edge, aHigh);
+        }
+        for (const Lowered& anEdge : anEdges) {
+            aLowered += BRep_Tool::Tolerance (anEdge.Edge) < anEdge.Old ? 1 : 0;
+        }
+    } catch (const Standard_Failure&) {
+        // Half settled is no state to leave: every edge as healing left it.
+        for (const Lowered& anEdge : anEdges) {
+            aSet (anEdge.Edge, anEdge.Old);
+        }
+        aLowered = 0;
+        VELTO_LOG_DEBUG ("Settling of edge tolerances failed in the kernel");
+    }
+    return aLowered;
 }
 
 } // namespace internal

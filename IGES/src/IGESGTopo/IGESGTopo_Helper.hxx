@@ -28,6 +28,15 @@ public:
     //! stay; edges shared with other faces are split there too, so a closed
     //! shell stays closed. Returns the number of folds removed.
     static int RemoveFolds (const TopoDS_Shape& theShape);
+
+    //! Lowers each edge's tolerance to what its p-curves deviate from its
+    //! curve. Healing only ever raises tolerances: an edge cut to pieces at a
+    //! fold, or one whose p-curve was refitted after, keeps the widest
+    //! tolerance an earlier stage needed. Some of those raises cover where
+    //! neighbouring p-curves cross near a vertex: such an edge goes down only
+    //! as far as its faces stay valid. Faces invalid already, and vertices,
+    //! are left as they are. Returns the number of edges lowered.
+    static int SettleTolerances (const TopoDS_Shape& theShape);
 };
 
 } // namespace internal

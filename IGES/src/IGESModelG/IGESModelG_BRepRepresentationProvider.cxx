@@ -289,7 +289,10 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
                 if (!aHealed.IsNull()) {
                     aShape = aHealed;
                     theSlot.History = aHistory;
-                    IGESGTopo_Helper::RemoveFolds (aShape);
+                    // Healing widened edges for the folded boundary too.
+                    if (IGESGTopo_Helper::RemoveFolds (aShape) > 0) {
+                        IGESGTopo_Helper::SettleTolerances (aShape);
+                    }
                 }
             } catch (const Standard_Failure& aFailure) {
                 theGen.AddFail (aSource, "Failed to heal shape");

@@ -144,6 +144,35 @@ TEST_P (IGESConversion_Files, SameGeometryAsOcct)
     }
 }
 
+// Healed, no edge is wider than the kernel's widest on the same file, and
+// no more edges are wider than 1e-2. The spring's healing widened the edges
+// along its folded boundaries to 0.081 (the kernel's widest is 0.079), and
+// the pieces of the edges cut at the folds kept their whole's tolerance.
+TEST_P (IGESConversion_Files, EdgesNoWiderThanOcct)
+{
+    const std::string aPath = VeltoTest::DataPath (std::string ("iges/") + GetParam().File);
+    VELTO_REQUIRE_DATA (aPath);
+    const auto aWide = [] (const TopoDS_Shape& theShape) {
+        TopTools_IndexedMapOfShape anEdges;
+        TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+        int aCount = 0;
+        for (int i = 1; i <= anEdges.Extent(); ++i) {
+            aCount += BRep_Tool::Tolerance (TopoDS::Edge (anEdges (i))) > 1e-2 ? 1 : 0;
+        }
+        return aCount;
+    };
+    const TopoDS_Shape aPeer = OcctShape (aPath);
+    ASSERT_FALSE (aPeer.IsNull());
+    for (bool isConcurrent : { false, true }) {
+        SCOPED_TRACE (isConcurrent ? "parallel" : "serial");
+        const TopoDS_Shape anOurs = OurShape (aPath, isConcurrent);
+        ASSERT_FALSE (anOurs.IsNull());
+        EXPECT_LE (MaxEdgeTolerance (anOurs), MaxEdgeTolerance (aPeer));
+        EXPECT_LE (aWide (anOurs), aWide (aPeer));
+        EXPECT_TRUE (Measure (anOurs, THE_ACCURACY).IsValid);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (Files, IGESConversion_Files,
                           ::testing::Values (IGESConversion_Case { "OCC8842_cone_CATIA.igs", 1e-6 },
                                              IGESConversion_Case { "OCC8842_cylinder_Ideas.igs", 1e-6 },

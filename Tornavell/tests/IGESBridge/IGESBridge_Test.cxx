@@ -239,6 +239,39 @@ TEST (IGESBridge_Test, StepOutputReadsLikeTheIgesInput)
     }
 }
 
+// The spring to the kernel's own B-rep format: as the kernel reads the
+// written file, no edge is wider than the widest of the kernel's reading of
+// the IGES file (its healing widened edges along the folded boundaries,
+// and the pieces of edges cut at the folds kept their whole's tolerance),
+// and the body is valid.
+TEST (IGESBridge_Test, BRepOutputNoWiderThanOcctReading)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = TornavellTest::DataPath (QStringLiteral ("iges/bug22869_Spring.igs"));
+    const QString       anOut = aDir.path() + QStringLiteral ("/spring.brep");
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anOut))) << aResult.myOut.toStdString();
+    TopoDS_Shape aWritten;
+    ASSERT_TRUE (BRepTools::Read (aWritten, anOut.toLocal8Bit().constData(), BRep_Builder()));
+    const auto aWidest = [] (const TopoDS_Shape& theShape) {
+        double aMax = 0.;
+        for (TopExp_Explorer anIt (theShape, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+            aMax = std::max (aMax, BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current())));
+        }
+        return aMax;
+    };
+    const TopoDS_Shape aPeer = IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (anInput);
+    EXPECT_GT (aWidest (aWritten), 0.);
+    EXPECT_LE (aWidest (aWritten), aWidest (aPeer));
+    const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aWritten, 1e-7);
+    EXPECT_EQ (aMeasures.Faces, VeltoTest::Measure (aPeer, 1e-7).Faces);
+    EXPECT_TRUE (aMeasures.IsValid);
+}
+
 namespace {
 
 //! An IGES file of the entities given as their parameter texts (each
