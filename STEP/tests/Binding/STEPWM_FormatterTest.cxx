@@ -66,6 +66,30 @@ TEST (STEPWM_Formatter, HeaderLines)
     EXPECT_EQ (vi::STEPWM_FileHeaderBuilder::RecPracsDescriptions().size(), 4u);
 }
 
+// Reals are written so that they read back as the same doubles: a
+// direction cut to nine decimals turned the planes of a wall far from the
+// origin off the edges lying on them, and OCCT read edges off their faces.
+TEST (STEPWM_Formatter, RealsReadBackExactly)
+{
+    const char* const THE_RECORDS[] = {
+        "#1=DIRECTION('',(-0.25991214838404975,-0.9656322670263188,0.0));",
+        "#2=CARTESIAN_POINT('',(2595.0,-52.5,2840.6056877450005));",
+        "#3=CARTESIAN_POINT('',(1.2345678901234568E-05,-1.0E-07,1.0E20));",
+        "#4=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));",
+    };
+    std::string aRecords;
+    for (const char* aRecord : THE_RECORDS) {
+        aRecords += aRecord;
+    }
+    STEPTest::Model aModel;
+    ASSERT_TRUE (aModel.Read (aRecords));
+    std::ostringstream aStream;
+    ASSERT_TRUE (vi::STEPWM_Formatter().Format (aModel.Data(), aStream));
+    for (const char* aRecord : THE_RECORDS) {
+        EXPECT_NE (aStream.str().find (std::string (aRecord) + "\n"), std::string::npos) << aRecord << "\n" << aStream.str();
+    }
+}
+
 // Parts of complex instances carry their own attributes only; typed and
 // untyped values are never parts.
 TEST (STEPWM_Formatter, RecordsAndParts)

@@ -112,7 +112,7 @@ TEST (STEPWG_HelperTest, LengthUnitsOfEveryKind)
         { velto::Base_LU_Foot,       aConversion ("FEET", "304.8") },
         { velto::Base_LU_Yard,       aConversion ("YARD", "914.4") },
         { velto::Base_LU_Mil,        aConversion ("MIL", "0.0254") },
-        { velto::Base_LU_Mile,       aConversion ("MILE", "1.609344E06") },
+        { velto::Base_LU_Mile,       aConversion ("MILE", "1609344.0") },
     };
     for (const Case& aCase : THE_CASES) {
         const boost::intrusive_ptr<vi::STEPSchema_NamedUnit> aUnit = vi::STEPWG_Helper::CreateLengthUnit (aCase.myUnit);

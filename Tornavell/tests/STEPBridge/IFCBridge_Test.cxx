@@ -877,6 +877,9 @@ TEST (IFCBridge_Test, OpeningAcrossAPinchedWallIsCutWhole)
     ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
     aReader.TransferRoots();
     const TopoDS_Shape        aShape = aReader.OneShape();
+    // The edge across the wall's far end lies on the half space's plane
+    // only as far as the file's reals keep that plane where it is.
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
     const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
     // The proxy's box of 100 x 100 x 100 and the wall: OCCT's cuts of the
     // same box, half spaces, boxes and openings, one after another, leave
