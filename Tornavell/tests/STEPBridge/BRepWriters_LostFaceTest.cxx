@@ -169,8 +169,11 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     // SAT writes them as they are, and the face is named.
     { "off", [] { return BRepWriters_OffSurface (false); }, "sat", 0, "WARNING: SAT writer: face 2 of body 1 of an unnamed part: its edges lie up to 5 off its surface, beyond their tolerance", 2 },
     // The faces along the backwards edge are left out and named; the
-    // measure of the faces' edge ends must not take the part down with them.
+    // measure of the faces' edge ends, and the mesh the SAT and JT writers
+    // make of the box, must not take the part down with them. SAT loses the
+    // two faces along the edge, XT and JT four.
     { "backwards", BRepWriters_BackwardsEdge, "x_t", 3, "ERROR: XT writer: face 1 of body 1 of an unnamed part is left out", 2 },
+    { "backwards", BRepWriters_BackwardsEdge, "jt", 3, "ERROR: JT writer: face 1 of body 1 of an unnamed part is left out", 2 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part is left out", 1 },
