@@ -173,6 +173,7 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     // make of the box, must not take the part down with them. SAT loses the
     // two faces along the edge, XT and JT four.
     { "backwards", BRepWriters_BackwardsEdge, "x_t", 3, "ERROR: XT writer: face 1 of body 1 of an unnamed part is left out", 2 },
+    { "backwards", BRepWriters_BackwardsEdge, "sat", 3, "ERROR: SAT writer: face 1 of body 1 of an unnamed part is left out", 4 },
     { "backwards", BRepWriters_BackwardsEdge, "jt", 3, "ERROR: JT writer: face 1 of body 1 of an unnamed part is left out", 2 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
