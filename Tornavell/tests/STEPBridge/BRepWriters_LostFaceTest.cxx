@@ -144,7 +144,7 @@ struct BRepWriters_LostFaceRow
     const char*                   myWriter;  //!< the written extension
     int                           myStatus;  //!< of the converter
     std::string                   myMessage; //!< a line of its console text
-    int                           myFaces;   //!< faces read back from the written file
+    int                           myFaces;   //!< faces read back from the written file; -1: not read back
 };
 
 void PrintTo (const BRepWriters_LostFaceRow& theRow, std::ostream* theStream)
@@ -175,6 +175,12 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     { "backwards", BRepWriters_BackwardsEdge, "x_t", 3, "ERROR: XT writer: face 1 of body 1 of an unnamed part is left out", 2 },
     { "backwards", BRepWriters_BackwardsEdge, "sat", 3, "ERROR: SAT writer: face 1 of body 1 of an unnamed part is left out", 4 },
     { "backwards", BRepWriters_BackwardsEdge, "jt", 3, "ERROR: JT writer: face 1 of body 1 of an unnamed part is left out", 2 },
+    // The mesh writers write the faces that could be meshed and name the
+    // rest; an STL or OBJ reads back as one face per triangle, two per face
+    // of the box. The converter writes glTF only: not read back.
+    { "backwards", BRepWriters_BackwardsEdge, "stl", 3, "ERROR: STL writer: face 1 of body 1 of an unnamed part could not be meshed and is missing from the mesh", 8 },
+    { "backwards", BRepWriters_BackwardsEdge, "obj", 3, "ERROR: OBJ writer: face 3 of body 1 of an unnamed part could not be meshed and is missing from the mesh", 8 },
+    { "backwards", BRepWriters_BackwardsEdge, "glb", 3, "ERROR: glTF writer: face 1 of body 1 of an unnamed part could not be meshed and is missing from the mesh", -1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part is left out", 1 },
@@ -224,6 +230,9 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
         EXPECT_NE (aText.find ("Done, with losses: see the errors above"), std::string::npos) << aText;
     }
 
+    if (aRow.myFaces < 0) {
+        return;
+    }
     std::string aBackText;
     ASSERT_EQ (BRepWriters_LostFaceRun ({ QStringLiteral ("-i"), anOut, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
     TopoDS_Shape aRead;
