@@ -38,6 +38,7 @@
 
 #include <cmath>
 #include <exception>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -126,10 +127,16 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model& theModel, const Model
             return false;
         }
     } catch (const Standard_Failure& aFailure) {
-        VELTO_LOG_ERROR ("Exception caught during converting model: " << aFailure.GetMessageString());
+        // A kernel failure often carries no text: its kind and what was
+        // being done then say at least where it came from.
+        const char* aText = aFailure.GetMessageString();
+        VELTO_LOG_ERROR ("Exception caught during converting model: "
+                         << (aText && *aText ? std::string (aText)
+                                             : std::string (aFailure.DynamicType()->Name()) + " while converting the model to SAT"));
         return false;
     } catch (const std::exception& anError) {
-        VELTO_LOG_ERROR ("Exception caught during converting model: " << anError.what());
+        VELTO_LOG_ERROR ("Exception caught during converting model: "
+                         << (*anError.what() ? std::string (anError.what()) : std::string ("an error without a message while converting the model to SAT")));
         return false;
     }
     myModel = aModel;

@@ -178,11 +178,13 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     const size_t                                    aNbBodies = aBodies.Size();
     std::vector<opencascade::handle<ACISTopo_Body>> aResults (aNbBodies);
     std::vector<std::vector<ACISWGTopo_BodyConverter::LostFace>> aLost (aNbBodies);
+    std::vector<std::string>                                     aFailures (aNbBodies);
     Base_ProgressScope                              aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aNbBodies));
     const auto aConvert = [&] (size_t i) {
         Base_ProgressScope aBodyScope (aScope, 1.f);
-        ACISWGTopo_BodyConverter::Convert (aBodies.Element (i), theName, theRWInfo, theContext, theStatus, aResults[i], &aLost[i]);
+        ACISWGTopo_BodyConverter::Convert (aBodies.Element (i), theName, theRWInfo, theContext, theStatus, aResults[i], &aLost[i],
+                                           &aFailures[i]);
     };
     if (aNbBodies > 1 && theContext->mySharedContext->Impl().myConcurrency) {
         // The bodies report in their order, as they do on one thread.
@@ -206,6 +208,10 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     // ERROR, after the conversion's own messages on it.
     for (size_t i = 0; i < aNbBodies; ++i) {
         if (aResults[i].IsNull()) {
+            // A body whose conversion threw: named as its faces would be.
+            if (!aFailures[i].empty()) {
+                VELTO_LOG_ERROR ("SAT writer: body " << (i + 1) << " of " << PartText (theName) << " is left out: " << aFailures[i]);
+            }
             continue;
         }
         for (const ACISWGTopo_BodyConverter::LostFace& aFace : aLost[i]) {

@@ -19,11 +19,13 @@
 #include <Base_Allocator.hxx>
 #include <Base_Binder.hxx>
 #include <Base_LostFaces.hxx>
+#include <Base_RWInfo.hxx>
 #include <Base_GeneratorImplV2.hxx>
 #include <Base_GeneratorHelper.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <ModelData_Body.hxx>
 
+#include <Standard_Failure.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_MapOfShape.hxx>
@@ -33,6 +35,7 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
 
+#include <exception>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -310,23 +313,49 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                   
                                         const std::shared_ptr<ACISWGTopo_GeneratorContext>& theContext,
                                         Base_ProgressStatus&                                theStatus,
                                         opencascade::handle<ACISTopo_Body>&                 theResult,
-                                        std::vector<LostFace>*                              theLostFaces)
+                                        std::vector<LostFace>*                              theLostFaces,
+                                        std::string*                                        theFailure)
 {
     std::shared_ptr<ACISWGTopo_GeneratorContext> aContext = std::allocate_shared<ACISWGTopo_GeneratorContext> (
         Base_Allocator<ACISWGTopo_GeneratorContext>(), theContext->myRepresentation, theContext->mySharedContext);
     aContext->myShape = theBody;
     boost::shared_ptr<Base_GeneratorV2> aGenerator = ACISWGTopo_GeneratorHelper::CreateGenerator (theName, theRWInfo, aContext);
     aGenerator->ProgressStatus() = theStatus;
-    Convert (theBody, theResult, aGenerator.get());
-    if (!theResult.IsNull()) {
-        ACISWGTopo_BodyConverterLocal::Reached aReached;
+    // A body that throws costs only itself: the rest of the part and of the
+    // model is still written.
+    std::string aFailure;
+    try {
+        Convert (theBody, theResult, aGenerator.get());
+    } catch (const Standard_Failure& anError) {
+        const char* aText = anError.GetMessageString();
+        aFailure          = aText && *aText ? aText : anError.DynamicType()->Name();
+    } catch (const std::exception& anError) {
+        aFailure = *anError.what() ? anError.what() : "unknown error";
+    }
+    ACISWGTopo_BodyConverterLocal::Reached aReached;
+    if (aFailure.empty() && !theResult.IsNull()) {
         ACISBase_EntityVisitorHelper::ApplyWithUniqueVisitor (*theResult, aReached);
         if (theLostFaces) {
             ACISWGTopo_BodyConverterLocal::FindLostFaces (theBody, aGenerator.get(), aReached, *theLostFaces);
         }
+    }
+    if (!aFailure.empty() || !theResult.IsNull()) {
         ACISWGTopo_BodyConverterLocal::ReleaseUnjoined (aGenerator->Impl().myShapeMapper.get(), aReached);
         ACISWGTopo_BodyConverterLocal::ReleaseUnjoined (aGenerator->Impl().myTransientMapper.get(), aReached);
     }
+    if (aFailure.empty()) {
+        return;
+    }
+    theResult.Nullify();
+    if (theFailure) {
+        *theFailure = aFailure;
+        if (theRWInfo) {
+            theRWInfo->myFailCount.fetch_add (1);
+        }
+        return;
+    }
+    const std::string aText = "Failed to convert body: " + aFailure;
+    aGenerator->AddFail (static_cast<const TopoDS_Shape&> (theBody), aText.c_str());
 }
 
 void ACISWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencascade::handle<ACISTopo_Body>& theResult, Base_GeneratorV2* theGenerator)

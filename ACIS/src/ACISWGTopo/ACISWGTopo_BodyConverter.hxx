@@ -32,14 +32,18 @@ public:
     typedef Base_LostFaces::Face LostFace;
 
     //! With a generator of the body's own, whose messages carry theName.
-    //! When theLostFaces is given, it receives the faces left out.
+    //! When theLostFaces is given, it receives the faces left out. A body
+    //! whose conversion throws gets no result; theFailure, when given,
+    //! receives why, for the caller to name the body; otherwise the failure
+    //! is recorded on its shape.
     static void Convert (const ModelData_Body&                               theBody,
                          const TCollection_ExtendedString&                   theName,
                          const std::shared_ptr<Base_RWInfo>&                 theRWInfo,
                          const std::shared_ptr<ACISWGTopo_GeneratorContext>& theContext,
                          Base_ProgressStatus&                                theStatus,
                          opencascade::handle<ACISTopo_Body>&                 theResult,
-                         std::vector<LostFace>*                              theLostFaces = nullptr);
+                         std::vector<LostFace>*                              theLostFaces = nullptr,
+                         std::string*                                        theFailure   = nullptr);
 
     static void Convert (const ModelData_Body& theBody, opencascade::handle<ACISTopo_Body>& theResult, Base_GeneratorV2* theGenerator);
 };

@@ -46,6 +46,13 @@ void ACISWGTopo_EdgeDriver::Paste (const TopoDS_Shape&                      theS
         Helper::Report (theGenerator, theShape, Message_Fail, "Edge without a curve in space. Skipped");
         return;
     }
+    // SAT runs an edge's parameters from start to end: a range that runs
+    // backwards bounds nothing a reader can rebuild, so its faces go rather
+    // than be written wrong.
+    if (!(aFirst <= aLast)) {
+        Helper::Report (theGenerator, theShape, Message_Fail, "Edge whose range runs backwards. Skipped");
+        return;
+    }
     {
         opencascade::handle<Algo_SimplifyCurveProcessor> aSimplifier = new Algo_SimplifyCurveProcessor();
         if (aSimplifier->Process (aCurve, aFirst, aLast, aCurve)) {

@@ -12,6 +12,7 @@
 #include <ACIS_Writer_Private.hxx>
 
 #include <ACISAttr_AttributeHelper.hxx>
+#include <ACISBase_Helper.hxx>
 #include <ACISBase_Model.hxx>
 #include <ACISGeom_EllipseDef.hxx>
 #include <ACISGeom_OffSplSur.hxx>
@@ -28,6 +29,9 @@
 #include <ACISWGTopo_GeneratorContext.hxx>
 #include <ACISWGTopo_GeneratorHelper.hxx>
 #include <ACISWGTopo_SharedGeneratorContext.hxx>
+#include <Base_AbstractBinderFactory.hxx>
+#include <Base_RWInfo.hxx>
+#include <Velto/tests/common/Base_TestChild.hxx>
 
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
@@ -552,6 +556,62 @@ TEST (ACISWriter_Transfer, ConcurrencyGivesTheSameText)
     const std::string aParallel = Write (aModel, [] (v::ACIS_WriterParameters& theParameters) { theParameters.Impl()->myConcurrency = true; });
     ASSERT_FALSE (aSerial.empty());
     EXPECT_EQ (WithoutHeaderText (aSerial), WithoutHeaderText (aParallel));
+}
+
+namespace {
+
+//! Solid binders that throw: the body converter itself asks for the
+//! solid's, outside the drivers that catch a failing face or shell.
+class ACISWriter_FailingBinders : public vi::Base_AbstractBinderFactory
+{
+public:
+    boost::intrusive_ptr<vi::Base_Binder> Create() const override { throw std::runtime_error ("no binder for a solid"); }
+};
+
+} // namespace
+
+TEST (ACISWriter_Bodies, BodyThatThrows)
+{
+    if (Base_TestChild::IsChild()) {
+        GTEST_SKIP();
+    }
+    // The solid binders of the writer's table are replaced for the process
+    // that runs the child: a fresh one, whose table has cached nothing yet.
+    int               aStatus = -1;
+    const std::string anOut   = Base_TestChild::Run ("ACISWriter_Bodies.BodyThatThrowsChild", "", &aStatus);
+    EXPECT_EQ (0, aStatus) << anOut;
+    EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+}
+
+TEST (ACISWriter_Bodies, BodyThatThrowsChild)
+{
+    VELTO_CHILD_ONLY();
+    vi::ACISBase_Helper::InitStatic();
+    ASSERT_TRUE (vi::ACISWGTopo_GeneratorHelper::ShapeBinderFactoryTable()->Bind (
+        TopAbs_SOLID, boost::shared_ptr<vi::Base_AbstractBinderFactory> (new ACISWriter_FailingBinders())));
+    // One part of a box and a wire body: the box's body fails alone, in a
+    // serial and in a concurrent conversion, and the wire is written.
+    v::ModelData_BRepRepresentation aRep;
+    aRep.Add (BRepPrimAPI_MakeBox (1.0, 2.0, 3.0).Shape());
+    aRep.Add (BRepBuilderAPI_MakeWire (BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.))).Wire());
+    v::ModelData_Model anInput;
+    anInput.AddRoot (v::ModelData_Part (aRep, v::Base_UTF16String ("box and wire")));
+    for (const bool isConcurrent : { false, true }) {
+        SCOPED_TRACE (isConcurrent);
+        v::ACIS_WriterParameters aParameters;
+        aParameters.Impl()->myConcurrency = isConcurrent;
+        std::shared_ptr<vi::ACISBase_Model>    aModel;
+        const std::shared_ptr<vi::Base_RWInfo> anInfo = vi::Base_RWInfo::Create();
+        VeltoTest::LogCapture                  aLog;
+        ASSERT_TRUE (vi::ACIS_Writer_Private::Transfer (anInput, aModel, aParameters, anInfo));
+        const auto aBodies = BodiesOf (aModel);
+        ASSERT_EQ (1u, aBodies.size()) << aLog.All();
+        EXPECT_TRUE (aBodies[0]->wire.HasEntity());
+        EXPECT_FALSE (aBodies[0]->lump.HasEntity());
+        EXPECT_EQ (1u, anInfo->myFailCount.load());
+        // Named as a face left out is: by the body's index and its part.
+        EXPECT_EQ (1u, aLog.Count ("SAT writer: body 1 of \"box and wire\" is left out: no binder for a solid")) << aLog.All();
+    }
 }
 
 TEST (ACISWriter_Bodies, AcornAndEmptyModels)

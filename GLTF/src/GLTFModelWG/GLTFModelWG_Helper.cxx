@@ -11,7 +11,9 @@ GLTFModelWG_Helper::PartList GLTFModelWG_Helper::PrepareParts (const ModelData_M
                                                                const ModelData_SceneGraphElementFilter& theFilter,
                                                                const Base_ProgressStatus&               theStatus)
 {
-    return ModelG_WriterHelper::PrepareMeshedParts (theModel, theParameters, theFilter, theStatus);
+    PartList aParts = ModelG_WriterHelper::PrepareMeshedParts (theModel, theParameters, theFilter, theStatus);
+    ModelG_WriterHelper::ReportUnmeshedFaces (theModel, theFilter, "glTF");
+    return aParts;
 }
 
 } // namespace internal

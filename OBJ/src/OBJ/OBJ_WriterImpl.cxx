@@ -9,6 +9,7 @@
 #include <ModelData_RepresentationTouchVisitor.hxx>
 #include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelG_ExpansionBound.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <OBJBase_Formatter.hxx>
 
 #include <Standard_CLocaleSentry.hxx>
@@ -41,6 +42,7 @@ bool OBJ_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     const std::shared_ptr<Base_WriterParametersImpl>& anImpl = myParameters.Impl();
     ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, anImpl->myRepresentationSelector,
                                                    anImpl->myConcurrency, myProgressStatus);
+    ModelG_WriterHelper::ReportUnmeshedFaces (theModel, theFilter, "OBJ");
     // OBJ has no instances: every path to a shared part is written again.
     if (!ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "OBJ")) {
         myHasModel = false;

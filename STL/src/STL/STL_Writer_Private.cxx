@@ -3,6 +3,7 @@
 #include <Base_Logger.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelG_ExpansionBound.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <STLBase_AsciiFormatter.hxx>
 #include <STLBase_BinaryFormatter.hxx>
 #include <X3DBase_Document.hxx>
@@ -30,6 +31,7 @@ bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelD
     }
     const std::shared_ptr<X3DBase_SceneGraph> aScene = ModelAlgo_SceneGraphConverter::ConvertToPoly (
         theModel, theFilter, myProgressStatus, anImpl->myConcurrency, anImpl->myRepresentationSelector);
+    ModelG_WriterHelper::ReportUnmeshedFaces (theModel, theFilter, "STL");
     // The scene shares what the model shares; the file repeats it per path.
     if (aScene && !ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "STL")) {
         return false;

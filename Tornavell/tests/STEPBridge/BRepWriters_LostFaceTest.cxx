@@ -144,7 +144,7 @@ struct BRepWriters_LostFaceRow
     const char*                   myWriter;  //!< the written extension
     int                           myStatus;  //!< of the converter
     std::string                   myMessage; //!< a line of its console text
-    int                           myFaces;   //!< faces read back from the written file
+    int                           myFaces;   //!< faces read back from the written file; -1: not read back
 };
 
 void PrintTo (const BRepWriters_LostFaceRow& theRow, std::ostream* theStream)
@@ -169,8 +169,18 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     // SAT writes them as they are, and the face is named.
     { "off", [] { return BRepWriters_OffSurface (false); }, "sat", 0, "WARNING: SAT writer: face 2 of body 1 of an unnamed part: its edges lie up to 5 off its surface, beyond their tolerance", 2 },
     // The faces along the backwards edge are left out and named; the
-    // measure of the faces' edge ends must not take the part down with them.
+    // measure of the faces' edge ends, and the mesh the SAT and JT writers
+    // make of the box, must not take the part down with them. SAT loses the
+    // two faces along the edge, XT and JT four.
     { "backwards", BRepWriters_BackwardsEdge, "x_t", 3, "ERROR: XT writer: face 1 of body 1 of an unnamed part is left out", 2 },
+    { "backwards", BRepWriters_BackwardsEdge, "sat", 3, "ERROR: SAT writer: face 1 of body 1 of an unnamed part is left out", 4 },
+    { "backwards", BRepWriters_BackwardsEdge, "jt", 3, "ERROR: JT writer: face 1 of body 1 of an unnamed part is left out", 2 },
+    // The mesh writers write the faces that could be meshed and name the
+    // rest; an STL or OBJ reads back as one face per triangle, two per face
+    // of the box. The converter writes glTF only: not read back.
+    { "backwards", BRepWriters_BackwardsEdge, "stl", 3, "ERROR: STL writer: face 1 of body 1 of an unnamed part could not be meshed and is missing from the mesh", 8 },
+    { "backwards", BRepWriters_BackwardsEdge, "obj", 3, "ERROR: OBJ writer: face 3 of body 1 of an unnamed part could not be meshed and is missing from the mesh", 8 },
+    { "backwards", BRepWriters_BackwardsEdge, "glb", 3, "ERROR: glTF writer: face 1 of body 1 of an unnamed part could not be meshed and is missing from the mesh", -1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part is left out", 1 },
@@ -220,6 +230,9 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
         EXPECT_NE (aText.find ("Done, with losses: see the errors above"), std::string::npos) << aText;
     }
 
+    if (aRow.myFaces < 0) {
+        return;
+    }
     std::string aBackText;
     ASSERT_EQ (BRepWriters_LostFaceRun ({ QStringLiteral ("-i"), anOut, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
     TopoDS_Shape aRead;

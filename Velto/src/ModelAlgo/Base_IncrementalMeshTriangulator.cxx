@@ -17,6 +17,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -132,6 +133,26 @@ Base_IncrementalMeshTriangulator::TriangulatorFunction Choose (Base_IncrementalM
         case Base_IncrementalMeshTriangulator::V1: return &MeshV1;
         case Base_IncrementalMeshTriangulator::V2: return &MeshV2;
         default:                                   return &MeshV3;
+    }
+}
+
+//! Adds theShape to theBox. A face the kernel cannot bound (an edge whose
+//! range runs backwards) must cost only itself: the shape is then bounded by
+//! its faces, edges and vertices one by one, leaving out those that fail.
+void AddToBox (const TopoDS_Shape& theShape, Bnd_Box& theBox, bool theUseTriangulation)
+{
+    try {
+        BRepBndLib::Add (theShape, theBox, theUseTriangulation);
+        return;
+    } catch (const Standard_Failure&) {
+    }
+    for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX }) {
+        for (TopExp_Explorer anExp (theShape, aType); anExp.More(); anExp.Next()) {
+            try {
+                BRepBndLib::Add (anExp.Current(), theBox, theUseTriangulation);
+            } catch (const Standard_Failure&) {
+            }
+        }
     }
 }
 
@@ -262,7 +283,7 @@ size_t Base_IncrementalMeshTriangulator::DoPerform (const TopoDS_Shape& theShape
 double Base_IncrementalMeshTriangulator::Deflection (const TopoDS_Shape& theShape, double theValue)
 {
     Bnd_Box aBox;
-    BRepBndLib::Add (theShape, aBox, false);
+    Base_IncrementalMeshTriangulatorTool::AddToBox (theShape, aBox, false);
     if (aBox.IsVoid()) {
         return theValue;
     }
@@ -275,7 +296,7 @@ double Base_IncrementalMeshTriangulator::BBDiag (const TopoDS_Shape& theShape, B
 {
     theBox.SetVoid();
     theBox.SetGap (0.);
-    BRepBndLib::Add (theShape, theBox, true);
+    Base_IncrementalMeshTriangulatorTool::AddToBox (theShape, theBox, true);
     if (theBox.IsVoid()) {
         return -1.;
     }

@@ -13,6 +13,20 @@
 #include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelG_NamePath.hxx>
+#include <Base_Logger.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyRepresentationImpl.hxx>
+
+#include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
 
 #include <deque>
 
@@ -188,6 +202,38 @@ void ModelG_WriterHelper::MeshAndLoad (const ModelData_Model&                   
     const std::shared_ptr<Base_WriterParametersImpl>& anImpl = theParameters.Impl();
     ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, anImpl->myRepresentationSelector,
                                                    anImpl->myConcurrency, theStatus);
+}
+
+void ModelG_WriterHelper::ReportUnmeshedFaces (const ModelData_Model&                   theModel,
+                                               const ModelData_SceneGraphElementFilter& theFilter,
+                                               const char*                              theWriter)
+{
+    NamedPartList aParts;
+    AccumulateParts (theModel, theFilter, aParts, true);
+    for (const NamedPart& aPart : aParts) {
+        const ModelData_PolyRepresentation aPoly = aPart.first.PolyRepresentation (ModelData_RM_Poly);
+        const ModelData_BRepRepresentation aBRep = aPart.first.BRepRepresentation();
+        // Only a mesh the mesher made of this B-rep says which faces it lacks.
+        if (aPoly.IsNull() || aBRep.IsNull() || !aPoly.Impl()->MesherParameters()) {
+            continue;
+        }
+        const Base_UTF16String aName = aPart.first.Name();
+        const std::string      aPartText =
+            aName.IsEmpty() ? std::string ("an unnamed part")
+                            : "\"" + std::string (TCollection_AsciiString (aName.ToExtendedString(), '?').ToCString()) + "\"";
+        const ModelData_BodyList& aBodies = aBRep.Get();
+        for (size_t i = 0; i < aBodies.Size(); ++i) {
+            TopTools_IndexedMapOfShape aFaces;
+            TopExp::MapShapes (aBodies.Element (i), TopAbs_FACE, aFaces);
+            for (int k = 1; k <= aFaces.Extent(); ++k) {
+                TopLoc_Location aLocation;
+                if (BRep_Tool::Triangulation (TopoDS::Face (aFaces (k)), aLocation).IsNull()) {
+                    VELTO_LOG_ERROR (theWriter << " writer: face " << k << " of body " << (i + 1) << " of " << aPartText
+                                               << " could not be meshed and is missing from the mesh");
+                }
+            }
+        }
+    }
 }
 
 ModelG_WriterHelper::NamedPartList ModelG_WriterHelper::PrepareMeshedParts (const ModelData_Model&                   theModel,

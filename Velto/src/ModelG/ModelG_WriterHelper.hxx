@@ -56,6 +56,14 @@ public:
                              const ModelData_SceneGraphElementFilter& theFilter,
                              const Base_ProgressStatus&               theStatus);
 
+    //! An ERROR for each face of a part's B-rep that the part's mesh, made
+    //! from it, lacks (the mesher could not mesh it): named by theWriter
+    //! ("STL"), the face's and body's index and the part, since the written
+    //! file lacks it too. Parts whose mesh came from elsewhere are left be.
+    static void ReportUnmeshedFaces (const ModelData_Model&                   theModel,
+                                     const ModelData_SceneGraphElementFilter& theFilter,
+                                     const char*                              theWriter);
+
     //! The parts of a writer of meshes, each once, after `MeshAndLoad`.
     static NamedPartList PrepareMeshedParts (const ModelData_Model&                   theModel,
                                              const Base_WriterParameters&             theParameters,
