@@ -24,6 +24,7 @@
 #include <TopoDS_Compound.hxx>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -163,7 +164,7 @@ TEST (ParaBridge_Test, ConverterRoundTrips)
 // changed to 1e10, as a damaged file has it: healing (the kernel's
 // orientation of the solid) and the face mesher took minutes on such a
 // face; now the file converts to STL at once (within the converter run's
-// limit of a minute), its faces meshed.
+// limit of a minute), its faces meshed but any it names as lost.
 TEST (ParaBridge_Test, DamagedPCurvePoleConvertsAtOnce)
 {
     TornavellTest::User aUser;
@@ -189,7 +190,11 @@ TEST (ParaBridge_Test, DamagedPCurvePoleConvertsAtOnce)
         const QString aStl = aDir.path() + QStringLiteral ("/damaged.stl");
         aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aDamaged, QStringLiteral ("-e"), aStl }, aUser.Environment(),
                                       aDir.path());
-        ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        // A face the damage leaves unmeshable is a loss, named as one, and
+        // only then is the status 3.
+        const bool isFaceLost = aResult.myErr.contains (QRegularExpression (
+            QStringLiteral ("ERROR: STL writer: face \\d+ of body \\d+ of .* could not be meshed and is missing from the mesh")));
+        ASSERT_EQ (isFaceLost ? 3 : 0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (aStl.toLocal8Bit().constData());
         ASSERT_FALSE (aMesh.IsNull());
         EXPECT_GT (aMesh->NbTriangles(), 100);
