@@ -349,6 +349,31 @@ std::string IFCBridge_Test_Project (const std::string& theItems, const std::stri
            + theExtra + "ENDSEC;\nEND-ISO-10303-21;\n";
 }
 
+//! The proxy's box and theExtra records through tornavellconv to STEP,
+//! read back by OCCT: null, after the failure is told, unless the run ends
+//! with status 0 and "Done." and says no ERROR.
+TopoDS_Shape IFCBridge_Test_CleanStep (const std::string& theExtra)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aStep = aDir.path() + QStringLiteral ("/out.step");
+    const TornavellTest::Result aResult =
+        IFCBridge_Test_Convert (aDir, IFCBridge_Test_Project ("#51", theExtra), QStringLiteral ("out.step"), aUser.Environment());
+    const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+    if (aResult.myStatus != 0 || !aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))
+        || (aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) {
+        ADD_FAILURE() << "status " << aResult.myStatus << ": " << anOut;
+        return TopoDS_Shape();
+    }
+    STEPControl_Reader aReader;
+    if (aReader.ReadFile (aStep.toLocal8Bit().constData()) != IFSelect_RetDone) {
+        ADD_FAILURE() << "OCCT does not read the STEP file written: " << anOut;
+        return TopoDS_Shape();
+    }
+    aReader.TransferRoots();
+    return aReader.OneShape();
+}
+
 } // namespace
 
 // Crafted files through tornavellconv to STEP: the process ends well, the
@@ -524,19 +549,9 @@ TEST (IFCBridge_Test, WallOfManyOpeningsConverts)
                   + std::to_string (k + 2) + ",#117,$);\n#" + std::to_string (k + 4) + "=IFCRELVOIDSELEMENT('v" + std::to_string (i)
                   + "',$,$,$,#118,#" + std::to_string (k + 3) + ");\n";
     }
-    TornavellTest::User         aUser;
-    QTemporaryDir               aDir;
-    const QString               aStep   = aDir.path() + QStringLiteral ("/out.step");
-    const TornavellTest::Result aResult =
-        IFCBridge_Test_Convert (aDir, IFCBridge_Test_Project ("#51", aRecords), QStringLiteral ("out.step"), aUser.Environment());
-    const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
-    ASSERT_EQ (aResult.myStatus, 0) << anOut;
-    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
-    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << anOut;
-    STEPControl_Reader aReader;
-    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
-    aReader.TransferRoots();
-    const std::vector<double> aRead = IFCBridge_Test_Volumes (aReader.OneShape());
+    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aRecords);
+    ASSERT_FALSE (aShape.IsNull());
+    const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
     // The proxy's box of 100 x 100 x 100 and the wall.
     ASSERT_EQ (aRead.size(), 2u);
     const double aWall = (1000. * aCount + 500.) * 200. * 3000. - aCount * 400. * 1000. * 200.;
@@ -567,19 +582,9 @@ TEST (IFCBridge_Test, OpeningNearTheFarFaceCutsTheHole)
                                      "#130=IFCCARTESIANPOINT((1500.,0.,1500.));\n#131=IFCAXIS2PLACEMENT3D(#130,$,$);\n"
                                      "#132=IFCLOCALPLACEMENT(#31,#131);\n#133=IFCOPENINGELEMENT('o1',$,'O',$,$,#132,#117,$);\n"
                                      "#134=IFCRELVOIDSELEMENT('v1',$,$,$,#118,#133);\n";
-        TornavellTest::User         aUser;
-        QTemporaryDir               aDir;
-        const QString               aStep = aDir.path() + QStringLiteral ("/out.step");
-        const TornavellTest::Result aResult =
-            IFCBridge_Test_Convert (aDir, IFCBridge_Test_Project ("#51", aRecords), QStringLiteral ("out.step"), aUser.Environment());
-        const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
-        ASSERT_EQ (aResult.myStatus, 0) << aDepth << anOut;
-        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
-        EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << anOut;
-        STEPControl_Reader aReader;
-        ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone) << aDepth;
-        aReader.TransferRoots();
-        const TopoDS_Shape        aShape = aReader.OneShape();
+        SCOPED_TRACE (aDepth);
+        const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aRecords);
+        ASSERT_FALSE (aShape.IsNull());
         const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
         // The proxy's box of 100 x 100 x 100 and the wall.
         ASSERT_EQ (aRead.size(), 2u) << aDepth;
@@ -789,19 +794,8 @@ TEST (IFCBridge_Test, OpeningTouchingAnEndFaceAlongALineIsCut)
                                  "#121=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#118),#30);\n"
                                  "#132=IFCLOCALPLACEMENT(#31,#114);\n#133=IFCOPENINGELEMENT('o1',$,'O',$,$,#132,#117,$);\n"
                                  "#134=IFCRELVOIDSELEMENT('v1',$,$,$,#118,#133);\n";
-    TornavellTest::User         aUser;
-    QTemporaryDir               aDir;
-    const QString               aStep = aDir.path() + QStringLiteral ("/out.step");
-    const TornavellTest::Result aResult =
-        IFCBridge_Test_Convert (aDir, IFCBridge_Test_Project ("#51", aRecords), QStringLiteral ("out.step"), aUser.Environment());
-    const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
-    ASSERT_EQ (aResult.myStatus, 0) << anOut;
-    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
-    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << anOut;
-    STEPControl_Reader aReader;
-    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
-    aReader.TransferRoots();
-    const TopoDS_Shape        aShape = aReader.OneShape();
+    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aRecords);
+    ASSERT_FALSE (aShape.IsNull());
     const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
     // The proxy's box of 100 x 100 x 100 and the wall, less the pocket:
     // the trapezoid's 400 000 by 50.
@@ -864,19 +858,8 @@ TEST (IFCBridge_Test, OpeningAcrossAPinchedWallIsCutWhole)
         "#190=IFCDIRECTION((1.,0.,0.));\n#191=IFCAXIS2PLACEMENT3D(#188,#189,#190);\n#192=IFCLOCALPLACEMENT(#104,#191);\n"
         "#193=IFCOPENINGELEMENT('o193',$,'O',$,$,#192,#187,$);\n#194=IFCRELVOIDSELEMENT('v193',$,$,$,#164,#193);\n"
         "#195=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#164,#176,#193),#30);\n";
-    TornavellTest::User         aUser;
-    QTemporaryDir               aDir;
-    const QString               aStep = aDir.path() + QStringLiteral ("/out.step");
-    const TornavellTest::Result aResult =
-        IFCBridge_Test_Convert (aDir, IFCBridge_Test_Project ("#51", aRecords), QStringLiteral ("out.step"), aUser.Environment());
-    const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
-    ASSERT_EQ (aResult.myStatus, 0) << anOut;
-    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
-    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << anOut;
-    STEPControl_Reader aReader;
-    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
-    aReader.TransferRoots();
-    const TopoDS_Shape        aShape = aReader.OneShape();
+    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aRecords);
+    ASSERT_FALSE (aShape.IsNull());
     // The edge across the wall's far end lies on the half space's plane
     // only as far as the file's reals keep that plane where it is.
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
