@@ -29,6 +29,7 @@
 #include <Poly_Triangulation.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_Type.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
@@ -1272,6 +1273,18 @@ void RhinoModelWG_BRepConverter_MendSeams (const TopoDS_Shape& theBody, BRepBuil
     });
 }
 
+//! A failure as the user is told it: the kernel's message, or, as the
+//! kernel throws some failures without one, what failed and the failure's
+//! kind.
+std::string RhinoModelWG_BRepConverter_Reason (const Standard_Failure& theError, const char* theWhat)
+{
+    const char* aMessage = theError.GetMessageString();
+    if (aMessage && *aMessage) {
+        return aMessage;
+    }
+    return std::string (theWhat) + " (" + theError.DynamicType()->Name() + ")";
+}
+
 } // namespace
 
 RhinoModelWG_BRepConverter::RhinoModelWG_BRepConverter (const gp_Trsf& thePlacement, double theUnitCoef, bool theRenderMeshes)
@@ -1312,10 +1325,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
             }
         }
     } catch (const Standard_Failure& anError) {
-        const char* aMessage = anError.GetMessageString();
-        // The kernel throws some of its failures without a message.
-        theReason = aMessage && *aMessage ? std::string (aMessage)
-                                          : std::string ("the kernel's conversion to NURBS failed (") + anError.DynamicType()->Name() + ")";
+        theReason = RhinoModelWG_BRepConverter_Reason (anError, "the kernel's conversion to NURBS failed");
         return false;
     }
 
@@ -1371,19 +1381,17 @@ bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape&             theBod
             const TopoDS_Face aFace = TopoDS::Face (aFaces (i));
             std::string       aFaceReason;
             try {
-                BRepBuilderAPI_Copy               aCopy (aFace);
-                std::vector<RhinoBase_BrepPtr>    aTrial;
-                size_t                            aNbTrialLeftOut = 0;
-                bool                              isTrialAny      = false;
+                BRepBuilderAPI_Copy            aCopy (aFace);
+                std::vector<RhinoBase_BrepPtr> aTrial;
+                size_t                         aNbTrialLeftOut = 0;
+                bool                           isTrialAny      = false;
                 if (ConvertWhole (aCopy.Shape(), aTrial, aNbTrialLeftOut, isTrialAny, aFaceReason)) {
                     aBuilder.Add (aKept, aFace);
                     aKeptIndices.push_back (i);
                     continue;
                 }
             } catch (const Standard_Failure& anError) {
-                const char* aMessage = anError.GetMessageString();
-                aFaceReason = aMessage && *aMessage ? std::string (aMessage)
-                                                    : std::string ("its copy failed (") + anError.DynamicType()->Name() + ")";
+                aFaceReason = RhinoModelWG_BRepConverter_Reason (anError, "the kernel could not copy it");
             }
             VELTO_LOG_ERROR ("3dm writer: face " << i << " of " << theName << " is left out: " << aFaceReason);
         }
