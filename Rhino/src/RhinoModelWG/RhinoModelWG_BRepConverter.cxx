@@ -29,6 +29,7 @@
 #include <Poly_Triangulation.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_Type.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
@@ -43,6 +44,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
@@ -1271,6 +1273,18 @@ void RhinoModelWG_BRepConverter_MendSeams (const TopoDS_Shape& theBody, BRepBuil
     });
 }
 
+//! A failure as the user is told it: the kernel's message, or, as the
+//! kernel throws some failures without one, what failed and the failure's
+//! kind.
+std::string RhinoModelWG_BRepConverter_Reason (const Standard_Failure& theError, const char* theWhat)
+{
+    const char* aMessage = theError.GetMessageString();
+    if (aMessage && *aMessage) {
+        return aMessage;
+    }
+    return std::string (theWhat) + " (" + theError.DynamicType()->Name() + ")";
+}
+
 } // namespace
 
 RhinoModelWG_BRepConverter::RhinoModelWG_BRepConverter (const gp_Trsf& thePlacement, double theUnitCoef, bool theRenderMeshes)
@@ -1283,22 +1297,26 @@ RhinoModelWG_BRepConverter::RhinoModelWG_BRepConverter (const gp_Trsf& thePlacem
     myTrsf = aScale.Multiplied (thePlacement);
 }
 
-bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape& theBody, std::vector<RhinoBase_BrepPtr>& theBreps) const
+bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             theShape,
+                                               std::vector<RhinoBase_BrepPtr>& theBreps,
+                                               size_t&                         theNbLeftOut,
+                                               bool&                           theIsAny,
+                                               std::string&                    theReason) const
 {
     TopoDS_Shape                 aConverted;
     TopTools_DataMapOfShapeShape anOriginals;
     try {
-        BRepBuilderAPI_NurbsConvert aConverter (theBody, Standard_True);
+        BRepBuilderAPI_NurbsConvert aConverter (theShape, Standard_True);
         if (!aConverter.IsDone()) {
-            VELTO_LOG_WARNING ("3dm writer: a body could not be converted to NURBS; it is left out");
+            theReason = "the kernel's conversion to NURBS did not complete";
             return false;
         }
         aConverted = aConverter.Shape();
-        RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (theBody, aConverter);
-        RhinoModelWG_BRepConverter_MendSeams (theBody, aConverter);
+        RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (theShape, aConverter);
+        RhinoModelWG_BRepConverter_MendSeams (theShape, aConverter);
         if (myRenderMeshes) {
             TopTools_IndexedMapOfShape aFaces;
-            TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
+            TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
             for (int i = 1; i <= aFaces.Extent(); ++i) {
                 const TopoDS_Shape& aModified = aConverter.ModifiedShape (aFaces (i));
                 if (!aModified.IsNull()) {
@@ -1307,27 +1325,24 @@ bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape& theBody, std::vect
             }
         }
     } catch (const Standard_Failure& anError) {
-        VELTO_LOG_WARNING ("3dm writer: a body could not be converted to NURBS (" << anError.GetMessageString()
-                                                                                  << "); it is left out");
+        theReason = RhinoModelWG_BRepConverter_Reason (anError, "the kernel's conversion to NURBS failed");
         return false;
     }
 
-    size_t aNbLeftOut = 0;
-    bool   isAny      = false;
-    auto   aBuild     = [&] (const TopoDS_Shape& theShape, bool theIsSolid) {
+    auto aBuild = [&] (const TopoDS_Shape& theSub, bool theIsSolid) {
         RhinoModelWG_BRepConverter_Builder aBuilder (myTrsf, myScale, myRenderMeshes ? &anOriginals : nullptr);
-        for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        for (TopExp_Explorer anExp (theSub, TopAbs_FACE); anExp.More(); anExp.Next()) {
             bool isAdded = false;
             try {
                 isAdded = aBuilder.AddFace (TopoDS::Face (anExp.Current()));
             } catch (const Standard_Failure&) {
                 isAdded = false;
             }
-            aNbLeftOut += isAdded ? 0 : 1;
+            theNbLeftOut += isAdded ? 0 : 1;
         }
-        if (std::shared_ptr<RhinoBase_Brep> aBrep = aBuilder.Finish (theShape, theIsSolid)) {
+        if (std::shared_ptr<RhinoBase_Brep> aBrep = aBuilder.Finish (theSub, theIsSolid)) {
             theBreps.push_back (aBrep);
-            isAny = true;
+            theIsAny = true;
         }
     };
     for (TopExp_Explorer anExp (aConverted, TopAbs_SOLID); anExp.More(); anExp.Next()) {
@@ -1338,6 +1353,57 @@ bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape& theBody, std::vect
     }
     for (TopExp_Explorer anExp (aConverted, TopAbs_FACE, TopAbs_SHELL); anExp.More(); anExp.Next()) {
         aBuild (anExp.Current(), false);
+    }
+    return true;
+}
+
+bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape&             theBody,
+                                         const std::string&              theName,
+                                         std::vector<RhinoBase_BrepPtr>& theBreps) const
+{
+    size_t      aNbLeftOut = 0;
+    bool        isAny      = false;
+    std::string aReason;
+    if (!ConvertWhole (theBody, theBreps, aNbLeftOut, isAny, aReason)) {
+        // One damaged face takes the whole body's conversion down: the faces
+        // that convert alone are written together, sharing their edges,
+        // and each of the others is a loss named by its index in the body.
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
+        BRep_Builder     aBuilder;
+        TopoDS_Shell     aKept;
+        std::vector<int> aKeptIndices;
+        aBuilder.MakeShell (aKept);
+        for (int i = 1; i <= aFaces.Extent(); ++i) {
+            // Tried on a copy: the conversion adds curves to the edges the
+            // face shares, and the body's own edges are read by other
+            // writers meanwhile.
+            const TopoDS_Face aFace = TopoDS::Face (aFaces (i));
+            std::string       aFaceReason;
+            try {
+                BRepBuilderAPI_Copy            aCopy (aFace);
+                std::vector<RhinoBase_BrepPtr> aTrial;
+                size_t                         aNbTrialLeftOut = 0;
+                bool                           isTrialAny      = false;
+                if (ConvertWhole (aCopy.Shape(), aTrial, aNbTrialLeftOut, isTrialAny, aFaceReason)) {
+                    aBuilder.Add (aKept, aFace);
+                    aKeptIndices.push_back (i);
+                    continue;
+                }
+            } catch (const Standard_Failure& anError) {
+                aFaceReason = RhinoModelWG_BRepConverter_Reason (anError, "the kernel could not copy it");
+            }
+            VELTO_LOG_ERROR ("3dm writer: face " << i << " of " << theName << " is left out: " << aFaceReason);
+        }
+        if (!aKeptIndices.empty() && !ConvertWhole (aKept, theBreps, aNbLeftOut, isAny, aReason)) {
+            // The kept faces fail together where each converted alone: each
+            // is written as a B-rep of its own.
+            for (const int i : aKeptIndices) {
+                if (!ConvertWhole (aFaces (i), theBreps, aNbLeftOut, isAny, aReason)) {
+                    VELTO_LOG_ERROR ("3dm writer: face " << i << " of " << theName << " is left out: " << aReason);
+                }
+            }
+        }
     }
     if (aNbLeftOut > 0) {
         VELTO_LOG_WARNING ("3dm writer: " << static_cast<int> (aNbLeftOut) << " face(s) could not be written as B-rep faces");

@@ -5,6 +5,7 @@
 
 #include <gp_Trsf.hxx>
 
+#include <string>
 #include <vector>
 
 class TopoDS_Shape;
@@ -26,10 +27,21 @@ public:
     RhinoModelWG_BRepConverter (const gp_Trsf& thePlacement, double theUnitCoef, bool theRenderMeshes);
 
     //! Appends the B-reps of theBody; faces that cannot be expressed are
-    //! left out with a warning. False when nothing could be converted.
-    bool Convert (const TopoDS_Shape& theBody, std::vector<RhinoBase_BrepPtr>& theBreps) const;
+    //! left out with a warning. A body the kernel cannot convert to NURBS
+    //! as a whole is converted face by face: each face that cannot be is
+    //! an ERROR naming it as "face N of " theName ("body 1 of an unnamed
+    //! part"). False when nothing could be converted.
+    bool Convert (const TopoDS_Shape& theBody, const std::string& theName, std::vector<RhinoBase_BrepPtr>& theBreps) const;
 
 private:
+    //! theShape converted as a whole and appended; false, with the
+    //! reason, when the conversion failed and nothing was appended.
+    bool ConvertWhole (const TopoDS_Shape&             theShape,
+                       std::vector<RhinoBase_BrepPtr>& theBreps,
+                       size_t&                         theNbLeftOut,
+                       bool&                           theIsAny,
+                       std::string&                    theReason) const;
+
     gp_Trsf myTrsf;
     double  myScale;
     bool    myRenderMeshes;

@@ -25,6 +25,7 @@
 #include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelG_WriterHelper.hxx>
 
+#include <TCollection_AsciiString.hxx>
 #include <gp_Pnt.hxx>
 #include <tbb/parallel_for.h>
 #include <gp_Vec.hxx>
@@ -269,9 +270,14 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             if (aBodies && !aBodies->IsNull()) {
                 const RhinoModelWG_BRepConverter aConverter (theTrsf, aCoef, myParameters.WritePolyRepresentation());
                 std::vector<RhinoBase_BrepPtr>   aBreps;
+                // Faces left out are named as the other B-rep writers name them.
+                const Base_UTF16String aName = thePart.Name();
+                const std::string      aPartText =
+                    aName.IsEmpty() ? std::string ("an unnamed part")
+                                    : "\"" + std::string (TCollection_AsciiString (aName.ToExtendedString(), '?').ToCString()) + "\"";
                 for (size_t i = 0; i < aBodies->Size(); ++i) {
                     const ModelData_Body& aBody = aBodies->Element (i);
-                    aConverter.Convert (aBody, aBreps);
+                    aConverter.Convert (aBody, "body " + std::to_string (i + 1) + " of " + aPartText, aBreps);
                     if (theAppearance.IsNull()) {
                         theAppearance = aBRep.Appearance (aBody);
                     }

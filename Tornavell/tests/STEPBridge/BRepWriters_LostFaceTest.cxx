@@ -4,8 +4,10 @@
 // a face it cannot write is an ERROR naming it (status 3); one it keeps
 // another way is a WARNING naming it. What the written file reads back as
 // (through the converter's own reader, into a .brep the kernel reads) shows
-// which of the two happened.
+// which of the two happened; a 3dm file is also read by rhino3dm, which we
+// did not write.
 
+#include <Rhino/tests/common/RhinoOracle.hxx>
 #include <TornavellTest.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -29,13 +31,17 @@
 #include <gp_Pnt2d.hxx>
 #include <gp_Vec2d.hxx>
 
+#include <QByteArray>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -181,6 +187,10 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     { "backwards", BRepWriters_BackwardsEdge, "stl", 3, "ERROR: STL writer: face 1 of body 1 of an unnamed part could not be meshed and is missing from the mesh", 8 },
     { "backwards", BRepWriters_BackwardsEdge, "obj", 3, "ERROR: OBJ writer: face 3 of body 1 of an unnamed part could not be meshed and is missing from the mesh", 8 },
     { "backwards", BRepWriters_BackwardsEdge, "glb", 3, "ERROR: glTF writer: face 1 of body 1 of an unnamed part could not be meshed and is missing from the mesh", -1 },
+    // The 3dm writer cannot convert the box to NURBS as a whole: it writes
+    // the faces that convert alone, as one B-rep, and names the others.
+    { "backwards", BRepWriters_BackwardsEdge, "3dm", 3,
+      "ERROR: 3dm writer: face 1 of body 1 of an unnamed part is left out: the kernel's conversion to NURBS failed (Standard_ConstructionError)", 4 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part is left out", 1 },
@@ -205,6 +215,26 @@ int BRepWriters_NbFaces (const TopoDS_Shape& theShape)
     int aNb = 0;
     for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
         ++aNb;
+    }
+    return aNb;
+}
+
+//! The faces of the B-reps rhino3dm reads in a 3dm file.
+int BRepWriters_NbRhinoFaces (const QString& theFile)
+{
+    // The oracle's script lies beside the Rhino tests.
+    const QByteArray  aTests = qgetenv ("VELTO_TESTS_DIR");
+    const std::string aRhinoTests =
+        (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
+    ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
+    const std::vector<RhinoOracle::File> anOracle = RhinoOracle::Read ({ theFile.toStdString() });
+    ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
+    int aNb = -1;
+    if (anOracle.size() == 1 && anOracle[0].IsRead) {
+        aNb = 0;
+        for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
+            aNb += anObject.Type == 16 ? anObject.BrepFaces : 0;
+        }
     }
     return aNb;
 }
@@ -239,6 +269,9 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
     BRep_Builder aBuilder;
     ASSERT_TRUE (BRepTools::Read (aRead, aBack.toLocal8Bit().constData(), aBuilder));
     EXPECT_EQ (BRepWriters_NbFaces (aRead), aRow.myFaces);
+    if (std::strcmp (aRow.myWriter, "3dm") == 0) {
+        EXPECT_EQ (BRepWriters_NbRhinoFaces (anOut), aRow.myFaces);
+    }
 }
 
 std::string BRepWriters_LostFaceRowName (const testing::TestParamInfo<BRepWriters_LostFaceRow>& theInfo)
