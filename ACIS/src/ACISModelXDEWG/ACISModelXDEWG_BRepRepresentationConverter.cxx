@@ -11,6 +11,7 @@
 #include <ModelData_BRepRepresentation.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_BodyList.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <BRep_Tool.hxx>
 #include <Geom_Curve.hxx>
@@ -85,21 +86,12 @@ bool IsBoundedByCurve (const TopoDS_Edge& theEdge)
     return WrittenDeviation (theEdge) > THE_KEPT_DEVIATION;
 }
 
-//! The part as the messages that name a face call it.
-std::string PartText (const TCollection_ExtendedString& theName)
-{
-    if (theName.Length() == 0) {
-        return "an unnamed part";
-    }
-    return std::string ("\"") + TCollection_AsciiString (theName, '?').ToCString() + "\"";
-}
-
 //! A warning for each face of theBodies on an analytic surface whose edges
 //! lie off it far enough to change its area: SAT bounds such a face by its
 //! edges alone.
 void ReportProjectedBoundaries (const ModelData_BodyList& theBodies, const TCollection_ExtendedString& theName)
 {
-    const std::string aPart = PartText (theName);
+    const std::string aPart = ModelG_WriterHelper::PartText (theName);
     for (size_t i = 0; i < theBodies.Size(); ++i) {
         const TopoDS_Shape&      aShape = theBodies.Element (i);
         std::vector<TopoDS_Face> aFaces;
@@ -210,12 +202,12 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         if (aResults[i].IsNull()) {
             // A body whose conversion threw: named as its faces would be.
             if (!aFailures[i].empty()) {
-                VELTO_LOG_ERROR ("SAT writer: body " << (i + 1) << " of " << PartText (theName) << " is left out: " << aFailures[i]);
+                VELTO_LOG_ERROR ("SAT writer: body " << (i + 1) << " of " << ModelG_WriterHelper::PartText (theName) << " is left out: " << aFailures[i]);
             }
             continue;
         }
         for (const ACISWGTopo_BodyConverter::LostFace& aFace : aLost[i]) {
-            VELTO_LOG_ERROR ("SAT writer: face " << aFace.myIndex << " of body " << (i + 1) << " of " << PartText (theName) << " is left out"
+            VELTO_LOG_ERROR ("SAT writer: face " << aFace.myIndex << " of body " << (i + 1) << " of " << ModelG_WriterHelper::PartText (theName) << " is left out"
                                                  << (aFace.myReason.empty() ? std::string() : ": " + aFace.myReason));
         }
     }

@@ -6,6 +6,7 @@
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_BodyList.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <ModelData_ShapeFactory.hxx>
 #include <ParaSchema_BODY.hxx>
 #include <ParaWGTopo_BodyConverter.hxx>
@@ -257,8 +258,7 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         return;
     }
     const std::string                                    aWriter = theShared->Impl().myWriterName;
-    const std::string                                    aPart   = theName.Length() == 0 ? std::string ("an unnamed part")
-                                                                                  : "\"" + std::string (TCollection_AsciiString (theName, '?').ToCString()) + "\"";
+    const std::string                                    aPart   = ModelG_WriterHelper::PartText (theName);
     const std::vector<L::Written>                        aBodies = L::BodiesOf (aList, aWriter, aPart, theRWInfo.get());
     const size_t                                         aNbBodies = aBodies.size();
     std::vector<opencascade::handle<BODY>>               aResults (aNbBodies);

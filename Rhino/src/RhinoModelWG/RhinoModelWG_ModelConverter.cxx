@@ -271,10 +271,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 const RhinoModelWG_BRepConverter aConverter (theTrsf, aCoef, myParameters.WritePolyRepresentation());
                 std::vector<RhinoBase_BrepPtr>   aBreps;
                 // Faces left out are named as the other B-rep writers name them.
-                const Base_UTF16String aName = thePart.Name();
-                const std::string      aPartText =
-                    aName.IsEmpty() ? std::string ("an unnamed part")
-                                    : "\"" + std::string (TCollection_AsciiString (aName.ToExtendedString(), '?').ToCString()) + "\"";
+                const std::string aPartText = ModelG_WriterHelper::PartText (thePart.Name().ToExtendedString());
                 for (size_t i = 0; i < aBodies->Size(); ++i) {
                     const ModelData_Body& aBody = aBodies->Element (i);
                     aConverter.Convert (aBody, "body " + std::to_string (i + 1) + " of " + aPartText, aBreps);

@@ -204,6 +204,14 @@ void ModelG_WriterHelper::MeshAndLoad (const ModelData_Model&                   
                                                    anImpl->myConcurrency, theStatus);
 }
 
+std::string ModelG_WriterHelper::PartText (const TCollection_ExtendedString& theName)
+{
+    if (theName.Length() == 0) {
+        return "an unnamed part";
+    }
+    return "\"" + std::string (TCollection_AsciiString (theName, '?').ToCString()) + "\"";
+}
+
 void ModelG_WriterHelper::ReportUnmeshedFaces (const ModelData_Model&                   theModel,
                                                const ModelData_SceneGraphElementFilter& theFilter,
                                                const char*                              theWriter)
@@ -217,10 +225,7 @@ void ModelG_WriterHelper::ReportUnmeshedFaces (const ModelData_Model&           
         if (aPoly.IsNull() || aBRep.IsNull() || !aPoly.Impl()->MesherParameters()) {
             continue;
         }
-        const Base_UTF16String aName = aPart.first.Name();
-        const std::string      aPartText =
-            aName.IsEmpty() ? std::string ("an unnamed part")
-                            : "\"" + std::string (TCollection_AsciiString (aName.ToExtendedString(), '?').ToCString()) + "\"";
+        const std::string aPartText = PartText (aPart.first.Name().ToExtendedString());
         const ModelData_BodyList& aBodies = aBRep.Get();
         for (size_t i = 0; i < aBodies.Size(); ++i) {
             TopTools_IndexedMapOfShape aFaces;

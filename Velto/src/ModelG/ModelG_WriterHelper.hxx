@@ -10,6 +10,7 @@
 #include <gp_Mat.hxx>
 #include <gp_Trsf.hxx>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
                              const Base_WriterParameters&             theParameters,
                              const ModelData_SceneGraphElementFilter& theFilter,
                              const Base_ProgressStatus&               theStatus);
+
+    //! The part as a writer's messages that name a lost face or body call
+    //! it: its name in quotes, or "an unnamed part".
+    static std::string PartText (const TCollection_ExtendedString& theName);
 
     //! An ERROR for each face of a part's B-rep that the part's mesh, made
     //! from it, lacks (the mesher could not mesh it): named by theWriter
