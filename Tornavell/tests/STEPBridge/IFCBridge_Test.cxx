@@ -19,6 +19,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <IGESControl_Reader.hxx>
 #include <Poly_Triangulation.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
@@ -887,4 +888,65 @@ TEST (IFCBridge_Test, OpeningAcrossAPinchedWallIsCutWhole)
     ASSERT_GE (aRead.size(), 2u);
     const double aWall = 282085559.18;
     EXPECT_NEAR (std::accumulate (aRead.begin(), aRead.end(), 0.) - 1.e6, aWall, 1e-6 * aWall);
+}
+
+// A slab turned about the vertical by a direction of fourteen digits, four
+// openings in it, through tornavellconv to IGES: OCCT reads a valid body.
+// With the direction cut to nine decimals, an edge 100.76 long across the
+// slab lay 1.6e-7 off its face in the file (BRepCheck_InvalidCurveOnSurface).
+TEST (IFCBridge_Test, TurnedSlabKeepsItsEdgesOnTheirFacesInIges)
+{
+    const std::string aRecords =
+        "#100=IFCCARTESIANPOINT((10650.,8385.,860.));\n#101=IFCDIRECTION((0.,0.,1.));\n"
+        "#102=IFCDIRECTION((-0.247010114839,0.96901290144519,0.));\n#103=IFCAXIS2PLACEMENT3D(#100,#101,#102);\n"
+        "#104=IFCLOCALPLACEMENT(#31,#103);\n#105=IFCCARTESIANPOINT((2147.5,0.));\n#106=IFCAXIS2PLACEMENT2D(#105,$);\n"
+        "#107=IFCRECTANGLEPROFILEDEF(.AREA.,$,#106,4295.,2825.);\n#108=IFCEXTRUDEDAREASOLID(#107,#21,#23,240.);\n"
+        "#109=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#108));\n#110=IFCPRODUCTDEFINITIONSHAPE($,$,(#109));\n"
+        "#111=IFCSLAB('e1',$,'E',$,$,#104,#110,$,.FLOOR.);\n#112=IFCCARTESIANPOINT((225.,420.));\n"
+        "#113=IFCCARTESIANPOINT((820.,420.));\n#114=IFCCARTESIANPOINT((700.,1390.));\n"
+        "#115=IFCCARTESIANPOINT((345.,1390.));\n#116=IFCCARTESIANPOINT((225.,420.));\n"
+        "#117=IFCPOLYLINE((#112,#113,#114,#115,#116));\n#118=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#117);\n"
+        "#119=IFCEXTRUDEDAREASOLID(#118,#21,#23,85.);\n#120=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#119));\n"
+        "#121=IFCPRODUCTDEFINITIONSHAPE($,$,(#120));\n#122=IFCCARTESIANPOINT((0.,0.,265.));\n"
+        "#123=IFCDIRECTION((0.,0.,-1.));\n#124=IFCDIRECTION((1.,0.,0.));\n#125=IFCAXIS2PLACEMENT3D(#122,#123,#124);\n"
+        "#126=IFCLOCALPLACEMENT(#104,#125);\n#127=IFCOPENINGELEMENT('o127',$,'O',$,$,#126,#121,$);\n"
+        "#128=IFCRELVOIDSELEMENT('v127',$,$,$,#111,#127);\n#129=IFCCARTESIANPOINT((0.,0.));\n"
+        "#130=IFCAXIS2PLACEMENT2D(#129,$);\n#131=IFCRECTANGLEPROFILEDEF(.AREA.,$,#130,575.,970.);\n"
+        "#132=IFCEXTRUDEDAREASOLID(#131,#21,#23,360.);\n"
+        "#133=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#132));\n#134=IFCPRODUCTDEFINITIONSHAPE($,$,(#133));\n"
+        "#135=IFCCARTESIANPOINT((287.5,-1005.,-45.));\n#136=IFCAXIS2PLACEMENT3D(#135,$,$);\n"
+        "#137=IFCLOCALPLACEMENT(#104,#136);\n#138=IFCOPENINGELEMENT('o138',$,'O',$,$,#137,#134,$);\n"
+        "#139=IFCRELVOIDSELEMENT('v138',$,$,$,#111,#138);\n#140=IFCCARTESIANPOINT((3692.5,142.5));\n"
+        "#141=IFCAXIS2PLACEMENT2D(#140,$);\n#142=IFCRECTANGLEPROFILEDEF(.AREA.,$,#141,1175.,1105.);\n"
+        "#143=IFCEXTRUDEDAREASOLID(#142,#21,#23,460.);\n"
+        "#144=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#143));\n#145=IFCPRODUCTDEFINITIONSHAPE($,$,(#144));\n"
+        "#146=IFCCARTESIANPOINT((0.,0.,335.));\n#147=IFCDIRECTION((0.,0.,-1.));\n#148=IFCDIRECTION((1.,0.,0.));\n"
+        "#149=IFCAXIS2PLACEMENT3D(#146,#147,#148);\n#150=IFCLOCALPLACEMENT(#104,#149);\n"
+        "#151=IFCOPENINGELEMENT('o151',$,'O',$,$,#150,#145,$);\n#152=IFCRELVOIDSELEMENT('v151',$,$,$,#111,#151);\n"
+        "#153=IFCCARTESIANPOINT((3795.,-695.));\n#154=IFCCARTESIANPOINT((4295.,-695.));\n"
+        "#155=IFCCARTESIANPOINT((4295.,135.));\n#156=IFCCARTESIANPOINT((3990.,135.));\n"
+        "#157=IFCCARTESIANPOINT((3990.,560.));\n#158=IFCCARTESIANPOINT((3795.,560.));\n"
+        "#159=IFCCARTESIANPOINT((3795.,-695.));\n#160=IFCPOLYLINE((#153,#154,#155,#156,#157,#158,#159));\n"
+        "#161=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#160);\n#162=IFCEXTRUDEDAREASOLID(#161,#21,#23,495.);\n"
+        "#163=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#162));\n#164=IFCPRODUCTDEFINITIONSHAPE($,$,(#163));\n"
+        "#165=IFCCARTESIANPOINT((0.,0.,-80.));\n#166=IFCAXIS2PLACEMENT3D(#165,$,$);\n"
+        "#167=IFCLOCALPLACEMENT(#104,#166);\n#168=IFCOPENINGELEMENT('o168',$,'O',$,$,#167,#164,$);\n"
+        "#169=IFCRELVOIDSELEMENT('v168',$,$,$,#111,#168);\n"
+        "#170=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#111,#127,#138,#151,#168),#30);\n";
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               anIges = aDir.path() + QStringLiteral ("/out.igs");
+    const TornavellTest::Result aResult =
+        IFCBridge_Test_Convert (aDir, IFCBridge_Test_Project ("#51", aRecords), QStringLiteral ("out.igs"), aUser.Environment());
+    const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << anOut;
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anIges))) << anOut;
+    IGESControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (anIges.toLocal8Bit().constData()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    const TopoDS_Shape aShape = aReader.OneShape();
+    ASSERT_FALSE (aShape.IsNull());
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    // The proxy's box and the slab.
+    EXPECT_EQ (IFCBridge_Test_Volumes (aShape).size(), 2u);
 }
