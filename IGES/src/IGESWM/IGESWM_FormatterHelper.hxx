@@ -22,12 +22,13 @@ class VELTO_EXPORT IGESWM_FormatterHelper
 public:
     typedef Base_String::StringType StringType;
 
-    //! A real: fixed notation from 0.001 to 100000, scientific otherwise, at
-    //! most 9 fractional digits, exponent letter D ("1.0D-7"). A NaN is
-    //! written 0.0 and an infinity +-1.0D308, with one warning per file.
+    //! A real: fixed notation from 0.001 to 100000, scientific otherwise,
+    //! with the fewest digits that read back as exactly the value, exponent
+    //! letter D ("1.0D-7"). A NaN is written 0.0 and an infinity +-1.0D308,
+    //! with one warning per file.
     static void Format (const double& theValue, IGESWM_FreeFormatter& theFormatter);
 
-    //! The same in single precision: 7 digits, exponent letter E.
+    //! The same in single precision, exponent letter E.
     static void Format (const float& theValue, IGESWM_FreeFormatter& theFormatter);
 
     //! A Hollerith string ("6HCUSTOM"); an empty string is an empty

@@ -15,6 +15,7 @@
 #include <IGESWM_FreeFormatter.hxx>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -107,9 +108,9 @@ TEST (IGESWriter_FormatterTest, Reals)
 {
     struct Case { double Value; const char* Text; };
     const Case THE_CASES[] = {
-        { 0.0, "0.0" }, { 1.0, "1.0" }, { -2.25, "-2.25" }, { 1.0 / 3.0, "0.333333333" }, { 0.001, "0.001" },
+        { 0.0, "0.0" }, { 1.0, "1.0" }, { -2.25, "-2.25" }, { 1.0 / 3.0, "0.3333333333333333" }, { 0.001, "0.001" },
         { 0.0005, "5.0D-4" }, { 1e-07, "1.0D-7" }, { 100000.0, "1.0D5" }, { 123456.789, "1.23456789D5" },
-        { 1609000.0, "1.609D6" }, { 99999.9999999999, "100000.0" }, { -0.0, "0.0" }, { -1.5e-12, "-1.5D-12" },
+        { 1609000.0, "1.609D6" }, { 99999.9999999999, "99999.9999999999" }, { -0.0, "0.0" }, { -1.5e-12, "-1.5D-12" },
         { 1e-310, "1.0D-310" }, { 1e308, "1.0D308" },
     };
     for (const Case& aCase : THE_CASES) {
@@ -118,11 +119,43 @@ TEST (IGESWriter_FormatterTest, Reals)
         EXPECT_EQ (Str (aLines.Result), std::string (aCase.Text) + ",") << aCase.Value;
     }
     struct FloatCase { float Value; const char* Text; };
-    const FloatCase THE_FLOATS[] = { { 100000.0f, "1.0E5" }, { 123456.789f, "1.2345679E5" }, { 1.0f / 3.0f, "0.3333333" } };
+    const FloatCase THE_FLOATS[] = { { 100000.0f, "1.0E5" }, { 123456.789f, "1.2345679E5" }, { 1.0f / 3.0f, "0.33333334" } };
     for (const FloatCase& aCase : THE_FLOATS) {
         Lines aLines (64);
         Helper::Format (aCase.Value, aLines.Formatter);
         EXPECT_EQ (Str (aLines.Result), std::string (aCase.Text) + ",") << aCase.Value;
+    }
+}
+
+// Reals are written so that they read back as the same doubles: a
+// direction cut to nine decimals turned the planes of a wall far from the
+// origin off the edges lying on them, and OCCT read edges off their faces.
+TEST (IGESWriter_FormatterTest, RealsReadBackExactly)
+{
+    const double THE_VALUES[] = {
+        -0.84916760233042, 0.52812345446156, -0.25991214838404975, 2840.6056877450005, 0.1,
+        1.2345678901234568e-05, 99999.99999999999, 123456.78901234567, 1.7976931348623157e308,
+        4.9406564584124654e-324, -2.2250738585072014e-308,
+    };
+    for (const double aValue : THE_VALUES) {
+        Lines aLines (64);
+        Helper::Format (aValue, aLines.Formatter);
+        std::string aText = Str (aLines.Result);
+        ASSERT_EQ (aText.back(), ',') << aText;
+        aText.pop_back();
+        // The C library reads the E exponent only.
+        const size_t anExponent = aText.find ('D');
+        if (anExponent != std::string::npos) {
+            aText[anExponent] = 'E';
+        }
+        EXPECT_EQ (std::strtod (aText.c_str(), nullptr), aValue) << Str (aLines.Result);
+    }
+    const float THE_FLOATS[] = { 0.1f, 1.0f / 3.0f, 16777215.0f, 1.17549435e-38f, 3.40282347e38f };
+    for (const float aValue : THE_FLOATS) {
+        Lines aLines (64);
+        Helper::Format (aValue, aLines.Formatter);
+        const std::string aText = Str (aLines.Result);
+        EXPECT_EQ (std::strtof (aText.c_str(), nullptr), aValue) << aText;
     }
 }
 

@@ -19,6 +19,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <IGESControl_Reader.hxx>
 #include <Poly_Triangulation.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
@@ -870,4 +871,143 @@ TEST (IFCBridge_Test, OpeningAcrossAPinchedWallIsCutWhole)
     ASSERT_GE (aRead.size(), 2u);
     const double aWall = 282085559.18;
     EXPECT_NEAR (std::accumulate (aRead.begin(), aRead.end(), 0.) - 1.e6, aWall, 1e-6 * aWall);
+}
+
+// Elements turned about the vertical by directions of fourteen digits,
+// through tornavellconv to IGES: OCCT reads valid bodies. With directions cut
+// to nine decimals, an edge 100.76 long across the slab lay 1.6e-7 off its
+// face in the file, and an edge of the clipped wall off its own
+// (BRepCheck_InvalidCurveOnSurface).
+TEST (IFCBridge_Test, TurnedElementsKeepTheirEdgesOnTheirFacesInIges)
+{
+    struct Case
+    {
+        const char* myName;
+        std::string myRecords;
+    };
+    const Case THE_CASES[] = {
+        { "slab with four openings",
+            "#100=IFCCARTESIANPOINT((10650.,8385.,860.));\n#101=IFCDIRECTION((0.,0.,1.));\n"
+            "#102=IFCDIRECTION((-0.247010114839,0.96901290144519,0.));\n"
+            "#103=IFCAXIS2PLACEMENT3D(#100,#101,#102);\n#104=IFCLOCALPLACEMENT(#31,#103);\n"
+            "#105=IFCCARTESIANPOINT((2147.5,0.));\n#106=IFCAXIS2PLACEMENT2D(#105,$);\n"
+            "#107=IFCRECTANGLEPROFILEDEF(.AREA.,$,#106,4295.,2825.);\n"
+            "#108=IFCEXTRUDEDAREASOLID(#107,#21,#23,240.);\n"
+            "#109=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#108));\n"
+            "#110=IFCPRODUCTDEFINITIONSHAPE($,$,(#109));\n#111=IFCSLAB('e1',$,'E',$,$,#104,#110,$,.FLOOR.);\n"
+            "#112=IFCCARTESIANPOINT((225.,420.));\n#113=IFCCARTESIANPOINT((820.,420.));\n"
+            "#114=IFCCARTESIANPOINT((700.,1390.));\n#115=IFCCARTESIANPOINT((345.,1390.));\n"
+            "#116=IFCCARTESIANPOINT((225.,420.));\n#117=IFCPOLYLINE((#112,#113,#114,#115,#116));\n"
+            "#118=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#117);\n#119=IFCEXTRUDEDAREASOLID(#118,#21,#23,85.);\n"
+            "#120=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#119));\n"
+            "#121=IFCPRODUCTDEFINITIONSHAPE($,$,(#120));\n#122=IFCCARTESIANPOINT((0.,0.,265.));\n"
+            "#123=IFCDIRECTION((0.,0.,-1.));\n#124=IFCDIRECTION((1.,0.,0.));\n"
+            "#125=IFCAXIS2PLACEMENT3D(#122,#123,#124);\n#126=IFCLOCALPLACEMENT(#104,#125);\n"
+            "#127=IFCOPENINGELEMENT('o127',$,'O',$,$,#126,#121,$);\n"
+            "#128=IFCRELVOIDSELEMENT('v127',$,$,$,#111,#127);\n#129=IFCCARTESIANPOINT((0.,0.));\n"
+            "#130=IFCAXIS2PLACEMENT2D(#129,$);\n#131=IFCRECTANGLEPROFILEDEF(.AREA.,$,#130,575.,970.);\n"
+            "#132=IFCEXTRUDEDAREASOLID(#131,#21,#23,360.);\n"
+            "#133=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#132));\n"
+            "#134=IFCPRODUCTDEFINITIONSHAPE($,$,(#133));\n#135=IFCCARTESIANPOINT((287.5,-1005.,-45.));\n"
+            "#136=IFCAXIS2PLACEMENT3D(#135,$,$);\n#137=IFCLOCALPLACEMENT(#104,#136);\n"
+            "#138=IFCOPENINGELEMENT('o138',$,'O',$,$,#137,#134,$);\n"
+            "#139=IFCRELVOIDSELEMENT('v138',$,$,$,#111,#138);\n#140=IFCCARTESIANPOINT((3692.5,142.5));\n"
+            "#141=IFCAXIS2PLACEMENT2D(#140,$);\n#142=IFCRECTANGLEPROFILEDEF(.AREA.,$,#141,1175.,1105.);\n"
+            "#143=IFCEXTRUDEDAREASOLID(#142,#21,#23,460.);\n"
+            "#144=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#143));\n"
+            "#145=IFCPRODUCTDEFINITIONSHAPE($,$,(#144));\n#146=IFCCARTESIANPOINT((0.,0.,335.));\n"
+            "#147=IFCDIRECTION((0.,0.,-1.));\n#148=IFCDIRECTION((1.,0.,0.));\n"
+            "#149=IFCAXIS2PLACEMENT3D(#146,#147,#148);\n#150=IFCLOCALPLACEMENT(#104,#149);\n"
+            "#151=IFCOPENINGELEMENT('o151',$,'O',$,$,#150,#145,$);\n"
+            "#152=IFCRELVOIDSELEMENT('v151',$,$,$,#111,#151);\n#153=IFCCARTESIANPOINT((3795.,-695.));\n"
+            "#154=IFCCARTESIANPOINT((4295.,-695.));\n#155=IFCCARTESIANPOINT((4295.,135.));\n"
+            "#156=IFCCARTESIANPOINT((3990.,135.));\n#157=IFCCARTESIANPOINT((3990.,560.));\n"
+            "#158=IFCCARTESIANPOINT((3795.,560.));\n#159=IFCCARTESIANPOINT((3795.,-695.));\n"
+            "#160=IFCPOLYLINE((#153,#154,#155,#156,#157,#158,#159));\n"
+            "#161=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#160);\n#162=IFCEXTRUDEDAREASOLID(#161,#21,#23,495.);\n"
+            "#163=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#162));\n"
+            "#164=IFCPRODUCTDEFINITIONSHAPE($,$,(#163));\n#165=IFCCARTESIANPOINT((0.,0.,-80.));\n"
+            "#166=IFCAXIS2PLACEMENT3D(#165,$,$);\n#167=IFCLOCALPLACEMENT(#104,#166);\n"
+            "#168=IFCOPENINGELEMENT('o168',$,'O',$,$,#167,#164,$);\n"
+            "#169=IFCRELVOIDSELEMENT('v168',$,$,$,#111,#168);\n"
+            "#170=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#111,#127,#138,#151,#168),#30);\n" },
+        { "wall clipped by half spaces, with openings",
+            "#100=IFCCARTESIANPOINT((9605.,8090.,3920.));\n#101=IFCDIRECTION((0.,0.,1.));\n"
+            "#102=IFCDIRECTION((0.19481331529711,0.98084033980202,0.));\n"
+            "#103=IFCAXIS2PLACEMENT3D(#100,#101,#102);\n#104=IFCLOCALPLACEMENT(#31,#103);\n"
+            "#105=IFCCARTESIANPOINT((1332.5,0.));\n#106=IFCAXIS2PLACEMENT2D(#105,$);\n"
+            "#107=IFCRECTANGLEPROFILEDEF(.AREA.,$,#106,2665.,375.);\n"
+            "#108=IFCEXTRUDEDAREASOLID(#107,#21,#23,3430.);\n#109=IFCCARTESIANPOINT((2635.,0.,3430.));\n"
+            "#110=IFCDIRECTION((0.2903905313668,0.,0.95690821884468));\n"
+            "#111=IFCDIRECTION((0.95690821884468,0.,-0.2903905313668));\n"
+            "#112=IFCAXIS2PLACEMENT3D(#109,#110,#111);\n#113=IFCPLANE(#112);\n"
+            "#115=IFCCARTESIANPOINT((2635.,0.,3430.));\n#116=IFCAXIS2PLACEMENT3D(#115,$,$);\n"
+            "#117=IFCCARTESIANPOINT((-2635.,-467.5));\n#118=IFCCARTESIANPOINT((30.,-467.5));\n"
+            "#119=IFCCARTESIANPOINT((30.,252.5));\n#120=IFCCARTESIANPOINT((-2635.,252.5));\n"
+            "#121=IFCCARTESIANPOINT((-2635.,-467.5));\n#122=IFCPOLYLINE((#117,#118,#119,#120,#121));\n"
+            "#114=IFCPOLYGONALBOUNDEDHALFSPACE(#113,.F.,#116,#122);\n"
+            "#123=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#108,#114);\n#124=IFCCARTESIANPOINT((2070.,0.,3180.));\n"
+            "#125=IFCDIRECTION((0.92841101730401,0.,0.37155481822812));\n"
+            "#126=IFCDIRECTION((-0.37155481822812,0.,0.92841101730401));\n"
+            "#127=IFCAXIS2PLACEMENT3D(#124,#125,#126);\n#128=IFCPLANE(#127);\n#129=IFCHALFSPACESOLID(#128,.F.);\n"
+            "#130=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#123,#129);\n#131=IFCCARTESIANPOINT((465.,0.,3430.));\n"
+            "#132=IFCDIRECTION((-0.27431951082897,0.,-0.96163860466318));\n"
+            "#133=IFCDIRECTION((-0.96163860466318,0.,0.27431951082897));\n"
+            "#134=IFCAXIS2PLACEMENT3D(#131,#132,#133);\n#135=IFCPLANE(#134);\n"
+            "#137=IFCCARTESIANPOINT((0.,0.,0.));\n#138=IFCAXIS2PLACEMENT3D(#137,$,$);\n"
+            "#139=IFCCARTESIANPOINT((-490.,-187.5));\n#140=IFCCARTESIANPOINT((3155.,-187.5));\n"
+            "#141=IFCCARTESIANPOINT((3155.,452.5));\n#142=IFCCARTESIANPOINT((-490.,452.5));\n"
+            "#143=IFCCARTESIANPOINT((-490.,-187.5));\n#144=IFCPOLYLINE((#139,#140,#141,#142,#143));\n"
+            "#136=IFCPOLYGONALBOUNDEDHALFSPACE(#135,.T.,#138,#144);\n"
+            "#145=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#130,#136);\n"
+            "#146=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(#145));\n"
+            "#147=IFCPRODUCTDEFINITIONSHAPE($,$,(#146));\n#148=IFCWALL('e1',$,'E',$,$,#104,#147,$);\n"
+            "#149=IFCCARTESIANPOINT((2422.5,3405.));\n#150=IFCAXIS2PLACEMENT2D(#149,$);\n"
+            "#151=IFCRECTANGLEPROFILEDEF(.AREA.,$,#150,755.,380.);\n"
+            "#152=IFCEXTRUDEDAREASOLID(#151,#21,#23,150.);\n"
+            "#153=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#152));\n"
+            "#154=IFCPRODUCTDEFINITIONSHAPE($,$,(#153));\n#155=IFCCARTESIANPOINT((0.,187.5,0.));\n"
+            "#156=IFCDIRECTION((0.,-1.,0.));\n#157=IFCDIRECTION((1.,0.,0.));\n"
+            "#158=IFCAXIS2PLACEMENT3D(#155,#156,#157);\n#159=IFCLOCALPLACEMENT(#104,#158);\n"
+            "#160=IFCOPENINGELEMENT('o160',$,'O',$,$,#159,#154,$);\n"
+            "#161=IFCRELVOIDSELEMENT('v160',$,$,$,#148,#160);\n#162=IFCCARTESIANPOINT((1480.,2730.));\n"
+            "#163=IFCCARTESIANPOINT((2470.,2730.));\n#164=IFCCARTESIANPOINT((2325.,3620.));\n"
+            "#165=IFCCARTESIANPOINT((1625.,3620.));\n#166=IFCCARTESIANPOINT((1480.,2730.));\n"
+            "#167=IFCPOLYLINE((#162,#163,#164,#165,#166));\n#168=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#167);\n"
+            "#169=IFCEXTRUDEDAREASOLID(#168,#21,#23,440.);\n"
+            "#170=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#169));\n"
+            "#171=IFCPRODUCTDEFINITIONSHAPE($,$,(#170));\n#172=IFCCARTESIANPOINT((0.,187.5,0.));\n"
+            "#173=IFCDIRECTION((0.,-1.,0.));\n#174=IFCDIRECTION((1.,0.,0.));\n"
+            "#175=IFCAXIS2PLACEMENT3D(#172,#173,#174);\n#176=IFCLOCALPLACEMENT(#104,#175);\n"
+            "#177=IFCOPENINGELEMENT('o177',$,'O',$,$,#176,#171,$);\n"
+            "#178=IFCRELVOIDSELEMENT('v177',$,$,$,#148,#177);\n#179=IFCCARTESIANPOINT((2445.,3125.));\n"
+            "#180=IFCAXIS2PLACEMENT2D(#179,$);\n#181=IFCRECTANGLEPROFILEDEF(.AREA.,$,#180,1220.,610.);\n"
+            "#182=IFCEXTRUDEDAREASOLID(#181,#21,#23,535.);\n"
+            "#183=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#182));\n"
+            "#184=IFCPRODUCTDEFINITIONSHAPE($,$,(#183));\n#185=IFCCARTESIANPOINT((0.,187.5,0.));\n"
+            "#186=IFCDIRECTION((0.,-1.,0.));\n#187=IFCDIRECTION((1.,0.,0.));\n"
+            "#188=IFCAXIS2PLACEMENT3D(#185,#186,#187);\n#189=IFCLOCALPLACEMENT(#104,#188);\n"
+            "#190=IFCOPENINGELEMENT('o190',$,'O',$,$,#189,#184,$);\n"
+            "#191=IFCRELVOIDSELEMENT('v190',$,$,$,#148,#190);\n"
+            "#192=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#148,#160,#177,#190),#30);\n" },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        TornavellTest::User         aUser;
+        QTemporaryDir               aDir;
+        const QString               anIges = aDir.path() + QStringLiteral ("/out.igs");
+        const TornavellTest::Result aResult = IFCBridge_Test_Convert (aDir, IFCBridge_Test_Project ("#51", aCase.myRecords),
+                                                                      QStringLiteral ("out.igs"), aUser.Environment());
+        const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << anOut;
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anIges))) << anOut;
+        IGESControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (anIges.toLocal8Bit().constData()), IFSelect_RetDone);
+        aReader.TransferRoots();
+        const TopoDS_Shape aShape = aReader.OneShape();
+        ASSERT_FALSE (aShape.IsNull());
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+        // The proxy's box and the element.
+        EXPECT_EQ (IFCBridge_Test_Volumes (aShape).size(), 2u);
+    }
 }

@@ -39,6 +39,68 @@ inline void AppendDigits (uint64_t theValue, int theCount, P21WM_FormatterHelper
     theOut.append (aBuffer, static_cast<size_t> (theCount));
 }
 
+//! Lays out to_chars' scientific text [theFirst, theLast) of a finite value
+//! whose magnitude is theMagnitude in the notation of FormatFiniteReal.
+inline void LayOutScientific (const char* theFirst, const char* theLast, double theMagnitude,
+                              char theExponentLetter, int theExponentDigits, P21WM_FormatterHelper::StringType& theOut)
+{
+    if (theMagnitude == 0.0) {
+        theOut.append ("0.0"); // no sign: a negative zero is no different length
+        return;
+    }
+    const char* anExponentText = std::find (theFirst, theLast, 'e');
+    int anExponent = 0;
+    std::from_chars (anExponentText + (anExponentText[1] == '+' ? 2 : 1), theLast, anExponent);
+    // The significant digits without sign and point, trailing zeros dropped.
+    char   aDigits[40];
+    size_t aNbDigits = 0;
+    for (const char* aChar = theFirst; aChar != anExponentText; ++aChar) {
+        if (*aChar >= '0' && *aChar <= '9') {
+            aDigits[aNbDigits++] = *aChar;
+        }
+    }
+    while (aNbDigits > 1 && aDigits[aNbDigits - 1] == '0') {
+        --aNbDigits;
+    }
+    if (*theFirst == '-') {
+        theOut.push_back ('-');
+    }
+    const bool isFixed = theMagnitude >= 0.001 && theMagnitude < 100000.0;
+    if (!isFixed) {
+        theOut.push_back (aDigits[0]);
+        theOut.push_back ('.');
+        if (aNbDigits > 1) {
+            theOut.append (aDigits + 1, aNbDigits - 1);
+        } else {
+            theOut.push_back ('0');
+        }
+        theOut.push_back (theExponentLetter);
+        if (anExponent < 0) {
+            theOut.push_back ('-');
+        }
+        const int aMagnitude = anExponent < 0 ? -anExponent : anExponent;
+        for (int aLimit = 10, i = 1; i < theExponentDigits && aMagnitude < aLimit; ++i, aLimit *= 10) {
+            theOut.push_back ('0');
+        }
+        AppendUnsigned (static_cast<uint64_t> (aMagnitude), theOut);
+    } else if (anExponent < 0) {
+        theOut.append ("0.");
+        theOut.append (static_cast<size_t> (-anExponent - 1), '0');
+        theOut.append (aDigits, aNbDigits);
+    } else {
+        const size_t anIntegerDigits = static_cast<size_t> (anExponent) + 1;
+        if (aNbDigits <= anIntegerDigits) {
+            theOut.append (aDigits, aNbDigits);
+            theOut.append (anIntegerDigits - aNbDigits, '0');
+            theOut.append (".0");
+        } else {
+            theOut.append (aDigits, anIntegerDigits);
+            theOut.push_back ('.');
+            theOut.append (aDigits + anIntegerDigits, aNbDigits - anIntegerDigits);
+        }
+    }
+}
+
 } // namespace P21WM_FormatterHelperLocal
 
 // =======================================================================
@@ -256,6 +318,28 @@ void P21WM_FormatterHelper::FormatFiniteReal (double theValue, int thePrecision,
         }
         P21WM_FormatterHelperLocal::AppendUnsigned (static_cast<uint64_t> (aMagnitude), theOut);
     }
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::FormatShortestFiniteReal (double theValue, char theExponentLetter,
+                                                      int theExponentDigits, StringType& theOut)
+{
+    char aBuffer[40];
+    const std::to_chars_result aResult = std::to_chars (aBuffer, aBuffer + sizeof (aBuffer), theValue,
+                                                        std::chars_format::scientific);
+    P21WM_FormatterHelperLocal::LayOutScientific (aBuffer, aResult.ptr, std::fabs (theValue), theExponentLetter,
+                                                  theExponentDigits, theOut);
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::FormatShortestFiniteReal (float theValue, char theExponentLetter,
+                                                      int theExponentDigits, StringType& theOut)
+{
+    char aBuffer[40];
+    const std::to_chars_result aResult = std::to_chars (aBuffer, aBuffer + sizeof (aBuffer), theValue,
+                                                        std::chars_format::scientific);
+    P21WM_FormatterHelperLocal::LayOutScientific (aBuffer, aResult.ptr, std::fabs (static_cast<double> (theValue)),
+                                                  theExponentLetter, theExponentDigits, theOut);
 }
 
 } // namespace internal

@@ -70,6 +70,17 @@ public:
     static void FormatFiniteReal (double theValue, int thePrecision, char theExponentLetter,
                                   int theExponentDigits, StringType& theOut);
 
+    //! A finite real in the notation FormatFiniteReal chooses, with the
+    //! fewest significant digits that read back as exactly theValue
+    //! ("0.3333333333333333", "1.23456789D5", "1.0D-310").
+    static void FormatShortestFiniteReal (double theValue, char theExponentLetter, int theExponentDigits,
+                                          StringType& theOut);
+
+    //! The same for a float: the digits that read back as exactly theValue
+    //! once the value read is taken as a float.
+    static void FormatShortestFiniteReal (float theValue, char theExponentLetter, int theExponentDigits,
+                                          StringType& theOut);
+
     static void FormatEntity (const P21Schema_BaseEntity* theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
 };
 
