@@ -7,6 +7,7 @@
 #include <IGESSchema_TransformationMatrix.hxx>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -158,6 +159,7 @@ static bool ReadRealBody (const char*& p, const char* theEnd, double& theValue)
         return false;
     }
 
+    const char* aDigitsStart = q;
     uint64_t aMantissa = 0;
     int64_t anExponent = 0;
     bool hasDigits = false;
@@ -216,6 +218,19 @@ static bool ReadRealBody (const char*& p, const char* theEnd, double& theValue)
         }
     }
 
+    // The nearest double to the text, as writers that print the shortest
+    // text that reads back expect; the scaled mantissa below can be a unit
+    // or two of the last place off, and a file read and written again would
+    // then not be the file written.
+    {
+        double aNearest = 0.0;
+        const std::from_chars_result aRead = std::from_chars (aDigitsStart, q, aNearest);
+        if (aRead.ec == std::errc() && aRead.ptr == q) {
+            theValue = isNegative ? -aNearest : aNearest;
+            p = q;
+            return true;
+        }
+    }
     const double* aPowers = PowersOfTen();
     double aValue = static_cast<double> (aMantissa);
     if (anExponent > 308) {
@@ -236,6 +251,36 @@ static bool ReadRealBody (const char*& p, const char* theEnd, double& theValue)
     return true;
 }
 
+//! theValue times ten to thePower: exactly rounded where the power is a
+//! whole number, by the text of the two (the shortest text of the value is
+//! its digits; to_chars gives them).
+static double ScaledByPowerOfTen (double theValue, double thePower)
+{
+    if (std::isfinite (theValue) && theValue != 0.0 && thePower == std::floor (thePower) && std::fabs (thePower) <= 700.0) {
+        char aText[64];
+        const std::to_chars_result aDigits = std::to_chars (aText, aText + 40, theValue, std::chars_format::scientific);
+        const char* anE = std::find (aText, aDigits.ptr, 'e');
+        if (aDigits.ec == std::errc() && anE != aDigits.ptr) {
+            int anExponent = 0;
+            const char* anExponentText = anE + 1;
+            if (*anExponentText == '+') {
+                ++anExponentText;
+            }
+            std::from_chars (anExponentText, aDigits.ptr, anExponent);
+            const long aSum = static_cast<long> (anExponent) + static_cast<long> (thePower);
+            char* anEnd = aText + (anE - aText) + 1; // just past the 'e'
+            const std::to_chars_result aPower = std::to_chars (anEnd, aText + sizeof (aText), aSum);
+            const char* aFirst = aText[0] == '-' ? aText + 1 : aText;
+            double aScaled = 0.0;
+            const std::from_chars_result aRead = std::from_chars (aFirst, aPower.ptr, aScaled);
+            if (aPower.ec == std::errc() && aRead.ec == std::errc()) {
+                return aText[0] == '-' ? -aScaled : aScaled;
+            }
+        }
+    }
+    return theValue * std::pow (10.0, thePower);
+}
+
 //! A real with its optional D exponent, computed as a power of ten.
 static bool ReadReal (const char*& p, const char* theEnd, double& theValue)
 {
@@ -247,7 +292,7 @@ static bool ReadReal (const char*& p, const char* theEnd, double& theValue)
         const char* q = p + 1;
         double aPower = 0.0;
         if (ReadRealBody (q, theEnd, aPower)) {
-            aValue *= std::pow (10.0, aPower);
+            aValue = ScaledByPowerOfTen (aValue, aPower);
             p = q;
         } else {
             // Without a readable exponent the value stays as read; the rest
