@@ -22,6 +22,11 @@
 #include <IGESControl_Reader.hxx>
 #include <Poly_Triangulation.hxx>
 #include <STEPControl_Reader.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepVisual_ColourRgb.hxx>
+#include <StepVisual_DraughtingPreDefinedColour.hxx>
+#include <StepVisual_PreDefinedItem.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -178,6 +183,41 @@ TEST (IFCBridge_Test, ConverterWritesStepAndNative)
     for (size_t i = 0; i < aRead.size(); ++i) {
         EXPECT_NEAR (aRead[i], anExpected[i], 1e-6 * std::max (1., anExpected[i])) << i;
     }
+}
+
+// AC14-FZK-Haus.ifc styles some faces 1/1/1 and others 1/0.99998474/0.99998474:
+// a threaded read must keep both, not give either set the other's colour
+// by whichever came first.
+TEST (IFCBridge_Test, NearlyEqualColoursStayTheFilesColours)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aStep = aDir.path() + QStringLiteral ("/out.step");
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc")), QStringLiteral ("-e"), aStep },
+                            aUser.Environment(), aDir.path());
+    ASSERT_TRUE (aResult.myStatus == 0 || aResult.myStatus == 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << aResult.myOut.toStdString();
+
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
+    const Handle (StepData_StepModel) aModel = aReader.StepModel();
+    int aNbWhite = 0, aNbNearWhite = 0;
+    for (Standard_Integer i = 1; i <= aModel->NbEntities(); ++i) {
+        const Handle (Standard_Transient) anEntity = aModel->Value (i);
+        if (const Handle (StepVisual_ColourRgb) aRgb = Handle (StepVisual_ColourRgb)::DownCast (anEntity)) {
+            if (aRgb->Red() == 1. && std::fabs (aRgb->Green() - 0.99998474) < 1e-7 && std::fabs (aRgb->Blue() - 0.99998474) < 1e-7) {
+                ++aNbNearWhite;
+            }
+        } else if (const Handle (StepVisual_DraughtingPreDefinedColour) aNamed = Handle (StepVisual_DraughtingPreDefinedColour)::DownCast (anEntity)) {
+            if (aNamed->GetPreDefinedItem()->Name()->IsSameString (new TCollection_HAsciiString ("white"))) {
+                ++aNbWhite;
+            }
+        }
+    }
+    EXPECT_GT (aNbWhite, 0);
+    EXPECT_GT (aNbNearWhite, 0);
 }
 
 // Line ends mean nothing in an exchange file: an IFC file with CR line

@@ -177,6 +177,40 @@ TEST (ModelData_AppearanceTest, RepositoryKeepsOneOfEqualAppearances)
     EXPECT_EQ (aRepository.AppearanceSet().size(), 2u);
 }
 
+// Two appearances equal within the tolerance but with other values (a white
+// 1.0 next to 0.99998474 in one file) must each keep their own values, in
+// whichever order they come: threads insert them in any order.
+TEST (ModelData_AppearanceTest, RepositoryKeepsNearlyEqualValuesApart)
+{
+    const ModelData_Color aWhite (1.f, 1.f, 1.f, 1.f);
+    const ModelData_Color aNearWhite (1.f, 0.99998474f, 0.99998474f, 1.f);
+    ModelData_Material aShiny (aWhite);
+    aShiny.Shininess() = 0.5f;
+    ModelData_Material aNearShiny (aShiny);
+    aNearShiny.Shininess() = 0.5001f;
+    struct Case
+    {
+        const char*          myName;
+        ModelData_Appearance myFirst;
+        ModelData_Appearance mySecond;
+    };
+    const Case THE_CASES[] = {
+        { "generic colour", ModelData_Appearance (aWhite), ModelData_Appearance (aNearWhite) },
+        { "material colour", ModelData_Appearance (ModelData_Material (aWhite)), ModelData_Appearance (ModelData_Material (aNearWhite)) },
+        { "shininess", ModelData_Appearance (aShiny), ModelData_Appearance (aNearShiny) },
+    };
+    for (const Case& aCase : THE_CASES) {
+        ASSERT_TRUE (aCase.myFirst == aCase.mySecond) << aCase.myName << ": not a near pair";
+        for (bool isSwapped : { false, true }) {
+            const ModelData_Appearance& anA = isSwapped ? aCase.mySecond : aCase.myFirst;
+            const ModelData_Appearance& aB = isSwapped ? aCase.myFirst : aCase.mySecond;
+            velto::internal::ModelData_AppearanceRepository aRepository;
+            EXPECT_TRUE (aRepository.Insert (anA).Impl() == anA.Impl()) << aCase.myName;
+            EXPECT_TRUE (aRepository.Insert (aB).Impl() == aB.Impl()) << aCase.myName << (isSwapped ? ", swapped" : "");
+        }
+    }
+}
+
 TEST (ModelData_AppearanceTest, ConcurrentInsertsAgreeOnOneWinner)
 {
     velto::internal::ModelData_AppearanceRepository aRepository;
