@@ -39,6 +39,21 @@ inline void AppendDigits (uint64_t theValue, int theCount, P21WM_FormatterHelper
     theOut.append (aBuffer, static_cast<size_t> (theCount));
 }
 
+//! The exponent part: theLetter, a minus sign if any, and the magnitude
+//! with leading zeros to theDigits digits.
+inline void AppendExponent (int theExponent, char theLetter, int theDigits, P21WM_FormatterHelper::StringType& theOut)
+{
+    theOut.push_back (theLetter);
+    if (theExponent < 0) {
+        theOut.push_back ('-');
+    }
+    const int aMagnitude = theExponent < 0 ? -theExponent : theExponent;
+    for (int aLimit = 10, i = 1; i < theDigits && aMagnitude < aLimit; ++i, aLimit *= 10) {
+        theOut.push_back ('0');
+    }
+    AppendUnsigned (static_cast<uint64_t> (aMagnitude), theOut);
+}
+
 //! Lays out to_chars' scientific text [theFirst, theLast) of a finite value
 //! whose magnitude is theMagnitude in the notation of FormatFiniteReal.
 inline void LayOutScientific (const char* theFirst, const char* theLast, double theMagnitude,
@@ -74,15 +89,7 @@ inline void LayOutScientific (const char* theFirst, const char* theLast, double 
         } else {
             theOut.push_back ('0');
         }
-        theOut.push_back (theExponentLetter);
-        if (anExponent < 0) {
-            theOut.push_back ('-');
-        }
-        const int aMagnitude = anExponent < 0 ? -anExponent : anExponent;
-        for (int aLimit = 10, i = 1; i < theExponentDigits && aMagnitude < aLimit; ++i, aLimit *= 10) {
-            theOut.push_back ('0');
-        }
-        AppendUnsigned (static_cast<uint64_t> (aMagnitude), theOut);
+        AppendExponent (anExponent, theExponentLetter, theExponentDigits, theOut);
     } else if (anExponent < 0) {
         theOut.append ("0.");
         theOut.append (static_cast<size_t> (-anExponent - 1), '0');
@@ -308,15 +315,7 @@ void P21WM_FormatterHelper::FormatFiniteReal (double theValue, int thePrecision,
     }
 
     if (!isFixed) {
-        theOut.push_back (theExponentLetter);
-        if (anExponent < 0) {
-            theOut.push_back ('-');
-        }
-        const int aMagnitude = anExponent < 0 ? -anExponent : anExponent;
-        for (int aLimit = 10, i = 1; i < theExponentDigits && aMagnitude < aLimit; ++i, aLimit *= 10) {
-            theOut.push_back ('0');
-        }
-        P21WM_FormatterHelperLocal::AppendUnsigned (static_cast<uint64_t> (aMagnitude), theOut);
+        P21WM_FormatterHelperLocal::AppendExponent (anExponent, theExponentLetter, theExponentDigits, theOut);
     }
 }
 
