@@ -1,6 +1,7 @@
 #include <ModelAlgo_LinearProperty.hxx>
 
-#include <BRepGProp.hxx>
+#include <ModelAlgo_ValidationPropertyHelper.hxx>
+
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Shape.hxx>
@@ -14,7 +15,7 @@ double ModelAlgo_LinearProperty::ComputeCurvesLength (const TopoDS_Shape& theSha
         return -1.;
     }
     GProp_GProps aProps;
-    BRepGProp::LinearProperties (theShape, aProps, false);
+    ModelAlgo_ValidationPropertyHelper::ComputeProperties (theShape, ModelAlgo_ValidationPropertyHelper::PropertyKind::Linear, aProps);
     return aProps.Mass();
 }
 

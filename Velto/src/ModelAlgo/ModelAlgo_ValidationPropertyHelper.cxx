@@ -5,14 +5,27 @@
 #include <X3DBase_VoidNodeVisitor.hxx>
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepGProp.hxx>
+#include <BRepGProp_Cinert.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
+#include <BRepGProp_Vinert.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_Surface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Vec.hxx>
+
+#include <cmath>
 
 namespace velto {
 namespace internal {
@@ -64,7 +77,170 @@ private:
     double myArea = -1.;
 };
 
+//! Precision asked of the kernel's adaptive integration of a free-form face
+//! or curve. Its error estimate is optimistic: asked for 1e-9, a rational
+//! circle swept into a cylinder, sphere or torus comes out 2e-7 off; asked
+//! for 1e-12 it comes out 1e-9 off, where the kernel's own limit on the
+//! subdivision stops further gain (1e-13 gives the same digits). That
+//! limit also bounds the work: 1e-12 costs about a third more than 1e-9.
+constexpr double THE_PRECISION = 1e-12;
+
+//! Deepest halving of an edge's range in the adaptive length: 2^12 pieces
+//! bound the work on a pathological curve to a few thousand integrations.
+constexpr int THE_MAX_CURVE_DEPTH = 12;
+
+//! Surfaces whose area and volume elements the kernel's fixed Gauss order
+//! integrates exactly, or to round-off, as built: the common case keeps the
+//! fast path. Any other surface (B-spline, Bezier, offset, swept, ...) goes
+//! through the adaptive rule.
+bool ModelAlgo_VPHelper_IsExact (const TopoDS_Face& theFace)
+{
+    TopLoc_Location             aLocation;
+    Handle (Geom_Surface)       aSurface = BRep_Tool::Surface (theFace, aLocation);
+    while (const auto aTrimmed = Handle (Geom_RectangularTrimmedSurface)::DownCast (aSurface)) {
+        aSurface = aTrimmed->BasisSurface();
+    }
+    if (aSurface.IsNull()) {
+        return true;
+    }
+    switch (GeomAdaptor_Surface (aSurface).GetType()) {
+    case GeomAbs_Plane:
+    case GeomAbs_Cylinder:
+    case GeomAbs_Cone:
+    case GeomAbs_Sphere:
+    case GeomAbs_Torus: return true;
+    default: return false;
+    }
+}
+
+//! Lines and circles have a constant speed, which the fixed order
+//! integrates exactly; the length of any other curve is an integral of a
+//! square root.
+bool ModelAlgo_VPHelper_IsExact (const BRepAdaptor_Curve& theCurve)
+{
+    return theCurve.GetType() == GeomAbs_Line || theCurve.GetType() == GeomAbs_Circle;
+}
+
+//! The fixed-order properties of [theFirst, theLast], refined by halving
+//! until the two halves agree with the whole to THE_PRECISION.
+void ModelAlgo_VPHelper_AddCurve (const BRepAdaptor_Curve& theCurve,
+                                  const BRepGProp_Cinert&  theWhole,
+                                  double                   theFirst,
+                                  double                   theLast,
+                                  const gp_Pnt&            theLocation,
+                                  int                      theDepth,
+                                  GProp_GProps&            theProps)
+{
+    const double aMiddle = 0.5 * (theFirst + theLast);
+    const auto aFirst = Handle (BRepAdaptor_Curve)::DownCast (theCurve.Trim (theFirst, aMiddle, 0.));
+    const auto aLast  = Handle (BRepAdaptor_Curve)::DownCast (theCurve.Trim (aMiddle, theLast, 0.));
+    if (theDepth >= THE_MAX_CURVE_DEPTH || aFirst.IsNull() || aLast.IsNull() || !(aMiddle > theFirst && aMiddle < theLast)) {
+        theProps.Add (theWhole);
+        return;
+    }
+    const BRepGProp_Cinert aFirstProps (*aFirst, theLocation);
+    const BRepGProp_Cinert aLastProps (*aLast, theLocation);
+    const double           aHalves = aFirstProps.Mass() + aLastProps.Mass();
+    if (std::abs (aHalves - theWhole.Mass()) <= THE_PRECISION * std::abs (aHalves)) {
+        theProps.Add (aFirstProps);
+        theProps.Add (aLastProps);
+        return;
+    }
+    ModelAlgo_VPHelper_AddCurve (*aFirst, aFirstProps, theFirst, aMiddle, theLocation, theDepth + 1, theProps);
+    ModelAlgo_VPHelper_AddCurve (*aLast, aLastProps, aMiddle, theLast, theLocation, theDepth + 1, theProps);
+}
+
+//! The integration point of the kernel: the mean of the vertices keeps the
+//! moments of a shape far from the origin free of cancellation.
+gp_Pnt ModelAlgo_VPHelper_Centre (const TopoDS_Shape& theShape)
+{
+    gp_XYZ aSum (0., 0., 0.);
+    int    aCount = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        aSum += BRep_Tool::Pnt (TopoDS::Vertex (anExp.Current())).XYZ();
+        ++aCount;
+    }
+    return aCount > 0 ? gp_Pnt (aSum / aCount) : gp_Pnt (0., 0., 0.).Transformed (theShape.Location());
+}
+
 } // namespace
+
+void ModelAlgo_ValidationPropertyHelper::ComputeProperties (const TopoDS_Shape& theShape, PropertyKind theKind, GProp_GProps& theProps)
+{
+    theProps = GProp_GProps (gp_Pnt (0., 0., 0.).Transformed (theShape.Location()));
+    if (theShape.IsNull()) {
+        return;
+    }
+    const gp_Pnt aCentre = ModelAlgo_VPHelper_Centre (theShape);
+    if (theKind == PropertyKind::Linear) {
+        for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            if (!BRep_Tool::IsGeometric (anEdge)) {
+                // Polygon-only edges: the kernel's own polygon rule.
+                GProp_GProps aPolygon;
+                BRepGProp::LinearProperties (anEdge, aPolygon, false);
+                theProps.Add (aPolygon);
+                continue;
+            }
+            const BRepAdaptor_Curve aCurve (anEdge);
+            const BRepGProp_Cinert  aWhole (aCurve, aCentre);
+            if (ModelAlgo_VPHelper_IsExact (aCurve)) {
+                theProps.Add (aWhole);
+            } else {
+                ModelAlgo_VPHelper_AddCurve (aCurve, aWhole, aCurve.FirstParameter(), aCurve.LastParameter(), aCentre, 0, theProps);
+            }
+        }
+        return;
+    }
+    const bool       isVolume = theKind == PropertyKind::Volume;
+    BRepGProp_Face   aFaceProps;
+    BRepGProp_Domain aDomain;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
+        if (isVolume && aFace.Orientation() != TopAbs_FORWARD && aFace.Orientation() != TopAbs_REVERSED) {
+            continue;
+        }
+        TopLoc_Location aLocation;
+        if (BRep_Tool::Surface (aFace, aLocation).IsNull()) {
+            // A face with only a triangulation: the kernel's mesh rule.
+            GProp_GProps aMesh;
+            if (isVolume) {
+                BRepGProp::VolumeProperties (aFace, aMesh, false, false);
+            } else {
+                BRepGProp::SurfaceProperties (aFace, aMesh, false);
+            }
+            if (aMesh.Mass() != 0.) {
+                theProps.Add (aMesh);
+            }
+            continue;
+        }
+        aFaceProps.Load (aFace);
+        const bool isNatural = aFace.NbChildren() == 0;
+        if (!isNatural) {
+            aDomain.Init (aFace);
+        }
+        const bool isExact = ModelAlgo_VPHelper_IsExact (aFace);
+        if (isVolume) {
+            BRepGProp_Vinert anInert;
+            anInert.SetLocation (aCentre);
+            if (isExact) {
+                isNatural ? anInert.Perform (aFaceProps) : anInert.Perform (aFaceProps, aDomain);
+            } else {
+                isNatural ? anInert.Perform (aFaceProps, THE_PRECISION) : anInert.Perform (aFaceProps, aDomain, THE_PRECISION);
+            }
+            theProps.Add (anInert);
+        } else {
+            BRepGProp_Sinert anInert;
+            anInert.SetLocation (aCentre);
+            if (isExact) {
+                isNatural ? anInert.Perform (aFaceProps) : anInert.Perform (aFaceProps, aDomain);
+            } else {
+                isNatural ? anInert.Perform (aFaceProps, THE_PRECISION) : anInert.Perform (aFaceProps, aDomain, THE_PRECISION);
+            }
+            theProps.Add (anInert);
+        }
+    }
+}
 
 double ModelAlgo_ValidationPropertyHelper::ComputeSurfaceArea (const opencascade::handle<Poly_Triangulation>& theTriangulation)
 {
@@ -89,7 +265,7 @@ double ModelAlgo_ValidationPropertyHelper::ComputeSurfaceArea (const TopoDS_Shap
         return -1.;
     }
     GProp_GProps aProps;
-    BRepGProp::SurfaceProperties (theShape, aProps, false);
+    ComputeProperties (theShape, PropertyKind::Surface, aProps);
     return aProps.Mass();
 }
 
@@ -99,7 +275,7 @@ double ModelAlgo_ValidationPropertyHelper::ComputeVolume (const TopoDS_Shape& th
         return -1.;
     }
     GProp_GProps aProps;
-    BRepGProp::VolumeProperties (theShape, aProps, false, false);
+    ComputeProperties (theShape, PropertyKind::Volume, aProps);
     return aProps.Mass();
 }
 
@@ -113,18 +289,18 @@ bool ModelAlgo_ValidationPropertyHelper::ComputeVPData (const TopoDS_Shape& theS
     }
     GProp_GProps aProps;
     if (ModelAlgo_VPHelper_Contains (theShape, TopAbs_SOLID)) {
-        BRepGProp::VolumeProperties (theShape, aProps, false, false);
+        ComputeProperties (theShape, PropertyKind::Volume, aProps);
         theData.Volume() = aProps.Mass();
         if (theWithArea) {
             theData.SurfaceArea() = ComputeSurfaceArea (theShape);
         }
     } else if (ModelAlgo_VPHelper_Contains (theShape, TopAbs_FACE)) {
-        BRepGProp::SurfaceProperties (theShape, aProps, false);
+        ComputeProperties (theShape, PropertyKind::Surface, aProps);
         if (theWithArea) {
             theData.SurfaceArea() = aProps.Mass();
         }
     } else if (ModelAlgo_VPHelper_Contains (theShape, TopAbs_EDGE)) {
-        BRepGProp::LinearProperties (theShape, aProps, false);
+        ComputeProperties (theShape, PropertyKind::Linear, aProps);
     } else {
         // Vertices only, or nothing: the mean of the vertex points.
         gp_XYZ aSum (0., 0., 0.);

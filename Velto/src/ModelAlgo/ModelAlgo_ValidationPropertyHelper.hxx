@@ -6,6 +6,7 @@
 #include <Poly_Triangulation.hxx>
 #include <Standard_Handle.hxx>
 
+class GProp_GProps;
 class TopoDS_Shape;
 
 namespace velto {
@@ -18,11 +19,22 @@ namespace internal {
 class X3DCore_X3DNode;
 
 //! Mass properties of kernel shapes (through the kernel's global
-//! properties), of kernel triangulations and of X3D node graphs (polygonal
+//! properties, exact on every surface and curve kind), of kernel
+//! triangulations and of X3D node graphs (polygonal
 //! geometry, by the triangle formula).
 class VELTO_EXPORT ModelAlgo_ValidationPropertyHelper
 {
 public:
+    //! What ComputeProperties integrates: the edges, the faces, or the
+    //! volume the faces bound.
+    enum class PropertyKind { Linear, Surface, Volume };
+
+    //! The kernel's global properties of the shape, as BRepGProp gives them,
+    //! but exact to about 1e-9 on every kind of geometry: planes, quadrics,
+    //! tori, lines and circles keep the kernel's fixed Gauss order, exact
+    //! for them; free-form faces and curves are integrated adaptively.
+    static void ComputeProperties (const TopoDS_Shape& theShape, PropertyKind theKind, GProp_GProps& theProps);
+
     //! 0 for a null triangulation, else half the summed cross-product lengths.
     static double ComputeSurfaceArea (const opencascade::handle<Poly_Triangulation>& theTriangulation);
 

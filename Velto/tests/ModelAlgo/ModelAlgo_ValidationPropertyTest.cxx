@@ -3,6 +3,7 @@
 
 #include <ModelAlgoTestTools.hxx>
 
+#include <ModelAlgo_LinearProperty.hxx>
 #include <ModelAlgo_BRepMesher.hxx>
 #include <ModelAlgo_ValidationProperty.hxx>
 #include <ModelAlgo_ValidationPropertyData.hxx>
@@ -17,7 +18,14 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_Shape.hxx>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepLib.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -25,6 +33,14 @@
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
+#include <GC_MakeCircle.hxx>
+#include <GC_MakeEllipse.hxx>
+#include <GeomConvert.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +89,109 @@ TEST (ModelAlgo_ValidationPropertyTest, ClosedForms)
         // Unit axes.
         EXPECT_NEAR (gp_Vec (aData.FirstAxisOfInertia()).Magnitude(), 1., 1e-12) << aForm.myName;
         EXPECT_NEAR (gp_Vec (aData.ThirdAxisOfInertia()).Magnitude(), 1., 1e-12) << aForm.myName;
+    }
+}
+
+// Free-form geometry: the fixed Gauss order of the kernel is off by up to
+// 1e-5 on rational surfaces; the properties must come out exact all the
+// same. Solids moved off the origin, so that the centroid means something.
+TopoDS_Shape NurbsMoved (const TopoDS_Shape& theShape)
+{
+    gp_Trsf aMove;
+    aMove.SetTranslation (gp_Vec (10., -5., 2.));
+    return BRepBuilderAPI_NurbsConvert (BRepBuilderAPI_Transform (theShape, aMove, true).Shape(), true).Shape();
+}
+
+//! A bilinear B-spline patch of the plane z = 1, [-5, 5]², with a disc of
+//! radius 3 about (1, 0) cut out of it by a circular pcurve.
+TopoDS_Shape TrimmedBSplineFace()
+{
+    const Handle (Geom_BSplineSurface) aPatch = GeomConvert::SurfaceToBSplineSurface (
+        new Geom_RectangularTrimmedSurface (new Geom_Plane (gp_Pnt (0., 0., 1.), gp::DZ()), -5., 5., -5., 5.));
+    const Handle (Geom2d_Circle) aCircle = new Geom2d_Circle (gp_Ax2d (gp_Pnt2d (1., 0.), gp_Dir2d (1., 0.)), 3., false);
+    TopoDS_Edge aHole = BRepBuilderAPI_MakeEdge (aCircle, aPatch).Edge();
+    BRepLib::BuildCurves3d (aHole);
+    BRepBuilderAPI_MakeFace aFace (BRepBuilderAPI_MakeFace (aPatch, 1e-7).Face());
+    aFace.Add (BRepBuilderAPI_MakeWire (aHole).Wire());
+    return aFace.Shape();
+}
+
+const double THE_R1 = 4., THE_R2 = 1.5, THE_CONE_H = 6.;
+
+const ClosedForm THE_FREE_FORMS[] = {
+    { "nurbs box", [] { return NurbsMoved (BRepPrimAPI_MakeBox (gp_Pnt (-1., 2., 3.), 4., 5., 6.).Shape()); },
+      2. * (4. * 5. + 5. * 6. + 4. * 6.), 4. * 5. * 6., gp_Pnt (11., -0.5, 8.) },
+    { "nurbs cylinder", [] { return NurbsMoved (BRepPrimAPI_MakeCylinder (3., 30.).Shape()); },
+      2. * M_PI * 3. * (3. + 30.), M_PI * 9. * 30., gp_Pnt (10., -5., 17.) },
+    { "nurbs cone", [] { return NurbsMoved (BRepPrimAPI_MakeCone (THE_R1, THE_R2, THE_CONE_H).Shape()); },
+      M_PI * (THE_R1 + THE_R2) * std::hypot (THE_R1 - THE_R2, THE_CONE_H) + M_PI * (THE_R1 * THE_R1 + THE_R2 * THE_R2),
+      M_PI * THE_CONE_H / 3. * (THE_R1 * THE_R1 + THE_R1 * THE_R2 + THE_R2 * THE_R2),
+      gp_Pnt (10., -5., 2. + THE_CONE_H * (THE_R1 * THE_R1 + 2. * THE_R1 * THE_R2 + 3. * THE_R2 * THE_R2)
+                                  / (4. * (THE_R1 * THE_R1 + THE_R1 * THE_R2 + THE_R2 * THE_R2))) },
+    { "nurbs sphere", [] { return NurbsMoved (BRepPrimAPI_MakeSphere (gp_Pnt (1., 1., 1.), THE_R).Shape()); },
+      4. * M_PI * THE_R * THE_R, 4. / 3. * M_PI * THE_R * THE_R * THE_R, gp_Pnt (11., -4., 3.) },
+    { "nurbs torus", [] { return NurbsMoved (BRepPrimAPI_MakeTorus (gp_Ax2 (gp_Pnt (0., 0., 4.), gp::DZ()), THE_MAJOR, THE_MINOR).Shape()); },
+      4. * M_PI * M_PI * THE_MAJOR * THE_MINOR, 2. * M_PI * M_PI * THE_MAJOR * THE_MINOR * THE_MINOR, gp_Pnt (10., -5., 6.) },
+    // Faces: no volume; the centroid is that of the area.
+    { "trimmed b-spline face", TrimmedBSplineFace, 100. - 9. * M_PI, -1.,
+      gp_Pnt (-9. * M_PI * 1. / (100. - 9. * M_PI), 0., 1.) },
+};
+
+TEST (ModelAlgo_ValidationPropertyTest, FreeFormsAreExact)
+{
+    for (const ClosedForm& aForm : THE_FREE_FORMS) {
+        const ModelData_Shape aShape (aForm.myMake());
+        ModelAlgo_ValidationPropertyData aData;
+        ASSERT_TRUE (ModelAlgo_ValidationProperty::ComputeValidationProperties (aShape, aData)) << aForm.myName;
+        EXPECT_NEAR (aData.SurfaceArea(), aForm.myArea, 1e-7 * aForm.myArea) << aForm.myName;
+        EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeSurfaceArea (aShape), aForm.myArea, 1e-7 * aForm.myArea) << aForm.myName;
+        if (aForm.myVolume > 0.) {
+            EXPECT_NEAR (aData.Volume(), aForm.myVolume, 1e-7 * aForm.myVolume) << aForm.myName;
+            EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeVolume (aShape), aForm.myVolume, 1e-7 * aForm.myVolume) << aForm.myName;
+        } else {
+            EXPECT_EQ (aData.Volume(), -1.) << aForm.myName;
+        }
+        EXPECT_LT (static_cast<const gp_Pnt&> (aData.Centroid()).Distance (aForm.myCentroid), 1e-7) << aForm.myName;
+    }
+}
+
+//! The perimeter of an ellipse, by the arithmetic-geometric mean.
+double EllipsePerimeter (double theMajor, double theMinor)
+{
+    double anA = theMajor, aB = theMinor, aSum = 0.5 * (theMajor * theMajor - theMinor * theMinor), aPower = 0.5;
+    while (anA - aB > 1e-15 * anA) {
+        const double aC = 0.5 * (anA - aB);
+        const double aG = std::sqrt (anA * aB);
+        anA             = 0.5 * (anA + aB);
+        aB              = aG;
+        aPower *= 2.;
+        aSum += aPower * aC * aC;
+    }
+    return 2. * M_PI / anA * (theMajor * theMajor - aSum);
+}
+
+// Curves: only lines and circles have the constant speed the fixed order
+// integrates exactly; an ellipse, plain or as a rational B-spline, came out
+// up to 1.5 % long.
+TEST (ModelAlgo_ValidationPropertyTest, FreeFormCurvesAreExact)
+{
+    const gp_Ax2 anAxes (gp_Pnt (3., 4., 5.), gp::DZ());
+    struct Curve
+    {
+        const char*         myName;
+        Handle (Geom_Curve) myCurve;
+        double              myLength;
+    } const aCurves[] = {
+        { "nurbs circle", GeomConvert::CurveToBSplineCurve (GC_MakeCircle (anAxes, 7.).Value()), 2. * M_PI * 7. },
+        { "ellipse", Handle (Geom_Curve) (GC_MakeEllipse (anAxes, 10., 1.).Value()), EllipsePerimeter (10., 1.) },
+        { "nurbs ellipse", GeomConvert::CurveToBSplineCurve (GC_MakeEllipse (anAxes, 10., 1.).Value()), EllipsePerimeter (10., 1.) },
+    };
+    for (const Curve& aCurve : aCurves) {
+        const TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge (aCurve.myCurve).Edge();
+        EXPECT_NEAR (internal::ModelAlgo_LinearProperty::ComputeCurvesLength (anEdge), aCurve.myLength, 1e-9 * aCurve.myLength) << aCurve.myName;
+        ModelData_Point aCentroid;
+        ModelAlgo_ValidationProperty::ComputeCentroid (ModelData_Shape (anEdge), aCentroid);
+        EXPECT_LT (static_cast<const gp_Pnt&> (aCentroid).Distance (anAxes.Location()), 1e-9) << aCurve.myName;
     }
 }
 
