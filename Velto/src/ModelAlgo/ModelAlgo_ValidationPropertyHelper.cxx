@@ -14,6 +14,12 @@
 #include <BRepGProp_Vinert.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_BezierCurve.hxx>
+#include <Geom2d_Conic.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_OffsetCurve.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <GProp_PrincipalProps.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -89,14 +95,37 @@ constexpr double THE_PRECISION = 1e-12;
 //! bound the work on a pathological curve to a few thousand integrations.
 constexpr int THE_MAX_CURVE_DEPTH = 12;
 
-//! Surfaces whose area and volume elements the kernel's fixed Gauss order
-//! integrates exactly, or to round-off, as built: the common case keeps the
-//! fast path. Any other surface (B-spline, Bezier, offset, swept, ...) goes
-//! through the adaptive rule.
+//! Pcurves along which the fixed order integrates the boundary terms
+//! exactly: conics and polynomial splines. A rational spline makes the
+//! integrand rational: a plane bounded by a rational circle came out 4e-3
+//! off.
+bool ModelAlgo_VPHelper_IsExact (const Handle (Geom2d_Curve)& theCurve)
+{
+    Handle (Geom2d_Curve) aCurve = theCurve;
+    while (const auto aTrimmed = Handle (Geom2d_TrimmedCurve)::DownCast (aCurve)) {
+        aCurve = aTrimmed->BasisCurve();
+    }
+    if (aCurve.IsNull() || aCurve->IsKind (STANDARD_TYPE (Geom2d_OffsetCurve))) {
+        return false;
+    }
+    if (const auto aSpline = Handle (Geom2d_BSplineCurve)::DownCast (aCurve)) {
+        return !aSpline->IsRational();
+    }
+    if (const auto aBezier = Handle (Geom2d_BezierCurve)::DownCast (aCurve)) {
+        return !aBezier->IsRational();
+    }
+    return aCurve->IsKind (STANDARD_TYPE (Geom2d_Conic)) || aCurve->IsKind (STANDARD_TYPE (Geom2d_Line));
+}
+
+//! Faces whose area and volume elements the kernel's fixed Gauss order
+//! integrates exactly, or to round-off: planes, quadrics and tori bounded
+//! by conics or polynomial splines, the common case, which keeps the fast
+//! path. Any other face (B-spline, Bezier, offset or swept surface, or a
+//! rational boundary) goes through the adaptive rule.
 bool ModelAlgo_VPHelper_IsExact (const TopoDS_Face& theFace)
 {
-    TopLoc_Location             aLocation;
-    Handle (Geom_Surface)       aSurface = BRep_Tool::Surface (theFace, aLocation);
+    TopLoc_Location       aLocation;
+    Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace, aLocation);
     while (const auto aTrimmed = Handle (Geom_RectangularTrimmedSurface)::DownCast (aSurface)) {
         aSurface = aTrimmed->BasisSurface();
     }
@@ -108,9 +137,16 @@ bool ModelAlgo_VPHelper_IsExact (const TopoDS_Face& theFace)
     case GeomAbs_Cylinder:
     case GeomAbs_Cone:
     case GeomAbs_Sphere:
-    case GeomAbs_Torus: return true;
+    case GeomAbs_Torus: break;
     default: return false;
     }
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        double aFirst = 0., aLast = 0.;
+        if (!ModelAlgo_VPHelper_IsExact (BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), theFace, aFirst, aLast))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 //! Lines and circles have a constant speed, which the fixed order

@@ -132,7 +132,15 @@ const ClosedForm THE_FREE_FORMS[] = {
       4. * M_PI * THE_R * THE_R, 4. / 3. * M_PI * THE_R * THE_R * THE_R, gp_Pnt (11., -4., 3.) },
     { "nurbs torus", [] { return NurbsMoved (BRepPrimAPI_MakeTorus (gp_Ax2 (gp_Pnt (0., 0., 4.), gp::DZ()), THE_MAJOR, THE_MINOR).Shape()); },
       4. * M_PI * M_PI * THE_MAJOR * THE_MINOR, 2. * M_PI * M_PI * THE_MAJOR * THE_MINOR * THE_MINOR, gp_Pnt (10., -5., 6.) },
-    // Faces: no volume; the centroid is that of the area.
+    // Faces: no volume; the centroid is that of the area. An analytic
+    // surface in a rational boundary is as inexact as a rational surface.
+    { "plane in a rational circle",
+      [] {
+          const gp_Ax2 anAxes (gp_Pnt (1., 2., 3.), gp_Dir (0., 1., 1.));
+          const TopoDS_Edge aCircle = BRepBuilderAPI_MakeEdge (GeomConvert::CurveToBSplineCurve (GC_MakeCircle (anAxes, 7.).Value())).Edge();
+          return BRepBuilderAPI_MakeFace (gp_Pln (anAxes), BRepBuilderAPI_MakeWire (aCircle).Wire()).Shape();
+      },
+      M_PI * 49., -1., gp_Pnt (1., 2., 3.) },
     { "trimmed b-spline face", TrimmedBSplineFace, 100. - 9. * M_PI, -1.,
       gp_Pnt (-9. * M_PI * 1. / (100. - 9. * M_PI), 0., 1.) },
 };
