@@ -2,6 +2,7 @@
 
 #include <AlgoTolerance_ToleranceProvider.hxx>
 #include <Algo_Edge.hxx>
+#include <ModelAlgo_ValidationPropertyHelper.hxx>
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
@@ -160,8 +161,10 @@ double AlgoTolerance_EdgeEndsAreaChange (const TopoDS_Face& theFace, const AlgoT
     if (aRanges.empty()) {
         return 0.;
     }
+    // Both areas exact, so that a free-form face is not reported changed by
+    // the fixed order's error on it alone.
     GProp_GProps anOwn;
-    BRepGProp::SurfaceProperties (theFace, anOwn);
+    ModelAlgo_ValidationPropertyHelper::ComputeProperties (theFace, ModelAlgo_ValidationPropertyHelper::PropertyKind::Surface, anOwn);
     if (!(std::abs (anOwn.Mass()) > 0.)) {
         return 0.;
     }
@@ -185,7 +188,7 @@ double AlgoTolerance_EdgeEndsAreaChange (const TopoDS_Face& theFace, const AlgoT
         }
     }
     GProp_GProps aMoved;
-    BRepGProp::SurfaceProperties (aCopy, aMoved);
+    ModelAlgo_ValidationPropertyHelper::ComputeProperties (aCopy, ModelAlgo_ValidationPropertyHelper::PropertyKind::Surface, aMoved);
     return (aMoved.Mass() - anOwn.Mass()) / anOwn.Mass();
 }
 

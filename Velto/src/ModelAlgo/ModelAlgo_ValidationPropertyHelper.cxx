@@ -22,7 +22,13 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GProp_PrincipalProps.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_Conic.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_OffsetCurve.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Geom_Surface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -95,26 +101,46 @@ constexpr double THE_PRECISION = 1e-12;
 //! bound the work on a pathological curve to a few thousand integrations.
 constexpr int THE_MAX_CURVE_DEPTH = 12;
 
-//! Pcurves along which the fixed order integrates the boundary terms
-//! exactly: conics and polynomial splines. A rational spline makes the
-//! integrand rational: a plane bounded by a rational circle came out 4e-3
-//! off.
-bool ModelAlgo_VPHelper_IsExact (const Handle (Geom2d_Curve)& theCurve)
+//! Boundary curves along which the fixed order integrates the boundary
+//! terms exactly: conics and polynomial splines. A rational spline makes
+//! the integrand rational: a plane bounded by a rational circle came out
+//! 4e-3 off.
+template <typename Curve, typename Trimmed, typename Offset, typename Spline, typename Bezier, typename Conic, typename Line>
+bool ModelAlgo_VPHelper_IsExactCurve (const Handle (Curve)& theCurve)
 {
-    Handle (Geom2d_Curve) aCurve = theCurve;
-    while (const auto aTrimmed = Handle (Geom2d_TrimmedCurve)::DownCast (aCurve)) {
+    Handle (Curve) aCurve = theCurve;
+    while (const auto aTrimmed = Handle (Trimmed)::DownCast (aCurve)) {
         aCurve = aTrimmed->BasisCurve();
     }
-    if (aCurve.IsNull() || aCurve->IsKind (STANDARD_TYPE (Geom2d_OffsetCurve))) {
+    if (aCurve.IsNull() || aCurve->IsKind (STANDARD_TYPE (Offset))) {
         return false;
     }
-    if (const auto aSpline = Handle (Geom2d_BSplineCurve)::DownCast (aCurve)) {
+    if (const auto aSpline = Handle (Spline)::DownCast (aCurve)) {
         return !aSpline->IsRational();
     }
-    if (const auto aBezier = Handle (Geom2d_BezierCurve)::DownCast (aCurve)) {
+    if (const auto aBezier = Handle (Bezier)::DownCast (aCurve)) {
         return !aBezier->IsRational();
     }
-    return aCurve->IsKind (STANDARD_TYPE (Geom2d_Conic)) || aCurve->IsKind (STANDARD_TYPE (Geom2d_Line));
+    return aCurve->IsKind (STANDARD_TYPE (Conic)) || aCurve->IsKind (STANDARD_TYPE (Line));
+}
+
+//! Whether the edge bounds theFace by a curve of an exact kind. On a plane
+//! the pcurve is the edge's curve mapped affinely, of the same kind; it is
+//! often not stored, and projecting it anew would cost more than the
+//! integration saved.
+bool ModelAlgo_VPHelper_IsExactBoundary (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, bool theIsPlane)
+{
+    double aFirst = 0., aLast = 0.;
+    if (theIsPlane) {
+        TopLoc_Location aLocation;
+        const Handle (Geom_Curve)& aCurve = BRep_Tool::Curve (theEdge, aLocation, aFirst, aLast);
+        if (!aCurve.IsNull()) {
+            return ModelAlgo_VPHelper_IsExactCurve<Geom_Curve, Geom_TrimmedCurve, Geom_OffsetCurve, Geom_BSplineCurve, Geom_BezierCurve,
+                                                   Geom_Conic, Geom_Line> (aCurve);
+        }
+    }
+    return ModelAlgo_VPHelper_IsExactCurve<Geom2d_Curve, Geom2d_TrimmedCurve, Geom2d_OffsetCurve, Geom2d_BSplineCurve, Geom2d_BezierCurve,
+                                           Geom2d_Conic, Geom2d_Line> (BRep_Tool::CurveOnSurface (theEdge, theFace, aFirst, aLast));
 }
 
 //! Faces whose area and volume elements the kernel's fixed Gauss order
@@ -132,7 +158,8 @@ bool ModelAlgo_VPHelper_IsExact (const TopoDS_Face& theFace)
     if (aSurface.IsNull()) {
         return true;
     }
-    switch (GeomAdaptor_Surface (aSurface).GetType()) {
+    const GeomAbs_SurfaceType aType = GeomAdaptor_Surface (aSurface).GetType();
+    switch (aType) {
     case GeomAbs_Plane:
     case GeomAbs_Cylinder:
     case GeomAbs_Cone:
@@ -141,8 +168,7 @@ bool ModelAlgo_VPHelper_IsExact (const TopoDS_Face& theFace)
     default: return false;
     }
     for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-        double aFirst = 0., aLast = 0.;
-        if (!ModelAlgo_VPHelper_IsExact (BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), theFace, aFirst, aLast))) {
+        if (!ModelAlgo_VPHelper_IsExactBoundary (TopoDS::Edge (anExp.Current()), theFace, aType == GeomAbs_Plane)) {
             return false;
         }
     }
