@@ -30,9 +30,10 @@ public:
     enum class PropertyKind { Linear, Surface, Volume };
 
     //! The kernel's global properties of the shape, as BRepGProp gives them,
-    //! but exact to about 1e-9 on every kind of geometry: planes, quadrics,
-    //! tori, lines and circles keep the kernel's fixed Gauss order, exact
-    //! for them; free-form faces and curves are integrated adaptively.
+    //! but exact to about 1e-9 on every kind of geometry: planes, quadrics
+    //! and tori bounded by conics or polynomial splines, lines and circles
+    //! keep the kernel's fixed Gauss order, exact for them; any other face
+    //! or curve is integrated adaptively.
     static void ComputeProperties (const TopoDS_Shape& theShape, PropertyKind theKind, GProp_GProps& theProps);
 
     //! 0 for a null triangulation, else half the summed cross-product lengths.
