@@ -38,6 +38,10 @@
 #include <gp_Vec.hxx>
 
 #include <cmath>
+#include <vector>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 
 namespace velto {
 namespace internal {
@@ -254,52 +258,70 @@ void ModelAlgo_ValidationPropertyHelper::ComputeProperties (const TopoDS_Shape& 
         }
         return;
     }
-    const bool       isVolume = theKind == PropertyKind::Volume;
-    BRepGProp_Face   aFaceProps;
-    BRepGProp_Domain aDomain;
+    const bool isVolume = theKind == PropertyKind::Volume;
+    // The faces are integrated on several threads (the adaptive rule of a
+    // free-form face is the slow part) and added in their order, so the sum
+    // is the same however many threads there are.
+    std::vector<TopoDS_Face> aFaces;
     for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
         const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
-        if (isVolume && aFace.Orientation() != TopAbs_FORWARD && aFace.Orientation() != TopAbs_REVERSED) {
-            continue;
+        if (!isVolume || aFace.Orientation() == TopAbs_FORWARD || aFace.Orientation() == TopAbs_REVERSED) {
+            aFaces.push_back (aFace);
         }
-        TopLoc_Location aLocation;
-        if (BRep_Tool::Surface (aFace, aLocation).IsNull()) {
-            // A face with only a triangulation: the kernel's mesh rule.
-            GProp_GProps aMesh;
+    }
+    std::vector<GProp_GProps> aParts (aFaces.size());
+    std::vector<char>         isCounted (aFaces.size(), 0);
+    tbb::parallel_for (tbb::blocked_range<size_t> (0, aFaces.size(), 1), [&] (const tbb::blocked_range<size_t>& theRange) {
+        BRepGProp_Face   aFaceProps;
+        BRepGProp_Domain aDomain;
+        for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+            const TopoDS_Face& aFace = aFaces[i];
+            TopLoc_Location    aLocation;
+            if (BRep_Tool::Surface (aFace, aLocation).IsNull()) {
+                // A face with only a triangulation: the kernel's mesh rule.
+                GProp_GProps aMesh;
+                if (isVolume) {
+                    BRepGProp::VolumeProperties (aFace, aMesh, false, false);
+                } else {
+                    BRepGProp::SurfaceProperties (aFace, aMesh, false);
+                }
+                if (aMesh.Mass() != 0.) {
+                    aParts[i]    = aMesh;
+                    isCounted[i] = 1;
+                }
+                continue;
+            }
+            aFaceProps.Load (aFace);
+            const bool isNatural = aFace.NbChildren() == 0;
+            if (!isNatural) {
+                aDomain.Init (aFace);
+            }
+            const bool isExact = ModelAlgo_VPHelper_IsExact (aFace);
             if (isVolume) {
-                BRepGProp::VolumeProperties (aFace, aMesh, false, false);
+                BRepGProp_Vinert anInert;
+                anInert.SetLocation (aCentre);
+                if (isExact) {
+                    isNatural ? anInert.Perform (aFaceProps) : anInert.Perform (aFaceProps, aDomain);
+                } else {
+                    isNatural ? anInert.Perform (aFaceProps, THE_PRECISION) : anInert.Perform (aFaceProps, aDomain, THE_PRECISION);
+                }
+                aParts[i] = anInert;
             } else {
-                BRepGProp::SurfaceProperties (aFace, aMesh, false);
+                BRepGProp_Sinert anInert;
+                anInert.SetLocation (aCentre);
+                if (isExact) {
+                    isNatural ? anInert.Perform (aFaceProps) : anInert.Perform (aFaceProps, aDomain);
+                } else {
+                    isNatural ? anInert.Perform (aFaceProps, THE_PRECISION) : anInert.Perform (aFaceProps, aDomain, THE_PRECISION);
+                }
+                aParts[i] = anInert;
             }
-            if (aMesh.Mass() != 0.) {
-                theProps.Add (aMesh);
-            }
-            continue;
+            isCounted[i] = 1;
         }
-        aFaceProps.Load (aFace);
-        const bool isNatural = aFace.NbChildren() == 0;
-        if (!isNatural) {
-            aDomain.Init (aFace);
-        }
-        const bool isExact = ModelAlgo_VPHelper_IsExact (aFace);
-        if (isVolume) {
-            BRepGProp_Vinert anInert;
-            anInert.SetLocation (aCentre);
-            if (isExact) {
-                isNatural ? anInert.Perform (aFaceProps) : anInert.Perform (aFaceProps, aDomain);
-            } else {
-                isNatural ? anInert.Perform (aFaceProps, THE_PRECISION) : anInert.Perform (aFaceProps, aDomain, THE_PRECISION);
-            }
-            theProps.Add (anInert);
-        } else {
-            BRepGProp_Sinert anInert;
-            anInert.SetLocation (aCentre);
-            if (isExact) {
-                isNatural ? anInert.Perform (aFaceProps) : anInert.Perform (aFaceProps, aDomain);
-            } else {
-                isNatural ? anInert.Perform (aFaceProps, THE_PRECISION) : anInert.Perform (aFaceProps, aDomain, THE_PRECISION);
-            }
-            theProps.Add (anInert);
+    });
+    for (size_t i = 0; i < aParts.size(); ++i) {
+        if (isCounted[i]) {
+            theProps.Add (aParts[i]);
         }
     }
 }
