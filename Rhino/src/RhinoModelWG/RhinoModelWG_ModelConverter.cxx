@@ -24,6 +24,7 @@
 #include <ModelData_RepresentationTouchVisitor.hxx>
 #include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelG_WriterHelper.hxx>
+#include <ModelAlgo_NamedFaceLosses.hxx>
 
 #include <TCollection_AsciiString.hxx>
 #include <gp_Pnt.hxx>
@@ -201,6 +202,9 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                                                                       const ModelData_SceneGraphElementFilter& theFilter,
                                                                       const Base_ProgressStatus&               theStatus)
 {
+    // The faces left out are named, each once; the render meshes lack the
+    // same faces.
+    const ModelAlgo_NamedFaceLosses  aNamed (theModel, theFilter);
     std::shared_ptr<RhinoBase_Model> aResult = std::make_shared<RhinoBase_Model>();
     const double aCoef = myParameters.Impl()->UnitCoef();
     aResult->millimetresPerUnit = aCoef;

@@ -187,6 +187,9 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     { "backwards", BRepWriters_BackwardsEdge, "stl", 3, "ERROR: STL writer: face 1 of body 1 of an unnamed part could not be meshed and is missing from the mesh", 8 },
     { "backwards", BRepWriters_BackwardsEdge, "obj", 3, "ERROR: OBJ writer: face 3 of body 1 of an unnamed part could not be meshed and is missing from the mesh", 8 },
     { "backwards", BRepWriters_BackwardsEdge, "glb", 3, "ERROR: glTF writer: face 1 of body 1 of an unnamed part could not be meshed and is missing from the mesh", -1 },
+    // A writer that does not name the faces leaves the mesher's count as
+    // the only word on them.
+    { "backwards", BRepWriters_BackwardsEdge, "fbx", 0, "WARNING: Mesher: 2 faces could not be meshed and are missing from the mesh", -1 },
     // The 3dm writer cannot convert the box to NURBS as a whole: it writes
     // the faces that convert alone, as one B-rep, and names the others.
     { "backwards", BRepWriters_BackwardsEdge, "3dm", 3,
@@ -258,6 +261,13 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
     }
     if (aRow.myStatus == 3) {
         EXPECT_NE (aText.find ("Done, with losses: see the errors above"), std::string::npos) << aText;
+        // Each lost face is told once, in the writer's words: the mesher's
+        // count of the same faces is not added. The JT writer names the
+        // faces its B-rep lacks, not those of the meshes it also writes,
+        // which keep the mesher's count.
+        if (std::strcmp (aRow.myWriter, "jt") != 0) {
+            EXPECT_EQ (aText.find ("Mesher: "), std::string::npos) << aText;
+        }
     }
 
     if (aRow.myFaces < 0) {
