@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -477,10 +479,12 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         gp_Trsf               Trsf;
         ObjectList            Objects;
         ModelData_Appearance  Appearance;
+        bool                  IsRepeat = false; //!< a part converted again for another placement
     };
     std::vector<Geometry>         aGeometries;
     std::vector<size_t>           aGeometryIndex (aParts.size());
     std::map<const void*, size_t> aBlockGeometries;
+    std::set<const void*>         aConverted;
     for (size_t i = 0; i < aParts.size(); ++i) {
         const ModelData_Part& aPart = aParts[i].first.first;
         if (hasBlocks && anOccurrences[aPart.Impl()] > 1) {
@@ -497,6 +501,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         if (!(hasBlocks && anOccurrences[aPart.Impl()] > 1)) {
             aGeometry.Trsf = aParts[i].second.first;
         }
+        aGeometry.IsRepeat = !aConverted.insert (aPart.Impl()).second;
         aGeometries.push_back (aGeometry);
     }
     Base_ProgressScope aScope (theStatus, -1.f);
@@ -510,7 +515,19 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             }
             const Base_ProgressScope aStep (aConversion, 1.f);
             Geometry&                g = aGeometries[theIndex];
-            g.Objects                  = aGeometryOf (*g.Part, g.Trsf, g.Appearance);
+            // Without blocks a part is converted once per placement: what it
+            // loses is named by its first placement, not again by the others
+            // (held and dropped, the same messages a second time).
+            std::optional<Base_LoggerOrder>       aRepeat;
+            std::optional<Base_LoggerOrder::Slot> aRepeatSlot;
+            if (g.IsRepeat) {
+                aRepeat.emplace (1, true);
+                aRepeatSlot.emplace (*aRepeat, 0);
+            }
+            g.Objects = aGeometryOf (*g.Part, g.Trsf, g.Appearance);
+            if (aRepeat) {
+                aRepeat->Drop();
+            }
         };
         if (myParameters.Impl()->myConcurrency && aGeometries.size() > 1) {
             // The geometries report in their order, as they do on one thread.

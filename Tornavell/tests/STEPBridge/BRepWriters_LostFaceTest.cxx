@@ -29,9 +29,13 @@
 #include <gp_Dir2d.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
 #include <gp_Vec2d.hxx>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -282,6 +286,49 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
     if (std::strcmp (aRow.myWriter, "3dm") == 0) {
         EXPECT_EQ (BRepWriters_NbRhinoFaces (anOut), aRow.myFaces);
     }
+}
+
+TEST (BRepWriters_LostFacePlacedTest, PartPlacedTwiceIsNamedOnceIn3dmVersion2)
+{
+    // Two placements of one damaged box: the converter reads them as one
+    // part placed twice. A 3dm file of version 2 has no blocks, so the part
+    // is written, and converted, once per placement.
+    const TopoDS_Shape aBox = BRepWriters_BackwardsEdge();
+    gp_Trsf            aMove;
+    aMove.SetTranslation (gp_Vec (10., 0., 0.));
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aTwice;
+    aBuilder.MakeCompound (aTwice);
+    aBuilder.Add (aTwice, aBox);
+    aBuilder.Add (aTwice, aBox.Moved (TopLoc_Location (aMove)));
+
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = aDir.path() + QStringLiteral ("/twice.brep");
+    const QString       anOut   = aDir.path() + QStringLiteral ("/twice.3dm");
+    ASSERT_TRUE (BRepTools::Write (aTwice, aSource.toLocal8Bit().constData()));
+    // The 3dm exporter's first format is version 2.
+    ASSERT_TRUE (QDir().mkpath (aUser.SettingsDir()));
+    ASSERT_TRUE (TornavellTest::WriteText (aUser.File (QString()), QStringLiteral ("[{2d3d3a68-5a9d-443d-824a-054f80186e2e}]\nformat=0\n")));
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOut },
+        aUser.Environment(), aDir.path());
+    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aText;
+    EXPECT_NE (aText.find ("Done, with losses: see the errors above"), std::string::npos) << aText;
+    QFile aFile (anOut);
+    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+    EXPECT_TRUE (aFile.read (32).endsWith ("2")) << "not a file of version 2";
+    // Each lost face is named, once (the writer's own log is checked for
+    // that beside the 3dm writer's tests).
+    for (const char* aFace : { "face 1 of body 1", "face 3 of body 1" }) {
+        const std::string aLine = std::string ("ERROR: 3dm writer: ") + aFace + " of an unnamed part is left out";
+        const size_t      aFirst = aText.find (aLine);
+        EXPECT_NE (aFirst, std::string::npos) << aText;
+        EXPECT_EQ (aText.find (aLine, aFirst + 1), std::string::npos) << aText;
+    }
+    // Both placements are written, with the four faces that convert.
+    EXPECT_EQ (BRepWriters_NbRhinoFaces (anOut), 8);
 }
 
 std::string BRepWriters_LostFaceRowName (const testing::TestParamInfo<BRepWriters_LostFaceRow>& theInfo)
