@@ -1,7 +1,6 @@
 #include <ModelAlgo_NamedFaceLosses.hxx>
 
 #include <ModelData_BRepRepresentation.hxx>
-#include <ModelData_BRepTriangulationProvider.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
@@ -33,19 +32,6 @@ struct ModelAlgo_NamedFaceLossesTable
     }
 };
 
-bool ModelAlgo_NamedFaceLosses_IsMeshedBRep (const ModelData_PolyRepresentationImpl& thePoly)
-{
-    if (thePoly.MesherParameters()) {
-        return true;
-    }
-    for (const ModelData_PolyRepresentationImpl::ProviderPtr& aProvider : thePoly.Providers()) {
-        if (dynamic_cast<const ModelData_BRepTriangulationProvider*> (aProvider.get())) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 ModelAlgo_NamedFaceLosses::ModelAlgo_NamedFaceLosses (const ModelData_Model&                   theModel,
@@ -57,7 +43,7 @@ ModelAlgo_NamedFaceLosses::ModelAlgo_NamedFaceLosses (const ModelData_Model&    
         // The parts whose mesh is, or is to be, made of their B-rep: a mesh
         // of another kind leaves the B-rep unloaded.
         const ModelData_PolyRepresentation aPoly = aPart.first.PolyRepresentation (ModelData_RM_Poly);
-        if (aPoly.IsNull() || !ModelAlgo_NamedFaceLosses_IsMeshedBRep (*aPoly.Impl())) {
+        if (aPoly.IsNull() || !aPoly.Impl()->IsMeshOfBRep()) {
             continue;
         }
         const ModelData_BRepRepresentation aBRep = aPart.first.BRepRepresentation();
