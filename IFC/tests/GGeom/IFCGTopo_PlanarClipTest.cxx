@@ -1961,3 +1961,24 @@ TEST (IFCGTopo_PlanarClip, RoofSlabsClippedThriceAgreeWithTheKernel)
     std::cout << "roof slabs: " << anAnswered << " answered, " << aCompared << " compared, " << aCut << " cut, " << aWrong << " wrong, " << aThin << " off by a thin layer; "
               << anEmptied << " clipped away whole before their last clip\n";
 }
+
+// A roof's slab notched in a side, clipped at one end by a plane a
+// hundredth of a millimetre under its top and at the other by a leaning
+// one, then less a layer 0.025 thick under its top by a bounded half space
+// over its middle (a level plane holding the side its normal points to,
+// agreement false), the notch under the boundary's edge (a drawn case).
+// The layer, 2500 x 3000 less the notch's 900 x 600, goes whole: the
+// kernel's boolean, with its fuzzy value or without it, takes part of it.
+TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesAThinLayerWhole)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    std::mt19937         aRandom (7u);
+    const L::RoofSlab    aSlab = L::RandomRoofSlab (aRandom);
+    IFCGTest::Conversion aConversion (aSlab.Records);
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aBody = aConversion.Shape (aSlab.Clips[1].first), aShape = aConversion.Shape (aSlab.Clips[2].first);
+    ASSERT_FALSE (aBody.IsNull() || aShape.IsNull()) << aConversion.Messages (aSlab.Clips[2].first);
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    const double anExpected = L::Volume (aBody) - (2500. * 3000. - 900. * 600.) * 0.025;
+    EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-9 * anExpected);
+}
