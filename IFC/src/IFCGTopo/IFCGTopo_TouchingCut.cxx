@@ -380,11 +380,11 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
                                 TopoDS_Shape&                               theResult)
 {
     namespace L = IFCGTopo_TouchingCutLocal;
-    if (!IFCGTopo_ClipGeometry::IsTight (theTool, theTolerance)) {
+    // The cut adds its points to a copy: what was read serves the next cut.
+    L::Points aPoints;
+    if (!IFCGTopo_ReadBody::StartCut (theBodyPoints, theTolerance, theTool, aPoints)) {
         return false;
     }
-    // The cut adds its points to a copy: what was read serves the next cut.
-    L::Points                   aPoints = theBodyPoints;
     const std::vector<L::Face>& aFaces = theFaces;
     const double                aTolerance = theTolerance;
     const double anOn = IFCGTopo_PlanarClip::OnGap(), aGap = IFCGTopo_PlanarClip::NearGap();
