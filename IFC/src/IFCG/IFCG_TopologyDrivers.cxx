@@ -50,6 +50,7 @@
 #include <Geom_CartesianPoint.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <StdFail_NotDone.hxx>
 #include <TColGeom2d_HArray1OfCurve.hxx>
 #include <TColGeom_HArray1OfCurve.hxx>
 #include <Geom_Line.hxx>
@@ -683,20 +684,18 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     std::vector<Loop>                     aLoops;
     std::vector<TopoDS_Vertex>            aVertices;
     IFCG_GeneratorContext::EdgeCacheType& aCache = theContext->EdgeCache();
-    // The new edges met before a failure are built as LoopWire leaves them,
-    // for the loops converted later to share.
-    const auto aBuildSerially = [&aNewEdges] {
-        for (NewEdge& aNew : aNewEdges) {
-            *aNew.Edge = IFCGTopo_Helper::MakeSegment (aNew.First, aNew.Last);
+    // A face whose loop has a side the segment maker refuses stops there, as
+    // LoopWire throws: its later bounds are left, and its driver throws; the
+    // sides before stay made, and the next face goes on.
+    std::vector<bool> isRefused;
+    for (const auto& aFace : theSet.CfsFaces) {
+        // A face listed twice converts once, as the generator keeps it.
+        if (!aBuilt.emplace (aFace.get(), IFCG_GeneratorContext::BuiltFace()).second) {
+            continue;
         }
-    };
-    try {
-        for (const auto& aFace : theSet.CfsFaces) {
-            // A face listed twice converts once, as the generator keeps it.
-            if (!aBuilt.emplace (aFace.get(), IFCG_GeneratorContext::BuiltFace()).second) {
-                continue;
-            }
-            aFaces.push_back (aFace.get());
+        aFaces.push_back (aFace.get());
+        isRefused.push_back (false);
+        try {
             for (size_t i = 0; i < aFace->Bounds.size(); ++i) {
                 const IFCSchema_IfcPolyLoop& aPolyLoop = static_cast<const IFCSchema_IfcPolyLoop&> (*aFace->Bounds[i]->Bound);
                 Loop aLoop { aFaces.size() - 1, i, aSides.size(), 0, LoopVertices (aPolyLoop, theGenerator, *theContext, aVertices) };
@@ -720,10 +719,16 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
                 }
                 aLoops.push_back (aLoop);
             }
+        } catch (const StdFail_NotDone&) {
+            isRefused.back() = true;
+        } catch (...) {
+            // The set fails: the edges taken new so far are made as LoopWire
+            // leaves them, for the loops converted later to share.
+            for (NewEdge& aNew : aNewEdges) {
+                *aNew.Edge = IFCGTopo_Helper::MakeSegment (aNew.First, aNew.Last);
+            }
+            throw;
         }
-    } catch (...) {
-        aBuildSerially();
-        throw;
     }
     tbb::this_task_arena::isolate ([&] {
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aNewEdges.size(), 256), [&] (const tbb::blocked_range<size_t>& theRange) {
@@ -738,6 +743,9 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     std::vector<FaceWires> aWires (aFaces.size());
     BRep_Builder           aBuilder;
     for (const Loop& aLoop : aLoops) {
+        if (isRefused[aLoop.Face]) {
+            continue;
+        }
         FaceWires&                    aFace = aWires[aLoop.Face];
         const IFCSchema_IfcFaceBound& aBound = *aFaces[aLoop.Face]->Bounds[aLoop.Bound];
         if (!aLoop.IsConverted) {
@@ -773,6 +781,7 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     });
     for (size_t i = 0; i < aFaces.size(); ++i) {
         aBuilt[aFaces[i]] = aResults[i];
+        aBuilt[aFaces[i]].IsRefused = isRefused[i];
     }
     return true;
 }
@@ -839,6 +848,9 @@ void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema
     const auto anAhead = aContext ? aContext->BuiltFaces().find (theEntity.get()) : IFCG_GeneratorContext::BuiltFaceType::iterator();
     if (aContext && anAhead != aContext->BuiltFaces().end()) {
         aBuilt = anAhead->second;
+        if (aBuilt.IsRefused) {
+            throw StdFail_NotDone ("BRep_API: command not done");
+        }
     } else {
         const IFCG_TopologyDriversLocal::FaceWires aWires (*theEntity, aGenerator, aContext);
         aBuilt = aWires.Build();
