@@ -90,6 +90,9 @@ public:
         bool        HasOuter = false;
         TopoDS_Face Face;             //!< null when it failed
         const char* Failure = nullptr;
+        //! The segment maker refused a side of one of its loops: its driver
+        //! throws as it would have building the loop itself.
+        bool IsRefused = false;
     };
     typedef std::unordered_map<const Base_HandledObject*, BuiltFace> BuiltFaceType;
 
