@@ -292,10 +292,10 @@ double IGESGTopo_Helper_VertexDistance (const TopoDS_Vertex& theVertex, const To
     return aNeed;
 }
 
-//! Lowers each vertex's tolerance to what its edges need of it (see
-//! IGESGTopo_Helper_VertexNeed); a face valid before that the lowering
-//! breaks gets its vertices' old tolerances back one by one until it is
-//! valid again. Returns the number of vertices lowered.
+//! Lowers each vertex's tolerance to what its edges need of it: their
+//! tolerances, and IGESGTopo_Helper_VertexDistance with theMargin; where
+//! a face valid before would be invalid, only the vertices that keep it
+//! valid come down. Returns the number of vertices lowered.
 int IGESGTopo_Helper_SettleVertices (const TopoDS_Shape& theShape, double theMargin)
 {
     TopTools_IndexedDataMapOfShapeListOfShape aVertexEdges, anEdgeFaces, aVertexFaces;
@@ -353,16 +353,35 @@ int IGESGTopo_Helper_SettleVertices (const TopoDS_Shape& theShape, double theMar
         for (const Lowered& aVertex : aVertices) {
             aSet (aVertex.Vertex, aVertex.Need);
         }
+        // A face the lowering broke gets its vertices' old tolerances back;
+        // then they go down again one by one, each only where it leaves
+        // every face around it that was valid so.
+        const auto isKept = [&] (const TopoDS_Vertex& theVertex) {
+            for (TopTools_ListIteratorOfListOfShape anIt (aVertexFaces.FindFromKey (theVertex)); anIt.More(); anIt.Next()) {
+                if (wasValid[static_cast<size_t> (aFaces.FindIndex (anIt.Value()) - 1)] && !BRepCheck_Analyzer (anIt.Value()).IsValid()) {
+                    return false;
+                }
+            }
+            return true;
+        };
         for (int i = 1; i <= aFaces.Extent(); ++i) {
             const TopoDS_Shape& aFace = aFaces (i);
-            if (!wasValid[static_cast<size_t> (i - 1)]) {
+            if (!wasValid[static_cast<size_t> (i - 1)] || BRepCheck_Analyzer (aFace).IsValid()) {
                 continue;
             }
             TopTools_IndexedMapOfShape aFaceVertices;
             TopExp::MapShapes (aFace, TopAbs_VERTEX, aFaceVertices);
-            for (auto anIt = aVertices.begin(); anIt != aVertices.end() && !BRepCheck_Analyzer (aFace).IsValid(); ++anIt) {
-                if (aFaceVertices.Contains (anIt->Vertex) && BRep_Tool::Tolerance (anIt->Vertex) < anIt->Old) {
-                    aSet (anIt->Vertex, anIt->Old);
+            std::vector<const Lowered*> aRestored;
+            for (const Lowered& aVertex : aVertices) {
+                if (aFaceVertices.Contains (aVertex.Vertex)) {
+                    aSet (aVertex.Vertex, aVertex.Old);
+                    aRestored.push_back (&aVertex);
+                }
+            }
+            for (const Lowered* aVertex : aRestored) {
+                aSet (aVertex->Vertex, aVertex->Need);
+                if (!isKept (aVertex->Vertex)) {
+                    aSet (aVertex->Vertex, aVertex->Old);
                 }
             }
         }
