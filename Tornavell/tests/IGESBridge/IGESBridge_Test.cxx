@@ -240,10 +240,10 @@ TEST (IGESBridge_Test, StepOutputReadsLikeTheIgesInput)
 }
 
 // The spring to the kernel's own B-rep format: as the kernel reads the
-// written file, no edge is wider than the widest of the kernel's reading of
-// the IGES file (its healing widened edges along the folded boundaries,
-// and the pieces of edges cut at the folds kept their whole's tolerance),
-// and the body is valid.
+// written file, no edge and no vertex is wider than the widest of the
+// kernel's reading of the IGES file (its healing widened edges along the
+// folded boundaries, and the pieces of edges cut at the folds kept their
+// whole's tolerance, as did their vertices), and the body is valid.
 TEST (IGESBridge_Test, BRepOutputNoWiderThanOcctReading)
 {
     TornavellTest::User aUser;
@@ -257,16 +257,20 @@ TEST (IGESBridge_Test, BRepOutputNoWiderThanOcctReading)
     EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anOut))) << aResult.myOut.toStdString();
     TopoDS_Shape aWritten;
     ASSERT_TRUE (BRepTools::Read (aWritten, anOut.toLocal8Bit().constData(), BRep_Builder()));
-    const auto aWidest = [] (const TopoDS_Shape& theShape) {
+    const auto aWidest = [] (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theKind) {
         double aMax = 0.;
-        for (TopExp_Explorer anIt (theShape, TopAbs_EDGE); anIt.More(); anIt.Next()) {
-            aMax = std::max (aMax, BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current())));
+        for (TopExp_Explorer anIt (theShape, theKind); anIt.More(); anIt.Next()) {
+            aMax = std::max (aMax, theKind == TopAbs_EDGE ? BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current()))
+                                                          : BRep_Tool::Tolerance (TopoDS::Vertex (anIt.Current())));
         }
         return aMax;
     };
     const TopoDS_Shape aPeer = IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (anInput);
-    EXPECT_GT (aWidest (aWritten), 0.);
-    EXPECT_LE (aWidest (aWritten), aWidest (aPeer));
+    for (const TopAbs_ShapeEnum aKind : { TopAbs_EDGE, TopAbs_VERTEX }) {
+        SCOPED_TRACE (aKind == TopAbs_EDGE ? "edges" : "vertices");
+        EXPECT_GT (aWidest (aWritten, aKind), 0.);
+        EXPECT_LE (aWidest (aWritten, aKind), aWidest (aPeer, aKind));
+    }
     const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aWritten, 1e-7);
     EXPECT_EQ (aMeasures.Faces, VeltoTest::Measure (aPeer, 1e-7).Faces);
     EXPECT_TRUE (aMeasures.IsValid);
