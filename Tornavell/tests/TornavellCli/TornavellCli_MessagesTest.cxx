@@ -364,18 +364,28 @@ TEST_F (TornavellCli_MessagesTest, OtherFormatsGiveTheirStatus)
     }
 }
 
-// Formats no plug-in imports are refused with what the kit offers for them.
+// Formats no plug-in imports are refused with a reason in the user's words:
+// real files of the shared test data, and no class name of the kit in the
+// console text.
 TEST_F (TornavellCli_MessagesTest, UnreadFormatsSaySo)
 {
-    const struct { const char* myName; const char* myReason; } THE_CASES[] = {
-        { "a.dxf", "DXF files are read by DXF_Reader in client programs; the converter writes DXF only" },
-        { "a.3ds", "3DS files are read neither by the converter nor by the library" },
+    const struct { const char* myName; const char* mySample; const char* myReason; } THE_CASES[] = {
+        { "a.dxf", "dxf/3dface.dxf", "DXF files are not read by the converter; it writes DXF only" },
+        { "a.x3d", "x3d/HelloWorld.x3d", "X3D files are not read by the converter; it writes X3D only" },
+        { "a.glb", "gltf/BoxTextured.glb", "glTF files are not read; the converter writes glTF only" },
+        { "a.3ds", nullptr, "3DS files are read neither by the converter nor by the library" },
     };
+    const QRegularExpression aClassName (QStringLiteral ("\\b[A-Z][A-Za-z0-9]*_[A-Z][A-Za-z0-9]*\\b"));
     for (const auto& aCase : THE_CASES) {
-        Write (QLatin1String (aCase.myName), QByteArray ("  0\nSECTION\n  0\nEOF\n"));
-        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName) });
+        Write (QLatin1String (aCase.myName), aCase.mySample ? TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (aCase.mySample)))
+                                                            : QByteArray ("  0\nSECTION\n  0\nEOF\n"));
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"),
+                                                         QStringLiteral ("out.stl") });
         EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
-        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myReason))) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1 failed:\n  ERROR: %2").arg (QLatin1String (aCase.myName), QLatin1String (aCase.myReason))))
+            << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (aClassName)) << Text (aResult);
+        EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.stl")))) << aCase.myName;
     }
 }
 
