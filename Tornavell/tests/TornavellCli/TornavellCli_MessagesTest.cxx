@@ -125,6 +125,7 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
         { "bad.ifc", "ifc/SmallModelIfc2x3.ifc", "IFCCARTESIANPOINT((", "IFCCARTESIANPOINT(((", 3, 1., "Failed to parse entity: 109 ", "at byte \\d+ of the file" },
         { "bad.obj", "obj/cube_usemtl.obj", "f ", "f 1/x/y ", 2, 1., "OBJ: line 26: a face entry is not a whole number", "line \\d+: .*expected indices" },
         { "vertex.obj", "obj/cube_usemtl.obj", "v ", "v 1 x ", 3, 1., "OBJ: 1 vertex, normal or texture coordinate statement", "the first on line 8: expected 3 numbers after \"v\"" },
+        { "cut.obj", "obj/cube_usemtl.obj", nullptr, nullptr, 0, 0.5, "OBJ: 1 face statement(s) name fewer than three vertices", "are left out, the first on line \\d+$" },
         { "bad.stl", "stl/triangle.stl", "vertex 1.0", "vertex x.y", 0, 1., "\"x.y\" is not a number", "in facet 1, reading stopped at byte \\d+; expected" },
         { "keyword.stl", "stl/triangle.stl", "endloop", "endlop", 0, 1., "STL: no facet was read: \"endlop\" stands where \"endloop\"", "in facet 1, reading stopped at byte \\d+; expected" },
         { "normal.stl", "stl/Spider_ascii.stl", "facet normal", "facet normall", 0, 1., "\"normall\" stands where \"normal\" is expected", "in facet 1, reading stopped at byte \\d+" },
