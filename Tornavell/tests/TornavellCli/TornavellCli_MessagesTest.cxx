@@ -207,6 +207,24 @@ TEST_F (TornavellCli_MessagesTest, MissingComponentsAreTold)
     EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: top.SLDASM: 1 of 2 parts hold no shape or mesh (bolt)"))) << Text (aResult);
 }
 
+// A SolidWorks assembly whose only component's file is missing reads as a
+// part without a mesh: the OBJ writer refuses it and says why, and leaves
+// neither the OBJ file (a header only) nor its material library behind.
+TEST_F (TornavellCli_MessagesTest, AssemblyWithoutItsPartsWritesNoObj)
+{
+    using namespace SLDTest;
+    const std::string aTree = Tree (File (1, "C:\\Proj\\top.SLDASM", "ASSEMBLY") + File (2, "C:\\Proj\\box.SLDPRT"),
+                                    Model (10, "top", 1, Reference (11, "box-1", 20, 1)) + Model (20, "box", 2), Configuration (10, "YES"));
+    MakeContainer (myDir.path().toStdString() + "/top.SLDASM", Kind::Zip, { { "swXmlContents/COMPINSTANCETREE", aTree } });
+    const TornavellTest::Result aResult =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("top.SLDASM"), QStringLiteral ("-e"), QStringLiteral ("out.obj") });
+    EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Writing out.obj failed:\n  WARNING: OBJ writer: the model holds no triangles to write\n")))
+        << Text (aResult);
+    EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.obj"))));
+    EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.mtl"))));
+}
+
 // More than 20 distinct records: the first 20, then how many followed. Each
 // unknown type is named by a known record, so each is a warning of its own.
 TEST_F (TornavellCli_MessagesTest, ManyRecordsAreCounted)
