@@ -636,7 +636,23 @@ IFCModelG_BRepRepresentationProvider::ConversionResult
 IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody, const velto::Base_ProgressStatus& theStatus,
                                                    Base_ProgressScope& theScope) const
 {
-    return Convert (theBody.Item, theBody.Precision, theStatus, theScope);
+    ConversionResult aResult = Convert (theBody.Item, theBody.Precision, theStatus, theScope);
+    if (dynamic_cast<const IFCSchema_IfcBooleanResult*> (theBody.Item.get()) && !aResult.Shape.IsNull()
+        && !TopExp_Explorer (aResult.Shape, TopAbs_VERTEX).More()) {
+        // Clips that take all of the body leave the element empty on
+        // purpose, as openings as large as it do: no conversion that
+        // failed, and said so. The representation holds nothing of it.
+        const std::string aText = "The booleans of the element #" + std::to_string (myElement) + " take all of its body #"
+                                + std::to_string (theBody.Item ? myModel->Number (*theBody.Item) : 0) + ": the element is left empty";
+        if (aResult.Generator) {
+            aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theBody.Item.get()), aText.c_str());
+        } else {
+            VELTO_LOG_WARNING (aText);
+        }
+        aResult.Shape.Nullify();
+        aResult.IsEmptied = true;
+    }
+    return aResult;
 }
 
 IFCModelG_BRepRepresentationProvider::ConversionResult

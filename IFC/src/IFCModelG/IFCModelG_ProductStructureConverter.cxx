@@ -244,6 +244,10 @@ IFCModelG_ProductStructureConverter::MapRepresentations (const RepresentationLis
             aProvider->AddBodies (anExtractor, aPrecision, &*aRep);
         }
     }
+    if (!myProducts.empty()) {
+        // Named in what is said of its bodies, with openings or without.
+        aProvider->SetElement (myModel->Number (*myProducts.back()));
+    }
     for (const IFCSchema_IfcProduct* aProduct : myProducts) {
         if (const auto* anElement = dynamic_cast<const IFCSchema_IfcElement*> (aProduct)) {
             if (const auto anOpenings = myModel->GetOpeningsInElement (*anElement)) {
