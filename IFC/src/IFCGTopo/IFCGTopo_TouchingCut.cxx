@@ -27,34 +27,7 @@ using Ring = IFCGTopo_ClipBody::Ring;
 using Face = IFCGTopo_ClipBody::Face;
 using Piece = IFCGTopo_ClipBody::Piece;
 using Points = IFCGTopo_ClipBody::Points;
-
-//! An axis-aligned box of points, empty until a point is added.
-struct Box
-{
-    gp_XYZ Min { Precision::Infinite(), Precision::Infinite(), Precision::Infinite() };
-    gp_XYZ Max { -Precision::Infinite(), -Precision::Infinite(), -Precision::Infinite() };
-
-    void Add (const gp_XYZ& thePoint)
-    {
-        Min.SetCoord (std::min (Min.X(), thePoint.X()), std::min (Min.Y(), thePoint.Y()), std::min (Min.Z(), thePoint.Z()));
-        Max.SetCoord (std::max (Max.X(), thePoint.X()), std::max (Max.Y(), thePoint.Y()), std::max (Max.Z(), thePoint.Z()));
-    }
-    void Widen (double theMargin)
-    {
-        Min -= gp_XYZ (theMargin, theMargin, theMargin);
-        Max += gp_XYZ (theMargin, theMargin, theMargin);
-    }
-    bool Holds (const gp_XYZ& thePoint) const
-    {
-        return thePoint.X() >= Min.X() && thePoint.X() <= Max.X() && thePoint.Y() >= Min.Y() && thePoint.Y() <= Max.Y()
-            && thePoint.Z() >= Min.Z() && thePoint.Z() <= Max.Z();
-    }
-    bool Meets (const Box& theOther) const
-    {
-        return Min.X() <= theOther.Max.X() && Max.X() >= theOther.Min.X() && Min.Y() <= theOther.Max.Y() && Max.Y() >= theOther.Min.Y()
-            && Min.Z() <= theOther.Max.Z() && Max.Z() >= theOther.Min.Z();
-    }
-};
+using Box = IFCGTopo_BodyCut::Box;
 
 //! The index of thePoint in thePoints: a point already there within
 //! theMerge of it (a corner of the body, of the tool, or a crossing met
