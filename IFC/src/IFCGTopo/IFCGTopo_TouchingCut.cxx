@@ -137,7 +137,8 @@ bool IsThroughFace (const Face& theFace, const Points& thePoints, const FaceFram
 //! corners or edges of the two come nearer than the fuzzy value without
 //! meeting, or the new boundary would pinch.
 bool CutFace (const Face& theFace, Points& thePoints, const std::vector<int>& theCut, const std::vector<int>& theLabels, double theMerge,
-              std::map<int, int>& theNext, std::vector<std::map<int, int>>& theSideNext, std::vector<std::map<int, int>>& theAlong,
+              std::map<int, int>& theNext, std::vector<std::map<int, int>>& theSideNext,
+              std::vector<std::vector<std::pair<int, int>>>& theAlong,
               bool& theIsChanged, std::map<int, int>* theCommon = nullptr)
 {
     const double    anOn = IFCGTopo_PlanarClip::OnGap(), aGap = IFCGTopo_PlanarClip::NearGap();
@@ -243,8 +244,8 @@ bool CutFace (const Face& theFace, Points& thePoints, const std::vector<int>& th
             bool isKept = h > 0.;
             if (std::abs (h) <= anOn) {
                 isKept = aLines[aNearest].first.Dot (anOutward) <= 0.;
-                if (isKept && !theCommon && theLabels[aNearest] >= 0 && !theAlong[theLabels[aNearest]].emplace (q, p).second) {
-                    return false;
+                if (isKept && !theCommon && theLabels[aNearest] >= 0) {
+                    theAlong[theLabels[aNearest]].emplace_back (q, p);
                 }
             } else if (std::abs (h) <= aGap) {
                 return false;
@@ -485,10 +486,11 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
     }
     // Each face less the tool's section by its plane, and the steps of the
     // tool's sides along it.
-    std::vector<std::map<int, int>> aSideNext (aNbSides), anAlong (aNbSides);
-    std::vector<bool>               isOnFace (aNbSides, false);
-    std::vector<L::Piece>           aPieces;
-    bool                            hasCut = false, hasParted = false;
+    std::vector<std::map<int, int>>               aSideNext (aNbSides);
+    std::vector<std::vector<std::pair<int, int>>> anAlong (aNbSides);
+    std::vector<bool>                             isOnFace (aNbSides, false);
+    std::vector<L::Piece>                         aPieces;
+    bool                                          hasCut = false, hasParted = false;
     for (size_t f = 0; f < aNbFaces; ++f) {
         const L::Face& aFace = aFaces[f];
         if (!aFaceBoxes[f].Meets (aToolBox)) {
@@ -602,11 +604,11 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
     }
     // Each side's face inside the body: the steps along it, each end of
     // them joined to the next start along the side's boundary, against its
-    // turn (the face is turned to face into the tool).
-    // A side on a face of the body facing the same way (the face an
-    // earlier opening left, the new opening beside it) that also crosses
-    // the body: where the face ends inside the side, the faces beyond the
-    // side's plane that it met there bound the side's face too.
+    // turn (the face is turned to face into the tool). A side on a face of
+    // the body facing the same way (the face an earlier opening left, the
+    // new opening beside it) that also crosses the body: where that face
+    // ends inside the side, the faces beyond the side's plane met along the
+    // side's edge of the cut bound the side's face too.
     for (size_t j = 0; j < aNbSides; ++j) {
         std::map<int, int>& aNext = aSideNext[j];
         if (aNext.empty()) {
