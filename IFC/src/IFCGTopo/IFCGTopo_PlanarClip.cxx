@@ -568,7 +568,14 @@ bool IFCGTopo_PlanarClip::CutEach (const TopoDS_Shape&        theBody,
         if (isRead) {
             L::Points                       aNextPoints;
             std::vector<L::Piece>           aPieces;
-            const IFCGTopo_BodyCut::Outcome anOutcome = IFCGTopo_BodyCut::Cut (aPoints, aFaces, theTools[i], aNextPoints, aPieces);
+            IFCGTopo_BodyCut::Outcome       anOutcome = IFCGTopo_BodyCut::Cut (aPoints, aFaces, theTools[i], aNextPoints, aPieces);
+            // A tool meeting the body exactly (a side on the face an earlier
+            // opening left, a door beside a window in one frame) the
+            // touching cut takes in the same form: built here, the whole
+            // body would be built and tested for each such tool.
+            if (anOutcome == IFCGTopo_BodyCut::Outcome::Declined) {
+                anOutcome = IFCGTopo_TouchingCut::Cut (aPoints, aFaces, aTolerance, theTools[i], aNextPoints, aPieces);
+            }
             if (anOutcome == IFCGTopo_BodyCut::Outcome::Missed) {
                 isCut[i] = true;
                 continue;

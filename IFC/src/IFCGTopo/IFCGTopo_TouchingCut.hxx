@@ -1,7 +1,14 @@
 #ifndef _IFCGTopo_TouchingCut_HeaderFile
 #define _IFCGTopo_TouchingCut_HeaderFile
 
+#include <Base_Macro.hxx>
+
+#include <IFCGTopo_BodyCut.hxx>
+#include <IFCGTopo_ClipBody.hxx>
+#include <IFCGTopo_PlanarClip.hxx>
 #include <IFCGTopo_ReadBody.hxx>
+
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -15,6 +22,19 @@ class VELTO_EXPORT IFCGTopo_TouchingCut
 public:
     //! IFCGTopo_PlanarClip::CutTouching of a read body.
     static IFCGTopo_ReadBody::CutFunction Cut;
+
+    //! The same cut in the clip's own form, as IFCGTopo_BodyCut::Cut gives
+    //! it, so that one cut's result is the body of the next: with
+    //! Outcome::Cut, thePieces receive the faces of what is left and
+    //! thePoints the points they use; Outcome::Missed where the tool takes
+    //! nothing and lies on no face. Nothing of the result is built or
+    //! checked for soundness here.
+    static IFCGTopo_BodyCut::Outcome Cut (const IFCGTopo_ClipBody::Points&            theBodyPoints,
+                                          const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                          double                                      theTolerance,
+                                          const IFCGTopo_PlanarClip::Convex&          theTool,
+                                          IFCGTopo_ClipBody::Points&                  thePoints,
+                                          std::vector<IFCGTopo_ClipBody::Piece>&      thePieces);
 };
 
 } // namespace internal

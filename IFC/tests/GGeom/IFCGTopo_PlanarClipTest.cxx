@@ -1283,6 +1283,14 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
           aPrism ({ { 2., -1., 0.4 }, { 1.8, -1., 0.2 }, { 2.2, -1., 0.2 } }, gp_Vec (0., 3., 0.)), false },
         { "slope within the fuzzy value of the top edge", aSlab, aMitre (-1., 0.5, 0.395), false },
         { "nothing left", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (-1., -1., -1.), gp_Pnt (5., 2., 0.4)).Shape(), false },
+        // A block beside a hole, a side on the hole's face: a door beside a
+        // window in one frame, the block reaching past the hole's face.
+        { "block beside a hole, its side on the hole's and past it", aHoled (1., 2.),
+          BRepPrimAPI_MakeBox (gp_Pnt (2., 0.2, -1.), gp_Pnt (2.5, 0.7, 1.)).Shape(), true },
+        { "block beside a hole, its side on the hole's and past both ends", aHoled (1., 2.),
+          BRepPrimAPI_MakeBox (gp_Pnt (2., 0.1, -1.), gp_Pnt (2.5, 0.9, 1.)).Shape(), true },
+        { "block beside a hole, its side within the hole's", aHoled (1., 2.),
+          BRepPrimAPI_MakeBox (gp_Pnt (2., 0.4, -1.), gp_Pnt (2.5, 0.6, 1.)).Shape(), true },
     };
     L::ExpectCutsAsTheKernel (aCases, &vi::IFCGTopo_PlanarClip::CutTouching);
 }
@@ -1666,10 +1674,11 @@ TEST (IFCGTopo_PlanarClip, ManyOpeningsAgreeWithTheKernelBoolean)
     }
 }
 
-// A wall less 200 openings, some sharing a side with the one before, some
-// flush with the wall's faces or its top: the one pass leaves what the
-// cuts one by one leave, declining the same openings, and with the
-// kernel's cut of those it declines, the kernel's one cut of all of them.
+// A wall less 200 openings, some sharing a side with the one before (in
+// pairs or in a row), some flush with the wall's faces or its top: the one
+// pass leaves what the cuts one by one leave, declining the same openings,
+// and with the kernel's cut of those it declines, the kernel's one cut of
+// all of them.
 TEST (IFCGTopo_PlanarClip, OnePassAgreesWithCutsOneByOneAndTheKernel)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
@@ -1692,6 +1701,19 @@ TEST (IFCGTopo_PlanarClip, OnePassAgreesWithCutsOneByOneAndTheKernel)
         { "flush with the faces and the top",
           [] (int i) {
               return Box { i + 0.8, 0., 1., i + 1.2, 0.2, i % 4 == 3 ? 3. : 2.1 };
+          } },
+        // The larger first: the later one's side lies within the earlier's.
+        { "pairs sharing a side, the lower first",
+          [] (int i) {
+              return i % 2 == 0 ? Box { i + 0.6, -0.1, 0.5, i + 1., 0.3, 2.1 } : Box { i + 0., -0.1, 1., i + 0.4, 0.3, 2.1 };
+          } },
+        { "a row, each against the one before",
+          [] (int i) {
+              return Box { 0.4 * i + 0.5, -0.1, i % 2 == 0 ? 1. : 0.5, 0.4 * i + 0.9, 0.3, i % 2 == 0 ? 2. : 1.5 };
+          } },
+        { "a row through the wall's top, each beside the one before",
+          [] (int i) {
+              return Box { 0.4 * i + 0.5, -0.1, i % 3 == 0 ? 1. : 2., 0.4 * i + 0.9, 0.3, 3.5 };
           } },
     };
     for (const auto& aCase : THE_CASES) {

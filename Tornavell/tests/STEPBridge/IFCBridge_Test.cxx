@@ -612,40 +612,44 @@ TEST (IFCBridge_Test, SlabOfManySidesConvertsToItsMesh)
 }
 
 // A wall of 100 openings through tornavellconv to STEP, every second one
-// sharing a side with the one before it: OCCT reads the one solid of the
-// wall less all of them, of the volume worked out by hand. The openings
-// of a body are cut in one pass, which hands those sharing a side to the
-// cuts that need the body built.
+// sharing a side with the one before it, at its height or 500 lower (a door
+// beside a window in one frame): OCCT reads the one solid of the wall less
+// all of them, of the volume worked out by hand. The openings of a body are
+// cut in one pass, those sharing a side too.
 TEST (IFCBridge_Test, WallOfManyOpeningsConverts)
 {
-    const int   aCount = 100;
-    std::string aRecords = "#100=IFCCARTESIANPOINT((" + std::to_string (500. * aCount + 250.) + ",100.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
-                         + "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101," + std::to_string (1000. * aCount + 500.) + ",200.);\n"
-                         + "#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,3000.);\n"
-                           // One opening 400 wide, 1000 high, drawn 400 through the wall from y = -100.
-                           "#110=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,400.,1000.);\n#111=IFCDIRECTION((0.,1.,0.));\n"
-                           "#112=IFCDIRECTION((1.,0.,0.));\n#113=IFCCARTESIANPOINT((0.,-100.,0.));\n#114=IFCAXIS2PLACEMENT3D(#113,#111,#112);\n"
-                           "#115=IFCEXTRUDEDAREASOLID(#110,#114,#23,400.);\n#116=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#115));\n"
-                           "#117=IFCPRODUCTDEFINITIONSHAPE($,$,(#116));\n#118=IFCWALL('w1',$,'Wall',$,$,#31,#119,$);\n"
-                           "#119=IFCPRODUCTDEFINITIONSHAPE($,$,(#120));\n#120=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#103));\n"
-                           "#121=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#118),#30);\n";
-    for (int i = 0, k = 1000; i < aCount; ++i, k += 5) {
-        // In pairs: the second 400 along from the first, on its side.
-        const double x = 1000. * (i / 2) + 1000. + 400. * (i % 2);
-        aRecords += "#" + std::to_string (k) + "=IFCCARTESIANPOINT((" + std::to_string (x) + ",0.,1500.));\n#" + std::to_string (k + 1)
-                  + "=IFCAXIS2PLACEMENT3D(#" + std::to_string (k) + ",$,$);\n#" + std::to_string (k + 2) + "=IFCLOCALPLACEMENT(#31,#"
-                  + std::to_string (k + 1) + ");\n#" + std::to_string (k + 3) + "=IFCOPENINGELEMENT('o" + std::to_string (i) + "',$,'O',$,$,#"
-                  + std::to_string (k + 2) + ",#117,$);\n#" + std::to_string (k + 4) + "=IFCRELVOIDSELEMENT('v" + std::to_string (i)
-                  + "',$,$,$,#118,#" + std::to_string (k + 3) + ");\n";
+    for (const double aLower : { 0., 500. }) {
+        SCOPED_TRACE (aLower);
+        const int   aCount = 100;
+        std::string aRecords = "#100=IFCCARTESIANPOINT((" + std::to_string (500. * aCount + 250.) + ",100.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
+                             + "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101," + std::to_string (1000. * aCount + 500.) + ",200.);\n"
+                             + "#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,3000.);\n"
+                               // One opening 400 wide, 1000 high, drawn 400 through the wall from y = -100.
+                               "#110=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,400.,1000.);\n#111=IFCDIRECTION((0.,1.,0.));\n"
+                               "#112=IFCDIRECTION((1.,0.,0.));\n#113=IFCCARTESIANPOINT((0.,-100.,0.));\n#114=IFCAXIS2PLACEMENT3D(#113,#111,#112);\n"
+                               "#115=IFCEXTRUDEDAREASOLID(#110,#114,#23,400.);\n#116=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#115));\n"
+                               "#117=IFCPRODUCTDEFINITIONSHAPE($,$,(#116));\n#118=IFCWALL('w1',$,'Wall',$,$,#31,#119,$);\n"
+                               "#119=IFCPRODUCTDEFINITIONSHAPE($,$,(#120));\n#120=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#103));\n"
+                               "#121=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#118),#30);\n";
+        for (int i = 0, k = 1000; i < aCount; ++i, k += 5) {
+            // In pairs: the second 400 along from the first, on its side.
+            const double x = 1000. * (i / 2) + 1000. + 400. * (i % 2), z = 1500. - aLower * (i % 2);
+            aRecords += "#" + std::to_string (k) + "=IFCCARTESIANPOINT((" + std::to_string (x) + ",0.," + std::to_string (z) + "));\n#"
+                      + std::to_string (k + 1)
+                      + "=IFCAXIS2PLACEMENT3D(#" + std::to_string (k) + ",$,$);\n#" + std::to_string (k + 2) + "=IFCLOCALPLACEMENT(#31,#"
+                      + std::to_string (k + 1) + ");\n#" + std::to_string (k + 3) + "=IFCOPENINGELEMENT('o" + std::to_string (i) + "',$,'O',$,$,#"
+                      + std::to_string (k + 2) + ",#117,$);\n#" + std::to_string (k + 4) + "=IFCRELVOIDSELEMENT('v" + std::to_string (i)
+                      + "',$,$,$,#118,#" + std::to_string (k + 3) + ");\n";
+        }
+        const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aRecords);
+        ASSERT_FALSE (aShape.IsNull());
+        const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
+        // The proxy's box of 100 x 100 x 100 and the wall.
+        ASSERT_EQ (aRead.size(), 2u);
+        const double aWall = (1000. * aCount + 500.) * 200. * 3000. - aCount * 400. * 1000. * 200.;
+        EXPECT_NEAR (aRead.front(), 1e6, 1e-3);
+        EXPECT_NEAR (aRead.back(), aWall, 1e-9 * aWall);
     }
-    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aRecords);
-    ASSERT_FALSE (aShape.IsNull());
-    const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
-    // The proxy's box of 100 x 100 x 100 and the wall.
-    ASSERT_EQ (aRead.size(), 2u);
-    const double aWall = (1000. * aCount + 500.) * 200. * 3000. - aCount * 400. * 1000. * 200.;
-    EXPECT_NEAR (aRead.front(), 1e6, 1e-3);
-    EXPECT_NEAR (aRead.back(), aWall, 1e-9 * aWall);
 }
 
 // A wall 200 thick with an opening drawn 0.01 or 0.015 deeper than the
