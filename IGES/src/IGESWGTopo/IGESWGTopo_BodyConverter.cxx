@@ -237,7 +237,7 @@ void ConvertWireframeBody (const ModelData_Body& theBody, EntityList& theEntitie
                 continue;
             }
             if (!aCurve) {
-                theGenerator.AddFail (aBody, "Failed to translate an edge for CreateWireframeBody");
+                theGenerator.AddFail (aBody, "An edge of a wire could not be written");
                 continue;
             }
             IGESBase_AttributeHelper::ConvertAttributes (anEdges.Current(), *aCurve, aContext);
@@ -256,7 +256,7 @@ void ConvertWireframeBody (const ModelData_Body& theBody, EntityList& theEntitie
             continue;
         }
         if (!aCurve) {
-            theGenerator.AddFail (aBody, "Failed to translate a edge out of wire for CreateWireframeBody");
+            theGenerator.AddFail (aBody, "A free edge could not be written");
             continue;
         }
         theEntities.push_back (aCurve);
