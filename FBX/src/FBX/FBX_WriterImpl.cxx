@@ -33,7 +33,7 @@ bool FBX_WriterImpl::Convert (const ModelData_Model&                   theModel,
     if (theModel.IsEmpty()) {
         return false;
     }
-    FBXModelWG_SceneGraphConverter aConverter (myParameters);
+    FBXModelWG_SceneGraphConverter aConverter (myParameters, theFormat);
     aConverter.SetStatus (myProgressStatus);
     const FBXModelWG_Helper::PartList aParts = FBXModelWG_Helper::PrepareParts (theModel, myParameters, theFilter, myProgressStatus);
     if (!aConverter.MapParts (aParts)) {

@@ -29,6 +29,7 @@
 #include <QObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -510,6 +511,37 @@ TEST (IGESBridge_Test, StlOutputCoversEveryFace)
     // A mesh of planes and gently curved faces lies within a few 1e-3 of
     // the surfaces' area; each missing face took about 1 % away.
     EXPECT_NEAR (anArea, aPeer.myArea, 5e-3 * aPeer.myArea);
+}
+
+// A cut STL file to IGES: the solids made of its mesh that cannot be
+// written whole are told by the body and its part, the way the other
+// writers name them, never by the writer's class names; the file that is
+// written still holds faces, as OCCT reads it.
+TEST (IGESBridge_Test, UnwrittenSolidsAreNamedByTheirBody)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    QFile               aSource (TornavellTest::DataPath (QStringLiteral ("stl/motor.stl")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aBytes = aSource.readAll();
+    const QString    anInput = aDir.path() + QStringLiteral ("/cut.stl");
+    const QString    anOut   = aDir.path() + QStringLiteral ("/cut.igs");
+    QFile            aFile (anInput);
+    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aBytes.left (aBytes.size() / 2)) == aBytes.size() / 2);
+    aFile.close();
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                              aUser.Environment(), aDir.path());
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (
+        QRegularExpression (QStringLiteral ("\n  ERROR: The solid of body \\d+ of an unnamed part could not be written whole\n"))))
+        << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("\n  ERROR: A shell of the solid could not be written\n"))) << aConsole;
+    for (const char* aClassText : { "BodyConverter", "for solid", "ConvertAsBoundedSurface" }) {
+        EXPECT_FALSE (aResult.myErr.contains (QLatin1String (aClassText))) << aConsole;
+    }
+    EXPECT_GT (VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (anOut)).Faces, 0);
 }
 
 TEST (IGESBridge_ExporterTest, ConstantsAndSettings)

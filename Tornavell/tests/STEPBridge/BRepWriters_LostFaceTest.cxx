@@ -336,6 +336,31 @@ std::string BRepWriters_LostFaceRowName (const testing::TestParamInfo<BRepWriter
     return std::string (theInfo.param.myName) + "_" + theInfo.param.myWriter;
 }
 
+// A mesh writer names the part as it is named, letters beyond ASCII
+// intact: the box of the backwards edge under a name given in the native
+// file, as UTF-8 like every line of the console.
+TEST (BRepWriters_LostFaceNamedTest, PartNameKeepsItsLetters)
+{
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/backwards.brep");
+    const QString aNative = aDir.path() + QStringLiteral ("/named.xml");
+    ASSERT_TRUE (BRepTools::Write (BRepWriters_BackwardsEdge(), aSource.toLocal8Bit().constData()));
+    std::string aText;
+    ASSERT_EQ (BRepWriters_LostFaceRun ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aNative }, aDir.path(), aText), 0) << aText;
+    QFile aFile (aNative);
+    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+    QByteArray aBytes = aFile.readAll();
+    aFile.close();
+    ASSERT_TRUE (aBytes.contains ("<part id=\"0\""));
+    aBytes.replace ("<part id=\"0\"", "<part name=\"Gel\xC3\xA4nde \xE2\x84\x96 1\" id=\"0\"");
+    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aBytes) == aBytes.size());
+    aFile.close();
+    const int aStatus = BRepWriters_LostFaceRun ({ QStringLiteral ("-i"), aNative, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/out.obj") },
+                                                 aDir.path(), aText);
+    EXPECT_EQ (aStatus, 3) << aText;
+    EXPECT_NE (aText.find ("ERROR: OBJ writer: face 3 of body 1 of \"Gel\xC3\xA4nde \xE2\x84\x96 1\" could not be meshed"), std::string::npos) << aText;
+}
+
 INSTANTIATE_TEST_SUITE_P (Damaged, BRepWriters_LostFaceTest, testing::ValuesIn (THE_BRepWriters_LostFaceRows), BRepWriters_LostFaceRowName);
 
 } // namespace

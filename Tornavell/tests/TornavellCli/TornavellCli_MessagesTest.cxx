@@ -13,8 +13,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -439,6 +441,51 @@ TEST_F (TornavellCli_MessagesTest, EmptyWritesSayWhatIsMissing)
     EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no reason was given"))) << Text (aResult);
     EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting out.xml...Done."))) << Text (aResult);
     EXPECT_TRUE (QFileInfo::exists (Path (QStringLiteral ("out.xml"))));
+}
+
+// Writers name a part by the path the reader's own lines give it: in UTF-8,
+// letters beyond ASCII intact ("Gelände"), and a root product's path
+// without an empty name before it (no leading "/"). Each line stands under
+// the output it was told for.
+TEST_F (TornavellCli_MessagesTest, WritersNamePartsAsTheReaderDoes)
+{
+    const QString aHouse = QString::fromUtf8 ("\"Projekt/Gel\xC3\xA4nde/Gel\xC3\xA4nde/AC14-FZK-Haus/AC14-FZK-Haus/0. Erdgeschoss/0. "
+                                              "Erdgeschoss/Dusche\" is left out");
+    const struct { const char* myInput; const char* myOutput; QString myLine; } THE_CASES[] = {
+        { "ifc/AC14-FZK-Haus.ifc", "out.x_t", QStringLiteral ("  ERROR: XT writer: face 8 of body 1 of ") + aHouse },
+        { "ifc/AC14-FZK-Haus.ifc", "out.jt", QStringLiteral ("  ERROR: JT writer: face 8 of body 1 of ") + aHouse },
+        { "step/screw.step", "out.x_t", QStringLiteral ("  WARNING: the product name: Curve is not marked as closed, but the result is closed") },
+        { "step/linkrods.step", "out.jt", QStringLiteral ("  WARNING: the product name: Failed to add PCurve") },
+    };
+    // One run per input, its outputs together.
+    std::map<std::string, TornavellTest::Result> aRuns;
+    for (const auto& aCase : THE_CASES) {
+        QStringList anArgs { QStringLiteral ("-i"), TornavellTest::DataPath (QLatin1String (aCase.myInput)), QStringLiteral ("-e") };
+        for (const auto& anOther : THE_CASES) {
+            if (std::strcmp (anOther.myInput, aCase.myInput) == 0) {
+                anArgs << QLatin1String (anOther.myOutput);
+            }
+        }
+        if (aRuns.count (aCase.myInput) == 0) {
+            aRuns[aCase.myInput] = Convert (anArgs);
+        }
+    }
+    for (const auto& aCase : THE_CASES) {
+        const TornavellTest::Result& aResult = aRuns[aCase.myInput];
+        const QString                aHead   = QStringLiteral ("Writing %1:\n").arg (QLatin1String (aCase.myOutput));
+        const int                    aStart  = aResult.myErr.indexOf (aHead);
+        ASSERT_GE (aStart, 0) << aCase.myInput << "\n" << Text (aResult);
+        const int     anEnd     = aResult.myErr.indexOf (QRegularExpression (QStringLiteral ("^\\S"), QRegularExpression::MultilineOption),
+                                                         aStart + aHead.size());
+        const QString aSection = aResult.myErr.mid (aStart, anEnd < 0 ? -1 : anEnd - aStart);
+        const QStringList aLines = aSection.split (QLatin1Char ('\n'));
+        EXPECT_TRUE (std::any_of (aLines.begin(), aLines.end(), [&] (const QString& theLine) { return theLine.startsWith (aCase.myLine); }))
+            << aCase.myInput << " to " << aCase.myOutput << ": " << aCase.myLine.toStdString() << "\n" << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QRegularExpression (QStringLiteral ("(WARNING|ERROR): /")))) << Text (aResult);
+        for (const QString& aLine : aLines) {
+            EXPECT_FALSE (aLine.contains (QStringLiteral (" writer: ")) && aLine.contains (QChar (0xFFFD))) << aLine.toStdString();
+        }
+    }
 }
 
 // A library's exception text reaches the user inside a sentence.

@@ -3,6 +3,7 @@
 #include <Base_Allocator.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_RWInfo.hxx>
+#include <Base_String.hxx>
 #include <Base_NoCopy.hxx>
 #include <Base_WriterParameters.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
@@ -25,7 +26,6 @@
 #include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Standard_Failure.hxx>
-#include <TCollection_AsciiString.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -216,7 +216,9 @@ std::string ModelG_WriterHelper::PartText (const TCollection_ExtendedString& the
     if (theName.Length() == 0) {
         return "an unnamed part";
     }
-    return "\"" + std::string (TCollection_AsciiString (theName, '?').ToCString()) + "\"";
+    // UTF-8, as the logger writes every other text: the letters of a name
+    // in any script reach the console as they are.
+    return "\"" + std::string (Base_String (theName).Data()) + "\"";
 }
 
 std::string ModelG_WriterHelper::BodyFailure (const std::function<void()>& theConvert)
