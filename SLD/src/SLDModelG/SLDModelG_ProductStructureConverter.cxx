@@ -314,10 +314,25 @@ void SLDModelG_ProductStructureConverter::MergePathReplaces (const SLDSchema_Mod
     if (!FindExistingFile (aPath, true, Folder())) {
         return;
     }
-    const std::unique_ptr<SLDUtils_Storage> aStorage = SLDUtils_Storage::CreateStorage (aPath);
-    for (const SLDBase_Model::PathReplaceMap::value_type& aReplace : SLDRM_ParserHelper::GetPathReplaces (aStorage)) {
-        myModel->PathReplaces()[aReplace.first] = aReplace.second;
+    // A damaged sub-assembly file costs its replacements, not the assembly:
+    // its structure comes from the top file.
+    std::string aReason;
+    try {
+        const std::unique_ptr<SLDUtils_Storage> aStorage = SLDUtils_Storage::CreateStorage (aPath);
+        for (const SLDBase_Model::PathReplaceMap::value_type& aReplace : SLDRM_ParserHelper::GetPathReplaces (aStorage)) {
+            myModel->PathReplaces()[aReplace.first] = aReplace.second;
+        }
+        return;
+    } catch (const Base_Exception& theException) {
+        aReason = theException.What().ToUTF8().Data();
+    } catch (const Standard_Failure& theFailure) {
+        aReason = theFailure.GetMessageString();
+    } catch (const std::exception& theException) {
+        aReason = theException.what();
     }
+    VELTO_LOG_WARNING ("SolidWorks reader: the file of sub-assembly " << Name (theModel.name) << " (" << Name (theModel.file->path) << ") "
+                                                                      << aPath << " cannot be opened (" << aReason
+                                                                      << "); its path replacements are not read");
 }
 
 void SLDModelG_ProductStructureConverter::SetColor (const std::string& theName, TargetHandle& theTarget)

@@ -185,6 +185,29 @@ TEST (SLDModelG_ProductStructureConverter, ComponentsLeftEmptySayWhy)
     std::filesystem::remove (aMissing);
 }
 
+// A sub-assembly file cut short costs its path replacements, told, not the
+// assembly: the washer it would redirect is not found and is a loss.
+TEST (SLDModelG_ProductStructureConverter, DamagedSubAssemblyCostsItsReplacements)
+{
+    VELTO_REQUIRE_DATA (ParaTest::RealFilePath());
+    const std::string aFolder = WriteAssemblyFolder();
+    const std::string aSub    = aFolder + "/subasm.SLDASM";
+    const std::string aBytes  = SLDTest::ReadFile (aSub);
+    SLDTest::WriteFile (aSub, aBytes.substr (0, aBytes.size() / 2));
+    VeltoTest::LogCapture aLog;
+    velto::SLD_Reader     aReader;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aFolder + "/top.SLDASM")));
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel)) << aLog.All();
+    EXPECT_EQ (1u, aLog.Count ("SolidWorks reader: the file of sub-assembly subasm (C:\\Proj\\subasm.SLDASM) " + aSub
+                               + " cannot be opened (")) << aLog.All();
+    EXPECT_EQ (1u, aLog.Count ("its path replacements are not read")) << aLog.All();
+    EXPECT_EQ (1u, aLog.Count ("SolidWorks reader: the file of component washer (C:\\Proj\\washer.SLDPRT) was not found in the folder "))
+        << aLog.All();
+    EXPECT_NE (std::string::npos, SLDTest::SceneDump::Of (aModel).find ("I(subasm-1){A(subasm){I(washer-1 c=0,1,0,1){P(washer#6)}"))
+        << SLDTest::SceneDump::Of (aModel);
+}
+
 //! A converter over a document model whose file was read from theFolder
 //! and whose root model's file was saved as theRootPath.
 struct PathFixture
