@@ -186,7 +186,7 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
 }
 
 // A SolidWorks assembly whose second component's file is missing: the
-// first is read, and the missing one is told after "Done.".
+// first is read, and the missing one is told after "Done." as lost content.
 TEST_F (TornavellCli_MessagesTest, MissingComponentsAreTold)
 {
     const std::string aBox = TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")).toStdString();
@@ -203,9 +203,13 @@ TEST_F (TornavellCli_MessagesTest, MissingComponentsAreTold)
     MakeContainer (aFolder + "/top.SLDASM", Kind::Zip, { { "swXmlContents/COMPINSTANCETREE", aTree } });
     const TornavellTest::Result aResult =
         Convert ({ QStringLiteral ("-i"), QStringLiteral ("top.SLDASM"), QStringLiteral ("-e"), QStringLiteral ("out.xml") });
-    EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+    EXPECT_EQ (aResult.myStatus, 3) << Text (aResult);
     EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Importing top.SLDASM...Done."))) << Text (aResult);
+    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << Text (aResult);
     EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading top.SLDASM:\n"))) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: SolidWorks reader: the file of component bolt (C:\\Proj\\bolt.SLDPRT) was not found "
+                                                         "in the folder .: ./bolt.SLDPRT was looked for; its part is left empty in the instance bolt-1\n")))
+        << Text (aResult);
     EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: top.SLDASM: 1 of 2 parts hold no shape or mesh (bolt)"))) << Text (aResult);
 }
 
