@@ -6,6 +6,7 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_NurbsConvertModification.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_TVertex.hxx>
@@ -1273,6 +1274,64 @@ void RhinoModelWG_BRepConverter_MendSeams (const TopoDS_Shape& theBody, BRepBuil
     });
 }
 
+//! The kernel's conversion to NURBS, but for the curves of edges on planes
+//! the face keeps in its parameters: those curves are projected and their
+//! distance from the edge measured (most of the conversion's time on
+//! buildings, where nearly every face is planar), only to be put back from
+//! the body as it was (RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces).
+//! They are taken from the body at once, the edge's tolerance as it was.
+//! Seams and degenerated edges, and faces whose surface changes its
+//! parameters, are converted as the kernel does.
+class RhinoModelWG_BRepConverter_Modification : public BRepTools_NurbsConvertModification
+{
+public:
+    Standard_Boolean NewCurve2d (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const TopoDS_Edge& theNewEdge,
+                                 const TopoDS_Face& theNewFace, Handle (Geom2d_Curve) & theCurve, Standard_Real& theTolerance) override
+    {
+        if (IsKept (theFace, theNewFace) && !BRep_Tool::Degenerated (theEdge) && !BRepTools::IsReallyClosed (theEdge, theFace)) {
+            double f = 0., l = 0.;
+            theCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, f, l);
+            if (!theCurve.IsNull()) {
+                theTolerance = BRep_Tool::Tolerance (theEdge);
+                return Standard_True;
+            }
+        }
+        return BRepTools_NurbsConvertModification::NewCurve2d (theEdge, theFace, theNewEdge, theNewFace, theCurve, theTolerance);
+    }
+
+private:
+    //! Whether the face is a plane the new surface keeps in its parameters,
+    //! decided once per face.
+    bool IsKept (const TopoDS_Face& theFace, const TopoDS_Face& theNewFace)
+    {
+        if (theNewFace.IsNull()) {
+            return false;
+        }
+        TopLoc_Location aLocation;
+        if (Handle (Geom_Plane)::DownCast (BRep_Tool::Surface (theFace, aLocation)).IsNull()) {
+            return false;
+        }
+        const TopoDS_Shape aKey = theFace.Oriented (TopAbs_FORWARD);
+        if (!myIsKept.IsBound (aKey)) {
+            myIsKept.Bind (aKey, RhinoModelWG_BRepConverter_SameParameters (theFace, theNewFace) ? 1 : 0);
+        }
+        return myIsKept (aKey) == 1;
+    }
+
+    TopTools_DataMapOfShapeInteger myIsKept;
+};
+
+//! BRepBuilderAPI_NurbsConvert with the modification above.
+class RhinoModelWG_BRepConverter_NurbsConvert : public BRepBuilderAPI_NurbsConvert
+{
+public:
+    explicit RhinoModelWG_BRepConverter_NurbsConvert (const TopoDS_Shape& theShape)
+    {
+        myModification = new RhinoModelWG_BRepConverter_Modification();
+        Perform (theShape, Standard_True);
+    }
+};
+
 //! A failure as the user is told it: the kernel's message, or, as the
 //! kernel throws some failures without one, what failed and the failure's
 //! kind.
@@ -1306,7 +1365,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
     TopoDS_Shape                 aConverted;
     TopTools_DataMapOfShapeShape anOriginals;
     try {
-        BRepBuilderAPI_NurbsConvert aConverter (theShape, Standard_True);
+        RhinoModelWG_BRepConverter_NurbsConvert aConverter (theShape);
         if (!aConverter.IsDone()) {
             theReason = "the kernel's conversion to NURBS did not complete";
             return false;
