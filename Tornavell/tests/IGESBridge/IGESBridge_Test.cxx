@@ -19,6 +19,8 @@
 #include <STEPCAFControl_Reader.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -513,22 +515,26 @@ TEST (IGESBridge_Test, StlOutputCoversEveryFace)
     EXPECT_NEAR (anArea, aPeer.myArea, 5e-3 * aPeer.myArea);
 }
 
-// A cut STL file to IGES: the solids made of its mesh that cannot be
-// written whole are told by the body and its part, the way the other
-// writers name them, never by the writer's class names; the file that is
-// written still holds faces, as OCCT reads it.
+// A solid the IGES writer cannot write whole (one of its shells has no
+// faces) is told by the body and its part, the way the other writers name
+// them, never by the writer's class names; the file that is written still
+// holds the faces of its other shell, as OCCT reads it.
 TEST (IGESBridge_Test, UnwrittenSolidsAreNamedByTheirBody)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    QFile               aSource (TornavellTest::DataPath (QStringLiteral ("stl/motor.stl")));
-    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
-    const QByteArray aBytes = aSource.readAll();
-    const QString    anInput = aDir.path() + QStringLiteral ("/cut.stl");
-    const QString    anOut   = aDir.path() + QStringLiteral ("/cut.igs");
-    QFile            aFile (anInput);
-    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aBytes.left (aBytes.size() / 2)) == aBytes.size() / 2);
-    aFile.close();
+    const QString       anInput = aDir.path() + QStringLiteral ("/hollow.brep");
+    const QString       anOut   = aDir.path() + QStringLiteral ("/hollow.igs");
+    {
+        BRep_Builder aBuilder;
+        TopoDS_Solid aSolid;
+        TopoDS_Shell anEmpty;
+        aBuilder.MakeSolid (aSolid);
+        aBuilder.Add (aSolid, BRepPrimAPI_MakeBox (10., 20., 30.).Shell());
+        aBuilder.MakeShell (anEmpty);
+        aBuilder.Add (aSolid, anEmpty);
+        ASSERT_TRUE (BRepTools::Write (aSolid, anInput.toLocal8Bit().constData()));
+    }
     const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
                                                               { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
                                                               aUser.Environment(), aDir.path());
