@@ -202,8 +202,9 @@ TEST_F (TornavellGui_ApplicationTest, OnImportTakesListsAndSingleUrls)
     EXPECT_EQ (aFirstRecent(), QStringLiteral ("first.ttxt"));
     // A web address is no file here.
     anApp.OnImport (QVariant (QUrl (QStringLiteral ("https://127.0.0.1:9/x.ttxt"))));
-    TornavellGuiTest::WaitFor ([]() { return false; }, 50);
-    EXPECT_TRUE (TornavellGuiApplication_Notes (anApp).value (0).contains (QStringLiteral ("File does not exist.")));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&anApp]() {
+        return TornavellGuiApplication_Notes (anApp).value (0).contains (QStringLiteral ("File does not exist."));
+    })) << TornavellGuiApplication_Notes (anApp).join ('|').toStdString();
 }
 
 TEST_F (TornavellGui_ApplicationTest, ExportChoosesTheExporterAndKeepsTheFolder)
