@@ -424,41 +424,42 @@ PlaneSearch PlaneOfLines (const TopoDS_Wire& theWire, double theGap, gp_Pln& the
 
 //! The shared vertex of a point of a poly loop, null when the point fails;
 //! each point converts once per generator, as the generator's own binding
-//! would, without the binding's cost per use.
-TopoDS_Vertex LoopVertex (const boost::intrusive_ptr<IFCSchema_IfcCartesianPoint>& thePoint, Base_GeneratorV2& theGenerator,
-                          IFCG_GeneratorContext& theContext)
+//! would, without the binding's cost per use. The vertex is the one the
+//! context keeps for the point, which lives as long as the generator.
+const TopoDS_Vertex* LoopVertex (const boost::intrusive_ptr<IFCSchema_IfcCartesianPoint>& thePoint, Base_GeneratorV2& theGenerator,
+                                 IFCG_GeneratorContext& theContext)
 {
     if (!thePoint) {
-        return TopoDS_Vertex();
+        return nullptr;
     }
     // Looked up before the entry is made: most points are met again, and an
     // entry made for nothing costs a node.
     IFCG_GeneratorContext::PointVertexType& aVertices = theContext.PointVertices();
     const auto aKnown = aVertices.find (thePoint.get());
     if (aKnown != aVertices.end()) {
-        return aKnown->second;
+        return aKnown->second.IsNull() ? nullptr : &aKnown->second;
     }
     const auto anEntry = aVertices.emplace (thePoint.get(), TopoDS_Vertex());
     const gp_Pnt aPoint = IFCGGeom_Helper::Convert3DPoint (*thePoint, theGenerator.UnitCoef(),
                                                            IFCGGeom_Reporter (&theGenerator, thePoint.get()));
     if (!std::isfinite (aPoint.X()) || !std::isfinite (aPoint.Y()) || !std::isfinite (aPoint.Z())) {
         theGenerator.AddFail (thePoint, "Point has a non-finite coordinate");
-        return TopoDS_Vertex();
+        return nullptr;
     }
     anEntry.first->second = theContext.PointGrid().MakeSharedVertex (aPoint);
-    return anEntry.first->second;
+    return &anEntry.first->second;
 }
 
 //! The shared vertices of the points of a poly loop, in its order; false,
 //! with the failure told, when a point failed.
 bool LoopVertices (const IFCSchema_IfcPolyLoop& theLoop, Base_GeneratorV2& theGenerator, IFCG_GeneratorContext& theContext,
-                   std::vector<TopoDS_Vertex>& theVertices)
+                   std::vector<const TopoDS_Vertex*>& theVertices)
 {
     theVertices.clear();
     theVertices.reserve (theLoop.Polygon.size());
     for (size_t i = 0; i < theLoop.Polygon.size(); ++i) {
-        const TopoDS_Vertex aVertex = LoopVertex (theLoop.Polygon[i], theGenerator, theContext);
-        if (aVertex.IsNull()) {
+        const TopoDS_Vertex* aVertex = LoopVertex (theLoop.Polygon[i], theGenerator, theContext);
+        if (!aVertex) {
             theGenerator.AddFail (boost::intrusive_ptr<IFCSchema_IfcPolyLoop> (const_cast<IFCSchema_IfcPolyLoop*> (&theLoop)),
                                   "Failed to convert a vertex in polyloop");
             return false;
@@ -473,7 +474,7 @@ bool LoopVertices (const IFCSchema_IfcPolyLoop& theLoop, Base_GeneratorV2& theGe
 bool LoopWire (const IFCSchema_IfcPolyLoop& theLoop, Base_GeneratorV2& theGenerator, IFCG_GeneratorContext& theContext,
                TopoDS_Wire& theWire)
 {
-    std::vector<TopoDS_Vertex> aVertices;
+    std::vector<const TopoDS_Vertex*> aVertices;
     if (!LoopVertices (theLoop, theGenerator, theContext, aVertices)) {
         return false;
     }
@@ -482,12 +483,12 @@ bool LoopWire (const IFCSchema_IfcPolyLoop& theLoop, Base_GeneratorV2& theGenera
     aBuilder.MakeWire (aWire);
     IFCG_GeneratorContext::EdgeCacheType& aCache = theContext.EdgeCache();
     for (size_t i = 0; i < aVertices.size(); ++i) {
-        const TopoDS_Vertex& a = aVertices[i];
-        const TopoDS_Vertex& b = aVertices[(i + 1) % aVertices.size()];
+        const TopoDS_Vertex& a = *aVertices[i];
+        const TopoDS_Vertex& b = *aVertices[(i + 1) % aVertices.size()];
         if (a.IsSame (b)) {
             continue;
         }
-        const IFCG_GeneratorContext::VertexPair aPair (a, b);
+        const IFCG_GeneratorContext::VertexPair aPair (a.TShape().get(), b.TShape().get());
         const auto aFound = aCache.find (aPair);
         TopoDS_Edge anEdge;
         if (aFound == aCache.end()) {
@@ -495,9 +496,8 @@ bool LoopWire (const IFCSchema_IfcPolyLoop& theLoop, Base_GeneratorV2& theGenera
             aCache.emplace (aPair, anEdge);
         } else {
             anEdge = aFound->second;
-            TopoDS_Vertex aFirst, aLast;
-            TopExp::Vertices (anEdge, aFirst, aLast);
-            if (aFirst.IsSame (b)) {
+            // An edge runs from the first vertex of the side that made it.
+            if (aFound->first.first == aPair.second) {
                 anEdge.Reverse();
             }
         }
@@ -643,19 +643,26 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     if (!theContext || !theGenerator.IsConcurrent() || theSet.CfsFaces.size() < THE_PARALLEL_FACES || !theContext->BuiltFaces().empty()) {
         return false;
     }
+    size_t aNbSides = 0;
     for (const auto& aFace : theSet.CfsFaces) {
         if (!aFace) {
             return false;
         }
         for (const auto& aBound : aFace->Bounds) {
-            if (!aBound || !dynamic_cast<const IFCSchema_IfcPolyLoop*> (aBound->Bound.get())) {
+            const IFCSchema_IfcPolyLoop* aLoop = aBound ? dynamic_cast<const IFCSchema_IfcPolyLoop*> (aBound->Bound.get()) : nullptr;
+            if (!aLoop) {
                 return false;
             }
+            aNbSides += aLoop->Polygon.size();
         }
     }
     std::vector<const IFCSchema_IfcFace*> aFaces;
     aFaces.reserve (theSet.CfsFaces.size());
     IFCG_GeneratorContext::BuiltFaceType& aBuilt = theContext->BuiltFaces();
+    // Room made once for the tables the pass below fills, rather than in
+    // the rehashes of a growing table: a face per set's face, and an edge
+    // per two sides, as in a closed shell.
+    aBuilt.reserve (theSet.CfsFaces.size());
     // The loops as LoopWire would build them one after another, in three
     // passes: on this thread, in order, each point's vertex and each side's
     // edge, found shared or taken new, with every failure told where
@@ -670,8 +677,9 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     };
     struct NewEdge
     {
-        TopoDS_Vertex First, Last;
-        TopoDS_Edge*  Edge;
+        const TopoDS_Vertex* First;
+        const TopoDS_Vertex* Last;
+        TopoDS_Edge*         Edge;
     };
     struct Loop
     {
@@ -682,8 +690,10 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     std::vector<Side>                     aSides;
     std::vector<NewEdge>                  aNewEdges;
     std::vector<Loop>                     aLoops;
-    std::vector<TopoDS_Vertex>            aVertices;
+    std::vector<const TopoDS_Vertex*>     aVertices;
     IFCG_GeneratorContext::EdgeCacheType& aCache = theContext->EdgeCache();
+    aCache.reserve (aCache.size() + aNbSides / 2);
+    aSides.reserve (aNbSides);
     // A face whose loop has a side the segment maker refuses stops there, as
     // LoopWire throws: its later bounds are left, and its driver throws; the
     // sides before stay made, and the next face goes on.
@@ -700,21 +710,21 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
                 const IFCSchema_IfcPolyLoop& aPolyLoop = static_cast<const IFCSchema_IfcPolyLoop&> (*aFace->Bounds[i]->Bound);
                 Loop aLoop { aFaces.size() - 1, i, aSides.size(), 0, LoopVertices (aPolyLoop, theGenerator, *theContext, aVertices) };
                 for (size_t j = 0; aLoop.IsConverted && j < aVertices.size(); ++j) {
-                    const TopoDS_Vertex& a = aVertices[j];
-                    const TopoDS_Vertex& b = aVertices[(j + 1) % aVertices.size()];
+                    const TopoDS_Vertex& a = *aVertices[j];
+                    const TopoDS_Vertex& b = *aVertices[(j + 1) % aVertices.size()];
                     if (a.IsSame (b)) {
                         continue;
                     }
-                    const IFCG_GeneratorContext::VertexPair aPair (a, b);
+                    const IFCG_GeneratorContext::VertexPair aPair (a.TShape().get(), b.TShape().get());
                     auto aFound = aCache.find (aPair);
                     if (aFound == aCache.end()) {
                         IFCGTopo_Helper::CheckSegment (a, b);
                         aFound = aCache.emplace (aPair, TopoDS_Edge()).first;
-                        aNewEdges.push_back (NewEdge { a, b, &aFound->second });
+                        aNewEdges.push_back (NewEdge { &a, &b, &aFound->second });
                     }
                     // An edge runs from the first vertex of the side that
                     // made it.
-                    aSides.push_back (Side { &aFound->second, aFound->first.first.IsSame (b) });
+                    aSides.push_back (Side { &aFound->second, aFound->first.first == aPair.second });
                     ++aLoop.NbSides;
                 }
                 aLoops.push_back (aLoop);
@@ -725,7 +735,7 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
             // The set fails: the edges taken new so far are made as LoopWire
             // leaves them, for the loops converted later to share.
             for (NewEdge& aNew : aNewEdges) {
-                *aNew.Edge = IFCGTopo_Helper::MakeSegment (aNew.First, aNew.Last);
+                *aNew.Edge = IFCGTopo_Helper::MakeSegment (*aNew.First, *aNew.Last);
             }
             throw;
         }
@@ -733,12 +743,12 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     tbb::this_task_arena::isolate ([&] {
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aNewEdges.size(), 256), [&] (const tbb::blocked_range<size_t>& theRange) {
             for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                *aNewEdges[i].Edge = IFCGTopo_Helper::MakeBareSegment (aNewEdges[i].First, aNewEdges[i].Last);
+                *aNewEdges[i].Edge = IFCGTopo_Helper::MakeBareSegment (*aNewEdges[i].First, *aNewEdges[i].Last);
             }
         });
     });
     for (NewEdge& aNew : aNewEdges) {
-        IFCGTopo_Helper::BoundSegment (*aNew.Edge, aNew.First, aNew.Last);
+        IFCGTopo_Helper::BoundSegment (*aNew.Edge, *aNew.First, *aNew.Last);
     }
     std::vector<FaceWires> aWires (aFaces.size());
     BRep_Builder           aBuilder;
