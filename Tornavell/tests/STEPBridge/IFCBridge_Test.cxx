@@ -145,9 +145,13 @@ TEST (IFCBridge_Test, ImportReportsTheReadersProgress)
 }
 
 // House.ifc converted on the command line: OCCT reads the written STEP file
-// to the solids of the native file written beside it. Some of its bodies
+// to the solids of the native file written beside it. Faces of some bodies
 // cannot be converted and are left out with an ERROR: the run ends with the
-// status of lost content.
+// status of lost content. No body is lost: the doors' and windows' plan
+// views ('FootPrint' curves) beside their bodies were once counted as 42
+// lost bodies. Each error names its product, which has no name, by its
+// number and GlobalId as the file's records give them, not by the storey
+// that holds it.
 TEST (IFCBridge_Test, ConverterWritesStepAndNative)
 {
     TornavellTest::User aUser;
@@ -161,7 +165,28 @@ TEST (IFCBridge_Test, ConverterWritesStepAndNative)
                             aUser.Environment(), aDir.path());
     ASSERT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aResult.myOut.toStdString();
-    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("bodies could not be converted and are left out"))) << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("could not be converted"))) << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("FootPrint"))) << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Failed to convert representation item"))) << aResult.myErr.toStdString();
+    QFile aSource (TornavellTest::DataPath (QStringLiteral ("ifc/House.ifc")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QString           aRecords = QString::fromLatin1 (aSource.readAll());
+    const QRegularExpression aNamed (QStringLiteral ("/#(\\d+) ([0-9A-Za-z_$]{22})/Body: "));
+    int                     aNbErrors = 0;
+    for (const QString& aLine : aResult.myErr.split (QLatin1Char ('\n'))) {
+        if (!aLine.contains (QStringLiteral ("ERROR"))) {
+            continue;
+        }
+        ++aNbErrors;
+        const QRegularExpressionMatch aMatch = aNamed.match (aLine);
+        ASSERT_TRUE (aMatch.hasMatch()) << aLine.toStdString();
+        const QString aRecord = QStringLiteral ("\n#%1= IFC").arg (aMatch.captured (1));
+        const int     aStart = aRecords.indexOf (aRecord);
+        ASSERT_GE (aStart, 0) << aLine.toStdString();
+        const QString aHead = aRecords.mid (aStart, aRecords.indexOf (QLatin1Char ('\n'), aStart + 1) - aStart);
+        EXPECT_TRUE (aHead.contains (QStringLiteral ("('%1',").arg (aMatch.captured (2)))) << aHead.toStdString();
+    }
+    EXPECT_GT (aNbErrors, 0) << aResult.myErr.toStdString();
 
     velto::ModelData_Model aModel;
     ASSERT_TRUE (aModel.Open (velto::Base_UTF16String (aNative.toUtf8().constData())));
@@ -896,6 +921,84 @@ TEST (IFCBridge_Test, OpeningTouchingAnEndFaceAlongALineIsCut)
     const double aWall = 2000. * 200. * 2000. - 0.5 * (1400. + 600.) * 400. * 50.;
     EXPECT_NEAR (aRead.back(), aWall, 1e-9 * aWall);
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+}
+
+// A door drawn as a 'Body' placed by a mapped item, and a slab whose 'Body'
+// is in its one part, each with a 'FootPrint' of plan curves beside it (a
+// geometric curve set, which the reader does not convert), as House.ifc's
+// doors and windows have, through tornavellconv to STEP: the plan is a view
+// of the product, no body of it. The run ends with status 0 and no error,
+// and OCCT reads the proxy's box and each body at its volume worked out by
+// hand. The plan was once told as an error ("Failed to convert
+// representation item") and counted as a lost body.
+TEST (IFCBridge_Test, PlanViewsBesideTheBodyAreNoBodies)
+{
+    const std::string aPlan = "#200=IFCCARTESIANPOINT((0.,0.));\n#201=IFCCARTESIANPOINT((900.,0.));\n"
+                              "#202=IFCPOLYLINE((#200,#201));\n#203=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#202);\n"
+                              "#204=IFCCOMPOSITECURVE((#203),.F.);\n#205=IFCGEOMETRICCURVESET((#204));\n"
+                              "#206=IFCSHAPEREPRESENTATION(#20,'FootPrint','GeometricCurveSet',(#205));\n"
+                              "#210=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,900.,100.);\n#211=IFCEXTRUDEDAREASOLID(#210,#21,#23,2000.);\n";
+    const struct
+    {
+        const char* myName;
+        const char* myRecords;
+        double      myVolume; //!< mm3
+    } THE_CASES[] = {
+        { "mapped body",
+          "#212=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#211));\n#213=IFCREPRESENTATIONMAP(#21,#212);\n"
+          "#214=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n#215=IFCMAPPEDITEM(#213,#214);\n"
+          "#216=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(#215));\n#217=IFCPRODUCTDEFINITIONSHAPE($,$,(#206,#216));\n"
+          "#218=IFCDOOR('d1',$,'Door',$,$,#31,#217,$,2000.,900.);\n",
+          900. * 100. * 2000. },
+        { "body in the part",
+          "#212=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#211));\n#217=IFCPRODUCTDEFINITIONSHAPE($,$,(#206,#212));\n"
+          "#218=IFCSLAB('s1',$,'Slab',$,$,#31,#217,$,.FLOOR.);\n",
+          900. * 100. * 2000. },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aPlan + aCase.myRecords
+                                                              + "#219=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#218),#30);\n");
+        if (aShape.IsNull()) {
+            continue; // told by the conversion
+        }
+        const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
+        ASSERT_EQ (aRead.size(), 2u);
+        EXPECT_NEAR (aRead.front(), 100. * 100. * 100., 1e-9 * 1e6);
+        EXPECT_NEAR (aRead.back(), aCase.myVolume, 1e-9 * aCase.myVolume);
+    }
+}
+
+// A product without a name whose body holds a face that cannot be
+// converted, through tornavellconv to STEP: the error names the product by
+// its number and GlobalId; without a name of its own it once took the name
+// of the site that holds it, and errors of several such products read as
+// one.
+TEST (IFCBridge_Test, ErrorsNameAProductWithoutName)
+{
+    const std::string aText = IFCBridge_Test_Project (
+        "#51",
+        "#300=IFCCARTESIANPOINT((0.,0.,0.));\n#301=IFCCARTESIANPOINT((100.,0.,0.));\n#302=IFCCARTESIANPOINT((100.,100.,0.));\n"
+        "#303=IFCCARTESIANPOINT((0.,100.,50.));\n#304=IFCPOLYLOOP((#300,#301,#302));\n#305=IFCPOLYLOOP((#300,#302,#301,#303));\n"
+        "#306=IFCFACEOUTERBOUND(#304,.T.);\n#307=IFCFACEOUTERBOUND(#305,.T.);\n#308=IFCFACE((#306));\n#309=IFCFACE((#307));\n"
+        "#310=IFCCONNECTEDFACESET((#308,#309));\n#311=IFCFACEBASEDSURFACEMODEL((#310));\n"
+        "#312=IFCSHAPEREPRESENTATION(#20,'Body','SurfaceModel',(#311));\n#313=IFCPRODUCTDEFINITIONSHAPE($,$,(#312));\n"
+        "#314=IFCBUILDINGELEMENTPROXY('0hjUgGeBz2JuyyJFQDPuJ8',$,$,$,$,#31,#313,$,$);\n"
+        "#315=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#314),#30);\n");
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = IFCBridge_Test_Convert (aDir, aText, QStringLiteral ("out.step"), aUser.Environment());
+    ASSERT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myErr.contains (
+      QStringLiteral ("ERROR: P/Site/Site/#314 0hjUgGeBz2JuyyJFQDPuJ8/: Failed to convert face due to its bound being non-planar")))
+      << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Site/: "))) << aResult.myErr.toStdString();
+
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/out.step")).toLocal8Bit().constData()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    // The proxy's box, and the planar face that stays of the other body.
+    EXPECT_EQ (IFCBridge_Test_Volumes (aReader.OneShape()).size(), 1u);
 }
 
 // A wall clipped by bounded half spaces, less a box turned about the
