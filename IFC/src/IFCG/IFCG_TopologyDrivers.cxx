@@ -86,6 +86,42 @@ namespace IFCG_TopologyDriversLocal {
 //! planar.
 const double THE_PLANE_GAP = 0.01;
 
+//! A poly loop whose corners lie on one line within the plane finder's gap
+//! bounds no area: its face holds nothing, and leaving it out loses no
+//! geometry (writers of meshed models leave such triangles in their files).
+const char THE_NO_AREA[] = "The face's bound encloses no area: the face is left out";
+
+//! Whether every corner of the polygon theWire lies within THE_PLANE_GAP of
+//! the line through its first corner and the corner farthest from it.
+bool BoundsNoArea (const TopoDS_Wire& theWire)
+{
+    std::vector<gp_Pnt> aCorners;
+    for (TopExp_Explorer anExp (theWire, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        aCorners.push_back (BRep_Tool::Pnt (TopoDS::Vertex (anExp.Current())));
+    }
+    if (aCorners.empty()) {
+        return false;
+    }
+    const gp_Pnt& aFirst = aCorners.front();
+    const gp_Pnt* aFar   = &aFirst;
+    for (const gp_Pnt& aCorner : aCorners) {
+        if (aCorner.SquareDistance (aFirst) > aFar->SquareDistance (aFirst)) {
+            aFar = &aCorner;
+        }
+    }
+    const double aLength = aFirst.Distance (*aFar);
+    if (aLength <= THE_PLANE_GAP) {
+        return true;
+    }
+    const gp_XYZ aDir = (aFar->XYZ() - aFirst.XYZ()) / aLength;
+    for (const gp_Pnt& aCorner : aCorners) {
+        if ((aCorner.XYZ() - aFirst.XYZ()).Crossed (aDir).Modulus() > THE_PLANE_GAP) {
+            return false;
+        }
+    }
+    return true;
+}
+
 //! The shape converted from theEntity, null when it failed; theBinder is the
 //! entity's binder.
 template <typename T>
@@ -534,7 +570,9 @@ TopoDS_Face PlanarFace (const TopoDS_Wire& theOuter, bool theIsPolygon, const st
         }
     }
     if (aSearch != IFCG_TopologyDriversLocal::PlaneSearch::Found) {
-        theFailure = "Failed to convert face due to its bound being non-planar";
+        theFailure = theIsPolygon && IFCG_TopologyDriversLocal::BoundsNoArea (theOuter)
+                         ? IFCG_TopologyDriversLocal::THE_NO_AREA
+                         : "Failed to convert face due to its bound being non-planar";
         return TopoDS_Face();
     }
     // A poly loop turns about the normal of the side it bounds: its area
@@ -875,7 +913,11 @@ void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema
         return;
     }
     if (aBuilt.Face.IsNull()) {
-        aGenerator.AddFail (theEntity, aBuilt.Failure);
+        if (aBuilt.Failure == IFCG_TopologyDriversLocal::THE_NO_AREA) {
+            aGenerator.AddWarning (theEntity, aBuilt.Failure);
+        } else {
+            aGenerator.AddFail (theEntity, aBuilt.Failure);
+        }
         return;
     }
     theResult = new TopoDS_HShape (aBuilt.Face);
@@ -923,6 +965,10 @@ void IFCG_Driver<IFCSchema_IfcConnectedFaceSet>::Paste (const boost::intrusive_p
     for (size_t i = 0; i < theEntity->CfsFaces.size(); ++i) {
         boost::intrusive_ptr<Base_Binder> aBinder;
         const TopoDS_Shape aFace = IFCG_TopologyDriversLocal::ConvertShape (theEntity->CfsFaces[i], aPlain, aBinder);
+        if (aFace.IsNull() && aBinder && !aBinder->HasMessages (Message_Fail) && aBinder->HasMessages (Message_Warning)) {
+            // A face of no area, told by the face itself: nothing is lost.
+            continue;
+        }
         if (aFace.IsNull() || aFace.ShapeType() != TopAbs_FACE) {
             aGenerator.AddFail (theEntity, "Failed to convert face for connected face set");
             continue;

@@ -36,6 +36,7 @@
 #include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelG_NamePath.hxx>
 
 #include <gp.hxx>
 #include <gp_Ax3.hxx>
@@ -330,7 +331,6 @@ std::shared_ptr<IFCG_GeneratorBuilder> IFCModelG_ProductStructureConverter::Crea
     // Messages name a body by its path: a deep structure of long names
     // keeps its end, or the paths would grow with the square of the depth.
     Base_UTF16String aPath (myBuilder.CurrentPath (IFCModelG_PSC_TheMaxPathLength));
-    aPath += Base_UTF16String ("/");
     // A product without a name adds nothing to the path, which would then
     // name the storey that holds it: its number and GlobalId say which one.
     const IFCSchema_IfcProduct* aProduct = myProducts.empty() ? nullptr : myProducts.back();
@@ -339,10 +339,10 @@ std::shared_ptr<IFCG_GeneratorBuilder> IFCModelG_ProductStructureConverter::Crea
         aLabel += std::to_string (myModel->Number (*aProduct)).c_str();
         aLabel += " ";
         aLabel += aProduct->GlobalId;
-        aPath += IFCModelG_Helper::Text (aLabel);
-        aPath += Base_UTF16String ("/");
+        aPath = ModelG_NamePath::Joined (aPath, IFCModelG_Helper::Text (aLabel));
     }
-    aPath += theName;
+    // An unnamed representation adds no empty last step ("Bed/: ...").
+    aPath = ModelG_NamePath::Joined (aPath, theName);
     const auto aBuilder = std::make_shared<IFCG_GeneratorBuilder> (aPath, myParameters, myRWInfo, theLengthCoef, theAngleCoef);
     aBuilder->SetEntities (myModel->myEntityModel);
     return aBuilder;

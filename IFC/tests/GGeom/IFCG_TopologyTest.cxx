@@ -38,6 +38,7 @@
 #include <cstring>
 #include <functional>
 #include <sstream>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -712,6 +713,8 @@ TEST (IFCG_Topology, FacePlanesAsTheKernelFindsThem)
         { "corners on one line", { gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.), gp_Pnt (2., 0., 0.) } },
         { "smaller than the gap", { gp_Pnt (0., 0., 0.), gp_Pnt (0.001, 0., 0.), gp_Pnt (0., 0.001, 0.) } },
     };
+    // Bounds of no area lose nothing when left out: a warning, no failure.
+    const std::set<std::string> aNoArea = { "corners on one line", "smaller than the gap" };
     for (const Case& aCase : aCases) {
         std::string aRecords, aLoop;
         BRepBuilderAPI_MakePolygon aPolygon;
@@ -732,7 +735,12 @@ TEST (IFCG_Topology, FacePlanesAsTheKernelFindsThem)
         BRepBuilderAPI_FindPlane aFinder (aPolygon.Wire(), 0.01);
         ASSERT_EQ (!aFace.IsNull(), aFinder.Found()) << aCase.Name;
         if (!aFinder.Found()) {
-            EXPECT_EQ (aConversion.Messages (30), "Failed to convert face due to its bound being non-planar") << aCase.Name;
+            if (aNoArea.count (aCase.Name)) {
+                EXPECT_EQ (aConversion.Messages (30), "") << aCase.Name;
+                EXPECT_EQ (aConversion.Messages (30, Message_Warning), "The face's bound encloses no area: the face is left out") << aCase.Name;
+            } else {
+                EXPECT_EQ (aConversion.Messages (30), "Failed to convert face due to its bound being non-planar") << aCase.Name;
+            }
             continue;
         }
         const opencascade::handle<Geom_Plane> aPlane = opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (TopoDS::Face (aFace)));

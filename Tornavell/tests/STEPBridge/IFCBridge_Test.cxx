@@ -145,13 +145,12 @@ TEST (IFCBridge_Test, ImportReportsTheReadersProgress)
 }
 
 // House.ifc converted on the command line: OCCT reads the written STEP file
-// to the solids of the native file written beside it. Faces of some bodies
-// cannot be converted and are left out with an ERROR: the run ends with the
-// status of lost content. No body is lost: the doors' and windows' plan
-// views ('FootPrint' curves) beside their bodies were once counted as 42
-// lost bodies. Each error names its product, which has no name, by its
-// number and GlobalId as the file's records give them, not by the storey
-// that holds it.
+// to the solids of the native file written beside it. Nothing is lost: the
+// doors' and windows' plan views ('FootPrint' curves) beside their bodies
+// were once counted as 42 lost bodies, and five triangles of no area were
+// told as errors of lost content. Each of those is left out with a WARNING
+// that names its product, which has no name, by its number and GlobalId as
+// the file's records give them, not by the storey that holds it.
 TEST (IFCBridge_Test, ConverterWritesStepAndNative)
 {
     TornavellTest::User aUser;
@@ -163,8 +162,8 @@ TEST (IFCBridge_Test, ConverterWritesStepAndNative)
                             { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("ifc/House.ifc")), QStringLiteral ("-e"),
                               aStep, aNative },
                             aUser.Environment(), aDir.path());
-    ASSERT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aResult.myOut.toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
     EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("could not be converted"))) << aResult.myErr.toStdString();
     EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("FootPrint"))) << aResult.myErr.toStdString();
     EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Failed to convert representation item"))) << aResult.myErr.toStdString();
@@ -172,12 +171,14 @@ TEST (IFCBridge_Test, ConverterWritesStepAndNative)
     ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
     const QString           aRecords = QString::fromLatin1 (aSource.readAll());
     const QRegularExpression aNamed (QStringLiteral ("/#(\\d+) ([0-9A-Za-z_$]{22})/Body: "));
-    int                     aNbErrors = 0;
+    // Five faces of windows and a stair are triangles of no area: each is
+    // left out with a WARNING that names its product.
+    int                     aNbNamed = 0;
     for (const QString& aLine : aResult.myErr.split (QLatin1Char ('\n'))) {
-        if (!aLine.contains (QStringLiteral ("ERROR"))) {
+        if (!aLine.contains (QStringLiteral ("encloses no area"))) {
             continue;
         }
-        ++aNbErrors;
+        ++aNbNamed;
         const QRegularExpressionMatch aMatch = aNamed.match (aLine);
         ASSERT_TRUE (aMatch.hasMatch()) << aLine.toStdString();
         const QString aRecord = QStringLiteral ("\n#%1= IFC").arg (aMatch.captured (1));
@@ -186,7 +187,7 @@ TEST (IFCBridge_Test, ConverterWritesStepAndNative)
         const QString aHead = aRecords.mid (aStart, aRecords.indexOf (QLatin1Char ('\n'), aStart + 1) - aStart);
         EXPECT_TRUE (aHead.contains (QStringLiteral ("('%1',").arg (aMatch.captured (2)))) << aHead.toStdString();
     }
-    EXPECT_GT (aNbErrors, 0) << aResult.myErr.toStdString();
+    EXPECT_EQ (aNbNamed, 5) << aResult.myErr.toStdString();
 
     velto::ModelData_Model aModel;
     ASSERT_TRUE (aModel.Open (velto::Base_UTF16String (aNative.toUtf8().constData())));
@@ -990,15 +991,59 @@ TEST (IFCBridge_Test, ErrorsNameAProductWithoutName)
     const TornavellTest::Result aResult = IFCBridge_Test_Convert (aDir, aText, QStringLiteral ("out.step"), aUser.Environment());
     ASSERT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     EXPECT_TRUE (aResult.myErr.contains (
-      QStringLiteral ("ERROR: P/Site/Site/#314 0hjUgGeBz2JuyyJFQDPuJ8/: Failed to convert face due to its bound being non-planar")))
+      QStringLiteral ("ERROR: P/Site/Site/#314 0hjUgGeBz2JuyyJFQDPuJ8: Failed to convert face due to its bound being non-planar")))
       << aResult.myErr.toStdString();
-    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Site/: "))) << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("/: "))) << aResult.myErr.toStdString();
 
     STEPControl_Reader aReader;
     ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/out.step")).toLocal8Bit().constData()), IFSelect_RetDone);
     aReader.TransferRoots();
     // The proxy's box, and the planar face that stays of the other body.
     EXPECT_EQ (IFCBridge_Test_Volumes (aReader.OneShape()).size(), 1u);
+}
+
+// A closed faceted brep whose shell also holds a triangle of three corners
+// on one line (Revit writes such faces): the triangle bounds no area, so
+// leaving it out loses nothing; it is told by a WARNING, the brep stays a
+// closed solid, and the run is no loss.
+TEST (IFCBridge_Test, FaceOfNoAreaIsLeftOutWithoutLoss)
+{
+    const std::string aText = IFCBridge_Test_Project (
+        "#51",
+        "#400=IFCCARTESIANPOINT((0.,0.,0.));\n#401=IFCCARTESIANPOINT((100.,0.,0.));\n#402=IFCCARTESIANPOINT((100.,100.,0.));\n"
+        "#403=IFCCARTESIANPOINT((0.,100.,0.));\n#404=IFCCARTESIANPOINT((0.,0.,100.));\n#405=IFCCARTESIANPOINT((100.,0.,100.));\n"
+        "#406=IFCCARTESIANPOINT((100.,100.,100.));\n#407=IFCCARTESIANPOINT((0.,100.,100.));\n#408=IFCCARTESIANPOINT((50.,0.,0.));\n"
+        "#410=IFCPOLYLOOP((#400,#403,#402,#401));\n#411=IFCPOLYLOOP((#404,#405,#406,#407));\n"
+        "#412=IFCPOLYLOOP((#400,#401,#405,#404));\n#413=IFCPOLYLOOP((#402,#403,#407,#406));\n"
+        "#414=IFCPOLYLOOP((#400,#404,#407,#403));\n#415=IFCPOLYLOOP((#401,#402,#406,#405));\n"
+        "#416=IFCPOLYLOOP((#400,#408,#401));\n"
+        "#420=IFCFACEOUTERBOUND(#410,.T.);\n#421=IFCFACEOUTERBOUND(#411,.T.);\n#422=IFCFACEOUTERBOUND(#412,.T.);\n"
+        "#423=IFCFACEOUTERBOUND(#413,.T.);\n#424=IFCFACEOUTERBOUND(#414,.T.);\n#425=IFCFACEOUTERBOUND(#415,.T.);\n"
+        "#426=IFCFACEOUTERBOUND(#416,.T.);\n"
+        "#430=IFCFACE((#420));\n#431=IFCFACE((#421));\n#432=IFCFACE((#422));\n#433=IFCFACE((#423));\n"
+        "#434=IFCFACE((#424));\n#435=IFCFACE((#425));\n#436=IFCFACE((#426));\n"
+        "#440=IFCCLOSEDSHELL((#430,#431,#432,#436,#433,#434,#435));\n#441=IFCFACETEDBREP(#440);\n"
+        "#442=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#441));\n#443=IFCPRODUCTDEFINITIONSHAPE($,$,(#442));\n"
+        "#444=IFCBUILDINGELEMENTPROXY('1hjUgGeBz2JuyyJFQDPuJ8',$,'Brep',$,$,#31,#443,$,$);\n"
+        "#445=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#444),#30);\n");
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = IFCBridge_Test_Convert (aDir, aText, QStringLiteral ("out.step"), aUser.Environment());
+    const std::string           aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("WARNING: P/Site/Site/Brep: The face's bound encloses no area: the face is left out")), 1)
+        << aConsole;
+
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/out.step")).toLocal8Bit().constData()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    // The proxy's extruded box and the brep's box, both whole.
+    const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aReader.OneShape());
+    ASSERT_EQ (aVolumes.size(), 2u) << aConsole;
+    for (const double aVolume : aVolumes) {
+        EXPECT_NEAR (aVolume, 1.e6, 1e-3) << aConsole;
+    }
 }
 
 // A wall clipped by bounded half spaces, less a box turned about the
