@@ -105,6 +105,13 @@ function(velto_add_library name)
   target_include_directories(${name} PUBLIC $<INSTALL_INTERFACE:include/velto>)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  # The library's calls of its own functions are bound when it is linked
+  # rather than looked up by the loader at every start (a few thousand
+  # symbols in the core alone). The kit's functions are not meant to be
+  # replaced from outside: a program or a preloaded library defining one of
+  # them is not called by the library itself. Data keeps one address in the
+  # whole process, as the kernel's type descriptors and singletons need.
+  target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
   set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   if(VELTO_PCH)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/velto_pch.hxx)

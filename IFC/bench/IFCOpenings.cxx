@@ -5,8 +5,12 @@
 // spread, and the volume of the wall left against the hand's. A run past
 // --limit seconds (120 unless told) ends the larger N. With --keep the
 // walls stay in /tmp/velto-bench-openings-N.ifc, for tornavellconv.
+// --layout tells where the openings lie: apart (the default, as above),
+// pairs (a window and a door in one frame: each second opening against the
+// one before, sharing its side, 500 lower) or row (each against the one
+// before, 500 higher and lower in turn). The hand's volume is the same.
 //
-//   taskset -c 3 build/bench/bench/bench_IFCOpenings [--runs N] [--limit S] [--keep]
+//   taskset -c 3 build/bench/bench/bench_IFCOpenings [--runs N] [--limit S] [--keep] [--layout apart|pairs|row]
 
 #include <Velto/bench/VeltoBench.hxx>
 
@@ -32,8 +36,35 @@
 
 namespace IFCOpeningsBench {
 
-//! The file of a wall with theCount openings.
-std::string WallFile (int theCount)
+//! Where the openings lie along the wall.
+enum class Layout
+{
+    Apart, //!< one every 1000
+    Pairs, //!< two sharing a side every 2000, the second 500 lower
+    Row    //!< each sharing a side with the one before, 500 higher and lower in turn
+};
+
+//! The centre (x, z) of the i-th opening, in millimetres.
+void Centre (Layout theLayout, int i, double& theX, double& theZ)
+{
+    switch (theLayout) {
+    case Layout::Pairs:
+        theX = 2000. * (i / 2) + 1000. + 400. * (i % 2);
+        theZ = i % 2 == 0 ? 1500. : 1000.;
+        return;
+    case Layout::Row:
+        theX = 400. * i + 1000.;
+        theZ = i % 2 == 0 ? 1500. : 1000.;
+        return;
+    default:
+        theX = 1000. * i + 1000.;
+        theZ = 1500.;
+        return;
+    }
+}
+
+//! The file of a wall with theCount openings laid out as theLayout tells.
+std::string WallFile (int theCount, Layout theLayout)
 {
     std::ostringstream aText;
     const double aLength = 1000. * theCount + 500.;
@@ -54,7 +85,9 @@ std::string WallFile (int theCount)
              "#86=IFCAXIS2PLACEMENT3D(#85,#83,#84);\n#87=IFCDIRECTION((0.,0.,1.));\n#88=IFCEXTRUDEDAREASOLID(#82,#86,#87,400.);\n"
              "#89=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#88));\n#90=IFCPRODUCTDEFINITIONSHAPE($,$,(#89));\n";
     for (int i = 0, k = 1000; i < theCount; ++i, k += 5) {
-        aText << "#" << k << "=IFCCARTESIANPOINT((" << 1000. * i + 1000. << ",0.,1500.));\n#" << k + 1 << "=IFCAXIS2PLACEMENT3D(#" << k
+        double x = 0., z = 0.;
+        Centre (theLayout, i, x, z);
+        aText << "#" << k << "=IFCCARTESIANPOINT((" << x << ",0.," << z << "));\n#" << k + 1 << "=IFCAXIS2PLACEMENT3D(#" << k
               << ",$,$);\n#" << k + 2 << "=IFCLOCALPLACEMENT(#31,#" << k + 1 << ");\n#" << k + 3 << "=IFCOPENINGELEMENT('o" << i
               << "',$,'O',$,$,#" << k + 2 << ",#90,$);\n#" << k + 4 << "=IFCRELVOIDSELEMENT('v" << i << "',$,$,$,#70,#" << k + 3 << ");\n";
     }
@@ -93,6 +126,7 @@ int main (int argc, char** argv)
     int    aRuns = 3;
     double aLimit = 120.;
     bool   isKept = false;
+    auto   aLayout = IFCOpeningsBench::Layout::Apart;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp (argv[i], "--keep") == 0) {
             isKept = true;
@@ -102,11 +136,21 @@ int main (int argc, char** argv)
             aRuns = std::max (1, std::atoi (argv[++i]));
         } else if (std::strcmp (argv[i], "--limit") == 0) {
             aLimit = std::atof (argv[++i]);
+        } else if (std::strcmp (argv[i], "--layout") == 0) {
+            const char* aName = argv[++i];
+            if (std::strcmp (aName, "pairs") == 0) {
+                aLayout = IFCOpeningsBench::Layout::Pairs;
+            } else if (std::strcmp (aName, "row") == 0) {
+                aLayout = IFCOpeningsBench::Layout::Row;
+            } else if (std::strcmp (aName, "apart") != 0) {
+                std::fprintf (stderr, "unknown layout %s (apart, pairs or row)\n", aName);
+                return 1;
+            }
         }
     }
     for (const int aCount : { 100, 300, 500, 1000 }) {
         const std::string aPath = "/tmp/velto-bench-openings-" + std::to_string (aCount) + ".ifc";
-        std::ofstream (aPath) << IFCOpeningsBench::WallFile (aCount);
+        std::ofstream (aPath) << IFCOpeningsBench::WallFile (aCount, aLayout);
         const double anExpected = (1000. * aCount + 500.) * 200. * 3000. - aCount * 400. * 1000. * 200.;
         std::vector<double> aTimes;
         double              aVolume = 0.;

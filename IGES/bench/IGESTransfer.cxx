@@ -66,6 +66,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -212,6 +213,8 @@ struct Tolerances
     //! Every edge's tolerance, largest first: where two readers' largest
     //! agree, the spread below tells whether the rest do.
     std::vector<double> EdgeTolerances;
+    //! Every vertex's tolerance, largest first.
+    std::vector<double> VertexTolerances;
 };
 
 //! The largest tolerance of the shape's sub-shapes of one kind; theCount
@@ -238,12 +241,17 @@ static Tolerances MeasureTolerances (const TopoDS_Shape& theShape)
         int aVertices = 0, aWideVertices = 0;
         aResult.Edge = LargestTolerance<TopoDS_Edge> (theShape, TopAbs_EDGE, aResult.Edges, aResult.Wide);
         aResult.Vertex = LargestTolerance<TopoDS_Vertex> (theShape, TopAbs_VERTEX, aVertices, aWideVertices);
-        TopTools_IndexedMapOfShape anEdges;
+        TopTools_IndexedMapOfShape anEdges, aVertexMap;
         TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
         for (int i = 1; i <= anEdges.Extent(); ++i) {
             aResult.EdgeTolerances.push_back (BRep_Tool::Tolerance (TopoDS::Edge (anEdges (i))));
         }
         std::sort (aResult.EdgeTolerances.begin(), aResult.EdgeTolerances.end(), std::greater<double>());
+        TopExp::MapShapes (theShape, TopAbs_VERTEX, aVertexMap);
+        for (int i = 1; i <= aVertexMap.Extent(); ++i) {
+            aResult.VertexTolerances.push_back (BRep_Tool::Tolerance (TopoDS::Vertex (aVertexMap (i))));
+        }
+        std::sort (aResult.VertexTolerances.begin(), aResult.VertexTolerances.end(), std::greater<double>());
         aResult.Measures = VeltoTest::Measure (theShape, 1e-7);
     }
     return aResult;
@@ -296,24 +304,28 @@ static int RunTolerances (int argc, char** argv)
             std::printf ("%-20s %-8s %10.4g %10.4g %6d %6d %6d %6d %5s %16.10g %16.10g\n", aName.c_str(), theWho, theTol.Edge, theTol.Vertex,
                          theTol.Edges, theTol.Wide, aMeasures.Faces, aMeasures.Solids,
                          aMeasures.IsValid ? "yes" : "no", aMeasures.Area, aMeasures.Volume);
-            // Edges per decade of tolerance, from 1e-7 up, then the largest ten.
-            int aDecades[7] = {};
-            for (double aTolerance : theTol.EdgeTolerances) {
-                int aDecade = 0;
-                for (double aBound = 1e-6; aDecade < 6 && aTolerance > aBound; aBound *= 10.) {
-                    ++aDecade;
+            // Edges, then vertices, per decade of tolerance, from 1e-7 up,
+            // then the largest ten.
+            for (const auto& aKind : { std::make_pair ("edges", &theTol.EdgeTolerances),
+                                       std::make_pair ("vertices", &theTol.VertexTolerances) }) {
+                int aDecades[7] = {};
+                for (double aTolerance : *aKind.second) {
+                    int aDecade = 0;
+                    for (double aBound = 1e-6; aDecade < 6 && aTolerance > aBound; aBound *= 10.) {
+                        ++aDecade;
+                    }
+                    ++aDecades[aDecade];
                 }
-                ++aDecades[aDecade];
+                std::printf ("%-20s %-8s %-8s per decade <=1e-6..>1e-1:", "", theWho, aKind.first);
+                for (int aCount : aDecades) {
+                    std::printf (" %d", aCount);
+                }
+                std::printf ("; largest:");
+                for (size_t i = 0; i < aKind.second->size() && i < 10; ++i) {
+                    std::printf (" %.4g", (*aKind.second)[i]);
+                }
+                std::printf ("\n");
             }
-            std::printf ("%-20s %-8s per decade <=1e-6..>1e-1:", "", theWho);
-            for (int aCount : aDecades) {
-                std::printf (" %d", aCount);
-            }
-            std::printf ("; largest:");
-            for (size_t i = 0; i < theTol.EdgeTolerances.size() && i < 10; ++i) {
-                std::printf (" %.4g", theTol.EdgeTolerances[i]);
-            }
-            std::printf ("\n");
         };
         aPrint ("kernel", MeasureTolerances (KernelShape (aFile)));
         aPrint ("ours, 1", MeasureTolerances (OurShape (aFile, 1)));

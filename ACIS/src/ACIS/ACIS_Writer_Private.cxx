@@ -25,6 +25,7 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelG_ExpansionBound.hxx>
+#include <ModelAlgo_NamedFaceLosses.hxx>
 #include <ModelG_WriterHelper.hxx>
 
 #include <Standard_CLocaleSentry.hxx>
@@ -168,6 +169,9 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
     aHeader->unitScale = aUnitCoef;
     theResult          = std::make_shared<ACISBase_Model> (aHeader);
 
+    // The faces left out are named, each once; a mesh made on the way (the
+    // count of paths meshes a part that has none yet) is not written.
+    const ModelAlgo_NamedFaceLosses aNamed (theModel, theFilter);
     // A body is written per occurrence: a shared part repeats once per path.
     if (!ModelG_ExpansionBound::Check (theModel, theParameters.Impl()->myRepresentationSelector, "ACIS")) {
         return false;

@@ -198,18 +198,9 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     }
     // A face the written body does not hold is lost content: named, at
     // ERROR, after the conversion's own messages on it.
+    const std::string aPart = ModelG_WriterHelper::PartText (theName);
     for (size_t i = 0; i < aNbBodies; ++i) {
-        if (aResults[i].IsNull()) {
-            // A body whose conversion threw: named as its faces would be.
-            if (!aFailures[i].empty()) {
-                VELTO_LOG_ERROR ("SAT writer: body " << (i + 1) << " of " << ModelG_WriterHelper::PartText (theName) << " is left out: " << aFailures[i]);
-            }
-            continue;
-        }
-        for (const ACISWGTopo_BodyConverter::LostFace& aFace : aLost[i]) {
-            VELTO_LOG_ERROR ("SAT writer: face " << aFace.myIndex << " of body " << (i + 1) << " of " << ModelG_WriterHelper::PartText (theName) << " is left out"
-                                                 << (aFace.myReason.empty() ? std::string() : ": " + aFace.myReason));
-        }
+        ModelG_WriterHelper::ReportLostBody ("SAT writer", i + 1, aPart, aFailures[i], aLost[i], std::vector<int>());
     }
     ReportProjectedBoundaries (aBodies, theName);
     if (aNbBodies == 1) {

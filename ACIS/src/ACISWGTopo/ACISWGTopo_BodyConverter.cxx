@@ -24,8 +24,8 @@
 #include <Base_GeneratorHelper.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <ModelData_Body.hxx>
+#include <ModelG_WriterHelper.hxx>
 
-#include <Standard_Failure.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_MapOfShape.hxx>
@@ -35,7 +35,6 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
 
-#include <exception>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -323,15 +322,7 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     aGenerator->ProgressStatus() = theStatus;
     // A body that throws costs only itself: the rest of the part and of the
     // model is still written.
-    std::string aFailure;
-    try {
-        Convert (theBody, theResult, aGenerator.get());
-    } catch (const Standard_Failure& anError) {
-        const char* aText = anError.GetMessageString();
-        aFailure          = aText && *aText ? aText : anError.DynamicType()->Name();
-    } catch (const std::exception& anError) {
-        aFailure = *anError.what() ? anError.what() : "unknown error";
-    }
+    const std::string aFailure = ModelG_WriterHelper::BodyFailure ([&] { Convert (theBody, theResult, aGenerator.get()); });
     ACISWGTopo_BodyConverterLocal::Reached aReached;
     if (aFailure.empty() && !theResult.IsNull()) {
         ACISBase_EntityVisitorHelper::ApplyWithUniqueVisitor (*theResult, aReached);
@@ -347,15 +338,7 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                   
         return;
     }
     theResult.Nullify();
-    if (theFailure) {
-        *theFailure = aFailure;
-        if (theRWInfo) {
-            theRWInfo->myFailCount.fetch_add (1);
-        }
-        return;
-    }
-    const std::string aText = "Failed to convert body: " + aFailure;
-    aGenerator->AddFail (static_cast<const TopoDS_Shape&> (theBody), aText.c_str());
+    ModelG_WriterHelper::PassBodyFailure (aFailure, theFailure, theRWInfo.get(), *aGenerator, theBody);
 }
 
 void ACISWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencascade::handle<ACISTopo_Body>& theResult, Base_GeneratorV2* theGenerator)

@@ -67,6 +67,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <GeomConvert.hxx>
 #include <Quantity_Color.hxx>
+#include <Standard_ConstructionError.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
@@ -96,10 +97,12 @@
 #include <tbb/global_control.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -558,14 +561,46 @@ TEST (ACISWriter_Transfer, ConcurrencyGivesTheSameText)
     EXPECT_EQ (WithoutHeaderText (aSerial), WithoutHeaderText (aParallel));
 }
 
+//! An exception of our own whose message is empty.
+struct ACISWriter_SilentError : std::exception
+{
+    const char* what() const noexcept override { return ""; }
+};
+
 namespace {
+
+//! What a solid's binder throws, and how the writer then names the body.
+struct ACISWriter_Throw
+{
+    std::function<void()> myThrow;
+    const char*           myMessage;
+};
+
+const ACISWriter_Throw THE_ACISWriter_Throws[] = {
+    { [] { throw std::runtime_error ("no binder for a solid"); }, "SAT writer: body 1 of \"box and wire\" is left out: no binder for a solid" },
+    // Without a message the exception's type says what went wrong.
+    { [] { throw ACISWriter_SilentError(); },
+      "SAT writer: body 1 of \"box and wire\" is left out: its conversion threw ACISWriter_SilentError, without a message" },
+    { [] { throw Standard_ConstructionError(); },
+      "SAT writer: body 1 of \"box and wire\" is left out: its conversion threw Standard_ConstructionError, without a message" },
+    { [] { throw 7; }, "SAT writer: body 1 of \"box and wire\" is left out: its conversion threw an exception of an unknown type" },
+};
 
 //! Solid binders that throw: the body converter itself asks for the
 //! solid's, outside the drivers that catch a failing face or shell.
 class ACISWriter_FailingBinders : public vi::Base_AbstractBinderFactory
 {
 public:
-    boost::intrusive_ptr<vi::Base_Binder> Create() const override { throw std::runtime_error ("no binder for a solid"); }
+    explicit ACISWriter_FailingBinders (const std::function<void()>& theThrow) : myThrow (theThrow) {}
+
+    boost::intrusive_ptr<vi::Base_Binder> Create() const override
+    {
+        myThrow();
+        return nullptr;
+    }
+
+private:
+    std::function<void()> myThrow;
 };
 
 } // namespace
@@ -577,18 +612,24 @@ TEST (ACISWriter_Bodies, BodyThatThrows)
     }
     // The solid binders of the writer's table are replaced for the process
     // that runs the child: a fresh one, whose table has cached nothing yet.
-    int               aStatus = -1;
-    const std::string anOut   = Base_TestChild::Run ("ACISWriter_Bodies.BodyThatThrowsChild", "", &aStatus);
-    EXPECT_EQ (0, aStatus) << anOut;
-    EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+    for (size_t i = 0; i < sizeof (THE_ACISWriter_Throws) / sizeof (THE_ACISWriter_Throws[0]); ++i) {
+        SCOPED_TRACE (THE_ACISWriter_Throws[i].myMessage);
+        int               aStatus = -1;
+        const std::string anOut   = Base_TestChild::Run ("ACISWriter_Bodies.BodyThatThrowsChild", "ACISWRITER_THROW=" + std::to_string (i), &aStatus);
+        EXPECT_EQ (0, aStatus) << anOut;
+        EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+    }
 }
 
 TEST (ACISWriter_Bodies, BodyThatThrowsChild)
 {
     VELTO_CHILD_ONLY();
+    const char* aRow = std::getenv ("ACISWRITER_THROW");
+    ASSERT_NE (aRow, nullptr);
+    const ACISWriter_Throw& aThrow = THE_ACISWriter_Throws[std::strtoul (aRow, nullptr, 10)];
     vi::ACISBase_Helper::InitStatic();
     ASSERT_TRUE (vi::ACISWGTopo_GeneratorHelper::ShapeBinderFactoryTable()->Bind (
-        TopAbs_SOLID, boost::shared_ptr<vi::Base_AbstractBinderFactory> (new ACISWriter_FailingBinders())));
+        TopAbs_SOLID, boost::shared_ptr<vi::Base_AbstractBinderFactory> (new ACISWriter_FailingBinders (aThrow.myThrow))));
     // One part of a box and a wire body: the box's body fails alone, in a
     // serial and in a concurrent conversion, and the wire is written.
     v::ModelData_BRepRepresentation aRep;
@@ -610,7 +651,7 @@ TEST (ACISWriter_Bodies, BodyThatThrowsChild)
         EXPECT_FALSE (aBodies[0]->lump.HasEntity());
         EXPECT_EQ (1u, anInfo->myFailCount.load());
         // Named as a face left out is: by the body's index and its part.
-        EXPECT_EQ (1u, aLog.Count ("SAT writer: body 1 of \"box and wire\" is left out: no binder for a solid")) << aLog.All();
+        EXPECT_EQ (1u, aLog.Count (aThrow.myMessage)) << aLog.All();
     }
 }
 

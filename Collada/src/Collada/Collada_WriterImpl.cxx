@@ -20,7 +20,7 @@ bool Collada_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelD
     if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "Collada")) {
         return false;
     }
-    const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter);
+    const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter, "Collada");
     if (!aScene) {
         return false;
     }

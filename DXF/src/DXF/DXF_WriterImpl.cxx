@@ -19,7 +19,7 @@ bool DXF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "DXF")) {
         return false;
     }
-    const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter);
+    const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter, "DXF");
     if (!aScene) {
         return false;
     }

@@ -23,20 +23,22 @@ bool FBX_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     if (!theModel.IsEmpty() && !ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "FBX")) {
         return false;
     }
-    return Convert (theModel, theFilter);
+    return Convert (theModel, theFilter, "FBX");
 }
 
-bool FBX_WriterImpl::Convert (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
+bool FBX_WriterImpl::Convert (const ModelData_Model&                   theModel,
+                              const ModelData_SceneGraphElementFilter& theFilter,
+                              const char*                              theFormat)
 {
     if (theModel.IsEmpty()) {
         return false;
     }
-    FBXModelWG_SceneGraphConverter aConverter (myParameters);
+    FBXModelWG_SceneGraphConverter aConverter (myParameters, theFormat);
     aConverter.SetStatus (myProgressStatus);
     const FBXModelWG_Helper::PartList aParts = FBXModelWG_Helper::PrepareParts (theModel, myParameters, theFilter, myProgressStatus);
     if (!aConverter.MapParts (aParts)) {
         if (!myProgressStatus.WasCanceled()) {
-            VELTO_LOG_WARNING ("FBX writer: the model holds no triangles or polylines to write");
+            VELTO_LOG_WARNING (theFormat << " writer: the model holds no triangles or polylines to write");
         }
         return false;
     }
@@ -49,12 +51,13 @@ bool FBX_WriterImpl::Convert (const ModelData_Model& theModel, const ModelData_S
 std::shared_ptr<FBXBase_Model> FBX_WriterImpl::MakeScene (const Base_WriterParameters&             theOuter,
                                                           const Base_ProgressStatus&               theStatus,
                                                           const ModelData_Model&                   theModel,
-                                                          const ModelData_SceneGraphElementFilter& theFilter)
+                                                          const ModelData_SceneGraphElementFilter& theFilter,
+                                                          const char*                              theFormat)
 {
     FBX_WriterImpl aCore;
     static_cast<Base_WriterParametersImpl&> (*aCore.myParameters.Impl()) = *theOuter.Impl();
     aCore.myProgressStatus                                               = theStatus;
-    return aCore.Convert (theModel, theFilter) ? aCore.myModel : std::shared_ptr<FBXBase_Model>();
+    return aCore.Convert (theModel, theFilter, theFormat) ? aCore.myModel : std::shared_ptr<FBXBase_Model>();
 }
 
 bool FBX_WriterImpl::WriteScene (const Base_UTF16String&       thePath,

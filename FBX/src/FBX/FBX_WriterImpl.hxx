@@ -36,11 +36,13 @@ public:
     //! What the DXF and Collada writers run: a writer core with default FBX
     //! options, the common fields of theOuter and theStatus transfers the
     //! model; its scene, or empty when the transfer fails. The callers bound
-    //! the flattening first, with their own format's name.
+    //! the flattening first, with their own format's name, and give it here
+    //! too: the user is told what the writer of the file they asked for found.
     static std::shared_ptr<FBXBase_Model> MakeScene (const Base_WriterParameters&            theOuter,
                                                      const Base_ProgressStatus&              theStatus,
                                                      const ModelData_Model&                  theModel,
-                                                     const ModelData_SceneGraphElementFilter& theFilter);
+                                                     const ModelData_SceneGraphElementFilter& theFilter,
+                                                     const char*                             theFormat);
 
     //! The formatter's result for theFormat with default FBX options and the
     //! common fields of theOuter.
@@ -57,8 +59,9 @@ public:
     const std::shared_ptr<FBXBase_Model>& Model() const { return myModel; }
 
 private:
-    //! The transfer without the flattening bound.
-    bool Convert (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter);
+    //! The transfer without the flattening bound; theFormat names the
+    //! writer in what it logs.
+    bool Convert (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter, const char* theFormat);
 
     FBX_WriterParameters           myParameters;
     std::shared_ptr<FBXBase_Model> myModel;

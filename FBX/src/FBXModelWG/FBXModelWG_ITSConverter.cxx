@@ -13,7 +13,8 @@
 namespace velto {
 namespace internal {
 
-FBXBase_Mesh* FBXModelWG_ITSConverter::Convert (const ModelData_IndexedTriangleSet& theSet, double theCoefficient, FBXBase_Model& theScene)
+FBXBase_Mesh* FBXModelWG_ITSConverter::Convert (const ModelData_IndexedTriangleSet& theSet, double theCoefficient, FBXBase_Model& theScene,
+                                                const char* theFormat)
 {
     if (theSet.IsNull()) {
         return nullptr;
@@ -24,11 +25,11 @@ FBXBase_Mesh* FBXModelWG_ITSConverter::Convert (const ModelData_IndexedTriangleS
     const int                                               aFaceNb  = aFaces.NumberOfFaces();
     const int                                               aPointNb = aFaces.NumberOfVertices();
     if (aFaceNb == 0 || aPointNb == 0) {
-        VELTO_LOG_WARNING ("FBX writer: a triangle set without triangles is left out");
+        VELTO_LOG_WARNING (theFormat << " writer: a triangle set without triangles is left out");
         return nullptr;
     }
     if (!aFaces.HasValidIndices()) {
-        VELTO_LOG_WARNING ("FBX writer: a triangle set whose indices leave its arrays is left out");
+        VELTO_LOG_WARNING (theFormat << " writer: a triangle set whose indices leave its arrays is left out");
         return nullptr;
     }
     FBXBase_Mesh* aMesh = theScene.CreateMesh (std::string (theSet.Name().ToUTF8().Data()));

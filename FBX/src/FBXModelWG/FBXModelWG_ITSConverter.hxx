@@ -27,9 +27,10 @@ class FBXBase_Model;
 class VELTO_EXPORT FBXModelWG_ITSConverter
 {
 public:
-    //! Null (with a WARNING) for a set without triangles or whose indices
-    //! leave its arrays.
-    static FBXBase_Mesh* Convert (const ModelData_IndexedTriangleSet& theSet, double theCoefficient, FBXBase_Model& theScene);
+    //! Null (with a WARNING under theFormat, the format the scene is built
+    //! for) for a set without triangles or whose indices leave its arrays.
+    static FBXBase_Mesh* Convert (const ModelData_IndexedTriangleSet& theSet, double theCoefficient, FBXBase_Model& theScene,
+                                  const char* theFormat);
 };
 
 } // namespace internal

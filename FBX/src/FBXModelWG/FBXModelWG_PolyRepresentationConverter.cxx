@@ -15,7 +15,8 @@ namespace internal {
 void FBXModelWG_PolyRepresentationConverter::Convert (const ModelData_PolyRepresentation& theRepresentation,
                                                       FBXModelWG_PolyConversionCache&     theCache,
                                                       double                              theCoefficient,
-                                                      FBXBase_Model&                      theScene)
+                                                      FBXBase_Model&                      theScene,
+                                                      const char*                         theFormat)
 {
     if (theRepresentation.IsNull()) {
         return;
@@ -28,7 +29,8 @@ void FBXModelWG_PolyRepresentationConverter::Convert (const ModelData_PolyRepres
         }
         FBXBase_NodeAttribute* anAttribute = nullptr;
         if (aShape.TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
-            anAttribute = FBXModelWG_ITSConverter::Convert (static_cast<const ModelData_IndexedTriangleSet&> (aShape), theCoefficient, theScene);
+            anAttribute = FBXModelWG_ITSConverter::Convert (static_cast<const ModelData_IndexedTriangleSet&> (aShape), theCoefficient, theScene,
+                                                            theFormat);
         } else if (aShape.TypeId() == ModelData_PolyLineSet::GetTypeId()) {
             anAttribute = FBXModelWG_LineSetConverter::Convert (static_cast<const ModelData_PolyLineSet&> (aShape), theCoefficient, theScene);
         }

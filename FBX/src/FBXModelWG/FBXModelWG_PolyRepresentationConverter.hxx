@@ -15,11 +15,13 @@ class FBXModelWG_PolyConversionCache;
 class VELTO_EXPORT FBXModelWG_PolyRepresentationConverter
 {
 public:
-    //! Nothing for a null representation.
+    //! Nothing for a null representation; theFormat names the format the
+    //! scene is built for in messages.
     static void Convert (const ModelData_PolyRepresentation& theRepresentation,
                          FBXModelWG_PolyConversionCache&     theCache,
                          double                              theCoefficient,
-                         FBXBase_Model&                      theScene);
+                         FBXBase_Model&                      theScene,
+                         const char*                         theFormat);
 };
 
 } // namespace internal

@@ -38,9 +38,10 @@ std::string UTF8 (const Base_UTF16String& theName)
 
 } // namespace FBXModelWG_SceneGraphConverterTools
 
-FBXModelWG_SceneGraphConverter::FBXModelWG_SceneGraphConverter (const FBX_WriterParameters& theParameters)
+FBXModelWG_SceneGraphConverter::FBXModelWG_SceneGraphConverter (const FBX_WriterParameters& theParameters, const char* theFormat)
 : myScene (FBXUtility_ModelHelper::CreateModel()),
   myParameters (&theParameters),
+  myFormat (theFormat),
   myCoefficient (FBXModelWG_Helper::UnitCoefficient (theParameters.LengthUnit())),
   myAppearances (new FBXModelWG_AppearanceAccumulator (*myScene))
 {
@@ -71,7 +72,7 @@ bool FBXModelWG_SceneGraphConverter::MapParts (const FBXModelWG_Helper::PartList
             return false;
         }
         Base_ProgressScope aStep (aScope, 1.f);
-        FBXModelWG_PolyRepresentationConverter::Convert (SelectedRepresentation (aPart.first), myCache, myCoefficient, *myScene);
+        FBXModelWG_PolyRepresentationConverter::Convert (SelectedRepresentation (aPart.first), myCache, myCoefficient, *myScene, myFormat);
     }
     return !myCache.IsEmpty();
 }

@@ -33,7 +33,8 @@ class FBXBase_Node;
 class VELTO_EXPORT FBXModelWG_SceneGraphConverter
 {
 public:
-    explicit FBXModelWG_SceneGraphConverter (const FBX_WriterParameters& theParameters);
+    //! theFormat names the format the scene is built for in messages.
+    FBXModelWG_SceneGraphConverter (const FBX_WriterParameters& theParameters, const char* theFormat);
     ~FBXModelWG_SceneGraphConverter();
 
     void SetStatus (const Base_ProgressStatus& theStatus) { myStatus = theStatus; }
@@ -64,6 +65,7 @@ private:
     std::shared_ptr<FBXBase_Model>                  myScene;
     Base_ProgressStatus                             myStatus;
     const FBX_WriterParameters*                     myParameters;
+    const char*                                     myFormat;
     double                                          myCoefficient;
     std::unique_ptr<FBXModelWG_AppearanceAccumulator> myAppearances;
     std::vector<FBXBase_Node*>                      myNodes;

@@ -168,6 +168,27 @@ TEST (FBXWrite_SceneTest, BRepIsMeshedPointsAloneFail)
     EXPECT_FALSE (aWriter.Transfer (ModelData_Model()));
 }
 
+// The core builds the scenes of DXF and Collada files too: a triangle set
+// it leaves out is told under the name of the format being written.
+TEST (FBXWrite_SceneTest, LeftOutSetsAreToldUnderTheFormatWritten)
+{
+    const ModelData_Point        aPoints[] = { ModelData_Point (0, 0, 0), ModelData_Point (1, 0, 0), ModelData_Point (0, 1, 0) };
+    ModelData_IndexedTriangleSet anEmpty;
+    anEmpty.AddCoordinates (aPoints, 3, nullptr, 0);
+    ASSERT_EQ (anEmpty.NumberOfFaces(), 0);
+    ModelData_Model aModel;
+    aModel.AddRoot (PartOf (Tetrahedron(), "kept"));
+    aModel.AddRoot (PartOf (anEmpty, "empty"));
+    for (const char* aFormat : { "FBX", "DXF", "Collada" }) {
+        VeltoTest::LogCapture      aLog;
+        const FBX_WriterParameters aParameters;
+        EXPECT_TRUE (FBX_WriterImpl::MakeScene (aParameters, Base_ProgressStatus(), aModel, ModelData_SceneGraphElementAnyFilter(), aFormat))
+            << aLog.All();
+        EXPECT_EQ (aLog.Count (std::string (aFormat) + " writer: a triangle set without triangles is left out"), 1u) << aFormat << aLog.All();
+        EXPECT_EQ (aLog.Count ("writer: "), 1u) << aFormat << aLog.All();
+    }
+}
+
 TEST (FBXWrite_SceneTest, UnitsOfTheWrittenScene)
 {
     struct Case

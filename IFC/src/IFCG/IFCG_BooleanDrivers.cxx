@@ -22,6 +22,7 @@
 #include <IFCSchema_IfcSolidModel.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -38,7 +39,9 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <TColGeom2d_HArray1OfCurve.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_HShape.hxx>
 #include <gp.hxx>
 #include <gp_Ax3.hxx>
@@ -86,6 +89,31 @@ TopoDS_Shape ShapeOf (const opencascade::handle<Standard_Transient>& theResult)
 {
     const TopoDS_HShape* aShape = dynamic_cast<const TopoDS_HShape*> (theResult.get());
     return aShape ? aShape->Shape() : TopoDS_Shape();
+}
+
+//! True for a converted shape that holds nothing, what a boolean leaves of
+//! an operand that its clips took whole: its box is void, and no solid
+//! sized by it can be built.
+bool IsEmpty (const TopoDS_Shape& theShape)
+{
+    return !theShape.IsNull() && !TopExp_Explorer (theShape, TopAbs_VERTEX).More();
+}
+
+//! The result of a boolean that leaves nothing.
+opencascade::handle<Standard_Transient> EmptyResult()
+{
+    TopoDS_Compound aCompound;
+    BRep_Builder().MakeCompound (aCompound);
+    return new TopoDS_HShape (aCompound);
+}
+
+//! True when theContext sizes a half space by an operand that holds
+//! nothing: of it the half space has nothing to take, and a solid sized
+//! by a void box would be a point.
+bool IsSizedByNothing (const Base_GDriverContext& theContext)
+{
+    const IFCGTopo_HalfSpaceCreationContext* aContext = dynamic_cast<const IFCGTopo_HalfSpaceCreationContext*> (&theContext);
+    return aContext && aContext->Box().IsVoid();
 }
 
 //! The base plane of a half space, null when it did not convert to a plane.
@@ -438,6 +466,13 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
         aGenerator.AddFail (theEntity, "Failed to convert the first boolean operand");
         return;
     }
+    const bool isFirstEmpty = IFCG_BooleanDriversLocal::IsEmpty (aFirst);
+    if (isFirstEmpty && theEntity->Operator != IFCSchema_IfcBooleanOperator_UNION) {
+        // Clips before took all of the first operand: less or in common
+        // with anything, nothing stays, and the second is not built.
+        theResult = IFCG_BooleanDriversLocal::EmptyResult();
+        return;
+    }
     Bnd_Box aBox;
     BRepBndLib::Add (aFirst, aBox, true);
     IFCGTopo_HalfSpaceCreationContext aContext (&aGenerator, aBox);
@@ -473,6 +508,11 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     if (!isSolidDeferred && !aConvertSecond()) {
         return;
     }
+    if (isFirstEmpty) {
+        // The union of nothing and the second operand.
+        theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aSecond));
+        return;
+    }
     TopoDS_Shape aShape;
     bool         isDone = false;
     if (isDifference && !aBox.IsVoid()) {
@@ -500,6 +540,17 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     if (isSolidDeferred && !aConvertSecond()) {
         return;
     }
+    if (IFCG_BooleanDriversLocal::IsEmpty (aSecond)) {
+        // An operand that its own booleans took whole: the kernel's
+        // operations are not asked what nothing does. A cut or a union
+        // keeps the first operand, a common keeps nothing.
+        if (theEntity->Operator == IFCSchema_IfcBooleanOperator_INTERSECTION) {
+            theResult = IFCG_BooleanDriversLocal::EmptyResult();
+        } else {
+            theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aFirst));
+        }
+        return;
+    }
     switch (theEntity->Operator) {
     case IFCSchema_IfcBooleanOperator_UNION: isDone = IFCGTopo_Helper::BooleanFuse (aFirst, aSecond, aShape); break;
     case IFCSchema_IfcBooleanOperator_INTERSECTION: isDone = IFCGTopo_Helper::BooleanCommon (aFirst, aSecond, aShape); break;
@@ -523,6 +574,10 @@ void IFCG_Driver<IFCSchema_IfcHalfSpaceSolid>::Paste (const boost::intrusive_ptr
     const opencascade::handle<Geom_Plane> aPlane = IFCG_BooleanDriversLocal::BasePlane (*theEntity, theContext);
     if (aPlane.IsNull()) {
         aGenerator.AddFail (theEntity, "Failed to translate base surface for half space");
+        return;
+    }
+    if (IFCG_BooleanDriversLocal::IsSizedByNothing (theContext)) {
+        theResult = IFCG_BooleanDriversLocal::EmptyResult();
         return;
     }
     const gp_Ax3 aSystem = aPlane->Position();
@@ -578,6 +633,11 @@ void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
     const gp_Dir N = aPlane->Position().Direction();
     if (std::abs (N.Dot (D)) < 1e-9) {
         aGenerator.AddFail (theEntity, "Polygonal bounded half space is parallel to its base surface");
+        return;
+    }
+    if (IFCG_BooleanDriversLocal::IsSizedByNothing (theContext)) {
+        // The prism would have no depth, which the kernel refuses.
+        theResult = IFCG_BooleanDriversLocal::EmptyResult();
         return;
     }
     BRepBuilderAPI_MakeWire aWireMaker;

@@ -7,39 +7,26 @@
 
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <functional>
 
 namespace velto {
 namespace internal {
 
-namespace IFCG_GeneratorContextLocal {
-
-size_t VertexHash (const TopoDS_Vertex& theVertex)
-{
-    uint64_t aSeed = 0;
-    Base_HashCombine (aSeed, static_cast<uint64_t> (reinterpret_cast<uintptr_t> (theVertex.TShape().get())));
-    Base_HashCombine (aSeed, static_cast<uint64_t> (theVertex.Location().HashCode (INT_MAX)));
-    return static_cast<size_t> (aSeed);
-}
-
-} // namespace IFCG_GeneratorContextLocal
-
 size_t IFCG_GeneratorContext::UnorderedVertexPairHasher::operator() (const VertexPair& thePair) const
 {
-    const size_t aFirst = IFCG_GeneratorContextLocal::VertexHash (thePair.first);
-    const size_t aSecond = IFCG_GeneratorContextLocal::VertexHash (thePair.second);
-    uint64_t     aSeed = 0;
-    Base_HashCombine (aSeed, std::min (aFirst, aSecond));
-    Base_HashCombine (aSeed, std::max (aFirst, aSecond));
+    const uintptr_t aFirst = reinterpret_cast<uintptr_t> (thePair.first);
+    const uintptr_t aSecond = reinterpret_cast<uintptr_t> (thePair.second);
+    uint64_t        aSeed = 0;
+    Base_HashCombine (aSeed, static_cast<uint64_t> (std::min (aFirst, aSecond)));
+    Base_HashCombine (aSeed, static_cast<uint64_t> (std::max (aFirst, aSecond)));
     return static_cast<size_t> (aSeed);
 }
 
 bool IFCG_GeneratorContext::UnorderedVertexPairEqual::operator() (const VertexPair& theLeft, const VertexPair& theRight) const
 {
-    return (theLeft.first.IsSame (theRight.first) && theLeft.second.IsSame (theRight.second))
-        || (theLeft.first.IsSame (theRight.second) && theLeft.second.IsSame (theRight.first));
+    return (theLeft.first == theRight.first && theLeft.second == theRight.second)
+        || (theLeft.first == theRight.second && theLeft.second == theRight.first);
 }
 
 IFCG_GeneratorContext::IFCG_GeneratorContext (const std::shared_ptr<Base_ReaderParametersImpl>& theParameters)

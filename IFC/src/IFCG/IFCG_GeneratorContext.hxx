@@ -33,7 +33,12 @@ class IFCSchema_IfcCartesianPoint;
 class VELTO_EXPORT IFCG_GeneratorContext : public Base_GeneratorContext
 {
 public:
-    typedef std::pair<TopoDS_Vertex, TopoDS_Vertex> VertexPair;
+    //! The two ends of an edge by their own shapes, the edge's first end
+    //! first. The vertices of poly loops are the point grid's, none of them
+    //! placed, so that a vertex is its own shape: a pair of plain pointers
+    //! costs neither the copies of two vertices nor the hash of their
+    //! locations, per side of every loop.
+    typedef std::pair<const TopoDS_TShape*, const TopoDS_TShape*> VertexPair;
 
     //! A pair hashed and compared regardless of the order of its vertices.
     struct UnorderedVertexPairHasher
@@ -90,6 +95,9 @@ public:
         bool        HasOuter = false;
         TopoDS_Face Face;             //!< null when it failed
         const char* Failure = nullptr;
+        //! The segment maker refused a side of one of its loops: its driver
+        //! throws as it would have building the loop itself.
+        bool IsRefused = false;
     };
     typedef std::unordered_map<const Base_HandledObject*, BuiltFace> BuiltFaceType;
 

@@ -50,6 +50,7 @@
 #include <Geom_CartesianPoint.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <StdFail_NotDone.hxx>
 #include <TColGeom2d_HArray1OfCurve.hxx>
 #include <TColGeom_HArray1OfCurve.hxx>
 #include <Geom_Line.hxx>
@@ -72,6 +73,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace velto {
@@ -82,6 +85,42 @@ namespace IFCG_TopologyDriversLocal {
 //! The distance from its plane up to which a face's corners still make it
 //! planar.
 const double THE_PLANE_GAP = 0.01;
+
+//! A poly loop whose corners lie on one line within the plane finder's gap
+//! bounds no area: its face holds nothing, and leaving it out loses no
+//! geometry (writers of meshed models leave such triangles in their files).
+const char THE_NO_AREA[] = "The face's bound encloses no area: the face is left out";
+
+//! Whether every corner of the polygon theWire lies within THE_PLANE_GAP of
+//! the line through its first corner and the corner farthest from it.
+bool BoundsNoArea (const TopoDS_Wire& theWire)
+{
+    std::vector<gp_Pnt> aCorners;
+    for (TopExp_Explorer anExp (theWire, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        aCorners.push_back (BRep_Tool::Pnt (TopoDS::Vertex (anExp.Current())));
+    }
+    if (aCorners.empty()) {
+        return false;
+    }
+    const gp_Pnt& aFirst = aCorners.front();
+    const gp_Pnt* aFar   = &aFirst;
+    for (const gp_Pnt& aCorner : aCorners) {
+        if (aCorner.SquareDistance (aFirst) > aFar->SquareDistance (aFirst)) {
+            aFar = &aCorner;
+        }
+    }
+    const double aLength = aFirst.Distance (*aFar);
+    if (aLength <= THE_PLANE_GAP) {
+        return true;
+    }
+    const gp_XYZ aDir = (aFar->XYZ() - aFirst.XYZ()) / aLength;
+    for (const gp_Pnt& aCorner : aCorners) {
+        if ((aCorner.XYZ() - aFirst.XYZ()).Crossed (aDir).Modulus() > THE_PLANE_GAP) {
+            return false;
+        }
+    }
+    return true;
+}
 
 //! The shape converted from theEntity, null when it failed; theBinder is the
 //! entity's binder.
@@ -124,16 +163,37 @@ std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theSh
         }
         return i;
     };
-    TopTools_DataMapOfShapeInteger aFirstFaces;
-    for (size_t i = 0; i < aFaces.size(); ++i) {
-        for (TopExp_Explorer aVertices (aFaces[i], TopAbs_VERTEX); aVertices.More(); aVertices.Next()) {
-            const Standard_Integer* aFirst = aFirstFaces.Seek (aVertices.Current());
-            if (!aFirst) {
-                aFirstFaces.Bind (aVertices.Current(), static_cast<Standard_Integer> (i));
-            } else {
-                aParents[aRoot (i)] = aRoot (static_cast<size_t> (*aFirst));
+    // The first face of each vertex: of an unplaced vertex by its own
+    // shape, in a plain table, and of a placed one by the kernel's map. A
+    // face is walked by plain iterators: an explorer per face, and the
+    // kernel's hash of each use of a vertex, cost a twentieth of a faceted
+    // body's read.
+    std::unordered_map<const TopoDS_TShape*, size_t> aFirstFaces;
+    aFirstFaces.reserve (aFaces.size());
+    TopTools_DataMapOfShapeInteger aPlacedFirstFaces;
+    std::function<void (const TopoDS_Shape&, size_t)> aJoin = [&] (const TopoDS_Shape& theShape, size_t i) {
+        if (theShape.ShapeType() != TopAbs_VERTEX) {
+            for (TopoDS_Iterator aParts (theShape, false, true); aParts.More(); aParts.Next()) {
+                aJoin (aParts.Value(), i);
             }
+            return;
         }
+        if (theShape.Location().IsIdentity()) {
+            const auto anEntry = aFirstFaces.try_emplace (theShape.TShape().get(), i);
+            if (!anEntry.second) {
+                aParents[aRoot (i)] = aRoot (anEntry.first->second);
+            }
+            return;
+        }
+        const Standard_Integer* aFirst = aPlacedFirstFaces.Seek (theShape);
+        if (!aFirst) {
+            aPlacedFirstFaces.Bind (theShape, static_cast<Standard_Integer> (i));
+        } else {
+            aParents[aRoot (i)] = aRoot (static_cast<size_t> (*aFirst));
+        }
+    };
+    for (size_t i = 0; i < aFaces.size(); ++i) {
+        aJoin (aFaces[i], i);
     }
     std::vector<std::vector<TopoDS_Shape>> aGroups;
     std::vector<size_t>                    aGroupOfRoot (aFaces.size(), aFaces.size());
@@ -400,25 +460,49 @@ PlaneSearch PlaneOfLines (const TopoDS_Wire& theWire, double theGap, gp_Pln& the
 
 //! The shared vertex of a point of a poly loop, null when the point fails;
 //! each point converts once per generator, as the generator's own binding
-//! would, without the binding's cost per use.
-TopoDS_Vertex LoopVertex (const boost::intrusive_ptr<IFCSchema_IfcCartesianPoint>& thePoint, Base_GeneratorV2& theGenerator,
-                          IFCG_GeneratorContext& theContext)
+//! would, without the binding's cost per use. The vertex is the one the
+//! context keeps for the point, which lives as long as the generator.
+const TopoDS_Vertex* LoopVertex (const boost::intrusive_ptr<IFCSchema_IfcCartesianPoint>& thePoint, Base_GeneratorV2& theGenerator,
+                                 IFCG_GeneratorContext& theContext)
 {
     if (!thePoint) {
-        return TopoDS_Vertex();
+        return nullptr;
     }
-    const auto anEntry = theContext.PointVertices().emplace (thePoint.get(), TopoDS_Vertex());
-    if (!anEntry.second) {
-        return anEntry.first->second;
+    // Looked up before the entry is made: most points are met again, and an
+    // entry made for nothing costs a node.
+    IFCG_GeneratorContext::PointVertexType& aVertices = theContext.PointVertices();
+    const auto aKnown = aVertices.find (thePoint.get());
+    if (aKnown != aVertices.end()) {
+        return aKnown->second.IsNull() ? nullptr : &aKnown->second;
     }
+    const auto anEntry = aVertices.emplace (thePoint.get(), TopoDS_Vertex());
     const gp_Pnt aPoint = IFCGGeom_Helper::Convert3DPoint (*thePoint, theGenerator.UnitCoef(),
                                                            IFCGGeom_Reporter (&theGenerator, thePoint.get()));
     if (!std::isfinite (aPoint.X()) || !std::isfinite (aPoint.Y()) || !std::isfinite (aPoint.Z())) {
         theGenerator.AddFail (thePoint, "Point has a non-finite coordinate");
-        return TopoDS_Vertex();
+        return nullptr;
     }
     anEntry.first->second = theContext.PointGrid().MakeSharedVertex (aPoint);
-    return anEntry.first->second;
+    return &anEntry.first->second;
+}
+
+//! The shared vertices of the points of a poly loop, in its order; false,
+//! with the failure told, when a point failed.
+bool LoopVertices (const IFCSchema_IfcPolyLoop& theLoop, Base_GeneratorV2& theGenerator, IFCG_GeneratorContext& theContext,
+                   std::vector<const TopoDS_Vertex*>& theVertices)
+{
+    theVertices.clear();
+    theVertices.reserve (theLoop.Polygon.size());
+    for (size_t i = 0; i < theLoop.Polygon.size(); ++i) {
+        const TopoDS_Vertex* aVertex = LoopVertex (theLoop.Polygon[i], theGenerator, theContext);
+        if (!aVertex) {
+            theGenerator.AddFail (boost::intrusive_ptr<IFCSchema_IfcPolyLoop> (const_cast<IFCSchema_IfcPolyLoop*> (&theLoop)),
+                                  "Failed to convert a vertex in polyloop");
+            return false;
+        }
+        theVertices.push_back (aVertex);
+    }
+    return true;
 }
 
 //! The wire of a poly loop, of the edges shared with the loops converted
@@ -426,28 +510,21 @@ TopoDS_Vertex LoopVertex (const boost::intrusive_ptr<IFCSchema_IfcCartesianPoint
 bool LoopWire (const IFCSchema_IfcPolyLoop& theLoop, Base_GeneratorV2& theGenerator, IFCG_GeneratorContext& theContext,
                TopoDS_Wire& theWire)
 {
-    std::vector<TopoDS_Vertex> aVertices;
-    aVertices.reserve (theLoop.Polygon.size());
-    for (size_t i = 0; i < theLoop.Polygon.size(); ++i) {
-        const TopoDS_Vertex aVertex = LoopVertex (theLoop.Polygon[i], theGenerator, theContext);
-        if (aVertex.IsNull()) {
-            theGenerator.AddFail (boost::intrusive_ptr<IFCSchema_IfcPolyLoop> (const_cast<IFCSchema_IfcPolyLoop*> (&theLoop)),
-                                  "Failed to convert a vertex in polyloop");
-            return false;
-        }
-        aVertices.push_back (aVertex);
+    std::vector<const TopoDS_Vertex*> aVertices;
+    if (!LoopVertices (theLoop, theGenerator, theContext, aVertices)) {
+        return false;
     }
     BRep_Builder aBuilder;
     TopoDS_Wire  aWire;
     aBuilder.MakeWire (aWire);
     IFCG_GeneratorContext::EdgeCacheType& aCache = theContext.EdgeCache();
     for (size_t i = 0; i < aVertices.size(); ++i) {
-        const TopoDS_Vertex& a = aVertices[i];
-        const TopoDS_Vertex& b = aVertices[(i + 1) % aVertices.size()];
+        const TopoDS_Vertex& a = *aVertices[i];
+        const TopoDS_Vertex& b = *aVertices[(i + 1) % aVertices.size()];
         if (a.IsSame (b)) {
             continue;
         }
-        const IFCG_GeneratorContext::VertexPair aPair (a, b);
+        const IFCG_GeneratorContext::VertexPair aPair (a.TShape().get(), b.TShape().get());
         const auto aFound = aCache.find (aPair);
         TopoDS_Edge anEdge;
         if (aFound == aCache.end()) {
@@ -455,9 +532,8 @@ bool LoopWire (const IFCSchema_IfcPolyLoop& theLoop, Base_GeneratorV2& theGenera
             aCache.emplace (aPair, anEdge);
         } else {
             anEdge = aFound->second;
-            TopoDS_Vertex aFirst, aLast;
-            TopExp::Vertices (anEdge, aFirst, aLast);
-            if (aFirst.IsSame (b)) {
+            // An edge runs from the first vertex of the side that made it.
+            if (aFound->first.first == aPair.second) {
                 anEdge.Reverse();
             }
         }
@@ -494,7 +570,9 @@ TopoDS_Face PlanarFace (const TopoDS_Wire& theOuter, bool theIsPolygon, const st
         }
     }
     if (aSearch != IFCG_TopologyDriversLocal::PlaneSearch::Found) {
-        theFailure = "Failed to convert face due to its bound being non-planar";
+        theFailure = theIsPolygon && IFCG_TopologyDriversLocal::BoundsNoArea (theOuter)
+                         ? IFCG_TopologyDriversLocal::THE_NO_AREA
+                         : "Failed to convert face due to its bound being non-planar";
         return TopoDS_Face();
     }
     // A poly loop turns about the normal of the side it bounds: its area
@@ -537,6 +615,8 @@ struct FaceWires
     bool                     IsPolygon = false;
     std::vector<TopoDS_Wire> Inners;
     size_t                   FailedBounds = 0;
+
+    FaceWires() = default;
 
     //! The wires of theFace's bounds. The face builds the wires of its poly
     //! loops itself (theContext, when given, holds the shared vertices and
@@ -601,26 +681,140 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     if (!theContext || !theGenerator.IsConcurrent() || theSet.CfsFaces.size() < THE_PARALLEL_FACES || !theContext->BuiltFaces().empty()) {
         return false;
     }
+    size_t aNbSides = 0;
     for (const auto& aFace : theSet.CfsFaces) {
         if (!aFace) {
             return false;
         }
         for (const auto& aBound : aFace->Bounds) {
-            if (!aBound || !dynamic_cast<const IFCSchema_IfcPolyLoop*> (aBound->Bound.get())) {
+            const IFCSchema_IfcPolyLoop* aLoop = aBound ? dynamic_cast<const IFCSchema_IfcPolyLoop*> (aBound->Bound.get()) : nullptr;
+            if (!aLoop) {
                 return false;
             }
+            aNbSides += aLoop->Polygon.size();
         }
     }
     std::vector<const IFCSchema_IfcFace*> aFaces;
-    std::vector<FaceWires>                aWires;
     aFaces.reserve (theSet.CfsFaces.size());
-    aWires.reserve (theSet.CfsFaces.size());
     IFCG_GeneratorContext::BuiltFaceType& aBuilt = theContext->BuiltFaces();
+    // Room made once for the tables the pass below fills, rather than in
+    // the rehashes of a growing table: a face per set's face, and an edge
+    // per two sides, as in a closed shell.
+    aBuilt.reserve (theSet.CfsFaces.size());
+    // The loops as LoopWire would build them one after another, in three
+    // passes: on this thread, in order, each point's vertex and each side's
+    // edge, found shared or taken new, with every failure told where
+    // LoopWire tells it; the new edges' lines on several threads, each
+    // thread writing to its own edges only; on this thread again, the new
+    // edges' vertices and the wires, as adding a shape writes to it and
+    // the vertices and shared edges are used by several.
+    struct Side
+    {
+        TopoDS_Edge* Edge;       //!< its entry in the edge cache
+        bool         IsReversed; //!< runs against the edge
+    };
+    struct NewEdge
+    {
+        const TopoDS_Vertex* First;
+        const TopoDS_Vertex* Last;
+        TopoDS_Edge*         Edge;
+    };
+    struct Loop
+    {
+        size_t Face, Bound;
+        size_t FirstSide, NbSides;
+        bool   IsConverted;
+    };
+    std::vector<Side>                     aSides;
+    std::vector<NewEdge>                  aNewEdges;
+    std::vector<Loop>                     aLoops;
+    std::vector<const TopoDS_Vertex*>     aVertices;
+    IFCG_GeneratorContext::EdgeCacheType& aCache = theContext->EdgeCache();
+    aCache.reserve (aCache.size() + aNbSides / 2);
+    aSides.reserve (aNbSides);
+    // A face whose loop has a side the segment maker refuses stops there, as
+    // LoopWire throws: its later bounds are left, and its driver throws; the
+    // sides before stay made, and the next face goes on.
+    std::vector<bool> isRefused;
     for (const auto& aFace : theSet.CfsFaces) {
         // A face listed twice converts once, as the generator keeps it.
-        if (aBuilt.emplace (aFace.get(), IFCG_GeneratorContext::BuiltFace()).second) {
-            aFaces.push_back (aFace.get());
-            aWires.emplace_back (*aFace, theGenerator, theContext);
+        if (!aBuilt.emplace (aFace.get(), IFCG_GeneratorContext::BuiltFace()).second) {
+            continue;
+        }
+        aFaces.push_back (aFace.get());
+        isRefused.push_back (false);
+        try {
+            for (size_t i = 0; i < aFace->Bounds.size(); ++i) {
+                const IFCSchema_IfcPolyLoop& aPolyLoop = static_cast<const IFCSchema_IfcPolyLoop&> (*aFace->Bounds[i]->Bound);
+                Loop aLoop { aFaces.size() - 1, i, aSides.size(), 0, LoopVertices (aPolyLoop, theGenerator, *theContext, aVertices) };
+                for (size_t j = 0; aLoop.IsConverted && j < aVertices.size(); ++j) {
+                    const TopoDS_Vertex& a = *aVertices[j];
+                    const TopoDS_Vertex& b = *aVertices[(j + 1) % aVertices.size()];
+                    if (a.IsSame (b)) {
+                        continue;
+                    }
+                    const IFCG_GeneratorContext::VertexPair aPair (a.TShape().get(), b.TShape().get());
+                    auto aFound = aCache.find (aPair);
+                    if (aFound == aCache.end()) {
+                        IFCGTopo_Helper::CheckSegment (a, b);
+                        aFound = aCache.emplace (aPair, TopoDS_Edge()).first;
+                        aNewEdges.push_back (NewEdge { &a, &b, &aFound->second });
+                    }
+                    // An edge runs from the first vertex of the side that
+                    // made it.
+                    aSides.push_back (Side { &aFound->second, aFound->first.first == aPair.second });
+                    ++aLoop.NbSides;
+                }
+                aLoops.push_back (aLoop);
+            }
+        } catch (const StdFail_NotDone&) {
+            isRefused.back() = true;
+        } catch (...) {
+            // The set fails: the edges taken new so far are made as LoopWire
+            // leaves them, for the loops converted later to share.
+            for (NewEdge& aNew : aNewEdges) {
+                *aNew.Edge = IFCGTopo_Helper::MakeSegment (*aNew.First, *aNew.Last);
+            }
+            throw;
+        }
+    }
+    tbb::this_task_arena::isolate ([&] {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aNewEdges.size(), 256), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                *aNewEdges[i].Edge = IFCGTopo_Helper::MakeBareSegment (*aNewEdges[i].First, *aNewEdges[i].Last);
+            }
+        });
+    });
+    for (NewEdge& aNew : aNewEdges) {
+        IFCGTopo_Helper::BoundSegment (*aNew.Edge, *aNew.First, *aNew.Last);
+    }
+    std::vector<FaceWires> aWires (aFaces.size());
+    BRep_Builder           aBuilder;
+    for (const Loop& aLoop : aLoops) {
+        if (isRefused[aLoop.Face]) {
+            continue;
+        }
+        FaceWires&                    aFace = aWires[aLoop.Face];
+        const IFCSchema_IfcFaceBound& aBound = *aFaces[aLoop.Face]->Bounds[aLoop.Bound];
+        if (!aLoop.IsConverted) {
+            ++aFace.FailedBounds;
+            continue;
+        }
+        TopoDS_Wire aWire;
+        aBuilder.MakeWire (aWire);
+        for (size_t i = aLoop.FirstSide; i < aLoop.FirstSide + aLoop.NbSides; ++i) {
+            TopoDS_Shape anEdge = *aSides[i].Edge;
+            if (aSides[i].IsReversed) {
+                anEdge.Reverse();
+            }
+            aBuilder.Add (aWire, anEdge);
+        }
+        aWire.Orientation (aBound.Orientation ? TopAbs_FORWARD : TopAbs_REVERSED);
+        if (dynamic_cast<const IFCSchema_IfcFaceOuterBound*> (&aBound)) {
+            aFace.Outer = aWire;
+            aFace.IsPolygon = true;
+        } else {
+            aFace.Inners.push_back (aWire);
         }
     }
     std::vector<IFCG_GeneratorContext::BuiltFace> aResults (aFaces.size());
@@ -635,6 +829,7 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     });
     for (size_t i = 0; i < aFaces.size(); ++i) {
         aBuilt[aFaces[i]] = aResults[i];
+        aBuilt[aFaces[i]].IsRefused = isRefused[i];
     }
     return true;
 }
@@ -701,6 +896,9 @@ void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema
     const auto anAhead = aContext ? aContext->BuiltFaces().find (theEntity.get()) : IFCG_GeneratorContext::BuiltFaceType::iterator();
     if (aContext && anAhead != aContext->BuiltFaces().end()) {
         aBuilt = anAhead->second;
+        if (aBuilt.IsRefused) {
+            throw StdFail_NotDone ("BRep_API: command not done");
+        }
     } else {
         const IFCG_TopologyDriversLocal::FaceWires aWires (*theEntity, aGenerator, aContext);
         aBuilt = aWires.Build();
@@ -715,7 +913,11 @@ void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema
         return;
     }
     if (aBuilt.Face.IsNull()) {
-        aGenerator.AddFail (theEntity, aBuilt.Failure);
+        if (aBuilt.Failure == IFCG_TopologyDriversLocal::THE_NO_AREA) {
+            aGenerator.AddWarning (theEntity, aBuilt.Failure);
+        } else {
+            aGenerator.AddFail (theEntity, aBuilt.Failure);
+        }
         return;
     }
     theResult = new TopoDS_HShape (aBuilt.Face);
@@ -763,6 +965,10 @@ void IFCG_Driver<IFCSchema_IfcConnectedFaceSet>::Paste (const boost::intrusive_p
     for (size_t i = 0; i < theEntity->CfsFaces.size(); ++i) {
         boost::intrusive_ptr<Base_Binder> aBinder;
         const TopoDS_Shape aFace = IFCG_TopologyDriversLocal::ConvertShape (theEntity->CfsFaces[i], aPlain, aBinder);
+        if (aFace.IsNull() && aBinder && !aBinder->HasMessages (Message_Fail) && aBinder->HasMessages (Message_Warning)) {
+            // A face of no area, told by the face itself: nothing is lost.
+            continue;
+        }
         if (aFace.IsNull() || aFace.ShapeType() != TopAbs_FACE) {
             aGenerator.AddFail (theEntity, "Failed to convert face for connected face set");
             continue;

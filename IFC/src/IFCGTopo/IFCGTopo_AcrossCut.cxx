@@ -544,11 +544,11 @@ bool IFCGTopo_AcrossCut::Cut (const TopoDS_Shape&                         theBod
                               TopoDS_Shape&                               theResult)
 {
     namespace L = IFCGTopo_AcrossCutLocal;
-    if (!IFCGTopo_ClipGeometry::IsTight (theTool, theTolerance)) {
+    // The cut adds its points to a copy: what was read serves the next cut.
+    IFCGTopo_ClipBody::Points aPoints;
+    if (!IFCGTopo_ReadBody::StartCut (theBodyPoints, theTolerance, theTool, aPoints)) {
         return false;
     }
-    // The cut adds its points to a copy: what was read serves the next cut.
-    IFCGTopo_ClipBody::Points                   aPoints = theBodyPoints;
     const std::vector<IFCGTopo_ClipBody::Face>& aFaces = theFaces;
     const double                aTolerance = theTolerance;
     // The caps: the faces that are not quadrilaterals, or for a body of six

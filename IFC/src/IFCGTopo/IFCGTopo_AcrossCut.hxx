@@ -1,14 +1,7 @@
 #ifndef _IFCGTopo_AcrossCut_HeaderFile
 #define _IFCGTopo_AcrossCut_HeaderFile
 
-#include <Base_Macro.hxx>
-
-#include <IFCGTopo_ClipBody.hxx>
-#include <IFCGTopo_PlanarClip.hxx>
-
-#include <TopoDS_Shape.hxx>
-
-#include <vector>
+#include <IFCGTopo_ReadBody.hxx>
 
 namespace velto {
 namespace internal {
@@ -20,15 +13,8 @@ namespace internal {
 class VELTO_EXPORT IFCGTopo_AcrossCut
 {
 public:
-    //! IFCGTopo_PlanarClip::CutAcross of theBody as IFCGTopo_ClipBody
-    //! reads it (thePoints, theFaces, theTolerance); what was read is left
-    //! as it was, for the next cut tried on the body.
-    static bool Cut (const TopoDS_Shape&                         theBody,
-                     const IFCGTopo_ClipBody::Points&            thePoints,
-                     const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                     double                                      theTolerance,
-                     const IFCGTopo_PlanarClip::Convex&          theTool,
-                     TopoDS_Shape&                               theResult);
+    //! IFCGTopo_PlanarClip::CutAcross of a read body.
+    static IFCGTopo_ReadBody::CutFunction Cut;
 };
 
 } // namespace internal

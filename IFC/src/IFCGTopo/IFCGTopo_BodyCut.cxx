@@ -19,34 +19,6 @@ namespace internal {
 
 namespace IFCGTopo_BodyCutLocal {
 
-//! An axis-aligned box of points, empty until a point is added.
-struct Box
-{
-    gp_XYZ Min { Precision::Infinite(), Precision::Infinite(), Precision::Infinite() };
-    gp_XYZ Max { -Precision::Infinite(), -Precision::Infinite(), -Precision::Infinite() };
-
-    void Add (const gp_XYZ& thePoint)
-    {
-        Min.SetCoord (std::min (Min.X(), thePoint.X()), std::min (Min.Y(), thePoint.Y()), std::min (Min.Z(), thePoint.Z()));
-        Max.SetCoord (std::max (Max.X(), thePoint.X()), std::max (Max.Y(), thePoint.Y()), std::max (Max.Z(), thePoint.Z()));
-    }
-    void Widen (double theMargin)
-    {
-        Min -= gp_XYZ (theMargin, theMargin, theMargin);
-        Max += gp_XYZ (theMargin, theMargin, theMargin);
-    }
-    bool Holds (const gp_XYZ& thePoint) const
-    {
-        return thePoint.X() >= Min.X() && thePoint.X() <= Max.X() && thePoint.Y() >= Min.Y() && thePoint.Y() <= Max.Y()
-            && thePoint.Z() >= Min.Z() && thePoint.Z() <= Max.Z();
-    }
-    bool Meets (const Box& theOther) const
-    {
-        return Min.X() <= theOther.Max.X() && Max.X() >= theOther.Min.X() && Min.Y() <= theOther.Max.Y() && Max.Y() >= theOther.Min.Y()
-            && Min.Z() <= theOther.Max.Z() && Max.Z() >= theOther.Min.Z();
-    }
-};
-
 //! A crossing of a side's edge with the plane of a face of the body.
 struct EdgeOnFace
 {
@@ -138,12 +110,12 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_BodyCut::Cut (const IFCGTopo_ClipBody::Points
     // neither meets it nor comes near it. A wall of many openings has most
     // of its faces and edges there, each cut only the few by the tool.
     const double aMargin = 2. * aGap;
-    L::Box       aToolBox;
+    Box          aToolBox;
     for (const gp_Pnt& aCorner : theTool.Corners) {
         aToolBox.Add (aCorner.XYZ());
     }
     aToolBox.Widen (aMargin);
-    std::vector<L::Box> aFaceBoxes (aNbFaces);
+    std::vector<Box> aFaceBoxes (aNbFaces);
     for (size_t f = 0; f < aNbFaces; ++f) {
         for (const IFCGTopo_ClipBody::Ring& aRing : aFaces[f].Rings) {
             for (const int c : aRing) {
@@ -168,7 +140,7 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_BodyCut::Cut (const IFCGTopo_ClipBody::Points
         for (const IFCGTopo_ClipBody::Ring& aRing : aFaces[f].Rings) {
             for (size_t k = 0; k < aRing.size(); ++k) {
                 const int a = aRing[k], b = aRing[(k + 1) % aRing.size()];
-                L::Box    anEdgeBox;
+                Box       anEdgeBox;
                 anEdgeBox.Add (aPoints.Positions[a].XYZ());
                 anEdgeBox.Add (aPoints.Positions[b].XYZ());
                 if (anEdgeBox.Meets (aToolBox)) {

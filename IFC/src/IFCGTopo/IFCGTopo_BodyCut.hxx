@@ -6,6 +6,10 @@
 #include <IFCGTopo_ClipBody.hxx>
 #include <IFCGTopo_PlanarClip.hxx>
 
+#include <Precision.hxx>
+#include <gp_XYZ.hxx>
+
+#include <algorithm>
 #include <vector>
 
 namespace velto {
@@ -18,6 +22,36 @@ namespace internal {
 class VELTO_EXPORT IFCGTopo_BodyCut
 {
 public:
+    //! An axis-aligned box of points, empty until a point is added: what
+    //! lies outside a tool's box widened by the fuzzy value a cut leaves as
+    //! it is, and a wall of many openings has most of its faces there.
+    struct Box
+    {
+        gp_XYZ Min { Precision::Infinite(), Precision::Infinite(), Precision::Infinite() };
+        gp_XYZ Max { -Precision::Infinite(), -Precision::Infinite(), -Precision::Infinite() };
+
+        void Add (const gp_XYZ& thePoint)
+        {
+            Min.SetCoord (std::min (Min.X(), thePoint.X()), std::min (Min.Y(), thePoint.Y()), std::min (Min.Z(), thePoint.Z()));
+            Max.SetCoord (std::max (Max.X(), thePoint.X()), std::max (Max.Y(), thePoint.Y()), std::max (Max.Z(), thePoint.Z()));
+        }
+        void Widen (double theMargin)
+        {
+            Min -= gp_XYZ (theMargin, theMargin, theMargin);
+            Max += gp_XYZ (theMargin, theMargin, theMargin);
+        }
+        bool Holds (const gp_XYZ& thePoint) const
+        {
+            return thePoint.X() >= Min.X() && thePoint.X() <= Max.X() && thePoint.Y() >= Min.Y() && thePoint.Y() <= Max.Y()
+                && thePoint.Z() >= Min.Z() && thePoint.Z() <= Max.Z();
+        }
+        bool Meets (const Box& theOther) const
+        {
+            return Min.X() <= theOther.Max.X() && Max.X() >= theOther.Min.X() && Min.Y() <= theOther.Max.Y() && Max.Y() >= theOther.Min.Y()
+                && Min.Z() <= theOther.Max.Z() && Max.Z() >= theOther.Min.Z();
+        }
+    };
+
     //! What the cut makes of a body and a tool.
     enum class Outcome
     {

@@ -40,6 +40,7 @@
 #include <Precision.hxx>
 #include <ElSLib.hxx>
 #include <StdFail_NotDone.hxx>
+#include <ElCLib.hxx>
 #include <gp.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
@@ -1064,7 +1065,7 @@ int IFCGTopo_Helper::TurnAbout (const TopoDS_Wire& theWire, const gp_Dir& theNor
     return anArea > 0. ? 1 : -1;
 }
 
-TopoDS_Edge IFCGTopo_Helper::MakeSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast)
+void IFCGTopo_Helper::CheckSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast)
 {
     const gp_Pnt aFirst = BRep_Tool::Pnt (theFirst);
     const gp_Pnt aLast = BRep_Tool::Pnt (theLast);
@@ -1072,19 +1073,39 @@ TopoDS_Edge IFCGTopo_Helper::MakeSegment (const TopoDS_Vertex& theFirst, const T
     if (aLength <= gp::Resolution()) {
         throw StdFail_NotDone ("BRep_API: command not done");
     }
-    const opencascade::handle<Geom_Line> aLine = new Geom_Line (gp_Lin (aFirst, gp_Vec (aFirst, aLast)));
-    const gp_Pnt anEnd = aLine->Value (aLength);
+    // The end as the line of the edge evaluates it.
+    const gp_Pnt anEnd = ElCLib::LineValue (aLength, gp_Lin (aFirst, gp_Vec (aFirst, aLast)).Position());
     const double aTolerance = Precision::Confusion();
     // A line whose ends meet is closed, and two vertices cannot bound it.
     if (aFirst.Distance (anEnd) <= aTolerance || anEnd.Distance (aLast) > std::max (aTolerance, BRep_Tool::Tolerance (theLast))) {
         throw StdFail_NotDone ("BRep_API: command not done");
     }
+}
+
+TopoDS_Edge IFCGTopo_Helper::MakeBareSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast)
+{
+    const gp_Pnt aFirst = BRep_Tool::Pnt (theFirst);
+    const gp_Pnt aLast = BRep_Tool::Pnt (theLast);
+    const opencascade::handle<Geom_Line> aLine = new Geom_Line (gp_Lin (aFirst, gp_Vec (aFirst, aLast)));
     BRep_Builder aBuilder;
     TopoDS_Edge  anEdge;
-    aBuilder.MakeEdge (anEdge, aLine, aTolerance);
-    aBuilder.Add (anEdge, theFirst.Oriented (TopAbs_FORWARD));
-    aBuilder.Add (anEdge, theLast.Oriented (TopAbs_REVERSED));
-    aBuilder.Range (anEdge, 0., aLength);
+    aBuilder.MakeEdge (anEdge, aLine, Precision::Confusion());
+    aBuilder.Range (anEdge, 0., aFirst.Distance (aLast));
+    return anEdge;
+}
+
+void IFCGTopo_Helper::BoundSegment (TopoDS_Edge& theEdge, const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast)
+{
+    BRep_Builder aBuilder;
+    aBuilder.Add (theEdge, theFirst.Oriented (TopAbs_FORWARD));
+    aBuilder.Add (theEdge, theLast.Oriented (TopAbs_REVERSED));
+}
+
+TopoDS_Edge IFCGTopo_Helper::MakeSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast)
+{
+    CheckSegment (theFirst, theLast);
+    TopoDS_Edge anEdge = MakeBareSegment (theFirst, theLast);
+    BoundSegment (anEdge, theFirst, theLast);
     return anEdge;
 }
 

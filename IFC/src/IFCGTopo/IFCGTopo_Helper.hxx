@@ -49,6 +49,15 @@ public:
     //! does where the vertices are as good as one point.
     static TopoDS_Edge MakeSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast);
 
+    //! MakeSegment in three parts, for the edges of a body to be built on
+    //! several threads without two of them writing to a shared vertex:
+    //! the test that throws as MakeSegment does; the edge on its line and
+    //! range without its vertices, of vertices that passed the test (it
+    //! writes to no shape but the new edge); the vertices added to it.
+    static void        CheckSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast);
+    static TopoDS_Edge MakeBareSegment (const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast);
+    static void        BoundSegment (TopoDS_Edge& theEdge, const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast);
+
     //! +1 when the edges of theWire, as oriented, taken as the segments
     //! between their vertices, turn counter-clockwise about theNormal, -1
     //! clockwise, 0 when their area is too small to tell (or an edge has

@@ -8,6 +8,7 @@
 #include <IFCGTopo_FlushSides.hxx>
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_PrismFit.hxx>
+#include <IFCGTopo_ReadBody.hxx>
 #include <IFCGTopo_ToolCorners.hxx>
 #include <IFCGTopo_ToolSnap.hxx>
 #include <IFCGTopo_TouchingCut.hxx>
@@ -219,12 +220,13 @@ bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
                                 const Prism*        thePrism)
 {
     namespace L = IFCGTopo_PlanarClipLocal;
-    L::Points            aPoints;
-    std::vector<L::Face> aFaces;
-    double               aTolerance = Precision::Confusion();
-    if (!IFCGTopo_ClipBody::Read (theBody, aPoints, aFaces, aTolerance)) {
+    IFCGTopo_ReadBody aRead;
+    if (!aRead.Read (theBody)) {
         return false;
     }
+    L::Points&                  aPoints = aRead.Points;
+    const std::vector<L::Face>& aFaces = aRead.Faces;
+    const double                aTolerance = aRead.Tolerance;
     // The corners' distances from the plane.
     const gp_Dir N = thePlane.Axis().Direction();
     const gp_Pnt O = thePlane.Location();
@@ -350,19 +352,17 @@ bool IFCGTopo_PlanarClip::MakeConvex (const TopoDS_Shape& theSolid, Convex& theR
             return false;
         }
     }
-    L::Points            aPoints;
-    std::vector<L::Face> aFaces;
-    double               aTolerance = Precision::Confusion();
-    if (!IFCGTopo_ClipBody::Read (aSolid, aPoints, aFaces, aTolerance)) {
+    IFCGTopo_ReadBody aRead;
+    if (!aRead.Read (aSolid)) {
         return false;
     }
     Convex aConvex;
-    aConvex.Corners = aPoints.Positions;
-    for (const L::Face& aFace : aFaces) {
+    aConvex.Corners = aRead.Points.Positions;
+    for (const L::Face& aFace : aRead.Faces) {
         if (aFace.Rings.size() != 1) {
             return false;
         }
-        aConvex.Sides.push_back (Convex::Side { gp_Pln (aPoints.Positions[aFace.Rings.front().front()], aFace.Outward), aFace.Rings.front() });
+        aConvex.Sides.push_back (Convex::Side { gp_Pln (aRead.Points.Positions[aFace.Rings.front().front()], aFace.Outward), aFace.Rings.front() });
     }
     if (!IFCGTopo_ClipGeometry::IsConvex (aConvex)) {
         return false;
@@ -450,10 +450,8 @@ bool IFCGTopo_PlanarClip::SplitConvex (const Prism& thePrism, const std::vector<
 
 bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult)
 {
-    IFCGTopo_ClipBody::Points            aPoints;
-    std::vector<IFCGTopo_ClipBody::Face> aFaces;
-    double                               aTolerance = Precision::Confusion();
-    return IFCGTopo_ClipBody::Read (theBody, aPoints, aFaces, aTolerance) && Cut (theBody, aPoints, aFaces, aTolerance, theTool, theResult);
+    IFCGTopo_ReadBody aRead;
+    return aRead.Read (theBody) && Cut (theBody, aRead.Points, aRead.Faces, aRead.Tolerance, theTool, theResult);
 }
 
 bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape&                         theBody,
@@ -480,18 +478,14 @@ bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape&                         theBo
 
 bool IFCGTopo_PlanarClip::CutAcross (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult)
 {
-    IFCGTopo_ClipBody::Points            aPoints;
-    std::vector<IFCGTopo_ClipBody::Face> aFaces;
-    double                               aTolerance = Precision::Confusion();
-    return IFCGTopo_ClipBody::Read (theBody, aPoints, aFaces, aTolerance) && IFCGTopo_AcrossCut::Cut (theBody, aPoints, aFaces, aTolerance, theTool, theResult);
+    IFCGTopo_ReadBody aRead;
+    return aRead.Read (theBody) && IFCGTopo_AcrossCut::Cut (theBody, aRead.Points, aRead.Faces, aRead.Tolerance, theTool, theResult);
 }
 
 bool IFCGTopo_PlanarClip::CutTouching (const TopoDS_Shape& theBody, const Convex& theTool, TopoDS_Shape& theResult)
 {
-    IFCGTopo_ClipBody::Points            aPoints;
-    std::vector<IFCGTopo_ClipBody::Face> aFaces;
-    double                               aTolerance = Precision::Confusion();
-    return IFCGTopo_ClipBody::Read (theBody, aPoints, aFaces, aTolerance) && IFCGTopo_TouchingCut::Cut (theBody, aPoints, aFaces, aTolerance, theTool, theResult);
+    IFCGTopo_ReadBody aRead;
+    return aRead.Read (theBody) && IFCGTopo_TouchingCut::Cut (theBody, aRead.Points, aRead.Faces, aRead.Tolerance, theTool, theResult);
 }
 
 bool IFCGTopo_PlanarClip::CutByParts (const TopoDS_Shape& theBody, const std::vector<Prism>& theParts, const gp_Pln& theBase,
@@ -514,12 +508,13 @@ bool IFCGTopo_PlanarClip::CutByConvex (const TopoDS_Shape& theBody, const Convex
 {
     namespace L = IFCGTopo_PlanarClipLocal;
     // The body is read once for every cut tried below: none changes it.
-    L::Points            aPoints;
-    std::vector<L::Face> aFaces;
-    double               aTolerance = Precision::Confusion();
-    if (!IFCGTopo_ClipBody::Read (theBody, aPoints, aFaces, aTolerance)) {
+    IFCGTopo_ReadBody aRead;
+    if (!aRead.Read (theBody)) {
         return false;
     }
+    const L::Points&            aPoints = aRead.Points;
+    const std::vector<L::Face>& aFaces = aRead.Faces;
+    const double                aTolerance = aRead.Tolerance;
     auto aCutBy = [&] (const Convex& theBy, TopoDS_Shape& theCut) {
         return Cut (theBody, aPoints, aFaces, aTolerance, theBy, theCut) || IFCGTopo_AcrossCut::Cut (theBody, aPoints, aFaces, aTolerance, theBy, theCut)
             || IFCGTopo_TouchingCut::Cut (theBody, aPoints, aFaces, aTolerance, theBy, theCut);
@@ -573,7 +568,14 @@ bool IFCGTopo_PlanarClip::CutEach (const TopoDS_Shape&        theBody,
         if (isRead) {
             L::Points                       aNextPoints;
             std::vector<L::Piece>           aPieces;
-            const IFCGTopo_BodyCut::Outcome anOutcome = IFCGTopo_BodyCut::Cut (aPoints, aFaces, theTools[i], aNextPoints, aPieces);
+            IFCGTopo_BodyCut::Outcome       anOutcome = IFCGTopo_BodyCut::Cut (aPoints, aFaces, theTools[i], aNextPoints, aPieces);
+            // A tool meeting the body exactly (a side on the face an earlier
+            // opening left, a door beside a window in one frame) the
+            // touching cut takes in the same form: built here, the whole
+            // body would be built and tested for each such tool.
+            if (anOutcome == IFCGTopo_BodyCut::Outcome::Declined) {
+                anOutcome = IFCGTopo_TouchingCut::Cut (aPoints, aFaces, aTolerance, theTools[i], aNextPoints, aPieces);
+            }
             if (anOutcome == IFCGTopo_BodyCut::Outcome::Missed) {
                 isCut[i] = true;
                 continue;

@@ -174,7 +174,8 @@ public:
     //! comes within NearGap of the other's without meeting it, an edge or a
     //! corner of the tool lies inside a face of the body (the boolean would
     //! leave an edge there), a side of the tool on a face of the body
-    //! facing the same way also crosses the body, an edge of the body lies
+    //! facing the same way also crosses the body where no neighbouring
+    //! face's edges bound the side's new face, an edge of the body lies
     //! on a side of the tool where no cut face leads the side's face to it,
     //! the tool leaves a hollow,
     //! nothing is left, the body's tolerances are wider than a rounding, or

@@ -27,6 +27,7 @@ using Ring = IFCGTopo_ClipBody::Ring;
 using Face = IFCGTopo_ClipBody::Face;
 using Piece = IFCGTopo_ClipBody::Piece;
 using Points = IFCGTopo_ClipBody::Points;
+using Box = IFCGTopo_BodyCut::Box;
 
 //! The index of thePoint in thePoints: a point already there within
 //! theMerge of it (a corner of the body, of the tool, or a crossing met
@@ -129,12 +130,16 @@ bool IsThroughFace (const Face& theFace, const Points& thePoints, const FaceFram
 //! edges meet it, its pieces kept by where their middles lie: the face's
 //! outside the cut, the cut's inside the face (turned). A piece along the
 //! other's boundary stays the face's where the material of the face and
-//! the cut lie on either side of it, and goes otherwise. False where
+//! the cut lie on either side of it, and goes otherwise; theAlong receives
+//! such a piece the other way by the side its edge of the cut lies on: the
+//! edge the face shares with that side's face, where the side lies on
+//! another face of the body (the face an earlier opening left). False where
 //! corners or edges of the two come nearer than the fuzzy value without
 //! meeting, or the new boundary would pinch.
 bool CutFace (const Face& theFace, Points& thePoints, const std::vector<int>& theCut, const std::vector<int>& theLabels, double theMerge,
-              std::map<int, int>& theNext, std::vector<std::map<int, int>>& theSideNext, bool& theIsChanged,
-              std::map<int, int>* theCommon = nullptr)
+              std::map<int, int>& theNext, std::vector<std::map<int, int>>& theSideNext,
+              std::vector<std::vector<std::pair<int, int>>>& theAlong,
+              bool& theIsChanged, std::map<int, int>* theCommon = nullptr)
 {
     const double    anOn = IFCGTopo_PlanarClip::OnGap(), aGap = IFCGTopo_PlanarClip::NearGap();
     const FaceFrame aFrame (theFace, thePoints);
@@ -239,6 +244,9 @@ bool CutFace (const Face& theFace, Points& thePoints, const std::vector<int>& th
             bool isKept = h > 0.;
             if (std::abs (h) <= anOn) {
                 isKept = aLines[aNearest].first.Dot (anOutward) <= 0.;
+                if (isKept && !theCommon && theLabels[aNearest] >= 0) {
+                    theAlong[theLabels[aNearest]].emplace_back (q, p);
+                }
             } else if (std::abs (h) <= aGap) {
                 return false;
             }
@@ -372,26 +380,44 @@ int ToolSection (const Face& theFace, Points& thePoints, const IFCGTopo_PlanarCl
 
 } // namespace IFCGTopo_TouchingCutLocal
 
-bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theBody,
-                                const IFCGTopo_ClipBody::Points&            theBodyPoints,
-                                const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                                double                                      theTolerance,
-                                const IFCGTopo_PlanarClip::Convex&          theTool,
-                                TopoDS_Shape&                               theResult)
+IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Points&            theBodyPoints,
+                                                     const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                                     double                                      theTolerance,
+                                                     const IFCGTopo_PlanarClip::Convex&          theTool,
+                                                     IFCGTopo_ClipBody::Points&                  thePoints,
+                                                     std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
 {
     namespace L = IFCGTopo_TouchingCutLocal;
+    using Outcome = IFCGTopo_BodyCut::Outcome;
     if (!IFCGTopo_ClipGeometry::IsTight (theTool, theTolerance)) {
-        return false;
+        return Outcome::Declined;
     }
     // The cut adds its points to a copy: what was read serves the next cut.
     L::Points                   aPoints = theBodyPoints;
     const std::vector<L::Face>& aFaces = theFaces;
-    const double                aTolerance = theTolerance;
     const double anOn = IFCGTopo_PlanarClip::OnGap(), aGap = IFCGTopo_PlanarClip::NearGap();
     // Points met from several faces are one within this.
     const double aMerge = 10. * IFCGTopo_PlanarClip::OnGap();
     const int    aNbCorners = aPoints.Corners;
     const size_t aNbSides = theTool.Sides.size(), aNbFaces = aFaces.size();
+    // The tool's box and each face's, widened by twice the fuzzy value:
+    // what lies outside the tool's is farther than that from the tool, and
+    // a face there the cut leaves as it is. A wall of many openings has
+    // most of its faces and edges there.
+    L::Box aToolBox;
+    for (const gp_Pnt& aCorner : theTool.Corners) {
+        aToolBox.Add (aCorner.XYZ());
+    }
+    aToolBox.Widen (2. * aGap);
+    std::vector<L::Box> aFaceBoxes (aNbFaces);
+    for (size_t f = 0; f < aNbFaces; ++f) {
+        for (const L::Ring& aRing : aFaces[f].Rings) {
+            for (const int c : aRing) {
+                aFaceBoxes[f].Add (aPoints.Positions[c].XYZ());
+            }
+        }
+        aFaceBoxes[f].Widen (2. * aGap);
+    }
     // A corner of either near the other's boundary, or edges of the two
     // near each other, without meeting: the boolean would join them.
     for (int i = 0; i < aNbCorners; ++i) {
@@ -406,24 +432,34 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
             aDistance = std::min (aDistance, IFCGTopo_ToolCorners::PolygonDistance (theTool.Sides[j].Plane, theTool.Sides[j].Ring, theTool.Corners, aPoints.Positions[i]));
         }
         if (aDistance > anOn && aDistance <= aGap) {
-            return false;
+            return Outcome::Declined;
         }
     }
     for (const gp_Pnt& aCorner : theTool.Corners) {
         double aDistance = Precision::Infinite();
-        for (const L::Face& aFace : aFaces) {
-            aDistance = std::min (aDistance, IFCGTopo_ClipGeometry::FaceDistance (aFace, aPoints, aCorner));
+        for (size_t f = 0; f < aNbFaces; ++f) {
+            if (aFaceBoxes[f].Holds (aCorner.XYZ())) {
+                aDistance = std::min (aDistance, IFCGTopo_ClipGeometry::FaceDistance (aFaces[f], aPoints, aCorner));
+            }
         }
         if (aDistance > anOn && aDistance <= aGap) {
-            return false;
+            return Outcome::Declined;
         }
     }
     std::set<std::pair<int, int>> aBodyEdges, aToolEdges;
-    for (const L::Face& aFace : aFaces) {
-        for (const L::Ring& aRing : aFace.Rings) {
+    for (size_t f = 0; f < aNbFaces; ++f) {
+        if (!aFaceBoxes[f].Meets (aToolBox)) {
+            continue;
+        }
+        for (const L::Ring& aRing : aFaces[f].Rings) {
             for (size_t k = 0; k < aRing.size(); ++k) {
                 const int a = aRing[k], b = aRing[(k + 1) % aRing.size()];
-                aBodyEdges.emplace (std::min (a, b), std::max (a, b));
+                L::Box    anEdgeBox;
+                anEdgeBox.Add (aPoints.Positions[a].XYZ());
+                anEdgeBox.Add (aPoints.Positions[b].XYZ());
+                if (anEdgeBox.Meets (aToolBox)) {
+                    aBodyEdges.emplace (std::min (a, b), std::max (a, b));
+                }
             }
         }
     }
@@ -438,7 +474,7 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
         for (const auto& aToolEdge : aToolEdges) {
             const double d = IFCGTopo_ClipGeometry::SegmentDistance (a0, a1, theTool.Corners[aToolEdge.first].XYZ(), theTool.Corners[aToolEdge.second].XYZ());
             if (d > anOn && d <= aGap) {
-                return false;
+                return Outcome::Declined;
             }
         }
     }
@@ -450,12 +486,17 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
     }
     // Each face less the tool's section by its plane, and the steps of the
     // tool's sides along it.
-    std::vector<std::map<int, int>> aSideNext (aNbSides);
-    std::vector<bool>               isOnFace (aNbSides, false);
-    std::vector<L::Piece>           aPieces;
-    bool                            hasCut = false, hasParted = false;
+    std::vector<std::map<int, int>>               aSideNext (aNbSides);
+    std::vector<std::vector<std::pair<int, int>>> anAlong (aNbSides);
+    std::vector<bool>                             isOnFace (aNbSides, false);
+    std::vector<L::Piece>                         aPieces;
+    bool                                          hasCut = false, hasParted = false;
     for (size_t f = 0; f < aNbFaces; ++f) {
-        const L::Face&      aFace = aFaces[f];
+        const L::Face& aFace = aFaces[f];
+        if (!aFaceBoxes[f].Meets (aToolBox)) {
+            aPieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
+            continue;
+        }
         const gp_Pln        aPlane (aPoints.Positions[aFace.Rings.front().front()], aFace.Outward);
         std::vector<double> aHeights;
         for (const gp_Pnt& aCorner : theTool.Corners) {
@@ -498,7 +539,7 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
                     }
                 }
                 if (aNeighbour < 0) {
-                    return false;
+                    return Outcome::Declined;
                 }
                 aLabels.push_back (aNeighbour);
             }
@@ -507,7 +548,7 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
             aKind = L::ToolSection (aFace, aPoints, theTool, aToolPoint, aHeights, aMerge, aSection, aLabels, aTouch);
         }
         if (aKind < 0) {
-            return false;
+            return Outcome::Declined;
         }
         if (aKind == 0 && !isLying) {
             // The tool touches the plane from one side along an edge or at a
@@ -516,27 +557,27 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
             const L::FaceFrame aFrame (aFace, aPoints);
             for (const int c : aTouch) {
                 if (L::IsInsideFace (aFace, aPoints, aFrame, aFrame.Seen (theTool.Corners[c]), anOn)) {
-                    return false;
+                    return Outcome::Declined;
                 }
             }
             for (const auto& aToolEdge : aToolEdges) {
                 if (aHeights[aToolEdge.first] == 0. && aHeights[aToolEdge.second] == 0.
                     && L::IsThroughFace (aFace, aPoints, aFrame, aFrame.Seen (theTool.Corners[aToolEdge.first]),
                                          aFrame.Seen (theTool.Corners[aToolEdge.second]), anOn)) {
-                    return false;
+                    return Outcome::Declined;
                 }
             }
             aSection.clear();
         }
         std::map<int, int> aNext, aCommon;
         bool               isChanged = false;
-        if (!aSection.empty() && !L::CutFace (aFace, aPoints, aSection, aLabels, aMerge, aNext, aSideNext, isChanged, isLying ? &aCommon : nullptr)) {
-            return false;
+        if (!aSection.empty() && !L::CutFace (aFace, aPoints, aSection, aLabels, aMerge, aNext, aSideNext, anAlong, isChanged, isLying ? &aCommon : nullptr)) {
+            return Outcome::Declined;
         }
         hasCut = hasCut || isChanged;
         hasParted = hasParted || !aCommon.empty();
         if (!aCommon.empty() && !IFCGTopo_ClipGeometry::MakeCaps (aCommon, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
-            return false;
+            return Outcome::Declined;
         }
         if (aNext.empty()) {
             // A face the tool lies on from outside all over is its common
@@ -547,7 +588,7 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
             continue;
         }
         if (!IFCGTopo_ClipGeometry::MakeCaps (aNext, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
-            return false;
+            return Outcome::Declined;
         }
     }
     // A tool that takes nothing from the faces leaves the body whole, or a
@@ -556,22 +597,29 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
         for (const gp_Pnt& aCorner : theTool.Corners) {
             bool isKnown = false;
             if (IFCGTopo_ClipGeometry::IsInSolid (aFaces, aPoints, aCorner, isKnown) || !isKnown) {
-                return false;
+                return Outcome::Declined;
             }
         }
-        theResult = theBody;
-        return true;
+        return Outcome::Missed;
     }
     // Each side's face inside the body: the steps along it, each end of
     // them joined to the next start along the side's boundary, against its
-    // turn (the face is turned to face into the tool).
+    // turn (the face is turned to face into the tool). A side on a face of
+    // the body facing the same way (the face an earlier opening left, the
+    // new opening beside it) that also crosses the body: where that face
+    // ends inside the side, the faces beyond the side's plane met along the
+    // side's edge of the cut bound the side's face too.
     for (size_t j = 0; j < aNbSides; ++j) {
         std::map<int, int>& aNext = aSideNext[j];
         if (aNext.empty()) {
             continue;
         }
         if (isOnFace[j]) {
-            return false;
+            for (const auto& aStep : anAlong[j]) {
+                if (!aNext.emplace (aStep).second) {
+                    return Outcome::Declined;
+                }
+            }
         }
         const IFCGTopo_PlanarClip::Convex::Side& aSide = theTool.Sides[j];
         const size_t        n = aSide.Ring.size();
@@ -612,7 +660,7 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
         }
         for (Stop& s : aStops) {
             if (!anAt (s.Point, s.Place)) {
-                return false;
+                return Outcome::Declined;
             }
         }
         // A start where an end lies comes before it: the end joins it.
@@ -627,7 +675,7 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
             // corners between.
             const size_t t = (s + aStops.size() - 1) % aStops.size();
             if (aStops[t].IsEnd) {
-                return false;
+                return Outcome::Declined;
             }
             const double aFrom = aStops[s].Place;
             double       aTo = aStops[t].Place;
@@ -639,13 +687,13 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
                 const int c = aToolPoint[aSide.Ring[static_cast<size_t> (k + static_cast<double> (n)) % n]];
                 if (c != aPrevious) {
                     if (!aNext.emplace (aPrevious, c).second) {
-                        return false;
+                        return Outcome::Declined;
                     }
                     aPrevious = c;
                 }
             }
             if (aPrevious != aStops[t].Point && !aNext.emplace (aPrevious, aStops[t].Point).second) {
-                return false;
+                return Outcome::Declined;
             }
         }
         // The face's plane placed among its points: files that round the
@@ -659,26 +707,39 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
         gp_Ax3 aPlace = aSide.Plane.Position();
         aPlace.SetLocation (gp_Pnt (aMiddle - aSide.Plane.Axis().Direction().XYZ() * IFCGTopo_ToolCorners::Height (aSide.Plane, gp_Pnt (aMiddle))));
         if (!IFCGTopo_ClipGeometry::MakeCaps (aNext, aPoints, new Geom_Plane (aPlace), aSide.Plane.Axis().Direction().Reversed(), aPieces)) {
-            return false;
+            return Outcome::Declined;
         }
     }
     // A point of the result on an edge of another face splits it there.
+    // The points by x: an edge looks only at those within its own x range
+    // and box, a wall of many openings holding thousands of points.
     std::set<int> aUsed;
     for (const L::Piece& aPiece : aPieces) {
         for (const L::Ring& aRing : aPiece.Rings) {
             aUsed.insert (aRing.begin(), aRing.end());
         }
     }
+    std::vector<std::pair<double, int>> aByX;
+    for (const int p : aUsed) {
+        aByX.emplace_back (aPoints.Positions[p].X(), p);
+    }
+    std::sort (aByX.begin(), aByX.end());
     for (L::Piece& aPiece : aPieces) {
         for (L::Ring& aRing : aPiece.Rings) {
             L::Ring aSplit;
             for (size_t k = 0; k < aRing.size(); ++k) {
                 const int    a = aRing[k], b = aRing[(k + 1) % aRing.size()];
                 const gp_XYZ pa = aPoints.Positions[a].XYZ(), pb = aPoints.Positions[b].XYZ();
+                const gp_XYZ aLow (std::min (pa.X(), pb.X()) - aMerge, std::min (pa.Y(), pb.Y()) - aMerge, std::min (pa.Z(), pb.Z()) - aMerge);
+                const gp_XYZ aHigh (std::max (pa.X(), pb.X()) + aMerge, std::max (pa.Y(), pb.Y()) + aMerge, std::max (pa.Z(), pb.Z()) + aMerge);
                 std::vector<std::pair<double, int>> aStopsOn;
-                for (const int p : aUsed) {
-                    if (p != a && p != b && IFCGTopo_ToolCorners::PointToSegment (aPoints.Positions[p].XYZ(), pa, pb) <= aMerge) {
-                        aStopsOn.emplace_back ((aPoints.Positions[p].XYZ() - pa).Dot (pb - pa), p);
+                for (auto anIt = std::lower_bound (aByX.begin(), aByX.end(), std::make_pair (aLow.X(), -1));
+                     anIt != aByX.end() && anIt->first <= aHigh.X(); ++anIt) {
+                    const int     p = anIt->second;
+                    const gp_XYZ& x = aPoints.Positions[p].XYZ();
+                    if (p != a && p != b && x.Y() >= aLow.Y() && x.Y() <= aHigh.Y() && x.Z() >= aLow.Z() && x.Z() <= aHigh.Z()
+                        && IFCGTopo_ToolCorners::PointToSegment (x, pa, pb) <= aMerge) {
+                        aStopsOn.emplace_back ((x - pa).Dot (pb - pa), p);
                     }
                 }
                 std::sort (aStopsOn.begin(), aStopsOn.end());
@@ -690,7 +751,33 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
             aRing = std::move (aSplit);
         }
     }
-    return IFCGTopo_ClipResult::Build (aPieces, aPoints, aTolerance, 0., theResult);
+    if (IFCGTopo_ClipResult::HasShortNewEdge (aPieces, aPoints)) {
+        return Outcome::Declined;
+    }
+    thePoints = std::move (aPoints);
+    thePieces = std::move (aPieces);
+    return Outcome::Cut;
+}
+
+
+bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theBody,
+                                const IFCGTopo_ClipBody::Points&            theBodyPoints,
+                                const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                double                                      theTolerance,
+                                const IFCGTopo_PlanarClip::Convex&          theTool,
+                                TopoDS_Shape&                               theResult)
+{
+    IFCGTopo_ClipBody::Points            aPoints;
+    std::vector<IFCGTopo_ClipBody::Piece> aPieces;
+    switch (Cut (theBodyPoints, theFaces, theTolerance, theTool, aPoints, aPieces)) {
+    case IFCGTopo_BodyCut::Outcome::Missed:
+        theResult = theBody;
+        return true;
+    case IFCGTopo_BodyCut::Outcome::Cut:
+        return IFCGTopo_ClipResult::Build (aPieces, aPoints, theTolerance, 0., theResult);
+    default:
+        return false;
+    }
 }
 
 } // namespace internal

@@ -3,10 +3,10 @@
 
 #include <Base_Macro.hxx>
 
+#include <IFCGTopo_BodyCut.hxx>
 #include <IFCGTopo_ClipBody.hxx>
 #include <IFCGTopo_PlanarClip.hxx>
-
-#include <TopoDS_Shape.hxx>
+#include <IFCGTopo_ReadBody.hxx>
 
 #include <vector>
 
@@ -20,15 +20,21 @@ namespace internal {
 class VELTO_EXPORT IFCGTopo_TouchingCut
 {
 public:
-    //! IFCGTopo_PlanarClip::CutTouching of theBody as IFCGTopo_ClipBody
-    //! reads it (thePoints, theFaces, theTolerance); what was read is left
-    //! as it was, for the next cut tried on the body.
-    static bool Cut (const TopoDS_Shape&                         theBody,
-                     const IFCGTopo_ClipBody::Points&            thePoints,
-                     const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                     double                                      theTolerance,
-                     const IFCGTopo_PlanarClip::Convex&          theTool,
-                     TopoDS_Shape&                               theResult);
+    //! IFCGTopo_PlanarClip::CutTouching of a read body.
+    static IFCGTopo_ReadBody::CutFunction Cut;
+
+    //! The same cut in the clip's own form, as IFCGTopo_BodyCut::Cut gives
+    //! it, so that one cut's result is the body of the next: with
+    //! Outcome::Cut, thePieces receive the faces of what is left and
+    //! thePoints the points they use; Outcome::Missed where the tool takes
+    //! nothing and lies on no face. Nothing of the result is built or
+    //! checked for soundness here.
+    static IFCGTopo_BodyCut::Outcome Cut (const IFCGTopo_ClipBody::Points&            theBodyPoints,
+                                          const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                          double                                      theTolerance,
+                                          const IFCGTopo_PlanarClip::Convex&          theTool,
+                                          IFCGTopo_ClipBody::Points&                  thePoints,
+                                          std::vector<IFCGTopo_ClipBody::Piece>&      thePieces);
 };
 
 } // namespace internal

@@ -474,10 +474,10 @@ IFCModelG_BRepRepresentationProvider::~IFCModelG_BRepRepresentationProvider()
 {}
 
 void IFCModelG_BRepRepresentationProvider::AddBodies (const ItemList& theItems, double thePrecision, const std::vector<ModelData_Layer>& theLayers,
-                                                      const IFCSchema_IfcRepresentation* theRepresentation)
+                                                      const IFCSchema_IfcRepresentation* theRepresentation, bool theIsView)
 {
     for (const ItemType& anItem : theItems) {
-        myBodies.push_back (BodySourceType { anItem, thePrecision, theLayers, theRepresentation });
+        myBodies.push_back (BodySourceType { anItem, thePrecision, theLayers, theRepresentation, theIsView });
     }
     NotePlacedMaps (theItems);
 }
@@ -636,7 +636,30 @@ IFCModelG_BRepRepresentationProvider::ConversionResult
 IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody, const velto::Base_ProgressStatus& theStatus,
                                                    Base_ProgressScope& theScope) const
 {
-    return Convert (theBody.Item, theBody.Precision, theStatus, theScope);
+    // A view of the product beside its body (a plan's curves) comes along
+    // when it converts; the items of one it cannot convert are not its body.
+    ConversionResult aResult = theBody.IsView ? Convert (theBody.Item, theBody.Precision, theStatus, theScope, nullptr)
+                                              : Convert (theBody.Item, theBody.Precision, theStatus, theScope);
+    if (theBody.IsView && aResult.Shape.IsNull()) {
+        aResult.IsEmptied = true;
+        return aResult;
+    }
+    if (dynamic_cast<const IFCSchema_IfcBooleanResult*> (theBody.Item.get()) && !aResult.Shape.IsNull()
+        && !TopExp_Explorer (aResult.Shape, TopAbs_VERTEX).More()) {
+        // Clips that take all of the body leave the element empty on
+        // purpose, as openings as large as it do: no conversion that
+        // failed, and said so. The representation holds nothing of it.
+        const std::string aText = "The booleans of the element #" + std::to_string (myElement) + " take all of its body #"
+                                + std::to_string (theBody.Item ? myModel->Number (*theBody.Item) : 0) + ": the element is left empty";
+        if (aResult.Generator) {
+            aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theBody.Item.get()), aText.c_str());
+        } else {
+            VELTO_LOG_WARNING (aText);
+        }
+        aResult.Shape.Nullify();
+        aResult.IsEmptied = true;
+    }
+    return aResult;
 }
 
 IFCModelG_BRepRepresentationProvider::ConversionResult

@@ -46,6 +46,10 @@ public:
         std::vector<ModelData_Layer> Layers;
         //! Whose items list Item; null when not known.
         const IFCSchema_IfcRepresentation* Representation = nullptr;
+        //! Whether Representation draws the product for another view beside
+        //! its body: its items come along when they convert, and one that
+        //! does not is no body lost.
+        bool IsView = false;
     };
 
     struct OpeningSourceType
@@ -65,7 +69,8 @@ public:
         //! Whether ReShape holds replacements of the conversion (parted
         //! fins, healing); false when it was made empty for the cut.
         bool                                   HasHistory = false;
-        //! Whether the element's openings took all of the body.
+        //! Whether the body is left empty on purpose: the element's
+        //! openings took all of it, or it is a view that does not convert.
         bool                                   IsEmptied = false;
         //! The box of an opening as placed, made once for every body it
         //! may cut; void for a body.
@@ -80,8 +85,9 @@ public:
 
     //! theRepresentation is the one whose items theItems are, when known:
     //! it lets the entities of a converted item go (see Feed).
+    //! theIsView: see BodySourceType::IsView.
     void AddBodies (const ItemList& theItems, double thePrecision, const std::vector<ModelData_Layer>& theLayers,
-                    const IFCSchema_IfcRepresentation* theRepresentation = nullptr);
+                    const IFCSchema_IfcRepresentation* theRepresentation = nullptr, bool theIsView = false);
     void AddBodies (const ItemList& theItems, double thePrecision, const IFCSchema_IfcRepresentation* theRepresentation = nullptr);
     void AddOpenings (const ItemList& theItems, double thePrecision, const gp_Trsf& theTransformation,
                       const IFCSchema_IfcRepresentation* theRepresentation = nullptr, uint64_t theOpening = 0);

@@ -36,6 +36,7 @@
 #include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelG_NamePath.hxx>
 
 #include <gp.hxx>
 #include <gp_Ax3.hxx>
@@ -80,6 +81,31 @@ gp_Ax2 IFCModelG_PSC_Transformed (const gp_Ax2& theAxes, const gp_Trsf& theTrsf)
 Base_UTF16String IFCModelG_PSC_Name (const IFCSchema_IfcRoot* theRoot)
 {
     return theRoot ? IFCModelG_Helper::Text (theRoot->Name) : Base_UTF16String();
+}
+
+//! True when theRepresentation is one of theProduct's representations that
+//! draws it for another view ('FootPrint', 'Axis', 'Boundary'...) beside
+//! the 'Body' that is its shape. A product without a 'Body' representation
+//! has no such views: each of its representations may be its shape.
+bool IFCModelG_PSC_IsOtherView (const IFCSchema_IfcProduct* theProduct, const IFCSchema_IfcRepresentation& theRepresentation)
+{
+    if (!theProduct || !theProduct->Representation || !*theProduct->Representation) {
+        return false;
+    }
+    auto isBody = [] (const IFCSchema_IfcRepresentation& theRep) {
+        return theRep.RepresentationIdentifier && *theRep.RepresentationIdentifier == "Body";
+    };
+    if (isBody (theRepresentation)) {
+        return false;
+    }
+    bool isHeld = false, hasBody = false;
+    for (const auto& aRep : (*theProduct->Representation)->Representations) {
+        if (aRep) {
+            isHeld = isHeld || aRep.get() == &theRepresentation;
+            hasBody = hasBody || isBody (*aRep);
+        }
+    }
+    return isHeld && hasBody;
 }
 
 } // namespace
@@ -238,11 +264,14 @@ IFCModelG_ProductStructureConverter::MapRepresentations (const RepresentationLis
     for (const auto& aRep : theRepresentations) {
         anExtractor.Extract (*aRep);
         const double aPrecision = RepresentationPrecision (*aRep);
-        if (theWithLayers) {
-            aProvider->AddBodies (anExtractor, aPrecision, IFCModelG_Helper::FindModelLayers (myModel->Layers (*aRep), myTarget), &*aRep);
-        } else {
-            aProvider->AddBodies (anExtractor, aPrecision, &*aRep);
-        }
+        const bool   isView = IFCModelG_PSC_IsOtherView (myProducts.empty() ? nullptr : myProducts.back(), *aRep);
+        aProvider->AddBodies (anExtractor, aPrecision,
+                              theWithLayers ? IFCModelG_Helper::FindModelLayers (myModel->Layers (*aRep), myTarget) : std::vector<ModelData_Layer>(),
+                              &*aRep, isView);
+    }
+    if (!myProducts.empty()) {
+        // Named in what is said of its bodies, with openings or without.
+        aProvider->SetElement (myModel->Number (*myProducts.back()));
     }
     for (const IFCSchema_IfcProduct* aProduct : myProducts) {
         if (const auto* anElement = dynamic_cast<const IFCSchema_IfcElement*> (aProduct)) {
@@ -302,8 +331,18 @@ std::shared_ptr<IFCG_GeneratorBuilder> IFCModelG_ProductStructureConverter::Crea
     // Messages name a body by its path: a deep structure of long names
     // keeps its end, or the paths would grow with the square of the depth.
     Base_UTF16String aPath (myBuilder.CurrentPath (IFCModelG_PSC_TheMaxPathLength));
-    aPath += Base_UTF16String ("/");
-    aPath += theName;
+    // A product without a name adds nothing to the path, which would then
+    // name the storey that holds it: its number and GlobalId say which one.
+    const IFCSchema_IfcProduct* aProduct = myProducts.empty() ? nullptr : myProducts.back();
+    if (aProduct && IFCModelG_PSC_Name (aProduct).IsEmpty()) {
+        IFCSchema_String aLabel ("#");
+        aLabel += std::to_string (myModel->Number (*aProduct)).c_str();
+        aLabel += " ";
+        aLabel += aProduct->GlobalId;
+        aPath = ModelG_NamePath::Joined (aPath, IFCModelG_Helper::Text (aLabel));
+    }
+    // An unnamed representation adds no empty last step ("Bed/: ...").
+    aPath = ModelG_NamePath::Joined (aPath, theName);
     const auto aBuilder = std::make_shared<IFCG_GeneratorBuilder> (aPath, myParameters, myRWInfo, theLengthCoef, theAngleCoef);
     aBuilder->SetEntities (myModel->myEntityModel);
     return aBuilder;

@@ -50,9 +50,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1281,6 +1283,14 @@ TEST (IFCGTopo_PlanarClip, CutTouchingAgreesWithTheKernelBoolean)
           aPrism ({ { 2., -1., 0.4 }, { 1.8, -1., 0.2 }, { 2.2, -1., 0.2 } }, gp_Vec (0., 3., 0.)), false },
         { "slope within the fuzzy value of the top edge", aSlab, aMitre (-1., 0.5, 0.395), false },
         { "nothing left", aSlab, BRepPrimAPI_MakeBox (gp_Pnt (-1., -1., -1.), gp_Pnt (5., 2., 0.4)).Shape(), false },
+        // A block beside a hole, a side on the hole's face: a door beside a
+        // window in one frame, the block reaching past the hole's face.
+        { "block beside a hole, its side on the hole's and past it", aHoled (1., 2.),
+          BRepPrimAPI_MakeBox (gp_Pnt (2., 0.2, -1.), gp_Pnt (2.5, 0.7, 1.)).Shape(), true },
+        { "block beside a hole, its side on the hole's and past both ends", aHoled (1., 2.),
+          BRepPrimAPI_MakeBox (gp_Pnt (2., 0.1, -1.), gp_Pnt (2.5, 0.9, 1.)).Shape(), true },
+        { "block beside a hole, its side within the hole's", aHoled (1., 2.),
+          BRepPrimAPI_MakeBox (gp_Pnt (2., 0.4, -1.), gp_Pnt (2.5, 0.6, 1.)).Shape(), true },
     };
     L::ExpectCutsAsTheKernel (aCases, &vi::IFCGTopo_PlanarClip::CutTouching);
 }
@@ -1516,20 +1526,31 @@ std::string Plane (const gp_XYZ& thePoint, const gp_Dir& theNormal, int theFirst
     return aText.str();
 }
 
+//! The solid the reader builds for the half space theHalfSpace, sized by
+//! the box of theBody (a prism for a bounded one); null where it fails.
+TopoDS_Shape ReaderHalfSpace (IFCGTest::Conversion& theConversion, const TopoDS_Shape& theBody, uint64_t theHalfSpace)
+{
+    Bnd_Box aBox;
+    BRepBndLib::Add (theBody, aBox, true);
+    if (aBox.IsVoid()) {
+        return TopoDS_Shape();
+    }
+    vi::IFCGTopo_HalfSpaceCreationContext   aContext (theConversion.Generator().get(), aBox);
+    opencascade::handle<Standard_Transient> aResult;
+    vi::IFCG_DriverApplier() (boost::intrusive_ptr<vi::Base_HandledObject> (theConversion.Model().Entity (theHalfSpace).get()), aResult, aContext);
+    const opencascade::handle<TopoDS_HShape> aSolid = opencascade::handle<TopoDS_HShape>::DownCast (aResult);
+    return aSolid.IsNull() ? TopoDS_Shape() : aSolid->Shape();
+}
+
 //! The kernel's cut of the converted record theBody by the prism the
 //! reader builds for the bounded half space theHalfSpace, sized by the
 //! body's box.
 TopoDS_Shape KernelCutByPrism (IFCGTest::Conversion& theConversion, uint64_t theBody, uint64_t theHalfSpace)
 {
     const TopoDS_Shape aBody = theConversion.Shape (theBody);
-    Bnd_Box            aBox;
-    BRepBndLib::Add (aBody, aBox, true);
-    vi::IFCGTopo_HalfSpaceCreationContext   aContext (theConversion.Generator().get(), aBox);
-    opencascade::handle<Standard_Transient> aResult;
-    vi::IFCG_DriverApplier() (boost::intrusive_ptr<vi::Base_HandledObject> (theConversion.Model().Entity (theHalfSpace).get()), aResult, aContext);
-    const opencascade::handle<TopoDS_HShape> aPrism = opencascade::handle<TopoDS_HShape>::DownCast (aResult);
-    TopoDS_Shape                             aCut;
-    if (aBody.IsNull() || aPrism.IsNull() || !vi::IFCGTopo_Helper::BooleanCut (aBody, aPrism->Shape(), aCut)) {
+    const TopoDS_Shape aPrism = aBody.IsNull() ? TopoDS_Shape() : ReaderHalfSpace (theConversion, aBody, theHalfSpace);
+    TopoDS_Shape       aCut;
+    if (aPrism.IsNull() || !vi::IFCGTopo_Helper::BooleanCut (aBody, aPrism, aCut)) {
         return TopoDS_Shape();
     }
     return aCut;
@@ -1653,10 +1674,11 @@ TEST (IFCGTopo_PlanarClip, ManyOpeningsAgreeWithTheKernelBoolean)
     }
 }
 
-// A wall less 200 openings, some sharing a side with the one before, some
-// flush with the wall's faces or its top: the one pass leaves what the
-// cuts one by one leave, declining the same openings, and with the
-// kernel's cut of those it declines, the kernel's one cut of all of them.
+// A wall less 200 openings, some sharing a side with the one before (in
+// pairs or in a row), some flush with the wall's faces or its top: the one
+// pass leaves what the cuts one by one leave, declining the same openings,
+// and with the kernel's cut of those it declines, the kernel's one cut of
+// all of them.
 TEST (IFCGTopo_PlanarClip, OnePassAgreesWithCutsOneByOneAndTheKernel)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
@@ -1679,6 +1701,19 @@ TEST (IFCGTopo_PlanarClip, OnePassAgreesWithCutsOneByOneAndTheKernel)
         { "flush with the faces and the top",
           [] (int i) {
               return Box { i + 0.8, 0., 1., i + 1.2, 0.2, i % 4 == 3 ? 3. : 2.1 };
+          } },
+        // The larger first: the later one's side lies within the earlier's.
+        { "pairs sharing a side, the lower first",
+          [] (int i) {
+              return i % 2 == 0 ? Box { i + 0.6, -0.1, 0.5, i + 1., 0.3, 2.1 } : Box { i + 0., -0.1, 1., i + 0.4, 0.3, 2.1 };
+          } },
+        { "a row, each against the one before",
+          [] (int i) {
+              return Box { 0.4 * i + 0.5, -0.1, i % 2 == 0 ? 1. : 0.5, 0.4 * i + 0.9, 0.3, i % 2 == 0 ? 2. : 1.5 };
+          } },
+        { "a row through the wall's top, each beside the one before",
+          [] (int i) {
+              return Box { 0.4 * i + 0.5, -0.1, i % 3 == 0 ? 1. : 2., 0.4 * i + 0.9, 0.3, 3.5 };
           } },
     };
     for (const auto& aCase : THE_CASES) {
@@ -1714,4 +1749,258 @@ TEST (IFCGTopo_PlanarClip, OnePassAgreesWithCutsOneByOneAndTheKernel)
         ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aWall, aTools, aKernel)) << aCase.Name;
         L::ExpectKernelResult (aFinished, aKernel, (std::string (aCase.Name) + ", the kernel").c_str());
     }
+}
+
+namespace IFCGTopo_PlanarClipTestLocal {
+
+//! A roof's slab clipped three times, as records: the body, and for each
+//! clip its clipping result's and its half space's record numbers.
+struct RoofSlab
+{
+    std::string                                 Records;
+    uint64_t                                    Body = 0;
+    std::vector<std::pair<uint64_t, uint64_t>> Clips;
+};
+
+//! A slab 6000 x 3000 x 250 (a rectangle, or a polygon either way round,
+//! extruded up from its base or down from its top) clipped as roofs' slabs
+//! are: two half spaces, plain or bounded, through its top face or a few
+//! hundredths of a millimetre below it and tilted, or leaning out at an
+//! end; then a bounded one holding the side its tilted plane's normal
+//! points to (agreement false), its boundary over the middle and past the
+//! slab's width. A boundary is placed by an axis at the origin, moved,
+//! turned about the vertical or the plane's own, and drawn either way
+//! round. Drawn from theRandom.
+RoofSlab RandomRoofSlab (std::mt19937& theRandom)
+{
+    auto aPick = [&theRandom] (int a, int b) { return std::uniform_int_distribution<int> (a, b) (theRandom); };
+    const double W = 6000., D = 3000., H = 250.;
+    std::ostringstream o;
+    o.precision (17);
+    uint64_t aNext = 100;
+    auto     aPoint = [&] (const gp_XYZ& p) {
+        const uint64_t n = aNext++;
+        o << "#" << n << "=IFCCARTESIANPOINT((" << p.X() << "," << p.Y() << "," << p.Z() << "));";
+        return n;
+    };
+    auto aDirection = [&] (const gp_XYZ& d) {
+        const uint64_t n = aNext++;
+        o << "#" << n << "=IFCDIRECTION((" << d.X() << "," << d.Y() << "," << d.Z() << "));";
+        return n;
+    };
+    auto anAxis = [&] (const gp_Ax3& a) {
+        const uint64_t p = aPoint (a.Location().XYZ()), z = aDirection (a.Direction().XYZ()), x = aDirection (a.XDirection().XYZ());
+        const uint64_t n = aNext++;
+        o << "#" << n << "=IFCAXIS2PLACEMENT3D(#" << p << ",#" << z << ",#" << x << ");";
+        return n;
+    };
+    auto aPolyline = [&] (std::vector<gp_XY> theCorners) {
+        if (aPick (0, 1)) {
+            std::reverse (theCorners.begin(), theCorners.end());
+        }
+        std::string aList;
+        uint64_t    aFirst = 0;
+        for (const gp_XY& c : theCorners) {
+            const uint64_t n = aNext++;
+            o << "#" << n << "=IFCCARTESIANPOINT((" << c.X() << "," << c.Y() << "));";
+            aFirst = aFirst == 0 ? n : aFirst;
+            aList += "#" + std::to_string (n) + ",";
+        }
+        const uint64_t n = aNext++;
+        o << "#" << n << "=IFCPOLYLINE((" << aList << "#" << aFirst << "));";
+        return n;
+    };
+    RoofSlab aSlab;
+    // The body.
+    const bool     isDown = aPick (0, 1) == 1;
+    const uint64_t aPosition = anAxis (gp_Ax3 (gp_Pnt (0., 0., isDown ? H : 0.), gp::DZ(), gp::DX()));
+    const uint64_t anExtrusion = aDirection (gp_XYZ (0., 0., isDown ? -1. : 1.));
+    uint64_t       aProfile = 0;
+    if (aPick (0, 1)) {
+        const uint64_t aCentre = aNext++;
+        o << "#" << aCentre << "=IFCCARTESIANPOINT((" << 0.5 * W << "," << 0.5 * D << "));";
+        const uint64_t aPlace = aNext++;
+        o << "#" << aPlace << "=IFCAXIS2PLACEMENT2D(#" << aCentre << ",$);";
+        aProfile = aNext++;
+        o << "#" << aProfile << "=IFCRECTANGLEPROFILEDEF(.AREA.,$,#" << aPlace << "," << W << "," << D << ");";
+    } else {
+        // A rectangle, or one with a corner cut off or a notch in a side.
+        const int          aShape = aPick (0, 2);
+        std::vector<gp_XY> aCorners = { { 0., 0. }, { W, 0. }, { W, D }, { 0., D } };
+        if (aShape == 1) {
+            aCorners = { { 0., 0. }, { W, 0. }, { W, D - 500. }, { W - 800., D }, { 0., D } };
+        } else if (aShape == 2) {
+            aCorners = { { 0., 0. }, { W, 0. }, { W, D }, { 3500., D }, { 3500., D - 600. }, { 2500., D - 600. }, { 2500., D }, { 0., D } };
+        }
+        const uint64_t aLine = aPolyline (aCorners);
+        aProfile = aNext++;
+        o << "#" << aProfile << "=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#" << aLine << ");";
+    }
+    aSlab.Body = aNext++;
+    o << "#" << aSlab.Body << "=IFCEXTRUDEDAREASOLID(#" << aProfile << ",#" << aPosition << ",#" << anExtrusion << "," << H << ");";
+    // The clips.
+    const double aBelow[] = { 0., 0.01, 0.025, 0.05, 0.1 };
+    uint64_t     anItem = aSlab.Body;
+    for (int aClip = 0; aClip < 3; ++aClip) {
+        gp_Pnt aThrough;
+        gp_Dir aRemoved; // towards what the clip takes away
+        bool   isBounded = aClip == 2 || aPick (0, 1) == 1;
+        bool   isAgreement = aClip == 2 ? false : aPick (0, 1) == 1;
+        if (aClip < 2 && aPick (0, 2) == 0) {
+            // An end leaning out, through the bottom edge or near it.
+            const bool isFar = aPick (0, 1) == 1;
+            const double aLean = 0.05 * aPick (2, 6);
+            aThrough = gp_Pnt (isFar ? W - 5. * aPick (0, 20) : 5. * aPick (0, 20), 0., 0.);
+            aRemoved = gp_Dir (isFar ? 1. : -1., 0., aLean);
+        } else {
+            // A slope through the top face, or a rounding below it.
+            const double aTilt = aClip == 2 && aPick (0, 1) ? 0.2311 : 0.01 * aPick (-30, 30);
+            const bool   isAcross = aClip < 2 && aPick (0, 3) == 0;
+            aThrough = gp_Pnt (aPick (0, 1) ? W : 50. * aPick (0, 120), isAcross ? 50. * aPick (0, 60) : 0., H - aBelow[aPick (0, 4)]);
+            aRemoved = isAcross ? gp_Dir (0., -std::sin (aTilt), std::cos (aTilt)) : gp_Dir (-std::sin (aTilt), 0., std::cos (aTilt));
+        }
+        const gp_Dir   aNormal = isAgreement ? aRemoved.Reversed() : aRemoved;
+        const gp_Dir   aReference = std::abs (aNormal.X()) < 0.9 ? gp::DX() : gp::DZ();
+        const gp_Ax3   aPlaneAxis (aThrough, aNormal, gp_Dir (gp_Dir (aNormal.Crossed (aReference)).Crossed (aNormal)));
+        const uint64_t aPlaneAxisRecord = anAxis (aPlaneAxis);
+        const uint64_t aPlane = aNext++;
+        o << "#" << aPlane << "=IFCPLANE(#" << aPlaneAxisRecord << ");";
+        const uint64_t aHalf = aNext++;
+        if (isBounded) {
+            // Over part of the length, from the face y = 0 or before it to
+            // past the far face; a side slanted or not.
+            const double x0 = 50. * aPick (0, 60), x1 = x0 + 50. * aPick (10, 60);
+            const double y0 = aPick (0, 1) ? 0. : -100., y1 = D + 100.;
+            const double aSlant = aPick (0, 2) == 0 ? 50. * aPick (1, 10) : 0.;
+            std::vector<gp_Pnt> aCorners = { { x0, y0, 0. }, { x1, y0, 0. }, { x1 - aSlant, y1, 0. }, { x0, y1, 0. } };
+            const int aPlacing = aPick (0, 3);
+            gp_Ax3    aFrame;
+            uint64_t  aFrameRecord = 0;
+            if (aPlacing == 3) {
+                aFrame = aPlaneAxis;
+                aFrameRecord = aPlaneAxisRecord;
+            } else {
+                const double anAngle = aPlacing == 2 ? 0.01 * aPick (-300, 300) : 0.;
+                aFrame = gp_Ax3 (aPlacing == 0 ? gp::Origin() : gp_Pnt (50. * aPick (-40, 160), 50. * aPick (-40, 80), 50. * aPick (-5, 10)),
+                                 gp::DZ(), gp_Dir (std::cos (anAngle), std::sin (anAngle), 0.));
+                aFrameRecord = anAxis (aFrame);
+            }
+            // The corners seen along the frame's Z, where a vertical prism
+            // would hold them; the plane's own frame tilts the prism.
+            gp_Trsf aToFrame;
+            aToFrame.SetTransformation (aFrame);
+            std::vector<gp_XY> aSeen;
+            for (const gp_Pnt& c : aCorners) {
+                const gp_Pnt p = c.Transformed (aToFrame);
+                aSeen.emplace_back (p.X(), p.Y());
+            }
+            const uint64_t aLine = aPolyline (aSeen);
+            o << "#" << aHalf << "=IFCPOLYGONALBOUNDEDHALFSPACE(#" << aPlane << "," << (isAgreement ? ".T." : ".F.") << ",#" << aFrameRecord
+              << ",#" << aLine << ");";
+        } else {
+            o << "#" << aHalf << "=IFCHALFSPACESOLID(#" << aPlane << "," << (isAgreement ? ".T." : ".F.") << ");";
+        }
+        const uint64_t aResult = aNext++;
+        o << "#" << aResult << "=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#" << anItem << ",#" << aHalf << ");";
+        aSlab.Clips.emplace_back (aResult, aHalf);
+        anItem = aResult;
+    }
+    aSlab.Records = o.str();
+    return aSlab;
+}
+
+} // namespace IFCGTopo_PlanarClipTestLocal
+
+// Roofs' slabs clipped three times, drawn at random: after each clip, the
+// reader's body is the kernel's cut of the body before it by the reader's
+// own half space, with the boolean's fuzzy value or without it: its volume
+// and its count of solids. A plane a few hundredths of a millimetre off a
+// face is on it for the one, not for the other, and the kernel's cut of
+// such a layer takes part of it only: a difference of a layer 0.1 thick
+// under half the body's faces is counted, not failed. IFC_ROOF_SLABS=<count>
+// sets how many slabs (a few by default), IFC_ROOF_SLABS_FIRST=<seed> the
+// first.
+TEST (IFCGTopo_PlanarClip, RoofSlabsClippedThriceAgreeWithTheKernel)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    auto aNumber = [] (const char* theName, unsigned theDefault) {
+        const char* aValue = std::getenv (theName);
+        return aValue && *aValue ? static_cast<unsigned> (std::strtoul (aValue, nullptr, 10)) : theDefault;
+    };
+    const unsigned aFirst = aNumber ("IFC_ROOF_SLABS_FIRST", 1), aCount = aNumber ("IFC_ROOF_SLABS", 40);
+    int            anAnswered = 0, aCompared = 0, aCut = 0, aWrong = 0, aThin = 0, anEmptied = 0;
+    for (unsigned aSeed = aFirst; aSeed < aFirst + aCount; ++aSeed) {
+        std::mt19937         aRandom (aSeed);
+        const L::RoofSlab    aSlab = L::RandomRoofSlab (aRandom);
+        IFCGTest::Conversion aConversion (aSlab.Records);
+        ASSERT_TRUE (aConversion.IsRead()) << aSeed;
+        uint64_t aBefore = aSlab.Body;
+        for (size_t c = 0; c < aSlab.Clips.size(); ++c) {
+            const TopoDS_Shape aBody = aConversion.Shape (aBefore);
+            const TopoDS_Shape aShape = aConversion.Shape (aSlab.Clips[c].first);
+            aBefore = aSlab.Clips[c].first;
+            if (!aBody.IsNull() && L::Volume (aBody) < 1.) {
+                // Clipped away whole by the clips before.
+                ++anEmptied;
+                break;
+            }
+            ASSERT_FALSE (aBody.IsNull() || aShape.IsNull()) << "seed " << aSeed << ", clip " << c + 1 << ": " << aConversion.Messages (aBefore);
+            ++anAnswered;
+            const TopoDS_Shape aTool = L::ReaderHalfSpace (aConversion, aBody, aSlab.Clips[c].second);
+            TopoDS_Shape       anExact, aFuzzy;
+            if (!aTool.IsNull()) {
+                BRepAlgoAPI_Cut aCutOf (aBody, aTool);
+                anExact = aCutOf.IsDone() && !aCutOf.HasErrors() ? aCutOf.Shape() : TopoDS_Shape();
+                vi::IFCGTopo_Helper::BooleanCut (aBody, aTool, aFuzzy);
+            }
+            const double aVolume = L::Volume (aShape);
+            const int    aNbSolids = L::Count (aShape, TopAbs_SOLID);
+            const double aLayer = 0.1 * 0.5 * L::Area (aBody);
+            bool         isCompared = false, isRight = false, isNear = false;
+            std::string  aKernels;
+            for (const TopoDS_Shape& aKernel : { anExact, aFuzzy }) {
+                if (aKernel.IsNull() || !BRepCheck_Analyzer (aKernel).IsValid()) {
+                    continue;
+                }
+                const double aKernelVolume = L::Volume (aKernel);
+                isCompared = true;
+                const bool isSolids = aNbSolids == L::Count (aKernel, TopAbs_SOLID);
+                isRight = isRight || (std::abs (aVolume - aKernelVolume) <= 1e-6 * aKernelVolume + 1. && isSolids);
+                isNear = isNear || (std::abs (aVolume - aKernelVolume) <= aLayer && isSolids);
+                aKernels += " " + std::to_string (aKernelVolume) + " in " + std::to_string (L::Count (aKernel, TopAbs_SOLID));
+            }
+            if (!isCompared) {
+                continue;
+            }
+            ++aCompared;
+            aCut += aVolume < L::Volume (aBody) - 1. ? 1 : 0;
+            aThin += !isRight && isNear ? 1 : 0;
+            aWrong += isNear ? 0 : 1;
+            EXPECT_TRUE (isNear) << "seed " << aSeed << ", clip " << c + 1 << ": volume " << aVolume << " in " << aNbSolids << " solids, the kernel's"
+                                  << aKernels;
+        }
+    }
+    std::cout << "roof slabs: " << anAnswered << " answered, " << aCompared << " compared, " << aCut << " cut, " << aWrong << " wrong, " << aThin << " off by a thin layer; "
+              << anEmptied << " clipped away whole before their last clip\n";
+}
+
+// A roof's slab notched in a side, clipped at one end by a plane a
+// hundredth of a millimetre under its top and at the other by a leaning
+// one, then less a layer 0.025 thick under its top by a bounded half space
+// over its middle (a level plane holding the side its normal points to,
+// agreement false), the notch under the boundary's edge (a drawn case).
+// The layer, 2500 x 3000 less the notch's 900 x 600, goes whole: the
+// kernel's boolean, with its fuzzy value or without it, takes part of it.
+TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesAThinLayerWhole)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    std::mt19937         aRandom (7u);
+    const L::RoofSlab    aSlab = L::RandomRoofSlab (aRandom);
+    IFCGTest::Conversion aConversion (aSlab.Records);
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aBody = aConversion.Shape (aSlab.Clips[1].first), aShape = aConversion.Shape (aSlab.Clips[2].first);
+    ASSERT_FALSE (aBody.IsNull() || aShape.IsNull()) << aConversion.Messages (aSlab.Clips[2].first);
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    const double anExpected = L::Volume (aBody) - (2500. * 3000. - 900. * 600.) * 0.025;
+    EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-9 * anExpected);
 }

@@ -38,6 +38,7 @@
 #include <cstring>
 #include <functional>
 #include <sstream>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -308,6 +309,47 @@ TEST (IFCG_Topology, ParallelFacesEqualSerial)
     BRepTools::Write (aParallelSolid, aParallelText);
     EXPECT_EQ (aParallelText.str(), aSerialText.str());
     EXPECT_EQ (aParallel.Fails(), 0u);
+}
+
+// A side the segment maker refuses (its far end, as the line evaluates it,
+// misses the vertex), met late in a set whose faces are built ahead, fails
+// the set as it does on one thread; the edges of the sides before it are
+// made, and a later face on the same points shares them.
+TEST (IFCG_Topology, RefusedSideOfAParallelSetAsSerial)
+{
+    // A side from a corner of the cube to a point this far along a slant:
+    // the line's end at the side's length rounds to beyond the tolerance of
+    // the far vertex.
+    const gp_Pnt aCorner (0., 0., 1.), aFar (2.04e10, 3.1e10, 7.7e10);
+    ASSERT_FALSE (BRepBuilderAPI_MakeEdge (vi::IFCGTopo_Helper::MakeVertex (aCorner), vi::IFCGTopo_Helper::MakeVertex (aFar)).IsDone());
+    char aBad[512];
+    std::snprintf (aBad, sizeof (aBad),
+                   "#95000=IFCCARTESIANPOINT((%.17g,%.17g,%.17g));"
+                   "#95002=IFCPOLYLOOP((#1000,#1001,#95000));#95003=IFCFACEOUTERBOUND(#95002,.T.);#95004=IFCFACE((#95003));",
+                   aFar.X(), aFar.Y(), aFar.Z());
+    std::string aRecords = IFCG_TopologyTestLocal::CubeSkin (4);
+    const std::string aShell = "=IFCCLOSEDSHELL((";
+    aRecords.insert (aRecords.find ("));", aRecords.find (aShell)), ",#95004");
+    // A triangle on the corner of the cube after the set, through a side of
+    // its first face.
+    aRecords += std::string (aBad) + "#95010=IFCPOLYLOOP((#1000,#1001,#1006));#95011=IFCFACEOUTERBOUND(#95010,.T.);"
+                                     "#95012=IFCFACE((#95011));#95013=IFCOPENSHELL((#95012));";
+    std::string aTexts[2], aMessages[2];
+    for (const bool isConcurrent : { false, true }) {
+        IFCGTest::Conversion aConversion (aRecords, 1., 1., isConcurrent);
+        ASSERT_TRUE (aConversion.IsRead()) << isConcurrent;
+        aConversion.Convert (90001);
+        const TopoDS_Shape aLater = aConversion.Shape (95013);
+        ASSERT_FALSE (aLater.IsNull()) << isConcurrent;
+        EXPECT_TRUE (BRepCheck_Analyzer (aLater).IsValid()) << isConcurrent;
+        std::ostringstream aText;
+        BRepTools::Write (aLater, aText);
+        aTexts[isConcurrent] = aText.str();
+        aMessages[isConcurrent] = aConversion.Messages (90000) + "|" + aConversion.Messages (90001);
+        EXPECT_GE (aConversion.Fails(), 1u) << isConcurrent;
+    }
+    EXPECT_EQ (aTexts[1], aTexts[0]);
+    EXPECT_EQ (aMessages[1], aMessages[0]);
 }
 
 TEST (IFCG_Topology, SurfaceModels)
@@ -671,6 +713,8 @@ TEST (IFCG_Topology, FacePlanesAsTheKernelFindsThem)
         { "corners on one line", { gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.), gp_Pnt (2., 0., 0.) } },
         { "smaller than the gap", { gp_Pnt (0., 0., 0.), gp_Pnt (0.001, 0., 0.), gp_Pnt (0., 0.001, 0.) } },
     };
+    // Bounds of no area lose nothing when left out: a warning, no failure.
+    const std::set<std::string> aNoArea = { "corners on one line", "smaller than the gap" };
     for (const Case& aCase : aCases) {
         std::string aRecords, aLoop;
         BRepBuilderAPI_MakePolygon aPolygon;
@@ -691,7 +735,12 @@ TEST (IFCG_Topology, FacePlanesAsTheKernelFindsThem)
         BRepBuilderAPI_FindPlane aFinder (aPolygon.Wire(), 0.01);
         ASSERT_EQ (!aFace.IsNull(), aFinder.Found()) << aCase.Name;
         if (!aFinder.Found()) {
-            EXPECT_EQ (aConversion.Messages (30), "Failed to convert face due to its bound being non-planar") << aCase.Name;
+            if (aNoArea.count (aCase.Name)) {
+                EXPECT_EQ (aConversion.Messages (30), "") << aCase.Name;
+                EXPECT_EQ (aConversion.Messages (30, Message_Warning), "The face's bound encloses no area: the face is left out") << aCase.Name;
+            } else {
+                EXPECT_EQ (aConversion.Messages (30), "Failed to convert face due to its bound being non-planar") << aCase.Name;
+            }
             continue;
         }
         const opencascade::handle<Geom_Plane> aPlane = opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (TopoDS::Face (aFace)));

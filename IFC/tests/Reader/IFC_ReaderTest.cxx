@@ -1369,6 +1369,75 @@ TEST (IFC_Reader, OpeningsThatCutNothingOrAll)
     }
 }
 
+// The wall's slab taken whole by two clips (above 30, then below 40), then
+// in one more boolean: what nothing gives in each (nothing less or in
+// common with anything, the other operand of a union), never a failure,
+// a cut or a common of nothing taken for a kernel operation. The element
+// left empty is said once as what it is, as openings that take all of it
+// are; the openings are cut from a union's other operand.
+TEST (IFC_Reader, BooleansOfAnEmptiedOperand)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Item; //!< #302, the body
+        double      Volume;
+    };
+    const double aWall = 100. * 200. * 50. - 20. * 20. * 50.;
+    const Case   aCases[] = {
+        { "clipped by a bounded half space", "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#301,#330);\n", 0. },
+        { "clipped by a half space", "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#301,#310);\n", 0. },
+        { "less a box", "#302=IFCBOOLEANRESULT(.DIFFERENCE.,#301,#340);\n", 0. },
+        { "in common with a box", "#302=IFCBOOLEANRESULT(.INTERSECTION.,#301,#340);\n", 0. },
+        { "a box in common with it", "#302=IFCBOOLEANRESULT(.INTERSECTION.,#340,#301);\n", 0. },
+        { "joined to the wall", "#302=IFCBOOLEANRESULT(.UNION.,#301,#82);\n", aWall },
+        { "the wall joined to it", "#302=IFCBOOLEANRESULT(.UNION.,#82,#301);\n", aWall },
+        { "the wall less it", "#302=IFCBOOLEANRESULT(.DIFFERENCE.,#82,#301);\n", aWall },
+        { "joined to a half space", "#302=IFCBOOLEANRESULT(.UNION.,#301,#310);\n", 0. },
+        { "an emptied inner boolean joined to a box",
+          "#302=IFCBOOLEANRESULT(.UNION.,#303,#340);\n#303=IFCBOOLEANRESULT(.INTERSECTION.,#82,#301);\n", 10. * 10. * 10. },
+        { "an emptied inner boolean clipped", "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#303,#330);\n"
+                                              "#303=IFCBOOLEANRESULT(.INTERSECTION.,#82,#301);\n", 0. },
+    };
+    const std::string aRecords = "#300=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#310);\n"
+                                 "#301=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#300,#320);\n"
+                                 "#310=IFCHALFSPACESOLID(#311,.F.);\n"
+                                 "#311=IFCPLANE(#312);\n"
+                                 "#312=IFCAXIS2PLACEMENT3D(#313,$,$);\n"
+                                 "#313=IFCCARTESIANPOINT((0.,0.,30.));\n"
+                                 "#320=IFCHALFSPACESOLID(#321,.F.);\n"
+                                 "#321=IFCPLANE(#322);\n"
+                                 "#322=IFCAXIS2PLACEMENT3D(#323,#324,$);\n"
+                                 "#323=IFCCARTESIANPOINT((0.,0.,40.));\n"
+                                 "#324=IFCDIRECTION((0.,0.,-1.));\n"
+                                 "#330=IFCPOLYGONALBOUNDEDHALFSPACE(#311,.F.,#21,#331);\n"
+                                 "#331=IFCPOLYLINE((#332,#333,#334,#335,#332));\n"
+                                 "#332=IFCCARTESIANPOINT((-30.,-30.));\n"
+                                 "#333=IFCCARTESIANPOINT((30.,-30.));\n"
+                                 "#334=IFCCARTESIANPOINT((30.,30.));\n"
+                                 "#335=IFCCARTESIANPOINT((-30.,30.));\n"
+                                 "#340=IFCBLOCK(#341,10.,10.,10.);\n"
+                                 "#341=IFCAXIS2PLACEMENT3D(#342,$,$);\n"
+                                 "#342=IFCCARTESIANPOINT((20.,20.,0.));\n";
+    for (const Case& aCase : aCases) {
+        const IFCRT::TempFile  aFile (IFCRT::WithWallItems (aRecords + aCase.Item, "#302", "CSG"));
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aCase.Volume, 1e-6)
+            << aCase.Name << "\n" << IFCRT::Describe (aNodes.front()->Shapes) << aLog.All();
+        EXPECT_EQ (aLog.Count ("The booleans of the element #70 take all of its body #302: the element is left empty"),
+                   aCase.Volume == 0. ? 1u : 0u)
+            << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (aLog.Count ("ERROR"), 0u) << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (aLog.Count ("internal failure"), 0u) << aCase.Name << "\n" << aLog.All();
+    }
+}
+
 // Products that no containment or aggregation of the structure holds are
 // read under the project with one warning: a file without the record, one
 // whose record is damaged, and an aggregate outside it that holds its

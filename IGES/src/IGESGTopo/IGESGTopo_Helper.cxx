@@ -2,11 +2,14 @@
 
 #include <Base_Logger.hxx>
 
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_Wire.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
+#include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_Curve.hxx>
@@ -249,6 +252,153 @@ bool IGESGTopo_Helper_RemoveFold (const TopoDS_Shape& theShape)
     return false;
 }
 
+//! How far the ends at the vertex of the edge's curve and of its p-curves
+//! on their surfaces lie from the vertex's point.
+double IGESGTopo_Helper_VertexDistance (const TopoDS_Vertex& theVertex, const TopoDS_Edge& theEdge, const TopTools_ListOfShape& theFaces)
+{
+    double             aNeed = 0.;
+    const gp_Pnt       aPoint = BRep_Tool::Pnt (theVertex);
+    const TopoDS_Edge  aForward = TopoDS::Edge (theEdge.Oriented (TopAbs_FORWARD));
+    TopoDS_Vertex      aFirstVertex, aLastVertex;
+    TopExp::Vertices (aForward, aFirstVertex, aLastVertex);
+    const bool isAtFirst = aFirstVertex.IsSame (theVertex), isAtLast = aLastVertex.IsSame (theVertex);
+    const auto aCover = [&] (double theFirst, double theLast, const auto& theValue) {
+        if (isAtFirst) {
+            aNeed = std::max (aNeed, aPoint.Distance (theValue (theFirst)));
+        }
+        if (isAtLast) {
+            aNeed = std::max (aNeed, aPoint.Distance (theValue (theLast)));
+        }
+    };
+    double aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (aForward, aFirst, aLast);
+    if (!aCurve.IsNull()) {
+        aCover (aFirst, aLast, [&] (double theParameter) { return aCurve->Value (theParameter); });
+    }
+    for (TopTools_ListIteratorOfListOfShape anIt (theFaces); anIt.More(); anIt.Next()) {
+        const TopoDS_Face&                      aFace = TopoDS::Face (anIt.Value());
+        const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aFace);
+        // A seam has a p-curve for each orientation.
+        for (const TopoDS_Edge& anOriented : { aForward, TopoDS::Edge (aForward.Reversed()) }) {
+            const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anOriented, aFace, aFirst, aLast);
+            if (!aPCurve.IsNull() && !aSurface.IsNull()) {
+                aCover (aFirst, aLast, [&] (double theParameter) {
+                    const gp_Pnt2d anUV = aPCurve->Value (theParameter);
+                    return aSurface->Value (anUV.X(), anUV.Y());
+                });
+            }
+        }
+    }
+    return aNeed;
+}
+
+//! Lowers each vertex's tolerance to what its edges need of it: their
+//! tolerances, and IGESGTopo_Helper_VertexDistance with theMargin; where
+//! a face valid before would be invalid, only the vertices that keep it
+//! valid come down. Returns the number of vertices lowered.
+int IGESGTopo_Helper_SettleVertices (const TopoDS_Shape& theShape, double theMargin)
+{
+    TopTools_IndexedDataMapOfShapeListOfShape aVertexEdges, anEdgeFaces, aVertexFaces;
+    TopExp::MapShapesAndAncestors (theShape, TopAbs_VERTEX, TopAbs_EDGE, aVertexEdges);
+    TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    TopExp::MapShapesAndAncestors (theShape, TopAbs_VERTEX, TopAbs_FACE, aVertexFaces);
+    struct Lowered
+    {
+        TopoDS_Vertex Vertex;
+        double        Old;
+        double        Need;
+    };
+    std::vector<Lowered> aVertices;
+    const auto           aSet = [] (const TopoDS_Vertex& theVertex, double theTolerance) {
+        static_cast<BRep_TVertex*> (theVertex.TShape().get())->Tolerance (theTolerance);
+    };
+    try {
+        for (int i = 1; i <= aVertexEdges.Extent(); ++i) {
+            const TopoDS_Vertex& aVertex = TopoDS::Vertex (aVertexEdges.FindKey (i));
+            // A vertex is at least as wide as its edges, and covers the
+            // ends of their curves with the margin of a measured deviation.
+            double aNeed = Precision::Confusion();
+            for (TopTools_ListIteratorOfListOfShape anIt (aVertexEdges (i)); anIt.More(); anIt.Next()) {
+                const TopoDS_Edge&         anEdge = TopoDS::Edge (anIt.Value());
+                const int                  anIndex = anEdgeFaces.FindIndex (anEdge);
+                const TopTools_ListOfShape aNone;
+                const double               aDistance =
+                    IGESGTopo_Helper_VertexDistance (aVertex, anEdge, anIndex > 0 ? anEdgeFaces (anIndex) : aNone);
+                aNeed = std::max ({ aNeed, BRep_Tool::Tolerance (anEdge), theMargin * aDistance });
+            }
+            const double anOld = BRep_Tool::Tolerance (aVertex);
+            if (aNeed < anOld) {
+                aVertices.push_back ({ aVertex, anOld, aNeed });
+            }
+        }
+        if (aVertices.empty()) {
+            return 0;
+        }
+        // The faces around the lowered vertices, as valid as healing left
+        // them.
+        TopTools_IndexedMapOfShape aFaces;
+        for (const Lowered& aVertex : aVertices) {
+            const int anIndex = aVertexFaces.FindIndex (aVertex.Vertex);
+            if (anIndex == 0) {
+                continue;
+            }
+            for (TopTools_ListIteratorOfListOfShape anIt (aVertexFaces (anIndex)); anIt.More(); anIt.Next()) {
+                aFaces.Add (anIt.Value());
+            }
+        }
+        std::vector<bool> wasValid (static_cast<size_t> (aFaces.Extent()));
+        for (int i = 1; i <= aFaces.Extent(); ++i) {
+            wasValid[static_cast<size_t> (i - 1)] = BRepCheck_Analyzer (aFaces (i)).IsValid();
+        }
+        for (const Lowered& aVertex : aVertices) {
+            aSet (aVertex.Vertex, aVertex.Need);
+        }
+        // A face the lowering broke gets its vertices' old tolerances back;
+        // then they go down again one by one, each only where it leaves
+        // every face around it that was valid so.
+        const auto isKept = [&] (const TopoDS_Vertex& theVertex) {
+            for (TopTools_ListIteratorOfListOfShape anIt (aVertexFaces.FindFromKey (theVertex)); anIt.More(); anIt.Next()) {
+                if (wasValid[static_cast<size_t> (aFaces.FindIndex (anIt.Value()) - 1)] && !BRepCheck_Analyzer (anIt.Value()).IsValid()) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        for (int i = 1; i <= aFaces.Extent(); ++i) {
+            const TopoDS_Shape& aFace = aFaces (i);
+            if (!wasValid[static_cast<size_t> (i - 1)] || BRepCheck_Analyzer (aFace).IsValid()) {
+                continue;
+            }
+            TopTools_IndexedMapOfShape aFaceVertices;
+            TopExp::MapShapes (aFace, TopAbs_VERTEX, aFaceVertices);
+            std::vector<const Lowered*> aRestored;
+            for (const Lowered& aVertex : aVertices) {
+                if (aFaceVertices.Contains (aVertex.Vertex)) {
+                    aSet (aVertex.Vertex, aVertex.Old);
+                    aRestored.push_back (&aVertex);
+                }
+            }
+            for (const Lowered* aVertex : aRestored) {
+                aSet (aVertex->Vertex, aVertex->Need);
+                if (!isKept (aVertex->Vertex)) {
+                    aSet (aVertex->Vertex, aVertex->Old);
+                }
+            }
+        }
+    } catch (const Standard_Failure&) {
+        for (const Lowered& aVertex : aVertices) {
+            aSet (aVertex.Vertex, aVertex.Old);
+        }
+        VELTO_LOG_DEBUG ("Settling of vertex tolerances failed in the kernel");
+        return 0;
+    }
+    int aLowered = 0;
+    for (const Lowered& aVertex : aVertices) {
+        aLowered += BRep_Tool::Tolerance (aVertex.Vertex) < aVertex.Old ? 1 : 0;
+    }
+    return aLowered;
+}
+
 } // namespace
 
 void IGESGTopo_Helper::FixEdge (const TopoDS_Edge& theEdge, Base_GeneratorV2&, const opencascade::handle<Geom_Surface>&)
@@ -359,7 +509,7 @@ int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
             }
         }
         if (anEdges.empty()) {
-            return 0;
+            return IGESGTopo_Helper_SettleVertices (theShape, aMargin);
         }
         // The faces the lowering breaks; those broken as healing left them
         // already keep their edges' tolerances.
@@ -429,8 +579,10 @@ int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
         }
         aLowered = 0;
         VELTO_LOG_DEBUG ("Settling of edge tolerances failed in the kernel");
+        return 0;
     }
-    return aLowered;
+    // The vertices go down once their edges have settled.
+    return aLowered + IGESGTopo_Helper_SettleVertices (theShape, aMargin);
 }
 
 } // namespace internal

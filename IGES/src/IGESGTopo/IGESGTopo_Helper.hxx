@@ -34,8 +34,12 @@ public:
     //! fold, or one whose p-curve was refitted after, keeps the widest
     //! tolerance an earlier stage needed. Some of those raises cover where
     //! neighbouring p-curves cross near a vertex: such an edge goes down only
-    //! as far as its faces stay valid. Faces invalid already, and vertices,
-    //! are left as they are. Returns the number of edges lowered.
+    //! as far as its faces stay valid; faces invalid already keep their
+    //! edges. Then each vertex goes down to what it needs: its edges'
+    //! tolerances, and the distances from its point to the ends of their
+    //! curves and p-curves; a face the lowering would make invalid gets its
+    //! vertices' tolerances back one by one. Returns the number of edges
+    //! and vertices lowered.
     static int SettleTolerances (const TopoDS_Shape& theShape);
 };
 

@@ -221,7 +221,20 @@ static bool ReadRealBody (const char*& p, const char* theEnd, double& theValue)
     // The nearest double to the text, as writers that print the shortest
     // text that reads back expect; the scaled mantissa below can be a unit
     // or two of the last place off, and a file read and written again would
-    // then not be the file written.
+    // then not be the file written. Most reals of a file have a mantissa of
+    // at most 2^53 and a power of ten of at most 10^22: both are doubles
+    // exactly, so one multiply or divide rounds the text's value to the
+    // nearest double, as from_chars does, at a fraction of its cost.
+    if (!isFull && aMantissa <= (uint64_t (1) << 53) && anExponent >= -22 && anExponent <= 22) {
+        static constexpr double THE_EXACT_POWERS[23] = { 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+        const double aValue = anExponent >= 0 ? static_cast<double> (aMantissa) * THE_EXACT_POWERS[anExponent]
+                                              : static_cast<double> (aMantissa) / THE_EXACT_POWERS[-anExponent];
+        theValue = isNegative ? -aValue : aValue;
+        p = q;
+        return true;
+    }
     {
         double aNearest = 0.0;
         const std::from_chars_result aRead = std::from_chars (aDigitsStart, q, aNearest);

@@ -12,12 +12,14 @@
 #include <IGESWGGeom_Helper.hxx>
 #include <IGESWGTopo_GeneratorContext.hxx>
 #include <IGESWGTopo_GeneratorHelper.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <IGESSchema_ColorDefinition.hxx>
 #include <IGESSchema_CompositeCurve.hxx>
 #include <IGESSchema_Point.hxx>
 
 #include <ModelData_Appearance.hxx>
+#include <ModelData_BodyList.hxx>
 #include <ModelData_Color.hxx>
 
 #include <Adaptor3d_CurveOnSurface.hxx>
@@ -42,6 +44,7 @@
 #include <tbb/task_group.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace velto {
@@ -114,11 +117,28 @@ boost::intrusive_ptr<IGESSchema_ColorDefinition> Colour (const IGESWGTopo_Genera
     return aDefinition;
 }
 
-void ConvertSolidBody (const ModelData_Body& theBody, EntityList& theEntities, Base_GeneratorV2& theGenerator)
+//! "body N" (from 1) of its part, as the other writers number a part's
+//! bodies; the part is the message's context, or named here when it has
+//! no name to be the context.
+std::string BodyText (const ModelData_Body& theBody, const TCollection_ExtendedString& thePart, const Base_GeneratorV2& theGenerator)
+{
+    const std::string         aPart   = thePart.Length() == 0 ? " of " + ModelG_WriterHelper::PartText (thePart) : std::string();
+    const ModelData_BodyList& aBodies = Context (theGenerator).Representation.Get();
+    for (size_t i = 0; i < aBodies.Size(); ++i) {
+        if (Shape (aBodies.Element (i)).IsSame (Shape (theBody))) {
+            return "body " + std::to_string (i + 1) + aPart;
+        }
+    }
+    return "a body" + aPart;
+}
+
+void ConvertSolidBody (const ModelData_Body& theBody, const TCollection_ExtendedString& thePart, EntityList& theEntities,
+                       Base_GeneratorV2& theGenerator)
 {
     const IGESSchema_EntityPtr anEntity = PasteShape (theGenerator, Shape (theBody));
     if (!anEntity) {
-        theGenerator.AddFail (Shape (theBody), "Failed to translate a Solid for BodyConverter");
+        const std::string aText = "The solid of " + BodyText (theBody, thePart, theGenerator) + " could not be written whole";
+        theGenerator.AddFail (Shape (theBody), aText.c_str());
         return;
     }
     theEntities.push_back (anEntity);
@@ -157,7 +177,7 @@ void ConvertAsBoundedSurfaces (const ModelData_Body& theBody, EntityList& theEnt
             }
             const IGESSchema_EntityPtr aFace = PasteShape (theGenerator, aFaces.Current());
             if (!aFace) {
-                theGenerator.AddFail (aBody, "Failed to translate a face in ConvertAsBoundedSurface");
+                theGenerator.AddFail (aBody, "A face could not be written as a bounded surface");
                 continue;
             }
             if (aColour && !IGESBase_EntityHelper::HasColor (*aFace)) {
@@ -175,7 +195,7 @@ void ConvertAsBoundedSurfaces (const ModelData_Body& theBody, EntityList& theEnt
         }
         const IGESSchema_EntityPtr aFace = PasteShape (theGenerator, aFaces.Current());
         if (!aFace) {
-            theGenerator.AddFail (aBody, "Failed to translate a free face in ConvertAsBoundedSurface");
+            theGenerator.AddFail (aBody, "A free face could not be written as a bounded surface");
             continue;
         }
         if (aBodyColour && !IGESBase_EntityHelper::HasColor (*aFace)) {
@@ -217,7 +237,7 @@ void ConvertWireframeBody (const ModelData_Body& theBody, EntityList& theEntitie
                 continue;
             }
             if (!aCurve) {
-                theGenerator.AddFail (aBody, "Failed to translate an edge for CreateWireframeBody");
+                theGenerator.AddFail (aBody, "An edge of a wire could not be written");
                 continue;
             }
             IGESBase_AttributeHelper::ConvertAttributes (anEdges.Current(), *aCurve, aContext);
@@ -236,7 +256,7 @@ void ConvertWireframeBody (const ModelData_Body& theBody, EntityList& theEntitie
             continue;
         }
         if (!aCurve) {
-            theGenerator.AddFail (aBody, "Failed to translate a edge out of wire for CreateWireframeBody");
+            theGenerator.AddFail (aBody, "A free edge could not be written");
             continue;
         }
         theEntities.push_back (aCurve);
@@ -400,7 +420,7 @@ void IGESWGTopo_BodyConverter::Convert (const ModelData_Body&                   
                     if (CreateVertexAndEdgeLists (L::Shape (theBody), *aGenerator)) {
                         L::PreConvert (theBody, *aGenerator);
                         VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Solid, IGES_WriterParametersImpl::MSBO");
-                        L::ConvertSolidBody (theBody, anEntities, *aGenerator);
+                        L::ConvertSolidBody (theBody, theName, anEntities, *aGenerator);
                     }
                 } catch (const Standard_Failure& aFailure) {
                     VELTO_LOG_WARNING ("Exception caught during converting a solid: " << aFailure.GetMessageString());
@@ -419,7 +439,8 @@ void IGESWGTopo_BodyConverter::Convert (const ModelData_Body&                   
                 VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Solid, IGES_WriterParametersImpl::BS");
                 L::ConvertAsBoundedSurfaces (theBody, anEntities, *aGenerator);
                 if (anEntities.empty()) {
-                    aGenerator->AddFail (L::Shape (theBody), "The solid could not be written");
+                    const std::string aText = "The solid of " + L::BodyText (theBody, theName, *aGenerator) + " could not be written";
+                    aGenerator->AddFail (L::Shape (theBody), aText.c_str());
                 }
             }
             break;

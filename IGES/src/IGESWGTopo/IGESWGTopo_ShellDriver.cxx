@@ -99,7 +99,7 @@ void IGESWGTopo_SolidDriver::DoPaste (const TopoDS_Shape&                       
         aGenerator->Impl().Paste (aShellShape, aResult, aBinder, aContext, true);
         const boost::intrusive_ptr<IGESSchema_Shell> aShell = IGESBase_WrappedObject<IGESSchema_Shell> (aResult);
         if (!aShell) {
-            aGenerator->AddFail (theSource, "Failed to translate a shell for solid");
+            aGenerator->AddFail (theSource, "A shell of the solid could not be written");
             return;
         }
         if (aShell->formNumber != 1) {

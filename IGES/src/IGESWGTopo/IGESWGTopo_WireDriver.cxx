@@ -151,7 +151,7 @@ boost::intrusive_ptr<IGESSchema_Loop> ConvertAsLoop (const ShapeExtend_WireData&
             TopoDS_Vertex aFirst, aLast;
             TopExp::Vertices (anEdge, aFirst, aLast, false);
             if (!aFirst.IsSame (aLast)) {
-                theGenerator.AddFail (theContext.Face, "!aVert1.IsSame (aVert2) for degenerate edge");
+                theGenerator.AddFail (theContext.Face, "A degenerate edge that does not start and end at one vertex is left out of its loop");
                 continue;
             }
             const int anIndex = theBody.Vertices.FindIndex (aFirst);

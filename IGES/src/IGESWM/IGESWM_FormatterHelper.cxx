@@ -95,7 +95,7 @@ void IGESWM_FormatterHelper::Format (const double& theValue, IGESWM_FreeFormatte
     // Readers rebuild curves on surfaces from the reals as written: nine
     // decimals turn a direction by up to 1e-9, which lifts an edge a few
     // hundred millimetres away off the plane it lies on.
-    P21WM_FormatterHelper::FormatShortestFiniteReal (theValue, 'D', 1, theFormatter.Current());
+    P21WM_FormatterHelper::FormatShortestFiniteReal (theValue, { 'D', 1, false }, theFormatter.Current());
     theFormatter.FreeFormat();
 }
 
@@ -110,7 +110,7 @@ void IGESWM_FormatterHelper::Format (const float& theValue, IGESWM_FreeFormatter
         FormatText (aText, theFormatter);
         return;
     }
-    P21WM_FormatterHelper::FormatShortestFiniteReal (theValue, 'E', 1, theFormatter.Current());
+    P21WM_FormatterHelper::FormatShortestFiniteReal (theValue, { 'E', 1, false }, theFormatter.Current());
     theFormatter.FreeFormat();
 }
 

@@ -110,6 +110,15 @@ double MaxEdgeTolerance (const TopoDS_Shape& theShape)
     return aMax;
 }
 
+double MaxVertexTolerance (const TopoDS_Shape& theShape)
+{
+    double aMax = 0.;
+    for (TopExp_Explorer anExp (theShape, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        aMax = std::max (aMax, BRep_Tool::Tolerance (TopoDS::Vertex (anExp.Current())));
+    }
+    return aMax;
+}
+
 struct IGESConversion_Case
 {
     const char* File;
@@ -144,10 +153,12 @@ TEST_P (IGESConversion_Files, SameGeometryAsOcct)
     }
 }
 
-// Healed, no edge is wider than the kernel's widest on the same file, and
-// no more edges are wider than 1e-2. The spring's healing widened the edges
-// along its folded boundaries to 0.081 (the kernel's widest is 0.079), and
-// the pieces of the edges cut at the folds kept their whole's tolerance.
+// Healed, no edge and no vertex is wider than the kernel's widest on the
+// same file, and no more edges are wider than 1e-2. The spring's healing
+// widened the edges along its folded boundaries to 0.081 (the kernel's
+// widest is 0.079), and the pieces of the edges cut at the folds kept their
+// whole's tolerance; once the edges came down, their vertices stayed at
+// 0.081.
 TEST_P (IGESConversion_Files, EdgesNoWiderThanOcct)
 {
     const std::string aPath = VeltoTest::DataPath (std::string ("iges/") + GetParam().File);
@@ -168,6 +179,7 @@ TEST_P (IGESConversion_Files, EdgesNoWiderThanOcct)
         const TopoDS_Shape anOurs = OurShape (aPath, isConcurrent);
         ASSERT_FALSE (anOurs.IsNull());
         EXPECT_LE (MaxEdgeTolerance (anOurs), MaxEdgeTolerance (aPeer));
+        EXPECT_LE (MaxVertexTolerance (anOurs), MaxVertexTolerance (aPeer));
         EXPECT_LE (aWide (anOurs), aWide (aPeer));
         EXPECT_TRUE (Measure (anOurs, THE_ACCURACY).IsValid);
     }

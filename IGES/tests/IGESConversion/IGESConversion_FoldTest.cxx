@@ -11,13 +11,18 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_TVertex.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 
@@ -85,6 +90,47 @@ TEST (IGESConversion_Folds, TurnsThatDoNotRunBackStay)
     EXPECT_EQ (velto::internal::IGESGTopo_Helper::RemoveFolds (aCorner), 0);
     EXPECT_TRUE (BRepCheck_Analyzer (aCorner).IsValid());
     EXPECT_EQ (velto::internal::IGESGTopo_Helper::RemoveFolds (TopoDS_Shape()), 0);
+}
+
+//! Every edge and vertex of theShape as wide as healing might have left them.
+void Widen (const TopoDS_Shape& theShape, double theEdges, double theVertices)
+{
+    for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        static_cast<BRep_TEdge*> (anExp.Current().TShape().get())->Tolerance (theEdges);
+    }
+    for (TopExp_Explorer anExp (theShape, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        static_cast<BRep_TVertex*> (anExp.Current().TShape().get())->Tolerance (theVertices);
+    }
+}
+
+// Once the edges have come down, each vertex comes down to what its edges'
+// ends need, except where the face would then be invalid: here a curve that
+// crosses the line before it 0.0075 from their common vertex, within only
+// that vertex's tolerance.
+TEST (IGESConversion_Folds, VerticesComeDownAsFarAsTheFaceStaysValid)
+{
+    const TopoDS_Face aCut = Face (1.);
+    ASSERT_EQ (velto::internal::IGESGTopo_Helper::RemoveFolds (aCut), 1);
+    Widen (aCut, 0.08, 0.08);
+    const TopoDS_Face aCrossing = Face (0.01);
+    Widen (aCrossing, 1e-7, 0.05);
+    ASSERT_TRUE (BRepCheck_Analyzer (aCrossing).IsValid());
+    for (const TopoDS_Face& aFace : { aCut, aCrossing }) {
+        EXPECT_GT (velto::internal::IGESGTopo_Helper::SettleTolerances (aFace), 0);
+        EXPECT_TRUE (BRepCheck_Analyzer (aFace).IsValid());
+        TopTools_IndexedMapOfShape aVertices;
+        TopExp::MapShapes (aFace, TopAbs_VERTEX, aVertices);
+        for (int i = 1; i <= aVertices.Extent(); ++i) {
+            const TopoDS_Vertex& aVertex = TopoDS::Vertex (aVertices (i));
+            const bool isCrossing = aFace.IsSame (aCrossing) && BRep_Tool::Pnt (aVertex).Distance (gp::Origin()) < 1e-9;
+            SCOPED_TRACE (aFace.IsSame (aCut) ? "fold cut off" : (isCrossing ? "crossing vertex" : "other vertex"));
+            if (isCrossing) {
+                EXPECT_EQ (BRep_Tool::Tolerance (aVertex), 0.05);
+            } else {
+                EXPECT_LT (BRep_Tool::Tolerance (aVertex), 1e-4);
+            }
+        }
+    }
 }
 
 } // namespace IGESConversion_FoldTestLocal

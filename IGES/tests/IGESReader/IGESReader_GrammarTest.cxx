@@ -6,8 +6,15 @@
 
 #include <IGESRM_ParserHelper.hxx>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -68,6 +75,97 @@ TEST (IGESReader_GrammarTest, Reals)
             EXPECT_EQ (aValue, 7.0) << aCase.Input;
         }
         EXPECT_EQ (std::string (aCursor.data(), aCursor.size()), aCase.Rest) << aCase.Input;
+    }
+}
+
+//! The bits of a real as the reader reads it from theText (a parameter on
+//! its own) and as from_chars reads it, a D exponent taken as an E one:
+//! the same double, down to the sign of zero.
+::testing::AssertionResult ReadsAsFromChars (const std::string& theText)
+{
+    const std::string aParameter = theText + ",";
+    View              aCursor (aParameter.data(), aParameter.size());
+    double            aValue = 7.0;
+    Helper::Parse (aCursor, aValue);
+    std::string aReference = theText;
+    std::replace (aReference.begin(), aReference.end(), 'D', 'e');
+    const char* aFirst = aReference.c_str() + (aReference[0] == '+' ? 1 : 0);
+    double      anExpected = 0.0;
+    const std::from_chars_result aRead = std::from_chars (aFirst, aReference.c_str() + aReference.size(), anExpected);
+    if (aRead.ec != std::errc() || aRead.ptr != aReference.c_str() + aReference.size()) {
+        return ::testing::AssertionFailure() << theText << " is not read by from_chars";
+    }
+    uint64_t aBits = 0, anExpectedBits = 0;
+    std::memcpy (&aBits, &aValue, sizeof (aBits));
+    std::memcpy (&anExpectedBits, &anExpected, sizeof (anExpectedBits));
+    if (aBits != anExpectedBits) {
+        char aText[80];
+        std::snprintf (aText, sizeof (aText), "%a against %a", aValue, anExpected);
+        return ::testing::AssertionFailure() << theText << " reads as " << aText;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Reals read as the nearest double to their text, whether the short
+// computation or the full conversion reads them: the texts on either side
+// of where one gives way to the other (2^53, 10^22, 19 digits) and those
+// that rounding gets wrong most easily.
+TEST (IGESReader_GrammarTest, RealsAreTheNearestDouble)
+{
+    const char* const THE_CASES[] = {
+        "0.1", "0.2", "0.3", "0.30000000000000004", "1.0000000000000002", "0.1000000000000000055511151231257827021181583404541015625",
+        // 1 + 2^-53, the halfway point to the next double, and either side
+        "1.00000000000000011102230246251565404236316680908203125", "1.00000000000000011102230246251565404236316680908203124",
+        "1.00000000000000011102230246251565404236316680908203126",
+        // 2^53 - 1, 2^53, 2^53 + 1 (halfway: rounds to even), as integers and scaled
+        "9007199254740991", "9007199254740992", "9007199254740993", "9007199254740993.0", "900719925474099.3",
+        "9007199254740992e22", "9007199254740992e-22", "9007199254740993e-22", "4503599627370496.5", "4503599627370497.5",
+        "1e22", "1e23", "1e-22", "1e-23", "8.5e22", "123456789e-22", "123456789e-23", "1.5e+22", "1.5E-22",
+        // 17, 18, 19 and 20 digits
+        "1.2345678901234567", "0.12345678901234568", "123456789012345678", "1234567890123456789", "12345678901234567890",
+        "18446744073709551615", "18446744073709551616", "3.0517578125e-05", "4.35679164e+02",
+        // the least normal, denormals, just above the halfway point below
+        // the least denormal (from_chars reads no value below it), the largest
+        "2.2250738585072014e-308", "2.2250738585072011e-308", "4.9406564584124654e-324", "2.4703282292062328e-324",
+        "1e-310", "1.7976931348623157e308", "8.988465674311579e307",
+        // signs, points and zeros
+        "-0.0", "0.0", "-0", "+1.5", "-1.5", ".5", "-.5", "5.", "-5.", "000000000000000000000000000000001.25",
+        "0.000000000000000000000000000000000000125", "100000000000000000000000000000", "1.5e-0000000000000000000000002",
+        "0.00000000000000000000001", "1000000000000000000000.0",
+        // the D exponent
+        "1.5D3", "-2.5D-3", "7.D2", ".5D1", "1D22", "1D23", "3D-5",
+    };
+    for (const char* aCase : THE_CASES) {
+        EXPECT_TRUE (ReadsAsFromChars (aCase));
+    }
+}
+
+// A million printed doubles read back exactly: shortest and 17 digits, of
+// any bits and of values with a few decimals as drawings carry them.
+TEST (IGESReader_GrammarTest, PrintedDoublesReadBackExactly)
+{
+    std::mt19937_64 aRandom (20270101);
+    int             aFailures = 0;
+    char            aText[64];
+    for (int i = 0; i < 1000000 && aFailures < 10; ++i) {
+        double aValue = 0.0;
+        if (i % 2 == 0) {
+            const uint64_t aBits = aRandom();
+            std::memcpy (&aValue, &aBits, sizeof (aValue));
+            if (!std::isfinite (aValue)) {
+                continue;
+            }
+        } else {
+            const int aDecimals = static_cast<int> (aRandom() % 12);
+            aValue = static_cast<double> (static_cast<int64_t> (aRandom() % 2000000001) - 1000000000) / std::pow (10.0, aDecimals);
+        }
+        const std::to_chars_result aShortest = std::to_chars (aText, aText + sizeof (aText), aValue);
+        const ::testing::AssertionResult aFirst = ReadsAsFromChars (std::string (aText, aShortest.ptr));
+        std::snprintf (aText, sizeof (aText), "%.17g", aValue);
+        const ::testing::AssertionResult aSecond = ReadsAsFromChars (aText);
+        aFailures += aFirst && aSecond ? 0 : 1;
+        EXPECT_TRUE (aFirst);
+        EXPECT_TRUE (aSecond);
     }
 }
 

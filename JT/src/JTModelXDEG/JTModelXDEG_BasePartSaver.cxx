@@ -242,10 +242,11 @@ void JTModelXDEG_BasePartSaver::ReadExternalFile (const ModelData_SceneGraphElem
         return;
     }
     std::string       aReason;
-    const std::string aPath =
-        JTModelXDEG_SceneGraphElementProvider::Resolve (theFileName, *myChain, myContext->Directory.ToExtendedString(), aReason);
+    bool              isMissing = false;
+    const std::string aPath     = JTModelXDEG_SceneGraphElementProvider::Resolve (theFileName, *myChain, myContext->Directory.ToExtendedString(),
+                                                                                  aReason, &isMissing);
     if (aPath.empty()) {
-        VELTO_LOG_WARNING ("External JT file " << JTBase_Tools::ToUTF8 (theFileName) << " is not read: " << aReason);
+        JTModelXDEG_SceneGraphElementProvider::TellNotRead (theFileName, aReason, isMissing);
         return;
     }
     for (const std::string& aFile : myChain->Files) {
@@ -256,11 +257,12 @@ void JTModelXDEG_BasePartSaver::ReadExternalFile (const ModelData_SceneGraphElem
     }
     JT_Reader aReader;
     aReader.Parameters() = myContext->Parameters;
-    if (!aReader.ReadFile (myContext->Factory, Base_UTF16String (aPath.c_str()))) {
-        return;
-    }
-    const std::shared_ptr<JTBase_Model> aModel = static_cast<const JT_Reader_Private&> (*aReader.Private()).Model();
+    const std::shared_ptr<JTBase_Model> aModel = aReader.ReadFile (myContext->Factory, Base_UTF16String (aPath.c_str()))
+                                                   ? static_cast<const JT_Reader_Private&> (*aReader.Private()).Model()
+                                                   : std::shared_ptr<JTBase_Model>();
     if (!aModel || aModel->LSG().IsNull()) {
+        // The reader told why; the user must also learn which file.
+        VELTO_LOG_ERROR ("Unable to read external JT file " << aPath << "; left empty");
         return;
     }
     std::shared_ptr<FileChain> aChain = std::make_shared<FileChain> (*myChain);

@@ -53,7 +53,8 @@ std::string JTModelXDEG_SceneGraphElementProvider_Folder (const TCollection_Exte
 std::string JTModelXDEG_SceneGraphElementProvider::Resolve (const TCollection_ExtendedString&          theName,
                                                             const JTModelXDEG_LSGConverter::FileChain& theChain,
                                                             const TCollection_ExtendedString&          theRootDirectory,
-                                                            std::string&                               theReason)
+                                                            std::string&                               theReason,
+                                                            bool*                                      theIsMissing)
 {
     std::string aName;
     for (int i = 1; i <= theName.Length(); ++i) {
@@ -106,7 +107,20 @@ std::string JTModelXDEG_SceneGraphElementProvider::Resolve (const TCollection_Ex
         return aPath;
     }
     theReason = "it was not found";
+    if (theIsMissing) {
+        *theIsMissing = true;
+    }
     return std::string();
+}
+
+void JTModelXDEG_SceneGraphElementProvider::TellNotRead (const TCollection_ExtendedString& theName, const std::string& theReason,
+                                                         bool theIsMissing)
+{
+    if (theIsMissing) {
+        VELTO_LOG_ERROR ("External JT file " << JTBase_Tools::ToUTF8 (theName) << " is not read: " << theReason << "; left empty");
+    } else {
+        VELTO_LOG_WARNING ("External JT file " << JTBase_Tools::ToUTF8 (theName) << " is not read: " << theReason);
+    }
 }
 
 void JTModelXDEG_SceneGraphElementProvider::Feed (ModelData_SceneGraphElement& theElement) const
@@ -115,9 +129,10 @@ void JTModelXDEG_SceneGraphElementProvider::Feed (ModelData_SceneGraphElement& t
         return;
     }
     std::string       aReason;
-    const std::string aPath = Resolve (myFileName, *myData.Chain, myContext->Directory(), aReason);
+    bool              isMissing = false;
+    const std::string aPath     = Resolve (myFileName, *myData.Chain, myContext->Directory(), aReason, &isMissing);
     if (aPath.empty()) {
-        VELTO_LOG_WARNING ("External JT file " << JTBase_Tools::ToUTF8 (myFileName) << " is not read: " << aReason);
+        TellNotRead (myFileName, aReason, isMissing);
         return;
     }
     for (const std::string& aFile : myData.Chain->Files) {
@@ -133,7 +148,10 @@ void JTModelXDEG_SceneGraphElementProvider::Feed (ModelData_SceneGraphElement& t
         if (aReader.ReadFile (myContext->Factory(), Base_UTF16String (aPath.c_str()))) {
             aModel = static_cast<const JT_Reader_Private&> (*aReader.Private()).Model();
         }
-        if (aModel) {
+        if (!aModel) {
+            // The reader told why; the user must also learn which file.
+            VELTO_LOG_ERROR ("Unable to read external JT file " << aPath << "; left empty");
+        } else {
             std::shared_ptr<JTModelXDEG_LSGConverter::FileChain> aChain = std::make_shared<JTModelXDEG_LSGConverter::FileChain> (*myData.Chain);
             const size_t                                         aSlash = aPath.find_last_of ('/');
             aChain->Directory = TCollection_ExtendedString (aPath.substr (0, aSlash + 1).c_str(), Standard_True);

@@ -34,11 +34,16 @@ public:
 
     //! The real path of the file theName names for a file in theChain's
     //! folder; empty, with the reason in theReason, when it is refused or
-    //! cannot be found.
+    //! cannot be found (theIsMissing, when given, then tells the latter).
     static std::string Resolve (const TCollection_ExtendedString&               theName,
                                 const JTModelXDEG_LSGConverter::FileChain&      theChain,
                                 const TCollection_ExtendedString&               theRootDirectory,
-                                std::string&                                    theReason);
+                                std::string&                                    theReason,
+                                bool*                                           theIsMissing = nullptr);
+
+    //! Tells why an external file is not read: a file that is not there is
+    //! lost content (an ERROR), a refused one a WARNING.
+    static void TellNotRead (const TCollection_ExtendedString& theName, const std::string& theReason, bool theIsMissing);
 
     //! The real path of a file or folder; empty when it does not exist.
     static std::string RealPath (const std::string& thePath);

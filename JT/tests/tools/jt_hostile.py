@@ -26,6 +26,8 @@ exporter or an attacker writes; the large ones are made at test time
     jt_hostile.py bad-count N OUT       a range LOD node whose vector of
                                         reserved floats counts N, and holds
                                         none
+    jt_hostile.py external NAME OUT     a part beside a partition node that
+                                        names the external file NAME
     jt_hostile.py material-nan SRC OUT  a part (the first LOD of the JT 8
                                         file SRC) whose material's diffuse
                                         colour holds NaN and infinities and
@@ -244,6 +246,15 @@ def bad_count(count):
     return lsg_file(905, graph, lambda o: None, [(3, [(24, 25)])])
 
 
+def external(name):
+    def graph(o):
+        F.partition(o, 1, [1000])
+        F.group(o, 1000, [], [2, 10])
+        part_with_shape(o, 2, 3)
+        F.partition(o, 10, [], name=name)
+    return lsg_file(905, graph, lambda o: None, [(3, [(24, 25)])])
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "toc-behind":
         toc_behind(argv[2], argv[3])
@@ -265,6 +276,8 @@ def main(argv):
         data = lsg_damaged().data()
     elif len(argv) == 4 and argv[1] == "bad-count":
         data = bad_count(int(argv[2])).data()
+    elif len(argv) == 4 and argv[1] == "external":
+        data = external(argv[2]).data()
     elif len(argv) == 4 and argv[1] == "material-nan":
         data = material_nan(argv[2]).data()
     else:

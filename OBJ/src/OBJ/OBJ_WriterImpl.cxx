@@ -9,6 +9,7 @@
 #include <ModelData_RepresentationTouchVisitor.hxx>
 #include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelG_ExpansionBound.hxx>
+#include <ModelAlgo_NamedFaceLosses.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <OBJBase_Formatter.hxx>
 
@@ -36,6 +37,8 @@ bool OBJ_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     if (!myRWInfo) {
         NewRWInfo();
     }
+    // The faces the mesher leaves out are named below, each once.
+    const ModelAlgo_NamedFaceLosses      aNamed (theModel, theFilter);
     const ModelAlgo_BRepMesherParameters aMesher (ModelAlgo_BRepMesherParameters::Fine, true);
     ModelAlgo_SceneGraphConverter::CreatePolyForBRep (theModel, theFilter, false, aMesher, Base_UTF16String());
     ModelData_RepresentationTouchVisitor aTouch;

@@ -77,6 +77,9 @@ public:
 
     bool WriteMaterialLibrary() const;
 
+    //! Whether a triangle set was written: the parts may all be without one.
+    bool HasWritten() const { return myNbSets > 0; }
+
 private:
     std::string GroupName (const ModelG_WriterHelper::PlacedPart& theOccurrence, size_t theShape);
     std::string MaterialName (const ModelData_Appearance& theAppearance);
@@ -100,6 +103,7 @@ private:
     std::unordered_map<std::string, unsigned>                                        myGroupNames;
     size_t    myNonFinite      = 0; //!< values written as 0 because they are no numbers
     size_t    myLeftOut        = 0; //!< triangles left out: a corner is no point
+    size_t    myNbSets         = 0; //!< triangle sets written
     long long myVertexOffset   = 0;
     long long myNormalOffset   = 0;
     long long myTexCoordOffset = 0;
@@ -305,6 +309,7 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
                         const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
                         if (aSet.NumberOfFaces() > 0) {
                             WriteSet (aSet, anOccurrence.second.first, aMaterial);
+                            ++myNbSets;
                         }
                     }
                 }
@@ -319,7 +324,7 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
                                           << myLeftOut << " triangles with such a corner are left out");
     }
     VELTO_LOG_DEBUG (theParts.size() << " part(s) was converted and exported");
-    if (isMtl && !theStatus.WasCanceled()) {
+    if (isMtl && !theStatus.WasCanceled() && HasWritten()) {
         Base_UTF16String aName;
         Base_Helper::FileName (myMtlPath, aName);
         if (WriteMaterialLibrary()) {
@@ -464,6 +469,12 @@ bool OBJBase_Formatter::Format (const ModelData_Model& theModel,
     OBJBase_OBJGenerator aGenerator (myStream, theMtlPath, theParameters);
     if (!aGenerator.BuildAndSave (aParts, theStatus)) {
         VELTO_LOG_ERROR ("OBJ writer: the export was cancelled; the file is incomplete");
+        return false;
+    }
+    if (!aGenerator.HasWritten()) {
+        // Parts without a mesh (an assembly whose part files are missing)
+        // would give a file of a header only, taken for a conversion.
+        VELTO_LOG_WARNING ("OBJ writer: the model holds no triangles to write");
         return false;
     }
     myStream.flush();

@@ -319,6 +319,9 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     size_t      aStatementNb = 1, aFaceNb = 1, anAccumulated = 0;
     size_t      anIncomplete = 0;
     std::string anIncompleteFirst;
+    // Face statements of fewer than three corners (a file cut in the
+    // middle of its last face gives one): nothing to add, but told.
+    size_t      aNbShortFaces = 0, aShortFaceFirst = 0;
     size_t      aNbTooLarge = 0, aNbPointsTooLarge = 0, aNbPointsNonFinite = 0;
     std::string aTooLargeFirst;
 
@@ -359,9 +362,14 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
         }
 
         if (aFirst == 'f') {
-            if (!ParseFaceData (anArguments, *aCurrent) && Base_Logger::GlobalInstance().CanAccept (Base_Logger::DEBUG)) {
-                VELTO_LOG_DEBUG ("Object " << anAccumulated << " [" << aCurrent->Name().c_str() << "]"
-                                           << " : The data of the face " << aFaceNb << " is not complete. line " << aStatementNb);
+            if (!ParseFaceData (anArguments, *aCurrent)) {
+                if (aNbShortFaces++ == 0) {
+                    aShortFaceFirst = myLineNumber;
+                }
+                if (Base_Logger::GlobalInstance().CanAccept (Base_Logger::DEBUG)) {
+                    VELTO_LOG_DEBUG ("Object " << anAccumulated << " [" << aCurrent->Name().c_str() << "]"
+                                               << " : The data of the face " << aFaceNb << " is not complete. line " << aStatementNb);
+                }
             }
             if (aFaceNb % 10000 == 0) {
                 Base_ProgressScope aStep (*aScopeA, 1.f);
@@ -509,6 +517,10 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                          : aNbPointsTooLarge == aNbPointsNonFinite ? "too large to hold"
                                                                    : "that are not finite or too large to hold";
         VELTO_LOG_WARNING ("OBJ: " << myNbNonFinite << " face(s) using coordinates " << aWhy << " were left out");
+    }
+    if (aNbShortFaces > 0) {
+        VELTO_LOG_WARNING ("OBJ: " << aNbShortFaces << " face statement(s) name fewer than three vertices and are left out, the first on line "
+                                   << aShortFaceFirst);
     }
     if (anIncomplete > 0) {
         VELTO_LOG_WARNING ("OBJ: " << anIncomplete << " vertex, normal or texture coordinate statement(s) lack numbers, the first on "

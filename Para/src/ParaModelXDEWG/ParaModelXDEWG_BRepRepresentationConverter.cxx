@@ -278,19 +278,7 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     // A face the written body does not hold is lost content: named, at
     // ERROR, after the conversion's own messages on it.
     for (size_t i = 0; i < aNbBodies; ++i) {
-        if (aResults[i].IsNull()) {
-            // A body whose conversion threw: named as its faces would be.
-            if (!aFailures[i].empty()) {
-                VELTO_LOG_ERROR (aWriter << ": body " << (aBodies[i].mySource + 1) << " of " << aPart << " is left out: " << aFailures[i]);
-            }
-            continue;
-        }
-        for (const ParaWGTopo_BodyConverter::LostFace& aFace : aLost[i]) {
-            const std::vector<int>& aFaces = aBodies[i].myFaces;
-            const int anIndex = aFaces.empty() ? aFace.myIndex : aFaces[static_cast<size_t> (aFace.myIndex - 1)];
-            VELTO_LOG_ERROR (aWriter << ": face " << anIndex << " of body " << (aBodies[i].mySource + 1) << " of " << aPart
-                                     << " is left out" << (aFace.myReason.empty() ? std::string() : ": " + aFace.myReason));
-        }
+        ModelG_WriterHelper::ReportLostBody (aWriter, aBodies[i].mySource + 1, aPart, aFailures[i], aLost[i], aBodies[i].myFaces);
     }
     TopTools_MapOfShape aCurvelessEdges;
     for (const std::vector<TopoDS_Edge>& anEdges : aCurveless) {

@@ -7,6 +7,7 @@
 #include <Base_LostFaces.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_ShapeFactory.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <ParaBase_CombinedEntityVisitor.hxx>
 #include <ParaBase_EntityVisitorHelper.hxx>
 #include <ParaBase_Types.hxx>
@@ -23,14 +24,12 @@
 #include <ParaWGTopo_ShapeDriverHelper.hxx>
 #include <ParaWGTopo_SharedGeneratorContext.hxx>
 
-#include <Standard_Failure.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 
-#include <exception>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -346,15 +345,7 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     }
     boost::shared_ptr<Base_GeneratorV2> aGenerator   = ParaWGTopo_GeneratorHelper::CreateGenerator (theName, theContext, anAttemptInfo);
     aGenerator->ProgressStatus()                     = theStatus;
-    std::string aFailure;
-    try {
-        Convert (theBody, theResult, aGenerator.get());
-    } catch (const Standard_Failure& anError) {
-        const char* aText = anError.GetMessageString();
-        aFailure          = aText && *aText ? aText : anError.DynamicType()->Name();
-    } catch (const std::exception& anError) {
-        aFailure = *anError.what() ? anError.what() : "unknown error";
-    }
+    const std::string aFailure = ModelG_WriterHelper::BodyFailure ([&] { Convert (theBody, theResult, aGenerator.get()); });
     const bool isRedone = isConcurrent && aFailure.empty() && theContext->myIsOrderDependent;
     if (!aFailure.empty() || !theResult.IsNull()) {
         L::Reached aReached;
@@ -389,16 +380,7 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     if (!aFailure.empty()) {
         // The rest of the part and of the model is still written.
         theResult.Nullify();
-        if (theFailure) {
-            *theFailure = aFailure;
-            if (theRWInfo) {
-                theRWInfo->myFailCount.fetch_add (1);
-            }
-            return;
-        }
-        const std::string aText = "Failed to convert body: " + aFailure;
-        aGenerator->AddFail (static_cast<const TopoDS_Shape&> (theBody), aText.c_str());
-        if (isConcurrent && theRWInfo) {
+        if (!ModelG_WriterHelper::PassBodyFailure (aFailure, theFailure, theRWInfo.get(), *aGenerator, theBody) && isConcurrent && theRWInfo) {
             theRWInfo->myFailCount.fetch_add (1);
         }
     }

@@ -6,6 +6,7 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_NurbsConvertModification.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_TVertex.hxx>
@@ -22,6 +23,7 @@
 #include <GeomConvert_ApproxSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -1053,6 +1055,105 @@ double RhinoModelWG_BRepConverter_Deviation (const TopoDS_Edge& theEdge, const T
     return aDeviation;
 }
 
+//! The kernel's conversion to NURBS, but for the curves of edges on planes
+//! the face keeps in its parameters: those curves are projected and their
+//! distance from the edge measured (most of the conversion's time on
+//! buildings, where nearly every face is planar), only to be put back from
+//! the body as it was (RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces).
+//! They are taken from the body at once, the edge's tolerance as it was,
+//! for straight edges well inside their tolerance of the plane (the
+//! measure would not widen it: the tolerance is then set as before).
+//! Other edges, seams and degenerated edges, and faces whose surface
+//! changes its parameters, are converted as the kernel does.
+class RhinoModelWG_BRepConverter_Modification : public BRepTools_NurbsConvertModification
+{
+public:
+    Standard_Boolean NewCurve2d (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const TopoDS_Edge& theNewEdge,
+                                 const TopoDS_Face& theNewFace, Handle (Geom2d_Curve) & theCurve, Standard_Real& theTolerance) override
+    {
+        if (IsKept (theFace, theNewFace) && !BRep_Tool::Degenerated (theEdge) && !BRepTools::IsReallyClosed (theEdge, theFace)
+            && IsNear (theEdge, theFace)) {
+            double f = 0., l = 0.;
+            theCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, f, l);
+            if (!theCurve.IsNull()) {
+                theTolerance = BRep_Tool::Tolerance (theEdge);
+                return Standard_True;
+            }
+        }
+        return BRepTools_NurbsConvertModification::NewCurve2d (theEdge, theFace, theNewEdge, theNewFace, theCurve, theTolerance);
+    }
+
+    //! Whether the face was found a plane kept in its parameters, where it
+    //! was decided (false where it was not).
+    bool IsDecided (const TopoDS_Face& theFace, bool& theIsKept) const
+    {
+        const int* aDecision = myIsKept.Seek (theFace.Oriented (TopAbs_FORWARD));
+        if (aDecision) {
+            theIsKept = *aDecision == 1;
+        }
+        return aDecision != nullptr;
+    }
+
+private:
+    //! Whether the edge is a line whose ends (so all of it) lie within half
+    //! its tolerance of the face's plane.
+    static bool IsNear (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+    {
+        double                    f = 0., l = 0.;
+        const Handle (Geom_Curve) aCurve = BRep_Tool::Curve (theEdge, f, l);
+        const Handle (Geom_Plane) aPlane = Handle (Geom_Plane)::DownCast (BRep_Tool::Surface (theFace));
+        if (aCurve.IsNull() || aPlane.IsNull() || Precision::IsInfinite (f) || Precision::IsInfinite (l)) {
+            return false;
+        }
+        Handle (Geom_Curve) aBasis = aCurve;
+        while (aBasis->IsKind (STANDARD_TYPE (Geom_TrimmedCurve))) {
+            aBasis = Handle (Geom_TrimmedCurve)::DownCast (aBasis)->BasisCurve();
+        }
+        if (!aBasis->IsKind (STANDARD_TYPE (Geom_Line))) {
+            return false;
+        }
+        const gp_Pln aPln   = aPlane->Pln();
+        const double aLimit = 0.5 * BRep_Tool::Tolerance (theEdge);
+        return aPln.Distance (aCurve->Value (f)) <= aLimit && aPln.Distance (aCurve->Value (l)) <= aLimit;
+    }
+
+    //! Whether the face is a plane the new surface keeps in its parameters,
+    //! decided once per face.
+    bool IsKept (const TopoDS_Face& theFace, const TopoDS_Face& theNewFace)
+    {
+        if (theNewFace.IsNull()) {
+            return false;
+        }
+        TopLoc_Location aLocation;
+        if (Handle (Geom_Plane)::DownCast (BRep_Tool::Surface (theFace, aLocation)).IsNull()) {
+            return false;
+        }
+        const TopoDS_Shape aKey = theFace.Oriented (TopAbs_FORWARD);
+        if (!myIsKept.IsBound (aKey)) {
+            myIsKept.Bind (aKey, RhinoModelWG_BRepConverter_SameParameters (theFace, theNewFace) ? 1 : 0);
+        }
+        return myIsKept (aKey) == 1;
+    }
+
+    TopTools_DataMapOfShapeInteger myIsKept;
+};
+
+//! BRepBuilderAPI_NurbsConvert with the modification above.
+class RhinoModelWG_BRepConverter_NurbsConvert : public BRepBuilderAPI_NurbsConvert
+{
+public:
+    explicit RhinoModelWG_BRepConverter_NurbsConvert (const TopoDS_Shape& theShape)
+    {
+        myModification = new RhinoModelWG_BRepConverter_Modification();
+        Perform (theShape, Standard_True);
+    }
+
+    const RhinoModelWG_BRepConverter_Modification& Modification() const
+    {
+        return *Handle (RhinoModelWG_BRepConverter_Modification)::DownCast (myModification);
+    }
+};
+
 //! theVisit (face, converted face) for each face of the body the conversion
 //! made a face of, both forward.
 template <typename F>
@@ -1069,7 +1170,7 @@ void RhinoModelWG_BRepConverter_ForConvertedFaces (const TopoDS_Shape& theBody, 
     }
 }
 
-void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBody, BRepBuilderAPI_NurbsConvert& theConverter)
+void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBody, RhinoModelWG_BRepConverter_NurbsConvert& theConverter)
 {
     BRep_Builder               aBuilder;
     // The conversion widened the tolerances of edges and vertices for the
@@ -1086,7 +1187,12 @@ void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBod
             // approximated.
             Handle (Geom_BSplineSurface) aReplacement;
             int                          aDecision = 1;
-            if (RhinoModelWG_BRepConverter_SameParameters (aFace, aNew)) {
+            // Planes were decided during the conversion.
+            bool isSame = false;
+            if (!theConverter.Modification().IsDecided (aFace, isSame)) {
+                isSame = RhinoModelWG_BRepConverter_SameParameters (aFace, aNew);
+            }
+            if (isSame) {
                 aReplacement = RhinoModelWG_BRepConverter_Plane (aFace);
             } else if (RhinoModelWG_BRepConverter_IsWound (aFace)) {
                 aReplacement = RhinoModelWG_BRepConverter_Approximate (aFace);
@@ -1306,7 +1412,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
     TopoDS_Shape                 aConverted;
     TopTools_DataMapOfShapeShape anOriginals;
     try {
-        BRepBuilderAPI_NurbsConvert aConverter (theShape, Standard_True);
+        RhinoModelWG_BRepConverter_NurbsConvert aConverter (theShape);
         if (!aConverter.IsDone()) {
             theReason = "the kernel's conversion to NURBS did not complete";
             return false;

@@ -24,6 +24,7 @@
 #include <ModelData_RepresentationTouchVisitor.hxx>
 #include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelG_WriterHelper.hxx>
+#include <ModelAlgo_NamedFaceLosses.hxx>
 
 #include <TCollection_AsciiString.hxx>
 #include <gp_Pnt.hxx>
@@ -33,6 +34,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -201,6 +204,9 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                                                                       const ModelData_SceneGraphElementFilter& theFilter,
                                                                       const Base_ProgressStatus&               theStatus)
 {
+    // The faces left out are named, each once; the render meshes lack the
+    // same faces.
+    const ModelAlgo_NamedFaceLosses  aNamed (theModel, theFilter);
     std::shared_ptr<RhinoBase_Model> aResult = std::make_shared<RhinoBase_Model>();
     const double aCoef = myParameters.Impl()->UnitCoef();
     aResult->millimetresPerUnit = aCoef;
@@ -473,10 +479,12 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         gp_Trsf               Trsf;
         ObjectList            Objects;
         ModelData_Appearance  Appearance;
+        bool                  IsRepeat = false; //!< a part converted again for another placement
     };
     std::vector<Geometry>         aGeometries;
     std::vector<size_t>           aGeometryIndex (aParts.size());
     std::map<const void*, size_t> aBlockGeometries;
+    std::set<const void*>         aConverted;
     for (size_t i = 0; i < aParts.size(); ++i) {
         const ModelData_Part& aPart = aParts[i].first.first;
         if (hasBlocks && anOccurrences[aPart.Impl()] > 1) {
@@ -493,6 +501,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         if (!(hasBlocks && anOccurrences[aPart.Impl()] > 1)) {
             aGeometry.Trsf = aParts[i].second.first;
         }
+        aGeometry.IsRepeat = !aConverted.insert (aPart.Impl()).second;
         aGeometries.push_back (aGeometry);
     }
     Base_ProgressScope aScope (theStatus, -1.f);
@@ -506,7 +515,19 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             }
             const Base_ProgressScope aStep (aConversion, 1.f);
             Geometry&                g = aGeometries[theIndex];
-            g.Objects                  = aGeometryOf (*g.Part, g.Trsf, g.Appearance);
+            // Without blocks a part is converted once per placement: what it
+            // loses is named by its first placement, not again by the others
+            // (held and dropped, the same messages a second time).
+            std::optional<Base_LoggerOrder>       aRepeat;
+            std::optional<Base_LoggerOrder::Slot> aRepeatSlot;
+            if (g.IsRepeat) {
+                aRepeat.emplace (1, true);
+                aRepeatSlot.emplace (*aRepeat, 0);
+            }
+            g.Objects = aGeometryOf (*g.Part, g.Trsf, g.Appearance);
+            if (aRepeat) {
+                aRepeat->Drop();
+            }
         };
         if (myParameters.Impl()->myConcurrency && aGeometries.size() > 1) {
             // The geometries report in their order, as they do on one thread.

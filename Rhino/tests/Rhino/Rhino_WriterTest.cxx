@@ -1,5 +1,6 @@
 #include <RhinoOracle.hxx>
 #include <RhinoTestSummary.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
 #include <Base_LengthUnit.hxx>
@@ -40,6 +41,9 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
 
 #include <filesystem>
 
@@ -538,6 +542,43 @@ TEST (Rhino_WriterTest, InchesScaleCoordinatesAndStoreTheUnit)
     // Our reader brings the inches back to millimetres.
     const RhinoTest::Summary s = RhinoTest::Read (aPath);
     ASSERT_TRUE (s.IsTransferred);
+}
+
+TEST (Rhino_WriterTest, LostFacesOfAPartPlacedTwiceAreNamedOnce)
+{
+    // A box one of whose edges has its range backwards: the faces along it
+    // do not convert to NURBS and are left out.
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    BRep_Builder().Range (TopoDS::Edge (TopExp_Explorer (aBox, TopAbs_EDGE).Current()), 5., -5.);
+    velto::ModelData_Part     aPart (velto::ModelData_BRepRepresentation (aBox), Base_UTF16String ("damaged"));
+    velto::ModelData_Assembly anAssembly (Base_UTF16String ("two"));
+    gp_Trsf                   aMove;
+    aMove.SetTranslation (gp_Vec (10., 0., 0.));
+    anAssembly.AddInstance (aPart, velto::ModelData_Transformation (gp_Trsf()));
+    anAssembly.AddInstance (aPart, velto::ModelData_Transformation (aMove));
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+    // Version 2 has no blocks: the part is converted for each placement;
+    // later versions convert it once, for its block.
+    for (const int aVersion : { 2, 8 }) {
+        SCOPED_TRACE (aVersion);
+        const std::string     aPath = VeltoTest::TempDir() + "/placed_twice_v" + std::to_string (aVersion) + ".3dm";
+        VeltoTest::LogCapture aLog;
+        ASSERT_TRUE (Write (aModel, aPath, aVersion));
+        for (const char* aFace : { "face 1", "face 3" }) {
+            EXPECT_EQ (aLog.Count (std::string ("3dm writer: ") + aFace + " of body 1 of \"damaged\" is left out"), 1u) << aLog.All();
+        }
+        const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({ aPath });
+        ASSERT_EQ (aFiles.size(), 1u);
+        ASSERT_TRUE (aFiles[0].IsRead);
+        int aFaces = 0;
+        for (const RhinoOracle::Object& o : aFiles[0].Objects) {
+            aFaces += o.Type == 16 ? o.BrepFaces : 0;
+        }
+        // Both placements keep the four faces that convert (a block's
+        // definition holds them once).
+        EXPECT_EQ (aFaces, aVersion == 2 ? 8 : 4);
+    }
 }
 
 TEST (Rhino_WriterTest, SameModelGivesSameBytes)

@@ -138,9 +138,10 @@ bool SLD_ReaderImpl::Transfer (ModelData_Model& theModel)
         SLDModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);
         aRoot->Accept (aVisitor);
         const SLDSchema_Model& aRootModel = static_cast<const SLDSchema_Model&> (*aRoot);
-        if (aRootModel.references.empty() && aConverter.NbPartsRead() == 0) {
-            // A part file that gives no body is nothing read: the WARNING
-            // before says why.
+        if (!aRootModel.references.empty()) {
+            aConverter.TellLeftEmpty();
+        } else if (aConverter.NbPartsRead() == 0) {
+            // A part file that gives no body is nothing read, and why.
             VELTO_LOG_ERROR ("SolidWorks reader: nothing can be read from the part file "
                              << SLDModelG_ProductStructureConverter::Name (aRootModel.file ? aRootModel.file->path : aRootModel.name)
                              << ": " << aConverter.FirstFailure());

@@ -2,6 +2,7 @@
 
 #include <Algo_Transform.hxx>
 #include <Base_BoostHelper.hxx>
+#include <Base_Exception.hxx>
 #include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_Appearance.hxx>
@@ -24,6 +25,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <cmath>
+#include <exception>
 #include <sstream>
 
 namespace velto {
@@ -120,6 +122,9 @@ SLDModelG_ProductStructureConverter::TargetHandle SLDModelG_ProductStructureConv
     const SLDBase_Model::NameReplaceMap::const_iterator aReplaced = myModel->NameReplaces().find (theReference.componentId);
     const std::string& aName = aReplaced == myModel->NameReplaces().end() ? theReference.name : aReplaced->second;
     TargetHandle       anInstance = myBuilder.CreateInstance (Name (aName).ToExtendedString());
+    // The model this instance places is visited next: a part left empty
+    // takes this name for its loss.
+    myInstance = aName;
     SetColor (aName, anInstance);
     SetTransform (theReference, anInstance);
     return anInstance;
@@ -127,6 +132,16 @@ SLDModelG_ProductStructureConverter::TargetHandle SLDModelG_ProductStructureConv
 
 void SLDModelG_ProductStructureConverter::VisitEnter (const SLDSchema_Model& theModel, const TargetHandle& theTarget, bool theIsFirst)
 {
+    const std::unordered_map<const SLDSchema_Model*, size_t>::const_iterator anEmpty = myLeftEmptyIndex.find (&theModel);
+    if (anEmpty != myLeftEmptyIndex.end() && !myInstance.empty()) {
+        LeftEmpty& aLoss = myLeftEmpty[anEmpty->second];
+        if (aLoss.myInstances.size() < THE_NAMED_INSTANCES) {
+            aLoss.myInstances.push_back (myInstance);
+        } else {
+            ++aLoss.myNbMore;
+        }
+    }
+    myInstance.clear();
     myColors.push_back (&theModel.colors);
     myBuilder.VisitEnter (theTarget, theIsFirst);
 }
@@ -151,7 +166,7 @@ SLDModelG_ProductStructureConverter::TargetHandle SLDModelG_ProductStructureConv
 {
     TargetHandle aPart = myBuilder.CreatePart (Name (theModel.name).ToExtendedString());
     if (!theModel.file) {
-        PartLeftEmpty ("component " + std::string (Name (theModel.name).ToUTF8().Data()) + " names no file");
+        PartLeftEmpty (theModel, "component " + std::string (Name (theModel.name).ToUTF8().Data()) + " names no file");
         return aPart;
     }
     Base_UTF16String aPath = GetCurrentPath (theModel.file->path, false);
@@ -161,14 +176,31 @@ SLDModelG_ProductStructureConverter::TargetHandle SLDModelG_ProductStructureConv
         aReason << "the file of component " << Name (theModel.name) << " (" << Name (theModel.file->path) << ") "
                 << (isOutside ? "lies outside the folder " : "was not found in the folder ") << Folder() << ": " << aPath
                 << " was looked for";
-        PartLeftEmpty (aReason.str());
+        PartLeftEmpty (theModel, aReason.str());
         return aPart;
     }
-    SLDUtils_ParasolidExtractor           anExtractor (SLDUtils_Storage::CreateStorage (aPath));
-    std::string                           aReason;
+    // A part file that is damaged (cut short, not a container) is one part
+    // without geometry, not an assembly that cannot be read.
+    std::unique_ptr<SLDUtils_Storage> aStorage;
+    std::string                       aReason;
+    try {
+        aStorage = SLDUtils_Storage::CreateStorage (aPath);
+    } catch (const Base_Exception& theException) {
+        aReason = theException.What().ToUTF8().Data();
+    } catch (const Standard_Failure& theFailure) {
+        aReason = theFailure.GetMessageString();
+    } catch (const std::exception& theException) {
+        aReason = theException.what();
+    }
+    if (!aStorage) {
+        PartLeftEmpty (theModel, "component " + std::string (Name (theModel.name).ToUTF8().Data()) + " gives no geometry: "
+                                     + aPath.ToUTF8().Data() + " cannot be opened (" + aReason + ")");
+        return aPart;
+    }
+    SLDUtils_ParasolidExtractor           anExtractor (std::move (aStorage));
     const std::shared_ptr<ParaBase_Model> anXT = anExtractor.ExtractModel (myParameters, theModel.configurationId, &aReason);
     if (!anXT) {
-        PartLeftEmpty ("component " + std::string (Name (theModel.name).ToUTF8().Data()) + " gives no geometry: "
+        PartLeftEmpty (theModel, "component " + std::string (Name (theModel.name).ToUTF8().Data()) + " gives no geometry: "
                        + aPath.ToUTF8().Data() + " " + aReason);
         return aPart;
     }
@@ -182,11 +214,36 @@ SLDModelG_ProductStructureConverter::TargetHandle SLDModelG_ProductStructureConv
     return aPart;
 }
 
-void SLDModelG_ProductStructureConverter::PartLeftEmpty (const std::string& theReason)
+void SLDModelG_ProductStructureConverter::PartLeftEmpty (const SLDSchema_Model& theModel, const std::string& theReason)
 {
-    VELTO_LOG_WARNING ("SolidWorks reader: " << theReason << "; its part is left empty");
     if (myFirstFailure.empty()) {
         myFirstFailure = theReason;
+    }
+    if (myLeftEmptyIndex.emplace (&theModel, myLeftEmpty.size()).second) {
+        myLeftEmpty.push_back (LeftEmpty { theReason, {}, 0 });
+    }
+}
+
+void SLDModelG_ProductStructureConverter::TellLeftEmpty() const
+{
+    // A part the structure places but whose file gives nothing is content
+    // the user expects and does not get: an ERROR, which the converter
+    // counts as lost, after the walk, when every instance of it is known.
+    for (const LeftEmpty& aLoss : myLeftEmpty) {
+        std::ostringstream anInstances;
+        for (size_t i = 0; i < aLoss.myInstances.size(); ++i) {
+            anInstances << (i == 0 ? "" : ", ") << Name (aLoss.myInstances[i]);
+        }
+        if (aLoss.myNbMore > 0) {
+            anInstances << " and " << aLoss.myNbMore << " more";
+        }
+        const bool isOne = aLoss.myInstances.size() == 1 && aLoss.myNbMore == 0;
+        if (aLoss.myInstances.empty()) {
+            VELTO_LOG_ERROR ("SolidWorks reader: " << aLoss.myReason << "; its part is left empty");
+        } else {
+            VELTO_LOG_ERROR ("SolidWorks reader: " << aLoss.myReason << "; its part is left empty in the instance" << (isOne ? " " : "s ")
+                                                   << anInstances.str());
+        }
     }
 }
 
@@ -257,10 +314,25 @@ void SLDModelG_ProductStructureConverter::MergePathReplaces (const SLDSchema_Mod
     if (!FindExistingFile (aPath, true, Folder())) {
         return;
     }
-    const std::unique_ptr<SLDUtils_Storage> aStorage = SLDUtils_Storage::CreateStorage (aPath);
-    for (const SLDBase_Model::PathReplaceMap::value_type& aReplace : SLDRM_ParserHelper::GetPathReplaces (aStorage)) {
-        myModel->PathReplaces()[aReplace.first] = aReplace.second;
+    // A damaged sub-assembly file costs its replacements, not the assembly:
+    // its structure comes from the top file.
+    std::string aReason;
+    try {
+        const std::unique_ptr<SLDUtils_Storage> aStorage = SLDUtils_Storage::CreateStorage (aPath);
+        for (const SLDBase_Model::PathReplaceMap::value_type& aReplace : SLDRM_ParserHelper::GetPathReplaces (aStorage)) {
+            myModel->PathReplaces()[aReplace.first] = aReplace.second;
+        }
+        return;
+    } catch (const Base_Exception& theException) {
+        aReason = theException.What().ToUTF8().Data();
+    } catch (const Standard_Failure& theFailure) {
+        aReason = theFailure.GetMessageString();
+    } catch (const std::exception& theException) {
+        aReason = theException.what();
     }
+    VELTO_LOG_WARNING ("SolidWorks reader: the file of sub-assembly " << Name (theModel.name) << " (" << Name (theModel.file->path) << ") "
+                                                                      << aPath << " cannot be opened (" << aReason
+                                                                      << "); its path replacements are not read");
 }
 
 void SLDModelG_ProductStructureConverter::SetColor (const std::string& theName, TargetHandle& theTarget)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace velto {
 class ModelData_Model;
@@ -67,8 +68,13 @@ public:
     //! numbers, with a value that is not finite, or that is singular.
     void SetTransform (const SLDSchema_Reference& theReference, TargetHandle& theTarget);
 
-    //! A WARNING that a part is left empty and why; the first reason is kept.
-    void PartLeftEmpty (const std::string& theReason);
+    //! Keeps that the part of theModel is left empty and why, to be told
+    //! by TellLeftEmpty; the first reason is kept apart as well.
+    void PartLeftEmpty (const SLDSchema_Model& theModel, const std::string& theReason);
+
+    //! One ERROR for each part left empty: why, and the names of the
+    //! instances that place it (the first few, then how many more).
+    void TellLeftEmpty() const;
 
     //! The folder referenced files must lie in: the one of the file read.
     Base_UTF16String Folder() const;
@@ -85,13 +91,24 @@ public:
     static Base_UTF16String Name (const std::string& theText);
 
     //! The parts given XT data so far; a part whose file is missing or
-    //! gives none is left empty with a WARNING.
+    //! gives none is left empty (see TellLeftEmpty).
     size_t NbPartsRead() const { return myNbPartsRead; }
 
     //! Why the first part left empty is empty; empty when none is.
     const std::string& FirstFailure() const { return myFirstFailure; }
 
 private:
+    //! A part left empty: why, and the instances placing it.
+    struct LeftEmpty
+    {
+        std::string              myReason;
+        std::vector<std::string> myInstances;
+        size_t                   myNbMore;
+    };
+
+    //! The instances named in a loss; the rest are counted.
+    static constexpr size_t THE_NAMED_INSTANCES = 5;
+
     std::deque<const ColorMap*>    myColors;
     std::shared_ptr<SLDBase_Model> myModel;
     ModelG_ModelBuilder            myBuilder;
@@ -100,6 +117,9 @@ private:
     ModelData_Model&               myTarget;
     size_t                         myNbPartsRead;
     std::string                    myFirstFailure;
+    std::vector<LeftEmpty>         myLeftEmpty;
+    std::unordered_map<const SLDSchema_Model*, size_t> myLeftEmptyIndex;
+    std::string                    myInstance; //!< the name of the instance mapped last, until its model is entered
 };
 
 } // namespace internal

@@ -128,43 +128,84 @@ TEST (SLDModelG_ProductStructureConverter, AssemblyFolder)
     EXPECT_NEAR (9 * 24000.0, aMeasures.Volume, 1e-6 * 9 * 24000.0);
 }
 
-// A component whose part stays empty says which component, which file was
-// looked for and why: missing, outside the folder, or no body in it.
+// A component whose part stays empty is lost content: an ERROR that says
+// which component, which file was looked for and why (missing, outside the
+// folder, no body in it), and the instances left empty, each part once.
 TEST (SLDModelG_ProductStructureConverter, ComponentsLeftEmptySayWhy)
 {
     VELTO_REQUIRE_DATA (ParaTest::RealFilePath());
     const std::string aFolder  = WriteAssemblyFolder();
     const std::string aMissing = aFolder + "/missing.SLDPRT";
+    const std::string aNotFound = "the file of component missing (C:\\Proj\\missing.SLDPRT) was not found in the folder " + aFolder + ": "
+                                + aMissing + " was looked for; its part is left empty in the instance missing-1";
     struct Case
     {
         const char* Name;
         std::function<void()> Make;
-        std::string Reason;
+        std::vector<std::string> Reasons;
     };
     const std::vector<Case> THE_CASES = {
-        { "missing", [] {}, "the file of component missing (C:\\Proj\\missing.SLDPRT) was not found in the folder " + aFolder + ": "
-                                 + aMissing + " was looked for; its part is left empty" },
+        { "missing", [] {}, { aNotFound } },
         { "outside", [&] {
              SLDTest::WriteFile (VeltoTest::TempDir() + "/elsewhere.SLDPRT", "x");
              std::filesystem::create_symlink (VeltoTest::TempDir() + "/elsewhere.SLDPRT", aMissing);
          },
-          "the file of component missing (C:\\Proj\\missing.SLDPRT) lies outside the folder " + aFolder + ": " + aMissing
-              + " was looked for; its part is left empty" },
+          { "the file of component missing (C:\\Proj\\missing.SLDPRT) lies outside the folder " + aFolder + ": " + aMissing
+            + " was looked for; its part is left empty in the instance missing-1" } },
         { "zeros", [&] { SLDTest::WriteFile (aMissing, std::string (4096, '\0')); },
-          "component missing gives no geometry: " + aMissing + " it holds no body stream \"Contents/Config-0-Partition\"; its part is left empty" },
+          { "component missing gives no geometry: " + aMissing
+            + " it holds no body stream \"Contents/Config-0-Partition\"; its part is left empty in the instance missing-1" } },
+        // A part file cut short is no container: that part alone is lost.
+        { "cut", [&] {
+             WritePart (aMissing, Kind::Zip);
+             const std::string aBytes = SLDTest::ReadFile (aMissing);
+             SLDTest::WriteFile (aMissing, aBytes.substr (0, aBytes.size() / 2));
+         },
+          { "component missing gives no geometry: " + aMissing
+            + " cannot be opened (Imported file is not a valid SolidWorks file); its part is left empty in the instance missing-1" } },
+        // A part placed three times is one loss naming its three instances.
+        { "gear", [&] { std::filesystem::remove (aFolder + "/gear.SLDPRT"); },
+          { "the file of component gear (C:\\Proj\\gear.SLDPRT) was not found in the folder " + aFolder + ": " + aFolder
+                + "/gear.SLDPRT was looked for; its part is left empty in the instances gear-1, gear-2, gear-3",
+            aNotFound } },
     };
     for (const Case& aCase : THE_CASES) {
         std::filesystem::remove (aMissing);
         aCase.Make();
-        VeltoTest::LogCapture aLog;
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
         velto::SLD_Reader     aReader;
         ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aFolder + "/top.SLDASM")));
         velto::ModelData_Model aModel;
         EXPECT_TRUE (aReader.Transfer (aModel)) << aCase.Name;
-        EXPECT_EQ (1u, aLog.Count ("SolidWorks reader: " + aCase.Reason)) << aCase.Name << "\n" << aLog.All();
-        EXPECT_EQ (1u, aLog.Lines().size()) << aCase.Name << "\n" << aLog.All();
+        for (const std::string& aReason : aCase.Reasons) {
+            EXPECT_EQ (1u, aLog.Count ("SolidWorks reader: " + aReason)) << aCase.Name << "\n" << aLog.All();
+        }
+        EXPECT_EQ (aCase.Reasons.size(), aLog.Lines().size()) << aCase.Name << "\n" << aLog.All();
     }
     std::filesystem::remove (aMissing);
+}
+
+// A sub-assembly file cut short costs its path replacements, told, not the
+// assembly: the washer it would redirect is not found and is a loss.
+TEST (SLDModelG_ProductStructureConverter, DamagedSubAssemblyCostsItsReplacements)
+{
+    VELTO_REQUIRE_DATA (ParaTest::RealFilePath());
+    const std::string aFolder = WriteAssemblyFolder();
+    const std::string aSub    = aFolder + "/subasm.SLDASM";
+    const std::string aBytes  = SLDTest::ReadFile (aSub);
+    SLDTest::WriteFile (aSub, aBytes.substr (0, aBytes.size() / 2));
+    VeltoTest::LogCapture aLog;
+    velto::SLD_Reader     aReader;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aFolder + "/top.SLDASM")));
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel)) << aLog.All();
+    EXPECT_EQ (1u, aLog.Count ("SolidWorks reader: the file of sub-assembly subasm (C:\\Proj\\subasm.SLDASM) " + aSub
+                               + " cannot be opened (")) << aLog.All();
+    EXPECT_EQ (1u, aLog.Count ("its path replacements are not read")) << aLog.All();
+    EXPECT_EQ (1u, aLog.Count ("SolidWorks reader: the file of component washer (C:\\Proj\\washer.SLDPRT) was not found in the folder "))
+        << aLog.All();
+    EXPECT_NE (std::string::npos, SLDTest::SceneDump::Of (aModel).find ("I(subasm-1){A(subasm){I(washer-1 c=0,1,0,1){P(washer#6)}"))
+        << SLDTest::SceneDump::Of (aModel);
 }
 
 //! A converter over a document model whose file was read from theFolder

@@ -30,6 +30,7 @@
 #include <ModelData_ModelImpl.hxx>
 #include <ModelData_PMITable.hxx>
 #include <ModelData_Transformation.hxx>
+#include <ModelG_NamePath.hxx>
 
 #include <cmath>
 
@@ -81,7 +82,7 @@ std::shared_ptr<STEPG_GeneratorBuilder> STEPModelG_ProductStructureConverter::Cr
     const std::shared_ptr<STEPG_GeneratorBuilder> aBuilder = std::make_shared<STEPG_GeneratorBuilder>();
     aBuilder->myParameters                                 = myParameters;
     aBuilder->myRWInfo                                     = myRWInfo;
-    aBuilder->myMessageContext                             = theContext + Base_UTF16String ("/") + theName;
+    aBuilder->myMessageContext                             = ModelG_NamePath::Joined (theContext, theName);
     aBuilder->myLengthCoefficient                          = theLength;
     aBuilder->myAngleCoefficient                           = theAngle;
     return aBuilder;
@@ -195,7 +196,7 @@ STEPModelG_ProductStructureConverter::MapRepresentation (const STEPSchema_ShapeR
             anAssembly.AddInstance (MakePart (aName, aShape)->Element(), aName);
         }
         myMappedPath.insert (&theRepresentation);
-        AddMappedInstances (aShape.Mapped, aResult, theContext + Base_UTF16String ("/") + aName, aShape.Appearance);
+        AddMappedInstances (aShape.Mapped, aResult, ModelG_NamePath::Joined (theContext, aName), aShape.Appearance);
         myMappedPath.erase (&theRepresentation);
         if (ModelData_Assembly (static_cast<const ModelData_Assembly&> (aResult->Element())).NumberOfInstances() == 0) {
             aResult.Nullify();
@@ -273,7 +274,7 @@ STEPModelG_ProductStructureConverter::TargetHandle STEPModelG_ProductStructureCo
         } else {
             aStackAppearance = aShape.Appearance;
         }
-        AddMappedInstances (aShape.Mapped, anElement, aContext + Base_UTF16String ("/") + aName, aShape.Appearance);
+        AddMappedInstances (aShape.Mapped, anElement, ModelG_NamePath::Joined (aContext, aName), aShape.Appearance);
     } else {
         anElement = MakePart (aName, aShape);
     }

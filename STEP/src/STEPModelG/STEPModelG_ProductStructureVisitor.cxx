@@ -63,6 +63,11 @@ Base_UTF16String STEPModelG_ProductStructureVisitor::ExternalFilePath (const Bas
         const fs::path aFile (aPath.ToUTF8().Data());
         const fs::path aFolder (theDirectory.IsEmpty() ? fs::path (".") : fs::path (theDirectory.ToUTF8().Data()));
         std::error_code anError;
+        if (!fs::exists (aFile, anError)) {
+            // The product's shape is in that file alone: lost content.
+            VELTO_LOG_ERROR ("External file " << aPath << " is missing; the product it holds is left empty");
+            return Base_UTF16String();
+        }
         if (!fs::is_regular_file (aFile, anError)) {
             VELTO_LOG_WARNING ("External reference refused, not a regular file: " << aPath);
             return Base_UTF16String();
@@ -131,6 +136,8 @@ bool STEPModelG_ProductStructureVisitor::TryExternalReference (const STEPSchema_
         STEP_Reader aReader;
         aReader.Parameters() = myParameters;
         if (!aReader.ReadFile (aPath)) {
+            // The reader told why; the user must also learn which file.
+            VELTO_LOG_ERROR ("External file " << aPath << " cannot be read; the product it holds is left empty");
             return false;
         }
         aModel = static_cast<STEP_Reader_Private&> (*aReader.Private()).GetStructuredModel();

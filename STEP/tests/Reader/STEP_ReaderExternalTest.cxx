@@ -112,7 +112,7 @@ TEST (STEP_ReaderExternal, RefusedReferencesKeepTheirProducts)
     {
         const char* Name;
         std::string Reference;
-        const char* Warning;
+        const char* Message;
     };
     const Case aCases[] = {
         { "absolute", (aBase / "outside.stp").string(), "not a plain file name" },
@@ -121,7 +121,8 @@ TEST (STEP_ReaderExternal, RefusedReferencesKeepTheirProducts)
         { "backslash", "sub\\\\" + aBoxFile, "not a plain file name" },
         { "dot-dot", "..", "not a plain file name" },
         { "fifo", "pipe.stp", "not a regular file" },
-        { "missing", "nothing.stp", "not a regular file" },
+        // A missing file is a loss (an error), the others refusals.
+        { "missing", "nothing.stp", "is missing; the product it holds is left empty" },
         { "link out", "link.stp", "outside the folder" },
         { "folder", "sub", "not a regular file" },
         { "itself", "rig.stp", "references itself" },
@@ -145,7 +146,7 @@ TEST (STEP_ReaderExternal, RefusedReferencesKeepTheirProducts)
         }
         EXPECT_EQ (aRefused, 2) << aCase.Name;
         EXPECT_EQ (aPins, 1) << aCase.Name;
-        EXPECT_GE (aLog.Count (aCase.Warning), 1u) << aCase.Name << "\n" << aLog.All();
+        EXPECT_GE (aLog.Count (aCase.Message), 1u) << aCase.Name << "\n" << aLog.All();
     }
 }
 

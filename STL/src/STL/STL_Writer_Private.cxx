@@ -3,6 +3,7 @@
 #include <Base_Logger.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelG_ExpansionBound.hxx>
+#include <ModelAlgo_NamedFaceLosses.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <STLBase_AsciiFormatter.hxx>
 #include <STLBase_BinaryFormatter.hxx>
@@ -23,6 +24,8 @@ STL_Writer_Private::~STL_Writer_Private()
 bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     const std::shared_ptr<Base_WriterParametersImpl>& anImpl = myParameters.Impl();
+    // The faces the mesher leaves out are named below, each once.
+    const ModelAlgo_NamedFaceLosses aNamed (theModel, theFilter);
     // Paths counted before the scene is built, too: building it already
     // walks every path (appearances are applied per path), so a model of
     // nested shared assemblies would never get to the count after it.

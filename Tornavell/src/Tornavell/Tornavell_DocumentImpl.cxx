@@ -61,7 +61,8 @@ std::shared_ptr<T> Tornavell_DocumentImpl_Object (const QUuid& theId)
     return anObject;
 }
 
-//! Formats the converter has no importer for, with what the kit offers.
+//! Formats the converter has no importer for, each with a reason in the
+//! user's words: a class name of the kit tells a converter user nothing.
 struct Tornavell_DocumentImpl_Unread
 {
     const char* mySuffix;
@@ -69,9 +70,9 @@ struct Tornavell_DocumentImpl_Unread
 };
 
 const Tornavell_DocumentImpl_Unread THE_UNREAD[] = {
-    { "dxf", "DXF files are read by DXF_Reader in client programs; the converter writes DXF only" },
+    { "dxf", "DXF files are not read by the converter; it writes DXF only" },
     { "3ds", "3DS files are read neither by the converter nor by the library" },
-    { "x3d", "X3D files are read by X3D_Reader in client programs; the converter writes X3D only" },
+    { "x3d", "X3D files are not read by the converter; it writes X3D only" },
     { "glb", "glTF files are not read; the converter writes glTF only" },
     { "gltf", "glTF files are not read; the converter writes glTF only" },
 };

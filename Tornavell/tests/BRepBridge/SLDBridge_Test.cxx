@@ -17,10 +17,13 @@
 
 #include <QQmlEngine>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TDataStd_Name.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
@@ -34,6 +37,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -208,5 +212,108 @@ TEST (SLDBridge_Test, ConverterRefusesAComponentTreeBombSmall)
         const std::regex THE_PEAK ("Maximum resident set size \\(kbytes\\): (\\d+)");
         ASSERT_TRUE (std::regex_search (aConsole, aMatch, THE_PEAK)) << aConsole;
         EXPECT_LT (std::stoull (aMatch[1].str()), 600u * 1024u) << "kB at the peak";
+    }
+}
+
+namespace {
+
+//! An assembly folder: top.SLDASM places box.SLDPRT once (box-1) and
+//! gone.SLDPRT twice (gone-1, gone-2); both part files hold the shared box.
+void SLDBridge_Test_WriteAssembly (const std::string& theFolder, const std::string& theBox)
+{
+    const std::string aFiles = SLDTest::File (1, "C:\\P\\top.SLDASM", "ASSEMBLY") + SLDTest::File (2, "C:\\P\\box.SLDPRT")
+                             + SLDTest::File (3, "C:\\P\\gone.SLDPRT");
+    const std::string aRefs = SLDTest::Reference (11, "box-1", 20, 101) + SLDTest::Reference (12, "gone-1", 30, 102)
+                            + SLDTest::Reference (13, "gone-2", 30, 103, "1 0 0 0 0 1 0 0 0 0 1 0 0.1 0 0 1");
+    const std::string aModels = SLDTest::Model (10, "top", 1, aRefs) + SLDTest::Model (20, "box", 2) + SLDTest::Model (30, "gone", 3);
+    SLDTest::MakeContainer (theFolder + "/top.SLDASM", SLDTest::Kind::Zip,
+                            { { "swXmlContents/COMPINSTANCETREE", SLDTest::Tree (aFiles, aModels, SLDTest::Configuration (10, "YES")) } });
+    for (const char* aPart : { "/box.SLDPRT", "/gone.SLDPRT" }) {
+        SLDTest::MakeContainer (theFolder + aPart, SLDTest::Kind::Zip,
+                                { { "Contents/Config-0-Partition", SLDTest::Partition (theBox) }, { "swXmlContents/Features", SLDTest::Features (0) } });
+    }
+}
+
+} // namespace
+
+// A part file of an assembly that is missing or damaged is lost content:
+// the converter names the file as the assembly stores it and the instances
+// left empty, and ends "Done, with losses" with status 3. The instances stay
+// in the structure the kernel's STEP reader reads, the other part keeps its
+// box; the OBJ file assimp reads holds the one box.
+TEST (SLDBridge_Test, ConverterTellsAPartFileThatGivesNothing)
+{
+    const std::string aBoxPath = VeltoTest::DataPath ("xt/native-rgb-box.x_t");
+    VELTO_REQUIRE_DATA (aBoxPath);
+    const std::string aBox = SLDTest::ReadFile (aBoxPath);
+    const struct
+    {
+        const char* myName;
+        bool        myIsCut; //!< the file cut to half its bytes, else removed
+        const char* myReason;
+    } THE_CASES[] = {
+        { "missing", false, "ERROR: SolidWorks reader: the file of component gone (C:\\P\\gone.SLDPRT) was not found in the folder " },
+        { "cut", true, "ERROR: SolidWorks reader: component gone gives no geometry: " },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        const std::string   aFolder = aDir.path().toStdString();
+        SLDBridge_Test_WriteAssembly (aFolder, aBox);
+        const std::string aGone = aFolder + "/gone.SLDPRT";
+        if (aCase.myIsCut) {
+            const std::string aBytes = SLDTest::ReadFile (aGone);
+            SLDTest::WriteFile (aGone, aBytes.substr (0, aBytes.size() / 2));
+        } else {
+            QFile::remove (QString::fromStdString (aGone));
+        }
+        const QString               aStep = aDir.path() + QStringLiteral ("/out.step");
+        const QString               anObj = aDir.path() + QStringLiteral ("/out.obj");
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                { QStringLiteral ("-i"), QString::fromStdString (aFolder + "/top.SLDASM"), QStringLiteral ("-e"), aStep, anObj },
+                                aUser.Environment(), aDir.path());
+        const std::string anErr = aResult.myErr.toStdString();
+        EXPECT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << anErr;
+        EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aResult.myOut.toStdString();
+        const size_t aReason = anErr.find (aCase.myReason);
+        ASSERT_NE (aReason, std::string::npos) << anErr;
+        const std::string aLine = anErr.substr (aReason, anErr.find ('\n', aReason) - aReason);
+        EXPECT_NE (aLine.find ("gone.SLDPRT"), std::string::npos) << aLine;
+        EXPECT_NE (aLine.find ("; its part is left empty in the instances gone-1, gone-2"), std::string::npos) << aLine;
+        EXPECT_EQ (anErr.find ("box.SLDPRT"), std::string::npos) << anErr;
+
+        Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+        XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+        STEPCAFControl_Reader aReader;
+        aReader.SetNameMode (true);
+        ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
+        ASSERT_TRUE (aReader.Transfer (aDoc));
+        Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+        TDF_LabelSequence          aFree;
+        aShapes->GetFreeShapes (aFree);
+        ASSERT_EQ (aFree.Length(), 1);
+        TDF_LabelSequence aComponents;
+        XCAFDoc_ShapeTool::GetComponents (aFree.Value (1), aComponents);
+        std::vector<std::string> aNames;
+        for (int i = 1; i <= aComponents.Length(); ++i) {
+            Handle (TDataStd_Name) aName;
+            aNames.push_back (aComponents.Value (i).FindAttribute (TDataStd_Name::GetID(), aName)
+                                  ? TCollection_AsciiString (aName->Get()).ToCString()
+                                  : std::string ("(no name)"));
+        }
+        EXPECT_EQ (aNames, (std::vector<std::string> { "box-1", "gone-1", "gone-2" }));
+        const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (XCAFDoc_ShapeTool::GetShape (aFree.Value (1)));
+        EXPECT_EQ (aMeasures.Solids, 1);
+        EXPECT_NEAR (aMeasures.Volume, 24000., 1e-6 * 24000.);
+
+        const TornavellTest::Result anInfo =
+            TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), anObj }, QProcessEnvironment::systemEnvironment());
+        ASSERT_EQ (anInfo.myStatus, 0) << anInfo.myErr.toStdString();
+        // The box's 12 triangles where box-1 stands; gone-2, 100 mm along x,
+        // adds nothing.
+        EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Faces:\\s+12\\n")))) << anInfo.myOut.toStdString();
+        EXPECT_TRUE (anInfo.myOut.contains (QStringLiteral ("Maximum point      (40.000000 30.000000 20.000000)"))) << anInfo.myOut.toStdString();
     }
 }

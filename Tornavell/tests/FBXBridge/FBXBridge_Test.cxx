@@ -204,6 +204,30 @@ TEST (FBXBridge_Test, ConverterConvertsThroughThePlugins)
     EXPECT_TRUE (TornavellTest::ReadText (aDir.path() + QStringLiteral ("/box.dxf")).contains (QStringLiteral ("3DFACE")));
 }
 
+// The three writers of the FBX machinery refuse a model with nothing they
+// can write each under the name of the format the user asked for: a real
+// file of cameras only, to FBX, Collada and DXF in one run.
+TEST (FBXBridge_Test, ConverterNamesTheFormatThatHasNothingToWrite)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QStringList   aNames = { QStringLiteral ("out.fbx"), QStringLiteral ("out.dae"), QStringLiteral ("out.dxf") };
+    QStringList         anArgs = { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("dae/cameras.dae")), QStringLiteral ("-e") };
+    anArgs << aNames;
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, aUser.Environment(), aDir.path());
+    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 1) << aText;
+    const char* const THE_FORMATS[] = { "FBX", "Collada", "DXF" };
+    for (int i = 0; i < aNames.size(); ++i) {
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Writing %1 failed:\n  WARNING: %2 writer: the model holds no triangles or polylines to write\n")
+                                                 .arg (aNames[i], QLatin1String (THE_FORMATS[i]))))
+            << aText;
+        EXPECT_FALSE (QFileInfo::exists (aDir.filePath (aNames[i]))) << aNames[i].toStdString();
+    }
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("FBX writer:")), 1) << aText;
+}
+
 TEST (FBXBridge_Test, ConverterKeepsTheDecompressionBudgetOfTheFile)
 {
     // the meshes of v5_teacup.3dm written as FBX (deflated arrays of more

@@ -19,6 +19,8 @@
 #include <STEPCAFControl_Reader.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -29,6 +31,7 @@
 #include <QObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -240,10 +243,10 @@ TEST (IGESBridge_Test, StepOutputReadsLikeTheIgesInput)
 }
 
 // The spring to the kernel's own B-rep format: as the kernel reads the
-// written file, no edge is wider than the widest of the kernel's reading of
-// the IGES file (its healing widened edges along the folded boundaries,
-// and the pieces of edges cut at the folds kept their whole's tolerance),
-// and the body is valid.
+// written file, no edge and no vertex is wider than the widest of the
+// kernel's reading of the IGES file (its healing widened edges along the
+// folded boundaries, and the pieces of edges cut at the folds kept their
+// whole's tolerance, as did their vertices), and the body is valid.
 TEST (IGESBridge_Test, BRepOutputNoWiderThanOcctReading)
 {
     TornavellTest::User aUser;
@@ -257,16 +260,20 @@ TEST (IGESBridge_Test, BRepOutputNoWiderThanOcctReading)
     EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anOut))) << aResult.myOut.toStdString();
     TopoDS_Shape aWritten;
     ASSERT_TRUE (BRepTools::Read (aWritten, anOut.toLocal8Bit().constData(), BRep_Builder()));
-    const auto aWidest = [] (const TopoDS_Shape& theShape) {
+    const auto aWidest = [] (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theKind) {
         double aMax = 0.;
-        for (TopExp_Explorer anIt (theShape, TopAbs_EDGE); anIt.More(); anIt.Next()) {
-            aMax = std::max (aMax, BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current())));
+        for (TopExp_Explorer anIt (theShape, theKind); anIt.More(); anIt.Next()) {
+            aMax = std::max (aMax, theKind == TopAbs_EDGE ? BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current()))
+                                                          : BRep_Tool::Tolerance (TopoDS::Vertex (anIt.Current())));
         }
         return aMax;
     };
     const TopoDS_Shape aPeer = IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (anInput);
-    EXPECT_GT (aWidest (aWritten), 0.);
-    EXPECT_LE (aWidest (aWritten), aWidest (aPeer));
+    for (const TopAbs_ShapeEnum aKind : { TopAbs_EDGE, TopAbs_VERTEX }) {
+        SCOPED_TRACE (aKind == TopAbs_EDGE ? "edges" : "vertices");
+        EXPECT_GT (aWidest (aWritten, aKind), 0.);
+        EXPECT_LE (aWidest (aWritten, aKind), aWidest (aPeer, aKind));
+    }
     const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aWritten, 1e-7);
     EXPECT_EQ (aMeasures.Faces, VeltoTest::Measure (aPeer, 1e-7).Faces);
     EXPECT_TRUE (aMeasures.IsValid);
@@ -506,6 +513,41 @@ TEST (IGESBridge_Test, StlOutputCoversEveryFace)
     // A mesh of planes and gently curved faces lies within a few 1e-3 of
     // the surfaces' area; each missing face took about 1 % away.
     EXPECT_NEAR (anArea, aPeer.myArea, 5e-3 * aPeer.myArea);
+}
+
+// A solid the IGES writer cannot write whole (one of its shells has no
+// faces) is told by the body and its part, the way the other writers name
+// them, never by the writer's class names; the file that is written still
+// holds the faces of its other shell, as OCCT reads it.
+TEST (IGESBridge_Test, UnwrittenSolidsAreNamedByTheirBody)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/hollow.brep");
+    const QString       anOut   = aDir.path() + QStringLiteral ("/hollow.igs");
+    {
+        BRep_Builder aBuilder;
+        TopoDS_Solid aSolid;
+        TopoDS_Shell anEmpty;
+        aBuilder.MakeSolid (aSolid);
+        aBuilder.Add (aSolid, BRepPrimAPI_MakeBox (10., 20., 30.).Shell());
+        aBuilder.MakeShell (anEmpty);
+        aBuilder.Add (aSolid, anEmpty);
+        ASSERT_TRUE (BRepTools::Write (aSolid, anInput.toLocal8Bit().constData()));
+    }
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                              aUser.Environment(), aDir.path());
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (
+        QRegularExpression (QStringLiteral ("\n  ERROR: The solid of body \\d+ of an unnamed part could not be written whole\n"))))
+        << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("\n  ERROR: A shell of the solid could not be written\n"))) << aConsole;
+    for (const char* aClassText : { "BodyConverter", "for solid", "ConvertAsBoundedSurface" }) {
+        EXPECT_FALSE (aResult.myErr.contains (QLatin1String (aClassText))) << aConsole;
+    }
+    EXPECT_GT (VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (anOut)).Faces, 0);
 }
 
 TEST (IGESBridge_ExporterTest, ConstantsAndSettings)

@@ -419,3 +419,40 @@ TEST (JTBridge_Test, ConverterMakesMaterialsFinite)
     ASSERT_TRUE (anXPath.waitForFinished (60000));
     EXPECT_EQ ("0.8 1 0 1/128", QString::fromUtf8 (anXPath.readAllStandardOutput()).trimmed().toStdString());
 }
+
+TEST (JTBridge_Test, ConverterTellsExternalFilesThatGiveNothing)
+{
+    // a part beside a partition naming gone.jt: the file missing, then
+    // standing but no JT file; each an ERROR naming it, the run "Done, with
+    // losses" and status 3, and the STEP file written still one OCCT reads
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aMaster = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("master"), {QStringLiteral ("external"), QStringLiteral ("gone.jt")});
+    const QString       aGone   = aDir.path() + QStringLiteral ("/gone.jt");
+    const struct
+    {
+        const char* myName;
+        const char* myBytes; //!< of gone.jt; none: no such file
+        QString     myError;
+    } aCases[] = {
+        {"missing", nullptr, QStringLiteral ("ERROR: External JT file gone.jt is not read: it was not found; left empty\n")},
+        {"no JT", "garbage\n", QStringLiteral ("ERROR: Unable to read external JT file ") + QFileInfo (aDir.path()).canonicalFilePath() + QStringLiteral ("/gone.jt; left empty\n")},
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        QFile::remove (aGone);
+        if (aCase.myBytes) {
+            ASSERT_TRUE (TornavellTest::WriteText (aGone, QString::fromLatin1 (aCase.myBytes)));
+        }
+        const QString               aStep   = aDir.path() + QStringLiteral ("/out.stp");
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  {QStringLiteral ("-i"), aMaster, QStringLiteral ("-e"), aStep},
+                                                                  aUser.Environment(), aDir.path());
+        const std::string aText = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        EXPECT_EQ (3, aResult.myStatus) << aText;
+        EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+        EXPECT_TRUE (aResult.myErr.contains (aCase.myError)) << aCase.myError.toStdString() << "\n" << aText;
+        STEPControl_Reader aReader;
+        EXPECT_EQ (IFSelect_RetDone, aReader.ReadFile (aStep.toLocal8Bit().constData()));
+    }
+}

@@ -29,7 +29,17 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <IGESControl_Reader.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Shape.hxx>
 #include <Poly_Triangulation.hxx>
 #include <RWObj.hxx>
 #include <RWStl.hxx>
@@ -401,6 +411,104 @@ TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
         }
         EXPECT_GT (aBox, 0.);
         EXPECT_NEAR (aVolume, aBox, 1e-6 * aBox);
+    }
+}
+
+namespace {
+
+//! A 2 x 3 x 4 box's corners, then (1, 0, 0) on an edge, the centre and
+//! (5, 0, 0) on the line of that edge.
+const char* const THE_MeshBridge_Test_NoAreaPoints =
+    "v 0 0 0\nv 2 0 0\nv 0 3 0\nv 2 3 0\nv 0 0 4\nv 2 0 4\nv 0 3 4\nv 2 3 4\nv 1 0 0\nv 1 1.5 2\nv 5 0 0\n";
+
+//! The box's 12 triangles, outward, with triangles of no area among them:
+//! two with equal corners, two with corners in a line (one of them on a
+//! side two faces share).
+const char* const THE_MeshBridge_Test_BoxWithNoArea =
+    "f 1 3 2\nf 2 3 4\nf 1 1 2\nf 5 6 7\nf 6 8 7\nf 1 9 2\nf 1 2 5\nf 2 6 5\nf 3 7 4\nf 4 7 4\nf 4 7 8\n"
+    "f 1 5 3\nf 3 5 7\nf 1 10 8\nf 2 4 6\nf 4 8 6\n";
+
+//! Two triangles touching at corner 9 only; the line 1, 11, 9 runs a side
+//! of each and is all that links them.
+const char* const THE_MeshBridge_Test_LinkOfNoArea = "f 1 9 3\nf 9 11 5\nf 1 11 9\n";
+
+int MeshBridge_Test_Count (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theType)
+{
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes (theShape, theType, aMap);
+    return aMap.Extent();
+}
+
+} // namespace
+
+// Meshes with triangles of no area through tornavellconv to BRep and IGES,
+// read back by OCCT: the triangles of no area are left out with one
+// WARNING, the rest of the mesh keeps its solid or its shells, no shell or
+// solid is empty, and the writers take the bodies whole.
+TEST (MeshBridge_Test, TrianglesOfNoAreaAreLeftOutOfBodies)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aBox  = aDir.path() + QStringLiteral ("/box.obj");
+    const QString       aLink = aDir.path() + QStringLiteral ("/link.obj");
+    ASSERT_TRUE (TornavellTest::WriteText (aBox, QString::fromLatin1 (THE_MeshBridge_Test_NoAreaPoints)
+                                                     + QString::fromLatin1 (THE_MeshBridge_Test_BoxWithNoArea)));
+    ASSERT_TRUE (TornavellTest::WriteText (aLink, QString::fromLatin1 (THE_MeshBridge_Test_NoAreaPoints)
+                                                      + QString::fromLatin1 (THE_MeshBridge_Test_LinkOfNoArea)));
+    const struct
+    {
+        QString myInput;
+        int     myLeftOut;
+        int     mySolids;
+        int     myShells; //!< as the BRep file holds them; IGES keeps open faces out of shells
+        int     myFaces;
+        double  myVolume;
+    } THE_CASES[] = {
+        { aBox, 4, 1, 1, 12, 24. },
+        { aLink, 1, 0, 2, 2, 0. },
+        // STL points are not shared: one sheet per triangle with area.
+        { TornavellTest::DataPath (QStringLiteral ("stl/Spider_ascii.stl")), 56, 0, 1312, 1312, 0. },
+    };
+    for (const auto& aCase : THE_CASES) {
+        for (const char* anExtension : { "brep", "igs" }) {
+            SCOPED_TRACE (aCase.myInput.toStdString() + " to " + anExtension);
+            const QString anOut = aDir.path() + QStringLiteral ("/out.") + QLatin1String (anExtension);
+            QFile::remove (anOut);
+            const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                      { QStringLiteral ("-i"), aCase.myInput, QStringLiteral ("-e"), anOut },
+                                                                      aUser.Environment(), aDir.path());
+            const std::string aConsole = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+            EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+            EXPECT_EQ (aResult.myErr.count (QStringLiteral ("WARNING: Mesh to B-rep: %1 triangle(s) of no area were left out")
+                                                .arg (aCase.myLeftOut)),
+                       1)
+                << aConsole;
+
+            TopoDS_Shape aShape;
+            const QByteArray aPath = anOut.toLocal8Bit();
+            if (QLatin1String (anExtension) == QLatin1String ("brep")) {
+                ASSERT_TRUE (BRepTools::Read (aShape, aPath.constData(), BRep_Builder())) << aConsole;
+                EXPECT_EQ (MeshBridge_Test_Count (aShape, TopAbs_SHELL), aCase.myShells);
+            } else {
+                IGESControl_Reader aReader;
+                ASSERT_EQ (aReader.ReadFile (aPath.constData()), IFSelect_RetDone) << aConsole;
+                aReader.TransferRoots();
+                aShape = aReader.OneShape();
+            }
+            ASSERT_FALSE (aShape.IsNull());
+            EXPECT_EQ (MeshBridge_Test_Count (aShape, TopAbs_SOLID), aCase.mySolids);
+            EXPECT_EQ (MeshBridge_Test_Count (aShape, TopAbs_FACE), aCase.myFaces);
+            for (TopExp_Explorer aShells (aShape, TopAbs_SHELL); aShells.More(); aShells.Next()) {
+                EXPECT_TRUE (TopExp_Explorer (aShells.Current(), TopAbs_FACE).More());
+            }
+            EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+            if (aCase.mySolids > 0) {
+                GProp_GProps aProps;
+                BRepGProp::VolumeProperties (aShape, aProps);
+                EXPECT_NEAR (aProps.Mass(), aCase.myVolume, 1e-9 * aCase.myVolume);
+            }
+        }
     }
 }
 

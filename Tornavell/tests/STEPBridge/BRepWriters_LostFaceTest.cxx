@@ -29,9 +29,13 @@
 #include <gp_Dir2d.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
 #include <gp_Vec2d.hxx>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -187,6 +191,9 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     { "backwards", BRepWriters_BackwardsEdge, "stl", 3, "ERROR: STL writer: face 1 of body 1 of an unnamed part could not be meshed and is missing from the mesh", 8 },
     { "backwards", BRepWriters_BackwardsEdge, "obj", 3, "ERROR: OBJ writer: face 3 of body 1 of an unnamed part could not be meshed and is missing from the mesh", 8 },
     { "backwards", BRepWriters_BackwardsEdge, "glb", 3, "ERROR: glTF writer: face 1 of body 1 of an unnamed part could not be meshed and is missing from the mesh", -1 },
+    // A writer that does not name the faces leaves the mesher's count as
+    // the only word on them.
+    { "backwards", BRepWriters_BackwardsEdge, "fbx", 0, "WARNING: Mesher: 2 faces could not be meshed and are missing from the mesh", -1 },
     // The 3dm writer cannot convert the box to NURBS as a whole: it writes
     // the faces that convert alone, as one B-rep, and names the others.
     { "backwards", BRepWriters_BackwardsEdge, "3dm", 3,
@@ -258,6 +265,13 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
     }
     if (aRow.myStatus == 3) {
         EXPECT_NE (aText.find ("Done, with losses: see the errors above"), std::string::npos) << aText;
+        // Each lost face is told once, in the writer's words: the mesher's
+        // count of the same faces is not added. The JT writer names the
+        // faces its B-rep lacks, not those of the meshes it also writes,
+        // which keep the mesher's count.
+        if (std::strcmp (aRow.myWriter, "jt") != 0) {
+            EXPECT_EQ (aText.find ("Mesher: "), std::string::npos) << aText;
+        }
     }
 
     if (aRow.myFaces < 0) {
@@ -274,9 +288,77 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
     }
 }
 
+TEST (BRepWriters_LostFacePlacedTest, PartPlacedTwiceIsNamedOnceIn3dmVersion2)
+{
+    // Two placements of one damaged box: the converter reads them as one
+    // part placed twice. A 3dm file of version 2 has no blocks, so the part
+    // is written, and converted, once per placement.
+    const TopoDS_Shape aBox = BRepWriters_BackwardsEdge();
+    gp_Trsf            aMove;
+    aMove.SetTranslation (gp_Vec (10., 0., 0.));
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aTwice;
+    aBuilder.MakeCompound (aTwice);
+    aBuilder.Add (aTwice, aBox);
+    aBuilder.Add (aTwice, aBox.Moved (TopLoc_Location (aMove)));
+
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = aDir.path() + QStringLiteral ("/twice.brep");
+    const QString       anOut   = aDir.path() + QStringLiteral ("/twice.3dm");
+    ASSERT_TRUE (BRepTools::Write (aTwice, aSource.toLocal8Bit().constData()));
+    // The 3dm exporter's first format is version 2.
+    ASSERT_TRUE (QDir().mkpath (aUser.SettingsDir()));
+    ASSERT_TRUE (TornavellTest::WriteText (aUser.File (QString()), QStringLiteral ("[{2d3d3a68-5a9d-443d-824a-054f80186e2e}]\nformat=0\n")));
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOut },
+        aUser.Environment(), aDir.path());
+    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aText;
+    EXPECT_NE (aText.find ("Done, with losses: see the errors above"), std::string::npos) << aText;
+    QFile aFile (anOut);
+    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+    EXPECT_TRUE (aFile.read (32).endsWith ("2")) << "not a file of version 2";
+    // Each lost face is named, once (the writer's own log is checked for
+    // that beside the 3dm writer's tests).
+    for (const char* aFace : { "face 1 of body 1", "face 3 of body 1" }) {
+        const std::string aLine = std::string ("ERROR: 3dm writer: ") + aFace + " of an unnamed part is left out";
+        const size_t      aFirst = aText.find (aLine);
+        EXPECT_NE (aFirst, std::string::npos) << aText;
+        EXPECT_EQ (aText.find (aLine, aFirst + 1), std::string::npos) << aText;
+    }
+    // Both placements are written, with the four faces that convert.
+    EXPECT_EQ (BRepWriters_NbRhinoFaces (anOut), 8);
+}
+
 std::string BRepWriters_LostFaceRowName (const testing::TestParamInfo<BRepWriters_LostFaceRow>& theInfo)
 {
     return std::string (theInfo.param.myName) + "_" + theInfo.param.myWriter;
+}
+
+// A mesh writer names the part as it is named, letters beyond ASCII
+// intact: the box of the backwards edge under a name given in the native
+// file, as UTF-8 like every line of the console.
+TEST (BRepWriters_LostFaceNamedTest, PartNameKeepsItsLetters)
+{
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/backwards.brep");
+    const QString aNative = aDir.path() + QStringLiteral ("/named.xml");
+    ASSERT_TRUE (BRepTools::Write (BRepWriters_BackwardsEdge(), aSource.toLocal8Bit().constData()));
+    std::string aText;
+    ASSERT_EQ (BRepWriters_LostFaceRun ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aNative }, aDir.path(), aText), 0) << aText;
+    QFile aFile (aNative);
+    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+    QByteArray aBytes = aFile.readAll();
+    aFile.close();
+    ASSERT_TRUE (aBytes.contains ("<part id=\"0\""));
+    aBytes.replace ("<part id=\"0\"", "<part name=\"Gel\xC3\xA4nde \xE2\x84\x96 1\" id=\"0\"");
+    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aBytes) == aBytes.size());
+    aFile.close();
+    const int aStatus = BRepWriters_LostFaceRun ({ QStringLiteral ("-i"), aNative, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/out.obj") },
+                                                 aDir.path(), aText);
+    EXPECT_EQ (aStatus, 3) << aText;
+    EXPECT_NE (aText.find ("ERROR: OBJ writer: face 3 of body 1 of \"Gel\xC3\xA4nde \xE2\x84\x96 1\" could not be meshed"), std::string::npos) << aText;
 }
 
 INSTANTIATE_TEST_SUITE_P (Damaged, BRepWriters_LostFaceTest, testing::ValuesIn (THE_BRepWriters_LostFaceRows), BRepWriters_LostFaceRowName);

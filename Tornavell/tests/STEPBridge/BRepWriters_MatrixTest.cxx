@@ -11,6 +11,7 @@
 #include <Rhino/tests/common/RhinoOracle.hxx>
 #include <TornavellTest.hxx>
 
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -19,10 +20,21 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <Interface_Static.hxx>
+#include <STEPCAFControl_Controller.hxx>
+#include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Writer.hxx>
+#include <ShapeUpgrade_ShapeDivideAngle.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TDF_Label.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Trsf.hxx>
 
 #include <QByteArray>
 #include <QDir>
@@ -528,6 +540,136 @@ TEST (BRepWriters_MatrixTest, FileSolidsThrough3dm)
     }
 }
 
+// Assemblies of planes and cylinders only, as another system writes them
+// in AP203: parts placed several times by rotations about skew axes, in
+// millimetres, inches or metres, with the faces' curves on cylinders or
+// without them. The parts have whole cylinders (seams) and partial ones
+// (rounds, a half hole), a face of several loops, cylinders of 5000 and of
+// 0.02 mm radius on skew axes, and circles split into arcs. Written exactly
+// as rational NURBS, each solid keeps its volume and area within 1e-6 as
+// the kernel integrates them to 1e-9. Its default integration, without a
+// precision, is not fit for rational surfaces: the pin's volume is 8.6e-3
+// off through any NURBS conversion, and the totals of trj6_as1-pe-214.stp
+// through .3dm and back seem to change by 2.1e-4 in area, 5e-5 in volume.
+
+struct BRepWriters_Assembly
+{
+    const char* myName;
+    const char* myUnit;      //!< the file's length unit, as the kernel's STEP writer names it
+    int         myPCurves;   //!< 1: the faces' curves written, 0: left to the reader
+};
+
+void PrintTo (const BRepWriters_Assembly& theAssembly, std::ostream* theStream)
+{
+    *theStream << theAssembly.myName;
+}
+
+const BRepWriters_Assembly THE_BRepWriters_Assemblies[] = {
+    { "assembly_mm", "MM", 1 },
+    { "assembly_inch_no_pcurves", "INCH", 0 },
+    { "assembly_m", "M", 1 },
+};
+
+//! theShape with its faces of revolution split every theAngle: circles
+//! become arcs, a whole cylinder pieces of one.
+TopoDS_Shape BRepWriters_Split (const TopoDS_Shape& theShape, double theAngle)
+{
+    ShapeUpgrade_ShapeDivideAngle aDivide (theAngle, theShape);
+    aDivide.Perform();
+    return aDivide.Result();
+}
+
+//! The parts, in millimetres.
+std::vector<std::pair<const char*, TopoDS_Shape>> BRepWriters_AssemblyParts()
+{
+    // A rounded plate with a whole hole, a half hole on its side and three
+    // small holes: its top and bottom faces have five loops.
+    TopoDS_Shape aPlate = BRepWriters_HoledBox (0., 9., 7.);
+    aPlate = BRepAlgoAPI_Cut (aPlate, BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (0., 15., -5.), gp::DZ()), 4., 30.).Shape()).Shape();
+    for (const double x : { 10., 20., 30. }) {
+        aPlate = BRepAlgoAPI_Cut (aPlate, BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (x, 3., -5.), gp::DZ()), 1.5, 30.).Shape()).Shape();
+    }
+    const TopoDS_Shape aSlab  = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), 200., 40., 20.).Shape();
+    const TopoDS_Shape aDrum  = BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (100., -10., 15. - 5000.), gp::DY()), 5000., 60.).Shape();
+    const TopoDS_Shape aBlock = BRepAlgoAPI_Cut (BRepPrimAPI_MakeBox (gp_Pnt (-20., -20., 0.), 40., 40., 10.).Shape(),
+                                                 BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (0., 0., -1.), gp::DZ()), 10., 12.).Shape())
+                                    .Shape();
+    return {
+        { "plate", aPlate },
+        { "pin", BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (0., 0., 0.), gp_Dir (0.3, 0.5, 0.8)), 3., 30.).Shape() },
+        { "wire", BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (0., 0., 0.), gp_Dir (1., 1., 0.)), 0.02, 2.).Shape() },
+        { "saddle", BRepAlgoAPI_Common (aSlab, aDrum).Shape() },
+        { "ring block", BRepWriters_Split (aBlock, M_PI / 2.) },
+        { "split pin", BRepWriters_Split (BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (0., 0., 0.), gp::DX()), 4., 9.).Shape(), M_PI / 3.) },
+    };
+}
+
+//! Writes the assembly of 18 instances of the parts as AP203 into theDir,
+//! the kernel's STEP settings restored afterwards; its path, empty when
+//! the kernel could not write it.
+QString BRepWriters_WriteAssembly (const BRepWriters_Assembly& theAssembly, const QString& theDir)
+{
+    STEPCAFControl_Controller::Init();
+    Handle (TDocStd_Document) aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+    std::vector<TDF_Label>          aParts;
+    for (const auto& aPart : BRepWriters_AssemblyParts()) {
+        aParts.push_back (aShapes->AddShape (aPart.second, Standard_False));
+        TDataStd_Name::Set (aParts.back(), aPart.first);
+    }
+    const TDF_Label aRoot = aShapes->NewShape();
+    TDataStd_Name::Set (aRoot, "assembly");
+    for (int i = 0; i < 18; ++i) {
+        gp_Trsf aRotation, aTranslation;
+        aRotation.SetRotation (gp_Ax1 (gp::Origin(), gp_Dir (0.2 + 0.1 * i, 1. - 0.05 * i, 0.3)), 0.37 * (i + 1));
+        aTranslation.SetTranslation (gp_Vec (250. * (i % 6), 300. * (i / 6), 10. * i));
+        aShapes->AddComponent (aRoot, aParts[i % aParts.size()], TopLoc_Location (aTranslation * aRotation));
+    }
+    aShapes->UpdateAssemblies();
+
+    const TCollection_AsciiString aSchema = Interface_Static::CVal ("write.step.schema");
+    const TCollection_AsciiString aUnit   = Interface_Static::CVal ("write.step.unit");
+    const int                     aMode   = Interface_Static::IVal ("write.surfacecurve.mode");
+    Interface_Static::SetCVal ("write.step.schema", "AP203");
+    Interface_Static::SetCVal ("write.step.unit", theAssembly.myUnit);
+    Interface_Static::SetIVal ("write.surfacecurve.mode", theAssembly.myPCurves);
+    const QString        aPath = theDir + QLatin1Char ('/') + QString::fromLatin1 (theAssembly.myName) + QStringLiteral (".stp");
+    STEPCAFControl_Writer aWriter;
+    const bool isWritten = aWriter.Transfer (aDoc, STEPControl_AsIs) && aWriter.Write (aPath.toLocal8Bit().constData()) == IFSelect_RetDone;
+    Interface_Static::SetCVal ("write.step.schema", aSchema.ToCString());
+    Interface_Static::SetCVal ("write.step.unit", aUnit.ToCString());
+    Interface_Static::SetIVal ("write.surfacecurve.mode", aMode);
+    aDoc->Close();
+    return isWritten ? aPath : QString();
+}
+
+class BRepWriters_AssemblyTest : public testing::TestWithParam<BRepWriters_Assembly>
+{
+};
+
+std::string BRepWriters_AssemblyRowName (const testing::TestParamInfo<BRepWriters_Assembly>& theInfo)
+{
+    return theInfo.param.myName;
+}
+
+// Through every writer as a row of the matrix, and through the 3dm writer
+// solid by solid.
+TEST_P (BRepWriters_AssemblyTest, RoundTrip)
+{
+    QTemporaryDir aDir;
+    const QString aSource = BRepWriters_WriteAssembly (GetParam(), aDir.path());
+    ASSERT_FALSE (aSource.isEmpty());
+    std::string                aText;
+    const BRepWriters::Figures aReference = BRepWriters_Read (aSource, aDir.path(), aText);
+    ASSERT_EQ (aReference.mySolids, 18) << aText;
+    BRepWriters_ThroughEveryWriter (aSource, QFileInfo (aSource).fileName().toStdString(), GetParam().myName, aReference, aDir.path());
+
+    const QString aSolids = aDir.path() + QStringLiteral ("/solids");
+    ASSERT_TRUE (QDir().mkpath (aSolids));
+    BRepWriters_SolidsThrough3dm (aSource, aSolids);
+}
+
 // Mesh bodies through every B-rep writer: the writers get the faceted
 // shapes made from the triangles. The sources are small OBJ files made
 // here, their figures known by construction.
@@ -678,5 +820,6 @@ INSTANTIATE_TEST_SUITE_P (Meshes, BRepWriters_MeshMatrixTest, testing::ValuesIn 
 
 INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_FastSources), BRepWriters_RowName);
 INSTANTIATE_TEST_SUITE_P (Slow, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_SlowSources), BRepWriters_RowName);
+INSTANTIATE_TEST_SUITE_P (Slow, BRepWriters_AssemblyTest, testing::ValuesIn (THE_BRepWriters_Assemblies), BRepWriters_AssemblyRowName);
 
 } // namespace

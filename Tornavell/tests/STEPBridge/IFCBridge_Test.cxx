@@ -145,9 +145,12 @@ TEST (IFCBridge_Test, ImportReportsTheReadersProgress)
 }
 
 // House.ifc converted on the command line: OCCT reads the written STEP file
-// to the solids of the native file written beside it. Some of its bodies
-// cannot be converted and are left out with an ERROR: the run ends with the
-// status of lost content.
+// to the solids of the native file written beside it. Nothing is lost: the
+// doors' and windows' plan views ('FootPrint' curves) beside their bodies
+// were once counted as 42 lost bodies, and five triangles of no area were
+// told as errors of lost content. Each of those is left out with a WARNING
+// that names its product, which has no name, by its number and GlobalId as
+// the file's records give them, not by the storey that holds it.
 TEST (IFCBridge_Test, ConverterWritesStepAndNative)
 {
     TornavellTest::User aUser;
@@ -159,9 +162,32 @@ TEST (IFCBridge_Test, ConverterWritesStepAndNative)
                             { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("ifc/House.ifc")), QStringLiteral ("-e"),
                               aStep, aNative },
                             aUser.Environment(), aDir.path());
-    ASSERT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aResult.myOut.toStdString();
-    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("bodies could not be converted and are left out"))) << aResult.myErr.toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("could not be converted"))) << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("FootPrint"))) << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Failed to convert representation item"))) << aResult.myErr.toStdString();
+    QFile aSource (TornavellTest::DataPath (QStringLiteral ("ifc/House.ifc")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QString           aRecords = QString::fromLatin1 (aSource.readAll());
+    const QRegularExpression aNamed (QStringLiteral ("/#(\\d+) ([0-9A-Za-z_$]{22})/Body: "));
+    // Five faces of windows and a stair are triangles of no area: each is
+    // left out with a WARNING that names its product.
+    int                     aNbNamed = 0;
+    for (const QString& aLine : aResult.myErr.split (QLatin1Char ('\n'))) {
+        if (!aLine.contains (QStringLiteral ("encloses no area"))) {
+            continue;
+        }
+        ++aNbNamed;
+        const QRegularExpressionMatch aMatch = aNamed.match (aLine);
+        ASSERT_TRUE (aMatch.hasMatch()) << aLine.toStdString();
+        const QString aRecord = QStringLiteral ("\n#%1= IFC").arg (aMatch.captured (1));
+        const int     aStart = aRecords.indexOf (aRecord);
+        ASSERT_GE (aStart, 0) << aLine.toStdString();
+        const QString aHead = aRecords.mid (aStart, aRecords.indexOf (QLatin1Char ('\n'), aStart + 1) - aStart);
+        EXPECT_TRUE (aHead.contains (QStringLiteral ("('%1',").arg (aMatch.captured (2)))) << aHead.toStdString();
+    }
+    EXPECT_EQ (aNbNamed, 5) << aResult.myErr.toStdString();
 
     velto::ModelData_Model aModel;
     ASSERT_TRUE (aModel.Open (velto::Base_UTF16String (aNative.toUtf8().constData())));
@@ -330,6 +356,54 @@ TEST (IFCBridge_Test, WallTakenWholeByItsOpeningIsNoLoss)
     EXPECT_FALSE (anAll.contains (QStringLiteral ("ERROR"))) << anOut;
     EXPECT_FALSE (anAll.contains (QStringLiteral ("could not be converted"))) << anOut;
     EXPECT_EQ (anAll.count (QStringLiteral ("The openings of the element #70 take all of its body #82: the element is left empty")), 1) << anOut;
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    const std::vector<double> aRead = IFCBridge_Test_Volumes (aReader.OneShape());
+    ASSERT_EQ (aRead.size(), 1u) << anOut;
+    EXPECT_NEAR (aRead.front(), 2000. * 1000. * 500., 1e-3);
+}
+
+// Two walls, the first's slab taken whole by two clips and then clipped by
+// a bounded half space, as roof slabs clipped three times are: that takes
+// nothing from nothing, which is said once as what it is, and the run is no
+// loss (status 0, no failure, no body "could not be converted"); OCCT
+// reads the other wall alone from the STEP file.
+TEST (IFCBridge_Test, WallClippedAwayWholeIsNoLoss)
+{
+    const QString aText = QStringLiteral (
+        "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n"
+        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
+        "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+        "#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n#41=IFCRELCONTAINEDINSPATIALSTRUCTURE('g3',$,$,$,(#70,#140),#30);\n"
+        "#70=IFCWALL('g5',$,'W',$,$,#31,#80,$);\n"
+        "#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#81));\n#81=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(#302));\n"
+        "#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.5);\n#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,2.,1.);\n#84=IFCAXIS2PLACEMENT2D(#85,$);\n"
+        "#85=IFCCARTESIANPOINT((0.,0.));\n#86=IFCDIRECTION((0.,0.,1.));\n"
+        "#300=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#310);\n#301=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#300,#320);\n"
+        "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#301,#330);\n"
+        "#310=IFCHALFSPACESOLID(#311,.F.);\n#311=IFCPLANE(#312);\n#312=IFCAXIS2PLACEMENT3D(#313,$,$);\n#313=IFCCARTESIANPOINT((0.,0.,0.3));\n"
+        "#320=IFCHALFSPACESOLID(#321,.F.);\n#321=IFCPLANE(#322);\n#322=IFCAXIS2PLACEMENT3D(#323,#324,$);\n"
+        "#323=IFCCARTESIANPOINT((0.,0.,0.4));\n#324=IFCDIRECTION((0.,0.,-1.));\n"
+        "#330=IFCPOLYGONALBOUNDEDHALFSPACE(#311,.F.,#21,#331);\n#331=IFCPOLYLINE((#332,#333,#334,#335,#332));\n"
+        "#332=IFCCARTESIANPOINT((-0.5,-0.2));\n#333=IFCCARTESIANPOINT((0.5,-0.2));\n#334=IFCCARTESIANPOINT((0.5,0.2));\n"
+        "#335=IFCCARTESIANPOINT((-0.5,0.2));\n"
+        "#140=IFCWALL('g8',$,'W2',$,$,#141,#150,$);\n#141=IFCLOCALPLACEMENT(#31,#142);\n#142=IFCAXIS2PLACEMENT3D(#143,$,$);\n"
+        "#143=IFCCARTESIANPOINT((10.,0.,0.));\n#150=IFCPRODUCTDEFINITIONSHAPE($,$,(#151));\n"
+        "#151=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#152));\n#152=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.5);\n"
+        "ENDSEC;\nEND-ISO-10303-21;\n");
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aStep   = aDir.path() + QStringLiteral ("/out.step");
+    const TornavellTest::Result aResult = IFCBridge_Test_Convert (aDir, aText.toStdString(), QStringLiteral ("out.step"), aUser.Environment());
+    const QString     anAll = aResult.myOut + aResult.myErr;
+    const std::string anOut = anAll.toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << anOut;
+    EXPECT_FALSE (anAll.contains (QStringLiteral ("ERROR"))) << anOut;
+    EXPECT_FALSE (anAll.contains (QStringLiteral ("internal failure"))) << anOut;
+    EXPECT_FALSE (anAll.contains (QStringLiteral ("could not be converted"))) << anOut;
+    EXPECT_EQ (anAll.count (QStringLiteral ("The booleans of the element #70 take all of its body #302: the element is left empty")), 1) << anOut;
     STEPControl_Reader aReader;
     ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
     aReader.TransferRoots();
@@ -564,40 +638,44 @@ TEST (IFCBridge_Test, SlabOfManySidesConvertsToItsMesh)
 }
 
 // A wall of 100 openings through tornavellconv to STEP, every second one
-// sharing a side with the one before it: OCCT reads the one solid of the
-// wall less all of them, of the volume worked out by hand. The openings
-// of a body are cut in one pass, which hands those sharing a side to the
-// cuts that need the body built.
+// sharing a side with the one before it, at its height or 500 lower (a door
+// beside a window in one frame): OCCT reads the one solid of the wall less
+// all of them, of the volume worked out by hand. The openings of a body are
+// cut in one pass, those sharing a side too.
 TEST (IFCBridge_Test, WallOfManyOpeningsConverts)
 {
-    const int   aCount = 100;
-    std::string aRecords = "#100=IFCCARTESIANPOINT((" + std::to_string (500. * aCount + 250.) + ",100.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
-                         + "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101," + std::to_string (1000. * aCount + 500.) + ",200.);\n"
-                         + "#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,3000.);\n"
-                           // One opening 400 wide, 1000 high, drawn 400 through the wall from y = -100.
-                           "#110=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,400.,1000.);\n#111=IFCDIRECTION((0.,1.,0.));\n"
-                           "#112=IFCDIRECTION((1.,0.,0.));\n#113=IFCCARTESIANPOINT((0.,-100.,0.));\n#114=IFCAXIS2PLACEMENT3D(#113,#111,#112);\n"
-                           "#115=IFCEXTRUDEDAREASOLID(#110,#114,#23,400.);\n#116=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#115));\n"
-                           "#117=IFCPRODUCTDEFINITIONSHAPE($,$,(#116));\n#118=IFCWALL('w1',$,'Wall',$,$,#31,#119,$);\n"
-                           "#119=IFCPRODUCTDEFINITIONSHAPE($,$,(#120));\n#120=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#103));\n"
-                           "#121=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#118),#30);\n";
-    for (int i = 0, k = 1000; i < aCount; ++i, k += 5) {
-        // In pairs: the second 400 along from the first, on its side.
-        const double x = 1000. * (i / 2) + 1000. + 400. * (i % 2);
-        aRecords += "#" + std::to_string (k) + "=IFCCARTESIANPOINT((" + std::to_string (x) + ",0.,1500.));\n#" + std::to_string (k + 1)
-                  + "=IFCAXIS2PLACEMENT3D(#" + std::to_string (k) + ",$,$);\n#" + std::to_string (k + 2) + "=IFCLOCALPLACEMENT(#31,#"
-                  + std::to_string (k + 1) + ");\n#" + std::to_string (k + 3) + "=IFCOPENINGELEMENT('o" + std::to_string (i) + "',$,'O',$,$,#"
-                  + std::to_string (k + 2) + ",#117,$);\n#" + std::to_string (k + 4) + "=IFCRELVOIDSELEMENT('v" + std::to_string (i)
-                  + "',$,$,$,#118,#" + std::to_string (k + 3) + ");\n";
+    for (const double aLower : { 0., 500. }) {
+        SCOPED_TRACE (aLower);
+        const int   aCount = 100;
+        std::string aRecords = "#100=IFCCARTESIANPOINT((" + std::to_string (500. * aCount + 250.) + ",100.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
+                             + "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101," + std::to_string (1000. * aCount + 500.) + ",200.);\n"
+                             + "#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,3000.);\n"
+                               // One opening 400 wide, 1000 high, drawn 400 through the wall from y = -100.
+                               "#110=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,400.,1000.);\n#111=IFCDIRECTION((0.,1.,0.));\n"
+                               "#112=IFCDIRECTION((1.,0.,0.));\n#113=IFCCARTESIANPOINT((0.,-100.,0.));\n#114=IFCAXIS2PLACEMENT3D(#113,#111,#112);\n"
+                               "#115=IFCEXTRUDEDAREASOLID(#110,#114,#23,400.);\n#116=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#115));\n"
+                               "#117=IFCPRODUCTDEFINITIONSHAPE($,$,(#116));\n#118=IFCWALL('w1',$,'Wall',$,$,#31,#119,$);\n"
+                               "#119=IFCPRODUCTDEFINITIONSHAPE($,$,(#120));\n#120=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#103));\n"
+                               "#121=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#118),#30);\n";
+        for (int i = 0, k = 1000; i < aCount; ++i, k += 5) {
+            // In pairs: the second 400 along from the first, on its side.
+            const double x = 1000. * (i / 2) + 1000. + 400. * (i % 2), z = 1500. - aLower * (i % 2);
+            aRecords += "#" + std::to_string (k) + "=IFCCARTESIANPOINT((" + std::to_string (x) + ",0.," + std::to_string (z) + "));\n#"
+                      + std::to_string (k + 1)
+                      + "=IFCAXIS2PLACEMENT3D(#" + std::to_string (k) + ",$,$);\n#" + std::to_string (k + 2) + "=IFCLOCALPLACEMENT(#31,#"
+                      + std::to_string (k + 1) + ");\n#" + std::to_string (k + 3) + "=IFCOPENINGELEMENT('o" + std::to_string (i) + "',$,'O',$,$,#"
+                      + std::to_string (k + 2) + ",#117,$);\n#" + std::to_string (k + 4) + "=IFCRELVOIDSELEMENT('v" + std::to_string (i)
+                      + "',$,$,$,#118,#" + std::to_string (k + 3) + ");\n";
+        }
+        const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aRecords);
+        ASSERT_FALSE (aShape.IsNull());
+        const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
+        // The proxy's box of 100 x 100 x 100 and the wall.
+        ASSERT_EQ (aRead.size(), 2u);
+        const double aWall = (1000. * aCount + 500.) * 200. * 3000. - aCount * 400. * 1000. * 200.;
+        EXPECT_NEAR (aRead.front(), 1e6, 1e-3);
+        EXPECT_NEAR (aRead.back(), aWall, 1e-9 * aWall);
     }
-    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aRecords);
-    ASSERT_FALSE (aShape.IsNull());
-    const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
-    // The proxy's box of 100 x 100 x 100 and the wall.
-    ASSERT_EQ (aRead.size(), 2u);
-    const double aWall = (1000. * aCount + 500.) * 200. * 3000. - aCount * 400. * 1000. * 200.;
-    EXPECT_NEAR (aRead.front(), 1e6, 1e-3);
-    EXPECT_NEAR (aRead.back(), aWall, 1e-9 * aWall);
 }
 
 // A wall 200 thick with an opening drawn 0.01 or 0.015 deeper than the
@@ -844,6 +922,128 @@ TEST (IFCBridge_Test, OpeningTouchingAnEndFaceAlongALineIsCut)
     const double aWall = 2000. * 200. * 2000. - 0.5 * (1400. + 600.) * 400. * 50.;
     EXPECT_NEAR (aRead.back(), aWall, 1e-9 * aWall);
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+}
+
+// A door drawn as a 'Body' placed by a mapped item, and a slab whose 'Body'
+// is in its one part, each with a 'FootPrint' of plan curves beside it (a
+// geometric curve set, which the reader does not convert), as House.ifc's
+// doors and windows have, through tornavellconv to STEP: the plan is a view
+// of the product, no body of it. The run ends with status 0 and no error,
+// and OCCT reads the proxy's box and each body at its volume worked out by
+// hand. The plan was once told as an error ("Failed to convert
+// representation item") and counted as a lost body.
+TEST (IFCBridge_Test, PlanViewsBesideTheBodyAreNoBodies)
+{
+    const std::string aPlan = "#200=IFCCARTESIANPOINT((0.,0.));\n#201=IFCCARTESIANPOINT((900.,0.));\n"
+                              "#202=IFCPOLYLINE((#200,#201));\n#203=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#202);\n"
+                              "#204=IFCCOMPOSITECURVE((#203),.F.);\n#205=IFCGEOMETRICCURVESET((#204));\n"
+                              "#206=IFCSHAPEREPRESENTATION(#20,'FootPrint','GeometricCurveSet',(#205));\n"
+                              "#210=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,900.,100.);\n#211=IFCEXTRUDEDAREASOLID(#210,#21,#23,2000.);\n";
+    const struct
+    {
+        const char* myName;
+        const char* myRecords;
+        double      myVolume; //!< mm3
+    } THE_CASES[] = {
+        { "mapped body",
+          "#212=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#211));\n#213=IFCREPRESENTATIONMAP(#21,#212);\n"
+          "#214=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n#215=IFCMAPPEDITEM(#213,#214);\n"
+          "#216=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(#215));\n#217=IFCPRODUCTDEFINITIONSHAPE($,$,(#206,#216));\n"
+          "#218=IFCDOOR('d1',$,'Door',$,$,#31,#217,$,2000.,900.);\n",
+          900. * 100. * 2000. },
+        { "body in the part",
+          "#212=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#211));\n#217=IFCPRODUCTDEFINITIONSHAPE($,$,(#206,#212));\n"
+          "#218=IFCSLAB('s1',$,'Slab',$,$,#31,#217,$,.FLOOR.);\n",
+          900. * 100. * 2000. },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aPlan + aCase.myRecords
+                                                              + "#219=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#218),#30);\n");
+        if (aShape.IsNull()) {
+            continue; // told by the conversion
+        }
+        const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
+        ASSERT_EQ (aRead.size(), 2u);
+        EXPECT_NEAR (aRead.front(), 100. * 100. * 100., 1e-9 * 1e6);
+        EXPECT_NEAR (aRead.back(), aCase.myVolume, 1e-9 * aCase.myVolume);
+    }
+}
+
+// A product without a name whose body holds a face that cannot be
+// converted, through tornavellconv to STEP: the error names the product by
+// its number and GlobalId; without a name of its own it once took the name
+// of the site that holds it, and errors of several such products read as
+// one.
+TEST (IFCBridge_Test, ErrorsNameAProductWithoutName)
+{
+    const std::string aText = IFCBridge_Test_Project (
+        "#51",
+        "#300=IFCCARTESIANPOINT((0.,0.,0.));\n#301=IFCCARTESIANPOINT((100.,0.,0.));\n#302=IFCCARTESIANPOINT((100.,100.,0.));\n"
+        "#303=IFCCARTESIANPOINT((0.,100.,50.));\n#304=IFCPOLYLOOP((#300,#301,#302));\n#305=IFCPOLYLOOP((#300,#302,#301,#303));\n"
+        "#306=IFCFACEOUTERBOUND(#304,.T.);\n#307=IFCFACEOUTERBOUND(#305,.T.);\n#308=IFCFACE((#306));\n#309=IFCFACE((#307));\n"
+        "#310=IFCCONNECTEDFACESET((#308,#309));\n#311=IFCFACEBASEDSURFACEMODEL((#310));\n"
+        "#312=IFCSHAPEREPRESENTATION(#20,'Body','SurfaceModel',(#311));\n#313=IFCPRODUCTDEFINITIONSHAPE($,$,(#312));\n"
+        "#314=IFCBUILDINGELEMENTPROXY('0hjUgGeBz2JuyyJFQDPuJ8',$,$,$,$,#31,#313,$,$);\n"
+        "#315=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#314),#30);\n");
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = IFCBridge_Test_Convert (aDir, aText, QStringLiteral ("out.step"), aUser.Environment());
+    ASSERT_EQ (aResult.myStatus, 3) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myErr.contains (
+      QStringLiteral ("ERROR: P/Site/Site/#314 0hjUgGeBz2JuyyJFQDPuJ8: Failed to convert face due to its bound being non-planar")))
+      << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("/: "))) << aResult.myErr.toStdString();
+
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/out.step")).toLocal8Bit().constData()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    // The proxy's box, and the planar face that stays of the other body.
+    EXPECT_EQ (IFCBridge_Test_Volumes (aReader.OneShape()).size(), 1u);
+}
+
+// A closed faceted brep whose shell also holds a triangle of three corners
+// on one line (Revit writes such faces): the triangle bounds no area, so
+// leaving it out loses nothing; it is told by a WARNING, the brep stays a
+// closed solid, and the run is no loss.
+TEST (IFCBridge_Test, FaceOfNoAreaIsLeftOutWithoutLoss)
+{
+    const std::string aText = IFCBridge_Test_Project (
+        "#51",
+        "#400=IFCCARTESIANPOINT((0.,0.,0.));\n#401=IFCCARTESIANPOINT((100.,0.,0.));\n#402=IFCCARTESIANPOINT((100.,100.,0.));\n"
+        "#403=IFCCARTESIANPOINT((0.,100.,0.));\n#404=IFCCARTESIANPOINT((0.,0.,100.));\n#405=IFCCARTESIANPOINT((100.,0.,100.));\n"
+        "#406=IFCCARTESIANPOINT((100.,100.,100.));\n#407=IFCCARTESIANPOINT((0.,100.,100.));\n#408=IFCCARTESIANPOINT((50.,0.,0.));\n"
+        "#410=IFCPOLYLOOP((#400,#403,#402,#401));\n#411=IFCPOLYLOOP((#404,#405,#406,#407));\n"
+        "#412=IFCPOLYLOOP((#400,#401,#405,#404));\n#413=IFCPOLYLOOP((#402,#403,#407,#406));\n"
+        "#414=IFCPOLYLOOP((#400,#404,#407,#403));\n#415=IFCPOLYLOOP((#401,#402,#406,#405));\n"
+        "#416=IFCPOLYLOOP((#400,#408,#401));\n"
+        "#420=IFCFACEOUTERBOUND(#410,.T.);\n#421=IFCFACEOUTERBOUND(#411,.T.);\n#422=IFCFACEOUTERBOUND(#412,.T.);\n"
+        "#423=IFCFACEOUTERBOUND(#413,.T.);\n#424=IFCFACEOUTERBOUND(#414,.T.);\n#425=IFCFACEOUTERBOUND(#415,.T.);\n"
+        "#426=IFCFACEOUTERBOUND(#416,.T.);\n"
+        "#430=IFCFACE((#420));\n#431=IFCFACE((#421));\n#432=IFCFACE((#422));\n#433=IFCFACE((#423));\n"
+        "#434=IFCFACE((#424));\n#435=IFCFACE((#425));\n#436=IFCFACE((#426));\n"
+        "#440=IFCCLOSEDSHELL((#430,#431,#432,#436,#433,#434,#435));\n#441=IFCFACETEDBREP(#440);\n"
+        "#442=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#441));\n#443=IFCPRODUCTDEFINITIONSHAPE($,$,(#442));\n"
+        "#444=IFCBUILDINGELEMENTPROXY('1hjUgGeBz2JuyyJFQDPuJ8',$,'Brep',$,$,#31,#443,$,$);\n"
+        "#445=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#444),#30);\n");
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = IFCBridge_Test_Convert (aDir, aText, QStringLiteral ("out.step"), aUser.Environment());
+    const std::string           aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("WARNING: P/Site/Site/Brep: The face's bound encloses no area: the face is left out")), 1)
+        << aConsole;
+
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/out.step")).toLocal8Bit().constData()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    // The proxy's extruded box and the brep's box, both whole.
+    const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aReader.OneShape());
+    ASSERT_EQ (aVolumes.size(), 2u) << aConsole;
+    for (const double aVolume : aVolumes) {
+        EXPECT_NEAR (aVolume, 1.e6, 1e-3) << aConsole;
+    }
 }
 
 // A wall clipped by bounded half spaces, less a box turned about the

@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -304,6 +305,66 @@ TEST (STEPBridge_Test, SettingsFileReachesTheWriter)
         }
         EXPECT_EQ (aText.contains (QStringLiteral ("'INCH'")), aCase.myInches) << aCase.myName;
         EXPECT_EQ (aText.contains (QStringLiteral ("PCURVE")), aCase.myPCurves) << aCase.myName;
+    }
+}
+
+// An assembly written a file per part, read back with one part file
+// removed, then another cut short too: each is an ERROR naming the file,
+// the run ends "Done, with losses" with status 3, and the written file OCCT
+// reads keeps every placed part by name, the shapes of the others unchanged.
+TEST (STEPBridge_Test, MissingExternalFilesAreLosses)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSettings = aDir.path() + QStringLiteral ("/perpart.ini");
+    ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7Bf22f6a46-2e3b-4493-b85c-adb76ac6b6c9%7D]\nwriter.extRefMode=1\n")));
+    const QString anAssembly = aDir.path() + QStringLiteral ("/assembly.stp");
+    const QString aWhole     = aDir.path() + QStringLiteral ("/whole.stp");
+    const QString aLossy     = aDir.path() + QStringLiteral ("/lossy.stp");
+    ASSERT_EQ (STEPBridge_Test_Convert (aUser, aDir.path(),
+                                        { QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), STEPBridge_Test_Data ("as1-oc-214-mat.stp"),
+                                          QStringLiteral ("-e"), anAssembly })
+                   .myStatus,
+               0);
+    const auto aComplete = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anAssembly, QStringLiteral ("-e"), aWhole });
+    ASSERT_EQ (aComplete.myStatus, 0) << aComplete.myErr.toStdString();
+    // The nut's file removed, then the bolt's cut short as well: each run
+    // names every file that gives nothing.
+    const QString aBolt = aDir.path() + QStringLiteral ("/bolt.stp");
+    const struct
+    {
+        const char*                  myName;
+        std::function<bool()>        myDamage;
+        std::vector<const char*>     myErrors;
+    } aCases[] = {
+        { "missing", [&] { return QFile::remove (aDir.path() + QStringLiteral ("/nut.stp")); },
+          { "nut.stp is missing; the product it holds is left empty\n" } },
+        { "cut", [&] { return TornavellTest::WriteText (aBolt, TornavellTest::ReadText (aBolt).left (300)); },
+          { "nut.stp is missing; the product it holds is left empty\n", "bolt.stp cannot be read; the product it holds is left empty\n" } },
+    };
+    for (const auto& aCase : aCases) {
+        ASSERT_TRUE (aCase.myDamage()) << aCase.myName;
+        const auto aResult = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anAssembly, QStringLiteral ("-e"), aLossy });
+        const std::string aText = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        EXPECT_EQ (aResult.myStatus, 3) << aCase.myName << "\n" << aText;
+        EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aCase.myName << "\n" << aText;
+        for (const char* anError : aCase.myErrors) {
+            EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: External file ") + aDir.path() + QStringLiteral ("/")
+                                                 + QString::fromLatin1 (anError)))
+                << aCase.myName << "\n" << aText;
+        }
+    }
+
+    const STEPBridge_Test_Peer aBefore = STEPBridge_Test_ReadPeer (aWhole);
+    const STEPBridge_Test_Peer anAfter = STEPBridge_Test_ReadPeer (aLossy);
+    EXPECT_EQ (anAfter.myNames, aBefore.myNames);
+    // Some solids are gone, those that remain are solids of the whole.
+    EXPECT_LT (anAfter.mySolids.size(), aBefore.mySolids.size());
+    EXPECT_FALSE (anAfter.mySolids.empty());
+    for (const auto& aSolid : anAfter.mySolids) {
+        EXPECT_TRUE (std::any_of (aBefore.mySolids.begin(), aBefore.mySolids.end(), [&aSolid] (const std::pair<double, double>& theOther) {
+            return STEPBridge_Test_Near (aSolid.first, theOther.first) && STEPBridge_Test_Near (aSolid.second, theOther.second);
+        })) << aSolid.first;
     }
 }
 

@@ -13,8 +13,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -125,6 +127,7 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
         { "bad.ifc", "ifc/SmallModelIfc2x3.ifc", "IFCCARTESIANPOINT((", "IFCCARTESIANPOINT(((", 3, 1., "Failed to parse entity: 109 ", "at byte \\d+ of the file" },
         { "bad.obj", "obj/cube_usemtl.obj", "f ", "f 1/x/y ", 2, 1., "OBJ: line 26: a face entry is not a whole number", "line \\d+: .*expected indices" },
         { "vertex.obj", "obj/cube_usemtl.obj", "v ", "v 1 x ", 3, 1., "OBJ: 1 vertex, normal or texture coordinate statement", "the first on line 8: expected 3 numbers after \"v\"" },
+        { "cut.obj", "obj/cube_usemtl.obj", nullptr, nullptr, 0, 0.5, "OBJ: 1 face statement(s) name fewer than three vertices", "are left out, the first on line \\d+$" },
         { "bad.stl", "stl/triangle.stl", "vertex 1.0", "vertex x.y", 0, 1., "\"x.y\" is not a number", "in facet 1, reading stopped at byte \\d+; expected" },
         { "keyword.stl", "stl/triangle.stl", "endloop", "endlop", 0, 1., "STL: no facet was read: \"endlop\" stands where \"endloop\"", "in facet 1, reading stopped at byte \\d+; expected" },
         { "normal.stl", "stl/Spider_ascii.stl", "facet normal", "facet normall", 0, 1., "\"normall\" stands where \"normal\" is expected", "in facet 1, reading stopped at byte \\d+" },
@@ -183,7 +186,7 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
 }
 
 // A SolidWorks assembly whose second component's file is missing: the
-// first is read, and the missing one is told after "Done.".
+// first is read, and the missing one is told after "Done." as lost content.
 TEST_F (TornavellCli_MessagesTest, MissingComponentsAreTold)
 {
     const std::string aBox = TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")).toStdString();
@@ -200,10 +203,32 @@ TEST_F (TornavellCli_MessagesTest, MissingComponentsAreTold)
     MakeContainer (aFolder + "/top.SLDASM", Kind::Zip, { { "swXmlContents/COMPINSTANCETREE", aTree } });
     const TornavellTest::Result aResult =
         Convert ({ QStringLiteral ("-i"), QStringLiteral ("top.SLDASM"), QStringLiteral ("-e"), QStringLiteral ("out.xml") });
-    EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+    EXPECT_EQ (aResult.myStatus, 3) << Text (aResult);
     EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Importing top.SLDASM...Done."))) << Text (aResult);
+    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << Text (aResult);
     EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading top.SLDASM:\n"))) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: SolidWorks reader: the file of component bolt (C:\\Proj\\bolt.SLDPRT) was not found "
+                                                         "in the folder .: ./bolt.SLDPRT was looked for; its part is left empty in the instance bolt-1\n")))
+        << Text (aResult);
     EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: top.SLDASM: 1 of 2 parts hold no shape or mesh (bolt)"))) << Text (aResult);
+}
+
+// A SolidWorks assembly whose only component's file is missing reads as a
+// part without a mesh: the OBJ writer refuses it and says why, and leaves
+// neither the OBJ file (a header only) nor its material library behind.
+TEST_F (TornavellCli_MessagesTest, AssemblyWithoutItsPartsWritesNoObj)
+{
+    using namespace SLDTest;
+    const std::string aTree = Tree (File (1, "C:\\Proj\\top.SLDASM", "ASSEMBLY") + File (2, "C:\\Proj\\box.SLDPRT"),
+                                    Model (10, "top", 1, Reference (11, "box-1", 20, 1)) + Model (20, "box", 2), Configuration (10, "YES"));
+    MakeContainer (myDir.path().toStdString() + "/top.SLDASM", Kind::Zip, { { "swXmlContents/COMPINSTANCETREE", aTree } });
+    const TornavellTest::Result aResult =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("top.SLDASM"), QStringLiteral ("-e"), QStringLiteral ("out.obj") });
+    EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Writing out.obj failed:\n  WARNING: OBJ writer: the model holds no triangles to write\n")))
+        << Text (aResult);
+    EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.obj"))));
+    EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.mtl"))));
 }
 
 // More than 20 distinct records: the first 20, then how many followed. Each
@@ -364,18 +389,28 @@ TEST_F (TornavellCli_MessagesTest, OtherFormatsGiveTheirStatus)
     }
 }
 
-// Formats no plug-in imports are refused with what the kit offers for them.
+// Formats no plug-in imports are refused with a reason in the user's words:
+// real files of the shared test data, and no class name of the kit in the
+// console text.
 TEST_F (TornavellCli_MessagesTest, UnreadFormatsSaySo)
 {
-    const struct { const char* myName; const char* myReason; } THE_CASES[] = {
-        { "a.dxf", "DXF files are read by DXF_Reader in client programs; the converter writes DXF only" },
-        { "a.3ds", "3DS files are read neither by the converter nor by the library" },
+    const struct { const char* myName; const char* mySample; const char* myReason; } THE_CASES[] = {
+        { "a.dxf", "dxf/3dface.dxf", "DXF files are not read by the converter; it writes DXF only" },
+        { "a.x3d", "x3d/HelloWorld.x3d", "X3D files are not read by the converter; it writes X3D only" },
+        { "a.glb", "gltf/BoxTextured.glb", "glTF files are not read; the converter writes glTF only" },
+        { "a.3ds", nullptr, "3DS files are read neither by the converter nor by the library" },
     };
+    const QRegularExpression aClassName (QStringLiteral ("\\b[A-Z][A-Za-z0-9]*_[A-Z][A-Za-z0-9]*\\b"));
     for (const auto& aCase : THE_CASES) {
-        Write (QLatin1String (aCase.myName), QByteArray ("  0\nSECTION\n  0\nEOF\n"));
-        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName) });
+        Write (QLatin1String (aCase.myName), aCase.mySample ? TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (aCase.mySample)))
+                                                            : QByteArray ("  0\nSECTION\n  0\nEOF\n"));
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"),
+                                                         QStringLiteral ("out.stl") });
         EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
-        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myReason))) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1 failed:\n  ERROR: %2").arg (QLatin1String (aCase.myName), QLatin1String (aCase.myReason))))
+            << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (aClassName)) << Text (aResult);
+        EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.stl")))) << aCase.myName;
     }
 }
 
@@ -410,6 +445,51 @@ TEST_F (TornavellCli_MessagesTest, EmptyWritesSayWhatIsMissing)
     EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no reason was given"))) << Text (aResult);
     EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting out.xml...Done."))) << Text (aResult);
     EXPECT_TRUE (QFileInfo::exists (Path (QStringLiteral ("out.xml"))));
+}
+
+// Writers name a part by the path the reader's own lines give it: in UTF-8,
+// letters beyond ASCII intact ("Gelände"), and a root product's path
+// without an empty name before it (no leading "/"). Each line stands under
+// the output it was told for.
+TEST_F (TornavellCli_MessagesTest, WritersNamePartsAsTheReaderDoes)
+{
+    const QString aHouse = QString::fromUtf8 ("\"Projekt/Gel\xC3\xA4nde/Gel\xC3\xA4nde/AC14-FZK-Haus/AC14-FZK-Haus/0. Erdgeschoss/0. "
+                                              "Erdgeschoss/Dusche\" is left out");
+    const struct { const char* myInput; const char* myOutput; QString myLine; } THE_CASES[] = {
+        { "ifc/AC14-FZK-Haus.ifc", "out.x_t", QStringLiteral ("  ERROR: XT writer: face 8 of body 1 of ") + aHouse },
+        { "ifc/AC14-FZK-Haus.ifc", "out.jt", QStringLiteral ("  ERROR: JT writer: face 8 of body 1 of ") + aHouse },
+        { "step/screw.step", "out.x_t", QStringLiteral ("  WARNING: the product name: Curve is not marked as closed, but the result is closed") },
+        { "step/linkrods.step", "out.jt", QStringLiteral ("  WARNING: the product name: Failed to add PCurve") },
+    };
+    // One run per input, its outputs together.
+    std::map<std::string, TornavellTest::Result> aRuns;
+    for (const auto& aCase : THE_CASES) {
+        QStringList anArgs { QStringLiteral ("-i"), TornavellTest::DataPath (QLatin1String (aCase.myInput)), QStringLiteral ("-e") };
+        for (const auto& anOther : THE_CASES) {
+            if (std::strcmp (anOther.myInput, aCase.myInput) == 0) {
+                anArgs << QLatin1String (anOther.myOutput);
+            }
+        }
+        if (aRuns.count (aCase.myInput) == 0) {
+            aRuns[aCase.myInput] = Convert (anArgs);
+        }
+    }
+    for (const auto& aCase : THE_CASES) {
+        const TornavellTest::Result& aResult = aRuns[aCase.myInput];
+        const QString                aHead   = QStringLiteral ("Writing %1:\n").arg (QLatin1String (aCase.myOutput));
+        const int                    aStart  = aResult.myErr.indexOf (aHead);
+        ASSERT_GE (aStart, 0) << aCase.myInput << "\n" << Text (aResult);
+        const int     anEnd     = aResult.myErr.indexOf (QRegularExpression (QStringLiteral ("^\\S"), QRegularExpression::MultilineOption),
+                                                         aStart + aHead.size());
+        const QString aSection = aResult.myErr.mid (aStart, anEnd < 0 ? -1 : anEnd - aStart);
+        const QStringList aLines = aSection.split (QLatin1Char ('\n'));
+        EXPECT_TRUE (std::any_of (aLines.begin(), aLines.end(), [&] (const QString& theLine) { return theLine.startsWith (aCase.myLine); }))
+            << aCase.myInput << " to " << aCase.myOutput << ": " << aCase.myLine.toStdString() << "\n" << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QRegularExpression (QStringLiteral ("(WARNING|ERROR): /")))) << Text (aResult);
+        for (const QString& aLine : aLines) {
+            EXPECT_FALSE (aLine.contains (QStringLiteral (" writer: ")) && aLine.contains (QChar (0xFFFD))) << aLine.toStdString();
+        }
+    }
 }
 
 // A library's exception text reaches the user inside a sentence.

@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 class TornavellCli_PluginRegistryTest : public ::testing::Test
 {
 protected:
@@ -98,8 +100,13 @@ TEST_F (TornavellCli_PluginRegistryTest, StlToStlStartsNoLibraryItDoesNotUse)
     EXPECT_EQ (Faces (Path (QStringLiteral ("second.stl"))), 1);
     // The plug-ins' options pages are the desktop's: a conversion loads
     // neither the QML library nor the network and Kerberos ones it needs.
-    for (const char* aName : { "libQt5Qml.so.5", "libQt5Network.so.5", "libgssapi_krb5.so.2" }) {
-        EXPECT_FALSE (aSecond.myLibraries.contains (QString::fromLatin1 (aName))) << aName;
+    // Text of the locale's encoding is converted by the C library: Boost's
+    // locale library (and the threads library it brings) is not loaded.
+    for (const char* aName : { "libQt5Qml.so.", "libQt5Network.so.", "libgssapi_krb5.so.", "libboost_locale.so.", "libboost_thread.so." }) {
+        const QString aPrefix = QString::fromLatin1 (aName);
+        EXPECT_FALSE (std::any_of (aSecond.myLibraries.cbegin(), aSecond.myLibraries.cend(),
+                                   [&aPrefix] (const QString& theFile) { return theFile.startsWith (aPrefix); }))
+            << aName;
     }
 }
 

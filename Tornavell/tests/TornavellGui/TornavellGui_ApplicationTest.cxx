@@ -181,24 +181,30 @@ TEST_F (TornavellGui_ApplicationTest, OnImportTakesListsAndSingleUrls)
     velto::TornavellGui_Application anApp (96, 3);
     anApp.CreateUIProxy();
     anApp.OnFileNew();
-    // The files read are the recent files.
-    auto aRead = [&anApp]() {
-        TornavellGuiTest::WaitFor ([&anApp]() { return !anApp.TaskManager()->hasActiveTask(); });
+    // The files read are the recent files. The imports run one after
+    // another, so the task list may be empty between two of them: wait for
+    // what the reads should leave (a loaded machine may take seconds).
+    auto aFirstRecent = [&anApp]() {
+        return anApp.RecentFileModel()->data (anApp.RecentFileModel()->index (0), velto::TornavellGui_RecentFileModel::FileNameRole)
+            .toString();
+    };
+    auto aRead = [&anApp] (const std::function<bool()>& theDone) {
+        TornavellGuiTest::WaitFor ([&]() { return theDone() && !anApp.TaskManager()->hasActiveTask(); });
         TornavellGuiTest::WaitFor ([]() { return false; }, 50);
         return anApp.RecentFileModel()->rowCount();
     };
     anApp.OnImport (QVariant());
-    EXPECT_EQ (aRead(), 0);
+    EXPECT_EQ (aRead ([]() { return true; }), 0);
     anApp.OnImport (QVariant::fromValue (QList<QUrl> ({ QUrl::fromLocalFile (aFirst), QUrl::fromLocalFile (aSecond) })));
-    EXPECT_EQ (aRead(), 2);
+    EXPECT_EQ (aRead ([&anApp]() { return anApp.RecentFileModel()->rowCount() >= 2; }), 2);
     anApp.OnImport (QVariant (QUrl::fromLocalFile (aFirst)));
-    aRead();
-    EXPECT_EQ (anApp.RecentFileModel()->data (anApp.RecentFileModel()->index (0), velto::TornavellGui_RecentFileModel::FileNameRole),
-               QStringLiteral ("first.ttxt"));
+    aRead ([&]() { return aFirstRecent() == QStringLiteral ("first.ttxt"); });
+    EXPECT_EQ (aFirstRecent(), QStringLiteral ("first.ttxt"));
     // A web address is no file here.
     anApp.OnImport (QVariant (QUrl (QStringLiteral ("https://127.0.0.1:9/x.ttxt"))));
-    TornavellGuiTest::WaitFor ([]() { return false; }, 50);
-    EXPECT_TRUE (TornavellGuiApplication_Notes (anApp).value (0).contains (QStringLiteral ("File does not exist.")));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&anApp]() {
+        return TornavellGuiApplication_Notes (anApp).value (0).contains (QStringLiteral ("File does not exist."));
+    })) << TornavellGuiApplication_Notes (anApp).join ('|').toStdString();
 }
 
 TEST_F (TornavellGui_ApplicationTest, ExportChoosesTheExporterAndKeepsTheFolder)

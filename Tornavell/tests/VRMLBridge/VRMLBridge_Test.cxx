@@ -1,6 +1,7 @@
 // The VRML plug-in as the applications load it: its importer and exporter,
 // their options and settings, and conversions through tornavellconv.
 
+#include <STL/tests/common/MeshTestSummary.hxx>
 #include <Velto/tests/common/Base_TestChild.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
@@ -299,4 +300,41 @@ TEST (VRMLBridge_Test, ConverterConvertsEverySharedFile)
         EXPECT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         EXPECT_TRUE (QFileInfo (anOut).isFile());
     }
+}
+
+// A VRML file cut in the middle of a node converts what comes before the
+// cut and says the run lost content: an error record, status 3 and "Done,
+// with losses", never a plain "Done.". The faces kept are counted by
+// assimp in the written OBJ file: fewer than the whole file's, more than
+// none.
+TEST (VRMLBridge_Test, ConverterTellsACutFileAsALoss)
+{
+    QFile aSource (TornavellTest::DataPath (QStringLiteral ("vrml/R_0603_1608Metric.wrl")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray    aBytes = aSource.readAll();
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aWhole = aDir.filePath (QStringLiteral ("whole.obj"));
+    const QString       aCutObj = aDir.filePath (QStringLiteral ("cut.obj"));
+    const QString       aCut    = aDir.filePath (QStringLiteral ("cut.wrl"));
+    {
+        QFile aFile (aCut);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write (aBytes.left (aBytes.size() / 2));
+    }
+    const QString               aProgram = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const TornavellTest::Result aFull    = TornavellTest::Run (aProgram, { QStringLiteral ("-i"), aSource.fileName(), QStringLiteral ("-e"), aWhole },
+                                                               aUser.Environment(), aDir.path());
+    ASSERT_EQ (aFull.myStatus, 0) << aFull.myOut.toStdString() << aFull.myErr.toStdString();
+    const TornavellTest::Result aResult = TornavellTest::Run (aProgram, { QStringLiteral ("-i"), aCut, QStringLiteral ("-e"), aCutObj },
+                                                              aUser.Environment(), aDir.path());
+    const std::string aText = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aText;
+    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("  ERROR: VRML: the file ends at byte %1 inside a node").arg (aBytes.size() / 2))) << aText;
+    MeshTest::AssimpInfo aWholeInfo, aCutInfo;
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (aWhole.toStdString(), aWholeInfo));
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (aCutObj.toStdString(), aCutInfo));
+    EXPECT_GT (aCutInfo.myFaces, 0u);
+    EXPECT_LT (aCutInfo.myFaces, aWholeInfo.myFaces);
 }

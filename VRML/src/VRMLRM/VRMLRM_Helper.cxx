@@ -157,9 +157,11 @@ bool VRMLRM_Helper::MapFile (const std::string& thePath, Base_IFStream& theFile,
     size_t anOpening = 0;
     if (EndsInsideBrackets (theView.data(), theView.size(), anOpening)) {
         const auto aLine = 1 + std::count (theView.data(), theView.data() + anOpening, '\n');
-        VELTO_LOG_WARNING ("VRML: the file ends at byte " << theView.size() << " inside a node, a list or a string opened at byte "
-                           << anOpening << " (line " << aLine << "): it looks truncated (expected its closing \"}\", \"]\" or '\"'); "
-                           << "what it holds up to there is read");
+        // An error, though what comes before the cut is read: the rest of
+        // the model is lost, and a caller must not take the read for whole.
+        VELTO_LOG_ERROR ("VRML: the file ends at byte " << theView.size() << " inside a node, a list or a string opened at byte "
+                         << anOpening << " (line " << aLine << "): it looks truncated (expected its closing \"}\", \"]\" or '\"'); "
+                         << "what it holds up to there is read");
     }
     return true;
 }

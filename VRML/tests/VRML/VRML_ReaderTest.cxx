@@ -281,9 +281,9 @@ TEST (VRML_ReaderTest, NonFiniteCoordinatesDropTheirFaces)
 }
 
 // A file cut short (inside a node, a list or a string) is read up to the
-// cut with a warning that says so; brackets in comments and strings of a
+// cut with an error that says so; brackets in comments and strings of a
 // whole file do not count. Both VRML versions.
-TEST (VRML_ReaderTest, TruncatedFilesAreReadWithAWarning)
+TEST (VRML_ReaderTest, TruncatedFilesAreReadWithAnError)
 {
     const std::string aV2 = "#VRML V2.0 utf8\n";
     const std::string aTriangle =

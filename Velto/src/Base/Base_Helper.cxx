@@ -5,19 +5,17 @@
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
 
-#include <boost/locale/encoding.hpp>
-#include <boost/locale/generator.hpp>
-#include <boost/locale/info.hpp>
-
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iconv.h>
 #include <locale.h>
 #include <locale>
 #include <mutex>
 #include <ostream>
+#include <stdexcept>
 #include <iostream>
 
 #ifndef VELTO_PRODUCT_DOMAIN
@@ -429,20 +427,96 @@ std::string Base_Helper::CurrentLocale()
     return "C";
 }
 
+namespace {
+
+//! The encoding part of a locale name "language[_COUNTRY][.encoding][@variant]",
+//! in lower case; "us-ascii" when the name gives none, as for "C". Names
+//! whose language or country part is empty give none either.
+std::string Base_Helper_LocaleEncoding (const std::string& theName)
+{
+    const std::string aDefault = "us-ascii";
+    size_t            anEnd    = theName.find_first_of ("-_@.");
+    if (anEnd == 0) {
+        return aDefault;
+    }
+    if (anEnd != std::string::npos && (theName[anEnd] == '-' || theName[anEnd] == '_')) {
+        const size_t aCountry = anEnd + 1;
+        anEnd                 = theName.find_first_of ("@.", aCountry);
+        if (anEnd == aCountry || aCountry == theName.size()) {
+            return aDefault;
+        }
+    }
+    if (anEnd == std::string::npos || theName[anEnd] != '.') {
+        return aDefault;
+    }
+    std::string anEncoding = theName.substr (anEnd + 1, theName.find ('@', anEnd + 1) - anEnd - 1);
+    if (anEncoding.empty()) {
+        return aDefault;
+    }
+    for (char& c : anEncoding) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char> (c - 'A' + 'a');
+        }
+    }
+    return anEncoding;
+}
+
+} // namespace
+
 std::string Base_Helper::LocaleToUTF8 (const char* theText)
 {
-    // Generating a locale is costly; the encoding of the last locale name is
-    // remembered per thread.
-    thread_local std::string aLastName;
-    thread_local std::string aLastEncoding;
-    const std::string        aName = CurrentLocale();
-    if (aName != aLastName || aLastEncoding.empty()) {
-        boost::locale::generator aGen;
-        const std::locale        aLoc = aGen (aName);
-        aLastEncoding                 = std::use_facet<boost::locale::info> (aLoc).encoding();
-        aLastName                     = aName;
+    // Opening a converter reads the system's conversion tables; the last
+    // locale's converter is kept per thread.
+    struct Converter
+    {
+        std::string myName;
+        iconv_t     myCd = (iconv_t) -1;
+        ~Converter()
+        {
+            if (myCd != (iconv_t) -1) {
+                iconv_close (myCd);
+            }
+        }
+    };
+    thread_local Converter aConverter;
+    const std::string      aName = CurrentLocale();
+    if (aName != aConverter.myName || aConverter.myCd == (iconv_t) -1) {
+        if (aConverter.myCd != (iconv_t) -1) {
+            iconv_close (aConverter.myCd);
+        }
+        const std::string anEncoding = Base_Helper_LocaleEncoding (aName);
+        aConverter.myCd              = iconv_open ("UTF-8", anEncoding.c_str());
+        aConverter.myName            = aName;
+        if (aConverter.myCd == (iconv_t) -1) {
+            throw std::runtime_error ("Invalid or unsupported charset:" + anEncoding);
+        }
     }
-    const std::string aRes = boost::locale::conv::to_utf<char> (theText, aLastEncoding, boost::locale::conv::skip);
+    // Each byte that starts a sequence the encoding does not know, or one cut
+    // by the end of the text, is skipped; the rest is converted.
+    std::string aRes;
+    char*       anIn     = const_cast<char*> (theText);
+    size_t      anInLeft = std::strlen (theText);
+    iconv (aConverter.myCd, nullptr, nullptr, nullptr, nullptr);
+    for (bool isFlushed = false; !isFlushed;) {
+        char         aBuf[256];
+        char*        anOut     = aBuf;
+        size_t       anOutLeft = sizeof (aBuf);
+        const bool   isAtEnd   = anInLeft == 0;
+        const size_t aDone     = isAtEnd ? iconv (aConverter.myCd, nullptr, nullptr, &anOut, &anOutLeft)
+                                         : iconv (aConverter.myCd, &anIn, &anInLeft, &anOut, &anOutLeft);
+        const int    anError   = errno;
+        aRes.append (aBuf, anOut);
+        if (aDone != (size_t) -1) {
+            isFlushed = isAtEnd;
+        } else if (anError == E2BIG) {
+            continue;
+        } else if ((anError == EILSEQ || anError == EINVAL) && anInLeft > 0) {
+            ++anIn;
+            --anInLeft;
+        } else {
+            break;
+        }
+    }
     return std::string (aRes.c_str());
 }
 

@@ -3,9 +3,9 @@
 #include <Base_Binder.hxx>
 #include <Base_GeneratorImplV2.hxx>
 #include <Base_GeneratorV2.hxx>
+#include <Base_String.hxx>
 
 #include <Message_Gravity.hxx>
-#include <TCollection_AsciiString.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
@@ -30,7 +30,7 @@ std::vector<Base_LostFaces::Face> Base_LostFaces::Find (const TopoDS_Shape& theB
         }
         std::string aReason;
         if (aBinder && aBinder->HasMessages (Message_Fail)) {
-            aReason = TCollection_AsciiString (aBinder->Messages (Message_Fail).Last(), '?').ToCString();
+            aReason = Base_String (aBinder->Messages (Message_Fail).Last()).Data();
         }
         aLost.push_back ({ anIndex, aReason });
     }

@@ -272,7 +272,7 @@ size_t Base_IncrementalMeshTriangulator::DoPerform (const TopoDS_Shape& theShape
         return 0;
     }
     const size_t aMissing = Base_IncrementalMeshTriangulatorTool::Unmeshed (theShape).size();
-    if (aMissing != 0) {
+    if (aMissing != 0 && myLogsUnmeshed) {
         VELTO_LOG_WARNING ("Mesher: " << aMissing
                                       << (aMissing == 1 ? " face could not be meshed and is missing from the mesh"
                                                         : " faces could not be meshed and are missing from the mesh"));

@@ -60,6 +60,10 @@ public:
     //! mesher it tried): what a view of the result misses.
     size_t UnmeshedFaceCount() const { return myUnmeshedFaces; }
 
+    //! Whether the count of faces left without a mesh is logged (a WARNING,
+    //! by default): off for a caller that names each of them itself.
+    void SetLogsUnmeshedFaces (bool theIsLogged) { myLogsUnmeshed = theIsLogged; }
+
     //! The absolute deflection for a relative one: theValue times the largest
     //! side of the shape's geometric bounding box (theValue itself when the
     //! box is void).
@@ -86,6 +90,7 @@ private:
     TriangulatorFunction myTriangulator;
     bool                 myClean;
     size_t               myUnmeshedFaces = 0;
+    bool                 myLogsUnmeshed  = true;
 };
 
 } // namespace internal

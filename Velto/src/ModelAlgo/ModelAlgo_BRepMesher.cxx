@@ -7,6 +7,7 @@
 #include <Base_ProgressScope.hxx>
 #include <Base_Settings.hxx>
 #include <ModelAlgo_BRepMesherImpl.hxx>
+#include <ModelAlgo_NamedFaceLosses.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Body.hxx>
@@ -39,9 +40,10 @@ bool Concurrency()
     return Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
 }
 
-//! Meshes the shape; returns the number of its faces left without a mesh.
+//! Meshes the shape; returns the number of its faces left without a mesh,
+//! which is logged unless theIsNamed (a writer names each of them).
 size_t Triangulate (const TopoDS_Shape& theShape, const ModelAlgo_BRepMesherParameters& theParams,
-                    const Base_ProgressStatus& theStatus, Base_ProgressScope& theScope)
+                    const Base_ProgressStatus& theStatus, Base_ProgressScope& theScope, bool theIsNamed)
 {
     Base_IncrementalMeshTriangulator aT (theShape,
                                          theParams.ChordalDeflection(),
@@ -51,6 +53,7 @@ size_t Triangulate (const TopoDS_Shape& theShape, const ModelAlgo_BRepMesherPara
                                          true,
                                          static_cast<Base_IncrementalMeshTriangulator::VersionType> (theParams.GetTriangulatorVersion()));
     aT.myProgressStatus = theStatus;
+    aT.SetLogsUnmeshedFaces (!theIsNamed);
     aT.Perform (theScope);
     return aT.UnmeshedFaceCount();
 }
@@ -90,6 +93,7 @@ bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody
     // which is parallel inside.
     std::vector<TopoDS_Shape> aChildren;
     const ModelData_BodyType aType = theBody.BodyType();
+    const bool isNamed = ModelAlgo_NamedFaceLosses::IsNamed (theBody);
     if (ModelAlgo_BRepMesherTool::Concurrency()
      && (aType == ModelData_BT_Wireframe || aType == ModelData_BT_Sheet)) {
         for (ModelData_Shape::Iterator anIt (theBody); anIt.HasNext();) {
@@ -108,14 +112,14 @@ bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody
                 if (myProgressStatus.WasCanceled()) {
                     continue;
                 }
-                myUnmeshedFaces += ModelAlgo_BRepMesherTool::Triangulate (aChildren[i], myParameters, myProgressStatus, aChildScope);
+                myUnmeshedFaces += ModelAlgo_BRepMesherTool::Triangulate (aChildren[i], myParameters, myProgressStatus, aChildScope, isNamed);
             }
         });
     } else {
         aScope.SetRange (0.f, 1.f);
         Base_ProgressScope aChildScope (aScope, 1.f);
         if (!myProgressStatus.WasCanceled()) {
-            myUnmeshedFaces += ModelAlgo_BRepMesherTool::Triangulate (theBody, myParameters, myProgressStatus, aChildScope);
+            myUnmeshedFaces += ModelAlgo_BRepMesherTool::Triangulate (theBody, myParameters, myProgressStatus, aChildScope, isNamed);
         }
     }
     VELTO_LOG_TRACE ("Finished visualization mesh creation. Elapsed time: " << ModelAlgo_BRepMesherTool::Seconds (aStart) << " s");

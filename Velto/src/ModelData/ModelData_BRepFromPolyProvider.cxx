@@ -1,6 +1,7 @@
 #include <ModelData_BRepFromPolyProvider.hxx>
 
 #include <Algo_Shape.hxx>
+#include <Base_Logger.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_BodyList.hxx>
@@ -214,14 +215,13 @@ ModelData_BRepFromPoly_Plan ModelData_BRepFromPoly_PlanComponent (
 {
     ModelData_BRepFromPoly_Plan aPlan;
     std::unordered_map<int, int> anIndexOf;
+    // The component holds faces only: triangles of no area are in none.
     for (const int aTriangle : theComponent) {
-        const ModelData_BRepFromPoly_Corners aCorners { theSet.CoordinateIndex (aTriangle, 0), theSet.CoordinateIndex (aTriangle, 1),
-                                                        theSet.CoordinateIndex (aTriangle, 2) };
-        if (ModelData_BRepFromPoly_IsFace (theSet, aCorners)) {
-            anIndexOf.emplace (aTriangle, static_cast<int> (aPlan.myTriangles.size()));
-            aPlan.myTriangles.push_back (aTriangle);
-            aPlan.myCorners.push_back (aCorners);
-        }
+        anIndexOf.emplace (aTriangle, static_cast<int> (aPlan.myTriangles.size()));
+        aPlan.myTriangles.push_back (aTriangle);
+        aPlan.myCorners.push_back (ModelData_BRepFromPoly_Corners { theSet.CoordinateIndex (aTriangle, 0),
+                                                                    theSet.CoordinateIndex (aTriangle, 1),
+                                                                    theSet.CoordinateIndex (aTriangle, 2) });
     }
 
     const size_t aNbFaces = aPlan.myTriangles.size();
@@ -431,6 +431,29 @@ std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const Mod
     if (aNbTriangles <= 0) {
         return aPlans;
     }
+    // A triangle of no area has no face: it is in no component, and the
+    // faces around it meet across its sides as if it were not there.
+    std::vector<char> isFace (static_cast<size_t> (aNbTriangles), 0);
+    int               aNbNoArea = 0, aNbOutOfRange = 0;
+    const int         aNbPoints = theSet.NumberOfVertices();
+    for (int t = 0; t < aNbTriangles; ++t) {
+        const ModelData_BRepFromPoly_Corners aCorners { theSet.CoordinateIndex (t, 0), theSet.CoordinateIndex (t, 1),
+                                                        theSet.CoordinateIndex (t, 2) };
+        if (ModelData_BRepFromPoly_IsFace (theSet, aCorners)) {
+            isFace[t] = 1;
+        } else if (std::all_of (aCorners.begin(), aCorners.end(), [aNbPoints] (int i) { return i >= 0 && i < aNbPoints; })) {
+            ++aNbNoArea;
+        } else {
+            ++aNbOutOfRange;
+        }
+    }
+    if (aNbNoArea > 0) {
+        VELTO_LOG_WARNING ("Mesh to B-rep: " << aNbNoArea << " triangle(s) of no area were left out of the faceted shells");
+    }
+    if (aNbOutOfRange > 0) {
+        VELTO_LOG_WARNING ("Mesh to B-rep: " << aNbOutOfRange << " triangle(s) naming points that do not exist were left out of the faceted shells");
+    }
+
     const opencascade::handle<NCollection_IncAllocator> anAllocator = new NCollection_IncAllocator (24600);
     // Which triangles use each side, to grow components through shared sides.
     ModelData_BRepFromPoly_SideMap<ModelData_BRepFromPoly_Vector<int> > aSideUsers (
@@ -438,6 +461,9 @@ std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const Mod
         NCollection_StdAllocator<std::pair<const ModelData_BRepFromPoly_Side, ModelData_BRepFromPoly_Vector<int> > > (
             anAllocator));
     for (int t = 0; t < aNbTriangles; ++t) {
+        if (!isFace[t]) {
+            continue;
+        }
         for (int k = 0; k < 3; ++k) {
             const ModelData_BRepFromPoly_Side aSide (theSet.CoordinateIndex (t, k), theSet.CoordinateIndex (t, (k + 1) % 3));
             auto anIt = aSideUsers.find (aSide);
@@ -453,7 +479,7 @@ std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const Mod
     std::vector<char> aVisited (static_cast<size_t> (aNbTriangles), 0);
     std::vector<ModelData_BRepFromPoly_Vector<int> > aComponents;
     for (int aStart = 0; aStart < aNbTriangles; ++aStart) {
-        if (aVisited[aStart]) {
+        if (aVisited[aStart] || !isFace[aStart]) {
             continue;
         }
         auto aComponent = ModelData_BRepFromPoly_Vector<int> (NCollection_StdAllocator<int> (anAllocator));

@@ -2,6 +2,7 @@
 
 #include <Base_ProgressStatus.hxx>
 #include <Base_ShapeHash.hxx>
+#include <ModelData_BRepTriangulationProvider.hxx>
 #include <ModelData_FeedingScope.hxx>
 #include <ModelData_PolyShape.hxx>
 #include <ModelData_TypeIds.hxx>
@@ -52,6 +53,20 @@ void ModelData_PolyRepresentationImpl::Accept (ModelData_Part::RepresentationVis
 bool ModelData_PolyRepresentationImpl::HasProviders() const
 {
     return myNbProviders.load (std::memory_order_acquire) != 0;
+}
+
+bool ModelData_PolyRepresentationImpl::IsMeshOfBRep() const
+{
+    tbb::mutex::scoped_lock aLock (myLock);
+    if (myParameters) {
+        return true;
+    }
+    for (const ProviderPtr& aProvider : myProviders) {
+        if (dynamic_cast<const ModelData_BRepTriangulationProvider*> (aProvider.get())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ModelData_PolyRepresentationImpl::HasNodes() const

@@ -89,6 +89,11 @@ public:
     //! The pending providers in attachment order (the native writers store
     //! B-rep triangulation providers instead of their meshes).
     const ProviderList& Providers() const { return myProviders; }
+
+    //! Whether the mesh was made, or is to be made, by meshing a B-rep. Takes
+    //! the lock: a feed running on another thread changes both the providers
+    //! and the parameters, and this waits for it.
+    bool IsMeshOfBRep() const;
     void Clear();
 
     //! Adds the entries whose face is not yet a key (takes no lock: called
@@ -117,7 +122,7 @@ private:
 
 private:
     boost::shared_ptr<ModelAlgo_BRepMesherParameters> myParameters;
-    tbb::mutex                                        myLock;
+    mutable tbb::mutex                                myLock;
     ModelData_PolyShapeList                           myShapes;
     PolyShapeMap                                      myFaceTable;
     ProviderList                                      myProviders;

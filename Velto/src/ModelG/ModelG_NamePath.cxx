@@ -52,5 +52,13 @@ TCollection_ExtendedString ModelG_NamePath::Tail (size_t theMaxLength) const
     return TCollection_ExtendedString (".../") + TCollection_ExtendedString (myPath.c_str() + aStart);
 }
 
+Base_UTF16String ModelG_NamePath::Joined (const Base_UTF16String& theParent, const Base_UTF16String& theName)
+{
+    if (theParent.IsEmpty() || theName.IsEmpty()) {
+        return theParent.IsEmpty() ? theName : theParent;
+    }
+    return theParent + Base_UTF16String ("/") + theName;
+}
+
 } // namespace internal
 } // namespace velto

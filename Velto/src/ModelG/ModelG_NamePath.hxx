@@ -40,6 +40,11 @@ public:
     //! when outer names are left out.
     TCollection_ExtendedString Tail (size_t theMaxLength) const;
 
+    //! theName one level below theParent, by the same rule as a push: an
+    //! empty name on either side adds no "/" (a root element's path is its
+    //! name alone).
+    static Base_UTF16String Joined (const Base_UTF16String& theParent, const Base_UTF16String& theName);
+
 private:
     std::u16string      myPath;
     std::vector<size_t> myEnds;

@@ -1,6 +1,9 @@
 #include <ModelG_WriterHelper.hxx>
 
 #include <Base_Allocator.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <Base_RWInfo.hxx>
+#include <Base_String.hxx>
 #include <Base_NoCopy.hxx>
 #include <Base_WriterParameters.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
@@ -22,13 +25,17 @@
 
 #include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
-#include <TCollection_AsciiString.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <boost/core/demangle.hpp>
+
 #include <deque>
+#include <exception>
+#include <typeinfo>
 
 namespace velto {
 namespace internal {
@@ -209,7 +216,58 @@ std::string ModelG_WriterHelper::PartText (const TCollection_ExtendedString& the
     if (theName.Length() == 0) {
         return "an unnamed part";
     }
-    return "\"" + std::string (TCollection_AsciiString (theName, '?').ToCString()) + "\"";
+    // UTF-8, as the logger writes every other text: the letters of a name
+    // in any script reach the console as they are.
+    return "\"" + std::string (Base_String (theName).Data()) + "\"";
+}
+
+std::string ModelG_WriterHelper::BodyFailure (const std::function<void()>& theConvert)
+{
+    // A kernel failure, and some exceptions of our own, carry no text: the
+    // type then tells at least what went wrong, never an empty quote.
+    const auto aTyped = [] (const std::string& theType) { return "its conversion threw " + theType + ", without a message"; };
+    try {
+        theConvert();
+    } catch (const Standard_Failure& anError) {
+        const char* aText = anError.GetMessageString();
+        return aText && *aText ? std::string (aText) : aTyped (anError.DynamicType()->Name());
+    } catch (const std::exception& anError) {
+        return *anError.what() ? std::string (anError.what()) : aTyped (boost::core::demangle (typeid (anError).name()));
+    } catch (...) {
+        return "its conversion threw an exception of an unknown type";
+    }
+    return std::string();
+}
+
+bool ModelG_WriterHelper::PassBodyFailure (const std::string& theFailure, std::string* theOut, Base_RWInfo* theRWInfo,
+                                           const Base_GeneratorV2& theGenerator, const TopoDS_Shape& theBody)
+{
+    if (theOut) {
+        *theOut = theFailure;
+        if (theRWInfo) {
+            theRWInfo->myFailCount.fetch_add (1);
+        }
+        return true;
+    }
+    const std::string aText = "Failed to convert body: " + theFailure;
+    theGenerator.AddFail (theBody, aText.c_str());
+    return false;
+}
+
+void ModelG_WriterHelper::ReportLostBody (const std::string& theWriter, size_t theBody, const std::string& thePart,
+                                          const std::string& theFailure, const std::vector<Base_LostFaces::Face>& theLost,
+                                          const std::vector<int>& theFaceIndices)
+{
+    // Named as its faces would be.
+    if (!theFailure.empty()) {
+        VELTO_LOG_ERROR (theWriter << ": body " << theBody << " of " << thePart << " is left out: " << theFailure);
+        return;
+    }
+    for (const Base_LostFaces::Face& aFace : theLost) {
+        const int anIndex = theFaceIndices.empty() ? aFace.myIndex : theFaceIndices[static_cast<size_t> (aFace.myIndex - 1)];
+        VELTO_LOG_ERROR (theWriter << ": face " << anIndex << " of body " << theBody << " of " << thePart << " is left out"
+                                   << (aFace.myReason.empty() ? std::string() : ": " + aFace.myReason));
+    }
 }
 
 void ModelG_WriterHelper::ReportUnmeshedFaces (const ModelData_Model&                   theModel,

@@ -1,6 +1,7 @@
 #ifndef _ModelG_WriterHelper_HeaderFile
 #define _ModelG_WriterHelper_HeaderFile
 
+#include <Base_LostFaces.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_SceneGraphElement.hxx>
@@ -10,9 +11,12 @@
 #include <gp_Mat.hxx>
 #include <gp_Trsf.hxx>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+class TopoDS_Shape;
 
 namespace velto {
 
@@ -22,6 +26,8 @@ class Base_WriterParameters;
 
 namespace internal {
 
+class Base_GeneratorV2;
+class Base_RWInfo;
 class ModelData_SceneGraphElementFilter;
 
 //! Flat lists of the parts under a model or an element, for writers: each
@@ -60,6 +66,28 @@ public:
     //! The part as a writer's messages that name a lost face or body call
     //! it: its name in quotes, or "an unnamed part".
     static std::string PartText (const TCollection_ExtendedString& theName);
+
+    //! Runs theConvert, the conversion of one body, so that a body that
+    //! throws costs only itself: what it threw, in words for the message
+    //! that names the body; empty when it threw nothing. An exception
+    //! without a message is told by its type.
+    static std::string BodyFailure (const std::function<void()>& theConvert);
+
+    //! Hands on theFailure of a body (not empty): into theOut when given,
+    //! for the caller to name the body, counted as a failure in theRWInfo;
+    //! otherwise recorded on the body's shape theBody in theGenerator. True
+    //! when handed on into theOut.
+    static bool PassBodyFailure (const std::string& theFailure, std::string* theOut, Base_RWInfo* theRWInfo,
+                                 const Base_GeneratorV2& theGenerator, const TopoDS_Shape& theBody);
+
+    //! The ERRORs of theWriter ("SAT writer") on what the conversion of body
+    //! theBody (from 1) of thePart (`PartText`) lost: the body when it threw
+    //! theFailure, else each face of theLost, by its index among the body's
+    //! faces (taken through theFaceIndices when that is not empty: the
+    //! faces of the source body that the converted one was made of).
+    static void ReportLostBody (const std::string& theWriter, size_t theBody, const std::string& thePart,
+                                const std::string& theFailure, const std::vector<Base_LostFaces::Face>& theLost,
+                                const std::vector<int>& theFaceIndices);
 
     //! An ERROR for each face of a part's B-rep that the part's mesh, made
     //! from it, lacks (the mesher could not mesh it): named by theWriter

@@ -54,10 +54,11 @@ inline void AppendExponent (int theExponent, char theLetter, int theDigits, P21W
     AppendUnsigned (static_cast<uint64_t> (aMagnitude), theOut);
 }
 
-//! Lays out to_chars' scientific text [theFirst, theLast) of a finite value
-//! whose magnitude is theMagnitude in the notation of FormatFiniteReal.
-inline void LayOutScientific (const char* theFirst, const char* theLast, double theMagnitude,
-                              char theExponentLetter, int theExponentDigits, P21WM_FormatterHelper::StringType& theOut)
+//! Lays out to_chars' text [theFirst, theLast) of a finite value whose
+//! magnitude is theMagnitude as theSpelling writes reals: to_chars' own
+//! choice of notation, in fixed notation when it wrote no exponent.
+inline void LayOut (const char* theFirst, const char* theLast, double theMagnitude,
+                    const P21WM_FormatterHelper::RealSpelling& theSpelling, P21WM_FormatterHelper::StringType& theOut)
 {
     if (theMagnitude == 0.0) {
         theOut.append ("0.0"); // no sign: a negative zero is no different length
@@ -65,22 +66,35 @@ inline void LayOutScientific (const char* theFirst, const char* theLast, double 
     }
     const char* anExponentText = std::find (theFirst, theLast, 'e');
     int anExponent = 0;
-    std::from_chars (anExponentText + (anExponentText[1] == '+' ? 2 : 1), theLast, anExponent);
-    // The significant digits without sign and point, trailing zeros dropped.
+    if (anExponentText != theLast) {
+        std::from_chars (anExponentText + (anExponentText[1] == '+' ? 2 : 1), theLast, anExponent);
+    }
+    // The significant digits without sign and point, leading and trailing
+    // zeros dropped; the exponent is that of the first.
     char   aDigits[40];
     size_t aNbDigits = 0;
+    bool   isBeforePoint = true;
     for (const char* aChar = theFirst; aChar != anExponentText; ++aChar) {
-        if (*aChar >= '0' && *aChar <= '9') {
-            aDigits[aNbDigits++] = *aChar;
+        if (*aChar == '.') {
+            isBeforePoint = false;
+        } else if (*aChar >= '0' && *aChar <= '9') {
+            if (aNbDigits > 0 || *aChar != '0') {
+                aDigits[aNbDigits++] = *aChar;
+                anExponent += isBeforePoint ? 1 : 0;
+            } else {
+                anExponent -= isBeforePoint ? 0 : 1;
+            }
         }
     }
+    --anExponent;
     while (aNbDigits > 1 && aDigits[aNbDigits - 1] == '0') {
         --aNbDigits;
     }
     if (*theFirst == '-') {
         theOut.push_back ('-');
     }
-    const bool isFixed = theMagnitude >= 0.001 && theMagnitude < 100000.0;
+    const bool isFixed = theSpelling.IsToCharsNotation ? anExponentText == theLast
+                                                       : theMagnitude >= 0.001 && theMagnitude < 100000.0;
     if (!isFixed) {
         theOut.push_back (aDigits[0]);
         theOut.push_back ('.');
@@ -89,7 +103,7 @@ inline void LayOutScientific (const char* theFirst, const char* theLast, double 
         } else {
             theOut.push_back ('0');
         }
-        AppendExponent (anExponent, theExponentLetter, theExponentDigits, theOut);
+        AppendExponent (anExponent, theSpelling.ExponentLetter, theSpelling.ExponentDigits, theOut);
     } else if (anExponent < 0) {
         theOut.append ("0.");
         theOut.append (static_cast<size_t> (-anExponent - 1), '0');
@@ -106,6 +120,18 @@ inline void LayOutScientific (const char* theFirst, const char* theLast, double 
             theOut.append (aDigits + anIntegerDigits, aNbDigits - anIntegerDigits);
         }
     }
+}
+
+//! to_chars' shortest text of theValue, in its own choice of notation or
+//! scientific, laid out as theSpelling writes reals.
+template <typename Real>
+void FormatShortest (Real theValue, const P21WM_FormatterHelper::RealSpelling& theSpelling, P21WM_FormatterHelper::StringType& theOut)
+{
+    char                       aBuffer[40];
+    const std::to_chars_result aResult =
+        theSpelling.IsToCharsNotation ? std::to_chars (aBuffer, aBuffer + sizeof (aBuffer), theValue)
+                                      : std::to_chars (aBuffer, aBuffer + sizeof (aBuffer), theValue, std::chars_format::scientific);
+    LayOut (aBuffer, aResult.ptr, std::fabs (static_cast<double> (theValue)), theSpelling, theOut);
 }
 
 } // namespace P21WM_FormatterHelperLocal
@@ -219,28 +245,7 @@ void P21WM_FormatterHelper::FormatRoundTripReal (double theValue, StringType& th
         FormatReal (theValue, theOut);
         return;
     }
-    if (theValue == 0.0) {
-        theOut.append ("0.0"); // no sign: a negative zero is no different length
-        return;
-    }
-    char aBuffer[40];
-    const std::to_chars_result aResult = std::to_chars (aBuffer, aBuffer + sizeof (aBuffer), theValue);
-    const char* aFirst = aBuffer;
-    const char* anEnd = aResult.ptr;
-    const char* anExponent = std::find (aFirst, anEnd, 'e');
-    const bool  hasPoint = std::find (aFirst, anExponent, '.') != anExponent;
-    theOut.append (aFirst, static_cast<size_t> (anExponent - aFirst));
-    if (!hasPoint) {
-        theOut.append (".0");
-    }
-    if (anExponent != anEnd) {
-        theOut.push_back ('E');
-        const char* aDigits = anExponent + 1;
-        if (*aDigits == '+') {
-            ++aDigits;
-        }
-        theOut.append (aDigits, static_cast<size_t> (anEnd - aDigits));
-    }
+    FormatShortestFiniteReal (theValue, THE_P21_ROUND_TRIP, theOut);
 }
 
 // =======================================================================
@@ -320,25 +325,15 @@ void P21WM_FormatterHelper::FormatFiniteReal (double theValue, int thePrecision,
 }
 
 // =======================================================================
-void P21WM_FormatterHelper::FormatShortestFiniteReal (double theValue, char theExponentLetter,
-                                                      int theExponentDigits, StringType& theOut)
+void P21WM_FormatterHelper::FormatShortestFiniteReal (double theValue, const RealSpelling& theSpelling, StringType& theOut)
 {
-    char aBuffer[40];
-    const std::to_chars_result aResult = std::to_chars (aBuffer, aBuffer + sizeof (aBuffer), theValue,
-                                                        std::chars_format::scientific);
-    P21WM_FormatterHelperLocal::LayOutScientific (aBuffer, aResult.ptr, std::fabs (theValue), theExponentLetter,
-                                                  theExponentDigits, theOut);
+    P21WM_FormatterHelperLocal::FormatShortest (theValue, theSpelling, theOut);
 }
 
 // =======================================================================
-void P21WM_FormatterHelper::FormatShortestFiniteReal (float theValue, char theExponentLetter,
-                                                      int theExponentDigits, StringType& theOut)
+void P21WM_FormatterHelper::FormatShortestFiniteReal (float theValue, const RealSpelling& theSpelling, StringType& theOut)
 {
-    char aBuffer[40];
-    const std::to_chars_result aResult = std::to_chars (aBuffer, aBuffer + sizeof (aBuffer), theValue,
-                                                        std::chars_format::scientific);
-    P21WM_FormatterHelperLocal::LayOutScientific (aBuffer, aResult.ptr, std::fabs (static_cast<double> (theValue)),
-                                                  theExponentLetter, theExponentDigits, theOut);
+    P21WM_FormatterHelperLocal::FormatShortest (theValue, theSpelling, theOut);
 }
 
 } // namespace internal

@@ -70,16 +70,30 @@ public:
     static void FormatFiniteReal (double theValue, int thePrecision, char theExponentLetter,
                                   int theExponentDigits, StringType& theOut);
 
-    //! A finite real in the notation FormatFiniteReal chooses, with the
-    //! fewest significant digits that read back as exactly theValue
-    //! ("0.3333333333333333", "1.23456789D5", "1.0D-310").
-    static void FormatShortestFiniteReal (double theValue, char theExponentLetter, int theExponentDigits,
-                                          StringType& theOut);
+    //! How a format writes a real with the fewest digits that read back:
+    //! its exponent's letter and least number of digits (leading zeros
+    //! added; never a plus sign), and where it writes no exponent.
+    struct RealSpelling
+    {
+        char ExponentLetter;
+        int  ExponentDigits;
+        //! The notation to_chars chooses (fixed where it is no longer than
+        //! scientific, a large whole number with all its digits); otherwise
+        //! fixed from 0.001 to below 100000, as FormatFiniteReal chooses.
+        bool IsToCharsNotation;
+    };
+
+    //! P21's round-trip reals: "0.1", "28316846.592", "1.0E-07", "1.0E20".
+    static constexpr RealSpelling THE_P21_ROUND_TRIP { 'E', 2, true };
+
+    //! A finite real with the fewest significant digits that read back as
+    //! exactly theValue, always with a point, as theSpelling writes reals
+    //! (IGES: "0.3333333333333333", "1.23456789D5", "1.0D-310").
+    static void FormatShortestFiniteReal (double theValue, const RealSpelling& theSpelling, StringType& theOut);
 
     //! The same for a float: the digits that read back as exactly theValue
     //! once the value read is taken as a float.
-    static void FormatShortestFiniteReal (float theValue, char theExponentLetter, int theExponentDigits,
-                                          StringType& theOut);
+    static void FormatShortestFiniteReal (float theValue, const RealSpelling& theSpelling, StringType& theOut);
 
     static void FormatEntity (const P21Schema_BaseEntity* theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
 };

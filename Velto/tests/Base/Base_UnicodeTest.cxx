@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <iconv.h>
 #include <random>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,29 @@ inline std::string Iconv (const char* theTo, const char* theFrom, const std::str
     iconv_close (aCd);
     anOut.resize (anOut.size() - anOutLeft);
     return anOut;
+}
+
+//! Converts bytes of theFrom to UTF-8 with iconv, stepping over each byte
+//! iconv refuses (the reference for text a locale's encoding cannot decode).
+inline std::string IconvSkipping (const char* theFrom, const std::string& theBytes)
+{
+    std::string aRef (theBytes.size() * 4 + 16, '\0');
+    iconv_t     aCd = iconv_open ("UTF-8", theFrom);
+    EXPECT_NE (aCd, (iconv_t) -1) << theFrom;
+    if (aCd == (iconv_t) -1) {
+        return std::string();
+    }
+    char*  anIn      = const_cast<char*> (theBytes.data());
+    size_t anInLeft  = theBytes.size();
+    char*  anOutPtr  = &aRef[0];
+    size_t anOutLeft = aRef.size();
+    while (anInLeft > 0 && iconv (aCd, &anIn, &anInLeft, &anOutPtr, &anOutLeft) == (size_t) -1) {
+        ++anIn; // an invalid or cut sequence: skip its first byte
+        --anInLeft;
+    }
+    iconv_close (aCd);
+    aRef.resize (aRef.size() - anOutLeft);
+    return aRef;
 }
 
 //! Random valid scalar values from every plane class.
@@ -200,23 +224,45 @@ TEST (Base_UnicodeTest, MalformedLocaleTextIsSkipped)
     };
     for (const Case& c : THE_CASES) {
         setenv ("LC_CTYPE", c.myLocale, 1);
-        std::string aRef (c.myText.size() * 4 + 16, '\0');
-        iconv_t     aCd = iconv_open ("UTF-8", c.myCharset);
-        ASSERT_NE (aCd, (iconv_t) -1) << c.myCharset;
-        char*  anIn      = const_cast<char*> (c.myText.data());
-        size_t anInLeft  = c.myText.size();
-        char*  anOutPtr  = &aRef[0];
-        size_t anOutLeft = aRef.size();
-        while (anInLeft > 0 && iconv (aCd, &anIn, &anInLeft, &anOutPtr, &anOutLeft) == (size_t) -1) {
-            ++anIn; // an invalid or cut sequence: skip its first byte
-            --anInLeft;
-        }
-        iconv_close (aCd);
-        aRef.resize (aRef.size() - anOutLeft);
+        const std::string aRef = Base_UnicodeTestTools::IconvSkipping (c.myCharset, c.myText);
         EXPECT_EQ (Base_Helper::LocaleToUTF8 (c.myText.c_str()), aRef) << c.myLocale << " " << c.myText;
         // The narrow constructor takes the same road for text that is not UTF-8.
         EXPECT_EQ (std::string (velto::Base_UTF16String (c.myText.c_str()).ToUTF8().Data()), aRef) << c.myText;
     }
+    if (aSaved.empty()) {
+        unsetenv ("LC_CTYPE");
+    } else {
+        setenv ("LC_CTYPE", aSaved.c_str(), 1);
+    }
+}
+
+// The encoding is the part of the locale's name after the dot, up to a
+// variant; a name without one ("C", a variant alone) is US-ASCII, whose
+// converter skips every byte above 0x7F.
+TEST (Base_UnicodeTest, LocaleNameGivesTheEncoding)
+{
+    using velto::internal::Base_Helper;
+    const char* anOld = std::getenv ("LC_CTYPE");
+    const std::string aSaved = anOld ? anOld : "";
+    struct Case { const char* myLocale; const char* myCharset; std::string myText; };
+    const Case THE_CASES[] = {
+        { "C", "US-ASCII", std::string ("M\xFCller.stl") },                              // umlaut skipped
+        { "POSIX", "US-ASCII", std::string ("caf\xE9") },
+        { "de_DE@euro", "US-ASCII", std::string ("\xA4 5") },                             // a variant, no encoding
+        { "de_DE.ISO-8859-15@euro", "ISO-8859-15", std::string ("\xA4 5 M\xFCller") },   // euro sign, umlaut
+        { "de_DE.iso88591", "ISO-8859-1", std::string ("Gr\xFC\xDF" "e") },
+        { "ja_JP.eucJP", "EUC-JP", std::string ("\xA4\xA2\xA4\xA4.stl") },              // hiragana
+        { "zh_CN.GB18030", "GB18030", std::string ("\xD6\xD0 \x95\x32\x82\x36") },     // CJK, a four-byte form
+        { "ru_RU.KOI8-R", "KOI8-R", std::string ("\xD4\xC5\xD3\xD4") },
+    };
+    for (const Case& c : THE_CASES) {
+        setenv ("LC_CTYPE", c.myLocale, 1);
+        EXPECT_EQ (Base_Helper::LocaleToUTF8 (c.myText.c_str()), Base_UnicodeTestTools::IconvSkipping (c.myCharset, c.myText))
+            << c.myLocale << " " << c.myText;
+    }
+    // An encoding the system cannot convert from is an error, not a guess.
+    setenv ("LC_CTYPE", "xx_YY.no-such-charset", 1);
+    EXPECT_THROW (Base_Helper::LocaleToUTF8 ("\xE9"), std::runtime_error);
     if (aSaved.empty()) {
         unsetenv ("LC_CTYPE");
     } else {

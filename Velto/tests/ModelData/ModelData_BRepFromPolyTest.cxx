@@ -1,6 +1,8 @@
 // B-rep representations made from polygonal ones: triangle sets to shells
 // and solids, polylines to wires, points to vertices.
 
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
 #include <ModelData_Appearance.hxx>
 #include <ModelData_BRepFromPolyProvider.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace ModelData_BRepFromPolyTest {
@@ -101,13 +104,86 @@ TEST (ModelData_BRepFromPolyTest, OpenAndSeparateMeshes)
     const int aSeparate[] = { 0, 1, 2, 4, 5, 7 };
     const ModelData_Shape aTwo = ModelData_BRepFromPolyProvider::Convert (TriangleSet (BoxPoints(), aSeparate, 6));
     EXPECT_EQ (Count (aTwo, TopAbs_SHELL), 2);
+}
 
-    // Degenerate triangles make no face; alone they leave an empty (closed) shell.
-    std::vector<ModelData_Point> aLine { ModelData_Point (0., 0., 0.), ModelData_Point (1., 0., 0.), ModelData_Point (2., 0., 0.) };
-    const int aFlat[] = { 0, 1, 2 };
-    const ModelData_Shape aNoFace = ModelData_BRepFromPolyProvider::Convert (TriangleSet (aLine, aFlat, 3));
-    EXPECT_EQ (Count (aNoFace, TopAbs_FACE), 0);
-    EXPECT_EQ (Count (aNoFace, TopAbs_SOLID), 1);
+struct NoAreaCase
+{
+    const char*      myName;
+    std::vector<int> myIndices; //!< into the box's corners, then 8 = (1, 0, 0), 9 = (1, 1.5, 2), 10 = (5, 0, 0)
+    int              mySolids;
+    int              myShells;
+    int              myFaces;
+    int              myLeftOut;
+    double           myVolume;
+};
+
+// Triangles of no area (two equal corners, or three in a line) have no
+// face: they are in no shell, the faces around them join as if they were
+// not there, and one WARNING counts them. They never leave an empty shell
+// or solid behind.
+TEST (ModelData_BRepFromPolyTest, TrianglesOfNoAreaAreLeftOut)
+{
+    std::vector<int> aBox (THE_BOX_TRIANGLES, THE_BOX_TRIANGLES + 36);
+    auto aWith = [&aBox] (std::initializer_list<int> theMore) {
+        std::vector<int> anIndices = aBox;
+        anIndices.insert (anIndices.begin() + 9, theMore); // among the box's own
+        return anIndices;
+    };
+    const NoAreaCase aCases[] = {
+        { "closed box and two triangles with equal corners", aWith ({ 0, 0, 1, 2, 3, 3 }), 1, 1, 12, 2, 24. },
+        // 0, 8, 1 on the edge y = z = 0: a third user of that side would
+        // keep the box from closing.
+        { "closed box and triangles of corners in a line", aWith ({ 0, 8, 1, 1, 8, 0, 0, 9, 7 }), 1, 1, 12, 3, 24. },
+        // Two triangles that touch at corner 8 only; the line 0, 8, 10 runs
+        // a side of each.
+        { "a line the only link between two sheets", { 0, 8, 2, 8, 10, 4, 0, 10, 8 }, 0, 2, 2, 1, 0. },
+        { "nothing but triangles of no area", { 0, 0, 1, 0, 8, 1 }, 0, 0, 0, 2, 0. },
+    };
+    std::vector<ModelData_Point> aPoints = BoxPoints();
+    aPoints.emplace_back (1., 0., 0.);
+    aPoints.emplace_back (1., 1.5, 2.);
+    aPoints.emplace_back (5., 0., 0.);
+    for (const NoAreaCase& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        VeltoTest::LogCapture aLog;
+        const ModelData_Shape aShape =
+            ModelData_BRepFromPolyProvider::Convert (TriangleSet (aPoints, aCase.myIndices.data(), aCase.myIndices.size()));
+        const std::string aWarning = "Mesh to B-rep: " + std::to_string (aCase.myLeftOut) + " triangle(s) of no area were left out";
+        EXPECT_EQ (aLog.Count (aWarning), 1u) << aLog.All();
+        EXPECT_EQ (aLog.Lines().size(), 1u) << aLog.All();
+        if (aCase.myFaces == 0) {
+            EXPECT_TRUE (aShape.IsNull());
+            continue;
+        }
+        ASSERT_FALSE (aShape.IsNull());
+        const TopoDS_Shape& aKernel = aShape;
+        EXPECT_EQ (Count (aKernel, TopAbs_SOLID), aCase.mySolids);
+        EXPECT_EQ (Count (aKernel, TopAbs_SHELL), aCase.myShells);
+        EXPECT_EQ (Count (aKernel, TopAbs_FACE), aCase.myFaces);
+        for (TopExp_Explorer aShells (aKernel, TopAbs_SHELL); aShells.More(); aShells.Next()) {
+            EXPECT_TRUE (TopExp_Explorer (aShells.Current(), TopAbs_FACE).More());
+        }
+        EXPECT_TRUE (BRepCheck_Analyzer (aKernel).IsValid());
+        if (aCase.mySolids > 0) {
+            GProp_GProps aProps;
+            BRepGProp::VolumeProperties (aKernel, aProps);
+            EXPECT_NEAR (aProps.Mass(), aCase.myVolume, 1e-9);
+        }
+
+        // The writers that write the faces themselves get the same shells.
+        size_t aNbShells = 0, aNbFaces = 0;
+        for (const ModelData_BRepFromPolyProvider::Piece& aPiece :
+             ModelData_BRepFromPolyProvider::Pieces (TriangleSet (aPoints, aCase.myIndices.data(), aCase.myIndices.size()))) {
+            EXPECT_EQ (aPiece.myIsSolid, aCase.mySolids > 0);
+            for (const ModelData_BRepFromPolyProvider::Shell& aShell : aPiece.myShells) {
+                EXPECT_FALSE (aShell.myTriangles.empty());
+                aNbFaces += aShell.myTriangles.size();
+                ++aNbShells;
+            }
+        }
+        EXPECT_EQ (aNbShells, static_cast<size_t> (aCase.myShells));
+        EXPECT_EQ (aNbFaces, static_cast<size_t> (aCase.myFaces));
+    }
 }
 
 //! The 12 triangles of an axis-aligned box appended to thePoints and

@@ -81,6 +81,30 @@ TEST (P21_FormatterTest, Reals)
     EXPECT_EQ (std::string (aText.c_str()), "0 -5 42 -2147483648 .T..F.*");
 }
 
+// The shortest text that reads back, spelt for P21 (the notation to_chars
+// chooses, a two-digit E exponent) and for IGES (fixed from 0.001 to below
+// 100000, a D exponent of as few digits as it takes).
+TEST (P21_FormatterTest, ShortestRealsInEitherSpelling)
+{
+    typedef velto::internal::P21WM_FormatterHelper Helper;
+    struct Case { double myValue; const char* myP21; const char* myIges; };
+    const Case THE_CASES[] = {
+        { 0.0, "0.0", "0.0" }, { -0.0, "0.0", "0.0" }, { 0.1, "0.1", "0.1" }, { -2.5, "-2.5", "-2.5" }, { 12.5, "12.5", "12.5" },
+        { 1.0 / 3.0, "0.3333333333333333", "0.3333333333333333" }, { 0.001, "0.001", "0.001" }, { 0.0001, "1.0E-04", "1.0D-4" },
+        { 1e-5, "1.0E-05", "1.0D-5" }, { 100000.0, "1.0E05", "1.0D5" }, { 123456.0, "123456.0", "1.23456D5" },
+        { 1e20, "1.0E20", "1.0D20" }, { -1.5e300, "-1.5E300", "-1.5D300" }, { 5e-324, "5.0E-324", "5.0D-324" },
+        // a whole number beyond 2^53 that to_chars writes in full
+        { 53165205877497296.0, "53165205877497296.0", "5.31652058774973D16" },
+    };
+    for (const Case& c : THE_CASES) {
+        Helper::StringType aP21, anIges;
+        Helper::FormatShortestFiniteReal (c.myValue, Helper::THE_P21_ROUND_TRIP, aP21);
+        Helper::FormatShortestFiniteReal (c.myValue, Helper::RealSpelling { 'D', 1, false }, anIges);
+        EXPECT_EQ (std::string (aP21.c_str()), c.myP21) << c.myValue;
+        EXPECT_EQ (std::string (anIges.c_str()), c.myIges) << c.myValue;
+    }
+}
+
 TEST (P21_FormatterTest, Sections)
 {
     velto::internal::P21Base_Model anEmpty;

@@ -1,0 +1,54 @@
+#ifndef _IFCGTopo_ReadBody_HeaderFile
+#define _IFCGTopo_ReadBody_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <IFCGTopo_ClipBody.hxx>
+#include <IFCGTopo_PlanarClip.hxx>
+
+#include <Precision.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+//! A body read once by IFCGTopo_ClipBody for the cuts tried on it one
+//! after another, none of which changes what was read: its corners, its
+//! faces and its widest tolerance.
+class VELTO_EXPORT IFCGTopo_ReadBody
+{
+public:
+    //! A cut tried on a read body: theBody less theTool, of theBody as
+    //! IFCGTopo_ClipBody reads it (thePoints, theFaces, theTolerance);
+    //! what was read is left as it was, for the next cut tried on the
+    //! body. False where the cut declines.
+    using CutFunction = bool (const TopoDS_Shape&                         theBody,
+                              const IFCGTopo_ClipBody::Points&            thePoints,
+                              const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                              double                                      theTolerance,
+                              const IFCGTopo_PlanarClip::Convex&          theTool,
+                              TopoDS_Shape&                               theResult);
+
+    //! The opening of such a cut: false where theTool is not tight to
+    //! theTolerance (the cut declines); otherwise thePoints receives a copy
+    //! of theBodyPoints, to which the cut adds its own.
+    static bool StartCut (const IFCGTopo_ClipBody::Points&   theBodyPoints,
+                          double                             theTolerance,
+                          const IFCGTopo_PlanarClip::Convex& theTool,
+                          IFCGTopo_ClipBody::Points&         thePoints);
+
+    //! theBody read, what was read before dropped; false where
+    //! IFCGTopo_ClipBody::Read declines it.
+    bool Read (const TopoDS_Shape& theBody);
+
+    IFCGTopo_ClipBody::Points            Points;
+    std::vector<IFCGTopo_ClipBody::Face> Faces;
+    double                               Tolerance = Precision::Confusion();
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
