@@ -24,6 +24,7 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Conic.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_OffsetCurve.hxx>
@@ -106,9 +107,13 @@ constexpr double THE_PRECISION = 1e-12;
 constexpr int THE_MAX_CURVE_DEPTH = 12;
 
 //! Boundary curves along which the fixed order integrates the boundary
-//! terms exactly: conics and polynomial splines. A rational spline makes
-//! the integrand rational: a plane bounded by a rational circle came out
-//! 4e-3 off.
+//! terms exactly: conics, Bezier curves and polynomial splines of one span.
+//! A rational spline makes the integrand rational: a plane bounded by a
+//! rational circle came out 4e-3 off. The fixed order also takes its
+//! points over the whole range of a spline, across its knots, where the
+//! integrand is only piecewise polynomial: a plane bounded by a circle
+//! drawn as a polynomial spline of degree 5 and a few spans came out 1e-8
+//! off, 8e-7 on a disc of radius 5.
 template <typename Curve, typename Trimmed, typename Offset, typename Spline, typename Bezier, typename Conic, typename Line>
 bool ModelAlgo_VPHelper_IsExactCurve (const Handle (Curve)& theCurve)
 {
@@ -120,7 +125,7 @@ bool ModelAlgo_VPHelper_IsExactCurve (const Handle (Curve)& theCurve)
         return false;
     }
     if (const auto aSpline = Handle (Spline)::DownCast (aCurve)) {
-        return !aSpline->IsRational();
+        return !aSpline->IsRational() && aSpline->NbKnots() == 2;
     }
     if (const auto aBezier = Handle (Bezier)::DownCast (aCurve)) {
         return !aBezier->IsRational();
@@ -147,11 +152,54 @@ bool ModelAlgo_VPHelper_IsExactBoundary (const TopoDS_Edge& theEdge, const TopoD
                                            Geom2d_Conic, Geom2d_Line> (BRep_Tool::CurveOnSurface (theEdge, theFace, aFirst, aLast));
 }
 
+//! Most spans of a bilinear spline checked for being a plane; a finer
+//! grid goes through the adaptive rule rather than cost more checks.
+constexpr int THE_MAX_PLANE_SPANS = 1024;
+
+//! Whether the surface is a plane parametrised affinely, as writers store
+//! a trimmed plane: a polynomial spline of degree 1 in both directions
+//! whose Su x Sv is one vector. Its area and volume elements are then
+//! constant and linear, which the fixed order integrates exactly. Per span
+//! Su x Sv is bilinear, so four points inside each span settle it.
+bool ModelAlgo_VPHelper_IsAffinePlane (const Handle (Geom_Surface)& theSurface)
+{
+    const auto aSpline = Handle (Geom_BSplineSurface)::DownCast (theSurface);
+    if (aSpline.IsNull() || aSpline->UDegree() != 1 || aSpline->VDegree() != 1 || aSpline->IsURational() || aSpline->IsVRational()
+        || (aSpline->NbUKnots() - 1) * (aSpline->NbVKnots() - 1) > THE_MAX_PLANE_SPANS) {
+        return false;
+    }
+    gp_Vec     aFirst;
+    bool       hasFirst = false;
+    const double aThirds[] = { 1. / 3., 2. / 3. };
+    for (int i = 1; i < aSpline->NbUKnots(); ++i) {
+        const double aU0 = aSpline->UKnot (i), aU1 = aSpline->UKnot (i + 1);
+        for (int j = 1; j < aSpline->NbVKnots(); ++j) {
+            const double aV0 = aSpline->VKnot (j), aV1 = aSpline->VKnot (j + 1);
+            for (const double aSU : aThirds) {
+                for (const double aSV : aThirds) {
+                    gp_Pnt aPoint;
+                    gp_Vec aDU, aDV;
+                    aSpline->D1 (aU0 + aSU * (aU1 - aU0), aV0 + aSV * (aV1 - aV0), aPoint, aDU, aDV);
+                    const gp_Vec aNormal = aDU.Crossed (aDV);
+                    if (!hasFirst) {
+                        aFirst   = aNormal;
+                        hasFirst = true;
+                    } else if (!((aNormal - aFirst).Magnitude() <= 1e-12 * aFirst.Magnitude())) {
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return hasFirst && aFirst.Magnitude() > 0.;
+}
+
 //! Faces whose area and volume elements the kernel's fixed Gauss order
-//! integrates exactly, or to round-off: planes, quadrics and tori bounded
-//! by conics or polynomial splines, the common case, which keeps the fast
+//! integrates exactly, or to round-off: planes (also in the affine spline
+//! form writers give them), quadrics and tori bounded by conics or
+//! polynomial curves of one span, the common case, which keeps the fast
 //! path. Any other face (B-spline, Bezier, offset or swept surface, or a
-//! rational boundary) goes through the adaptive rule.
+//! rational or many-span boundary) goes through the adaptive rule.
 bool ModelAlgo_VPHelper_IsExact (const TopoDS_Face& theFace)
 {
     TopLoc_Location       aLocation;
@@ -169,6 +217,11 @@ bool ModelAlgo_VPHelper_IsExact (const TopoDS_Face& theFace)
     case GeomAbs_Cone:
     case GeomAbs_Sphere:
     case GeomAbs_Torus: break;
+    case GeomAbs_BSplineSurface:
+        if (ModelAlgo_VPHelper_IsAffinePlane (aSurface)) {
+            break;
+        }
+        return false;
     default: return false;
     }
     for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {

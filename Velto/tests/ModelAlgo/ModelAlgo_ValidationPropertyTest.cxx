@@ -41,6 +41,9 @@
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,31 @@ TopoDS_Shape TrimmedBSplineFace()
     return aFace.Shape();
 }
 
+//! The plane z = 1 above y = x^3 on [0, 1] and y = x^3 - 4 (x - 1)^3 on
+//! [1, 2], below y = 4: a cubic spline of two spans (its poles the Bezier
+//! poles of each piece) and two lines. Area 5, centroid (17/25, 409/175).
+TopoDS_Shape PlaneInTwoSpans()
+{
+    TColgp_Array1OfPnt aPoles (1, 7);
+    const double       aXY[7][2] = { { 0., 0. }, { 1. / 3., 0. }, { 2. / 3., 0. }, { 1., 1. }, { 4. / 3., 2. }, { 5. / 3., 4. }, { 2., 4. } };
+    for (int i = 0; i < 7; ++i) {
+        aPoles.SetValue (i + 1, gp_Pnt (aXY[i][0], aXY[i][1], 1.));
+    }
+    TColStd_Array1OfReal    aKnots (1, 3);
+    TColStd_Array1OfInteger aMults (1, 3);
+    aKnots.SetValue (1, 0.);
+    aKnots.SetValue (2, 1.);
+    aKnots.SetValue (3, 2.);
+    aMults.SetValue (1, 4);
+    aMults.SetValue (2, 3);
+    aMults.SetValue (3, 4);
+    const Handle (Geom_BSplineCurve) aSpline = new Geom_BSplineCurve (aPoles, aKnots, aMults, 3);
+    BRepBuilderAPI_MakeWire aWire (BRepBuilderAPI_MakeEdge (aSpline).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (gp_Pnt (2., 4., 1.), gp_Pnt (0., 4., 1.)).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (gp_Pnt (0., 4., 1.), gp_Pnt (0., 0., 1.)).Edge());
+    return BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 1.), gp::DZ()), aWire.Wire()).Shape();
+}
+
 const double THE_R1 = 4., THE_R2 = 1.5, THE_CONE_H = 6.;
 
 const ClosedForm THE_FREE_FORMS[] = {
@@ -143,6 +171,9 @@ const ClosedForm THE_FREE_FORMS[] = {
       M_PI * 49., -1., gp_Pnt (1., 2., 3.) },
     { "trimmed b-spline face", TrimmedBSplineFace, 100. - 9. * M_PI, -1.,
       gp_Pnt (-9. * M_PI * 1. / (100. - 9. * M_PI), 0., 1.) },
+    // The fixed order takes its points across the knot, where the
+    // boundary term is only piecewise polynomial.
+    { "plane in a cubic spline of two spans", PlaneInTwoSpans, 5., -1., gp_Pnt (17. / 25., 409. / 175., 1.) },
 };
 
 TEST (ModelAlgo_ValidationPropertyTest, FreeFormsAreExact)
