@@ -81,12 +81,15 @@ bool PropertiesTest_Near (double theA, double theB, double theRelative)
     return std::abs (theA - theB) <= theRelative * std::max (std::abs (theA), std::abs (theB));
 }
 
-//! Volume, area of the kernel's solids.
+//! Volume, area of the kernel's solids, by its adaptive rule. Its fixed
+//! Gauss order is no reference on this file's B-spline parts: on the rod
+//! (diameter 10, length 200: volume 5000 pi, area 2050 pi) it gives a
+//! volume 2.7e-5 off and an area 8.6e-7 off.
 std::pair<double, double> PropertiesTest_Kernel (const TopoDS_Shape& theShape)
 {
     GProp_GProps aVolume, anArea;
-    BRepGProp::VolumeProperties (theShape, aVolume);
-    BRepGProp::SurfaceProperties (theShape, anArea);
+    BRepGProp::VolumeProperties (theShape, aVolume, 1e-12);
+    BRepGProp::SurfaceProperties (theShape, anArea, 1e-12);
     return { aVolume.Mass(), anArea.Mass() };
 }
 
@@ -218,6 +221,7 @@ TEST (TornavellGui_PropertiesTest, SelectedPartsMatchTheKernel)
 
     // Each body alone: the panel's values are the kernel's on the same body,
     // its box the kernel's box where the body is placed.
+    int aRods = 0;
     for (velto::TornavellGui_TreeViewBodyItem* aBody : aBodies) {
         aFixture.myDoc->TreeModel()->setSelection ({ aBody });
         ASSERT_EQ (aManager.Providers().size(), 1u);
@@ -230,6 +234,15 @@ TEST (TornavellGui_PropertiesTest, SelectedPartsMatchTheKernel)
         EXPECT_TRUE (PropertiesTest_Near (aResult.first.mySurfaceArea, aKernel.second, 1e-9)) << aResult.first.mySurfaceArea;
         EXPECT_EQ (PropertiesTest_Value (aManager, TornavellGui_PropertiesManager::Validation, 0).toString(),
                    TornavellGui_PropertiesManager::FormatNumber (aKernel.first, true));
+        // The rod against its closed form. One of its caps is bounded by a
+        // polynomial approximation of the circle that encloses 4.06e-5 more
+        // than 25 pi; that, and its distance from the rod's middle, leave
+        // the volume 8.6e-8 and the area 6.3e-9 above the closed forms.
+        if (PropertiesTest_Near (aResult.first.mySurfaceArea, 2050. * M_PI, 1e-6)) {
+            ++aRods;
+            EXPECT_TRUE (PropertiesTest_Near (aResult.first.myVolume, 5000. * M_PI, 1e-7)) << aResult.first.myVolume;
+            EXPECT_TRUE (PropertiesTest_Near (aResult.first.mySurfaceArea, 2050. * M_PI, 1e-8)) << aResult.first.mySurfaceArea;
+        }
         EXPECT_EQ (PropertiesTest_Value (aManager, TornavellGui_PropertiesManager::Visualization, 0).toInt(),
                    aResult.first.myNumberOfTriangles);
         EXPECT_GT (aResult.first.myNumberOfTriangles, 0);
@@ -238,6 +251,8 @@ TEST (TornavellGui_PropertiesTest, SelectedPartsMatchTheKernel)
         EXPECT_EQ (PropertiesTest_Value (aManager, TornavellGui_PropertiesManager::BoundingBox, 0, TornavellGui_PropertiesManager::ValueTypeRole).toInt(),
                    TornavellGui_PropertiesManager::StringType);
     }
+
+    EXPECT_GT (aRods, 0) << "the rod is among the bodies";
 
     // The whole file: the sum over the solids as the kernel reads the file
     // (placements keep volumes and areas).
