@@ -649,17 +649,22 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
         // Clips that take all of the body leave the element empty on
         // purpose, as openings as large as it do: no conversion that
         // failed, and said so. The representation holds nothing of it.
-        const std::string aText = "The booleans of the element #" + std::to_string (myElement) + " take all of its body #"
-                                + std::to_string (theBody.Item ? myModel->Number (*theBody.Item) : 0) + ": the element is left empty";
-        if (aResult.Generator) {
-            aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theBody.Item.get()), aText.c_str());
-        } else {
-            VELTO_LOG_WARNING (aText);
-        }
+        TellEmptied ("booleans", theBody.Item, aResult);
         aResult.Shape.Nullify();
-        aResult.IsEmptied = true;
     }
     return aResult;
+}
+
+void IFCModelG_BRepRepresentationProvider::TellEmptied (const char* theCause, const ItemType& theBody, ConversionResult& theResult) const
+{
+    const std::string aText = std::string ("The ") + theCause + " of the element #" + std::to_string (myElement) + " take all of its body #"
+                            + std::to_string (theBody ? myModel->Number (*theBody) : 0) + ": the element is left empty";
+    if (theResult.Generator) {
+        theResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theBody.get()), aText.c_str());
+    } else {
+        VELTO_LOG_WARNING (aText);
+    }
+    theResult.IsEmptied = true;
 }
 
 IFCModelG_BRepRepresentationProvider::ConversionResult
@@ -801,15 +806,8 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
         // Openings as large as the element leave nothing of it: an element
         // emptied by its openings, not a conversion that failed, and said
         // so. The representation holds nothing of the body.
-        const std::string aText = "The openings of the element #" + std::to_string (myElement) + " take all of its body #"
-                                + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0) + ": the element is left empty";
-        if (theBody.Generator) {
-            theBody.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theSource.Item.get()), aText.c_str());
-        } else {
-            VELTO_LOG_WARNING (aText);
-        }
+        TellEmptied ("openings", theSource.Item, theBody);
         aCurrent.Nullify();
-        theBody.IsEmptied = true;
     }
     if (!theBody.ReShape.IsNull() && !aCurrent.IsNull() && !aCurrent.IsSame (theBody.Shape)) {
         IFCModelG_BRRP_Guard ("Recording the history of a body", [&] { theBody.ReShape->Replace (theBody.Shape, aCurrent); });
