@@ -1329,6 +1329,30 @@ TEST (IFC_Reader, BooleanWithAToolThatCannotBeBuilt)
     }
 }
 
+namespace IFC_ReaderTestLocal {
+
+//! Reads theText: its wall W'1 has theVolume, and the log holds each text
+//! of theCounts as often as it says (none, for a text it must not hold).
+void ExpectWall (const std::string& theText, const char* theCase, double theVolume,
+                 const std::vector<std::pair<std::string, size_t>>& theCounts)
+{
+    const TempFile         aFile (theText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    VeltoTest::LogCapture  aLog;
+    ASSERT_TRUE (Read (aReader, aModel, aFile.Path(), false)) << theCase;
+    const Tree aTree (aModel, true);
+    const auto aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u) << theCase;
+    EXPECT_NEAR (VolumeOf (aNodes.front()->Shapes), theVolume, 1e-6)
+        << theCase << "\n" << Describe (aNodes.front()->Shapes) << aLog.All();
+    for (const auto& aCount : theCounts) {
+        EXPECT_EQ (aLog.Count (aCount.first), aCount.second) << theCase << ": " << aCount.first << "\n" << aLog.All();
+    }
+}
+
+} // namespace IFC_ReaderTestLocal
+
 // Openings that cut nothing or everything, by the fixture's opening
 // profile: one the reader cannot build (outside its schema) leaves the
 // element whole, with a warning naming the opening and the element (only
@@ -1354,18 +1378,7 @@ TEST (IFC_Reader, OpeningsThatCutNothingOrAll)
         std::string       aText = IFCRT::Fixture();
         const std::string aProfile = "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);";
         aText.replace (aText.find (aProfile), aProfile.size(), aCase.Profile);
-        const IFCRT::TempFile  aFile (aText);
-        velto::IFC_Reader      aReader;
-        velto::ModelData_Model aModel;
-        VeltoTest::LogCapture  aLog;
-        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
-        const IFCRT::Tree aTree (aModel, true);
-        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
-        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
-        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aCase.Volume, 1e-6)
-            << aCase.Name << "\n" << IFCRT::Describe (aNodes.front()->Shapes) << aLog.All();
-        EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aCase.Name << "\n" << aLog.All();
-        EXPECT_EQ (aLog.Count (aCase.Absent), 0u) << aCase.Name << "\n" << aLog.All();
+        IFCRT::ExpectWall (aText, aCase.Name, aCase.Volume, { { aCase.Warning, 1u }, { aCase.Absent, 0u } });
     }
 }
 
@@ -1420,21 +1433,11 @@ TEST (IFC_Reader, BooleansOfAnEmptiedOperand)
                                  "#341=IFCAXIS2PLACEMENT3D(#342,$,$);\n"
                                  "#342=IFCCARTESIANPOINT((20.,20.,0.));\n";
     for (const Case& aCase : aCases) {
-        const IFCRT::TempFile  aFile (IFCRT::WithWallItems (aRecords + aCase.Item, "#302", "CSG"));
-        velto::IFC_Reader      aReader;
-        velto::ModelData_Model aModel;
-        VeltoTest::LogCapture  aLog;
-        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
-        const IFCRT::Tree aTree (aModel, true);
-        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
-        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
-        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aCase.Volume, 1e-6)
-            << aCase.Name << "\n" << IFCRT::Describe (aNodes.front()->Shapes) << aLog.All();
-        EXPECT_EQ (aLog.Count ("The booleans of the element #70 take all of its body #302: the element is left empty"),
-                   aCase.Volume == 0. ? 1u : 0u)
-            << aCase.Name << "\n" << aLog.All();
-        EXPECT_EQ (aLog.Count ("ERROR"), 0u) << aCase.Name << "\n" << aLog.All();
-        EXPECT_EQ (aLog.Count ("internal failure"), 0u) << aCase.Name << "\n" << aLog.All();
+        IFCRT::ExpectWall (IFCRT::WithWallItems (aRecords + aCase.Item, "#302", "CSG"), aCase.Name, aCase.Volume,
+                           { { "The booleans of the element #70 take all of its body #302: the element is left empty",
+                               aCase.Volume == 0. ? 1u : 0u },
+                             { "ERROR", 0u },
+                             { "internal failure", 0u } });
     }
 }
 
