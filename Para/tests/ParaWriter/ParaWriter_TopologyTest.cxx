@@ -13,6 +13,7 @@
 #include <ParaWGTopo_SharedGeneratorContext.hxx>
 #include <Velto/tests/common/Base_TestChild.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoThrowingBinders.hxx>
 
 #include <ModelData_Body.hxx>
 #include <ModelData_ShapeFactory.hxx>
@@ -489,18 +490,6 @@ TEST (ParaWriter_Topology, EdgesOfThreeFaces)
     }
 }
 
-namespace {
-
-//! Binders that cannot be made: the failure of a body's conversion outside
-//! any driver (a binder is made before the generator's own guard).
-class ParaWriterTopology_FailingBinders : public vi::Base_AbstractBinderFactory
-{
-public:
-    boost::intrusive_ptr<vi::Base_Binder> Create() const override { throw std::runtime_error ("no binder for a face"); }
-};
-
-} // namespace
-
 TEST (ParaWriter_Topology, BodyThatThrows)
 {
     if (Base_TestChild::IsChild()) {
@@ -518,8 +507,11 @@ TEST (ParaWriter_Topology, BodyThatThrowsChild)
 {
     VELTO_CHILD_ONLY();
     vi::ParaBase_Helper::InitStatic();
+    // A face's binder is made before the generator's own guard: the body's
+    // conversion fails outside any driver.
     ASSERT_TRUE (vi::ParaWGTopo_GeneratorHelper::ShapeBinderFactoryTable()->Bind (
-        TopAbs_FACE, boost::shared_ptr<vi::Base_AbstractBinderFactory> (new ParaWriterTopology_FailingBinders())));
+        TopAbs_FACE, boost::shared_ptr<vi::Base_AbstractBinderFactory> (
+                         new VeltoTest::ThrowingBinders ([] { throw std::runtime_error ("no binder for a face"); }))));
     // One part of a box and a wire body, one of an acorn: the box's body
     // fails alone, in a serial and in a concurrent conversion.
     v::ModelData_BRepRepresentation aRep;
