@@ -12,6 +12,8 @@
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <Bnd_Box2d.hxx>
+#include <BndLib_Add2dCurve.hxx>
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -230,7 +232,11 @@ public:
         const std::array<double, 4>* aKnown = myBounds.Seek (theFace);
         if (!aKnown) {
             std::array<double, 4> aNew;
-            BRepTools::UVBounds (theFace, aNew[0], aNew[1], aNew[2], aNew[3]);
+            if (IsPlane (theFace)) {
+                PlaneBounds (theFace, aNew);
+            } else {
+                BRepTools::UVBounds (theFace, aNew[0], aNew[1], aNew[2], aNew[3]);
+            }
             aKnown = myBounds.Bound (theFace, aNew);
         }
         u1 = (*aKnown)[0];
@@ -246,6 +252,36 @@ private:
         double First = 0., Last = 0.;
     };
     typedef NCollection_DataMap<TopoDS_Shape, Curve, TopTools_OrientedShapeMapHasher> CurveMap;
+
+    //! BRepTools::UVBounds of a plane face, from the curves known here: the
+    //! union of its curves' boxes, a plane's own range being unbounded.
+    void PlaneBounds (const TopoDS_Face& theFace, std::array<double, 4>& theBounds)
+    {
+        const TopoDS_Face aForward = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
+        Bnd_Box2d         aBox;
+        for (TopExp_Explorer anExp (aForward, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            double                      f = 0., l = 0.;
+            const Handle (Geom2d_Curve) aCurve = CurveOnSurface (TopoDS::Edge (anExp.Current()), aForward, f, l);
+            if (aCurve.IsNull()) {
+                continue;
+            }
+            Bnd_Box2d aCurveBox;
+            BndLib_Add2dCurve::Add (aCurve, f, l, 0., aCurveBox);
+            double x1 = 0., y1 = 0., x2 = 0., y2 = 0.;
+            if (!aCurveBox.IsVoid()) {
+                aCurveBox.Get (x1, y1, x2, y2);
+            }
+            Bnd_Box2d anEdgeBox;
+            anEdgeBox.Update (x1, y1, x2, y2);
+            aBox.Add (anEdgeBox);
+        }
+        if (aBox.IsVoid()) {
+            double u1, u2, v1, v2;
+            BRep_Tool::Surface (aForward)->Bounds (u1, u2, v1, v2);
+            aBox.Update (u1, v1, u2, v2);
+        }
+        aBox.Get (theBounds[0], theBounds[2], theBounds[1], theBounds[3]);
+    }
 
     static bool IsPlane (const TopoDS_Face& theFace)
     {
