@@ -16,6 +16,7 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -29,9 +30,11 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
 
 #include <cmath>
 #include <cstdio>
@@ -652,6 +655,39 @@ TEST (IFCG_Topology, ConcurrentSoundnessAgreesWithOneThread)
         ASSERT_FALSE (aSolid.IsNull()) << aCase.Name;
         EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aSolid, 1e-5, false), aCase.IsSound) << aCase.Name;
         EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aSolid, 1e-5, true), aCase.IsSound) << aCase.Name;
+    }
+}
+
+// The soundness check keys faces and edges by their own shapes when they are
+// not placed and by the kernel's map when they are: a face met twice at one
+// place is not sound, a copy placed elsewhere is, either way.
+TEST (IFCG_Topology, SoundnessTellsPlacedCopiesFromRepeats)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    gp_Trsf aShift;
+    aShift.SetTranslation (gp_Vec (5., 0., 0.));
+    const TopoDS_Shape aMoved = aBox.Moved (TopLoc_Location (aShift));
+    struct Case
+    {
+        const char*               Name;
+        std::vector<TopoDS_Shape> Parts;
+        bool                      IsSound;
+    };
+    const Case aCases[] = {
+        { "a box", { aBox }, true },
+        { "the box twice", { aBox, aBox }, false },
+        { "the box and a moved copy", { aBox, aMoved }, true },
+        { "a moved copy twice", { aMoved, aMoved }, false },
+    };
+    for (const Case& aCase : aCases) {
+        BRep_Builder    aBuilder;
+        TopoDS_Compound aCompound;
+        aBuilder.MakeCompound (aCompound);
+        for (const TopoDS_Shape& aPart : aCase.Parts) {
+            aBuilder.Add (aCompound, aPart);
+        }
+        EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aCompound, 1e-5, false), aCase.IsSound) << aCase.Name;
+        EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aCompound, 1e-5, true), aCase.IsSound) << aCase.Name;
     }
 }
 
