@@ -776,6 +776,11 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     }
     std::vector<const IFCSchema_IfcFace*> aFaces;
     aFaces.reserve (theSet.CfsFaces.size());
+    // Each face's entry in the built faces, which the faces' threads fill in
+    // place: the table is not changed meanwhile, and its entries stay where
+    // they are as it grows.
+    std::vector<IFCG_GeneratorContext::BuiltFace*> aSlots;
+    aSlots.reserve (theSet.CfsFaces.size());
     IFCG_GeneratorContext::BuiltFaceType& aBuilt = theContext->BuiltFaces();
     // Room made once for the tables the pass below fills, rather than in
     // the rehashes of a growing table: a face per set's face, and an edge
@@ -818,10 +823,12 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     std::vector<bool> isRefused;
     for (const auto& aFace : theSet.CfsFaces) {
         // A face listed twice converts once, as the generator keeps it.
-        if (!aBuilt.emplace (aFace.get(), IFCG_GeneratorContext::BuiltFace()).second) {
+        const auto anEntry = aBuilt.emplace (aFace.get(), IFCG_GeneratorContext::BuiltFace());
+        if (!anEntry.second) {
             continue;
         }
         aFaces.push_back (aFace.get());
+        aSlots.push_back (&anEntry.first->second);
         isRefused.push_back (false);
         try {
             for (size_t i = 0; i < aFace->Bounds.size(); ++i) {
@@ -897,20 +904,16 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
             aFace.Inners.push_back (aWire);
         }
     }
-    std::vector<IFCG_GeneratorContext::BuiltFace> aResults (aFaces.size());
     // Isolated, so that a thread waiting for the loop never picks up an
     // outer conversion that may need a source this thread holds.
     tbb::this_task_arena::isolate ([&] {
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aFaces.size(), 16), [&] (const tbb::blocked_range<size_t>& theRange) {
             for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                aResults[i] = aWires[i].Build();
+                *aSlots[i] = aWires[i].Build();
+                aSlots[i]->IsRefused = isRefused[i];
             }
         });
     });
-    for (size_t i = 0; i < aFaces.size(); ++i) {
-        aBuilt[aFaces[i]] = aResults[i];
-        aBuilt[aFaces[i]].IsRefused = isRefused[i];
-    }
     return true;
 }
 
