@@ -488,6 +488,29 @@ TEST (ParaWriter_Topology, EdgesOfThreeFaces)
         }
         EXPECT_EQ (1, aNbTwins);
     }
+
+    // A whole body with such an edge goes to one thread at once: no parallel
+    // attempt is made only to be thrown away. A body whose edges have two
+    // sides each is still converted in parallel.
+    BRep_Builder aBuilder;
+    TopoDS_Shell aFan;
+    aBuilder.MakeShell (aFan);
+    for (const TopoDS_Face& aFace : aFaces) {
+        aBuilder.Add (aFan, aFace);
+    }
+    for (const bool isFan : {true, false}) {
+        SCOPED_TRACE (isFan);
+        Generator aGen;
+        aGen.Context->mySharedContext->myParameters.Impl()->myConcurrency = true;
+        const TopoDS_Shape              aShape = isFan ? TopoDS_Shape (aFan) : ParaWriterTopology_Box();
+        v::Base_ProgressStatus          aStatus;
+        opencascade::handle<vi::BODY>   aBody;
+        vi::ParaWGTopo_BodyConverter::Convert (v::ModelData_Body::Create (v::ModelData_ShapeFactory::Create (aShape)), "part",
+                                               aGen.Context, aGen.Info, aStatus, aBody);
+        ASSERT_FALSE (aBody.IsNull());
+        EXPECT_EQ (isFan, aGen.Context->IsSerial());
+        EXPECT_FALSE (aGen.Context->myIsOrderDependent.load());
+    }
 }
 
 TEST (ParaWriter_Topology, BodyThatThrows)
