@@ -573,10 +573,11 @@ bool IFCGTopo_PlanarClip::CutEach (const TopoDS_Shape&        theBody,
             IFCGTopo_BodyCut::Outcome anOutcome = IFCGTopo_BodyCut::Outcome::Declined;
             // After the body cut, a tool meeting the body exactly (a side on
             // the face an earlier opening left, a door beside a window in
-            // one frame) the touching cut takes in the same form: built
-            // here, the whole body would be built and tested for each such
-            // tool.
-            IFCGTopo_ReadBody::PiecesFunction* const aCuts[] = { &L::BodyCut, &IFCGTopo_TouchingCut::Cut };
+            // one frame) the touching cut takes in the same form, and a tool
+            // along a prism (a side along a face an earlier opening left,
+            // from outside) the cut across: built here, the whole body would
+            // be built and tested for each such tool.
+            IFCGTopo_ReadBody::PiecesFunction* const aCuts[] = { &L::BodyCut, &IFCGTopo_TouchingCut::Cut, &IFCGTopo_AcrossCut::Cut };
             for (IFCGTopo_ReadBody::PiecesFunction* const aCut : aCuts) {
                 if (anOutcome == IFCGTopo_BodyCut::Outcome::Declined) {
                     anOutcome = aCut (aPoints, aFaces, aTolerance, theTools[i], aNextPoints, aPieces);
