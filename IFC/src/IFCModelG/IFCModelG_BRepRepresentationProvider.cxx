@@ -9,6 +9,7 @@
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_IndexParts.hxx>
 #include <IFCSchema_IfcBooleanResult.hxx>
+#include <IFCSchema_IfcHalfSpaceSolid.hxx>
 #include <IFCSchema_IfcClosedShell.hxx>
 #include <IFCSchema_IfcFaceBasedSurfaceModel.hxx>
 #include <IFCSchema_IfcMappedItem.hxx>
@@ -641,6 +642,14 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
     ConversionResult aResult = theBody.IsView ? Convert (theBody.Item, theBody.Precision, theStatus, theScope, nullptr)
                                               : Convert (theBody.Item, theBody.Precision, theStatus, theScope);
     if (theBody.IsView && aResult.Shape.IsNull()) {
+        aResult.IsEmptied = true;
+        return aResult;
+    }
+    if (dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theBody.Item.get()) && !aResult.Shape.IsNull()
+        && !TopExp_Explorer (aResult.Shape, TopAbs_VERTEX).More()) {
+        // A half space standing alone bounds no finite solid: its driver
+        // said so, and the representation holds nothing of it.
+        aResult.Shape.Nullify();
         aResult.IsEmptied = true;
         return aResult;
     }

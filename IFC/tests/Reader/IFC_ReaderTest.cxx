@@ -1395,6 +1395,9 @@ TEST (IFC_Reader, BooleansOfAnEmptiedOperand)
         const char* Name;
         const char* Item; //!< #302, the body
         double      Volume;
+        const char* Items = "#302";    //!< the body's items
+        const char* Unbounded = nullptr; //!< the half space told as no finite solid
+        bool        IsTakenAll = true; //!< told as an element its booleans empty, when of no volume
     };
     const double aWall = 100. * 200. * 50. - 20. * 20. * 50.;
     const Case   aCases[] = {
@@ -1411,6 +1414,14 @@ TEST (IFC_Reader, BooleansOfAnEmptiedOperand)
           "#302=IFCBOOLEANRESULT(.UNION.,#303,#340);\n#303=IFCBOOLEANRESULT(.INTERSECTION.,#82,#301);\n", 10. * 10. * 10. },
         { "an emptied inner boolean clipped", "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#303,#330);\n"
                                               "#303=IFCBOOLEANRESULT(.INTERSECTION.,#82,#301);\n", 0. },
+        // A half space that no body bounds: no finite solid, said so.
+        { "a half space beside it", "", 0., "#301,#310", "#310" },
+        { "a half space on its own", "", 0., "#310", "#310", false },
+        { "a bounded half space on its own", "", 0., "#330", "#330", false },
+        { "a half space less it", "#302=IFCBOOLEANRESULT(.DIFFERENCE.,#310,#301);\n", 0., "#302", "#310" },
+        { "a half space in common with it", "#302=IFCBOOLEANRESULT(.INTERSECTION.,#310,#301);\n", 0., "#302", "#310" },
+        { "a bounded half space joined to it", "#302=IFCBOOLEANRESULT(.UNION.,#330,#301);\n", 0., "#302", "#330" },
+        { "a half space clipped", "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#310,#330);\n", 0., "#302", "#310" },
     };
     const std::string aRecords = "#300=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#310);\n"
                                  "#301=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#300,#320);\n"
@@ -1433,11 +1444,19 @@ TEST (IFC_Reader, BooleansOfAnEmptiedOperand)
                                  "#341=IFCAXIS2PLACEMENT3D(#342,$,$);\n"
                                  "#342=IFCCARTESIANPOINT((20.,20.,0.));\n";
     for (const Case& aCase : aCases) {
-        IFCRT::ExpectWall (IFCRT::WithWallItems (aRecords + aCase.Item, "#302", "CSG"), aCase.Name, aCase.Volume,
-                           { { "The booleans of the element #70 take all of its body #302: the element is left empty",
-                               aCase.Volume == 0. ? 1u : 0u },
-                             { "ERROR", 0u },
-                             { "internal failure", 0u } });
+        const std::string anEmptied = std::string ("The booleans of the element #70 take all of its body #")
+                                    + std::string (aCase.Items).substr (1, 3)
+                                    + ": the element is left empty";
+        const size_t anEmptiedCount = aCase.Volume == 0. && aCase.IsTakenAll ? 1u : 0u;
+        std::vector<std::pair<std::string, size_t>> aCounts = {
+            { anEmptied, anEmptiedCount }, { "WARNING", anEmptiedCount + (aCase.Unbounded ? 1u : 0u) },
+            { "ERROR", 0u },               { "internal failure", 0u },
+        };
+        if (aCase.Unbounded) {
+            const std::string aKind = std::string (aCase.Unbounded) == "#330" ? "polygonal bounded half space" : "half space";
+            aCounts.push_back ({ "The " + aKind + " " + aCase.Unbounded + " has no body to bound it: it is no finite solid and is left out", 1u });
+        }
+        IFCRT::ExpectWall (IFCRT::WithWallItems (aRecords + aCase.Item, aCase.Items, "CSG"), aCase.Name, aCase.Volume, aCounts);
     }
 }
 

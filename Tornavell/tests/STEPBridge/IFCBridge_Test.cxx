@@ -387,20 +387,34 @@ TEST (IFCBridge_Test, WallTakenWholeByItsOpeningIsNoLoss)
 // a bounded half space, as roof slabs clipped three times are: that takes
 // nothing from nothing, which is said once as what it is, and the run is no
 // loss (status 0, no failure, no body "could not be converted"); OCCT
-// reads the other wall alone from the STEP file.
+// reads the other wall alone from the STEP file. So too where the first
+// wall's body is a half space that no body bounds, on its own or as the
+// first operand of a clip: no finite solid, said once.
 TEST (IFCBridge_Test, WallClippedAwayWholeIsNoLoss)
 {
-    IFCBridge_Test_EmptiedWallIsNoLoss (
-        "#81=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(#302));\n",
-        "#300=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#310);\n#301=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#300,#320);\n"
-        "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#301,#330);\n"
-        "#310=IFCHALFSPACESOLID(#311,.F.);\n#311=IFCPLANE(#312);\n#312=IFCAXIS2PLACEMENT3D(#313,$,$);\n#313=IFCCARTESIANPOINT((0.,0.,0.3));\n"
-        "#320=IFCHALFSPACESOLID(#321,.F.);\n#321=IFCPLANE(#322);\n#322=IFCAXIS2PLACEMENT3D(#323,#324,$);\n"
-        "#323=IFCCARTESIANPOINT((0.,0.,0.4));\n#324=IFCDIRECTION((0.,0.,-1.));\n"
-        "#330=IFCPOLYGONALBOUNDEDHALFSPACE(#311,.F.,#21,#331);\n#331=IFCPOLYLINE((#332,#333,#334,#335,#332));\n"
-        "#332=IFCCARTESIANPOINT((-0.5,-0.2));\n#333=IFCCARTESIANPOINT((0.5,-0.2));\n#334=IFCCARTESIANPOINT((0.5,0.2));\n"
-        "#335=IFCCARTESIANPOINT((-0.5,0.2));\n",
-        QStringLiteral ("The booleans of the element #70 take all of its body #302: the element is left empty"));
+    const struct
+    {
+        const char* Items;
+        const char* Told;
+    } THE_CASES[] = {
+        { "#302", "The booleans of the element #70 take all of its body #302: the element is left empty" },
+        { "#310", "The half space #310 has no body to bound it: it is no finite solid and is left out" },
+        { "#303", "The half space #310 has no body to bound it: it is no finite solid and is left out" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Items);
+        IFCBridge_Test_EmptiedWallIsNoLoss (
+            std::string ("#81=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(") + aCase.Items + "));\n",
+            "#300=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#310);\n#301=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#300,#320);\n"
+            "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#301,#330);\n#303=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#310,#330);\n"
+            "#310=IFCHALFSPACESOLID(#311,.F.);\n#311=IFCPLANE(#312);\n#312=IFCAXIS2PLACEMENT3D(#313,$,$);\n#313=IFCCARTESIANPOINT((0.,0.,0.3));\n"
+            "#320=IFCHALFSPACESOLID(#321,.F.);\n#321=IFCPLANE(#322);\n#322=IFCAXIS2PLACEMENT3D(#323,#324,$);\n"
+            "#323=IFCCARTESIANPOINT((0.,0.,0.4));\n#324=IFCDIRECTION((0.,0.,-1.));\n"
+            "#330=IFCPOLYGONALBOUNDEDHALFSPACE(#311,.F.,#21,#331);\n#331=IFCPOLYLINE((#332,#333,#334,#335,#332));\n"
+            "#332=IFCCARTESIANPOINT((-0.5,-0.2));\n#333=IFCCARTESIANPOINT((0.5,-0.2));\n#334=IFCCARTESIANPOINT((0.5,0.2));\n"
+            "#335=IFCCARTESIANPOINT((-0.5,0.2));\n",
+            QString::fromLatin1 (aCase.Told));
+    }
 }
 
 // Roof-01's Window01 is a window over a mapped representation of three
