@@ -666,8 +666,10 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
 
 void IFCModelG_BRepRepresentationProvider::TellEmptied (const char* theCause, const ItemType& theBody, ConversionResult& theResult) const
 {
+    // Beside other bodies the element keeps them: only this one goes.
     const std::string aText = std::string ("The ") + theCause + " of the element #" + std::to_string (myElement) + " take all of its body #"
-                            + std::to_string (theBody ? myModel->Number (*theBody) : 0) + ": the element is left empty";
+                            + std::to_string (theBody ? myModel->Number (*theBody) : 0)
+                            + (myBodies.size() > 1 ? ": that body is left out" : ": the element is left empty");
     if (theResult.Generator) {
         theResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theBody.get()), aText.c_str());
     } else {

@@ -1398,6 +1398,7 @@ TEST (IFC_Reader, BooleansOfAnEmptiedOperand)
         const char* Items = "#302";    //!< the body's items
         const char* Unbounded = nullptr; //!< the half space told as no finite solid
         bool        IsTakenAll = true; //!< told as an element its booleans empty, when of no volume
+        const char* BodyLeftOut = nullptr; //!< the body told as left out beside the element's others
     };
     const double aWall = 100. * 200. * 50. - 20. * 20. * 50.;
     const Case   aCases[] = {
@@ -1415,7 +1416,10 @@ TEST (IFC_Reader, BooleansOfAnEmptiedOperand)
         { "an emptied inner boolean clipped", "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#303,#330);\n"
                                               "#303=IFCBOOLEANRESULT(.INTERSECTION.,#82,#301);\n", 0. },
         // A half space that no body bounds: no finite solid, said so.
-        { "a half space beside it", "", 0., "#301,#310", "#310" },
+        // Beside another body, the emptied one is told as left out: the
+        // element may keep the other.
+        { "a half space beside it", "", 0., "#301,#310", "#310", false, "#301" },
+        { "the wall beside it", "", aWall, "#301,#82", nullptr, false, "#301" },
         { "a half space on its own", "", 0., "#310", "#310", false },
         { "a bounded half space on its own", "", 0., "#330", "#330", false },
         { "a half space less it", "#302=IFCBOOLEANRESULT(.DIFFERENCE.,#310,#301);\n", 0., "#302", "#310" },
@@ -1449,12 +1453,17 @@ TEST (IFC_Reader, BooleansOfAnEmptiedOperand)
                                     + ": the element is left empty";
         const size_t anEmptiedCount = aCase.Volume == 0. && aCase.IsTakenAll ? 1u : 0u;
         std::vector<std::pair<std::string, size_t>> aCounts = {
-            { anEmptied, anEmptiedCount }, { "WARNING", anEmptiedCount + (aCase.Unbounded ? 1u : 0u) },
+            { anEmptied, anEmptiedCount },
+            { "WARNING", anEmptiedCount + (aCase.Unbounded ? 1u : 0u) + (aCase.BodyLeftOut ? 1u : 0u) },
+            { "the element is left empty", anEmptiedCount },
             { "ERROR", 0u },               { "internal failure", 0u },
         };
         if (aCase.Unbounded) {
             const std::string aKind = std::string (aCase.Unbounded) == "#330" ? "polygonal bounded half space" : "half space";
             aCounts.push_back ({ "The " + aKind + " " + aCase.Unbounded + " has no body to bound it: it is no finite solid and is left out", 1u });
+        }
+        if (aCase.BodyLeftOut) {
+            aCounts.push_back ({ std::string ("The booleans of the element #70 take all of its body ") + aCase.BodyLeftOut + ": that body is left out", 1u });
         }
         IFCRT::ExpectWall (IFCRT::WithWallItems (aRecords + aCase.Item, aCase.Items, "CSG"), aCase.Name, aCase.Volume, aCounts);
     }
