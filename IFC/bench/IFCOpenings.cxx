@@ -7,10 +7,14 @@
 // walls stay in /tmp/velto-bench-openings-N.ifc, for tornavellconv.
 // --layout tells where the openings lie: apart (the default, as above),
 // pairs (a window and a door in one frame: each second opening against the
-// one before, sharing its side, 500 lower) or row (each against the one
-// before, 500 higher and lower in turn). The hand's volume is the same.
+// one before, sharing its side, 500 lower), row (each against the one
+// before, 500 higher and lower in turn) or deepened (notches 400 x 500 in
+// the wall's top, one every 2000, each second opening 200 wide taking the
+// notch's left half 500 deeper: its side lies along the notch's, from
+// outside, which only the cut across of a prism answers). The hand's
+// volume is the same for the first three.
 //
-//   taskset -c 3 build/bench/bench/bench_IFCOpenings [--runs N] [--limit S] [--keep] [--layout apart|pairs|row]
+//   taskset -c 3 build/bench/bench/bench_IFCOpenings [--runs N] [--limit S] [--keep] [--layout apart|pairs|row|deepened]
 
 #include <Velto/bench/VeltoBench.hxx>
 
@@ -41,8 +45,18 @@ enum class Layout
 {
     Apart, //!< one every 1000
     Pairs, //!< two sharing a side every 2000, the second 500 lower
-    Row    //!< each sharing a side with the one before, 500 higher and lower in turn
+    Row,     //!< each sharing a side with the one before, 500 higher and lower in turn
+    Deepened //!< notches in the top, every second opening taking half of the one before deeper
 };
+
+//! The volume (mm3) the i-th opening takes from the wall.
+double Taken (Layout theLayout, int i)
+{
+    if (theLayout != Layout::Deepened) {
+        return 400. * 1000. * 200.;
+    }
+    return i % 2 == 0 ? 400. * 500. * 200. : 200. * 500. * 200.;
+}
 
 //! The centre (x, z) of the i-th opening, in millimetres.
 void Centre (Layout theLayout, int i, double& theX, double& theZ)
@@ -55,6 +69,10 @@ void Centre (Layout theLayout, int i, double& theX, double& theZ)
     case Layout::Row:
         theX = 400. * i + 1000.;
         theZ = i % 2 == 0 ? 1500. : 1000.;
+        return;
+    case Layout::Deepened:
+        theX = 2000. * (i / 2) + 1000. - 100. * (i % 2);
+        theZ = i % 2 == 0 ? 3000. : 2750.;
         return;
     default:
         theX = 1000. * i + 1000.;
@@ -83,13 +101,18 @@ std::string WallFile (int theCount, Layout theLayout)
              "#80=IFCCARTESIANPOINT((0.,0.));\n#81=IFCAXIS2PLACEMENT2D(#80,$);\n#82=IFCRECTANGLEPROFILEDEF(.AREA.,$,#81,400.,1000.);\n"
              "#83=IFCDIRECTION((0.,1.,0.));\n#84=IFCDIRECTION((1.,0.,0.));\n#85=IFCCARTESIANPOINT((0.,-100.,0.));\n"
              "#86=IFCAXIS2PLACEMENT3D(#85,#83,#84);\n#87=IFCDIRECTION((0.,0.,1.));\n#88=IFCEXTRUDEDAREASOLID(#82,#86,#87,400.);\n"
-             "#89=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#88));\n#90=IFCPRODUCTDEFINITIONSHAPE($,$,(#89));\n";
+             "#89=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#88));\n#90=IFCPRODUCTDEFINITIONSHAPE($,$,(#89));\n"
+             // The deeper one: 200 x 1500, drawn as the first.
+             "#91=IFCRECTANGLEPROFILEDEF(.AREA.,$,#81,200.,1500.);\n#92=IFCEXTRUDEDAREASOLID(#91,#86,#87,400.);\n"
+             "#93=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#92));\n#94=IFCPRODUCTDEFINITIONSHAPE($,$,(#93));\n";
     for (int i = 0, k = 1000; i < theCount; ++i, k += 5) {
         double x = 0., z = 0.;
         Centre (theLayout, i, x, z);
+        const int aShape = theLayout == Layout::Deepened && i % 2 == 1 ? 94 : 90;
         aText << "#" << k << "=IFCCARTESIANPOINT((" << x << ",0.," << z << "));\n#" << k + 1 << "=IFCAXIS2PLACEMENT3D(#" << k
               << ",$,$);\n#" << k + 2 << "=IFCLOCALPLACEMENT(#31,#" << k + 1 << ");\n#" << k + 3 << "=IFCOPENINGELEMENT('o" << i
-              << "',$,'O',$,$,#" << k + 2 << ",#90,$);\n#" << k + 4 << "=IFCRELVOIDSELEMENT('v" << i << "',$,$,$,#70,#" << k + 3 << ");\n";
+              << "',$,'O',$,$,#" << k + 2 << ",#" << aShape << ",$);\n#" << k + 4 << "=IFCRELVOIDSELEMENT('v" << i << "',$,$,$,#70,#" << k + 3
+              << ");\n";
     }
     aText << "ENDSEC;\nEND-ISO-10303-21;\n";
     return aText.str();
@@ -142,8 +165,10 @@ int main (int argc, char** argv)
                 aLayout = IFCOpeningsBench::Layout::Pairs;
             } else if (std::strcmp (aName, "row") == 0) {
                 aLayout = IFCOpeningsBench::Layout::Row;
+            } else if (std::strcmp (aName, "deepened") == 0) {
+                aLayout = IFCOpeningsBench::Layout::Deepened;
             } else if (std::strcmp (aName, "apart") != 0) {
-                std::fprintf (stderr, "unknown layout %s (apart, pairs or row)\n", aName);
+                std::fprintf (stderr, "unknown layout %s (apart, pairs, row or deepened)\n", aName);
                 return 1;
             }
         }
@@ -151,7 +176,10 @@ int main (int argc, char** argv)
     for (const int aCount : { 100, 300, 500, 1000 }) {
         const std::string aPath = "/tmp/velto-bench-openings-" + std::to_string (aCount) + ".ifc";
         std::ofstream (aPath) << IFCOpeningsBench::WallFile (aCount, aLayout);
-        const double anExpected = (1000. * aCount + 500.) * 200. * 3000. - aCount * 400. * 1000. * 200.;
+        double anExpected = (1000. * aCount + 500.) * 200. * 3000.;
+        for (int i = 0; i < aCount; ++i) {
+            anExpected -= IFCOpeningsBench::Taken (aLayout, i);
+        }
         std::vector<double> aTimes;
         double              aVolume = 0.;
         for (int r = 0; r < aRuns; ++r) {

@@ -32,6 +32,7 @@
 #include <Base_AbstractBinderFactory.hxx>
 #include <Base_RWInfo.hxx>
 #include <Velto/tests/common/Base_TestChild.hxx>
+#include <Velto/tests/common/VeltoThrowingBinders.hxx>
 
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
@@ -586,23 +587,6 @@ const ACISWriter_Throw THE_ACISWriter_Throws[] = {
     { [] { throw 7; }, "SAT writer: body 1 of \"box and wire\" is left out: its conversion threw an exception of an unknown type" },
 };
 
-//! Solid binders that throw: the body converter itself asks for the
-//! solid's, outside the drivers that catch a failing face or shell.
-class ACISWriter_FailingBinders : public vi::Base_AbstractBinderFactory
-{
-public:
-    explicit ACISWriter_FailingBinders (const std::function<void()>& theThrow) : myThrow (theThrow) {}
-
-    boost::intrusive_ptr<vi::Base_Binder> Create() const override
-    {
-        myThrow();
-        return nullptr;
-    }
-
-private:
-    std::function<void()> myThrow;
-};
-
 } // namespace
 
 TEST (ACISWriter_Bodies, BodyThatThrows)
@@ -628,8 +612,10 @@ TEST (ACISWriter_Bodies, BodyThatThrowsChild)
     ASSERT_NE (aRow, nullptr);
     const ACISWriter_Throw& aThrow = THE_ACISWriter_Throws[std::strtoul (aRow, nullptr, 10)];
     vi::ACISBase_Helper::InitStatic();
+    // The body converter itself asks for the solid's binder, outside the
+    // drivers that catch a failing face or shell.
     ASSERT_TRUE (vi::ACISWGTopo_GeneratorHelper::ShapeBinderFactoryTable()->Bind (
-        TopAbs_SOLID, boost::shared_ptr<vi::Base_AbstractBinderFactory> (new ACISWriter_FailingBinders (aThrow.myThrow))));
+        TopAbs_SOLID, boost::shared_ptr<vi::Base_AbstractBinderFactory> (new VeltoTest::ThrowingBinders (aThrow.myThrow))));
     // One part of a box and a wire body: the box's body fails alone, in a
     // serial and in a concurrent conversion, and the wire is written.
     v::ModelData_BRepRepresentation aRep;

@@ -116,6 +116,22 @@ bool IsSizedByNothing (const Base_GDriverContext& theContext)
     return aContext && aContext->Box().IsVoid();
 }
 
+//! True when nothing sizes theHalfSpace: an item of a body on its own or
+//! the first operand of a boolean, which no boolean's box reaches. Such a
+//! half space is no finite solid; said so, naming it, it gives nothing.
+bool IsSizedByNoBody (const IFCSchema_IfcHalfSpaceSolid& theHalfSpace, const char* theKind, Base_GDriverContext& theContext)
+{
+    if (dynamic_cast<const IFCGTopo_HalfSpaceCreationContext*> (&theContext)) {
+        return false;
+    }
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const auto*       aNumbers = dynamic_cast<const IFCG_GeneratorContext*> (aGenerator.Context().get());
+    const std::string aText = std::string ("The ") + theKind + " #" + std::to_string (aNumbers ? aNumbers->Number (&theHalfSpace) : 0)
+                            + " has no body to bound it: it is no finite solid and is left out";
+    aGenerator.AddWarning (boost::intrusive_ptr<Base_HandledObject> (const_cast<IFCSchema_IfcHalfSpaceSolid*> (&theHalfSpace)), aText.c_str());
+    return true;
+}
+
 //! The base plane of a half space, null when it did not convert to a plane.
 opencascade::handle<Geom_Plane> BasePlane (const IFCSchema_IfcHalfSpaceSolid& theHalfSpace, Base_GDriverContext& theContext)
 {
@@ -576,7 +592,8 @@ void IFCG_Driver<IFCSchema_IfcHalfSpaceSolid>::Paste (const boost::intrusive_ptr
         aGenerator.AddFail (theEntity, "Failed to translate base surface for half space");
         return;
     }
-    if (IFCG_BooleanDriversLocal::IsSizedByNothing (theContext)) {
+    if (IFCG_BooleanDriversLocal::IsSizedByNothing (theContext)
+        || IFCG_BooleanDriversLocal::IsSizedByNoBody (*theEntity, "half space", theContext)) {
         theResult = IFCG_BooleanDriversLocal::EmptyResult();
         return;
     }
@@ -635,7 +652,8 @@ void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
         aGenerator.AddFail (theEntity, "Polygonal bounded half space is parallel to its base surface");
         return;
     }
-    if (IFCG_BooleanDriversLocal::IsSizedByNothing (theContext)) {
+    if (IFCG_BooleanDriversLocal::IsSizedByNothing (theContext)
+        || IFCG_BooleanDriversLocal::IsSizedByNoBody (*theEntity, "polygonal bounded half space", theContext)) {
         // The prism would have no depth, which the kernel refuses.
         theResult = IFCG_BooleanDriversLocal::EmptyResult();
         return;

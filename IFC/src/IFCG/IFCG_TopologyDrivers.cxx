@@ -69,6 +69,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_sort.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
@@ -145,11 +146,34 @@ TopoDS_Shape ConvertShape (const boost::intrusive_ptr<T>& theEntity, Base_GDrive
     return ConvertShape (theEntity, theContext, aBinder);
 }
 
+//! Appends to theUses each vertex of theShape, as its own shape, with
+//! theFace; false, with the list left unfinished, at a placed vertex (the
+//! kernel's map then tells which are the same).
+bool AddUnplacedVertices (const TopoDS_Shape& theShape, size_t theFace, std::vector<std::pair<const TopoDS_TShape*, size_t>>& theUses)
+{
+    if (theShape.ShapeType() == TopAbs_VERTEX) {
+        theUses.emplace_back (theShape.TShape().get(), theFace);
+        return theShape.Location().IsIdentity();
+    }
+    for (TopoDS_Iterator aParts (theShape, false, true); aParts.More(); aParts.Next()) {
+        if (!AddUnplacedVertices (aParts.Value(), theFace, theUses)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! Faces of a shell from which the vertices of its faces are listed on
+//! several threads: fewer are walked faster than the threads start.
+const size_t THE_PARALLEL_SPLIT = 256;
+
 //! The faces of theShell in groups that share no vertex with one another,
 //! each in the order of the shell; one group for a connected shell.
-std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theShell)
+//! theIsConcurrent lets a large shell be walked on several threads.
+std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theShell, bool theIsConcurrent)
 {
     std::vector<TopoDS_Shape> aFaces;
+    aFaces.reserve (static_cast<size_t> (theShell.NbChildren()));
     for (TopoDS_Iterator anIt (theShell); anIt.More(); anIt.Next()) {
         aFaces.push_back (anIt.Value());
     }
@@ -163,37 +187,93 @@ std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theSh
         }
         return i;
     };
-    // The first face of each vertex: of an unplaced vertex by its own
-    // shape, in a plain table, and of a placed one by the kernel's map. A
-    // face is walked by plain iterators: an explorer per face, and the
-    // kernel's hash of each use of a vertex, cost a twentieth of a faceted
-    // body's read.
-    std::unordered_map<const TopoDS_TShape*, size_t> aFirstFaces;
-    aFirstFaces.reserve (aFaces.size());
-    TopTools_DataMapOfShapeInteger aPlacedFirstFaces;
-    std::function<void (const TopoDS_Shape&, size_t)> aJoin = [&] (const TopoDS_Shape& theShape, size_t i) {
-        if (theShape.ShapeType() != TopAbs_VERTEX) {
-            for (TopoDS_Iterator aParts (theShape, false, true); aParts.More(); aParts.Next()) {
-                aJoin (aParts.Value(), i);
-            }
-            return;
+    // Every use of a vertex with its face (the walk reads the faces' own
+    // shapes only, so a large shell is walked in blocks on several threads),
+    // sorted by vertex: the faces of a run of one vertex join. Which faces
+    // join depends neither on the order of the blocks nor on that of the
+    // joins, so the groups are those of a walk face by face; a hash per use
+    // of a vertex, on one thread, cost a twelfth of the read of a faceted
+    // body of 17,000 faces at eight threads.
+    const size_t aBlock = 256; // faces a thread walks at a time
+    std::vector<std::vector<std::pair<const TopoDS_TShape*, size_t>>> aBlockUses ((aFaces.size() + aBlock - 1) / aBlock);
+    std::vector<char> isUnplaced (aBlockUses.size(), 0);
+    const auto aWalk = [&] (size_t theBlock) {
+        std::vector<std::pair<const TopoDS_TShape*, size_t>>& aUses = aBlockUses[theBlock];
+        aUses.reserve (8 * aBlock);
+        bool isBlockUnplaced = true;
+        for (size_t i = theBlock * aBlock; i < std::min (aFaces.size(), (theBlock + 1) * aBlock) && isBlockUnplaced; ++i) {
+            isBlockUnplaced = AddUnplacedVertices (aFaces[i], i, aUses);
         }
-        if (theShape.Location().IsIdentity()) {
-            const auto anEntry = aFirstFaces.try_emplace (theShape.TShape().get(), i);
-            if (!anEntry.second) {
-                aParents[aRoot (i)] = aRoot (anEntry.first->second);
-            }
-            return;
-        }
-        const Standard_Integer* aFirst = aPlacedFirstFaces.Seek (theShape);
-        if (!aFirst) {
-            aPlacedFirstFaces.Bind (theShape, static_cast<Standard_Integer> (i));
-        } else {
-            aParents[aRoot (i)] = aRoot (static_cast<size_t> (*aFirst));
-        }
+        isUnplaced[theBlock] = isBlockUnplaced ? 1 : 0;
     };
-    for (size_t i = 0; i < aFaces.size(); ++i) {
-        aJoin (aFaces[i], i);
+    const bool isParallel = theIsConcurrent && aFaces.size() >= THE_PARALLEL_SPLIT;
+    if (isParallel) {
+        // Isolated: the caller may hold a lock that an outer task needs.
+        tbb::this_task_arena::isolate ([&] {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, aBlockUses.size()), [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t b = theRange.begin(); b != theRange.end(); ++b) {
+                    aWalk (b);
+                }
+            });
+        });
+    } else {
+        for (size_t b = 0; b < aBlockUses.size(); ++b) {
+            aWalk (b);
+        }
+    }
+    if (std::find (isUnplaced.begin(), isUnplaced.end(), 0) == isUnplaced.end()) {
+        std::vector<std::pair<const TopoDS_TShape*, size_t>> aUses;
+        size_t aNbUses = 0;
+        for (const auto& aUsesOfBlock : aBlockUses) {
+            aNbUses += aUsesOfBlock.size();
+        }
+        aUses.reserve (aNbUses);
+        for (const auto& aUsesOfBlock : aBlockUses) {
+            aUses.insert (aUses.end(), aUsesOfBlock.begin(), aUsesOfBlock.end());
+        }
+        if (isParallel) {
+            tbb::this_task_arena::isolate ([&] { tbb::parallel_sort (aUses.begin(), aUses.end()); });
+        } else {
+            std::sort (aUses.begin(), aUses.end());
+        }
+        for (size_t k = 1; k < aUses.size(); ++k) {
+            if (aUses[k].first == aUses[k - 1].first) {
+                const size_t a = aRoot (aUses[k].second), b = aRoot (aUses[k - 1].second);
+                if (a != b) {
+                    aParents[std::max (a, b)] = std::min (a, b);
+                }
+            }
+        }
+    } else {
+        // A placed vertex: the first face of each vertex, of an unplaced one
+        // by its own shape, of a placed one by the kernel's map.
+        std::unordered_map<const TopoDS_TShape*, size_t> aFirstFaces;
+        aFirstFaces.reserve (aFaces.size());
+        TopTools_DataMapOfShapeInteger aPlacedFirstFaces;
+        std::function<void (const TopoDS_Shape&, size_t)> aJoin = [&] (const TopoDS_Shape& theShape, size_t i) {
+            if (theShape.ShapeType() != TopAbs_VERTEX) {
+                for (TopoDS_Iterator aParts (theShape, false, true); aParts.More(); aParts.Next()) {
+                    aJoin (aParts.Value(), i);
+                }
+                return;
+            }
+            if (theShape.Location().IsIdentity()) {
+                const auto anEntry = aFirstFaces.try_emplace (theShape.TShape().get(), i);
+                if (!anEntry.second) {
+                    aParents[aRoot (i)] = aRoot (anEntry.first->second);
+                }
+                return;
+            }
+            const Standard_Integer* aFirst = aPlacedFirstFaces.Seek (theShape);
+            if (!aFirst) {
+                aPlacedFirstFaces.Bind (theShape, static_cast<Standard_Integer> (i));
+            } else {
+                aParents[aRoot (i)] = aRoot (static_cast<size_t> (*aFirst));
+            }
+        };
+        for (size_t i = 0; i < aFaces.size(); ++i) {
+            aJoin (aFaces[i], i);
+        }
     }
     std::vector<std::vector<TopoDS_Shape>> aGroups;
     std::vector<size_t>                    aGroupOfRoot (aFaces.size(), aFaces.size());
@@ -696,6 +776,11 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     }
     std::vector<const IFCSchema_IfcFace*> aFaces;
     aFaces.reserve (theSet.CfsFaces.size());
+    // Each face's entry in the built faces, which the faces' threads fill in
+    // place: the table is not changed meanwhile, and its entries stay where
+    // they are as it grows.
+    std::vector<IFCG_GeneratorContext::BuiltFace*> aSlots;
+    aSlots.reserve (theSet.CfsFaces.size());
     IFCG_GeneratorContext::BuiltFaceType& aBuilt = theContext->BuiltFaces();
     // Room made once for the tables the pass below fills, rather than in
     // the rehashes of a growing table: a face per set's face, and an edge
@@ -738,10 +823,12 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     std::vector<bool> isRefused;
     for (const auto& aFace : theSet.CfsFaces) {
         // A face listed twice converts once, as the generator keeps it.
-        if (!aBuilt.emplace (aFace.get(), IFCG_GeneratorContext::BuiltFace()).second) {
+        const auto anEntry = aBuilt.emplace (aFace.get(), IFCG_GeneratorContext::BuiltFace());
+        if (!anEntry.second) {
             continue;
         }
         aFaces.push_back (aFace.get());
+        aSlots.push_back (&anEntry.first->second);
         isRefused.push_back (false);
         try {
             for (size_t i = 0; i < aFace->Bounds.size(); ++i) {
@@ -817,20 +904,16 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
             aFace.Inners.push_back (aWire);
         }
     }
-    std::vector<IFCG_GeneratorContext::BuiltFace> aResults (aFaces.size());
     // Isolated, so that a thread waiting for the loop never picks up an
     // outer conversion that may need a source this thread holds.
     tbb::this_task_arena::isolate ([&] {
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aFaces.size(), 16), [&] (const tbb::blocked_range<size_t>& theRange) {
             for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                aResults[i] = aWires[i].Build();
+                *aSlots[i] = aWires[i].Build();
+                aSlots[i]->IsRefused = isRefused[i];
             }
         });
     });
-    for (size_t i = 0; i < aFaces.size(); ++i) {
-        aBuilt[aFaces[i]] = aResults[i];
-        aBuilt[aFaces[i]].IsRefused = isRefused[i];
-    }
     return true;
 }
 
@@ -977,7 +1060,7 @@ void IFCG_Driver<IFCSchema_IfcConnectedFaceSet>::Paste (const boost::intrusive_p
     }
     // The faces are planar to the plane finder's gap: their edges take the
     // gaps as tolerances, now that no other thread builds a face of the set.
-    IFCGTopo_Helper::SettlePlanarTolerances (aContainer, IFCG_TopologyDriversLocal::THE_PLANE_GAP);
+    IFCGTopo_Helper::SettlePlanarTolerances (aContainer, IFCG_TopologyDriversLocal::THE_PLANE_GAP, aGenerator.IsConcurrent());
     theResult = new TopoDS_HShape (aContainer);
 }
 
@@ -1008,7 +1091,10 @@ void IFCG_Driver<IFCSchema_IfcManifoldSolidBrep>::Paste (const boost::intrusive_
     // another for a cavity of it.
     // Adding the shell's faces to the pieces writes to them, as adding the
     // shell writes to it.
-    const auto aSplit = [&aShell] { return IFCG_TopologyDriversLocal::Lumps (IFCG_TopologyDriversLocal::ConnectedFaces (aShell)); };
+    const bool isConcurrent = aGenerator.IsConcurrent();
+    const auto aSplit = [&aShell, isConcurrent] {
+        return IFCG_TopologyDriversLocal::Lumps (IFCG_TopologyDriversLocal::ConnectedFaces (aShell, isConcurrent));
+    };
     TopoDS_Shape aLumps;
     if (aBinder) {
         Base_Binder::Mutex::scoped_lock aLock (aBinder->GetMutex());

@@ -211,19 +211,19 @@ struct Section
     }
 };
 
-//! theBody (its corners thePoints, its faces theFaces, the prism
-//! theExtrusion) less theTool, whose sides theLaterals lie along the prism
-//! and whose others leave the body whole: the cross-section less the
-//! tool's, drawn between the body's caps. See IFCGTopo_PlanarClip::CutAcross.
-bool CutSection (const TopoDS_Shape&                   theBody,
-                 IFCGTopo_ClipBody::Points&                               thePoints,
-                 const std::vector<IFCGTopo_ClipBody::Face>&              theFaces,
-                 const Extrusion&                      theExtrusion,
-                 const IFCGTopo_PlanarClip::Convex&    theTool,
-                 const std::vector<size_t>&            theLaterals,
-                 double                                theTolerance,
-                 TopoDS_Shape&                         theResult)
+//! The body of thePoints' corners and theFaces, the prism theExtrusion,
+//! less theTool, whose sides theLaterals lie along the prism and whose
+//! others leave the body whole: the cross-section less the tool's, drawn
+//! between the body's caps, as thePieces on thePoints (to which the cut
+//! adds its own). See IFCGTopo_PlanarClip::CutAcross.
+IFCGTopo_BodyCut::Outcome CutSection (IFCGTopo_ClipBody::Points&                  thePoints,
+                                      const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                      const Extrusion&                            theExtrusion,
+                                      const IFCGTopo_PlanarClip::Convex&          theTool,
+                                      const std::vector<size_t>&                  theLaterals,
+                                      std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
 {
+    using Outcome = IFCGTopo_BodyCut::Outcome;
     const double anOn = IFCGTopo_PlanarClip::OnGap(), aGap = IFCGTopo_PlanarClip::NearGap();
     const IFCGTopo_ClipBody::Ring&  aRing = theExtrusion.Section;
     const size_t k = aRing.size();
@@ -236,7 +236,7 @@ bool CutSection (const TopoDS_Shape&                   theBody,
         aBody.push_back (aSeen (thePoints.Positions[c].XYZ()));
     }
     if (IFCGTopo_ClipGeometry::Area (aBody) <= 0.) {
-        return false;
+        return Outcome::Declined;
     }
     // The tool's: its sides along the prism cutting a frame wider than the
     // body's, so that the frame's own sides stay far from it.
@@ -259,14 +259,13 @@ bool CutSection (const TopoDS_Shape&                   theBody,
         const double  aLength = aNormal.Modulus();
         aTool.Clip (aNormal / aLength, N.Dot (aPlane.Location().XYZ() - anOrigin) / aLength, static_cast<int> (j));
         if (aTool.Corners.empty()) {
-            theResult = theBody;
-            return true;
+            return Outcome::Missed;
         }
     }
     const size_t m = aTool.Corners.size();
     for (size_t i = 0; i < m; ++i) {
         if ((aTool.Corners[(i + 1) % m] - aTool.Corners[i]).Modulus() <= aGap) {
-            return false;
+            return Outcome::Declined;
         }
     }
     // The points of the cut: the body's corners (0 to k - 1), the tool's,
@@ -294,7 +293,7 @@ bool CutSection (const TopoDS_Shape&                   theBody,
             }
             if (h >= -aGap) {
                 if (std::abs (h) > anOn) {
-                    return false;
+                    return Outcome::Declined;
                 }
                 aNear.push_back (i);
             }
@@ -307,14 +306,14 @@ bool CutSection (const TopoDS_Shape&                   theBody,
             // At the corner the two edges share.
             const size_t i = (aNear[0] + 1) % m == aNear[1] ? aNear[1] : aNear[0];
             if ((aNear[0] + 1) % m != aNear[1] && (aNear[1] + 1) % m != aNear[0]) {
-                return false;
+                return Outcome::Declined;
             }
             if (aToolPoint[i] >= 0 || (aTool.Corners[i] - aBody[c]).Modulus() > anOn) {
-                return false;
+                return Outcome::Declined;
             }
             aToolPoint[i] = static_cast<int> (c);
         } else if (aNear.size() > 2) {
-            return false;
+            return Outcome::Declined;
         }
     }
     // The tool's corners near the body's boundary: at a corner of it (as
@@ -336,7 +335,7 @@ bool CutSection (const TopoDS_Shape&                   theBody,
             const gp_XY& a = aBody[anEdge];
             const gp_XY& b = aBody[(anEdge + 1) % k];
             if (aDistance > anOn || (aTool.Corners[i] - a).Modulus() <= aGap || (aTool.Corners[i] - b).Modulus() <= aGap) {
-                return false;
+                return Outcome::Declined;
             }
             aToolPoint[i] = anAdd (aTool.Corners[i]);
             aOnBody[anEdge].emplace_back (anAlong (a, b, aTool.Corners[i]), aToolPoint[i]);
@@ -377,7 +376,7 @@ bool CutSection (const TopoDS_Shape&                   theBody,
                                        return theOn.second == aToolPoint[i] || theOn.second == aToolPoint[(i + 1) % m];
                                    });
             if (!isMeeting) {
-                return false;
+                return Outcome::Declined;
             }
         }
     }
@@ -414,14 +413,14 @@ bool CutSection (const TopoDS_Shape&                   theBody,
             const gp_XY& p = aPlace[aStops[s].second];
             const gp_XY& q = aPlace[aStops[s + 1].second];
             if ((q - p).Modulus() <= aGap) {
-                return false;
+                return Outcome::Declined;
             }
             size_t       anEdge = 0;
             const double h = aTool.Beyond ((p + q) * 0.5, &anEdge);
             if (std::abs (h) <= anOn) {
                 isKept.push_back (aTool.Line (anEdge).first.Dot (anOutward) <= 0.);
             } else if (std::abs (h) <= aGap) {
-                return false;
+                return Outcome::Declined;
             } else {
                 isKept.push_back (h > 0.);
             }
@@ -433,10 +432,10 @@ bool CutSection (const TopoDS_Shape&                   theBody,
             // A corner of the tool on the edge, the edge kept on both sides:
             // the boolean would part the face there.
             if (s > 0 && isKept[s] && isKept[s - 1]) {
-                return false;
+                return Outcome::Declined;
             }
             if (isKept[s] && !aLink (aStops[s].second, aStops[s + 1].second, Step { aStops[s + 1].second, static_cast<int> (c), isKept.size() == 1 })) {
-                return false;
+                return Outcome::Declined;
             }
         }
     }
@@ -459,20 +458,19 @@ bool CutSection (const TopoDS_Shape&                   theBody,
                 continue;
             }
             if (aDistance <= aGap) {
-                return false;
+                return Outcome::Declined;
             }
             if (!IFCGTopo_ClipGeometry::IsInside (aBody, aMiddle)) {
                 continue;
             }
             if ((q - p).Modulus() <= aGap || aTool.Sides[i] < 0 || !aLink (aStops[s + 1].second, aStops[s].second, Step { aStops[s].second, -1 - static_cast<int> (i), false })) {
-                return false;
+                return Outcome::Declined;
             }
             isCut = true;
         }
     }
     if (!isCut) {
-        theResult = theBody;
-        return true;
+        return Outcome::Missed;
     }
     // Each point of the section drawn along the prism onto the two caps.
     const IFCGTopo_ClipBody::Face& aBottom = theFaces[theExtrusion.Bottom];
@@ -512,7 +510,7 @@ bool CutSection (const TopoDS_Shape&                   theBody,
     std::vector<IFCGTopo_ClipBody::Piece> aPieces;
     if (!IFCGTopo_ClipGeometry::MakeCaps (aLowNext, thePoints, aBottom.Plane, aBottom.Outward, aPieces)
         || !IFCGTopo_ClipGeometry::MakeCaps (aHighNext, thePoints, aTop.Plane, aTop.Outward, aPieces)) {
-        return false;
+        return Outcome::Declined;
     }
     for (const auto& aStep : aNext) {
         const Step& s = aStep.second;
@@ -531,26 +529,30 @@ bool CutSection (const TopoDS_Shape&                   theBody,
             aPieces.push_back (IFCGTopo_ClipBody::Piece { new Geom_Plane (aPlane), aPlane.Axis().Direction().Reversed(), { std::move (aQuad) } });
         }
     }
-    return IFCGTopo_ClipResult::Build (aPieces, thePoints, theTolerance, 0., theResult);
+    if (IFCGTopo_ClipResult::HasShortNewEdge (aPieces, thePoints)) {
+        return Outcome::Declined;
+    }
+    thePieces = std::move (aPieces);
+    return Outcome::Cut;
 }
 
 } // namespace IFCGTopo_AcrossCutLocal
 
-bool IFCGTopo_AcrossCut::Cut (const TopoDS_Shape&                         theBody,
-                              const IFCGTopo_ClipBody::Points&            theBodyPoints,
-                              const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                              double                                      theTolerance,
-                              const IFCGTopo_PlanarClip::Convex&          theTool,
-                              TopoDS_Shape&                               theResult)
+IFCGTopo_BodyCut::Outcome IFCGTopo_AcrossCut::Cut (const IFCGTopo_ClipBody::Points&            theBodyPoints,
+                                                   const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                                   double                                      theTolerance,
+                                                   const IFCGTopo_PlanarClip::Convex&          theTool,
+                                                   IFCGTopo_ClipBody::Points&                  thePoints,
+                                                   std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
 {
     namespace L = IFCGTopo_AcrossCutLocal;
+    using Outcome = IFCGTopo_BodyCut::Outcome;
     // The cut adds its points to a copy: what was read serves the next cut.
     IFCGTopo_ClipBody::Points aPoints;
     if (!IFCGTopo_ReadBody::StartCut (theBodyPoints, theTolerance, theTool, aPoints)) {
-        return false;
+        return Outcome::Declined;
     }
     const std::vector<IFCGTopo_ClipBody::Face>& aFaces = theFaces;
-    const double                aTolerance = theTolerance;
     // The caps: the faces that are not quadrilaterals, or for a body of six
     // quadrilaterals each pair of faces that share no corner.
     std::vector<std::pair<size_t, size_t>> aCapPairs;
@@ -617,9 +619,23 @@ bool IFCGTopo_AcrossCut::Cut (const TopoDS_Shape&                         theBod
         if (!isAcross || aLaterals.empty()) {
             continue;
         }
-        return L::CutSection (theBody, aPoints, aFaces, anExtrusion, theTool, aLaterals, aTolerance, theResult);
+        const Outcome anOutcome = L::CutSection (aPoints, aFaces, anExtrusion, theTool, aLaterals, thePieces);
+        if (anOutcome == Outcome::Cut) {
+            thePoints = std::move (aPoints);
+        }
+        return anOutcome;
     }
-    return false;
+    return Outcome::Declined;
+}
+
+bool IFCGTopo_AcrossCut::Cut (const TopoDS_Shape&                         theBody,
+                              const IFCGTopo_ClipBody::Points&            theBodyPoints,
+                              const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                              double                                      theTolerance,
+                              const IFCGTopo_PlanarClip::Convex&          theTool,
+                              TopoDS_Shape&                               theResult)
+{
+    return IFCGTopo_ReadBody::Built (Cut, theBody, theBodyPoints, theFaces, theTolerance, theTool, theResult);
 }
 
 } // namespace internal

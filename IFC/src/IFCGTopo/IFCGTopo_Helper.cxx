@@ -846,7 +846,12 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
         int    Reversed = 0;
         size_t Face = 0;
     };
+    // The edges by their own shapes, and the placed ones by the kernel's
+    // map: the kernel's hash of a shape and of its location, on this thread,
+    // cost a twelfth of the read of a faceted body of 17,000 faces.
+    std::unordered_map<const TopoDS_TShape*, Uses>                   anUnplacedEdges;
     NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher> anEdges;
+    anUnplacedEdges.reserve (2 * aFaces.size());
     std::vector<size_t> aParents (aFaces.size());
     std::iota (aParents.begin(), aParents.end(), size_t (0));
     auto aRoot = [&aParents] (size_t i) {
@@ -893,9 +898,17 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
         gp_XYZ aReference;
         for (const EdgeUse& aUse : aFaceEdges) {
             const TopoDS_Shape& anEdge = aUse.Edge;
-            Uses* aUses = anEdges.ChangeSeek (anEdge);
-            if (!aUses) {
+            Uses* aUses = nullptr;
+            bool  isNew = false;
+            if (anEdge.Location().IsIdentity()) {
+                const auto anEntry = anUnplacedEdges.try_emplace (anEdge.TShape().get());
+                aUses = &anEntry.first->second;
+                isNew = anEntry.second;
+            } else if (!(aUses = anEdges.ChangeSeek (anEdge))) {
                 aUses = anEdges.Bound (anEdge, Uses());
+                isNew = true;
+            }
+            if (isNew) {
                 aUses->Face = i;
             } else {
                 const size_t a = aRoot (i), b = aRoot (aUses->Face);
@@ -922,6 +935,11 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
     if (theIsClosed) {
         for (NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher>::Iterator anIt (anEdges); anIt.More(); anIt.Next()) {
             if (anIt.Value().Forward != 1 || anIt.Value().Reversed != 1) {
+                return false;
+            }
+        }
+        for (const auto& anEdge : anUnplacedEdges) {
+            if (anEdge.second.Forward != 1 || anEdge.second.Reversed != 1) {
                 return false;
             }
         }
@@ -1200,13 +1218,19 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
         return false;
     }
     // The faces met and the distinct ones, in one walk.
-    TopTools_IndexedMapOfShape aFaces;
-    int aNbFaces = 0;
+    // Unplaced faces by their own shapes, placed ones by the kernel's map.
+    std::unordered_set<const TopoDS_TShape*> anUnplacedFaces;
+    TopTools_IndexedMapOfShape               aFaces;
+    size_t                                   aNbFaces = 0;
     for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        aFaces.Add (anExp.Current());
+        if (anExp.Current().Location().IsIdentity()) {
+            anUnplacedFaces.insert (anExp.Current().TShape().get());
+        } else {
+            aFaces.Add (anExp.Current());
+        }
         ++aNbFaces;
     }
-    if (aNbFaces == 0 || aNbFaces != aFaces.Extent()) {
+    if (aNbFaces == 0 || aNbFaces != anUnplacedFaces.size() + static_cast<size_t> (aFaces.Extent())) {
         return false;
     }
     // Volumes are summed from a corner of the body: far from the origin, the
@@ -1529,22 +1553,38 @@ TopoDS_Shape IFCGTopo_Helper::DropDoubledFaces (const TopoDS_Shape& theShape, do
     return aSolid.Oriented (theShape.Orientation());
 }
 
-void IFCGTopo_Helper::SettlePlanarTolerances (const TopoDS_Shape& theShape, double theGap)
+void IFCGTopo_Helper::SettlePlanarTolerances (const TopoDS_Shape& theShape, double theGap, bool theIsConcurrent)
 {
-    BRep_Builder aBuilder;
-    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+    //! An edge of a face that leaves the face's plane by aGap at an end.
+    struct Settle
+    {
+        TopoDS_Edge   Edge;
+        TopoDS_Vertex Start, End;
+        double        Gap;
+    };
+    std::vector<TopoDS_Shape> aFaces;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.push_back (anExp.Current());
+    }
+    // Which edges leave their plane is read from each face alone, on several
+    // threads for a large shape; the tolerances are then raised on this
+    // thread in the order of the faces, as an edge may bound two faces, and
+    // an edge found within its tolerance here stays within it, as a
+    // tolerance only grows.
+    std::vector<std::vector<Settle>> aSettles (aFaces.size());
+    const auto aFind = [&] (size_t theFace) {
         TopLoc_Location                       aLocation;
         const opencascade::handle<Geom_Plane> aPlane =
-            opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (TopoDS::Face (aFaces.Current()), aLocation));
+            opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (TopoDS::Face (aFaces[theFace]), aLocation));
         if (aPlane.IsNull()) {
-            continue;
+            return;
         }
         const gp_Pln aPln = aLocation.IsIdentity() ? aPlane->Pln() : aPlane->Pln().Transformed (aLocation.Transformation());
         // The face's edges through its wires, and each edge's two ends, by
         // plain iterators: an explorer, and the kernel's lookup of an edge's
         // first and last vertex, cost more than the test below, and the
         // test needs both ends, not which is which.
-        auto aSettle = [&] (const TopoDS_Edge& anEdge) {
+        auto aTest = [&] (const TopoDS_Edge& anEdge) {
             TopoDS_Vertex aStart, anEnd;
             for (TopoDS_Iterator aVertices (anEdge, false); aVertices.More(); aVertices.Next()) {
                 const TopAbs_Orientation anOrientation = aVertices.Value().Orientation();
@@ -1570,25 +1610,50 @@ void IFCGTopo_Helper::SettlePlanarTolerances (const TopoDS_Shape& theShape, doub
             if (aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)) {
                 return;
             }
-            // The kernel's checker measures the gap on its own projection of
-            // the line: a margin of its confusion distance for the rounding.
-            const double aTolerance = aGap + Precision::Confusion();
-            aBuilder.UpdateEdge (anEdge, aTolerance);
-            for (const TopoDS_Vertex& aVertex : { aStart, anEnd }) {
-                if (BRep_Tool::Tolerance (aVertex) < aTolerance) {
-                    aBuilder.UpdateVertex (aVertex, aTolerance);
-                }
-            }
+            aSettles[theFace].push_back (Settle { anEdge, aStart, anEnd, aGap });
         };
-        for (TopoDS_Iterator aParts (aFaces.Current()); aParts.More(); aParts.Next()) {
+        for (TopoDS_Iterator aParts (aFaces[theFace]); aParts.More(); aParts.Next()) {
             const TopoDS_Shape& aPart = aParts.Value();
             if (aPart.ShapeType() == TopAbs_EDGE) {
-                aSettle (TopoDS::Edge (aPart));
+                aTest (TopoDS::Edge (aPart));
                 continue;
             }
             for (TopoDS_Iterator anEdges (aPart); anEdges.More(); anEdges.Next()) {
                 if (anEdges.Value().ShapeType() == TopAbs_EDGE) {
-                    aSettle (TopoDS::Edge (anEdges.Value()));
+                    aTest (TopoDS::Edge (anEdges.Value()));
+                }
+            }
+        }
+    };
+    if (theIsConcurrent && aFaces.size() >= IFCGTopo_SoundLocal::THE_PARALLEL_FACES) {
+        // Isolated, so that a waiting thread never picks up an outer task
+        // that may need a source this thread holds.
+        tbb::this_task_arena::isolate ([&] {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, aFaces.size(), 64), [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    aFind (i);
+                }
+            });
+        });
+    } else {
+        for (size_t i = 0; i < aFaces.size(); ++i) {
+            aFind (i);
+        }
+    }
+    BRep_Builder aBuilder;
+    for (const std::vector<Settle>& aFaceSettles : aSettles) {
+        for (const Settle& aSettle : aFaceSettles) {
+            // An edge of an earlier face may have been raised past this gap.
+            if (aSettle.Gap <= BRep_Tool::Tolerance (aSettle.Edge)) {
+                continue;
+            }
+            // The kernel's checker measures the gap on its own projection of
+            // the line: a margin of its confusion distance for the rounding.
+            const double aTolerance = aSettle.Gap + Precision::Confusion();
+            aBuilder.UpdateEdge (aSettle.Edge, aTolerance);
+            for (const TopoDS_Vertex& aVertex : { aSettle.Start, aSettle.End }) {
+                if (BRep_Tool::Tolerance (aVertex) < aTolerance) {
+                    aBuilder.UpdateVertex (aVertex, aTolerance);
                 }
             }
         }

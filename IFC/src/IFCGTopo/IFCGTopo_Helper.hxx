@@ -157,8 +157,10 @@ public:
     //! the face's plane when that is at most theGap: a polygon whose corners
     //! leave its plane by a rounding is then valid as it stands, as the
     //! healing would leave it after widening the same tolerances. Writes to
-    //! the shapes: for a body no other thread is reading.
-    static void SettlePlanarTolerances (const TopoDS_Shape& theShape, double theGap);
+    //! the shapes: for a body no other thread is reading. theIsConcurrent
+    //! lets the faces of a large shape be read on several threads, with the
+    //! same tolerances as on one.
+    static void SettlePlanarTolerances (const TopoDS_Shape& theShape, double theGap, bool theIsConcurrent = false);
 
     //! The cell edge of the shared vertex grid, and the distance below which
     //! two converted points share one vertex.

@@ -210,6 +210,19 @@ bool IsInsidePrism (const std::vector<std::pair<gp_Pnt, gp_Pnt>>& theSegments, c
     }
     return true;
 }
+
+//! IFCGTopo_BodyCut::Cut as a cut of a read body, of which it needs no
+//! tolerance.
+IFCGTopo_BodyCut::Outcome BodyCut (const Points&                      theBodyPoints,
+                                   const std::vector<Face>&           theFaces,
+                                   double                             /*theTolerance*/,
+                                   const IFCGTopo_PlanarClip::Convex& theTool,
+                                   Points&                            thePoints,
+                                   std::vector<Piece>&                thePieces)
+{
+    return IFCGTopo_BodyCut::Cut (theBodyPoints, theFaces, theTool, thePoints, thePieces);
+}
+
 } // namespace IFCGTopo_PlanarClipLocal
 
 bool IFCGTopo_PlanarClip::Clip (const TopoDS_Shape& theBody,
@@ -461,18 +474,7 @@ bool IFCGTopo_PlanarClip::Cut (const TopoDS_Shape&                         theBo
                                const Convex&                               theTool,
                                TopoDS_Shape&                               theResult)
 {
-    namespace L = IFCGTopo_PlanarClipLocal;
-    L::Points             aPoints;
-    std::vector<L::Piece> aPieces;
-    switch (IFCGTopo_BodyCut::Cut (theBodyPoints, theFaces, theTool, aPoints, aPieces)) {
-    case IFCGTopo_BodyCut::Outcome::Missed:
-        theResult = theBody;
-        return true;
-    case IFCGTopo_BodyCut::Outcome::Cut:
-        return IFCGTopo_ClipResult::Build (aPieces, aPoints, theTolerance, 0., theResult);
-    default:
-        return false;
-    }
+    return IFCGTopo_ReadBody::Built (IFCGTopo_PlanarClipLocal::BodyCut, theBody, theBodyPoints, theFaces, theTolerance, theTool, theResult);
 }
 
 
@@ -566,15 +568,20 @@ bool IFCGTopo_PlanarClip::CutEach (const TopoDS_Shape&        theBody,
     };
     for (size_t i = 0; i < theTools.size(); ++i) {
         if (isRead) {
-            L::Points                       aNextPoints;
-            std::vector<L::Piece>           aPieces;
-            IFCGTopo_BodyCut::Outcome       anOutcome = IFCGTopo_BodyCut::Cut (aPoints, aFaces, theTools[i], aNextPoints, aPieces);
-            // A tool meeting the body exactly (a side on the face an earlier
-            // opening left, a door beside a window in one frame) the
-            // touching cut takes in the same form: built here, the whole
-            // body would be built and tested for each such tool.
-            if (anOutcome == IFCGTopo_BodyCut::Outcome::Declined) {
-                anOutcome = IFCGTopo_TouchingCut::Cut (aPoints, aFaces, aTolerance, theTools[i], aNextPoints, aPieces);
+            L::Points                 aNextPoints;
+            std::vector<L::Piece>     aPieces;
+            IFCGTopo_BodyCut::Outcome anOutcome = IFCGTopo_BodyCut::Outcome::Declined;
+            // After the body cut, a tool meeting the body exactly (a side on
+            // the face an earlier opening left, a door beside a window in
+            // one frame) the touching cut takes in the same form, and a tool
+            // along a prism (a side along a face an earlier opening left,
+            // from outside) the cut across: built here, the whole body would
+            // be built and tested for each such tool.
+            IFCGTopo_ReadBody::PiecesFunction* const aCuts[] = { &L::BodyCut, &IFCGTopo_TouchingCut::Cut, &IFCGTopo_AcrossCut::Cut };
+            for (IFCGTopo_ReadBody::PiecesFunction* const aCut : aCuts) {
+                if (anOutcome == IFCGTopo_BodyCut::Outcome::Declined) {
+                    anOutcome = aCut (aPoints, aFaces, aTolerance, theTools[i], aNextPoints, aPieces);
+                }
             }
             if (anOutcome == IFCGTopo_BodyCut::Outcome::Missed) {
                 isCut[i] = true;

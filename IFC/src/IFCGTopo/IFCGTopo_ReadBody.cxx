@@ -1,6 +1,7 @@
 #include <IFCGTopo_ReadBody.hxx>
 
 #include <IFCGTopo_ClipGeometry.hxx>
+#include <IFCGTopo_ClipResult.hxx>
 
 namespace velto {
 namespace internal {
@@ -15,6 +16,27 @@ bool IFCGTopo_ReadBody::StartCut (const IFCGTopo_ClipBody::Points&   theBodyPoin
     }
     thePoints = theBodyPoints;
     return true;
+}
+
+bool IFCGTopo_ReadBody::Built (PiecesFunction&                             theCut,
+                               const TopoDS_Shape&                         theBody,
+                               const IFCGTopo_ClipBody::Points&            theBodyPoints,
+                               const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                               double                                      theTolerance,
+                               const IFCGTopo_PlanarClip::Convex&          theTool,
+                               TopoDS_Shape&                               theResult)
+{
+    IFCGTopo_ClipBody::Points             aPoints;
+    std::vector<IFCGTopo_ClipBody::Piece> aPieces;
+    switch (theCut (theBodyPoints, theFaces, theTolerance, theTool, aPoints, aPieces)) {
+    case IFCGTopo_BodyCut::Outcome::Missed:
+        theResult = theBody;
+        return true;
+    case IFCGTopo_BodyCut::Outcome::Cut:
+        return IFCGTopo_ClipResult::Build (aPieces, aPoints, theTolerance, 0., theResult);
+    default:
+        return false;
+    }
 }
 
 bool IFCGTopo_ReadBody::Read (const TopoDS_Shape& theBody)

@@ -3,6 +3,7 @@
 
 #include <Base_Macro.hxx>
 
+#include <IFCGTopo_BodyCut.hxx>
 #include <IFCGTopo_ClipBody.hxx>
 #include <IFCGTopo_PlanarClip.hxx>
 
@@ -30,6 +31,28 @@ public:
                               double                                      theTolerance,
                               const IFCGTopo_PlanarClip::Convex&          theTool,
                               TopoDS_Shape&                               theResult);
+
+    //! The same cut in the clip's own form, as IFCGTopo_BodyCut::Cut gives
+    //! it: with Outcome::Cut, thePieces receive the faces of what is left
+    //! and thePoints the points they use, neither built nor tested.
+    using PiecesFunction = IFCGTopo_BodyCut::Outcome (const IFCGTopo_ClipBody::Points&            theBodyPoints,
+                                                      const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                                      double                                      theTolerance,
+                                                      const IFCGTopo_PlanarClip::Convex&          theTool,
+                                                      IFCGTopo_ClipBody::Points&                  thePoints,
+                                                      std::vector<IFCGTopo_ClipBody::Piece>&      thePieces);
+
+    //! A CutFunction of theCut, a PiecesFunction: theResult is theBody
+    //! where theCut misses, the pieces it gives built and tested as a
+    //! result where it cuts; false where it declines or its result is
+    //! refused.
+    static bool Built (PiecesFunction&                             theCut,
+                       const TopoDS_Shape&                         theBody,
+                       const IFCGTopo_ClipBody::Points&            theBodyPoints,
+                       const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                       double                                      theTolerance,
+                       const IFCGTopo_PlanarClip::Convex&          theTool,
+                       TopoDS_Shape&                               theResult);
 
     //! The opening of such a cut: false where theTool is not tight to
     //! theTolerance (the cut declines); otherwise thePoints receives a copy

@@ -389,11 +389,11 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
 {
     namespace L = IFCGTopo_TouchingCutLocal;
     using Outcome = IFCGTopo_BodyCut::Outcome;
-    if (!IFCGTopo_ClipGeometry::IsTight (theTool, theTolerance)) {
+    // The cut adds its points to a copy: what was read serves the next cut.
+    L::Points aPoints;
+    if (!IFCGTopo_ReadBody::StartCut (theBodyPoints, theTolerance, theTool, aPoints)) {
         return Outcome::Declined;
     }
-    // The cut adds its points to a copy: what was read serves the next cut.
-    L::Points                   aPoints = theBodyPoints;
     const std::vector<L::Face>& aFaces = theFaces;
     const double anOn = IFCGTopo_PlanarClip::OnGap(), aGap = IFCGTopo_PlanarClip::NearGap();
     // Points met from several faces are one within this.
@@ -759,7 +759,6 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
     return Outcome::Cut;
 }
 
-
 bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theBody,
                                 const IFCGTopo_ClipBody::Points&            theBodyPoints,
                                 const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
@@ -767,17 +766,7 @@ bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theB
                                 const IFCGTopo_PlanarClip::Convex&          theTool,
                                 TopoDS_Shape&                               theResult)
 {
-    IFCGTopo_ClipBody::Points            aPoints;
-    std::vector<IFCGTopo_ClipBody::Piece> aPieces;
-    switch (Cut (theBodyPoints, theFaces, theTolerance, theTool, aPoints, aPieces)) {
-    case IFCGTopo_BodyCut::Outcome::Missed:
-        theResult = theBody;
-        return true;
-    case IFCGTopo_BodyCut::Outcome::Cut:
-        return IFCGTopo_ClipResult::Build (aPieces, aPoints, theTolerance, 0., theResult);
-    default:
-        return false;
-    }
+    return IFCGTopo_ReadBody::Built (Cut, theBody, theBodyPoints, theFaces, theTolerance, theTool, theResult);
 }
 
 } // namespace internal

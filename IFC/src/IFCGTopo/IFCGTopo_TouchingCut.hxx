@@ -29,12 +29,7 @@ public:
     //! thePoints the points they use; Outcome::Missed where the tool takes
     //! nothing and lies on no face. Nothing of the result is built or
     //! checked for soundness here.
-    static IFCGTopo_BodyCut::Outcome Cut (const IFCGTopo_ClipBody::Points&            theBodyPoints,
-                                          const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                                          double                                      theTolerance,
-                                          const IFCGTopo_PlanarClip::Convex&          theTool,
-                                          IFCGTopo_ClipBody::Points&                  thePoints,
-                                          std::vector<IFCGTopo_ClipBody::Piece>&      thePieces);
+    static IFCGTopo_ReadBody::PiecesFunction Cut;
 };
 
 } // namespace internal

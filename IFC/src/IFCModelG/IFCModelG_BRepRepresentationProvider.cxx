@@ -9,6 +9,7 @@
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_IndexParts.hxx>
 #include <IFCSchema_IfcBooleanResult.hxx>
+#include <IFCSchema_IfcHalfSpaceSolid.hxx>
 #include <IFCSchema_IfcClosedShell.hxx>
 #include <IFCSchema_IfcFaceBasedSurfaceModel.hxx>
 #include <IFCSchema_IfcMappedItem.hxx>
@@ -644,22 +645,37 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
         aResult.IsEmptied = true;
         return aResult;
     }
+    if (dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theBody.Item.get()) && !aResult.Shape.IsNull()
+        && !TopExp_Explorer (aResult.Shape, TopAbs_VERTEX).More()) {
+        // A half space standing alone bounds no finite solid: its driver
+        // said so, and the representation holds nothing of it.
+        aResult.Shape.Nullify();
+        aResult.IsEmptied = true;
+        return aResult;
+    }
     if (dynamic_cast<const IFCSchema_IfcBooleanResult*> (theBody.Item.get()) && !aResult.Shape.IsNull()
         && !TopExp_Explorer (aResult.Shape, TopAbs_VERTEX).More()) {
         // Clips that take all of the body leave the element empty on
         // purpose, as openings as large as it do: no conversion that
         // failed, and said so. The representation holds nothing of it.
-        const std::string aText = "The booleans of the element #" + std::to_string (myElement) + " take all of its body #"
-                                + std::to_string (theBody.Item ? myModel->Number (*theBody.Item) : 0) + ": the element is left empty";
-        if (aResult.Generator) {
-            aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theBody.Item.get()), aText.c_str());
-        } else {
-            VELTO_LOG_WARNING (aText);
-        }
+        TellEmptied ("booleans", theBody.Item, aResult);
         aResult.Shape.Nullify();
-        aResult.IsEmptied = true;
     }
     return aResult;
+}
+
+void IFCModelG_BRepRepresentationProvider::TellEmptied (const char* theCause, const ItemType& theBody, ConversionResult& theResult) const
+{
+    // Beside other bodies the element keeps them: only this one goes.
+    const std::string aText = std::string ("The ") + theCause + " of the element #" + std::to_string (myElement) + " take all of its body #"
+                            + std::to_string (theBody ? myModel->Number (*theBody) : 0)
+                            + (myBodies.size() > 1 ? ": that body is left out" : ": the element is left empty");
+    if (theResult.Generator) {
+        theResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theBody.get()), aText.c_str());
+    } else {
+        VELTO_LOG_WARNING (aText);
+    }
+    theResult.IsEmptied = true;
 }
 
 IFCModelG_BRepRepresentationProvider::ConversionResult
@@ -801,15 +817,8 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
         // Openings as large as the element leave nothing of it: an element
         // emptied by its openings, not a conversion that failed, and said
         // so. The representation holds nothing of the body.
-        const std::string aText = "The openings of the element #" + std::to_string (myElement) + " take all of its body #"
-                                + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0) + ": the element is left empty";
-        if (theBody.Generator) {
-            theBody.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theSource.Item.get()), aText.c_str());
-        } else {
-            VELTO_LOG_WARNING (aText);
-        }
+        TellEmptied ("openings", theSource.Item, theBody);
         aCurrent.Nullify();
-        theBody.IsEmptied = true;
     }
     if (!theBody.ReShape.IsNull() && !aCurrent.IsNull() && !aCurrent.IsSame (theBody.Shape)) {
         IFCModelG_BRRP_Guard ("Recording the history of a body", [&] { theBody.ReShape->Replace (theBody.Shape, aCurrent); });

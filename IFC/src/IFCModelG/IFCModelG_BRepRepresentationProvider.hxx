@@ -118,6 +118,10 @@ private:
     ConversionResult Convert (const ItemType& theItem, double thePrecision, const velto::Base_ProgressStatus& theStatus,
                               Base_ProgressScope& theScope, const char* theFailure = "Failed to convert representation item") const;
     void Cut (const BodySourceType& theSource, ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings) const;
+    //! Marks theResult emptied on purpose and says so, on its generator or
+    //! in the log: theCause ("booleans", "openings") of the element take all
+    //! of its body theBody. The caller leaves the shape out.
+    void TellEmptied (const char* theCause, const ItemType& theBody, ConversionResult& theResult) const;
     //! Lets go what ReleaseConvertedItems can; a failure is a warning and
     //! keeps the rest.
     void ReleaseConverted() const;

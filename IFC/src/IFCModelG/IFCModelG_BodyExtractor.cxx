@@ -4,6 +4,7 @@
 #include <IFCSchema_IfcCsgPrimitive3D.hxx>
 #include <IFCSchema_IfcFaceBasedSurfaceModel.hxx>
 #include <IFCSchema_IfcGeometricSet.hxx>
+#include <IFCSchema_IfcHalfSpaceSolid.hxx>
 #include <IFCSchema_IfcManifoldSolidBrep.hxx>
 #include <IFCSchema_IfcMappedItem.hxx>
 #include <IFCSchema_IfcRepresentation.hxx>
@@ -18,8 +19,10 @@ namespace internal {
 bool IFCModelG_BodyExtractor::IsBody (const IFCSchema_IfcRepresentationItem& theItem)
 {
     const IFCSchema_IfcRepresentationItem* p = &theItem;
-    return dynamic_cast<const IFCSchema_IfcBooleanResult*> (p) || dynamic_cast<const IFCSchema_IfcCsgPrimitive3D*> (p)
-           || dynamic_cast<const IFCSchema_IfcFaceBasedSurfaceModel*> (p) || dynamic_cast<const IFCSchema_IfcGeometricSet*> (p)
+    // A half space standing alone is read to be told as no finite solid,
+    // not passed over in silence.
+    return dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (p) || dynamic_cast<const IFCSchema_IfcBooleanResult*> (p)
+           || dynamic_cast<const IFCSchema_IfcCsgPrimitive3D*> (p) || dynamic_cast<const IFCSchema_IfcFaceBasedSurfaceModel*> (p) || dynamic_cast<const IFCSchema_IfcGeometricSet*> (p)
            || dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (p) || dynamic_cast<const IFCSchema_IfcMappedItem*> (p)
            || dynamic_cast<const IFCSchema_IfcShellBasedSurfaceModel*> (p) || dynamic_cast<const IFCSchema_IfcSweptAreaSolid*> (p)
            || dynamic_cast<const IFCSchema_IfcTopologicalRepresentationItem*> (p);

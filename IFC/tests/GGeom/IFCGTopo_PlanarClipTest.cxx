@@ -1715,6 +1715,12 @@ TEST (IFCGTopo_PlanarClip, OnePassAgreesWithCutsOneByOneAndTheKernel)
           [] (int i) {
               return Box { 0.4 * i + 0.5, -0.1, i % 3 == 0 ? 1. : 2., 0.4 * i + 0.9, 0.3, 3.5 };
           } },
+        // The second's side along the notch's from outside: the cut across.
+        { "notches in the top, each deepened in half by the next",
+          [] (int i) {
+              const int j = i - i % 2;
+              return i % 2 == 0 ? Box { j + 0.8, -0.1, 2.5, j + 1.2, 0.3, 3.5 } : Box { j + 0.8, -0.1, 2., j + 1., 0.3, 3.5 };
+          } },
     };
     for (const auto& aCase : THE_CASES) {
         const TopoDS_Shape   aWall = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (aCount + 0.5, 0.2, 3.)).Shape();

@@ -16,6 +16,7 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -29,9 +30,11 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
 
 #include <cmath>
 #include <cstdio>
@@ -85,44 +88,57 @@ double Length (const TopoDS_Shape& theShape)
 //! The outer skin of a theCells x theCells x theCells grid of unit cubes:
 //! many faces sharing points, in a closed shell #90000 of a faceted B-rep
 //! #90001. theBound is the sense of the bound of each face, by its index.
-std::string CubeSkin (int theCells, const std::function<const char* (int)>& theBound = nullptr)
+//! theCopies skins stand a cell apart along X, in the same shell.
+std::string CubeSkin (int theCells, const std::function<const char* (int)>& theBound = nullptr, int theCopies = 1)
 {
     std::string aRecords;
-    auto aPoint = [theCells] (int x, int y, int z) { return 1000 + (x * (theCells + 1) + y) * (theCells + 1) + z; };
-    for (int x = 0; x <= theCells; ++x) {
-        for (int y = 0; y <= theCells; ++y) {
-            for (int z = 0; z <= theCells; ++z) {
-                aRecords += "#" + std::to_string (aPoint (x, y, z)) + "=IFCCARTESIANPOINT((" + std::to_string (x) + ".,"
-                          + std::to_string (y) + "." + "," + std::to_string (z) + ".));";
-            }
-        }
-    }
     int         aNext = 100000;
     int         anIndex = 0;
     std::string aFaces;
-    auto aQuad = [&] (int a, int b, int c, int d) {
-        const int aLoop = aNext++, aBound = aNext++, aFace = aNext++;
-        const char* aSense = theBound ? theBound (anIndex++) : ".T.";
-        if (!*aSense) {
-            return;
+    const int   n = theCells;
+    for (int k = 0; k < theCopies; ++k) {
+        auto aPoint = [theCells, k] (int x, int y, int z) { return 1000 + k * 10000 + (x * (theCells + 1) + y) * (theCells + 1) + z; };
+        for (int x = 0; x <= theCells; ++x) {
+            for (int y = 0; y <= theCells; ++y) {
+                for (int z = 0; z <= theCells; ++z) {
+                    aRecords += "#" + std::to_string (aPoint (x, y, z)) + "=IFCCARTESIANPOINT((" + std::to_string (x + k * (n + 1)) + ".,"
+                              + std::to_string (y) + "." + "," + std::to_string (z) + ".));";
+                }
+            }
         }
-        aRecords += "#" + std::to_string (aLoop) + "=IFCPOLYLOOP((#" + std::to_string (a) + ",#" + std::to_string (b) + ",#"
-                  + std::to_string (c) + ",#" + std::to_string (d) + "));#" + std::to_string (aBound) + "=IFCFACEOUTERBOUND(#"
-                  + std::to_string (aLoop) + "," + aSense + ");#" + std::to_string (aFace) + "=IFCFACE((#" + std::to_string (aBound) + "));";
-        aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (aFace);
-    };
-    const int n = theCells;
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            aQuad (aPoint (i, j, 0), aPoint (i, j + 1, 0), aPoint (i + 1, j + 1, 0), aPoint (i + 1, j, 0));
-            aQuad (aPoint (i, j, n), aPoint (i + 1, j, n), aPoint (i + 1, j + 1, n), aPoint (i, j + 1, n));
-            aQuad (aPoint (i, 0, j), aPoint (i + 1, 0, j), aPoint (i + 1, 0, j + 1), aPoint (i, 0, j + 1));
-            aQuad (aPoint (i, n, j), aPoint (i, n, j + 1), aPoint (i + 1, n, j + 1), aPoint (i + 1, n, j));
-            aQuad (aPoint (0, i, j), aPoint (0, i, j + 1), aPoint (0, i + 1, j + 1), aPoint (0, i + 1, j));
-            aQuad (aPoint (n, i, j), aPoint (n, i + 1, j), aPoint (n, i + 1, j + 1), aPoint (n, i, j + 1));
+        auto aQuad = [&] (int a, int b, int c, int d) {
+            const int aLoop = aNext++, aBound = aNext++, aFace = aNext++;
+            const char* aSense = theBound ? theBound (anIndex++) : ".T.";
+            if (!*aSense) {
+                return;
+            }
+            aRecords += "#" + std::to_string (aLoop) + "=IFCPOLYLOOP((#" + std::to_string (a) + ",#" + std::to_string (b) + ",#"
+                      + std::to_string (c) + ",#" + std::to_string (d) + "));#" + std::to_string (aBound) + "=IFCFACEOUTERBOUND(#"
+                      + std::to_string (aLoop) + "," + aSense + ");#" + std::to_string (aFace) + "=IFCFACE((#" + std::to_string (aBound) + "));";
+            aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (aFace);
+        };
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                aQuad (aPoint (i, j, 0), aPoint (i, j + 1, 0), aPoint (i + 1, j + 1, 0), aPoint (i + 1, j, 0));
+                aQuad (aPoint (i, j, n), aPoint (i + 1, j, n), aPoint (i + 1, j + 1, n), aPoint (i, j + 1, n));
+                aQuad (aPoint (i, 0, j), aPoint (i + 1, 0, j), aPoint (i + 1, 0, j + 1), aPoint (i, 0, j + 1));
+                aQuad (aPoint (i, n, j), aPoint (i, n, j + 1), aPoint (i + 1, n, j + 1), aPoint (i + 1, n, j));
+                aQuad (aPoint (0, i, j), aPoint (0, i, j + 1), aPoint (0, i + 1, j + 1), aPoint (0, i + 1, j));
+                aQuad (aPoint (n, i, j), aPoint (n, i + 1, j), aPoint (n, i + 1, j + 1), aPoint (n, i, j + 1));
+            }
         }
     }
     return aRecords + "#90000=IFCCLOSEDSHELL((" + aFaces + "));#90001=IFCFACETEDBREP(#90000);";
+}
+
+//! The largest tolerance of an edge of theShape.
+double MaxEdgeTolerance (const TopoDS_Shape& theShape)
+{
+    double aMax = 0.;
+    for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        aMax = std::max (aMax, BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())));
+    }
+    return aMax;
 }
 
 } // namespace IFCG_TopologyTestLocal
@@ -284,31 +300,56 @@ TEST (IFCG_Topology, FailuresOnTheEntity)
 
 TEST (IFCG_Topology, ParallelFacesEqualSerial)
 {
-    const std::string aRecords = IFCG_TopologyTestLocal::CubeSkin (4);
-
-    IFCGTest::Conversion aSerial (aRecords, 1., 1., false);
-    ASSERT_TRUE (aSerial.IsRead());
-    const TopoDS_Shape aSerialSolid = aSerial.Shape (90001);
-    ASSERT_FALSE (aSerialSolid.IsNull());
-
     // Concurrent, the shell builds its faces on several threads from wires
-    // made on this one: the same shape to the last vertex, as a file keeps it.
-    IFCGTest::Conversion aParallel (aRecords, 1., 1., true);
-    ASSERT_TRUE (aParallel.IsRead());
-    const TopoDS_Shape aParallelSolid = aParallel.Shape (90001);
-    ASSERT_FALSE (aParallelSolid.IsNull());
-    for (TopAbs_ShapeEnum aType : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) {
-        EXPECT_EQ (IFCG_TopologyTestLocal::Count (aParallelSolid, aType), IFCG_TopologyTestLocal::Count (aSerialSolid, aType));
+    // made on this one, settles the tolerances of a large shell's edges and
+    // parts it into solids on several threads: the same shape to the last
+    // vertex, as a file keeps it.
+    struct Case
+    {
+        const char* Name;
+        std::string Records;
+        int         Faces, Solids;
+        double      Volume;       //!< 0 not to check it
+        bool        IsSettled;    //!< an edge leaves its plane
+    };
+    // A corner in the middle of a side of the cube, off the side's plane by
+    // less than the plane finder's gap.
+    std::string aBent = IFCG_TopologyTestLocal::CubeSkin (7);
+    const std::string aCorner = "#1027=IFCCARTESIANPOINT((0.,3.,3.));";
+    ASSERT_NE (aBent.find (aCorner), std::string::npos);
+    aBent.replace (aBent.find (aCorner), aCorner.size(), "#1027=IFCCARTESIANPOINT((0.004,3.,3.));");
+    const Case aCases[] = {
+        { "one skin", IFCG_TopologyTestLocal::CubeSkin (4), 96, 1, 64., false },
+        { "two skins apart", IFCG_TopologyTestLocal::CubeSkin (7, nullptr, 2), 588, 2, 686., false },
+        { "a corner off its side", aBent, 294, 1, 0., true },
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aSerial (aCase.Records, 1., 1., false);
+        ASSERT_TRUE (aSerial.IsRead()) << aCase.Name;
+        const TopoDS_Shape aSerialSolid = aSerial.Shape (90001);
+        ASSERT_FALSE (aSerialSolid.IsNull()) << aCase.Name;
+        IFCGTest::Conversion aParallel (aCase.Records, 1., 1., true);
+        ASSERT_TRUE (aParallel.IsRead()) << aCase.Name;
+        const TopoDS_Shape aParallelSolid = aParallel.Shape (90001);
+        ASSERT_FALSE (aParallelSolid.IsNull()) << aCase.Name;
+        for (TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX }) {
+            EXPECT_EQ (IFCG_TopologyTestLocal::Count (aParallelSolid, aType), IFCG_TopologyTestLocal::Count (aSerialSolid, aType))
+                << aCase.Name;
+        }
+        EXPECT_EQ (IFCG_TopologyTestLocal::Count (aSerialSolid, TopAbs_FACE), aCase.Faces) << aCase.Name;
+        EXPECT_EQ (IFCG_TopologyTestLocal::Count (aSerialSolid, TopAbs_SOLID), aCase.Solids) << aCase.Name;
+        if (aCase.Volume > 0.) {
+            EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aParallelSolid), aCase.Volume, 1e-9) << aCase.Name;
+            EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aSerialSolid), aCase.Volume, 1e-9) << aCase.Name;
+        }
+        EXPECT_EQ (IFCG_TopologyTestLocal::MaxEdgeTolerance (aSerialSolid) > 1e-4, aCase.IsSettled) << aCase.Name;
+        EXPECT_TRUE (BRepCheck_Analyzer (aParallelSolid).IsValid()) << aCase.Name;
+        std::ostringstream aSerialText, aParallelText;
+        BRepTools::Write (aSerialSolid, aSerialText);
+        BRepTools::Write (aParallelSolid, aParallelText);
+        EXPECT_EQ (aParallelText.str(), aSerialText.str()) << aCase.Name;
+        EXPECT_EQ (aParallel.Fails(), 0u) << aCase.Name;
     }
-    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aSerialSolid, TopAbs_FACE), 96);
-    EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aParallelSolid), 64., 1e-9);
-    EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aSerialSolid), 64., 1e-9);
-    EXPECT_TRUE (BRepCheck_Analyzer (aParallelSolid).IsValid());
-    std::ostringstream aSerialText, aParallelText;
-    BRepTools::Write (aSerialSolid, aSerialText);
-    BRepTools::Write (aParallelSolid, aParallelText);
-    EXPECT_EQ (aParallelText.str(), aSerialText.str());
-    EXPECT_EQ (aParallel.Fails(), 0u);
 }
 
 // A side the segment maker refuses (its far end, as the line evaluates it,
@@ -614,6 +655,39 @@ TEST (IFCG_Topology, ConcurrentSoundnessAgreesWithOneThread)
         ASSERT_FALSE (aSolid.IsNull()) << aCase.Name;
         EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aSolid, 1e-5, false), aCase.IsSound) << aCase.Name;
         EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aSolid, 1e-5, true), aCase.IsSound) << aCase.Name;
+    }
+}
+
+// The soundness check keys faces and edges by their own shapes when they are
+// not placed and by the kernel's map when they are: a face met twice at one
+// place is not sound, a copy placed elsewhere is, either way.
+TEST (IFCG_Topology, SoundnessTellsPlacedCopiesFromRepeats)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    gp_Trsf aShift;
+    aShift.SetTranslation (gp_Vec (5., 0., 0.));
+    const TopoDS_Shape aMoved = aBox.Moved (TopLoc_Location (aShift));
+    struct Case
+    {
+        const char*               Name;
+        std::vector<TopoDS_Shape> Parts;
+        bool                      IsSound;
+    };
+    const Case aCases[] = {
+        { "a box", { aBox }, true },
+        { "the box twice", { aBox, aBox }, false },
+        { "the box and a moved copy", { aBox, aMoved }, true },
+        { "a moved copy twice", { aMoved, aMoved }, false },
+    };
+    for (const Case& aCase : aCases) {
+        BRep_Builder    aBuilder;
+        TopoDS_Compound aCompound;
+        aBuilder.MakeCompound (aCompound);
+        for (const TopoDS_Shape& aPart : aCase.Parts) {
+            aBuilder.Add (aCompound, aPart);
+        }
+        EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aCompound, 1e-5, false), aCase.IsSound) << aCase.Name;
+        EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aCompound, 1e-5, true), aCase.IsSound) << aCase.Name;
     }
 }
 

@@ -1329,6 +1329,30 @@ TEST (IFC_Reader, BooleanWithAToolThatCannotBeBuilt)
     }
 }
 
+namespace IFC_ReaderTestLocal {
+
+//! Reads theText: its wall W'1 has theVolume, and the log holds each text
+//! of theCounts as often as it says (none, for a text it must not hold).
+void ExpectWall (const std::string& theText, const char* theCase, double theVolume,
+                 const std::vector<std::pair<std::string, size_t>>& theCounts)
+{
+    const TempFile         aFile (theText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    VeltoTest::LogCapture  aLog;
+    ASSERT_TRUE (Read (aReader, aModel, aFile.Path(), false)) << theCase;
+    const Tree aTree (aModel, true);
+    const auto aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u) << theCase;
+    EXPECT_NEAR (VolumeOf (aNodes.front()->Shapes), theVolume, 1e-6)
+        << theCase << "\n" << Describe (aNodes.front()->Shapes) << aLog.All();
+    for (const auto& aCount : theCounts) {
+        EXPECT_EQ (aLog.Count (aCount.first), aCount.second) << theCase << ": " << aCount.first << "\n" << aLog.All();
+    }
+}
+
+} // namespace IFC_ReaderTestLocal
+
 // Openings that cut nothing or everything, by the fixture's opening
 // profile: one the reader cannot build (outside its schema) leaves the
 // element whole, with a warning naming the opening and the element (only
@@ -1354,18 +1378,7 @@ TEST (IFC_Reader, OpeningsThatCutNothingOrAll)
         std::string       aText = IFCRT::Fixture();
         const std::string aProfile = "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);";
         aText.replace (aText.find (aProfile), aProfile.size(), aCase.Profile);
-        const IFCRT::TempFile  aFile (aText);
-        velto::IFC_Reader      aReader;
-        velto::ModelData_Model aModel;
-        VeltoTest::LogCapture  aLog;
-        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
-        const IFCRT::Tree aTree (aModel, true);
-        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
-        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
-        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aCase.Volume, 1e-6)
-            << aCase.Name << "\n" << IFCRT::Describe (aNodes.front()->Shapes) << aLog.All();
-        EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aCase.Name << "\n" << aLog.All();
-        EXPECT_EQ (aLog.Count (aCase.Absent), 0u) << aCase.Name << "\n" << aLog.All();
+        IFCRT::ExpectWall (aText, aCase.Name, aCase.Volume, { { aCase.Warning, 1u }, { aCase.Absent, 0u } });
     }
 }
 
@@ -1382,6 +1395,10 @@ TEST (IFC_Reader, BooleansOfAnEmptiedOperand)
         const char* Name;
         const char* Item; //!< #302, the body
         double      Volume;
+        const char* Items = "#302";    //!< the body's items
+        const char* Unbounded = nullptr; //!< the half space told as no finite solid
+        bool        IsTakenAll = true; //!< told as an element its booleans empty, when of no volume
+        const char* BodyLeftOut = nullptr; //!< the body told as left out beside the element's others
     };
     const double aWall = 100. * 200. * 50. - 20. * 20. * 50.;
     const Case   aCases[] = {
@@ -1398,6 +1415,17 @@ TEST (IFC_Reader, BooleansOfAnEmptiedOperand)
           "#302=IFCBOOLEANRESULT(.UNION.,#303,#340);\n#303=IFCBOOLEANRESULT(.INTERSECTION.,#82,#301);\n", 10. * 10. * 10. },
         { "an emptied inner boolean clipped", "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#303,#330);\n"
                                               "#303=IFCBOOLEANRESULT(.INTERSECTION.,#82,#301);\n", 0. },
+        // A half space that no body bounds: no finite solid, said so.
+        // Beside another body, the emptied one is told as left out: the
+        // element may keep the other.
+        { "a half space beside it", "", 0., "#301,#310", "#310", false, "#301" },
+        { "the wall beside it", "", aWall, "#301,#82", nullptr, false, "#301" },
+        { "a half space on its own", "", 0., "#310", "#310", false },
+        { "a bounded half space on its own", "", 0., "#330", "#330", false },
+        { "a half space less it", "#302=IFCBOOLEANRESULT(.DIFFERENCE.,#310,#301);\n", 0., "#302", "#310" },
+        { "a half space in common with it", "#302=IFCBOOLEANRESULT(.INTERSECTION.,#310,#301);\n", 0., "#302", "#310" },
+        { "a bounded half space joined to it", "#302=IFCBOOLEANRESULT(.UNION.,#330,#301);\n", 0., "#302", "#330" },
+        { "a half space clipped", "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#310,#330);\n", 0., "#302", "#310" },
     };
     const std::string aRecords = "#300=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#310);\n"
                                  "#301=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#300,#320);\n"
@@ -1420,21 +1448,24 @@ TEST (IFC_Reader, BooleansOfAnEmptiedOperand)
                                  "#341=IFCAXIS2PLACEMENT3D(#342,$,$);\n"
                                  "#342=IFCCARTESIANPOINT((20.,20.,0.));\n";
     for (const Case& aCase : aCases) {
-        const IFCRT::TempFile  aFile (IFCRT::WithWallItems (aRecords + aCase.Item, "#302", "CSG"));
-        velto::IFC_Reader      aReader;
-        velto::ModelData_Model aModel;
-        VeltoTest::LogCapture  aLog;
-        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
-        const IFCRT::Tree aTree (aModel, true);
-        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
-        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
-        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aCase.Volume, 1e-6)
-            << aCase.Name << "\n" << IFCRT::Describe (aNodes.front()->Shapes) << aLog.All();
-        EXPECT_EQ (aLog.Count ("The booleans of the element #70 take all of its body #302: the element is left empty"),
-                   aCase.Volume == 0. ? 1u : 0u)
-            << aCase.Name << "\n" << aLog.All();
-        EXPECT_EQ (aLog.Count ("ERROR"), 0u) << aCase.Name << "\n" << aLog.All();
-        EXPECT_EQ (aLog.Count ("internal failure"), 0u) << aCase.Name << "\n" << aLog.All();
+        const std::string anEmptied = std::string ("The booleans of the element #70 take all of its body #")
+                                    + std::string (aCase.Items).substr (1, 3)
+                                    + ": the element is left empty";
+        const size_t anEmptiedCount = aCase.Volume == 0. && aCase.IsTakenAll ? 1u : 0u;
+        std::vector<std::pair<std::string, size_t>> aCounts = {
+            { anEmptied, anEmptiedCount },
+            { "WARNING", anEmptiedCount + (aCase.Unbounded ? 1u : 0u) + (aCase.BodyLeftOut ? 1u : 0u) },
+            { "the element is left empty", anEmptiedCount },
+            { "ERROR", 0u },               { "internal failure", 0u },
+        };
+        if (aCase.Unbounded) {
+            const std::string aKind = std::string (aCase.Unbounded) == "#330" ? "polygonal bounded half space" : "half space";
+            aCounts.push_back ({ "The " + aKind + " " + aCase.Unbounded + " has no body to bound it: it is no finite solid and is left out", 1u });
+        }
+        if (aCase.BodyLeftOut) {
+            aCounts.push_back ({ std::string ("The booleans of the element #70 take all of its body ") + aCase.BodyLeftOut + ": that body is left out", 1u });
+        }
+        IFCRT::ExpectWall (IFCRT::WithWallItems (aRecords + aCase.Item, aCase.Items, "CSG"), aCase.Name, aCase.Volume, aCounts);
     }
 }
 

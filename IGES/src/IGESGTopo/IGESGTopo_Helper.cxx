@@ -292,6 +292,52 @@ double IGESGTopo_Helper_VertexDistance (const TopoDS_Vertex& theVertex, const To
     return aNeed;
 }
 
+//! Sets the tolerance of a vertex or an edge in place: the settling moves
+//! it up and down many times on the shape healing left.
+void IGESGTopo_Helper_SetTolerance (const TopoDS_Vertex& theVertex, double theTolerance)
+{
+    static_cast<BRep_TVertex*> (theVertex.TShape().get())->Tolerance (theTolerance);
+}
+
+void IGESGTopo_Helper_SetTolerance (const TopoDS_Edge& theEdge, double theTolerance)
+{
+    static_cast<BRep_TEdge*> (theEdge.TShape().get())->Tolerance (theTolerance);
+}
+
+//! A vertex or an edge the settling may lower: its tolerance as healing
+//! left it, and the least it needs.
+template <class TheShape>
+struct IGESGTopo_Helper_Lowered
+{
+    TheShape Shape;
+    double   Old;
+    double   Need;
+    bool     IsGuarded = false; //!< an edge's faces broke at Need: it goes down step by step
+
+    void Set (double theTolerance) const { IGESGTopo_Helper_SetTolerance (Shape, theTolerance); }
+};
+
+//! Half settled is no state to leave: every shape of theLowered back to the
+//! tolerance healing left it.
+template <class TheShape>
+void IGESGTopo_Helper_Restore (const std::vector<IGESGTopo_Helper_Lowered<TheShape>>& theLowered)
+{
+    for (const IGESGTopo_Helper_Lowered<TheShape>& aLowered : theLowered) {
+        aLowered.Set (aLowered.Old);
+    }
+}
+
+//! The number of shapes of theLowered that stand below their old tolerance.
+template <class TheShape>
+int IGESGTopo_Helper_CountLowered (const std::vector<IGESGTopo_Helper_Lowered<TheShape>>& theLowered)
+{
+    int aCount = 0;
+    for (const IGESGTopo_Helper_Lowered<TheShape>& aLowered : theLowered) {
+        aCount += BRep_Tool::Tolerance (aLowered.Shape) < aLowered.Old ? 1 : 0;
+    }
+    return aCount;
+}
+
 //! Lowers each vertex's tolerance to what its edges need of it: their
 //! tolerances, and IGESGTopo_Helper_VertexDistance with theMargin; where
 //! a face valid before would be invalid, only the vertices that keep it
@@ -302,16 +348,8 @@ int IGESGTopo_Helper_SettleVertices (const TopoDS_Shape& theShape, double theMar
     TopExp::MapShapesAndAncestors (theShape, TopAbs_VERTEX, TopAbs_EDGE, aVertexEdges);
     TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
     TopExp::MapShapesAndAncestors (theShape, TopAbs_VERTEX, TopAbs_FACE, aVertexFaces);
-    struct Lowered
-    {
-        TopoDS_Vertex Vertex;
-        double        Old;
-        double        Need;
-    };
-    std::vector<Lowered> aVertices;
-    const auto           aSet = [] (const TopoDS_Vertex& theVertex, double theTolerance) {
-        static_cast<BRep_TVertex*> (theVertex.TShape().get())->Tolerance (theTolerance);
-    };
+    typedef IGESGTopo_Helper_Lowered<TopoDS_Vertex> Lowered;
+    std::vector<Lowered>                            aVertices;
     try {
         for (int i = 1; i <= aVertexEdges.Extent(); ++i) {
             const TopoDS_Vertex& aVertex = TopoDS::Vertex (aVertexEdges.FindKey (i));
@@ -338,7 +376,7 @@ int IGESGTopo_Helper_SettleVertices (const TopoDS_Shape& theShape, double theMar
         // them.
         TopTools_IndexedMapOfShape aFaces;
         for (const Lowered& aVertex : aVertices) {
-            const int anIndex = aVertexFaces.FindIndex (aVertex.Vertex);
+            const int anIndex = aVertexFaces.FindIndex (aVertex.Shape);
             if (anIndex == 0) {
                 continue;
             }
@@ -351,7 +389,7 @@ int IGESGTopo_Helper_SettleVertices (const TopoDS_Shape& theShape, double theMar
             wasValid[static_cast<size_t> (i - 1)] = BRepCheck_Analyzer (aFaces (i)).IsValid();
         }
         for (const Lowered& aVertex : aVertices) {
-            aSet (aVertex.Vertex, aVertex.Need);
+            aVertex.Set (aVertex.Need);
         }
         // A face the lowering broke gets its vertices' old tolerances back;
         // then they go down again one by one, each only where it leaves
@@ -373,30 +411,24 @@ int IGESGTopo_Helper_SettleVertices (const TopoDS_Shape& theShape, double theMar
             TopExp::MapShapes (aFace, TopAbs_VERTEX, aFaceVertices);
             std::vector<const Lowered*> aRestored;
             for (const Lowered& aVertex : aVertices) {
-                if (aFaceVertices.Contains (aVertex.Vertex)) {
-                    aSet (aVertex.Vertex, aVertex.Old);
+                if (aFaceVertices.Contains (aVertex.Shape)) {
+                    aVertex.Set (aVertex.Old);
                     aRestored.push_back (&aVertex);
                 }
             }
             for (const Lowered* aVertex : aRestored) {
-                aSet (aVertex->Vertex, aVertex->Need);
-                if (!isKept (aVertex->Vertex)) {
-                    aSet (aVertex->Vertex, aVertex->Old);
+                aVertex->Set (aVertex->Need);
+                if (!isKept (aVertex->Shape)) {
+                    aVertex->Set (aVertex->Old);
                 }
             }
         }
     } catch (const Standard_Failure&) {
-        for (const Lowered& aVertex : aVertices) {
-            aSet (aVertex.Vertex, aVertex.Old);
-        }
+        IGESGTopo_Helper_Restore (aVertices);
         VELTO_LOG_DEBUG ("Settling of vertex tolerances failed in the kernel");
         return 0;
     }
-    int aLowered = 0;
-    for (const Lowered& aVertex : aVertices) {
-        aLowered += BRep_Tool::Tolerance (aVertex.Vertex) < aVertex.Old ? 1 : 0;
-    }
-    return aLowered;
+    return IGESGTopo_Helper_CountLowered (aVertices);
 }
 
 } // namespace
@@ -449,20 +481,11 @@ int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
     TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
     TopTools_IndexedMapOfShape aFaces;
     TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
-    struct Lowered
-    {
-        TopoDS_Edge Edge;
-        double      Old;
-        double      Need;
-        bool        IsGuarded;
-    };
-    std::vector<Lowered> anEdges;
-    const auto           aSet = [] (const TopoDS_Edge& theEdge, double theTolerance) {
-        static_cast<BRep_TEdge*> (theEdge.TShape().get())->Tolerance (theTolerance);
-    };
+    typedef IGESGTopo_Helper_Lowered<TopoDS_Edge> Lowered;
+    std::vector<Lowered>                          anEdges;
     const auto aSetAll = [&] (double theShare) {
         for (const Lowered& anEdge : anEdges) {
-            aSet (anEdge.Edge, anEdge.IsGuarded ? anEdge.Need + theShare * (anEdge.Old - anEdge.Need) : anEdge.Need);
+            anEdge.Set (anEdge.IsGuarded ? anEdge.Need + theShare * (anEdge.Old - anEdge.Need) : anEdge.Need);
         }
     };
     int aLowered = 0;
@@ -521,7 +544,7 @@ int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
             }
         }
         for (Lowered& anEdge : anEdges) {
-            for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Edge)); anIt.More(); anIt.Next()) {
+            for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Shape)); anIt.More(); anIt.Next()) {
                 anEdge.IsGuarded = anEdge.IsGuarded || aBroken.Contains (anIt.Value());
             }
         }
@@ -534,7 +557,7 @@ int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
                 continue;
             }
             for (Lowered& anEdge : anEdges) {
-                for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Edge)); anIt.More(); anIt.Next()) {
+                for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Shape)); anIt.More(); anIt.Next()) {
                     if (anIt.Value().IsSame (aFace)) {
                         anEdge.Need = anEdge.Old;
                     }
@@ -549,14 +572,14 @@ int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
             }
             std::vector<TopoDS_Face> aFacesOfEdge;
             for (const TopoDS_Face& aFace : aWatched) {
-                for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Edge)); anIt.More(); anIt.Next()) {
+                for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge.Shape)); anIt.More(); anIt.Next()) {
                     if (anIt.Value().IsSame (aFace)) {
                         aFacesOfEdge.push_back (aFace);
                     }
                 }
             }
             const auto isKept = [&] (double theTolerance) {
-                aSet (anEdge.Edge, theTolerance);
+                anEdge.Set (theTolerance);
                 return std::all_of (aFacesOfEdge.begin(), aFacesOfEdge.end(), isValid);
             };
             if (isKept (anEdge.Need)) {
@@ -567,16 +590,11 @@ int IGESGTopo_Helper::SettleTolerances (const TopoDS_Shape& theShape)
                 const double aMiddle = 0.5 * (aLow + aHigh);
                 (isKept (aMiddle) ? aHigh : aLow) = aMiddle;
             }
-            aSet (anEdge.Edge, aHigh);
+            anEdge.Set (aHigh);
         }
-        for (const Lowered& anEdge : anEdges) {
-            aLowered += BRep_Tool::Tolerance (anEdge.Edge) < anEdge.Old ? 1 : 0;
-        }
+        aLowered = IGESGTopo_Helper_CountLowered (anEdges);
     } catch (const Standard_Failure&) {
-        // Half settled is no state to leave: every edge as healing left it.
-        for (const Lowered& anEdge : anEdges) {
-            aSet (anEdge.Edge, anEdge.Old);
-        }
+        IGESGTopo_Helper_Restore (anEdges);
         aLowered = 0;
         VELTO_LOG_DEBUG ("Settling of edge tolerances failed in the kernel");
         return 0;

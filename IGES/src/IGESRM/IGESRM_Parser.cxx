@@ -422,7 +422,10 @@ bool IGESRM_Parser::ParseParameterData()
         aPrevious = anIndex;
         myCursor = aRecord.Next;
     }
-    VELTO_LOG_WARNING ("The file ends at byte " << static_cast<unsigned long> (myDataEnd - myDataBegin)
+    // A file cut in its Parameter Data section loses the entities (or the
+    // ends of their parameters) that stood after the cut: the model is not
+    // what the file held, whatever the rest converts to.
+    VELTO_LOG_ERROR ("The file ends at byte " << static_cast<unsigned long> (myDataEnd - myDataBegin)
                        << " before its Terminate record (T in column 73); it may be truncated. What could be read is kept");
     return true;
 }

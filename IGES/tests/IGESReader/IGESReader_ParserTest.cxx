@@ -198,6 +198,28 @@ TEST (IGESReader_ParserTest, DamagedFiles)
     }
 }
 
+TEST (IGESReader_ParserTest, FilesWithoutTerminateRecordAreErrors)
+{
+    // A file that ends before its Terminate record may have lost entities:
+    // that is an error the user sees, whatever could still be read.
+    const std::string aGood = GoodFile();
+    const std::pair<const char*, std::string> THE_CASES[] = {
+        { "cut in the data", CutAfter (aGood, "P      2", 9) },
+        { "cut mid-record", CutAfter (aGood, "P      2", 0) },
+        { "no terminate", aGood.substr (0, aGood.find ("S      1G")) },
+    };
+    for (const auto& aCase : THE_CASES) {
+        IGESTest::LogCapture anErrors (velto::Base_Logger::ERROR);
+        IGESTest::ParseText (aCase.second);
+        EXPECT_EQ (anErrors.Lines(), 1u) << aCase.first << ": " << anErrors.Text();
+        EXPECT_EQ (anErrors.Count ("before its Terminate record (T in column 73); it may be truncated"), 1u) << aCase.first << ": " << anErrors.Text();
+    }
+    // The whole file logs no error.
+    IGESTest::LogCapture anErrors (velto::Base_Logger::ERROR);
+    IGESTest::ParseText (aGood);
+    EXPECT_EQ (anErrors.Lines(), 0u) << anErrors.Text();
+}
+
 TEST (IGESReader_ParserTest, PointersThatNameNothing)
 {
     // Pointers 1, 0, 2 (even), 99 (past the end), 3 and 5: the first, the

@@ -7,6 +7,7 @@
 #include <Base_GDriverContext.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
+#include <Base_UTF16String.hxx>
 #include <ModelData_Color.hxx>
 #include <ModelData_Material.hxx>
 #include <ModelData_PolyShapeFactory.hxx>
@@ -33,7 +34,8 @@ JTModelXDEG_PolyRepresentationProvider::JTModelXDEG_PolyRepresentationProvider (
       myUnitCoef (theUnitCoef),
       myName (theName),
       myDecoders (std::make_shared<Decoders>()),
-      myHasDecoded (false)
+      myHasDecoded (false),
+      myHasFailed (false)
 {}
 
 void JTModelXDEG_PolyRepresentationProvider::ShareSegmentWith (const JTModelXDEG_PolyRepresentationProvider& theOther)
@@ -59,6 +61,15 @@ void JTModelXDEG_PolyRepresentationProvider::Feed (ModelData_PolyRepresentation&
     VELTO_LOG_TRACE ("Converting Shape LOD data segment, guid: " << mySegment->SegmentId().ToString());
     const opencascade::handle<JTBase_Element> anElement = mySegment->Element();
     if (anElement.IsNull()) {
+        // the part's mesh lies in this segment alone: a segment that does not
+        // read leaves the part empty, which the user must be told as a loss
+        if (!mySegment->IsLoaded() && !myHasFailed) {
+            myHasFailed = true;
+            const std::string aName = myName.IsEmpty() ? std::string() : std::string (" of '") + Base_UTF16String (myName).ToUTF8().Data() + "'";
+            VELTO_LOG_ERROR ("JT: the shape LOD segment " << mySegment->SegmentId().ToString() << " at byte "
+                                                          << static_cast<unsigned long long> (mySegment->LateLoadingData().Offset)
+                                                          << " could not be read; the mesh" << aName << " is missing");
+        }
         return;
     }
     const boost::shared_ptr<Base_GeneratorV2> aGenerator = JTGMesh_GeneratorHelper::CreateGenerator (myName, myInfo);

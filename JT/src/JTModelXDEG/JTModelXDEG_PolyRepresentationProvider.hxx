@@ -64,6 +64,7 @@ private:
     };
     std::shared_ptr<Decoders>                      myDecoders;
     mutable bool                                   myHasDecoded;
+    mutable bool                                   myHasFailed; //!< its segment's failure is told once
 };
 
 //! The provider of a segment that several shape nodes show, added to every

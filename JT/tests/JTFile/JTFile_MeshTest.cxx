@@ -433,3 +433,29 @@ TEST (JTFile_Mesh, OneLODNamedByManyShapeNodesIsDecodedOnce)
     JTReaderTest::Dump (aModel, false, &aTriangles);
     EXPECT_LT (200 * 100, aTriangles);
 }
+
+TEST (JTFile_Mesh, ShapeLODThatDoesNotReadIsAnError)
+{
+    // conrod.jt with four bytes of the tri-strip data of its shape LOD
+    // segment at byte 48810 set to 0xFF: the segment's element no longer
+    // decodes, and the part it meshes is left empty; that is an error, told
+    // once by the segment and its byte, while the whole file tells none
+    std::vector<char> aBytes = JTTest::ReadBytes (JTTest::ConrodPath());
+    ASSERT_LT (52408u, aBytes.size());
+    std::fill (aBytes.begin() + 52404, aBytes.begin() + 52408, '\xFF');
+    const std::string aPath = VeltoTest::TempDir() + "/damaged_lod.jt";
+    JTTest::WriteBytes (aPath, aBytes);
+    for (const std::string& aFile : {JTTest::ConrodPath(), aPath}) {
+        const bool            isDamaged = aFile == aPath;
+        VeltoTest::LogCapture anErrors (velto::Base_Logger::ERROR);
+        ModelData_Model       aModel;
+        ASSERT_TRUE (JTReaderTest::Read (aFile, aModel)) << aFile;
+        int aTriangles = 0;
+        JTReaderTest::Dump (aModel, true, &aTriangles);
+        JTReaderTest::Dump (aModel, true, &aTriangles);
+        EXPECT_LT (0, aTriangles) << aFile;
+        EXPECT_EQ (isDamaged ? 1u : 0u, anErrors.Lines().size()) << anErrors.All();
+        EXPECT_EQ (isDamaged ? 1u : 0u, anErrors.Count ("JT: the shape LOD segment ")) << anErrors.All();
+        EXPECT_EQ (isDamaged ? 1u : 0u, anErrors.Count (" at byte 48810 could not be read; the mesh")) << anErrors.All();
+    }
+}

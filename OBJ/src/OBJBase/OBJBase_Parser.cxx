@@ -324,6 +324,9 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     size_t      aNbShortFaces = 0, aShortFaceFirst = 0;
     size_t      aNbTooLarge = 0, aNbPointsTooLarge = 0, aNbPointsNonFinite = 0;
     std::string aTooLargeFirst;
+    // The line of a statement that is incomplete and has no line end: the
+    // file stops inside it, so it was cut there (0: none).
+    size_t      aCutLine = 0;
 
     std::unique_ptr<Base_ProgressScope> aScopeA (new Base_ProgressScope (theStatus, 70.f));
     aScopeA->SetRange (0.f, 100.f);
@@ -363,6 +366,7 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
 
         if (aFirst == 'f') {
             if (!ParseFaceData (anArguments, *aCurrent)) {
+                aCutLine = myStream.eof() ? myLineNumber : aCutLine;
                 if (aNbShortFaces++ == 0) {
                     aShortFaceFirst = myLineNumber;
                 }
@@ -404,7 +408,11 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
             // Values missing or not numbers are read as 0; the first such
             // statement is told at the end, with how many there were.
             const auto aCheck = [&] (int theCount, int theNeeded) {
-                if (OBJBase_Parser_Reals (anArguments, aValues, theCount, aHuge) < theNeeded && anIncomplete++ == 0) {
+                if (OBJBase_Parser_Reals (anArguments, aValues, theCount, aHuge) >= theNeeded) {
+                    return;
+                }
+                aCutLine = myStream.eof() ? myLineNumber : aCutLine;
+                if (anIncomplete++ == 0) {
                     anIncompleteFirst = "line " + std::to_string (myLineNumber) + ": expected " + std::to_string (theNeeded)
                                       + (theNeeded == 1 ? " number" : " numbers") + " after \"" + aWord + "\"";
                 }
@@ -506,6 +514,11 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                 myModel.AddRoot (aParts[i]);
             }
         }
+    }
+    if (aCutLine > 0) {
+        VELTO_LOG_ERROR ("OBJ: the file ends inside the statement on line " << aCutLine
+                                                                           << ", which is incomplete and has no line end: the file looks truncated; "
+                                                                              "what could be read is kept");
     }
     if (aNbTooLarge > 0) {
         VELTO_LOG_WARNING ("OBJ: " << aNbTooLarge << " value(s) are too large to hold, the first on " << aTooLargeFirst);

@@ -299,6 +299,32 @@ TEST (OBJ_ReaderTest, CutAndHostileFiles)
     EXPECT_TRUE (ReadPath (VeltoTest::TempDir() + "/missing.obj").myRead == false);
 }
 
+// A file that stops inside an incomplete statement, with no line end after
+// it, was cut there: an ERROR names its line, and what was read is kept. A
+// last line without its line end that is whole, or an incomplete statement
+// that has its line end, is no cut.
+TEST (OBJ_ReaderTest, FileCutInsideAStatementIsAnError)
+{
+    const std::string aTriangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+    const struct { const char* myWhat; std::string myText; size_t myLine; } THE_CASES[] = {
+        { "cut in a face", aTriangle + "f 1 2", 5 },
+        { "cut in a vertex", aTriangle + "v 1 1", 5 },
+        { "cut in a normal", aTriangle + "vn 0 0", 5 },
+        { "whole last line", aTriangle + "f 3 2 1", 0 },
+        { "short face with its line end", aTriangle + "f 1 2\n", 0 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        const Read            aRead = ReadText (aCase.myText);
+        EXPECT_TRUE (aRead.myRead) << aCase.myWhat;
+        EXPECT_GE (aRead.mySummary.myTotal, 1u) << aCase.myWhat;
+        const std::string aTold = "OBJ: the file ends inside the statement on line " + std::to_string (aCase.myLine)
+                                + ", which is incomplete and has no line end: the file looks truncated; what could be read is kept";
+        EXPECT_EQ (aLog.Lines().size(), aCase.myLine > 0 ? 1u : 0u) << aCase.myWhat << "\n" << aLog.All();
+        EXPECT_EQ (aLog.Count (aTold), aCase.myLine > 0 ? 1u : 0u) << aCase.myWhat << "\n" << aLog.All();
+    }
+}
+
 // A file that parses but gives nothing fails with an ERROR that says why:
 // empty, UTF-16 text, lines ended by a carriage return alone, nothing that
 // makes a face.

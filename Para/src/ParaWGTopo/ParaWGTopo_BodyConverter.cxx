@@ -24,9 +24,11 @@
 #include <ParaWGTopo_ShapeDriverHelper.hxx>
 #include <ParaWGTopo_SharedGeneratorContext.hxx>
 
+#include <NCollection_DataMap.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_MapOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 
@@ -52,6 +54,24 @@ opencascade::handle<T> NewNode (Base_GeneratorV2* theGenerator)
     const opencascade::handle<T> aNode = new T();
     theGenerator->Bind (aNode);
     return aNode;
+}
+
+//! Whether an edge of the shape has more than two face sides (a seam counts
+//! twice): only then may a conversion depend on the order of the faces.
+bool HasEdgeOfManySides (const TopoDS_Shape& theShape)
+{
+    NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> aSides;
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        for (TopExp_Explorer anEdges (aFaces.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            int* aCount = aSides.ChangeSeek (anEdges.Current());
+            if (!aCount) {
+                aSides.Bind (anEdges.Current(), 1);
+            } else if (++*aCount > 2) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 //! Every node a body reaches.
@@ -332,6 +352,11 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
                                         std::string*                                        theFailure)
 {
     namespace L = ParaWGTopo_BodyConverterLocal;
+    // A body that may be order dependent would be converted twice: in
+    // parallel, then again on one thread. It goes to one thread at once.
+    if (!theContext->IsSerial() && L::HasEdgeOfManySides (theBody)) {
+        theContext->myIsSerial = true;
+    }
     const bool isConcurrent = !theContext->IsSerial();
     // A concurrent attempt counts into a record of its own: if it has to be
     // done again on one thread, its messages do not count twice.

@@ -13,6 +13,7 @@
 #include <ParaWGTopo_SharedGeneratorContext.hxx>
 #include <Velto/tests/common/Base_TestChild.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoThrowingBinders.hxx>
 
 #include <ModelData_Body.hxx>
 #include <ModelData_ShapeFactory.hxx>
@@ -487,19 +488,30 @@ TEST (ParaWriter_Topology, EdgesOfThreeFaces)
         }
         EXPECT_EQ (1, aNbTwins);
     }
+
+    // A whole body with such an edge goes to one thread at once: no parallel
+    // attempt is made only to be thrown away. A body whose edges have two
+    // sides each is still converted in parallel.
+    BRep_Builder aBuilder;
+    TopoDS_Shell aFan;
+    aBuilder.MakeShell (aFan);
+    for (const TopoDS_Face& aFace : aFaces) {
+        aBuilder.Add (aFan, aFace);
+    }
+    for (const bool isFan : {true, false}) {
+        SCOPED_TRACE (isFan);
+        Generator aGen;
+        aGen.Context->mySharedContext->myParameters.Impl()->myConcurrency = true;
+        const TopoDS_Shape              aShape = isFan ? TopoDS_Shape (aFan) : ParaWriterTopology_Box();
+        v::Base_ProgressStatus          aStatus;
+        opencascade::handle<vi::BODY>   aBody;
+        vi::ParaWGTopo_BodyConverter::Convert (v::ModelData_Body::Create (v::ModelData_ShapeFactory::Create (aShape)), "part",
+                                               aGen.Context, aGen.Info, aStatus, aBody);
+        ASSERT_FALSE (aBody.IsNull());
+        EXPECT_EQ (isFan, aGen.Context->IsSerial());
+        EXPECT_FALSE (aGen.Context->myIsOrderDependent.load());
+    }
 }
-
-namespace {
-
-//! Binders that cannot be made: the failure of a body's conversion outside
-//! any driver (a binder is made before the generator's own guard).
-class ParaWriterTopology_FailingBinders : public vi::Base_AbstractBinderFactory
-{
-public:
-    boost::intrusive_ptr<vi::Base_Binder> Create() const override { throw std::runtime_error ("no binder for a face"); }
-};
-
-} // namespace
 
 TEST (ParaWriter_Topology, BodyThatThrows)
 {
@@ -518,8 +530,11 @@ TEST (ParaWriter_Topology, BodyThatThrowsChild)
 {
     VELTO_CHILD_ONLY();
     vi::ParaBase_Helper::InitStatic();
+    // A face's binder is made before the generator's own guard: the body's
+    // conversion fails outside any driver.
     ASSERT_TRUE (vi::ParaWGTopo_GeneratorHelper::ShapeBinderFactoryTable()->Bind (
-        TopAbs_FACE, boost::shared_ptr<vi::Base_AbstractBinderFactory> (new ParaWriterTopology_FailingBinders())));
+        TopAbs_FACE, boost::shared_ptr<vi::Base_AbstractBinderFactory> (
+                         new VeltoTest::ThrowingBinders ([] { throw std::runtime_error ("no binder for a face"); }))));
     // One part of a box and a wire body, one of an acorn: the box's body
     // fails alone, in a serial and in a concurrent conversion.
     v::ModelData_BRepRepresentation aRep;

@@ -12,6 +12,8 @@
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <Bnd_Box2d.hxx>
+#include <BndLib_Add2dCurve.hxx>
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -42,6 +44,8 @@
 #include <TopTools_DataMapOfShapeReal.hxx>
 #include <TopTools_DataMapOfShapeShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_OrientedShapeMapHasher.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Edge.hxx>
@@ -51,6 +55,7 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -185,22 +190,139 @@ void RhinoModelWG_BRepConverter_InCurve (const Handle (Geom2d_Curve) & theCurve,
     }
 }
 
+//! The body's faces as they were before the conversion, asked for the same
+//! curves and ranges many times over: the kernel keeps no curves of edges on
+//! planes and projects them anew at each request (a building's faces are
+//! nearly all planes, and each was projected half a dozen times). Each
+//! curve of an edge on a plane, and each face's range in its parameters, is
+//! computed once per conversion and reused; the values are the kernel's.
+class RhinoModelWG_BRepConverter_BodyCurves
+{
+public:
+    //! BRep_Tool::CurveOnSurface (theEdge, theFace, f, l).
+    Handle (Geom2d_Curve) CurveOnSurface (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, double& f, double& l)
+    {
+        if (!IsPlane (theFace)) {
+            return BRep_Tool::CurveOnSurface (theEdge, theFace, f, l);
+        }
+        // The curve the kernel gives depends on the edge's orientation as
+        // the face sees it (a closed edge has one curve for each side).
+        const TopoDS_Shape anEdge = theFace.Orientation() == TopAbs_REVERSED ? theEdge.Reversed() : TopoDS_Shape (theEdge);
+        CurveMap* aCurves = myCurves.ChangeSeek (theFace);
+        if (!aCurves) {
+            aCurves = myCurves.Bound (theFace, CurveMap());
+        }
+        if (const Curve* aKnown = aCurves->Seek (anEdge)) {
+            f = aKnown->First;
+            l = aKnown->Last;
+            return aKnown->Curve2d;
+        }
+        Curve aNew;
+        aNew.Curve2d = BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdge), TopoDS::Face (theFace.Oriented (TopAbs_FORWARD)),
+                                                  aNew.First, aNew.Last);
+        aCurves->Bind (anEdge, aNew);
+        f = aNew.First;
+        l = aNew.Last;
+        return aNew.Curve2d;
+    }
+
+    //! BRepTools::UVBounds (theFace, u1, u2, v1, v2).
+    void UVBounds (const TopoDS_Face& theFace, double& u1, double& u2, double& v1, double& v2)
+    {
+        const std::array<double, 4>* aKnown = myBounds.Seek (theFace);
+        if (!aKnown) {
+            std::array<double, 4> aNew;
+            if (IsPlane (theFace)) {
+                PlaneBounds (theFace, aNew);
+            } else {
+                BRepTools::UVBounds (theFace, aNew[0], aNew[1], aNew[2], aNew[3]);
+            }
+            aKnown = myBounds.Bound (theFace, aNew);
+        }
+        u1 = (*aKnown)[0];
+        u2 = (*aKnown)[1];
+        v1 = (*aKnown)[2];
+        v2 = (*aKnown)[3];
+    }
+
+private:
+    struct Curve
+    {
+        Handle (Geom2d_Curve) Curve2d;
+        double First = 0., Last = 0.;
+    };
+    typedef NCollection_DataMap<TopoDS_Shape, Curve, TopTools_OrientedShapeMapHasher> CurveMap;
+
+    //! BRepTools::UVBounds of a plane face, from the curves known here: the
+    //! union of its curves' boxes, a plane's own range being unbounded.
+    void PlaneBounds (const TopoDS_Face& theFace, std::array<double, 4>& theBounds)
+    {
+        const TopoDS_Face aForward = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
+        Bnd_Box2d         aBox;
+        for (TopExp_Explorer anExp (aForward, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            double                      f = 0., l = 0.;
+            const Handle (Geom2d_Curve) aCurve = CurveOnSurface (TopoDS::Edge (anExp.Current()), aForward, f, l);
+            if (aCurve.IsNull()) {
+                continue;
+            }
+            Bnd_Box2d aCurveBox;
+            BndLib_Add2dCurve::Add (aCurve, f, l, 0., aCurveBox);
+            double x1 = 0., y1 = 0., x2 = 0., y2 = 0.;
+            if (!aCurveBox.IsVoid()) {
+                aCurveBox.Get (x1, y1, x2, y2);
+            }
+            Bnd_Box2d anEdgeBox;
+            anEdgeBox.Update (x1, y1, x2, y2);
+            aBox.Add (anEdgeBox);
+        }
+        if (aBox.IsVoid()) {
+            double u1, u2, v1, v2;
+            BRep_Tool::Surface (aForward)->Bounds (u1, u2, v1, v2);
+            aBox.Update (u1, v1, u2, v2);
+        }
+        aBox.Get (theBounds[0], theBounds[2], theBounds[1], theBounds[3]);
+    }
+
+    static bool IsPlane (const TopoDS_Face& theFace)
+    {
+        TopLoc_Location aLocation;
+        return !Handle (Geom_Plane)::DownCast (BRep_Tool::Surface (theFace, aLocation)).IsNull();
+    }
+
+    NCollection_DataMap<TopoDS_Shape, CurveMap, TopTools_ShapeMapHasher>              myCurves;
+    NCollection_DataMap<TopoDS_Shape, std::array<double, 4>, TopTools_ShapeMapHasher> myBounds;
+};
+
+//! BRepTools::UVBounds, through theCurves for a face of the body as it was.
+void RhinoModelWG_BRepConverter_UVBounds (const TopoDS_Face& theFace, RhinoModelWG_BRepConverter_BodyCurves* theCurves,
+                                          double& u1, double& u2, double& v1, double& v2)
+{
+    if (theCurves) {
+        theCurves->UVBounds (theFace, u1, u2, v1, v2);
+    } else {
+        BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+    }
+}
+
 //! The face's range in its surface's parameters, widened in the surface's
 //! directions that are not periodic (all, for a surface to be unrolled) to
 //! the control points of the face's curves: trims are kept inside the surface's domain pole by pole, and a
 //! domain as tight as the curves moves the poles of a curve that bulges
 //! (an ellipse's apex: bottle.brep's thread lost 0.7 % of its area).
 void RhinoModelWG_BRepConverter_Range (const TopoDS_Face& theFace, const Handle (Geom_Surface) & theSurface, double& u1,
-                                       double& u2, double& v1, double& v2, bool theIsUnrolled = false)
+                                       double& u2, double& v1, double& v2, bool theIsUnrolled = false,
+                                       RhinoModelWG_BRepConverter_BodyCurves* theCurves = nullptr)
 {
-    BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+    RhinoModelWG_BRepConverter_UVBounds (theFace, theCurves, u1, u2, v1, v2);
     const bool isU = theIsUnrolled || !theSurface->IsUPeriodic(), isV = theIsUnrolled || !theSurface->IsVPeriodic();
     if (!isU && !isV) {
         return;
     }
     for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
         double f = 0., l = 0.;
-        const Handle (Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), theFace, f, l);
+        const TopoDS_Edge&          anEdge = TopoDS::Edge (anExp.Current());
+        const Handle (Geom2d_Curve) aCurve = theCurves ? theCurves->CurveOnSurface (anEdge, theFace, f, l)
+                                                          : BRep_Tool::CurveOnSurface (anEdge, theFace, f, l);
         if (aCurve.IsNull()) {
             continue;
         }
@@ -916,7 +1038,8 @@ std::shared_ptr<RhinoBase_Brep> RhinoModelWG_BRepConverter_Builder::Finish (cons
 
 //! Whether two surfaces give the same points at the same parameters over
 //! the face's range.
-bool RhinoModelWG_BRepConverter_SameParameters (const TopoDS_Face& theFace, const TopoDS_Face& theOther)
+bool RhinoModelWG_BRepConverter_SameParameters (const TopoDS_Face& theFace, const TopoDS_Face& theOther,
+                                                RhinoModelWG_BRepConverter_BodyCurves* theCurves = nullptr)
 {
     const Handle (Geom_Surface) a = BRep_Tool::Surface (theFace);
     const Handle (Geom_Surface) b = BRep_Tool::Surface (theOther);
@@ -924,7 +1047,7 @@ bool RhinoModelWG_BRepConverter_SameParameters (const TopoDS_Face& theFace, cons
         return false;
     }
     double u1, u2, v1, v2;
-    BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+    RhinoModelWG_BRepConverter_UVBounds (theFace, theCurves, u1, u2, v1, v2);
     if (!(u2 > u1) || !(v2 > v1) || Precision::IsInfinite (u1) || Precision::IsInfinite (u2) || Precision::IsInfinite (v1)
         || Precision::IsInfinite (v2)) {
         return false;
@@ -949,21 +1072,21 @@ bool RhinoModelWG_BRepConverter_SameParameters (const TopoDS_Face& theFace, cons
 //! Whether the face runs over more than one period of its surface (a
 //! thread wound twice round a cylinder): a NURBS surface can cover it only
 //! unrolled, which the conversion does not do.
-bool RhinoModelWG_BRepConverter_IsWound (const TopoDS_Face& theFace)
+bool RhinoModelWG_BRepConverter_IsWound (const TopoDS_Face& theFace, RhinoModelWG_BRepConverter_BodyCurves& theCurves)
 {
     const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace);
     if (aSurface.IsNull() || (!aSurface->IsUPeriodic() && !aSurface->IsVPeriodic())) {
         return false;
     }
     double u1, u2, v1, v2;
-    BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+    theCurves.UVBounds (theFace, u1, u2, v1, v2);
     return (aSurface->IsUPeriodic() && u2 - u1 > aSurface->UPeriod() * (1. + 1e-6))
         || (aSurface->IsVPeriodic() && v2 - v1 > aSurface->VPeriod() * (1. + 1e-6));
 }
 
 //! The face's surface (unplaced) as a B-spline of the same parameters over
 //! the face's range, within a ten-millionth of the face's size.
-Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_Approximate (const TopoDS_Face& theFace)
+Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_Approximate (const TopoDS_Face& theFace, RhinoModelWG_BRepConverter_BodyCurves& theCurves)
 {
     TopLoc_Location             aLocation;
     const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace, aLocation);
@@ -971,7 +1094,7 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_Approximate (const TopoD
         return nullptr;
     }
     double u1, u2, v1, v2;
-    RhinoModelWG_BRepConverter_Range (theFace, aSurface, u1, u2, v1, v2, true);
+    RhinoModelWG_BRepConverter_Range (theFace, aSurface, u1, u2, v1, v2, true, &theCurves);
     Bnd_Box aBox;
     BRepBndLib::Add (theFace, aBox, false);
     if (aBox.IsVoid() || !(u2 > u1) || !(v2 > v1)) {
@@ -988,7 +1111,7 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_Approximate (const TopoD
 //! curves themselves, and the poles of an arc reaching the range's side
 //! would be moved inside (Bottom.brep's base gained 0.1 % of area). Null
 //! for other faces.
-Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_Plane (const TopoDS_Face& theFace)
+Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_Plane (const TopoDS_Face& theFace, RhinoModelWG_BRepConverter_BodyCurves& theCurves)
 {
     TopLoc_Location           aLocation;
     const Handle (Geom_Plane) aPlane = Handle (Geom_Plane)::DownCast (BRep_Tool::Surface (theFace, aLocation));
@@ -996,7 +1119,7 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_Plane (const TopoDS_Face
         return nullptr;
     }
     double u[2], v[2];
-    RhinoModelWG_BRepConverter_Range (theFace, aPlane, u[0], u[1], v[0], v[1]);
+    RhinoModelWG_BRepConverter_Range (theFace, aPlane, u[0], u[1], v[0], v[1], false, &theCurves);
     if (!(u[1] > u[0]) || !(v[1] > v[0]) || Precision::IsInfinite (u[0]) || Precision::IsInfinite (u[1])
         || Precision::IsInfinite (v[0]) || Precision::IsInfinite (v[1])) {
         return nullptr;
@@ -1068,13 +1191,17 @@ double RhinoModelWG_BRepConverter_Deviation (const TopoDS_Edge& theEdge, const T
 class RhinoModelWG_BRepConverter_Modification : public BRepTools_NurbsConvertModification
 {
 public:
+    explicit RhinoModelWG_BRepConverter_Modification (RhinoModelWG_BRepConverter_BodyCurves& theCurves)
+        : myBodyCurves (theCurves)
+    {}
+
     Standard_Boolean NewCurve2d (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const TopoDS_Edge& theNewEdge,
                                  const TopoDS_Face& theNewFace, Handle (Geom2d_Curve) & theCurve, Standard_Real& theTolerance) override
     {
         if (IsKept (theFace, theNewFace) && !BRep_Tool::Degenerated (theEdge) && !BRepTools::IsReallyClosed (theEdge, theFace)
             && IsNear (theEdge, theFace)) {
             double f = 0., l = 0.;
-            theCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, f, l);
+            theCurve = myBodyCurves.CurveOnSurface (theEdge, theFace, f, l);
             if (!theCurve.IsNull()) {
                 theTolerance = BRep_Tool::Tolerance (theEdge);
                 return Standard_True;
@@ -1130,21 +1257,22 @@ private:
         }
         const TopoDS_Shape aKey = theFace.Oriented (TopAbs_FORWARD);
         if (!myIsKept.IsBound (aKey)) {
-            myIsKept.Bind (aKey, RhinoModelWG_BRepConverter_SameParameters (theFace, theNewFace) ? 1 : 0);
+            myIsKept.Bind (aKey, RhinoModelWG_BRepConverter_SameParameters (theFace, theNewFace, &myBodyCurves) ? 1 : 0);
         }
         return myIsKept (aKey) == 1;
     }
 
-    TopTools_DataMapOfShapeInteger myIsKept;
+    RhinoModelWG_BRepConverter_BodyCurves& myBodyCurves;
+    TopTools_DataMapOfShapeInteger        myIsKept;
 };
 
 //! BRepBuilderAPI_NurbsConvert with the modification above.
 class RhinoModelWG_BRepConverter_NurbsConvert : public BRepBuilderAPI_NurbsConvert
 {
 public:
-    explicit RhinoModelWG_BRepConverter_NurbsConvert (const TopoDS_Shape& theShape)
+    RhinoModelWG_BRepConverter_NurbsConvert (const TopoDS_Shape& theShape, RhinoModelWG_BRepConverter_BodyCurves& theCurves)
     {
-        myModification = new RhinoModelWG_BRepConverter_Modification();
+        myModification = new RhinoModelWG_BRepConverter_Modification (theCurves);
         Perform (theShape, Standard_True);
     }
 
@@ -1170,7 +1298,8 @@ void RhinoModelWG_BRepConverter_ForConvertedFaces (const TopoDS_Shape& theBody, 
     }
 }
 
-void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBody, RhinoModelWG_BRepConverter_NurbsConvert& theConverter)
+void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBody, RhinoModelWG_BRepConverter_NurbsConvert& theConverter,
+                                                      RhinoModelWG_BRepConverter_BodyCurves& theCurves)
 {
     BRep_Builder               aBuilder;
     // The conversion widened the tolerances of edges and vertices for the
@@ -1190,12 +1319,12 @@ void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBod
             // Planes were decided during the conversion.
             bool isSame = false;
             if (!theConverter.Modification().IsDecided (aFace, isSame)) {
-                isSame = RhinoModelWG_BRepConverter_SameParameters (aFace, aNew);
+                isSame = RhinoModelWG_BRepConverter_SameParameters (aFace, aNew, &theCurves);
             }
             if (isSame) {
-                aReplacement = RhinoModelWG_BRepConverter_Plane (aFace);
-            } else if (RhinoModelWG_BRepConverter_IsWound (aFace)) {
-                aReplacement = RhinoModelWG_BRepConverter_Approximate (aFace);
+                aReplacement = RhinoModelWG_BRepConverter_Plane (aFace, theCurves);
+            } else if (RhinoModelWG_BRepConverter_IsWound (aFace, theCurves)) {
+                aReplacement = RhinoModelWG_BRepConverter_Approximate (aFace, theCurves);
                 aDecision    = aReplacement.IsNull() ? 0 : 2;
             } else {
                 aDecision = 0;
@@ -1223,10 +1352,10 @@ void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBod
                 break;
             }
             double f = 0., l = 0., f2 = 0., l2 = 0.;
-            const Handle (Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, f, l);
+            const Handle (Geom2d_Curve) aCurve = theCurves.CurveOnSurface (anEdge, aFace, f, l);
             Handle (Geom2d_Curve)       aReversed;
             if (BRep_Tool::IsClosed (anEdge, aFace)) {
-                aReversed = BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdge.Reversed()), aFace, f2, l2);
+                aReversed = theCurves.CurveOnSurface (TopoDS::Edge (anEdge.Reversed()), aFace, f2, l2);
                 if (aReversed.IsNull()) {
                     break;
                 }
@@ -1412,13 +1541,15 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
     TopoDS_Shape                 aConverted;
     TopTools_DataMapOfShapeShape anOriginals;
     try {
-        RhinoModelWG_BRepConverter_NurbsConvert aConverter (theShape);
+        // Lives as long as the converter, whose modification asks it.
+        RhinoModelWG_BRepConverter_BodyCurves   aBodyCurves;
+        RhinoModelWG_BRepConverter_NurbsConvert aConverter (theShape, aBodyCurves);
         if (!aConverter.IsDone()) {
             theReason = "the kernel's conversion to NURBS did not complete";
             return false;
         }
         aConverted = aConverter.Shape();
-        RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (theShape, aConverter);
+        RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (theShape, aConverter, aBodyCurves);
         RhinoModelWG_BRepConverter_MendSeams (theShape, aConverter);
         if (myRenderMeshes) {
             TopTools_IndexedMapOfShape aFaces;

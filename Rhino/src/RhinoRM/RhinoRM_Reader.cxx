@@ -612,8 +612,11 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
                 if (anError.IsStructural()) {
                     throw;
                 }
-                VELTO_LOG_WARNING (RhinoRM_Reader_Where (anError, myArchive->Position(), "object record", aRecordChunk)
-                                   << "; the object is skipped");
+                // Its data are damaged (a count or size beyond its bytes, a
+                // buffer that does not inflate): the object is lost, which
+                // the run must end with as a loss.
+                VELTO_LOG_ERROR (RhinoRM_Reader_Where (anError, myArchive->Position(), "object record", aRecordChunk)
+                                 << "; the object is skipped");
                 myArchive->Unwind (aDepth);
                 aSkipped = "unreadable object";
                 isRead   = false;

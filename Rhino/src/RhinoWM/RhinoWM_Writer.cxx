@@ -34,17 +34,19 @@ const uint32_t RhinoWM_Writer_Definitions    = 0x10000021u;
 const uint32_t RhinoWM_Writer_Objects        = 0x10000013u;
 const uint32_t RhinoWM_Writer_History        = 0x10000026u;
 
-const char RhinoWM_Writer_LayerClass[] = "95809813-E985-11D3-BFE5-0010830122F0";
-const char RhinoWM_Writer_MeshClass[]  = "4ED7D4E4-E947-11D3-BFE5-0010830122F0";
-const char RhinoWM_Writer_MaterialClass[] = "60B5DBBC-E660-11D3-BFE4-0010830122F0";
-const char RhinoWM_Writer_DefinitionClass[] = "26F8BFF6-2618-417F-A158-153D64A94989";
-const char RhinoWM_Writer_ReferenceClass[]  = "F9CFB638-B9D4-4340-87E3-C56E7865D96A";
-const char RhinoWM_Writer_NurbsCurveClass[] = "4ED7D4DD-E947-11D3-BFE5-0010830122F0";
-const char RhinoWM_Writer_PolylineClass[]   = "4ED7D4E6-E947-11D3-BFE5-0010830122F0";
-const char RhinoWM_Writer_PointClass[]      = "C3101A1D-F157-11D3-BFE7-0010830122F0";
-const char RhinoWM_Writer_PointCloudClass[] = "2488F347-F8FA-11D3-BFEC-0010830122F0";
-const char RhinoWM_Writer_NurbsSurfaceClass[] = "4ED7D4DE-E947-11D3-BFE5-0010830122F0";
-const char RhinoWM_Writer_BrepClass[]         = "60B5DBC5-E660-11D3-BFE4-0010830122F0";
+// The classes of the records, parsed once: each object and layer begins
+// with its class's id.
+const RhinoBase_Uuid RhinoWM_Writer_LayerClass = RhinoBase_Uuid::FromString ("95809813-E985-11D3-BFE5-0010830122F0");
+const RhinoBase_Uuid RhinoWM_Writer_MeshClass  = RhinoBase_Uuid::FromString ("4ED7D4E4-E947-11D3-BFE5-0010830122F0");
+const RhinoBase_Uuid RhinoWM_Writer_MaterialClass = RhinoBase_Uuid::FromString ("60B5DBBC-E660-11D3-BFE4-0010830122F0");
+const RhinoBase_Uuid RhinoWM_Writer_DefinitionClass = RhinoBase_Uuid::FromString ("26F8BFF6-2618-417F-A158-153D64A94989");
+const RhinoBase_Uuid RhinoWM_Writer_ReferenceClass  = RhinoBase_Uuid::FromString ("F9CFB638-B9D4-4340-87E3-C56E7865D96A");
+const RhinoBase_Uuid RhinoWM_Writer_NurbsCurveClass = RhinoBase_Uuid::FromString ("4ED7D4DD-E947-11D3-BFE5-0010830122F0");
+const RhinoBase_Uuid RhinoWM_Writer_PolylineClass   = RhinoBase_Uuid::FromString ("4ED7D4E6-E947-11D3-BFE5-0010830122F0");
+const RhinoBase_Uuid RhinoWM_Writer_PointClass      = RhinoBase_Uuid::FromString ("C3101A1D-F157-11D3-BFE7-0010830122F0");
+const RhinoBase_Uuid RhinoWM_Writer_PointCloudClass = RhinoBase_Uuid::FromString ("2488F347-F8FA-11D3-BFEC-0010830122F0");
+const RhinoBase_Uuid RhinoWM_Writer_NurbsSurfaceClass = RhinoBase_Uuid::FromString ("4ED7D4DE-E947-11D3-BFE5-0010830122F0");
+const RhinoBase_Uuid RhinoWM_Writer_BrepClass         = RhinoBase_Uuid::FromString ("60B5DBC5-E660-11D3-BFE4-0010830122F0");
 const uint32_t RhinoWM_Writer_Anonymous       = 0x40008000u;
 
 //! The box of control points of theStride numbers, theDimension of them
@@ -137,14 +139,14 @@ void RhinoWM_Writer::WriteSettings()
     myArchive->EndChunk();
 }
 
-void RhinoWM_Writer::BeginComponent (uint32_t theRecord, const char* theClassId)
+void RhinoWM_Writer::BeginComponent (uint32_t theRecord, const RhinoBase_Uuid& theClassId)
 {
     if (theRecord != 0) {
         myArchive->BeginChunk (theRecord);
     }
     myArchive->BeginChunk (0x00027FFAu);
     myArchive->BeginChunk (0x0002FFFBu);
-    myArchive->Uuid (RhinoBase_Uuid::FromString (theClassId));
+    myArchive->Uuid (theClassId);
     myArchive->EndChunk();
     myArchive->BeginChunk (0x0002FFFCu);
 }

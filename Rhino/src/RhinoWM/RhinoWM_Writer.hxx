@@ -54,7 +54,7 @@ private:
     void WriteBox (const RhinoBase_Point& theMin, const RhinoBase_Point& theMax);
     void WritePointCloud (const std::vector<RhinoBase_Point>& thePoints, const std::vector<RhinoBase_Color>& theColors);
     void WriteEmptyTable (uint32_t theCode);
-    void BeginComponent (uint32_t theRecord, const char* theClassId);
+    void BeginComponent (uint32_t theRecord, const RhinoBase_Uuid& theClassId);
     void EndComponent();
 
 private:

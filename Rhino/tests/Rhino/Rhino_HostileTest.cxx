@@ -156,8 +156,8 @@ std::vector<uint8_t> Reread (const std::vector<uint8_t>& theBytes)
 }
 
 // Single bytes of a B-rep file changed one at a time: a change to what is
-// read is never silent (a CRC fails, a table ends early, or the file is
-// refused).
+// read is never silent (a CRC fails, a table ends early, an object that
+// cannot be read is told as an error, or the file is refused).
 TEST (Rhino_HostileTest, ChangedBytesAreNeverSilent)
 {
     const std::string          aPath = VeltoTest::DataPath ("3dm/v7_my_brep.3dm");
@@ -177,7 +177,7 @@ TEST (Rhino_HostileTest, ChangedBytesAreNeverSilent)
             continue;
         }
         ++aNbChanged;
-        if (!aRead.empty() && aLog.Count ("WARNING") == 0) {
+        if (!aRead.empty() && aLog.Count ("WARNING") == 0 && aLog.Count ("ERROR") == 0) {
             ++aNbSilent;
             aSilent += " " + std::to_string (i);
         }

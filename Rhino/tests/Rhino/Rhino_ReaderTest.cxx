@@ -804,6 +804,16 @@ TEST (Rhino_ReaderTest, HostileInputs)
             EXPECT_TRUE (s.IsTransferred) << aCase.Name;
         }
     }
+    // An object whose data cannot be read (a count or a size beyond its
+    // bytes) is lost: that is an error, whatever else of the file is read.
+    for (const HostileCase& aCase : aCases) {
+        if (std::string (aCase.Message) != "the object is skipped") {
+            continue;
+        }
+        VeltoTest::LogCapture anErrors (velto::Base_Logger::ERROR);
+        RhinoTest::Read (Write (std::string (aCase.Name) + ".3dm", aCase.Bytes));
+        EXPECT_EQ (1u, anErrors.Count ("; the object is skipped")) << aCase.Name << "\n" << anErrors.All();
+    }
 }
 
 std::string Id (uint8_t theLast)

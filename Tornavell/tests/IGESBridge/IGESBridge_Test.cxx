@@ -482,6 +482,44 @@ TEST (IGESBridge_Test, CurveCutShortIsNamedAtTheConsole)
     EXPECT_LE (aWritten.Faces, aWhole.Faces);
 }
 
+// A file cut before its Terminate record, at the end of a record, so that
+// what is left still parses and converts: the run tells the cut as an error
+// by its byte and ends with losses, never a plain "Done."; what was read is
+// written, as OCCT reads it.
+TEST (IGESBridge_Test, FileCutBeforeItsEndIsAnError)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aWholePath = TornavellTest::DataPath (QStringLiteral ("iges/PRO20359-L1.igs"));
+    QFile               aSource (aWholePath);
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aWhole = aSource.readAll();
+    // The last Parameter Data record and the Terminate record are cut off.
+    const int aLastData = aWhole.lastIndexOf ('\n', aWhole.lastIndexOf ('\n', aWhole.size() - 2) - 1) + 1;
+    ASSERT_GT (aLastData, 0);
+    const QByteArray aCut = aWhole.left (aLastData);
+    ASSERT_EQ (aCut.at (aCut.size() - 9), 'P');
+    const QString anInput = aDir.path() + QStringLiteral ("/cut.igs");
+    const QString anOut   = aDir.path() + QStringLiteral ("/cut.step");
+    QFile         aFile (anInput);
+    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aCut) == aCut.size());
+    aFile.close();
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                              aUser.Environment(), aDir.path());
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: The file ends at byte %1 before its Terminate record (T in column 73); "
+                                                         "it may be truncated. What could be read is kept\n")
+                                             .arg (aCut.size())))
+        << aConsole;
+    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+    const VeltoTest::ShapeMeasures aWritten = VeltoTest::Measure (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (anOut));
+    const VeltoTest::ShapeMeasures aRead    = VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (aWholePath));
+    EXPECT_GT (aWritten.Faces, 0);
+    EXPECT_EQ (aWritten.Faces, aRead.Faces);
+}
+
 // bearing.iges to STL: the faces the kit's face mesher refuses (edges it
 // cannot place on their faces' domains) are meshed by the kernel's mesher,
 // so the STL, as OCCT reads it, covers the area OCCT finds in the IGES file.

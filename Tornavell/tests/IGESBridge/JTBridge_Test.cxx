@@ -386,6 +386,45 @@ TEST (JTBridge_Test, ConverterWritesALODSharedByPartsOnce)
     }
 }
 
+// conrod.jt with four bytes of one shape LOD segment's tri-strip data set
+// to 0xFF: the segment does not decode, so its part has no mesh. The run
+// tells the segment, its byte and the part as an error and ends with
+// losses; the STL holds the other parts' triangles, as OCCT reads it.
+TEST (JTBridge_Test, ConverterTellsAShapeLODThatDoesNotRead)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    QFile               aSource (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    QByteArray aBytes = aSource.readAll();
+    ASSERT_GT (aBytes.size(), 52408);
+    aBytes.replace (52404, 4, QByteArray (4, '\xFF'));
+    const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.jt");
+    QFile         aFile (aDamaged);
+    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aBytes) == aBytes.size());
+    aFile.close();
+    auto aConvert = [&] (const QString& theInput, const QString& theName) {
+        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                   {QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/") + theName},
+                                   aUser.Environment(), aDir.path());
+    };
+    const TornavellTest::Result aClean = aConvert (aSource.fileName(), QStringLiteral ("clean.stl"));
+    const TornavellTest::Result aRun   = aConvert (aDamaged, QStringLiteral ("damaged.stl"));
+    const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    EXPECT_EQ (0, aClean.myStatus) << aClean.myErr.toStdString();
+    EXPECT_EQ (3, aRun.myStatus) << aConsole;
+    EXPECT_EQ (1, aRun.myErr.count (QRegularExpression (QStringLiteral (
+                      "  ERROR: JT: the shape LOD segment [-0-9a-f]+ at byte 48810 could not be read; the mesh of '[^']+' is missing\n"))))
+        << aConsole;
+    EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+    const Handle (Poly_Triangulation) aWhole = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/clean.stl")).toLocal8Bit().constData());
+    const Handle (Poly_Triangulation) aLess  = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/damaged.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aWhole.IsNull());
+    ASSERT_FALSE (aLess.IsNull());
+    EXPECT_GT (aLess->NbTriangles(), 0);
+    EXPECT_LT (aLess->NbTriangles(), aWhole->NbTriangles());
+}
+
 TEST (JTBridge_Test, ConverterMakesMaterialsFinite)
 {
     // a material whose diffuse colour holds NaN, inf and -inf and whose

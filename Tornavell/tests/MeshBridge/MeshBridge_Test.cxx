@@ -512,6 +512,50 @@ TEST (MeshBridge_Test, TrianglesOfNoAreaAreLeftOutOfBodies)
     }
 }
 
+// The shared OBJ cube cut inside its last face statement (no line end
+// after it): the run names the line of the cut as an error and ends with
+// losses; the STL holds the faces before the cut, as OCCT reads it.
+TEST (MeshBridge_Test, ObjCutInsideAStatementIsAnError)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aWholePath = TornavellTest::DataPath (QStringLiteral ("obj/cube_usemtl.obj"));
+    QFile               aSource (aWholePath);
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aWhole = aSource.readAll();
+    // the last face statement, cut after its second corner
+    const int aLast = aWhole.lastIndexOf ("\nf ") + 1;
+    ASSERT_GT (aLast, 0);
+    const int aSecond = aWhole.indexOf ("//", aWhole.indexOf ("//", aLast) + 2);
+    ASSERT_GT (aSecond, aLast);
+    const QByteArray aCut  = aWhole.left (aSecond);
+    const int        aLine = aCut.count ('\n') + 1;
+    const QString    anInput = aDir.path() + QStringLiteral ("/cut.obj");
+    QFile            aFile (anInput);
+    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aCut) == aCut.size());
+    aFile.close();
+    auto aConvert = [&] (const QString& theInput, const QString& theName) {
+        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                   { QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/") + theName },
+                                   aUser.Environment(), aDir.path());
+    };
+    const TornavellTest::Result aClean = aConvert (aWholePath, QStringLiteral ("whole.stl"));
+    const TornavellTest::Result aRun   = aConvert (anInput, QStringLiteral ("cut.stl"));
+    const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    EXPECT_EQ (aClean.myStatus, 0) << aClean.myErr.toStdString();
+    EXPECT_EQ (aRun.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  ERROR: OBJ: the file ends inside the statement on line %1, which is incomplete and "
+                                                      "has no line end: the file looks truncated; what could be read is kept\n")
+                                          .arg (aLine)))
+        << aConsole;
+    EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+    const Handle (Poly_Triangulation) aFull = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/whole.stl")).toLocal8Bit().constData());
+    const Handle (Poly_Triangulation) aLess = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/cut.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aFull.IsNull());
+    ASSERT_FALSE (aLess.IsNull());
+    EXPECT_EQ (aLess->NbTriangles(), aFull->NbTriangles() - 1);
+}
+
 // One IFC body that maps 7,000 copies of a 10 x 10 x 5 box, each with a
 // placement of its own (under 1 MB): the copies share their faces, and
 // meshing them on several threads at once crashed or hung the converter.

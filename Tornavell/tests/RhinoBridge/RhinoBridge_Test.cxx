@@ -529,6 +529,46 @@ TEST (RhinoBridge_Test, ConverterKeepsTheDecompressionBudgetOfTheFile)
     EXPECT_LT (aFaces[1], aFaces[0]);
 }
 
+// v5_example_file.3dm with 16 bytes of one object's compressed mesh set to
+// zero: the buffer no longer inflates and the object is lost. The run tells
+// it as an error by its bytes and ends with losses; the STL holds the other
+// objects' triangles, as OCCT reads it.
+TEST (RhinoBridge_Test, ConverterTellsAnObjectThatDoesNotRead)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("3dm/v5_example_file.3dm"));
+    QFile               aFile (aSource);
+    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+    QByteArray aBytes = aFile.readAll();
+    ASSERT_GT (aBytes.size(), 35016);
+    aBytes.replace (35000, 16, QByteArray (16, '\0'));
+    const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.3dm");
+    QFile         anOut (aDamaged);
+    ASSERT_TRUE (anOut.open (QIODevice::WriteOnly) && anOut.write (aBytes) == aBytes.size());
+    anOut.close();
+    auto aConvert = [&] (const QString& theInput, const QString& theName) {
+        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                   { QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/") + theName },
+                                   aUser.Environment(), aDir.path());
+    };
+    const TornavellTest::Result aClean = aConvert (aSource, QStringLiteral ("clean.stl"));
+    const TornavellTest::Result aRun   = aConvert (aDamaged, QStringLiteral ("damaged.stl"));
+    const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    EXPECT_EQ (0, aClean.myStatus) << aClean.myErr.toStdString();
+    EXPECT_EQ (3, aRun.myStatus) << aConsole;
+    EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("  ERROR: 3dm file: a compressed buffer does not inflate to its size at byte 34234 "
+                                                    "(in the object record 20008070 at byte 31179); the object is skipped\n")))
+        << aConsole;
+    EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+    const Handle (Poly_Triangulation) aFull = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/clean.stl")).toLocal8Bit().constData());
+    const Handle (Poly_Triangulation) aLess = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/damaged.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aFull.IsNull());
+    ASSERT_FALSE (aLess.IsNull());
+    EXPECT_GT (aLess->NbTriangles(), 0);
+    EXPECT_LT (aLess->NbTriangles(), aFull->NbTriangles());
+}
+
 // The teacup to STEP: each solid keeps its display colour as rhino3dm
 // resolves it, the cup's layer colour for the three on the cup's layer
 // (one of which has a render material of its own) and the object's own

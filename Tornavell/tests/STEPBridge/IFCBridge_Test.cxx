@@ -322,40 +322,42 @@ TEST (IFCBridge_Test, ProductOutsideTheStructureIsConverted)
     EXPECT_NEAR (aRead.front(), 2000. * 1000. * 500., 1e-3);
 }
 
-// Two walls, the first with an opening larger than itself: the opening
-// takes all of that wall, which is said once as what it is, and the run
-// is no loss (status 0, no body "could not be converted"); OCCT reads the
-// other wall alone from the STEP file.
-TEST (IFCBridge_Test, WallTakenWholeByItsOpeningIsNoLoss)
+namespace {
+
+//! Converts two walls to STEP, the first of body theRepresentation over
+//! its box #82 and theRecords, which leave nothing of it: the run is no
+//! loss (status 0, no error, no failure, no body "could not be
+//! converted"), theNotice is said once, and OCCT reads the other wall
+//! alone from the STEP file.
+void IFCBridge_Test_EmptiedWallIsNoLoss (const std::string& theRepresentation, const std::string& theRecords, const QString& theNotice)
 {
-    const QString aText = QStringLiteral (
+    const std::string aText =
         "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
         "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n"
         "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
         "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
         "#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n#41=IFCRELCONTAINEDINSPATIALSTRUCTURE('g3',$,$,$,(#70,#140),#30);\n"
         "#70=IFCWALL('g5',$,'W',$,$,#31,#80,$);\n"
-        "#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#81));\n#81=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n"
-        "#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.5);\n#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,2.,1.);\n#84=IFCAXIS2PLACEMENT2D(#85,$);\n"
-        "#85=IFCCARTESIANPOINT((0.,0.));\n#86=IFCDIRECTION((0.,0.,1.));\n"
-        "#100=IFCOPENINGELEMENT('g6',$,'O',$,$,#101,#110,$);\n#101=IFCLOCALPLACEMENT(#31,#102);\n#102=IFCAXIS2PLACEMENT3D(#103,$,$);\n"
-        "#103=IFCCARTESIANPOINT((0.,0.,-1.));\n#110=IFCPRODUCTDEFINITIONSHAPE($,$,(#111));\n"
-        "#111=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#112));\n#112=IFCEXTRUDEDAREASOLID(#113,#21,#86,3.);\n"
-        "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,3.,3.);\n#120=IFCRELVOIDSELEMENT('g7',$,$,$,#70,#100);\n"
-        "#140=IFCWALL('g8',$,'W2',$,$,#141,#150,$);\n#141=IFCLOCALPLACEMENT(#31,#142);\n#142=IFCAXIS2PLACEMENT3D(#143,$,$);\n"
-        "#143=IFCCARTESIANPOINT((10.,0.,0.));\n#150=IFCPRODUCTDEFINITIONSHAPE($,$,(#151));\n"
-        "#151=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#152));\n#152=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.5);\n"
-        "ENDSEC;\nEND-ISO-10303-21;\n");
+        "#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#81));\n"
+        + theRepresentation
+        + "#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.5);\n#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,2.,1.);\n#84=IFCAXIS2PLACEMENT2D(#85,$);\n"
+          "#85=IFCCARTESIANPOINT((0.,0.));\n#86=IFCDIRECTION((0.,0.,1.));\n"
+        + theRecords
+        + "#140=IFCWALL('g8',$,'W2',$,$,#141,#150,$);\n#141=IFCLOCALPLACEMENT(#31,#142);\n#142=IFCAXIS2PLACEMENT3D(#143,$,$);\n"
+          "#143=IFCCARTESIANPOINT((10.,0.,0.));\n#150=IFCPRODUCTDEFINITIONSHAPE($,$,(#151));\n"
+          "#151=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#152));\n#152=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.5);\n"
+          "ENDSEC;\nEND-ISO-10303-21;\n";
     TornavellTest::User         aUser;
     QTemporaryDir               aDir;
     const QString               aStep   = aDir.path() + QStringLiteral ("/out.step");
-    const TornavellTest::Result aResult = IFCBridge_Test_Convert (aDir, aText.toStdString(), QStringLiteral ("out.step"), aUser.Environment());
+    const TornavellTest::Result aResult = IFCBridge_Test_Convert (aDir, aText, QStringLiteral ("out.step"), aUser.Environment());
     const QString     anAll = aResult.myOut + aResult.myErr;
     const std::string anOut = anAll.toStdString();
     ASSERT_EQ (aResult.myStatus, 0) << anOut;
     EXPECT_FALSE (anAll.contains (QStringLiteral ("ERROR"))) << anOut;
+    EXPECT_FALSE (anAll.contains (QStringLiteral ("internal failure"))) << anOut;
     EXPECT_FALSE (anAll.contains (QStringLiteral ("could not be converted"))) << anOut;
-    EXPECT_EQ (anAll.count (QStringLiteral ("The openings of the element #70 take all of its body #82: the element is left empty")), 1) << anOut;
+    EXPECT_EQ (anAll.count (theNotice), 1) << anOut;
     STEPControl_Reader aReader;
     ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
     aReader.TransferRoots();
@@ -364,52 +366,55 @@ TEST (IFCBridge_Test, WallTakenWholeByItsOpeningIsNoLoss)
     EXPECT_NEAR (aRead.front(), 2000. * 1000. * 500., 1e-3);
 }
 
+} // namespace
+
+// Two walls, the first with an opening larger than itself: the opening
+// takes all of that wall, which is said once as what it is, and the run
+// is no loss (status 0, no body "could not be converted"); OCCT reads the
+// other wall alone from the STEP file.
+TEST (IFCBridge_Test, WallTakenWholeByItsOpeningIsNoLoss)
+{
+    IFCBridge_Test_EmptiedWallIsNoLoss (
+        "#81=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n",
+        "#100=IFCOPENINGELEMENT('g6',$,'O',$,$,#101,#110,$);\n#101=IFCLOCALPLACEMENT(#31,#102);\n#102=IFCAXIS2PLACEMENT3D(#103,$,$);\n"
+        "#103=IFCCARTESIANPOINT((0.,0.,-1.));\n#110=IFCPRODUCTDEFINITIONSHAPE($,$,(#111));\n"
+        "#111=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#112));\n#112=IFCEXTRUDEDAREASOLID(#113,#21,#86,3.);\n"
+        "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,3.,3.);\n#120=IFCRELVOIDSELEMENT('g7',$,$,$,#70,#100);\n",
+        QStringLiteral ("The openings of the element #70 take all of its body #82: the element is left empty"));
+}
+
 // Two walls, the first's slab taken whole by two clips and then clipped by
 // a bounded half space, as roof slabs clipped three times are: that takes
 // nothing from nothing, which is said once as what it is, and the run is no
 // loss (status 0, no failure, no body "could not be converted"); OCCT
-// reads the other wall alone from the STEP file.
+// reads the other wall alone from the STEP file. So too where the first
+// wall's body is a half space that no body bounds, on its own or as the
+// first operand of a clip: no finite solid, said once.
 TEST (IFCBridge_Test, WallClippedAwayWholeIsNoLoss)
 {
-    const QString aText = QStringLiteral (
-        "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
-        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n"
-        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
-        "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
-        "#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n#41=IFCRELCONTAINEDINSPATIALSTRUCTURE('g3',$,$,$,(#70,#140),#30);\n"
-        "#70=IFCWALL('g5',$,'W',$,$,#31,#80,$);\n"
-        "#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#81));\n#81=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(#302));\n"
-        "#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.5);\n#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,2.,1.);\n#84=IFCAXIS2PLACEMENT2D(#85,$);\n"
-        "#85=IFCCARTESIANPOINT((0.,0.));\n#86=IFCDIRECTION((0.,0.,1.));\n"
-        "#300=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#310);\n#301=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#300,#320);\n"
-        "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#301,#330);\n"
-        "#310=IFCHALFSPACESOLID(#311,.F.);\n#311=IFCPLANE(#312);\n#312=IFCAXIS2PLACEMENT3D(#313,$,$);\n#313=IFCCARTESIANPOINT((0.,0.,0.3));\n"
-        "#320=IFCHALFSPACESOLID(#321,.F.);\n#321=IFCPLANE(#322);\n#322=IFCAXIS2PLACEMENT3D(#323,#324,$);\n"
-        "#323=IFCCARTESIANPOINT((0.,0.,0.4));\n#324=IFCDIRECTION((0.,0.,-1.));\n"
-        "#330=IFCPOLYGONALBOUNDEDHALFSPACE(#311,.F.,#21,#331);\n#331=IFCPOLYLINE((#332,#333,#334,#335,#332));\n"
-        "#332=IFCCARTESIANPOINT((-0.5,-0.2));\n#333=IFCCARTESIANPOINT((0.5,-0.2));\n#334=IFCCARTESIANPOINT((0.5,0.2));\n"
-        "#335=IFCCARTESIANPOINT((-0.5,0.2));\n"
-        "#140=IFCWALL('g8',$,'W2',$,$,#141,#150,$);\n#141=IFCLOCALPLACEMENT(#31,#142);\n#142=IFCAXIS2PLACEMENT3D(#143,$,$);\n"
-        "#143=IFCCARTESIANPOINT((10.,0.,0.));\n#150=IFCPRODUCTDEFINITIONSHAPE($,$,(#151));\n"
-        "#151=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#152));\n#152=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.5);\n"
-        "ENDSEC;\nEND-ISO-10303-21;\n");
-    TornavellTest::User         aUser;
-    QTemporaryDir               aDir;
-    const QString               aStep   = aDir.path() + QStringLiteral ("/out.step");
-    const TornavellTest::Result aResult = IFCBridge_Test_Convert (aDir, aText.toStdString(), QStringLiteral ("out.step"), aUser.Environment());
-    const QString     anAll = aResult.myOut + aResult.myErr;
-    const std::string anOut = anAll.toStdString();
-    ASSERT_EQ (aResult.myStatus, 0) << anOut;
-    EXPECT_FALSE (anAll.contains (QStringLiteral ("ERROR"))) << anOut;
-    EXPECT_FALSE (anAll.contains (QStringLiteral ("internal failure"))) << anOut;
-    EXPECT_FALSE (anAll.contains (QStringLiteral ("could not be converted"))) << anOut;
-    EXPECT_EQ (anAll.count (QStringLiteral ("The booleans of the element #70 take all of its body #302: the element is left empty")), 1) << anOut;
-    STEPControl_Reader aReader;
-    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
-    aReader.TransferRoots();
-    const std::vector<double> aRead = IFCBridge_Test_Volumes (aReader.OneShape());
-    ASSERT_EQ (aRead.size(), 1u) << anOut;
-    EXPECT_NEAR (aRead.front(), 2000. * 1000. * 500., 1e-3);
+    const struct
+    {
+        const char* Items;
+        const char* Told;
+    } THE_CASES[] = {
+        { "#302", "The booleans of the element #70 take all of its body #302: the element is left empty" },
+        { "#310", "The half space #310 has no body to bound it: it is no finite solid and is left out" },
+        { "#303", "The half space #310 has no body to bound it: it is no finite solid and is left out" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Items);
+        IFCBridge_Test_EmptiedWallIsNoLoss (
+            std::string ("#81=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(") + aCase.Items + "));\n",
+            "#300=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#310);\n#301=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#300,#320);\n"
+            "#302=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#301,#330);\n#303=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#310,#330);\n"
+            "#310=IFCHALFSPACESOLID(#311,.F.);\n#311=IFCPLANE(#312);\n#312=IFCAXIS2PLACEMENT3D(#313,$,$);\n#313=IFCCARTESIANPOINT((0.,0.,0.3));\n"
+            "#320=IFCHALFSPACESOLID(#321,.F.);\n#321=IFCPLANE(#322);\n#322=IFCAXIS2PLACEMENT3D(#323,#324,$);\n"
+            "#323=IFCCARTESIANPOINT((0.,0.,0.4));\n#324=IFCDIRECTION((0.,0.,-1.));\n"
+            "#330=IFCPOLYGONALBOUNDEDHALFSPACE(#311,.F.,#21,#331);\n#331=IFCPOLYLINE((#332,#333,#334,#335,#332));\n"
+            "#332=IFCCARTESIANPOINT((-0.5,-0.2));\n#333=IFCCARTESIANPOINT((0.5,-0.2));\n#334=IFCCARTESIANPOINT((0.5,0.2));\n"
+            "#335=IFCCARTESIANPOINT((-0.5,0.2));\n",
+            QString::fromLatin1 (aCase.Told));
+    }
 }
 
 // Roof-01's Window01 is a window over a mapped representation of three

@@ -56,12 +56,30 @@ tbb::spin_mutex& AlgoTolerance_ActualToleranceProvider::Lock (const TopoDS_Shape
     return myLocks[theShape.TShape().get()];
 }
 
+opencascade::handle<Geom2d_Curve> AlgoTolerance_ActualToleranceProvider::CurveOnSurface (const TopoDS_Edge& theEdge,
+                                                                                        const TopoDS_Face& theFace,
+                                                                                        double&            theFirst,
+                                                                                        double&            theLast)
+{
+    const std::pair<TopoDS_Shape, TopoDS_Shape> aKey (theEdge, theFace);
+    auto anIt = myCurvesOnFaces.find (aKey);
+    if (anIt == myCurvesOnFaces.end()) {
+        // Two threads may make the same curve: the one kept is alike.
+        CurveOnFace aMade;
+        aMade.myCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, aMade.myFirst, aMade.myLast);
+        anIt          = myCurvesOnFaces.emplace (aKey, aMade).first;
+    }
+    theFirst = anIt->second.myFirst;
+    theLast  = anIt->second.myLast;
+    return anIt->second.myCurve;
+}
+
 double AlgoTolerance_ActualToleranceProvider::FaceDeviation (const TopoDS_Edge&                    theEdge,
                                                              const TopoDS_Face&                    theFace,
-                                                             opencascade::handle<Adaptor3d_Curve>& theReference) const
+                                                             opencascade::handle<Adaptor3d_Curve>& theReference)
 {
     double aFirst = 0., aLast = 0.;
-    const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, aFirst, aLast);
+    const opencascade::handle<Geom2d_Curve> aPCurve = CurveOnSurface (theEdge, theFace, aFirst, aLast);
     const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
     if (aPCurve.IsNull() || aSurface.IsNull()) {
         return 0.;
@@ -145,7 +163,7 @@ double AlgoTolerance_ActualToleranceProvider::Tolerance (const TopoDS_Vertex& th
                 if (aSurface.IsNull()) {
                     continue;
                 }
-                const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast);
+                const opencascade::handle<Geom2d_Curve> aPCurve = CurveOnSurface (anEdge, aFace, aFirst, aLast);
                 for (int i = 0; i < 2 && !aPCurve.IsNull(); ++i) {
                     if (isEnd[i]) {
                         const gp_Pnt2d aUV = aPCurve->Value (i == 0 ? aFirst : aLast);

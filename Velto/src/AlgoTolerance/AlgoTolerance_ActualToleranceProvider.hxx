@@ -6,6 +6,7 @@
 #include <VeltoHash.hxx>
 
 #include <Adaptor3d_Curve.hxx>
+#include <Geom2d_Curve.hxx>
 #include <NCollection_IncAllocator.hxx>
 #include <NCollection_StdAllocator.hxx>
 #include <TopAbs_ShapeEnum.hxx>
@@ -16,6 +17,7 @@
 
 #include <list>
 #include <unordered_map>
+#include <utility>
 
 namespace velto {
 namespace internal {
@@ -51,7 +53,14 @@ private:
     //! Squared deviation of the edge's pcurve on the face from the reference,
     //! which becomes the pcurve's 3D curve when the slot is empty.
     double FaceDeviation (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
-                          opencascade::handle<Adaptor3d_Curve>& theReference) const;
+                          opencascade::handle<Adaptor3d_Curve>& theReference);
+
+    //! The edge's curve on the face, as the kernel gives it. On a plane
+    //! without a stored one the kernel projects the 3D curve anew at every
+    //! call, and each edge is measured along its length and at both ends:
+    //! the curve is made once per edge and face.
+    opencascade::handle<Geom2d_Curve> CurveOnSurface (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                      double& theFirst, double& theLast);
 
     tbb::spin_mutex& Lock (const TopoDS_Shape& theShape);
 
@@ -60,8 +69,53 @@ private:
     opencascade::handle<NCollection_IncAllocator>    myAllocator;
     AncestorMap                                      myVertexEdges;
     AncestorMap                                      myEdgeFaces;
-    tbb::concurrent_unordered_map<TopoDS_Shape, double, UnorientedShapeMapHash, UnorientedShapeMapEqual> myCache;
-    tbb::concurrent_unordered_map<const TopoDS_TShape*, tbb::spin_mutex> myLocks;
+    //! The kernel's hash of a shape keeps the constant low bits of aligned
+    //! addresses, and a concurrent map takes its buckets from the low bits:
+    //! most buckets stayed empty, the others long. The bits are mixed first.
+    struct MixedShapeHash
+    {
+        size_t operator() (const TopoDS_Shape& theShape) const
+        {
+            uint64_t aSeed = 0;
+            Base_HashCombine (aSeed, static_cast<uint64_t> (UnorientedShapeMapHash() (theShape)));
+            return static_cast<size_t> (aSeed);
+        }
+    };
+    struct MixedTShapeHash
+    {
+        size_t operator() (const TopoDS_TShape* theShape) const
+        {
+            uint64_t aSeed = 0;
+            Base_HashCombine (aSeed, static_cast<uint64_t> (reinterpret_cast<uintptr_t> (theShape)));
+            return static_cast<size_t> (aSeed);
+        }
+    };
+    tbb::concurrent_unordered_map<TopoDS_Shape, double, MixedShapeHash, UnorientedShapeMapEqual> myCache;
+    tbb::concurrent_unordered_map<const TopoDS_TShape*, tbb::spin_mutex, MixedTShapeHash>  myLocks;
+    struct CurveOnFace
+    {
+        opencascade::handle<Geom2d_Curve> myCurve;
+        double                            myFirst = 0.;
+        double                            myLast  = 0.;
+    };
+    struct EdgeOnFaceHash
+    {
+        size_t operator() (const std::pair<TopoDS_Shape, TopoDS_Shape>& theKey) const
+        {
+            uint64_t aSeed = OrientedShapeMapHash() (theKey.first);
+            Base_HashCombine (aSeed, static_cast<uint64_t> (OrientedShapeMapHash() (theKey.second)));
+            return static_cast<size_t> (aSeed);
+        }
+    };
+    struct EdgeOnFaceEqual
+    {
+        bool operator() (const std::pair<TopoDS_Shape, TopoDS_Shape>& theLeft, const std::pair<TopoDS_Shape, TopoDS_Shape>& theRight) const
+        {
+            return theLeft.first.IsEqual (theRight.first) && theLeft.second.IsEqual (theRight.second);
+        }
+    };
+    //! By the oriented edge and face: a seam's two curves differ.
+    tbb::concurrent_unordered_map<std::pair<TopoDS_Shape, TopoDS_Shape>, CurveOnFace, EdgeOnFaceHash, EdgeOnFaceEqual> myCurvesOnFaces;
     int                                              myNbControl;
 };
 
