@@ -22,8 +22,13 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GProp_PrincipalProps.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Precision.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <math.hxx>
+#include <math_Vector.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
+#include <Geom_BezierSurface.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Conic.hxx>
 #include <Geom_Line.hxx>
@@ -38,7 +43,9 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Vec.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <tbb/blocked_range.h>
@@ -282,6 +289,386 @@ gp_Pnt ModelAlgo_VPHelper_Centre (const TopoDS_Shape& theShape)
     return aCount > 0 ? gp_Pnt (aSum / aCount) : gp_Pnt (0., 0., 0.).Transformed (theShape.Location());
 }
 
+//! Sums of one face's (or one piece of its boundary's) area or volume
+//! element and its moments about the integration point, in the kernel's
+//! layout: the products are kept positive and turned into the matrix of
+//! inertia at the end. Scale is the sum of the elements' magnitudes, the
+//! size against which the pieces' error is judged where signed
+//! contributions cancel.
+struct ModelAlgo_VPHelper_Sums
+{
+    double Mass = 0., Ix = 0., Iy = 0., Iz = 0., Ixx = 0., Iyy = 0., Izz = 0., Ixy = 0., Ixz = 0., Iyz = 0., Scale = 0.;
+
+    void Add (const ModelAlgo_VPHelper_Sums& theOther)
+    {
+        Mass += theOther.Mass;
+        Ix += theOther.Ix;
+        Iy += theOther.Iy;
+        Iz += theOther.Iz;
+        Ixx += theOther.Ixx;
+        Iyy += theOther.Iyy;
+        Izz += theOther.Izz;
+        Ixy += theOther.Ixy;
+        Ixz += theOther.Ixz;
+        Iyz += theOther.Iyz;
+        Scale += theOther.Scale;
+    }
+
+    //! A mass element theMass at the offset theX, theY, theZ from the
+    //! integration point, whose first moment is theFirst times the offset
+    //! and second moments theSecond times the products of the offset.
+    void AddElement (double theX, double theY, double theZ, double theMass, double theFirst, double theSecond)
+    {
+        Mass += theMass;
+        Scale += std::abs (theMass);
+        Ix += theFirst * theX;
+        Iy += theFirst * theY;
+        Iz += theFirst * theZ;
+        Ixy += theSecond * theX * theY;
+        Ixz += theSecond * theX * theZ;
+        Iyz += theSecond * theY * theZ;
+        Ixx += theSecond * (theY * theY + theZ * theZ);
+        Iyy += theSecond * (theX * theX + theZ * theZ);
+        Izz += theSecond * (theX * theX + theY * theY);
+    }
+};
+
+//! The properties built from sums: the same fields the kernel's
+//! integration of a face fills, so that adding them to other properties
+//! works alike.
+class ModelAlgo_VPHelper_SumProps : public GProp_GProps
+{
+public:
+    ModelAlgo_VPHelper_SumProps (const gp_Pnt& theLocation, const ModelAlgo_VPHelper_Sums& theSums) : GProp_GProps (theLocation)
+    {
+        if (std::abs (theSums.Mass) >= 1e-30) {
+            dim = theSums.Mass;
+            g   = gp_Pnt (theSums.Ix / theSums.Mass, theSums.Iy / theSums.Mass, theSums.Iz / theSums.Mass);
+        } else {
+            dim = 0.;
+            g   = gp_Pnt (0., 0., 0.);
+        }
+        inertia = gp_Mat (gp_XYZ (theSums.Ixx, -theSums.Ixy, -theSums.Ixz),
+                          gp_XYZ (-theSums.Ixy, theSums.Iyy, -theSums.Iyz),
+                          gp_XYZ (-theSums.Ixz, -theSums.Iyz, theSums.Izz));
+    }
+};
+
+//! Deepest halving of a boundary piece whose two halves disagree with the
+//! whole; 2^6 pieces bound the work on a pathological face.
+constexpr int THE_MAX_PIECE_DEPTH = 6;
+
+//! Most pieces a boundary spline is cut into at its knots. A spline of
+//! more spans (a coil's wire drawn as one C2 cubic of 12000 spans) is cut
+//! at every few knots instead, into pieces of many short spans each: cut
+//! at every knot, each face of the L-shaped toroid took 13000 pieces and
+//! ten times the kernel's time. Across the knots inside such a piece the
+//! integrand is only piecewise smooth and halving gains slowly, so it is
+//! halved THE_MAX_GROUPED_DEPTH times at most: not halved, the cylinders of
+//! bspline_solid_323_faces came out up to 6e-6 off; halved twice, the five
+//! test models stay within 1e-8 of the kernel's adaptive rule.
+constexpr size_t THE_MAX_CUT_KNOTS = 16;
+constexpr int    THE_MAX_GROUPED_DEPTH = 2;
+
+//! Gauss points of an order in [-1, 1] and their weights.
+struct ModelAlgo_VPHelper_Rule
+{
+    explicit ModelAlgo_VPHelper_Rule (int theOrder) : Points (1, theOrder), Weights (1, theOrder)
+    {
+        math::GaussPoints (theOrder, Points);
+        math::GaussWeights (theOrder, Weights);
+    }
+    math_Vector Points;
+    math_Vector Weights;
+};
+
+//! Order of the rule on one knot span of a polynomial of degree theDegree
+//! (after the kernel's choice for a whole curve or surface of one span),
+//! or on an analytic curve or surface.
+int ModelAlgo_VPHelper_SpanOrder (int theDegree, int theMinimum)
+{
+    return std::min (std::max (theMinimum, 2 * std::max (4, theDegree + 1)), math::GaussPointsMax());
+}
+
+//! The parameters of a spline's knots strictly inside (theFirst, theLast);
+//! an analytic curve or surface has none.
+void ModelAlgo_VPHelper_Inner (const TColStd_Array1OfReal& theKnots, double theFirst, double theLast, std::vector<double>& theTarget)
+{
+    const double aTolerance = 1e-12 * std::max (1., std::abs (theLast - theFirst));
+    for (int i = theKnots.Lower(); i <= theKnots.Upper(); ++i) {
+        if (theKnots (i) > theFirst + aTolerance && theKnots (i) < theLast - aTolerance) {
+            theTarget.push_back (theKnots (i));
+        }
+    }
+}
+
+//! Integrates a trimmed face by Green's theorem as the kernel's fixed rule
+//! does, the inner integral along u from the face's first u to the
+//! boundary, the outer one along each edge's 2D curve, but with one Gauss
+//! rule per smooth piece: the integrand is only piecewise smooth across the
+//! knots of a boundary spline, across the surface's u knots in the inner
+//! integral, and where the boundary crosses a knot line of the surface. On
+//! each piece the rule is exact for polynomials of its order; a piece
+//! whose two halves disagree with it (a rational or offset curve or
+//! surface, an area element's square root) is halved.
+class ModelAlgo_VPHelper_FaceIntegrator
+{
+public:
+    ModelAlgo_VPHelper_FaceIntegrator (BRepGProp_Face& theFace, const gp_Pnt& theLocation, bool theIsVolume)
+        : myFace (theFace), myLocation (theLocation), myIsVolume (theIsVolume)
+    {}
+
+    //! False where the face is beyond this rule (unbounded, or an edge
+    //! without a 2D curve); the caller then takes the kernel's.
+    bool Perform (const TopoDS_Face& theFace, ModelAlgo_VPHelper_Sums& theSums)
+    {
+        myFace.Bounds (myU1, myU2, myV1, myV2);
+        if (Precision::IsInfinite (myU1) || Precision::IsInfinite (myU2) || Precision::IsInfinite (myV1) || Precision::IsInfinite (myV2)) {
+            return false;
+        }
+        TopLoc_Location       aLocation;
+        Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace, aLocation);
+        while (const auto aTrimmed = Handle (Geom_RectangularTrimmedSurface)::DownCast (aSurface)) {
+            aSurface = aTrimmed->BasisSurface();
+        }
+        int aUOrder = 18, aVOrder = 18;
+        myUKnots.clear();
+        myVKnots.clear();
+        if (const auto aSpline = Handle (Geom_BSplineSurface)::DownCast (aSurface)) {
+            aUOrder = ModelAlgo_VPHelper_SpanOrder (aSpline->UDegree(), 8);
+            aVOrder = ModelAlgo_VPHelper_SpanOrder (aSpline->VDegree(), 8);
+            ModelAlgo_VPHelper_Inner (aSpline->UKnots(), myU1, myU2, myUKnots);
+            ModelAlgo_VPHelper_Inner (aSpline->VKnots(), myV1, myV2, myVKnots);
+        } else if (const auto aBezier = Handle (Geom_BezierSurface)::DownCast (aSurface)) {
+            aUOrder = ModelAlgo_VPHelper_SpanOrder (aBezier->UDegree(), 8);
+            aVOrder = ModelAlgo_VPHelper_SpanOrder (aBezier->VDegree(), 8);
+        } else if (GeomAdaptor_Surface (aSurface).GetType() == GeomAbs_Plane) {
+            aUOrder = aVOrder = 8;
+        }
+        const int anInnerOrder = std::max (aUOrder, aVOrder);
+        myInner                = &Rule (anInnerOrder);
+        myPieces.clear();
+        double           aScale = 0.;
+        BRepGProp_Domain aDomain (theFace);
+        for (; aDomain.More(); aDomain.Next()) {
+            const TopoDS_Edge& anEdge = aDomain.Value();
+            if (!myFace.Load (anEdge)) {
+                return false;
+            }
+            double                aFirst = 0., aLast = 0.;
+            Handle (Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast);
+            if (aCurve.IsNull()) {
+                return false;
+            }
+            const bool isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+            const double aT1 = myFace.FirstParameter(), aT2 = myFace.LastParameter();
+            std::vector<double> aBreaks;
+            int aCurveOrder = 18;
+            int aMaxDepth   = THE_MAX_PIECE_DEPTH;
+            Handle (Geom2d_Curve) aBasis = aCurve;
+            while (const auto aTrimmed = Handle (Geom2d_TrimmedCurve)::DownCast (aBasis)) {
+                aBasis = aTrimmed->BasisCurve();
+            }
+            if (const auto aSpline = Handle (Geom2d_BSplineCurve)::DownCast (aBasis)) {
+                aCurveOrder = ModelAlgo_VPHelper_SpanOrder (aSpline->Degree(), 4);
+                std::vector<double> aKnots;
+                ModelAlgo_VPHelper_Inner (aSpline->Knots(), aFirst, aLast, aKnots);
+                const size_t aStride = aKnots.size() / THE_MAX_CUT_KNOTS + 1;
+                for (size_t k = aStride - 1; k < aKnots.size(); k += aStride) {
+                    aBreaks.push_back (isReversed ? aCurve->ReversedParameter (aKnots[k]) : aKnots[k]);
+                }
+                aMaxDepth = aStride > 1 ? THE_MAX_GROUPED_DEPTH : THE_MAX_PIECE_DEPTH;
+            } else if (const auto aBezier = Handle (Geom2d_BezierCurve)::DownCast (aBasis)) {
+                aCurveOrder = ModelAlgo_VPHelper_SpanOrder (aBezier->Degree(), 4);
+            } else if (aBasis->IsKind (STANDARD_TYPE (Geom2d_Line))) {
+                aCurveOrder = 4;
+            }
+            aBreaks.push_back (aT1);
+            aBreaks.push_back (aT2);
+            std::sort (aBreaks.begin(), aBreaks.end());
+            AddCrossings (aBreaks);
+            const ModelAlgo_VPHelper_Rule& anOuter = Rule (std::max (aCurveOrder, anInnerOrder));
+            for (size_t i = 0; i + 1 < aBreaks.size(); ++i) {
+                if (aBreaks[i + 1] > aBreaks[i]) {
+                    myPieces.push_back ({ anEdge, &anOuter, aBreaks[i], aBreaks[i + 1], aMaxDepth, Piece (anOuter, aBreaks[i], aBreaks[i + 1]) });
+                    aScale += myPieces.back().Whole.Scale;
+                }
+            }
+        }
+        // A piece is judged against its own size or, if smaller, the mean
+        // piece's: a sliver near a degenerate boundary adds nothing that
+        // its relative error could matter for.
+        myFloor = myPieces.empty() ? 0. : aScale / static_cast<double> (myPieces.size());
+        TopoDS_Edge aLoaded;
+        for (const Piece_t& aPiece : myPieces) {
+            if (!aPiece.Edge.IsSame (aLoaded) || aPiece.Edge.Orientation() != aLoaded.Orientation()) {
+                myFace.Load (aPiece.Edge);
+                aLoaded = aPiece.Edge;
+            }
+            AddPiece (*aPiece.Rule, aPiece.First, aPiece.Last, aPiece.Whole, aPiece.MaxDepth, theSums);
+        }
+        return true;
+    }
+
+private:
+    //! The rule of an order, made once per face integrator.
+    const ModelAlgo_VPHelper_Rule& Rule (int theOrder)
+    {
+        for (const auto& aRule : myRules) {
+            if (aRule->Points.Upper() == theOrder) {
+                return *aRule;
+            }
+        }
+        myRules.push_back (std::make_unique<ModelAlgo_VPHelper_Rule> (theOrder));
+        return *myRules.back();
+    }
+
+    //! Adds to theBreaks the parameters where the boundary crosses a knot
+    //! line of the surface, by bisection between samples of each piece.
+    void AddCrossings (std::vector<double>& theBreaks) const
+    {
+        if (myUKnots.empty() && myVKnots.empty()) {
+            return;
+        }
+        constexpr int THE_SAMPLES = 8;
+        std::vector<double> aCrossings;
+        for (size_t i = 0; i + 1 < theBreaks.size(); ++i) {
+            const double aStep = (theBreaks[i + 1] - theBreaks[i]) / THE_SAMPLES;
+            gp_Pnt2d     aPrevious = Point (theBreaks[i]);
+            for (int s = 1; s <= THE_SAMPLES; ++s) {
+                const double aT0 = theBreaks[i] + (s - 1) * aStep;
+                const double aT1 = s == THE_SAMPLES ? theBreaks[i + 1] : theBreaks[i] + s * aStep;
+                const gp_Pnt2d aNext = Point (aT1);
+                for (int aCoord = 1; aCoord <= 2; ++aCoord) {
+                    for (const double aKnot : aCoord == 1 ? myUKnots : myVKnots) {
+                        const double aF0 = aPrevious.Coord (aCoord) - aKnot, aF1 = aNext.Coord (aCoord) - aKnot;
+                        if ((aF0 < 0.) == (aF1 < 0.) || aF0 == 0. || aF1 == 0.) {
+                            continue;
+                        }
+                        double aLow = aT0, aHigh = aT1;
+                        const bool isRising = aF0 < 0.;
+                        for (int k = 0; k < 60 && aHigh - aLow > 1e-15 * std::max (1., std::abs (aLow)); ++k) {
+                            const double aMid = 0.5 * (aLow + aHigh);
+                            ((Point (aMid).Coord (aCoord) - aKnot < 0.) == isRising ? aLow : aHigh) = aMid;
+                        }
+                        aCrossings.push_back (0.5 * (aLow + aHigh));
+                    }
+                }
+                aPrevious = aNext;
+            }
+        }
+        theBreaks.insert (theBreaks.end(), aCrossings.begin(), aCrossings.end());
+        std::sort (theBreaks.begin(), theBreaks.end());
+    }
+
+    gp_Pnt2d Point (double theT) const
+    {
+        gp_Pnt2d aPoint;
+        gp_Vec2d aTangent;
+        myFace.D12d (theT, aPoint, aTangent);
+        return aPoint;
+    }
+
+    //! The piece [theFirst, theLast] of the boundary, or its two halves
+    //! where they disagree with it, halved again theDepthLeft times at most.
+    void AddPiece (const ModelAlgo_VPHelper_Rule&  theRule,
+                   double                          theFirst,
+                   double                          theLast,
+                   const ModelAlgo_VPHelper_Sums&  theWhole,
+                   int                             theDepthLeft,
+                   ModelAlgo_VPHelper_Sums&        theSums) const
+    {
+        const double aMiddle = 0.5 * (theFirst + theLast);
+        if (theDepthLeft <= 0 || !(aMiddle > theFirst && aMiddle < theLast)) {
+            theSums.Add (theWhole);
+            return;
+        }
+        const ModelAlgo_VPHelper_Sums aFirst = Piece (theRule, theFirst, aMiddle);
+        const ModelAlgo_VPHelper_Sums aLast  = Piece (theRule, aMiddle, theLast);
+        if (std::abs (aFirst.Mass + aLast.Mass - theWhole.Mass) <= THE_PRECISION * std::max (aFirst.Scale + aLast.Scale, myFloor)) {
+            theSums.Add (aFirst);
+            theSums.Add (aLast);
+            return;
+        }
+        AddPiece (theRule, theFirst, aMiddle, aFirst, theDepthLeft - 1, theSums);
+        AddPiece (theRule, aMiddle, theLast, aLast, theDepthLeft - 1, theSums);
+    }
+
+    //! One Gauss rule along [theFirst, theLast] of the boundary; the inner
+    //! integral along u one rule per knot span of the surface.
+    ModelAlgo_VPHelper_Sums Piece (const ModelAlgo_VPHelper_Rule& theRule, double theFirst, double theLast) const
+    {
+        ModelAlgo_VPHelper_Sums aSums;
+        const double            aMiddle = 0.5 * (theFirst + theLast), aHalf = 0.5 * (theLast - theFirst);
+        std::vector<double>     aSpans;
+        for (int i = theRule.Points.Lower(); i <= theRule.Points.Upper(); ++i) {
+            gp_Pnt2d aPoint;
+            gp_Vec2d aTangent;
+            myFace.D12d (aMiddle + aHalf * theRule.Points (i), aPoint, aTangent);
+            double aU = aPoint.X(), aV = aPoint.Y();
+            if (myIsVolume) {
+                // As the kernel's volume rule: the boundary kept on the surface's range.
+                aU = std::min (std::max (myU1, aU), myU2);
+                aV = std::min (std::max (aV, myV1), myV2);
+            }
+            const double anOuter = aTangent.Y() * theRule.Weights (i) * aHalf;
+            aSpans.assign (1, myU1);
+            const double aLow = std::min (myU1, aU), aHigh = std::max (myU1, aU);
+            for (const double aKnot : myUKnots) {
+                if (aKnot > aLow && aKnot < aHigh) {
+                    aSpans.push_back (aKnot);
+                }
+            }
+            if (aU < myU1) {
+                std::reverse (aSpans.begin() + 1, aSpans.end());
+            }
+            aSpans.push_back (aU);
+            for (size_t s = 0; s + 1 < aSpans.size(); ++s) {
+                const double anInnerMiddle = 0.5 * (aSpans[s] + aSpans[s + 1]), anInnerHalf = 0.5 * (aSpans[s + 1] - aSpans[s]);
+                for (int j = myInner->Points.Lower(); j <= myInner->Points.Upper(); ++j) {
+                    gp_Pnt aSurfacePoint;
+                    gp_Vec aNormal;
+                    myFace.Normal (anInnerMiddle + anInnerHalf * myInner->Points (j), aV, aSurfacePoint, aNormal);
+                    const double aWeight = anOuter * myInner->Weights (j) * anInnerHalf;
+                    const double aX = aSurfacePoint.X() - myLocation.X(), aY = aSurfacePoint.Y() - myLocation.Y(),
+                                 aZ = aSurfacePoint.Z() - myLocation.Z();
+                    if (myIsVolume) {
+                        // The cone from the integration point over the element.
+                        const double aCone = (aX * aNormal.X() + aY * aNormal.Y() + aZ * aNormal.Z()) * aWeight;
+                        aSums.AddElement (aX, aY, aZ, aCone / 3., 0.25 * aCone, 0.2 * aCone);
+                    } else {
+                        const double anArea = aNormal.Magnitude() * aWeight;
+                        aSums.AddElement (aX, aY, aZ, anArea, anArea, anArea);
+                    }
+                }
+            }
+        }
+        return aSums;
+    }
+
+    BRepGProp_Face&                myFace;
+    gp_Pnt                         myLocation;
+    bool                           myIsVolume;
+    double                         myU1 = 0., myU2 = 0., myV1 = 0., myV2 = 0.;
+    std::vector<double>            myUKnots;
+    std::vector<double>            myVKnots;
+    const ModelAlgo_VPHelper_Rule* myInner = nullptr;
+    double                         myFloor = 0.;
+
+    //! A smooth piece of one edge's boundary and its sums by one rule.
+    struct Piece_t
+    {
+        TopoDS_Edge                    Edge;
+        const ModelAlgo_VPHelper_Rule* Rule;
+        double                         First;
+        double                         Last;
+        int                            MaxDepth;
+        ModelAlgo_VPHelper_Sums        Whole;
+    };
+    std::vector<Piece_t>                                  myPieces;
+    std::vector<std::unique_ptr<ModelAlgo_VPHelper_Rule>> myRules;
+};
+
 } // namespace
 
 void ModelAlgo_ValidationPropertyHelper::ComputeProperties (const TopoDS_Shape& theShape, PropertyKind theKind, GProp_GProps& theProps)
@@ -350,6 +737,15 @@ void ModelAlgo_ValidationPropertyHelper::ComputeProperties (const TopoDS_Shape& 
                 aDomain.Init (aFace);
             }
             const bool isExact = ModelAlgo_VPHelper_IsExact (aFace);
+            if (!isExact && !isNatural) {
+                ModelAlgo_VPHelper_FaceIntegrator anIntegrator (aFaceProps, aCentre, isVolume);
+                ModelAlgo_VPHelper_Sums           aSums;
+                if (anIntegrator.Perform (aFace, aSums)) {
+                    aParts[i]    = ModelAlgo_VPHelper_SumProps (aCentre, aSums);
+                    isCounted[i] = 1;
+                    continue;
+                }
+            }
             if (isVolume) {
                 BRepGProp_Vinert anInert;
                 anInert.SetLocation (aCentre);
