@@ -400,16 +400,9 @@ TEST (JTBridge_Test, ConverterTellsAShapeLODThatDoesNotRead)
     ASSERT_GT (aBytes.size(), 52408);
     aBytes.replace (52404, 4, QByteArray (4, '\xFF'));
     const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.jt");
-    QFile         aFile (aDamaged);
-    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aBytes) == aBytes.size());
-    aFile.close();
-    auto aConvert = [&] (const QString& theInput, const QString& theName) {
-        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                   {QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/") + theName},
-                                   aUser.Environment(), aDir.path());
-    };
-    const TornavellTest::Result aClean = aConvert (aSource.fileName(), QStringLiteral ("clean.stl"));
-    const TornavellTest::Result aRun   = aConvert (aDamaged, QStringLiteral ("damaged.stl"));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDamaged, aBytes));
+    const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource.fileName(), QStringLiteral ("clean.stl"));
+    const TornavellTest::Result aRun   = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDamaged, QStringLiteral ("damaged.stl"));
     const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
     EXPECT_EQ (0, aClean.myStatus) << aClean.myErr.toStdString();
     EXPECT_EQ (3, aRun.myStatus) << aConsole;
