@@ -487,9 +487,8 @@ TEST (IGESBridge_Test, FileCutBeforeItsEndIsAnError)
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     const QString       aWholePath = TornavellTest::DataPath (QStringLiteral ("iges/PRO20359-L1.igs"));
-    QFile               aSource (aWholePath);
-    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
-    const QByteArray aWhole = aSource.readAll();
+    const QByteArray    aWhole = TornavellTest::ReadBytes (aWholePath);
+    ASSERT_FALSE (aWhole.isEmpty());
     // The last Parameter Data record and the Terminate record are cut off.
     const int aLastData = aWhole.lastIndexOf ('\n', aWhole.lastIndexOf ('\n', aWhole.size() - 2) - 1) + 1;
     ASSERT_GT (aLastData, 0);

@@ -520,9 +520,8 @@ TEST (MeshBridge_Test, ObjCutInsideAStatementIsAnError)
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     const QString       aWholePath = TornavellTest::DataPath (QStringLiteral ("obj/cube_usemtl.obj"));
-    QFile               aSource (aWholePath);
-    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
-    const QByteArray aWhole = aSource.readAll();
+    const QByteArray    aWhole = TornavellTest::ReadBytes (aWholePath);
+    ASSERT_FALSE (aWhole.isEmpty());
     // the last face statement, cut after its second corner
     const int aLast = aWhole.lastIndexOf ("\nf ") + 1;
     ASSERT_GT (aLast, 0);

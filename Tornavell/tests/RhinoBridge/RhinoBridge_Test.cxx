@@ -538,9 +538,7 @@ TEST (RhinoBridge_Test, ConverterTellsAnObjectThatDoesNotRead)
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     const QString       aSource = TornavellTest::DataPath (QStringLiteral ("3dm/v5_example_file.3dm"));
-    QFile               aFile (aSource);
-    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
-    QByteArray aBytes = aFile.readAll();
+    QByteArray          aBytes = TornavellTest::ReadBytes (aSource);
     ASSERT_GT (aBytes.size(), 35016);
     aBytes.replace (35000, 16, QByteArray (16, '\0'));
     const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.3dm");

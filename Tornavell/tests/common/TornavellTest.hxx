@@ -124,6 +124,13 @@ inline QString ReadText (const QString& thePath)
     return aFile.open (QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8 (aFile.readAll()) : QString();
 }
 
+//! The bytes of thePath whole (none where it cannot be read).
+inline QByteArray ReadBytes (const QString& thePath)
+{
+    QFile aFile (thePath);
+    return aFile.open (QIODevice::ReadOnly) ? aFile.readAll() : QByteArray();
+}
+
 //! Writes theBytes to thePath whole, for a damaged copy of a file.
 inline bool WriteBytes (const QString& thePath, const QByteArray& theBytes)
 {
