@@ -65,11 +65,17 @@ double ACISWGTopo_ProjectedBoundary::AreaChange (const TopoDS_Face& theFace)
                 aBuilder.UpdateEdge (anEdge, opencascade::handle<Geom2d_Curve>(), aCopy, aTolerance);
             }
             // On a plane the kernel projects an edge without a curve of its
-            // own itself.
+            // own itself, anew at each request: the fixes and the area below
+            // ask for each curve many times, so its projection is kept.
             aFix.FixAddPCurve (anEdge, aCopy, isSeam, Precision::Confusion());
-            double aFirst = 0., aLast = 0.;
-            if (BRep_Tool::CurveOnSurface (anEdge, aCopy, aFirst, aLast).IsNull()) {
+            double                                  aFirst = 0., aLast = 0.;
+            bool                                    isStored = false;
+            const opencascade::handle<Geom2d_Curve> aCurve   = BRep_Tool::CurveOnSurface (anEdge, aCopy, aFirst, aLast, &isStored);
+            if (aCurve.IsNull()) {
                 return 0.;
+            }
+            if (!isStored) {
+                aBuilder.UpdateEdge (anEdge, aCurve, aCopy, aTolerance);
             }
         }
         // Projected one by one, the curves of a periodic surface may land in
