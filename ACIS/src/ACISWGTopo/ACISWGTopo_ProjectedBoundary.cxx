@@ -6,11 +6,13 @@
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom_ElementarySurface.hxx>
 #include <Precision.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <ShapeExtend_Status.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -34,6 +36,22 @@ double Area (const TopoDS_Face& theFace)
     return aProps.Mass();
 }
 
+//! Whether two parameter-space curves are the same line to the bit over the
+//! same range: a reader's projection of an edge is then the face's own curve.
+bool IsSameLine (const opencascade::handle<Geom2d_Curve>& theCurve, const double theFirst, const double theLast,
+                 const opencascade::handle<Geom2d_Curve>& theOther, const double theOtherFirst, const double theOtherLast)
+{
+    const opencascade::handle<Geom2d_Line> aLine  = opencascade::handle<Geom2d_Line>::DownCast (theCurve);
+    const opencascade::handle<Geom2d_Line> anOther = opencascade::handle<Geom2d_Line>::DownCast (theOther);
+    if (aLine.IsNull() || anOther.IsNull() || theFirst != theOtherFirst || theLast != theOtherLast) {
+        return false;
+    }
+    const gp_Ax2d& anAxis      = aLine->Position();
+    const gp_Ax2d& anOtherAxis = anOther->Position();
+    return anAxis.Location().X() == anOtherAxis.Location().X() && anAxis.Location().Y() == anOtherAxis.Location().Y()
+        && anAxis.Direction().X() == anOtherAxis.Direction().X() && anAxis.Direction().Y() == anOtherAxis.Direction().Y();
+}
+
 } // namespace
 
 double ACISWGTopo_ProjectedBoundary::AreaChange (const TopoDS_Face& theFace)
@@ -43,20 +61,21 @@ double ACISWGTopo_ProjectedBoundary::AreaChange (const TopoDS_Face& theFace)
         return 0.;
     }
     try {
-        const double anOwn = Area (theFace);
-        if (std::abs (anOwn) <= Precision::SquareConfusion()) {
-            return 0.;
-        }
         // A copy whose parameter-space curves are the projections of the
         // edges, as a reader of the file makes them.
         const TopoDS_Face aCopy = TopoDS::Face (BRepBuilderAPI_Copy (theFace, true, false).Shape());
         BRep_Builder      aBuilder;
         ShapeFix_Edge     aFix;
+        // Whether each projection is the face's own curve, as it is for the
+        // straight edges of most faces on planes.
+        bool isAsOwn = true;
         for (TopExp_Explorer anExp (aCopy, TopAbs_EDGE); anExp.More(); anExp.Next()) {
             const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
             if (BRep_Tool::Degenerated (anEdge)) {
                 continue;
             }
+            double                                  anOwnFirst = 0., anOwnLast = 0.;
+            const opencascade::handle<Geom2d_Curve> anOwnCurve = BRep_Tool::CurveOnSurface (anEdge, aCopy, anOwnFirst, anOwnLast);
             const bool   isSeam     = BRep_Tool::IsClosed (anEdge, aCopy);
             const double aTolerance = BRep_Tool::Tolerance (anEdge);
             if (isSeam) {
@@ -65,18 +84,35 @@ double ACISWGTopo_ProjectedBoundary::AreaChange (const TopoDS_Face& theFace)
                 aBuilder.UpdateEdge (anEdge, opencascade::handle<Geom2d_Curve>(), aCopy, aTolerance);
             }
             // On a plane the kernel projects an edge without a curve of its
-            // own itself.
+            // own itself, anew at each request: the fixes and the area below
+            // ask for each curve many times, so its projection is kept.
             aFix.FixAddPCurve (anEdge, aCopy, isSeam, Precision::Confusion());
-            double aFirst = 0., aLast = 0.;
-            if (BRep_Tool::CurveOnSurface (anEdge, aCopy, aFirst, aLast).IsNull()) {
+            double                                  aFirst = 0., aLast = 0.;
+            bool                                    isStored = false;
+            const opencascade::handle<Geom2d_Curve> aCurve   = BRep_Tool::CurveOnSurface (anEdge, aCopy, aFirst, aLast, &isStored);
+            if (aCurve.IsNull()) {
                 return 0.;
             }
+            if (!isStored) {
+                aBuilder.UpdateEdge (anEdge, aCurve, aCopy, aTolerance);
+            }
+            isAsOwn = isAsOwn && !isSeam && IsSameLine (aCurve, aFirst, aLast, anOwnCurve, anOwnFirst, anOwnLast);
         }
         // Projected one by one, the curves of a periodic surface may land in
         // different periods: a reader puts them back side by side.
         ShapeFix_Face aFaceFix (aCopy);
         aFaceFix.FixWireTool()->FixShiftedMode() = 1;
         aFaceFix.Perform();
+        // A face the reader bounds by its own curves, left as it was by the
+        // fixes, keeps its area to the bit: its two areas, each integrated
+        // finely, need not be.
+        if (isAsOwn && !aFaceFix.Status (ShapeExtend_DONE)) {
+            return 0.;
+        }
+        const double anOwn = Area (theFace);
+        if (std::abs (anOwn) <= Precision::SquareConfusion()) {
+            return 0.;
+        }
         return (Area (aFaceFix.Face()) - anOwn) / anOwn;
     } catch (const Standard_Failure&) {
         return 0.;

@@ -890,11 +890,13 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
         TopoDS_Wire aWire;
         aBuilder.MakeWire (aWire);
         for (size_t i = aLoop.FirstSide; i < aLoop.FirstSide + aLoop.NbSides; ++i) {
-            TopoDS_Shape anEdge = *aSides[i].Edge;
+            // The wire keeps its own copy of the edge: a forward side takes
+            // it from the cache at once, without one more counted copy.
             if (aSides[i].IsReversed) {
-                anEdge.Reverse();
+                aBuilder.Add (aWire, aSides[i].Edge->Reversed());
+            } else {
+                aBuilder.Add (aWire, *aSides[i].Edge);
             }
-            aBuilder.Add (aWire, anEdge);
         }
         aWire.Orientation (aBound.Orientation ? TopAbs_FORWARD : TopAbs_REVERSED);
         if (dynamic_cast<const IFCSchema_IfcFaceOuterBound*> (&aBound)) {
@@ -975,17 +977,22 @@ void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema
 {
     Base_GeneratorV2&      aGenerator = *theContext.Generator();
     IFCG_GeneratorContext* aContext = dynamic_cast<IFCG_GeneratorContext*> (aGenerator.Context().get());
-    IFCG_GeneratorContext::BuiltFace aBuilt;
+    // A face built ahead is read where it lies: a copy of it here, counted
+    // on this thread after the face's own thread made it, cost as much as
+    // the lookup.
+    IFCG_GeneratorContext::BuiltFace        aBuiltHere;
+    const IFCG_GeneratorContext::BuiltFace* anAheadFace = nullptr;
     const auto anAhead = aContext ? aContext->BuiltFaces().find (theEntity.get()) : IFCG_GeneratorContext::BuiltFaceType::iterator();
     if (aContext && anAhead != aContext->BuiltFaces().end()) {
-        aBuilt = anAhead->second;
-        if (aBuilt.IsRefused) {
+        anAheadFace = &anAhead->second;
+        if (anAheadFace->IsRefused) {
             throw StdFail_NotDone ("BRep_API: command not done");
         }
     } else {
         const IFCG_TopologyDriversLocal::FaceWires aWires (*theEntity, aGenerator, aContext);
-        aBuilt = aWires.Build();
+        aBuiltHere = aWires.Build();
     }
+    const IFCG_GeneratorContext::BuiltFace& aBuilt = anAheadFace ? *anAheadFace : aBuiltHere;
     // What failed is told here, in the order the faces convert, however
     // the face was built.
     for (size_t i = 0; i < aBuilt.FailedBounds; ++i) {

@@ -672,8 +672,16 @@ bool IsSimpleRegion (const Rings& theRings, double theGap)
 //! the order it runs.
 struct EdgeUse
 {
-    TopoDS_Shape Edge;
-    gp_XYZ       First, Last;
+    //! The edge's own shape, which the face keeps: the faces of a large
+    //! shell are tested on several threads and their edges joined on one,
+    //! and a copy of each edge per use, counted on the testing thread and
+    //! released on the joining one, was a third of the join.
+    const TopoDS_TShape* TShape;
+    //! The edge itself when it is placed (null otherwise), for the kernel's
+    //! map to tell which are the same.
+    TopoDS_Shape         Placed;
+    TopAbs_Orientation   Orientation;
+    gp_XYZ               First, Last;
 };
 
 //! Appends the wire's corners to theRings in the order its edges run (a
@@ -743,7 +751,8 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
             TopExp::Vertices (anEdge, aFirst, aLast, true);
         }
         const gp_XYZ aPoint = BRep_Tool::Pnt (aFirst).XYZ();
-        theUses.push_back (EdgeUse { anEdge, aPoint, BRep_Tool::Pnt (aLast).XYZ() });
+        theUses.push_back (EdgeUse { anEdge.TShape().get(), anEdge.Location().IsIdentity() ? TopoDS_Shape() : TopoDS_Shape (anEdge),
+                                     anEdge.Orientation(), aPoint, BRep_Tool::Pnt (aLast).XYZ() });
         if (!theRings.HasOrigin) {
             theRings.Origin = aPoint;
             theRings.HasOrigin = true;
@@ -808,8 +817,11 @@ bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision, std::vector<E
     // The walk above saw the face forward; a reversed face turns its edges.
     if (theFace.Orientation() == TopAbs_REVERSED) {
         for (EdgeUse& aUse : theUses) {
-            aUse.Edge.Reverse();
-            if (aUse.Edge.Orientation() == TopAbs_FORWARD || aUse.Edge.Orientation() == TopAbs_REVERSED) {
+            aUse.Orientation = TopAbs::Reverse (aUse.Orientation);
+            if (!aUse.Placed.IsNull()) {
+                aUse.Placed.Reverse();
+            }
+            if (aUse.Orientation == TopAbs_FORWARD || aUse.Orientation == TopAbs_REVERSED) {
                 std::swap (aUse.First, aUse.Last);
             }
         }
@@ -897,15 +909,14 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
         bool   hasReference = false;
         gp_XYZ aReference;
         for (const EdgeUse& aUse : aFaceEdges) {
-            const TopoDS_Shape& anEdge = aUse.Edge;
             Uses* aUses = nullptr;
             bool  isNew = false;
-            if (anEdge.Location().IsIdentity()) {
-                const auto anEntry = anUnplacedEdges.try_emplace (anEdge.TShape().get());
+            if (aUse.Placed.IsNull()) {
+                const auto anEntry = anUnplacedEdges.try_emplace (aUse.TShape);
                 aUses = &anEntry.first->second;
                 isNew = anEntry.second;
-            } else if (!(aUses = anEdges.ChangeSeek (anEdge))) {
-                aUses = anEdges.Bound (anEdge, Uses());
+            } else if (!(aUses = anEdges.ChangeSeek (aUse.Placed))) {
+                aUses = anEdges.Bound (aUse.Placed, Uses());
                 isNew = true;
             }
             if (isNew) {
@@ -917,7 +928,7 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
                     --aGroups;
                 }
             }
-            int& aCount = anEdge.Orientation() == TopAbs_REVERSED ? aUses->Reversed : aUses->Forward;
+            int& aCount = aUse.Orientation == TopAbs_REVERSED ? aUses->Reversed : aUses->Forward;
             if (++aCount > 1) {
                 return false;
             }

@@ -769,7 +769,7 @@ JTModelXDEG_LSGConverter::Target JTModelXDEG_LSGConverter::MapPolygonalShapeNode
     }
     const std::shared_ptr<JTModelXDEG_PolyRepresentationProvider> aProvider = std::make_shared<JTModelXDEG_PolyRepresentationProvider> (
         ConvertAppearance (theNode), opencascade::handle<JTDS_SingleElementSegment> (static_cast<const JTDS_SingleElementSegment*> (aSegment)),
-        Param(), Info(), CurrentUnitCoef(), myNodeContext.Data().Name);
+        Param(), Info(), CurrentUnitCoef(), myNodeContext.Data().Name, theNode.VertexCountRange[0]);
     // shape nodes that name one segment in the same way show what it decodes to once
     const std::shared_ptr<JTModelXDEG_PolyRepresentationProvider> aShared = myContext->ShareProvider (aProvider);
     if (aShared == aProvider) {

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -34,7 +35,8 @@ public:
                                             const JT_ReaderParameters&                            theParameters,
                                             const std::shared_ptr<Base_RWInfo>&                   theInfo,
                                             double                                                theUnitCoef,
-                                            const TCollection_ExtendedString&                     theName);
+                                            const TCollection_ExtendedString&                     theName,
+                                            int                                                   theVertexCount = 0);
     ~JTModelXDEG_PolyRepresentationProvider() override;
 
     void Feed (ModelData_PolyRepresentation& theRep) const override;
@@ -47,12 +49,19 @@ public:
     void ShareSegmentWith (const JTModelXDEG_PolyRepresentationProvider& theOther);
 
 private:
+    //! Tells an error when theVertices is fewer than the shape node counts.
+    void CheckVertices (long long theVertices) const;
+    //! Tells, once, that the segment's mesh is missing (or, with some
+    //! vertices decoded, incomplete) because of theWhat.
+    void Fail (const std::string& theWhat, long long theVertices) const;
+
     ModelData_Appearance                           myAppearance;
     opencascade::handle<JTDS_SingleElementSegment> mySegment;
     JT_ReaderParameters                            myParameters;
     std::shared_ptr<Base_RWInfo>                   myInfo;
     double                                         myUnitCoef;
     TCollection_ExtendedString                     myName;
+    int                                            myVertexCount; //!< the least its shape node says the LOD holds
     mutable ModelData_PolyShapeList                myShapes;
     mutable std::mutex                             myMutex;
     //! The providers of the segment that have yet to decode it, and the

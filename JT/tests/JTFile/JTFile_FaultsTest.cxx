@@ -160,8 +160,8 @@ TEST (JTFile_Faults, DamagedSegments)
         // the ERROR the user sees says why
         EXPECT_EQ (1u, aLog.Count (std::string ("could not be read: JT: the compressed data at byte ")));
         EXPECT_EQ (1u, aLog.Count (std::string ("could not be read: JT: the compressed data at byte ")
-                                   + (std::string (aName) == "scene_905_le" ? "226 (553 bytes, in the segment at byte 193): zlib: "
-                                                                            : "242 (540 bytes, in the segment at byte 209): xz: ")))
+                                   + (std::string (aName) == "scene_905_le" ? "226 (552 bytes, in the segment at byte 193): zlib: "
+                                                                            : "242 (536 bytes, in the segment at byte 209): xz: ")))
             << aLog.All();
     }
     // an element that runs past its end fails the scene graph

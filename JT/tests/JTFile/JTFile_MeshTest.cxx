@@ -459,3 +459,55 @@ TEST (JTFile_Mesh, ShapeLODThatDoesNotReadIsAnError)
         EXPECT_EQ (isDamaged ? 1u : 0u, anErrors.Count (" at byte 48810 could not be read; the mesh")) << anErrors.All();
     }
 }
+
+TEST (JTFile_Mesh, ShapeLODThatDecodesToFewerVerticesThanItsNodeCountsIsAnError)
+{
+    // a tetrahedron's shape node counts the four vertices its LOD holds; a
+    // LOD whose coordinates are gone, or a node that counts more than its
+    // LOD holds, leaves the part without some of its mesh: an error naming
+    // the segment, its byte and the part, while an empty LOD its node counts
+    // as empty is no loss
+    struct Case
+    {
+        const char* Name;
+        int         Counted;
+        bool        HasCoordinates;
+        int         Triangles;
+        const char* Told;
+    };
+    const Case aCases[] = {
+        {"whole", 4, true, 4, nullptr},
+        {"counted as empty", 0, false, 0, nullptr},
+        {"coordinates gone", 4, false, 0, " decodes to 0 of the 4 vertices its shape node counts; the mesh of 'tetra' is missing"},
+        {"counted one more", 5, true, 4, " decodes to 4 of the 5 vertices its shape node counts; the mesh of 'tetra' is incomplete"},
+    };
+    for (const Case& aCase : aCases) {
+        JTTest::Builder b;
+        auto            aPart = b.Node<JTE_PartNodeElement> (b.Root);
+        b.Name (aPart, "tetra");
+        auto aShape = b.Node<JTE_TriStripSetShapeNodeElement> (b.Node<JTE_GroupNodeElement> (b.Node<JTE_RangeLODNodeElement> (aPart)));
+        aShape->VertexCountRange[0] = aShape->VertexCountRange[1] = aCase.Counted;
+        const opencascade::handle<JTE_TriStripSetShapeLODElement> aLOD = b.TetrahedronLOD ({0.f, 0.f, 0.f}, 1.f);
+        if (!aCase.HasCoordinates) {
+            dynamic_cast<JTE_TriStripSetShapeLODElement::DataV9&> (*aLOD->Data).Data.Representation.VertexRecords.Coordinates.FromData ({}, {}, {}, 900);
+        }
+        b.Segment<JTDS_ShapeLODSegment> (aShape, "JT_LLPROP_SHAPEIMPL", aLOD);
+        const std::string     aPath = b.Write ("counted.jt");
+        VeltoTest::LogCapture anErrors (velto::Base_Logger::ERROR);
+        ModelData_Model       aModel;
+        ASSERT_TRUE (JTReaderTest::Read (aPath, aModel)) << aCase.Name;
+        // shown twice, told once
+        for (int i = 0; i < 2; ++i) {
+            int aTriangles = 0;
+            JTReaderTest::Dump (aModel, true, &aTriangles);
+            EXPECT_EQ (aCase.Triangles, aTriangles) << aCase.Name;
+        }
+        const size_t isTold = aCase.Told ? 1u : 0u;
+        EXPECT_EQ (isTold, anErrors.Lines().size()) << aCase.Name << "\n" << anErrors.All();
+        if (aCase.Told) {
+            EXPECT_EQ (1u, anErrors.Count ("JT: the shape LOD segment ")) << anErrors.All();
+            EXPECT_EQ (1u, anErrors.Count (aCase.Told)) << anErrors.All();
+            EXPECT_EQ (1u, anErrors.Count (" at byte ")) << anErrors.All();
+        }
+    }
+}

@@ -223,7 +223,7 @@ def shape_summary(b):
         bbox(b, (0, 0, 0), (1, 1, 1), "transformed box (8.x, 9.x)")
     bbox(b, (0, 0, 0), (1, 1, 1), "untransformed box")
     b.f32(2.5, "area")
-    b.i32(3, "vertex count min"); b.i32(3, "vertex count max")
+    b.i32(0, "vertex count min"); b.i32(0, "vertex count max")
     b.i32(1, "node count min"); b.i32(1, "node count max")
     b.i32(847, "polygon count min"); b.i32(847, "polygon count max")
     b.i32(64, "size")

@@ -463,12 +463,8 @@ TEST (IGESBridge_Test, CurveCutShortIsNamedAtTheConsole)
     }
     const QString anInput = aDir.path() + QStringLiteral ("/spring-cut.igs");
     const QString anOut = aDir.path() + QStringLiteral ("/spring-cut.step");
-    QFile         aFile (anInput);
-    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aCut) == aCut.size());
-    aFile.close();
-    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
-                                                              aUser.Environment(), aDir.path());
+    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCut));
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("spring-cut.step"));
     const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
     // Records of the cut file are left out: the run says it lost content.
     ASSERT_EQ (aResult.myStatus, 3) << aConsole;
@@ -491,9 +487,8 @@ TEST (IGESBridge_Test, FileCutBeforeItsEndIsAnError)
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     const QString       aWholePath = TornavellTest::DataPath (QStringLiteral ("iges/PRO20359-L1.igs"));
-    QFile               aSource (aWholePath);
-    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
-    const QByteArray aWhole = aSource.readAll();
+    const QByteArray    aWhole = TornavellTest::ReadBytes (aWholePath);
+    ASSERT_FALSE (aWhole.isEmpty());
     // The last Parameter Data record and the Terminate record are cut off.
     const int aLastData = aWhole.lastIndexOf ('\n', aWhole.lastIndexOf ('\n', aWhole.size() - 2) - 1) + 1;
     ASSERT_GT (aLastData, 0);
@@ -501,12 +496,8 @@ TEST (IGESBridge_Test, FileCutBeforeItsEndIsAnError)
     ASSERT_EQ (aCut.at (aCut.size() - 9), 'P');
     const QString anInput = aDir.path() + QStringLiteral ("/cut.igs");
     const QString anOut   = aDir.path() + QStringLiteral ("/cut.step");
-    QFile         aFile (anInput);
-    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aCut) == aCut.size());
-    aFile.close();
-    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
-                                                              aUser.Environment(), aDir.path());
+    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCut));
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("cut.step"));
     const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
     EXPECT_EQ (aResult.myStatus, 3) << aConsole;
     EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: The file ends at byte %1 before its Terminate record (T in column 73); "

@@ -386,43 +386,51 @@ TEST (JTBridge_Test, ConverterWritesALODSharedByPartsOnce)
     }
 }
 
-// conrod.jt with four bytes of one shape LOD segment's tri-strip data set
-// to 0xFF: the segment does not decode, so its part has no mesh. The run
-// tells the segment, its byte and the part as an error and ends with
-// losses; the STL holds the other parts' triangles, as OCCT reads it.
+// conrod.jt with one shape LOD segment damaged: four bytes of its tri-strip
+// data set to 0xFF, so that it does not decode; or sixteen bytes at the head
+// of its vertex data zeroed, so that it decodes to no vertex while its shape
+// node counts 6217. Either way its part has no mesh: the run tells the
+// segment, its byte and the part as an error and ends with losses; the STL
+// holds the other parts' triangles, as OCCT reads it.
 TEST (JTBridge_Test, ConverterTellsAShapeLODThatDoesNotRead)
 {
+    struct Case
+    {
+        int         Offset;
+        int         Length;
+        char        Fill;
+        const char* Told;
+    };
+    const Case aCases[] = {
+        {52404, 4, '\xFF', " at byte 48810 could not be read; the mesh of '[^']+' is missing\n"},
+        {11164, 16, '\0', " at byte 11102 decodes to 0 of the 6217 vertices its shape node counts; the mesh of '[^']+' is missing\n"},
+    };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    QFile               aSource (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")));
-    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
-    QByteArray aBytes = aSource.readAll();
-    ASSERT_GT (aBytes.size(), 52408);
-    aBytes.replace (52404, 4, QByteArray (4, '\xFF'));
-    const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.jt");
-    QFile         aFile (aDamaged);
-    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aBytes) == aBytes.size());
-    aFile.close();
-    auto aConvert = [&] (const QString& theInput, const QString& theName) {
-        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                   {QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/") + theName},
-                                   aUser.Environment(), aDir.path());
-    };
-    const TornavellTest::Result aClean = aConvert (aSource.fileName(), QStringLiteral ("clean.stl"));
-    const TornavellTest::Result aRun   = aConvert (aDamaged, QStringLiteral ("damaged.stl"));
-    const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"));
+    const QByteArray    aWhole  = TornavellTest::ReadBytes (aSource);
+    const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("clean.stl"));
     EXPECT_EQ (0, aClean.myStatus) << aClean.myErr.toStdString();
-    EXPECT_EQ (3, aRun.myStatus) << aConsole;
-    EXPECT_EQ (1, aRun.myErr.count (QRegularExpression (QStringLiteral (
-                      "  ERROR: JT: the shape LOD segment [-0-9a-f]+ at byte 48810 could not be read; the mesh of '[^']+' is missing\n"))))
-        << aConsole;
-    EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
-    const Handle (Poly_Triangulation) aWhole = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/clean.stl")).toLocal8Bit().constData());
-    const Handle (Poly_Triangulation) aLess  = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/damaged.stl")).toLocal8Bit().constData());
-    ASSERT_FALSE (aWhole.IsNull());
-    ASSERT_FALSE (aLess.IsNull());
-    EXPECT_GT (aLess->NbTriangles(), 0);
-    EXPECT_LT (aLess->NbTriangles(), aWhole->NbTriangles());
+    const Handle (Poly_Triangulation) aFull = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/clean.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aFull.IsNull());
+    for (const Case& aCase : aCases) {
+        ASSERT_GT (aWhole.size(), aCase.Offset + aCase.Length);
+        QByteArray aBytes = aWhole;
+        aBytes.replace (aCase.Offset, aCase.Length, QByteArray (aCase.Length, aCase.Fill));
+        const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.jt");
+        ASSERT_TRUE (TornavellTest::WriteBytes (aDamaged, aBytes));
+        const TornavellTest::Result aRun     = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDamaged, QStringLiteral ("damaged.stl"));
+        const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (3, aRun.myStatus) << aConsole;
+        EXPECT_EQ (1, aRun.myErr.count (QRegularExpression (QStringLiteral ("  ERROR: JT: the shape LOD segment [-0-9a-f]+") + QLatin1String (aCase.Told))))
+            << aConsole;
+        EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("ERROR:"))) << aConsole;
+        EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+        const Handle (Poly_Triangulation) aLess = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/damaged.stl")).toLocal8Bit().constData());
+        ASSERT_FALSE (aLess.IsNull());
+        EXPECT_GT (aLess->NbTriangles(), 0);
+        EXPECT_LT (aLess->NbTriangles(), aFull->NbTriangles());
+    }
 }
 
 TEST (JTBridge_Test, ConverterMakesMaterialsFinite)

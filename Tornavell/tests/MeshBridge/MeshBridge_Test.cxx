@@ -520,9 +520,8 @@ TEST (MeshBridge_Test, ObjCutInsideAStatementIsAnError)
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     const QString       aWholePath = TornavellTest::DataPath (QStringLiteral ("obj/cube_usemtl.obj"));
-    QFile               aSource (aWholePath);
-    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
-    const QByteArray aWhole = aSource.readAll();
+    const QByteArray    aWhole = TornavellTest::ReadBytes (aWholePath);
+    ASSERT_FALSE (aWhole.isEmpty());
     // the last face statement, cut after its second corner
     const int aLast = aWhole.lastIndexOf ("\nf ") + 1;
     ASSERT_GT (aLast, 0);
@@ -531,16 +530,9 @@ TEST (MeshBridge_Test, ObjCutInsideAStatementIsAnError)
     const QByteArray aCut  = aWhole.left (aSecond);
     const int        aLine = aCut.count ('\n') + 1;
     const QString    anInput = aDir.path() + QStringLiteral ("/cut.obj");
-    QFile            aFile (anInput);
-    ASSERT_TRUE (aFile.open (QIODevice::WriteOnly) && aFile.write (aCut) == aCut.size());
-    aFile.close();
-    auto aConvert = [&] (const QString& theInput, const QString& theName) {
-        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                   { QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/") + theName },
-                                   aUser.Environment(), aDir.path());
-    };
-    const TornavellTest::Result aClean = aConvert (aWholePath, QStringLiteral ("whole.stl"));
-    const TornavellTest::Result aRun   = aConvert (anInput, QStringLiteral ("cut.stl"));
+    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCut));
+    const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aWholePath, QStringLiteral ("whole.stl"));
+    const TornavellTest::Result aRun   = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("cut.stl"));
     const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
     EXPECT_EQ (aClean.myStatus, 0) << aClean.myErr.toStdString();
     EXPECT_EQ (aRun.myStatus, 3) << aConsole;

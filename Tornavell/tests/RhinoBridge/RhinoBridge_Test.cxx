@@ -538,22 +538,13 @@ TEST (RhinoBridge_Test, ConverterTellsAnObjectThatDoesNotRead)
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     const QString       aSource = TornavellTest::DataPath (QStringLiteral ("3dm/v5_example_file.3dm"));
-    QFile               aFile (aSource);
-    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
-    QByteArray aBytes = aFile.readAll();
+    QByteArray          aBytes = TornavellTest::ReadBytes (aSource);
     ASSERT_GT (aBytes.size(), 35016);
     aBytes.replace (35000, 16, QByteArray (16, '\0'));
     const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.3dm");
-    QFile         anOut (aDamaged);
-    ASSERT_TRUE (anOut.open (QIODevice::WriteOnly) && anOut.write (aBytes) == aBytes.size());
-    anOut.close();
-    auto aConvert = [&] (const QString& theInput, const QString& theName) {
-        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                   { QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/") + theName },
-                                   aUser.Environment(), aDir.path());
-    };
-    const TornavellTest::Result aClean = aConvert (aSource, QStringLiteral ("clean.stl"));
-    const TornavellTest::Result aRun   = aConvert (aDamaged, QStringLiteral ("damaged.stl"));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDamaged, aBytes));
+    const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("clean.stl"));
+    const TornavellTest::Result aRun   = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDamaged, QStringLiteral ("damaged.stl"));
     const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
     EXPECT_EQ (0, aClean.myStatus) << aClean.myErr.toStdString();
     EXPECT_EQ (3, aRun.myStatus) << aConsole;

@@ -124,6 +124,28 @@ inline QString ReadText (const QString& thePath)
     return aFile.open (QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8 (aFile.readAll()) : QString();
 }
 
+//! The bytes of thePath whole (none where it cannot be read).
+inline QByteArray ReadBytes (const QString& thePath)
+{
+    QFile aFile (thePath);
+    return aFile.open (QIODevice::ReadOnly) ? aFile.readAll() : QByteArray();
+}
+
+//! Writes theBytes to thePath whole, for a damaged copy of a file.
+inline bool WriteBytes (const QString& thePath, const QByteArray& theBytes)
+{
+    QFile aFile (thePath);
+    return aFile.open (QIODevice::WriteOnly) && aFile.write (theBytes) == theBytes.size();
+}
+
+//! Converts theInput to theOutput, a file name in theDir, with the test
+//! tree's converter run in theDir.
+inline Result Convert (const QProcessEnvironment& theEnv, const QString& theDir, const QString& theInput, const QString& theOutput)
+{
+    return Run (AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                { QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), theDir + QLatin1Char ('/') + theOutput }, theEnv, theDir);
+}
+
 //! One conversion by the test tree's converter and the text it logged.
 struct LoggedRun
 {

@@ -2,6 +2,7 @@
 #define _AlgoTolerance_ActualToleranceProvider_HeaderFile
 
 #include <AlgoTolerance_ToleranceProvider.hxx>
+#include <Base_MixedHash.hxx>
 #include <Base_ShapeHash.hxx>
 #include <VeltoHash.hxx>
 
@@ -69,29 +70,9 @@ private:
     opencascade::handle<NCollection_IncAllocator>    myAllocator;
     AncestorMap                                      myVertexEdges;
     AncestorMap                                      myEdgeFaces;
-    //! The kernel's hash of a shape keeps the constant low bits of aligned
-    //! addresses, and a concurrent map takes its buckets from the low bits:
-    //! most buckets stayed empty, the others long. The bits are mixed first.
-    struct MixedShapeHash
-    {
-        size_t operator() (const TopoDS_Shape& theShape) const
-        {
-            uint64_t aSeed = 0;
-            Base_HashCombine (aSeed, static_cast<uint64_t> (UnorientedShapeMapHash() (theShape)));
-            return static_cast<size_t> (aSeed);
-        }
-    };
-    struct MixedTShapeHash
-    {
-        size_t operator() (const TopoDS_TShape* theShape) const
-        {
-            uint64_t aSeed = 0;
-            Base_HashCombine (aSeed, static_cast<uint64_t> (reinterpret_cast<uintptr_t> (theShape)));
-            return static_cast<size_t> (aSeed);
-        }
-    };
-    tbb::concurrent_unordered_map<TopoDS_Shape, double, MixedShapeHash, UnorientedShapeMapEqual> myCache;
-    tbb::concurrent_unordered_map<const TopoDS_TShape*, tbb::spin_mutex, MixedTShapeHash>  myLocks;
+    //! Lookups only, never walked: the mixed hashes change no result.
+    tbb::concurrent_unordered_map<TopoDS_Shape, double, Base_MixedHash<UnorientedShapeMapHash>, UnorientedShapeMapEqual> myCache;
+    tbb::concurrent_unordered_map<const TopoDS_TShape*, tbb::spin_mutex, Base_MixedHash<VeltoHash<const TopoDS_TShape*>>> myLocks;
     struct CurveOnFace
     {
         opencascade::handle<Geom2d_Curve> myCurve;

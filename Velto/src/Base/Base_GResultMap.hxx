@@ -2,8 +2,12 @@
 #define _Base_GResultMap_HeaderFile
 
 #include <Base_Binder.hxx>
+#include <Base_MixedHash.hxx>
+
+#include <boost/iterator/indirect_iterator.hpp>
 
 #include <tbb/concurrent_unordered_map.h>
+#include <tbb/concurrent_vector.h>
 
 namespace velto {
 namespace internal {
@@ -11,23 +15,29 @@ namespace internal {
 //! The memo of one mapper: source to binder. Lookups and inserts take no lock
 //! and entries are never erased while the map lives, so a binder found once
 //! stays valid; the first insert for a source wins.
+//! The map's buckets come from the mixed hash, so walking the map would
+//! follow the hash and with it the addresses of the sources; the writers
+//! that walk it release and save in that order, so the entries are walked
+//! in the order they were inserted instead, kept beside the map.
 template <typename T, typename Hash, typename Equal>
 class Base_GResultMap
 {
 public:
-    typedef tbb::concurrent_unordered_map<T, boost::intrusive_ptr<Base_Binder>, Hash, Equal> MapType;
-    typedef typename MapType::const_iterator                                                 const_iterator;
+    typedef tbb::concurrent_unordered_map<T, boost::intrusive_ptr<Base_Binder>, Base_MixedHash<Hash>, Equal> MapType;
+    typedef typename MapType::value_type                                                                      value_type;
+    typedef boost::indirect_iterator<typename tbb::concurrent_vector<const value_type*>::const_iterator,
+                                     const value_type>                                                     const_iterator;
 
     //! Inserts the pair unless an equal source is present; true when inserted.
     bool Bind (const T& theSource, const boost::intrusive_ptr<Base_Binder>& theBinder)
     {
-        return myMap.emplace (theSource, theBinder).second;
+        return emplace (theSource, theBinder).second;
     }
 
     //! The source's binder, null when it has none.
     boost::intrusive_ptr<Base_Binder> Find (const T& theSource) const
     {
-        const_iterator anIt = myMap.find (theSource);
+        typename MapType::const_iterator anIt = myMap.find (theSource);
         return anIt == myMap.end() ? boost::intrusive_ptr<Base_Binder>() : anIt->second;
     }
 
@@ -35,16 +45,29 @@ public:
     //! that is in the map afterwards.
     boost::intrusive_ptr<Base_Binder> FindOrBind (const T& theSource, const boost::intrusive_ptr<Base_Binder>& theBinder)
     {
-        return myMap.emplace (theSource, theBinder).first->second;
+        return emplace (theSource, theBinder).first->second;
     }
 
     size_t Size() const { return myMap.size(); }
 
-    const_iterator begin() const { return myMap.begin(); }
-    const_iterator end() const { return myMap.end(); }
+    //! The entries in the order of insertion; not to be walked while others insert.
+    const_iterator begin() const { return const_iterator (myOrder.begin()); }
+    const_iterator end() const { return const_iterator (myOrder.end()); }
 
 private:
-    MapType myMap;
+    std::pair<typename MapType::iterator, bool> emplace (const T& theSource, const boost::intrusive_ptr<Base_Binder>& theBinder)
+    {
+        std::pair<typename MapType::iterator, bool> aRes = myMap.emplace (theSource, theBinder);
+        if (aRes.second) {
+            // The map's nodes never move, and nothing is erased.
+            myOrder.push_back (&*aRes.first);
+        }
+        return aRes;
+    }
+
+private:
+    MapType                                   myMap;
+    tbb::concurrent_vector<const value_type*> myOrder;
 };
 
 }
