@@ -192,8 +192,10 @@ QMultiHash<QString, double> DUT_KernelVolumes (const QString& thePath)
         if (aShape.IsNull() || !anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
             continue;
         }
+        // The kernel's adaptive rule: its fixed order is off on free-form
+        // faces by more than the two decimals the panel shows.
         GProp_GProps aProps;
-        BRepGProp::VolumeProperties (aShape, aProps);
+        BRepGProp::VolumeProperties (aShape, aProps, 1e-12);
         aVolumes.insert (QString::fromUtf16 (reinterpret_cast<const ushort*> (aName->Get().ToExtString())), aProps.Mass());
     }
     return aVolumes;
