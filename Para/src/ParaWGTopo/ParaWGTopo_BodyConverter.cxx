@@ -56,10 +56,11 @@ opencascade::handle<T> NewNode (Base_GeneratorV2* theGenerator)
     return aNode;
 }
 
-//! Whether an edge of the shape has more than two face sides (a seam counts
-//! twice): only then may a conversion depend on the order of the faces.
-bool HasEdgeOfManySides (const TopoDS_Shape& theShape)
+//! The edges of the shape with more than two face sides (a seam counts
+//! twice): only with one may a conversion depend on the order of the faces.
+void FindEdgesOfManySides (const TopoDS_Shape& theShape, TopTools_MapOfShape& theEdges)
 {
+    theEdges.Clear();
     NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> aSides;
     for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
         for (TopExp_Explorer anEdges (aFaces.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
@@ -67,11 +68,10 @@ bool HasEdgeOfManySides (const TopoDS_Shape& theShape)
             if (!aCount) {
                 aSides.Bind (anEdges.Current(), 1);
             } else if (++*aCount > 2) {
-                return true;
+                theEdges.Add (anEdges.Current());
             }
         }
     }
-    return false;
 }
 
 //! Every node a body reaches.
@@ -354,7 +354,8 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     namespace L = ParaWGTopo_BodyConverterLocal;
     // A body that may be order dependent would be converted twice: in
     // parallel, then again on one thread. It goes to one thread at once.
-    if (!theContext->IsSerial() && L::HasEdgeOfManySides (theBody)) {
+    L::FindEdgesOfManySides (theBody, theContext->myManySided);
+    if (!theContext->IsSerial() && !theContext->myManySided.IsEmpty()) {
         theContext->myIsSerial = true;
     }
     const bool isConcurrent = !theContext->IsSerial();

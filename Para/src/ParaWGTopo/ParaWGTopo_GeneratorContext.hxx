@@ -5,6 +5,7 @@
 #include <Base_GeneratorContext.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <boost/shared_ptr.hpp>
@@ -61,6 +62,10 @@ public:
     ModelData_BRepRepresentation                          myRepresentation;
     boost::shared_ptr<AlgoTolerance_ToleranceProvider>    myToleranceProvider;
     boost::shared_ptr<ParaWGTopo_SharedGeneratorContext>  mySharedContext;
+    //! The body's edges that more than two face sides use. The first two
+    //! sides met may run such an edge the same way: a further side then
+    //! goes to a coincident edge, as when both of its sides are taken.
+    TopTools_MapOfShape                                   myManySided;
     //! Set for a conversion that must not run in parallel.
     bool                                                  myIsSerial = false;
     //! Set when a concurrent conversion met what only a serial one writes

@@ -72,6 +72,7 @@ void ParaWGTopo_WireDriver::Paste (const TopoDS_Shape&                      theS
     if (theShape.IsNull()) {
         return;
     }
+    const ParaWGTopo_GeneratorContext* aContext = ParaWGTopo_GeneratorContext::Of (theGenerator);
     const opencascade::handle<LOOP>            aLoop = new LOOP();
     std::vector<opencascade::handle<HALFEDGE>> aRing;
     int                                        anIndex = 0;
@@ -111,8 +112,11 @@ void ParaWGTopo_WireDriver::Paste (const TopoDS_Shape&                      theS
                 const HALFEDGE* anOther = dynamic_cast<const HALFEDGE*> (aHalf->other.get());
                 isNonManifold           = !anOther || anOther->loop.HasEntity();
                 // More than two face sides: a solid that touches itself along
-                // the edge. Further pairs of sides go to coincident edges.
-                const opencascade::handle<HALFEDGE> aTwin = isNonManifold ? TwinHalfedge (aNode, aSense, theGenerator) : nullptr;
+                // the edge. Further pairs of sides go to coincident edges. The
+                // first two sides met may run the edge the same way while a
+                // later one runs it back: the other side stays free for that.
+                const bool isManySided = isNonManifold || (aContext && aContext->myManySided.Contains (anEdge));
+                const opencascade::handle<HALFEDGE> aTwin = isManySided ? TwinHalfedge (aNode, aSense, theGenerator) : nullptr;
                 if (!aTwin.IsNull()) {
                     aHalf = aTwin;
                     aHalf->loop.SetEntity (aLoop);

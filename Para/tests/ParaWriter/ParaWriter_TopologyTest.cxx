@@ -511,6 +511,23 @@ TEST (ParaWriter_Topology, EdgesOfThreeFaces)
         EXPECT_EQ (isFan, aGen.Context->IsSerial());
         EXPECT_FALSE (aGen.Context->myIsOrderDependent.load());
     }
+
+    // Every face is written whichever two sides come first, also when both
+    // run the edge the same way and the one running it back comes last.
+    const int anOrders[][3] = { { 0, 1, 2 }, { 0, 2, 1 }, { 2, 0, 1 } };
+    for (const int* anOrder : anOrders) {
+        SCOPED_TRACE (std::to_string (anOrder[0]) + std::to_string (anOrder[1]) + std::to_string (anOrder[2]));
+        TopoDS_Shell anOrdered;
+        aBuilder.MakeShell (anOrdered);
+        for (int i = 0; i < 3; ++i) {
+            aBuilder.Add (anOrdered, aFaces[anOrder[i]]);
+        }
+        const std::shared_ptr<vi::ParaBase_Model> aModel = ParaWriterTopology_Write (anOrdered);
+        ASSERT_TRUE (aModel);
+        EXPECT_EQ (3, Count<vi::FACE> (*aModel));
+        // Ten kernel edges and one coincident edge for the third side.
+        EXPECT_EQ (11, Count<vi::EDGE> (*aModel));
+    }
 }
 
 TEST (ParaWriter_Topology, BodyThatThrows)

@@ -246,6 +246,39 @@ TEST (IFCBridge_Test, NearlyEqualColoursStayTheFilesColours)
     EXPECT_GT (aNbNearWhite, 0);
 }
 
+// AC14-FZK-Haus.ifc to .x_t: the shower and the bath tub are sheets whose
+// edges three faces share, the first two faces met running such an edge
+// the same way. No face is left out: the .x_t file, written back to STEP,
+// reads in OCCT to the 15,464 faces OCCT reads from the STEP file written
+// straight from the IFC file.
+TEST (IFCBridge_Test, ShellsOfThreeSidedEdgesKeepTheirFacesInXt)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anXt   = aDir.path() + QStringLiteral ("/out.x_t");
+    const QString       aStep  = aDir.path() + QStringLiteral ("/back.step");
+    const QString       aConv  = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (aConv, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc")), QStringLiteral ("-e"), anXt },
+                            aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anXt))) << aResult.myOut.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("is left out:"))) << aResult.myErr.toStdString();
+
+    const TornavellTest::Result aBack =
+        TornavellTest::Run (aConv, { QStringLiteral ("-i"), anXt, QStringLiteral ("-e"), aStep }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aBack.myStatus, 0) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    int aNbFaces = 0;
+    for (TopExp_Explorer anExp (aReader.OneShape(), TopAbs_FACE); anExp.More(); anExp.Next()) {
+        ++aNbFaces;
+    }
+    EXPECT_EQ (aNbFaces, 15464);
+}
+
 // Line ends mean nothing in an exchange file: an IFC file with CR line
 // ends, or none, converts to the solids (as OCCT reads the STEP output) of
 // the file as it is stored.

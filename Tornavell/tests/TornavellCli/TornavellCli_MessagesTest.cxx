@@ -450,32 +450,27 @@ TEST_F (TornavellCli_MessagesTest, EmptyWritesSayWhatIsMissing)
 // Writers name a part by the path the reader's own lines give it: in UTF-8,
 // letters beyond ASCII intact ("Gelände"), and a root product's path
 // without an empty name before it (no leading "/"). Each line stands under
-// the output it was told for.
+// the output it was told for. The bed of AC14-FZK-Haus.ifc has a face whose
+// bound encloses no area, which the writer that first takes the bed tells.
 TEST_F (TornavellCli_MessagesTest, WritersNamePartsAsTheReaderDoes)
 {
-    const QString aHouse = QString::fromUtf8 ("\"Projekt/Gel\xC3\xA4nde/Gel\xC3\xA4nde/AC14-FZK-Haus/AC14-FZK-Haus/0. Erdgeschoss/0. "
-                                              "Erdgeschoss/Dusche\" is left out");
+    const QString aBed = QString::fromUtf8 ("  WARNING: Projekt/Gel\xC3\xA4nde/Gel\xC3\xA4nde/AC14-FZK-Haus/AC14-FZK-Haus/0. Erdgeschoss/0. "
+                                            "Erdgeschoss/Doppelbett: The face's bound encloses no area");
     const struct { const char* myInput; const char* myOutput; QString myLine; } THE_CASES[] = {
-        { "ifc/AC14-FZK-Haus.ifc", "out.x_t", QStringLiteral ("  ERROR: XT writer: face 8 of body 1 of ") + aHouse },
-        { "ifc/AC14-FZK-Haus.ifc", "out.jt", QStringLiteral ("  ERROR: JT writer: face 8 of body 1 of ") + aHouse },
+        { "ifc/AC14-FZK-Haus.ifc", "out.x_t", aBed },
+        { "ifc/AC14-FZK-Haus.ifc", "out.jt", aBed },
         { "step/screw.step", "out.x_t", QStringLiteral ("  WARNING: the product name: Curve is not marked as closed, but the result is closed") },
         { "step/linkrods.step", "out.jt", QStringLiteral ("  WARNING: the product name: Failed to add PCurve") },
     };
-    // One run per input, its outputs together.
+    // One run per case: a part's line is told by the first writer only.
     std::map<std::string, TornavellTest::Result> aRuns;
     for (const auto& aCase : THE_CASES) {
-        QStringList anArgs { QStringLiteral ("-i"), TornavellTest::DataPath (QLatin1String (aCase.myInput)), QStringLiteral ("-e") };
-        for (const auto& anOther : THE_CASES) {
-            if (std::strcmp (anOther.myInput, aCase.myInput) == 0) {
-                anArgs << QLatin1String (anOther.myOutput);
-            }
-        }
-        if (aRuns.count (aCase.myInput) == 0) {
-            aRuns[aCase.myInput] = Convert (anArgs);
-        }
+        const std::string aKey = std::string (aCase.myInput) + " " + aCase.myOutput;
+        aRuns[aKey]            = Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QLatin1String (aCase.myInput)), QStringLiteral ("-e"),
+                                            QLatin1String (aCase.myOutput) });
     }
     for (const auto& aCase : THE_CASES) {
-        const TornavellTest::Result& aResult = aRuns[aCase.myInput];
+        const TornavellTest::Result& aResult = aRuns[std::string (aCase.myInput) + " " + aCase.myOutput];
         const QString                aHead   = QStringLiteral ("Writing %1:\n").arg (QLatin1String (aCase.myOutput));
         const int                    aStart  = aResult.myErr.indexOf (aHead);
         ASSERT_GE (aStart, 0) << aCase.myInput << "\n" << Text (aResult);
