@@ -31,7 +31,8 @@ ModelData_IndexedTriangleSet JTModelXDEWG_PolyRepresentationConverter_Oriented (
     const int                 aNbFaces = theSet.NumberOfFaces();
     std::vector<std::array<int, 3> > aOrder (static_cast<size_t> (aNbFaces), std::array<int, 3> { { 0, 1, 2 } });
     bool                      isTurned = false;
-    for (const ModelData_BRepFromPolyProvider::Piece& aPiece : ModelData_BRepFromPolyProvider::Pieces (theSet)) {
+    // The triangles in no shell stay in the mesh as they are: none is left out.
+    for (const ModelData_BRepFromPolyProvider::Piece& aPiece : ModelData_BRepFromPolyProvider::Pieces (theSet, false)) {
         for (const ModelData_BRepFromPolyProvider::Shell& aShell : aPiece.myShells) {
             for (size_t t = 0; t < aShell.myTriangles.size() && t < aShell.myCorners.size(); ++t) {
                 const int aFace = aShell.myTriangles[t];

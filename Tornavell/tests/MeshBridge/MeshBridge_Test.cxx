@@ -512,6 +512,37 @@ TEST (MeshBridge_Test, TrianglesOfNoAreaAreLeftOutOfBodies)
     }
 }
 
+// The JT writer keeps a mesh's triangles of no area in its mesh (it only
+// turns the others to one orientation per shell), so it must not tell them
+// as left out: the JT read back to STL still holds them, which the STL
+// writer then tells, and OCCT reads the box's 12 triangles.
+TEST (MeshBridge_Test, TrianglesOfNoAreaStayInTheJtMesh)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aBox = aDir.path() + QStringLiteral ("/box.obj");
+    ASSERT_TRUE (TornavellTest::WriteText (aBox, QString::fromLatin1 (THE_MeshBridge_Test_NoAreaPoints)
+                                                     + QString::fromLatin1 (THE_MeshBridge_Test_BoxWithNoArea)));
+    const QString aJt  = aDir.path() + QStringLiteral ("/box.jt");
+    const QString aStl = aDir.path() + QStringLiteral ("/box.stl");
+    const QString aConv = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+
+    const TornavellTest::Result aToJt =
+        TornavellTest::Run (aConv, { QStringLiteral ("-i"), aBox, QStringLiteral ("-e"), aJt }, aUser.Environment(), aDir.path());
+    const std::string aJtConsole = aToJt.myOut.toStdString() + aToJt.myErr.toStdString();
+    EXPECT_EQ (aToJt.myStatus, 0) << aJtConsole;
+    EXPECT_FALSE (aToJt.myErr.contains (QStringLiteral ("WARNING"))) << aJtConsole;
+
+    const TornavellTest::Result aToStl =
+        TornavellTest::Run (aConv, { QStringLiteral ("-i"), aJt, QStringLiteral ("-e"), aStl }, aUser.Environment(), aDir.path());
+    const std::string aStlConsole = aToStl.myOut.toStdString() + aToStl.myErr.toStdString();
+    EXPECT_EQ (aToStl.myStatus, 0) << aStlConsole;
+    EXPECT_EQ (aToStl.myErr.count (QStringLiteral ("WARNING: STL writer: 4 facets of no area")), 1) << aStlConsole;
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (aStl.toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull()) << aStlConsole;
+    EXPECT_EQ (aMesh->NbTriangles(), 12);
+}
+
 // The shared OBJ cube cut inside its last face statement (no line end
 // after it): the run names the line of the cut as an error and ends with
 // losses; the STL holds the faces before the cut, as OCCT reads it.

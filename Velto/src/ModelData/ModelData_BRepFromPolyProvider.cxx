@@ -423,8 +423,9 @@ std::vector<std::vector<int> > ModelData_BRepFromPoly_Nest (const ModelData_Inde
 }
 
 //! The plans of the components of a triangle set, in the order of their
-//! first triangles.
-std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const ModelData_IndexedTriangleSet& theSet)
+//! first triangles. The triangles in none are told as left out of the
+//! faceted shells when theToTell is set.
+std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const ModelData_IndexedTriangleSet& theSet, const bool theToTell)
 {
     const int aNbTriangles = theSet.NumberOfFaces();
     std::vector<ModelData_BRepFromPoly_Plan> aPlans;
@@ -447,10 +448,10 @@ std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const Mod
             ++aNbOutOfRange;
         }
     }
-    if (aNbNoArea > 0) {
+    if (aNbNoArea > 0 && theToTell) {
         VELTO_LOG_WARNING ("Mesh to B-rep: " << aNbNoArea << " triangle(s) of no area were left out of the faceted shells");
     }
-    if (aNbOutOfRange > 0) {
+    if (aNbOutOfRange > 0 && theToTell) {
         VELTO_LOG_WARNING ("Mesh to B-rep: " << aNbOutOfRange << " triangle(s) naming points that do not exist were left out of the faceted shells");
     }
 
@@ -515,7 +516,7 @@ std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const Mod
 
 ModelData_Shape ModelData_BRepFromPoly_Triangles (const ModelData_IndexedTriangleSet& theSet)
 {
-    std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet);
+    std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet, true);
     if (aPlans.empty()) {
         return ModelData_Shape();
     }
@@ -609,9 +610,10 @@ ModelData_Shape ModelData_BRepFromPoly_Points (const ModelData_PolyVertexSet& th
 
 } // namespace
 
-std::vector<ModelData_BRepFromPolyProvider::Piece> ModelData_BRepFromPolyProvider::Pieces (const ModelData_IndexedTriangleSet& theSet)
+std::vector<ModelData_BRepFromPolyProvider::Piece> ModelData_BRepFromPolyProvider::Pieces (const ModelData_IndexedTriangleSet& theSet,
+                                                                                           const bool theToTellLeftOut)
 {
-    const std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet);
+    const std::vector<ModelData_BRepFromPoly_Plan> aPlans = ModelData_BRepFromPoly_Plans (theSet, theToTellLeftOut);
     std::vector<Piece>                             aPieces;
     for (const std::vector<int>& aNested : ModelData_BRepFromPoly_Nest (theSet, aPlans)) {
         aPieces.emplace_back();

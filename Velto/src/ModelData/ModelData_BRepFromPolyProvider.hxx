@@ -46,8 +46,10 @@ public:
 
     //! The pieces the triangles of a set make, as Convert makes its shapes:
     //! for writers that write the faces themselves. Degenerate triangles and
-    //! those with corners out of range are in none.
-    static std::vector<Piece> Pieces (const ModelData_IndexedTriangleSet& theSet);
+    //! those with corners out of range are in none; they are told as left
+    //! out (a WARNING) unless theToTellLeftOut is false, for a writer that
+    //! keeps them in a mesh of its own.
+    static std::vector<Piece> Pieces (const ModelData_IndexedTriangleSet& theSet, bool theToTellLeftOut = true);
 
 private:
     ModelData_PolyRepresentation mySource;
