@@ -262,6 +262,20 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
     const bool                             hasBlocks = myParameters.Version() >= 3;
     std::map<const void*, RhinoBase_Uuid>  aDefinitions;
 
+    // The file's layer of a body's own layer; 0 (the first layer, taken
+    // for "none of its own") when it has none, so the part's layer holds.
+    auto aBodyLayer = [&] (const ModelData_Body& theBody, const ModelData_BRepRepresentation& theRep) {
+        for (ModelData_BRepRepresentation::LayerIterator anIt (theBody, theRep); anIt.HasNext();) {
+            const ModelData_Layer aLayer = anIt.Next();
+            for (const std::pair<ModelData_Layer, int>& anEntry : aLayers) {
+                if (anEntry.first == aLayer) {
+                    return anEntry.second;
+                }
+            }
+        }
+        return 0;
+    };
+
     // All triangles of a part are one mesh, as one part is one object of
     // the file; each polyline is a curve and each point set a cloud.
     // theAppearance takes the first shape's appearance.
@@ -279,18 +293,23 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 // Faces left out are named as the other B-rep writers name them.
                 const std::string aPartText = ModelG_WriterHelper::PartText (thePart.Name().ToExtendedString());
                 for (size_t i = 0; i < aBodies->Size(); ++i) {
-                    const ModelData_Body& aBody = aBodies->Element (i);
+                    const ModelData_Body& aBody   = aBodies->Element (i);
+                    const size_t          aFirst  = aBreps.size();
                     aConverter.Convert (aBody, "body " + std::to_string (i + 1) + " of " + aPartText, aBreps);
                     if (theAppearance.IsNull()) {
                         theAppearance = aBRep.Appearance (aBody);
                     }
-                }
-                for (const RhinoBase_BrepPtr& aBrep : aBreps) {
-                    std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
-                    anObject->kind = RhinoBase_Object::Brep;
-                    anObject->type = 0x10;
-                    anObject->brep = aBrep;
-                    aList.push_back (anObject);
+                    // Readers put a body on its layer (STEP and IGES assign
+                    // layers to shapes, not to products): its B-reps keep it.
+                    const int aLayer = aBodyLayer (aBody, aBRep);
+                    for (size_t j = aFirst; j < aBreps.size(); ++j) {
+                        std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+                        anObject->kind              = RhinoBase_Object::Brep;
+                        anObject->type              = 0x10;
+                        anObject->brep              = aBreps[j];
+                        anObject->attributes.layer  = aLayer;
+                        aList.push_back (anObject);
+                    }
                 }
                 if (!aList.empty()) {
                     return aList;
@@ -572,7 +591,11 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 aRecord.name = anAttributes.name.empty() ? "Block " + std::to_string (aResult->definitions.size() + 1)
                                                          : anAttributes.name;
                 for (const std::shared_ptr<RhinoBase_Object>& aMember : aMembers) {
+                    const int anOwnLayer     = aMember->attributes.layer;
                     aMember->attributes      = anAttributes;
+                    if (anOwnLayer != 0) {
+                        aMember->attributes.layer = anOwnLayer;
+                    }
                     aMember->attributes.id   = MakeId (5, aResult->members.size());
                     aMember->attributes.mode = 3;
                     aColorAndMaterial (anOwn, aMember->attributes);
@@ -599,7 +622,11 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 anAppearance = anOccurrence.second.second;
             }
             for (const std::shared_ptr<RhinoBase_Object>& aPlaced : anObjects) {
+                const int anOwnLayer   = aPlaced->attributes.layer;
                 aPlaced->attributes    = anAttributes;
+                if (anOwnLayer != 0) {
+                    aPlaced->attributes.layer = anOwnLayer;
+                }
                 aPlaced->attributes.id = MakeId (2, aResult->objects.size());
                 aColorAndMaterial (anAppearance, aPlaced->attributes);
                 aResult->objects.push_back (aPlaced);

@@ -636,6 +636,36 @@ TEST (RhinoBridge_Test, ObjectOfAHiddenLayerStaysOnIt)
     EXPECT_EQ (aFound, 1);
 }
 
+// The Unigraphics part puts its face on layer "1" in the STEP file (a layer
+// of the shape, not of the product): the converter's 3dm object of that
+// face is on a layer of that name, as rhino3dm reads it, not on "Default".
+TEST (RhinoBridge_Test, ConverterKeepsTheLayerOfAStepBody)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/trj7_c2-ug-214.stp")), QStringLiteral ("-e"), QStringLiteral ("ug.3dm") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("ug.3dm...Done."))) << aResult.myOut.toStdString();
+
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aDir.path().toStdString() + "/ug.3dm" });
+    ASSERT_EQ (aRead.size(), 1u);
+    ASSERT_TRUE (aRead[0].IsRead);
+    int aBreps = 0;
+    for (const RhinoOracle::Object& anObject : aRead[0].Objects) {
+        if (anObject.Type != 0x10) {
+            continue;
+        }
+        ++aBreps;
+        ASSERT_GE (anObject.Layer, 0);
+        ASSERT_LT (static_cast<size_t> (anObject.Layer), aRead[0].LayerNames.size());
+        EXPECT_EQ (aRead[0].LayerNames[anObject.Layer], "1") << ::testing::PrintToString (aRead[0].LayerNames);
+    }
+    EXPECT_EQ (aBreps, 1);
+}
+
 // The teacup's shine of 255 and 51 (of 255) reach an OBJ material as the
 // exponents 1000 and 200, in the 0 to 1000 of the MTL format.
 TEST (RhinoBridge_Test, ShineReachesObjInItsRange)
