@@ -27,11 +27,14 @@
 #include <ModelAlgo_NamedFaceLosses.hxx>
 
 #include <TCollection_AsciiString.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <gp_Pnt.hxx>
 #include <tbb/parallel_for.h>
 #include <gp_Vec.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -71,6 +74,53 @@ bool RhinoModelWG_ModelConverter_Color (const ModelData_Appearance& theAppearanc
     theColor.B = RhinoModelWG_ModelConverter_Byte (aColor.B());
     theColor.A = static_cast<uint8_t> (255 - RhinoModelWG_ModelConverter_Byte (aColor.A()));
     return true;
+}
+
+//! The appearance an object of the body takes: the body's own, else that of
+//! its faces. A 3dm object has one colour, so faces of several colours give
+//! it the colour most of them carry, and the others are named as lost.
+ModelData_Appearance RhinoModelWG_ModelConverter_BodyAppearance (const ModelData_BRepRepresentation& theRep,
+                                                                 const ModelData_Body&               theBody,
+                                                                 const std::string&                  theBodyText)
+{
+    const ModelData_Appearance anOwn = theRep.Appearance (theBody);
+    if (!anOwn.IsNull()) {
+        return anOwn;
+    }
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
+    // Colours as bytes, the form the file keeps; faces without one count as
+    // a colour of their own that an object cannot be given.
+    std::map<std::array<uint8_t, 4>, std::pair<int, ModelData_Appearance>> aCounts;
+    int                                                                    aBare = 0;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const ModelData_Appearance anAppearance = theRep.Appearance (aFaces (i));
+        RhinoBase_Color            aColor;
+        if (!RhinoModelWG_ModelConverter_Color (anAppearance, aColor)) {
+            ++aBare;
+            continue;
+        }
+        std::pair<int, ModelData_Appearance>& anEntry = aCounts[{ aColor.R, aColor.G, aColor.B, aColor.A }];
+        if (anEntry.first++ == 0) {
+            anEntry.second = anAppearance;
+        }
+    }
+    if (aCounts.empty()) {
+        return ModelData_Appearance();
+    }
+    auto aMost = aCounts.begin();
+    for (auto anIt = aCounts.begin(); anIt != aCounts.end(); ++anIt) {
+        if (anIt->second.first > aMost->second.first) {
+            aMost = anIt;
+        }
+    }
+    const int aKinds = static_cast<int> (aCounts.size()) + (aBare > 0 ? 1 : 0);
+    if (aKinds > 1) {
+        VELTO_LOG_WARNING ("3dm writer: the faces of " << theBodyText << " have " << aKinds
+                                                       << " colours; the object keeps one, that of "
+                                                       << aMost->second.first << " of its " << aFaces.Extent() << " faces");
+    }
+    return aMost->second.second;
 }
 
 RhinoBase_Color RhinoModelWG_ModelConverter_Opaque (const ModelData_Color& theColor)
@@ -296,8 +346,10 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                     const ModelData_Body& aBody   = aBodies->Element (i);
                     const size_t          aFirst  = aBreps.size();
                     aConverter.Convert (aBody, "body " + std::to_string (i + 1) + " of " + aPartText, aBreps);
+                    const ModelData_Appearance aBodyAppearance =
+                        RhinoModelWG_ModelConverter_BodyAppearance (aBRep, aBody, "body " + std::to_string (i + 1) + " of " + aPartText);
                     if (theAppearance.IsNull()) {
-                        theAppearance = aBRep.Appearance (aBody);
+                        theAppearance = aBodyAppearance;
                     }
                     // Readers put a body on its layer (STEP and IGES assign
                     // layers to shapes, not to products): its B-reps keep it.

@@ -666,6 +666,38 @@ TEST (RhinoBridge_Test, ConverterKeepsTheLayerOfAStepBody)
     EXPECT_EQ (aBreps, 1);
 }
 
+// The Parasolid box has five faces in the body's red and one green face, and
+// no colour of the body itself. A 3dm object has one colour: the converter
+// gives it the red of five faces, as rhino3dm reads it, says once that the
+// green is lost, and the red comes back to STEP as OCCT reads it.
+TEST (RhinoBridge_Test, FacesOfSeveralColoursGiveTheObjectTheMostCommon)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aConv   = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        aConv, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")), QStringLiteral ("-e"), QStringLiteral ("box.3dm") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const QString aConsole = aResult.myOut + aResult.myErr;
+    EXPECT_EQ (aConsole.count (QStringLiteral ("WARNING: 3dm writer: the faces of body 1 of an unnamed part have 2 colours; "
+                                               "the object keeps one, that of 5 of its 6 faces")),
+               1)
+        << aConsole.toStdString();
+
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aDir.path().toStdString() + "/box.3dm" });
+    ASSERT_EQ (aRead.size(), 1u);
+    ASSERT_TRUE (aRead[0].IsRead);
+    ASSERT_EQ (aRead[0].Objects.size(), 1u);
+    EXPECT_EQ (aRead[0].Objects[0].ColorSource, 1);
+    EXPECT_EQ (aRead[0].Objects[0].Color.substr (0, aRead[0].Objects[0].Color.rfind (',')), "204,51,26");
+
+    const TornavellTest::Result aBack = TornavellTest::Run (
+        aConv, { QStringLiteral ("-i"), QStringLiteral ("box.3dm"), QStringLiteral ("-e"), QStringLiteral ("box.step") }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aBack.myStatus, 0) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+    EXPECT_EQ (RhinoBridge_Test_StepColors (aDir.path() + QStringLiteral ("/box.step")), (std::multiset<std::string> { "204,51,26" }));
+}
+
 // The teacup's shine of 255 and 51 (of 255) reach an OBJ material as the
 // exponents 1000 and 200, in the 0 to 1000 of the MTL format.
 TEST (RhinoBridge_Test, ShineReachesObjInItsRange)
