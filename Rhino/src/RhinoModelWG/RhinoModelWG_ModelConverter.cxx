@@ -328,9 +328,13 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
 
     // All triangles of a part are one mesh, as one part is one object of
     // the file; each polyline is a curve and each point set a cloud.
-    // theAppearance takes the first shape's appearance.
-    typedef std::vector<std::shared_ptr<RhinoBase_Object>> ObjectList;
-    auto aGeometryOf = [&] (const ModelData_Part& thePart, const gp_Trsf& theTrsf, ModelData_Appearance& theAppearance) {
+    // theAppearance takes the first shape's appearance; the objects of a
+    // B-rep body have their body's in theOwn (null when it has none), so
+    // that a curve does not take the colour of the faces beside it.
+    typedef std::vector<std::shared_ptr<RhinoBase_Object>>              ObjectList;
+    typedef std::map<const RhinoBase_Object*, ModelData_Appearance> OwnAppearances;
+    auto aGeometryOf = [&] (const ModelData_Part& thePart, const gp_Trsf& theTrsf, ModelData_Appearance& theAppearance,
+                            OwnAppearances& theOwn) {
         ObjectList aList;
         if (myParameters.WriteBRepRepresentation()) {
             // Bodies as B-reps; with polygons asked for too, each face
@@ -360,6 +364,19 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                         anObject->type              = 0x10;
                         anObject->brep              = aBreps[j];
                         anObject->attributes.layer  = aLayer;
+                        theOwn[anObject.get()]      = aBodyAppearance;
+                        aList.push_back (anObject);
+                    }
+                    // Curves of wire bodies are objects of their own.
+                    std::vector<RhinoBase_CurvePtr> aCurves;
+                    aConverter.ConvertCurves (aBody, "body " + std::to_string (i + 1) + " of " + aPartText, aCurves);
+                    for (const RhinoBase_CurvePtr& aCurve : aCurves) {
+                        std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+                        anObject->kind              = RhinoBase_Object::Curve;
+                        anObject->type              = 4;
+                        anObject->curve             = aCurve;
+                        anObject->attributes.layer  = aLayer;
+                        theOwn[anObject.get()]      = aBodyAppearance;
                         aList.push_back (anObject);
                     }
                 }
@@ -550,6 +567,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         gp_Trsf               Trsf;
         ObjectList            Objects;
         ModelData_Appearance  Appearance;
+        OwnAppearances        Own;
         bool                  IsRepeat = false; //!< a part converted again for another placement
     };
     std::vector<Geometry>         aGeometries;
@@ -595,7 +613,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 aRepeat.emplace (1, true);
                 aRepeatSlot.emplace (*aRepeat, 0);
             }
-            g.Objects = aGeometryOf (*g.Part, g.Trsf, g.Appearance);
+            g.Objects = aGeometryOf (*g.Part, g.Trsf, g.Appearance, g.Own);
             if (aRepeat) {
                 aRepeat->Drop();
             }
@@ -613,6 +631,10 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             }
         }
     }
+    auto anOwnOf = [] (const Geometry& theGeometry, const RhinoBase_Object& theObject) -> const ModelData_Appearance& {
+        const auto anOwn = theGeometry.Own.find (&theObject);
+        return anOwn != theGeometry.Own.end() ? anOwn->second : theGeometry.Appearance;
+    };
     for (size_t i = 0; i < aParts.size(); ++i) {
         const ModelG_WriterHelper::PlacedPart& anOccurrence = aParts[i];
         if (theStatus.WasCanceled()) {
@@ -636,7 +658,6 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         if (hasBlocks && anOccurrences[aPart.Impl()] > 1) {
             auto aDefinition = aDefinitions.find (aPart.Impl());
             if (aDefinition == aDefinitions.end()) {
-                const ModelData_Appearance& anOwn    = aGeometry.Appearance;
                 const ObjectList&           aMembers = aGeometry.Objects;
                 RhinoBase_Definition aRecord;
                 aRecord.id   = MakeId (4, aResult->definitions.size());
@@ -650,7 +671,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                     }
                     aMember->attributes.id   = MakeId (5, aResult->members.size());
                     aMember->attributes.mode = 3;
-                    aColorAndMaterial (anOwn, aMember->attributes);
+                    aColorAndMaterial (anOwnOf (aGeometry, *aMember), aMember->attributes);
                     aRecord.members.push_back (aMember->attributes.id);
                     aResult->members.push_back (aMember);
                 }
@@ -669,11 +690,8 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             anAppearance = anOccurrence.second.second;
         } else {
             const ObjectList& anObjects = aGeometry.Objects;
-            anAppearance                = aGeometry.Appearance;
-            if (!anOccurrence.second.second.IsNull()) {
-                anAppearance = anOccurrence.second.second;
-            }
             for (const std::shared_ptr<RhinoBase_Object>& aPlaced : anObjects) {
+                anAppearance = anOccurrence.second.second.IsNull() ? anOwnOf (aGeometry, *aPlaced) : anOccurrence.second.second;
                 const int anOwnLayer   = aPlaced->attributes.layer;
                 aPlaced->attributes    = anAttributes;
                 if (anOwnLayer != 0) {
