@@ -76,23 +76,20 @@ bool RhinoModelWG_ModelConverter_Color (const ModelData_Appearance& theAppearanc
     return true;
 }
 
-//! The appearance an object of the body takes: the body's own, else that of
-//! its faces. A 3dm object has one colour, so faces of several colours give
-//! it the colour most of them carry, and the others are named as lost.
+//! The appearance an object of the body takes: the body's own, else the
+//! colour most of its faces carry. A 3dm object has one colour: faces of
+//! another colour than the object's are named as lost, in one WARNING.
 ModelData_Appearance RhinoModelWG_ModelConverter_BodyAppearance (const ModelData_BRepRepresentation& theRep,
                                                                  const ModelData_Body&               theBody,
                                                                  const std::string&                  theBodyText)
 {
-    const ModelData_Appearance anOwn = theRep.Appearance (theBody);
-    if (!anOwn.IsNull()) {
-        return anOwn;
-    }
     TopTools_IndexedMapOfShape aFaces;
     TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
-    // Colours as bytes, the form the file keeps; faces without one count as
-    // a colour of their own that an object cannot be given.
-    std::map<std::array<uint8_t, 4>, std::pair<int, ModelData_Appearance>> aCounts;
-    int                                                                    aBare = 0;
+    // Colours as bytes, the form the file keeps; faces without a colour of
+    // their own show the object's.
+    typedef std::array<uint8_t, 4> Bytes;
+    std::map<Bytes, std::pair<int, ModelData_Appearance>> aCounts;
+    int                                                   aBare = 0;
     for (int i = 1; i <= aFaces.Extent(); ++i) {
         const ModelData_Appearance anAppearance = theRep.Appearance (aFaces (i));
         RhinoBase_Color            aColor;
@@ -105,22 +102,36 @@ ModelData_Appearance RhinoModelWG_ModelConverter_BodyAppearance (const ModelData
             anEntry.second = anAppearance;
         }
     }
-    if (aCounts.empty()) {
-        return ModelData_Appearance();
+    ModelData_Appearance aResult = theRep.Appearance (theBody);
+    RhinoBase_Color      aColor;
+    const bool           hasOwn = RhinoModelWG_ModelConverter_Color (aResult, aColor);
+    Bytes                aKept  = { aColor.R, aColor.G, aColor.B, aColor.A };
+    if (!hasOwn && !aResult.IsNull()) {
+        // A material without a colour: the faces' colours are not compared.
+        return aResult;
     }
-    auto aMost = aCounts.begin();
-    for (auto anIt = aCounts.begin(); anIt != aCounts.end(); ++anIt) {
-        if (anIt->second.first > aMost->second.first) {
-            aMost = anIt;
+    if (!hasOwn) {
+        if (aCounts.empty()) {
+            return aResult;
         }
+        auto aMost = aCounts.begin();
+        for (auto anIt = aCounts.begin(); anIt != aCounts.end(); ++anIt) {
+            if (anIt->second.first > aMost->second.first) {
+                aMost = anIt;
+            }
+        }
+        aKept   = aMost->first;
+        aResult = aMost->second.second;
     }
-    const int aKinds = static_cast<int> (aCounts.size()) + (aBare > 0 ? 1 : 0);
+    const auto aSame  = aCounts.find (aKept);
+    const int  aKinds = static_cast<int> (aCounts.size()) + (aSame == aCounts.end() ? 1 : 0);
     if (aKinds > 1) {
+        const int aKeeping = aBare + (aSame == aCounts.end() ? 0 : aSame->second.first);
         VELTO_LOG_WARNING ("3dm writer: the faces of " << theBodyText << " have " << aKinds
-                                                       << " colours; the object keeps one, that of "
-                                                       << aMost->second.first << " of its " << aFaces.Extent() << " faces");
+                                                       << " colours; the object keeps one, that of " << aKeeping << " of its "
+                                                       << aFaces.Extent() << " faces");
     }
-    return aMost->second.second;
+    return aResult;
 }
 
 RhinoBase_Color RhinoModelWG_ModelConverter_Opaque (const ModelData_Color& theColor)
