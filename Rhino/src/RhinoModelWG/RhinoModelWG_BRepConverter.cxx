@@ -25,6 +25,7 @@
 #include <GeomConvert_ApproxSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Curve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -43,6 +44,7 @@
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_DataMapOfShapeReal.hxx>
 #include <TopTools_DataMapOfShapeShape.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_OrientedShapeMapHasher.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
@@ -1592,6 +1594,40 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         aBuild (anExp.Current(), false);
     }
     return true;
+}
+
+void RhinoModelWG_BRepConverter::ConvertCurves (const TopoDS_Shape&              theBody,
+                                                const std::string&               theName,
+                                                std::vector<RhinoBase_CurvePtr>& theCurves) const
+{
+    TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+    TopExp::MapShapesAndAncestors (theBody, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+    int aNbLeftOut = 0;
+    for (int i = 1; i <= aFacesOfEdges.Extent(); ++i) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (aFacesOfEdges.FindKey (i));
+        if (!aFacesOfEdges (i).IsEmpty() || BRep_Tool::Degenerated (anEdge)) {
+            continue;
+        }
+        try {
+            double                     aFirst = 0., aLast = 0.;
+            const Handle (Geom_Curve)  aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+            Handle (Geom_BSplineCurve) aNurbs;
+            if (!aCurve.IsNull() && aLast > aFirst) {
+                aNurbs = GeomConvert::CurveToBSplineCurve (new Geom_TrimmedCurve (aCurve, aFirst, aLast));
+            }
+            if (aNurbs.IsNull()) {
+                ++aNbLeftOut;
+                continue;
+            }
+            aNurbs->Transform (myTrsf);
+            theCurves.push_back (RhinoModelWG_BRepConverter_Curve (aNurbs));
+        } catch (const Standard_Failure&) {
+            ++aNbLeftOut;
+        }
+    }
+    if (aNbLeftOut > 0) {
+        VELTO_LOG_WARNING ("3dm writer: " << aNbLeftOut << " curve(s) of " << theName << " could not be written as NURBS curves");
+    }
 }
 
 bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape&             theBody,

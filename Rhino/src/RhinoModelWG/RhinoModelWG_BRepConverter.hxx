@@ -33,6 +33,11 @@ public:
     //! part"). False when nothing could be converted.
     bool Convert (const TopoDS_Shape& theBody, const std::string& theName, std::vector<RhinoBase_BrepPtr>& theBreps) const;
 
+    //! Appends the edges of theBody that bound no face (the curves of wire
+    //! bodies) as NURBS curves; those the kernel cannot convert are named
+    //! in one WARNING on theName.
+    void ConvertCurves (const TopoDS_Shape& theBody, const std::string& theName, std::vector<RhinoBase_CurvePtr>& theCurves) const;
+
 private:
     //! theShape converted as a whole and appended; false, with the
     //! reason, when the conversion failed and nothing was appended.

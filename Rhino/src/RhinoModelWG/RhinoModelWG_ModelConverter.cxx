@@ -27,11 +27,14 @@
 #include <ModelAlgo_NamedFaceLosses.hxx>
 
 #include <TCollection_AsciiString.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <gp_Pnt.hxx>
 #include <tbb/parallel_for.h>
 #include <gp_Vec.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -71,6 +74,64 @@ bool RhinoModelWG_ModelConverter_Color (const ModelData_Appearance& theAppearanc
     theColor.B = RhinoModelWG_ModelConverter_Byte (aColor.B());
     theColor.A = static_cast<uint8_t> (255 - RhinoModelWG_ModelConverter_Byte (aColor.A()));
     return true;
+}
+
+//! The appearance an object of the body takes: the body's own, else the
+//! colour most of its faces carry. A 3dm object has one colour: faces of
+//! another colour than the object's are named as lost, in one WARNING.
+ModelData_Appearance RhinoModelWG_ModelConverter_BodyAppearance (const ModelData_BRepRepresentation& theRep,
+                                                                 const ModelData_Body&               theBody,
+                                                                 const std::string&                  theBodyText)
+{
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
+    // Colours as bytes, the form the file keeps; faces without a colour of
+    // their own show the object's.
+    typedef std::array<uint8_t, 4> Bytes;
+    std::map<Bytes, std::pair<int, ModelData_Appearance>> aCounts;
+    int                                                   aBare = 0;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const ModelData_Appearance anAppearance = theRep.Appearance (aFaces (i));
+        RhinoBase_Color            aColor;
+        if (!RhinoModelWG_ModelConverter_Color (anAppearance, aColor)) {
+            ++aBare;
+            continue;
+        }
+        std::pair<int, ModelData_Appearance>& anEntry = aCounts[{ aColor.R, aColor.G, aColor.B, aColor.A }];
+        if (anEntry.first++ == 0) {
+            anEntry.second = anAppearance;
+        }
+    }
+    ModelData_Appearance aResult = theRep.Appearance (theBody);
+    RhinoBase_Color      aColor;
+    const bool           hasOwn = RhinoModelWG_ModelConverter_Color (aResult, aColor);
+    Bytes                aKept  = { aColor.R, aColor.G, aColor.B, aColor.A };
+    if (!hasOwn && !aResult.IsNull()) {
+        // A material without a colour: the faces' colours are not compared.
+        return aResult;
+    }
+    if (!hasOwn) {
+        if (aCounts.empty()) {
+            return aResult;
+        }
+        auto aMost = aCounts.begin();
+        for (auto anIt = aCounts.begin(); anIt != aCounts.end(); ++anIt) {
+            if (anIt->second.first > aMost->second.first) {
+                aMost = anIt;
+            }
+        }
+        aKept   = aMost->first;
+        aResult = aMost->second.second;
+    }
+    const auto aSame  = aCounts.find (aKept);
+    const int  aKinds = static_cast<int> (aCounts.size()) + (aSame == aCounts.end() ? 1 : 0);
+    if (aKinds > 1) {
+        const int aKeeping = aBare + (aSame == aCounts.end() ? 0 : aSame->second.first);
+        VELTO_LOG_WARNING ("3dm writer: the faces of " << theBodyText << " have " << aKinds
+                                                       << " colours; the object keeps one, that of " << aKeeping << " of its "
+                                                       << aFaces.Extent() << " faces");
+    }
+    return aResult;
 }
 
 RhinoBase_Color RhinoModelWG_ModelConverter_Opaque (const ModelData_Color& theColor)
@@ -262,11 +323,29 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
     const bool                             hasBlocks = myParameters.Version() >= 3;
     std::map<const void*, RhinoBase_Uuid>  aDefinitions;
 
+    // The file's layer of a body's own layer; 0 (the first layer, taken
+    // for "none of its own") when it has none, so the part's layer holds.
+    auto aBodyLayer = [&] (const ModelData_Body& theBody, const ModelData_BRepRepresentation& theRep) {
+        for (ModelData_BRepRepresentation::LayerIterator anIt (theBody, theRep); anIt.HasNext();) {
+            const ModelData_Layer aLayer = anIt.Next();
+            for (const std::pair<ModelData_Layer, int>& anEntry : aLayers) {
+                if (anEntry.first == aLayer) {
+                    return anEntry.second;
+                }
+            }
+        }
+        return 0;
+    };
+
     // All triangles of a part are one mesh, as one part is one object of
     // the file; each polyline is a curve and each point set a cloud.
-    // theAppearance takes the first shape's appearance.
-    typedef std::vector<std::shared_ptr<RhinoBase_Object>> ObjectList;
-    auto aGeometryOf = [&] (const ModelData_Part& thePart, const gp_Trsf& theTrsf, ModelData_Appearance& theAppearance) {
+    // theAppearance takes the first shape's appearance; the objects of a
+    // B-rep body have their body's in theOwn (null when it has none), so
+    // that a curve does not take the colour of the faces beside it.
+    typedef std::vector<std::shared_ptr<RhinoBase_Object>>              ObjectList;
+    typedef std::map<const RhinoBase_Object*, ModelData_Appearance> OwnAppearances;
+    auto aGeometryOf = [&] (const ModelData_Part& thePart, const gp_Trsf& theTrsf, ModelData_Appearance& theAppearance,
+                            OwnAppearances& theOwn) {
         ObjectList aList;
         if (myParameters.WriteBRepRepresentation()) {
             // Bodies as B-reps; with polygons asked for too, each face
@@ -279,18 +358,38 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 // Faces left out are named as the other B-rep writers name them.
                 const std::string aPartText = ModelG_WriterHelper::PartText (thePart.Name().ToExtendedString());
                 for (size_t i = 0; i < aBodies->Size(); ++i) {
-                    const ModelData_Body& aBody = aBodies->Element (i);
+                    const ModelData_Body& aBody   = aBodies->Element (i);
+                    const size_t          aFirst  = aBreps.size();
                     aConverter.Convert (aBody, "body " + std::to_string (i + 1) + " of " + aPartText, aBreps);
+                    const ModelData_Appearance aBodyAppearance =
+                        RhinoModelWG_ModelConverter_BodyAppearance (aBRep, aBody, "body " + std::to_string (i + 1) + " of " + aPartText);
                     if (theAppearance.IsNull()) {
-                        theAppearance = aBRep.Appearance (aBody);
+                        theAppearance = aBodyAppearance;
                     }
-                }
-                for (const RhinoBase_BrepPtr& aBrep : aBreps) {
-                    std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
-                    anObject->kind = RhinoBase_Object::Brep;
-                    anObject->type = 0x10;
-                    anObject->brep = aBrep;
-                    aList.push_back (anObject);
+                    // Readers put a body on its layer (STEP and IGES assign
+                    // layers to shapes, not to products): its B-reps keep it.
+                    const int aLayer = aBodyLayer (aBody, aBRep);
+                    for (size_t j = aFirst; j < aBreps.size(); ++j) {
+                        std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+                        anObject->kind              = RhinoBase_Object::Brep;
+                        anObject->type              = 0x10;
+                        anObject->brep              = aBreps[j];
+                        anObject->attributes.layer  = aLayer;
+                        theOwn[anObject.get()]      = aBodyAppearance;
+                        aList.push_back (anObject);
+                    }
+                    // Curves of wire bodies are objects of their own.
+                    std::vector<RhinoBase_CurvePtr> aCurves;
+                    aConverter.ConvertCurves (aBody, "body " + std::to_string (i + 1) + " of " + aPartText, aCurves);
+                    for (const RhinoBase_CurvePtr& aCurve : aCurves) {
+                        std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+                        anObject->kind              = RhinoBase_Object::Curve;
+                        anObject->type              = 4;
+                        anObject->curve             = aCurve;
+                        anObject->attributes.layer  = aLayer;
+                        theOwn[anObject.get()]      = aBodyAppearance;
+                        aList.push_back (anObject);
+                    }
                 }
                 if (!aList.empty()) {
                     return aList;
@@ -479,6 +578,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         gp_Trsf               Trsf;
         ObjectList            Objects;
         ModelData_Appearance  Appearance;
+        OwnAppearances        Own;
         bool                  IsRepeat = false; //!< a part converted again for another placement
     };
     std::vector<Geometry>         aGeometries;
@@ -524,7 +624,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 aRepeat.emplace (1, true);
                 aRepeatSlot.emplace (*aRepeat, 0);
             }
-            g.Objects = aGeometryOf (*g.Part, g.Trsf, g.Appearance);
+            g.Objects = aGeometryOf (*g.Part, g.Trsf, g.Appearance, g.Own);
             if (aRepeat) {
                 aRepeat->Drop();
             }
@@ -542,6 +642,10 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             }
         }
     }
+    auto anOwnOf = [] (const Geometry& theGeometry, const RhinoBase_Object& theObject) -> const ModelData_Appearance& {
+        const auto anOwn = theGeometry.Own.find (&theObject);
+        return anOwn != theGeometry.Own.end() ? anOwn->second : theGeometry.Appearance;
+    };
     for (size_t i = 0; i < aParts.size(); ++i) {
         const ModelG_WriterHelper::PlacedPart& anOccurrence = aParts[i];
         if (theStatus.WasCanceled()) {
@@ -565,17 +669,20 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         if (hasBlocks && anOccurrences[aPart.Impl()] > 1) {
             auto aDefinition = aDefinitions.find (aPart.Impl());
             if (aDefinition == aDefinitions.end()) {
-                const ModelData_Appearance& anOwn    = aGeometry.Appearance;
                 const ObjectList&           aMembers = aGeometry.Objects;
                 RhinoBase_Definition aRecord;
                 aRecord.id   = MakeId (4, aResult->definitions.size());
                 aRecord.name = anAttributes.name.empty() ? "Block " + std::to_string (aResult->definitions.size() + 1)
                                                          : anAttributes.name;
                 for (const std::shared_ptr<RhinoBase_Object>& aMember : aMembers) {
+                    const int anOwnLayer     = aMember->attributes.layer;
                     aMember->attributes      = anAttributes;
+                    if (anOwnLayer != 0) {
+                        aMember->attributes.layer = anOwnLayer;
+                    }
                     aMember->attributes.id   = MakeId (5, aResult->members.size());
                     aMember->attributes.mode = 3;
-                    aColorAndMaterial (anOwn, aMember->attributes);
+                    aColorAndMaterial (anOwnOf (aGeometry, *aMember), aMember->attributes);
                     aRecord.members.push_back (aMember->attributes.id);
                     aResult->members.push_back (aMember);
                 }
@@ -594,12 +701,13 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             anAppearance = anOccurrence.second.second;
         } else {
             const ObjectList& anObjects = aGeometry.Objects;
-            anAppearance                = aGeometry.Appearance;
-            if (!anOccurrence.second.second.IsNull()) {
-                anAppearance = anOccurrence.second.second;
-            }
             for (const std::shared_ptr<RhinoBase_Object>& aPlaced : anObjects) {
+                anAppearance = anOccurrence.second.second.IsNull() ? anOwnOf (aGeometry, *aPlaced) : anOccurrence.second.second;
+                const int anOwnLayer   = aPlaced->attributes.layer;
                 aPlaced->attributes    = anAttributes;
+                if (anOwnLayer != 0) {
+                    aPlaced->attributes.layer = anOwnLayer;
+                }
                 aPlaced->attributes.id = MakeId (2, aResult->objects.size());
                 aColorAndMaterial (anAppearance, aPlaced->attributes);
                 aResult->objects.push_back (aPlaced);

@@ -690,6 +690,9 @@ void RhinoWM_Writer::WriteObject (const RhinoBase_Object& theObject)
     const bool isPolyline  = theObject.kind == RhinoBase_Object::Curve && theObject.curve
                             && theObject.curve->kind == RhinoBase_Curve::Polyline && theObject.curve->points.size() >= 2
                             && theObject.curve->params.size() == theObject.curve->points.size();
+    const bool isNurbs     = theObject.kind == RhinoBase_Object::Curve && theObject.curve
+                        && theObject.curve->kind == RhinoBase_Curve::Nurbs && theObject.curve->order >= 2
+                        && theObject.curve->count >= theObject.curve->order;
     const bool isCloud = theObject.kind == RhinoBase_Object::PointCloud && !theObject.points.empty();
     if (isCloud && myVersion < 3) {
         // Version 2 files have no point clouds: a point object per point,
@@ -706,12 +709,12 @@ void RhinoWM_Writer::WriteObject (const RhinoBase_Object& theObject)
     }
     const bool isPoint = theObject.kind == RhinoBase_Object::Point && theObject.points.size() == 1;
     const bool isBrep  = theObject.kind == RhinoBase_Object::Brep && theObject.brep;
-    if (!isMesh && !isReference && !isPolyline && !isCloud && !isPoint && !isBrep) {
+    if (!isMesh && !isReference && !isPolyline && !isNurbs && !isCloud && !isPoint && !isBrep) {
         return;
     }
     myArchive->BeginChunk (0x20008070u);
     myArchive->ValueChunk (RhinoWM_Writer_ObjectType,
-                           isMesh ? 0x20 : isBrep ? 0x10 : isReference ? 0x1000 : isPolyline ? 4 : isCloud ? 2 : 1);
+                           isMesh ? 0x20 : isBrep ? 0x10 : isReference ? 0x1000 : isPolyline || isNurbs ? 4 : isCloud ? 2 : 1);
     if (isBrep) {
         BeginComponent (0, RhinoWM_Writer_BrepClass);
         WriteBrep (*theObject.brep);
@@ -721,6 +724,9 @@ void RhinoWM_Writer::WriteObject (const RhinoBase_Object& theObject)
     } else if (isPolyline) {
         BeginComponent (0, myVersion >= 3 ? RhinoWM_Writer_PolylineClass : RhinoWM_Writer_NurbsCurveClass);
         WritePolyline (*theObject.curve);
+    } else if (isNurbs) {
+        BeginComponent (0, RhinoWM_Writer_NurbsCurveClass);
+        WriteNurbsCurve (*theObject.curve);
     } else if (isCloud) {
         BeginComponent (0, RhinoWM_Writer_PointCloudClass);
         WritePointCloud (theObject.points, theObject.colors);

@@ -581,6 +581,56 @@ TEST (Rhino_WriterTest, LostFacesOfAPartPlacedTwiceAreNamedOnce)
     }
 }
 
+// A 3dm object has one colour: the body's own, else that of most faces.
+// Faces of another colour are lost, and said so once.
+TEST (Rhino_WriterTest, ObjectTakesTheBodysColourOrThatOfMostFaces)
+{
+    const velto::ModelData_Appearance aRed (velto::ModelData_Color (1.f, 0.f, 0.f));
+    const velto::ModelData_Appearance aGreen (velto::ModelData_Color (0.f, 1.f, 0.f));
+    struct Case
+    {
+        const char* Name;
+        bool        IsBodyRed;
+        int         RedFaces, GreenFaces;
+        const char* Warning; //!< empty: none
+    };
+    const Case aCases[] = {
+        { "body", true, 0, 0, "" },
+        { "body_and_faces_alike", true, 6, 0, "" },
+        { "faces", false, 5, 1, "3dm writer: the faces of body 1 of \"faces\" have 2 colours; the object keeps one, that of 5 of its 6 faces" },
+        { "body_and_a_face", true, 0, 1,
+          "3dm writer: the faces of body 1 of \"body_and_a_face\" have 2 colours; the object keeps one, that of 5 of its 6 faces" },
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE (c.Name);
+        const TopoDS_Shape                 aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+        velto::ModelData_BRepRepresentation aRep (aBox);
+        if (c.IsBodyRed) {
+            aRep.SetAppearance (aBox, aRed);
+        }
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (aBox, TopAbs_FACE, aFaces);
+        for (int i = 1; i <= c.RedFaces + c.GreenFaces; ++i) {
+            aRep.SetAppearance (aFaces (i), i <= c.RedFaces ? aRed : aGreen);
+        }
+        velto::ModelData_Model aModel;
+        aModel.AddRoot (velto::ModelData_Part (aRep, Base_UTF16String (c.Name)));
+        const std::string     aPath = VeltoTest::TempDir() + "/colours_" + c.Name + ".3dm";
+        VeltoTest::LogCapture aLog;
+        ASSERT_TRUE (Write (aModel, aPath, 8));
+        EXPECT_EQ (aLog.Count ("3dm writer: the faces of"), *c.Warning ? 1u : 0u) << aLog.All();
+        if (*c.Warning) {
+            EXPECT_EQ (aLog.Count (c.Warning), 1u) << aLog.All();
+        }
+        const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({ aPath });
+        ASSERT_EQ (aFiles.size(), 1u);
+        ASSERT_TRUE (aFiles[0].IsRead);
+        ASSERT_EQ (aFiles[0].Objects.size(), 1u);
+        EXPECT_EQ (aFiles[0].Objects[0].ColorSource, 1);
+        EXPECT_EQ (aFiles[0].Objects[0].Color.substr (0, aFiles[0].Objects[0].Color.rfind (',')), "255,0,0");
+    }
+}
+
 TEST (Rhino_WriterTest, SameModelGivesSameBytes)
 {
     const std::string aFirst = VeltoTest::TempDir() + "/same_1.3dm", aSecond = VeltoTest::TempDir() + "/same_2.3dm";

@@ -23,6 +23,7 @@
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
@@ -634,6 +635,115 @@ TEST (RhinoBridge_Test, ObjectOfAHiddenLayerStaysOnIt)
         EXPECT_FALSE (aRead[0].LayerVisible[anObject.Layer]);
     }
     EXPECT_EQ (aFound, 1);
+}
+
+// The Unigraphics part puts its face on layer "1" in the STEP file (a layer
+// of the shape, not of the product): the converter's 3dm object of that
+// face is on a layer of that name, as rhino3dm reads it, not on "Default".
+TEST (RhinoBridge_Test, ConverterKeepsTheLayerOfAStepBody)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/trj7_c2-ug-214.stp")), QStringLiteral ("-e"), QStringLiteral ("ug.3dm") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("ug.3dm...Done."))) << aResult.myOut.toStdString();
+
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aDir.path().toStdString() + "/ug.3dm" });
+    ASSERT_EQ (aRead.size(), 1u);
+    ASSERT_TRUE (aRead[0].IsRead);
+    int aBreps = 0;
+    for (const RhinoOracle::Object& anObject : aRead[0].Objects) {
+        if (anObject.Type != 0x10) {
+            continue;
+        }
+        ++aBreps;
+        ASSERT_GE (anObject.Layer, 0);
+        ASSERT_LT (static_cast<size_t> (anObject.Layer), aRead[0].LayerNames.size());
+        EXPECT_EQ (aRead[0].LayerNames[anObject.Layer], "1") << ::testing::PrintToString (aRead[0].LayerNames);
+    }
+    EXPECT_EQ (aBreps, 1);
+}
+
+// Beside its blue face the Unigraphics part holds a loose line, 25.4 mm long
+// and 19.05 mm below the face. The converter's 3dm file has it as a curve
+// object, without the face's colour, as rhino3dm reads it; back to STEP the
+// model is 19.05 mm high again, as OCCT measures it.
+TEST (RhinoBridge_Test, ALooseCurveOfAStepPartBecomesACurve)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aConv   = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        aConv, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/trj7_c2-ug-214.stp")), QStringLiteral ("-e"), QStringLiteral ("ug.3dm") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aDir.path().toStdString() + "/ug.3dm" });
+    ASSERT_EQ (aRead.size(), 1u);
+    ASSERT_TRUE (aRead[0].IsRead);
+    std::vector<const RhinoOracle::Object*> aCurves;
+    for (const RhinoOracle::Object& anObject : aRead[0].Objects) {
+        if (anObject.Type == 4) {
+            aCurves.push_back (&anObject);
+        }
+    }
+    ASSERT_EQ (aCurves.size(), 1u);
+    EXPECT_TRUE (aCurves[0]->IsValid);
+    EXPECT_EQ (aCurves[0]->ColorSource, 0) << aCurves[0]->Color;
+    ASSERT_EQ (aCurves[0]->Box.size(), 6u);
+    const std::vector<double> anExpected { 0., 0., 57.15, 25.4, 0., 57.15 };
+    for (size_t k = 0; k < 6; ++k) {
+        EXPECT_NEAR (aCurves[0]->Box[k], anExpected[k], 1e-6) << k;
+    }
+
+    const TornavellTest::Result aBack = TornavellTest::Run (
+        aConv, { QStringLiteral ("-i"), QStringLiteral ("ug.3dm"), QStringLiteral ("-e"), QStringLiteral ("ug.step") }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aBack.myStatus, 0) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/ug.step")).toUtf8().constData()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    Bnd_Box aBox;
+    BRepBndLib::AddOptimal (aReader.OneShape(), aBox, false, false);
+    ASSERT_FALSE (aBox.IsVoid());
+    double x0 = 0., y0 = 0., z0 = 0., x1 = 0., y1 = 0., z1 = 0.;
+    aBox.Get (x0, y0, z0, x1, y1, z1);
+    EXPECT_NEAR (z0, 57.15, 1e-3);
+    EXPECT_NEAR (z1 - z0, 19.05, 1e-3);
+}
+
+// The Parasolid box has five faces in the body's red and one green face, and
+// no colour of the body itself. A 3dm object has one colour: the converter
+// gives it the red of five faces, as rhino3dm reads it, says once that the
+// green is lost, and the red comes back to STEP as OCCT reads it.
+TEST (RhinoBridge_Test, FacesOfSeveralColoursGiveTheObjectTheMostCommon)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aConv   = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        aConv, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")), QStringLiteral ("-e"), QStringLiteral ("box.3dm") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const QString aConsole = aResult.myOut + aResult.myErr;
+    EXPECT_EQ (aConsole.count (QStringLiteral ("WARNING: 3dm writer: the faces of body 1 of an unnamed part have 2 colours; "
+                                               "the object keeps one, that of 5 of its 6 faces")),
+               1)
+        << aConsole.toStdString();
+
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aDir.path().toStdString() + "/box.3dm" });
+    ASSERT_EQ (aRead.size(), 1u);
+    ASSERT_TRUE (aRead[0].IsRead);
+    ASSERT_EQ (aRead[0].Objects.size(), 1u);
+    EXPECT_EQ (aRead[0].Objects[0].ColorSource, 1);
+    EXPECT_EQ (aRead[0].Objects[0].Color.substr (0, aRead[0].Objects[0].Color.rfind (',')), "204,51,26");
+
+    const TornavellTest::Result aBack = TornavellTest::Run (
+        aConv, { QStringLiteral ("-i"), QStringLiteral ("box.3dm"), QStringLiteral ("-e"), QStringLiteral ("box.step") }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aBack.myStatus, 0) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+    EXPECT_EQ (RhinoBridge_Test_StepColors (aDir.path() + QStringLiteral ("/box.step")), (std::multiset<std::string> { "204,51,26" }));
 }
 
 // The teacup's shine of 255 and 51 (of 255) reach an OBJ material as the
