@@ -41,7 +41,11 @@ TornavellGui_ShadowedItem {
     }
     function showPanel(thePanel) {
         open = true
-        return show(thePanel)
+        var isChanged = show(thePanel)
+        // Opened again on the page it showed, it takes the keys as well:
+        // else Escape went to the view behind it and left the panel open.
+        thePanel.forceActiveFocus()
+        return isChanged
     }
     function showPanelWithDelay(theDelay, thePanel) {
         delayTimer.target = thePanel

@@ -134,6 +134,8 @@ TornavellGui_ApplicationWindow {
         title: Qt.application.name
         message: qsTr("Do you really want to exit?")
         icon: Theme.iconQuestion
+        // Escape answers No: "No" does nothing but close the question.
+        closePolicy: Popup.CloseOnEscape
         buttons: [
             { name: qsTr("Yes"), click: function () { mainWindow.safeSutdown() }, focus: true },
             { name: qsTr("No"), click: function () { } }
