@@ -27,7 +27,11 @@ TornavellGui_ShadowedItem {
     signal propertiesRequested(int theIndex)
 
     color: Theme.panelBgColorDefault
-    width: defaultWidth
+    // The width asked for, by the application or by the grip; the panel
+    // keeps within its bounds when the window narrows (two panels of the
+    // default width left the view a sliver at 800 x 600).
+    property real preferredWidth: defaultWidth
+    width: Math.max(minWidth, Math.min(maxWidth, preferredWidth))
     visible: open
     rightShadow: true
 
@@ -169,6 +173,6 @@ TornavellGui_ShadowedItem {
         cursorShape: Qt.SizeHorCursor
         property real startX: 0
         onPressed: startX = mouse.x
-        onPositionChanged: panel.width = Math.max(panel.minWidth, Math.min(panel.maxWidth, panel.width + mouse.x - startX))
+        onPositionChanged: panel.preferredWidth = Math.max(panel.minWidth, Math.min(panel.maxWidth, panel.width + mouse.x - startX))
     }
 }

@@ -211,6 +211,8 @@ TornavellGui_ApplicationWindow {
             anchors.top: linkRow.bottom
             anchors.left: view.left
             anchors.margins: contextMargin
+            // Left of the view cube, which stands at the view's top right.
+            width: Math.max(5 * contextMargin, view.width - view.cubeSize - 3 * contextMargin)
             actionSet: actionSet
         }
 

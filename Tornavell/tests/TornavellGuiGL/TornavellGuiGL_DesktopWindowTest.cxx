@@ -1,10 +1,12 @@
 // The desktop program's window as a person meets it: keys that close what
-// they opened, judged by what the window then shows.
+// they opened, and the smallest window's panels and texts, judged by what
+// the window then shows.
 
 #include <TornavellGuiTest_Window.hxx>
 
 #include <Velto/tests/common/VeltoTest_GL.hxx>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -92,4 +94,81 @@ TEST (TornavellGuiGL_DesktopWindowTest, EscapeClosesStructureAndTheExitQuestion)
     QTest::mouseMove (aProgram.Window(), aYesCentre);
     QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aYesCentre);
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Window()->isVisible(); }, 30000));
+}
+
+// The window at its smallest, 800 x 600: the export formats' names stand
+// whole in their rows, and Structure and Properties open together leave
+// the view between them room for its link.
+TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewFree)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Window()->width() == 800; }));
+    ASSERT_TRUE (aProgram.CloseStartPage());
+
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_export")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("exportPanel")));
+    QQuickItem* aFormats = aProgram.Item (QStringLiteral ("exportFormatsView"));
+    ASSERT_TRUE (aFormats);
+    QList<QQuickItem*> aNames;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aNames = TornavellGuiTest::NamedItems (aFormats, QStringLiteral ("formatText"));
+        return aNames.size() >= 2;
+    }));
+    const QRect aPanel = Program::Rect (aProgram.Item (QStringLiteral ("floatingPanel")));
+    for (QQuickItem* aName : aNames) {
+        const QString aText = aName->property ("text").toString();
+        const QRect   aRow  = Program::Rect (aName->parentItem());
+        const QRect   aInk  = aName->mapRectToScene (QRectF (0., 0., aName->property ("paintedWidth").toReal(), aName->height())).toRect();
+        EXPECT_TRUE (aRow.contains (aInk) && aPanel.contains (aInk))
+            << aText.toStdString() << ": drawn at " << aInk.left() << ".." << aInk.right() << ", its row " << aRow.left() << ".."
+            << aRow.right();
+        EXPECT_FALSE (aName->property ("truncated").toBool()) << aText.toStdString() << " is shown whole";
+    }
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+    QQuickItem* aLeft  = aProgram.Item (QStringLiteral ("pinnedPanel"));
+    QQuickItem* aRight = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aLeft->isVisible() && aRight->isVisible(); }));
+    QTest::qWait (300);
+    const QRect aLink = Program::Rect (aProgram.Item (QStringLiteral ("developersLink")));
+    const QRect aLeftRect = Program::Rect (aLeft);
+    const QRect aRightRect = Program::Rect (aRight);
+    EXPECT_TRUE (aLink.left() > aLeftRect.right() && aLink.right() < aRightRect.left())
+        << "the Developers link at " << aLink.left() << ".." << aLink.right() << ", the view between " << aLeftRect.right() << " and "
+        << aRightRect.left();
+    // The view's buttons stand in the view, clear of its cube.
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    const QRect aViewRect = Program::Rect (aView).intersected (QRect (QPoint (aLeftRect.right() + 1, 0), QPoint (aRightRect.left() - 1, 600)));
+    const QRect aCube     = aView->mapRectToScene (aView->property ("viewCubeGeometry").toRectF()).toRect();
+    const QList<QQuickItem*> aButtons = TornavellGuiTest::NamedItems (aProgram.Item (QStringLiteral ("viewOptionsPanel")), QStringLiteral ("perspectiveProjectionActionButton"))
+                                      + TornavellGuiTest::NamedItems (aProgram.Item (QStringLiteral ("viewOptionsPanel")), QStringLiteral ("fitAllActionButton"));
+    ASSERT_EQ (aButtons.size(), 2);
+    for (QQuickItem* aButton : aButtons) {
+        const QRect aRect = Program::Rect (aButton);
+        EXPECT_TRUE (aViewRect.contains (aRect) && !aRect.intersects (aCube))
+            << aButton->objectName().toStdString() << " at " << aRect.left() << ".." << aRect.right() << ", the view shows "
+            << aViewRect.left() << ".." << aViewRect.right() << ", its cube from " << aCube.left();
+    }
+    // The Properties panel's names stand whole, if need be on two lines.
+    int aShownNames = 0;
+    for (QQuickItem* aRow : TornavellGuiTest::NamedItems (aRight, QStringLiteral ("propertyRow0_0")) + TornavellGuiTest::NamedItems (aRight, QStringLiteral ("propertyRow2_2"))) {
+        for (QQuickItem* aChild : aRow->childItems()) {
+            if (aChild->inherits ("QQuickText") && !aChild->property ("text").toString().isEmpty()) {
+                ++aShownNames;
+                EXPECT_FALSE (aChild->property ("truncated").toBool()) << aChild->property ("text").toString().toStdString() << " is cut short";
+            }
+        }
+    }
+    EXPECT_GE (aShownNames, 2) << "the rows of Name and Dimensions are shown";
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopWindow_small_panels.png"));
+    ASSERT_TRUE (aProgram.Quit());
 }
