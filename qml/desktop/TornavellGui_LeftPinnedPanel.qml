@@ -112,12 +112,39 @@ TornavellGui_ShadowedItem {
         TornavellGui_Label {
             anchors.left: backButton.visible ? backButton.right : parent.left
             anchors.leftMargin: contextMargin
+            anchors.right: optionsRow.left
             anchors.verticalCenter: parent.verticalCenter
             text: stack.currentItem ? stack.currentItem.title : ""
             style: "h2"
             wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+        // The page's own options (the structure's Filter): without them here
+        // the page offered them to no one.
+        Row {
+            id: optionsRow
+            anchors.right: closeButton.left
+            anchors.rightMargin: contextMargin
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: contextMargin / 2
+            Repeater {
+                model: stack.currentItem && stack.currentItem.additionalOptionsModel ? stack.currentItem.additionalOptionsModel : []
+                delegate: TornavellGui_SimpleButton {
+                    objectName: "panelOption_" + modelData.text
+                    text: modelData.text
+                    onClicked: {
+                        // The delegate's modelData is a copy without the
+                        // functions: the page's own entry has them.
+                        var anEntry = stack.currentItem.additionalOptionsModel[index]
+                        if (anEntry && anEntry.action) {
+                            anEntry.action()
+                        }
+                    }
+                }
+            }
         }
         TornavellGui_CloseButton {
+            id: closeButton
             anchors.right: parent.right
             anchors.rightMargin: contextMargin
             anchors.verticalCenter: parent.verticalCenter

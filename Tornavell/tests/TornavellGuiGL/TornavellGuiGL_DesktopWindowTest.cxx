@@ -172,3 +172,89 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewF
     aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopWindow_small_panels.png"));
     ASSERT_TRUE (aProgram.Quit());
 }
+
+namespace {
+
+//! How many pixels of two pictures of one size differ.
+int DWT_Differing (const QImage& theOne, const QImage& theOther)
+{
+    if (theOne.size() != theOther.size()) {
+        return theOne.width() * theOne.height();
+    }
+    int aCount = 0;
+    for (int aY = 0; aY < theOne.height(); ++aY) {
+        for (int aX = 0; aX < theOne.width(); ++aX) {
+            aCount += (theOne.pixel (aX, aY) & 0xFFFFFF) != (theOther.pixel (aX, aY) & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
+} // namespace
+
+// The Structure panel's Filter, in its header: the list of body kinds it
+// opens hides the solids of the model from the view and shows them again.
+TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    ASSERT_TRUE (QFileInfo::exists (aModel));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    // The view's part of the screen, the side panels closed.
+    auto aGrab = [&]() { return aProgram.GrabScreen().copy (Program::Rect (aView)); };
+    QTest::qWait (500);
+    const QImage anEmpty = aGrab();
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    int aDrawn = 0;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aDrawn = DWT_Differing (anEmpty, aGrab())) > 2000; }))
+        << "the screw is drawn: " << aDrawn << " pixels changed";
+    QTest::qWait (500);
+    aDrawn = DWT_Differing (anEmpty, aGrab());
+
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    // The file's row of the tree, where the filter will lie.
+    QQuickItem* aFileRow = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return (aFileRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("screw.step"))) != nullptr;
+    }));
+    const QRect aFileText = aFileRow->mapRectToScene (QRectF (0., 0., aFileRow->property ("paintedWidth").toReal(), aFileRow->height())).toRect();
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("panelOption_Filter"))) << "the panel's header offers its Filter";
+    QQuickItem* aSolids = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        for (int aRow = 0; aRow < 8 && !aSolids; ++aRow) {
+            QQuickItem* anItem = aProgram.Item (QStringLiteral ("structureFilterRow%1").arg (aRow));
+            if (anItem && anItem->isVisible() && TornavellGuiTest::VisibleTexts (anItem).contains (QStringLiteral ("Solid body"))) {
+                aSolids = anItem;
+            }
+        }
+        return aSolids != nullptr;
+    })) << "the filter lists the solids";
+    // The view is narrower with the panel open: the pictures to compare
+    // are taken from here on.
+    QTest::qWait (500);
+    const QImage aShown = aGrab();
+    // The filter's first row (no such bodies: drawn light) hides the file's
+    // name: no dark word shows through.
+    EXPECT_LT (TornavellGuiTest::InkPixels (aProgram.GrabScreen(), aFileText), 10) << "the tree's text shows through the filter";
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopWindow_filter.png"));
+    // The row's first picture is its visibility switch.
+    ASSERT_FALSE (aSolids->childItems().isEmpty());
+    const QPoint aSwitch = Program::Rect (aSolids->childItems().front()).center();
+    QTest::mouseMove (aProgram.Window(), aSwitch);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aSwitch);
+    int aChanged = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aChanged = DWT_Differing (aShown, aGrab())) > aDrawn / 2; }))
+        << "the solids are hidden: " << aChanged << " pixels changed of " << aDrawn << " drawn";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aSwitch);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aChanged = DWT_Differing (aShown, aGrab())) < aDrawn / 10; }, 30000))
+        << "the solids are shown again: " << aChanged << " pixels differ";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}

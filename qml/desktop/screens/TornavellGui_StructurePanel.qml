@@ -72,6 +72,18 @@ TornavellGui_StaticPanel {
         onContextMenuRequired: if (panel.model) panel.model.contextMenuRequired(x, y)
         Keys.onSpacePressed: panel.toggleSelected()
     }
+    // The filter lies over the tree's first rows: opaque, else both texts
+    // showed through each other, and taking the clicks between its rows.
+    Rectangle {
+        anchors.fill: filter
+        visible: filter.visible
+        color: Theme.panelBgColorDefault
+        border.width: 1
+        border.color: Theme.startPageDropAreaLinesColor
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
     ListView {
         id: filter
         objectName: "structureFilter"
