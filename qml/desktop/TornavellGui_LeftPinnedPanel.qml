@@ -82,6 +82,7 @@ TornavellGui_ShadowedItem {
     }
 
     onOpenChanged: if (!open) measurementPanelIsActive = false
+    onStartSearching: if (stack.currentItem === structurePage) structurePage.startSearching()
 
     Timer {
         id: delayTimer

@@ -258,3 +258,58 @@ TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
+
+// Ctrl+F in the Structure panel opens its search: the name typed unfolds the
+// tree down to the first part that bears it, Return goes on to the next
+// one, and Escape closes the search, then the panel.
+TEST (TornavellGuiGL_DesktopWindowTest, CtrlFSearchesTheStructure)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aModel));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+    ASSERT_TRUE (aTree);
+    // The rows the tree shows, without the marks of a hit.
+    auto aRows = [&]() {
+        QStringList aTexts = TornavellGuiTest::VisibleTexts (aTree);
+        for (QString& aText : aTexts) {
+            aText.remove (QStringLiteral ("<b>")).remove (QStringLiteral ("</b>"));
+        }
+        return aTexts;
+    };
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aRows().contains (QStringLiteral ("as1-oc-214-mat.stp")); }));
+    ASSERT_FALSE (aRows().contains (QStringLiteral ("rod"))) << "the tree starts folded";
+
+    QTest::keyClick (aProgram.Window(), Qt::Key_F, Qt::ControlModifier);
+    QQuickItem* aField = aProgram.Item (QStringLiteral ("structureSearchField"));
+    ASSERT_TRUE (aField);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aField->isVisible() && aField->hasActiveFocus(); }, 5000))
+        << "Ctrl+F opens the search with its field ready";
+    aProgram.Type (QStringLiteral ("rod"));
+    QQuickItem* aCount = aProgram.Item (QStringLiteral ("structureSearchCount"));
+    ASSERT_TRUE (aCount);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aRows().contains (QStringLiteral ("rod")) || aRows().contains (QStringLiteral ("rod-assembly")); }))
+        << "the first hit is unfolded: " << aRows().join (QStringLiteral (", ")).toStdString();
+    const QString aFirst = aCount->property ("text").toString();
+    EXPECT_TRUE (aFirst.startsWith (QStringLiteral ("1 of "))) << aFirst.toStdString();
+    QTest::keyClick (aProgram.Window(), Qt::Key_Return);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aCount->property ("text").toString().startsWith (QStringLiteral ("2 of ")); }))
+        << "Return goes to the next hit: " << aCount->property ("text").toString().toStdString();
+    EXPECT_TRUE (aField->hasActiveFocus()) << "the field keeps the keys";
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopWindow_search.png"));
+
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aField->isVisible(); }, 5000)) << "Escape closes the search";
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("pinnedPanel"))->isVisible(); }, 5000))
+        << "a second Escape closes the panel";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
