@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using TornavellGuiTest::Program;
@@ -97,8 +99,9 @@ TEST (TornavellGuiGL_DesktopWindowTest, EscapeClosesStructureAndTheExitQuestion)
 }
 
 // The window at its smallest, 800 x 600: the export formats' names stand
-// whole in their rows, and Structure and Properties open together leave
-// the view between them room for its link.
+// whole in their rows, the General settings' texts clear of the scroll
+// bar, and Structure and Properties open together leave the view between
+// them room for its link and its buttons.
 TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewFree)
 {
     VELTO_REQUIRE_DISPLAY();
@@ -127,6 +130,40 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewF
         EXPECT_FALSE (aName->property ("truncated").toBool()) << aText.toStdString() << " is shown whole";
     }
     QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+
+    // The General settings scroll here: their texts end left of the scroll
+    // bar.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("settingsPanel")));
+    QQuickItem* aGeneralRow = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return (aGeneralRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("settingsPanel")), QStringLiteral ("General"))) != nullptr;
+    }));
+    const QPoint aGeneralCentre = Program::Rect (aGeneralRow).center();
+    QTest::mouseMove (aProgram.Window(), aGeneralCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aGeneralCentre);
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("generalSettings")));
+    QQuickItem* aBar = aProgram.Item (QStringLiteral ("generalSettingsScrollBar"));
+    ASSERT_TRUE (aBar && aBar->isVisible()) << "the General settings do not fit at 800 x 600";
+    const int aBarLeft = Program::Rect (aBar).left();
+    int       aTexts   = 0;
+    std::function<void (QQuickItem*)> aVisit = [&] (QQuickItem* theItem) {
+        for (QQuickItem* aChild : theItem->childItems()) {
+            if (!aChild->isVisible()) {
+                continue;
+            }
+            if (aChild->inherits ("QQuickText") && aChild->property ("text").toString().size() > 20) {
+                ++aTexts;
+                const QRect anInk = aChild->mapRectToScene (QRectF (0., 0., aChild->property ("paintedWidth").toReal(), aChild->height())).toRect();
+                EXPECT_LT (anInk.right(), aBarLeft) << aChild->property ("text").toString().left (60).toStdString() << "... runs under the scroll bar";
+            }
+            aVisit (aChild);
+        }
+    };
+    aVisit (aProgram.Item (QStringLiteral ("generalSettings")));
+    EXPECT_GE (aTexts, 5) << "the descriptions are shown";
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
 
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
