@@ -27,7 +27,11 @@ TornavellGui_ShadowedItem {
     signal propertiesRequested(int theIndex)
 
     color: Theme.panelBgColorDefault
-    width: defaultWidth
+    // The width asked for, by the application or by the grip; the panel
+    // keeps within its bounds when the window narrows (two panels of the
+    // default width left the view a sliver at 800 x 600).
+    property real preferredWidth: defaultWidth
+    width: Math.max(minWidth, Math.min(maxWidth, preferredWidth))
     visible: open
     rightShadow: true
 
@@ -41,7 +45,11 @@ TornavellGui_ShadowedItem {
     }
     function showPanel(thePanel) {
         open = true
-        return show(thePanel)
+        var isChanged = show(thePanel)
+        // Opened again on the page it showed, it takes the keys as well:
+        // else Escape went to the view behind it and left the panel open.
+        thePanel.forceActiveFocus()
+        return isChanged
     }
     function showPanelWithDelay(theDelay, thePanel) {
         delayTimer.target = thePanel
@@ -74,6 +82,7 @@ TornavellGui_ShadowedItem {
     }
 
     onOpenChanged: if (!open) measurementPanelIsActive = false
+    onStartSearching: if (stack.currentItem === structurePage) structurePage.startSearching()
 
     Timer {
         id: delayTimer
@@ -104,12 +113,39 @@ TornavellGui_ShadowedItem {
         TornavellGui_Label {
             anchors.left: backButton.visible ? backButton.right : parent.left
             anchors.leftMargin: contextMargin
+            anchors.right: optionsRow.left
             anchors.verticalCenter: parent.verticalCenter
             text: stack.currentItem ? stack.currentItem.title : ""
             style: "h2"
             wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+        // The page's own options (the structure's Filter): without them here
+        // the page offered them to no one.
+        Row {
+            id: optionsRow
+            anchors.right: closeButton.left
+            anchors.rightMargin: contextMargin
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: contextMargin / 2
+            Repeater {
+                model: stack.currentItem && stack.currentItem.additionalOptionsModel ? stack.currentItem.additionalOptionsModel : []
+                delegate: TornavellGui_SimpleButton {
+                    objectName: "panelOption_" + modelData.text
+                    text: modelData.text
+                    onClicked: {
+                        // The delegate's modelData is a copy without the
+                        // functions: the page's own entry has them.
+                        var anEntry = stack.currentItem.additionalOptionsModel[index]
+                        if (anEntry && anEntry.action) {
+                            anEntry.action()
+                        }
+                    }
+                }
+            }
         }
         TornavellGui_CloseButton {
+            id: closeButton
             anchors.right: parent.right
             anchors.rightMargin: contextMargin
             anchors.verticalCenter: parent.verticalCenter
@@ -165,6 +201,6 @@ TornavellGui_ShadowedItem {
         cursorShape: Qt.SizeHorCursor
         property real startX: 0
         onPressed: startX = mouse.x
-        onPositionChanged: panel.width = Math.max(panel.minWidth, Math.min(panel.maxWidth, panel.width + mouse.x - startX))
+        onPositionChanged: panel.preferredWidth = Math.max(panel.minWidth, Math.min(panel.maxWidth, panel.width + mouse.x - startX))
     }
 }

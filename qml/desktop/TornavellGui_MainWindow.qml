@@ -134,6 +134,8 @@ TornavellGui_ApplicationWindow {
         title: Qt.application.name
         message: qsTr("Do you really want to exit?")
         icon: Theme.iconQuestion
+        // Escape answers No: "No" does nothing but close the question.
+        closePolicy: Popup.CloseOnEscape
         buttons: [
             { name: qsTr("Yes"), click: function () { mainWindow.safeSutdown() }, focus: true },
             { name: qsTr("No"), click: function () { } }
@@ -209,6 +211,8 @@ TornavellGui_ApplicationWindow {
             anchors.top: linkRow.bottom
             anchors.left: view.left
             anchors.margins: contextMargin
+            // Left of the view cube, which stands at the view's top right.
+            width: Math.max(5 * contextMargin, view.width - view.cubeSize - 3 * contextMargin)
             actionSet: actionSet
         }
 

@@ -22,7 +22,10 @@ TornavellGui_ShadowedItem {
     }
 
     color: Theme.panelBgColorDefault
-    width: defaultWidth
+    // As the left panel: the width asked for, kept within the bounds that
+    // follow the window.
+    property real preferredWidth: defaultWidth
+    width: Math.max(minWidth, Math.min(maxWidth, preferredWidth))
     visible: open
     leftShadow: true
     rightShadow: false
@@ -48,6 +51,6 @@ TornavellGui_ShadowedItem {
         cursorShape: Qt.SizeHorCursor
         property real startX: 0
         onPressed: startX = mouse.x
-        onPositionChanged: panel.width = Math.max(panel.minWidth, Math.min(panel.maxWidth, panel.width - (mouse.x - startX)))
+        onPositionChanged: panel.preferredWidth = Math.max(panel.minWidth, Math.min(panel.maxWidth, panel.width - (mouse.x - startX)))
     }
 }

@@ -22,8 +22,9 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width * 0.4
         text: delegate.name
-        elide: Text.ElideRight
-        wrapMode: Text.NoWrap
+        // A long name wraps in a narrow panel: cut short, "Dimensions (mm)"
+        // lost its units.
+        wrapMode: Text.Wrap
     }
     TornavellGui_PropertyLoader {
         id: loader

@@ -35,11 +35,12 @@ TornavellGui_StaticPanel {
         anchors.fill: parent
         contentHeight: text.height
         clip: true
-        ScrollBar.vertical: TornavellGui_ScrollBar { }
+        ScrollBar.vertical: TornavellGui_ScrollBar { id: scrollBar }
+        // Short of the scroll bar, which lies over the right edge.
         TornavellGui_Label {
             id: text
             objectName: "attributionsText"
-            width: view.width
+            width: view.width - (scrollBar.visible ? scrollBar.width : 0)
             style: "h5"
             textFormat: Text.RichText
             wrapMode: Text.WordWrap

@@ -83,6 +83,12 @@ TornavellGui_StaticPanel {
                 anchors.centerIn: panel.isGrid ? parent : undefined
                 anchors.verticalCenter: parent.verticalCenter
                 x: panel.isGrid ? 0 : contextMargin
+                // A long name in the list (IGES' with its two patterns) ran
+                // past its row and the panel: it is set smaller to fit.
+                width: panel.isGrid ? implicitWidth : parent.width - 2 * contextMargin
+                fontSizeMode: panel.isGrid ? Text.FixedSize : Text.HorizontalFit
+                minimumPointSize: Math.max(1, Math.floor(contextFontSize * 0.6))
+                elide: Text.ElideMiddle
                 text: panel.isGrid ? model.iconText : model.fullName
                 wrapMode: Text.NoWrap
             }

@@ -48,6 +48,22 @@ TornavellGui_StaticPanel {
         }
         propertiesRequested(1)
     }
+    // Ctrl+F: the search row opens with its field focused. Every change of
+    // the text searches again and selects the first hit; Return goes on to
+    // the next one, round to the first.
+    property int searchHit: 1
+    function startSearching() {
+        search.visible = true
+        searchField.forceActiveFocus()
+        searchField.selectAll()
+    }
+    function nextSearchHit() {
+        var aCount = model ? model.searchingItemsSize : 0
+        if (aCount > 0) {
+            searchHit = searchHit % aCount + 1
+            model.moveToItemOfListView(searchHit)
+        }
+    }
     function toggleFilterRow(theRow) {
         var aFilter = filter.model
         if (!aFilter) {
@@ -58,10 +74,54 @@ TornavellGui_StaticPanel {
         aFilter.setData(anIndex, aFilter.data(anIndex, 259) === 1 ? 3 : 1, 259)
     }
 
+    Item {
+        id: search
+        objectName: "structureSearch"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: visible ? searchField.implicitHeight + contextMargin : 0
+        visible: false
+        TornavellGui_TextField {
+            id: searchField
+            objectName: "structureSearchField"
+            anchors.left: parent.left
+            anchors.right: searchCount.left
+            anchors.rightMargin: contextMargin
+            anchors.verticalCenter: parent.verticalCenter
+            placeholderContentText: qsTr("Search")
+            onTextChanged: {
+                panel.searchHit = 1
+                if (panel.model) {
+                    panel.model.searchItems(text)
+                }
+            }
+            // Taken here, Return would end the edit and drop the focus.
+            Keys.onReturnPressed: panel.nextSearchHit()
+            Keys.onEnterPressed: panel.nextSearchHit()
+            // Left empty, the row closes again.
+            onActiveFocusChanged: if (!activeFocus && text === "") search.visible = false
+        }
+        TornavellGui_Label {
+            id: searchCount
+            objectName: "structureSearchCount"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: searchField.text !== ""
+            width: visible ? implicitWidth : 0
+            wrapMode: Text.NoWrap
+            text: !panel.model || panel.model.searchingItemsSize === 0 ? qsTr("Not found")
+                  : qsTr("%1 of %2").arg(panel.searchHit).arg(panel.model.searchingItemsSize)
+        }
+    }
+
     TornavellGui_TreeView {
         id: tree
         objectName: "structureTree"
-        anchors.fill: parent
+        anchors.top: search.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         model: panel.model
         noCheckBoxRole: 265
         noCheckBoxRowsEnabled: panel.isSubshapesEnabled
@@ -71,6 +131,18 @@ TornavellGui_StaticPanel {
         onButtonClicked: panel.showPMI(theIndex)
         onContextMenuRequired: if (panel.model) panel.model.contextMenuRequired(x, y)
         Keys.onSpacePressed: panel.toggleSelected()
+    }
+    // The filter lies over the tree's first rows: opaque, else both texts
+    // showed through each other, and taking the clicks between its rows.
+    Rectangle {
+        anchors.fill: filter
+        visible: filter.visible
+        color: Theme.panelBgColorDefault
+        border.width: 1
+        border.color: Theme.startPageDropAreaLinesColor
+        MouseArea {
+            anchors.fill: parent
+        }
     }
     ListView {
         id: filter

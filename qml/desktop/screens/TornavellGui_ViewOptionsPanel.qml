@@ -3,7 +3,9 @@ import TornavellGui 1.2
 import "../components"
 
 // The view's tool row: fit all, fit area, the display modes and projections.
-Row {
+// It wraps where the view is narrow (both side panels open in a small
+// window): in one row its last buttons lay under the right panel.
+Flow {
     id: panel
 
     property var actionSet: null

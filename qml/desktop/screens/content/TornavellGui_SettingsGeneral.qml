@@ -50,10 +50,12 @@ TornavellGui_StaticPanel {
         anchors.fill: parent
         contentHeight: column.height
         clip: true
-        ScrollBar.vertical: TornavellGui_ScrollBar { }
+        ScrollBar.vertical: TornavellGui_ScrollBar { id: scrollBar; objectName: "generalSettingsScrollBar" }
+        // Short of the scroll bar, which lies over the right edge: the
+        // descriptions' last words ran under it.
         Column {
             id: column
-            width: parent.width
+            width: parent.width - (scrollBar.visible ? scrollBar.width : 0)
             spacing: contextMargin
 
             TornavellGui_GroupBox {

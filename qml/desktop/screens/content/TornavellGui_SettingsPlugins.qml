@@ -34,10 +34,11 @@ TornavellGui_StaticPanel {
         anchors.fill: parent
         contentHeight: column.height
         clip: true
-        ScrollBar.vertical: TornavellGui_ScrollBar { }
+        ScrollBar.vertical: TornavellGui_ScrollBar { id: scrollBar }
+        // Short of the scroll bar, which lies over the right edge.
         Column {
             id: column
-            width: flick.width
+            width: flick.width - (scrollBar.visible ? scrollBar.width : 0)
             spacing: contextMargin / 2
             Repeater {
                 id: repeater

@@ -1,0 +1,352 @@
+// The desktop program's window as a person meets it: keys that close what
+// they opened, and the smallest window's panels and texts, judged by what
+// the window then shows.
+
+#include <TornavellGuiTest_Window.hxx>
+
+#include <Velto/tests/common/VeltoTest_GL.hxx>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using TornavellGuiTest::Program;
+
+//! The window's text item showing theText; null when none shows it.
+QQuickItem* DWT_Text (Program& theProgram, const QString& theText)
+{
+    return TornavellGuiTest::TextItem (theProgram.Window()->contentItem(), theText);
+}
+
+} // namespace
+
+// Escape closes what it should: the Structure panel opened by its button
+// (its page is the panel's first, so the keys stayed with the view), and
+// the exit question that Ctrl+Q asks with two files open, which Escape
+// answers No: the program and its model stay.
+TEST (TornavellGuiGL_DesktopWindowTest, EscapeClosesStructureAndTheExitQuestion)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFirst  = TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl"));
+    const QString aSecond = TornavellTest::DataPath (QStringLiteral ("stl/shape.stl"));
+    ASSERT_TRUE (QFileInfo::exists (aFirst) && QFileInfo::exists (aSecond));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.Import (aFirst));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    // The second file added to the first: the document now asks before it
+    // is closed.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel")));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("importPathField")));
+    QTest::keyClick (aProgram.Window(), Qt::Key_A, Qt::ControlModifier);
+    aProgram.Type (aSecond);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("mergeBox")));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("importButton")));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.WaitIdle());
+
+    QQuickItem* aPinned = aProgram.Item (QStringLiteral ("pinnedPanel"));
+    ASSERT_TRUE (aPinned);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+    ASSERT_TRUE (aTree);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        const QStringList aTexts = TornavellGuiTest::VisibleTexts (aTree);
+        return aTexts.contains (QStringLiteral ("triangle.stl")) && aTexts.contains (QStringLiteral ("shape.stl"));
+    })) << TornavellGuiTest::VisibleTexts (aTree).join (QStringLiteral (", ")).toStdString();
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aPinned->isVisible(); }, 5000)) << "Escape closes the Structure panel";
+    if (aPinned->isVisible()) {
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    }
+
+    const QString aQuestion = QStringLiteral ("Do you really want to exit?");
+    QTest::keyClick (aProgram.Window(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Text (aProgram, aQuestion) != nullptr; }))
+        << "two files open: Ctrl+Q asks first";
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Text (aProgram, aQuestion) == nullptr; }, 5000))
+        << "Escape closes the question";
+    QTest::qWait (300);
+    EXPECT_TRUE (aProgram.Window()->isVisible()) << "Escape is no Yes";
+
+    // Yes clicked on the question ends the program.
+    if (!DWT_Text (aProgram, aQuestion)) {
+        QTest::keyClick (aProgram.Window(), Qt::Key_Q, Qt::ControlModifier);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Text (aProgram, aQuestion) != nullptr; }));
+    }
+    QQuickItem* aYes = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        const QList<QQuickItem*> aButtons =
+            TornavellGuiTest::NamedItems (aProgram.Window()->contentItem(), QStringLiteral ("messageBoxButton_Yes"));
+        aYes = aButtons.isEmpty() ? nullptr : aButtons.front();
+        return aYes != nullptr;
+    }));
+    const QPoint aYesCentre = Program::Rect (aYes).center();
+    QTest::mouseMove (aProgram.Window(), aYesCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aYesCentre);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Window()->isVisible(); }, 30000));
+}
+
+// The window at its smallest, 800 x 600: the export formats' names stand
+// whole in their rows, the General settings' texts clear of the scroll
+// bar, and Structure and Properties open together leave the view between
+// them room for its link and its buttons.
+TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewFree)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Window()->width() == 800; }));
+    ASSERT_TRUE (aProgram.CloseStartPage());
+
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_export")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("exportPanel")));
+    QQuickItem* aFormats = aProgram.Item (QStringLiteral ("exportFormatsView"));
+    ASSERT_TRUE (aFormats);
+    QList<QQuickItem*> aNames;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aNames = TornavellGuiTest::NamedItems (aFormats, QStringLiteral ("formatText"));
+        return aNames.size() >= 2;
+    }));
+    const QRect aPanel = Program::Rect (aProgram.Item (QStringLiteral ("floatingPanel")));
+    for (QQuickItem* aName : aNames) {
+        const QString aText = aName->property ("text").toString();
+        const QRect   aRow  = Program::Rect (aName->parentItem());
+        const QRect   aInk  = aName->mapRectToScene (QRectF (0., 0., aName->property ("paintedWidth").toReal(), aName->height())).toRect();
+        EXPECT_TRUE (aRow.contains (aInk) && aPanel.contains (aInk))
+            << aText.toStdString() << ": drawn at " << aInk.left() << ".." << aInk.right() << ", its row " << aRow.left() << ".."
+            << aRow.right();
+        EXPECT_FALSE (aName->property ("truncated").toBool()) << aText.toStdString() << " is shown whole";
+    }
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+
+    // The General settings scroll here: their texts end left of the scroll
+    // bar.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("settingsPanel")));
+    QQuickItem* aGeneralRow = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return (aGeneralRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("settingsPanel")), QStringLiteral ("General"))) != nullptr;
+    }));
+    const QPoint aGeneralCentre = Program::Rect (aGeneralRow).center();
+    QTest::mouseMove (aProgram.Window(), aGeneralCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aGeneralCentre);
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("generalSettings")));
+    QQuickItem* aBar = aProgram.Item (QStringLiteral ("generalSettingsScrollBar"));
+    ASSERT_TRUE (aBar && aBar->isVisible()) << "the General settings do not fit at 800 x 600";
+    const int aBarLeft = Program::Rect (aBar).left();
+    int       aTexts   = 0;
+    std::function<void (QQuickItem*)> aVisit = [&] (QQuickItem* theItem) {
+        for (QQuickItem* aChild : theItem->childItems()) {
+            if (!aChild->isVisible()) {
+                continue;
+            }
+            if (aChild->inherits ("QQuickText") && aChild->property ("text").toString().size() > 20) {
+                ++aTexts;
+                const QRect anInk = aChild->mapRectToScene (QRectF (0., 0., aChild->property ("paintedWidth").toReal(), aChild->height())).toRect();
+                EXPECT_LT (anInk.right(), aBarLeft) << aChild->property ("text").toString().left (60).toStdString() << "... runs under the scroll bar";
+            }
+            aVisit (aChild);
+        }
+    };
+    aVisit (aProgram.Item (QStringLiteral ("generalSettings")));
+    EXPECT_GE (aTexts, 5) << "the descriptions are shown";
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+    QQuickItem* aLeft  = aProgram.Item (QStringLiteral ("pinnedPanel"));
+    QQuickItem* aRight = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aLeft->isVisible() && aRight->isVisible(); }));
+    QTest::qWait (300);
+    const QRect aLink = Program::Rect (aProgram.Item (QStringLiteral ("developersLink")));
+    const QRect aLeftRect = Program::Rect (aLeft);
+    const QRect aRightRect = Program::Rect (aRight);
+    EXPECT_TRUE (aLink.left() > aLeftRect.right() && aLink.right() < aRightRect.left())
+        << "the Developers link at " << aLink.left() << ".." << aLink.right() << ", the view between " << aLeftRect.right() << " and "
+        << aRightRect.left();
+    // The view's buttons stand in the view, clear of its cube.
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    const QRect aViewRect = Program::Rect (aView).intersected (QRect (QPoint (aLeftRect.right() + 1, 0), QPoint (aRightRect.left() - 1, 600)));
+    const QRect aCube     = aView->mapRectToScene (aView->property ("viewCubeGeometry").toRectF()).toRect();
+    const QList<QQuickItem*> aButtons = TornavellGuiTest::NamedItems (aProgram.Item (QStringLiteral ("viewOptionsPanel")), QStringLiteral ("perspectiveProjectionActionButton"))
+                                      + TornavellGuiTest::NamedItems (aProgram.Item (QStringLiteral ("viewOptionsPanel")), QStringLiteral ("fitAllActionButton"));
+    ASSERT_EQ (aButtons.size(), 2);
+    for (QQuickItem* aButton : aButtons) {
+        const QRect aRect = Program::Rect (aButton);
+        EXPECT_TRUE (aViewRect.contains (aRect) && !aRect.intersects (aCube))
+            << aButton->objectName().toStdString() << " at " << aRect.left() << ".." << aRect.right() << ", the view shows "
+            << aViewRect.left() << ".." << aViewRect.right() << ", its cube from " << aCube.left();
+    }
+    // The Properties panel's names stand whole, if need be on two lines.
+    int aShownNames = 0;
+    for (QQuickItem* aRow : TornavellGuiTest::NamedItems (aRight, QStringLiteral ("propertyRow0_0")) + TornavellGuiTest::NamedItems (aRight, QStringLiteral ("propertyRow2_2"))) {
+        for (QQuickItem* aChild : aRow->childItems()) {
+            if (aChild->inherits ("QQuickText") && !aChild->property ("text").toString().isEmpty()) {
+                ++aShownNames;
+                EXPECT_FALSE (aChild->property ("truncated").toBool()) << aChild->property ("text").toString().toStdString() << " is cut short";
+            }
+        }
+    }
+    EXPECT_GE (aShownNames, 2) << "the rows of Name and Dimensions are shown";
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopWindow_small_panels.png"));
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+namespace {
+
+//! How many pixels of two pictures of one size differ.
+int DWT_Differing (const QImage& theOne, const QImage& theOther)
+{
+    if (theOne.size() != theOther.size()) {
+        return theOne.width() * theOne.height();
+    }
+    int aCount = 0;
+    for (int aY = 0; aY < theOne.height(); ++aY) {
+        for (int aX = 0; aX < theOne.width(); ++aX) {
+            aCount += (theOne.pixel (aX, aY) & 0xFFFFFF) != (theOther.pixel (aX, aY) & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
+} // namespace
+
+// The Structure panel's Filter, in its header: the list of body kinds it
+// opens hides the solids of the model from the view and shows them again.
+TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    ASSERT_TRUE (QFileInfo::exists (aModel));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    // The view's part of the screen, the side panels closed.
+    auto aGrab = [&]() { return aProgram.GrabScreen().copy (Program::Rect (aView)); };
+    QTest::qWait (500);
+    const QImage anEmpty = aGrab();
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    int aDrawn = 0;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aDrawn = DWT_Differing (anEmpty, aGrab())) > 2000; }))
+        << "the screw is drawn: " << aDrawn << " pixels changed";
+    QTest::qWait (500);
+    aDrawn = DWT_Differing (anEmpty, aGrab());
+
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    // The file's row of the tree, where the filter will lie.
+    QQuickItem* aFileRow = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return (aFileRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("screw.step"))) != nullptr;
+    }));
+    const QRect aFileText = aFileRow->mapRectToScene (QRectF (0., 0., aFileRow->property ("paintedWidth").toReal(), aFileRow->height())).toRect();
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("panelOption_Filter"))) << "the panel's header offers its Filter";
+    QQuickItem* aSolids = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        for (int aRow = 0; aRow < 8 && !aSolids; ++aRow) {
+            QQuickItem* anItem = aProgram.Item (QStringLiteral ("structureFilterRow%1").arg (aRow));
+            if (anItem && anItem->isVisible() && TornavellGuiTest::VisibleTexts (anItem).contains (QStringLiteral ("Solid body"))) {
+                aSolids = anItem;
+            }
+        }
+        return aSolids != nullptr;
+    })) << "the filter lists the solids";
+    // The view is narrower with the panel open: the pictures to compare
+    // are taken from here on.
+    QTest::qWait (500);
+    const QImage aShown = aGrab();
+    // The filter's first row (no such bodies: drawn light) hides the file's
+    // name: no dark word shows through.
+    EXPECT_LT (TornavellGuiTest::InkPixels (aProgram.GrabScreen(), aFileText), 10) << "the tree's text shows through the filter";
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopWindow_filter.png"));
+    // The row's first picture is its visibility switch.
+    ASSERT_FALSE (aSolids->childItems().isEmpty());
+    const QPoint aSwitch = Program::Rect (aSolids->childItems().front()).center();
+    QTest::mouseMove (aProgram.Window(), aSwitch);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aSwitch);
+    int aChanged = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aChanged = DWT_Differing (aShown, aGrab())) > aDrawn / 2; }))
+        << "the solids are hidden: " << aChanged << " pixels changed of " << aDrawn << " drawn";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aSwitch);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aChanged = DWT_Differing (aShown, aGrab())) < aDrawn / 10; }, 30000))
+        << "the solids are shown again: " << aChanged << " pixels differ";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// Ctrl+F in the Structure panel opens its search: the name typed unfolds the
+// tree down to the first part that bears it, Return goes on to the next
+// one, and Escape closes the search, then the panel.
+TEST (TornavellGuiGL_DesktopWindowTest, CtrlFSearchesTheStructure)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aModel));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+    ASSERT_TRUE (aTree);
+    // The rows the tree shows, without the marks of a hit.
+    auto aRows = [&]() {
+        QStringList aTexts = TornavellGuiTest::VisibleTexts (aTree);
+        for (QString& aText : aTexts) {
+            aText.remove (QStringLiteral ("<b>")).remove (QStringLiteral ("</b>"));
+        }
+        return aTexts;
+    };
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aRows().contains (QStringLiteral ("as1-oc-214-mat.stp")); }));
+    ASSERT_FALSE (aRows().contains (QStringLiteral ("rod"))) << "the tree starts folded";
+
+    QTest::keyClick (aProgram.Window(), Qt::Key_F, Qt::ControlModifier);
+    QQuickItem* aField = aProgram.Item (QStringLiteral ("structureSearchField"));
+    ASSERT_TRUE (aField);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aField->isVisible() && aField->hasActiveFocus(); }, 5000))
+        << "Ctrl+F opens the search with its field ready";
+    aProgram.Type (QStringLiteral ("rod"));
+    QQuickItem* aCount = aProgram.Item (QStringLiteral ("structureSearchCount"));
+    ASSERT_TRUE (aCount);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aRows().contains (QStringLiteral ("rod")) || aRows().contains (QStringLiteral ("rod-assembly")); }))
+        << "the first hit is unfolded: " << aRows().join (QStringLiteral (", ")).toStdString();
+    const QString aFirst = aCount->property ("text").toString();
+    EXPECT_TRUE (aFirst.startsWith (QStringLiteral ("1 of "))) << aFirst.toStdString();
+    QTest::keyClick (aProgram.Window(), Qt::Key_Return);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aCount->property ("text").toString().startsWith (QStringLiteral ("2 of ")); }))
+        << "Return goes to the next hit: " << aCount->property ("text").toString().toStdString();
+    EXPECT_TRUE (aField->hasActiveFocus()) << "the field keeps the keys";
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopWindow_search.png"));
+
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aField->isVisible(); }, 5000)) << "Escape closes the search";
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("pinnedPanel"))->isVisible(); }, 5000))
+        << "a second Escape closes the panel";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
