@@ -376,6 +376,9 @@ constexpr size_t THE_MAX_CUT_KNOTS = 16;
 //! are so short against the face that the pieces' error stays below 1e-9.
 constexpr size_t THE_MAX_SPAN_KNOTS = 256;
 
+//! Least order of the inner rule on a rational spline surface.
+constexpr int THE_RATIONAL_INNER_ORDER = 20;
+
 //! Gauss points of an order in [-1, 1] and their weights.
 struct ModelAlgo_VPHelper_Rule
 {
@@ -459,7 +462,14 @@ public:
             default: break;
             }
         }
-        const int anInnerOrder = std::max (aUOrder, aVOrder);
+        // The inner rule spans a whole knot span of the surface, on which a
+        // rational surface's area element is far from the polynomial its
+        // degree suggests: the smallest faces of linkrods, on a rational
+        // spline surface of degree 6, were 3e-6 off in area with 14 points.
+        const int  aSurfaceOrder = std::max (aUOrder, aVOrder);
+        const auto aSplineSurface = Handle (Geom_BSplineSurface)::DownCast (aSurface);
+        const bool isRational     = !aSplineSurface.IsNull() && (aSplineSurface->IsURational() || aSplineSurface->IsVRational());
+        const int  anInnerOrder   = isRational ? std::max (aSurfaceOrder, THE_RATIONAL_INNER_ORDER) : aSurfaceOrder;
         myInner                = &Rule (anInnerOrder);
         myPieces.clear();
         double           aScale = 0.;
@@ -503,11 +513,14 @@ public:
             aBreaks.push_back (aT2);
             std::sort (aBreaks.begin(), aBreaks.end());
             AddCrossings (aBreaks);
-            // On an analytic surface the inner rule's order is for the
-            // face's whole range; along one short span of a many-span
-            // boundary the curve's own order is enough there.
-            const bool isShortSpans = aMaxDepth == 0 && isAnalytic;
-            const ModelAlgo_VPHelper_Rule& anOuter = Rule (isShortSpans ? aCurveOrder : std::max (aCurveOrder, anInnerOrder));
+            // The inner rule's order is for a whole knot span of the surface
+            // (on an analytic surface the face's whole range); along one
+            // short span of a many-span boundary the curve's order and the
+            // surface's polynomial one are enough.
+            const int anOuterOrder = aMaxDepth > 0 ? std::max (aCurveOrder, anInnerOrder)
+                                   : isAnalytic    ? aCurveOrder
+                                                   : std::max (aCurveOrder, aSurfaceOrder);
+            const ModelAlgo_VPHelper_Rule& anOuter = Rule (anOuterOrder);
             for (size_t i = 0; i + 1 < aBreaks.size(); ++i) {
                 if (aBreaks[i + 1] > aBreaks[i]) {
                     myPieces.push_back ({ anEdge, &anOuter, aBreaks[i], aBreaks[i + 1], aMaxDepth, Piece (anOuter, aBreaks[i], aBreaks[i + 1]) });
