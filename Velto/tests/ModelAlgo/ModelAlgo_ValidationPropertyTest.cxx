@@ -205,11 +205,11 @@ TEST (ModelAlgo_ValidationPropertyTest, FreeFormsAreExact)
         const ModelData_Shape aShape (aForm.myMake());
         ModelAlgo_ValidationPropertyData aData;
         ASSERT_TRUE (ModelAlgo_ValidationProperty::ComputeValidationProperties (aShape, aData)) << aForm.myName;
-        EXPECT_NEAR (aData.SurfaceArea(), aForm.myArea, 1e-7 * aForm.myArea) << aForm.myName;
-        EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeSurfaceArea (aShape), aForm.myArea, 1e-7 * aForm.myArea) << aForm.myName;
+        EXPECT_NEAR (aData.SurfaceArea(), aForm.myArea, 1e-12 * aForm.myArea) << aForm.myName;
+        EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeSurfaceArea (aShape), aForm.myArea, 1e-12 * aForm.myArea) << aForm.myName;
         if (aForm.myVolume > 0.) {
-            EXPECT_NEAR (aData.Volume(), aForm.myVolume, 1e-7 * aForm.myVolume) << aForm.myName;
-            EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeVolume (aShape), aForm.myVolume, 1e-7 * aForm.myVolume) << aForm.myName;
+            EXPECT_NEAR (aData.Volume(), aForm.myVolume, 1e-12 * aForm.myVolume) << aForm.myName;
+            EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeVolume (aShape), aForm.myVolume, 1e-12 * aForm.myVolume) << aForm.myName;
         } else {
             EXPECT_EQ (aData.Volume(), -1.) << aForm.myName;
         }
