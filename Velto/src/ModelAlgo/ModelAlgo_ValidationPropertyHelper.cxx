@@ -358,18 +358,26 @@ public:
 //! whole; 2^6 pieces bound the work on a pathological face.
 constexpr int THE_MAX_PIECE_DEPTH = 6;
 
-//! Most pieces a boundary spline is cut into at its knots. A spline of
-//! more spans (a coil's wire drawn as one C2 cubic of 12000 spans) is cut
-//! at every few knots instead, into pieces of many short spans each: cut
-//! at every knot, each face of the L-shaped toroid took 13000 pieces and
-//! ten times the kernel's time. Across the knots inside such a piece the
-//! integrand is only piecewise smooth and halving gains slowly, so such a
-//! piece is not halved: halved once, the toroid, bspline_solid_323_faces
-//! and linkrods took 2.3-3.7x the kernel's fixed rule; not halved, every
-//! model stays within 2x of it and within 7.1e-7 (linkrods' area) of this
-//! rule cut at every knot, where the kernel's fixed rule is 7e-5 off.
+//! Most knots of a boundary spline whose pieces between knots are halved
+//! where their halves disagree. A spline of more knots is cut at every
+//! knot too, up to THE_MAX_SPAN_KNOTS, but its pieces are not halved: they
+//! are short, and checking each one's halves tripled the cost. Grouping
+//! the spans of such a spline into 16 pieces instead, each integrated by
+//! one rule across the knots inside it, left bspline_solid_323_faces,
+//! linkrods and as1_motor 1.4e-8 to 7e-7 off: the integrand is only
+//! piecewise smooth across those knots.
 constexpr size_t THE_MAX_CUT_KNOTS = 16;
-constexpr int    THE_MAX_GROUPED_DEPTH = 0;
+
+//! Most knots of a boundary spline cut at every knot. A spline of more
+//! spans (a coil's wire drawn as one C2 cubic of 12000 spans) is cut at
+//! every few knots instead, into THE_MAX_CUT_KNOTS pieces of many short
+//! spans each, not halved: cut at every knot, each face of the L-shaped
+//! toroid took 13000 pieces and ten times the kernel's time. Its spans
+//! are so short against the face that the pieces' error stays below 1e-9.
+constexpr size_t THE_MAX_SPAN_KNOTS = 256;
+
+//! Least order of the inner rule on a rational spline surface.
+constexpr int THE_RATIONAL_INNER_ORDER = 20;
 
 //! Gauss points of an order in [-1, 1] and their weights.
 struct ModelAlgo_VPHelper_Rule
@@ -433,6 +441,7 @@ public:
             aSurface = aTrimmed->BasisSurface();
         }
         int aUOrder = 18, aVOrder = 18;
+        bool isAnalytic = false;
         myUKnots.clear();
         myVKnots.clear();
         if (const auto aSpline = Handle (Geom_BSplineSurface)::DownCast (aSurface)) {
@@ -443,10 +452,24 @@ public:
         } else if (const auto aBezier = Handle (Geom_BezierSurface)::DownCast (aSurface)) {
             aUOrder = ModelAlgo_VPHelper_SpanOrder (aBezier->UDegree(), 8);
             aVOrder = ModelAlgo_VPHelper_SpanOrder (aBezier->VDegree(), 8);
-        } else if (GeomAdaptor_Surface (aSurface).GetType() == GeomAbs_Plane) {
-            aUOrder = aVOrder = 8;
+        } else {
+            switch (GeomAdaptor_Surface (aSurface).GetType()) {
+            case GeomAbs_Plane: aUOrder = aVOrder = 8; isAnalytic = true; break;
+            case GeomAbs_Cylinder:
+            case GeomAbs_Cone:
+            case GeomAbs_Sphere:
+            case GeomAbs_Torus: isAnalytic = true; break;
+            default: break;
+            }
         }
-        const int anInnerOrder = std::max (aUOrder, aVOrder);
+        // The inner rule spans a whole knot span of the surface, on which a
+        // rational surface's area element is far from the polynomial its
+        // degree suggests: the smallest faces of linkrods, on a rational
+        // spline surface of degree 6, were 3e-6 off in area with 14 points.
+        const int  aSurfaceOrder = std::max (aUOrder, aVOrder);
+        const auto aSplineSurface = Handle (Geom_BSplineSurface)::DownCast (aSurface);
+        const bool isRational     = !aSplineSurface.IsNull() && (aSplineSurface->IsURational() || aSplineSurface->IsVRational());
+        const int  anInnerOrder   = isRational ? std::max (aSurfaceOrder, THE_RATIONAL_INNER_ORDER) : aSurfaceOrder;
         myInner                = &Rule (anInnerOrder);
         myPieces.clear();
         double           aScale = 0.;
@@ -474,11 +497,13 @@ public:
                 aCurveOrder = ModelAlgo_VPHelper_SpanOrder (aSpline->Degree(), 4);
                 std::vector<double> aKnots;
                 ModelAlgo_VPHelper_Inner (aSpline->Knots(), aFirst, aLast, aKnots);
-                const size_t aStride = aKnots.size() / THE_MAX_CUT_KNOTS + 1;
+                const size_t aStride = aKnots.size() > THE_MAX_SPAN_KNOTS ? aKnots.size() / THE_MAX_CUT_KNOTS + 1 : 1;
                 for (size_t k = aStride - 1; k < aKnots.size(); k += aStride) {
                     aBreaks.push_back (isReversed ? aCurve->ReversedParameter (aKnots[k]) : aKnots[k]);
                 }
-                aMaxDepth = aStride > 1 ? THE_MAX_GROUPED_DEPTH : THE_MAX_PIECE_DEPTH;
+                if (aKnots.size() > THE_MAX_CUT_KNOTS) {
+                    aMaxDepth = 0;
+                }
             } else if (const auto aBezier = Handle (Geom2d_BezierCurve)::DownCast (aBasis)) {
                 aCurveOrder = ModelAlgo_VPHelper_SpanOrder (aBezier->Degree(), 4);
             } else if (aBasis->IsKind (STANDARD_TYPE (Geom2d_Line))) {
@@ -488,7 +513,14 @@ public:
             aBreaks.push_back (aT2);
             std::sort (aBreaks.begin(), aBreaks.end());
             AddCrossings (aBreaks);
-            const ModelAlgo_VPHelper_Rule& anOuter = Rule (std::max (aCurveOrder, anInnerOrder));
+            // The inner rule's order is for a whole knot span of the surface
+            // (on an analytic surface the face's whole range); along one
+            // short span of a many-span boundary the curve's order and the
+            // surface's polynomial one are enough.
+            const int anOuterOrder = aMaxDepth > 0 ? std::max (aCurveOrder, anInnerOrder)
+                                   : isAnalytic    ? aCurveOrder
+                                                   : std::max (aCurveOrder, aSurfaceOrder);
+            const ModelAlgo_VPHelper_Rule& anOuter = Rule (anOuterOrder);
             for (size_t i = 0; i + 1 < aBreaks.size(); ++i) {
                 if (aBreaks[i + 1] > aBreaks[i]) {
                     myPieces.push_back ({ anEdge, &anOuter, aBreaks[i], aBreaks[i + 1], aMaxDepth, Piece (anOuter, aBreaks[i], aBreaks[i + 1]) });

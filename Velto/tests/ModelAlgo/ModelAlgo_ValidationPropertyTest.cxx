@@ -144,6 +144,27 @@ TopoDS_Shape PlaneInTwoSpans()
     return BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 1.), gp::DZ()), aWire.Wire()).Shape();
 }
 
+//! The plane z = 1 inside a regular polygon of THE_SIDES sides and
+//! circumradius 3 about (1, 2), drawn as one linear spline: a boundary of
+//! more spans than are cut one by one when few, whose boundary term is
+//! only piecewise polynomial across its knots.
+constexpr int THE_SIDES = 40;
+
+TopoDS_Shape PlaneInManySpans()
+{
+    TColgp_Array1OfPnt      aPoles (1, THE_SIDES + 1);
+    TColStd_Array1OfReal    aKnots (1, THE_SIDES + 1);
+    TColStd_Array1OfInteger aMults (1, THE_SIDES + 1);
+    for (int i = 0; i <= THE_SIDES; ++i) {
+        const double anAngle = 2. * M_PI * (i % THE_SIDES) / THE_SIDES;
+        aPoles.SetValue (i + 1, gp_Pnt (1. + 3. * std::cos (anAngle), 2. + 3. * std::sin (anAngle), 1.));
+        aKnots.SetValue (i + 1, i);
+        aMults.SetValue (i + 1, i == 0 || i == THE_SIDES ? 2 : 1);
+    }
+    const TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge (new Geom_BSplineCurve (aPoles, aKnots, aMults, 1)).Edge();
+    return BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 1.), gp::DZ()), BRepBuilderAPI_MakeWire (anEdge).Wire()).Shape();
+}
+
 const double THE_R1 = 4., THE_R2 = 1.5, THE_CONE_H = 6.;
 
 const ClosedForm THE_FREE_FORMS[] = {
@@ -174,6 +195,8 @@ const ClosedForm THE_FREE_FORMS[] = {
     // The fixed order takes its points across the knot, where the
     // boundary term is only piecewise polynomial.
     { "plane in a cubic spline of two spans", PlaneInTwoSpans, 5., -1., gp_Pnt (17. / 25., 409. / 175., 1.) },
+    { "plane in a linear spline of 40 spans", PlaneInManySpans, 0.5 * THE_SIDES * 9. * std::sin (2. * M_PI / THE_SIDES), -1.,
+      gp_Pnt (1., 2., 1.) },
 };
 
 TEST (ModelAlgo_ValidationPropertyTest, FreeFormsAreExact)
@@ -182,11 +205,11 @@ TEST (ModelAlgo_ValidationPropertyTest, FreeFormsAreExact)
         const ModelData_Shape aShape (aForm.myMake());
         ModelAlgo_ValidationPropertyData aData;
         ASSERT_TRUE (ModelAlgo_ValidationProperty::ComputeValidationProperties (aShape, aData)) << aForm.myName;
-        EXPECT_NEAR (aData.SurfaceArea(), aForm.myArea, 1e-7 * aForm.myArea) << aForm.myName;
-        EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeSurfaceArea (aShape), aForm.myArea, 1e-7 * aForm.myArea) << aForm.myName;
+        EXPECT_NEAR (aData.SurfaceArea(), aForm.myArea, 1e-12 * aForm.myArea) << aForm.myName;
+        EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeSurfaceArea (aShape), aForm.myArea, 1e-12 * aForm.myArea) << aForm.myName;
         if (aForm.myVolume > 0.) {
-            EXPECT_NEAR (aData.Volume(), aForm.myVolume, 1e-7 * aForm.myVolume) << aForm.myName;
-            EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeVolume (aShape), aForm.myVolume, 1e-7 * aForm.myVolume) << aForm.myName;
+            EXPECT_NEAR (aData.Volume(), aForm.myVolume, 1e-12 * aForm.myVolume) << aForm.myName;
+            EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeVolume (aShape), aForm.myVolume, 1e-12 * aForm.myVolume) << aForm.myName;
         } else {
             EXPECT_EQ (aData.Volume(), -1.) << aForm.myName;
         }
