@@ -53,7 +53,15 @@ void AlgoTolerance_ActualToleranceProvider::FillAncestors (const TopoDS_Shape& t
 
 tbb::spin_mutex& AlgoTolerance_ActualToleranceProvider::Lock (const TopoDS_Shape& theShape)
 {
-    return myLocks[theShape.TShape().get()];
+    const size_t aStripe = Base_MixedHash<VeltoHash<const TopoDS_TShape*>>() (theShape.TShape().get()) % THE_NB_STRIPES;
+    return (theShape.ShapeType() == TopAbs_VERTEX ? myVertexLocks : myEdgeLocks)[aStripe];
+}
+
+double& AlgoTolerance_ActualToleranceProvider::Cached (const TopoDS_Shape& theShape)
+{
+    // emplace makes its node before it looks: most calls find the entry.
+    const auto anIt = myCache.find (theShape);
+    return anIt != myCache.end() ? anIt->second : myCache.emplace (theShape, 0.).first->second;
 }
 
 opencascade::handle<Geom2d_Curve> AlgoTolerance_ActualToleranceProvider::CurveOnSurface (const TopoDS_Edge& theEdge,
@@ -101,7 +109,7 @@ double AlgoTolerance_ActualToleranceProvider::FaceDeviation (const TopoDS_Edge& 
 double AlgoTolerance_ActualToleranceProvider::Tolerance (const TopoDS_Edge& theEdge)
 {
     tbb::spin_mutex::scoped_lock aLock (Lock (theEdge));
-    double& aCached = myCache.emplace (theEdge, 0.).first->second;
+    double& aCached = Cached (theEdge);
     if (aCached > 0.) {
         return aCached;
     }
@@ -133,7 +141,7 @@ double AlgoTolerance_ActualToleranceProvider::Tolerance (const TopoDS_Vertex& th
 {
     tbb::spin_mutex::scoped_lock aLock (Lock (theVertex));
     const gp_Pnt aPoint = BRep_Tool::Pnt (theVertex);
-    double& aCached = myCache.emplace (theVertex, 0.).first->second;
+    double& aCached = Cached (theVertex);
     if (aCached > 0.) {
         return aCached;
     }

@@ -28,7 +28,7 @@ namespace internal {
 //! the faces (or, without a 3D curve, between its curves on the faces).
 //! Each vertex and edge is measured once and cached; the provider may be
 //! asked from many threads at once: every measurement runs under the spin
-//! lock of the entity's underlying shape. Entities outside the shape, and
+//! lock its underlying shape hashes to. Entities outside the shape, and
 //! faces, get 1e-7.
 class VELTO_EXPORT AlgoTolerance_ActualToleranceProvider : public AlgoTolerance_ToleranceProvider
 {
@@ -63,7 +63,14 @@ private:
     opencascade::handle<Geom2d_Curve> CurveOnSurface (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                                       double& theFirst, double& theLast);
 
+    //! The lock of the shape's stripe. A vertex's measurement measures its
+    //! edges under their locks: vertices and edges stripe apart, so that a
+    //! thread holding an edge's lock never waits for a vertex's.
     tbb::spin_mutex& Lock (const TopoDS_Shape& theShape);
+
+    //! The cached tolerance of the shape, made 0 (unmeasured) at the first
+    //! call. Under the shape's lock: no other thread adds the same key.
+    double& Cached (const TopoDS_Shape& theShape);
 
 private:
     TopoDS_Shape                                     myShape;
@@ -72,7 +79,11 @@ private:
     AncestorMap                                      myEdgeFaces;
     //! Lookups only, never walked: the mixed hashes change no result.
     tbb::concurrent_unordered_map<TopoDS_Shape, double, Base_MixedHash<UnorientedShapeMapHash>, UnorientedShapeMapEqual> myCache;
-    tbb::concurrent_unordered_map<const TopoDS_TShape*, tbb::spin_mutex, Base_MixedHash<VeltoHash<const TopoDS_TShape*>>> myLocks;
+    //! Fixed stripes, not a lock per shape: asked once or more per vertex
+    //! and edge, a map of locks cost a lookup and a node each.
+    static constexpr size_t THE_NB_STRIPES = 256;
+    tbb::spin_mutex                                  myVertexLocks[THE_NB_STRIPES];
+    tbb::spin_mutex                                  myEdgeLocks[THE_NB_STRIPES];
     struct CurveOnFace
     {
         opencascade::handle<Geom2d_Curve> myCurve;
