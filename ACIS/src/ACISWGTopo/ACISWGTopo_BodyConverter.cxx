@@ -91,74 +91,67 @@ void FindLostFaces (const TopoDS_Shape& theBody, Base_GeneratorV2* theGenerator,
     });
 }
 
-//! The end of a sibling chain: stops at a null next, at the first again or
-//! at an entity that is its own next.
-template <typename T, typename N>
-opencascade::handle<T> LastOf (const opencascade::handle<T>& theFirst, N theNext)
+//! Appends theItem to the sibling chain that theHead starts, through each
+//! member's theNext link. The end is sought from theTail, the item appended
+//! last, when there is one: a mesh becomes one lump per shell, and seeking
+//! from the head at every step made the walk quadratic. The search stops at
+//! a null next, at the first again or at an entity that is its own next.
+template <typename T>
+void AppendSibling (ACISBase_Link<T>& theHead, ACISBase_Link<T> T::*theNext, const opencascade::handle<T>& theItem, T*& theTail)
 {
-    opencascade::handle<T> aLast = theFirst;
-    for (;;) {
-        const opencascade::handle<T> aNext = theNext (aLast);
-        if (aNext.IsNull() || aNext == theFirst || aNext == aLast) {
-            return aLast;
+    if (!theHead.HasEntity()) {
+        theHead.SetEntity (theItem);
+    } else {
+        T* const aFirst = theTail ? theTail : theHead.get();
+        T*       aLast  = aFirst;
+        for (T* aNext = (aLast->*theNext).get(); aNext && aNext != aFirst && aNext != aLast; aNext = (aLast->*theNext).get()) {
+            aLast = aNext;
         }
-        aLast = aNext;
+        (aLast->*theNext).SetEntity (theItem);
     }
+    theTail = theItem.get();
 }
 
-bool ConvertWire (const TopoDS_Wire& theWire, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator)
+bool ConvertWire (const TopoDS_Wire& theWire, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator,
+                  ACISTopo_Wire*& theTail)
 {
     opencascade::handle<ACISTopo_Wire> aWire = new ACISTopo_Wire();
     if (!ACISWGTopo_WireDriverHelper::Paste (theWire, aWire, theGenerator)) {
         return false;
     }
     theGenerator->Impl().Bind (theWire, aWire);
-    if (!theBody->wire.HasEntity()) {
-        theBody->wire.SetEntity (aWire);
-    } else {
-        LastOf (theBody->wire.Entity(), [] (const opencascade::handle<ACISTopo_Wire>& theW) { return theW->nextWire.Entity(); })
-            ->nextWire.SetEntity (aWire);
-    }
+    AppendSibling (theBody->wire, &ACISTopo_Wire::nextWire, aWire, theTail);
     aWire->owner.SetEntity (theBody);
     return true;
 }
 
-bool WireWalk (const TopoDS_Shape& theShape, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator)
+bool WireWalk (const TopoDS_Shape& theShape, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator,
+               ACISTopo_Wire*& theTail)
 {
     switch (theShape.ShapeType()) {
     case TopAbs_COMPOUND:
         for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
-            if (!WireWalk (anIt.Value(), theBody, theGenerator)) {
+            if (!WireWalk (anIt.Value(), theBody, theGenerator, theTail)) {
                 return false;
             }
         }
         return true;
     case TopAbs_WIRE:
-        return ConvertWire (TopoDS::Wire (theShape), theBody, theGenerator);
+        return ConvertWire (TopoDS::Wire (theShape), theBody, theGenerator, theTail);
     case TopAbs_EDGE: {
         TopoDS_Wire    aWire;
         TopoDS_Builder aBuilder;
         aBuilder.MakeWire (aWire);
         aBuilder.Add (aWire, theShape);
-        return ConvertWire (aWire, theBody, theGenerator);
+        return ConvertWire (aWire, theBody, theGenerator, theTail);
     }
     default:
         return false;
     }
 }
 
-void AppendLump (const opencascade::handle<ACISTopo_Lump>& theLump, const opencascade::handle<ACISTopo_Body>& theBody)
-{
-    if (!theBody->lump.HasEntity()) {
-        theBody->lump.SetEntity (theLump);
-    } else {
-        LastOf (theBody->lump.Entity(), [] (const opencascade::handle<ACISTopo_Lump>& theL) { return theL->nextLump.Entity(); })
-            ->nextLump.SetEntity (theLump);
-    }
-    theLump->body.SetEntity (theBody);
-}
-
-bool ConvertShell (const TopoDS_Shell& theShell, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator)
+bool ConvertShell (const TopoDS_Shell& theShell, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator,
+                   ACISTopo_Lump*& theTail)
 {
     opencascade::handle<Standard_Transient> aResult;
     boost::intrusive_ptr<Base_Binder>       aBinder;
@@ -174,28 +167,30 @@ bool ConvertShell (const TopoDS_Shell& theShell, const opencascade::handle<ACIST
     aLump->shell.SetEntity (aShell);
     aShell->owner.SetEntity (aLump);
     theGenerator->Bind (aLump);
-    AppendLump (aLump, theBody);
+    AppendSibling (theBody->lump, &ACISTopo_Lump::nextLump, aLump, theTail);
+    aLump->body.SetEntity (theBody);
     return true;
 }
 
-bool ShellWalk (const TopoDS_Shape& theShape, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator)
+bool ShellWalk (const TopoDS_Shape& theShape, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator,
+                ACISTopo_Lump*& theTail)
 {
     switch (theShape.ShapeType()) {
     case TopAbs_COMPOUND:
         for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
-            if (!ShellWalk (anIt.Value(), theBody, theGenerator)) {
+            if (!ShellWalk (anIt.Value(), theBody, theGenerator, theTail)) {
                 return false;
             }
         }
         return true;
     case TopAbs_SHELL:
-        return ConvertShell (TopoDS::Shell (theShape), theBody, theGenerator);
+        return ConvertShell (TopoDS::Shell (theShape), theBody, theGenerator, theTail);
     case TopAbs_FACE: {
         TopoDS_Shell   aShell;
         TopoDS_Builder aBuilder;
         aBuilder.MakeShell (aShell);
         aBuilder.Add (aShell, theShape);
-        return ConvertShell (aShell, theBody, theGenerator);
+        return ConvertShell (aShell, theBody, theGenerator, theTail);
     }
     default:
         return false;
@@ -358,12 +353,16 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencasca
     case ModelData_BT_Acorn:
         L::MakeAcorn (aShape, aBody, theGenerator);
         break;
-    case ModelData_BT_Wireframe:
-        L::WireWalk (aShape, aBody, theGenerator);
+    case ModelData_BT_Wireframe: {
+        ACISTopo_Wire* aTail = nullptr;
+        L::WireWalk (aShape, aBody, theGenerator, aTail);
         break;
-    case ModelData_BT_Sheet:
-        L::ShellWalk (aShape, aBody, theGenerator);
+    }
+    case ModelData_BT_Sheet: {
+        ACISTopo_Lump* aTail = nullptr;
+        L::ShellWalk (aShape, aBody, theGenerator, aTail);
         break;
+    }
     case ModelData_BT_Solid: {
         opencascade::handle<Standard_Transient> aResult;
         boost::intrusive_ptr<Base_Binder>       aBinder;

@@ -23,6 +23,8 @@
 #include <ACISGeom_StraightDef.hxx>
 #include <ACISGeom_SumSplSur.hxx>
 #include <ACISTopo_Body.hxx>
+#include <ACISTopo_Lump.hxx>
+#include <ACISTopo_Wire.hxx>
 #include <ACISTopo_Transform.hxx>
 #include <ACISTopo_TransformDef.hxx>
 #include <ACISWGGeom_Surface.hxx>
@@ -47,6 +49,8 @@
 #include <STEP_Reader.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -65,7 +69,10 @@
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Pln.hxx>
 #include <GeomConvert.hxx>
 #include <Quantity_Color.hxx>
 #include <Standard_ConstructionError.hxx>
@@ -658,6 +665,66 @@ TEST (ACISWriter_Bodies, AcornAndEmptyModels)
     const auto aBodies = BodiesOf (aRecords);
     ASSERT_EQ (1u, aBodies.size());
     ASSERT_TRUE (aBodies[0]->lump.HasEntity());
+}
+
+TEST (ACISWriter_Bodies, ManyShellsAndWiresKeepTheirOrder)
+{
+    // A sheet of loose faces (as a mesh becomes) gives a lump per face and a
+    // wire body a wire per wire, chained as the compounds hold them, nested
+    // compounds included.
+    struct Case
+    {
+        const char*   myName;
+        TopAbs_ShapeEnum myType;
+    };
+    for (const Case& aCase : { Case { "sheet", TopAbs_FACE }, Case { "wires", TopAbs_EDGE } }) {
+        SCOPED_TRACE (aCase.myName);
+        BRep_Builder    aBuilder;
+        TopoDS_Compound anOuter, anInner;
+        aBuilder.MakeCompound (anOuter);
+        aBuilder.MakeCompound (anInner);
+        const int aCount = 5;
+        for (int i = 0; i < aCount; ++i) {
+            const double x = 10.0 * i;
+            const TopoDS_Shape aPiece =
+              aCase.myType == TopAbs_FACE
+                ? TopoDS_Shape (BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (x, 0., 0.), gp::DZ()), 0., 4., 0., 4.).Face())
+                : TopoDS_Shape (BRepBuilderAPI_MakeWire (BRepBuilderAPI_MakeEdge (gp_Pnt (x, 0., 0.), gp_Pnt (x + 4., 0., 0.))).Wire());
+            aBuilder.Add (i == 1 || i == 2 ? anInner : anOuter, aPiece);
+            if (i == 2) {
+                aBuilder.Add (anOuter, anInner);
+            }
+        }
+        const std::string aText    = Write (ModelOf (anOuter));
+        const auto        aRecords = Records (aText);
+        ASSERT_TRUE (aRecords);
+        const auto aBodies = BodiesOf (aRecords);
+        ASSERT_EQ (1u, aBodies.size());
+        int aChained = 0;
+        if (aCase.myType == TopAbs_FACE) {
+            for (auto aLump = aBodies[0]->lump.Entity(); !aLump.IsNull() && aChained <= aCount; aLump = aLump->nextLump.Entity()) {
+                EXPECT_EQ (aBodies[0].get(), aLump->body.get());
+                ++aChained;
+            }
+        } else {
+            for (auto aWire = aBodies[0]->wire.Entity(); !aWire.IsNull() && aChained <= aCount; aWire = aWire->nextWire.Entity()) {
+                ++aChained;
+            }
+        }
+        EXPECT_EQ (aCount, aChained);
+        // Read back, the pieces come in the order written.
+        const TopoDS_Shape aBack = ShapeOf (aText);
+        std::vector<double> aStarts;
+        for (TopExp_Explorer anExp (aBack, aCase.myType); anExp.More(); anExp.Next()) {
+            Bnd_Box aBox;
+            BRepBndLib::Add (anExp.Current(), aBox);
+            aStarts.push_back (aBox.CornerMin().X());
+        }
+        ASSERT_EQ (static_cast<size_t> (aCount), aStarts.size());
+        for (int i = 0; i < aCount; ++i) {
+            EXPECT_NEAR (10.0 * i, aStarts[i], 1e-3) << i;
+        }
+    }
 }
 
 namespace {

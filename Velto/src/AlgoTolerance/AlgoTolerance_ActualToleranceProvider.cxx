@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -22,9 +23,9 @@ AlgoTolerance_ActualToleranceProvider::AlgoTolerance_ActualToleranceProvider (co
 : myShape (theShape),
   myAllocator (new NCollection_IncAllocator (24600)),
   myVertexEdges (0, VeltoHash<TopoDS_Shape>(), VeltoEqual<TopoDS_Shape>(),
-                 NCollection_StdAllocator<std::pair<const TopoDS_Shape, ShapeList>> (myAllocator)),
+                 NCollection_StdAllocator<std::pair<const TopoDS_Shape, Ancestors>> (myAllocator)),
   myEdgeFaces (0, VeltoHash<TopoDS_Shape>(), VeltoEqual<TopoDS_Shape>(),
-               NCollection_StdAllocator<std::pair<const TopoDS_Shape, ShapeList>> (myAllocator)),
+               NCollection_StdAllocator<std::pair<const TopoDS_Shape, Ancestors>> (myAllocator)),
   myNbControl (theNbControl)
 {
     FillAncestors (myShape, TopAbs_VERTEX, TopAbs_EDGE, myVertexEdges);
@@ -44,45 +45,37 @@ void AlgoTolerance_ActualToleranceProvider::FillAncestors (const TopoDS_Shape& t
         for (TopExp_Explorer aSubExp (anAncestorExp.Current(), theSubType); aSubExp.More(); aSubExp.Next()) {
             AncestorMap::iterator anIt = theMap.find (aSubExp.Current());
             if (anIt == theMap.end()) {
-                anIt = theMap.emplace (aSubExp.Current(), ShapeList (aListAllocator)).first;
+                anIt = theMap.emplace (aSubExp.Current(), Ancestors (ShapeList (aListAllocator))).first;
             }
-            anIt->second.push_back (anAncestorExp.Current());
+            anIt->second.myShapes.push_back (anAncestorExp.Current());
         }
     }
 }
 
 tbb::spin_mutex& AlgoTolerance_ActualToleranceProvider::Lock (const TopoDS_Shape& theShape)
 {
-    return myLocks[theShape.TShape().get()];
+    const size_t aStripe = Base_MixedHash<VeltoHash<const TopoDS_TShape*>>() (theShape.TShape().get()) % THE_NB_STRIPES;
+    return (theShape.ShapeType() == TopAbs_VERTEX ? myVertexLocks : myEdgeLocks)[aStripe];
 }
 
-opencascade::handle<Geom2d_Curve> AlgoTolerance_ActualToleranceProvider::CurveOnSurface (const TopoDS_Edge& theEdge,
-                                                                                        const TopoDS_Face& theFace,
-                                                                                        double&            theFirst,
-                                                                                        double&            theLast)
-{
-    const std::pair<TopoDS_Shape, TopoDS_Shape> aKey (theEdge, theFace);
-    auto anIt = myCurvesOnFaces.find (aKey);
-    if (anIt == myCurvesOnFaces.end()) {
-        // Two threads may make the same curve: the one kept is alike.
-        CurveOnFace aMade;
-        aMade.myCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, aMade.myFirst, aMade.myLast);
-        anIt          = myCurvesOnFaces.emplace (aKey, aMade).first;
-    }
-    theFirst = anIt->second.myFirst;
-    theLast  = anIt->second.myLast;
-    return anIt->second.myCurve;
-}
 
 double AlgoTolerance_ActualToleranceProvider::FaceDeviation (const TopoDS_Edge&                    theEdge,
                                                              const TopoDS_Face&                    theFace,
-                                                             opencascade::handle<Adaptor3d_Curve>& theReference)
+                                                             opencascade::handle<Adaptor3d_Curve>& theReference,
+                                                             const TopoDS_Vertex (&theVertices)[2],
+                                                             double (&theEnds)[2])
 {
     double aFirst = 0., aLast = 0.;
-    const opencascade::handle<Geom2d_Curve> aPCurve = CurveOnSurface (theEdge, theFace, aFirst, aLast);
+    const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, aFirst, aLast);
     const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
     if (aPCurve.IsNull() || aSurface.IsNull()) {
         return 0.;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!theVertices[i].IsNull()) {
+            const gp_Pnt2d aUV = aPCurve->Value (i == 0 ? aFirst : aLast);
+            theEnds[i] = std::max (theEnds[i], BRep_Tool::Pnt (theVertices[i]).SquareDistance (aSurface->Value (aUV.X(), aUV.Y())));
+        }
     }
     double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
     aSurface->Bounds (u1, u2, v1, v2);
@@ -100,11 +93,21 @@ double AlgoTolerance_ActualToleranceProvider::FaceDeviation (const TopoDS_Edge& 
 
 double AlgoTolerance_ActualToleranceProvider::Tolerance (const TopoDS_Edge& theEdge)
 {
+    // An edge on no face of the shape has nothing to be measured against.
+    const AncestorMap::iterator aFaces = myEdgeFaces.find (theEdge);
+    return aFaces == myEdgeFaces.end() ? Precision::Confusion() : Measure (theEdge, aFaces->second);
+}
+
+double AlgoTolerance_ActualToleranceProvider::Measure (const TopoDS_Edge& theEdge, Ancestors& theFaces)
+{
     tbb::spin_mutex::scoped_lock aLock (Lock (theEdge));
-    double& aCached = myCache.emplace (theEdge, 0.).first->second;
+    double& aCached = theFaces.myTolerance;
     if (aCached > 0.) {
         return aCached;
     }
+    // A seam's other side takes its other curve: the same vertices.
+    TopoDS_Vertex aVertices[2];
+    TopExp::Vertices (theEdge, aVertices[0], aVertices[1]);
     opencascade::handle<Adaptor3d_Curve> aReference;
     double aFirst = 0., aLast = 0.;
     const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
@@ -112,17 +115,14 @@ double AlgoTolerance_ActualToleranceProvider::Tolerance (const TopoDS_Edge& theE
         aReference = new GeomAdaptor_Curve (aCurve, aFirst, aLast);
     }
     double aMax = 0.;
-    const AncestorMap::const_iterator aFaces = myEdgeFaces.find (theEdge);
-    if (aFaces != myEdgeFaces.end()) {
-        for (const TopoDS_Shape& aShape : aFaces->second) {
-            const TopoDS_Face& aFace = TopoDS::Face (aShape);
-            if (BRep_Tool::Surface (aFace).IsNull()) {
-                continue;
-            }
-            aMax = std::max (aMax, FaceDeviation (theEdge, aFace, aReference));
-            if (BRep_Tool::IsClosed (theEdge, aFace)) { // a seam: its other pcurve too
-                aMax = std::max (aMax, FaceDeviation (TopoDS::Edge (theEdge.Reversed()), aFace, aReference));
-            }
+    for (const TopoDS_Shape& aShape : theFaces.myShapes) {
+        const TopoDS_Face& aFace = TopoDS::Face (aShape);
+        if (BRep_Tool::Surface (aFace).IsNull()) {
+            continue;
+        }
+        aMax = std::max (aMax, FaceDeviation (theEdge, aFace, aReference, aVertices, theFaces.myEnds));
+        if (BRep_Tool::IsClosed (theEdge, aFace)) { // a seam: its other pcurve too
+            aMax = std::max (aMax, FaceDeviation (TopoDS::Edge (theEdge.Reversed()), aFace, aReference, aVertices, theFaces.myEnds));
         }
     }
     aCached = std::max (std::sqrt (aMax), Precision::Confusion());
@@ -131,19 +131,25 @@ double AlgoTolerance_ActualToleranceProvider::Tolerance (const TopoDS_Edge& theE
 
 double AlgoTolerance_ActualToleranceProvider::Tolerance (const TopoDS_Vertex& theVertex)
 {
+    const AncestorMap::iterator anEdges = myVertexEdges.find (theVertex);
+    if (anEdges == myVertexEdges.end()) {
+        return Precision::Confusion();
+    }
     tbb::spin_mutex::scoped_lock aLock (Lock (theVertex));
-    const gp_Pnt aPoint = BRep_Tool::Pnt (theVertex);
-    double& aCached = myCache.emplace (theVertex, 0.).first->second;
+    double& aCached = anEdges->second.myTolerance;
     if (aCached > 0.) {
         return aCached;
     }
-    const AncestorMap::const_iterator anEdges = myVertexEdges.find (theVertex);
-    if (anEdges == myVertexEdges.end()) {
-        aCached = Precision::Confusion();
-        return aCached;
-    }
+    const gp_Pnt aPoint = BRep_Tool::Pnt (theVertex);
     double aMax = 0.;
-    for (const TopoDS_Shape& aShape : anEdges->second) {
+    // The edges are listed once per face side; a further side of an edge
+    // measured already adds nothing (a seam's edge measures both its curves).
+    std::vector<const TopoDS_Shape*> aMeasured;
+    for (const TopoDS_Shape& aShape : anEdges->second.myShapes) {
+        if (std::any_of (aMeasured.begin(), aMeasured.end(), [&aShape] (const TopoDS_Shape* theDone) { return theDone->IsSame (aShape); })) {
+            continue;
+        }
+        aMeasured.push_back (&aShape);
         const TopoDS_Edge& anEdge = TopoDS::Edge (aShape);
         TopoDS_Vertex aVertices[2];
         TopExp::Vertices (anEdge, aVertices[0], aVertices[1]);
@@ -155,25 +161,18 @@ double AlgoTolerance_ActualToleranceProvider::Tolerance (const TopoDS_Vertex& th
                 aMax = std::max (aMax, aPoint.SquareDistance (aCurve->Value (i == 0 ? aFirst : aLast)));
             }
         }
-        const AncestorMap::const_iterator aFaces = myEdgeFaces.find (anEdge);
+        // Never below the tolerance of an edge through it, nor the distance
+        // to where its face-side curves end here.
+        double anEdgeTolerance = Precision::Confusion();
+        const AncestorMap::iterator aFaces = myEdgeFaces.find (anEdge);
         if (aFaces != myEdgeFaces.end()) {
-            for (const TopoDS_Shape& aFaceShape : aFaces->second) {
-                const TopoDS_Face& aFace = TopoDS::Face (aFaceShape);
-                const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aFace);
-                if (aSurface.IsNull()) {
-                    continue;
-                }
-                const opencascade::handle<Geom2d_Curve> aPCurve = CurveOnSurface (anEdge, aFace, aFirst, aLast);
-                for (int i = 0; i < 2 && !aPCurve.IsNull(); ++i) {
-                    if (isEnd[i]) {
-                        const gp_Pnt2d aUV = aPCurve->Value (i == 0 ? aFirst : aLast);
-                        aMax = std::max (aMax, aPoint.SquareDistance (aSurface->Value (aUV.X(), aUV.Y())));
-                    }
+            anEdgeTolerance = Measure (anEdge, aFaces->second);
+            for (int i = 0; i < 2; ++i) {
+                if (isEnd[i]) {
+                    aMax = std::max (aMax, aFaces->second.myEnds[i]);
                 }
             }
         }
-        // Never below the tolerance of an edge through it.
-        const double anEdgeTolerance = Tolerance (anEdge);
         aMax = std::max (aMax, anEdgeTolerance * anEdgeTolerance);
     }
     aCached = std::max (std::sqrt (aMax), Precision::Confusion());

@@ -28,14 +28,25 @@ namespace internal {
 //! the faces (or, without a 3D curve, between its curves on the faces).
 //! Each vertex and edge is measured once and cached; the provider may be
 //! asked from many threads at once: every measurement runs under the spin
-//! lock of the entity's underlying shape. Entities outside the shape, and
+//! lock its underlying shape hashes to. Entities outside the shape, and
 //! faces, get 1e-7.
 class VELTO_EXPORT AlgoTolerance_ActualToleranceProvider : public AlgoTolerance_ToleranceProvider
 {
 public:
     typedef std::list<TopoDS_Shape, NCollection_StdAllocator<TopoDS_Shape>> ShapeList;
-    typedef std::unordered_map<TopoDS_Shape, ShapeList, VeltoHash<TopoDS_Shape>, VeltoEqual<TopoDS_Shape>,
-                               NCollection_StdAllocator<std::pair<const TopoDS_Shape, ShapeList>>>
+    //! A sub-shape's ancestors and its measured tolerance, 0 until measured.
+    //! The maps are complete once made: the slot saves a cache of its own.
+    //! An edge's measurement also keeps, for its first and last vertex, the
+    //! largest squared distance to where its face-side curves end there.
+    struct Ancestors
+    {
+        explicit Ancestors (const ShapeList& theShapes) : myShapes (theShapes) {}
+        ShapeList myShapes;
+        double    myTolerance = 0.;
+        double    myEnds[2]   = {0., 0.};
+    };
+    typedef std::unordered_map<TopoDS_Shape, Ancestors, VeltoHash<TopoDS_Shape>, VeltoEqual<TopoDS_Shape>,
+                               NCollection_StdAllocator<std::pair<const TopoDS_Shape, Ancestors>>>
       AncestorMap;
 
     //! theNbControl control points per measured curve.
@@ -52,17 +63,21 @@ public:
 
 private:
     //! Squared deviation of the edge's pcurve on the face from the reference,
-    //! which becomes the pcurve's 3D curve when the slot is empty.
-    double FaceDeviation (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
-                          opencascade::handle<Adaptor3d_Curve>& theReference);
+    //! which becomes the pcurve's 3D curve when the slot is empty. The
+    //! squared distances of theVertices (first, last) to the pcurve's ends on
+    //! the surface raise theEnds.
+    double FaceDeviation (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, opencascade::handle<Adaptor3d_Curve>& theReference,
+                          const TopoDS_Vertex (&theVertices)[2], double (&theEnds)[2]);
 
-    //! The edge's curve on the face, as the kernel gives it. On a plane
-    //! without a stored one the kernel projects the 3D curve anew at every
-    //! call, and each edge is measured along its length and at both ends:
-    //! the curve is made once per edge and face.
-    opencascade::handle<Geom2d_Curve> CurveOnSurface (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
-                                                      double& theFirst, double& theLast);
+    //! The edge's tolerance, measured at the first call with its ends, under
+    //! its lock. The kernel makes a curve on a plane anew at every call (it
+    //! projects the 3D curve): each is made once here, for the edge and for
+    //! its vertices at once, and none is kept.
+    double Measure (const TopoDS_Edge& theEdge, Ancestors& theFaces);
 
+    //! The lock of the shape's stripe. A vertex's measurement measures its
+    //! edges under their locks: vertices and edges stripe apart, so that a
+    //! thread holding an edge's lock never waits for a vertex's.
     tbb::spin_mutex& Lock (const TopoDS_Shape& theShape);
 
 private:
@@ -70,33 +85,11 @@ private:
     opencascade::handle<NCollection_IncAllocator>    myAllocator;
     AncestorMap                                      myVertexEdges;
     AncestorMap                                      myEdgeFaces;
-    //! Lookups only, never walked: the mixed hashes change no result.
-    tbb::concurrent_unordered_map<TopoDS_Shape, double, Base_MixedHash<UnorientedShapeMapHash>, UnorientedShapeMapEqual> myCache;
-    tbb::concurrent_unordered_map<const TopoDS_TShape*, tbb::spin_mutex, Base_MixedHash<VeltoHash<const TopoDS_TShape*>>> myLocks;
-    struct CurveOnFace
-    {
-        opencascade::handle<Geom2d_Curve> myCurve;
-        double                            myFirst = 0.;
-        double                            myLast  = 0.;
-    };
-    struct EdgeOnFaceHash
-    {
-        size_t operator() (const std::pair<TopoDS_Shape, TopoDS_Shape>& theKey) const
-        {
-            uint64_t aSeed = OrientedShapeMapHash() (theKey.first);
-            Base_HashCombine (aSeed, static_cast<uint64_t> (OrientedShapeMapHash() (theKey.second)));
-            return static_cast<size_t> (aSeed);
-        }
-    };
-    struct EdgeOnFaceEqual
-    {
-        bool operator() (const std::pair<TopoDS_Shape, TopoDS_Shape>& theLeft, const std::pair<TopoDS_Shape, TopoDS_Shape>& theRight) const
-        {
-            return theLeft.first.IsEqual (theRight.first) && theLeft.second.IsEqual (theRight.second);
-        }
-    };
-    //! By the oriented edge and face: a seam's two curves differ.
-    tbb::concurrent_unordered_map<std::pair<TopoDS_Shape, TopoDS_Shape>, CurveOnFace, EdgeOnFaceHash, EdgeOnFaceEqual> myCurvesOnFaces;
+    //! Fixed stripes, not a lock per shape: asked once or more per vertex
+    //! and edge, a map of locks cost a lookup and a node each.
+    static constexpr size_t THE_NB_STRIPES = 256;
+    tbb::spin_mutex                                  myVertexLocks[THE_NB_STRIPES];
+    tbb::spin_mutex                                  myEdgeLocks[THE_NB_STRIPES];
     int                                              myNbControl;
 };
 

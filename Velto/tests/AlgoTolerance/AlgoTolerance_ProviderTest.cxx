@@ -126,6 +126,40 @@ TEST (AlgoTolerance_ProviderTest, MeasuredDeviations)
     EXPECT_DOUBLE_EQ (aOneFace.Tolerance (aBottom), 1e-7);
 }
 
+// A box corner moved 0.003 off where its three edges end, the edges given
+// by their face-side curves alone: only those curves' ends measure the
+// vertex, whether the vertex or its edges are asked first; the edges
+// themselves stay exact.
+TEST (AlgoTolerance_ProviderTest, VertexAgainstTheEndsOfItsFaceCurves)
+{
+    for (const bool isVertexFirst : { true, false }) {
+        SCOPED_TRACE (isVertexFirst);
+        const TopoDS_Shape   aBox    = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+        const TopoDS_Vertex  aCorner = TopoDS::Vertex (TopExp_Explorer (aBox, TopAbs_VERTEX).Current());
+        const gp_Pnt         aPoint  = BRep_Tool::Pnt (aCorner);
+        std::vector<TopoDS_Edge> anEdges;
+        TopTools_IndexedMapOfShape aTaken;
+        for (TopExp_Explorer anExp (aBox, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            const int aKnown = aTaken.Extent();
+            if ((TopExp::FirstVertex (anEdge).IsSame (aCorner) || TopExp::LastVertex (anEdge).IsSame (aCorner)) && aTaken.Add (anEdge) > aKnown) {
+                anEdges.push_back (anEdge);
+                BRep_Builder().UpdateEdge (anEdge, opencascade::handle<Geom_Curve>(), 1e-7);
+            }
+        }
+        ASSERT_EQ (3u, anEdges.size());
+        BRep_Builder().UpdateVertex (aCorner, aPoint.Translated (gp_Vec (0., 0., 0.003)), 1e-7);
+        AlgoTolerance_ActualToleranceProvider aProvider (aBox, 23);
+        if (isVertexFirst) {
+            EXPECT_NEAR (aProvider.Tolerance (aCorner), 0.003, 1e-9);
+        }
+        for (const TopoDS_Edge& anEdge : anEdges) {
+            EXPECT_LT (aProvider.Tolerance (anEdge), 1e-6);
+        }
+        EXPECT_NEAR (aProvider.Tolerance (aCorner), 0.003, 1e-9);
+    }
+}
+
 // On a real body: the edge tolerances agree with the kernel's deviation of
 // same-parameter edges, the vertices cover their edges, and eight threads
 // asking at once get the answers one thread gets.
