@@ -543,6 +543,39 @@ TEST (STEPBridge_Test, AnyLineEndsConvert)
     }
 }
 
+// A file cut after its data section, before END-ISO-10303-21;: what is there
+// converts, but the run tells the cut as an error by its byte and ends with
+// losses, never a plain "Done."; OCCT reads the written solids as the whole
+// file's.
+TEST (STEPBridge_Test, FileCutBeforeItsEndIsAnError)
+{
+    QFile aSource (STEPBridge_Test_Data ("screw.step"));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aWhole = aSource.readAll();
+    const int anEnd = aWhole.lastIndexOf ("END-ISO-10303-21;");
+    ASSERT_GT (anEnd, 0);
+    const QByteArray aCut = aWhole.left (anEnd);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/cut.step");
+    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCut));
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.step"));
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Invalid file: it ends at byte %1 without END-ISO-10303-21; after its data "
+                                                         "section; the file may be truncated. What could be read is kept\n")
+                                             .arg (aCut.size())))
+        << aConsole;
+    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+    const STEPBridge_Test_Peer aWritten  = STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step"));
+    const STEPBridge_Test_Peer anExpected = STEPBridge_Test_ReadPeer (aSource.fileName());
+    ASSERT_FALSE (anExpected.mySolids.empty());
+    ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
+    for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
+        EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
+    }
+}
+
 //! Why the OCCT comparison of a converted file is not run here, or null.
 //! The comparison of the largest files takes OCCT tens of seconds and is
 //! left to the benchmark; the other is a difference of the kit's STEP
