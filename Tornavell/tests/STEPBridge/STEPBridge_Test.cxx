@@ -26,6 +26,7 @@
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <regex>
@@ -573,6 +575,38 @@ TEST (STEPBridge_Test, FileCutBeforeItsEndIsAnError)
     ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
     for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
         EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
+    }
+}
+
+// "NaN" or "inf" in place of a coordinate is no number of an exchange file:
+// the run names the record whose parameter it reads as unset, and no vertex
+// that OCCT reads from the written file stands at a place that is not one.
+TEST (STEPBridge_Test, CoordinatesThatAreNoNumbersAreTold)
+{
+    QFile aSource (STEPBridge_Test_Data ("screw.step"));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aWhole = aSource.readAll();
+    const QByteArray aPoint = "#20 = CARTESIAN_POINT('',(-27.8196811084,";
+    ASSERT_TRUE (aWhole.contains (aPoint));
+    TornavellTest::User aUser;
+    for (const char* aWord : { "NaN", "-inf" }) {
+        SCOPED_TRACE (aWord);
+        QTemporaryDir aDir;
+        const QString anInput = aDir.path() + QStringLiteral ("/in.step");
+        ASSERT_TRUE (TornavellTest::WriteBytes (
+            anInput, QByteArray (aWhole).replace (aPoint, "#20 = CARTESIAN_POINT('',(" + QByteArray (aWord) + ",")));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.step"));
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: Entity #20: a parameter is not of the kind its attribute expects "
+                                                             "(a number, an integer or a boolean); it is read as unset\n")))
+            << aConsole;
+        const STEPTest::PeerView aView = STEPTest::ReadPeer ((aDir.path() + QStringLiteral ("/out.step")).toStdString());
+        int aVertices = 0;
+        for (TopExp_Explorer anIt (aView.Shape, TopAbs_VERTEX); anIt.More(); anIt.Next(), ++aVertices) {
+            const gp_Pnt aPnt = BRep_Tool::Pnt (TopoDS::Vertex (anIt.Current()));
+            EXPECT_TRUE (std::isfinite (aPnt.X()) && std::isfinite (aPnt.Y()) && std::isfinite (aPnt.Z())) << aConsole;
+        }
+        EXPECT_GT (aVertices, 0) << aConsole;
     }
 }
 
