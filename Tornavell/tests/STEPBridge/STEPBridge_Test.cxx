@@ -610,6 +610,37 @@ TEST (STEPBridge_Test, CoordinatesThatAreNoNumbersAreTold)
     }
 }
 
+// A record lost from the file (a line deleted) that an assembly's placement
+// names: the run says which number the file does not hold, and OCCT reads
+// the written sphere as the whole file's.
+TEST (STEPBridge_Test, LostRecordThatOthersNameIsTold)
+{
+    QFile aSource (STEPBridge_Test_Data ("bug24283_spheres.stp"));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    QByteArray aText = aSource.readAll();
+    const int  aLine = aText.indexOf ("\n#53 = CARTESIAN_POINT");
+    ASSERT_GT (aLine, 0);
+    aText.remove (aLine, aText.indexOf ('\n', aLine + 1) - aLine);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/lost.stp");
+    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aText));
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.step"));
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1:\n  WARNING: The file refers to 1 record numbers that it does not hold "
+                                                         "(#53): what refers to them is read without them\n")
+                                             .arg (anInput)))
+        << aConsole;
+    const STEPBridge_Test_Peer aWritten   = STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step"));
+    const STEPBridge_Test_Peer anExpected = STEPBridge_Test_ReadPeer (aSource.fileName());
+    ASSERT_FALSE (anExpected.mySolids.empty());
+    ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
+    for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
+        EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
+    }
+}
+
 //! Why the OCCT comparison of a converted file is not run here, or null.
 //! The comparison of the largest files takes OCCT tens of seconds and is
 //! left to the benchmark; the other is a difference of the kit's STEP
