@@ -17,6 +17,14 @@
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
 #include <TornavellTest_Plugins.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +33,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 using velto::Base_ProgressStatus;
 using velto::ModelData_Model;
@@ -337,4 +347,52 @@ TEST (VRMLBridge_Test, ConverterTellsACutFileAsALoss)
     ASSERT_TRUE (MeshTest::RunAssimpInfo (aCutObj.toStdString(), aCutInfo));
     EXPECT_GT (aCutInfo.myFaces, 0u);
     EXPECT_LT (aCutInfo.myFaces, aWholeInfo.myFaces);
+}
+
+// A material colour of "NaN" or "inf" in a shared file: the run names the
+// field that keeps its default, and the written STEP, as OCCT reads it,
+// holds the default grey alone, not the black or white such numbers gave.
+TEST (VRMLBridge_Test, ConverterTellsAColourThatIsNoNumber)
+{
+    QFile aSource (TornavellTest::DataPath (QStringLiteral ("vrml/HelloWorld.wrl")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aBytes  = aSource.readAll();
+    const QByteArray aColour = "diffuseColor 0.980392 0.976471 0.964706";
+    ASSERT_EQ (aBytes.count (aColour), 1);
+    TornavellTest::User aUser;
+    for (const char* aWord : { "NaN", "inf" }) {
+        SCOPED_TRACE (aWord);
+        QTemporaryDir aDir;
+        const QString anInput = aDir.filePath (QStringLiteral ("colour.wrl"));
+        const QString anOut   = aDir.filePath (QStringLiteral ("colour.step"));
+        const QByteArray aNumber (aWord);
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, QByteArray (aBytes).replace (aColour, "diffuseColor " + aNumber + " " + aNumber + " " + aNumber)));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("colour.step"));
+        const std::string aText = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aText;
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1:\n  WARNING: VRML: a Material's diffuseColor holds a number that is not finite; "
+                                                             "the field keeps its default\n")
+                                                 .arg (anInput)))
+            << aText;
+        Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+        Handle (TDocStd_Document)    aDoc;
+        anApp->NewDocument ("MDTV-XCAF", aDoc);
+        STEPCAFControl_Reader aReader;
+        aReader.SetColorMode (true);
+        ASSERT_TRUE (aReader.ReadFile (anOut.toUtf8().constData()) == IFSelect_RetDone && aReader.Transfer (aDoc)) << aText;
+        const Handle (XCAFDoc_ColorTool) aTool = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+        TDF_LabelSequence                aLabels;
+        aTool->GetColors (aLabels);
+        std::set<std::string> aColours;
+        for (const TDF_Label& aLabel : aLabels) {
+            Quantity_Color c;
+            aTool->GetColor (aLabel, c);
+            double r = 0., g = 0., b = 0.;
+            c.Values (r, g, b, Quantity_TOC_sRGB);
+            aColours.insert (std::to_string (std::lround (r * 255.)) + "," + std::to_string (std::lround (g * 255.)) + ","
+                             + std::to_string (std::lround (b * 255.)));
+        }
+        anApp->Close (aDoc);
+        EXPECT_EQ (aColours, std::set<std::string> { "204,204,204" }) << aText;
+    }
 }
