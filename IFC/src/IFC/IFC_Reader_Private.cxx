@@ -120,17 +120,8 @@ bool IFC_Reader_Private::Read (const Base_UTF16String& thePath, bool theIsAgain)
     } else if (!aLost.empty()) {
         VELTO_LOG_WARNING ("Records of types without an IFC2X3 reader are left out: " << aLost.c_str());
     }
-    const std::vector<uint64_t> aMissing = aParser.UnknownTypes()->Missing();
-    if (!aMissing.empty() && !theIsAgain) {
-        std::string aNumbers;
-        for (size_t i = 0; i < aMissing.size() && i < 10; ++i) {
-            aNumbers += (i ? ", #" : "#") + std::to_string (aMissing[i]);
-        }
-        if (aMissing.size() > 10) {
-            aNumbers += ", ...";
-        }
-        VELTO_LOG_WARNING ("The file refers to " << static_cast<unsigned long> (aMissing.size()) << " record numbers that it does not hold ("
-                           << aNumbers.c_str() << "): what refers to them is read without them");
+    if (!theIsAgain) {
+        aParser.UnknownTypes()->TellMissing();
     }
     // A reference cycle would make the walks and conversions recurse for ever.
     IFCBase_Helper::CutCycles (*aModel);

@@ -304,7 +304,10 @@ bool IGESRM_Parser::ParseDirectoryEntry()
         }
         const Record aSecond = RecordAt (aFirst.Next);
         if (aSecond.Column (72) != 'D') {
-            VELTO_LOG_WARNING ("The Directory Entry section has an odd number of records: its last record is dropped");
+            // Each entity has two records: one of them was lost (or one
+            // added), and the entity of the last is lost with it.
+            VELTO_LOG_ERROR ("The Directory Entry section has an odd number of records: its last record, at byte "
+                             << static_cast<unsigned long> (myCursor - myDataBegin) << ", is dropped");
             myCursor = aFirst.Next;
             break;
         }

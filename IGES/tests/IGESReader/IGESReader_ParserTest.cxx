@@ -220,6 +220,28 @@ TEST (IGESReader_ParserTest, FilesWithoutTerminateRecordAreErrors)
     EXPECT_EQ (anErrors.Lines(), 0u) << anErrors.Text();
 }
 
+TEST (IGESReader_ParserTest, DirectoryWithARecordLostIsAnError)
+{
+    // A Directory Entry record lost (or one too many) leaves the last entry
+    // without its second record: that entity is lost, an error by its byte.
+    const std::string aGood = GoodFile();
+    const size_t aSecond = aGood.find ("D      3\n") - 72;
+    const size_t aLast = aGood.find ("D      5\n") - 72;
+    const std::pair<const char*, std::string> THE_CASES[] = {
+        { "last record not of the section", Replace (aGood, "D      6\n", "P      6\n") },
+        { "a record deleted", aGood.substr (0, aSecond) + aGood.substr (aSecond + 81) },
+    };
+    // Either way the record left alone starts where the fifth one did.
+    for (const auto& aCase : THE_CASES) {
+        IGESTest::LogCapture anErrors (velto::Base_Logger::ERROR);
+        IGESTest::ParseText (aCase.second);
+        EXPECT_EQ (anErrors.Count ("The Directory Entry section has an odd number of records: its last record, at byte "
+                                   + std::to_string (aLast) + ", is dropped"),
+                   1u)
+            << aCase.first << ": " << anErrors.Text();
+    }
+}
+
 TEST (IGESReader_ParserTest, PointersThatNameNothing)
 {
     // Pointers 1, 0, 2 (even), 99 (past the end), 3 and 5: the first, the

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -702,10 +703,24 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
         } else if (aWord == "disp") {
             aWord = "map_disp";
         }
+        const std::string aKeyword = aWord;
         std::transform (aWord.begin(), aWord.end(), aWord.begin(), [] (char c) { return static_cast<char> (std::tolower (static_cast<unsigned char> (c))); });
         const char aSecond = aWord.size() > 1 ? aWord[1] : '\0';
         size_t     aCursor = 0;
         double     aNumber = 0.;
+        // The number reader takes "nan" and "inf"; a colour, shininess or
+        // opacity of them is no value at all (it would be written as black
+        // or white): the material keeps what it had, and the user learns it.
+        const auto IsFinite = [&] (std::initializer_list<double> theValues) {
+            for (double aValue : theValues) {
+                if (!std::isfinite (aValue)) {
+                    VELTO_LOG_WARNING ("OBJ: line " << static_cast<unsigned long> (aLineNumber) << " of the material library " << thePath << ": \""
+                                                    << aKeyword.c_str() << "\" holds a number that is not finite; the material keeps its value");
+                    return false;
+                }
+            }
+            return true;
+        };
         switch (aWord[0]) {
         case 'n':
             if (aSecond == 'e') {
@@ -717,7 +732,7 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
                 aMaterial       = anIt.second ? aNew : anAppearance.Material();
             } else if (aSecond == 's') {
                 isGood = OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aNumber);
-                if (!aMaterial.IsNull()) {
+                if (!aMaterial.IsNull() && IsFinite ({ aNumber })) {
                     aMaterial.SetShininess (static_cast<float> (aNumber * 0.128));
                 }
             }
@@ -725,7 +740,7 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
         case 'k': {
             double      aValues[3];
             std::string aHuge;
-            if (OBJBase_Parser_Reals (anArguments, aValues, 3, aHuge) == 3 && !aMaterial.IsNull()) {
+            if (OBJBase_Parser_Reals (anArguments, aValues, 3, aHuge) == 3 && !aMaterial.IsNull() && IsFinite ({ aValues[0], aValues[1], aValues[2] })) {
                 const ModelData_Color aColor (static_cast<float> (aValues[0]), static_cast<float> (aValues[1]),
                                               static_cast<float> (aValues[2]), 1.f);
                 if (aSecond == 'a') {
@@ -742,7 +757,7 @@ bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
         }
         case 'd':
             isGood = OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aNumber);
-            if (!aMaterial.IsNull()) {
+            if (!aMaterial.IsNull() && IsFinite ({ aNumber })) {
                 ModelData_Color aColor = aMaterial.DiffuseColor();
                 aMaterial.SetDiffuseColor (ModelData_Color (aColor.R(), aColor.G(), aColor.B(), static_cast<float> (aNumber)));
             }

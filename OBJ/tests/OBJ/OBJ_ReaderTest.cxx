@@ -439,6 +439,37 @@ TEST (OBJ_ReaderTest, MaterialsAndGroups)
     }
 }
 
+// Material values that are not finite ("nan", "inf") keep what the material
+// had, each with a warning naming its line of the library; the finite
+// values around them are read.
+TEST (OBJ_ReaderTest, MaterialValuesThatAreNotFinite)
+{
+    const std::string aDir = VeltoTest::TempDir();
+    MeshTest::WriteText (aDir + "/n.mtl", "newmtl m\nKd 0.5 0.25 1\nKd nan 0 0\nKs inf inf inf\nKa 0.1 0.2 0.3\nNs 100\nNs NaN\n"
+                                          "d -inf\nKe 0 0 -INF\n");
+    VeltoTest::LogCapture aLog;
+    const Read aRead = ReadText ("mtllib n.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl m\nf 1 2 3\n");
+    ASSERT_TRUE (aRead.myTransferred);
+    const auto aSets = Sets (aRead.myModel);
+    ASSERT_EQ (aSets.size(), 1u);
+    const velto::ModelData_MaterialObject aMaterial = aSets[0].second.Material();
+    ASSERT_FALSE (aMaterial.IsNull());
+    EXPECT_FLOAT_EQ (aMaterial.DiffuseColor().R(), 0.5f);
+    EXPECT_FLOAT_EQ (aMaterial.DiffuseColor().B(), 1.f);
+    EXPECT_FLOAT_EQ (aMaterial.DiffuseColor().A(), 1.f);
+    EXPECT_FLOAT_EQ (aMaterial.AmbientColor().B(), 0.3f);
+    EXPECT_FLOAT_EQ (aMaterial.Shininess(), 12.8f);
+    for (const velto::ModelData_Color& aColor : { aMaterial.SpecularColor(), aMaterial.EmissionColor() }) {
+        EXPECT_TRUE (std::isfinite (aColor.R()) && std::isfinite (aColor.G()) && std::isfinite (aColor.B()));
+    }
+    const std::pair<int, const char*> THE_TOLD[] = { { 3, "Kd" }, { 4, "Ks" }, { 7, "Ns" }, { 8, "d" }, { 9, "Ke" } };
+    for (const auto& aTold : THE_TOLD) {
+        EXPECT_EQ (aLog.Count ("OBJ: line " + std::to_string (aTold.first) + " of the material library "), 1u) << aLog.All();
+        EXPECT_EQ (aLog.Count (std::string (": \"") + aTold.second + "\" holds a number that is not finite; the material keeps its value"), 1u)
+            << aLog.All();
+    }
+}
+
 // A read cancelled before any part was made succeeds with nothing to add.
 TEST (OBJ_ReaderTest, CancelledRead)
 {

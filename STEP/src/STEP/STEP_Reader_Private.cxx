@@ -88,6 +88,11 @@ bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
     if (!aParser.IsComplete()) {
         VELTO_LOG_WARNING ("The file is damaged; what could be read is used");
     }
+    // A reference to a record the file does not hold (one lost from it)
+    // reads as unset: the user learns which, as the IFC reader tells it.
+    if (aParser.UnknownTypes()) {
+        aParser.UnknownTypes()->TellMissing();
+    }
     STEPBase_Helper::CutCycles (*aModel);
     myBaseModel = aModel;
     myStructuredModel.reset();

@@ -5,6 +5,7 @@
 
 #include <STEPTestModelText.hxx>
 #include <STEPTestTree.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <fstream>
 #include <random>
@@ -101,6 +102,39 @@ TEST (STEP_ReaderDamage, BrokenRecordCostsOnlyItsDependants)
     ASSERT_NE (anEnd, std::string::npos);
     std::ofstream (aDir + "/unended.step", std::ios::binary) << aText.substr (0, anEnd);
     EXPECT_EQ (PlacedFaces (aDir + "/unended.step"), aWhole);
+}
+
+// Records lost from a file that others still name: the references read as
+// unset, and one warning names the numbers the file does not hold; the
+// whole file gives none.
+TEST (STEP_ReaderDamage, LostRecordsThatOthersNameAreTold)
+{
+    const std::string aText = ReadText (VeltoTest::DataPath ("step/bug24283_spheres.stp"));
+    const auto        Without = [&aText] (std::initializer_list<const char*> theRecords) {
+        std::string aCut = aText;
+        for (const char* aRecord : theRecords) {
+            const size_t aBegin = aCut.find (std::string ("\n") + aRecord + " = ");
+            EXPECT_NE (aBegin, std::string::npos) << aRecord;
+            aCut.erase (aBegin, aCut.find ('\n', aBegin + 1) - aBegin);
+        }
+        return aCut;
+    };
+    const std::pair<std::string, const char*> THE_CASES[] = {
+        { aText, nullptr },
+        { Without ({ "#53" }), "The file refers to 1 record numbers that it does not hold (#53): what refers to them is read without them" },
+        { Without ({ "#53", "#51" }),
+          "The file refers to 2 record numbers that it does not hold (#51, #53): what refers to them is read without them" },
+    };
+    const std::string aPath = VeltoTest::TempDir() + "/lost.step";
+    for (const auto& aCase : THE_CASES) {
+        std::ofstream (aPath, std::ios::binary) << aCase.first;
+        VeltoTest::LogCapture aLog;
+        EXPECT_GT (PlacedFaces (aPath), 0);
+        EXPECT_EQ (aLog.Count ("record numbers that it does not hold"), aCase.second ? 1u : 0u) << aLog.All();
+        if (aCase.second) {
+            EXPECT_EQ (aLog.Count (aCase.second), 1u) << aLog.All();
+        }
+    }
 }
 
 } // namespace STEP_ReaderDamageTestLocal

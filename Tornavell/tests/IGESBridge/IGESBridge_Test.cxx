@@ -511,6 +511,42 @@ TEST (IGESBridge_Test, FileCutBeforeItsEndIsAnError)
     EXPECT_EQ (aWritten.Faces, aRead.Faces);
 }
 
+// A Directory Entry record deleted from the middle of the section: the
+// entries after it pair up wrong and the last record is left alone. The run
+// tells that record's drop as an error by its byte and ends with losses;
+// what was read is written, OCCT reading fewer faces than in the whole file.
+TEST (IGESBridge_Test, DirectoryRecordDeletedIsAnError)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aWholePath = TornavellTest::DataPath (QStringLiteral ("iges/OCC8842_cone_CATIA.igs"));
+    const QByteArray    aWhole = TornavellTest::ReadBytes (aWholePath);
+    QList<QByteArray>   aLines = aWhole.split ('\n');
+    const int           aMiddle = aLines.size() / 2;
+    ASSERT_EQ (aLines[aMiddle].at (72), 'D');
+    aLines.removeAt (aMiddle);
+    const QByteArray aDamaged = aLines.join ('\n');
+    // The record left alone: the last one of the section.
+    const int aFirstData = aDamaged.indexOf (QByteArray ("P      1"));
+    ASSERT_GT (aFirstData, 0);
+    const int aLeftAlone = aDamaged.lastIndexOf ('\n', aDamaged.lastIndexOf ('\n', aFirstData) - 1) + 1;
+    const QString anInput = aDir.path() + QStringLiteral ("/damaged.igs");
+    const QString anOut   = aDir.path() + QStringLiteral ("/damaged.step");
+    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aDamaged));
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("damaged.step"));
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: The Directory Entry section has an odd number of records: its last record, "
+                                                         "at byte %1, is dropped\n")
+                                             .arg (aLeftAlone)))
+        << aConsole;
+    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+    const VeltoTest::ShapeMeasures aWritten = VeltoTest::Measure (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (anOut));
+    const VeltoTest::ShapeMeasures aRead    = VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (aWholePath));
+    EXPECT_GT (aWritten.Faces, 0);
+    EXPECT_LT (aWritten.Faces, aRead.Faces);
+}
+
 // bearing.iges to STL: the faces the kit's face mesher refuses (edges it
 // cannot place on their faces' domains) are meshed by the kernel's mesher,
 // so the STL, as OCCT reads it, covers the area OCCT finds in the IGES file.

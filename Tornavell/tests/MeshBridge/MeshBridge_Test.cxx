@@ -18,6 +18,7 @@
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Colours.hxx>
 #include <TornavellTest_Models.hxx>
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
@@ -577,6 +578,42 @@ TEST (MeshBridge_Test, ObjCutInsideAStatementIsAnError)
     ASSERT_FALSE (aFull.IsNull());
     ASSERT_FALSE (aLess.IsNull());
     EXPECT_EQ (aLess->NbTriangles(), aFull->NbTriangles() - 1);
+}
+
+// The shared cube's material library with its first colour made "nan inf
+// nan": the run names the line of the library, and the colours OCCT reads
+// from the written STEP are those of the library without that line, not
+// the black or green such numbers gave.
+TEST (MeshBridge_Test, ObjMaterialColourThatIsNoNumberIsTold)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QByteArray    anObj = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("obj/cube_usemtl.obj")));
+    const QByteArray    aLibrary = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("obj/cube_usemtl.mtl")));
+    const QByteArray    aColour = "\nKd 1.000 1.000 1.000";
+    ASSERT_TRUE (anObj.contains ("mtllib cube_usemtl.mtl") && aLibrary.indexOf (aColour) > 0);
+    const int aLine = aLibrary.left (aLibrary.indexOf (aColour)).count ('\n') + 2;
+    std::set<std::string> aColours[2];
+    const QByteArray      THE_LIBRARIES[] = { QByteArray (aLibrary).replace (aLibrary.indexOf (aColour), aColour.size(), "\nKd nan inf nan"),
+                                              QByteArray (aLibrary).remove (aLibrary.indexOf (aColour), aColour.size()) };
+    for (int i = 0; i < 2; ++i) {
+        const QString aFolder = aDir.path() + QStringLiteral ("/%1").arg (i);
+        ASSERT_TRUE (QDir().mkpath (aFolder));
+        ASSERT_TRUE (TornavellTest::WriteBytes (aFolder + QStringLiteral ("/cube.obj"), anObj));
+        ASSERT_TRUE (TornavellTest::WriteBytes (aFolder + QStringLiteral ("/cube_usemtl.mtl"), THE_LIBRARIES[i]));
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aFolder, aFolder + QStringLiteral ("/cube.obj"), QStringLiteral ("cube.step"));
+        const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+        EXPECT_EQ (aRun.myErr.contains (QStringLiteral ("  WARNING: OBJ: line %1 of the material library %2/cube_usemtl.mtl: \"Kd\" holds a number that is "
+                                                        "not finite; the material keeps its value\n")
+                                            .arg (aLine)
+                                            .arg (aFolder)),
+                   i == 0)
+            << aConsole;
+        ASSERT_TRUE (TornavellTest::StepColours ((aFolder + QStringLiteral ("/cube.step")).toStdString(), aColours[i])) << aConsole;
+    }
+    EXPECT_FALSE (aColours[0].empty());
+    EXPECT_EQ (aColours[0], aColours[1]);
 }
 
 // One IFC body that maps 7,000 copies of a 10 x 10 x 5 box, each with a

@@ -26,6 +26,7 @@
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <regex>
@@ -540,6 +542,102 @@ TEST (STEPBridge_Test, AnyLineEndsConvert)
         for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
             EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
         }
+    }
+}
+
+// A file cut after its data section, before END-ISO-10303-21;: what is there
+// converts, but the run tells the cut as an error by its byte and ends with
+// losses, never a plain "Done."; OCCT reads the written solids as the whole
+// file's.
+TEST (STEPBridge_Test, FileCutBeforeItsEndIsAnError)
+{
+    QFile aSource (STEPBridge_Test_Data ("screw.step"));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aWhole = aSource.readAll();
+    const int anEnd = aWhole.lastIndexOf ("END-ISO-10303-21;");
+    ASSERT_GT (anEnd, 0);
+    const QByteArray aCut = aWhole.left (anEnd);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/cut.step");
+    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCut));
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.step"));
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Invalid file: it ends at byte %1 without END-ISO-10303-21; after its data "
+                                                         "section; the file may be truncated. What could be read is kept\n")
+                                             .arg (aCut.size())))
+        << aConsole;
+    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+    const STEPBridge_Test_Peer aWritten  = STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step"));
+    const STEPBridge_Test_Peer anExpected = STEPBridge_Test_ReadPeer (aSource.fileName());
+    ASSERT_FALSE (anExpected.mySolids.empty());
+    ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
+    for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
+        EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
+    }
+}
+
+// "NaN" or "inf" in place of a coordinate is no number of an exchange file:
+// the run names the record whose parameter it reads as unset, and no vertex
+// that OCCT reads from the written file stands at a place that is not one.
+TEST (STEPBridge_Test, CoordinatesThatAreNoNumbersAreTold)
+{
+    QFile aSource (STEPBridge_Test_Data ("screw.step"));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aWhole = aSource.readAll();
+    const QByteArray aPoint = "#20 = CARTESIAN_POINT('',(-27.8196811084,";
+    ASSERT_TRUE (aWhole.contains (aPoint));
+    TornavellTest::User aUser;
+    for (const char* aWord : { "NaN", "-inf" }) {
+        SCOPED_TRACE (aWord);
+        QTemporaryDir aDir;
+        const QString anInput = aDir.path() + QStringLiteral ("/in.step");
+        ASSERT_TRUE (TornavellTest::WriteBytes (
+            anInput, QByteArray (aWhole).replace (aPoint, "#20 = CARTESIAN_POINT('',(" + QByteArray (aWord) + ",")));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.step"));
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: Entity #20: a parameter is not of the kind its attribute expects "
+                                                             "(a number, an integer or a boolean); it is read as unset\n")))
+            << aConsole;
+        const STEPTest::PeerView aView = STEPTest::ReadPeer ((aDir.path() + QStringLiteral ("/out.step")).toStdString());
+        int aVertices = 0;
+        for (TopExp_Explorer anIt (aView.Shape, TopAbs_VERTEX); anIt.More(); anIt.Next(), ++aVertices) {
+            const gp_Pnt aPnt = BRep_Tool::Pnt (TopoDS::Vertex (anIt.Current()));
+            EXPECT_TRUE (std::isfinite (aPnt.X()) && std::isfinite (aPnt.Y()) && std::isfinite (aPnt.Z())) << aConsole;
+        }
+        EXPECT_GT (aVertices, 0) << aConsole;
+    }
+}
+
+// A record lost from the file (a line deleted) that an assembly's placement
+// names: the run says which number the file does not hold, and OCCT reads
+// the written sphere as the whole file's.
+TEST (STEPBridge_Test, LostRecordThatOthersNameIsTold)
+{
+    QFile aSource (STEPBridge_Test_Data ("bug24283_spheres.stp"));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    QByteArray aText = aSource.readAll();
+    const int  aLine = aText.indexOf ("\n#53 = CARTESIAN_POINT");
+    ASSERT_GT (aLine, 0);
+    aText.remove (aLine, aText.indexOf ('\n', aLine + 1) - aLine);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/lost.stp");
+    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aText));
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.step"));
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1:\n  WARNING: The file refers to 1 record numbers that it does not hold "
+                                                         "(#53): what refers to them is read without them\n")
+                                             .arg (anInput)))
+        << aConsole;
+    const STEPBridge_Test_Peer aWritten   = STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step"));
+    const STEPBridge_Test_Peer anExpected = STEPBridge_Test_ReadPeer (aSource.fileName());
+    ASSERT_FALSE (anExpected.mySolids.empty());
+    ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
+    for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
+        EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Colours.hxx>
 #include <TornavellTest_Plugins.hxx>
 
 #include <QFile>
@@ -337,4 +338,35 @@ TEST (VRMLBridge_Test, ConverterTellsACutFileAsALoss)
     ASSERT_TRUE (MeshTest::RunAssimpInfo (aCutObj.toStdString(), aCutInfo));
     EXPECT_GT (aCutInfo.myFaces, 0u);
     EXPECT_LT (aCutInfo.myFaces, aWholeInfo.myFaces);
+}
+
+// A material colour of "NaN" or "inf" in a shared file: the run names the
+// field that keeps its default, and the written STEP, as OCCT reads it,
+// holds the default grey alone, not the black or white such numbers gave.
+TEST (VRMLBridge_Test, ConverterTellsAColourThatIsNoNumber)
+{
+    QFile aSource (TornavellTest::DataPath (QStringLiteral ("vrml/HelloWorld.wrl")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aBytes  = aSource.readAll();
+    const QByteArray aColour = "diffuseColor 0.980392 0.976471 0.964706";
+    ASSERT_EQ (aBytes.count (aColour), 1);
+    TornavellTest::User aUser;
+    for (const char* aWord : { "NaN", "inf" }) {
+        SCOPED_TRACE (aWord);
+        QTemporaryDir aDir;
+        const QString anInput = aDir.filePath (QStringLiteral ("colour.wrl"));
+        const QString anOut   = aDir.filePath (QStringLiteral ("colour.step"));
+        const QByteArray aNumber (aWord);
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, QByteArray (aBytes).replace (aColour, "diffuseColor " + aNumber + " " + aNumber + " " + aNumber)));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("colour.step"));
+        const std::string aText = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aText;
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1:\n  WARNING: VRML: a Material's diffuseColor holds a number that is not finite; "
+                                                             "the field keeps its default\n")
+                                                 .arg (anInput)))
+            << aText;
+        std::set<std::string> aColours;
+        ASSERT_TRUE (TornavellTest::StepColours (anOut.toStdString(), aColours)) << aText;
+        EXPECT_EQ (aColours, std::set<std::string> { "204,204,204" }) << aText;
+    }
 }

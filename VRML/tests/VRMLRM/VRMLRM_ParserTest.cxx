@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -151,6 +152,43 @@ TEST (VRMLRM_ParserTest, ShapesAppearancesAndGeometry)
     EXPECT_TRUE (As<X3DGeometry3D_Box> (As<X3DShape_Shape> (aChildren[1])->Geometry()));
     // A USE of a sphere as material leaves the material empty.
     EXPECT_TRUE (As<X3DShape_Appearance> (As<X3DShape_Shape> (aChildren[2])->Appearance())->Material().IsNull());
+}
+
+// Numbers that are not finite in a material: each such field keeps its
+// default, with a warning that names it; the finite fields are read.
+TEST (VRMLRM_ParserTest, MaterialFieldsThatAreNotFiniteKeepTheirDefaults)
+{
+    const struct
+    {
+        const char* myField;
+        const char* myText;
+    } THE_CASES[] = {
+        { "diffuseColor", "diffuseColor NaN NaN NaN" },  { "diffuseColor", "diffuseColor 0.5 inf 0.5" },
+        { "emissiveColor", "emissiveColor -inf 0 0" },   { "specularColor", "specularColor 1 1 nan" },
+        { "transparency", "transparency NaN" },          { "shininess", "shininess inf" },
+        { "ambientIntensity", "ambientIntensity -inf" },
+    };
+    const opencascade::handle<X3DShape_Material> aDefault = new X3DShape_Material();
+    for (const auto& aCase : THE_CASES) {
+        VeltoTest::LogCapture aLog;
+        const Root aRoot = ParseText (std::string ("Shape { appearance Appearance { material Material { shininess 0.5 ") + aCase.myText
+                                      + " emissiveColor 0 0 1 } } geometry Box { } }\n");
+        const auto aMaterial = As<X3DShape_Material> (As<X3DShape_Appearance> (As<X3DShape_Shape> (Children (aRoot).at (0))->Appearance())->Material());
+        ASSERT_TRUE (aMaterial) << aCase.myText;
+        EXPECT_EQ (aLog.Count (std::string ("VRML: a Material's ") + aCase.myField
+                               + " holds a number that is not finite; the field keeps its default"),
+                   1u)
+            << aCase.myText << ": " << aLog.All();
+        const ModelData_Color aColors[] = { aMaterial->DiffuseColor(), aMaterial->SpecularColor() };
+        for (const ModelData_Color& aColor : aColors) {
+            EXPECT_TRUE (std::isfinite (aColor.R()) && std::isfinite (aColor.G()) && std::isfinite (aColor.B())) << aCase.myText;
+        }
+        EXPECT_TRUE (std::isfinite (aMaterial->Transparency()) && std::isfinite (aMaterial->AmbientIntensity())) << aCase.myText;
+        // The fields before and after are read.
+        EXPECT_EQ (aMaterial->Shininess(), 0.5f) << aCase.myText;
+        EXPECT_EQ (aMaterial->EmissiveColor().B(), 1.f) << aCase.myText;
+        EXPECT_EQ (aMaterial->DiffuseColor().R(), aDefault->DiffuseColor().R()) << aCase.myText;
+    }
 }
 
 TEST (VRMLRM_ParserTest, NodeDrivers)

@@ -293,7 +293,28 @@ bool P21RM_BaseParser::ParseFooter()
         VELTO_LOG_ERROR ("Invalid file: the data section has no end (ENDSEC); the file may be truncated");
         return false;
     }
+    // "END-ISO-10303-21;" closes the file after its last section. A file
+    // without it was cut after that ENDSEC, or in a later data section whose
+    // records are lost: the model may not be what the file held.
+    static const char THE_END[] = "END-ISO-10303-21";
+    const size_t anEndLength = sizeof (THE_END) - 1;
+    P21RM_RecordScanner aScanner (anEndSec, myDataEnd);
+    const char* p = aScanner.Skip (anEndSec + aKeywordLength);
+    if (p < myDataEnd && *p == ';') {
+        p = aScanner.Skip (p + 1);
+    }
+    bool hasEnd = static_cast<size_t> (myDataEnd - p) >= anEndLength && std::memcmp (p, THE_END, anEndLength) == 0;
+    if (hasEnd) {
+        p = aScanner.Skip (p + anEndLength);
+        hasEnd = p < myDataEnd && *p == ';';
+    }
+    const char* aFileEnd = myDataEnd;
     myDataEnd = anEndSec;
+    if (!hasEnd) {
+        VELTO_LOG_ERROR ("Invalid file: it ends at byte " << static_cast<unsigned long> (aFileEnd - P21RM_ParserLocal::THE_FILE_BEGIN)
+                         << " without END-ISO-10303-21; after its data section; the file may be truncated. What could be read is kept");
+        return false;
+    }
     return true;
 }
 

@@ -495,9 +495,14 @@ bool P21RM_ParserHelper::ReadReal (boost::string_view& theText, double& theValue
     if (p < anEnd && *p == '+') {
         ++p; // from_chars takes no plus sign
     }
+    // A real begins with a digit or a point after its sign: from_chars also
+    // takes "nan" and "inf", which no exchange file writes as a number, and
+    // a coordinate read so would be no place at all.
+    const char* aDigit = p < anEnd && *p == '-' ? p + 1 : p;
+    const bool isNumeral = aDigit < anEnd && ((*aDigit >= '0' && *aDigit <= '9') || *aDigit == '.');
     double aValue = 0.0;
     std::from_chars_result aResult = std::from_chars (p, anEnd, aValue, std::chars_format::general);
-    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')
+    if (aResult.ec == std::errc::invalid_argument || !isNumeral || (p != aFirst && p < anEnd && *p == '-')
      || !IsParameterEnd (aResult.ptr, anEnd)) {
         P21RM_MalformedParameters::Note();
         SkipMalformed (theText);

@@ -106,6 +106,24 @@ std::vector<uint64_t> P21RM_UnknownTypes::Missing() const
 }
 
 // =======================================================================
+void P21RM_UnknownTypes::TellMissing() const
+{
+    const std::vector<uint64_t> aMissing = Missing();
+    if (aMissing.empty()) {
+        return;
+    }
+    std::string aNumbers;
+    for (size_t i = 0; i < aMissing.size() && i < 10; ++i) {
+        aNumbers += (i ? ", #" : "#") + std::to_string (aMissing[i]);
+    }
+    if (aMissing.size() > 10) {
+        aNumbers += ", ...";
+    }
+    VELTO_LOG_WARNING ("The file refers to " << static_cast<unsigned long> (aMissing.size()) << " record numbers that it does not hold ("
+                       << aNumbers.c_str() << "): what refers to them is read without them");
+}
+
+// =======================================================================
 P21RM_UnknownTypes::CountList P21RM_UnknownTypes::Counts() const
 {
     std::lock_guard<std::mutex> aLock (myMutex);

@@ -64,6 +64,9 @@ public:
     //! read nor skipped for its type), ascending.
     std::vector<uint64_t> Missing() const;
 
+    //! One WARNING that names the first of the Missing numbers, if any.
+    void TellMissing() const;
+
     //! Every type with its count, in keyword order.
     CountList Counts() const;
 

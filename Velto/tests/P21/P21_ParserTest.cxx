@@ -255,6 +255,43 @@ TEST (P21_ParserTest, BadFiles)
     }
 }
 
+// A file that does not end with END-ISO-10303-21; after its data section
+// was cut there, or in a later data section: an error that names the byte
+// where the file ends, with the records read kept.
+TEST (P21_ParserTest, FilesWithoutTheirEndAreErrors)
+{
+    P21TestSchema::Schema aSchema;
+    const std::string aGood = P21TestTools::File ("#1=DIRECTION('',(1.,0.,0.));#2=CARTESIAN_POINT('',(1.,2.,3.));");
+    const std::string aData = aGood.substr (0, aGood.find ("END-ISO"));
+    const std::pair<const char*, std::string> THE_CASES[] = {
+        { "no end", aData },
+        { "ENDSEC without its semicolon", aData.substr (0, aData.rfind (';')) },
+        { "end cut", aData + "END-ISO-1030" },
+        { "end without its semicolon", aData + "END-ISO-10303-21\n" },
+        { "cut in a second data section", aData + "DATA;\n#3=DIRECTION('',(0.,1.,0.));\n#4=DIR" },
+        { "something else after the data", aData + "DATA;\n" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        for (bool isConcurrent : { false, true }) {
+            P21TestTools::LogCapture anErrors (velto::Base_Logger::ERROR);
+            const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aCase.second, isConcurrent);
+            EXPECT_TRUE (aParsed.IsOk) << aCase.first;
+            EXPECT_FALSE (aParsed.IsComplete) << aCase.first;
+            EXPECT_EQ (aParsed.Model->Size(), 2u) << aCase.first;
+            EXPECT_EQ (anErrors.Lines().size(), 1u) << aCase.first << ": " << anErrors.All();
+            EXPECT_EQ (anErrors.Count ("Invalid file: it ends at byte " + std::to_string (aCase.second.size())
+                                       + " without END-ISO-10303-21; after its data section; the file may be truncated. "
+                                         "What could be read is kept"),
+                       1u)
+                << aCase.first << ": " << anErrors.All();
+        }
+    }
+    P21TestTools::LogCapture anErrors (velto::Base_Logger::ERROR);
+    const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aGood, true);
+    EXPECT_TRUE (aParsed.IsComplete);
+    EXPECT_EQ (anErrors.Lines().size(), 0u) << anErrors.All();
+}
+
 // Of two records with one number, the first in the file is kept in every
 // run, whatever the threads do.
 TEST (P21_ParserTest, DuplicateNumbers)
@@ -462,7 +499,10 @@ TEST (P21_ParserTest, SectionLayouts)
           "END-ISO-10303-21;\r", true, 2, "CR line ends" },
         { "ISO-10303-21;HEADER;ENDSEC;DATA;#1=DIRECTION('',());#2=DIRECTION('',());ENDSEC;END-ISO-10303-21;", true, 2,
           "no line ends" },
-        { "ISO-10303-21;HEADER;ENDSEC;/* data */DATA ;\n#1=DIRECTION('',());\nENDSEC;\n", true, 1, "DATA after a comment" },
+        { "ISO-10303-21;HEADER;ENDSEC;/* data */DATA ;\n#1=DIRECTION('',());\nENDSEC;\nEND-ISO-10303-21;\n", true, 1,
+          "DATA after a comment" },
+        { aHeader + "DATA;\n#1=DIRECTION('',());\nENDSEC /* data */ ;\n/* end */ END-ISO-10303-21 ;", true, 1,
+          "comments and spaces around the end" },
         // DATA only as a token of its own, followed by ";".
         { "ISO-10303-21;HEADER;ENDSEC;XDATA;\n#1=DIRECTION('',());\nENDSEC;\n", false, 0, "DATA inside a longer word" },
         { "ISO-10303-21;HEADER;ENDSEC;DATA_X;\n#1=DIRECTION('',());\nENDSEC;\n", false, 0, "DATA starting a longer word" },

@@ -132,6 +132,9 @@ TEST (P21_ValueReaderTest, Numbers)
         // its separator, whatever it holds.
         { "abc", 7.0, "" }, { "+-1,x", 7.0, "x" }, { "", 7.0, "" }, { "#3,x", 7.0, "x" },
         { "1.5x,y", 7.0, "y" }, { "(1.,2.),x", 7.0, "x" }, { "'1,2'),x", 7.0, ",x" },
+        // Words that the C++ library reads as numbers are none in a file.
+        { "nan,x", 7.0, "x" }, { "NaN)x", 7.0, "x" }, { "-inf,x", 7.0, "x" }, { "+Infinity,x", 7.0, "x" },
+        { "nan(1),x", 7.0, "x" },
     };
     for (const RealCase& c : THE_REALS) {
         boost::string_view aText (c.myText);
@@ -140,10 +143,6 @@ TEST (P21_ValueReaderTest, Numbers)
         EXPECT_EQ (aValue, c.myValue) << c.myText;
         EXPECT_EQ (P21_ValueReaderTestTools::Rest (aText), c.myRest) << c.myText;
     }
-    boost::string_view aNan ("nan,x");
-    double aValue = 0.0;
-    P21RM_ParserHelper::ParseReal (aNan, aValue);
-    EXPECT_TRUE (std::isnan (aValue));
 
     struct IntCase { const char* myText; int myValue; const char* myRest; };
     const IntCase THE_INTS[] = {
