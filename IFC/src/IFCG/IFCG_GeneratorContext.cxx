@@ -6,12 +6,46 @@
 #include <IFCGTopo_Helper.hxx>
 
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! Entries of a table whose values are let go on this thread: fewer go
+//! faster than the threads start.
+const size_t THE_PARALLEL_RELEASE = 4096;
+
+//! Applies theRelease to each value of theTable, its buckets shared among
+//! several threads when it is large: the shapes a body's tables hold were
+//! made and counted on the faces' threads, and dropping them one after
+//! another on one thread cost a thirtieth of the read of a large faceted
+//! body at eight threads. The table's own nodes go afterwards, with it.
+template <typename Table, typename Release>
+void ReleaseValues (Table& theTable, Release theRelease)
+{
+    if (theTable.size() < THE_PARALLEL_RELEASE) {
+        return;
+    }
+    tbb::this_task_arena::isolate ([&] {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, theTable.bucket_count(), 1024), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t b = theRange.begin(); b != theRange.end(); ++b) {
+                for (auto anIt = theTable.begin (b); anIt != theTable.end (b); ++anIt) {
+                    theRelease (anIt->second);
+                }
+            }
+        });
+    });
+}
+
+} // namespace
 
 size_t IFCG_GeneratorContext::UnorderedVertexPairHasher::operator() (const VertexPair& thePair) const
 {
@@ -38,6 +72,8 @@ IFCG_GeneratorContext::IFCG_GeneratorContext (const std::shared_ptr<Base_ReaderP
 
 void IFCG_GeneratorContext::ReleaseSharingTables()
 {
+    ReleaseValues (myEdgeCache, [] (TopoDS_Edge& theEdge) { theEdge.Nullify(); });
+    ReleaseValues (myPointGrid.Cells, [] (PointGridType::Entries& theEntries) { PointGridType::Entries().swap (theEntries); });
     EdgeCacheType().swap (myEdgeCache);
     decltype (myPointGrid.Cells)().swap (myPointGrid.Cells);
 }

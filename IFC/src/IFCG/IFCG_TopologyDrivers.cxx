@@ -762,10 +762,12 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
         return false;
     }
     size_t aNbSides = 0;
+    size_t aNbLoops = 0;
     for (const auto& aFace : theSet.CfsFaces) {
         if (!aFace) {
             return false;
         }
+        aNbLoops += aFace->Bounds.size();
         for (const auto& aBound : aFace->Bounds) {
             const IFCSchema_IfcPolyLoop* aLoop = aBound ? dynamic_cast<const IFCSchema_IfcPolyLoop*> (aBound->Bound.get()) : nullptr;
             if (!aLoop) {
@@ -816,7 +818,11 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     std::vector<const TopoDS_Vertex*>     aVertices;
     IFCG_GeneratorContext::EdgeCacheType& aCache = theContext->EdgeCache();
     aCache.reserve (aCache.size() + aNbSides / 2);
+    // Room made once for the lists below too: grown step by step, they
+    // copied themselves over on this thread as they grew.
     aSides.reserve (aNbSides);
+    aNewEdges.reserve (aNbSides / 2);
+    aLoops.reserve (aNbLoops);
     // A face whose loop has a side the segment maker refuses stops there, as
     // LoopWire throws: its later bounds are left, and its driver throws; the
     // sides before stay made, and the next face goes on.

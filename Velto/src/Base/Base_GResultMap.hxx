@@ -6,8 +6,11 @@
 
 #include <boost/iterator/indirect_iterator.hpp>
 
+#include <tbb/blocked_range.h>
 #include <tbb/concurrent_unordered_map.h>
 #include <tbb/concurrent_vector.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 namespace velto {
 namespace internal {
@@ -49,6 +52,23 @@ public:
     }
 
     size_t Size() const { return myMap.size(); }
+
+    //! Lets go of the map's references to its binders on several threads,
+    //! the sources staying: for a map that is about to go, whose results
+    //! were made and last counted on many threads, so that their release
+    //! is not left to one. Nobody may use the map meanwhile.
+    void ReleaseBinders()
+    {
+        tbb::this_task_arena::isolate ([this] {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, myOrder.size(), 512), [this] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    // The nodes are the map's own, not const: only the
+                    // walk in order sees them so.
+                    const_cast<value_type*> (myOrder[i])->second.reset();
+                }
+            });
+        });
+    }
 
     //! The entries in the order of insertion; not to be walked while others insert.
     const_iterator begin() const { return const_iterator (myOrder.begin()); }

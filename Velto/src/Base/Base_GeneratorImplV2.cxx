@@ -111,6 +111,16 @@ boost::intrusive_ptr<Base_Binder> Result (const M* theMapper, const typename M::
     return theMapper->FindBinder (theSource);
 }
 
+//! Lets the binders of a mapper no other generator shares go on several
+//! threads.
+template <typename M>
+void ReleaseBinders (const boost::shared_ptr<M>& theMapper)
+{
+    if (theMapper && theMapper.use_count() == 1) {
+        theMapper->ChangeResultMap().ReleaseBinders();
+    }
+}
+
 }
 
 Base_GeneratorImplV2::Base_GeneratorImplV2 (bool                                          theConcurrency,
@@ -125,7 +135,17 @@ Base_GeneratorImplV2::Base_GeneratorImplV2 (bool                                
       myConcurrency (theConcurrency)
 {}
 
-Base_GeneratorImplV2::~Base_GeneratorImplV2() {}
+Base_GeneratorImplV2::~Base_GeneratorImplV2()
+{
+    // A concurrent generator's results were made on many threads, and
+    // letting each go costs a miss on its counts: on one thread, that took
+    // a twentieth of the read of a large faceted body at eight threads.
+    if (myConcurrency) {
+        Base_GeneratorImplV2Tools::ReleaseBinders (myHandledObjectMapper);
+        Base_GeneratorImplV2Tools::ReleaseBinders (myTransientMapper);
+        Base_GeneratorImplV2Tools::ReleaseBinders (myShapeMapper);
+    }
+}
 
 bool Base_GeneratorImplV2::Paste (const TopoDS_Shape&                      theSource,
                                   opencascade::handle<Standard_Transient>& theResult,
