@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -749,5 +750,45 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
             std::string (anExtension) == "stl" ? RWStl::ReadFile (aPath.constData()) : RWObj::ReadFile (aPath.constData());
         ASSERT_FALSE (aMesh.IsNull());
         EXPECT_EQ (aMesh->NbTriangles(), 1024);
+    }
+}
+
+// The shared STEP assembly holds a line (a wireframe body) and two free
+// vertices besides its boxes. A mesh writer that cannot hold them says so
+// once, naming what is left out, and its file, as assimp reads it, indeed
+// lacks them; FBX and Collada keep the line and tell of the points only.
+TEST (MeshBridge_Test, LinesAndPointsLeftOutAreTold)
+{
+    struct Case
+    {
+        const char* myFile;
+        const char* myWarning;
+        bool        myHasLines;
+    };
+    const Case aCases[] = {
+        { "o.obj", "OBJ writer: 1 polyline set and 2 point sets of the model are left out: only triangles are written", false },
+        { "o.glb", "glTF writer: 1 polyline set and 2 point sets of the model are left out: only triangles are written", false },
+        { "o.stl", "STL writer: 1 polyline set and 2 point sets of the model are left out: only triangles are written", false },
+        { "o.fbx", "FBX writer: 2 point sets of the model are left out: only triangles and polylines are written", true },
+        { "o.dae", "Collada writer: 2 point sets of the model are left out: only triangles and polylines are written", true },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = TornavellTest::DataPath (QStringLiteral ("step/bug25381_test_assembly_invisible.step"));
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myFile);
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QLatin1String (aCase.myFile));
+        const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        ASSERT_EQ (aRun.myStatus, 0) << aConsole;
+        EXPECT_EQ ((aRun.myOut + aRun.myErr).count (QStringLiteral ("  WARNING: %1\n").arg (QLatin1String (aCase.myWarning))), 1) << aConsole;
+        const QString anOut = aDir.path() + QLatin1Char ('/') + QLatin1String (aCase.myFile);
+        const TornavellTest::Result anInfo =
+            TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), anOut }, QProcessEnvironment::systemEnvironment());
+        ASSERT_EQ (anInfo.myStatus, 0) << anInfo.myErr.toStdString();
+        const QRegularExpressionMatch aTypes = QRegularExpression (QStringLiteral ("Primitive Types:\\s+(\\S+)")).match (anInfo.myOut);
+        ASSERT_TRUE (aTypes.hasMatch()) << anInfo.myOut.toStdString();
+        EXPECT_TRUE (aTypes.captured (1).contains (QStringLiteral ("triangles"))) << anInfo.myOut.toStdString();
+        EXPECT_EQ (aTypes.captured (1).contains (QStringLiteral ("lines")), aCase.myHasLines) << anInfo.myOut.toStdString();
+        EXPECT_FALSE (aTypes.captured (1).contains (QStringLiteral ("points"))) << anInfo.myOut.toStdString();
     }
 }
