@@ -792,3 +792,28 @@ TEST (MeshBridge_Test, LinesAndPointsLeftOutAreTold)
         EXPECT_FALSE (aTypes.captured (1).contains (QStringLiteral ("points"))) << anInfo.myOut.toStdString();
     }
 }
+
+// The shared OBJ cube whose vertices carry colours ("v x y z r g b"): the
+// colours are not read, which the run tells once with the first line; the
+// cube itself, as OCCT reads the STL, is whole.
+TEST (MeshBridge_Test, ObjVertexColoursNotReadAreTold)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = TornavellTest::DataPath (QStringLiteral ("obj/cube_with_vertexcolors.obj"));
+    const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("cube.stl"));
+    const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    ASSERT_EQ (aRun.myStatus, 0) << aConsole;
+    EXPECT_EQ ((aRun.myOut + aRun.myErr)
+                   .count (QStringLiteral ("  WARNING: OBJ: 8 vertex statement(s) carry colours, which are not read, the first on line 3\n")),
+               1)
+        << aConsole;
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/cube.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull()) << aConsole;
+    EXPECT_EQ (aMesh->NbTriangles(), 12);
+
+    // A cube without colours says nothing of them.
+    const TornavellTest::Result aPlain =
+        TornavellTest::Convert (aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), QStringLiteral ("box.stl"));
+    EXPECT_FALSE ((aPlain.myOut + aPlain.myErr).contains (QStringLiteral ("colours"))) << (aPlain.myOut + aPlain.myErr).toStdString();
+}
