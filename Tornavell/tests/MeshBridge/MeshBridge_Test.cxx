@@ -756,7 +756,8 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
 // The shared STEP assembly holds a line (a wireframe body) and two free
 // vertices besides its boxes. A mesh writer that cannot hold them says so
 // once, naming what is left out, and its file, as assimp reads it, indeed
-// lacks them; FBX and Collada keep the line and tell of the points only.
+// lacks them; FBX, Collada and DXF keep the line and tell of the points
+// only. A model of triangles alone gets no such word.
 TEST (MeshBridge_Test, LinesAndPointsLeftOutAreTold)
 {
     struct Case
@@ -771,6 +772,7 @@ TEST (MeshBridge_Test, LinesAndPointsLeftOutAreTold)
         { "o.stl", "STL writer: 1 polyline set and 2 point sets of the model are left out: only triangles are written", false },
         { "o.fbx", "FBX writer: 2 point sets of the model are left out: only triangles and polylines are written", true },
         { "o.dae", "Collada writer: 2 point sets of the model are left out: only triangles and polylines are written", true },
+        { "o.dxf", "DXF writer: 2 point sets of the model are left out: only triangles and polylines are written", true },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
@@ -791,6 +793,10 @@ TEST (MeshBridge_Test, LinesAndPointsLeftOutAreTold)
         EXPECT_EQ (aTypes.captured (1).contains (QStringLiteral ("lines")), aCase.myHasLines) << anInfo.myOut.toStdString();
         EXPECT_FALSE (aTypes.captured (1).contains (QStringLiteral ("points"))) << anInfo.myOut.toStdString();
     }
+    const TornavellTest::Result aPlain =
+        TornavellTest::Convert (aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), QStringLiteral ("box.glb"));
+    EXPECT_EQ (aPlain.myStatus, 0);
+    EXPECT_FALSE ((aPlain.myOut + aPlain.myErr).contains (QStringLiteral ("left out"))) << (aPlain.myOut + aPlain.myErr).toStdString();
 }
 
 // The shared OBJ cube whose vertices carry colours ("v x y z r g b"): the
