@@ -6,6 +6,7 @@
 #include <FBXModelWG_SceneGraphVisitorWithConverter.hxx>
 #include <FBXWM_Formatter.hxx>
 #include <ModelG_ExpansionBound.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <ModelData_Model.hxx>
 
 namespace velto {
@@ -36,6 +37,8 @@ bool FBX_WriterImpl::Convert (const ModelData_Model&                   theModel,
     FBXModelWG_SceneGraphConverter aConverter (myParameters, theFormat);
     aConverter.SetStatus (myProgressStatus);
     const FBXModelWG_Helper::PartList aParts = FBXModelWG_Helper::PrepareParts (theModel, myParameters, theFilter, myProgressStatus);
+    // The scene holds triangles and polylines; point sets have no node in it.
+    ModelG_WriterHelper::ReportUnwrittenSets (theModel, theFilter, theFormat, true);
     if (!aConverter.MapParts (aParts)) {
         if (!myProgressStatus.WasCanceled()) {
             VELTO_LOG_WARNING (theFormat << " writer: the model holds no triangles or polylines to write");

@@ -16,6 +16,7 @@ GLTFModelWG_Helper::PartList GLTFModelWG_Helper::PrepareParts (const ModelData_M
     const ModelAlgo_NamedFaceLosses aNamed (theModel, theFilter);
     PartList aParts = ModelG_WriterHelper::PrepareMeshedParts (theModel, theParameters, theFilter, theStatus);
     ModelG_WriterHelper::ReportUnmeshedFaces (theModel, theFilter, "glTF");
+    ModelG_WriterHelper::ReportUnwrittenSets (theModel, theFilter, "glTF", false);
     return aParts;
 }
 

@@ -46,6 +46,7 @@ bool OBJ_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, anImpl->myRepresentationSelector,
                                                    anImpl->myConcurrency, myProgressStatus);
     ModelG_WriterHelper::ReportUnmeshedFaces (theModel, theFilter, "OBJ");
+    ModelG_WriterHelper::ReportUnwrittenSets (theModel, theFilter, "OBJ", false);
     // OBJ has no instances: every path to a shared part is written again.
     if (!ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "OBJ")) {
         myHasModel = false;

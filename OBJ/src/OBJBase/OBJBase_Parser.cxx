@@ -201,6 +201,22 @@ bool OBJBase_Parser_Number (const std::string& theWord, double& theValue)
     return true;
 }
 
+//! Whether a vertex statement's arguments carry a colour after the point:
+//! six words or more ("x y z r g b"); a fourth alone is a weight.
+bool OBJBase_Parser_HasColour (const std::string& theText)
+{
+    int  aNbWords = 0;
+    bool isInWord = false;
+    for (const char aChar : theText) {
+        const bool isSpace = OBJBase_Parser_IsSpace (aChar);
+        if (!isSpace && !isInWord && ++aNbWords == 6) {
+            return true;
+        }
+        isInWord = !isSpace;
+    }
+    return false;
+}
+
 bool OBJBase_Parser_IsInside (const boost::filesystem::path& thePath, const boost::filesystem::path& theFolder)
 {
     auto anIt = thePath.begin();
@@ -318,6 +334,8 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     std::vector<std::shared_ptr<OBJBase_Object> >                    aNamedList;
     std::string aMaterial = THE_OBJBase_Parser_NoMaterial;
     size_t      aStatementNb = 1, aFaceNb = 1, anAccumulated = 0;
+    size_t      aNbColoured    = 0;
+    size_t      aColouredFirst = 0;
     size_t      anIncomplete = 0;
     std::string anIncompleteFirst;
     // Face statements of fewer than three corners (a file cut in the
@@ -449,6 +467,11 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                 myNormals.emplace_back (static_cast<float> (aValues[0]), static_cast<float> (aValues[1]), static_cast<float> (aValues[2]));
             } else if (aSecond != 'p') {
                 aCheck (3, 3);
+                // "v x y z r g b": the colours are not read, which is told
+                // once at the end rather than lost without a word.
+                if (OBJBase_Parser_HasColour (anArguments) && aNbColoured++ == 0) {
+                    aColouredFirst = myLineNumber;
+                }
                 const ModelData_Point aPoint (aValues[0] * aCoef, aValues[1] * aCoef, aValues[2] * aCoef);
                 if (!aHuge.empty()) {
                     aTooLarge (aHuge, "in a vertex");
@@ -535,6 +558,10 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     if (aNbShortFaces > 0) {
         VELTO_LOG_WARNING ("OBJ: " << aNbShortFaces << " face statement(s) name fewer than three vertices and are left out, the first on line "
                                    << aShortFaceFirst);
+    }
+    if (aNbColoured > 0) {
+        VELTO_LOG_WARNING ("OBJ: " << aNbColoured << " vertex statement(s) carry colours, which are not read, the first on line "
+                                   << aColouredFirst);
     }
     if (anIncomplete > 0) {
         VELTO_LOG_WARNING ("OBJ: " << anIncomplete << " vertex, normal or texture coordinate statement(s) lack numbers, the first on "

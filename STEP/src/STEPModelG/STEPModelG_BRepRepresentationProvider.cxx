@@ -281,6 +281,7 @@ void STEPModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
             aSaver.Save (aResult.myGenerator);
         }
     }
+    size_t aNbUncolouredCurves = 0;
     for (size_t i = 0; i < aCount; ++i) {
         if (aResults[i].myShape.IsNull()) {
             continue;
@@ -293,7 +294,11 @@ void STEPModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
             STEPModelG_SubshapeAttributeConverter aConverter (theRep, aResults[i].myGenerator, aResults[i].myReShape, myModel,
                                                               *myStructuredModel, myPMIContext, myApplyBodyColors);
             myBodies[i]->Accept (aConverter, true);
+            aNbUncolouredCurves += aConverter.NbUncolouredCurves();
         }
+    }
+    if (aNbUncolouredCurves > 0) {
+        VELTO_LOG_WARNING ("STEP: the colours of " << aNbUncolouredCurves << " styled curve(s) are not read");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <STEPSchema_CompositeCurve.hxx>
 #include <STEPSchema_ConnectedEdgeSet.hxx>
 #include <STEPSchema_ConnectedFaceSet.hxx>
+#include <STEPSchema_Curve.hxx>
 #include <STEPSchema_CurveBoundedSurface.hxx>
 #include <STEPSchema_Edge.hxx>
 #include <STEPSchema_EdgeBasedWireframeModel.hxx>
@@ -39,7 +40,8 @@ STEPModelG_SubshapeAttributeConverter::STEPModelG_SubshapeAttributeConverter (Mo
       myModel (theModel),
       myStructuredModel (theStructuredModel),
       myPMIContext (thePMIContext),
-      myApplyBodyColors (theApplyBodyColors)
+      myApplyBodyColors (theApplyBodyColors),
+      myNbUncolouredCurves (0)
 {}
 
 bool STEPModelG_SubshapeAttributeConverter::ConvertCommon (const STEPSchema_RepresentationItem& theItem)
@@ -131,6 +133,20 @@ void STEPModelG_SubshapeAttributeConverter::ConvertPMIElement (const STEPSchema_
 bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_CompositeCurve& theEntity) { return ConvertEntity (theEntity); }
 bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_ConnectedEdgeSet& theEntity) { return ConvertEntity (theEntity); }
 bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_ConnectedFaceSet& theEntity) { return ConvertEntity (theEntity); }
+bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_Curve& theEntity)
+{
+    // Reached once per curve, at its supertype level; a composite curve
+    // took its colour as an entity of its own.
+    if (!dynamic_cast<const STEPSchema_CompositeCurve*> (&theEntity)) {
+        const boost::intrusive_ptr<STEPSchema_StyledItem> aStyled = myStructuredModel.StyledItem (theEntity);
+        ModelData_Color                                   aColor (0.f, 0.f, 0.f, 1.f);
+        if (aStyled && STEPG_Helper::FindAndConvertColor (*aStyled, aColor)) {
+            ++myNbUncolouredCurves;
+        }
+    }
+    return true;
+}
+
 bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_CurveBoundedSurface& theEntity) { return ConvertEntity (theEntity); }
 bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_Edge& theEntity) { return ConvertEntity (theEntity); }
 bool STEPModelG_SubshapeAttributeConverter::VisitEnter (const STEPSchema_EdgeBasedWireframeModel& theEntity) { return ConvertBody (theEntity); }

@@ -40,6 +40,7 @@ public:
 
     bool VisitEnter (const STEPSchema_CompositeCurve& theEntity) override;
     bool VisitEnter (const STEPSchema_ConnectedEdgeSet& theEntity) override;
+    bool VisitEnter (const STEPSchema_Curve& theEntity) override;
     bool VisitEnter (const STEPSchema_ConnectedFaceSet& theEntity) override;
     bool VisitEnter (const STEPSchema_CurveBoundedSurface& theEntity) override;
     bool VisitEnter (const STEPSchema_Edge& theEntity) override;
@@ -52,6 +53,10 @@ public:
     bool VisitEnter (const STEPSchema_Path& theEntity) override;
     bool VisitEnter (const STEPSchema_ShellBasedSurfaceModel& theEntity) override;
     bool VisitEnter (const STEPSchema_VertexPoint& theEntity) override;
+
+    //! The curves met whose styles give a colour that no shape took (a
+    //! curve is no entity whose colour is carried), for the reader to tell.
+    size_t NbUncolouredCurves() const { return myNbUncolouredCurves; }
 
 private:
     bool ConvertBody (const STEPSchema_RepresentationItem& theItem);
@@ -67,6 +72,7 @@ private:
     const STEPModelG_StructuredModel&      myStructuredModel;
     std::shared_ptr<STEPModelG_PMIContext> myPMIContext;
     bool                                   myApplyBodyColors;
+    size_t                                 myNbUncolouredCurves;
 };
 
 } // namespace internal

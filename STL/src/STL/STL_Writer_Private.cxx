@@ -35,6 +35,7 @@ bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelD
     const std::shared_ptr<X3DBase_SceneGraph> aScene = ModelAlgo_SceneGraphConverter::ConvertToPoly (
         theModel, theFilter, myProgressStatus, anImpl->myConcurrency, anImpl->myRepresentationSelector);
     ModelG_WriterHelper::ReportUnmeshedFaces (theModel, theFilter, "STL");
+    ModelG_WriterHelper::ReportUnwrittenSets (theModel, theFilter, "STL", false);
     // The scene shares what the model shares; the file repeats it per path.
     if (aScene && !ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "STL")) {
         return false;

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -787,4 +788,75 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
         ASSERT_FALSE (aMesh.IsNull());
         EXPECT_EQ (aMesh->NbTriangles(), 1024);
     }
+}
+
+// The shared STEP assembly holds a line (a wireframe body) and two free
+// vertices besides its boxes. A mesh writer that cannot hold them says so
+// once, naming what is left out, and its file, as assimp reads it, indeed
+// lacks them; FBX, Collada and DXF keep the line and tell of the points
+// only. A model of triangles alone gets no such word.
+TEST (MeshBridge_Test, LinesAndPointsLeftOutAreTold)
+{
+    struct Case
+    {
+        const char* myFile;
+        const char* myWarning;
+        bool        myHasLines;
+    };
+    const Case aCases[] = {
+        { "o.obj", "OBJ writer: 1 polyline set and 2 point sets of the model are left out: only triangles are written", false },
+        { "o.glb", "glTF writer: 1 polyline set and 2 point sets of the model are left out: only triangles are written", false },
+        { "o.stl", "STL writer: 1 polyline set and 2 point sets of the model are left out: only triangles are written", false },
+        { "o.fbx", "FBX writer: 2 point sets of the model are left out: only triangles and polylines are written", true },
+        { "o.dae", "Collada writer: 2 point sets of the model are left out: only triangles and polylines are written", true },
+        { "o.dxf", "DXF writer: 2 point sets of the model are left out: only triangles and polylines are written", true },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = TornavellTest::DataPath (QStringLiteral ("step/bug25381_test_assembly_invisible.step"));
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myFile);
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QLatin1String (aCase.myFile));
+        const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        ASSERT_EQ (aRun.myStatus, 0) << aConsole;
+        EXPECT_EQ ((aRun.myOut + aRun.myErr).count (QStringLiteral ("  WARNING: %1\n").arg (QLatin1String (aCase.myWarning))), 1) << aConsole;
+        const QString anOut = aDir.path() + QLatin1Char ('/') + QLatin1String (aCase.myFile);
+        const TornavellTest::Result anInfo =
+            TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), anOut }, QProcessEnvironment::systemEnvironment());
+        ASSERT_EQ (anInfo.myStatus, 0) << anInfo.myErr.toStdString();
+        const QRegularExpressionMatch aTypes = QRegularExpression (QStringLiteral ("Primitive Types:\\s+(\\S+)")).match (anInfo.myOut);
+        ASSERT_TRUE (aTypes.hasMatch()) << anInfo.myOut.toStdString();
+        EXPECT_TRUE (aTypes.captured (1).contains (QStringLiteral ("triangles"))) << anInfo.myOut.toStdString();
+        EXPECT_EQ (aTypes.captured (1).contains (QStringLiteral ("lines")), aCase.myHasLines) << anInfo.myOut.toStdString();
+        EXPECT_FALSE (aTypes.captured (1).contains (QStringLiteral ("points"))) << anInfo.myOut.toStdString();
+    }
+    const TornavellTest::Result aPlain =
+        TornavellTest::Convert (aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), QStringLiteral ("box.glb"));
+    EXPECT_EQ (aPlain.myStatus, 0);
+    EXPECT_FALSE ((aPlain.myOut + aPlain.myErr).contains (QStringLiteral ("left out"))) << (aPlain.myOut + aPlain.myErr).toStdString();
+}
+
+// The shared OBJ cube whose vertices carry colours ("v x y z r g b"): the
+// colours are not read, which the run tells once with the first line; the
+// cube itself, as OCCT reads the STL, is whole.
+TEST (MeshBridge_Test, ObjVertexColoursNotReadAreTold)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = TornavellTest::DataPath (QStringLiteral ("obj/cube_with_vertexcolors.obj"));
+    const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("cube.stl"));
+    const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+    ASSERT_EQ (aRun.myStatus, 0) << aConsole;
+    EXPECT_EQ ((aRun.myOut + aRun.myErr)
+                   .count (QStringLiteral ("  WARNING: OBJ: 8 vertex statement(s) carry colours, which are not read, the first on line 3\n")),
+               1)
+        << aConsole;
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/cube.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull()) << aConsole;
+    EXPECT_EQ (aMesh->NbTriangles(), 12);
+
+    // A cube without colours says nothing of them.
+    const TornavellTest::Result aPlain =
+        TornavellTest::Convert (aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("obj/box.obj")), QStringLiteral ("box.stl"));
+    EXPECT_FALSE ((aPlain.myOut + aPlain.myErr).contains (QStringLiteral ("colours"))) << (aPlain.myOut + aPlain.myErr).toStdString();
 }

@@ -27,6 +27,14 @@
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
+#include <Quantity_Color.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 
 #include <QDir>
 #include <QFile>
@@ -965,4 +973,55 @@ TEST (STEPBridge_Test, ManagementDataIsNoWarning)
             }
         }
     }
+}
+
+// The Unigraphics part styles its loose line with a curve style of light
+// orange red beside its blue face. The reader does not take curve colours:
+// the run says so once, and the STEP it writes, as OCCT's XCAF reads it,
+// keeps the face's blue and has no other colour.
+TEST (STEPBridge_Test, CurveColoursNotReadAreTold)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aRun = TornavellTest::Convert (
+        aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("step/trj7_c2-ug-214.stp")), QStringLiteral ("ug.stp"));
+    const QString aConsole = aRun.myOut + aRun.myErr;
+    ASSERT_EQ (aRun.myStatus, 0) << aConsole.toStdString();
+    EXPECT_EQ (aConsole.count (QStringLiteral ("  WARNING: STEP: the colours of 1 styled curve(s) are not read\n")), 1) << aConsole.toStdString();
+
+    Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+    XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetColorMode (true);
+    ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/ug.stp")).toLocal8Bit().constData()), IFSelect_RetDone);
+    ASSERT_TRUE (aReader.Transfer (aDoc));
+    Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+    Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+    TDF_LabelSequence          aLabels;
+    aShapes->GetShapes (aLabels);
+    std::set<std::string> aFound;
+    const auto aCollect = [&] (const TDF_Label& theLabel) {
+        for (const XCAFDoc_ColorType aType : { XCAFDoc_ColorGen, XCAFDoc_ColorSurf, XCAFDoc_ColorCurv }) {
+            Quantity_Color aColour;
+            if (aColours->GetColor (theLabel, aType, aColour)) {
+                double aRed = 0., aGreen = 0., aBlue = 0.;
+                aColour.Values (aRed, aGreen, aBlue, Quantity_TOC_sRGB);
+                std::ostringstream aText;
+                aText.precision (2);
+                aText << std::fixed << aRed << "," << aGreen << "," << aBlue;
+                aFound.insert (aText.str());
+            }
+        }
+    };
+    // Shapes and their sub-shapes, where XCAF keeps the colours of faces
+    // and curves.
+    for (int i = 1; i <= aLabels.Length(); ++i) {
+        aCollect (aLabels.Value (i));
+        TDF_LabelSequence aSubs;
+        XCAFDoc_ShapeTool::GetSubShapes (aLabels.Value (i), aSubs);
+        for (int k = 1; k <= aSubs.Length(); ++k) {
+            aCollect (aSubs.Value (k));
+        }
+    }
+    EXPECT_EQ (aFound, (std::set<std::string> { "0.00,0.00,1.00" }));
 }

@@ -22,6 +22,9 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyRepresentationImpl.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyPointSet.hxx>
+#include <ModelData_PolyShapeList.hxx>
 
 #include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
@@ -297,6 +300,43 @@ void ModelG_WriterHelper::ReportUnmeshedFaces (const ModelData_Model&           
             }
         }
     }
+}
+
+void ModelG_WriterHelper::ReportUnwrittenSets (const ModelData_Model&                   theModel,
+                                               const ModelData_SceneGraphElementFilter& theFilter,
+                                               const char*                              theWriter,
+                                               bool                                     theWritesLines)
+{
+    NamedPartList aParts;
+    AccumulateParts (theModel, theFilter, aParts, true);
+    size_t aNbLines = 0, aNbPoints = 0;
+    for (const NamedPart& aPart : aParts) {
+        const ModelData_PolyRepresentation aPoly = aPart.first.PolyRepresentation (ModelData_RM_Poly);
+        if (aPoly.IsNull()) {
+            continue;
+        }
+        const ModelData_PolyShapeList& aShapes = aPoly.Get();
+        for (size_t i = 0; i < aShapes.Size(); ++i) {
+            const ModelData_PolyVertexSet& aShape = aShapes.Element (i);
+            if (aShape.IsNull()) {
+                continue;
+            }
+            aNbLines += !theWritesLines && aShape.TypeId() == ModelData_PolyLineSet::GetTypeId() ? 1 : 0;
+            aNbPoints += aShape.TypeId() == ModelData_PolyPointSet::GetTypeId() ? 1 : 0;
+        }
+    }
+    if (aNbLines == 0 && aNbPoints == 0) {
+        return;
+    }
+    std::string aWhat;
+    if (aNbLines > 0) {
+        aWhat = std::to_string (aNbLines) + (aNbLines == 1 ? " polyline set" : " polyline sets");
+    }
+    if (aNbPoints > 0) {
+        aWhat += (aWhat.empty() ? "" : " and ") + std::to_string (aNbPoints) + (aNbPoints == 1 ? " point set" : " point sets");
+    }
+    VELTO_LOG_WARNING (theWriter << " writer: " << aWhat << " of the model " << (aNbLines + aNbPoints == 1 ? "is" : "are")
+                                 << " left out: only triangles" << (theWritesLines ? " and polylines" : "") << " are written");
 }
 
 ModelG_WriterHelper::NamedPartList ModelG_WriterHelper::PrepareMeshedParts (const ModelData_Model&                   theModel,

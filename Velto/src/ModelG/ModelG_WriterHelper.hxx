@@ -97,6 +97,15 @@ public:
                                      const ModelData_SceneGraphElementFilter& theFilter,
                                      const char*                              theWriter);
 
+    //! One WARNING of theWriter ("OBJ") on the polyline sets (unless
+    //! theWritesLines) and the point sets of the parts' meshes, which it
+    //! does not write: the file would lack them without a word. Each part
+    //! is counted once, however often it occurs.
+    static void ReportUnwrittenSets (const ModelData_Model&                   theModel,
+                                     const ModelData_SceneGraphElementFilter& theFilter,
+                                     const char*                              theWriter,
+                                     bool                                     theWritesLines);
+
     //! The parts of a writer of meshes, each once, after `MeshAndLoad`.
     static NamedPartList PrepareMeshedParts (const ModelData_Model&                   theModel,
                                              const Base_WriterParameters&             theParameters,
