@@ -724,7 +724,8 @@ TEST (RhinoBridge_Test, ConverterKeepsNestedAssemblies)
             aConv, { QStringLiteral ("-i"), aPath, QStringLiteral ("-e"), QStringLiteral ("as.3dm") }, aUser.Environment(), aDir.path());
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("as.3dm...Done."))) << aResult.myOut.toStdString();
-        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("WARNING"))) << aResult.myOut.toStdString();
+        EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("WARNING")))
+            << aResult.myOut.toStdString() << aResult.myErr.toStdString();
 
         const RhinoBridge_Test_Tree aTree = RhinoBridge_Test_StepTree (aPath);
         ASSERT_GE (aTree.size(), 3u) << "the source has sub-assemblies";
