@@ -122,6 +122,8 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model& theModel, const Model
                                          << ACIS_WriterParameters::MaxTargetVersion());
         return false;
     }
+    // The bodies are written without the model's layers.
+    ModelG_WriterHelper::ReportLostLayers (theModel, "SAT writer");
     std::shared_ptr<ACISBase_Model> aModel;
     try {
         if (!Transfer (theModel, theFilter, aModel, ProgressStatus(), myParameters, RWInfo())) {
