@@ -21,7 +21,9 @@
 #include <Base_ProgressScope.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Assembly.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelG_ExpansionBound.hxx>
@@ -38,6 +40,7 @@
 #include <tbb/task_group.h>
 
 #include <cmath>
+#include <set>
 #include <exception>
 #include <string>
 #include <unordered_map>
@@ -98,6 +101,48 @@ void ForEachBody (const opencascade::handle<Standard_Transient>& theSlot, F theF
     }
 }
 
+//! One WARNING when the model has assemblies: a SAT file holds bodies
+//! only, so each placement of a part becomes a body of its own in the
+//! file's coordinates and the assemblies, with their names, are lost.
+void ReportFlattenedTree (const ModelData_Model& theModel)
+{
+    struct Assemblies : ModelData_Model::VoidElementVisitor
+    {
+        size_t                myCount   = 0;
+        size_t                myNbNamed = 0; //!< of those in myNames
+        std::string           myNames;
+        std::set<const void*> myMet; //!< the walk still announces an assembly met again
+        bool                  VisitEnter (const ModelData_Assembly& theAssembly) override
+        {
+            if (!myMet.insert (theAssembly.Impl()).second) {
+                return false;
+            }
+            // The first names tell what was lost; a model of thousands of
+            // assemblies does not make the message as long. Unnamed ones
+            // are only counted.
+            ++myCount;
+            const TCollection_ExtendedString aName = theAssembly.Name().ToExtendedString();
+            if (aName.Length() > 0 && myNbNamed < 10) {
+                myNames += (myNbNamed++ > 0 ? ", " : "") + ModelG_WriterHelper::PartText (aName);
+            }
+            return true;
+        }
+    } anAssemblies;
+    ModelData_SceneGraphElementUniqueVisitor aUnique (anAssemblies);
+    theModel.Accept (aUnique);
+    if (anAssemblies.myCount == 0) {
+        return;
+    }
+    const size_t aRest = anAssemblies.myCount - anAssemblies.myNbNamed;
+    const std::string aMore =
+        anAssemblies.myNbNamed == 0 ? std::to_string (aRest) + (aRest == 1 ? " unnamed assembly" : " unnamed assemblies")
+        : aRest > 0                 ? anAssemblies.myNames + " and " + std::to_string (aRest) + " more"
+                                    : anAssemblies.myNames;
+    VELTO_LOG_WARNING ("SAT writer: the file keeps no assemblies; each placement of a part is written as a body of its own, and "
+                       << (anAssemblies.myNbNamed == 0 ? "" : anAssemblies.myCount == 1 ? "the assembly " : "the assemblies ") << aMore
+                       << (anAssemblies.myCount == 1 ? " is" : " are") << " lost");
+}
+
 } // namespace ACIS_Writer_PrivateLocal
 
 ACIS_Writer_Private::ACIS_Writer_Private()
@@ -122,6 +167,9 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model& theModel, const Model
                                          << ACIS_WriterParameters::MaxTargetVersion());
         return false;
     }
+    // The bodies are written without the model's layers and assemblies.
+    ModelG_WriterHelper::ReportLostLayers (theModel, "SAT writer");
+    ACIS_Writer_PrivateLocal::ReportFlattenedTree (theModel);
     std::shared_ptr<ACISBase_Model> aModel;
     try {
         if (!Transfer (theModel, theFilter, aModel, ProgressStatus(), myParameters, RWInfo())) {

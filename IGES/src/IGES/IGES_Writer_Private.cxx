@@ -198,16 +198,34 @@ IGES_Writer_Private::~IGES_Writer_Private() {}
 // =======================================================================
 int32_t IGES_Writer_Private::CreateLayers (const ModelData_Model& theModel, IGESWGTopo_SharedGeneratorContext& theShared)
 {
+    // Levels are the layers' numbers in the model's order. Without the
+    // layer definition entities (layers mode 0) a name that is not its
+    // level's number is not in the file: named once for all such layers,
+    // the first ten of them.
+    const bool   isNamed   = theShared.Parameters().myLayersMode == 1;
+    const size_t aMaxNames = 10;
+    size_t       aNbRenamed = 0;
+    std::string  aRenamed;
     int32_t aLevel = 1;
     for (ModelData_Model::LayerIterator aLayers (theModel); aLayers.HasNext(); ++aLevel) {
-        const std::string aName = IGES_Writer_PrivateLocal::LayerName (aLayers.Next());
+        const ModelData_Layer aLayer = aLayers.Next();
+        const std::string     aName  = IGES_Writer_PrivateLocal::LayerName (aLayer);
         if (theShared.Layers.count (aName) != 0) {
             continue;
+        }
+        if (!isNamed && aName != std::to_string (aLevel) && aNbRenamed++ < aMaxNames) {
+            aRenamed += (aRenamed.empty() ? "" : ", ") + ModelG_WriterHelper::LayerText (aLayer) + " as level " + std::to_string (aLevel);
         }
         boost::intrusive_ptr<IGESSchema_GenericData> anEntity (new IGESSchema_GenericData());
         anEntity->values.emplace_back (3, IGESSchema_GenericData::Value (IGESSchema_BaseEntity::StringType (aName.data(), aName.size())));
         anEntity->level = aLevel;
         theShared.Layers.emplace (aName, anEntity);
+    }
+    if (aNbRenamed > 0) {
+        VELTO_LOG_WARNING ("IGES writer: IGES levels are numbered in the order of the layers; "
+                           << (aNbRenamed == 1 ? "layer " : "layers ") << aRenamed
+                           << (aNbRenamed > aMaxNames ? " and " + std::to_string (aNbRenamed - aMaxNames) + " more" : std::string())
+                           << (aNbRenamed == 1 ? " is" : " are") << " written without " << (aNbRenamed == 1 ? "its name" : "their names"));
     }
     return aLevel;
 }

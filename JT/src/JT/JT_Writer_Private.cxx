@@ -63,6 +63,11 @@ bool JT_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelDa
 {
     myModel.reset();
     mySplitMode = myParameters.FileSplitMode();
+    // Without a layer conversion layers do not travel as properties: the
+    // file has no layer objects of its own.
+    if (myParameters.LayerConversionMode() == JT_WriterParameters::NoLayerConversion) {
+        ModelG_WriterHelper::ReportLostLayers (theModel, "JT writer");
+    }
     // the common writer catches only the kernel's failures: the others end
     // here as a failed transfer that keeps no model
     try {

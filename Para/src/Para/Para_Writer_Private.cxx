@@ -250,6 +250,9 @@ Para_Writer_Private::~Para_Writer_Private()
 bool Para_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     bool isDone = false;
+    // The bodies are written without the model's layers (here, not in the
+    // conversion that the JT writer also runs for its XT segments).
+    ModelG_WriterHelper::ReportLostLayers (theModel, "XT writer");
     try {
         isDone = Transfer (theModel, theFilter, myModel, ProgressStatus(), myParameters, RWInfo());
     } catch (const Standard_Failure& anError) {

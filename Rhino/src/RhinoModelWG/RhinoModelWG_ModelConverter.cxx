@@ -8,11 +8,13 @@
 #include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Color.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_MaterialObject.hxx>
 #include <ModelData_Model.hxx>
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -314,13 +317,46 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
 
     ModelG_WriterHelper::PlacedPartList aParts;
     ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts);
-    // A part placed more than once becomes a block definition placed by
-    // references (files of version 2 have no blocks: placed copies).
-    std::map<const void*, size_t> anOccurrences;
-    for (const ModelG_WriterHelper::PlacedPart& anOccurrence : aParts) {
-        ++anOccurrences[anOccurrence.first.first.Impl()];
+    // The same walk with the elements on the way. A sub-assembly (an
+    // assembly placed by an instance) becomes a block definition of its
+    // name whose members are references to its children's blocks, so the
+    // file keeps the tree; a placement below one is written inside it, at
+    // the index in its path of the outermost sub-assembly (0: none).
+    ModelG_WriterHelper::PathPartList aPaths;
+    ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aPaths, false);
+    const bool          hasBlocks = myParameters.Version() >= 3;
+    std::vector<size_t> anOuter (aParts.size(), 0);
+    bool                hasSubAssemblies = false;
+    for (size_t i = 0; i < aParts.size() && i < aPaths.size(); ++i) {
+        const ModelG_WriterHelper::ElementPath& aPath = aPaths[i].second;
+        for (size_t k = 1; k < aPath.size(); ++k) {
+            if (aPath[k].TypeId() == ModelData_Assembly::GetTypeId() && aPath[k - 1].TypeId() == ModelData_Instance::GetTypeId()) {
+                hasSubAssemblies = true;
+                anOuter[i]       = hasBlocks ? k : 0;
+                break;
+            }
+        }
     }
-    const bool                             hasBlocks = myParameters.Version() >= 3;
+    if (hasSubAssemblies && !hasBlocks) {
+        VELTO_LOG_WARNING ("3dm writer: files of version 2 have no blocks; the sub-assemblies are lost, their parts are placed "
+                           "as copies at the top level");
+    }
+    // A part placed more than once, or inside a sub-assembly, becomes a
+    // block definition placed by references (files of version 2 have no
+    // blocks: placed copies).
+    std::map<const void*, size_t> anOccurrences;
+    std::set<const void*>         aNested;
+    for (size_t i = 0; i < aParts.size(); ++i) {
+        const void* aPart = aParts[i].first.first.Impl();
+        if (anOuter[i] > 0) {
+            aNested.insert (aPart);
+        } else {
+            ++anOccurrences[aPart];
+        }
+    }
+    auto isBlock = [&] (const ModelData_Part& thePart) {
+        return hasBlocks && (anOccurrences[thePart.Impl()] > 1 || aNested.count (thePart.Impl()) > 0);
+    };
     std::map<const void*, RhinoBase_Uuid>  aDefinitions;
 
     // The file's layer of a body's own layer; 0 (the first layer, taken
@@ -587,7 +623,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
     std::set<const void*>         aConverted;
     for (size_t i = 0; i < aParts.size(); ++i) {
         const ModelData_Part& aPart = aParts[i].first.first;
-        if (hasBlocks && anOccurrences[aPart.Impl()] > 1) {
+        if (isBlock (aPart)) {
             const auto aFound = aBlockGeometries.emplace (aPart.Impl(), aGeometries.size());
             aGeometryIndex[i] = aFound.first->second;
             if (!aFound.second) {
@@ -598,7 +634,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         }
         Geometry aGeometry;
         aGeometry.Part = &aPart;
-        if (!(hasBlocks && anOccurrences[aPart.Impl()] > 1)) {
+        if (!isBlock (aPart)) {
             aGeometry.Trsf = aParts[i].second.first;
         }
         aGeometry.IsRepeat = !aConverted.insert (aPart.Impl()).second;
@@ -646,6 +682,134 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         const auto anOwn = theGeometry.Own.find (&theObject);
         return anOwn != theGeometry.Own.end() ? anOwn->second : theGeometry.Appearance;
     };
+    // The file's name and layer of an element.
+    auto anAttributesOf = [&] (const ModelData_SceneGraphElement& theElement, const Base_UTF16String& theName) {
+        RhinoBase_Attributes anAttributes;
+        anAttributes.name = theName.ToUTF8().Data();
+        for (const std::pair<ModelData_Layer, int>& aLayer : aLayers) {
+            if (aLayer.first.Find (theElement)) {
+                anAttributes.layer = aLayer.second;
+                break;
+            }
+        }
+        return anAttributes;
+    };
+    auto aPlace = [&] (RhinoBase_Object& theReference, const gp_Trsf& theTrsf) {
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                theReference.xform.M[r][c] = theTrsf.Value (r + 1, c + 1);
+            }
+            theReference.xform.M[r][3] = theTrsf.Value (r + 1, 4) / aCoef;
+        }
+    };
+    // A member of a block without a colour or material of its own shows
+    // those of the reference placing it, as a part shows the look of the
+    // instance that places it.
+    auto aMemberLook = [&] (const ModelData_Appearance& theAppearance, RhinoBase_Attributes& theAttributes) {
+        aColorAndMaterial (theAppearance, theAttributes);
+        const int aFromParent = 3;
+        if (theAttributes.colorSource == 0) {
+            theAttributes.colorSource = aFromParent;
+        }
+        if (theAttributes.materialSource == 0) {
+            theAttributes.materialSource = aFromParent;
+        }
+    };
+    auto aBlockName = [&] (const std::string& theName) {
+        return theName.empty() ? "Block " + std::to_string (aResult->definitions.size() + 1) : theName;
+    };
+    // The block of a part: its converted objects, once.
+    auto aPartDefinition = [&] (const ModelData_Part& thePart, const RhinoBase_Attributes& theAttributes) {
+        const auto aDefinition = aDefinitions.find (thePart.Impl());
+        if (aDefinition != aDefinitions.end()) {
+            return aDefinition->second;
+        }
+        const auto           aGeometry = aBlockGeometries.find (thePart.Impl());
+        RhinoBase_Definition aRecord;
+        aRecord.id   = MakeId (4, aResult->definitions.size());
+        aRecord.name = aBlockName (theAttributes.name);
+        for (const std::shared_ptr<RhinoBase_Object>& aMember :
+             aGeometry != aBlockGeometries.end() ? aGeometries[aGeometry->second].Objects : ObjectList()) {
+            const int anOwnLayer     = aMember->attributes.layer;
+            aMember->attributes      = theAttributes;
+            if (anOwnLayer != 0) {
+                aMember->attributes.layer = anOwnLayer;
+            }
+            aMember->attributes.id   = MakeId (5, aResult->members.size());
+            aMember->attributes.mode = 3;
+            aMemberLook (anOwnOf (aGeometries[aGeometry->second], *aMember), aMember->attributes);
+            aRecord.members.push_back (aMember->attributes.id);
+            aResult->members.push_back (aMember);
+        }
+        aDefinitions.emplace (thePart.Impl(), aRecord.id);
+        aResult->definitions.push_back (aRecord);
+        return aRecord.id;
+    };
+    // The block of a sub-assembly: a reference to each child's block,
+    // placed as the child's instance places it. The children's blocks are
+    // written before it; an assembly met again inside itself is not
+    // followed (false).
+    std::set<const void*>                                                   anOpen;
+    std::function<bool (const ModelData_Assembly&, RhinoBase_Uuid&)> anAssemblyDefinition =
+        [&] (const ModelData_Assembly& theAssembly, RhinoBase_Uuid& theId) {
+            const auto aDefinition = aDefinitions.find (theAssembly.Impl());
+            if (aDefinition != aDefinitions.end()) {
+                theId = aDefinition->second;
+                return true;
+            }
+            if (!anOpen.insert (theAssembly.Impl()).second) {
+                return false;
+            }
+            RhinoBase_Definition aRecord;
+            for (ModelData_Model::ElementIterator anIt (theAssembly); anIt.HasNext();) {
+                const ModelData_SceneGraphElement& aChild = anIt.Next();
+                if (aChild.TypeId() != ModelData_Instance::GetTypeId()) {
+                    continue;
+                }
+                const ModelData_Instance&         anInstance = static_cast<const ModelData_Instance&> (aChild);
+                const ModelData_SceneGraphElement aReferred  = anInstance.Reference();
+                if (aReferred.IsNull()) {
+                    continue;
+                }
+                std::shared_ptr<RhinoBase_Object> aReference = std::make_shared<RhinoBase_Object>();
+                ModelData_Appearance              anAppearance = anInstance.Appearance();
+                if (aReferred.TypeId() == ModelData_Part::GetTypeId()) {
+                    const ModelData_Part& aPart = static_cast<const ModelData_Part&> (aReferred);
+                    aReference->attributes      = anAttributesOf (aPart, aPart.Name());
+                    aReference->definition      = aPartDefinition (aPart, aReference->attributes);
+                } else if (aReferred.TypeId() == ModelData_Assembly::GetTypeId()) {
+                    const ModelData_Assembly& aSub = static_cast<const ModelData_Assembly&> (aReferred);
+                    if (!anAssemblyDefinition (aSub, aReference->definition)) {
+                        continue;
+                    }
+                    aReference->attributes = anAttributesOf (aSub, aSub.Name());
+                } else {
+                    continue;
+                }
+                if (anAppearance.IsNull()) {
+                    anAppearance = aReferred.Appearance();
+                }
+                aReference->kind = RhinoBase_Object::Reference;
+                aReference->type = 0x1000;
+                aPlace (*aReference, anInstance.HasTransformation() ? static_cast<const gp_Trsf&> (anInstance.Transformation())
+                                                                   : gp_Trsf());
+                aReference->attributes.id   = MakeId (5, aResult->members.size());
+                aReference->attributes.mode = 3;
+                aMemberLook (anAppearance, aReference->attributes);
+                aRecord.members.push_back (aReference->attributes.id);
+                aResult->members.push_back (aReference);
+            }
+            anOpen.erase (theAssembly.Impl());
+            aRecord.id   = MakeId (4, aResult->definitions.size());
+            aRecord.name = aBlockName (theAssembly.Name().ToUTF8().Data());
+            aDefinitions.emplace (theAssembly.Impl(), aRecord.id);
+            aResult->definitions.push_back (aRecord);
+            theId = aRecord.id;
+            return true;
+        };
+    // The placements of the outermost sub-assemblies already referenced,
+    // by the elements on their way.
+    std::set<std::vector<const void*>> aPlacedAssemblies;
     for (size_t i = 0; i < aParts.size(); ++i) {
         const ModelG_WriterHelper::PlacedPart& anOccurrence = aParts[i];
         if (theStatus.WasCanceled()) {
@@ -654,53 +818,51 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         const Base_ProgressScope aStep (aScope, 1.f);
         const ModelData_Part&    aPart = anOccurrence.first.first;
         const gp_Trsf&           aTrsf = anOccurrence.second.first;
-        Geometry&                aGeometry = aGeometries[aGeometryIndex[i]];
 
-        RhinoBase_Attributes anAttributes;
-        anAttributes.name = aPart.Name().ToUTF8().Data();
-        for (const std::pair<ModelData_Layer, int>& aLayer : aLayers) {
-            if (aLayer.first.Find (aPart)) {
-                anAttributes.layer = aLayer.second;
-                break;
-            }
-        }
         std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
         ModelData_Appearance              anAppearance;
-        if (hasBlocks && anOccurrences[aPart.Impl()] > 1) {
-            auto aDefinition = aDefinitions.find (aPart.Impl());
-            if (aDefinition == aDefinitions.end()) {
-                const ObjectList&           aMembers = aGeometry.Objects;
-                RhinoBase_Definition aRecord;
-                aRecord.id   = MakeId (4, aResult->definitions.size());
-                aRecord.name = anAttributes.name.empty() ? "Block " + std::to_string (aResult->definitions.size() + 1)
-                                                         : anAttributes.name;
-                for (const std::shared_ptr<RhinoBase_Object>& aMember : aMembers) {
-                    const int anOwnLayer     = aMember->attributes.layer;
-                    aMember->attributes      = anAttributes;
-                    if (anOwnLayer != 0) {
-                        aMember->attributes.layer = anOwnLayer;
+        if (anOuter[i] > 0) {
+            // One reference to the sub-assembly's block per placement of it,
+            // at the placement of the instances on the way, in the look of
+            // the innermost element on the way that has one.
+            const ModelG_WriterHelper::ElementPath& aPath = aPaths[i].second;
+            std::vector<const void*>                aWay;
+            gp_Trsf                                 aPlacement;
+            for (size_t k = 0; k <= anOuter[i]; ++k) {
+                aWay.push_back (aPath[k].Impl());
+                if (aPath[k].TypeId() == ModelData_Instance::GetTypeId()) {
+                    const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&> (aPath[k]);
+                    if (anInstance.HasTransformation()) {
+                        aPlacement.Multiply (static_cast<const gp_Trsf&> (anInstance.Transformation()));
                     }
-                    aMember->attributes.id   = MakeId (5, aResult->members.size());
-                    aMember->attributes.mode = 3;
-                    aColorAndMaterial (anOwnOf (aGeometry, *aMember), aMember->attributes);
-                    aRecord.members.push_back (aMember->attributes.id);
-                    aResult->members.push_back (aMember);
                 }
-                aDefinition = aDefinitions.emplace (aPart.Impl(), aRecord.id).first;
-                aResult->definitions.push_back (aRecord);
+                const ModelData_Appearance anOwn = aPath[k].Appearance();
+                if (!anOwn.IsNull()) {
+                    anAppearance = anOwn;
+                }
+            }
+            if (!aPlacedAssemblies.insert (aWay).second) {
+                continue;
+            }
+            const ModelData_Assembly& anAssembly = static_cast<const ModelData_Assembly&> (aPath[anOuter[i]]);
+            if (!anAssemblyDefinition (anAssembly, anObject->definition)) {
+                continue;
             }
             anObject->kind       = RhinoBase_Object::Reference;
             anObject->type       = 0x1000;
-            anObject->definition = aDefinition->second;
-            for (int r = 0; r < 3; ++r) {
-                for (int c = 0; c < 3; ++c) {
-                    anObject->xform.M[r][c] = aTrsf.Value (r + 1, c + 1);
-                }
-                anObject->xform.M[r][3] = aTrsf.Value (r + 1, 4) / aCoef;
-            }
+            anObject->attributes = anAttributesOf (anAssembly, anAssembly.Name());
+            aPlace (*anObject, aPlacement);
+        } else if (isBlock (aPart)) {
+            anObject->attributes = anAttributesOf (aPart, aPart.Name());
+            anObject->kind       = RhinoBase_Object::Reference;
+            anObject->type       = 0x1000;
+            anObject->definition = aPartDefinition (aPart, anObject->attributes);
+            aPlace (*anObject, aTrsf);
             anAppearance = anOccurrence.second.second;
         } else {
-            const ObjectList& anObjects = aGeometry.Objects;
+            const RhinoBase_Attributes anAttributes = anAttributesOf (aPart, aPart.Name());
+            const Geometry&            aGeometry    = aGeometries[aGeometryIndex[i]];
+            const ObjectList&          anObjects    = aGeometry.Objects;
             for (const std::shared_ptr<RhinoBase_Object>& aPlaced : anObjects) {
                 anAppearance = anOccurrence.second.second.IsNull() ? anOwnOf (aGeometry, *aPlaced) : anOccurrence.second.second;
                 const int anOwnLayer   = aPlaced->attributes.layer;
@@ -714,7 +876,6 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             }
             continue;
         }
-        anObject->attributes    = anAttributes;
         anObject->attributes.id = MakeId (2, aResult->objects.size());
         aColorAndMaterial (anAppearance, anObject->attributes);
         aResult->objects.push_back (anObject);

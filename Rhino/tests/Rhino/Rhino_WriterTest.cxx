@@ -56,6 +56,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <set>
 #include <vector>
 
 namespace Rhino_WriterTest {
@@ -542,6 +543,56 @@ TEST (Rhino_WriterTest, InchesScaleCoordinatesAndStoreTheUnit)
     // Our reader brings the inches back to millimetres.
     const RhinoTest::Summary s = RhinoTest::Read (aPath);
     ASSERT_TRUE (s.IsTransferred);
+}
+
+// A sub-assembly placed twice: from version 3 on it is a block of its name
+// whose reference places its part's block, as rhino3dm reads it. Version
+// 2 has no blocks: the parts are placed copies, and the writer says once
+// that the sub-assemblies are lost.
+TEST (Rhino_WriterTest, SubAssembliesAreNestedBlocksOrSaidLost)
+{
+    velto::ModelData_Part     aPart (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 2., 3.).Shape()), Base_UTF16String ("box"));
+    velto::ModelData_Assembly aSub (Base_UTF16String ("pair"));
+    gp_Trsf                   aMove;
+    aMove.SetTranslation (gp_Vec (10., 0., 0.));
+    aSub.AddInstance (aPart, velto::ModelData_Transformation (gp_Trsf()));
+    aSub.AddInstance (aPart, velto::ModelData_Transformation (aMove));
+    velto::ModelData_Assembly aRoot (Base_UTF16String ("top"));
+    aRoot.AddInstance (aSub, velto::ModelData_Transformation (gp_Trsf()));
+    gp_Trsf aLift;
+    aLift.SetTranslation (gp_Vec (0., 0., 20.));
+    aRoot.AddInstance (aSub, velto::ModelData_Transformation (aLift));
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aRoot);
+    const std::string aLost = "3dm writer: files of version 2 have no blocks; the sub-assemblies are lost";
+    for (const int aVersion : { 2, 6 }) {
+        SCOPED_TRACE (aVersion);
+        const std::string     aPath = VeltoTest::TempDir() + "/nested_v" + std::to_string (aVersion) + ".3dm";
+        VeltoTest::LogCapture aLog;
+        ASSERT_TRUE (Write (aModel, aPath, aVersion));
+        EXPECT_EQ (aLog.Count (aLost), aVersion == 2 ? 1u : 0u) << aLog.All();
+        const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({ aPath });
+        ASSERT_EQ (aFiles.size(), 1u);
+        ASSERT_TRUE (aFiles[0].IsRead);
+        std::multiset<std::string> aTop;
+        for (const RhinoOracle::Object& o : aFiles[0].Objects) {
+            if (!o.IsMember) {
+                aTop.insert (o.Block.empty() ? o.Name : "block " + o.Block);
+            }
+        }
+        if (aVersion == 2) {
+            EXPECT_EQ (aFiles[0].Blocks.size(), 0u);
+            EXPECT_EQ (aTop, (std::multiset<std::string> { "box", "box", "box", "box" }));
+            continue;
+        }
+        EXPECT_EQ (aTop, (std::multiset<std::string> { "block pair", "block pair" }));
+        std::map<std::string, std::vector<std::string>> aBlocks;
+        for (const RhinoOracle::Block& b : aFiles[0].Blocks) {
+            aBlocks[b.Name] = b.Blocks;
+        }
+        EXPECT_EQ (aBlocks["pair"], (std::vector<std::string> { "box", "box" }));
+        EXPECT_TRUE (aBlocks.count ("box") && aBlocks["box"].empty());
+    }
 }
 
 TEST (Rhino_WriterTest, LostFacesOfAPartPlacedTwiceAreNamedOnce)

@@ -36,6 +36,17 @@ struct Object
     std::string         DrawColor;
     int                 MaterialSource = 0, Material = -1;
     bool                IsMember = false;
+    //! A block reference's block (empty for other objects).
+    std::string         Block;
+};
+
+//! A block definition: its name, the blocks its member references place
+//! (one entry per reference) and how many other members it has.
+struct Block
+{
+    std::string              Name;
+    std::vector<std::string> Blocks;
+    int                      Others = 0;
 };
 
 struct File
@@ -52,6 +63,7 @@ struct File
     int                      Definitions = 0;
     //! Each block reference's translation (x, y and z).
     std::vector<std::vector<double>> References;
+    std::vector<Block>               Blocks;
 };
 
 inline std::string Quote (const std::string& theText)
@@ -125,6 +137,7 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
     }
     std::istringstream aLines (anOutput);
     std::string        aLine;
+    std::string        aPendingBlock; //!< of the reference line before an object line
     while (std::getline (aLines, aLine)) {
         const std::vector<std::string> w = Split (aLine);
         if (w.empty()) {
@@ -164,6 +177,17 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
                 aValues.push_back (std::atof (aValue.c_str()));
             }
             f.References.push_back (aValues);
+            aPendingBlock = w.size() > 2 ? w[2] : std::string();
+        } else if (w[0] == "block" && w.size() >= 4) {
+            Block b;
+            b.Name = w[1];
+            std::istringstream aText (w[2]);
+            std::string        aName;
+            while (std::getline (aText, aName, ',')) {
+                b.Blocks.push_back (aName);
+            }
+            b.Others = std::atoi (w[3].c_str());
+            f.Blocks.push_back (b);
         } else if (w[0] == "look" && w.size() >= 5 && !f.Objects.empty()) {
             f.Objects.back().DrawColor      = w[1];
             f.Objects.back().MaterialSource = std::atoi (w[2].c_str());
@@ -195,6 +219,8 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
             o.Vertices = std::atoi (w[7].c_str());
             o.Faces    = std::atoi (w[8].c_str());
             o.Name     = w.size() > 9 ? w[9] : std::string();
+            o.Block    = aPendingBlock;
+            aPendingBlock.clear();
             f.Objects.push_back (o);
         }
     }

@@ -17,7 +17,8 @@ function color(c) { return c ? [c.r, c.g, c.b, c.a].join(',') : '-'; }
 //   layer <name> <r,g,b,a> <visible 0|1> <render material index>
 //   material <transparency> <shine, 0 to 255> <diffuse r,g,b,a>
 //   definitions <count>
-//   reference <translation x,y,z>
+//   block <name> <blocks of the member references , separated> <other members>   (one per definition)
+//   reference <translation x,y,z> <block name>
 //   object <type> <valid 0|1> <layer> <colour source> <r,g,b,a> <box 6 numbers , separated> <vertices> <faces> <name>
 //     (a cloud or polyline: points, 0; a NURBS curve: control points, degree)
 //   look <draw colour r,g,b,a> <material source> <material index> <block member 0|1>   (after each object line)
@@ -44,6 +45,22 @@ factory().then((rh) => {
     }
     lines.push('definitions\t' + doc.instanceDefinitions().count);
     const objects = doc.objects();
+    // Definitions by id, and the objects by id, to tell what a block holds.
+    const defs = doc.instanceDefinitions();
+    const defNames = {};
+    for (let i = 0; i < defs.count; i++) defNames[defs.get(i).id] = defs.get(i).name;
+    const byId = {};
+    for (let i = 0; i < objects.count; i++) byId[objects.get(i).attributes().id] = objects.get(i).geometry();
+    for (let i = 0; i < defs.count; i++) {
+      const blocks = [];
+      let others = 0;
+      for (const id of defs.get(i).getObjectIds()) {
+        const g = byId[id];
+        if (g && g.xform && g.parentIdefId) blocks.push(defNames[g.parentIdefId] || '?');
+        else others++;
+      }
+      lines.push(['block', defs.get(i).name, blocks.join(','), others].join('\t'));
+    }
     for (let i = 0; i < objects.count; i++) {
       const o = objects.get(i);
       const g = o.geometry();
@@ -51,7 +68,7 @@ factory().then((rh) => {
       const b = g.getBoundingBox();
       if (g.xform && g.parentIdefId) {
         const x = g.xform;
-        lines.push('reference\t' + [x.m03, x.m13, x.m23].join(','));
+        lines.push('reference\t' + [x.m03, x.m13, x.m23].join(',') + '\t' + (defNames[g.parentIdefId] || '?'));
       }
       // Meshes: vertices and faces; clouds and polylines: points, 0; NURBS
       // curves: control points and the degree.

@@ -16,7 +16,15 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
+#include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <TopoDS_Compound.hxx>
 
 #include <QFile>
@@ -26,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -176,6 +186,70 @@ TEST (ACISBridge_Test, ConverterRoundTrips)
     EXPECT_NEAR (aSource.Volume, aBack.Volume, 1e-6 * aSource.Volume);
     EXPECT_NEAR (aSource.Area, aBack.Area, 1e-6 * aSource.Area);
     EXPECT_TRUE (aBack.IsValid);
+}
+
+// A SAT file holds bodies, no assemblies: the assembly of STEP becomes one
+// body per placement of a part, and the converter names the assemblies it
+// loses, once, instead of a bare "Done."; a single part loses none. Back to
+// STEP, OCCT's XCAF finds none of those names.
+TEST (ACISBridge_Test, ConverterNamesTheAssembliesItLoses)
+{
+    struct Case
+    {
+        const char* Source;
+        const char* Warning; //!< null: no assembly is lost
+    };
+    const Case aCases[] = {
+        { "step/as1-oc-214-mat.stp", "WARNING: SAT writer: the file keeps no assemblies; each placement of a part is written as a body of "
+                                     "its own, and the assemblies \"as1\", \"rod-assembly\", \"l-bracket-assembly\", "
+                                     "\"nut-bolt-assembly\" are lost" },
+        { "step/trj7_c2-ug-214.stp", nullptr },
+    };
+    const QString aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Source);
+        TornavellTest::User         aUser;
+        QTemporaryDir               aDir;
+        const TornavellTest::Result aResult = TornavellTest::Run (
+            aConverter, { QStringLiteral ("-i"), TornavellTest::DataPath (QString::fromLatin1 (aCase.Source)), QStringLiteral ("-e"), QStringLiteral ("out.sat") },
+            aUser.Environment(), aDir.path());
+        ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_NE (aText.find ("Exporting out.sat...Done."), std::string::npos) << aText;
+        const size_t aFirst = aText.find ("SAT writer: the file keeps no assemblies");
+        if (!aCase.Warning) {
+            EXPECT_EQ (aFirst, std::string::npos) << aText;
+            continue;
+        }
+        EXPECT_NE (aText.find (aCase.Warning), std::string::npos) << aText;
+        EXPECT_EQ (aText.find ("SAT writer: the file keeps no assemblies", aFirst + 1), std::string::npos) << "told once\n" << aText;
+
+        const TornavellTest::Result aBack = TornavellTest::Run (
+            aConverter, { QStringLiteral ("-i"), QStringLiteral ("out.sat"), QStringLiteral ("-e"), QStringLiteral ("back.step") }, aUser.Environment(),
+            aDir.path());
+        ASSERT_EQ (0, aBack.myStatus) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+        Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+        Handle (TDocStd_Document)    aDoc;
+        anApp->NewDocument ("MDTV-XCAF", aDoc);
+        STEPCAFControl_Reader aReader;
+        aReader.SetNameMode (true);
+        ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/back.step")).toUtf8().constData()), IFSelect_RetDone);
+        ASSERT_TRUE (aReader.Transfer (aDoc));
+        TDF_LabelSequence aLabels;
+        XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetShapes (aLabels);
+        std::set<std::string> aNames;
+        for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
+            Handle (TDataStd_Name) aName;
+            if (anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
+                aNames.insert (TCollection_AsciiString (aName->Get()).ToCString());
+            }
+        }
+        anApp->Close (aDoc);
+        EXPECT_TRUE (aNames.count ("bolt")) << "the parts keep their names";
+        for (const char* anAssembly : { "as1", "rod-assembly", "l-bracket-assembly", "nut-bolt-assembly" }) {
+            EXPECT_FALSE (aNames.count (anAssembly)) << anAssembly;
+        }
+    }
 }
 
 // A cut SAT file is read in part (its one body's edges are missing), and

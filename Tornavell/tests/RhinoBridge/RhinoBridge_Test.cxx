@@ -37,6 +37,7 @@
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
@@ -274,6 +275,74 @@ std::multiset<std::string> RhinoBridge_Test_StepColors (const QString& thePath)
     }
     anApp->Close (aDoc);
     return aColors;
+}
+
+//! An assembly tree: by assembly name, the names of the elements it places,
+//! one per placement; the top level under "".
+typedef std::map<std::string, std::multiset<std::string>> RhinoBridge_Test_Tree;
+
+//! The assembly tree of a STEP file as OCCT's XCAF reads it.
+RhinoBridge_Test_Tree RhinoBridge_Test_StepTree (const QString& thePath)
+{
+    RhinoBridge_Test_Tree        aTree;
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document)    aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    if (aReader.ReadFile (thePath.toUtf8().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
+        anApp->Close (aDoc);
+        return aTree;
+    }
+    const auto aName = [] (const TDF_Label& theLabel) {
+        Handle (TDataStd_Name) aText;
+        return theLabel.FindAttribute (TDataStd_Name::GetID(), aText) ? std::string (TCollection_AsciiString (aText->Get()).ToCString())
+                                                                       : std::string();
+    };
+    std::function<void (const TDF_Label&, const std::string&, int)> aVisit = [&] (const TDF_Label& theLabel, const std::string& theKey,
+                                                                                 int theDepth) {
+        TDF_LabelSequence aComponents;
+        XCAFDoc_ShapeTool::GetComponents (theLabel, aComponents);
+        for (TDF_LabelSequence::Iterator anIt (aComponents); anIt.More(); anIt.Next()) {
+            TDF_Label aReferred;
+            if (!XCAFDoc_ShapeTool::GetReferredShape (anIt.Value(), aReferred)) {
+                continue;
+            }
+            const std::string aChild = aName (aReferred);
+            aTree[theKey].insert (aChild);
+            if (XCAFDoc_ShapeTool::IsAssembly (aReferred) && !aTree.count (aChild) && theDepth < 16) {
+                aTree[aChild];
+                aVisit (aReferred, aChild, theDepth + 1);
+            }
+        }
+    };
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+    for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
+        aVisit (anIt.Value(), std::string(), 0);
+    }
+    anApp->Close (aDoc);
+    return aTree;
+}
+
+//! The assembly tree of a 3dm file as rhino3dm reads it: blocks that place
+//! blocks are assemblies; the top level holds the blocks its references
+//! place and the names of its other objects.
+RhinoBridge_Test_Tree RhinoBridge_Test_Tree3dm (const RhinoOracle::File& theFile)
+{
+    RhinoBridge_Test_Tree aTree;
+    for (const RhinoOracle::Block& aBlock : theFile.Blocks) {
+        if (!aBlock.Blocks.empty()) {
+            aTree[aBlock.Name].insert (aBlock.Blocks.begin(), aBlock.Blocks.end());
+        }
+    }
+    for (const RhinoOracle::Object& anObject : theFile.Objects) {
+        if (!anObject.IsMember) {
+            aTree[std::string()].insert (anObject.Block.empty() ? anObject.Name : anObject.Block);
+        }
+    }
+    return aTree;
 }
 
 } // namespace
@@ -635,6 +704,48 @@ TEST (RhinoBridge_Test, ObjectOfAHiddenLayerStaysOnIt)
         EXPECT_FALSE (aRead[0].LayerVisible[anObject.Layer]);
     }
     EXPECT_EQ (aFound, 1);
+}
+
+// Both assemblies hold sub-assemblies (a nut and bolt inside a bracket
+// assembly, twice). The converter's 3dm file keeps the tree: each
+// sub-assembly is a block of its name whose references place its
+// children's blocks, as rhino3dm reads it; and back to STEP through our
+// reader the tree is the source's, each part in its colour, as OCCT reads
+// both.
+TEST (RhinoBridge_Test, ConverterKeepsNestedAssemblies)
+{
+    const QString aConv = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    for (const char* aSource : { "step/as1-oc-214-mat.stp", "step/trj6_as1-pe-214.stp" }) {
+        SCOPED_TRACE (aSource);
+        TornavellTest::User         aUser;
+        QTemporaryDir               aDir;
+        const QString               aPath   = TornavellTest::DataPath (QString::fromLatin1 (aSource));
+        const TornavellTest::Result aResult = TornavellTest::Run (
+            aConv, { QStringLiteral ("-i"), aPath, QStringLiteral ("-e"), QStringLiteral ("as.3dm") }, aUser.Environment(), aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("as.3dm...Done."))) << aResult.myOut.toStdString();
+        EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("WARNING")))
+            << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+        const RhinoBridge_Test_Tree aTree = RhinoBridge_Test_StepTree (aPath);
+        ASSERT_GE (aTree.size(), 3u) << "the source has sub-assemblies";
+        const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aDir.path().toStdString() + "/as.3dm" });
+        ASSERT_EQ (aRead.size(), 1u);
+        ASSERT_TRUE (aRead[0].IsRead);
+        EXPECT_EQ (RhinoBridge_Test_Tree3dm (aRead[0]), aTree);
+
+        const TornavellTest::Result aBack = TornavellTest::Run (
+            aConv, { QStringLiteral ("-i"), QStringLiteral ("as.3dm"), QStringLiteral ("-e"), QStringLiteral ("back.step") }, aUser.Environment(),
+            aDir.path());
+        ASSERT_EQ (aBack.myStatus, 0) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+        EXPECT_EQ (RhinoBridge_Test_StepTree (aDir.path() + QStringLiteral ("/back.step")), aTree);
+        // The parts inside the blocks show the colours of their placements
+        // (a part without one takes its layer's: only coloured sources).
+        const std::multiset<std::string> aColors = RhinoBridge_Test_StepColors (aPath);
+        if (!aColors.count ("-")) {
+            EXPECT_EQ (RhinoBridge_Test_StepColors (aDir.path() + QStringLiteral ("/back.step")), aColors);
+        }
+    }
 }
 
 // The Unigraphics part puts its face on layer "1" in the STEP file (a layer

@@ -10,6 +10,7 @@
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
+#include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_RepresentationTouchVisitor.hxx>
 #include <ModelData_RepresentationVisitorApplier.hxx>
@@ -271,6 +272,51 @@ void ModelG_WriterHelper::ReportLostBody (const std::string& theWriter, size_t t
         VELTO_LOG_ERROR (theWriter << ": face " << anIndex << " of body " << theBody << " of " << thePart << " is left out"
                                    << (aFace.myReason.empty() ? std::string() : ": " + aFace.myReason));
     }
+}
+
+std::string ModelG_WriterHelper::LayerText (const ModelData_Layer& theLayer)
+{
+    // A character the reader could not decode (U+FFFD) or a control
+    // character is shown by its code, not as a glyph of its own.
+    const Base_String aName = theLayer.Name().ToUTF8();
+    const std::string aText (aName.Data(), aName.Length());
+    std::string       aResult = "\"";
+    for (size_t i = 0; i < aText.size(); ++i) {
+        const unsigned char aByte = static_cast<unsigned char> (aText[i]);
+        if (aText.compare (i, 3, "\xEF\xBF\xBD") == 0) {
+            aResult += "\\uFFFD";
+            i += 2;
+        } else if (aByte < 0x20) {
+            const char* const aHex = "0123456789ABCDEF";
+            aResult += std::string ("\\u00") + aHex[aByte >> 4] + aHex[aByte & 0xF];
+        } else {
+            aResult += aText[i];
+        }
+    }
+    return aResult + "\"";
+}
+
+void ModelG_WriterHelper::ReportLostLayers (const ModelData_Model& theModel, const char* theWriter)
+{
+    // The first names tell what was lost; a model of thousands of layers
+    // does not make the message as long.
+    const size_t aMaxNames = 10;
+    size_t       aCount    = 0;
+    std::string  aNames;
+    for (ModelData_Model::LayerIterator anIt (theModel); anIt.HasNext(); ++aCount) {
+        const ModelData_Layer aLayer = anIt.Next();
+        if (aCount < aMaxNames) {
+            aNames += (aCount > 0 ? ", " : "") + LayerText (aLayer);
+        }
+    }
+    if (aCount == 0) {
+        return;
+    }
+    if (aCount > aMaxNames) {
+        aNames += " and " + std::to_string (aCount - aMaxNames) + " more";
+    }
+    VELTO_LOG_WARNING (theWriter << ": the file keeps no layers; " << (aCount == 1 ? "layer " : "layers ") << aNames
+                                 << (aCount == 1 ? " is" : " are") << " lost");
 }
 
 void ModelG_WriterHelper::ReportUnmeshedFaces (const ModelData_Model&                   theModel,

@@ -20,6 +20,7 @@ class TopoDS_Shape;
 
 namespace velto {
 
+class ModelData_Layer;
 class ModelData_Model;
 class Base_ProgressStatus;
 class Base_WriterParameters;
@@ -105,6 +106,15 @@ public:
                                      const ModelData_SceneGraphElementFilter& theFilter,
                                      const char*                              theWriter,
                                      bool                                     theWritesLines);
+
+    //! One WARNING of theWriter ("SAT writer") that names the model's
+    //! layers, for a writer whose files keep none; nothing for a model
+    //! without layers.
+    static void ReportLostLayers (const ModelData_Model& theModel, const char* theWriter);
+
+    //! A layer as a writer's messages name it: its name in quotes, in
+    //! UTF-8, an undecodable or control character by its code (\uFFFD).
+    static std::string LayerText (const ModelData_Layer& theLayer);
 
     //! The parts of a writer of meshes, each once, after `MeshAndLoad`.
     static NamedPartList PrepareMeshedParts (const ModelData_Model&                   theModel,
