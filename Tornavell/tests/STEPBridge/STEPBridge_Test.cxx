@@ -126,6 +126,17 @@ bool STEPBridge_Test_Near (double theA, double theB)
     return std::abs (theA - theB) <= 1.e-6 * std::max ({ std::abs (theA), std::abs (theB), 1.e-12 });
 }
 
+//! Checks that OCCT reads from the written file the solids it reads from the
+//! source, each of the same volume (the solids sorted by volume).
+void STEPBridge_Test_ExpectSameSolids (const STEPBridge_Test_Peer& theWritten, const STEPBridge_Test_Peer& theSource)
+{
+    ASSERT_FALSE (theSource.mySolids.empty());
+    ASSERT_EQ (theWritten.mySolids.size(), theSource.mySolids.size());
+    for (size_t i = 0; i < theSource.mySolids.size(); ++i) {
+        EXPECT_PRED2 (STEPBridge_Test_Near, theWritten.mySolids[i].first, theSource.mySolids[i].first) << "volume " << i;
+    }
+}
+
 } // namespace
 
 TEST (STEPBridge_Test, RootObjectAndObjects)
@@ -545,11 +556,7 @@ TEST (STEPBridge_Test, AnyLineEndsConvert)
         const auto aResult = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut });
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aResult.myErr.toStdString();
-        const STEPBridge_Test_Peer aWritten = STEPBridge_Test_ReadPeer (anOut);
-        ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
-        for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
-            EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
-        }
+        STEPBridge_Test_ExpectSameSolids (STEPBridge_Test_ReadPeer (anOut), anExpected);
     }
 }
 
@@ -577,13 +584,8 @@ TEST (STEPBridge_Test, FileCutBeforeItsEndIsAnError)
                                              .arg (aCut.size())))
         << aConsole;
     EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
-    const STEPBridge_Test_Peer aWritten  = STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step"));
-    const STEPBridge_Test_Peer anExpected = STEPBridge_Test_ReadPeer (aSource.fileName());
-    ASSERT_FALSE (anExpected.mySolids.empty());
-    ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
-    for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
-        EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
-    }
+    STEPBridge_Test_ExpectSameSolids (STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step")),
+                                      STEPBridge_Test_ReadPeer (aSource.fileName()));
 }
 
 // "NaN" or "inf" in place of a coordinate is no number of an exchange file:
@@ -640,13 +642,8 @@ TEST (STEPBridge_Test, LostRecordThatOthersNameIsTold)
                                                          "(#53): what refers to them is read without them\n")
                                              .arg (anInput)))
         << aConsole;
-    const STEPBridge_Test_Peer aWritten   = STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step"));
-    const STEPBridge_Test_Peer anExpected = STEPBridge_Test_ReadPeer (aSource.fileName());
-    ASSERT_FALSE (anExpected.mySolids.empty());
-    ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
-    for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
-        EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
-    }
+    STEPBridge_Test_ExpectSameSolids (STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step")),
+                                      STEPBridge_Test_ReadPeer (aSource.fileName()));
 }
 
 //! Why the OCCT comparison of a converted file is not run here, or null.
