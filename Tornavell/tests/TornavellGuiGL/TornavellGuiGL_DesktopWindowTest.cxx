@@ -350,3 +350,68 @@ TEST (TornavellGuiGL_DesktopWindowTest, CtrlFSearchesTheStructure)
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
+
+// The context menu opens where the user asked for it, with the Structure
+// panel open: asked for on a row of the tree, beside the panel (it opened
+// under the panel, which took the click on "Manipulate"), and asked for in
+// the view, at the pointer (it stood left of it by the panel's width).
+// "Manipulate" then asks "Apply transformation?", which its close button
+// answers.
+TEST (TornavellGuiGL_DesktopWindowTest, ContextMenuOpensWhereAskedWithStructureOpen)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("stl/shape.stl"));
+    ASSERT_TRUE (QFileInfo::exists (aModel));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("pinnedPanel"));
+    QQuickItem* aMenu  = aProgram.Item (QStringLiteral ("contextMenu"));
+    QQuickItem* aRow   = nullptr;
+    ASSERT_TRUE (aPanel && aMenu);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return (aRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("shape.stl"))) != nullptr;
+    }));
+    const QPoint aRowCentre = Program::Rect (aRow).center();
+    QTest::mouseMove (aProgram.Window(), aRowCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aRowCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::RightButton, Qt::NoModifier, aRowCentre);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); })) << "a right click on the row opens the menu";
+    const QRect aMenuRect = Program::Rect (aMenu);
+    EXPECT_GE (aMenuRect.left(), Program::Rect (aPanel).right()) << "the menu from the tree opens at " << aMenuRect.left() << ", under the panel ending at "
+                                                                 << Program::Rect (aPanel).right();
+
+    QQuickItem* anEntry = TornavellGuiTest::TextItem (aMenu, QStringLiteral ("Manipulate"));
+    ASSERT_TRUE (anEntry);
+    const QPoint anEntryCentre = Program::Rect (anEntry).center();
+    QTest::mouseMove (aProgram.Window(), anEntryCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, anEntryCentre);
+    const QString aQuestion = QStringLiteral ("Apply transformation?");
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Text (aProgram, aQuestion) != nullptr; }, 5000)) << "Manipulate did nothing";
+    if (DWT_Text (aProgram, aQuestion)) {
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("manipulatorCancelButton")));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Text (aProgram, aQuestion) == nullptr; }, 5000)) << "the close button keeps the question";
+    }
+
+    // In the view, right of the panel: the menu's corner at the pointer.
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aMenu->isVisible(); }));
+    const QRect  aViewRect = Program::Rect (aView);
+    const QPoint aPoint (aViewRect.left() + aViewRect.width() / 3, aViewRect.top() + aViewRect.height() / 3);
+    QTest::mouseMove (aProgram.Window(), aPoint);
+    QTest::mouseClick (aProgram.Window(), Qt::RightButton, Qt::NoModifier, aPoint);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); })) << "a right click in the view opens the menu";
+    const QPoint aCorner = Program::Rect (aMenu).topLeft();
+    EXPECT_LE ((aCorner - aPoint).manhattanLength(), 2) << "the menu opens at " << aCorner.x() << "," << aCorner.y() << ", the pointer at "
+                                                        << aPoint.x() << "," << aPoint.y();
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
