@@ -415,3 +415,70 @@ TEST (TornavellGuiGL_DesktopWindowTest, ContextMenuOpensWhereAskedWithStructureO
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
+
+// In the smallest window the Properties panel of a model shows its values
+// whole, if need be on two lines: a box corner cut short lost its last
+// coordinate. The rows do not run into each other.
+TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowShowsPropertyValuesWhole)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl"));
+    ASSERT_TRUE (QFileInfo::exists (aModel));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Window()->width() == 800; }));
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    QQuickItem* aRow = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return (aRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("triangle.stl"))) != nullptr;
+    }));
+    const QPoint aRowCentre = Program::Rect (aRow).center();
+    QTest::mouseMove (aProgram.Window(), aRowCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aRowCentre);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
+    ASSERT_TRUE (aPanel);
+    const QString aCorner = QStringLiteral ("(-1.00, -1.00, 0.00e+00)");
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aPanel->isVisible() && TornavellGuiTest::TextItem (aPanel, aCorner); }))
+        << TornavellGuiTest::VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
+    QTest::qWait (300);
+
+    // Every value of the General and Bounding Box rows, and the rows' places.
+    const QRect  aPanelRect = Program::Rect (aPanel);
+    QList<QRect> aRowRects;
+    int          aValues = 0;
+    for (const QString& aName : { QStringLiteral ("propertyRow0_0"), QStringLiteral ("propertyRow0_1"), QStringLiteral ("propertyRow2_0"),
+                                  QStringLiteral ("propertyRow2_1"), QStringLiteral ("propertyRow2_2") }) {
+        const QList<QQuickItem*> aRows = TornavellGuiTest::NamedItems (aPanel, aName);
+        ASSERT_EQ (aRows.size(), 1) << aName.toStdString();
+        aRowRects << Program::Rect (aRows.front());
+        std::function<void (QQuickItem*)> aVisit = [&] (QQuickItem* theItem) {
+            for (QQuickItem* aChild : theItem->childItems()) {
+                if (!aChild->isVisible()) {
+                    continue;
+                }
+                if (aChild->inherits ("QQuickText") && aChild->property ("text").toString().startsWith (QLatin1Char ('('))) {
+                    ++aValues;
+                    const QString aText = aChild->property ("text").toString();
+                    const QRect   anInk = aChild->mapRectToScene (QRectF (0., 0., aChild->property ("paintedWidth").toReal(),
+                                                                          aChild->property ("paintedHeight").toReal())).toRect();
+                    EXPECT_FALSE (aChild->property ("truncated").toBool()) << aText.toStdString() << " is cut short";
+                    EXPECT_TRUE (aPanelRect.contains (anInk) && aRowRects.back().contains (anInk))
+                        << aText.toStdString() << " is drawn outside its row";
+                }
+                aVisit (aChild);
+            }
+        };
+        aVisit (aRows.front());
+    }
+    EXPECT_EQ (aValues, 3) << "the box's two corners and its dimensions are shown";
+    for (int anIndex = 1; anIndex < aRowRects.size(); ++anIndex) {
+        EXPECT_GT (aRowRects[anIndex].top(), aRowRects[anIndex - 1].bottom()) << "row " << anIndex << " runs into the row above";
+    }
+    ASSERT_TRUE (aProgram.Quit());
+}
