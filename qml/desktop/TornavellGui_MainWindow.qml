@@ -202,7 +202,15 @@ TornavellGui_ApplicationWindow {
             objectName: "contextMenu"
             locked: mainWindow.locked
             explodeActive: pinnedPanel.explodeIsActive
+            view: view
+            treePanel: pinnedPanel
             onPropertiesRequested: mainWindow.showPropertiesPanel(true, 0)
+        }
+
+        Binding {
+            target: pinnedPanel.structurePanel
+            property: "contextMenu"
+            value: contextMenu
         }
 
         TornavellGui_ViewOptionsPanel {

@@ -350,3 +350,135 @@ TEST (TornavellGuiGL_DesktopWindowTest, CtrlFSearchesTheStructure)
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
+
+// The context menu opens where the user asked for it, with the Structure
+// panel open: asked for on a row of the tree, beside the panel (it opened
+// under the panel, which took the click on "Manipulate"), and asked for in
+// the view, at the pointer (it stood left of it by the panel's width).
+// "Manipulate" then asks "Apply transformation?", which its close button
+// answers.
+TEST (TornavellGuiGL_DesktopWindowTest, ContextMenuOpensWhereAskedWithStructureOpen)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("stl/shape.stl"));
+    ASSERT_TRUE (QFileInfo::exists (aModel));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("pinnedPanel"));
+    QQuickItem* aMenu  = aProgram.Item (QStringLiteral ("contextMenu"));
+    QQuickItem* aRow   = nullptr;
+    ASSERT_TRUE (aPanel && aMenu);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return (aRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("shape.stl"))) != nullptr;
+    }));
+    const QPoint aRowCentre = Program::Rect (aRow).center();
+    QTest::mouseMove (aProgram.Window(), aRowCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aRowCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::RightButton, Qt::NoModifier, aRowCentre);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); })) << "a right click on the row opens the menu";
+    const QRect aMenuRect = Program::Rect (aMenu);
+    EXPECT_GE (aMenuRect.left(), Program::Rect (aPanel).right()) << "the menu from the tree opens at " << aMenuRect.left() << ", under the panel ending at "
+                                                                 << Program::Rect (aPanel).right();
+
+    QQuickItem* anEntry = TornavellGuiTest::TextItem (aMenu, QStringLiteral ("Manipulate"));
+    ASSERT_TRUE (anEntry);
+    const QPoint anEntryCentre = Program::Rect (anEntry).center();
+    QTest::mouseMove (aProgram.Window(), anEntryCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, anEntryCentre);
+    const QString aQuestion = QStringLiteral ("Apply transformation?");
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Text (aProgram, aQuestion) != nullptr; }, 5000)) << "Manipulate did nothing";
+    if (DWT_Text (aProgram, aQuestion)) {
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("manipulatorCancelButton")));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Text (aProgram, aQuestion) == nullptr; }, 5000)) << "the close button keeps the question";
+    }
+
+    // In the view, right of the panel: the menu's corner at the pointer.
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aMenu->isVisible(); }));
+    const QRect  aViewRect = Program::Rect (aView);
+    const QPoint aPoint (aViewRect.left() + aViewRect.width() / 3, aViewRect.top() + aViewRect.height() / 3);
+    QTest::mouseMove (aProgram.Window(), aPoint);
+    QTest::mouseClick (aProgram.Window(), Qt::RightButton, Qt::NoModifier, aPoint);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); })) << "a right click in the view opens the menu";
+    const QPoint aCorner = Program::Rect (aMenu).topLeft();
+    EXPECT_LE ((aCorner - aPoint).manhattanLength(), 2) << "the menu opens at " << aCorner.x() << "," << aCorner.y() << ", the pointer at "
+                                                        << aPoint.x() << "," << aPoint.y();
+    QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// In the smallest window the Properties panel of a model shows its values
+// whole, if need be on two lines: a box corner cut short lost its last
+// coordinate. The rows do not run into each other.
+TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowShowsPropertyValuesWhole)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl"));
+    ASSERT_TRUE (QFileInfo::exists (aModel));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Window()->width() == 800; }));
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    QQuickItem* aRow = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return (aRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("triangle.stl"))) != nullptr;
+    }));
+    const QPoint aRowCentre = Program::Rect (aRow).center();
+    QTest::mouseMove (aProgram.Window(), aRowCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aRowCentre);
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
+    QQuickItem* aPanel = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
+    ASSERT_TRUE (aPanel);
+    const QString aCorner = QStringLiteral ("(-1.00, -1.00, 0.00e+00)");
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aPanel->isVisible() && TornavellGuiTest::TextItem (aPanel, aCorner); }))
+        << TornavellGuiTest::VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
+    QTest::qWait (300);
+
+    // Every value of the General and Bounding Box rows, and the rows' places.
+    const QRect  aPanelRect = Program::Rect (aPanel);
+    QList<QRect> aRowRects;
+    int          aValues = 0;
+    for (const QString& aName : { QStringLiteral ("propertyRow0_0"), QStringLiteral ("propertyRow0_1"), QStringLiteral ("propertyRow2_0"),
+                                  QStringLiteral ("propertyRow2_1"), QStringLiteral ("propertyRow2_2") }) {
+        const QList<QQuickItem*> aRows = TornavellGuiTest::NamedItems (aPanel, aName);
+        ASSERT_EQ (aRows.size(), 1) << aName.toStdString();
+        aRowRects << Program::Rect (aRows.front());
+        std::function<void (QQuickItem*)> aVisit = [&] (QQuickItem* theItem) {
+            for (QQuickItem* aChild : theItem->childItems()) {
+                if (!aChild->isVisible()) {
+                    continue;
+                }
+                if (aChild->inherits ("QQuickText") && aChild->property ("text").toString().startsWith (QLatin1Char ('('))) {
+                    ++aValues;
+                    const QString aText = aChild->property ("text").toString();
+                    const QRect   anInk = aChild->mapRectToScene (QRectF (0., 0., aChild->property ("paintedWidth").toReal(),
+                                                                          aChild->property ("paintedHeight").toReal())).toRect();
+                    EXPECT_FALSE (aChild->property ("truncated").toBool()) << aText.toStdString() << " is cut short";
+                    EXPECT_TRUE (aPanelRect.contains (anInk) && aRowRects.back().contains (anInk))
+                        << aText.toStdString() << " is drawn outside its row";
+                }
+                aVisit (aChild);
+            }
+        };
+        aVisit (aRows.front());
+    }
+    EXPECT_EQ (aValues, 3) << "the box's two corners and its dimensions are shown";
+    for (int anIndex = 1; anIndex < aRowRects.size(); ++anIndex) {
+        EXPECT_GT (aRowRects[anIndex].top(), aRowRects[anIndex - 1].bottom()) << "row " << anIndex << " runs into the row above";
+    }
+    ASSERT_TRUE (aProgram.Quit());
+}

@@ -53,18 +53,35 @@ FocusScope {
 
     onEntryTriggered: trigger(theEntry)
 
+    // The model gives a point of the item that asked: of the 3D view, or of
+    // the structure tree. Put as it came, a point of the tree would open the
+    // menu under the Structure panel, which lies above the menu and would take
+    // the clicks meant for its entries, and one of the view would stand left
+    // of the pointer by the panel's width.
+    property Item view: null
+    // The panel a menu asked for by the tree opens beside.
+    property Item treePanel: null
+    // Set by the structure panel while it asks (the model answers at once):
+    // the tree whose point the request gives; none when the view asks.
+    property Item askingTree: null
+
     Connections {
         target: menu.model
         ignoreUnknownSignals: true
-        function onShowContextMenu(theX, theY, theOnTreeView) {
+        function onShowContextMenu(theX, theY) {
             menu.openAt(theX, theY)
         }
     }
 
     function openAt(theX, theY) {
         var aParent = menu.parent
-        menu.x = Math.max(0, Math.min(theX, aParent ? aParent.width - menu.width : theX))
-        menu.y = Math.max(0, Math.min(theY, aParent ? aParent.height - menu.height : theY))
+        var aSource = menu.askingTree ? menu.askingTree : menu.view
+        var aPoint = aSource && aParent ? aSource.mapToItem(aParent, theX, theY) : Qt.point(theX, theY)
+        if (menu.askingTree && menu.treePanel && aParent) {
+            aPoint.x = menu.treePanel.mapToItem(aParent, menu.treePanel.width, 0).x
+        }
+        menu.x = Math.max(0, Math.min(aPoint.x, aParent ? aParent.width - menu.width : aPoint.x))
+        menu.y = Math.max(0, Math.min(aPoint.y, aParent ? aParent.height - menu.height : aPoint.y))
         menu.visible = true
         menu.forceActiveFocus()
     }

@@ -11,16 +11,18 @@ Item {
 
     signal applied(string theValue)
 
-    implicitHeight: 4 * contextMargin
+    implicitHeight: Math.max(4 * contextMargin, label.visible ? label.implicitHeight : 0)
 
     TornavellGui_Label {
+        id: label
         anchors.left: parent.left
         anchors.right: editButton.left
         anchors.verticalCenter: parent.verticalCenter
         visible: !control.editing
         text: control.value
-        elide: Text.ElideRight
-        wrapMode: Text.NoWrap
+        // A long value wraps in a narrow panel: cut short, a box corner lost
+        // its last coordinate.
+        wrapMode: Text.Wrap
     }
     TornavellGui_TextField {
         id: field

@@ -22,11 +22,13 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
         }
         TornavellGui_LabeledIconButton {
+            objectName: "manipulatorApplyButton"
             iconSource: Theme.iconTickBig
             anchors.verticalCenter: parent.verticalCenter
             onClicked: menu.transactionEnded(true)
         }
         TornavellGui_LabeledIconButton {
+            objectName: "manipulatorCancelButton"
             iconSource: Theme.iconClose
             anchors.verticalCenter: parent.verticalCenter
             onClicked: menu.transactionEnded(false)

@@ -12,6 +12,8 @@ TornavellGui_StaticPanel {
     property var model: null
     // Picked faces may be chosen only in the B-rep representation.
     property bool isSubshapesEnabled: true
+    // The main window's context menu, told that the tree asks for it.
+    property Item contextMenu: null
 
     signal propertiesRequested(int theIndex)
 
@@ -129,7 +131,18 @@ TornavellGui_StaticPanel {
         buttonIcon: Theme.iconPMI
         onItemStateClicked: panel.toggleItem(theIndex)
         onButtonClicked: panel.showPMI(theIndex)
-        onContextMenuRequired: if (panel.model) panel.model.contextMenuRequired(x, y)
+        onContextMenuRequired: {
+            if (!panel.model) {
+                return
+            }
+            if (panel.contextMenu) {
+                panel.contextMenu.askingTree = tree
+            }
+            panel.model.contextMenuRequired(x, y)
+            if (panel.contextMenu) {
+                panel.contextMenu.askingTree = null
+            }
+        }
         Keys.onSpacePressed: panel.toggleSelected()
     }
     // The filter lies over the tree's first rows: opaque, else both texts
