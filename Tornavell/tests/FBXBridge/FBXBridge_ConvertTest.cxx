@@ -620,6 +620,31 @@ TEST_F (FBXBridge_ConvertTest, PlacementWordsThatAreNoNumbersAreTold)
     }
 }
 
+// A material colour of "nan" or "inf" in the shared ASCII file was clamped
+// into black without a word. The run names the material and the property,
+// and the colours assimp reads from the written OBJ are those of the file
+// without that property.
+TEST_F (FBXBridge_ConvertTest, MaterialColourThatIsNoNumberIsTold)
+{
+    const QByteArray aWhole  = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
+    const QByteArray aColour = "\t\t\tP: \"DiffuseColor\", \"Color\", \"\", \"A\",0,1,0\n";
+    ASSERT_EQ (aWhole.count (aColour), 1);
+    const auto aWithout = Convert (Write (QStringLiteral ("without.fbx"), QByteArray (aWhole).replace (aColour, "")), Path (QStringLiteral ("without.obj")));
+    ASSERT_EQ (aWithout.myStatus, 0) << Text (aWithout);
+    const auto aColours = FBXBridge_ConvertTest_Colours (FBXAssimp::Read (Path (QStringLiteral ("without.obj")).toStdString()));
+    ASSERT_FALSE (aColours.empty());
+    for (const char* aWord : { "nan", "inf", "-inf" }) {
+        SCOPED_TRACE (aWord);
+        const QByteArray aDamaged = QByteArray (aWhole).replace (aColour, "\t\t\tP: \"DiffuseColor\", \"Color\", \"\", \"A\",0," + QByteArray (aWord) + ",0\n");
+        const auto       aRun     = Convert (Write (QStringLiteral ("damaged.fbx"), aDamaged), Path (QStringLiteral ("damaged.obj")));
+        EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  WARNING: FBX: material \"Mat_Green\": \"DiffuseColor\" holds a number that is not finite; "
+                                                          "the material keeps its default\n")))
+            << Text (aRun);
+        EXPECT_EQ (FBXBridge_ConvertTest_Colours (FBXAssimp::Read (Path (QStringLiteral ("damaged.obj")).toStdString())), aColours) << Text (aRun);
+    }
+}
+
 // The crafted Collada and FBX inputs of the fuzz seeds through the
 // converter into the native format and STL: each ends (converted, converted
 // with losses or refused), none crashes; the time and peak memory of each are printed.
