@@ -645,6 +645,29 @@ TEST_F (FBXBridge_ConvertTest, MaterialColourThatIsNoNumberIsTold)
     }
 }
 
+// A texture coordinate of "nan" or "inf" in the shared duck was read as 0,
+// a texture mapped at a made-up place, without a word. The run names the
+// mesh whose texture coordinates are dropped, and the mesh itself is kept:
+// assimp reads from the written OBJ every triangle it reads from the duck.
+TEST_F (FBXBridge_ConvertTest, ColladaTextureCoordinateThatIsNoNumberIsTold)
+{
+    const QByteArray aWhole = Read (TornavellTest::DataPath (QStringLiteral ("dae/duck.dae")));
+    const QByteArray aFirst = "0.245158 0.423975 0.25011";
+    ASSERT_EQ (aWhole.count (aFirst), 1);
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (TornavellTest::DataPath (QStringLiteral ("dae/duck.dae")).toStdString());
+    ASSERT_GT (aTheirs.myTriangles, 0u);
+    for (const char* aWord : { "nan", "-inf" }) {
+        SCOPED_TRACE (aWord);
+        const QByteArray aDamaged = QByteArray (aWhole).replace (aFirst, "0.245158 " + QByteArray (aWord) + " 0.25011");
+        const auto       aRun     = Convert (Write (QStringLiteral ("duck.dae"), aDamaged), Path (QStringLiteral ("duck.obj")));
+        EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  WARNING: Collada: mesh \"LOD3spShape\" has texture coordinates that are not finite numbers; "
+                                                          "they are dropped\n")))
+            << Text (aRun);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("duck.obj")).toStdString()).myTriangles, aTheirs.myTriangles) << Text (aRun);
+    }
+}
+
 // The crafted Collada and FBX inputs of the fuzz seeds through the
 // converter into the native format and STL: each ends (converted, converted
 // with losses or refused), none crashes; the time and peak memory of each are printed.
