@@ -352,7 +352,13 @@ TEST (Collada_ReadWriteTest, WhatTheImporterIsGivenAndWhatIsSaid)
 {
     // One triangle; its positions, its index list and the unit's meter as given.
     const auto aDocument = [] (const std::string& thePositions, const std::string& theIndices, const std::string& theMeter,
-                               const std::string& thePlacement = std::string(), const std::string& theNormals = std::string()) {
+                               const std::string& thePlacement = std::string(), const std::string& theNormals = std::string(),
+                               const std::string& theTexCoords = std::string()) {
+        const std::string aTexCoords = theTexCoords.empty() ? std::string()
+                                                            : "<source id=\"t\"><float_array id=\"ta\" count=\"6\">" + theTexCoords
+                                                                  + "</float_array><technique_common><accessor source=\"#ta\" count=\"3\" stride=\"2\">"
+                                                                    "<param name=\"S\" type=\"float\"/><param name=\"T\" type=\"float\"/>"
+                                                                    "</accessor></technique_common></source>";
         const std::string aNormals = theNormals.empty() ? std::string()
                                                         : "<source id=\"n\"><float_array id=\"na\" count=\"9\">" + theNormals
                                                               + "</float_array><technique_common><accessor source=\"#na\" count=\"3\" stride=\"3\">"
@@ -364,9 +370,10 @@ TEST (Collada_ReadWriteTest, WhatTheImporterIsGivenAndWhatIsSaid)
              + thePositions
              + "</float_array><technique_common><accessor source=\"#pos\" count=\"3\" stride=\"3\"><param name=\"X\" type=\"float\"/>"
                "<param name=\"Y\" type=\"float\"/><param name=\"Z\" type=\"float\"/></accessor></technique_common></source>"
-             + aNormals + "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#s\"/>"
+             + aNormals + aTexCoords + "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#s\"/>"
              + (theNormals.empty() ? "" : "<input semantic=\"NORMAL\" source=\"#n\"/>") + "</vertices><triangles count=\"1\">"
-               "<input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>"
+               "<input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/>"
+             + (theTexCoords.empty() ? "" : "<input semantic=\"TEXCOORD\" source=\"#t\" offset=\"0\" set=\"0\"/>") + "<p>"
              + theIndices
              + "</p></triangles></mesh></geometry></library_geometries><library_visual_scenes><visual_scene id=\"vs\">"
                "<node name=\"placed\">"
@@ -388,6 +395,9 @@ TEST (Collada_ReadWriteTest, WhatTheImporterIsGivenAndWhatIsSaid)
           "node \"placed\" has a degenerate or non-finite transformation, which is ignored", 150.0, 1.0 },
         { "a normal that is not a number", aDocument ("0 0 0 1.5 0 0 0 2 0", "0 1 2", "1", std::string(), "0 0 1 0 NaN 1 0 0 1"),
           "mesh \"tri\" has normals that are not finite numbers; they are dropped", 150.0, 1.0 },
+        { "a texture coordinate that is not a number", aDocument ("0 0 0 1.5 0 0 0 2 0", "0 1 2", "1", std::string(), std::string(), "0 0 1 nan 0 1"),
+          "mesh \"tri\" has texture coordinates that are not finite numbers; they are dropped", 150.0, 1.0 },
+        { "texture coordinates", aDocument ("0 0 0 1.5 0 0 0 2 0", "0 1 2", "1", std::string(), std::string(), "0 0 1 0 0 1"), nullptr, 150.0, 1.0 },
         { "a vertex at infinity", aDocument ("0 0 0 INF 0 0 0 2 0", "0 1 2", "1"), "mesh \"tri\" has 1 vertices whose coordinates are not finite numbers", 0.0, 1.0 },
     };
     for (const auto& aCase : THE_CASES) {
@@ -405,6 +415,8 @@ TEST (Collada_ReadWriteTest, WhatTheImporterIsGivenAndWhatIsSaid)
                 const auto&                aMesh   = static_cast<const FBXBase_Mesh&> (*aScene->Object (i));
                 const std::vector<double>& aPoints = aMesh.ControlPointCoordinates();
                 EXPECT_EQ (aMesh.GetPolygonCount(), 1);
+                // Texture coordinates are kept when all are numbers, or else none.
+                EXPECT_EQ (aMesh.GetElementUV() != nullptr, std::string (aCase.myWhat) == "texture coordinates");
                 for (size_t k = 0; k < aPoints.size(); k += 3) {
                     aMaxX = std::max (aMaxX, aPoints[k] * aScene->GlobalSettings().UnitScaleFactor());
                 }

@@ -1,15 +1,65 @@
 #include <FBX_ReaderImpl.hxx>
 
 #include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
 #include <FBXBase_Model.hxx>
+#include <FBXBase_PropertyDefaults.hxx>
 #include <FBXModelG_ProductStructureConverter.hxx>
 #include <FBXModelG_ProductStructureVisitorWithConverter.hxx>
 #include <FBXRM_Parser.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Model.hxx>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! A material's colour or factor that holds a number that is not finite
+//! ("nan", "inf" of a damaged file) would be clamped into black or white
+//! without a word: such a property takes what the material would have
+//! without it (its template's, or none), and the user learns it.
+void FBX_ReaderImpl_CheckMaterials (FBXBase_Model& theScene)
+{
+    static const char* const THE_NAMES[] = { "DiffuseColor",  "DiffuseFactor",  "AmbientColor",     "AmbientFactor",     "EmissiveColor",
+                                             "EmissiveFactor", "SpecularColor", "SpecularFactor", "TransparentColor", "TransparencyFactor" };
+    for (size_t i = 0; i < theScene.ObjectCount(); ++i) {
+        FBXBase_Object* aMaterial = theScene.Object (i);
+        if (!aMaterial || aMaterial->GetKind() != FBXBase_Object::MaterialKind) {
+            continue;
+        }
+        for (const char* aName : THE_NAMES) {
+            FBXBase_Property* anOwn = aMaterial->Properties().Find (aName);
+            if (!anOwn || std::all_of (anOwn->Values().begin(), anOwn->Values().end(), [] (const FBXBase_Value& theValue) {
+                    return !theValue.IsNumber() || std::isfinite (theValue.AsDouble());
+                })) {
+                continue;
+            }
+            VELTO_LOG_WARNING ("FBX: material \"" << aMaterial->Name() << "\": \"" << aName
+                                                 << "\" holds a number that is not finite; the material keeps its default");
+            const FBXBase_Property*    anInherited = nullptr;
+            const std::string          aTemplate   = aMaterial->TemplateName();
+            if (const FBXBase_PropertySet* aSet = theScene.Template (aTemplate)) {
+                anInherited = aSet->Find (aName);
+            }
+            if (!anInherited) {
+                if (const FBXBase_PropertySet* aDefaults = FBXBase_PropertyDefaults::Template (aTemplate)) {
+                    anInherited = aDefaults->Find (aName);
+                }
+            }
+            if (anInherited) {
+                anOwn->Values() = anInherited->Values();
+            } else {
+                anOwn->Values().clear();
+            }
+        }
+    }
+}
+
+} // namespace
 
 FBX_ReaderImpl::FBX_ReaderImpl()
 {}
@@ -81,6 +131,7 @@ bool FBX_ReaderImpl::TransferScene (FBXBase_Model&              theScene,
     if (theScene.GlobalSettings().GetAxisSystem() != aTarget) {
         aTarget.ConvertScene (theScene);
     }
+    FBX_ReaderImpl_CheckMaterials (theScene);
     FBXModelG_ProductStructureConverter            aConverter (aFactor, theTextureFolder);
     FBXModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);
     aVisitor.Visit (theScene.RootNode());

@@ -538,10 +538,20 @@ private:
         }
     }
 
-    static void addUVs (const aiMesh& theMesh, FBXBase_Mesh& theMesh2)
+    void addUVs (const aiMesh& theMesh, FBXBase_Mesh& theMesh2) const
     {
         if (!theMesh.mTextureCoords[0]) {
             return;
+        }
+        for (unsigned i = 0; i < theMesh.mNumVertices; ++i) {
+            const aiVector3D& aUV = theMesh.mTextureCoords[0][i];
+            if (!std::isfinite (aUV.x) || !std::isfinite (aUV.y)) {
+                // A texture of them would be mapped at made-up places; the
+                // mesh keeps its colours, as one without texture coordinates.
+                VELTO_LOG_WARNING (myFormat << ": mesh \"" << theMesh2.Name()
+                                            << "\" has texture coordinates that are not finite numbers; they are dropped");
+                return;
+            }
         }
         FBXBase_LayerElementUV* anElement = theMesh2.CreateElementUV ("UVSet0");
         anElement->SetMappingMode (FBXBase_LayerElement::eByControlPoint);
@@ -549,7 +559,7 @@ private:
         anElement->DirectArray().reserve (2 * static_cast<size_t> (theMesh.mNumVertices));
         for (unsigned i = 0; i < theMesh.mNumVertices; ++i) {
             const aiVector3D& aUV = theMesh.mTextureCoords[0][i];
-            anElement->AddDirect (std::isfinite (aUV.x) ? aUV.x : 0.0, std::isfinite (aUV.y) ? aUV.y : 0.0);
+            anElement->AddDirect (aUV.x, aUV.y);
         }
     }
 

@@ -4,8 +4,10 @@
 #include <FBXRM_ArrayDecoder.hxx>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -27,6 +29,15 @@ bool IsDelimiter (char theChar)
 {
     return theChar == ',' || theChar == ' ' || theChar == '\t' || theChar == '\r' || theChar == '\n' || theChar == '{'
         || theChar == '}' || theChar == ';';
+}
+
+//! Whether [theFirst, theLast) is a word the C++ library reads as a number
+//! that is not finite ("nan", "inf", "infinity" in any case).
+bool IsNotFinite (const char* theFirst, const char* theLast)
+{
+    std::string aWord (theFirst, theLast);
+    std::transform (aWord.begin(), aWord.end(), aWord.begin(), [] (char c) { return static_cast<char> (std::tolower (static_cast<unsigned char> (c))); });
+    return aWord == "nan" || aWord == "inf" || aWord == "infinity";
 }
 
 } // namespace FBXRM_TextReaderTools
@@ -210,8 +221,16 @@ bool FBXRM_TextReader::ReadValues (FBXBase_Record& theRecord, int theDepth)
             while (myPos < mySize && FBXRM_TextReaderTools::IsNameChar (myData[myPos])) {
                 ++myPos;
             }
+            double aReal = 0.0;
             if (myPos - aStart == 1) {
                 theRecord.Add (FBXBase_Value::Integer (FBXBase_Value::Bool, static_cast<unsigned char> (myData[aStart])));
+            } else if (FBXRM_TextReaderTools::IsNotFinite (myData + aStart, myData + myPos)
+                       && FBXRM_ArrayDecoder::ParseReal (myData + aStart, myData + myPos, aReal)) {
+                // "nan" and "inf" are the numbers a writer printed, as "-inf"
+                // and "1.#INF" are: read as text, a coordinate or a scale of
+                // them became 0 without a word, where the checks of the scene
+                // tell a number that is not finite.
+                theRecord.Add (FBXBase_Value::Real (FBXBase_Value::Double, aReal));
             } else {
                 theRecord.Add (FBXBase_Value::Text (std::string (myData + aStart, myPos - aStart)));
             }

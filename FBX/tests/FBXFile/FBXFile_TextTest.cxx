@@ -79,6 +79,10 @@ TEST (FBXFile_TextTest, FormsOfTheText)
         { "E:\nF: +3\n", "E()F(3)" },
         { "C: \"OP\",1,2, \"DiffuseColor\"\n", "C(\"OP\",1,2,\"DiffuseColor\")" },
         { "N: 1.#IND\n", "N(nan)" },
+        // Bare words that are numbers not finite are numbers, as "-inf" is,
+        // so that the scene's checks see them; other words stay text.
+        { "P: \"Lcl Scaling\", \"A\",1,nan,-inf\n", "P(\"Lcl Scaling\",\"A\",1,nan,-inf)" },
+        { "P: inf,NaN,Infinity,-Infinity,infinite\n", "P(inf,nan,inf,-inf,\"infinite\")" },
         { "\xEF\xBB\xBFWithBom: 1\n", "WithBom(1)" },
     };
     // Files end with a block; each text is followed by an empty one.

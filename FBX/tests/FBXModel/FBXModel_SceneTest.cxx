@@ -14,6 +14,7 @@
 #include <ModelData_TextureSet.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
+#include <cmath>
 #include <filesystem>
 
 namespace FBXModel_SceneTest {
@@ -236,6 +237,62 @@ TEST (FBXModel_SceneTest, AppearancesOfMaterials)
     // Nodes with the same materials share one appearance.
     EXPECT_EQ (anOccurrences[1].myPart.Appearance().Impl(), anOccurrences[3].myPart.Appearance().Impl());
     EXPECT_NE (anOccurrences[1].myPart.Appearance().Impl(), anOccurrences[2].myPart.Appearance().Impl());
+}
+
+// A colour or factor of a damaged material that is no finite number: the
+// material is read as it would be without that property, with a warning
+// that names both; the material's other values are kept.
+TEST (FBXModel_SceneTest, MaterialValuesThatAreNotFiniteKeepTheirDefaults)
+{
+    const double aNan = std::nan (""), anInf = HUGE_VAL;
+    const struct
+    {
+        const char*     myName;
+        FBXBase_Vector3 myValue; //!< a factor takes its first number
+    } THE_CASES[] = {
+        { "DiffuseColor", V3 (aNan, aNan, aNan) }, { "DiffuseColor", V3 (0.5, anInf, 0.5) }, { "SpecularColor", V3 (0, 0, -anInf) },
+        { "EmissiveColor", V3 (aNan, 0, 0) },      { "AmbientColor", V3 (anInf, 0, 0) },      { "DiffuseFactor", V3 (aNan, 0, 0) },
+        { "TransparencyFactor", V3 (anInf, 0, 0) },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        ModelData_Material aRead[2];
+        for (int i = 0; i < 2; ++i) {
+            const std::shared_ptr<FBXBase_Model> aScene = NewScene();
+            AddGrid (*aScene, aScene->RootNode(), "grid");
+            FBXBase_SurfaceMaterial* aMaterial = aScene->CreateMaterial (FBXBase_SurfaceMaterial::Phong, "damaged");
+            // The second is the material as the file would be without the damaged property.
+            const auto aSet = [&] (const char* theName, const FBXBase_Vector3& theValue) {
+                if (i == 1 && std::string (theName) == aCase.myName) {
+                    return;
+                }
+                if (std::string (theName).find ("Factor") != std::string::npos) {
+                    aMaterial->SetDoubleProperty (theName, theValue[0]);
+                } else {
+                    aMaterial->SetVectorProperty (theName, theValue);
+                }
+            };
+            aSet ("AmbientColor", V3 (0.1, 0.2, 0.3));
+            aSet ("SpecularColor", V3 (0.3, 0.2, 0.1));
+            aSet ("TransparentColor", V3 (1, 1, 1));
+            aSet ("TransparencyFactor", V3 (0.25, 0, 0));
+            aSet ("DiffuseColor", V3 (0.2, 0.4, 0.6));
+            aSet (aCase.myName, aCase.myValue);
+            aScene->RootNode()->Child (0)->AddMaterial (aMaterial);
+            VeltoTest::LogCapture         aLog (Base_Logger::WARNING);
+            const std::vector<Occurrence> anOccurrences = Occurrences (Convert (aScene));
+            ASSERT_EQ (anOccurrences.size(), 1u);
+            aRead[i] = MaterialOf (anOccurrences[0].myPart);
+            EXPECT_EQ (aLog.Count (std::string ("FBX: material \"damaged\": \"") + aCase.myName
+                                   + "\" holds a number that is not finite; the material keeps its default"),
+                       i == 0 ? 1u : 0u)
+                << aLog.All();
+        }
+        for (const ModelData_Color& aColor : { aRead[0].DiffuseColor(), aRead[0].AmbientColor(), aRead[0].SpecularColor(), aRead[0].EmissionColor() }) {
+            EXPECT_TRUE (std::isfinite (aColor.R()) && std::isfinite (aColor.G()) && std::isfinite (aColor.B()) && std::isfinite (aColor.A()));
+        }
+        EXPECT_EQ (aRead[0], aRead[1]);
+    }
 }
 
 //! A folder with a model's folder inside it, a file outside that folder and

@@ -481,7 +481,13 @@ void IGESRM_Parser::FillEntities()
                 IGESRM_ParserHelper::NormalizeDelimiters (theText, myParameterDelimiter, myRecordDelimiter);
             }
             IGESSchema_EntityPtr anEntity = aData.entity;
+            IGESRM_ParserHelper::TakeUnreadReals();
             aData.driver->Paste (aRecords, theText, anEntity, aContext);
+            if (const size_t aNbUnread = IGESRM_ParserHelper::TakeUnreadReals()) {
+                VELTO_LOG_WARNING ("Entity #" << static_cast<unsigned long> (2 * theIndex + 1) << " (type " << aData.entity->EntityTypeNumber()
+                                   << "): " << static_cast<unsigned long> (aNbUnread)
+                                   << " real parameter(s) hold no finite number; they are read as unset");
+            }
         } catch (const std::exception& theError) {
             VELTO_LOG_WARNING ("Entity #" << static_cast<unsigned long> (2 * theIndex + 1) << " (type "
                                << aData.entity->EntityTypeNumber() << ") could not be read completely: "

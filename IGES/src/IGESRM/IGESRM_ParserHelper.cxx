@@ -391,9 +391,33 @@ void IGESRM_ParserHelper::ConsumeSource (View& theCursor, const char* thePositio
 }
 
 // =======================================================================
+namespace IGESRM_ParserHelperLocal {
+//! Real parameters of this thread that were left unset (see TakeUnreadReals).
+thread_local size_t THE_UNREAD_REALS = 0;
+} // namespace IGESRM_ParserHelperLocal
+
 void IGESRM_ParserHelper::Parse (View& theCursor, double& theValue)
 {
-    IGESRM_ParserHelperLocal::ParseWith (theCursor, theValue, IGESRM_ParserHelperLocal::ReadReal);
+    // "nan" and "inf" are read as such, but no sending system writes them
+    // as a coordinate: they, and a number beyond a double, leave the value
+    // unset as any other unreadable real does, and the entity is told.
+    const bool isEmpty = EmptyValue (theCursor);
+    bool       isRead  = false;
+    IGESRM_ParserHelperLocal::ParseWith (theCursor, theValue, [&isRead] (const char*& p, const char* theEnd, double& theResult) {
+        isRead = IGESRM_ParserHelperLocal::ReadReal (p, theEnd, theResult) && std::isfinite (theResult);
+        return isRead;
+    });
+    if (!isEmpty && !isRead) {
+        ++IGESRM_ParserHelperLocal::THE_UNREAD_REALS;
+    }
+}
+
+// =======================================================================
+size_t IGESRM_ParserHelper::TakeUnreadReals()
+{
+    const size_t aCount = IGESRM_ParserHelperLocal::THE_UNREAD_REALS;
+    IGESRM_ParserHelperLocal::THE_UNREAD_REALS = 0;
+    return aCount;
 }
 
 // =======================================================================

@@ -49,9 +49,15 @@ public:
     //! then past the rest of the parameter and its delimiter.
     static void ConsumeSource (View& theCursor, const char* thePosition, bool theSkip);
 
-    //! A real: optional sign, digits with an optional point and E exponent,
-    //! "nan" or "inf"; an upper-case D exponent multiplies by a power of ten.
+    //! A real: optional sign, digits with an optional point and E exponent;
+    //! an upper-case D exponent multiplies by a power of ten. One that is no
+    //! finite number leaves theValue as it was (see TakeUnreadReals).
     static void Parse (View& theCursor, double& theValue);
+
+    //! How many real parameters this thread met since the last call that
+    //! hold no finite number ("nan", "inf", beyond a double or no number at
+    //! all): Parse leaves them unset. The count starts again at 0.
+    static size_t TakeUnreadReals();
 
     //! A signed 32-bit integer.
     static void Parse (View& theCursor, int32_t& theValue);

@@ -33,7 +33,6 @@ struct RealCase
 
 TEST (IGESReader_GrammarTest, Reals)
 {
-    const double anInf = std::numeric_limits<double>::infinity();
     const RealCase THE_CASES[] = {
         { "1.5E2,x", true, 150.0, "x" },
         { "1.5e2,x", true, 150.0, "x" },
@@ -50,10 +49,12 @@ TEST (IGESReader_GrammarTest, Reals)
         { "1D2D3,x", true, 100.0, "x" },        // a second D is not read
         { "2.0D0.5,x", true, 2.0 * std::pow (10.0, 0.5), "x" },
         { "1.5D,x", true, 1.5, "x" },           // D without a value: the value as read
-        { "-INF,x", true, -anInf, "x" },
-        { "Infinity,x", true, anInf, "x" },
+        // No finite number: left unset, as what is no number.
+        { "-INF,x", false, 0.0, "x" },
+        { "Infinity,x", false, 0.0, "x" },
         { "1E308,x", true, 1e308, "x" },
-        { "2E308,x", true, anInf, "x" },
+        { "2E308,x", false, 0.0, "x" },
+        { "1.5D400,x", false, 0.0, "x" },
         { "1E309,x", false, 0.0, "x" },
         { "1E-310,x", true, 1e-310, "x" },
         { "1E-700,x", false, 0.0, "x" },
@@ -75,6 +76,9 @@ TEST (IGESReader_GrammarTest, Reals)
             EXPECT_EQ (aValue, 7.0) << aCase.Input;
         }
         EXPECT_EQ (std::string (aCursor.data(), aCursor.size()), aCase.Rest) << aCase.Input;
+        // A parameter left out is no damage; one that is not read is counted.
+        const bool isEmpty = aCase.Input[0] == ',' || aCase.Input[0] == '\0';
+        EXPECT_EQ (Helper::TakeUnreadReals(), aCase.IsRead || isEmpty ? 0u : 1u) << aCase.Input;
     }
 }
 
@@ -171,17 +175,16 @@ TEST (IGESReader_GrammarTest, PrintedDoublesReadBackExactly)
 
 TEST (IGESReader_GrammarTest, NotANumber)
 {
-    const char* const THE_READ[] = { "NaN,x", "nan(1),x", "-nan,x" };
-    for (const char* anInput : THE_READ) {
+    // Words that the C++ library reads as numbers are none in a file: the
+    // value stays unset, and is counted for its entity to be told.
+    const char* const THE_WORDS[] = { "NaN,x", "nan(1),x", "-nan,x", "nan(", "inf,x" };
+    for (const char* anInput : THE_WORDS) {
         View aCursor (anInput);
         double aValue = 7.0;
         Helper::Parse (aCursor, aValue);
-        EXPECT_TRUE (std::isnan (aValue)) << anInput;
+        EXPECT_EQ (aValue, 7.0) << anInput;
+        EXPECT_EQ (Helper::TakeUnreadReals(), 1u) << anInput;
     }
-    View aCursor ("nan(");
-    double aValue = 7.0;
-    Helper::Parse (aCursor, aValue);
-    EXPECT_EQ (aValue, 7.0);
 }
 
 TEST (IGESReader_GrammarTest, SequencesOfReals)

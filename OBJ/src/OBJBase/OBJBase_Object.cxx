@@ -74,8 +74,8 @@ ModelData_IndexedTriangleSet OBJBase_Object::FaceGroup::CreateIndexedTriangleSet
     if (myVertexIndices.empty()) {
         return ModelData_IndexedTriangleSet();
     }
-    const bool hasNormals   = myNormalIndices.size() == myVertexIndices.size();
-    const bool hasTexCoords = myTexCoordIndices.size() == myVertexIndices.size();
+    bool hasNormals   = myNormalIndices.size() == myVertexIndices.size();
+    bool hasTexCoords = myTexCoordIndices.size() == myVertexIndices.size();
 
     // Faces that would read outside a list, or use a point that is not
     // finite, are left out: every kept face is safe to index.
@@ -136,6 +136,21 @@ ModelData_IndexedTriangleSet OBJBase_Object::FaceGroup::CreateIndexedTriangleSet
     }
     if (aCountList->empty()) {
         return ModelData_IndexedTriangleSet();
+    }
+    // A normal or a texture coordinate that is not finite has no value to
+    // give a face, and a set has them for all its vertices or for none: a
+    // set that uses one is read without them (the parser tells the user).
+    if (hasNormals) {
+        hasNormals = std::all_of (aNormalList->begin(), aNormalList->end(), [&] (int theIndex) {
+            const ModelData_BaseVector<float>& aNormal = theNormals[static_cast<size_t> (theIndex)];
+            return std::isfinite (aNormal.X()) && std::isfinite (aNormal.Y()) && std::isfinite (aNormal.Z());
+        });
+    }
+    if (hasTexCoords) {
+        hasTexCoords = std::all_of (aTexCoordList->begin(), aTexCoordList->end(), [&] (int theIndex) {
+            const ModelData_Point2d& aPoint = theTexCoords[static_cast<size_t> (theIndex)];
+            return std::isfinite (aPoint.X()) && std::isfinite (aPoint.Y());
+        });
     }
 
     ModelData_IndexedTriangleSet aSet ((ModelData_BaseObject::initialized()));

@@ -341,7 +341,8 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     // Face statements of fewer than three corners (a file cut in the
     // middle of its last face gives one): nothing to add, but told.
     size_t      aNbShortFaces = 0, aShortFaceFirst = 0;
-    size_t      aNbTooLarge = 0, aNbPointsTooLarge = 0, aNbPointsNonFinite = 0;
+    size_t      aNbTooLarge = 0, aNbPointsTooLarge = 0, aNbPointsNonFinite = 0, aNbNonFiniteValues = 0;
+    std::string aNonFiniteFirst;
     std::string aTooLargeFirst;
     // The line of a statement that is incomplete and has no line end: the
     // file stops inside it, so it was cut there (0: none).
@@ -444,15 +445,26 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                     aTooLargeFirst = "line " + std::to_string (myLineNumber) + ": \"" + theText + "\" " + theHow;
                 }
             };
+            // A normal or texture coordinate of "nan" or "inf" keeps its
+            // place in its list, so that the indices after it hold; the
+            // faces' sets that use it are read without such values.
+            const auto aNonFinite = [&] (int theCount) {
+                if (aHuge.empty() && !std::all_of (aValues, aValues + theCount, [] (double theValue) { return std::isfinite (theValue); })
+                    && aNbNonFiniteValues++ == 0) {
+                    aNonFiniteFirst = "line " + std::to_string (myLineNumber) + ": \"" + aWord + "\"";
+                }
+            };
             if (aSecond == 't') {
                 // "vt u", its v optional.
                 aCheck (2, 1);
                 if (!aHuge.empty()) {
                     aTooLarge (aHuge, "in a texture coordinate");
                 }
+                aNonFinite (2);
                 myTexCoords.emplace_back (aValues[0], aValues[1]);
             } else if (aSecond == 'n') {
                 aCheck (3, 3);
+                aNonFinite (3);
                 // A normal is held in floats: one of larger values keeps
                 // its direction, scaled into their range.
                 const double aMax = std::max ({ std::abs (aValues[0]), std::abs (aValues[1]), std::abs (aValues[2]) });
@@ -546,6 +558,10 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     }
     if (aNbTooLarge > 0) {
         VELTO_LOG_WARNING ("OBJ: " << aNbTooLarge << " value(s) are too large to hold, the first on " << aTooLargeFirst);
+    }
+    if (aNbNonFiniteValues > 0) {
+        VELTO_LOG_WARNING ("OBJ: " << aNbNonFiniteValues << " normal or texture coordinate statement(s) hold numbers that are not finite, the first on "
+                                   << aNonFiniteFirst << "; each mesh that uses them is read without its normals or texture coordinates");
     }
     if (myNbNonFinite > 0) {
         // Points too large to hold are infinite in the model: the faces using

@@ -277,6 +277,52 @@ TEST (OBJ_ReaderTest, LargeAndNonFiniteCoordinates)
         << aLog.All();
 }
 
+// A normal or texture coordinate of "nan" or "inf" has no value to give:
+// the faces are kept, the mesh that uses it is read without its normals (or
+// texture coordinates), another mesh keeps its own, and the user learns the
+// first such line.
+TEST (OBJ_ReaderTest, NormalsAndTextureCoordinatesThatAreNotFinite)
+{
+    const struct
+    {
+        const char* myStatement; //!< line 4, used by object A alone
+        bool        isNormal;    //!< a normal, or else a texture coordinate
+    } aCases[] = {
+        { "vn nan 0 1", true }, { "vn 0 inf 1", true }, { "vn 0 0 -inf", true }, { "vt NaN 0", false }, { "vt 0 -Infinity", false },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myStatement);
+        VeltoTest::LogCapture aLog;
+        // Index 1 of each list is the one object A uses: the damaged one of its kind.
+        const std::string aRest = aCase.isNormal ? "vn 0 0 1\nvt 0.5 0.5\nvt 0.5 0.5\n" : "vt 0.5 0.5\nvn 0 0 1\nvn 0 0 1\n";
+        const Read aRead = ReadText (std::string ("v 0 0 0\nv 1 0 0\nv 0 1 0\n") + aCase.myStatement + "\n" + aRest
+                                     + "g A\nf 1/1/1 2/1/1 3/1/1\ng B\nf 1/2/2 2/2/2 3/2/2\n");
+        EXPECT_EQ (aRead.mySummary.myTotal, 2u) << aLog.All();
+        EXPECT_EQ (aLog.Count (std::string ("OBJ: 1 normal or texture coordinate statement(s) hold numbers that are not finite, the first on line 4: \"")
+                               + (aCase.isNormal ? "vn" : "vt") + "\"; each mesh that uses them is read without its normals or texture coordinates"),
+                   1u)
+            << aLog.All();
+        const auto aSets = Sets (aRead.myModel);
+        ASSERT_EQ (aSets.size(), 2u);
+        for (size_t i = 0; i < aSets.size(); ++i) {
+            const velto::ModelData_IndexedTriangleSet& aSet = aSets[i].first;
+            // Object A has none of the damaged kind; B keeps its own.
+            EXPECT_EQ (aSet.HasNormals(), !(aCase.isNormal && i == 0)) << i;
+            EXPECT_EQ (aSet.HasUVCoordinates(), aCase.isNormal || i != 0) << i;
+            for (int t = 0; t < aSet.NumberOfFaces(); ++t) {
+                for (int k = 0; k < 3; ++k) {
+                    if (aSet.HasNormals()) {
+                        EXPECT_EQ (aSet.VertexNormal (t, k).Z(), 1.f);
+                    }
+                    if (aSet.HasUVCoordinates()) {
+                        EXPECT_EQ (aSet.UVCoordinate (t, k).X(), 0.5);
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A file cut at every byte, UTF-16 text and lines of a megabyte: no crash,
 // no hang.
 TEST (OBJ_ReaderTest, CutAndHostileFiles)

@@ -581,6 +581,93 @@ TEST_F (FBXBridge_ConvertTest, NonFiniteFbxNumbersAreNotWritten)
     EXPECT_FALSE (QString::fromUtf8 (Read (Path (QStringLiteral ("pointed.obj")))).toLower().contains (QStringLiteral ("nan")));
 }
 
+// "nan" and "inf" written as bare words in a placement of the shared ASCII
+// file were read as text, and so as 0: a scale of them flattened the cube
+// into triangles of no area, a translation moved it, with no word. The run
+// now names the node, and the STL, as assimp reads it, holds every
+// triangle of the undamaged file's.
+TEST_F (FBXBridge_ConvertTest, PlacementWordsThatAreNoNumbersAreTold)
+{
+    const QByteArray aWhole = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
+    const struct
+    {
+        const char* myText;  //!< the property as the file has it
+        const char* myNode;  //!< the node it places
+        const char* myWord;
+    } THE_CASES[] = {
+        { "\"Lcl Scaling\", \"\", \"A\",0.77384837213491,0.77384837213491", "\xD0\x9A\xD1\x83\xD0\xB1" "1", "nan" },
+        { "\"Lcl Scaling\", \"\", \"A\",0.77384837213491,0.77384837213491", "\xD0\x9A\xD1\x83\xD0\xB1" "1", "inf" },
+        { "\"Lcl Translation\", \"\", \"A\",-1.04023893373156,0.998288783259251", "Cube2", "NaN" },
+    };
+    const auto aWholeRun = Convert (Write (QStringLiteral ("whole.fbx"), aWhole), Path (QStringLiteral ("whole.stl")));
+    ASSERT_EQ (aWholeRun.myStatus, 0) << Text (aWholeRun);
+    const size_t aTriangles = FBXAssimp::Read (Path (QStringLiteral ("whole.stl")).toStdString()).myTriangles;
+    ASSERT_GT (aTriangles, 0u);
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.myText) + " " + aCase.myWord);
+        const QByteArray aText (aCase.myText);
+        ASSERT_EQ (aWhole.count (aText), 1);
+        // The second number of the property made the word.
+        const QByteArray aDamaged = QByteArray (aWhole).replace (aText, aText.left (aText.lastIndexOf (',') + 1) + aCase.myWord);
+        const auto aRun = Convert (Write (QStringLiteral ("damaged.fbx"), aDamaged), Path (QStringLiteral ("damaged.stl")));
+        EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  WARNING: FBX: node \"%1\" has a placement that is not finite or not invertible; it is placed at "
+                                                          "its parent's origin\n")
+                                              .arg (QString::fromUtf8 (aCase.myNode))))
+            << Text (aRun);
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("of no area"))) << Text (aRun);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("damaged.stl")).toStdString()).myTriangles, aTriangles) << Text (aRun);
+    }
+}
+
+// A material colour of "nan" or "inf" in the shared ASCII file was clamped
+// into black without a word. The run names the material and the property,
+// and the colours assimp reads from the written OBJ are those of the file
+// without that property.
+TEST_F (FBXBridge_ConvertTest, MaterialColourThatIsNoNumberIsTold)
+{
+    const QByteArray aWhole  = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
+    const QByteArray aColour = "\t\t\tP: \"DiffuseColor\", \"Color\", \"\", \"A\",0,1,0\n";
+    ASSERT_EQ (aWhole.count (aColour), 1);
+    const auto aWithout = Convert (Write (QStringLiteral ("without.fbx"), QByteArray (aWhole).replace (aColour, "")), Path (QStringLiteral ("without.obj")));
+    ASSERT_EQ (aWithout.myStatus, 0) << Text (aWithout);
+    const auto aColours = FBXBridge_ConvertTest_Colours (FBXAssimp::Read (Path (QStringLiteral ("without.obj")).toStdString()));
+    ASSERT_FALSE (aColours.empty());
+    for (const char* aWord : { "nan", "inf", "-inf" }) {
+        SCOPED_TRACE (aWord);
+        const QByteArray aDamaged = QByteArray (aWhole).replace (aColour, "\t\t\tP: \"DiffuseColor\", \"Color\", \"\", \"A\",0," + QByteArray (aWord) + ",0\n");
+        const auto       aRun     = Convert (Write (QStringLiteral ("damaged.fbx"), aDamaged), Path (QStringLiteral ("damaged.obj")));
+        EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  WARNING: FBX: material \"Mat_Green\": \"DiffuseColor\" holds a number that is not finite; "
+                                                          "the material keeps its default\n")))
+            << Text (aRun);
+        EXPECT_EQ (FBXBridge_ConvertTest_Colours (FBXAssimp::Read (Path (QStringLiteral ("damaged.obj")).toStdString())), aColours) << Text (aRun);
+    }
+}
+
+// A texture coordinate of "nan" or "inf" in the shared duck was read as 0,
+// a texture mapped at a made-up place, without a word. The run names the
+// mesh whose texture coordinates are dropped, and the mesh itself is kept:
+// assimp reads from the written OBJ every triangle it reads from the duck.
+TEST_F (FBXBridge_ConvertTest, ColladaTextureCoordinateThatIsNoNumberIsTold)
+{
+    const QByteArray aWhole = Read (TornavellTest::DataPath (QStringLiteral ("dae/duck.dae")));
+    const QByteArray aFirst = "0.245158 0.423975 0.25011";
+    ASSERT_EQ (aWhole.count (aFirst), 1);
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (TornavellTest::DataPath (QStringLiteral ("dae/duck.dae")).toStdString());
+    ASSERT_GT (aTheirs.myTriangles, 0u);
+    for (const char* aWord : { "nan", "-inf" }) {
+        SCOPED_TRACE (aWord);
+        const QByteArray aDamaged = QByteArray (aWhole).replace (aFirst, "0.245158 " + QByteArray (aWord) + " 0.25011");
+        const auto       aRun     = Convert (Write (QStringLiteral ("duck.dae"), aDamaged), Path (QStringLiteral ("duck.obj")));
+        EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  WARNING: Collada: mesh \"LOD3spShape\" has texture coordinates that are not finite numbers; "
+                                                          "they are dropped\n")))
+            << Text (aRun);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("duck.obj")).toStdString()).myTriangles, aTheirs.myTriangles) << Text (aRun);
+    }
+}
+
 // The crafted Collada and FBX inputs of the fuzz seeds through the
 // converter into the native format and STL: each ends (converted, converted
 // with losses or refused), none crashes; the time and peak memory of each are printed.

@@ -56,6 +56,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -476,6 +478,45 @@ TEST (IGESBridge_Test, CurveCutShortIsNamedAtTheConsole)
         VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (TornavellTest::DataPath (QStringLiteral ("iges/bug22869_Spring.igs"))));
     EXPECT_GT (aWritten.Faces, 0);
     EXPECT_LE (aWritten.Faces, aWhole.Faces);
+}
+
+// A coordinate of the cone's axis made "nan", "inf" or "1e999" (the record
+// kept 80 columns wide): the run names the entity whose real it reads as
+// unset, and the STEP written, as OCCT reads it, has every face OCCT reads
+// from the undamaged file, every vertex finite. Read as they stood, "nan"
+// lost the cone's face to an axis of no place and 1e999 to one beyond any
+// place, without naming the entity.
+TEST (IGESBridge_Test, RealThatIsNoFiniteNumberIsTold)
+{
+    TornavellTest::User aUser;
+    const QString       aWholePath = TornavellTest::DataPath (QStringLiteral ("iges/OCC8842_cone_CATIA.igs"));
+    const QByteArray    aWhole     = TornavellTest::ReadBytes (aWholePath);
+    // The first Parameter Data record: entity 1, a line.
+    const QByteArray aLine = "110,0.0,0.0,80.0,0.0,0.0,79.0,0,0;" + QByteArray (37, ' ') + "1P      1";
+    ASSERT_EQ (aWhole.count (aLine), 1);
+    const VeltoTest::ShapeMeasures aRead = VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (aWholePath));
+    ASSERT_GT (aRead.Faces, 0);
+    for (const char* aWord : { "nan", "-inf", "1e999" }) {
+        SCOPED_TRACE (aWord);
+        QByteArray aDamaged = "110,0.0," + QByteArray (aWord) + ",80.0,0.0,0.0,79.0,0,0;";
+        aDamaged += QByteArray (aLine.size() - 9 - aDamaged.size(), ' ') + "1P      1";
+        QTemporaryDir aDir;
+        const QString anInput = aDir.path() + QStringLiteral ("/cone.igs");
+        const QString anOut   = aDir.path() + QStringLiteral ("/cone.step");
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, QByteArray (aWhole).replace (aLine, aDamaged)));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("cone.step"));
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: Entity #1 (type 110): 1 real parameter(s) hold no finite number; they are read "
+                                                             "as unset\n")))
+            << aConsole;
+        const TopoDS_Shape aWritten = IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (anOut);
+        EXPECT_EQ (VeltoTest::Measure (aWritten).Faces, aRead.Faces) << aConsole;
+        for (TopExp_Explorer anIt (aWritten, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
+            const gp_Pnt aPnt = BRep_Tool::Pnt (TopoDS::Vertex (anIt.Current()));
+            EXPECT_TRUE (std::isfinite (aPnt.X()) && std::isfinite (aPnt.Y()) && std::isfinite (aPnt.Z())) << aConsole;
+        }
+    }
 }
 
 // A file cut before its Terminate record, at the end of a record, so that

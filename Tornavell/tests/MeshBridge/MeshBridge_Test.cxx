@@ -25,6 +25,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -615,6 +618,83 @@ TEST (MeshBridge_Test, ObjMaterialColourThatIsNoNumberIsTold)
     }
     EXPECT_FALSE (aColours[0].empty());
     EXPECT_EQ (aColours[0], aColours[1]);
+}
+
+// A normal or texture coordinate of "nan" or "inf" in the shared spider:
+// the run names its line, and the converter writes no value it made up for
+// it (the OBJ writer wrote NaN as 0, a normal of no length): assimp reads
+// from the written OBJ the faces of the undamaged file's, every normal and
+// texture coordinate a number, and no normal of no length beyond those the
+// undamaged file gives.
+TEST (MeshBridge_Test, ObjNormalThatIsNoNumberIsTold)
+{
+    const QByteArray anObj = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("obj/spider.obj")));
+    TornavellTest::User aUser;
+    struct Written
+    {
+        int  myFaces       = 0;
+        int  myNoLength    = 0; //!< normals of no length
+        bool isAllNumbers  = true;
+    };
+    const auto aConvert = [&] (const QString& theFolder, const QByteArray& theObj, QString& theErr) {
+        Written aWritten;
+        const QString anInput = theFolder + QStringLiteral ("/spider.obj");
+        EXPECT_TRUE (TornavellTest::WriteBytes (anInput, theObj));
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), theFolder, anInput, QStringLiteral ("out.obj"));
+        EXPECT_EQ (aRun.myStatus, 0) << (aRun.myOut + aRun.myErr).toStdString();
+        theErr = aRun.myErr;
+        const QString aJson = theFolder + QStringLiteral ("/out.json");
+        const TornavellTest::Result anAssimp = TornavellTest::Run (
+            QStringLiteral ("assimp"), { QStringLiteral ("export"), theFolder + QStringLiteral ("/out.obj"), aJson, QStringLiteral ("-fassjson") },
+            QProcessEnvironment::systemEnvironment(), theFolder);
+        EXPECT_EQ (anAssimp.myStatus, 0) << anAssimp.myOut.toStdString() << anAssimp.myErr.toStdString();
+        const QJsonDocument aDocument = QJsonDocument::fromJson (TornavellTest::ReadBytes (aJson));
+        for (const QJsonValue& aMesh : aDocument.object().value (QStringLiteral ("meshes")).toArray()) {
+            aWritten.myFaces += aMesh.toObject().value (QStringLiteral ("faces")).toArray().size();
+            const QJsonArray aNormals = aMesh.toObject().value (QStringLiteral ("normals")).toArray();
+            for (int i = 0; i + 2 < aNormals.size(); i += 3) {
+                const double aLength = std::hypot (aNormals[i].toDouble (NAN), aNormals[i + 1].toDouble (NAN), aNormals[i + 2].toDouble (NAN));
+                aWritten.isAllNumbers = aWritten.isAllNumbers && std::isfinite (aLength);
+                aWritten.myNoLength += aLength < 0.5 ? 1 : 0;
+            }
+            for (const QJsonValue& aSet : aMesh.toObject().value (QStringLiteral ("texturecoords")).toArray()) {
+                for (const QJsonValue& aValue : aSet.toArray()) {
+                    aWritten.isAllNumbers = aWritten.isAllNumbers && aValue.isDouble() && std::isfinite (aValue.toDouble());
+                }
+            }
+        }
+        return aWritten;
+    };
+    QTemporaryDir  aWholeDir;
+    QString        anErr;
+    const Written  aWhole = aConvert (aWholeDir.path(), anObj, anErr);
+    ASSERT_GT (aWhole.myFaces, 0);
+    const struct
+    {
+        const char* myKeyword;
+        const char* myWord;
+    } THE_CASES[] = { { "vn", "nan" }, { "vn", "-inf" }, { "vt", "NaN" }, { "vt", "inf" } };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.myKeyword) + " " + aCase.myWord);
+        // The first such statement, its first number made the word.
+        const QByteArray aStart = "\n" + QByteArray (aCase.myKeyword) + " ";
+        const int        aFrom  = anObj.indexOf (aStart);
+        ASSERT_GT (aFrom, 0);
+        const int aNumber = aFrom + aStart.size() + (anObj[aFrom + aStart.size()] == ' ' ? 1 : 0);
+        const int aLine   = anObj.left (aFrom).count ('\n') + 2;
+        QTemporaryDir aDir;
+        const Written aWritten = aConvert (aDir.path(), QByteArray (anObj).replace (aNumber, anObj.indexOf (' ', aNumber) - aNumber, aCase.myWord), anErr);
+        EXPECT_TRUE (anErr.contains (QStringLiteral ("  WARNING: OBJ: 1 normal or texture coordinate statement(s) hold numbers that are not finite, the "
+                                                     "first on line %1: \"%2\"; each mesh that uses them is read without its normals or texture "
+                                                     "coordinates\n")
+                                         .arg (aLine)
+                                         .arg (QLatin1String (aCase.myKeyword))))
+            << anErr.toStdString();
+        EXPECT_FALSE (anErr.contains (QStringLiteral ("no numbers"))) << anErr.toStdString();
+        EXPECT_EQ (aWritten.myFaces, aWhole.myFaces);
+        EXPECT_TRUE (aWritten.isAllNumbers);
+        EXPECT_EQ (aWritten.myNoLength, aWhole.myNoLength);
+    }
 }
 
 // One IFC body that maps 7,000 copies of a 10 x 10 x 5 box, each with a

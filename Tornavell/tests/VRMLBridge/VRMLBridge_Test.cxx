@@ -340,33 +340,61 @@ TEST (VRMLBridge_Test, ConverterTellsACutFileAsALoss)
     EXPECT_LT (aCutInfo.myFaces, aWholeInfo.myFaces);
 }
 
-// A material colour of "NaN" or "inf" in a shared file: the run names the
-// field that keeps its default, and the written STEP, as OCCT reads it,
-// holds the default grey alone, not the black or white such numbers gave.
+// A material colour of "NaN" or "inf" in a shared file, of either version:
+// the run names the field that keeps its default, and the written STEP, as
+// OCCT reads it, holds the default grey alone, not the black or white such
+// numbers gave.
 TEST (VRMLBridge_Test, ConverterTellsAColourThatIsNoNumber)
 {
-    QFile aSource (TornavellTest::DataPath (QStringLiteral ("vrml/HelloWorld.wrl")));
-    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
-    const QByteArray aBytes  = aSource.readAll();
-    const QByteArray aColour = "diffuseColor 0.980392 0.976471 0.964706";
-    ASSERT_EQ (aBytes.count (aColour), 1);
+    const struct
+    {
+        const char* myFile;
+        const char* myColour; // each of its places is made "diffuseColor W W W"
+    } THE_FILES[] = {
+        { "vrml/HelloWorld.wrl", "diffuseColor 0.980392 0.976471 0.964706" }, // version 2
+        { "vrml/face.vrml", "diffuseColor [\n\t0.75 0.75 0.75 ]" },            // version 1, a list of one
+    };
     TornavellTest::User aUser;
-    for (const char* aWord : { "NaN", "inf" }) {
-        SCOPED_TRACE (aWord);
-        QTemporaryDir aDir;
-        const QString anInput = aDir.filePath (QStringLiteral ("colour.wrl"));
-        const QString anOut   = aDir.filePath (QStringLiteral ("colour.step"));
-        const QByteArray aNumber (aWord);
-        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, QByteArray (aBytes).replace (aColour, "diffuseColor " + aNumber + " " + aNumber + " " + aNumber)));
-        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("colour.step"));
-        const std::string aText = aResult.myOut.toStdString() + aResult.myErr.toStdString();
-        EXPECT_EQ (aResult.myStatus, 0) << aText;
-        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1:\n  WARNING: VRML: a Material's diffuseColor holds a number that is not finite; "
-                                                             "the field keeps its default\n")
-                                                 .arg (anInput)))
-            << aText;
-        std::set<std::string> aColours;
-        ASSERT_TRUE (TornavellTest::StepColours (anOut.toStdString(), aColours)) << aText;
-        EXPECT_EQ (aColours, std::set<std::string> { "204,204,204" }) << aText;
+    for (const auto& aFile : THE_FILES) {
+        QFile aSource (TornavellTest::DataPath (QString::fromLatin1 (aFile.myFile)));
+        ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+        const QByteArray aBytes  = aSource.readAll();
+        const QByteArray aColour = aFile.myColour;
+        ASSERT_GE (aBytes.count (aColour), 1) << aFile.myFile;
+        for (const char* aWord : { "NaN", "inf" }) {
+            SCOPED_TRACE (std::string (aFile.myFile) + " " + aWord);
+            QTemporaryDir aDir;
+            const QString anInput = aDir.filePath (QStringLiteral ("colour.wrl"));
+            const QString anOut   = aDir.filePath (QStringLiteral ("colour.step"));
+            const QByteArray aNumber (aWord);
+            ASSERT_TRUE (TornavellTest::WriteBytes (anInput, QByteArray (aBytes).replace (aColour, "diffuseColor " + aNumber + " " + aNumber + " " + aNumber)));
+            const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("colour.step"));
+            const std::string aText = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+            EXPECT_EQ (aResult.myStatus, 0) << aText;
+            EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1:\n  WARNING: VRML: a Material's diffuseColor holds a number that is not finite; "
+                                                                 "the field keeps its default\n")
+                                                     .arg (anInput)))
+                << aText;
+            Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+            Handle (TDocStd_Document)    aDoc;
+            anApp->NewDocument ("MDTV-XCAF", aDoc);
+            STEPCAFControl_Reader aReader;
+            aReader.SetColorMode (true);
+            ASSERT_TRUE (aReader.ReadFile (anOut.toUtf8().constData()) == IFSelect_RetDone && aReader.Transfer (aDoc)) << aText;
+            const Handle (XCAFDoc_ColorTool) aTool = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+            TDF_LabelSequence                aLabels;
+            aTool->GetColors (aLabels);
+            std::set<std::string> aColours;
+            for (const TDF_Label& aLabel : aLabels) {
+                Quantity_Color c;
+                aTool->GetColor (aLabel, c);
+                double r = 0., g = 0., b = 0.;
+                c.Values (r, g, b, Quantity_TOC_sRGB);
+                aColours.insert (std::to_string (std::lround (r * 255.)) + "," + std::to_string (std::lround (g * 255.)) + ","
+                                 + std::to_string (std::lround (b * 255.)));
+            }
+            anApp->Close (aDoc);
+            EXPECT_EQ (aColours, std::set<std::string> { "204,204,204" }) << aText;
+        }
     }
 }

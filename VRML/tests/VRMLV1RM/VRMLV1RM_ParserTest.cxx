@@ -17,6 +17,7 @@
 #include <VRMLV1Schema_Texture2.hxx>
 #include <VRMLV1Schema_Texture2Transform.hxx>
 #include <VRMLV1Schema_WWWAnchor.hxx>
+#include <X3DBase_MFColor.hxx>
 #include <X3DBase_MFFloat.hxx>
 #include <X3DBase_MFVec3d.hxx>
 
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -185,6 +187,42 @@ TEST (VRMLV1RM_ParserTest, DriversReadTheirFields)
         VRMLV1RM_Binding aBinding = VRMLV1RM_Binding_OVERALL;
         VRMLV1RM_SFEnumRecognizer::Recognize (aCase.myWord, aBinding);
         EXPECT_EQ (static_cast<int> (aBinding), aCase.myValue) << aCase.myWord;
+    }
+}
+
+// Numbers that are not finite in a material: each such field keeps what it
+// had, with a warning that names it; the finite fields around it are read.
+TEST (VRMLV1RM_ParserTest, MaterialFieldsThatAreNotFiniteKeepTheirDefaults)
+{
+    const struct
+    {
+        const char* myField;
+        const char* myText;
+    } THE_CASES[] = {
+        { "diffuseColor", "diffuseColor [ NaN NaN NaN ]" },   { "diffuseColor", "diffuseColor [ 0.5 0.5 0.5, 0.5 inf 0.5 ]" },
+        { "ambientColor", "ambientColor -inf 0 0" },          { "specularColor", "specularColor [ 1 1 nan ]" },
+        { "emissiveColor", "emissiveColor 1e999 0 0" },       { "transparency", "transparency [ 0.5, NaN ]" },
+        { "shininess", "shininess inf" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        VeltoTest::LogCapture aLog;
+        const auto aRoot = VRMLV1RM_ParserTest_Parse (std::string ("Material { shininess 0.5 ") + aCase.myText + " emissiveColor 0 0 1 }\n");
+        ASSERT_EQ (aRoot->Children.size(), 1u) << aCase.myText;
+        const auto* aMaterial = VRMLV1RM_ParserTest_As<VRMLV1Schema_Material> (aRoot->Children[0]);
+        ASSERT_TRUE (aMaterial) << aCase.myText;
+        EXPECT_EQ (aLog.Count (std::string ("VRML: a Material's ") + aCase.myField + " holds a number that is not finite; the field keeps its default"), 1u)
+            << aCase.myText << ": " << aLog.All();
+        for (const X3DBase_MFColor* aField : { &aMaterial->ambientColor, &aMaterial->diffuseColor, &aMaterial->specularColor, &aMaterial->emissiveColor }) {
+            for (const ModelData_Color& aColor : aField->Array()) {
+                EXPECT_TRUE (std::isfinite (aColor.R()) && std::isfinite (aColor.G()) && std::isfinite (aColor.B())) << aCase.myText;
+            }
+        }
+        EXPECT_TRUE (aMaterial->transparency.empty()) << aCase.myText;
+        // The fields before and after are read.
+        ASSERT_EQ (aMaterial->shininess.size(), 1u) << aCase.myText;
+        EXPECT_EQ (aMaterial->shininess.Array()[0], 0.5f) << aCase.myText;
+        ASSERT_FALSE (aMaterial->emissiveColor.empty()) << aCase.myText;
+        EXPECT_EQ (aMaterial->emissiveColor.Array().back().B(), 1.f) << aCase.myText;
     }
 }
 
