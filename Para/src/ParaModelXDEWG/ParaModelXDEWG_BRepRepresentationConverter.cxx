@@ -135,7 +135,8 @@ std::vector<std::vector<int>> SplitInconsistent (const TopTools_IndexedMapOfShap
 //! The bodies to write: an acorn of several vertices becomes one body per
 //! vertex, since an XT acorn holds one; a body whose faces disagree along
 //! a shared edge becomes sheets of faces that agree, with a warning, so
-//! that no face is left out.
+//! that no face is left out. Each piece carries its source body's name
+//! and colour.
 std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::string& theWriter, const std::string& thePart,
                                Base_RWInfo* theRWInfo)
 {
@@ -146,6 +147,7 @@ std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::str
             TopTools_IndexedMapOfShape aFaces;
             TopExp::MapShapes (aBody, TopAbs_FACE, aFaces);
             const std::vector<std::vector<int>> aGroups = SplitInconsistent (aFaces);
+            std::vector<std::pair<TopoDS_Shape, std::vector<int>>> aPieces;
             if (!aGroups.empty()) {
                 VELTO_LOG_WARNING (theWriter << ": body " << (i + 1) << " of " << thePart
                                              << ": its faces run the same way along a shared edge; it is written as "
@@ -160,7 +162,12 @@ std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::str
                     for (const int aFace : aGroup) {
                         aBuilder.Add (aShell, aFaces (aFace));
                     }
-                    aBodies.push_back ({ ModelData_Body::Create (ModelData_ShapeFactory::Create (aShell)), i, aGroup });
+                    aPieces.emplace_back (aShell, aGroup);
+                }
+            }
+            if (!aPieces.empty()) {
+                for (const auto& aPiece : aPieces) {
+                    aBodies.push_back ({ ModelData_Body::Create (ModelData_ShapeFactory::Create (aPiece.first)), i, aPiece.second });
                 }
                 continue;
             }
@@ -271,6 +278,11 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         Base_ProgressScope                                 aBodyScope (aScope, 1.f);
         const std::shared_ptr<ParaWGTopo_GeneratorContext> aContext = std::allocate_shared<ParaWGTopo_GeneratorContext> (
             Base_Allocator<ParaWGTopo_GeneratorContext>(), theShared, theRepresentation, aBodies[i].myBody);
+        // A piece of a split body carries the body's name and colour.
+        const ModelData_Body& aSource = aList.Element (aBodies[i].mySource);
+        if (!static_cast<const TopoDS_Shape&> (aSource).IsSame (aBodies[i].myBody)) {
+            aContext->myOwner = aSource;
+        }
         ParaWGTopo_BodyConverter::Convert (aBodies[i].myBody, theName, aContext, theRWInfo, theStatus, aResults[i], &aLost[i], &aCurveless[i],
                                            &aFailures[i]);
     };
