@@ -152,11 +152,6 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     // 5.4e-6 for the kernel's own STEP round trip.
     { { "bearing.iges", "step" }, THE_BRepWriters_Projected },        // area 1.5e-4
     { { "linkrods.step", "step" }, THE_BRepWriters_Integration },        // volume 3.2e-6
-    // The IFC file's two faces in no shell (a slab's loose faces) come back
-    // from the XT and JT output as one sheet of two faces.
-    { { "SmallModelIfc2x3.ifc", "x_t" }, "two loose faces come back as one sheet" },
-    { { "SmallModelIfc2x3.ifc", "x_b" }, "two loose faces come back as one sheet" },
-    { { "SmallModelIfc2x3.ifc", "jt" }, "two loose faces come back as one sheet" },
 };
 
 //! Files whose output differs between two runs whatever the writer, and why.
