@@ -132,10 +132,42 @@ std::vector<std::vector<int>> SplitInconsistent (const TopTools_IndexedMapOfShap
     return aGroups;
 }
 
+//! The sheets of a sheet body that holds more than one: each kernel shell
+//! as it is (so that its own name and colour stay with it), and each face
+//! in no shell in a shell of its own. A shell of XT is one connected sheet,
+//! so loose faces that share an edge would come back as one sheet; each is
+//! written as a body of its own, as the other formats keep it. Empty for a
+//! body of one sheet.
+std::vector<std::pair<TopoDS_Shape, std::vector<int>>> SheetsOf (const TopoDS_Shape& theBody, const TopTools_IndexedMapOfShape& theFaces)
+{
+    std::vector<std::pair<TopoDS_Shape, std::vector<int>>> aSheets;
+    for (TopExp_Explorer aShells (theBody, TopAbs_SHELL); aShells.More(); aShells.Next()) {
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (aShells.Current(), TopAbs_FACE, aFaces);
+        std::vector<int> anIndices;
+        for (int i = 1; i <= aFaces.Extent(); ++i) {
+            anIndices.push_back (theFaces.FindIndex (aFaces (i)));
+        }
+        aSheets.emplace_back (aShells.Current(), anIndices);
+    }
+    BRep_Builder aBuilder;
+    for (TopExp_Explorer anExp (theBody, TopAbs_FACE, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+        TopoDS_Shell aShell;
+        aBuilder.MakeShell (aShell);
+        aBuilder.Add (aShell, anExp.Current());
+        aSheets.emplace_back (aShell, std::vector<int> (1, theFaces.FindIndex (anExp.Current())));
+    }
+    if (aSheets.size() < 2) {
+        aSheets.clear();
+    }
+    return aSheets;
+}
+
 //! The bodies to write: an acorn of several vertices becomes one body per
 //! vertex, since an XT acorn holds one; a body whose faces disagree along
 //! a shared edge becomes sheets of faces that agree, with a warning, so
-//! that no face is left out.
+//! that no face is left out; a sheet body of several sheets becomes one
+//! body per sheet. Each piece carries its source body's name and colour.
 std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::string& theWriter, const std::string& thePart,
                                Base_RWInfo* theRWInfo)
 {
@@ -146,6 +178,7 @@ std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::str
             TopTools_IndexedMapOfShape aFaces;
             TopExp::MapShapes (aBody, TopAbs_FACE, aFaces);
             const std::vector<std::vector<int>> aGroups = SplitInconsistent (aFaces);
+            std::vector<std::pair<TopoDS_Shape, std::vector<int>>> aPieces;
             if (!aGroups.empty()) {
                 VELTO_LOG_WARNING (theWriter << ": body " << (i + 1) << " of " << thePart
                                              << ": its faces run the same way along a shared edge; it is written as "
@@ -160,7 +193,14 @@ std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::str
                     for (const int aFace : aGroup) {
                         aBuilder.Add (aShell, aFaces (aFace));
                     }
-                    aBodies.push_back ({ ModelData_Body::Create (ModelData_ShapeFactory::Create (aShell)), i, aGroup });
+                    aPieces.emplace_back (aShell, aGroup);
+                }
+            } else if (aBody.BodyType() == ModelData_BT_Sheet) {
+                aPieces = SheetsOf (aBody, aFaces);
+            }
+            if (!aPieces.empty()) {
+                for (const auto& aPiece : aPieces) {
+                    aBodies.push_back ({ ModelData_Body::Create (ModelData_ShapeFactory::Create (aPiece.first)), i, aPiece.second });
                 }
                 continue;
             }
@@ -271,6 +311,11 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         Base_ProgressScope                                 aBodyScope (aScope, 1.f);
         const std::shared_ptr<ParaWGTopo_GeneratorContext> aContext = std::allocate_shared<ParaWGTopo_GeneratorContext> (
             Base_Allocator<ParaWGTopo_GeneratorContext>(), theShared, theRepresentation, aBodies[i].myBody);
+        // A piece of a split body carries the body's name and colour.
+        const ModelData_Body& aSource = aList.Element (aBodies[i].mySource);
+        if (!static_cast<const TopoDS_Shape&> (aSource).IsSame (aBodies[i].myBody)) {
+            aContext->myOwner = aSource;
+        }
         ParaWGTopo_BodyConverter::Convert (aBodies[i].myBody, theName, aContext, theRWInfo, theStatus, aResults[i], &aLost[i], &aCurveless[i],
                                            &aFailures[i]);
     };

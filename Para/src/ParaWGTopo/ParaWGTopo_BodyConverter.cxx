@@ -445,7 +445,7 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencasca
     default:
         break;
     }
-    ParaWGTopo_ShapeDriverHelper::ConvertAttributes (theBody, aBody, theGenerator);
+    ParaWGTopo_ShapeDriverHelper::ConvertAttributes (theBody, aBody, theGenerator, aContext ? aContext->myOwner : ModelData_Shape());
     theResult = aBody;
 }
 

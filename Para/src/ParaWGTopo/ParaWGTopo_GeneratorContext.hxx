@@ -4,6 +4,7 @@
 #include <AlgoTolerance_ToleranceProvider.hxx>
 #include <Base_GeneratorContext.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Shape.hxx>
 
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
@@ -60,6 +61,10 @@ public:
     void                                   AddTwin (const EDGE* theEdge, const opencascade::handle<EDGE>& theTwin) const;
 
     ModelData_BRepRepresentation                          myRepresentation;
+    //! The body of the representation whose name and colour the converted
+    //! body carries, when that is a piece of it (the writer splits some
+    //! bodies); null for the body itself.
+    ModelData_Shape                                       myOwner;
     boost::shared_ptr<AlgoTolerance_ToleranceProvider>    myToleranceProvider;
     boost::shared_ptr<ParaWGTopo_SharedGeneratorContext>  mySharedContext;
     //! The body's edges that more than two face sides use. The first two

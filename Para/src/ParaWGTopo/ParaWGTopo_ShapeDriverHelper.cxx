@@ -41,18 +41,20 @@ void ParaWGTopo_ShapeDriverHelper::PutColor (const ModelData_Color& theColor, co
 
 void ParaWGTopo_ShapeDriverHelper::ConvertAttributes (const ModelData_Shape&                         theShape,
                                                       const opencascade::handle<Standard_Transient>& theNode,
-                                                      Base_GeneratorV2*                              theGenerator)
+                                                      Base_GeneratorV2*                              theGenerator,
+                                                      const ModelData_Shape&                         theOwner)
 {
     const ParaWGTopo_GeneratorContext* aContext = ParaWGTopo_GeneratorContext::Of (theGenerator);
     const opencascade::handle<ParaBase_Entity> aNode = opencascade::handle<ParaBase_Entity>::DownCast (theNode);
     if (!aContext || !aContext->mySharedContext || aContext->myRepresentation.IsNull() || theShape.IsNull() || aNode.IsNull()) {
         return;
     }
-    const Base_UTF16String aName = aContext->myRepresentation.Name (theShape);
+    const ModelData_Shape& anOwner = theOwner.IsNull() ? theShape : theOwner;
+    const Base_UTF16String aName   = aContext->myRepresentation.Name (anOwner);
     if (!aName.IsEmpty()) {
         ParaBase_AttributeHelper::CreateNameAttribute (aName.ToExtendedString(), aNode, aContext->mySharedContext->myNameDef);
     }
-    const ModelData_Appearance anAppearance = aContext->myRepresentation.Appearance (theShape);
+    const ModelData_Appearance anAppearance = aContext->myRepresentation.Appearance (anOwner);
     ModelData_Color            aColor;
     if (anAppearance.IsNull() || !anAppearance.ToColor (aColor)) {
         return;

@@ -38,10 +38,13 @@ public:
 
     //! The shape's name and colour in the representation of the generator's
     //! context as attributes of theNode (colours of wires on their edges, of
-    //! shells, solids and bodies on their faces).
+    //! shells, solids and bodies on their faces). theOwner, when not null,
+    //! is the shape of the representation whose name and colour theShape
+    //! carries: that of a body theShape is a piece of.
     static void ConvertAttributes (const ModelData_Shape&                         theShape,
                                    const opencascade::handle<Standard_Transient>& theNode,
-                                   Base_GeneratorV2*                              theGenerator);
+                                   Base_GeneratorV2*                              theGenerator,
+                                   const ModelData_Shape&                         theOwner = ModelData_Shape());
 
     //! A colour attribute and, when alpha is not 1, a translucency attribute.
     static void PutColor (const ModelData_Color& theColor, const opencascade::handle<ParaBase_Entity>& theNode,

@@ -277,6 +277,62 @@ TEST (ParaWriter_RoundTrip, SheetsWiresAcornsAndVersions)
     }
 }
 
+// A sheet body of several sheets: each loose face and each kernel shell
+// comes back as a sheet of its own, a closed one closed, also when loose
+// faces share an edge (as an IFC slab's triangles do), which one XT shell
+// would join.
+TEST (ParaWriter_RoundTrip, SheetsOfOneBodyStaySeparate)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
+    TopExp_Explorer    aBoxShell (BRepPrimAPI_MakeBox (gp_Pnt (50., 0., 0.), 10., 20., 30.).Shape(), TopAbs_SHELL);
+    std::vector<TopoDS_Shape> aBoxFaces;
+    for (TopExp_Explorer anExp (aBox, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aBoxFaces.push_back (anExp.Current());
+    }
+    // Faces 0 (x = 0) and 2 (y = 0) of the box share an edge; 0 and 1 do not.
+    const TopoDS_Face aFar = BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 70.), gp::DZ()), 20., 30., 0., 5.).Face();
+    struct Case
+    {
+        const char*               myName;
+        std::vector<TopoDS_Shape> myParts;
+        int                       myClosed; //!< of the sheets
+    };
+    const Case aCases[] = {
+        { "two loose faces sharing an edge", { aBoxFaces[0], aBoxFaces[2] }, 0 },
+        { "two loose faces apart", { aBoxFaces[0], aBoxFaces[1] }, 0 },
+        { "a closed shell and two loose faces", { aBoxShell.Current(), aBoxFaces[0], aFar }, 1 },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        TopoDS_Compound aShape;
+        BRep_Builder    aBuilder;
+        aBuilder.MakeCompound (aShape);
+        for (const TopoDS_Shape& aPart : aCase.myParts) {
+            aBuilder.Add (aShape, aPart);
+        }
+        for (const bool isBinary : { false, true }) {
+            // The sheets may come back as bodies of their own parts.
+            v::ModelData_Model aRead;
+            ASSERT_TRUE (ParaReaderTest::ReadAndTransfer (Write (ModelOf (aShape), isBinary), aRead));
+            TopoDS_Compound aBack;
+            aBuilder.MakeCompound (aBack);
+            for (const v::ModelData_Part& aPart : ParaReaderTest::Parts (aRead)) {
+                aBuilder.Add (aBack, ParaReaderTest::ShapeOf (aPart));
+            }
+            EXPECT_TRUE (ParaReaderTest::IsValid (aBack));
+            int aShells = 0, aClosed = 0;
+            for (TopExp_Explorer anExp (aBack, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+                ++aShells;
+                aClosed += BRep_Tool::IsClosed (anExp.Current()) ? 1 : 0;
+            }
+            EXPECT_EQ (static_cast<int> (aCase.myParts.size()), aShells);
+            EXPECT_EQ (aCase.myClosed, aClosed);
+            EXPECT_EQ (ParaReaderTest::Count (aShape, TopAbs_FACE), ParaReaderTest::Count (aBack, TopAbs_FACE));
+            EXPECT_NEAR (ParaReaderTest::Area (aShape), ParaReaderTest::Area (aBack), 1e-6 * ParaReaderTest::Area (aShape));
+        }
+    }
+}
+
 TEST (ParaWriter_RoundTrip, FaceSideCurvesOnDerivedSurfaces)
 {
     // Edge mode 2 on an offset plane and on an extruded line: the pcurves

@@ -6,7 +6,11 @@
 
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
+#include <ModelData_Appearance.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Color.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <TornavellLib_Exporter.hxx>
@@ -15,13 +19,32 @@
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Quantity_ColorRGBA.hxx>
 #include <RWStl.hxx>
+#include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFPrs.hxx>
+#include <XCAFPrs_DocumentExplorer.hxx>
+#include <XCAFPrs_IndexedDataMapOfShapeStyle.hxx>
+#include <XCAFPrs_Style.hxx>
+#include <gp_Pln.hxx>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -29,7 +52,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -71,6 +99,97 @@ TopoDS_Shape ParaBridge_Test_ReadStep (const QString& thePath)
         }
     }
     return aCompound;
+}
+
+//! Two squares in z = 0 that run their shared edge the same way: a sheet
+//! body named "plate body", red, the second square blue, in a part named
+//! "plate", saved as a native file to thePath; false when it cannot.
+bool ParaBridge_Test_WriteSplitPlate (const QString& thePath)
+{
+    BRep_Builder      aBuilder;
+    const TopoDS_Edge aShared = BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.));
+    const auto        aSquare = [&] (double theY, const gp_Dir& theNormal) {
+        TopoDS_Wire aWire;
+        aBuilder.MakeWire (aWire);
+        aBuilder.Add (aWire, aShared);
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (1., 0., 0.), gp_Pnt (1., theY, 0.)).Edge());
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (1., theY, 0.), gp_Pnt (0., theY, 0.)).Edge());
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (0., theY, 0.), gp_Pnt (0., 0., 0.)).Edge());
+        return BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 0.), theNormal), aWire).Face();
+    };
+    const TopoDS_Face aBlue = aSquare (-1., gp_Dir (0., 0., -1.));
+    TopoDS_Shell      aShell;
+    aBuilder.MakeShell (aShell);
+    aBuilder.Add (aShell, aSquare (1., gp_Dir (0., 0., 1.)));
+    aBuilder.Add (aShell, aBlue);
+    velto::ModelData_BRepRepresentation aRep (aShell);
+    const velto::ModelData_Body         aBody = aRep.Get().Element (0);
+    aRep.SetName (aBody, velto::Base_UTF16String ("plate body"));
+    aRep.SetAppearance (aBody, velto::ModelData_Appearance (velto::ModelData_Color (1.f, 0.f, 0.f)));
+    aRep.SetAppearance (aBlue, velto::ModelData_Appearance (velto::ModelData_Color (0.f, 0.f, 1.f)));
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (aRep, velto::Base_UTF16String ("plate")));
+    return aModel.Save (velto::Base_UTF16String (thePath.toUtf8().constData()));
+}
+
+//! The kernel's XDE reading of a STEP file: the names of the parts and
+//! the colour each face shows (its own, else the nearest one above it).
+struct ParaBridge_Test_Styles
+{
+    std::multiset<std::string> myParts;
+    std::multiset<std::string> myFaces;
+};
+
+ParaBridge_Test_Styles ParaBridge_Test_ReadStyles (const QString& thePath)
+{
+    ParaBridge_Test_Styles aResult;
+    Handle (TDocStd_Document) aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    aReader.SetColorMode (true);
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        XCAFApp_Application::GetApplication()->Close (aDoc);
+        return aResult;
+    }
+    for (XCAFPrs_DocumentExplorer anExp (aDoc, XCAFPrs_DocumentExplorerFlags_OnlyLeafNodes); anExp.More(); anExp.Next()) {
+        const XCAFPrs_DocumentNode& aNode = anExp.Current();
+        Handle (TDataStd_Name)      aName;
+        aResult.myParts.insert (aNode.RefLabel.FindAttribute (TDataStd_Name::GetID(), aName)
+                                    ? TCollection_AsciiString (aName->Get()).ToCString() : "");
+        XCAFPrs_IndexedDataMapOfShapeStyle aStyles;
+        XCAFPrs::CollectStyleSettings (aNode.RefLabel, TopLoc_Location(), aStyles);
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (XCAFDoc_ShapeTool::GetShape (aNode.RefLabel), TopAbs_FACE, aFaces);
+        std::vector<XCAFPrs_Style> aFaceStyles (static_cast<size_t> (aFaces.Extent()), aNode.Style);
+        // Larger shapes first, so that a face's own style is applied last.
+        for (const TopAbs_ShapeEnum aKind : { TopAbs_COMPOUND, TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE }) {
+            for (int s = 1; s <= aStyles.Extent(); ++s) {
+                if (aStyles.FindKey (s).ShapeType() != aKind && !(aKind == TopAbs_COMPOUND && aStyles.FindKey (s).ShapeType() < TopAbs_SOLID)) {
+                    continue;
+                }
+                TopTools_IndexedMapOfShape aCovered;
+                TopExp::MapShapes (aStyles.FindKey (s), TopAbs_FACE, aCovered);
+                for (int f = 1; f <= aCovered.Extent(); ++f) {
+                    const int anIndex = aFaces.FindIndex (aCovered (f));
+                    if (anIndex > 0 && aStyles (s).IsSetColorSurf()) {
+                        aFaceStyles[static_cast<size_t> (anIndex - 1)] = aStyles (s);
+                    }
+                }
+            }
+        }
+        for (const XCAFPrs_Style& aStyle : aFaceStyles) {
+            char aText[64] = "none";
+            if (aStyle.IsSetColorSurf()) {
+                double aR = 0., aG = 0., aB = 0.;
+                aStyle.GetColorSurf().Values (aR, aG, aB, Quantity_TOC_sRGB);
+                std::snprintf (aText, sizeof (aText), "%.3f %.3f %.3f", aR, aG, aB);
+            }
+            aResult.myFaces.insert (aText);
+        }
+    }
+    XCAFApp_Application::GetApplication()->Close (aDoc);
+    return aResult;
 }
 
 //! The values a status takes, as the importer's steps move it.
@@ -310,5 +429,50 @@ TEST (ParaBridge_Test, NonAsciiNamesKeepTheirLetters)
         QFile anObj (aDir.path() + QStringLiteral ("/back.obj"));
         ASSERT_TRUE (anObj.open (QIODevice::ReadOnly));
         EXPECT_TRUE (anObj.readAll().contains (aName));
+    }
+}
+
+// Bodies the XT writer splits, through the converter: a sheet of two faces
+// that run their shared edge the same way (made by the kernel) becomes two
+// sheet bodies, and the IFC slab's loose faces one sheet body each. Every
+// piece carries its body's name and colour, and a face's own colour stays
+// on it: written to XT and converted on to STEP, the kernel reads the same
+// face colours and part names as in the STEP written from the source at
+// once.
+TEST (ParaBridge_Test, SplitBodiesKeepNamesAndColours)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aPlate = aDir.path() + QStringLiteral ("/plate.xml");
+    ASSERT_TRUE (ParaBridge_Test_WriteSplitPlate (aPlate));
+    // The source, a line the XT writer logs, the name of each read part
+    // (empty: one of those the direct conversion shows).
+    const std::tuple<QString, QString, std::string> aSources[] = {
+        { aPlate, QStringLiteral ("WARNING: XT writer: body 1 of \"plate\": its faces run the same way along a shared edge"), "plate body" },
+        { TornavellTest::DataPath (QStringLiteral ("ifc/SmallModelIfc2x3.ifc")), QString(), "" },
+    };
+    for (const auto& aCase : aSources) {
+        const QString&     aSource = std::get<0> (aCase);
+        const std::string& aPiece  = std::get<2> (aCase);
+        SCOPED_TRACE (aSource.toStdString());
+        const TornavellTest::Result aDirect = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("direct.step"));
+        ASSERT_EQ (0, aDirect.myStatus) << aDirect.myOut.toStdString() << aDirect.myErr.toStdString();
+        const ParaBridge_Test_Styles anExpected = ParaBridge_Test_ReadStyles (aDir.path() + QStringLiteral ("/direct.step"));
+        ASSERT_FALSE (anExpected.myFaces.empty());
+        EXPECT_NE (anExpected.myFaces.count ("none"), anExpected.myFaces.size());
+        for (const QString& anXT : { QStringLiteral ("split.x_t"), QStringLiteral ("split.x_b") }) {
+            SCOPED_TRACE (anXT.toStdString());
+            const TornavellTest::Result aWrite = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, anXT);
+            ASSERT_EQ (0, aWrite.myStatus) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+            EXPECT_TRUE (aWrite.myErr.contains (std::get<1> (aCase))) << aWrite.myErr.toStdString();
+            const TornavellTest::Result aBack =
+                TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QLatin1Char ('/') + anXT, QStringLiteral ("back.step"));
+            ASSERT_EQ (0, aBack.myStatus) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+            const ParaBridge_Test_Styles aRead = ParaBridge_Test_ReadStyles (aDir.path() + QStringLiteral ("/back.step"));
+            EXPECT_EQ (anExpected.myFaces, aRead.myFaces);
+            for (const std::string& aName : aRead.myParts) {
+                EXPECT_TRUE (aPiece.empty() ? anExpected.myParts.count (aName) > 0 : aName == aPiece) << aName;
+            }
+        }
     }
 }

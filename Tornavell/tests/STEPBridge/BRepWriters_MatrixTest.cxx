@@ -113,6 +113,9 @@ const char* const THE_BRepWriters_Writers[] = { "step", "igs", "brep", "sat", "x
 
 //! Faults not mended yet: (source file name, written extension) and why.
 const char THE_BRepWriters_Readers[] = "the kernel's IGES reader and ours differ on the source";
+// The kernel's own reading of the source, the reference, is not a valid
+// shape; ours is, and the written files keep ours.
+const char THE_BRepWriters_KernelInvalid[] = "the kernel's reading of the source is invalid";
 // Fine meshes of the source and of the written file agree within 5e-7 (the
 // cone faces of bug32745_pmi1.stp to 1e-7): the kernel's integration
 // differs between the source's parameterization and the written one.
@@ -130,6 +133,11 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     // The kernel's own STEP writer without parameter curves, given our .brep
     // output, gives the same area to 12 digits (5818.56337851).
     { { "PRO20359-L1.igs", "step" }, THE_BRepWriters_Projected },     // area 7.3e-5
+    // 8 edges for 47: nothing merges them. The file bounds its one face by
+    // two composite curves of 8 B-splines each (in the surface's parameters
+    // and in space); our reading keeps the 8, the kernel's reader splits
+    // them into 47. Both boundaries are 402.819 long. Areas by BRepGProp at
+    // 1e-9: 5818.145408 ours, 5818.136822 the kernel's.
     { { "PRO20359-L1.igs", "brep" }, THE_BRepWriters_Readers },       // area 1.4e-6, 8 edges for 47
     { { "PRO20359-L1.igs", "igs" }, THE_BRepWriters_Readers },        // as the .brep: our reading, 1.4e-6 off the kernel's
     { { "PRO20359-L1.igs", "sat" }, THE_BRepWriters_Readers },
@@ -141,22 +149,29 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     // The kernel's own STEP writer without parameter curves, given our .brep
     // output, gives the same volume to 12 digits (14240.6092818).
     { { "bug22869_Spring.igs", "step" }, THE_BRepWriters_Projected }, // volume 2.8e-5
-    { { "bug22869_Spring.igs", "igs" }, THE_BRepWriters_Readers },    // volume 2.7e-4 through every writer
-    { { "bug22869_Spring.igs", "brep" }, THE_BRepWriters_Readers },
-    { { "bug22869_Spring.igs", "sat" }, THE_BRepWriters_Readers },
-    { { "bug22869_Spring.igs", "x_t" }, THE_BRepWriters_Readers },
-    { { "bug22869_Spring.igs", "x_b" }, THE_BRepWriters_Readers },
-    { { "bug22869_Spring.igs", "jt" }, THE_BRepWriters_Readers },
-    { { "bug22869_Spring.igs", "3dm" }, THE_BRepWriters_Readers },
+    // Volume 2.7e-4 through every writer, against the kernel's reading. The
+    // file's two side edges between the coil faces run on along the curve
+    // where the first coil face meets the bottom plane (for 44.7 and 2.7 of
+    // its 114.8), which that face's edge on the plane runs whole. The kernel
+    // reads the 11 edges as they are: the face's wire crosses itself
+    // (BRepCheck: self-intersecting wire, unorientable face). Our reading
+    // splits the overlapped pieces off as edges of their own (13 edges) that
+    // bound the plane and the second coil face: closed, no free edge, valid;
+    // every other edge is the kernel's. Areas by BRepGProp at 1e-9: coil
+    // faces 5655.907 and 5655.789 ours, 5655.903 and 5654.825 the kernel's;
+    // volume at 1e-9 14244.071 ours (the plain call gives 14294.077 ours,
+    // 14297.474 the kernel's).
+    { { "bug22869_Spring.igs", "igs" }, THE_BRepWriters_KernelInvalid },
+    { { "bug22869_Spring.igs", "brep" }, THE_BRepWriters_KernelInvalid },
+    { { "bug22869_Spring.igs", "sat" }, THE_BRepWriters_KernelInvalid },
+    { { "bug22869_Spring.igs", "x_t" }, THE_BRepWriters_KernelInvalid },
+    { { "bug22869_Spring.igs", "x_b" }, THE_BRepWriters_KernelInvalid },
+    { { "bug22869_Spring.igs", "jt" }, THE_BRepWriters_KernelInvalid },
+    { { "bug22869_Spring.igs", "3dm" }, THE_BRepWriters_KernelInvalid },
     // With parameter curves (WithParameterCurves below) 3.2e-6, against
     // 5.4e-6 for the kernel's own STEP round trip.
     { { "bearing.iges", "step" }, THE_BRepWriters_Projected },        // area 1.5e-4
     { { "linkrods.step", "step" }, THE_BRepWriters_Integration },        // volume 3.2e-6
-    // The IFC file's two faces in no shell (a slab's loose faces) come back
-    // from the XT and JT output as one sheet of two faces.
-    { { "SmallModelIfc2x3.ifc", "x_t" }, "two loose faces come back as one sheet" },
-    { { "SmallModelIfc2x3.ifc", "x_b" }, "two loose faces come back as one sheet" },
-    { { "SmallModelIfc2x3.ifc", "jt" }, "two loose faces come back as one sheet" },
 };
 
 //! Files whose output differs between two runs whatever the writer, and why.
