@@ -29,6 +29,7 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -140,8 +141,13 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
         Helper::Report (theGenerator, theShape, Message_Fail, "No face surface");
         return;
     }
+    // The preparation and the cone's seam below read no range of a plane.
+    // The faces of a mesh are planes whose edges have no curves on them, and
+    // the kernel would project each edge to find the range.
     double aUMin = 0.0, aUMax = 0.0, aVMin = 0.0, aVMax = 0.0;
-    BRepTools::UVBounds (aKernelFace, aUMin, aUMax, aVMin, aVMax);
+    if (aSurface->DynamicType() != STANDARD_TYPE (Geom_Plane)) {
+        BRepTools::UVBounds (aKernelFace, aUMin, aUMax, aVMin, aVMax);
+    }
     bool      isFlipped = false;
     gp_Trsf2d aTrsf;
     if (Algo_Surface::PreprocessSurface (aSurface, aUMin, aUMax, aVMin, aVMax, aSurface, isFlipped, aTrsf, true, true)) {

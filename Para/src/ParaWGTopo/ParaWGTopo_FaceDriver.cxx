@@ -24,6 +24,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom_Plane.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeExtend_WireData.hxx>
@@ -56,7 +57,9 @@ struct FaceSide
     opencascade::handle<Geom_Surface>         Surface;  //!< prepared
     gp_Trsf2d                                 Trsf;     //!< of the preparation
     opencascade::handle<ParaWGGeom_Surface>   Wrapper;
-    double                                    UMin, UMax, VMin, VMax;
+    //! The face's parameter range; not found for a plane, see HasBounds.
+    double                                    UMin = 0., UMax = 0., VMin = 0., VMax = 0.;
+    bool                                      HasBounds = false;
 };
 
 //! The edge's curve on the face as an SP_CURVE under a TRIMMED_CURVE on the
@@ -93,7 +96,11 @@ void MakeFaceSideCurve (const TopoDS_Edge& theEdge, const FaceSide& theSide, con
     const opencascade::handle<Geom2d_BSplineCurve> aBSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aCurve);
     if (!aBSpline.IsNull() && aBSpline->Continuity() == GeomAbs_C0) {
         const ParaWGTopo_GeneratorContext* aContext = ParaWGTopo_GeneratorContext::Of (theGenerator);
-        const GeomAdaptor_Surface          anAdaptor (theSide.Surface, theSide.UMin, theSide.UMax, theSide.VMin, theSide.VMax);
+        double aUMin = theSide.UMin, aUMax = theSide.UMax, aVMin = theSide.VMin, aVMax = theSide.VMax;
+        if (!theSide.HasBounds) {
+            BRepTools::UVBounds (theSide.Face, aUMin, aUMax, aVMin, aVMax);
+        }
+        const GeomAdaptor_Surface anAdaptor (theSide.Surface, aUMin, aUMax, aVMin, aVMax);
         // The curve bounds the face: moved within the edge's tolerance, it
         // would bound another area. It may move by the kernel's confusion
         // distance only.
@@ -209,7 +216,14 @@ void ParaWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
     }
     L::FaceSide aSide;
     aSide.Face = aKernelFace;
-    BRepTools::UVBounds (aKernelFace, aSide.UMin, aSide.UMax, aSide.VMin, aSide.VMax);
+    // The preparation reads no range of a plane. The faces of a mesh are
+    // planes whose edges have no curves on them, and the kernel would
+    // project each edge to find the range: it is found only where a
+    // face-side curve needs it.
+    aSide.HasBounds = aSurface->DynamicType() != STANDARD_TYPE (Geom_Plane);
+    if (aSide.HasBounds) {
+        BRepTools::UVBounds (aKernelFace, aSide.UMin, aSide.UMax, aSide.VMin, aSide.VMax);
+    }
     bool isFlipped = false;
     Algo_Surface::PreprocessSurface (aSurface, aSide.UMin, aSide.UMax, aSide.VMin, aSide.VMax, aSurface, isFlipped, aSide.Trsf, false, true);
     if (aSurface->Continuity() == GeomAbs_C0 && aContext && aContext->mySharedContext) {
@@ -266,7 +280,7 @@ void ParaWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
     // face-side curves say which side.
     // A face small for the tolerances of its edges gets its own curves too.
     AlgoTolerance_ToleranceProvider* aTolerances = aContext ? aContext->myToleranceProvider.get() : nullptr;
-    const bool isSeamed = (L::HasSeam (aKernelFace) && L::IsClosedNotPeriodic (aSide.Surface))
+    const bool isSeamed = (L::IsClosedNotPeriodic (aSide.Surface) && L::HasSeam (aKernelFace))
                        || (hasFaceCurves && aMode == 0 && AlgoTolerance_EdgeEnds::IsBoundaryLoose (aKernelFace, aTolerances))
                        || (hasFaceCurves && aMode == 0 && L::HasFreePole (aKernelFace, aSide.Surface));
     L::LoopList               aLoops;

@@ -15,6 +15,8 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
@@ -84,6 +86,59 @@ bool AlgoTolerance_EdgeEndsOf (const TopoDS_Edge& theEdge, opencascade::handle<G
 
 //! AlgoTolerance_EdgeEnds::AreaChange, which may throw on a damaged face.
 double AlgoTolerance_EdgeEndsAreaChange (const TopoDS_Face& theFace, const AlgoTolerance_EdgeEnds::EndedEdges& theIsEnded);
+
+//! For a face of three straight edges on a plane, as a mesh's faces are,
+//! half the area of its vertices' triangle as the plane sees it: a bound
+//! below the face's area by far while its edges end near the vertices, and
+//! found without integrating the face. 0 for any other face.
+double AlgoTolerance_EdgeEndsTriangleBound (const TopoDS_Face& theFace)
+{
+    const opencascade::handle<Geom_Plane> aPlane = opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (theFace));
+    if (aPlane.IsNull()) {
+        return 0.;
+    }
+    // Three edges, each between two of three points, each point the end of
+    // two edges: a triangle.
+    gp_XYZ aPoints[3];
+    int    aNbEnds[3] = {0, 0, 0};
+    int    aNbPoints = 0, aNbEdges = 0;
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge&                    anEdge = TopoDS::Edge (anExp.Current());
+        double                                aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+        if (++aNbEdges > 3 || aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)) {
+            return 0.;
+        }
+        TopoDS_Vertex aVertices[2];
+        TopExp::Vertices (anEdge, aVertices[0], aVertices[1]);
+        int anIndices[2] = {-1, -1};
+        for (int i = 0; i < 2; ++i) {
+            if (aVertices[i].IsNull()) {
+                return 0.;
+            }
+            const gp_XYZ aPoint = BRep_Tool::Pnt (aVertices[i]).XYZ();
+            const int    anIndex = static_cast<int> (
+                std::find_if (aPoints, aPoints + aNbPoints, [&aPoint] (const gp_XYZ& theOther) { return theOther.IsEqual (aPoint, 0.); })
+                - aPoints);
+            if (anIndex == aNbPoints) {
+                if (aNbPoints == 3) {
+                    return 0.;
+                }
+                aPoints[aNbPoints++] = aPoint;
+            }
+            anIndices[i] = anIndex;
+            ++aNbEnds[anIndex];
+        }
+        if (anIndices[0] == anIndices[1]) {
+            return 0.;
+        }
+    }
+    if (aNbEdges != 3 || aNbPoints != 3 || aNbEnds[0] != 2 || aNbEnds[1] != 2 || aNbEnds[2] != 2) {
+        return 0.;
+    }
+    const gp_XYZ aNormal = aPlane->Position().Direction().XYZ();
+    return 0.25 * std::abs (((aPoints[1] - aPoints[0]) ^ (aPoints[2] - aPoints[0])) * aNormal);
+}
 
 } // namespace
 
@@ -277,6 +332,13 @@ bool AlgoTolerance_EdgeEnds::IsBoundaryLoose (const TopoDS_Face& theFace, AlgoTo
         }
     }
     if (aMoved <= 0.) {
+        return false;
+    }
+    // The vertices of a mesh lie off their edges' ends by rounding alone,
+    // and most of its triangles are far from loose: the integration is left
+    // to those the bound does not settle. The bound holds as the moves are
+    // small for the triangle: its area changes by at most about thrice them.
+    if (aMoved <= 1e-6 * AlgoTolerance_EdgeEndsTriangleBound (theFace)) {
         return false;
     }
     GProp_GProps anArea;

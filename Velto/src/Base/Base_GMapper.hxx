@@ -79,6 +79,15 @@ public:
         return myResultMap.FindOrBind (theSource, createBinder (theSource));
     }
 
+    //! Keeps theResult alive as long as the mapper, as the result of no
+    //! source: the walks of the memo see it, no lookup finds it.
+    void Keep (const opencascade::handle<Standard_Transient>& theResult)
+    {
+        const boost::intrusive_ptr<Base_Binder> aBinder (new Base_Binder());
+        aBinder->Bind (theResult);
+        myResultMap.Keep (aBinder);
+    }
+
     //! Stores the message on the source's binder (made when the source has
     //! none yet) and logs it with the context text in front.
     void AddMessage (const T& theSource, Message_Gravity theGravity, const TCollection_ExtendedString& theText)

@@ -51,7 +51,18 @@ public:
         return emplace (theSource, theBinder).first->second;
     }
 
-    size_t Size() const { return myMap.size(); }
+    //! Keeps theBinder under no source: walked with the entries in its turn,
+    //! found by no lookup. For results that only need to live as long as
+    //! the map, which a fresh key per result would hash and insert for
+    //! nothing.
+    void Keep (const boost::intrusive_ptr<Base_Binder>& theBinder)
+    {
+        // The vector's elements never move, and nothing is erased.
+        myOrder.push_back (&*myKept.emplace_back (T(), theBinder));
+    }
+
+    //! The entries, kept ones included.
+    size_t Size() const { return myOrder.size(); }
 
     //! Lets go of the map's references to its binders on several threads,
     //! the sources staying: for a map that is about to go, whose results
@@ -87,6 +98,7 @@ private:
 
 private:
     MapType                                   myMap;
+    tbb::concurrent_vector<value_type>        myKept;
     tbb::concurrent_vector<const value_type*> myOrder;
 };
 

@@ -43,9 +43,7 @@ void Base_GeneratorV2::Bind (const opencascade::handle<Standard_Transient>& theR
     if (aMapper == nullptr) {
         return;
     }
-    // A fresh key nobody else refers to: the entry only keeps the result alive.
-    const opencascade::handle<Standard_Transient> aKey = new Standard_Transient();
-    aMapper->FindOrCreateBinder (aKey)->Bind (theResult);
+    aMapper->Keep (theResult);
 }
 
 void Base_GeneratorV2::Update (BRepTools_ReShape& theReShape)

@@ -5,6 +5,7 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <gtest/gtest.h>
+#include <tbb/parallel_for.h>
 
 #include <set>
 #include <vector>
@@ -106,6 +107,52 @@ TEST (Base_GResultMap, ShapesAreWalkedInTheOrderOfInsertion)
 TEST (Base_GResultMap, TransientsAreWalkedInTheOrderOfInsertion)
 {
     CheckOrder<TransientMap> (Points());
+}
+
+//! A result kept under no source (a driver's auxiliary node) is walked in
+//! its turn among the sources' entries, by the writers that release what
+//! did not join the body, and is found by no lookup; keeps from many
+//! threads at once each land once.
+TEST (Base_GResultMap, KeptBindersAreWalkedInTheirTurnAndFoundByNoLookup)
+{
+    const std::vector<opencascade::handle<Standard_Transient>> aKeys = Points();
+    TransientMap                                                aMap;
+    std::vector<boost::intrusive_ptr<Base_Binder>>              aBinders;
+    for (int i = 0; i < 4; ++i) {
+        aBinders.emplace_back (new Base_Binder());
+        if (i % 2) {
+            aMap.Keep (aBinders.back());
+        } else {
+            EXPECT_TRUE (aMap.Bind (aKeys[i], aBinders.back()));
+        }
+    }
+    EXPECT_EQ (aMap.Size(), 4u);
+    EXPECT_FALSE (aMap.Find (opencascade::handle<Standard_Transient>()));
+    EXPECT_FALSE (aMap.Find (aKeys[1]));
+    size_t anIndex = 0;
+    for (const auto& anEntry : aMap) {
+        ASSERT_LT (anIndex, aBinders.size());
+        EXPECT_EQ (anEntry.second, aBinders[anIndex]) << "entry " << anIndex;
+        EXPECT_EQ (anEntry.first.get(), anIndex % 2 ? nullptr : aKeys[anIndex].get()) << "entry " << anIndex;
+        ++anIndex;
+    }
+    EXPECT_EQ (anIndex, aBinders.size());
+
+    TransientMap                                   aShared;
+    std::vector<boost::intrusive_ptr<Base_Binder>> aKept (THE_COUNT);
+    tbb::parallel_for (0, THE_COUNT, [&] (int i) {
+        aKept[i].reset (new Base_Binder());
+        aShared.Keep (aKept[i]);
+    });
+    std::set<const Base_Binder*> aWalked;
+    for (const auto& anEntry : aShared) {
+        EXPECT_TRUE (aWalked.insert (anEntry.second.get()).second);
+    }
+    EXPECT_EQ (aWalked.size(), aKept.size());
+    aShared.ReleaseBinders();
+    for (const auto& anEntry : aShared) {
+        EXPECT_FALSE (anEntry.second);
+    }
 }
 
 } // namespace Base_GResultMapTest
