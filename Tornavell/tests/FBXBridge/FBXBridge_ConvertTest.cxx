@@ -668,6 +668,57 @@ TEST_F (FBXBridge_ConvertTest, ColladaTextureCoordinateThatIsNoNumberIsTold)
     }
 }
 
+// The shared Collada files' lights and cameras went with "Done." and no
+// word. Each kind is now told once with the number assimp's library reads
+// from the file, the geometry beside them kept: assimp reads from the
+// written OBJ every triangle it reads from the source.
+TEST_F (FBXBridge_ConvertTest, ColladaLightsAndCamerasAreToldAsNotRead)
+{
+    const struct
+    {
+        const char* myFile;
+        const char* myFirstLight;  //!< the first light's node, when the file has lights
+        const char* myFirstCamera;
+    } THE_FILES[] = {
+        { "dae/lights.dae", "Lamp", nullptr },
+        { "dae/cameras.dae", nullptr, "Camera" },
+        { "dae/duck.dae", "directionalLight1", "camera1" },
+        { "dae/COLLADA.dae", "Light", "Camera" },
+        { "dae/teapot_instancenodes.DAE", nullptr, nullptr },
+    };
+    for (const auto& aFile : THE_FILES) {
+        SCOPED_TRACE (aFile.myFile);
+        const QString          aSource = TornavellTest::DataPath (QString::fromLatin1 (aFile.myFile));
+        const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aSource.toStdString(), false);
+        ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
+        ASSERT_EQ (aTheirs.myLights > 0, aFile.myFirstLight != nullptr);
+        ASSERT_EQ (aTheirs.myCameras > 0, aFile.myFirstCamera != nullptr);
+        const auto aRun = Convert (aSource, Path (QStringLiteral ("out.obj")));
+        const struct
+        {
+            const char* myKind;
+            size_t      myNb;
+            const char* myFirst;
+        } THE_KINDS[] = { { "light", aTheirs.myLights, aFile.myFirstLight }, { "camera", aTheirs.myCameras, aFile.myFirstCamera } };
+        for (const auto& aKind : THE_KINDS) {
+            const QString aWarning = QStringLiteral ("  WARNING: Collada: %1 %2(s) of the scene are not read").arg (aKind.myNb).arg (QLatin1String (aKind.myKind));
+            EXPECT_EQ (Console (aRun).count (QStringLiteral ("%1(s) of the scene are not read").arg (QLatin1String (aKind.myKind))), aKind.myNb > 0 ? 1 : 0)
+                << Text (aRun);
+            if (aKind.myNb > 0) {
+                EXPECT_TRUE (aRun.myErr.contains (aWarning + QStringLiteral (", the first \"%1\"\n").arg (QLatin1String (aKind.myFirst)))) << Text (aRun);
+            }
+        }
+        if (aTheirs.myTriangles > 0) {
+            EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+            EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("out.obj")).toStdString()).myTriangles, aTheirs.myTriangles) << Text (aRun);
+        } else {
+            // Nothing but lights or cameras: the writer says it has nothing to write.
+            EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+        }
+        QFile::remove (Path (QStringLiteral ("out.obj")));
+    }
+}
+
 // The crafted Collada and FBX inputs of the fuzz seeds through the
 // converter into the native format and STL: each ends (converted, converted
 // with losses or refused), none crashes; the time and peak memory of each are printed.
