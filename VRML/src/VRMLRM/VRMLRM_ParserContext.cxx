@@ -56,5 +56,27 @@ bool VRMLRM_ParserContext::EnterInstance (const StringType& theName, size_t theS
     return true;
 }
 
+void VRMLRM_ParserContext::CountUnread (const StringType& theType)
+{
+    // The node types of the language that hold what a user sees and that no
+    // driver reads; the others (sensors, interpolators, scripts, world and
+    // navigation settings, backgrounds) change no shape.
+    static const char* const THE_KINDS[] = { "DirectionalLight", "ElevationGrid", "Extrusion", "Inline", "PointLight",
+                                             "SpotLight",        "Text",          "Viewpoint" };
+    for (const char* aKind : THE_KINDS) {
+        if (theType == aKind) {
+            ++myUnread[theType];
+            return;
+        }
+    }
+}
+
+void VRMLRM_ParserContext::TellUnread() const
+{
+    for (const auto& anUnread : myUnread) {
+        VELTO_LOG_WARNING ("VRML: " << anUnread.second << " " << anUnread.first.c_str() << " node(s) are not read");
+    }
+}
+
 } // namespace internal
 } // namespace velto

@@ -8,6 +8,7 @@
 
 #include <boost/utility/string_view.hpp>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -74,6 +75,12 @@ public:
         }
     }
 
+    //! Counts a node of theType that no driver reads, when it is of a kind
+    //! that carries content (geometry, lights, viewpoints, inlined files).
+    void CountUnread (const StringType& theType);
+    //! Tells, once per type, the nodes CountUnread() counted.
+    void TellUnread() const;
+
 private:
     std::string          myFilePath;
     VRMLRM_DEFContainer& myDefinitions;
@@ -82,6 +89,7 @@ private:
     size_t               myExpansionBudget = THE_MIN_EXPANSION_BUDGET;
     size_t               myNodeBudget      = THE_MIN_EXPANDED_NODES;
     bool                 myHasRefusedInstance = false;
+    std::map<StringType, size_t> myUnread; //!< by type, in the order of their names
 };
 
 } // namespace internal
