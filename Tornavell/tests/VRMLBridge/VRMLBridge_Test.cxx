@@ -415,12 +415,18 @@ TEST (VRMLBridge_Test, ConverterTellsTheNodesItDoesNotRead)
           { "250,249,246" } },
         { "vrml/Wuson.wrl", { QStringLiteral ("VRML: 1 PointLight node(s) are not read"), QStringLiteral ("VRML: 1 Viewpoint node(s) are not read") }, {} },
         { "vrml/R_0603_1608Metric.wrl", {}, { "21,22,24", "210,209,199", "228,227,207" } },
+        { "vrml/face.vrml", // version 1
+          { QStringLiteral ("VRML: 1 DirectionalLight node(s) are not read"), QStringLiteral ("VRML: 1 OrthographicCamera node(s) are not read"),
+            QStringLiteral ("VRML: 1 PerspectiveCamera node(s) are not read") },
+          { "191,191,191" } },
     };
     TornavellTest::User aUser;
     for (const auto& aFile : THE_FILES) {
         SCOPED_TRACE (aFile.myFile);
-        QTemporaryDir               aDir;
-        const QString               anInput = TornavellTest::DataPath (QString::fromLatin1 (aFile.myFile));
+        QTemporaryDir aDir;
+        // The converter knows VRML files by ".wrl".
+        const QString anInput = aDir.filePath (QStringLiteral ("in.wrl"));
+        ASSERT_TRUE (QFile::copy (TornavellTest::DataPath (QString::fromLatin1 (aFile.myFile)), anInput));
         const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.step"));
         const std::string           aText   = aResult.myOut.toStdString() + aResult.myErr.toStdString();
         EXPECT_EQ (aResult.myStatus, 0) << aText;

@@ -62,20 +62,8 @@ void VRMLRM_ParserContext::CountUnread (const StringType& theType)
     // driver reads; the others (sensors, interpolators, scripts, world and
     // navigation settings, backgrounds) change no shape.
     static const char* const THE_KINDS[] = { "DirectionalLight", "ElevationGrid", "Extrusion", "Inline", "PointLight",
-                                             "SpotLight",        "Text",          "Viewpoint" };
-    for (const char* aKind : THE_KINDS) {
-        if (theType == aKind) {
-            ++myUnread[theType];
-            return;
-        }
-    }
-}
-
-void VRMLRM_ParserContext::TellUnread() const
-{
-    for (const auto& anUnread : myUnread) {
-        VELTO_LOG_WARNING ("VRML: " << anUnread.second << " " << anUnread.first.c_str() << " node(s) are not read");
-    }
+                                             "SpotLight",        "Text",          "Viewpoint", nullptr };
+    myUnread.Count (std::string (theType.c_str()), THE_KINDS);
 }
 
 } // namespace internal

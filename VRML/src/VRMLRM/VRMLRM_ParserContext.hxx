@@ -4,11 +4,11 @@
 #include <Base_Macro.hxx>
 #include <Base_String.hxx>
 #include <VRMLBase_ReadGuard.hxx>
+#include <VRMLBase_UnreadNodes.hxx>
 #include <VeltoHash.hxx>
 
 #include <boost/utility/string_view.hpp>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -79,7 +79,7 @@ public:
     //! that carries content (geometry, lights, viewpoints, inlined files).
     void CountUnread (const StringType& theType);
     //! Tells, once per type, the nodes CountUnread() counted.
-    void TellUnread() const;
+    void TellUnread() const { myUnread.Tell(); }
 
 private:
     std::string          myFilePath;
@@ -89,7 +89,7 @@ private:
     size_t               myExpansionBudget = THE_MIN_EXPANSION_BUDGET;
     size_t               myNodeBudget      = THE_MIN_EXPANDED_NODES;
     bool                 myHasRefusedInstance = false;
-    std::map<StringType, size_t> myUnread; //!< by type, in the order of their names
+    VRMLBase_UnreadNodes myUnread;
 };
 
 } // namespace internal
