@@ -428,6 +428,59 @@ TEST (Collada_ReadWriteTest, WhatTheImporterIsGivenAndWhatIsSaid)
     }
 }
 
+// The model holds no lights nor cameras: a scene's are told once per kind,
+// with their number and the first one's name, and its geometry is still read.
+TEST (Collada_ReadWriteTest, LightsAndCamerasAreToldAsNotRead)
+{
+    const std::string aGeometry =
+        "<library_geometries><geometry id=\"g\"><mesh><source id=\"s\"><float_array id=\"pos\" count=\"9\">0 0 0 1 0 0 0 1 0"
+        "</float_array><technique_common><accessor source=\"#pos\" count=\"3\" stride=\"3\"><param name=\"X\" type=\"float\"/>"
+        "<param name=\"Y\" type=\"float\"/><param name=\"Z\" type=\"float\"/></accessor></technique_common></source>"
+        "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#s\"/></vertices><triangles count=\"1\">"
+        "<input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>0 1 2</p></triangles></mesh></geometry></library_geometries>";
+    const std::string aLight  = "<library_lights><light id=\"l\"><technique_common><point><color>1 1 1</color></point></technique_common>"
+                                "</light></library_lights>";
+    const std::string aCamera = "<library_cameras><camera id=\"c\"><optics><technique_common><perspective><yfov>45</yfov>"
+                                "<znear>0.1</znear><zfar>100</zfar></perspective></technique_common></optics></camera></library_cameras>";
+    const struct
+    {
+        const char* myWhat;
+        std::string myLibraries;
+        std::string myNodes;
+        const char* myLights;  //!< the warning, or null: no word of lights
+        const char* myCameras; //!< the same of cameras
+    } THE_CASES[] = {
+        { "geometry alone", "", "", nullptr, nullptr },
+        { "two lights", aLight,
+          "<node name=\"lamp\"><instance_light url=\"#l\"/></node><node name=\"sun\"><instance_light url=\"#l\"/></node>",
+          "Collada: 2 light(s) of the scene are not read, the first \"lamp\"", nullptr },
+        { "a camera", aCamera, "<node name=\"eye\"><instance_camera url=\"#c\"/></node>", nullptr,
+          "Collada: 1 camera(s) of the scene are not read, the first \"eye\"" },
+        { "a light and a camera in one node", aLight + aCamera, "<node name=\"rig\"><instance_light url=\"#l\"/><instance_camera url=\"#c\"/></node>",
+          "Collada: 1 light(s) of the scene are not read, the first \"rig\"", "Collada: 1 camera(s) of the scene are not read, the first \"rig\"" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const std::string aText = "<?xml version=\"1.0\"?>\n<COLLADA version=\"1.4.1\">" + aCase.myLibraries + aGeometry
+                                + "<library_visual_scenes><visual_scene id=\"vs\"><node name=\"placed\"><instance_geometry url=\"#g\"/></node>"
+                                + aCase.myNodes + "</visual_scene></library_visual_scenes><scene><instance_visual_scene url=\"#vs\"/></scene></COLLADA>";
+        VeltoTest::LogCapture                aLog (Base_Logger::WARNING);
+        const std::shared_ptr<FBXBase_Model> aScene = FBXRM_AssimpReader::Read (aText.data(), aText.size(), FBXRM_AssimpReader::Collada, nullptr);
+        ASSERT_TRUE (aScene) << aLog.All();
+        EXPECT_EQ (aLog.Lines().size(), (aCase.myLights ? 1u : 0u) + (aCase.myCameras ? 1u : 0u)) << aLog.All();
+        for (const char* aWarning : { aCase.myLights, aCase.myCameras }) {
+            if (aWarning) {
+                EXPECT_EQ (aLog.Count (aWarning), 1u) << aLog.All();
+            }
+        }
+        size_t aMeshNb = 0;
+        for (size_t i = 0; i < aScene->ObjectCount(); ++i) {
+            aMeshNb += aScene->Object (i)->GetKind() == FBXBase_Object::MeshKind ? 1 : 0;
+        }
+        EXPECT_EQ (aMeshNb, 1u);
+    }
+}
+
 TEST (Collada_ReadWriteTest, MappedFileReadsWholeAfterItsPagesAreLetGo)
 {
     // Larger than a piece of the stream (1 MB), of an odd size.

@@ -59,6 +59,41 @@ void FBX_ReaderImpl_CheckMaterials (FBXBase_Model& theScene)
     }
 }
 
+//! The model holds no lights nor cameras: a scene's are told once per
+//! kind, with their number and the name of the first, the nodes that
+//! place them staying as empty nodes.
+void FBX_ReaderImpl_TellUnread (const FBXBase_Model& theScene)
+{
+    const struct
+    {
+        const char* myKind;
+        bool (*myIsOfKind) (FBXBase_NodeAttribute::AttributeType);
+    } THE_KINDS[] = {
+        { "light", [] (FBXBase_NodeAttribute::AttributeType theType) { return theType == FBXBase_NodeAttribute::eLight; } },
+        { "camera",
+          [] (FBXBase_NodeAttribute::AttributeType theType) {
+              return theType == FBXBase_NodeAttribute::eCamera || theType == FBXBase_NodeAttribute::eCameraStereo;
+          } },
+    };
+    for (const auto& aKind : THE_KINDS) {
+        size_t      aNb = 0;
+        std::string aFirst;
+        for (size_t i = 0; i < theScene.ObjectCount(); ++i) {
+            const FBXBase_Object* anObject = theScene.Object (i);
+            if (anObject && anObject->GetKind() == FBXBase_Object::AttributeKind
+                && aKind.myIsOfKind (static_cast<const FBXBase_NodeAttribute*> (anObject)->GetAttributeType())) {
+                if (aNb++ == 0) {
+                    aFirst = anObject->Name();
+                }
+            }
+        }
+        if (aNb > 0) {
+            VELTO_LOG_WARNING ("FBX: " << aNb << " " << aKind.myKind << "(s) of the scene are not read"
+                                       << (aFirst.empty() ? std::string() : ", the first \"" + aFirst + "\""));
+        }
+    }
+}
+
 } // namespace
 
 FBX_ReaderImpl::FBX_ReaderImpl()
@@ -132,6 +167,7 @@ bool FBX_ReaderImpl::TransferScene (FBXBase_Model&              theScene,
         aTarget.ConvertScene (theScene);
     }
     FBX_ReaderImpl_CheckMaterials (theScene);
+    FBX_ReaderImpl_TellUnread (theScene);
     FBXModelG_ProductStructureConverter            aConverter (aFactor, theTextureFolder);
     FBXModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);
     aVisitor.Visit (theScene.RootNode());

@@ -675,6 +675,19 @@ private:
     std::vector<FBXBase_Node*>             myShared;  //!< their nodes, made when first placed
 };
 
+//! Tells, once, the lights or cameras of a scene that the model has no
+//! place for, with the name of the first (that of the node placing it).
+template <typename Item>
+void TellUnread (const char* theFormat, const char* theKind, Item* const* theItems, unsigned theNb)
+{
+    if (!theItems || theNb == 0) {
+        return;
+    }
+    const std::string aFirst = theItems[0] ? theItems[0]->mName.C_Str() : "";
+    VELTO_LOG_WARNING (theFormat << ": " << theNb << " " << theKind << "(s) of the scene are not read"
+                                 << (aFirst.empty() ? std::string() : ", the first \"" + aFirst + "\""));
+}
+
 } // namespace FBXRM_AssimpReaderTools
 
 double FBXRM_AssimpReader::DrawingMillimetres (const char* theData, size_t theSize)
@@ -797,6 +810,13 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
         const std::string aPrefix = theContent == Collada ? "Collada: " : "DXF: ";
         VELTO_LOG_ERROR ((aReason.compare (0, aPrefix.size(), aPrefix) == 0 ? "" : aPrefix.c_str()) << aReason.c_str());
         return std::shared_ptr<FBXBase_Model>();
+    }
+    if (aScene && aScene->mRootNode) {
+        // The model holds no lights nor cameras: the nodes that place them
+        // stay as empty nodes, and what they held is told once per kind.
+        const char* const aFormat = theContent == Collada ? "Collada" : "DXF";
+        FBXRM_AssimpReaderTools::TellUnread (aFormat, "light", aScene->mLights, aScene->mNumLights);
+        FBXRM_AssimpReaderTools::TellUnread (aFormat, "camera", aScene->mCameras, aScene->mNumCameras);
     }
     if (theProgress && !theProgress (0.5)) {
         return std::shared_ptr<FBXBase_Model>();

@@ -241,6 +241,42 @@ TEST (FBXModel_ReadTest, MeshUnderManyNodesIsOnePart)
     EXPECT_TRUE (aNames.myNames.count ("n7")) << "a shared part's placement carries its node's name";
 }
 
+// The model holds no lights nor cameras: a scene's are told once per kind,
+// with their number and the first one's name; its meshes are still read
+// and other attributes without geometry (empty nodes, joints) are not told.
+TEST (FBXModel_ReadTest, LightsAndCamerasAreToldAsNotRead)
+{
+    typedef FBXBase_NodeAttribute A;
+    const struct
+    {
+        const char*              myWhat;
+        std::vector<A::AttributeType> myAttributes; //!< each on a node of its own beside the mesh
+        std::vector<std::string> myWarnings;
+    } THE_CASES[] = {
+        { "a mesh, an empty node and a joint", { A::eNull, A::eSkeleton }, {} },
+        { "two lights", { A::eLight, A::eLight }, { "FBX: 2 light(s) of the scene are not read, the first \"attribute0\"" } },
+        { "a camera, a stereo camera and a light", { A::eCamera, A::eCameraStereo, A::eLight },
+          { "FBX: 2 camera(s) of the scene are not read, the first \"attribute0\"", "FBX: 1 light(s) of the scene are not read, the first \"attribute2\"" } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const std::shared_ptr<FBXBase_Model> aScene = FBXUtility_ModelHelper::CreateModel();
+        AddGrid (*aScene, aScene->RootNode(), "grid");
+        for (size_t i = 0; i < aCase.myAttributes.size(); ++i) {
+            FBXBase_Node* aNode = aScene->CreateNode ("node" + std::to_string (i));
+            aScene->RootNode()->AddChild (aNode);
+            aNode->SetNodeAttribute (aScene->CreateNodeAttribute (aCase.myAttributes[i], "attribute" + std::to_string (i), 100 + static_cast<int64_t> (i)));
+        }
+        VeltoTest::LogCapture aLog;
+        const ModelData_Model aModel = FBXModelTest::Convert (aScene);
+        EXPECT_EQ (aLog.Lines().size(), aCase.myWarnings.size()) << aLog.All();
+        for (const std::string& aWarning : aCase.myWarnings) {
+            EXPECT_EQ (aLog.Count (aWarning), 1u) << aLog.All();
+        }
+        EXPECT_EQ (Occurrences (aModel).size(), 1u);
+    }
+}
+
 TEST (FBXModel_ReadTest, ImportsJoinOneModel)
 {
     const std::string aStep = VeltoTest::DataPath ("step/as1-oc-214-mat.stp");

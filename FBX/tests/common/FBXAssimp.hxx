@@ -23,6 +23,8 @@ struct Scene
     std::string myError;
     size_t      myTriangles = 0;
     size_t      myMeshes    = 0; //!< mesh occurrences
+    size_t      myLights    = 0;
+    size_t      myCameras   = 0;
     double      myMin[3]    = { 1e300, 1e300, 1e300 };
     double      myMax[3]    = { -1e300, -1e300, -1e300 };
     //! Diffuse colour (r, g, b) and opacity of each mesh occurrence's material.
@@ -43,7 +45,9 @@ inline Scene Read (const std::string& thePath, bool theStandIns = true, bool the
         aScene.myError = anImporter.GetErrorString();
         return aScene;
     }
-    aScene.myIsRead = true;
+    aScene.myIsRead  = true;
+    aScene.myLights  = aRead->mNumLights;
+    aScene.myCameras = aRead->mNumCameras;
     std::vector<std::pair<const aiNode*, aiMatrix4x4> > aStack (1, std::make_pair (aRead->mRootNode, aRead->mRootNode->mTransformation));
     while (!aStack.empty()) {
         const aiNode*     aNode  = aStack.back().first;

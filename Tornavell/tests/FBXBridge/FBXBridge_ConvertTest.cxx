@@ -668,6 +668,90 @@ TEST_F (FBXBridge_ConvertTest, ColladaTextureCoordinateThatIsNoNumberIsTold)
     }
 }
 
+// The shared Collada files' lights and cameras went with "Done." and no
+// word. Each kind is now told once with the number assimp's library reads
+// from the file, the geometry beside them kept: assimp reads from the
+// written OBJ every triangle it reads from the source.
+TEST_F (FBXBridge_ConvertTest, ColladaLightsAndCamerasAreToldAsNotRead)
+{
+    const struct
+    {
+        const char* myFile;
+        const char* myFirstLight;  //!< the first light's node, when the file has lights
+        const char* myFirstCamera;
+    } THE_FILES[] = {
+        { "dae/lights.dae", "Lamp", nullptr },
+        { "dae/cameras.dae", nullptr, "Camera" },
+        { "dae/duck.dae", "directionalLight1", "camera1" },
+        { "dae/COLLADA.dae", "Light", "Camera" },
+        { "dae/teapot_instancenodes.DAE", nullptr, nullptr },
+    };
+    for (const auto& aFile : THE_FILES) {
+        SCOPED_TRACE (aFile.myFile);
+        const QString          aSource = TornavellTest::DataPath (QString::fromLatin1 (aFile.myFile));
+        const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aSource.toStdString(), false);
+        ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
+        ASSERT_EQ (aTheirs.myLights > 0, aFile.myFirstLight != nullptr);
+        ASSERT_EQ (aTheirs.myCameras > 0, aFile.myFirstCamera != nullptr);
+        const auto aRun = Convert (aSource, Path (QStringLiteral ("out.obj")));
+        const struct
+        {
+            const char* myKind;
+            size_t      myNb;
+            const char* myFirst;
+        } THE_KINDS[] = { { "light", aTheirs.myLights, aFile.myFirstLight }, { "camera", aTheirs.myCameras, aFile.myFirstCamera } };
+        for (const auto& aKind : THE_KINDS) {
+            const QString aWarning = QStringLiteral ("  WARNING: Collada: %1 %2(s) of the scene are not read").arg (aKind.myNb).arg (QLatin1String (aKind.myKind));
+            EXPECT_EQ (Console (aRun).count (QStringLiteral ("%1(s) of the scene are not read").arg (QLatin1String (aKind.myKind))), aKind.myNb > 0 ? 1 : 0)
+                << Text (aRun);
+            if (aKind.myNb > 0) {
+                EXPECT_TRUE (aRun.myErr.contains (aWarning + QStringLiteral (", the first \"%1\"\n").arg (QLatin1String (aKind.myFirst)))) << Text (aRun);
+            }
+        }
+        if (aTheirs.myTriangles > 0) {
+            EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+            EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("out.obj")).toStdString()).myTriangles, aTheirs.myTriangles) << Text (aRun);
+        } else {
+            // Nothing but lights or cameras: the writer says it has nothing to write.
+            EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+        }
+        QFile::remove (Path (QStringLiteral ("out.obj")));
+    }
+}
+
+// An FBX scene's lights and cameras went with "Done." and no word: each
+// kind is told with the number assimp's library reads from the file, and
+// the triangle beside them reaches the written OBJ as assimp reads it.
+TEST_F (FBXBridge_ConvertTest, FbxLightsAndCamerasAreToldAsNotRead)
+{
+    const QString aFbx = QStringLiteral (
+        "; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
+        "Objects:  {\n\tGeometry: 10, \"Geometry::tri\", \"Mesh\" {\n\t\tVertices: *9 {\n\t\t\ta: 0,0,0,1,0,0,0,1,0\n\t\t}\n"
+        "\t\tPolygonVertexIndex: *3 {\n\t\t\ta: 0,1,-3\n\t\t}\n\t\tGeometryVersion: 124\n\t}\n"
+        "\tModel: 11, \"Model::tri\", \"Mesh\" {\n\t}\n"
+        "\tNodeAttribute: 20, \"NodeAttribute::lamp\", \"Light\" {\n\t\tTypeFlags: \"Light\"\n\t}\n"
+        "\tModel: 21, \"Model::lamp\", \"Light\" {\n\t}\n"
+        "\tNodeAttribute: 30, \"NodeAttribute::sun\", \"Light\" {\n\t\tTypeFlags: \"Light\"\n\t}\n"
+        "\tModel: 31, \"Model::sun\", \"Light\" {\n\t}\n"
+        "\tNodeAttribute: 40, \"NodeAttribute::eye\", \"Camera\" {\n\t\tTypeFlags: \"Camera\"\n\t}\n"
+        "\tModel: 41, \"Model::eye\", \"Camera\" {\n\t}\n}\n"
+        "Connections:  {\n\tC: \"OO\",10,11\n\tC: \"OO\",11,0\n\tC: \"OO\",20,21\n\tC: \"OO\",21,0\n"
+        "\tC: \"OO\",30,31\n\tC: \"OO\",31,0\n\tC: \"OO\",40,41\n\tC: \"OO\",41,0\n}\n");
+    const QString          anIn    = Write (QStringLiteral ("lit.fbx"), aFbx.toUtf8());
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (anIn.toStdString(), false);
+    ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
+    ASSERT_EQ (aTheirs.myLights, 2u);
+    ASSERT_EQ (aTheirs.myCameras, 1u);
+    const auto aRun = Convert (anIn, Path (QStringLiteral ("lit.obj")));
+    EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+    EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  WARNING: FBX: %1 light(s) of the scene are not read, the first \"lamp\"\n").arg (aTheirs.myLights)))
+        << Text (aRun);
+    EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  WARNING: FBX: %1 camera(s) of the scene are not read, the first \"eye\"\n").arg (aTheirs.myCameras)))
+        << Text (aRun);
+    EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("lit.obj")).toStdString()).myTriangles, aTheirs.myTriangles) << Text (aRun);
+    EXPECT_EQ (aTheirs.myTriangles, 1u);
+}
+
 // The crafted Collada and FBX inputs of the fuzz seeds through the
 // converter into the native format and STL: each ends (converted, converted
 // with losses or refused), none crashes; the time and peak memory of each are printed.

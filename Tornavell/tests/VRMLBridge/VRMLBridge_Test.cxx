@@ -398,3 +398,45 @@ TEST (VRMLBridge_Test, ConverterTellsAColourThatIsNoNumber)
         }
     }
 }
+
+// Text, lights and viewpoints of the shared files went with "Done." and no
+// word. Each type is told once with its number; the shapes beside them are
+// written, as OCCT reads them back from the STEP output, colours included.
+TEST (VRMLBridge_Test, ConverterTellsTheNodesItDoesNotRead)
+{
+    const struct
+    {
+        const char*           myFile;
+        QStringList           myWarnings;
+        std::set<std::string> myColours;
+    } THE_FILES[] = {
+        { "vrml/HelloWorld.wrl",
+          { QStringLiteral ("VRML: 1 Text node(s) are not read"), QStringLiteral ("VRML: 1 Viewpoint node(s) are not read") },
+          { "250,249,246" } },
+        { "vrml/Wuson.wrl", { QStringLiteral ("VRML: 1 PointLight node(s) are not read"), QStringLiteral ("VRML: 1 Viewpoint node(s) are not read") }, {} },
+        { "vrml/R_0603_1608Metric.wrl", {}, { "21,22,24", "210,209,199", "228,227,207" } },
+        { "vrml/face.vrml", // version 1
+          { QStringLiteral ("VRML: 1 DirectionalLight node(s) are not read"), QStringLiteral ("VRML: 1 OrthographicCamera node(s) are not read"),
+            QStringLiteral ("VRML: 1 PerspectiveCamera node(s) are not read") },
+          { "191,191,191" } },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aFile : THE_FILES) {
+        SCOPED_TRACE (aFile.myFile);
+        QTemporaryDir aDir;
+        // The converter knows VRML files by ".wrl".
+        const QString anInput = aDir.filePath (QStringLiteral ("in.wrl"));
+        ASSERT_TRUE (QFile::copy (TornavellTest::DataPath (QString::fromLatin1 (aFile.myFile)), anInput));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.step"));
+        const std::string           aText   = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aText;
+        EXPECT_EQ (aResult.myErr.count (QStringLiteral ("node(s) are not read")), aFile.myWarnings.size()) << aText;
+        if (!aFile.myWarnings.isEmpty()) {
+            EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1:\n  WARNING: %2\n").arg (anInput, aFile.myWarnings.join (QStringLiteral ("\n  WARNING: ")))))
+                << aText;
+        }
+        std::set<std::string> aColours;
+        EXPECT_TRUE (TornavellTest::StepColours (aDir.filePath (QStringLiteral ("out.step")).toStdString(), aColours)) << aText;
+        EXPECT_EQ (aColours, aFile.myColours) << aText;
+    }
+}

@@ -89,6 +89,7 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
     }
     const VRMLRM_ParserContext::DriverPtr aDriver = theContext.FindDriver (theSignature.TypeName());
     if (!aDriver) {
+        theContext.CountUnread (theSignature.TypeName());
         return;
     }
     if (!theContext.Enter()) {

@@ -50,6 +50,7 @@ VRMLRM_Parser::RootType VRMLRM_Parser::Parse (ViewType& theView)
         }
     }
     aDefinitions.PerformAllConnections();
+    aContext.TellUnread();
     myHasFailed = aContext.HasFailed();
     return aRoot;
 }

@@ -56,5 +56,15 @@ bool VRMLRM_ParserContext::EnterInstance (const StringType& theName, size_t theS
     return true;
 }
 
+void VRMLRM_ParserContext::CountUnread (const StringType& theType)
+{
+    // The node types of the language that hold what a user sees and that no
+    // driver reads; the others (sensors, interpolators, scripts, world and
+    // navigation settings, backgrounds) change no shape.
+    static const char* const THE_KINDS[] = { "DirectionalLight", "ElevationGrid", "Extrusion", "Inline", "PointLight",
+                                             "SpotLight",        "Text",          "Viewpoint", nullptr };
+    myUnread.Count (std::string (theType.c_str()), THE_KINDS);
+}
+
 } // namespace internal
 } // namespace velto

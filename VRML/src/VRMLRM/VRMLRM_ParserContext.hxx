@@ -4,6 +4,7 @@
 #include <Base_Macro.hxx>
 #include <Base_String.hxx>
 #include <VRMLBase_ReadGuard.hxx>
+#include <VRMLBase_UnreadNodes.hxx>
 #include <VeltoHash.hxx>
 
 #include <boost/utility/string_view.hpp>
@@ -74,6 +75,12 @@ public:
         }
     }
 
+    //! Counts a node of theType that no driver reads, when it is of a kind
+    //! that carries content (geometry, lights, viewpoints, inlined files).
+    void CountUnread (const StringType& theType);
+    //! Tells, once per type, the nodes CountUnread() counted.
+    void TellUnread() const { myUnread.Tell(); }
+
 private:
     std::string          myFilePath;
     VRMLRM_DEFContainer& myDefinitions;
@@ -82,6 +89,7 @@ private:
     size_t               myExpansionBudget = THE_MIN_EXPANSION_BUDGET;
     size_t               myNodeBudget      = THE_MIN_EXPANDED_NODES;
     bool                 myHasRefusedInstance = false;
+    VRMLBase_UnreadNodes myUnread;
 };
 
 } // namespace internal

@@ -18,6 +18,7 @@ void VRMLV1RM_Helper::Parse (const VRMLRM_EntitySignature& theSignature,
     }
     const VRMLV1RM_ParserContext::DriverPtr aDriver = theContext.FindDriver (theSignature.TypeName());
     if (!aDriver) {
+        theContext.CountUnread (theSignature.TypeName());
         return;
     }
     if (!theContext.Enter()) {

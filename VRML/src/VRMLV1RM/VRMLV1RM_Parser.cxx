@@ -64,6 +64,7 @@ VRMLV1RM_Parser::RootType VRMLV1RM_Parser::Parse (ViewType& theView)
         }
     }
     aDefinitions.PerformAllConnections();
+    aContext.TellUnread();
     myProgress.reset();
     myHasFailed = aContext.HasFailed();
     return aRoot;

@@ -29,5 +29,14 @@ void VRMLV1RM_ParserContext::TryAddUseNode (const VRMLRM_EntitySignature& theSig
     }
 }
 
+void VRMLV1RM_ParserContext::CountUnread (const StringType& theType)
+{
+    // The node types of VRML 1.0 that hold what a user sees and that no
+    // driver reads; the others (info, units, bindings) change no shape.
+    static const char* const THE_KINDS[] = { "DirectionalLight", "OrthographicCamera", "PerspectiveCamera", "PointLight", "SpotLight",
+                                             "WWWInline",        nullptr };
+    myUnread.Count (std::string (theType.c_str()), THE_KINDS);
+}
+
 } // namespace internal
 } // namespace velto

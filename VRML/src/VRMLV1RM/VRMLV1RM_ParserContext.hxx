@@ -3,6 +3,7 @@
 
 #include <Base_Macro.hxx>
 #include <VRMLBase_ReadGuard.hxx>
+#include <VRMLBase_UnreadNodes.hxx>
 #include <VRMLRM_EntitySignature.hxx>
 #include <VRMLV1RM_DEFContainer.hxx>
 
@@ -36,9 +37,16 @@ public:
     //! Records the child entry theSlot under the signature's name when it is a USE.
     void TryAddUseNode (const VRMLRM_EntitySignature& theSignature, const VRMLV1RM_DEFContainer::SlotType& theSlot);
 
+    //! Counts a node of theType that no driver reads, when it is of a kind
+    //! that carries content (lights, cameras, inlined files).
+    void CountUnread (const StringType& theType);
+    //! Tells, once per type, the nodes CountUnread() counted.
+    void TellUnread() const { myUnread.Tell(); }
+
 private:
     std::string            myFilePath;
     VRMLV1RM_DEFContainer& myDefinitions;
+    VRMLBase_UnreadNodes   myUnread;
 };
 
 } // namespace internal

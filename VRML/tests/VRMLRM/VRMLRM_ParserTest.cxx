@@ -191,6 +191,43 @@ TEST (VRMLRM_ParserTest, MaterialFieldsThatAreNotFiniteKeepTheirDefaults)
     }
 }
 
+// Nodes that carry content the reader has no driver for went without a
+// word: each type is told once with its number, wherever the node stands;
+// settings that change no shape are not told, and the shapes beside are read.
+TEST (VRMLRM_ParserTest, ContentNodesNotReadAreTold)
+{
+    const struct
+    {
+        const char*              myText;
+        std::vector<std::string> myWarnings;
+    } THE_CASES[] = {
+        { "WorldInfo { title \"t\" } NavigationInfo { type \"EXAMINE\" } Background { skyColor 0 0 1 }\n"
+          "DEF T TimeSensor { } PositionInterpolator { key [ 0 1 ] keyValue [ 0 0 0 1 1 1 ] }\n",
+          {} },
+        { "Shape { geometry Text { string \"Hello\" fontStyle FontStyle { size 2 } } }\n", { "VRML: 1 Text node(s) are not read" } },
+        { "Transform { children [ PointLight { } Viewpoint { position 0 0 10 } Shape { geometry Box { } } PointLight { } ] }\n",
+          { "VRML: 2 PointLight node(s) are not read", "VRML: 1 Viewpoint node(s) are not read" } },
+        { "Group { children [ Shape { geometry ElevationGrid { xDimension 2 zDimension 2 height [ 0 0 0 0 ] } }\n"
+          "Shape { geometry Extrusion { } } Inline { url \"other.wrl\" } DirectionalLight { } SpotLight { } ] }\n",
+          { "VRML: 1 ElevationGrid node(s) are not read", "VRML: 1 Extrusion node(s) are not read", "VRML: 1 Inline node(s) are not read",
+            "VRML: 1 DirectionalLight node(s) are not read", "VRML: 1 SpotLight node(s) are not read" } },
+        { "PROTO Lamp [ ] { PointLight { } }\nLamp { } Lamp { }\n", { "VRML: 2 PointLight node(s) are not read" } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myText);
+        VeltoTest::LogCapture aLog;
+        const Root            aRoot = ParseText (std::string (aCase.myText) + "Shape { geometry Sphere { } }\n");
+        EXPECT_EQ (aLog.Lines().size(), aCase.myWarnings.size()) << aLog.All();
+        for (const std::string& aWarning : aCase.myWarnings) {
+            EXPECT_EQ (aLog.Count (aWarning), 1u) << aLog.All();
+        }
+        ASSERT_FALSE (Children (aRoot).empty());
+        const auto aLast = As<X3DShape_Shape> (Children (aRoot).back());
+        ASSERT_TRUE (aLast);
+        EXPECT_TRUE (As<X3DGeometry3D_Sphere> (aLast->Geometry()));
+    }
+}
+
 TEST (VRMLRM_ParserTest, NodeDrivers)
 {
     const Root aRoot = ParseText ("Group { children Shape { geometry Box {} } }\n"

@@ -226,6 +226,36 @@ TEST (VRMLV1RM_ParserTest, MaterialFieldsThatAreNotFiniteKeepTheirDefaults)
     }
 }
 
+// Lights, cameras and inlined files went without a word: each type is
+// told once with its number, wherever the node stands; nodes that change no
+// shape are not told, and the shapes beside are read.
+TEST (VRMLV1RM_ParserTest, ContentNodesNotReadAreTold)
+{
+    const struct
+    {
+        const char*              myText;
+        std::vector<std::string> myWarnings;
+    } THE_CASES[] = {
+        { "Info { string \"made here\" }\n", {} },
+        { "Separator { PerspectiveCamera { position 0 0 10 } DirectionalLight { } Separator { DirectionalLight { } } }\n",
+          { "VRML: 2 DirectionalLight node(s) are not read", "VRML: 1 PerspectiveCamera node(s) are not read" } },
+        { "OrthographicCamera { } PointLight { } SpotLight { } WWWInline { name \"other.wrl\" }\n",
+          { "VRML: 1 OrthographicCamera node(s) are not read", "VRML: 1 PointLight node(s) are not read", "VRML: 1 SpotLight node(s) are not read",
+            "VRML: 1 WWWInline node(s) are not read" } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myText);
+        VeltoTest::LogCapture aLog;
+        const auto            aRoot = VRMLV1RM_ParserTest_Parse (std::string (aCase.myText) + "Sphere { }\n");
+        EXPECT_EQ (aLog.Lines().size(), aCase.myWarnings.size()) << aLog.All();
+        for (const std::string& aWarning : aCase.myWarnings) {
+            EXPECT_EQ (aLog.Count (aWarning), 1u) << aLog.All();
+        }
+        ASSERT_FALSE (aRoot->Children.empty());
+        EXPECT_TRUE (VRMLV1RM_ParserTest_As<VRMLV1Schema_Sphere> (aRoot->Children.back()));
+    }
+}
+
 TEST (VRMLV1RM_ParserTest, TexturesStayInsideTheFilesFolder)
 {
     const std::filesystem::path aDir = std::filesystem::path (VeltoTest::TempDir()) / "textures";

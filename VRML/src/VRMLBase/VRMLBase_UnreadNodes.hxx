@@ -1,0 +1,34 @@
+#ifndef _VRMLBase_UnreadNodes_HeaderFile
+#define _VRMLBase_UnreadNodes_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+namespace velto {
+namespace internal {
+
+//! The nodes of one VRML text that no driver reads and that hold what a
+//! user sees (text, lights, cameras, inlined files, ...): counted by type
+//! while the text is read, told once per type when it is done, so that
+//! they are not lost without a word.
+class VELTO_EXPORT VRMLBase_UnreadNodes
+{
+public:
+    //! Counts a node of theType when theType is one of theKinds (a list
+    //! ending with a null).
+    void Count (const std::string& theType, const char* const* theKinds);
+
+    //! One WARNING per type counted, in the order of the types' names.
+    void Tell() const;
+
+private:
+    std::map<std::string, size_t> myCounts;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
