@@ -31,6 +31,8 @@
 
 #include <Bnd_Box.hxx>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,68 @@ TEST (JTFile_Mesh, VertexBasedStrips)
     aLossy.Lossy.VertexDataIndices.pop_back();
     MeshHelper::PasteTriStripSet (aLossy, aResult, aGenerator.get());
     EXPECT_TRUE (Indices (aResult).empty());
+}
+
+TEST (JTFile_Mesh, ValuesThatAreNotFiniteAreToldAndLeftOut)
+{
+    // A NaN or an infinity among the decoded values of a strip set, stored
+    // raw (JT 8 lossless) or in a vertex array (lossy, as a quantization
+    // range the file makes of them gives): a position takes the shape with
+    // it, a normal only the normals; one WARNING with the count each
+    const float aNaN = std::numeric_limits<float>::quiet_NaN(), anInf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        const char* Name;
+        bool        IsLossy;
+        float       Coordinate; //!< the y of point 2
+        float       Normal;     //!< the z of normal 3
+        const char* Told;       //!< empty: nothing
+        size_t      Triangles;
+        bool        HasNormals;
+    } THE_CASES[] = {
+        {"sound", false, 0.f, 1.f, "", 3, true},
+        {"lossless position NaN", false, aNaN, 1.f, "holds 1 of 5 vertex coordinates that are not finite numbers; the shape is left out", 0, false},
+        {"lossless position -inf", false, -anInf, 1.f, "holds 1 of 5 vertex coordinates that are not finite numbers; the shape is left out", 0, false},
+        {"lossless normal inf", false, 0.f, anInf, "holds 1 of 5 normals that are not finite numbers; its normals are left out", 3, false},
+        {"lossy position NaN", true, aNaN, 1.f, "holds 1 of 5 vertex coordinates that are not finite numbers; the shape is left out", 0, false},
+        {"lossy normal NaN", true, 0.f, aNaN, "holds 1 of 5 normals that are not finite numbers; its normals are left out", 3, false},
+    };
+    const boost::shared_ptr<Base_GeneratorV2> aGenerator = JTGMesh_GeneratorHelper::CreateGenerator ("strips", nullptr);
+    for (const Case& aCase : THE_CASES) {
+        auto aData          = Strips ({0, 5});
+        aData.NormalBinding = 1;
+        aData.Lossless.Normals.assign (5, XYZBuffer<float> {0.f, 0.f, 1.f});
+        aData.Lossless.Coordinates[2].y = aCase.Coordinate;
+        aData.Lossless.Normals[3].z     = aCase.Normal;
+        if (aCase.IsLossy) {
+            std::vector<float> aX, aY, aZ, aNX, aNY, aNZ;
+            for (const auto& aPoint : aData.Lossless.Coordinates) {
+                aX.push_back (aPoint.x), aY.push_back (aPoint.y), aZ.push_back (aPoint.z);
+            }
+            for (const auto& aNormal : aData.Lossless.Normals) {
+                aNX.push_back (aNormal.x), aNY.push_back (aNormal.y), aNZ.push_back (aNormal.z);
+            }
+            aData.Quantization.BitsPerVertex = 8;
+            aData.Lossy.Coordinates.FromData (aX, aY, aZ, 900);
+            aData.Lossy.Normals.FromData (aNX, aNY, aNZ, 900);
+            aData.Lossy.VertexDataIndices = {0, 1, 2, 3, 4};
+        }
+        VeltoTest::LogCapture                   aLog;
+        opencascade::handle<Standard_Transient> aResult;
+        MeshHelper::PasteTriStripSet (aData, aResult, aGenerator.get());
+        const X3DGeometry3D_IndexedFaceSet* aSet = dynamic_cast<const X3DGeometry3D_IndexedFaceSet*> (aResult.get());
+        ASSERT_NE (nullptr, aSet) << aCase.Name;
+        EXPECT_EQ (3 * aCase.Triangles, Indices (aResult).size()) << aCase.Name;
+        EXPECT_EQ (aCase.HasNormals, aSet->HasNormals()) << aCase.Name;
+        for (int i = 0; i < aSet->NumberOfVertices(); ++i) {
+            EXPECT_TRUE (std::isfinite (aSet->Coordinate (i).Y())) << aCase.Name;
+        }
+        if (*aCase.Told) {
+            EXPECT_EQ (1u, aLog.Count (aCase.Told)) << aCase.Name << "\n" << aLog.All();
+        } else {
+            EXPECT_EQ (0u, aLog.Lines().size()) << aCase.Name << "\n" << aLog.All();
+        }
+    }
 }
 
 TEST (JTFile_Mesh, CoefficientPointSetsAndColours)
