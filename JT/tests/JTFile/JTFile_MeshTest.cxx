@@ -258,6 +258,53 @@ TEST (JTFile_Mesh, PrimitiveSetsAreMeshed)
     EXPECT_TRUE (aShape.Appearance().IsNull());
 }
 
+TEST (JTFile_Mesh, PrimitivesThatAreNotFiniteAreToldAndLeftOut)
+{
+    // Beside a sound box, primitives of one NaN or infinity each: placed,
+    // sized, turned, a cone's radius, a colour; each is left out, one
+    // WARNING counts them, the box is meshed
+    typedef JTE_PrimitiveSetShapeElement::PrimitiveParams_type Params;
+    const float aNaN = std::numeric_limits<float>::quiet_NaN(), anInf = std::numeric_limits<float>::infinity();
+    auto aPrimitive = [] (int theType, std::array<float, 3> thePosition, std::array<float, 3> theSize, std::array<float, 4> theRotation,
+                          float theRed) {
+        Params p;
+        p.PrimitiveType = theType;
+        std::copy (thePosition.begin(), thePosition.end(), p.Position);
+        std::copy (theSize.begin(), theSize.end(), p.Size);
+        std::copy (theRotation.begin(), theRotation.end(), p.Rotation);
+        p.Color[0] = theRed;
+        return p;
+    };
+    opencascade::handle<JTE_PrimitiveSetShapeElement> anElement = new JTE_PrimitiveSetShapeElement (1);
+    anElement->Data.Quantization = 1;
+    anElement->Data.ColorBinding = 1;
+    anElement->Data.Lossy.reset (new JTE_PrimitiveSetShapeElement::LossyQuantizedPrimitiveSetData_type());
+    anElement->Data.Lossy->Count = 4; // the plain list, which holds what it holds
+    anElement->Data.Lossy->Plain.reset (new JTE_PrimitiveSetShapeElement::UncompressedParamCollection_type());
+    anElement->Data.Lossy->Plain->Params = {
+        aPrimitive (0, {0.f, 0.f, 0.f}, {1.f, 2.f, 3.f}, {1.f, 0.f, 0.f, 0.f}, 1.f),
+        aPrimitive (0, {aNaN, 0.f, 0.f}, {1.f, 2.f, 3.f}, {1.f, 0.f, 0.f, 0.f}, 1.f),
+        aPrimitive (0, {0.f, 0.f, 0.f}, {1.f, anInf, 3.f}, {1.f, 0.f, 0.f, 0.f}, 1.f),
+        aPrimitive (0, {0.f, 0.f, 0.f}, {1.f, 2.f, 3.f}, {aNaN, 0.f, 0.f, 0.f}, 1.f),
+        aPrimitive (1, {0.f, 0.f, 0.f}, {0.f, 0.f, 4.f}, {2.f, -anInf, 0.f, 0.f}, 1.f),
+        aPrimitive (3, {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, {1.f, 0.f, 0.f, 0.f}, aNaN),
+    };
+    const boost::shared_ptr<Base_GeneratorV2> aGenerator = JTGMesh_GeneratorHelper::CreateGenerator ("primitives", nullptr);
+    VeltoTest::LogCapture                     aLog;
+    opencascade::handle<Standard_Transient>   aResult;
+    ASSERT_TRUE (aGenerator->Paste (opencascade::handle<Standard_Transient> (anElement), aResult, false));
+    const X3DGrouping_Group* aGroup = dynamic_cast<const X3DGrouping_Group*> (aResult.get());
+    ASSERT_NE (nullptr, aGroup);
+    ASSERT_EQ (1u, aGroup->ChildrenSize());
+    const X3DShape_Shape* aShape = dynamic_cast<const X3DShape_Shape*> (aGroup->Children().front().get());
+    ASSERT_NE (nullptr, aShape);
+    ASSERT_FALSE (aShape->Geometry().IsNull());
+    EXPECT_LT (0, aShape->Geometry()->NumberOfVertices());
+    EXPECT_EQ (1u, aLog.Count ("A primitive set holds 5 of 6 primitives whose position, size, rotation or colour is not a finite number; "
+                               "they are left out"))
+        << aLog.All();
+}
+
 TEST (JTFile_Mesh, ProvidersConvertOnceAndDiscard)
 {
     // a file's tetrahedron: fed twice, decoded once; discarding sends the
