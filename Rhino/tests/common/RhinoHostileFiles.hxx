@@ -323,6 +323,18 @@ inline std::vector<File> Files()
         m.objects.assign (1, aFinite);
         aFiles.push_back ({"huge_unit.3dm", Write (m, 13, 1e306), "custom unit"});
     }
+    // A block placed once, by a transformation whose x translation is NaN.
+    {
+        vi::RhinoBase_Model m = aBox;
+        m.members.push_back (Changed (m.objects[0], [] (vi::RhinoBase_Object& o) { o.attributes.mode = 3; }));
+        vi::RhinoBase_Definition d;
+        d.id   = Id (8, 1);
+        d.name = "Placed";
+        d.members.push_back (m.members[0]->attributes.id);
+        m.definitions.push_back (d);
+        m.objects.assign (1, std::make_shared<vi::RhinoBase_Object> (Reference (d.id, aNaN)));
+        aFiles.push_back ({"nan_block.3dm", Write (m), "block reference's transformation holds a number that is not finite"});
+    }
     return aFiles;
 }
 
