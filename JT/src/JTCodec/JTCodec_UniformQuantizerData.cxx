@@ -4,6 +4,8 @@
 #include <JTBase_Formatter.hxx>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace velto {
 namespace internal {
@@ -21,6 +23,12 @@ double JTCodec_QuantizerScale (float theMin, float theMax, int theNumberOfBits)
 
 float JTCodec_DequantizeOne (double theCode, float theMin, float theMax, double theScale)
 {
+    // A range with an end that is no finite number holds no value: NaN,
+    // which the mesh conversion tells and leaves out, rather than every
+    // code at the range's other end (a part flattened without a word).
+    if (!std::isfinite (theMin) || !std::isfinite (theMax)) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
     float aValue = theScale > 0.0 ? static_cast<float> (theCode / theScale + static_cast<double> (theMin)) : theMin;
     aValue       = std::min (theMax, aValue);
     return std::max (theMin, aValue);

@@ -3,6 +3,7 @@
 #include <JTE_PrimitiveSetShapeElement.hxx>
 
 #include <Base_GeneratorV2.hxx>
+#include <Base_Logger.hxx>
 #include <ModelAlgo_BRepMesher.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelData_Body.hxx>
@@ -28,6 +29,7 @@
 #include <gp_Quaternion.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velto {
@@ -87,6 +89,16 @@ TopoDS_Shape JTGMesh_MakePrimitiveSolid (const JTE_PrimitiveSetShapeElement::Pri
     return TopoDS_Shape();
 }
 
+//! Whether every number that places and sizes a primitive (and colours it,
+//! with theIsColored) is finite: a NaN or an infinity makes no solid the
+//! kernel can be trusted with, and a rotation of them is no rotation.
+bool JTGMesh_IsFinitePrimitive (const JTE_PrimitiveSetShapeElement::PrimitiveParams_type& theParams, bool theIsColored)
+{
+    auto isFinite = [] (const float* theValues, int theCount) { return std::all_of (theValues, theValues + theCount, [] (float v) { return std::isfinite (v); }); };
+    return isFinite (theParams.Position, 3) && isFinite (theParams.Size, 3) && isFinite (theParams.Rotation, 4)
+        && (!theIsColored || isFinite (theParams.Color, 3));
+}
+
 } // namespace
 
 const opencascade::handle<Standard_Type>& JTGMesh_PrimitiveSetShapeElementDriver::GetSourceType()
@@ -104,7 +116,12 @@ void JTGMesh_PrimitiveSetShapeElementDriver::Paste (const opencascade::handle<St
     const opencascade::handle<X3DGrouping_Group> aGroup      = make_handle<X3DGrouping_Group>();
     const bool                                   isColored   = anElement.Data.IsColorBindingPerVertex();
     const double                                 aCoef       = theGenerator->UnitCoef();
+    size_t aNbNonFinite = 0;
     for (const JTE_PrimitiveSetShapeElement::PrimitiveParams_type& aPrimitive : aParams) {
+        if (!JTGMesh_IsFinitePrimitive (aPrimitive, isColored)) {
+            ++aNbNonFinite;
+            continue;
+        }
         opencascade::handle<X3DRendering_X3DGeometryNode> aGeometry;
         const TopoDS_Shape                                aSolid = JTGMesh_MakePrimitiveSolid (aPrimitive, aCoef);
         if (!aSolid.IsNull()) {
@@ -127,6 +144,10 @@ void JTGMesh_PrimitiveSetShapeElementDriver::Paste (const opencascade::handle<St
             aShape->SetAppearance (anAppearance);
         }
         aGroup->AddChildren (aShape);
+    }
+    if (aNbNonFinite > 0) {
+        VELTO_LOG_WARNING ("A primitive set holds " << aNbNonFinite << " of " << aParams.size()
+                                                    << " primitives whose position, size, rotation or colour is not a finite number; they are left out");
     }
     theResult = aGroup;
 }

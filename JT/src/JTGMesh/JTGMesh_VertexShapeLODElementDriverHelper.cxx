@@ -208,6 +208,84 @@ void JTGMesh_CopyRawVertexData (const JTE_VertexShapeLODElement::LosslessCompres
     }
 }
 
+//! Whether each value of a decoded entry is a finite number.
+bool JTGMesh_IsFinite (const ModelData_Point& p)
+{
+    return std::isfinite (p.X()) && std::isfinite (p.Y()) && std::isfinite (p.Z());
+}
+
+bool JTGMesh_IsFinite (const ModelData_BaseVector<float>& v)
+{
+    return std::isfinite (v.X()) && std::isfinite (v.Y()) && std::isfinite (v.Z());
+}
+
+bool JTGMesh_IsFinite (const ModelData_Color& c)
+{
+    return std::isfinite (c.R()) && std::isfinite (c.G()) && std::isfinite (c.B());
+}
+
+bool JTGMesh_IsFinite (const ModelData_Point2d& p)
+{
+    return std::isfinite (p.X()) && std::isfinite (p.Y());
+}
+
+//! The entries of a field holding a value that is not a finite number.
+template <typename F>
+size_t JTGMesh_NonFinite (const opencascade::handle<F>& theField)
+{
+    if (theField.IsNull()) {
+        return 0;
+    }
+    return static_cast<size_t> (std::count_if (theField->begin(), theField->end(), [] (const auto& theEntry) { return !JTGMesh_IsFinite (theEntry); }));
+}
+
+//! Leaves out what a shape LOD decoded to numbers that are not finite: a
+//! NaN or an infinity stored as such, or a quantization range made of them,
+//! which turns every value of the range into one. A position takes the
+//! whole shape with it, as a triangle at NaN is no triangle and no later
+//! step tells it; normals, colours and texture coordinates only themselves,
+//! the shape being sound without them. Each kind is told once, with its
+//! count.
+void JTGMesh_KeepFinite (X3DRendering_X3DGeometryNode& theNode, X3DRendering_X3DComposedGeometryNode* theComposed)
+{
+    if (const size_t aBad = JTGMesh_NonFinite (theNode.Coord())) {
+        VELTO_LOG_WARNING ("A shape LOD holds " << aBad << " of " << theNode.NumberOfVertices()
+                                                << " vertex coordinates that are not finite numbers; the shape is left out");
+        theNode.SetCoord (nullptr);
+        theNode.SetColorNode (nullptr);
+        if (theComposed) {
+            theComposed->SetNormalNode (nullptr);
+            theComposed->SetTexCoordNode (nullptr);
+        }
+        return;
+    }
+    auto aTell = [] (size_t theBad, size_t theAll, const char* theWhat) {
+        VELTO_LOG_WARNING ("A shape LOD holds " << theBad << " of " << theAll << " " << theWhat << " that are not finite numbers; its "
+                                                << theWhat << " are left out");
+    };
+    if (theNode.HasColors()) {
+        if (const size_t aBad = JTGMesh_NonFinite (theNode.ColorNode()->Field())) {
+            aTell (aBad, theNode.ColorNode()->Field()->size(), "vertex colours");
+            theNode.SetColorNode (nullptr);
+        }
+    }
+    if (!theComposed) {
+        return;
+    }
+    if (theComposed->HasNormals()) {
+        if (const size_t aBad = JTGMesh_NonFinite (theComposed->NormalNode()->Field())) {
+            aTell (aBad, theComposed->NormalNode()->Field()->size(), "normals");
+            theComposed->SetNormalNode (nullptr);
+        }
+    }
+    if (theComposed->HasTexCoords()) {
+        if (const size_t aBad = JTGMesh_NonFinite (theComposed->TexCoordNode()->Field())) {
+            aTell (aBad, theComposed->TexCoordNode()->Field()->size(), "texture coordinates");
+            theComposed->SetTexCoordNode (nullptr);
+        }
+    }
+}
+
 //! True when the primitive list starts at 0 or more and never goes back;
 //! a list that holds entries and is not so is damage, and says where.
 bool JTGMesh_IsValidPrimitiveList (const std::vector<int>& theList)
@@ -410,6 +488,7 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
     }
     JTE_TriStripSetShapeLODElement::TopologicallyCompressedVertexRecords_type& aRecords = theData.VertexRecords;
     JTGMesh_DecodeVertexArrays (aRecords.Coordinates, aRecords.Normals, aRecords.Colors, aRecords.TextureCoordinates[0], aCoef, *aSet);
+    JTGMesh_KeepFinite (*aSet, aSet.get());
     const int aNbCoords = aSet->NumberOfVertices();
     // both index lists are made for every dual vertex being a triangle (as
     // in a mesh the kit wrote) and filled in place; the rare dual vertex
@@ -486,11 +565,13 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&   
         }
         JTGMesh_DecodeVertexArrays (theData.Lossy.Coordinates, theData.Lossy.Normals, theData.Lossy.Colors, theData.Lossy.TextureCoordinates,
                                     aCoef, *aSet);
+        JTGMesh_KeepFinite (*aSet, aSet.get());
         aSet->SetNormalPerVertex (theData.NormalBinding == 1);
         aSet->SetColorPerVertex (theData.ColorBinding == 1);
         aMap = &theData.Lossy.VertexDataIndices;
     } else {
         JTGMesh_CopyRawVertexData (theData.Lossless, aCoef, *aSet, aSet.get());
+        JTGMesh_KeepFinite (*aSet, aSet.get());
         if (aSet->NumberOfVertices() == 0) {
             return;
         }
@@ -561,6 +642,7 @@ void JTGMesh_PasteLines (D& theData, opencascade::handle<Standard_Transient>& th
     const opencascade::handle<X3DRendering_LineSet> aSet = make_handle<X3DRendering_LineSet>();
     theResult                                            = aSet;
     theFill (theData, JTGMesh_Coef (theGenerator), *aSet);
+    JTGMesh_KeepFinite (*aSet, nullptr);
     if (aSet->NumberOfVertices() > 0) {
         aSet->SetVertexCount (JTGMesh_VertexCounts (theData.PrimitiveListIndices));
     }
@@ -572,6 +654,7 @@ void JTGMesh_PastePoints (D& theData, opencascade::handle<Standard_Transient>& t
     const opencascade::handle<X3DRendering_PointSet> aSet = make_handle<X3DRendering_PointSet>();
     theResult                                             = aSet;
     theFill (theData, JTGMesh_Coef (theGenerator), *aSet);
+    JTGMesh_KeepFinite (*aSet, nullptr);
 }
 
 } // namespace

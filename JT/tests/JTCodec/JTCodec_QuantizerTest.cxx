@@ -8,6 +8,9 @@
 #include <JTCodec_PointQuantizerData.hxx>
 #include <JTCodec_TextureQuantizerData.hxx>
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace velto::internal;
@@ -53,6 +56,19 @@ TEST (JTCodec_Quantizer, CodesAndValues)
         aCase.Data.Dequantize (std::vector<uint32_t> {aCase.Code}, aValues);
         ASSERT_EQ (1u, aValues.size());
         EXPECT_EQ (aCase.Expected, aValues[0]) << aCase.Code << " at " << int (aCase.Data.NumberOfBits) << " bits";
+    }
+    // a range with an end that is no finite number gives no value, NaN for
+    // the mesh conversion to tell, not every code at the other end
+    const float aNaN = std::numeric_limits<float>::quiet_NaN(), anInf = std::numeric_limits<float>::infinity();
+    for (const JTCodec_UniformQuantizerData& aData :
+         {Quantizer (0.f, anInf, 8), Quantizer (0.f, aNaN, 8), Quantizer (-anInf, 1.f, 8), Quantizer (aNaN, 1.f, 8), Quantizer (0.f, anInf, 0)}) {
+        std::vector<float> aValues;
+        aData.Dequantize (std::vector<uint32_t> {0, 7, 255}, aValues);
+        ASSERT_EQ (3u, aValues.size());
+        for (const float aValue : aValues) {
+            EXPECT_TRUE (std::isnan (aValue)) << aData.Min << ".." << aData.Max << ": " << aValue;
+        }
+        EXPECT_TRUE (std::isnan (aData.Dequantize (int32_t (3))));
     }
     EXPECT_EQ (4294967295.0, JTCodec_UniformQuantizerData::MaxCode (32));
     EXPECT_EQ (4294967295.0, JTCodec_UniformQuantizerData::MaxCode (33));

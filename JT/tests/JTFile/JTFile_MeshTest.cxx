@@ -31,6 +31,8 @@
 
 #include <Bnd_Box.hxx>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,68 @@ TEST (JTFile_Mesh, VertexBasedStrips)
     aLossy.Lossy.VertexDataIndices.pop_back();
     MeshHelper::PasteTriStripSet (aLossy, aResult, aGenerator.get());
     EXPECT_TRUE (Indices (aResult).empty());
+}
+
+TEST (JTFile_Mesh, ValuesThatAreNotFiniteAreToldAndLeftOut)
+{
+    // A NaN or an infinity among the decoded values of a strip set, stored
+    // raw (JT 8 lossless) or in a vertex array (lossy, as a quantization
+    // range the file makes of them gives): a position takes the shape with
+    // it, a normal only the normals; one WARNING with the count each
+    const float aNaN = std::numeric_limits<float>::quiet_NaN(), anInf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        const char* Name;
+        bool        IsLossy;
+        float       Coordinate; //!< the y of point 2
+        float       Normal;     //!< the z of normal 3
+        const char* Told;       //!< empty: nothing
+        size_t      Triangles;
+        bool        HasNormals;
+    } THE_CASES[] = {
+        {"sound", false, 0.f, 1.f, "", 3, true},
+        {"lossless position NaN", false, aNaN, 1.f, "holds 1 of 5 vertex coordinates that are not finite numbers; the shape is left out", 0, false},
+        {"lossless position -inf", false, -anInf, 1.f, "holds 1 of 5 vertex coordinates that are not finite numbers; the shape is left out", 0, false},
+        {"lossless normal inf", false, 0.f, anInf, "holds 1 of 5 normals that are not finite numbers; its normals are left out", 3, false},
+        {"lossy position NaN", true, aNaN, 1.f, "holds 1 of 5 vertex coordinates that are not finite numbers; the shape is left out", 0, false},
+        {"lossy normal NaN", true, 0.f, aNaN, "holds 1 of 5 normals that are not finite numbers; its normals are left out", 3, false},
+    };
+    const boost::shared_ptr<Base_GeneratorV2> aGenerator = JTGMesh_GeneratorHelper::CreateGenerator ("strips", nullptr);
+    for (const Case& aCase : THE_CASES) {
+        auto aData          = Strips ({0, 5});
+        aData.NormalBinding = 1;
+        aData.Lossless.Normals.assign (5, XYZBuffer<float> {0.f, 0.f, 1.f});
+        aData.Lossless.Coordinates[2].y = aCase.Coordinate;
+        aData.Lossless.Normals[3].z     = aCase.Normal;
+        if (aCase.IsLossy) {
+            std::vector<float> aX, aY, aZ, aNX, aNY, aNZ;
+            for (const auto& aPoint : aData.Lossless.Coordinates) {
+                aX.push_back (aPoint.x), aY.push_back (aPoint.y), aZ.push_back (aPoint.z);
+            }
+            for (const auto& aNormal : aData.Lossless.Normals) {
+                aNX.push_back (aNormal.x), aNY.push_back (aNormal.y), aNZ.push_back (aNormal.z);
+            }
+            aData.Quantization.BitsPerVertex = 8;
+            aData.Lossy.Coordinates.FromData (aX, aY, aZ, 900);
+            aData.Lossy.Normals.FromData (aNX, aNY, aNZ, 900);
+            aData.Lossy.VertexDataIndices = {0, 1, 2, 3, 4};
+        }
+        VeltoTest::LogCapture                   aLog;
+        opencascade::handle<Standard_Transient> aResult;
+        MeshHelper::PasteTriStripSet (aData, aResult, aGenerator.get());
+        const X3DGeometry3D_IndexedFaceSet* aSet = dynamic_cast<const X3DGeometry3D_IndexedFaceSet*> (aResult.get());
+        ASSERT_NE (nullptr, aSet) << aCase.Name;
+        EXPECT_EQ (3 * aCase.Triangles, Indices (aResult).size()) << aCase.Name;
+        EXPECT_EQ (aCase.HasNormals, aSet->HasNormals()) << aCase.Name;
+        for (int i = 0; i < aSet->NumberOfVertices(); ++i) {
+            EXPECT_TRUE (std::isfinite (aSet->Coordinate (i).Y())) << aCase.Name;
+        }
+        if (*aCase.Told) {
+            EXPECT_EQ (1u, aLog.Count (aCase.Told)) << aCase.Name << "\n" << aLog.All();
+        } else {
+            EXPECT_EQ (0u, aLog.Lines().size()) << aCase.Name << "\n" << aLog.All();
+        }
+    }
 }
 
 TEST (JTFile_Mesh, CoefficientPointSetsAndColours)
@@ -192,6 +256,53 @@ TEST (JTFile_Mesh, PrimitiveSetsAreMeshed)
     const X3DShape_Shape& aShape = dynamic_cast<const X3DShape_Shape&> (*dynamic_cast<const X3DGrouping_Group&> (*aResult).Children().front());
     EXPECT_TRUE (aShape.Geometry().IsNull());
     EXPECT_TRUE (aShape.Appearance().IsNull());
+}
+
+TEST (JTFile_Mesh, PrimitivesThatAreNotFiniteAreToldAndLeftOut)
+{
+    // Beside a sound box, primitives of one NaN or infinity each: placed,
+    // sized, turned, a cone's radius, a colour; each is left out, one
+    // WARNING counts them, the box is meshed
+    typedef JTE_PrimitiveSetShapeElement::PrimitiveParams_type Params;
+    const float aNaN = std::numeric_limits<float>::quiet_NaN(), anInf = std::numeric_limits<float>::infinity();
+    auto aPrimitive = [] (int theType, std::array<float, 3> thePosition, std::array<float, 3> theSize, std::array<float, 4> theRotation,
+                          float theRed) {
+        Params p;
+        p.PrimitiveType = theType;
+        std::copy (thePosition.begin(), thePosition.end(), p.Position);
+        std::copy (theSize.begin(), theSize.end(), p.Size);
+        std::copy (theRotation.begin(), theRotation.end(), p.Rotation);
+        p.Color[0] = theRed;
+        return p;
+    };
+    opencascade::handle<JTE_PrimitiveSetShapeElement> anElement = new JTE_PrimitiveSetShapeElement (1);
+    anElement->Data.Quantization = 1;
+    anElement->Data.ColorBinding = 1;
+    anElement->Data.Lossy.reset (new JTE_PrimitiveSetShapeElement::LossyQuantizedPrimitiveSetData_type());
+    anElement->Data.Lossy->Count = 4; // the plain list, which holds what it holds
+    anElement->Data.Lossy->Plain.reset (new JTE_PrimitiveSetShapeElement::UncompressedParamCollection_type());
+    anElement->Data.Lossy->Plain->Params = {
+        aPrimitive (0, {0.f, 0.f, 0.f}, {1.f, 2.f, 3.f}, {1.f, 0.f, 0.f, 0.f}, 1.f),
+        aPrimitive (0, {aNaN, 0.f, 0.f}, {1.f, 2.f, 3.f}, {1.f, 0.f, 0.f, 0.f}, 1.f),
+        aPrimitive (0, {0.f, 0.f, 0.f}, {1.f, anInf, 3.f}, {1.f, 0.f, 0.f, 0.f}, 1.f),
+        aPrimitive (0, {0.f, 0.f, 0.f}, {1.f, 2.f, 3.f}, {aNaN, 0.f, 0.f, 0.f}, 1.f),
+        aPrimitive (1, {0.f, 0.f, 0.f}, {0.f, 0.f, 4.f}, {2.f, -anInf, 0.f, 0.f}, 1.f),
+        aPrimitive (3, {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, {1.f, 0.f, 0.f, 0.f}, aNaN),
+    };
+    const boost::shared_ptr<Base_GeneratorV2> aGenerator = JTGMesh_GeneratorHelper::CreateGenerator ("primitives", nullptr);
+    VeltoTest::LogCapture                     aLog;
+    opencascade::handle<Standard_Transient>   aResult;
+    ASSERT_TRUE (aGenerator->Paste (opencascade::handle<Standard_Transient> (anElement), aResult, false));
+    const X3DGrouping_Group* aGroup = dynamic_cast<const X3DGrouping_Group*> (aResult.get());
+    ASSERT_NE (nullptr, aGroup);
+    ASSERT_EQ (1u, aGroup->ChildrenSize());
+    const X3DShape_Shape* aShape = dynamic_cast<const X3DShape_Shape*> (aGroup->Children().front().get());
+    ASSERT_NE (nullptr, aShape);
+    ASSERT_FALSE (aShape->Geometry().IsNull());
+    EXPECT_LT (0, aShape->Geometry()->NumberOfVertices());
+    EXPECT_EQ (1u, aLog.Count ("A primitive set holds 5 of 6 primitives whose position, size, rotation or colour is not a finite number; "
+                               "they are left out"))
+        << aLog.All();
 }
 
 TEST (JTFile_Mesh, ProvidersConvertOnceAndDiscard)

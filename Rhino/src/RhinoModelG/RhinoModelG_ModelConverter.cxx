@@ -284,9 +284,9 @@ RhinoModelG_ModelConverter_Look RhinoModelG_ModelConverter_Follow (const RhinoBa
     return aLook;
 }
 
-//! The placement of a block reference (rows, translation in column 3), its
-//! translation in millimetres; false unless it is a rigid motion.
-bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, double theScale, gp_Trsf& theTrsf)
+//! Whether every entry of a block reference's transformation is a finite
+//! number, its translation also once in millimetres.
+bool RhinoModelG_ModelConverter_IsFinite (const RhinoBase_Xform& theXform, double theScale)
 {
     const auto& m = theXform.M;
     for (const auto& aRow : m) {
@@ -296,7 +296,15 @@ bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, doub
             }
         }
     }
-    if (!std::isfinite (m[0][3] * theScale) || !std::isfinite (m[1][3] * theScale) || !std::isfinite (m[2][3] * theScale)) {
+    return std::isfinite (m[0][3] * theScale) && std::isfinite (m[1][3] * theScale) && std::isfinite (m[2][3] * theScale);
+}
+
+//! The placement of a block reference (rows, translation in column 3), its
+//! translation in millimetres; false unless it is finite and a rigid motion.
+bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, double theScale, gp_Trsf& theTrsf)
+{
+    const auto& m = theXform.M;
+    if (!RhinoModelG_ModelConverter_IsFinite (theXform, theScale)) {
         return false;
     }
     if (m[3][0] != 0. || m[3][1] != 0. || m[3][2] != 0. || m[3][3] != 1.) {
@@ -588,6 +596,11 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             return false;
         }
         gp_Trsf aTrsf;
+        if (!RhinoModelG_ModelConverter_IsFinite (theReference.xform, k)) {
+            VELTO_LOG_WARNING ("3dm file: a block reference's transformation holds a number that is not finite (NaN or infinite, "
+                               "or so once in millimetres); the reference is skipped");
+            return false;
+        }
         if (!RhinoModelG_ModelConverter_Placement (theReference.xform, k, aTrsf)) {
             VELTO_LOG_WARNING ("3dm file: a block reference's transformation is not a rigid motion (scaled, mirrored or skewed); "
                                "the reference is skipped");

@@ -124,7 +124,8 @@ TEST (Rhino_HostileTest, CraftedFilesAreReadWithAWarning)
             EXPECT_EQ (aResult.Parts.size(), 1u);
             EXPECT_EQ (aResult.Instances, 1u + 2u * 32u);
         }
-        if (n == "sum_surface.3dm" || n == "nan_plane.3dm" || n == "nan_extrusion.3dm" || n == "nan_mesh.3dm") {
+        if (n == "sum_surface.3dm" || n == "nan_plane.3dm" || n == "nan_extrusion.3dm" || n == "nan_mesh.3dm"
+            || n == "nan_block.3dm" || n == "nan_knot.3dm" || n == "nan_control_point.3dm") {
             EXPECT_TRUE (aMeasures.empty());
             EXPECT_EQ (aTriangles, 0u);
         }

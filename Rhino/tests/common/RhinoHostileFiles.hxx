@@ -323,6 +323,37 @@ inline std::vector<File> Files()
         m.objects.assign (1, aFinite);
         aFiles.push_back ({"huge_unit.3dm", Write (m, 13, 1e306), "custom unit"});
     }
+    // The box with the first knot of its first surface NaN, or the first
+    // control point of its first edge curve infinite.
+    for (const bool isKnot : {true, false}) {
+        vi::RhinoBase_Model m = aBox;
+        m.objects[0] = Changed (m.objects[0], [&] (vi::RhinoBase_Object& o) {
+            std::shared_ptr<vi::RhinoBase_Brep> b = std::make_shared<vi::RhinoBase_Brep> (*o.brep);
+            if (isKnot) {
+                std::shared_ptr<vi::RhinoBase_Surface> f = std::make_shared<vi::RhinoBase_Surface> (*b->surfaces.at (0));
+                f->knots[0].at (0) = aNaN;
+                b->surfaces[0]     = f;
+            } else {
+                std::shared_ptr<vi::RhinoBase_Curve> c = std::make_shared<vi::RhinoBase_Curve> (*b->curves3d.at (0));
+                c->cvs.at (0) = anInf;
+                b->curves3d[0] = c;
+            }
+            o.brep = b;
+        });
+        aFiles.push_back ({isKnot ? "nan_knot.3dm" : "nan_control_point.3dm", Write (m), "'box' holds a number that is not finite"});
+    }
+    // A block placed once, by a transformation whose x translation is NaN.
+    {
+        vi::RhinoBase_Model m = aBox;
+        m.members.push_back (Changed (m.objects[0], [] (vi::RhinoBase_Object& o) { o.attributes.mode = 3; }));
+        vi::RhinoBase_Definition d;
+        d.id   = Id (8, 1);
+        d.name = "Placed";
+        d.members.push_back (m.members[0]->attributes.id);
+        m.definitions.push_back (d);
+        m.objects.assign (1, std::make_shared<vi::RhinoBase_Object> (Reference (d.id, aNaN)));
+        aFiles.push_back ({"nan_block.3dm", Write (m), "block reference's transformation holds a number that is not finite"});
+    }
     return aFiles;
 }
 

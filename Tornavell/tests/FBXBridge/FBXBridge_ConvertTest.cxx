@@ -581,6 +581,84 @@ TEST_F (FBXBridge_ConvertTest, NonFiniteFbxNumbersAreNotWritten)
     EXPECT_FALSE (QString::fromUtf8 (Read (Path (QStringLiteral ("pointed.obj")))).toLower().contains (QStringLiteral ("nan")));
 }
 
+// The shared binary box.fbx with one stored number made NaN or an
+// infinity: a double of its raw vertex or normal array (found by the array's
+// header), or of a Lcl property of its model template (found by the
+// property's name). The run names the mesh or the node and what is left
+// out; nothing that is not finite reaches the OBJ, and assimp reads from
+// it every triangle of the undamaged box where the box is kept.
+TEST_F (FBXBridge_ConvertTest, BinaryFbxNumbersThatAreNotFiniteAreTold)
+{
+    const QByteArray aWhole = Read (TornavellTest::DataPath (QStringLiteral ("fbx/box.fbx")));
+    ASSERT_TRUE (aWhole.startsWith ("Kaydara FBX Binary"));
+    //! The offset of double theIndex of the raw array named theName.
+    const auto anArray = [&aWhole] (const QByteArray& theName, int theIndex) -> int {
+        const int aName = aWhole.indexOf (char (theName.size()) + theName);
+        if (aName < 0) {
+            return -1;
+        }
+        const int    aHead = aName + 1 + theName.size();
+        uint32_t     aCount = 0, anEncoding = 0;
+        std::memcpy (&aCount, aWhole.constData() + aHead + 1, 4);
+        std::memcpy (&anEncoding, aWhole.constData() + aHead + 5, 4);
+        return aWhole.at (aHead) == 'd' && anEncoding == 0 && static_cast<uint32_t> (theIndex) < aCount ? aHead + 13 + 8 * theIndex : -1;
+    };
+    //! The offset of double theIndex of the first property named theName.
+    const auto aProperty = [&aWhole] (const QByteArray& theName, int theIndex) -> int {
+        int aPos = aWhole.indexOf (QByteArray ("S") + char (theName.size()) + QByteArray (3, '\0') + theName);
+        for (int i = 0; aPos >= 0 && i < 4; ++i) {
+            uint32_t aLength = 0;
+            std::memcpy (&aLength, aWhole.constData() + aPos + 1, 4);
+            aPos = aWhole.at (aPos) == 'S' ? aPos + 5 + static_cast<int> (aLength) : -1;
+        }
+        for (int i = 0; aPos >= 0 && i < theIndex; ++i) {
+            aPos = aWhole.at (aPos) == 'D' ? aPos + 9 : -1;
+        }
+        return aPos >= 0 && aWhole.at (aPos) == 'D' ? aPos + 1 : -1;
+    };
+    const auto aClean = Convert (Write (QStringLiteral ("clean.fbx"), aWhole), Path (QStringLiteral ("clean.obj")));
+    ASSERT_EQ (aClean.myStatus, 0) << Text (aClean);
+    const size_t aTriangles = FBXAssimp::Read (Path (QStringLiteral ("clean.obj")).toStdString()).myTriangles;
+    ASSERT_EQ (aTriangles, 12u);
+    const double aNaN = std::nan (""), anInf = HUGE_VAL;
+    const struct
+    {
+        const char* myName;
+        int         myOffset;
+        double      myValue;
+        const char* myTold;
+        bool        myIsKept;
+    } aCases[] = {
+        { "vertex x NaN", anArray ("Vertices", 0), aNaN, "FBX: mesh \"mesh_id43\": 1 control point(s) are not finite numbers; the mesh is left out", false },
+        { "vertex y -inf", anArray ("Vertices", 4), -anInf, "FBX: mesh \"mesh_id43\": 1 control point(s) are not finite numbers; the mesh is left out", false },
+        { "normal NaN", anArray ("Normals", 1), aNaN, "FBX: mesh \"mesh_id43\": normals left out: some are not finite numbers", true },
+        { "translation NaN", aProperty ("Lcl Translation", 1), aNaN,
+          "FBX: node \"root\" has a placement that is not finite or not invertible; it is placed at its parent's origin", true },
+        { "rotation inf", aProperty ("Lcl Rotation", 0), anInf,
+          "FBX: node \"root\" has a placement that is not finite or not invertible; it is placed at its parent's origin", true },
+        { "scaling NaN", aProperty ("Lcl Scaling", 2), aNaN, "FBX: node \"root\" has a scaling that is not finite; its parent's is kept", true },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        ASSERT_GT (aCase.myOffset, 0);
+        QByteArray aBytes = aWhole;
+        aBytes.replace (aCase.myOffset, 8, QByteArray (reinterpret_cast<const char*> (&aCase.myValue), 8)); // little-endian file, host
+        QFile::remove (Path (QStringLiteral ("damaged.obj")));
+        const auto aRun = Convert (Write (QStringLiteral ("damaged.fbx"), aBytes), Path (QStringLiteral ("damaged.obj")));
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: ") + QLatin1String (aCase.myTold) + QLatin1Char ('\n')), 1) << Text (aRun);
+        const QString anObj = QString::fromUtf8 (Read (Path (QStringLiteral ("damaged.obj")))).toLower();
+        EXPECT_FALSE (anObj.contains (QStringLiteral ("nan")) || anObj.contains (QStringLiteral ("inf"))) << Text (aRun);
+        if (aCase.myIsKept) {
+            EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+            EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("damaged.obj")).toStdString()).myTriangles, aTriangles) << Text (aRun);
+        } else {
+            // the only mesh is left out: nothing is left to write
+            EXPECT_NE (aRun.myStatus, 0) << Text (aRun);
+            EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: the model holds no shape this format can write"))) << Text (aRun);
+        }
+    }
+}
+
 // "nan" and "inf" written as bare words in a placement of the shared ASCII
 // file were read as text, and so as 0: a scale of them flattened the cube
 // into triangles of no area, a translation moved it, with no word. The run

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -430,6 +431,60 @@ TEST (JTBridge_Test, ConverterTellsAShapeLODThatDoesNotRead)
         ASSERT_FALSE (aLess.IsNull());
         EXPECT_GT (aLess->NbTriangles(), 0);
         EXPECT_LT (aLess->NbTriangles(), aFull->NbTriangles());
+    }
+}
+
+// conrod.jt with an end of the coordinate range of its first shape LOD
+// (the segment at byte 7905, a range stored as three minimum, maximum and
+// bit count triples from byte 8008) made NaN or an infinity: every position
+// of that LOD is no number. The run tells the shape left out and the part
+// whose mesh is then missing, and ends with losses; the STL holds the other
+// parts' triangles, every vertex finite, as OCCT reads it.
+TEST (JTBridge_Test, ConverterLeavesOutAShapeLODWhosePositionsAreNotFinite)
+{
+    struct Case
+    {
+        int         Offset;
+        float       Value;
+        const char* Name;
+    };
+    const Case aCases[] = {
+        {8008, std::numeric_limits<float>::quiet_NaN(), "x minimum NaN"},
+        {8017, -std::numeric_limits<float>::infinity(), "y minimum -inf"},
+        {8030, std::numeric_limits<float>::infinity(), "z maximum inf"},
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"));
+    const QByteArray    aWhole  = TornavellTest::ReadBytes (aSource);
+    const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("clean.stl"));
+    EXPECT_EQ (0, aClean.myStatus) << aClean.myErr.toStdString();
+    const Handle (Poly_Triangulation) aFull = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/clean.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aFull.IsNull());
+    for (const Case& aCase : aCases) {
+        ASSERT_GT (aWhole.size(), aCase.Offset + 4);
+        QByteArray aBytes = aWhole;
+        aBytes.replace (aCase.Offset, 4, QByteArray (reinterpret_cast<const char*> (&aCase.Value), 4)); // little-endian file, host
+        const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.jt");
+        ASSERT_TRUE (TornavellTest::WriteBytes (aDamaged, aBytes));
+        const TornavellTest::Result aRun     = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDamaged, QStringLiteral ("damaged.stl"));
+        const std::string           aConsole = aCase.Name + std::string ("\n") + (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (3, aRun.myStatus) << aConsole;
+        EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("  WARNING: A shape LOD holds 735 of 735 vertex coordinates that are not finite numbers; "
+                                                        "the shape is left out\n")))
+            << aConsole;
+        EXPECT_EQ (1, aRun.myErr.count (QRegularExpression (QStringLiteral ("  ERROR: JT: the shape LOD segment [-0-9a-f]+ at byte 7905 decodes to 0 "
+                                                                            "of the \\d+ vertices its shape node counts; the mesh of '[^']+' is missing\n"))))
+            << aConsole;
+        EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+        const Handle (Poly_Triangulation) aLess = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/damaged.stl")).toLocal8Bit().constData());
+        ASSERT_FALSE (aLess.IsNull()) << aConsole;
+        EXPECT_GT (aLess->NbTriangles(), 0) << aConsole;
+        EXPECT_LT (aLess->NbTriangles(), aFull->NbTriangles()) << aConsole;
+        for (int i = 1; i <= aLess->NbNodes(); ++i) {
+            const gp_Pnt aNode = aLess->Node (i);
+            ASSERT_TRUE (std::isfinite (aNode.X()) && std::isfinite (aNode.Y()) && std::isfinite (aNode.Z())) << aConsole << " node " << i;
+        }
     }
 }
 

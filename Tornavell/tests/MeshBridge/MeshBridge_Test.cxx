@@ -52,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 
 
@@ -694,6 +695,54 @@ TEST (MeshBridge_Test, ObjNormalThatIsNoNumberIsTold)
         EXPECT_EQ (aWritten.myFaces, aWhole.myFaces);
         EXPECT_TRUE (aWritten.isAllNumbers);
         EXPECT_EQ (aWritten.myNoLength, aWhole.myNoLength);
+    }
+}
+
+// The shared binary 3DSMaxExport.STL with a float of its facets made NaN or
+// an infinity: a vertex coordinate drops its facet, told with the count; a
+// normal is not used (the writers take the triangle's own), so nothing is
+// told. The STL written, as OCCT reads it, holds every other facet, every
+// node a finite number.
+TEST (MeshBridge_Test, BinaryStlFloatsThatAreNotFiniteAreTold)
+{
+    const QByteArray aWhole = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("stl/3DSMaxExport.STL")));
+    ASSERT_EQ (aWhole.size(), 84 + 50 * 2000);
+    const float aNaN = std::numeric_limits<float>::quiet_NaN(), anInf = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        const char* myName;
+        int         myFacet;
+        int         myFloat; //!< 0-2 the normal, 3-11 the vertices
+        float       myValue;
+        int         myDropped;
+    } THE_CASES[] = {
+        { "vertex x NaN", 0, 3, aNaN, 1 },
+        { "vertex z inf", 5, 11, anInf, 1 },
+        { "vertex y -inf", 1999, 7, -anInf, 1 },
+        { "normal NaN", 3, 0, aNaN, 0 },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        QTemporaryDir aDir;
+        QByteArray    aBytes = aWhole;
+        aBytes.replace (84 + 50 * aCase.myFacet + 4 * aCase.myFloat, 4, QByteArray (reinterpret_cast<const char*> (&aCase.myValue), 4));
+        const QString anInput = aDir.path() + QStringLiteral ("/damaged.stl");
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aBytes));
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.stl"));
+        const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: STL: 1 facet(s) with coordinates that are not finite were left out\n")),
+                   aCase.myDropped)
+            << aConsole;
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("not finite")), aCase.myDropped) << aConsole;
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/out.stl")).toLocal8Bit().constData());
+        ASSERT_FALSE (aMesh.IsNull()) << aConsole;
+        EXPECT_EQ (aMesh->NbTriangles(), 2000 - aCase.myDropped) << aConsole;
+        for (int i = 1; i <= aMesh->NbNodes(); ++i) {
+            const gp_Pnt aNode = aMesh->Node (i);
+            ASSERT_TRUE (std::isfinite (aNode.X()) && std::isfinite (aNode.Y()) && std::isfinite (aNode.Z())) << "node " << i;
+        }
     }
 }
 
