@@ -159,10 +159,15 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
     if (aNbBodies == 1) {
         aDefinition = aResults.front();
     } else {
+        // Solids are written straight into the part's subfigure unless one
+        // of them has a level of its own: readers (OCCT among them) take the
+        // level of a subfigure, not of an entity inside one, so each body
+        // then keeps its own subfigure, placed in the part's.
         bool isAllSolid = true;
         for (size_t i = 0; i < aNbBodies; ++i) {
             const ModelData_BodyType aType = aBodies.Element (i).BodyType();
-            isAllSolid = isAllSolid && (aType == ModelData_BT_Solid || aType == ModelData_BT_Acorn);
+            isAllSolid = isAllSolid && (aType == ModelData_BT_Solid || aType == ModelData_BT_Acorn)
+                         && aResults[i]->level == 0;
         }
         aDefinition = new IGESSchema_SubfigureDefinition();
         for (const boost::intrusive_ptr<IGESSchema_SubfigureDefinition>& aResult : aResults) {

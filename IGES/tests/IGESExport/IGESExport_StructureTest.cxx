@@ -259,6 +259,73 @@ TEST (IGESExport_StructureTest, LayersAsLevels)
     }
 }
 
+TEST (IGESExport_StructureTest, LevelOfABodyAmongSolidsIsReadByTheKernel)
+{
+    // A part of a cone and a box: solids with no level of their own are
+    // written straight into the part's subfigure, where a level would not be
+    // read. A body on a layer keeps a subfigure of its own, whose level the
+    // kernel takes.
+    struct Case
+    {
+        const char*           ConeLayer; //!< nullptr: none
+        const char*           BoxLayer;
+        std::set<std::string> ConeLevels; //!< as OCCT's XCAF reads them
+        std::set<std::string> BoxLevels;
+    };
+    const Case aCases[] = { { "cones", nullptr, { "1" }, {} }, { "cones", "boxes", { "1" }, { "2" } }, { nullptr, nullptr, {}, {} } };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (std::string (aCase.ConeLayer ? aCase.ConeLayer : "-") + "/" + (aCase.BoxLayer ? aCase.BoxLayer : "-"));
+        const TopoDS_Shape                  aCone = BRepPrimAPI_MakeCone (10., 2., 20.).Shape();
+        const TopoDS_Shape                  aBox  = BRepPrimAPI_MakeBox (gp_Pnt (30., 0., 0.), 5., 5., 5.).Shape();
+        velto::ModelData_BRepRepresentation aRep;
+        aRep.Add (aCone);
+        aRep.Add (aBox);
+        velto::ModelData_Model aModel;
+        const std::pair<const char*, TopoDS_Shape> aBodies[] = { { aCase.ConeLayer, aCone }, { aCase.BoxLayer, aBox } };
+        for (const std::pair<const char*, TopoDS_Shape>& aBody : aBodies) {
+            if (aBody.first) {
+                const velto::ModelData_Layer aLayer (velto::Base_UTF16String (aBody.first));
+                aModel.AddLayer (aLayer);
+                ASSERT_TRUE (aRep.AddToLayer (aBody.second, aLayer));
+            }
+        }
+        velto::ModelData_Assembly anAssembly (velto::Base_UTF16String ("top"));
+        anAssembly.AddInstance (velto::ModelData_Part (aRep, velto::Base_UTF16String ("conebox")));
+        aModel.AddRoot (anAssembly);
+        const std::string aPath = VeltoTest::TempDir() + "/bodylevels.igs";
+        velto::IGES_Writer aWriter;
+        ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
+
+        opencascade::handle<TDocStd_Document> aDoc;
+        XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+        IGESCAFControl_Reader aReader;
+        aReader.SetLayerMode (true);
+        ASSERT_EQ (aReader.ReadFile (aPath.c_str()), IFSelect_RetDone);
+        ASSERT_TRUE (aReader.Transfer (aDoc));
+        // Each layer's shapes told apart by their faces: the cone has 3, the box 6.
+        std::set<std::string>                        aConeLevels, aBoxLevels;
+        const opencascade::handle<XCAFDoc_LayerTool> aTool = XCAFDoc_DocumentTool::LayerTool (aDoc->Main());
+        TDF_LabelSequence                            aLayers;
+        aTool->GetLayerLabels (aLayers);
+        for (const TDF_Label& aLayer : aLayers) {
+            TCollection_ExtendedString aName;
+            aTool->GetLayer (aLayer, aName);
+            TDF_LabelSequence aShapes;
+            aTool->GetShapesOfLayer (aLayer, aShapes);
+            for (const TDF_Label& aShape : aShapes) {
+                int aNbFaces = 0;
+                for (TopExp_Explorer aFaces (XCAFDoc_ShapeTool::GetShape (aShape), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+                    ++aNbFaces;
+                }
+                (aNbFaces == 3 ? aConeLevels : aBoxLevels).insert (TCollection_AsciiString (aName).ToCString());
+            }
+        }
+        EXPECT_EQ (aConeLevels, aCase.ConeLevels);
+        EXPECT_EQ (aBoxLevels, aCase.BoxLevels);
+        XCAFApp_Application::GetApplication()->Close (aDoc);
+    }
+}
+
 TEST (IGESExport_StructureTest, PropertiesOfEveryKind)
 {
     velto::ModelData_Part aPart = IGESExport::Part (BRepPrimAPI_MakeBox (1., 1., 1.).Shape(), "part");

@@ -715,6 +715,12 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             theAttributes.materialSource = aFromParent;
         }
     };
+    // A reference is the instance that places the block: it has the
+    // instance's name, the block's element's when the instance has none.
+    auto aReferenceName = [] (const ModelData_SceneGraphElement& theInstance, const ModelData_SceneGraphElement& theReferred) {
+        const Base_UTF16String anOwn = theInstance.IsNull() ? Base_UTF16String() : theInstance.Name();
+        return std::string ((anOwn.IsEmpty() ? theReferred.Name() : anOwn).ToUTF8().Data());
+    };
     auto aBlockName = [&] (const std::string& theName) {
         return theName.empty() ? "Block " + std::to_string (aResult->definitions.size() + 1) : theName;
     };
@@ -777,12 +783,13 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                     const ModelData_Part& aPart = static_cast<const ModelData_Part&> (aReferred);
                     aReference->attributes      = anAttributesOf (aPart, aPart.Name());
                     aReference->definition      = aPartDefinition (aPart, aReference->attributes);
+                    aReference->attributes.name = aReferenceName (anInstance, aPart);
                 } else if (aReferred.TypeId() == ModelData_Assembly::GetTypeId()) {
                     const ModelData_Assembly& aSub = static_cast<const ModelData_Assembly&> (aReferred);
                     if (!anAssemblyDefinition (aSub, aReference->definition)) {
                         continue;
                     }
-                    aReference->attributes = anAttributesOf (aSub, aSub.Name());
+                    aReference->attributes = anAttributesOf (aSub, aReferenceName (anInstance, aSub));
                 } else {
                     continue;
                 }
@@ -850,13 +857,22 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             }
             anObject->kind       = RhinoBase_Object::Reference;
             anObject->type       = 0x1000;
-            anObject->attributes = anAttributesOf (anAssembly, anAssembly.Name());
+            anObject->attributes = anAttributesOf (anAssembly, aReferenceName (aPath[anOuter[i] - 1], anAssembly));
             aPlace (*anObject, aPlacement);
         } else if (isBlock (aPart)) {
             anObject->attributes = anAttributesOf (aPart, aPart.Name());
             anObject->kind       = RhinoBase_Object::Reference;
             anObject->type       = 0x1000;
             anObject->definition = aPartDefinition (aPart, anObject->attributes);
+            // The path ends in the part, after the instance placing it, if any.
+            ModelData_SceneGraphElement anInstance;
+            if (i < aPaths.size() && aPaths[i].second.size() > 1) {
+                const ModelData_SceneGraphElement& aPlacing = aPaths[i].second[aPaths[i].second.size() - 2];
+                if (aPlacing.TypeId() == ModelData_Instance::GetTypeId()) {
+                    anInstance = aPlacing;
+                }
+            }
+            anObject->attributes.name = aReferenceName (anInstance, aPart);
             aPlace (*anObject, aTrsf);
             anAppearance = anOccurrence.second.second;
         } else {

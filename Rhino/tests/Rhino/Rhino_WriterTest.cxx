@@ -595,6 +595,49 @@ TEST (Rhino_WriterTest, SubAssembliesAreNestedBlocksOrSaidLost)
     }
 }
 
+// A block reference stands for the instance that places the block: it has
+// the instance's name, or the block's when the instance has none, at the
+// top level and inside a block alike. The blocks keep their elements'
+// names.
+TEST (Rhino_WriterTest, ReferencesHaveTheirInstancesNames)
+{
+    const velto::ModelData_Part aBox (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 2., 3.).Shape()),
+                                      Base_UTF16String ("box"));
+    const velto::ModelData_Part aBolt (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 5.).Shape()),
+                                       Base_UTF16String ("bolt"));
+    gp_Trsf aMove;
+    aMove.SetTranslation (gp_Vec (10., 0., 0.));
+    velto::ModelData_Assembly aPair (Base_UTF16String ("pair"));
+    aPair.AddInstance (aBox, velto::ModelData_Transformation (gp_Trsf()), Base_UTF16String ("first"));
+    aPair.AddInstance (aBox, velto::ModelData_Transformation (aMove));
+    velto::ModelData_Assembly aRoot (Base_UTF16String ("top"));
+    gp_Trsf                   aLift;
+    aLift.SetTranslation (gp_Vec (0., 0., 20.));
+    aRoot.AddInstance (aPair, velto::ModelData_Transformation (gp_Trsf()), Base_UTF16String ("left pair"));
+    aRoot.AddInstance (aPair, velto::ModelData_Transformation (aLift));
+    aRoot.AddInstance (aBolt, velto::ModelData_Transformation (aMove), Base_UTF16String ("bolt 1"));
+    aRoot.AddInstance (aBolt, velto::ModelData_Transformation (aLift));
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aRoot);
+    const std::string aPath = VeltoTest::TempDir() + "/instance_names.3dm";
+    ASSERT_TRUE (Write (aModel, aPath, 6));
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({ aPath });
+    ASSERT_EQ (aFiles.size(), 1u);
+    ASSERT_TRUE (aFiles[0].IsRead);
+    std::multiset<std::string> aReferences, aBlocks;
+    for (const RhinoOracle::Object& o : aFiles[0].Objects) {
+        if (!o.Block.empty()) {
+            aReferences.insert (o.Name + " -> " + o.Block + (o.IsMember ? " (in a block)" : ""));
+        }
+    }
+    for (const RhinoOracle::Block& b : aFiles[0].Blocks) {
+        aBlocks.insert (b.Name);
+    }
+    EXPECT_EQ (aReferences, (std::multiset<std::string> { "left pair -> pair", "pair -> pair", "bolt 1 -> bolt", "bolt -> bolt",
+                                                          "first -> box (in a block)", "box -> box (in a block)" }));
+    EXPECT_EQ (aBlocks, (std::multiset<std::string> { "box", "pair", "bolt" }));
+}
+
 TEST (Rhino_WriterTest, LostFacesOfAPartPlacedTwiceAreNamedOnce)
 {
     // A box one of whose edges has its range backwards: the faces along it

@@ -326,6 +326,42 @@ RhinoBridge_Test_Tree RhinoBridge_Test_StepTree (const QString& thePath)
     return aTree;
 }
 
+//! Each placement of a STEP file as OCCT's XCAF reads it, as "instance ->
+//! element": the component's name and the name of what it places.
+std::set<std::string> RhinoBridge_Test_StepInstances (const QString& thePath)
+{
+    std::set<std::string>        anInstances;
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document)    aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    if (aReader.ReadFile (thePath.toUtf8().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
+        anApp->Close (aDoc);
+        return anInstances;
+    }
+    const auto aName = [] (const TDF_Label& theLabel) {
+        Handle (TDataStd_Name) aText;
+        return theLabel.FindAttribute (TDataStd_Name::GetID(), aText) ? std::string (TCollection_AsciiString (aText->Get()).ToCString())
+                                                                       : std::string();
+    };
+    TDF_LabelSequence aShapes;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetShapes (aShapes);
+    for (TDF_LabelSequence::Iterator aShape (aShapes); aShape.More(); aShape.Next()) {
+        TDF_LabelSequence aComponents;
+        XCAFDoc_ShapeTool::GetComponents (aShape.Value(), aComponents);
+        for (TDF_LabelSequence::Iterator anIt (aComponents); anIt.More(); anIt.Next()) {
+            TDF_Label aReferred;
+            if (XCAFDoc_ShapeTool::GetReferredShape (anIt.Value(), aReferred)) {
+                anInstances.insert (aName (anIt.Value()) + " -> " + aName (aReferred));
+            }
+        }
+    }
+    anApp->Close (aDoc);
+    return anInstances;
+}
+
 //! The assembly tree of a 3dm file as rhino3dm reads it: blocks that place
 //! blocks are assemblies; the top level holds the blocks its references
 //! place and the names of its other objects.
@@ -751,6 +787,39 @@ TEST (RhinoBridge_Test, ConverterKeepsNestedAssemblies)
 // The Unigraphics part puts its face on layer "1" in the STEP file (a layer
 // of the shape, not of the product): the converter's 3dm object of that
 // face is on a layer of that name, as rhino3dm reads it, not on "Default".
+// The Pro/E assembly names its instances apart from what they place (the
+// instance "L-BRACKET" places the assembly "L-BRACKET_ASM"): each block
+// reference of the converter's 3dm file is named after the instance it
+// stands for, as OCCT reads the source's, the block after the element.
+TEST (RhinoBridge_Test, ConverterNamesReferencesAfterTheirInstances)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aSource = TornavellTest::DataPath (QStringLiteral ("step/trj6_as1-pe-214.stp"));
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("pe.3dm") }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("pe.3dm...Done."))) << aResult.myOut.toStdString();
+    EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("WARNING"))) << aResult.myOut.toStdString();
+
+    const std::set<std::string> aSourceInstances = RhinoBridge_Test_StepInstances (aSource);
+    ASSERT_TRUE (aSourceInstances.count ("L-BRACKET -> L-BRACKET_ASM")) << "the source names its instances";
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aDir.path().toStdString() + "/pe.3dm" });
+    ASSERT_EQ (aRead.size(), 1u);
+    ASSERT_TRUE (aRead[0].IsRead);
+    std::set<std::string> aReferences;
+    for (const RhinoOracle::Object& anObject : aRead[0].Objects) {
+        if (!anObject.Block.empty()) {
+            aReferences.insert (anObject.Name + " -> " + anObject.Block);
+        }
+    }
+    ASSERT_FALSE (aReferences.empty());
+    for (const std::string& aReference : aReferences) {
+        EXPECT_TRUE (aSourceInstances.count (aReference)) << aReference;
+    }
+}
+
 TEST (RhinoBridge_Test, ConverterKeepsTheLayerOfAStepBody)
 {
     TornavellTest::User         aUser;

@@ -4,11 +4,19 @@
 // JT files keep no layers: the converter names the layers they lose, once
 // per file, instead of a bare "Done.". OCCT's XCAF reads the layers of the
 // IGES file, and those of the others converted back to STEP by our readers.
+// A body of a part of several solids keeps its own layer as well.
 
 #include <TornavellTest.hxx>
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRep_Builder.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <TDataStd_Name.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TCollection_ExtendedString.hxx>
 #include <TColStd_HSequenceOfExtendedString.hxx>
@@ -17,11 +25,13 @@
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -63,7 +73,92 @@ std::set<std::string> BRepWriters_Layers (const QString& thePath)
     return aNames;
 }
 
+//! The faces of each shape OCCT's XCAF puts on a layer of an IGES file, by
+//! layer name: what tells a cone (3 faces) from a box (6).
+std::map<std::string, std::multiset<int>> BRepWriters_LayerFaces (const QString& thePath)
+{
+    std::map<std::string, std::multiset<int>> aResult;
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document)    aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    IGESCAFControl_Reader aReader;
+    aReader.SetLayerMode (true);
+    const QByteArray aPath = thePath.toUtf8();
+    if (aReader.ReadFile (aPath.constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
+        anApp->Close (aDoc);
+        return aResult;
+    }
+    const Handle (XCAFDoc_LayerTool) aTool = XCAFDoc_DocumentTool::LayerTool (aDoc->Main());
+    TDF_LabelSequence                aLayers;
+    aTool->GetLayerLabels (aLayers);
+    for (TDF_LabelSequence::Iterator aLayer (aLayers); aLayer.More(); aLayer.Next()) {
+        TCollection_ExtendedString aName;
+        aTool->GetLayer (aLayer.Value(), aName);
+        TDF_LabelSequence aShapes;
+        aTool->GetShapesOfLayer (aLayer.Value(), aShapes);
+        for (TDF_LabelSequence::Iterator aShape (aShapes); aShape.More(); aShape.Next()) {
+            int aNbFaces = 0;
+            for (TopExp_Explorer aFaces (XCAFDoc_ShapeTool::GetShape (aShape.Value()), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+                ++aNbFaces;
+            }
+            aResult[TCollection_AsciiString (aName).ToCString()].insert (aNbFaces);
+        }
+    }
+    anApp->Close (aDoc);
+    return aResult;
+}
+
 } // namespace
+
+TEST (BRepWriters_LayersTest, BodiesOfOnePartKeepTheirLayersInIges)
+{
+    // A part of two solids, a cone on layer "cones" and a box on "boxes",
+    // placed in an assembly: a STEP file OCCT writes.
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    {
+        Handle (TDocStd_Document) aDoc;
+        XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+        const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+        const Handle (XCAFDoc_LayerTool) aLayers = XCAFDoc_DocumentTool::LayerTool (aDoc->Main());
+        const TopoDS_Shape               aCone   = BRepPrimAPI_MakeCone (10., 2., 20.).Shape();
+        const TopoDS_Shape               aBox    = BRepPrimAPI_MakeBox (gp_Pnt (30., 0., 0.), 5., 5., 5.).Shape();
+        TopoDS_Compound                  aBodies;
+        BRep_Builder                     aBuilder;
+        aBuilder.MakeCompound (aBodies);
+        aBuilder.Add (aBodies, aCone);
+        aBuilder.Add (aBodies, aBox);
+        const TDF_Label aPart = aShapes->AddShape (aBodies, Standard_False);
+        TDataStd_Name::Set (aPart, "conebox");
+        aLayers->SetLayer (aShapes->AddSubShape (aPart, aCone), "cones");
+        aLayers->SetLayer (aShapes->AddSubShape (aPart, aBox), "boxes");
+        const TDF_Label aRoot = aShapes->NewShape();
+        TDataStd_Name::Set (aRoot, "top");
+        aShapes->AddComponent (aRoot, aPart, TopLoc_Location());
+        aShapes->UpdateAssemblies();
+        STEPCAFControl_Writer aWriter;
+        aWriter.SetLayerMode (true);
+        const QByteArray aPath = (aDir.path() + QStringLiteral ("/conebox.stp")).toUtf8();
+        ASSERT_TRUE (aWriter.Transfer (aDoc, STEPControl_AsIs));
+        ASSERT_EQ (aWriter.Write (aPath.constData()), IFSelect_RetDone);
+        XCAFApp_Application::GetApplication()->Close (aDoc);
+    }
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-i"), QStringLiteral ("conebox.stp"), QStringLiteral ("-e"), QStringLiteral ("out.igs") }, aUser.Environment(),
+        aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_NE (anOut.find ("Exporting out.igs...Done."), std::string::npos) << anOut;
+    // The levels keep the layers, by number: the names are told lost.
+    EXPECT_NE (anOut.find ("WARNING: IGES writer: IGES levels are numbered in the order of the layers; layers \"cones\" as level 1, "
+                           "\"boxes\" as level 2 are written without their names"),
+               std::string::npos)
+        << anOut;
+    const std::map<std::string, std::multiset<int>> anExpected = { { "1", { 3 } }, { "2", { 6 } } };
+    EXPECT_EQ (BRepWriters_LayerFaces (aDir.path() + QStringLiteral ("/out.igs")), anExpected);
+}
 
 TEST (BRepWriters_LayersTest, EachWriterKeepsALayerOrSaysItIsLost)
 {
