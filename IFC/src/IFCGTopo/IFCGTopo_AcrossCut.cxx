@@ -532,13 +532,14 @@ IFCGTopo_BodyCut::Outcome CutSection (IFCGTopo_ClipBody::Points&                
     return Outcome::Cut;
 }
 
-//! The cut across's own steps, as IFCGTopo_ReadBody::CutSteps: the first
-//! pair of caps between which the body is a prism the tool cuts across.
-IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                                    const IFCGTopo_PlanarClip::Convex&          theTool,
-                                    IFCGTopo_ClipBody::Points&                  thePoints,
-                                    std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
+} // namespace IFCGTopo_AcrossCutLocal
+
+IFCGTopo_BodyCut::Outcome IFCGTopo_AcrossCut::Steps (const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                                     const IFCGTopo_PlanarClip::Convex&          theTool,
+                                                     IFCGTopo_ClipBody::Points&                  thePoints,
+                                                     std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
 {
+    namespace L = IFCGTopo_AcrossCutLocal;
     using Outcome = IFCGTopo_BodyCut::Outcome;
     const std::vector<IFCGTopo_ClipBody::Face>& aFaces = theFaces;
     // The caps: the faces that are not quadrilaterals, or for a body of six
@@ -564,9 +565,9 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<IFCGTopo_ClipBody::Face>& 
         }
     }
     for (const std::pair<size_t, size_t>& aPair : aCapPairs) {
-        Extrusion anExtrusion;
-        if (!ReadExtrusion (aFaces, thePoints, aPair.first, aPair.second, anExtrusion)
-            && !ReadExtrusion (aFaces, thePoints, aPair.second, aPair.first, anExtrusion)) {
+        L::Extrusion anExtrusion;
+        if (!L::ReadExtrusion (aFaces, thePoints, aPair.first, aPair.second, anExtrusion)
+            && !L::ReadExtrusion (aFaces, thePoints, aPair.second, aPair.first, anExtrusion)) {
             continue;
         }
         // Each side of the tool along the prism, beyond the body by more
@@ -583,7 +584,7 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<IFCGTopo_ClipBody::Face>& 
         bool                isAcross = true;
         for (size_t j = 0; j < theTool.Sides.size() && isAcross; ++j) {
             const gp_Pln& aPlane = theTool.Sides[j].Plane;
-            if (std::abs (aPlane.Axis().Direction().XYZ().Dot (E)) * (aHigh - aLow) <= THE_ALONG_GAP) {
+            if (std::abs (aPlane.Axis().Direction().XYZ().Dot (E)) * (aHigh - aLow) <= L::THE_ALONG_GAP) {
                 aLaterals.push_back (j);
                 continue;
             }
@@ -607,31 +608,9 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<IFCGTopo_ClipBody::Face>& 
         if (!isAcross || aLaterals.empty()) {
             continue;
         }
-        return CutSection (thePoints, aFaces, anExtrusion, theTool, aLaterals, thePieces);
+        return L::CutSection (thePoints, aFaces, anExtrusion, theTool, aLaterals, thePieces);
     }
     return Outcome::Declined;
-}
-
-} // namespace IFCGTopo_AcrossCutLocal
-
-IFCGTopo_BodyCut::Outcome IFCGTopo_AcrossCut::Cut (const IFCGTopo_ClipBody::Points&            theBodyPoints,
-                                                   const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                                                   double                                      theTolerance,
-                                                   const IFCGTopo_PlanarClip::Convex&          theTool,
-                                                   IFCGTopo_ClipBody::Points&                  thePoints,
-                                                   std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
-{
-    return IFCGTopo_ReadBody::Pieces (IFCGTopo_AcrossCutLocal::CutSteps, theBodyPoints, theFaces, theTolerance, theTool, thePoints, thePieces);
-}
-
-bool IFCGTopo_AcrossCut::Cut (const TopoDS_Shape&                         theBody,
-                              const IFCGTopo_ClipBody::Points&            theBodyPoints,
-                              const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                              double                                      theTolerance,
-                              const IFCGTopo_PlanarClip::Convex&          theTool,
-                              TopoDS_Shape&                               theResult)
-{
-    return IFCGTopo_ReadBody::Built (Cut, theBody, theBodyPoints, theFaces, theTolerance, theTool, theResult);
 }
 
 } // namespace internal

@@ -377,14 +377,16 @@ int ToolSection (const Face& theFace, Points& thePoints, const IFCGTopo_PlanarCl
     return 1;
 }
 
-//! The touching cut's own steps, as IFCGTopo_ReadBody::CutSteps.
-IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
-                                    const IFCGTopo_PlanarClip::Convex& theTool,
-                                    Points&                            thePoints,
-                                    std::vector<Piece>&                thePieces)
+} // namespace IFCGTopo_TouchingCutLocal
+
+IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Steps (const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                                       const IFCGTopo_PlanarClip::Convex&          theTool,
+                                                       IFCGTopo_ClipBody::Points&                  thePoints,
+                                                       std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
 {
+    namespace L = IFCGTopo_TouchingCutLocal;
     using Outcome = IFCGTopo_BodyCut::Outcome;
-    const std::vector<Face>& aFaces = theFaces;
+    const std::vector<L::Face>& aFaces = theFaces;
     const double anOn = IFCGTopo_PlanarClip::OnGap(), aGap = IFCGTopo_PlanarClip::NearGap();
     // Points met from several faces are one within this.
     const double aMerge = 10. * IFCGTopo_PlanarClip::OnGap();
@@ -394,14 +396,14 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
     // what lies outside the tool's is farther than that from the tool, and
     // a face there the cut leaves as it is. A wall of many openings has
     // most of its faces and edges there.
-    Box aToolBox;
+    L::Box aToolBox;
     for (const gp_Pnt& aCorner : theTool.Corners) {
         aToolBox.Add (aCorner.XYZ());
     }
     aToolBox.Widen (2. * aGap);
-    std::vector<Box> aFaceBoxes (aNbFaces);
+    std::vector<L::Box> aFaceBoxes (aNbFaces);
     for (size_t f = 0; f < aNbFaces; ++f) {
-        for (const Ring& aRing : aFaces[f].Rings) {
+        for (const L::Ring& aRing : aFaces[f].Rings) {
             for (const int c : aRing) {
                 aFaceBoxes[f].Add (thePoints.Positions[c].XYZ());
             }
@@ -441,10 +443,10 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
         if (!aFaceBoxes[f].Meets (aToolBox)) {
             continue;
         }
-        for (const Ring& aRing : aFaces[f].Rings) {
+        for (const L::Ring& aRing : aFaces[f].Rings) {
             for (size_t k = 0; k < aRing.size(); ++k) {
                 const int a = aRing[k], b = aRing[(k + 1) % aRing.size()];
-                Box    anEdgeBox;
+                L::Box    anEdgeBox;
                 anEdgeBox.Add (thePoints.Positions[a].XYZ());
                 anEdgeBox.Add (thePoints.Positions[b].XYZ());
                 if (anEdgeBox.Meets (aToolBox)) {
@@ -472,7 +474,7 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
     // corner.
     std::vector<int> aToolPoint;
     for (const gp_Pnt& aCorner : theTool.Corners) {
-        aToolPoint.push_back (SharedPoint (thePoints, aCorner, aMerge));
+        aToolPoint.push_back (L::SharedPoint (thePoints, aCorner, aMerge));
     }
     // Each face less the tool's section by its plane, and the steps of the
     // tool's sides along it.
@@ -481,9 +483,9 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
     std::vector<bool>                             isOnFace (aNbSides, false);
     bool                                          hasCut = false, hasParted = false;
     for (size_t f = 0; f < aNbFaces; ++f) {
-        const Face& aFace = aFaces[f];
+        const L::Face& aFace = aFaces[f];
         if (!aFaceBoxes[f].Meets (aToolBox)) {
-            thePieces.push_back (Piece { aFace.Plane, aFace.Outward, aFace.Rings });
+            thePieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
             continue;
         }
         const gp_Pln        aPlane (thePoints.Positions[aFace.Rings.front().front()], aFace.Outward);
@@ -534,7 +536,7 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
             }
         }
         if (aKind == -2) {
-            aKind = ToolSection (aFace, thePoints, theTool, aToolPoint, aHeights, aMerge, aSection, aLabels, aTouch);
+            aKind = L::ToolSection (aFace, thePoints, theTool, aToolPoint, aHeights, aMerge, aSection, aLabels, aTouch);
         }
         if (aKind < 0) {
             return Outcome::Declined;
@@ -543,15 +545,15 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
             // The tool touches the plane from one side along an edge or at a
             // corner: where that is inside the face, the boolean would leave
             // an edge there.
-            const FaceFrame aFrame (aFace, thePoints);
+            const L::FaceFrame aFrame (aFace, thePoints);
             for (const int c : aTouch) {
-                if (IsInsideFace (aFace, thePoints, aFrame, aFrame.Seen (theTool.Corners[c]), anOn)) {
+                if (L::IsInsideFace (aFace, thePoints, aFrame, aFrame.Seen (theTool.Corners[c]), anOn)) {
                     return Outcome::Declined;
                 }
             }
             for (const auto& aToolEdge : aToolEdges) {
                 if (aHeights[aToolEdge.first] == 0. && aHeights[aToolEdge.second] == 0.
-                    && IsThroughFace (aFace, thePoints, aFrame, aFrame.Seen (theTool.Corners[aToolEdge.first]),
+                    && L::IsThroughFace (aFace, thePoints, aFrame, aFrame.Seen (theTool.Corners[aToolEdge.first]),
                                          aFrame.Seen (theTool.Corners[aToolEdge.second]), anOn)) {
                     return Outcome::Declined;
                 }
@@ -560,7 +562,7 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
         }
         std::map<int, int> aNext, aCommon;
         bool               isChanged = false;
-        if (!aSection.empty() && !CutFace (aFace, thePoints, aSection, aLabels, aMerge, aNext, aSideNext, anAlong, isChanged, isLying ? &aCommon : nullptr)) {
+        if (!aSection.empty() && !L::CutFace (aFace, thePoints, aSection, aLabels, aMerge, aNext, aSideNext, anAlong, isChanged, isLying ? &aCommon : nullptr)) {
             return Outcome::Declined;
         }
         hasCut = hasCut || isChanged;
@@ -572,7 +574,7 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
             // A face the tool lies on from outside all over is its common
             // part, met above.
             if (!isChanged && aCommon.empty()) {
-                thePieces.push_back (Piece { aFace.Plane, aFace.Outward, aFace.Rings });
+                thePieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
             }
             continue;
         }
@@ -703,8 +705,8 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
     // The points by x: an edge looks only at those within its own x range
     // and box, a wall of many openings holding thousands of points.
     std::set<int> aUsed;
-    for (const Piece& aPiece : thePieces) {
-        for (const Ring& aRing : aPiece.Rings) {
+    for (const L::Piece& aPiece : thePieces) {
+        for (const L::Ring& aRing : aPiece.Rings) {
             aUsed.insert (aRing.begin(), aRing.end());
         }
     }
@@ -713,9 +715,9 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
         aByX.emplace_back (thePoints.Positions[p].X(), p);
     }
     std::sort (aByX.begin(), aByX.end());
-    for (Piece& aPiece : thePieces) {
-        for (Ring& aRing : aPiece.Rings) {
-            Ring aSplit;
+    for (L::Piece& aPiece : thePieces) {
+        for (L::Ring& aRing : aPiece.Rings) {
+            L::Ring aSplit;
             for (size_t k = 0; k < aRing.size(); ++k) {
                 const int    a = aRing[k], b = aRing[(k + 1) % aRing.size()];
                 const gp_XYZ pa = thePoints.Positions[a].XYZ(), pb = thePoints.Positions[b].XYZ();
@@ -741,28 +743,6 @@ IFCGTopo_BodyCut::Outcome CutSteps (const std::vector<Face>&           theFaces,
         }
     }
     return Outcome::Cut;
-}
-
-} // namespace IFCGTopo_TouchingCutLocal
-
-IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Points&            theBodyPoints,
-                                                     const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                                                     double                                      theTolerance,
-                                                     const IFCGTopo_PlanarClip::Convex&          theTool,
-                                                     IFCGTopo_ClipBody::Points&                  thePoints,
-                                                     std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
-{
-    return IFCGTopo_ReadBody::Pieces (IFCGTopo_TouchingCutLocal::CutSteps, theBodyPoints, theFaces, theTolerance, theTool, thePoints, thePieces);
-}
-
-bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theBody,
-                                const IFCGTopo_ClipBody::Points&            theBodyPoints,
-                                const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                                double                                      theTolerance,
-                                const IFCGTopo_PlanarClip::Convex&          theTool,
-                                TopoDS_Shape&                               theResult)
-{
-    return IFCGTopo_ReadBody::Built (Cut, theBody, theBodyPoints, theFaces, theTolerance, theTool, theResult);
 }
 
 } // namespace internal
