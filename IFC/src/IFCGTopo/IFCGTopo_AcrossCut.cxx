@@ -1,7 +1,6 @@
 #include <IFCGTopo_AcrossCut.hxx>
 
 #include <IFCGTopo_ClipGeometry.hxx>
-#include <IFCGTopo_ClipResult.hxx>
 #include <IFCGTopo_ToolCorners.hxx>
 
 #include <Geom_Plane.hxx>
@@ -529,29 +528,19 @@ IFCGTopo_BodyCut::Outcome CutSection (IFCGTopo_ClipBody::Points&                
             aPieces.push_back (IFCGTopo_ClipBody::Piece { new Geom_Plane (aPlane), aPlane.Axis().Direction().Reversed(), { std::move (aQuad) } });
         }
     }
-    if (IFCGTopo_ClipResult::HasShortNewEdge (aPieces, thePoints)) {
-        return Outcome::Declined;
-    }
     thePieces = std::move (aPieces);
     return Outcome::Cut;
 }
 
 } // namespace IFCGTopo_AcrossCutLocal
 
-IFCGTopo_BodyCut::Outcome IFCGTopo_AcrossCut::Cut (const IFCGTopo_ClipBody::Points&            theBodyPoints,
-                                                   const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                                                   double                                      theTolerance,
-                                                   const IFCGTopo_PlanarClip::Convex&          theTool,
-                                                   IFCGTopo_ClipBody::Points&                  thePoints,
-                                                   std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
+IFCGTopo_BodyCut::Outcome IFCGTopo_AcrossCut::Steps (const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                                     const IFCGTopo_PlanarClip::Convex&          theTool,
+                                                     IFCGTopo_ClipBody::Points&                  thePoints,
+                                                     std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
 {
     namespace L = IFCGTopo_AcrossCutLocal;
     using Outcome = IFCGTopo_BodyCut::Outcome;
-    // The cut adds its points to a copy: what was read serves the next cut.
-    IFCGTopo_ClipBody::Points aPoints;
-    if (!IFCGTopo_ReadBody::StartCut (theBodyPoints, theTolerance, theTool, aPoints)) {
-        return Outcome::Declined;
-    }
     const std::vector<IFCGTopo_ClipBody::Face>& aFaces = theFaces;
     // The caps: the faces that are not quadrilaterals, or for a body of six
     // quadrilaterals each pair of faces that share no corner.
@@ -577,8 +566,8 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_AcrossCut::Cut (const IFCGTopo_ClipBody::Poin
     }
     for (const std::pair<size_t, size_t>& aPair : aCapPairs) {
         L::Extrusion anExtrusion;
-        if (!L::ReadExtrusion (aFaces, aPoints, aPair.first, aPair.second, anExtrusion)
-            && !L::ReadExtrusion (aFaces, aPoints, aPair.second, aPair.first, anExtrusion)) {
+        if (!L::ReadExtrusion (aFaces, thePoints, aPair.first, aPair.second, anExtrusion)
+            && !L::ReadExtrusion (aFaces, thePoints, aPair.second, aPair.first, anExtrusion)) {
             continue;
         }
         // Each side of the tool along the prism, beyond the body by more
@@ -587,9 +576,9 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_AcrossCut::Cut (const IFCGTopo_ClipBody::Poin
         // less the tool is the cut section.
         const gp_XYZ E = anExtrusion.Along.XYZ();
         double       aLow = Precision::Infinite(), aHigh = -Precision::Infinite();
-        for (int i = 0; i < aPoints.Corners; ++i) {
-            aLow = std::min (aLow, aPoints.Positions[i].XYZ().Dot (E));
-            aHigh = std::max (aHigh, aPoints.Positions[i].XYZ().Dot (E));
+        for (int i = 0; i < thePoints.Corners; ++i) {
+            aLow = std::min (aLow, thePoints.Positions[i].XYZ().Dot (E));
+            aHigh = std::max (aHigh, thePoints.Positions[i].XYZ().Dot (E));
         }
         std::vector<size_t> aLaterals;
         bool                isAcross = true;
@@ -600,8 +589,8 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_AcrossCut::Cut (const IFCGTopo_ClipBody::Poin
                 continue;
             }
             bool isBeyond = true, isBehind = true;
-            for (int i = 0; i < aPoints.Corners; ++i) {
-                const double h = IFCGTopo_ToolCorners::Height (aPlane, aPoints.Positions[i]);
+            for (int i = 0; i < thePoints.Corners; ++i) {
+                const double h = IFCGTopo_ToolCorners::Height (aPlane, thePoints.Positions[i]);
                 isBeyond = isBeyond && h < -IFCGTopo_PlanarClip::NearGap();
                 isBehind = isBehind && h <= IFCGTopo_PlanarClip::OnGap();
             }
@@ -611,7 +600,7 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_AcrossCut::Cut (const IFCGTopo_ClipBody::Poin
                 isOnCap = isOnCap
                        || (aFaces[aCap].Outward.Dot (aPlane.Axis().Direction()) > 0.
                            && std::all_of (aRing.begin(), aRing.end(), [&] (int c) {
-                                  return std::abs (IFCGTopo_ToolCorners::Height (aPlane, aPoints.Positions[c])) <= IFCGTopo_PlanarClip::OnGap();
+                                  return std::abs (IFCGTopo_ToolCorners::Height (aPlane, thePoints.Positions[c])) <= IFCGTopo_PlanarClip::OnGap();
                               }));
             }
             isAcross = isBeyond || (isBehind && isOnCap);
@@ -619,23 +608,9 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_AcrossCut::Cut (const IFCGTopo_ClipBody::Poin
         if (!isAcross || aLaterals.empty()) {
             continue;
         }
-        const Outcome anOutcome = L::CutSection (aPoints, aFaces, anExtrusion, theTool, aLaterals, thePieces);
-        if (anOutcome == Outcome::Cut) {
-            thePoints = std::move (aPoints);
-        }
-        return anOutcome;
+        return L::CutSection (thePoints, aFaces, anExtrusion, theTool, aLaterals, thePieces);
     }
     return Outcome::Declined;
-}
-
-bool IFCGTopo_AcrossCut::Cut (const TopoDS_Shape&                         theBody,
-                              const IFCGTopo_ClipBody::Points&            theBodyPoints,
-                              const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                              double                                      theTolerance,
-                              const IFCGTopo_PlanarClip::Convex&          theTool,
-                              TopoDS_Shape&                               theResult)
-{
-    return IFCGTopo_ReadBody::Built (Cut, theBody, theBodyPoints, theFaces, theTolerance, theTool, theResult);
 }
 
 } // namespace internal

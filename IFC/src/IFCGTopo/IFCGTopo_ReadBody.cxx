@@ -3,19 +3,34 @@
 #include <IFCGTopo_ClipGeometry.hxx>
 #include <IFCGTopo_ClipResult.hxx>
 
+#include <utility>
+
 namespace velto {
 namespace internal {
 
-bool IFCGTopo_ReadBody::StartCut (const IFCGTopo_ClipBody::Points&   theBodyPoints,
-                                  double                             theTolerance,
-                                  const IFCGTopo_PlanarClip::Convex& theTool,
-                                  IFCGTopo_ClipBody::Points&         thePoints)
+IFCGTopo_BodyCut::Outcome IFCGTopo_ReadBody::Pieces (CutSteps&                                   theSteps,
+                                                     const IFCGTopo_ClipBody::Points&            theBodyPoints,
+                                                     const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                                     double                                      theTolerance,
+                                                     const IFCGTopo_PlanarClip::Convex&          theTool,
+                                                     IFCGTopo_ClipBody::Points&                  thePoints,
+                                                     std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
 {
     if (!IFCGTopo_ClipGeometry::IsTight (theTool, theTolerance)) {
-        return false;
+        return IFCGTopo_BodyCut::Outcome::Declined;
     }
-    thePoints = theBodyPoints;
-    return true;
+    IFCGTopo_ClipBody::Points             aPoints = theBodyPoints;
+    std::vector<IFCGTopo_ClipBody::Piece> aPieces;
+    const IFCGTopo_BodyCut::Outcome       anOutcome = theSteps (theFaces, theTool, aPoints, aPieces);
+    if (anOutcome != IFCGTopo_BodyCut::Outcome::Cut) {
+        return anOutcome;
+    }
+    if (IFCGTopo_ClipResult::HasShortNewEdge (aPieces, aPoints)) {
+        return IFCGTopo_BodyCut::Outcome::Declined;
+    }
+    thePoints = std::move (aPoints);
+    thePieces = std::move (aPieces);
+    return IFCGTopo_BodyCut::Outcome::Cut;
 }
 
 bool IFCGTopo_ReadBody::Built (PiecesFunction&                             theCut,

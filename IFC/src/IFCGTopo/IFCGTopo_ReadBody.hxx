@@ -54,13 +54,27 @@ public:
                        const IFCGTopo_PlanarClip::Convex&          theTool,
                        TopoDS_Shape&                               theResult);
 
-    //! The opening of such a cut: false where theTool is not tight to
-    //! theTolerance (the cut declines); otherwise thePoints receives a copy
-    //! of theBodyPoints, to which the cut adds its own.
-    static bool StartCut (const IFCGTopo_ClipBody::Points&   theBodyPoints,
-                          double                             theTolerance,
-                          const IFCGTopo_PlanarClip::Convex& theTool,
-                          IFCGTopo_ClipBody::Points&         thePoints);
+    //! What a cut in the clip's own form does of its own: with theFaces
+    //! of the body and theTool, thePoints (the body's points, to which it
+    //! adds its own) and thePieces (empty) as a PiecesFunction gives them.
+    using CutSteps = IFCGTopo_BodyCut::Outcome (const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                                const IFCGTopo_PlanarClip::Convex&          theTool,
+                                                IFCGTopo_ClipBody::Points&                  thePoints,
+                                                std::vector<IFCGTopo_ClipBody::Piece>&      thePieces);
+
+    //! A PiecesFunction of theSteps, the frame every such cut shares:
+    //! declined where theTool is not tight to theTolerance; theSteps then
+    //! work on a copy of theBodyPoints, so that what was read serves the
+    //! next cut; a cut of theirs with a new edge too short to build is
+    //! declined; thePoints and thePieces receive their result only with
+    //! Outcome::Cut.
+    static IFCGTopo_BodyCut::Outcome Pieces (CutSteps&                                   theSteps,
+                                             const IFCGTopo_ClipBody::Points&            theBodyPoints,
+                                             const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                             double                                      theTolerance,
+                                             const IFCGTopo_PlanarClip::Convex&          theTool,
+                                             IFCGTopo_ClipBody::Points&                  thePoints,
+                                             std::vector<IFCGTopo_ClipBody::Piece>&      thePieces);
 
     //! theBody read, what was read before dropped; false where
     //! IFCGTopo_ClipBody::Read declines it.

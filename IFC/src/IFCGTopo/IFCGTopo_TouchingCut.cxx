@@ -1,7 +1,6 @@
 #include <IFCGTopo_TouchingCut.hxx>
 
 #include <IFCGTopo_ClipGeometry.hxx>
-#include <IFCGTopo_ClipResult.hxx>
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_ToolCorners.hxx>
 
@@ -380,25 +379,18 @@ int ToolSection (const Face& theFace, Points& thePoints, const IFCGTopo_PlanarCl
 
 } // namespace IFCGTopo_TouchingCutLocal
 
-IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Points&            theBodyPoints,
-                                                     const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                                                     double                                      theTolerance,
-                                                     const IFCGTopo_PlanarClip::Convex&          theTool,
-                                                     IFCGTopo_ClipBody::Points&                  thePoints,
-                                                     std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
+IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Steps (const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
+                                                       const IFCGTopo_PlanarClip::Convex&          theTool,
+                                                       IFCGTopo_ClipBody::Points&                  thePoints,
+                                                       std::vector<IFCGTopo_ClipBody::Piece>&      thePieces)
 {
     namespace L = IFCGTopo_TouchingCutLocal;
     using Outcome = IFCGTopo_BodyCut::Outcome;
-    // The cut adds its points to a copy: what was read serves the next cut.
-    L::Points aPoints;
-    if (!IFCGTopo_ReadBody::StartCut (theBodyPoints, theTolerance, theTool, aPoints)) {
-        return Outcome::Declined;
-    }
     const std::vector<L::Face>& aFaces = theFaces;
     const double anOn = IFCGTopo_PlanarClip::OnGap(), aGap = IFCGTopo_PlanarClip::NearGap();
     // Points met from several faces are one within this.
     const double aMerge = 10. * IFCGTopo_PlanarClip::OnGap();
-    const int    aNbCorners = aPoints.Corners;
+    const int    aNbCorners = thePoints.Corners;
     const size_t aNbSides = theTool.Sides.size(), aNbFaces = aFaces.size();
     // The tool's box and each face's, widened by twice the fuzzy value:
     // what lies outside the tool's is farther than that from the tool, and
@@ -413,7 +405,7 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
     for (size_t f = 0; f < aNbFaces; ++f) {
         for (const L::Ring& aRing : aFaces[f].Rings) {
             for (const int c : aRing) {
-                aFaceBoxes[f].Add (aPoints.Positions[c].XYZ());
+                aFaceBoxes[f].Add (thePoints.Positions[c].XYZ());
             }
         }
         aFaceBoxes[f].Widen (2. * aGap);
@@ -423,13 +415,13 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
     for (int i = 0; i < aNbCorners; ++i) {
         double aDistance = Precision::Infinite(), aBeyond = -Precision::Infinite();
         for (size_t j = 0; j < aNbSides; ++j) {
-            aBeyond = std::max (aBeyond, IFCGTopo_ToolCorners::Height (theTool.Sides[j].Plane, aPoints.Positions[i]));
+            aBeyond = std::max (aBeyond, IFCGTopo_ToolCorners::Height (theTool.Sides[j].Plane, thePoints.Positions[i]));
         }
         if (aBeyond > aGap) {
             continue;
         }
         for (size_t j = 0; j < aNbSides; ++j) {
-            aDistance = std::min (aDistance, IFCGTopo_ToolCorners::PolygonDistance (theTool.Sides[j].Plane, theTool.Sides[j].Ring, theTool.Corners, aPoints.Positions[i]));
+            aDistance = std::min (aDistance, IFCGTopo_ToolCorners::PolygonDistance (theTool.Sides[j].Plane, theTool.Sides[j].Ring, theTool.Corners, thePoints.Positions[i]));
         }
         if (aDistance > anOn && aDistance <= aGap) {
             return Outcome::Declined;
@@ -439,7 +431,7 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
         double aDistance = Precision::Infinite();
         for (size_t f = 0; f < aNbFaces; ++f) {
             if (aFaceBoxes[f].Holds (aCorner.XYZ())) {
-                aDistance = std::min (aDistance, IFCGTopo_ClipGeometry::FaceDistance (aFaces[f], aPoints, aCorner));
+                aDistance = std::min (aDistance, IFCGTopo_ClipGeometry::FaceDistance (aFaces[f], thePoints, aCorner));
             }
         }
         if (aDistance > anOn && aDistance <= aGap) {
@@ -455,8 +447,8 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
             for (size_t k = 0; k < aRing.size(); ++k) {
                 const int a = aRing[k], b = aRing[(k + 1) % aRing.size()];
                 L::Box    anEdgeBox;
-                anEdgeBox.Add (aPoints.Positions[a].XYZ());
-                anEdgeBox.Add (aPoints.Positions[b].XYZ());
+                anEdgeBox.Add (thePoints.Positions[a].XYZ());
+                anEdgeBox.Add (thePoints.Positions[b].XYZ());
                 if (anEdgeBox.Meets (aToolBox)) {
                     aBodyEdges.emplace (std::min (a, b), std::max (a, b));
                 }
@@ -470,7 +462,7 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
         }
     }
     for (const auto& aBodyEdge : aBodyEdges) {
-        const gp_XYZ a0 = aPoints.Positions[aBodyEdge.first].XYZ(), a1 = aPoints.Positions[aBodyEdge.second].XYZ();
+        const gp_XYZ a0 = thePoints.Positions[aBodyEdge.first].XYZ(), a1 = thePoints.Positions[aBodyEdge.second].XYZ();
         for (const auto& aToolEdge : aToolEdges) {
             const double d = IFCGTopo_ClipGeometry::SegmentDistance (a0, a1, theTool.Corners[aToolEdge.first].XYZ(), theTool.Corners[aToolEdge.second].XYZ());
             if (d > anOn && d <= aGap) {
@@ -482,22 +474,21 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
     // corner.
     std::vector<int> aToolPoint;
     for (const gp_Pnt& aCorner : theTool.Corners) {
-        aToolPoint.push_back (L::SharedPoint (aPoints, aCorner, aMerge));
+        aToolPoint.push_back (L::SharedPoint (thePoints, aCorner, aMerge));
     }
     // Each face less the tool's section by its plane, and the steps of the
     // tool's sides along it.
     std::vector<std::map<int, int>>               aSideNext (aNbSides);
     std::vector<std::vector<std::pair<int, int>>> anAlong (aNbSides);
     std::vector<bool>                             isOnFace (aNbSides, false);
-    std::vector<L::Piece>                         aPieces;
     bool                                          hasCut = false, hasParted = false;
     for (size_t f = 0; f < aNbFaces; ++f) {
         const L::Face& aFace = aFaces[f];
         if (!aFaceBoxes[f].Meets (aToolBox)) {
-            aPieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
+            thePieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
             continue;
         }
-        const gp_Pln        aPlane (aPoints.Positions[aFace.Rings.front().front()], aFace.Outward);
+        const gp_Pln        aPlane (thePoints.Positions[aFace.Rings.front().front()], aFace.Outward);
         std::vector<double> aHeights;
         for (const gp_Pnt& aCorner : theTool.Corners) {
             const double h = IFCGTopo_ToolCorners::Height (aPlane, aCorner);
@@ -545,7 +536,7 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
             }
         }
         if (aKind == -2) {
-            aKind = L::ToolSection (aFace, aPoints, theTool, aToolPoint, aHeights, aMerge, aSection, aLabels, aTouch);
+            aKind = L::ToolSection (aFace, thePoints, theTool, aToolPoint, aHeights, aMerge, aSection, aLabels, aTouch);
         }
         if (aKind < 0) {
             return Outcome::Declined;
@@ -554,15 +545,15 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
             // The tool touches the plane from one side along an edge or at a
             // corner: where that is inside the face, the boolean would leave
             // an edge there.
-            const L::FaceFrame aFrame (aFace, aPoints);
+            const L::FaceFrame aFrame (aFace, thePoints);
             for (const int c : aTouch) {
-                if (L::IsInsideFace (aFace, aPoints, aFrame, aFrame.Seen (theTool.Corners[c]), anOn)) {
+                if (L::IsInsideFace (aFace, thePoints, aFrame, aFrame.Seen (theTool.Corners[c]), anOn)) {
                     return Outcome::Declined;
                 }
             }
             for (const auto& aToolEdge : aToolEdges) {
                 if (aHeights[aToolEdge.first] == 0. && aHeights[aToolEdge.second] == 0.
-                    && L::IsThroughFace (aFace, aPoints, aFrame, aFrame.Seen (theTool.Corners[aToolEdge.first]),
+                    && L::IsThroughFace (aFace, thePoints, aFrame, aFrame.Seen (theTool.Corners[aToolEdge.first]),
                                          aFrame.Seen (theTool.Corners[aToolEdge.second]), anOn)) {
                     return Outcome::Declined;
                 }
@@ -571,23 +562,23 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
         }
         std::map<int, int> aNext, aCommon;
         bool               isChanged = false;
-        if (!aSection.empty() && !L::CutFace (aFace, aPoints, aSection, aLabels, aMerge, aNext, aSideNext, anAlong, isChanged, isLying ? &aCommon : nullptr)) {
+        if (!aSection.empty() && !L::CutFace (aFace, thePoints, aSection, aLabels, aMerge, aNext, aSideNext, anAlong, isChanged, isLying ? &aCommon : nullptr)) {
             return Outcome::Declined;
         }
         hasCut = hasCut || isChanged;
         hasParted = hasParted || !aCommon.empty();
-        if (!aCommon.empty() && !IFCGTopo_ClipGeometry::MakeCaps (aCommon, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
+        if (!aCommon.empty() && !IFCGTopo_ClipGeometry::MakeCaps (aCommon, thePoints, aFace.Plane, aFace.Outward, thePieces)) {
             return Outcome::Declined;
         }
         if (aNext.empty()) {
             // A face the tool lies on from outside all over is its common
             // part, met above.
             if (!isChanged && aCommon.empty()) {
-                aPieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
+                thePieces.push_back (L::Piece { aFace.Plane, aFace.Outward, aFace.Rings });
             }
             continue;
         }
-        if (!IFCGTopo_ClipGeometry::MakeCaps (aNext, aPoints, aFace.Plane, aFace.Outward, aPieces)) {
+        if (!IFCGTopo_ClipGeometry::MakeCaps (aNext, thePoints, aFace.Plane, aFace.Outward, thePieces)) {
             return Outcome::Declined;
         }
     }
@@ -596,7 +587,7 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
     if (!hasCut && !hasParted) {
         for (const gp_Pnt& aCorner : theTool.Corners) {
             bool isKnown = false;
-            if (IFCGTopo_ClipGeometry::IsInSolid (aFaces, aPoints, aCorner, isKnown) || !isKnown) {
+            if (IFCGTopo_ClipGeometry::IsInSolid (aFaces, thePoints, aCorner, isKnown) || !isKnown) {
                 return Outcome::Declined;
             }
         }
@@ -637,7 +628,7 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
         };
         std::vector<Stop> aStops;
         auto anAt = [&] (int thePoint, double& thePlace) {
-            const gp_XYZ p = aPoints.Positions[thePoint].XYZ();
+            const gp_XYZ p = thePoints.Positions[thePoint].XYZ();
             for (size_t k = 0; k < n; ++k) {
                 const gp_XYZ a = theTool.Corners[aSide.Ring[k]].XYZ(), b = theTool.Corners[aSide.Ring[(k + 1) % n]].XYZ();
                 if (IFCGTopo_ToolCorners::PointToSegment (p, a, b) <= aMerge) {
@@ -701,12 +692,12 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
         // the plane's origin.
         gp_XYZ aMiddle (0., 0., 0.);
         for (const auto& aStep : aNext) {
-            aMiddle += aPoints.Positions[aStep.first].XYZ();
+            aMiddle += thePoints.Positions[aStep.first].XYZ();
         }
         aMiddle /= static_cast<double> (aNext.size());
         gp_Ax3 aPlace = aSide.Plane.Position();
         aPlace.SetLocation (gp_Pnt (aMiddle - aSide.Plane.Axis().Direction().XYZ() * IFCGTopo_ToolCorners::Height (aSide.Plane, gp_Pnt (aMiddle))));
-        if (!IFCGTopo_ClipGeometry::MakeCaps (aNext, aPoints, new Geom_Plane (aPlace), aSide.Plane.Axis().Direction().Reversed(), aPieces)) {
+        if (!IFCGTopo_ClipGeometry::MakeCaps (aNext, thePoints, new Geom_Plane (aPlace), aSide.Plane.Axis().Direction().Reversed(), thePieces)) {
             return Outcome::Declined;
         }
     }
@@ -714,29 +705,29 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
     // The points by x: an edge looks only at those within its own x range
     // and box, a wall of many openings holding thousands of points.
     std::set<int> aUsed;
-    for (const L::Piece& aPiece : aPieces) {
+    for (const L::Piece& aPiece : thePieces) {
         for (const L::Ring& aRing : aPiece.Rings) {
             aUsed.insert (aRing.begin(), aRing.end());
         }
     }
     std::vector<std::pair<double, int>> aByX;
     for (const int p : aUsed) {
-        aByX.emplace_back (aPoints.Positions[p].X(), p);
+        aByX.emplace_back (thePoints.Positions[p].X(), p);
     }
     std::sort (aByX.begin(), aByX.end());
-    for (L::Piece& aPiece : aPieces) {
+    for (L::Piece& aPiece : thePieces) {
         for (L::Ring& aRing : aPiece.Rings) {
             L::Ring aSplit;
             for (size_t k = 0; k < aRing.size(); ++k) {
                 const int    a = aRing[k], b = aRing[(k + 1) % aRing.size()];
-                const gp_XYZ pa = aPoints.Positions[a].XYZ(), pb = aPoints.Positions[b].XYZ();
+                const gp_XYZ pa = thePoints.Positions[a].XYZ(), pb = thePoints.Positions[b].XYZ();
                 const gp_XYZ aLow (std::min (pa.X(), pb.X()) - aMerge, std::min (pa.Y(), pb.Y()) - aMerge, std::min (pa.Z(), pb.Z()) - aMerge);
                 const gp_XYZ aHigh (std::max (pa.X(), pb.X()) + aMerge, std::max (pa.Y(), pb.Y()) + aMerge, std::max (pa.Z(), pb.Z()) + aMerge);
                 std::vector<std::pair<double, int>> aStopsOn;
                 for (auto anIt = std::lower_bound (aByX.begin(), aByX.end(), std::make_pair (aLow.X(), -1));
                      anIt != aByX.end() && anIt->first <= aHigh.X(); ++anIt) {
                     const int     p = anIt->second;
-                    const gp_XYZ& x = aPoints.Positions[p].XYZ();
+                    const gp_XYZ& x = thePoints.Positions[p].XYZ();
                     if (p != a && p != b && x.Y() >= aLow.Y() && x.Y() <= aHigh.Y() && x.Z() >= aLow.Z() && x.Z() <= aHigh.Z()
                         && IFCGTopo_ToolCorners::PointToSegment (x, pa, pb) <= aMerge) {
                         aStopsOn.emplace_back ((x - pa).Dot (pb - pa), p);
@@ -751,22 +742,7 @@ IFCGTopo_BodyCut::Outcome IFCGTopo_TouchingCut::Cut (const IFCGTopo_ClipBody::Po
             aRing = std::move (aSplit);
         }
     }
-    if (IFCGTopo_ClipResult::HasShortNewEdge (aPieces, aPoints)) {
-        return Outcome::Declined;
-    }
-    thePoints = std::move (aPoints);
-    thePieces = std::move (aPieces);
     return Outcome::Cut;
-}
-
-bool IFCGTopo_TouchingCut::Cut (const TopoDS_Shape&                         theBody,
-                                const IFCGTopo_ClipBody::Points&            theBodyPoints,
-                                const std::vector<IFCGTopo_ClipBody::Face>& theFaces,
-                                double                                      theTolerance,
-                                const IFCGTopo_PlanarClip::Convex&          theTool,
-                                TopoDS_Shape&                               theResult)
-{
-    return IFCGTopo_ReadBody::Built (Cut, theBody, theBodyPoints, theFaces, theTolerance, theTool, theResult);
 }
 
 } // namespace internal

@@ -62,6 +62,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 
@@ -519,37 +520,50 @@ TEST (IGESBridge_Test, RealThatIsNoFiniteNumberIsTold)
     }
 }
 
+namespace {
+
+//! theDamaged, a damaged copy of the shared file theWholePath, converted
+//! to STEP: the run must end with losses, telling theError. The faces OCCT
+//! reads from the written file (first) and from the whole one.
+std::pair<int, int> IGESBridge_Test_ConvertDamaged (const QString& theWholePath, const QByteArray& theDamaged, const QString& theError)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/damaged.igs");
+    const QString       anOut   = aDir.path() + QStringLiteral ("/damaged.step");
+    EXPECT_TRUE (TornavellTest::WriteBytes (anInput, theDamaged));
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("damaged.step"));
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (theError)) << aConsole;
+    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+    return { VeltoTest::Measure (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (anOut)).Faces,
+             VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (theWholePath)).Faces };
+}
+
+} // namespace
+
 // A file cut before its Terminate record, at the end of a record, so that
 // what is left still parses and converts: the run tells the cut as an error
 // by its byte and ends with losses, never a plain "Done."; what was read is
 // written, as OCCT reads it.
 TEST (IGESBridge_Test, FileCutBeforeItsEndIsAnError)
 {
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const QString       aWholePath = TornavellTest::DataPath (QStringLiteral ("iges/PRO20359-L1.igs"));
-    const QByteArray    aWhole = TornavellTest::ReadBytes (aWholePath);
+    const QString    aWholePath = TornavellTest::DataPath (QStringLiteral ("iges/PRO20359-L1.igs"));
+    const QByteArray aWhole     = TornavellTest::ReadBytes (aWholePath);
     ASSERT_FALSE (aWhole.isEmpty());
     // The last Parameter Data record and the Terminate record are cut off.
     const int aLastData = aWhole.lastIndexOf ('\n', aWhole.lastIndexOf ('\n', aWhole.size() - 2) - 1) + 1;
     ASSERT_GT (aLastData, 0);
     const QByteArray aCut = aWhole.left (aLastData);
     ASSERT_EQ (aCut.at (aCut.size() - 9), 'P');
-    const QString anInput = aDir.path() + QStringLiteral ("/cut.igs");
-    const QString anOut   = aDir.path() + QStringLiteral ("/cut.step");
-    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCut));
-    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("cut.step"));
-    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
-    EXPECT_EQ (aResult.myStatus, 3) << aConsole;
-    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: The file ends at byte %1 before its Terminate record (T in column 73); "
-                                                         "it may be truncated. What could be read is kept\n")
-                                             .arg (aCut.size())))
-        << aConsole;
-    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
-    const VeltoTest::ShapeMeasures aWritten = VeltoTest::Measure (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (anOut));
-    const VeltoTest::ShapeMeasures aRead    = VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (aWholePath));
-    EXPECT_GT (aWritten.Faces, 0);
-    EXPECT_EQ (aWritten.Faces, aRead.Faces);
+    const std::pair<int, int> aFaces = IGESBridge_Test_ConvertDamaged (
+        aWholePath, aCut,
+        QStringLiteral ("ERROR: The file ends at byte %1 before its Terminate record (T in column 73); "
+                        "it may be truncated. What could be read is kept\n")
+            .arg (aCut.size()));
+    EXPECT_GT (aFaces.first, 0);
+    EXPECT_EQ (aFaces.first, aFaces.second);
 }
 
 // A Directory Entry record deleted from the middle of the section: the
@@ -558,12 +572,10 @@ TEST (IGESBridge_Test, FileCutBeforeItsEndIsAnError)
 // what was read is written, OCCT reading fewer faces than in the whole file.
 TEST (IGESBridge_Test, DirectoryRecordDeletedIsAnError)
 {
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const QString       aWholePath = TornavellTest::DataPath (QStringLiteral ("iges/OCC8842_cone_CATIA.igs"));
-    const QByteArray    aWhole = TornavellTest::ReadBytes (aWholePath);
-    QList<QByteArray>   aLines = aWhole.split ('\n');
-    const int           aMiddle = aLines.size() / 2;
+    const QString     aWholePath = TornavellTest::DataPath (QStringLiteral ("iges/OCC8842_cone_CATIA.igs"));
+    const QByteArray  aWhole     = TornavellTest::ReadBytes (aWholePath);
+    QList<QByteArray> aLines     = aWhole.split ('\n');
+    const int         aMiddle    = aLines.size() / 2;
     ASSERT_EQ (aLines[aMiddle].at (72), 'D');
     aLines.removeAt (aMiddle);
     const QByteArray aDamaged = aLines.join ('\n');
@@ -571,21 +583,13 @@ TEST (IGESBridge_Test, DirectoryRecordDeletedIsAnError)
     const int aFirstData = aDamaged.indexOf (QByteArray ("P      1"));
     ASSERT_GT (aFirstData, 0);
     const int aLeftAlone = aDamaged.lastIndexOf ('\n', aDamaged.lastIndexOf ('\n', aFirstData) - 1) + 1;
-    const QString anInput = aDir.path() + QStringLiteral ("/damaged.igs");
-    const QString anOut   = aDir.path() + QStringLiteral ("/damaged.step");
-    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aDamaged));
-    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("damaged.step"));
-    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
-    EXPECT_EQ (aResult.myStatus, 3) << aConsole;
-    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: The Directory Entry section has an odd number of records: its last record, "
-                                                         "at byte %1, is dropped\n")
-                                             .arg (aLeftAlone)))
-        << aConsole;
-    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
-    const VeltoTest::ShapeMeasures aWritten = VeltoTest::Measure (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (anOut));
-    const VeltoTest::ShapeMeasures aRead    = VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (aWholePath));
-    EXPECT_GT (aWritten.Faces, 0);
-    EXPECT_LT (aWritten.Faces, aRead.Faces);
+    const std::pair<int, int> aFaces = IGESBridge_Test_ConvertDamaged (
+        aWholePath, aDamaged,
+        QStringLiteral ("ERROR: The Directory Entry section has an odd number of records: its last record, "
+                        "at byte %1, is dropped\n")
+            .arg (aLeftAlone));
+    EXPECT_GT (aFaces.first, 0);
+    EXPECT_LT (aFaces.first, aFaces.second);
 }
 
 // bearing.iges to STL: the faces the kit's face mesher refuses (edges it

@@ -16,6 +16,7 @@
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Models.hxx>
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
@@ -35,6 +36,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
 #include <XCAFApp_Application.hxx>
@@ -101,27 +103,15 @@ TopoDS_Shape ParaBridge_Test_ReadStep (const QString& thePath)
     return aCompound;
 }
 
-//! Two squares in z = 0 that run their shared edge the same way: a sheet
-//! body named "plate body", red, the second square blue, in a part named
-//! "plate", saved as a native file to thePath; false when it cannot.
+//! TornavellTest::TwoSquaresOneWay as a sheet body named "plate body",
+//! red, its second square blue, in a part named "plate", saved as a native
+//! file to thePath; false when it cannot.
 bool ParaBridge_Test_WriteSplitPlate (const QString& thePath)
 {
-    BRep_Builder      aBuilder;
-    const TopoDS_Edge aShared = BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.));
-    const auto        aSquare = [&] (double theY, const gp_Dir& theNormal) {
-        TopoDS_Wire aWire;
-        aBuilder.MakeWire (aWire);
-        aBuilder.Add (aWire, aShared);
-        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (1., 0., 0.), gp_Pnt (1., theY, 0.)).Edge());
-        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (1., theY, 0.), gp_Pnt (0., theY, 0.)).Edge());
-        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (0., theY, 0.), gp_Pnt (0., 0., 0.)).Edge());
-        return BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 0.), theNormal), aWire).Face();
-    };
-    const TopoDS_Face aBlue = aSquare (-1., gp_Dir (0., 0., -1.));
-    TopoDS_Shell      aShell;
-    aBuilder.MakeShell (aShell);
-    aBuilder.Add (aShell, aSquare (1., gp_Dir (0., 0., 1.)));
-    aBuilder.Add (aShell, aBlue);
+    const TopoDS_Shell aShell = TornavellTest::TwoSquaresOneWay();
+    TopoDS_Iterator    aFaces (aShell);
+    aFaces.Next();
+    const TopoDS_Shape                  aBlue = aFaces.Value();
     velto::ModelData_BRepRepresentation aRep (aShell);
     const velto::ModelData_Body         aBody = aRep.Get().Element (0);
     aRep.SetName (aBody, velto::Base_UTF16String ("plate body"));

@@ -9,6 +9,7 @@
 
 #include <Rhino/tests/common/RhinoOracle.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Models.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -48,29 +49,6 @@
 #include <vector>
 
 namespace {
-
-//! Two squares side by side in z = 0 that share the edge (0,0)-(1,0) in the
-//! same direction: their normals point opposite ways.
-TopoDS_Shape BRepWriters_InconsistentShell()
-{
-    BRep_Builder      aBuilder;
-    const TopoDS_Edge aShared = BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.));
-    const auto        aSquare = [&] (double theY, const gp_Dir& theNormal) {
-        TopoDS_Wire aWire;
-        aBuilder.MakeWire (aWire);
-        aBuilder.Add (aWire, aShared);
-        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (1., 0., 0.), gp_Pnt (1., theY, 0.)).Edge());
-        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (1., theY, 0.), gp_Pnt (0., theY, 0.)).Edge());
-        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (0., theY, 0.), gp_Pnt (0., 0., 0.)).Edge());
-        aWire.Closed (false);
-        return BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 0.), theNormal), aWire).Face();
-    };
-    TopoDS_Shell aShell;
-    aBuilder.MakeShell (aShell);
-    aBuilder.Add (aShell, aSquare (1., gp_Dir (0., 0., 1.)));
-    aBuilder.Add (aShell, aSquare (-1., gp_Dir (0., 0., -1.)));
-    return aShell;
-}
 
 //! A closed square face beside a face whose wire has three sides of a
 //! square: the second face bounds nothing.
@@ -164,10 +142,10 @@ void PrintTo (const BRepWriters_LostFaceRow& theRow, std::ostream* theStream)
 
 const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     // The shell is written as one sheet per face, which keeps both.
-    { "inconsistent", BRepWriters_InconsistentShell, "x_t", 0, "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
-    { "inconsistent", BRepWriters_InconsistentShell, "x_b", 0, "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
-    { "inconsistent", BRepWriters_InconsistentShell, "jt", 0, "WARNING: JT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
-    { "inconsistent", BRepWriters_InconsistentShell, "sat", 0, "", 2 },
+    { "inconsistent", TornavellTest::TwoSquaresOneWay, "x_t", 0, "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
+    { "inconsistent", TornavellTest::TwoSquaresOneWay, "x_b", 0, "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
+    { "inconsistent", TornavellTest::TwoSquaresOneWay, "jt", 0, "WARNING: JT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
+    { "inconsistent", TornavellTest::TwoSquaresOneWay, "sat", 0, "", 2 },
     // The open face is written as it is.
     { "open", BRepWriters_OpenWire, "x_t", 0, "", 2 },
     { "open", BRepWriters_OpenWire, "sat", 0, "", 2 },

@@ -375,25 +375,8 @@ TEST (VRMLBridge_Test, ConverterTellsAColourThatIsNoNumber)
                                                                  "the field keeps its default\n")
                                                      .arg (anInput)))
                 << aText;
-            Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
-            Handle (TDocStd_Document)    aDoc;
-            anApp->NewDocument ("MDTV-XCAF", aDoc);
-            STEPCAFControl_Reader aReader;
-            aReader.SetColorMode (true);
-            ASSERT_TRUE (aReader.ReadFile (anOut.toUtf8().constData()) == IFSelect_RetDone && aReader.Transfer (aDoc)) << aText;
-            const Handle (XCAFDoc_ColorTool) aTool = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
-            TDF_LabelSequence                aLabels;
-            aTool->GetColors (aLabels);
             std::set<std::string> aColours;
-            for (const TDF_Label& aLabel : aLabels) {
-                Quantity_Color c;
-                aTool->GetColor (aLabel, c);
-                double r = 0., g = 0., b = 0.;
-                c.Values (r, g, b, Quantity_TOC_sRGB);
-                aColours.insert (std::to_string (std::lround (r * 255.)) + "," + std::to_string (std::lround (g * 255.)) + ","
-                                 + std::to_string (std::lround (b * 255.)));
-            }
-            anApp->Close (aDoc);
+            ASSERT_TRUE (TornavellTest::StepColours (anOut.toUtf8().toStdString(), aColours)) << aText;
             EXPECT_EQ (aColours, std::set<std::string> { "204,204,204" }) << aText;
         }
     }

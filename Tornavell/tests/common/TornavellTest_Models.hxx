@@ -1,7 +1,8 @@
 #ifndef _TornavellTest_Models_HeaderFile
 #define _TornavellTest_Models_HeaderFile
 
-// Models the application tests write as native files for the converter.
+// Models the application tests write as native files for the converter,
+// and the kernel shapes they are made of.
 
 #include <Base_UTF16String.hxx>
 #include <ModelData_Assembly.hxx>
@@ -11,6 +12,14 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelData_Vector.hxx>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Pln.hxx>
 
 #include <cmath>
 
@@ -38,6 +47,30 @@ inline velto::ModelData_Model SharedLevels (int theLevels, int theFan = 2)
     velto::ModelData_Model aModel;
     aModel.AddRoot (aLevel);
     return aModel;
+}
+
+//! Two squares side by side in z = 0 that share the edge (0,0)-(1,0) and
+//! run it the same way, so that their normals point opposite ways: a shell
+//! no writer can keep as one consistent body. The first face is the
+//! square in y > 0 (normal +z), the second the one in y < 0 (normal -z).
+inline TopoDS_Shell TwoSquaresOneWay()
+{
+    BRep_Builder      aBuilder;
+    const TopoDS_Edge aShared = BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.));
+    const auto        aSquare = [&] (double theY, const gp_Dir& theNormal) {
+        TopoDS_Wire aWire;
+        aBuilder.MakeWire (aWire);
+        aBuilder.Add (aWire, aShared);
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (1., 0., 0.), gp_Pnt (1., theY, 0.)).Edge());
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (1., theY, 0.), gp_Pnt (0., theY, 0.)).Edge());
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (gp_Pnt (0., theY, 0.), gp_Pnt (0., 0., 0.)).Edge());
+        return BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 0.), theNormal), aWire).Face();
+    };
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    aBuilder.Add (aShell, aSquare (1., gp_Dir (0., 0., 1.)));
+    aBuilder.Add (aShell, aSquare (-1., gp_Dir (0., 0., -1.)));
+    return aShell;
 }
 
 } // namespace TornavellTest
