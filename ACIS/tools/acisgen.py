@@ -1117,6 +1117,13 @@ DROP_READS = {
 }
 
 
+# Statements whose reals are checked for finite numbers after the read:
+# those that read reals themselves, and hand-written parts. Inline objects
+# and records pasted by their own drivers check their own fields.
+FINITE_CHECKED = ('real', 'position', 'vector', 'matrix', 'interval', 'bndbox', 'hook', 'readhook', 'block', 'inline')
+FINITE_DROPPED = ('real', 'interval', 'position', 'vector', 'bs2', 'bs3')
+
+
 class Emitter:
     def __init__(self, schema, row, w, side):
         self.schema = schema
@@ -1310,6 +1317,13 @@ class Emitter:
                 pass
             else:
                 raise SchemaError('line %d: cannot read %s' % (s.line, k))
+            # A real that is no finite number is told with the field that
+            # read it, the first one of its record; one read into a dropped
+            # field reaches no model and is forgotten.
+            if k in FINITE_CHECKED:
+                w('theParser.CheckFinite (theCodec, "%s");' % (a[0] if a else k))
+            elif k == 'drop' and drop_parts(s)[0] in FINITE_DROPPED:
+                w('theCodec.TakeNonFinite();')
         else:
             if k == 'pointer':
                 w('theFormatter.FormatPointer (theStream, anObject.%s.Entity());' % a[0])

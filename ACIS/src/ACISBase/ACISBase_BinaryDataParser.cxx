@@ -322,9 +322,28 @@ bool ACISBase_BinaryDataParser::ParseEnum (std::istream& theStream, int& theValu
     return ExpectTag (theStream, Tag_Enum) && ReadInt32 (theStream, theValue);
 }
 
+bool ACISBase_BinaryDataParser::ReadDoubles (std::istream& theStream, double* theValues, int theNb)
+{
+    // All of them are read, so that one that is not finite keeps the
+    // record in step; it is left as it was.
+    bool isOk = true;
+    for (int i = 0; i < theNb; ++i) {
+        double aValue = 0.0;
+        if (!ReadDouble (theStream, aValue)) {
+            return false;
+        }
+        if (IsFiniteOrNoted (aValue)) {
+            theValues[i] = aValue;
+        } else {
+            isOk = false;
+        }
+    }
+    return isOk;
+}
+
 bool ACISBase_BinaryDataParser::ParseReal (std::istream& theStream, double& theValue)
 {
-    return ExpectTag (theStream, Tag_Real) && ReadDouble (theStream, theValue);
+    return ExpectTag (theStream, Tag_Real) && ReadDoubles (theStream, &theValue, 1);
 }
 
 bool ACISBase_BinaryDataParser::ParseLogical (std::istream& theStream, bool& theValue, const char*, const char*)
@@ -349,64 +368,43 @@ bool ACISBase_BinaryDataParser::ParseInterval (std::istream& theStream, double& 
 {
     double* const anEnds[2]  = { &theLow, &theHigh };
     const double  anUnset[2] = { -2e100, 2e100 };
+    bool          isOk       = true;
     for (int i = 0; i < 2; ++i) {
         bool isBounded = false;
         if (!ParseLogical (theStream, isBounded, "I", "F")) {
             return false;
         }
+        const int aBefore = NbNonFinite();
         if (!isBounded) {
             *anEnds[i] = anUnset[i];
         } else if (!ParseReal (theStream, *anEnds[i])) {
-            return false;
+            if (NbNonFinite() == aBefore) {
+                return false;
+            }
+            isOk = false;
         }
     }
-    return true;
+    return isOk;
 }
 
 bool ACISBase_BinaryDataParser::ParseCoordinate (std::istream& theStream, gp_XYZ& theValue)
 {
-    for (int i = 1; i <= 3; ++i) {
-        if (!ParseReal (theStream, theValue.ChangeCoord (i))) {
-            return false;
-        }
-    }
-    return true;
+    return ParseReals (theStream, theValue.ChangeData(), 3);
 }
 
 bool ACISBase_BinaryDataParser::ParsePosition (std::istream& theStream, gp_XYZ& theValue)
 {
-    if (!ExpectTag (theStream, Tag_Position)) {
-        return false;
-    }
-    for (int i = 1; i <= 3; ++i) {
-        if (!ReadDouble (theStream, theValue.ChangeCoord (i))) {
-            return false;
-        }
-    }
-    return true;
+    return ExpectTag (theStream, Tag_Position) && ReadDoubles (theStream, theValue.ChangeData(), 3);
 }
 
 bool ACISBase_BinaryDataParser::ParseCoordinate (std::istream& theStream, gp_XY& theValue)
 {
-    for (int i = 1; i <= 2; ++i) {
-        if (!ParseReal (theStream, theValue.ChangeCoord (i))) {
-            return false;
-        }
-    }
-    return true;
+    return ParseReals (theStream, &theValue.ChangeCoord (1), 2);
 }
 
 bool ACISBase_BinaryDataParser::ParseVector (std::istream& theStream, gp_XYZ& theValue)
 {
-    if (!ExpectTag (theStream, Tag_Vector)) {
-        return false;
-    }
-    for (int i = 1; i <= 3; ++i) {
-        if (!ReadDouble (theStream, theValue.ChangeCoord (i))) {
-            return false;
-        }
-    }
-    return true;
+    return ExpectTag (theStream, Tag_Vector) && ReadDoubles (theStream, theValue.ChangeData(), 3);
 }
 
 template <typename E>

@@ -91,6 +91,9 @@ private:
     static bool ReadRaw (std::istream& theStream, void* theData, size_t theSize);
     static bool ReadInt32 (std::istream& theStream, int& theValue);
     static bool ReadDouble (std::istream& theStream, double& theValue);
+    //! theNb doubles, untagged; see ACISBase_DataParser on those that are
+    //! not finite.
+    bool ReadDoubles (std::istream& theStream, double* theValues, int theNb);
     //! theLength bytes, read in chunks as they come.
     static bool ReadBytes (std::istream& theStream, unsigned long long theLength, std::string& theText);
     //! A name payload of the given length width (1, 2 or 4 bytes), through

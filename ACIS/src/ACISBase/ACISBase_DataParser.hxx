@@ -22,12 +22,27 @@ class ACISBase_FileHeader;
 //! Reads one field of a record in one of the two ACIS encodings. Every read
 //! returns true when the field was read and the stream has not failed; no
 //! read throws. What a failed read leaves in its target is the reader's.
+//!
+//! A real that holds no finite number ("nan", "inf", a number beyond a
+//! double, or such bits in SAB) fails its read and leaves its number as it
+//! was, but the whole field is consumed, so that the record reads on in
+//! step; such reals are counted until TakeNonFinite.
 class VELTO_EXPORT ACISBase_DataParser
 {
 public:
     typedef std::array<unsigned char, 18> AttribFlags;
 
+    ACISBase_DataParser() : myNbNonFinite (0) {}
     virtual ~ACISBase_DataParser();
+
+    //! Whether a real read since the last TakeNonFinite held no finite number.
+    bool HasNonFinite() const { return myNbNonFinite != 0; }
+    //! How many reals held no finite number since the last call, and the
+    //! text of the first (SAB: "nan", "inf" or "-inf"); the count starts
+    //! again at 0.
+    int TakeNonFinite (std::string& theFirst);
+    //! The same, the text dropped.
+    int TakeNonFinite();
 
     virtual void SetFileHeader (const ACISBase_FileHeader& theHeader) = 0;
 
@@ -84,11 +99,25 @@ public:
     virtual int PeekByte (std::istream& theStream);
 
 protected:
+    //! Counts a real that holds no finite number, as read; false for the read.
+    bool NoteNonFinite (const std::string& theText);
+    //! NoteNonFinite for theValue unless it is finite; whether it is.
+    bool IsFiniteOrNoted (double theValue);
+    //! theNb reals in a row into theValues: what is no number ends the
+    //! field, a number that is not finite is read past (left as it was).
+    bool ParseReals (std::istream& theStream, double* theValues, int theNb);
+    //! The reals counted by NoteNonFinite since the last take.
+    int NbNonFinite() const { return myNbNonFinite; }
+
     //! The stream failed or ended before the field.
     static bool IsFailed (const std::istream& theStream)
     {
         return (theStream.rdstate() & (std::ios::failbit | std::ios::badbit)) != 0;
     }
+
+private:
+    int         myNbNonFinite;    //!< reals that held no finite number, since the last take
+    std::string myFirstNonFinite; //!< the first of them, as read
 };
 
 } // namespace internal

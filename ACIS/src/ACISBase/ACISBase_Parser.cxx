@@ -99,6 +99,7 @@ ACISBase_Parser::ACISBase_Parser()
       myRecordDropped (false),
       myRecordDroppedForShared (false),
       myRecordEnded (false),
+      myNbNonFinite (0),
       myNextRecordPos (-1),
       myEndMarker (false),
       myRecordsRead (0),
@@ -146,6 +147,7 @@ bool ACISBase_Parser::Parse (std::istream& theStream, const Base_ProgressStatus&
     myDepth         = 0;
     myDeepest       = 0;
     mySubTypeDepths.clear();
+    mySubTypesNonFinite.clear();
     myNbRepeated    = 0;
     myFirstRepeated.clear();
     myNbDroppedForShared = 0;
@@ -423,6 +425,9 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
     myRecordDropped          = false;
     myRecordDroppedForShared = false;
     myRecordEnded            = false;
+    myNbNonFinite            = 0;
+    myNonFiniteField.clear();
+    myCodec->TakeNonFinite();
     opencascade::handle<ACISBase_Entity> anEntity;
     bool                                 isFound = false;
     std::string                          aName   = aFullName;
@@ -466,6 +471,15 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
     if (!isFound) {
         myCodec->IgnoreUntilEntityEnd (theStream, true);
     }
+    if (myNbNonFinite > 0) {
+        // A place, direction, size or parameter that is no number would
+        // reach the geometry as such: the record is left out, as one that
+        // cannot be read, and what names it is told as naming none.
+        VELTO_LOG_WARNING ("ACIS record " << aNumber << " (" << aFullName << "): " << myNonFiniteField
+                                          << (myNbNonFinite > 1 ? ", and " + std::to_string (myNbNonFinite - 1) + " more field(s) do" : std::string())
+                                          << "; the record is skipped");
+        return true;
+    }
     if (anEntity.IsNull()) {
         anEntity = new ACISBase_UnrecognizedEntity (aFullName);
     }
@@ -476,6 +490,15 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
     ++myRecordsRead;
     myLastRead = std::to_string (aNumber) + " (" + aFullName + ")";
     return true;
+}
+
+void ACISBase_Parser::NoteNonFinite (ACISBase_DataParser& theCodec, const char* theField)
+{
+    std::string aText;
+    theCodec.TakeNonFinite (aText);
+    if (myNbNonFinite++ == 0) {
+        myNonFiniteField = "its field " + std::string (theField) + " holds no finite number (\"" + aText + "\")";
+    }
 }
 
 bool ACISBase_Parser::FailRecord (const char*)
@@ -555,6 +578,14 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
             myRecordDroppedForShared = aSharedDepth > THE_MAX_NESTING;
             return FailRecord ("nesting");
         }
+        if (aNumber >= 0 && static_cast<size_t> (aNumber) < mySubTypesNonFinite.size() && mySubTypesNonFinite[aNumber]) {
+            // Its own record was skipped for it; every user goes with it.
+            if (myNbNonFinite++ == 0) {
+                myNonFiniteField = "it names the shared inline object " + std::to_string (aNumber)
+                                 + ", which holds a number that is not finite";
+            }
+            return false;
+        }
         theObject = aShared;
         return true;
     }
@@ -580,8 +611,15 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
     }
     const int anOuterDeepest = myDeepest;
     myDeepest                = myDepth;
+    const int aNbNonFinite   = myNbNonFinite;
     if (!anObject.IsNull()) {
         aDriver->Paste (anIdent, theStream, anObject, *this);
+    }
+    if (aNumber >= 0 && myNbNonFinite > aNbNonFinite) {
+        if (mySubTypesNonFinite.size() <= static_cast<size_t> (aNumber)) {
+            mySubTypesNonFinite.resize (static_cast<size_t> (aNumber) + 1, false);
+        }
+        mySubTypesNonFinite[aNumber] = true;
     }
     if (aNumber >= 0) {
         // A record dropped inside makes the object too deep for any user.

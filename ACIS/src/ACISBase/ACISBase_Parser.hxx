@@ -110,6 +110,16 @@ public:
     //! object, a count refused): what the drivers read after it is dropped.
     bool IsRecordEnded() const { return myRecordEnded || myRecordDropped; }
 
+    //! Called by the record drivers after each field they read: a real of
+    //! it that held no finite number marks the record being read, which is
+    //! then skipped with one warning naming theField.
+    void CheckFinite (ACISBase_DataParser& theCodec, const char* theField)
+    {
+        if (theCodec.HasNonFinite()) {
+            NoteNonFinite (theCodec, theField);
+        }
+    }
+
     //! The inline objects whose driver left fields before the closing brace
     //! (the brace skips them), since the parse began.
     long long NbSubTypesReadShort() const { return myNbSubTypesShort; }
@@ -122,6 +132,8 @@ private:
     //! One WARNING for each link of a shell's, face's, loop's or coedge's
     //! chain that names a record of another type or none, with what it drops.
     void ReportBrokenLinks();
+    //! The first field of the record being read whose real held no finite number.
+    void NoteNonFinite (ACISBase_DataParser& theCodec, const char* theField);
     //! Ends the record being read as dropped; false for the caller's read.
     bool FailRecord (const char* theReason);
     //! Skips to the end of the record being read now; the drivers' reads
@@ -152,6 +164,9 @@ private:
     bool        myRecordDropped; //!< the record being read nests too deep
     bool        myRecordDroppedForShared; //!< ... because it names a shared object already too deep
     bool        myRecordEnded;   //!< an unknown inline object skipped to the record end
+    int         myNbNonFinite;   //!< fields of the record being read whose reals were not finite
+    std::string myNonFiniteField; //!< what the first of them held, for the message
+    std::vector<bool> mySubTypesNonFinite; //!< by shared object number: holds a real that is not finite
     long long   myNextRecordPos; //!< where the next record starts after such a skip
     bool        myEndMarker;     //!< the input ended with its end marker
     long long   myRecordsRead;

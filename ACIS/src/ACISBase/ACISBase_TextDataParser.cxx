@@ -3,6 +3,7 @@
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -370,6 +371,9 @@ bool ACISBase_TextDataParser::ParseReal (std::istream& theStream, double& theVal
         }
         aChar = aBuf->snextc();
     }
+    if (aChar == 'n' || aChar == 'N' || aChar == 'i' || aChar == 'I') {
+        return ReadNonFiniteWord (theStream, 0);
+    }
     size_t aMantissa = 0;
     while (ACISBase_IsTextDigit (aChar)) {
         myToken.push_back (static_cast<char> (aChar));
@@ -414,14 +418,90 @@ bool ACISBase_TextDataParser::ParseReal (std::istream& theStream, double& theVal
     double     aValue = 0.0;
     const auto aRes   = std::from_chars (myToken.data(), myToken.data() + myToken.size(), aValue);
     if (aRes.ec == std::errc::result_out_of_range) {
-        // As formatted input: the value saturates, the read fails.
-        return false;
+        // As formatted input: the value saturates, the read fails; one
+        // beyond the largest double is told as no finite number.
+        return IsTooLarge (myToken) ? NoteNonFinite (myToken) : false;
     }
     if (aRes.ec != std::errc() || aRes.ptr != myToken.data() + myToken.size()) {
         return false;
     }
     theValue = aValue;
     return true;
+}
+
+bool ACISBase_TextDataParser::ReadNonFiniteWord (std::istream& theStream, size_t theTaken)
+{
+    // Letters are taken only while they spell one of the words, so that
+    // what is no number is left to the next read as before.
+    static const char* const THE_WORDS[] = { "nan", "infinity" };
+    std::streambuf*          aBuf         = theStream.rdbuf();
+    const char*              aWord        = theTaken == 0 && (aBuf->sgetc() | 0x20) == 'n' ? THE_WORDS[0] : THE_WORDS[1];
+    size_t                   aLength      = theTaken;
+    for (int aChar = aBuf->sgetc(); aWord[aLength] != '\0'; aChar = aBuf->sgetc()) {
+        if (aChar == ACISBase_TextTraits::eof() || (aChar | 0x20) != aWord[aLength]) {
+            break;
+        }
+        myToken.push_back (static_cast<char> (aChar));
+        ++aLength;
+        aBuf->sbumpc();
+        if (aLength == 1 && theTaken == 0 && (aBuf->sgetc() | 0x20) != aWord[1]) {
+            // One letter alone ("I" of an unbounded end) is left unread.
+            aBuf->sungetc();
+            return false;
+        }
+    }
+    const bool isNan = aWord == THE_WORDS[0];
+    if (aLength != (isNan ? 3 : 8) && (isNan || aLength != 3)) {
+        return false;
+    }
+    int aChar = aBuf->sgetc();
+    if (isNan && aChar == '(') {
+        // "nan(...)" as the C library writes a NaN with its payload.
+        for (size_t aTail = 0; aTail < 64 && aChar != ACISBase_TextTraits::eof() && !ACISBase_IsTextWhite (aChar); ++aTail) {
+            myToken.push_back (static_cast<char> (aChar));
+            aBuf->sbumpc();
+            if (aChar == ')') {
+                break;
+            }
+            aChar = aBuf->sgetc();
+        }
+        aChar = aBuf->sgetc();
+    }
+    if (aChar == ACISBase_TextTraits::eof()) {
+        theStream.setstate (std::ios::eofbit);
+    } else if (!ACISBase_IsTextWhite (aChar)) {
+        return false;
+    }
+    return NoteNonFinite (myToken);
+}
+
+bool ACISBase_TextDataParser::IsTooLarge (const std::string& theNumber)
+{
+    // Out of range either way: beyond the largest double, or below the
+    // smallest (which formatted input reads as no number, not told). The
+    // power of ten of the first significant digit decides.
+    const size_t anE    = std::min (theNumber.find ('e'), theNumber.size());
+    const size_t aPoint = std::min (theNumber.find ('.'), anE);
+    size_t       aFirst = 0;
+    while (aFirst < anE && (theNumber[aFirst] < '1' || theNumber[aFirst] > '9')) {
+        ++aFirst;
+    }
+    if (aFirst == anE) {
+        return false;
+    }
+    long long aPower = aFirst < aPoint ? static_cast<long long> (aPoint - aFirst) - 1
+                                       : -static_cast<long long> (aFirst - aPoint);
+    if (anE < theNumber.size()) {
+        const char* anExp      = theNumber.data() + anE + 1;
+        const bool  isNegative = *anExp == '-';
+        long long   anExponent = 0;
+        if (std::from_chars (anExp + (*anExp == '-' || *anExp == '+' ? 1 : 0), theNumber.data() + theNumber.size(), anExponent).ec
+            != std::errc()) {
+            return !isNegative;
+        }
+        aPower += isNegative ? -anExponent : anExponent;
+    }
+    return aPower > 0;
 }
 
 bool ACISBase_TextDataParser::ParseLogical (std::istream& theStream, bool& theValue, const char* theFalse,
@@ -454,35 +534,43 @@ bool ACISBase_TextDataParser::ParseInterval (std::istream& theStream, double& th
 {
     double* const anEnds[2]  = { &theLow, &theHigh };
     const double  anUnset[2] = { -2e100, 2e100 };
+    bool          isOk       = true;
     for (int i = 0; i < 2; ++i) {
         if (!SkipWhite (theStream)) {
             ACISBase_TextEnded (theStream);
             return false;
         }
         const int aChar = theStream.rdbuf()->sgetc();
+        const int aBefore = NbNonFinite();
         if (aChar == 'I') {
             theStream.rdbuf()->sbumpc();
-            *anEnds[i] = anUnset[i];
-            continue;
+            const int aNext = theStream.rdbuf()->sgetc();
+            if (aNext != 'n' && aNext != 'N') {
+                *anEnds[i] = anUnset[i];
+                continue;
+            }
+            // "Inf" is no unbounded end but a number that is not finite.
+            myToken.assign (1, 'I');
+            ReadNonFiniteWord (theStream, 1);
+        } else {
+            if (aChar == 'F') {
+                theStream.rdbuf()->sbumpc();
+            }
+            if (ParseReal (theStream, *anEnds[i])) {
+                continue;
+            }
         }
-        if (aChar == 'F') {
-            theStream.rdbuf()->sbumpc();
-        }
-        if (!ParseReal (theStream, *anEnds[i])) {
+        if (NbNonFinite() == aBefore) {
             return false;
         }
+        isOk = false;
     }
-    return !IsFailed (theStream);
+    return isOk && !IsFailed (theStream);
 }
 
 bool ACISBase_TextDataParser::ParseCoordinate (std::istream& theStream, gp_XYZ& theValue)
 {
-    for (int i = 1; i <= 3; ++i) {
-        if (!ParseReal (theStream, theValue.ChangeCoord (i))) {
-            return false;
-        }
-    }
-    return true;
+    return ParseReals (theStream, theValue.ChangeData(), 3);
 }
 
 bool ACISBase_TextDataParser::ParsePosition (std::istream& theStream, gp_XYZ& theValue)
@@ -492,12 +580,7 @@ bool ACISBase_TextDataParser::ParsePosition (std::istream& theStream, gp_XYZ& th
 
 bool ACISBase_TextDataParser::ParseCoordinate (std::istream& theStream, gp_XY& theValue)
 {
-    for (int i = 1; i <= 2; ++i) {
-        if (!ParseReal (theStream, theValue.ChangeCoord (i))) {
-            return false;
-        }
-    }
-    return true;
+    return ParseReals (theStream, &theValue.ChangeCoord (1), 2);
 }
 
 bool ACISBase_TextDataParser::ParseVector (std::istream& theStream, gp_XYZ& theValue)

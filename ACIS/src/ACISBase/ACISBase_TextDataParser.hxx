@@ -60,6 +60,13 @@ private:
     bool ReadWord (std::istream& theStream);
     //! A sign and digits, as formatted stream input takes them.
     bool ReadInteger (std::istream& theStream, long long& theValue);
+    //! After a sign: "nan" (with a "(...)" tail or not), "inf" or "infinity"
+    //! in any case, counted as no finite number; false either way. The
+    //! first theTaken letters of "infinity" are in myToken already.
+    bool ReadNonFiniteWord (std::istream& theStream, size_t theTaken);
+    //! Whether a number that is out of a double's range lies beyond the
+    //! largest rather than below the smallest.
+    static bool IsTooLarge (const std::string& theNumber);
     //! Skips through the next occurrence of the character.
     static bool SkipThrough (std::istream& theStream, char theChar);
 

@@ -3,6 +3,8 @@
 // of drivers, inline objects nested without end, unsupported versions.
 
 #include <ACISTest.hxx>
+#include <ACISTestFixtures.hxx>
+#include <ACISTestSab.hxx>
 
 #include <ACISBase_EntityMDriver.hxx>
 #include <ACISBase_SubTypeObject.hxx>
@@ -14,6 +16,7 @@
 #include <Standard_OutOfRange.hxx>
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -474,3 +477,78 @@ TEST (ACISFile_Faults, UnknownInlineObjectLeavesTheNextRecordWhole)
 }
 
 } // namespace
+
+// A real that holds no finite number, in SAT as a word or a number beyond a
+// double, in SAB as such bits: its record is skipped with one warning that
+// names the record and the field, the record after it reads whole (the
+// field was read past in step), and an object shared from it by reference
+// goes with it. A number below the smallest double and the unbounded end
+// "I" are no such number.
+TEST (ACISFile_Faults, NumbersThatAreNotFiniteSkipTheirRecord)
+{
+    const std::string aSpline = ACISTest::SplineRecord (
+        700, "exactsur", "full nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1 1 1 0 2 1 0 1 2 0 2 2 0 1 3 0 2 3 nan "
+                         "0.001 0 0 0 0 0 0 F 0 F 1 F 2 F 5");
+    const auto aSab = [] (double theX, double theParameter) {
+        ACISTest::SabWriter aWriter;
+        aWriter.Header (700).Ident ("point").Pointer (-1).Long (-1).Pointer (-1).Position (theX, 2, 3).End();
+        aWriter.Ident ("edge").Pointer (-1).Long (-1).Pointer (-1).Pointer (-1).Real (theParameter).Pointer (-1).Real (1);
+        aWriter.Pointer (-1).Pointer (-1).Logical (true).String ("unknown").End();
+        aWriter.Ident ("point").Pointer (-1).Long (-1).Pointer (-1).Position (4, 5, 6).End();
+        return aWriter.Ident ("End-of-ACIS-data").Data;
+    };
+    const double aNan = std::numeric_limits<double>::quiet_NaN();
+    const double anInf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        std::string Text;
+        std::vector<std::string> Warnings; //!< one line each
+        int         Kept; //!< records stored, the last point among them
+    };
+    const std::string aPoint = "point $-1 -1 $-1 ";
+    const std::string anEdge = "edge $-1 -1 $-1 $-1 ";
+    const std::string aLine  = "straight-curve $-1 -1 $-1 0 0 0 1 0 0 ";
+    const std::string aSkipped = "; the record is skipped";
+    const Case THE_CASES[] = {
+        { aPoint + "nan 2 3 #\n", { "ACIS record 0 (point): its field position holds no finite number (\"nan\")" + aSkipped }, 1 },
+        { aPoint + "1 -Infinity 3 #\n", { "ACIS record 0 (point): its field position holds no finite number (\"-Infinity\")" + aSkipped }, 1 },
+        { aPoint + "1 2 NaN(0x1) #\n", { "ACIS record 0 (point): its field position holds no finite number (\"NaN(0x1)\")" + aSkipped }, 1 },
+        { aPoint + "1e999 -1e400 3 #\n", { "ACIS record 0 (point): its field position holds no finite number (\"1e999\")" + aSkipped }, 1 },
+        { anEdge + "-inf $-1 INF $-1 $-1 forward @7 unknown #\n",
+          { "ACIS record 0 (edge): its field startParameter holds no finite number (\"-inf\"), and 1 more field(s) do" + aSkipped }, 1 },
+        { aLine + "0 inf #\n", { "ACIS record 0 (straight-curve): its field rangeStart holds no finite number (\"inf\")" + aSkipped }, 1 },
+        { aLine + "Inf I #\n", { "ACIS record 0 (straight-curve): its field rangeStart holds no finite number (\"Inf\")" + aSkipped }, 1 },
+        { aSpline + " #\n" + ACISTest::SplineRecord (700, "ref", "0") + " #\n",
+          { "ACIS record 0 (spline-surface): its field SplSurApprox holds no finite number (\"nan\")" + aSkipped,
+            "ACIS record 1 (spline-surface): it names the shared inline object 0, which holds a number that is not finite" + aSkipped },
+          1 },
+        { aSab (aNan, 0), { "ACIS record 0 (point): its field position holds no finite number (\"nan\")" + aSkipped }, 2 },
+        { aSab (1, -anInf), { "ACIS record 1 (edge): its field startParameter holds no finite number (\"-inf\")" + aSkipped }, 2 },
+        { aPoint + "1e-999 2 3 #\n" + aLine + "I I #\n", {}, 3 },
+        { aSab (1e300, 0), {}, 3 },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Text);
+        VeltoTest::LogCapture aLog;
+        bool                  isOk   = false;
+        const bool            isSab  = aCase.Text.compare (0, 15, "ACIS BinaryFile") == 0;
+        ACISTest::ModelPtr    aModel = ACISTest::Parse (isSab ? aCase.Text : File (aCase.Text + aPoint + "4 5 6 #\n"), &isOk);
+        EXPECT_TRUE (isOk);
+        EXPECT_EQ (aLog.Count ("ACIS record "), aCase.Warnings.size()) << aLog.All();
+        for (const std::string& aWarning : aCase.Warnings) {
+            EXPECT_EQ (aLog.Count (aWarning), 1u) << aLog.All();
+        }
+        ASSERT_EQ (aModel->EntityIndexMap().Extent() - 1, aCase.Kept);
+        const std::vector<std::string> aDump = ACISTest::Dump (*aModel);
+        EXPECT_NE (aDump.back().find ("Point.position=" + ACISTest::RealBits (4.0)), std::string::npos) << aDump.back();
+    }
+    // A unit that is no number is no header.
+    ACISTest::SabWriter aHeader;
+    aHeader.Text ("ACIS BinaryFile").Raw (700).Raw (0).Raw (1).Raw (0).String ("test").String ("ACIS 28.0").String ("x");
+    aHeader.Real (aNan).Real (1e-7).Real (1e-12);
+    VeltoTest::LogCapture aLog;
+    bool                  isOk = true;
+    ACISTest::Parse (aHeader.Data, &isOk);
+    EXPECT_FALSE (isOk);
+    EXPECT_EQ (aLog.Count ("the unit scale and the two tolerances of the header's third line"), 1u) << aLog.All();
+}

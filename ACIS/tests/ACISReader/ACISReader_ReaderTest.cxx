@@ -29,6 +29,7 @@
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include <cmath>
@@ -675,4 +676,77 @@ TEST (ACISReader_Prism, LinksPastACutAreOneLine)
     EXPECT_EQ (aLog.Count ("which the file does not hold"), 0u) << aLog.All();
     EXPECT_EQ (aLog.Count ("link(s) of the B-rep name records past the end of the data that was read (the first: record "), 1u)
         << aLog.All();
+}
+
+// A number that is no finite number ("nan", "inf", beyond a double) in a
+// position, a direction, a radius, a transform or a spline's knots and
+// poles: the record is skipped with one WARNING naming it and its field, as
+// a record that cannot be read, and nothing of it reaches the shape. Read
+// as they stood, such numbers went into the model unseen: a sphere of no
+// size, a body placed nowhere, a spline that no kernel evaluates.
+TEST (ACISReader_NonFinite, RecordWithANumberThatIsNotFiniteIsSkippedAndTold)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Text;
+        const char* Warning;
+        int         Faces; //!< left in the shape
+    };
+    const std::string aPoles = " 1 1 0 2 1 0 1 2 0 2 2 0 1 3 0 ";
+    const auto        aSpline = [&aPoles] (const std::string& theKnot, const std::string& thePole) {
+        return ACISTest::SatText (700, -1,
+                                  {"body $-1 -1 $-1 $1 $-1 $-1", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+                                   "face $-1 -1 $-1 $-1 $-1 $2 $-1 $4 forward single",
+                                   ACISTest::SplineRecord (700, "exactsur", "full nubs 1 1 open open none none 2 3 0 1 1 1 2 1 "
+                                                                                + theKnot + " 1 5 1" + aPoles + "2 3 " + thePole
+                                                                                + " 0.001 0 0 0 0 0 0 F 0 F 1 F 2 F 5")});
+    };
+    const auto aSphere = [] (const std::string& theCentreAndRadius) {
+        return ACISTest::SatText (700, -1,
+                                  {"body $-1 -1 $-1 $1 $-1 $-1", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+                                   "face $-1 -1 $-1 $-1 $-1 $2 $-1 $4 forward single",
+                                   "sphere-surface $-1 -1 $-1 " + theCentreAndRadius + " 1 0 0 0 0 1 forward_v I I I I"});
+    };
+    const std::vector<Case> aCases = {
+        {"a sphere's centre", aSphere ("0 nan 3 5"),
+         "ACIS record 4 (sphere-surface): its field centre holds no finite number (\"nan\"); the record is skipped", 0},
+        {"a sphere's radius", aSphere ("0 0 3 inf"),
+         "ACIS record 4 (sphere-surface): its field radius holds no finite number (\"inf\"); the record is skipped", 0},
+        {"a transform's matrix", PlacedSphereText ("1 0 0 0 NaN 0 0 0 1 10 0 0 1 no_rotate no_reflect no_shear"),
+         "ACIS record 5 (transform): its field matrix holds no finite number (\"NaN\"); the record is skipped", 1},
+        {"a transform's translation", PlacedSphereText ("1 0 0 0 1 0 0 0 1 10 -inf 0 1 no_rotate no_reflect no_shear"),
+         "ACIS record 5 (transform): its field translation holds no finite number (\"-inf\"); the record is skipped", 1},
+        {"a transform's scale", PlacedSphereText ("1 0 0 0 1 0 0 0 1 10 0 0 1e999 no_rotate no_reflect no_shear"),
+         "ACIS record 5 (transform): its field scale holds no finite number (\"1e999\"); the record is skipped", 1},
+        {"a spline's knot", aSpline ("1e999", "0"),
+         "ACIS record 4 (spline-surface): its field SplSurApprox holds no finite number (\"1e999\"); the record is skipped", 0},
+        {"a spline's pole", aSpline ("3", "-Infinity"),
+         "ACIS record 4 (spline-surface): its field SplSurApprox holds no finite number (\"-Infinity\"); the record is skipped", 0},
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        VeltoTest::LogCapture aLog;
+        velto::ACIS_Reader    aReader;
+        ASSERT_TRUE (aReader.ReadMemory (aCase.Text.data(), aCase.Text.size()));
+        velto::ModelData_Model aModel;
+        aReader.Transfer (aModel);
+        const TopoDS_Shape aShape = ShapeOf (aModel);
+        EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("no finite number"), 1u) << aLog.All();
+        const Measures aMeasures = Measure (aShape);
+        EXPECT_EQ (aMeasures.Faces, aCase.Faces);
+        if (aCase.Faces > 0) {
+            // The sphere as if it had no transform: centred where it is written.
+            gp_Pnt aCentre;
+            ReadText (aCase.Text, &aCentre);
+            EXPECT_TRUE (aMeasures.IsValid);
+            EXPECT_TRUE (Near (aMeasures.Volume, 500.0 * M_PI / 3.0, 1e-6));
+            EXPECT_LT (aCentre.Distance (gp_Pnt (0, 0, 3)), 1e-6);
+        }
+        for (TopExp_Explorer anIt (aShape, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
+            const gp_Pnt aPnt = BRep_Tool::Pnt (TopoDS::Vertex (anIt.Current()));
+            EXPECT_TRUE (std::isfinite (aPnt.X()) && std::isfinite (aPnt.Y()) && std::isfinite (aPnt.Z()));
+        }
+    }
 }

@@ -95,7 +95,11 @@ bool BinaryDataParser::Parse (std::istream& theStream, int& theValue) const
 
 bool BinaryDataParser::Parse (std::istream& theStream, double& theValue) const
 {
-    return ReadBytes (theStream, &theValue, 8);
+    if (!ReadBytes (theStream, &theValue, 8)) {
+        return false;
+    }
+    CheckFinite (theValue, nullptr);
+    return true;
 }
 
 bool BinaryDataParser::Parse (std::istream& theStream, bool& theValue) const

@@ -1,5 +1,6 @@
 #include <ParaBase_DataParser.hxx>
 
+#include <cmath>
 #include <istream>
 #include <vector>
 
@@ -8,6 +9,28 @@ namespace internal {
 namespace ParaBase {
 
 DataParser::~DataParser() {}
+
+int DataParser::TakeNonFinite (std::string& theText, std::string& theField) const
+{
+    const int aCount = myNbNonFinite;
+    theText.swap (myFirstNonFinite);
+    theField.swap (myNonFiniteField);
+    myFirstNonFinite.clear();
+    myNonFiniteField.clear();
+    myNbNonFinite = 0;
+    return aCount;
+}
+
+void DataParser::CheckFinite (double& theValue, const char* theText) const
+{
+    if (std::isfinite (theValue)) {
+        return;
+    }
+    if (myNbNonFinite++ == 0) {
+        myFirstNonFinite = theText ? theText : (std::isnan (theValue) ? "nan" : (theValue < 0. ? "-inf" : "inf"));
+    }
+    theValue = 0.;
+}
 
 void DataParser::Fail (std::istream& theStream)
 {

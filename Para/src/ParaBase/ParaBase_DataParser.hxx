@@ -68,8 +68,30 @@ public:
 
     bool IsText() const { return myIsText; }
 
+    //! A real that holds no finite number ("nan", "inf", a number beyond a
+    //! double, or such bits) reads as 0 and is counted, the read going on:
+    //! whether one was met since the last TakeNonFinite.
+    bool HasNonFinite() const { return myNbNonFinite != 0; }
+    //! Names the field being read for the first real counted since the last
+    //! take that has no field yet.
+    void NameNonFinite (const std::string& theField) const
+    {
+        if (myNonFiniteField.empty()) {
+            myNonFiniteField = theField;
+        }
+    }
+    //! How many reals held no finite number since the last call, the text of
+    //! the first and the field named for it; the count starts again at 0.
+    int TakeNonFinite (std::string& theText, std::string& theField) const;
+
 protected:
-    explicit DataParser (bool theIsText) : mySchemaId (-1), myInputEnd (-1), myIsText (theIsText) {}
+    explicit DataParser (bool theIsText)
+        : mySchemaId (-1), myInputEnd (-1), myIsText (theIsText), myNbNonFinite (0)
+    {
+    }
+
+    //! Counts theValue, read as theText, unless it is finite; then it is 0.
+    void CheckFinite (double& theValue, const char* theText) const;
 
     template <typename Str>
     bool ParseText (std::istream& theStream, Str& theString) const;
@@ -85,6 +107,9 @@ private:
     int       mySchemaId;
     long long myInputEnd;
     bool      myIsText;
+    mutable int         myNbNonFinite;    //!< reals that held no finite number, since the last take
+    mutable std::string myFirstNonFinite; //!< the first of them, as read
+    mutable std::string myNonFiniteField; //!< the field it was read for
 };
 
 } // namespace ParaBase

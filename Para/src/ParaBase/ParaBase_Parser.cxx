@@ -458,19 +458,32 @@ bool Parser::ParseEntities (std::istream& theStream, const Base_ProgressStatus& 
                                                         + anAfterLast() + " (a damaged record or record type)");
         }
         const opencascade::handle<ParaBase_Entity> aNode = aDriver->NewEmpty();
+        std::string aNonFinite, aNonFiniteField;
+        aParser.TakeNonFinite (aNonFinite, aNonFiniteField);
         aDriver->Paste (theStream, aParser, *aNode);
         const int aTag = aNode->Tag();
         const std::string aRecord = ParaBase_Parser_TypeText (aCode, aDriver.get()) + " with tag " + std::to_string (aTag)
                                   + (aStart >= 0 ? " from byte " + std::to_string (aStart) : std::string());
+        const int aNbNonFinite = aParser.TakeNonFinite (aNonFinite, aNonFiniteField);
         if (aTag >= 1) {
             if (aTag > aMaxTag) {
                 return ParaBase_Parser_Fail (theStream, "the record " + aRecord + " has a tag larger than the input could number ("
                                                             + std::to_string (aMaxTag) + ")");
             }
-            if (!aModel.Find (aTag).IsNull() && aNbRepeated++ == 0) {
-                aFirstRepeated = aRecord;
+            if (aNbNonFinite > 0 && !theStream.fail()) {
+                // A place, direction or size that is no number would reach
+                // the geometry as such: the node is left out, and what refers
+                // to it is told as referring to no record.
+                VELTO_LOG_WARNING ("XT data: the record " << aRecord << ": its field " << aNonFiniteField
+                                   << " holds no finite number (\"" << aNonFinite << "\")"
+                                   << (aNbNonFinite > 1 ? ", with " + std::to_string (aNbNonFinite - 1) + " more such number(s)" : std::string())
+                                   << "; the record is skipped");
+            } else {
+                if (!aModel.Find (aTag).IsNull() && aNbRepeated++ == 0) {
+                    aFirstRepeated = aRecord;
+                }
+                aModel.Bind (aTag, aNode);
             }
-            aModel.Bind (aTag, aNode);
         }
         ++aNbRecords;
         aLastRecord = aRecord;

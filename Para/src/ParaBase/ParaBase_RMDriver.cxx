@@ -162,8 +162,14 @@ void ParaBase_RMDriver::Paste (std::istream& theStream, const ParaBase::DataPars
         aCount = 0;
     }
     theParser.ParsePositiveInt (theStream, theNode.ChangeTag());
-    for (const ParaBase_FieldReader& aReader : myReaders) {
+    for (size_t i = 0; i < myReaders.size(); ++i) {
+        const ParaBase_FieldReader& aReader = myReaders[i];
         aReader.Read (theStream, theParser, theNode, aCount, aReader);
+        if (theParser.HasNonFinite()) {
+            // The parser tells the record by the field that held it.
+            theParser.NameNonFinite (myFields && i < myFields->size() ? std::string (myFields->at (i).Name().c_str())
+                                                                      : "number " + std::to_string (i + 1));
+        }
     }
 }
 

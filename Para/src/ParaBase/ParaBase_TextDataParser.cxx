@@ -5,7 +5,10 @@
 #include <charconv>
 #include <climits>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <cfloat>
+#include <cstring>
 #include <istream>
 #include <locale.h>
 
@@ -188,6 +191,18 @@ bool TextDataParser::Parse (std::istream& theStream, double& theValue) const
         theValue = 0.;
         theStream.setstate (std::ios_base::failbit);
         return false;
+    }
+    if (!std::isfinite (theValue)) {
+        // The number as written, without the blank that ends it.
+        aToken[std::strcspn (aToken, " \t")] = '\0';
+        // The largest double written with 16 digits ("%.16g", as the writer
+        // writes) lies just beyond it: read back, it is that double again.
+        const long double aLong = strtold_l (aToken, nullptr, ParaBase_TextDataParser_CLocale());
+        if (std::isfinite (aLong) && std::fabs (aLong) <= static_cast<long double> (DBL_MAX) * (1.0L + 1e-15L)) {
+            theValue = aLong < 0 ? -DBL_MAX : DBL_MAX;
+            return true;
+        }
+        CheckFinite (theValue, aToken);
     }
     return true;
 }

@@ -264,7 +264,9 @@ TEST (ParaBase_CodecTest, TextLines)
 
 // A million doubles (signed zeros, subnormals, huge values among them) are
 // written as the C library's "%.16g" and read back to its strtod value, also
-// under a user's locale with a decimal comma.
+// under a user's locale with a decimal comma; where strtod goes beyond the
+// largest double (the largest itself, rounded up by its 16 digits), the
+// value read is the largest double, never an infinity.
 TEST (ParaBase_CodecTest, RealsAsTheCLibraryWritesAndReadsThem)
 {
     std::mt19937_64     aRandom (20240611);
@@ -291,7 +293,8 @@ TEST (ParaBase_CodecTest, RealsAsTheCLibraryWritesAndReadsThem)
         char aText[64];
         std::snprintf (aText, sizeof (aText), "%.16g ", aValue);
         aTexts.emplace_back (aText);
-        aParsed.push_back (std::strtod (aText, nullptr));
+        const double aParsedValue = std::strtod (aText, nullptr);
+        aParsed.push_back (std::isinf (aParsedValue) ? std::copysign (std::numeric_limits<double>::max(), aParsedValue) : aParsedValue);
     }
     uselocale (anOld);
     freelocale (aC);

@@ -3,16 +3,22 @@
 
 #include <ParaReaderTest.hxx>
 
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 using namespace ParaReaderTest;
 
@@ -91,4 +97,62 @@ TEST (ParaReader_RealFile, BinaryFormReadsToTheSameModel)
     velto::ModelData_Model aModel;
     ASSERT_TRUE (ReadAndTransfer (aBinary, aModel));
     CheckBox (aModel, 1.0);
+}
+
+// A coordinate of the box's point with tag 15 made "nan", "-inf", "1e999" or
+// "Infinity" in the text, or NaN bits in the binary form: the record is
+// skipped with one warning naming it, the vertices that used it are told as
+// referring to no record, and no vertex of the shape is not finite. Read as
+// they stood, such numbers went into the point unseen.
+TEST (ParaReader_RealFile, NumberThatIsNotFiniteSkipsItsRecord)
+{
+    const std::string aText = ParaTest::ReadFile (ParaTest::RealFilePath());
+    const std::string aPoint = "29 15 15 0 7 16 14 0 0.03 0 ";
+    ASSERT_NE (aText.find (aPoint), std::string::npos);
+    std::vector<std::pair<std::string, std::string>> aCases; // the file, the number as told
+    for (const char* aWord : { "nan", "-inf", "1e999", "Infinity" }) {
+        std::string aDamaged = aText;
+        aDamaged.replace (aDamaged.find (aPoint), aPoint.size(), "29 15 15 0 7 16 14 0 " + std::string (aWord) + " 0 ");
+        aCases.emplace_back (aDamaged, aWord);
+    }
+    {
+        // The binary form holds the same point's 0.03 first among its reals.
+        ParaBase::Parser aParser;
+        ASSERT_TRUE (ParaTest::Parse (aParser, aText));
+        std::string  aBinary = ParaTest::Write (aParser.Model(), ParaBase_Formatter::FileFormat_NeutralBinary);
+        const double aValue  = 0.03;
+        char         aBits[8];
+        std::memcpy (aBits, &aValue, 8);
+        std::string aPattern (aBits, 8);
+        size_t      aFound = aBinary.find (aPattern);
+        if (aFound == std::string::npos) {
+            std::reverse (aPattern.begin(), aPattern.end());
+            aFound = aBinary.find (aPattern);
+        }
+        ASSERT_NE (aFound, std::string::npos);
+        const bool   isReversed = aPattern[0] != aBits[0];
+        const double aNan       = std::numeric_limits<double>::quiet_NaN();
+        std::string  aNanBits (reinterpret_cast<const char*> (&aNan), 8);
+        if (isReversed) {
+            std::reverse (aNanBits.begin(), aNanBits.end());
+        }
+        aBinary.replace (aFound, 8, aNanBits);
+        aCases.emplace_back (aBinary, "nan");
+    }
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.second + (&aCase == &aCases.back() ? " (binary)" : ""));
+        VeltoTest::LogCapture  aLog;
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (ReadAndTransfer (aCase.first, aModel));
+        EXPECT_EQ (aLog.Count ("holds no finite number (\"" + aCase.second + "\"); the record is skipped"), 1u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("the record type 29 (POINT) with tag 15 from byte "), 1u) << aLog.All();
+        const std::vector<velto::ModelData_Part> aParts = Parts (aModel);
+        ASSERT_EQ (aParts.size(), 1u);
+        const TopoDS_Shape aShape = ShapeOf (aParts[0]);
+        EXPECT_GT (Count (aShape, TopAbs_FACE), 0);
+        for (TopExp_Explorer anExp (aShape, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+            const gp_Pnt aPnt = BRep_Tool::Pnt (TopoDS::Vertex (anExp.Current()));
+            EXPECT_TRUE (std::isfinite (aPnt.X()) && std::isfinite (aPnt.Y()) && std::isfinite (aPnt.Z()));
+        }
+    }
 }

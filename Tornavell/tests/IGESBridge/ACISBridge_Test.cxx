@@ -26,6 +26,7 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopExp_Explorer.hxx>
 
 #include <QFile>
 #include <QProcess>
@@ -33,7 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -439,6 +442,90 @@ TEST (ACISBridge_Test, BrokenLinksOfSabAreNamed)
             EXPECT_LT (aFaces, aWhole);
         } else {
             EXPECT_EQ (aFaces, aWhole);
+        }
+    }
+}
+
+// Copies of the prism with one number made "nan", "-inf" or "1e999" (SAT)
+// or NaN bits (SAB) in a point, a curve's direction, a plane's normal and an
+// edge's parameter, through the converter: the console names the record and
+// its field, and the STEP file written, as OCCT reads it, holds faces of
+// the prism and no vertex that is not finite. Read as they stood, such
+// numbers reached the geometry unnamed, or not at all with "Done.".
+TEST (ACISBridge_Test, NumberThatIsNotFiniteIsNamed)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QByteArray    aPrism     = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("sat/prism.sat")));
+    const struct
+    {
+        const char* myOld;    //!< text of the record, once in the file
+        const char* myNumber; //!< the number in it changed
+        const char* myRecord; //!< as the warning names it
+        const char* myField;
+    } aPlaces[] = {
+        { "point $-1 -1 $-1 -4.7139395277244951 -1.8595248078233979 0 #", "-4.7139395277244951", "55 (point)", "position" },
+        { "0.74654296021490529", "0.74654296021490529", "34 (straight-curve)", "direction" },
+        { "-0.21225108629643399", "-0.21225108629643399", "6 (plane-surface)", "normal" },
+        { "3.7701727831654939", "3.7701727831654939", "18 (edge)", "endParameter" },
+    };
+    std::vector<std::pair<QString, QByteArray>> aCases; // the warning, the file
+    for (const auto& aPlace : aPlaces) {
+        ASSERT_EQ (aPrism.count (aPlace.myOld), 1) << aPlace.myOld;
+        for (const char* aWord : { "nan", "-inf", "1e999" }) {
+            const QByteArray anOld (aPlace.myOld);
+            aCases.emplace_back (QStringLiteral ("WARNING: ACIS record %1: its field %2 holds no finite number (\"%3\"); the record is skipped")
+                                     .arg (QString::fromLatin1 (aPlace.myRecord), QString::fromLatin1 (aPlace.myField), QString::fromLatin1 (aWord)),
+                                 QByteArray (aPrism).replace (anOld, QByteArray (anOld).replace (aPlace.myNumber, aWord)));
+        }
+    }
+    // The prism as ezdxf writes it in SAB, its first point made NaN.
+    const QByteArray aTests   = qgetenv ("VELTO_TESTS_DIR");
+    const QString    anOracle = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/../../ACIS/tests/oracle/acis_oracle.py");
+    QProcess aFixtures;
+    aFixtures.start (QStringLiteral ("/usr/bin/python3"), { anOracle, QStringLiteral ("fixtures"), aDir.path() });
+    ASSERT_TRUE (aFixtures.waitForFinished (60000));
+    ASSERT_EQ (aFixtures.exitCode(), 0) << aFixtures.readAllStandardError().toStdString();
+    QByteArray aSab = TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/prism_21800.sab"));
+    const int  aPoint = aSab.indexOf (QByteArray ("\x0d\x05point", 7));
+    const int  aPosition = aSab.indexOf ('\x13', aPoint);
+    ASSERT_GT (aPoint, 0);
+    ASSERT_GT (aPosition, aPoint);
+    const double aNan = std::numeric_limits<double>::quiet_NaN();
+    aSab.replace (aPosition + 1, 8, QByteArray (reinterpret_cast<const char*> (&aNan), 8));
+    aCases.emplace_back (QStringLiteral ("WARNING: ACIS record 56 (point): its field position holds no finite number (\"nan\"); the record is skipped"),
+                         aSab);
+
+    for (const auto& aCase : aCases) {
+        const int aNumber = static_cast<int> (&aCase - aCases.data());
+        SCOPED_TRACE (aCase.first.toStdString());
+        const bool    isSab = aCase.second.startsWith ("ACIS BinaryFile");
+        const QString aName = QStringLiteral ("damaged%1").arg (aNumber);
+        const QString anInput = aName + (isSab ? QStringLiteral (".sab") : QStringLiteral (".sat"));
+        QFile         aCopy (aDir.path() + QLatin1Char ('/') + anInput);
+        ASSERT_TRUE (aCopy.open (QIODevice::WriteOnly));
+        ASSERT_EQ (aCopy.write (aCase.second), aCase.second.size());
+        aCopy.close();
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (aConverter, { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aName + QStringLiteral (".step") },
+                                aUser.Environment(), aDir.path());
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (aCase.first)) << aConsole;
+        EXPECT_EQ (1, aResult.myErr.count (QStringLiteral ("holds no finite number"))) << aConsole;
+        const TopoDS_Shape aWritten = ACISBridge_Test_ReadStep (aDir.path() + QLatin1Char ('/') + aName + QStringLiteral (".step"));
+        const int          aFaces   = VeltoTest::Measure (aWritten, 1e-7).Faces;
+        EXPECT_GT (aFaces, 0) << aConsole;
+        EXPECT_LE (aFaces, 10) << aConsole;
+        if (aFaces < 10) {
+            // A face lost with the record is no plain "Done.".
+            EXPECT_NE (aResult.myStatus, 0) << aConsole;
+            EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done, with losses: see the errors above"))) << aConsole;
+        }
+        for (TopExp_Explorer anIt (aWritten, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
+            const gp_Pnt aPnt = BRep_Tool::Pnt (TopoDS::Vertex (anIt.Current()));
+            EXPECT_TRUE (std::isfinite (aPnt.X()) && std::isfinite (aPnt.Y()) && std::isfinite (aPnt.Z())) << aConsole;
         }
     }
 }

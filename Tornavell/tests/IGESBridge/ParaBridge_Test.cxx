@@ -25,6 +25,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Quantity_ColorRGBA.hxx>
 #include <RWStl.hxx>
@@ -54,6 +55,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -463,6 +465,44 @@ TEST (ParaBridge_Test, SplitBodiesKeepNamesAndColours)
             for (const std::string& aName : aRead.myParts) {
                 EXPECT_TRUE (aPiece.empty() ? anExpected.myParts.count (aName) > 0 : aName == aPiece) << aName;
             }
+        }
+    }
+}
+
+// The shared box with a coordinate of its point with tag 15 made "nan",
+// "-inf" or "1e999", through the converter: the console names the record,
+// the run ends with losses, and the STEP file written, as OCCT reads it,
+// holds faces of the box and no vertex that is not finite. Read as they
+// stood, such numbers went into the point unnamed.
+TEST (ParaBridge_Test, NumberThatIsNotFiniteIsNamed)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QByteArray    aBox       = ParaBridge_Test_Read (TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")));
+    const QByteArray    aPoint     = "29 15 15 0 7 16 14 0 0.03 0 ";
+    ASSERT_EQ (aBox.count (aPoint), 1);
+    for (const char* aWord : { "nan", "-inf", "1e999" }) {
+        SCOPED_TRACE (aWord);
+        const QString anInput = aDir.path() + QStringLiteral ("/box.x_t");
+        QFile         aFile (anInput);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write (QByteArray (aBox).replace (aPoint, "29 15 15 0 7 16 14 0 " + QByteArray (aWord) + " 0 "));
+        aFile.close();
+        const TornavellTest::Result aResult = TornavellTest::Run (
+            aConverter, { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), QStringLiteral ("box.step") }, aUser.Environment(), aDir.path());
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: XT data: the record type 29 (POINT) with tag 15 from byte 466: its field number 6 "
+                                                             "holds no finite number (\"%1\"); the record is skipped")
+                                                 .arg (QString::fromLatin1 (aWord))))
+            << aConsole;
+        EXPECT_EQ (3, aResult.myStatus) << aConsole;
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done, with losses: see the errors above"))) << aConsole;
+        const TopoDS_Shape aWritten = ParaBridge_Test_ReadStep (aDir.path() + QStringLiteral ("/box.step"));
+        EXPECT_GT (VeltoTest::Measure (aWritten, 1e-7).Faces, 0) << aConsole;
+        for (TopExp_Explorer anIt (aWritten, TopAbs_VERTEX); anIt.More(); anIt.Next()) {
+            const gp_Pnt aPnt = BRep_Tool::Pnt (TopoDS::Vertex (anIt.Current()));
+            EXPECT_TRUE (std::isfinite (aPnt.X()) && std::isfinite (aPnt.Y()) && std::isfinite (aPnt.Z())) << aConsole;
         }
     }
 }
