@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -479,6 +480,88 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowShowsPropertyValuesWhole)
     EXPECT_EQ (aValues, 3) << "the box's two corners and its dimensions are shown";
     for (int anIndex = 1; anIndex < aRowRects.size(); ++anIndex) {
         EXPECT_GT (aRowRects[anIndex].top(), aRowRects[anIndex - 1].bottom()) << "row " << anIndex << " runs into the row above";
+    }
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+namespace {
+
+//! The lightness of the darkest pixel of a part of a picture: an enabled
+//! button's icon is drawn dark, a disabled one's faded.
+int DWT_Darkest (const QImage& theImage, const QRect& theRect)
+{
+    int         aDarkest = 255;
+    const QRect aRect    = theRect.intersected (theImage.rect());
+    for (int aY = aRect.top(); aY <= aRect.bottom(); ++aY) {
+        for (int aX = aRect.left(); aX <= aRect.right(); ++aX) {
+            aDarkest = std::min (aDarkest, QColor (theImage.pixel (aX, aY)).lightness());
+        }
+    }
+    return aDarkest;
+}
+
+} // namespace
+
+// The view's button row on a B-rep model: the shading with surface
+// boundaries, which such a model cannot show, is drawn disabled (it was
+// drawn as the others and a click did nothing), and a click on the display
+// mode or the projection already picked keeps it picked (the row then
+// showed none picked while the view kept showing it).
+TEST (TornavellGuiGL_DesktopWindowTest, ViewButtonsShowWhatTheViewDoes)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    ASSERT_TRUE (QFileInfo::exists (aModel));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    const QPoint aRest = Program::Rect (aView).bottomRight() - QPoint (20, 20);
+    // A button as the screen shows it, the pointer away from the row.
+    auto aLook = [&] (const char* theAction) {
+        QQuickItem* aButton = aProgram.Item (QLatin1String (theAction) + QLatin1String ("Button"));
+        EXPECT_TRUE (aButton) << theAction;
+        QTest::mouseMove (aProgram.Window(), aRest);
+        QTest::qWait (300);
+        return aButton ? aProgram.GrabScreen().copy (Program::Rect (aButton)) : QImage();
+    };
+    auto aClick = [&] (const char* theAction) {
+        EXPECT_TRUE (aProgram.Click (QLatin1String (theAction) + QLatin1String ("Button"))) << theAction;
+        QTest::qWait (300);
+        EXPECT_TRUE (aProgram.WaitIdle());
+    };
+    // A B-rep model is drawn shaded with boundaries.
+    const QImage aLitMode = aLook ("wireFrameAndFlatModeAction");
+    const QImage aFlat    = aLook ("flatModeAction");
+    const QImage aSurface = aLook ("boundariesAndFlatModeAction");
+    EXPECT_GT (DWT_Darkest (aSurface, aSurface.rect()), DWT_Darkest (aFlat, aFlat.rect()) + 40)
+        << "the surface boundaries' button is drawn as enabled as the shading's";
+    aClick ("boundariesAndFlatModeAction");
+    EXPECT_EQ (aLook ("wireFrameAndFlatModeAction"), aLitMode) << "a click on the disabled mode changes the mode";
+
+    const struct
+    {
+        const char* myAction;
+        const char* myOther;
+    } THE_CHOICES[] = { { "wireFrameAndFlatModeAction", nullptr }, { "perspectiveProjectionAction", "isometricProjectionAction" } };
+    for (const auto& aChoice : THE_CHOICES) {
+        const QImage anOtherBefore = aChoice.myOther ? aLook (aChoice.myOther) : QImage();
+        if (aChoice.myOther) {
+            // Picked first: it is lit, and the projection lit before is not.
+            const QImage anUnlit = aLook (aChoice.myAction);
+            aClick (aChoice.myAction);
+            EXPECT_NE (aLook (aChoice.myAction), anUnlit) << aChoice.myAction << " is not lit once clicked";
+        }
+        const QImage aLit = aLook (aChoice.myAction);
+        aClick (aChoice.myAction);
+        EXPECT_EQ (aLook (aChoice.myAction), aLit) << "a second click on " << aChoice.myAction << " leaves it unlit";
+        if (aChoice.myOther) {
+            EXPECT_NE (aLook (aChoice.myOther), anOtherBefore) << aChoice.myOther << " stays lit beside " << aChoice.myAction;
+        }
     }
     ASSERT_TRUE (aProgram.Quit());
 }
