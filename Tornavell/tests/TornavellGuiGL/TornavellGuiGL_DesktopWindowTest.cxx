@@ -39,14 +39,10 @@ TEST (TornavellGuiGL_DesktopWindowTest, EscapeClosesStructureAndTheExitQuestion)
     const QString aSecond = TornavellTest::DataPath (QStringLiteral ("stl/shape.stl"));
     ASSERT_TRUE (QFileInfo::exists (aFirst) && QFileInfo::exists (aSecond));
     Program aProgram;
-    ASSERT_TRUE (aProgram.Start());
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    ASSERT_TRUE (aProgram.Import (aFirst));
-    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.StartWithModel (aFirst));
     // The second file added to the first: the document now asks before it
     // is closed.
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("import")));
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("importPathField")));
     QTest::keyClick (aProgram.Window(), Qt::Key_A, Qt::ControlModifier);
     aProgram.Type (aSecond);
@@ -57,8 +53,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, EscapeClosesStructureAndTheExitQuestion)
 
     QQuickItem* aPinned = aProgram.Item (QStringLiteral ("pinnedPanel"));
     ASSERT_TRUE (aPinned);
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
     ASSERT_TRUE (aTree);
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
@@ -111,8 +106,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewF
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Window()->width() == 800; }));
     ASSERT_TRUE (aProgram.CloseStartPage());
 
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_export")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("exportPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("export")));
     QQuickItem* aFormats = aProgram.Item (QStringLiteral ("exportFormatsView"));
     ASSERT_TRUE (aFormats);
     QList<QQuickItem*> aNames;
@@ -135,8 +129,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewF
 
     // The General settings scroll here: their texts end left of the scroll
     // bar.
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("settingsPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("settings")));
     QQuickItem* aGeneralRow = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         return (aGeneralRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("settingsPanel")), QStringLiteral ("General"))) != nullptr;
@@ -167,8 +160,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewF
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
 
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
     QQuickItem* aLeft  = aProgram.Item (QStringLiteral ("pinnedPanel"));
     QQuickItem* aRight = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
@@ -254,8 +246,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
     QTest::qWait (500);
     aDrawn = DWT_Differing (anEmpty, aGrab());
 
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     // The file's row of the tree, where the filter will lie.
     QQuickItem* aFileRow = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
@@ -306,12 +297,8 @@ TEST (TornavellGuiGL_DesktopWindowTest, CtrlFSearchesTheStructure)
     const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
     ASSERT_TRUE (QFileInfo::exists (aModel));
     Program aProgram;
-    ASSERT_TRUE (aProgram.Start());
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    ASSERT_TRUE (aProgram.Import (aModel));
-    ASSERT_TRUE (aProgram.WaitIdle());
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.StartWithModel (aModel));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
     ASSERT_TRUE (aTree);
     // The rows the tree shows, without the marks of a hit.
@@ -364,13 +351,8 @@ TEST (TornavellGuiGL_DesktopWindowTest, ContextMenuOpensWhereAskedWithStructureO
     const QString aModel = TornavellTest::DataPath (QStringLiteral ("stl/shape.stl"));
     ASSERT_TRUE (QFileInfo::exists (aModel));
     Program aProgram;
-    ASSERT_TRUE (aProgram.Start());
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    ASSERT_TRUE (aProgram.Import (aModel));
-    ASSERT_TRUE (aProgram.WaitIdle());
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.StartWithModel (aModel));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     QQuickItem* aPanel = aProgram.Item (QStringLiteral ("pinnedPanel"));
     QQuickItem* aMenu  = aProgram.Item (QStringLiteral ("contextMenu"));
     QQuickItem* aRow   = nullptr;
@@ -426,14 +408,9 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowShowsPropertyValuesWhole)
     const QString aModel = TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl"));
     ASSERT_TRUE (QFileInfo::exists (aModel));
     Program aProgram;
-    ASSERT_TRUE (aProgram.Start ([]() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    ASSERT_TRUE (aProgram.StartWithModel (aModel, []() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Window()->width() == 800; }));
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    ASSERT_TRUE (aProgram.Import (aModel));
-    ASSERT_TRUE (aProgram.WaitIdle());
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     QQuickItem* aRow = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         return (aRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("triangle.stl"))) != nullptr;
@@ -513,11 +490,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, ViewButtonsShowWhatTheViewDoes)
     const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
     ASSERT_TRUE (QFileInfo::exists (aModel));
     Program aProgram;
-    ASSERT_TRUE (aProgram.Start());
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    ASSERT_TRUE (aProgram.Import (aModel));
-    ASSERT_TRUE (aProgram.WaitIdle());
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.StartWithModel (aModel));
     QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
     ASSERT_TRUE (aView);
     const QPoint aRest = Program::Rect (aView).bottomRight() - QPoint (20, 20);
