@@ -217,8 +217,7 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ListsOfWhatWasLeftOutAreBehindDetails)
         ASSERT_TRUE (aProgram.Import (aCase.myFile));
         ASSERT_TRUE (aProgram.WaitIdle (240000));
         // The panel's pages take no clicks while they fade into each other.
-        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_notifications")));
-        ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("notificationsPanel")));
+        ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("notifications")));
         QQuickItem* aPanel = aProgram.Item (QStringLiteral ("notificationsPanel"));
         ASSERT_TRUE (aPanel);
         // The import's notification: the one that tells the reader's reason.
@@ -288,8 +287,7 @@ TEST (TornavellGuiGL_DesktopMessagesTest, AttributionsLinkShowsTheListInTheProgr
     };
     for (const auto& aCase : aCases) {
         SCOPED_TRACE (aCase.myWhat);
-        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_information")));
-        ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("informationPanel")));
+        ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("information")));
         // The point of the label's text where the word links: the first
         // link of the text, the maker's site comes after it.
         QQuickItem* aLabel = nullptr;

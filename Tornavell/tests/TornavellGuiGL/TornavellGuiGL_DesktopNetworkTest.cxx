@@ -92,8 +92,7 @@ TEST (TornavellGuiGL_DesktopNetworkTest, TheSiteIsAskedOnlyOnceAllowed)
         const bool isAllowed = aCase.myFirstClick == nullptr;
         if (aCase.myIsSwitchedOn) {
             ASSERT_TRUE (aProgram.CloseStartPage());
-            ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
-            ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("settingsPanel")));
+            ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("settings")));
             QQuickItem* aGeneral = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("settingsPanel")), QStringLiteral ("General"));
             ASSERT_TRUE (aGeneral);
             const QPoint aRow = TornavellGuiTest::Program::Rect (aGeneral).center();

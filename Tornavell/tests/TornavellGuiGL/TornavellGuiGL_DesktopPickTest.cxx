@@ -83,8 +83,7 @@ TEST (TornavellGuiGL_DesktopPickTest, EveryDrawnPixelOfAJtModelPicksItsPart)
     TornavellGuiTest::Program aProgram;
     ASSERT_TRUE (aProgram.Start());
     ASSERT_TRUE (aProgram.CloseStartPage());
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("propertiesPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("properties")));
     ASSERT_TRUE (aProgram.Import (aModel));
     ASSERT_TRUE (aProgram.WaitIdle());
     QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));

@@ -400,61 +400,19 @@ DUT_Ink DUT_NewInk (const QImage& theBefore, const QImage& theAfter, int theLeft
 }
 
 //! The desktop program started as its entry does, for a fresh user, up to
-//! its start page.
-class DUT_Program
+//! its start page: the analytics question is asked unless theUserSetUp
+//! answers it. What it does beyond the package's program: waits for the
+//! import to close its panel, and for the model drawn in the view.
+class DUT_Program : public TornavellGuiTest::Program
 {
 public:
-    DUT_Program() = default;
-
-    bool Start (const std::function<void()>& theUserSetUp = {})
-    {
-        TornavellGuiTest::ResetUser();
-        TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (1280, 800));
-        TornavellGuiTest::SetPrivate (QStringLiteral ("main window/pos"), QPoint (0, 0));
-        if (theUserSetUp) {
-            theUserSetUp();
-        }
-        myStartup.reset (new velto::TornavellGui_Startup (false));
-        myApp = myStartup->CreateApplication();
-        if (!myApp) {
-            return false;
-        }
-        return TornavellGuiTest::WaitFor (
-            [&]() {
-                QQuickItem* aPage = Item (QStringLiteral ("startPage"));
-                return Window() && Window()->isExposed() && aPage && aPage->isVisible();
-            },
-            60000);
-    }
-
-    QQuickWindow*                     Window() const { return myApp ? myApp->MainWindow() : nullptr; }
-    velto::TornavellGui_Application* App() const { return myApp.get(); }
-    QQuickItem*                       Item (const QString& theName) const { return myApp ? TornavellGuiTest::FindItem (myApp.get(), theName) : nullptr; }
-
-    //! A left click in the middle of the named item; false when it is not
-    //! on the screen.
-    bool Click (const QString& theName, Qt::MouseButton theButton = Qt::LeftButton)
-    {
-        QQuickItem* anItem = Item (theName);
-        if (!anItem || !anItem->isVisible() || anItem->width() <= 0.) {
-            return false;
-        }
-        DUT_Click (Window(), DUT_Centre (anItem), theButton);
-        return true;
-    }
+    bool Start (const std::function<void()>& theUserSetUp = {}) { return StartFresh (false, theUserSetUp); }
 
     //! A path typed into the Import panel, then its Import button; false
-    //! when a step finds nothing on the screen.
+    //! when a step finds nothing on the screen or the panel stays open.
     bool Import (const QString& thePath)
     {
-        if (!Click (QStringLiteral ("navigationButton_import"))
-            || !WaitSettled (QStringLiteral ("importPanel"))
-            || !Click (QStringLiteral ("importPathField"))) {
-            return false;
-        }
-        QTest::keyClick (Window(), Qt::Key_A, Qt::ControlModifier);
-        DUT_Type (Window(), thePath);
-        return Click (QStringLiteral ("importButton"))
+        return Program::Import (thePath)
             && TornavellGuiTest::WaitFor ([&]() { return !Item (QStringLiteral ("floatingPanel"))->isVisible(); });
     }
 
@@ -462,36 +420,7 @@ public:
     //! page closed with Escape, thePath imported and its model drawn.
     bool StartWithModel (const QString& thePath, QImage& theFrame)
     {
-        if (!Start ([]() { velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0; })) {
-            return false;
-        }
-        QTest::keyClick (Window(), Qt::Key_Escape);
-        return TornavellGuiTest::WaitFor ([&]() { return !Item (QStringLiteral ("startPage"))->isVisible(); }) && Import (thePath)
-            && WaitModelShown (theFrame, 120000) && WaitIdle();
-    }
-
-    //! The named page is shown and has stopped moving in: its panel's
-    //! stack takes no clicks while it slides one page out and the next in.
-    bool WaitSettled (const QString& theName)
-    {
-        return TornavellGuiTest::WaitFor ([&]() {
-            QQuickItem* aPage = Item (theName);
-            if (!aPage || !aPage->isVisible() || aPage->opacity() < 1.) {
-                return false;
-            }
-            for (QQuickItem* aParent = aPage->parentItem(); aParent; aParent = aParent->parentItem()) {
-                if (aParent->property ("busy").toBool()) {
-                    return false;
-                }
-            }
-            return true;
-        });
-    }
-
-    //! Nothing is computed any more: the task manager is idle.
-    bool WaitIdle (int theMs = 120000)
-    {
-        return TornavellGuiTest::WaitFor ([&]() { return !myApp->TaskManager()->hasActiveTask(); }, theMs);
+        return Program::StartWithModel (thePath) && WaitModelShown (theFrame, 120000) && WaitIdle();
     }
 
     //! The 3D view's part of what the screen shows: the X server's pixels
@@ -503,11 +432,8 @@ public:
             return QImage();
         }
         const QRect aRect = aView->mapRectToScene (QRectF (0., 0., aView->width(), aView->height())).toRect();
-        return Window()->screen()->grabWindow (Window()->winId()).toImage().copy (aRect);
+        return GrabScreen().copy (aRect);
     }
-
-    //! What the screen shows of the whole window.
-    QImage GrabScreen() const { return Window()->screen()->grabWindow (Window()->winId()).toImage(); }
 
     //! Frames are grabbed until one shows a model (many colours, the
     //! background at most 85 % of the view) or the time is out.
@@ -520,6 +446,30 @@ public:
                 return aColours.myCount >= 64 && aColours.myLargestShare <= 0.85;
             },
             theMs);
+    }
+
+    //! A click on thePixel of theFrame (the view's picture) picks the part
+    //! drawn there; then the Properties panel opened, its box category
+    //! unfolded by a click on its title when closed.
+    bool PickAndShowBox (const QImage& theFrame, const QPoint& thePixel)
+    {
+        QQuickItem*  aView      = Item (QStringLiteral ("view3d"));
+        const QColor aSelected  = DUT_SelectionColour();
+        const int    anUnpicked = DUT_CountColour (theFrame, aSelected);
+        DUT_Click (Window(), aView->mapToScene (QPointF (thePixel)).toPoint());
+        if (!TornavellGuiTest::WaitFor ([&]() { return DUT_CountColour (GrabView(), aSelected) > anUnpicked + 50; }, 20000)) {
+            ADD_FAILURE() << "the part at " << thePixel.x() << "," << thePixel.y() << " is not picked";
+            return false;
+        }
+        QQuickItem* aCategory = nullptr;
+        if (!OpenPanel (QStringLiteral ("properties")) || !(aCategory = Item (QStringLiteral ("propertyCategory2")))) {
+            ADD_FAILURE() << "the Properties panel shows no box";
+            return false;
+        }
+        if (!TornavellGuiTest::WaitFor ([&]() { return aCategory->property ("expanded").toBool(); }, 1000)) {
+            DUT_Click (Window(), aCategory->mapToScene (QPointF (aCategory->width() / 2., 8.)).toPoint());
+        }
+        return true;
     }
 
     //! The model drawn in two frames a moment apart that agree: the view's
@@ -537,23 +487,6 @@ public:
             },
             20000);
     }
-
-    //! Ctrl+Q typed into the window; true once it has closed.
-    bool Quit()
-    {
-        QTest::keyClick (Window(), Qt::Key_Q, Qt::ControlModifier);
-        return TornavellGuiTest::WaitFor ([&]() { return !Window()->isVisible(); }, 30000);
-    }
-
-    ~DUT_Program()
-    {
-        myApp.reset();
-        myStartup.reset();
-    }
-
-private:
-    std::unique_ptr<velto::TornavellGui_Startup>     myStartup;
-    std::unique_ptr<velto::TornavellGui_Application> myApp;
 };
 
 //! The analytics setting the program stored for the user.
@@ -653,8 +586,7 @@ TEST (TornavellGuiGL_DesktopUserTest, PluginOptionsPageOpensInSettings)
     QQuickWindow* aWindow = aProgram.Window();
     QTest::keyClick (aWindow, Qt::Key_Escape);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("settingsPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("settings")));
     QQuickItem* aRow = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor (
         [&]() { return (aRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("settingsPanel")), QStringLiteral ("Exporters"))) != nullptr; }));
@@ -960,8 +892,7 @@ TEST (TornavellGuiGL_DesktopUserTest, FailedImportKeepsTheOpenModel)
         ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
     }
 
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("import")));
     QQuickItem* aRecent = aProgram.Item (QStringLiteral ("importPanelRecentFiles"));
     ASSERT_TRUE (aRecent);
     QStringList aListed;
@@ -1048,8 +979,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasureExportAndSecondDocument)
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
 
     // Tools, Distance, then a click on each solid.
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_tools")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("toolsPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("tools")));
     // The import's notifications stand beside the open panel, not over it.
     QQuickItem* aPinned = aProgram.Item (QStringLiteral ("pinnedPanel"));
     QQuickItem* aPopups = aProgram.Item (QStringLiteral ("notificationPopupArea"));
@@ -1269,8 +1199,7 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasuredValueIsNotHiddenByTheModel)
     QImage      aFrame;
     ASSERT_TRUE (aProgram.StartWithModel (aFile, aFrame));
     QQuickWindow* aWindow = aProgram.Window();
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_tools")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("toolsPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("tools")));
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("measurementMode2")));
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Item (QStringLiteral ("measurementMode2"))->property ("checked").toBool(); }));
     // The import's notifications leave the view's corner first.
@@ -1318,8 +1247,7 @@ TEST (TornavellGuiGL_DesktopUserTest, AnalyticsQuestionLeavesPanelsAndNotificati
     ASSERT_TRUE (aConsent && aConsent->isVisible());
     QTest::keyClick (aWindow, Qt::Key_Escape);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("startPage"))->isVisible(); }));
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("import")));
     QQuickItem* aPanel = aProgram.Item (QStringLiteral ("floatingPanel"));
     ASSERT_TRUE (aPanel);
     // The panel's slide in is over once the question has moved beside it.
@@ -1396,8 +1324,7 @@ TEST (TornavellGuiGL_DesktopUserTest, AnalyticsQuestionStaysAnswerableBetweenPan
         ASSERT_EQ (aWindow->width(), aWindow->minimumWidth()) << "the smallest window";
         ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_") + QLatin1String (aCase.myLeft)));
         ASSERT_TRUE (aProgram.WaitSettled (QLatin1String (aCase.myLeft) + QStringLiteral ("Panel")));
-        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
-        ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("propertiesPanel")));
+        ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("properties")));
         QQuickItem* aLeft  = aProgram.Item (QStringLiteral ("pinnedPanel"));
         QQuickItem* aRight = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
         ASSERT_TRUE (aLeft && aRight);
@@ -1663,19 +1590,7 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesShowTheTightBox)
         ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
         const QPoint aPixel = DUT_ModelPixel (aFrame);
         ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
-        const QColor aSelected  = DUT_SelectionColour();
-        const int    anUnpicked = DUT_CountColour (aFrame, aSelected);
-        DUT_Click (aProgram.Window(), aView->mapToScene (QPointF (aPixel)).toPoint());
-        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_CountColour (aProgram.GrabView(), aSelected) > anUnpicked + 50; }, 20000))
-            << "the part is not picked";
-        ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
-        ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("propertiesPanel")));
-        // The box's category, opened by a click on its title when closed.
-        QQuickItem* aCategory = aProgram.Item (QStringLiteral ("propertyCategory2"));
-        ASSERT_TRUE (aCategory);
-        if (!TornavellGuiTest::WaitFor ([&]() { return aCategory->property ("expanded").toBool(); }, 1000)) {
-            DUT_Click (aProgram.Window(), aCategory->mapToScene (QPointF (aCategory->width() / 2., 8.)).toPoint());
-        }
+        ASSERT_TRUE (aProgram.PickAndShowBox (aFrame, aPixel));
         for (int aRow = 0; aRow < 3; ++aRow) {
             const QString aName = QStringLiteral ("propertyRow2_%1").arg (aRow);
             QString       aValue;
@@ -1694,7 +1609,7 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesShowTheTightBox)
                 // A figure at the plane of a face is 0, not the tolerance
                 // the box was enlarged by (the plate's bottom read -1.00e-07).
                 if (std::abs (anExpected[aRow][i]) < 1.e-3) {
-                    EXPECT_EQ (aNumbers[i], QStringLiteral ("0.00e+00")) << aName.toStdString() << " " << aValue.toStdString();
+                    EXPECT_EQ (aNumbers[i], QStringLiteral ("0.00")) << aName.toStdString() << " " << aValue.toStdString();
                 }
             }
         }
@@ -1705,9 +1620,9 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesShowTheTightBox)
 }
 
 // The plate of the shared assembly, at the origin, clicked where the view
-// draws its olive top: its box's corner figures at the origin read 0, not
-// the -1.00e-07 of the tolerance the reader enlarged the box by, and none
-// is "-0".
+// draws its olive top: its box's corner figures at the origin read 0.00
+// as the other figures read theirs, not 0.00e+00 nor the -1.00e-07 of the
+// tolerance the reader enlarged the box by, and none is "-0".
 TEST (TornavellGuiGL_DesktopUserTest, BoxFiguresAtThePlaneOfAFaceReadZero)
 {
     VELTO_REQUIRE_DISPLAY();
@@ -1721,23 +1636,12 @@ TEST (TornavellGuiGL_DesktopUserTest, BoxFiguresAtThePlaneOfAFaceReadZero)
         return theColour.red() > 80 && theColour.green() > theColour.red() && 3 * theColour.blue() < theColour.red();
     }, 5);
     ASSERT_GE (aPixel.x(), 0) << "the plate is not drawn";
-    const QColor aSelected  = DUT_SelectionColour();
-    const int    anUnpicked = DUT_CountColour (aFrame, aSelected);
-    DUT_Click (aProgram.Window(), aView->mapToScene (QPointF (aPixel)).toPoint());
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_CountColour (aProgram.GrabView(), aSelected) > anUnpicked + 50; }, 20000))
-        << "the plate is not picked";
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("propertiesPanel")));
-    QQuickItem* aCategory = aProgram.Item (QStringLiteral ("propertyCategory2"));
-    ASSERT_TRUE (aCategory);
-    if (!TornavellGuiTest::WaitFor ([&]() { return aCategory->property ("expanded").toBool(); }, 1000)) {
-        DUT_Click (aProgram.Window(), aCategory->mapToScene (QPointF (aCategory->width() / 2., 8.)).toPoint());
-    }
+    ASSERT_TRUE (aProgram.PickAndShowBox (aFrame, aPixel));
     const struct
     {
         const char* myRow;
         const char* myText;
-    } aRows[] = { { "propertyRow0_0", "plate" }, { "propertyRow2_0", "(0.00e+00, 0.00e+00, 0.00e+00)" } };
+    } aRows[] = { { "propertyRow0_0", "plate" }, { "propertyRow2_0", "(0.00, 0.00, 0.00)" } };
     for (const auto& aRow : aRows) {
         QString aValue;
         EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -38,14 +39,10 @@ TEST (TornavellGuiGL_DesktopWindowTest, EscapeClosesStructureAndTheExitQuestion)
     const QString aSecond = TornavellTest::DataPath (QStringLiteral ("stl/shape.stl"));
     ASSERT_TRUE (QFileInfo::exists (aFirst) && QFileInfo::exists (aSecond));
     Program aProgram;
-    ASSERT_TRUE (aProgram.Start());
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    ASSERT_TRUE (aProgram.Import (aFirst));
-    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.StartWithModel (aFirst));
     // The second file added to the first: the document now asks before it
     // is closed.
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_import")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("import")));
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("importPathField")));
     QTest::keyClick (aProgram.Window(), Qt::Key_A, Qt::ControlModifier);
     aProgram.Type (aSecond);
@@ -56,8 +53,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, EscapeClosesStructureAndTheExitQuestion)
 
     QQuickItem* aPinned = aProgram.Item (QStringLiteral ("pinnedPanel"));
     ASSERT_TRUE (aPinned);
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
     ASSERT_TRUE (aTree);
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
@@ -110,8 +106,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewF
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Window()->width() == 800; }));
     ASSERT_TRUE (aProgram.CloseStartPage());
 
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_export")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("exportPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("export")));
     QQuickItem* aFormats = aProgram.Item (QStringLiteral ("exportFormatsView"));
     ASSERT_TRUE (aFormats);
     QList<QQuickItem*> aNames;
@@ -134,8 +129,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewF
 
     // The General settings scroll here: their texts end left of the scroll
     // bar.
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("settingsPanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("settings")));
     QQuickItem* aGeneralRow = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         return (aGeneralRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("settingsPanel")), QStringLiteral ("General"))) != nullptr;
@@ -166,8 +160,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowKeepsNamesWholeAndTheViewF
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_settings")));
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
 
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
     QQuickItem* aLeft  = aProgram.Item (QStringLiteral ("pinnedPanel"));
     QQuickItem* aRight = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
@@ -253,8 +246,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
     QTest::qWait (500);
     aDrawn = DWT_Differing (anEmpty, aGrab());
 
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     // The file's row of the tree, where the filter will lie.
     QQuickItem* aFileRow = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
@@ -305,12 +297,8 @@ TEST (TornavellGuiGL_DesktopWindowTest, CtrlFSearchesTheStructure)
     const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
     ASSERT_TRUE (QFileInfo::exists (aModel));
     Program aProgram;
-    ASSERT_TRUE (aProgram.Start());
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    ASSERT_TRUE (aProgram.Import (aModel));
-    ASSERT_TRUE (aProgram.WaitIdle());
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.StartWithModel (aModel));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
     ASSERT_TRUE (aTree);
     // The rows the tree shows, without the marks of a hit.
@@ -363,13 +351,8 @@ TEST (TornavellGuiGL_DesktopWindowTest, ContextMenuOpensWhereAskedWithStructureO
     const QString aModel = TornavellTest::DataPath (QStringLiteral ("stl/shape.stl"));
     ASSERT_TRUE (QFileInfo::exists (aModel));
     Program aProgram;
-    ASSERT_TRUE (aProgram.Start());
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    ASSERT_TRUE (aProgram.Import (aModel));
-    ASSERT_TRUE (aProgram.WaitIdle());
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.StartWithModel (aModel));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     QQuickItem* aPanel = aProgram.Item (QStringLiteral ("pinnedPanel"));
     QQuickItem* aMenu  = aProgram.Item (QStringLiteral ("contextMenu"));
     QQuickItem* aRow   = nullptr;
@@ -425,14 +408,9 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowShowsPropertyValuesWhole)
     const QString aModel = TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl"));
     ASSERT_TRUE (QFileInfo::exists (aModel));
     Program aProgram;
-    ASSERT_TRUE (aProgram.Start ([]() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    ASSERT_TRUE (aProgram.StartWithModel (aModel, []() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Window()->width() == 800; }));
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    ASSERT_TRUE (aProgram.Import (aModel));
-    ASSERT_TRUE (aProgram.WaitIdle());
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
-    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
-    ASSERT_TRUE (aProgram.WaitSettled (QStringLiteral ("structurePanel")));
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
     QQuickItem* aRow = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         return (aRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("triangle.stl"))) != nullptr;
@@ -443,7 +421,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowShowsPropertyValuesWhole)
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
     QQuickItem* aPanel = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
     ASSERT_TRUE (aPanel);
-    const QString aCorner = QStringLiteral ("(-1.00, -1.00, 0.00e+00)");
+    const QString aCorner = QStringLiteral ("(-1.00, -1.00, 0.00)");
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aPanel->isVisible() && TornavellGuiTest::TextItem (aPanel, aCorner); }))
         << TornavellGuiTest::VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
     QTest::qWait (300);
@@ -479,6 +457,84 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowShowsPropertyValuesWhole)
     EXPECT_EQ (aValues, 3) << "the box's two corners and its dimensions are shown";
     for (int anIndex = 1; anIndex < aRowRects.size(); ++anIndex) {
         EXPECT_GT (aRowRects[anIndex].top(), aRowRects[anIndex - 1].bottom()) << "row " << anIndex << " runs into the row above";
+    }
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+namespace {
+
+//! The lightness of the darkest pixel of a part of a picture: an enabled
+//! button's icon is drawn dark, a disabled one's faded.
+int DWT_Darkest (const QImage& theImage, const QRect& theRect)
+{
+    int         aDarkest = 255;
+    const QRect aRect    = theRect.intersected (theImage.rect());
+    for (int aY = aRect.top(); aY <= aRect.bottom(); ++aY) {
+        for (int aX = aRect.left(); aX <= aRect.right(); ++aX) {
+            aDarkest = std::min (aDarkest, QColor (theImage.pixel (aX, aY)).lightness());
+        }
+    }
+    return aDarkest;
+}
+
+} // namespace
+
+// The view's button row on a B-rep model: the shading with surface
+// boundaries, which such a model cannot show, is drawn disabled (it was
+// drawn as the others and a click did nothing), and a click on the display
+// mode or the projection already picked keeps it picked (the row then
+// showed none picked while the view kept showing it).
+TEST (TornavellGuiGL_DesktopWindowTest, ViewButtonsShowWhatTheViewDoes)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    ASSERT_TRUE (QFileInfo::exists (aModel));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.StartWithModel (aModel));
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    ASSERT_TRUE (aView);
+    const QPoint aRest = Program::Rect (aView).bottomRight() - QPoint (20, 20);
+    // A button as the screen shows it, the pointer away from the row.
+    auto aLook = [&] (const char* theAction) {
+        QQuickItem* aButton = aProgram.Item (QLatin1String (theAction) + QLatin1String ("Button"));
+        EXPECT_TRUE (aButton) << theAction;
+        QTest::mouseMove (aProgram.Window(), aRest);
+        QTest::qWait (300);
+        return aButton ? aProgram.GrabScreen().copy (Program::Rect (aButton)) : QImage();
+    };
+    auto aClick = [&] (const char* theAction) {
+        EXPECT_TRUE (aProgram.Click (QLatin1String (theAction) + QLatin1String ("Button"))) << theAction;
+        QTest::qWait (300);
+        EXPECT_TRUE (aProgram.WaitIdle());
+    };
+    // A B-rep model is drawn shaded with boundaries.
+    const QImage aLitMode = aLook ("wireFrameAndFlatModeAction");
+    const QImage aFlat    = aLook ("flatModeAction");
+    const QImage aSurface = aLook ("boundariesAndFlatModeAction");
+    EXPECT_GT (DWT_Darkest (aSurface, aSurface.rect()), DWT_Darkest (aFlat, aFlat.rect()) + 40)
+        << "the surface boundaries' button is drawn as enabled as the shading's";
+    aClick ("boundariesAndFlatModeAction");
+    EXPECT_EQ (aLook ("wireFrameAndFlatModeAction"), aLitMode) << "a click on the disabled mode changes the mode";
+
+    const struct
+    {
+        const char* myAction;
+        const char* myOther;
+    } THE_CHOICES[] = { { "wireFrameAndFlatModeAction", nullptr }, { "perspectiveProjectionAction", "isometricProjectionAction" } };
+    for (const auto& aChoice : THE_CHOICES) {
+        const QImage anOtherBefore = aChoice.myOther ? aLook (aChoice.myOther) : QImage();
+        if (aChoice.myOther) {
+            // Picked first: it is lit, and the projection lit before is not.
+            const QImage anUnlit = aLook (aChoice.myAction);
+            aClick (aChoice.myAction);
+            EXPECT_NE (aLook (aChoice.myAction), anUnlit) << aChoice.myAction << " is not lit once clicked";
+        }
+        const QImage aLit = aLook (aChoice.myAction);
+        aClick (aChoice.myAction);
+        EXPECT_EQ (aLook (aChoice.myAction), aLit) << "a second click on " << aChoice.myAction << " leaves it unlit";
+        if (aChoice.myOther) {
+            EXPECT_NE (aLook (aChoice.myOther), anOtherBefore) << aChoice.myOther << " stays lit beside " << aChoice.myAction;
+        }
     }
     ASSERT_TRUE (aProgram.Quit());
 }

@@ -179,21 +179,22 @@ inline bool TypeIntoFileDialog (const QString& thePath, const std::function<bool
 class Program
 {
 public:
-    bool Start (const std::function<void()>& theUserSetUp = {})
+    bool Start (const std::function<void()>& theUserSetUp = {}) { return StartFresh (true, theUserSetUp); }
+
+    //! Started as Start does, the start page closed, thePath imported
+    //! through the Import panel, and the program idle with the panel
+    //! closed: the steps before most looks at a model.
+    bool StartWithModel (const QString& thePath, const std::function<void()>& theUserSetUp = {})
     {
-        ResetUser();
-        SetPrivate (QStringLiteral ("main window/size"), QSize (1280, 800));
-        SetPrivate (QStringLiteral ("main window/pos"), QPoint (0, 0));
-        velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0;
-        if (theUserSetUp) {
-            theUserSetUp();
+        if (!Start (theUserSetUp) || !CloseStartPage()) {
+            ADD_FAILURE() << "the program did not come up to its start page and close it";
+            return false;
         }
-        myStartup.reset (new velto::TornavellGui_Startup (false));
-        myApp = myStartup->CreateApplication();
-        return myApp && WaitFor ([&]() {
-            QQuickItem* aPage = Item (QStringLiteral ("startPage"));
-            return Window() && Window()->isExposed() && aPage && aPage->isVisible();
-        }, 60000);
+        if (!Import (thePath) || !WaitIdle() || !WaitFor ([&]() { return !Item (QStringLiteral ("floatingPanel"))->isVisible(); })) {
+            ADD_FAILURE() << "the import of " << thePath.toStdString() << " did not end with the Import panel closed";
+            return false;
+        }
+        return true;
     }
 
     ~Program()
@@ -202,7 +203,8 @@ public:
         myStartup.reset();
     }
 
-    QQuickWindow* Window() const { return myApp ? myApp->MainWindow() : nullptr; }
+    QQuickWindow*                    Window() const { return myApp ? myApp->MainWindow() : nullptr; }
+    velto::TornavellGui_Application* App() const { return myApp.get(); }
 
     //! The window's item named theName.
     QQuickItem* Item (const QString& theName) const { return myApp ? FindItem (myApp.get(), theName) : nullptr; }
@@ -299,6 +301,13 @@ public:
         return TypeIntoFileDialog (thePath, [&]() { return Click (QStringLiteral ("exportButton")); });
     }
 
+    //! The panel of thePage ("structure", "properties", ...) opened by its
+    //! navigation button and settled.
+    bool OpenPanel (const QString& thePage)
+    {
+        return Click (QStringLiteral ("navigationButton_") + thePage) && WaitSettled (thePage + QStringLiteral ("Panel"));
+    }
+
     //! The named page is shown whole and its stack no longer moves pages.
     bool WaitSettled (const QString& theName)
     {
@@ -330,6 +339,29 @@ public:
     {
         QTest::keyClick (Window(), Qt::Key_Q, Qt::ControlModifier);
         return WaitFor ([&]() { return !Window()->isVisible(); }, 30000);
+    }
+
+protected:
+    //! Started as the entry starts, for a fresh user in a 1280 x 800 window,
+    //! up to the start page; isAnswered: the user has answered the analytics
+    //! question (with no), else the program asks it.
+    bool StartFresh (bool isAnswered, const std::function<void()>& theUserSetUp)
+    {
+        ResetUser();
+        SetPrivate (QStringLiteral ("main window/size"), QSize (1280, 800));
+        SetPrivate (QStringLiteral ("main window/pos"), QPoint (0, 0));
+        if (isAnswered) {
+            velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0;
+        }
+        if (theUserSetUp) {
+            theUserSetUp();
+        }
+        myStartup.reset (new velto::TornavellGui_Startup (false));
+        myApp = myStartup->CreateApplication();
+        return myApp && WaitFor ([&]() {
+            QQuickItem* aPage = Item (QStringLiteral ("startPage"));
+            return Window() && Window()->isExposed() && aPage && aPage->isVisible();
+        }, 60000);
     }
 
 private:

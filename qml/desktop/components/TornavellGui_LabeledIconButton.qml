@@ -11,6 +11,9 @@ FocusScope {
     property bool showIcon: true
     property bool selected: action ? action.selected : false
     property var action: null
+    // A button that picks one of several (a display mode, a projection): a
+    // click on the one picked keeps it picked, as the view keeps showing it.
+    property bool isChoice: false
     property string tooltip: action ? action.tooltip : ""
     property bool iconOnTheLeft: true
     property bool resizeImageToLabel: false
@@ -36,11 +39,15 @@ FocusScope {
 
     signal clicked()
 
+    // The button of an action that cannot work now (the surface boundaries
+    // of a B-rep model) is drawn disabled, not as one that does nothing.
+    enabled: action ? action.enabled : true
+
     implicitWidth: row.implicitWidth + 2 * borderMargin
     implicitHeight: Math.max(label.implicitHeight, 3 * contextMargin) + 2 * borderMargin
 
     function doClick() {
-        if (!enabled) {
+        if (!enabled || (isChoice && selected)) {
             return
         }
         if (action) {

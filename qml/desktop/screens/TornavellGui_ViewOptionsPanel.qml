@@ -20,6 +20,7 @@ Flow {
         delegate: TornavellGui_LabeledIconButton {
             objectName: modelData.objectName + "Button"
             action: modelData
+            isChoice: modelData.selectable && modelData !== panel.actionSet.fitAreaAction
             width: 5 * contextMargin
             height: 5 * contextMargin
             iconSource: modelData.iconSource + "/" + Theme.fontColorOnLight
