@@ -263,12 +263,10 @@ QString TornavellGui_PropertiesManager::FormatNumber (double theValue, bool theI
     if (theIsPositiveOnly && !(theValue > 0.)) {
         return QCoreApplication::translate ("QObject", "n/a");
     }
-    // A negative zero reads as 0, without its sign. The exponent form is
-    // for figures two decimals would round away; 0 is not one of them and
-    // reads as other figures do.
+    // A negative zero reads as 0, without its sign.
     const double aValue     = theValue == 0. ? 0. : theValue;
     const double aMagnitude = std::abs (aValue);
-    const char   aFormat    = (aValue > 1.e7 || (aMagnitude > 0. && aMagnitude < 0.1)) ? 'e' : 'f';
+    const char   aFormat    = (aValue > 1.e7 || aMagnitude < 0.1) ? 'e' : 'f';
     return QStringLiteral ("%1").arg (aValue, 0, aFormat, 2);
 }
 

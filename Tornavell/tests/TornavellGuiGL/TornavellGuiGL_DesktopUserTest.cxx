@@ -1609,7 +1609,7 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesShowTheTightBox)
                 // A figure at the plane of a face is 0, not the tolerance
                 // the box was enlarged by (the plate's bottom read -1.00e-07).
                 if (std::abs (anExpected[aRow][i]) < 1.e-3) {
-                    EXPECT_EQ (aNumbers[i], QStringLiteral ("0.00")) << aName.toStdString() << " " << aValue.toStdString();
+                    EXPECT_EQ (aNumbers[i], QStringLiteral ("0.00e+00")) << aName.toStdString() << " " << aValue.toStdString();
                 }
             }
         }
@@ -1620,9 +1620,9 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesShowTheTightBox)
 }
 
 // The plate of the shared assembly, at the origin, clicked where the view
-// draws its olive top: its box's corner figures at the origin read 0.00
-// as the other figures read theirs, not 0.00e+00 nor the -1.00e-07 of the
-// tolerance the reader enlarged the box by, and none is "-0".
+// draws its olive top: its box's corner figures at the origin read 0, not
+// the -1.00e-07 of the tolerance the reader enlarged the box by, and none
+// is "-0".
 TEST (TornavellGuiGL_DesktopUserTest, BoxFiguresAtThePlaneOfAFaceReadZero)
 {
     VELTO_REQUIRE_DISPLAY();
@@ -1641,7 +1641,7 @@ TEST (TornavellGuiGL_DesktopUserTest, BoxFiguresAtThePlaneOfAFaceReadZero)
     {
         const char* myRow;
         const char* myText;
-    } aRows[] = { { "propertyRow0_0", "plate" }, { "propertyRow2_0", "(0.00, 0.00, 0.00)" } };
+    } aRows[] = { { "propertyRow0_0", "plate" }, { "propertyRow2_0", "(0.00e+00, 0.00e+00, 0.00e+00)" } };
     for (const auto& aRow : aRows) {
         QString aValue;
         EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {

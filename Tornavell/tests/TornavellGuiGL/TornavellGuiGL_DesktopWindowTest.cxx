@@ -421,7 +421,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowShowsPropertyValuesWhole)
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
     QQuickItem* aPanel = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
     ASSERT_TRUE (aPanel);
-    const QString aCorner = QStringLiteral ("(-1.00, -1.00, 0.00)");
+    const QString aCorner = QStringLiteral ("(-1.00, -1.00, 0.00e+00)");
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aPanel->isVisible() && TornavellGuiTest::TextItem (aPanel, aCorner); }))
         << TornavellGuiTest::VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
     QTest::qWait (300);
