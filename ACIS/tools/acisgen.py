@@ -1792,6 +1792,10 @@ def gen_visitors(schema):
     w('//! Adds the entity to the visited set; true when it was not there.')
     w('bool TryRecordAsVisited (const ACISBase_Entity& theEntity);')
     w()
+    w('//! True when the walk so far let the entity through: a caller that keeps')
+    w('//! the visitor after its walk asks it instead of keeping a set of its own.')
+    w('bool IsVisited (const ACISBase_Entity& theEntity) const { return myVisited.Contains (&theEntity); }')
+    w()
     for r in visited:
         if r.visit == 'enter':
             w('bool VisitEnter (const %s& theEntity) override;' % r.name)

@@ -1056,6 +1056,9 @@ def gen_visitor_headers(schema):
     o.append('    ~ParaBase_UniqueEntityVisitor() override;\n\n')
     o.append('    //! False when the node was recorded before.\n')
     o.append('    bool TryRecordAsVisited (const ParaBase_Entity& theNode);\n\n')
+    o.append('    //! True when the walk so far let the node through: a caller that keeps\n'
+             '    //! the visitor after its walk asks it instead of keeping a set of its own.\n')
+    o.append('    bool IsVisited (const ParaBase_Entity& theNode) const;\n\n')
     for name, shape, family, _ in entries:
         if shape == 'pair':
             o.append('    bool VisitEnter (const %s& theNode) override;\n' % name)
@@ -1157,6 +1160,15 @@ def gen_visitor_headers(schema):
              '    const unsigned long long aBit  = 1ULL << (aUnit & 63U);\n'
              '    if (aWord & aBit) {\n        return false;\n    }\n'
              '    aWord |= aBit;\n    return true;\n}\n\n')
+    o.append('bool ParaBase_UniqueEntityVisitor::IsVisited (const ParaBase_Entity& theNode) const\n{\n'
+             '    const unsigned long long anAddress = static_cast<unsigned long long> (reinterpret_cast<size_t> (&theNode));\n'
+             '    const unsigned long long aKey      = (anAddress >> 12) + 1;\n'
+             '    for (size_t aSlot = ParaBase_UniqueEntityVisitor_Slot (aKey, myMask); myTable[aSlot].Key; aSlot = (aSlot + 1) & myMask) {\n'
+             '        if (myTable[aSlot].Key == aKey) {\n'
+             '            const unsigned aUnit = static_cast<unsigned> (anAddress >> 4) & 0xffU;\n'
+             '            return (myTable[aSlot].Units[aUnit >> 6] >> (aUnit & 63U)) & 1U;\n'
+             '        }\n    }\n'
+             '    return false;\n}\n\n')
     for name, shape, family, _ in entries:
         if shape == 'pair':
             o.append('bool ParaBase_UniqueEntityVisitor::VisitEnter (const %s& theNode)\n{\n'

@@ -1,7 +1,7 @@
 #include <ACISWGTopo_BodyConverter.hxx>
 
 #include <ACISBase_CombinedEntityVisitor.hxx>
-#include <ACISBase_EntityVisitorHelper.hxx>
+#include <ACISBase_UniqueEntityVisitor.hxx>
 #include <ACISTopo_Body.hxx>
 #include <ACISTopo_CoEdge.hxx>
 #include <ACISTopo_Edge.hxx>
@@ -45,18 +45,21 @@ namespace internal {
 
 namespace ACISWGTopo_BodyConverterLocal {
 
-//! Every entity a body reaches.
-class Reached : public ACISBase_CombinedEntityVisitor
+//! Every entity a body reaches. The walk's own record of the entities it
+//! let through is asked afterwards: a set of their own beside it took tens
+//! of megabytes on a mesh, at the writer's peak.
+class Reached
 {
 public:
-    bool DoVisit (const ACISBase_Entity& theEntity) override
-    {
-        Entities.insert (&theEntity);
-        return true;
-    }
-    using ACISBase_CombinedEntityVisitor::DoVisit;
+    Reached() : myWalk (myAll) {}
 
-    std::unordered_set<const ACISBase_Entity*> Entities;
+    void Walk (const ACISBase_Entity& theBody) { theBody.Accept (myWalk); }
+
+    bool Has (const ACISBase_Entity* theEntity) const { return theEntity && myWalk.IsVisited (*theEntity); }
+
+private:
+    ACISBase_CombinedEntityVisitor myAll;
+    ACISBase_UniqueEntityVisitor   myWalk;
 };
 
 //! Topology made for parts of the body that did not join it (a shell or a
@@ -74,7 +77,7 @@ void ReleaseUnjoined (const Mapper* theMapper, const Reached& theReached)
             continue;
         }
         ACISTopo_TopoEntity* anEntity = dynamic_cast<ACISTopo_TopoEntity*> (anEntry.second->Result().get());
-        if (anEntity && !theReached.Entities.count (anEntity)) {
+        if (anEntity && !theReached.Has (anEntity)) {
             anEntity->ClearReferences();
         }
     }
@@ -87,7 +90,7 @@ void FindLostFaces (const TopoDS_Shape& theBody, Base_GeneratorV2* theGenerator,
 {
     theLost = Base_LostFaces::Find (theBody, *theGenerator, [&theReached] (const Standard_Transient* theResult) {
         const ACISBase_Entity* anEntity = dynamic_cast<const ACISBase_Entity*> (theResult);
-        return anEntity && theReached.Entities.count (anEntity) > 0;
+        return theReached.Has (anEntity);
     });
 }
 
@@ -320,7 +323,7 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     const std::string aFailure = ModelG_WriterHelper::BodyFailure ([&] { Convert (theBody, theResult, aGenerator.get()); });
     ACISWGTopo_BodyConverterLocal::Reached aReached;
     if (aFailure.empty() && !theResult.IsNull()) {
-        ACISBase_EntityVisitorHelper::ApplyWithUniqueVisitor (*theResult, aReached);
+        aReached.Walk (*theResult);
         if (theLostFaces) {
             ACISWGTopo_BodyConverterLocal::FindLostFaces (theBody, aGenerator.get(), aReached, *theLostFaces);
         }

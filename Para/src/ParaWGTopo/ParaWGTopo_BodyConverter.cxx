@@ -9,8 +9,8 @@
 #include <ModelData_ShapeFactory.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <ParaBase_CombinedEntityVisitor.hxx>
-#include <ParaBase_EntityVisitorHelper.hxx>
 #include <ParaBase_Types.hxx>
+#include <ParaBase_UniqueEntityVisitor.hxx>
 #include <ParaSchema_BODY.hxx>
 #include <ParaSchema_EDGE.hxx>
 #include <ParaSchema_FACE.hxx>
@@ -34,7 +34,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 namespace velto {
 namespace internal {
@@ -74,19 +73,21 @@ void FindEdgesOfManySides (const TopoDS_Shape& theShape, TopTools_MapOfShape& th
     }
 }
 
-//! Every node a body reaches.
-class Reached : public ParaBase_CombinedEntityVisitor
+//! Every node a body reaches. The walk's own record of the nodes it let
+//! through is asked afterwards: a set of their own beside it took tens of
+//! megabytes on a mesh, at the writer's peak.
+class Reached
 {
 public:
-    using ParaBase_CombinedEntityVisitor::DoVisit;
+    Reached() : myWalk (myAll) {}
 
-    bool DoVisit (const ParaBase_Entity& theNode) override
-    {
-        Nodes.insert (&theNode);
-        return true;
-    }
+    void Walk (const opencascade::handle<BODY>& theBody) { theBody->Accept (myWalk); }
 
-    std::unordered_set<const ParaBase_Entity*> Nodes;
+    bool Has (const ParaBase_Entity* theNode) const { return theNode && myWalk.IsVisited (*theNode); }
+
+private:
+    ParaBase_CombinedEntityVisitor myAll;
+    ParaBase_UniqueEntityVisitor   myWalk;
 };
 
 //! Nodes made for parts of the body that did not join it (a face that
@@ -107,7 +108,7 @@ void ReleaseUnjoined (const Mapper* theMapper, const Reached& theReached)
         if (const ParaWGGeom_Surface* aWrapper = dynamic_cast<const ParaWGGeom_Surface*> (aResult.get())) {
             aNode = aWrapper->Surface().get();
         }
-        if (aNode && !theReached.Nodes.count (aNode)) {
+        if (aNode && !theReached.Has (aNode)) {
             aNode->ClearReferences();
         }
     }
@@ -120,7 +121,7 @@ void FindLostFaces (const TopoDS_Shape& theBody, Base_GeneratorV2* theGenerator,
 {
     theLost = Base_LostFaces::Find (theBody, *theGenerator, [&theReached] (const Standard_Transient* theResult) {
         const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theResult);
-        return anEntity && theReached.Nodes.count (anEntity) > 0;
+        return theReached.Has (anEntity);
     });
 }
 
@@ -376,7 +377,7 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     if (!aFailure.empty() || !theResult.IsNull()) {
         L::Reached aReached;
         if (aFailure.empty() && !isRedone) {
-            ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (ParaBase_EntityRef (theResult), aReached);
+            aReached.Walk (theResult);
             if (theLostFaces) {
                 L::FindLostFaces (theBody, aGenerator.get(), aReached, *theLostFaces);
             }

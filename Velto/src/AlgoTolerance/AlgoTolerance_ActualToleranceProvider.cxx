@@ -3,7 +3,12 @@
 #include <AlgoTolerance_ToleranceProviderHelper.hxx>
 
 #include <Adaptor3d_CurveOnSurface.hxx>
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_ListIteratorOfListOfCurveRepresentation.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -18,6 +23,33 @@
 
 namespace velto {
 namespace internal {
+
+namespace AlgoTolerance_ActualToleranceProviderLocal {
+
+//! True when theFace is a plane on which theEdge, a straight line, keeps no
+//! curve of its own: its face-side curve is then the line's projection onto
+//! the plane, so the line's and its ends' distances to the plane bound what
+//! measuring that curve finds.
+bool IsLineOnBarePlane (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, gp_Pln& thePlane)
+{
+    TopLoc_Location                          aLocation;
+    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLocation);
+    const Geom_Plane*                        aPlane   = dynamic_cast<const Geom_Plane*> (aSurface.get());
+    const BRep_TEdge*                        aTEdge   = dynamic_cast<const BRep_TEdge*> (theEdge.TShape().get());
+    if (!aPlane || !aTEdge) {
+        return false;
+    }
+    const TopLoc_Location anOnEdge = aLocation.Predivided (theEdge.Location());
+    for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
+        if (anIt.Value()->IsCurveOnSurface (aSurface, anOnEdge)) {
+            return false;
+        }
+    }
+    thePlane = aPlane->Pln().Transformed (aLocation.Transformation());
+    return true;
+}
+
+} // namespace AlgoTolerance_ActualToleranceProviderLocal
 
 AlgoTolerance_ActualToleranceProvider::AlgoTolerance_ActualToleranceProvider (const TopoDS_Shape& theShape, int theNbControl)
 : myShape (theShape),
@@ -114,11 +146,31 @@ double AlgoTolerance_ActualToleranceProvider::Measure (const TopoDS_Edge& theEdg
     if (!aCurve.IsNull()) {
         aReference = new GeomAdaptor_Curve (aCurve, aFirst, aLast);
     }
+    // A mesh's edges are lines on planes that keep no curves of them: the
+    // kernel would project each onto the plane only to find it closer than
+    // the least tolerance. A face whose bound settles that (with a margin far
+    // above rounding) is not measured: what it would add is below the least
+    // tolerance, which every result keeps anyway.
+    const bool isLine  = !aCurve.IsNull() && aCurve->DynamicType() == STANDARD_TYPE (Geom_Line);
+    const gp_Pnt anEnds[2] = { isLine ? aCurve->Value (aFirst) : gp_Pnt(), isLine ? aCurve->Value (aLast) : gp_Pnt() };
+    const double aSettled  = 0.25 * Precision::Confusion();
     double aMax = 0.;
     for (const TopoDS_Shape& aShape : theFaces.myShapes) {
         const TopoDS_Face& aFace = TopoDS::Face (aShape);
         if (BRep_Tool::Surface (aFace).IsNull()) {
             continue;
+        }
+        gp_Pln aPlane;
+        if (isLine && AlgoTolerance_ActualToleranceProviderLocal::IsLineOnBarePlane (theEdge, aFace, aPlane)) {
+            bool isSettled = true;
+            for (int i = 0; i < 2 && isSettled; ++i) {
+                const double anOff = aPlane.Distance (anEnds[i]);
+                const double aGap  = aVertices[i].IsNull() ? 0. : BRep_Tool::Pnt (aVertices[i]).Distance (anEnds[i]);
+                isSettled          = anOff + aGap <= aSettled;
+            }
+            if (isSettled) {
+                continue;
+            }
         }
         aMax = std::max (aMax, FaceDeviation (theEdge, aFace, aReference, aVertices, theFaces.myEnds));
         if (BRep_Tool::IsClosed (theEdge, aFace)) { // a seam: its other pcurve too

@@ -4,11 +4,13 @@
 #include <AlgoTolerance_StoredToleranceProvider.hxx>
 #include <VeltoTest.hxx>
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepLib.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -157,6 +159,65 @@ TEST (AlgoTolerance_ProviderTest, VertexAgainstTheEndsOfItsFaceCurves)
             EXPECT_LT (aProvider.Tolerance (anEdge), 1e-6);
         }
         EXPECT_NEAR (aProvider.Tolerance (aCorner), 0.003, 1e-9);
+    }
+}
+
+// A mesh's triangle: lines on a plane that keep no face-side curves, one
+// corner lifted off the plane by each of a range of heights around the
+// least tolerance (the plane placed by the face's location or by its own
+// position). Every edge and vertex is measured as on a copy whose edges
+// keep the curves the kernel would project for them.
+TEST (AlgoTolerance_ProviderTest, TriangleOnAPlaneAsWithItsCurvesKept)
+{
+    for (const bool isLocated : { false, true }) {
+        for (const double aLift : { 0., 1e-9, 2e-8, 2.6e-8, 5e-8, 1e-7, 3e-7, 3e-6 }) {
+            SCOPED_TRACE (testing::Message() << "located " << isLocated << ", lift " << aLift);
+            const double  aZ = 5.;
+            const gp_Pnt  aCorners[3] = { gp_Pnt (0., 0., aZ), gp_Pnt (40., 0., aZ), gp_Pnt (10., 30., aZ + aLift) };
+            BRepBuilderAPI_MakeWire aWire;
+            for (int i = 0; i < 3; ++i) {
+                aWire.Add (BRepBuilderAPI_MakeEdge (aCorners[i], aCorners[(i + 1) % 3]).Edge());
+            }
+            ASSERT_TRUE (aWire.IsDone());
+            TopoDS_Face  aFace;
+            BRep_Builder aBuilder;
+            if (isLocated) {
+                gp_Trsf aMove;
+                aMove.SetTranslation (gp_Vec (0., 0., aZ));
+                aBuilder.MakeFace (aFace, new Geom_Plane (gp::XOY()), TopLoc_Location (aMove), 1e-7);
+            } else {
+                aBuilder.MakeFace (aFace, new Geom_Plane (gp_Ax3 (gp_Pnt (0., 0., aZ), gp::DZ())), 1e-7);
+            }
+            aBuilder.Add (aFace, aWire.Wire());
+            const TopoDS_Face aKept = TopoDS::Face (BRepBuilderAPI_Copy (aFace).Shape());
+            for (TopExp_Explorer anExp (aKept, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+                BRepLib::BuildPCurveForEdgeOnPlane (TopoDS::Edge (anExp.Current()), aKept);
+                double aFirst = 0., aLast = 0.;
+                ASSERT_FALSE (BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), aKept, aFirst, aLast).IsNull());
+            }
+            AlgoTolerance_ActualToleranceProvider aBare (aFace, 23), aWithCurves (aKept, 23);
+            for (const TopAbs_ShapeEnum aType : { TopAbs_EDGE, TopAbs_VERTEX }) {
+                TopTools_IndexedMapOfShape aBareShapes, aKeptShapes;
+                TopExp::MapShapes (aFace, aType, aBareShapes);
+                TopExp::MapShapes (aKept, aType, aKeptShapes);
+                ASSERT_EQ (aBareShapes.Extent(), aKeptShapes.Extent());
+                for (int i = 1; i <= aBareShapes.Extent(); ++i) {
+                    const double aBareTolerance = aType == TopAbs_EDGE ? aBare.Tolerance (TopoDS::Edge (aBareShapes (i)))
+                                                                       : aBare.Tolerance (TopoDS::Vertex (aBareShapes (i)));
+                    const double aKeptTolerance = aType == TopAbs_EDGE ? aWithCurves.Tolerance (TopoDS::Edge (aKeptShapes (i)))
+                                                                       : aWithCurves.Tolerance (TopoDS::Vertex (aKeptShapes (i)));
+                    EXPECT_EQ (aBareTolerance, aKeptTolerance) << "shape " << i;
+                }
+            }
+            if (aLift > 1e-6) {
+                // The lifted corner's edges leave the plane: they are measured.
+                double aLargest = 0.;
+                for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+                    aLargest = std::max (aLargest, aBare.Tolerance (TopoDS::Edge (anExp.Current())));
+                }
+                EXPECT_NEAR (aLargest, aLift, 1e-9);
+            }
+        }
     }
 }
 
