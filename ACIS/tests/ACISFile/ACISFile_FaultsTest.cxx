@@ -486,8 +486,8 @@ TEST (ACISFile_Faults, UnknownInlineObjectLeavesTheNextRecordWhole)
 // field was read past in step), and an object shared from it by reference
 // goes with it. A number below the smallest double and the unbounded end
 // "I" are no such number. In a field the conversion can do without (an
-// edge's or a tolerant coedge's parameters, a tolerance, a bounding or
-// parameter box) the record is kept instead, the field as a new record
+// edge's or a tolerant coedge's parameters, a tolerance, a pcurve's fit
+// tolerance, a bounding or parameter box) the record is kept instead, the field as a new record
 // has it, and the warning says so: an edge lost for its parameter range
 // lost its faces.
 TEST (ACISFile_Faults, NumbersThatAreNotFiniteSkipTheirRecord)
@@ -546,6 +546,9 @@ TEST (ACISFile_Faults, NumbersThatAreNotFiniteSkipTheirRecord)
         { aBoxed ("face $-1 -1 $-1 $-1 $-1 $-1 $-1 $-1 reversed single T 0 0 0 1 1 inf T 0 nan 0 1 #\n"),
           { "ACIS record 0 (face): its field bndbox holds no finite number (\"inf\"), and 1 more field(s) do; they are read as unset" }, 2,
           "TopoEntity.box=none Face.reversed=1" },
+        { "pcurve $-1 -1 $-1 0 reversed { exppc nubs 1 periodic 2 0 1 1 1 0 0 1 1 nan plane 0 0 0 0 0 1 1 0 0 forward_v I I I I } 0 0 #\n",
+          { "ACIS record 0 (pcurve): its field fitTolerance holds no finite number (\"nan\")" + anUnset }, 2,
+          "ExpParCur.fitTolerance=" + ACISTest::RealBits (0) + " ExpParCur.secondReal=" + ACISTest::RealBits (0) },
         { aLine + "0 inf #\n", { "ACIS record 0 (straight-curve): its field rangeStart holds no finite number (\"inf\")" + aSkipped }, 1 },
         { aLine + "Inf I #\n", { "ACIS record 0 (straight-curve): its field rangeStart holds no finite number (\"Inf\")" + aSkipped }, 1 },
         { aSpline + " #\n" + ACISTest::SplineRecord (700, "ref", "0") + " #\n",
