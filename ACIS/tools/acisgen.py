@@ -127,12 +127,15 @@ class Member:
 
 
 class Stmt:
-    def __init__(self, kind, args, line, readif=None, writeif=None):
+    def __init__(self, kind, args, line, readif=None, writeif=None, unset=None):
         self.kind = kind
         self.args = args
         self.line = line
         self.readif = readif
         self.writeif = writeif
+        # Marked "unset": the members named after the mark (a real's own
+        # when none is), left as new when a real of it is not finite.
+        self.unset = unset
         self.body = []
         self.orelse = []
 
@@ -218,7 +221,11 @@ def parse_block(lines, pos, line_of):
         words, readif, writeif = parse_condition_suffix(text.split(), num)
         if not words:
             raise SchemaError('line %d: empty statement' % num)
-        out.append(Stmt(words[0], words[1:], num, readif, writeif))
+        unset = None
+        if 'unset' in words[1:]:
+            at = words.index('unset', 1)
+            words, unset = words[:at], words[at + 1:]
+        out.append(Stmt(words[0], words[1:], num, readif, writeif, unset))
         pos += 1
     raise SchemaError('line %d: block not closed' % line_of)
 
@@ -1122,6 +1129,10 @@ DROP_READS = {
 # and records pasted by their own drivers check their own fields.
 FINITE_CHECKED = ('real', 'position', 'vector', 'matrix', 'interval', 'bndbox', 'hook', 'readhook', 'block', 'inline')
 FINITE_DROPPED = ('real', 'interval', 'position', 'vector', 'bs2', 'bs3')
+# Statements that may be marked "unset": a parameter range, a tolerance, a
+# box, which the conversion does without; never a place, a direction, a
+# size, knots or a transform.
+UNSET_KINDS = ('real', 'bndbox', 'hook')
 
 
 class Emitter:
@@ -1179,6 +1190,30 @@ class Emitter:
             else:
                 return True
         return False
+
+    def unset(self, s):
+        """A field the reader can do without: a real of it that is not
+        finite leaves it as a new object has it, and the record is kept."""
+        w = self.w
+        if s.kind not in UNSET_KINDS:
+            raise SchemaError('line %d: %s cannot be read as unset' % (s.line, s.kind))
+        w('if (theParser.CheckFiniteOrUnset (theCodec, "%s")) {' % (s.args[0] if s.args else s.kind))
+        if s.kind == 'bndbox':
+            w('anObject.RemoveBndBox();')
+        names = s.unset or (s.args if s.kind == 'real' else [])
+        if not names and s.kind != 'bndbox':
+            raise SchemaError('line %d: unset names no member' % s.line)
+        members = {m.name: m for m in all_members(self.schema, self.row)}
+        for name in names:
+            m = members.get(name)
+            if m is None:
+                raise SchemaError('line %d: unset: %s is no member' % (s.line, name))
+            value = m.default()
+            if value is None:
+                w('anObject.%s = decltype (anObject.%s)();' % (name, name))
+            else:
+                w('anObject.%s = %s;' % (name, value))
+        w('}')
 
     def one(self, s):
         w = self.w
@@ -1320,7 +1355,9 @@ class Emitter:
             # A real that is no finite number is told with the field that
             # read it, the first one of its record; one read into a dropped
             # field reaches no model and is forgotten.
-            if k in FINITE_CHECKED:
+            if s.unset is not None:
+                self.unset(s)
+            elif k in FINITE_CHECKED:
                 w('theParser.CheckFinite (theCodec, "%s");' % (a[0] if a else k))
             elif k == 'drop' and drop_parts(s)[0] in FINITE_DROPPED:
                 w('theCodec.TakeNonFinite();')

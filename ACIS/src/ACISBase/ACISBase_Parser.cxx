@@ -100,6 +100,7 @@ ACISBase_Parser::ACISBase_Parser()
       myRecordDroppedForShared (false),
       myRecordEnded (false),
       myNbNonFinite (0),
+      myNbUnset (0),
       myNextRecordPos (-1),
       myEndMarker (false),
       myRecordsRead (0),
@@ -427,6 +428,8 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
     myRecordEnded            = false;
     myNbNonFinite            = 0;
     myNonFiniteField.clear();
+    myNbUnset                = 0;
+    myUnsetField.clear();
     myCodec->TakeNonFinite();
     opencascade::handle<ACISBase_Entity> anEntity;
     bool                                 isFound = false;
@@ -480,6 +483,15 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
                                           << "; the record is skipped");
         return true;
     }
+    if (myNbUnset > 0) {
+        // A parameter range, tolerance or box the conversion can do
+        // without: the record is kept with the field unset, as if the file
+        // had left it out.
+        VELTO_LOG_WARNING ("ACIS record " << aNumber << " (" << aFullName << "): " << myUnsetField
+                                          << (myNbUnset > 1 ? ", and " + std::to_string (myNbUnset - 1) + " more field(s) do; they are"
+                                                            : std::string ("; it is"))
+                                          << " read as unset");
+    }
     if (anEntity.IsNull()) {
         anEntity = new ACISBase_UnrecognizedEntity (aFullName);
     }
@@ -492,12 +504,13 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
     return true;
 }
 
-void ACISBase_Parser::NoteNonFinite (ACISBase_DataParser& theCodec, const char* theField)
+void ACISBase_Parser::NoteNonFinite (ACISBase_DataParser& theCodec, const char* theField, int& theCount,
+                                     std::string& theFirst)
 {
     std::string aText;
     theCodec.TakeNonFinite (aText);
-    if (myNbNonFinite++ == 0) {
-        myNonFiniteField = "its field " + std::string (theField) + " holds no finite number (\"" + aText + "\")";
+    if (theCount++ == 0) {
+        theFirst = "its field " + std::string (theField) + " holds no finite number (\"" + aText + "\")";
     }
 }
 

@@ -116,8 +116,20 @@ public:
     void CheckFinite (ACISBase_DataParser& theCodec, const char* theField)
     {
         if (theCodec.HasNonFinite()) {
-            NoteNonFinite (theCodec, theField);
+            NoteNonFinite (theCodec, theField, myNbNonFinite, myNonFiniteField);
         }
+    }
+
+    //! The same for a field the reader can do without (a parameter range,
+    //! a tolerance, a bounding box): the record is kept and one warning
+    //! names theField; true when the caller is to leave the field unset.
+    bool CheckFiniteOrUnset (ACISBase_DataParser& theCodec, const char* theField)
+    {
+        if (!theCodec.HasNonFinite()) {
+            return false;
+        }
+        NoteNonFinite (theCodec, theField, myNbUnset, myUnsetField);
+        return true;
     }
 
     //! The inline objects whose driver left fields before the closing brace
@@ -132,8 +144,9 @@ private:
     //! One WARNING for each link of a shell's, face's, loop's or coedge's
     //! chain that names a record of another type or none, with what it drops.
     void ReportBrokenLinks();
-    //! The first field of the record being read whose real held no finite number.
-    void NoteNonFinite (ACISBase_DataParser& theCodec, const char* theField);
+    //! Counts theField, whose real held no finite number, into theCount
+    //! and names the first one of the record being read in theFirst.
+    static void NoteNonFinite (ACISBase_DataParser& theCodec, const char* theField, int& theCount, std::string& theFirst);
     //! Ends the record being read as dropped; false for the caller's read.
     bool FailRecord (const char* theReason);
     //! Skips to the end of the record being read now; the drivers' reads
@@ -166,6 +179,8 @@ private:
     bool        myRecordEnded;   //!< an unknown inline object skipped to the record end
     int         myNbNonFinite;   //!< fields of the record being read whose reals were not finite
     std::string myNonFiniteField; //!< what the first of them held, for the message
+    int         myNbUnset;       //!< fields of the record being read left unset for such reals
+    std::string myUnsetField;    //!< what the first of them held, for the message
     std::vector<bool> mySubTypesNonFinite; //!< by shared object number: holds a real that is not finite
     long long   myNextRecordPos; //!< where the next record starts after such a skip
     bool        myEndMarker;     //!< the input ended with its end marker

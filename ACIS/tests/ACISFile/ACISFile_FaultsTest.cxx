@@ -11,11 +11,13 @@
 #include <ACISBase_SubTypeObjectMDriver.hxx>
 #include <ACISBase_UnrecognizedEntity.hxx>
 #include <ACISGeom_Point.hxx>
+#include <ACISTopo_Face.hxx>
 #include <BaseError_UnsupportedVersion.hxx>
 
 #include <Standard_OutOfRange.hxx>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <new>
 #include <vector>
@@ -483,7 +485,11 @@ TEST (ACISFile_Faults, UnknownInlineObjectLeavesTheNextRecordWhole)
 // names the record and the field, the record after it reads whole (the
 // field was read past in step), and an object shared from it by reference
 // goes with it. A number below the smallest double and the unbounded end
-// "I" are no such number.
+// "I" are no such number. In a field the conversion can do without (an
+// edge's or a tolerant coedge's parameters, a tolerance, a pcurve's fit
+// tolerance, a bounding or parameter box) the record is kept instead, the field as a new record
+// has it, and the warning says so: an edge lost for its parameter range
+// lost its faces.
 TEST (ACISFile_Faults, NumbersThatAreNotFiniteSkipTheirRecord)
 {
     const std::string aSpline = ACISTest::SplineRecord (
@@ -504,18 +510,45 @@ TEST (ACISFile_Faults, NumbersThatAreNotFiniteSkipTheirRecord)
         std::string Text;
         std::vector<std::string> Warnings; //!< one line each
         int         Kept; //!< records stored, the last point among them
+        std::string Fields = std::string(); //!< what the first record's dump holds
     };
     const std::string aPoint = "point $-1 -1 $-1 ";
     const std::string anEdge = "edge $-1 -1 $-1 $-1 ";
     const std::string aLine  = "straight-curve $-1 -1 $-1 0 0 0 1 0 0 ";
     const std::string aSkipped = "; the record is skipped";
+    const std::string anUnset  = "; it is read as unset";
+    const std::string aNever   = ACISTest::RealBits (2e100); // a parameter not given
+    // Bounding and parameter boxes are read from version 1000 on.
+    const auto aBoxed = [&aPoint] (const std::string& theRecords) {
+        return "1000 0 1 0 \n@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \n" + theRecords + aPoint
+             + "4 5 6 #\nEnd-of-ACIS-data ";
+    };
     const Case THE_CASES[] = {
         { aPoint + "nan 2 3 #\n", { "ACIS record 0 (point): its field position holds no finite number (\"nan\")" + aSkipped }, 1 },
         { aPoint + "1 -Infinity 3 #\n", { "ACIS record 0 (point): its field position holds no finite number (\"-Infinity\")" + aSkipped }, 1 },
         { aPoint + "1 2 NaN(0x1) #\n", { "ACIS record 0 (point): its field position holds no finite number (\"NaN(0x1)\")" + aSkipped }, 1 },
         { aPoint + "1e999 -1e400 3 #\n", { "ACIS record 0 (point): its field position holds no finite number (\"1e999\")" + aSkipped }, 1 },
         { anEdge + "-inf $-1 INF $-1 $-1 forward @7 unknown #\n",
-          { "ACIS record 0 (edge): its field startParameter holds no finite number (\"-inf\"), and 1 more field(s) do" + aSkipped }, 1 },
+          { "ACIS record 0 (edge): its field startParameter holds no finite number (\"-inf\"), and 1 more field(s) do; they are read as unset" },
+          2, "Edge.startParameter=" + aNever + " Edge.endParameter=" + aNever + " Edge.reversed=0" },
+        { anEdge + "0 $-1 1e999 $-1 $-1 reversed @7 unknown #\n",
+          { "ACIS record 0 (edge): its field endParameter holds no finite number (\"1e999\")" + anUnset }, 2,
+          "Edge.startParameter=" + ACISTest::RealBits (0) + " Edge.endParameter=" + aNever + " Edge.reversed=1" },
+        { "tcoedge-coedge $-1 -1 $-1 $-1 $-1 $-1 $-1 forward $-1 $-1 0.5 nan #\n",
+          { "ACIS record 0 (tcoedge-coedge): its field parameterEnd holds no finite number (\"nan\")" + anUnset }, 2,
+          "TCoEdge.parameterStart=" + ACISTest::RealBits (0.5) + " TCoEdge.parameterEnd=" + aNever },
+        { "tedge-edge $-1 -1 $-1 $-1 0.25 $-1 0.75 $-1 $-1 forward @7 unknown NaN #\n",
+          { "ACIS record 0 (tedge-edge): its field tolerance holds no finite number (\"NaN\")" + anUnset }, 2,
+          "Edge.endParameter=" + ACISTest::RealBits (0.75) + " Edge.convexity=0 TEdge.tolerance=" + ACISTest::RealBits (0) },
+        { "tvertex-vertex $-1 -1 $-1 $-1 $-1 -Infinity #\n",
+          { "ACIS record 0 (tvertex-vertex): its field tolerance holds no finite number (\"-Infinity\")" + anUnset }, 2,
+          "TVertex.tolerance=" + ACISTest::RealBits (0) },
+        { aBoxed ("face $-1 -1 $-1 $-1 $-1 $-1 $-1 $-1 reversed single T 0 0 0 1 1 inf T 0 nan 0 1 #\n"),
+          { "ACIS record 0 (face): its field bndbox holds no finite number (\"inf\"), and 1 more field(s) do; they are read as unset" }, 2,
+          "TopoEntity.box=none Face.reversed=1" },
+        { "pcurve $-1 -1 $-1 0 reversed { exppc nubs 1 periodic 2 0 1 1 1 0 0 1 1 nan plane 0 0 0 0 0 1 1 0 0 forward_v I I I I } 0 0 #\n",
+          { "ACIS record 0 (pcurve): its field fitTolerance holds no finite number (\"nan\")" + anUnset }, 2,
+          "ExpParCur.fitTolerance=" + ACISTest::RealBits (0) + " ExpParCur.secondReal=" + ACISTest::RealBits (0) },
         { aLine + "0 inf #\n", { "ACIS record 0 (straight-curve): its field rangeStart holds no finite number (\"inf\")" + aSkipped }, 1 },
         { aLine + "Inf I #\n", { "ACIS record 0 (straight-curve): its field rangeStart holds no finite number (\"Inf\")" + aSkipped }, 1 },
         { aSpline + " #\n" + ACISTest::SplineRecord (700, "ref", "0") + " #\n",
@@ -523,7 +556,7 @@ TEST (ACISFile_Faults, NumbersThatAreNotFiniteSkipTheirRecord)
             "ACIS record 1 (spline-surface): it names the shared inline object 0, which holds a number that is not finite" + aSkipped },
           1 },
         { aSab (aNan, 0), { "ACIS record 0 (point): its field position holds no finite number (\"nan\")" + aSkipped }, 2 },
-        { aSab (1, -anInf), { "ACIS record 1 (edge): its field startParameter holds no finite number (\"-inf\")" + aSkipped }, 2 },
+        { aSab (1, -anInf), { "ACIS record 1 (edge): its field startParameter holds no finite number (\"-inf\")" + anUnset }, 3 },
         { aPoint + "1e-999 2 3 #\n" + aLine + "I I #\n", {}, 3 },
         { aSab (1e300, 0), {}, 3 },
     };
@@ -531,8 +564,8 @@ TEST (ACISFile_Faults, NumbersThatAreNotFiniteSkipTheirRecord)
         SCOPED_TRACE (aCase.Text);
         VeltoTest::LogCapture aLog;
         bool                  isOk   = false;
-        const bool            isSab  = aCase.Text.compare (0, 15, "ACIS BinaryFile") == 0;
-        ACISTest::ModelPtr    aModel = ACISTest::Parse (isSab ? aCase.Text : File (aCase.Text + aPoint + "4 5 6 #\n"), &isOk);
+        const bool            isWhole = aCase.Text.compare (0, 15, "ACIS BinaryFile") == 0 || std::isdigit (aCase.Text[0]);
+        ACISTest::ModelPtr    aModel  = ACISTest::Parse (isWhole ? aCase.Text : File (aCase.Text + aPoint + "4 5 6 #\n"), &isOk);
         EXPECT_TRUE (isOk);
         EXPECT_EQ (aLog.Count ("ACIS record "), aCase.Warnings.size()) << aLog.All();
         for (const std::string& aWarning : aCase.Warnings) {
@@ -541,6 +574,12 @@ TEST (ACISFile_Faults, NumbersThatAreNotFiniteSkipTheirRecord)
         ASSERT_EQ (aModel->EntityIndexMap().Extent() - 1, aCase.Kept);
         const std::vector<std::string> aDump = ACISTest::Dump (*aModel);
         EXPECT_NE (aDump.back().find ("Point.position=" + ACISTest::RealBits (4.0)), std::string::npos) << aDump.back();
+        for (const std::string& aField : ACISTest::Tokens (aCase.Fields)) {
+            EXPECT_NE (aDump.front().find (aField), std::string::npos) << aField << "\n" << aDump.front();
+        }
+        // A parameter box whose numbers are not all finite is no box.
+        const auto* aFace = dynamic_cast<const vi::ACISTopo_Face*> (aModel->Find (0).get());
+        EXPECT_TRUE (aFace == nullptr || aFace->paramBox == nullptr);
     }
     // A unit that is no number is no header.
     ACISTest::SabWriter aHeader;

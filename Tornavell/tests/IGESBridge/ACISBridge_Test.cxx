@@ -26,7 +26,9 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 
 #include <QFile>
 #include <QProcess>
@@ -451,7 +453,10 @@ TEST (ACISBridge_Test, BrokenLinksOfSabAreNamed)
 // edge's parameter, through the converter: the console names the record and
 // its field, and the STEP file written, as OCCT reads it, holds faces of
 // the prism and no vertex that is not finite. Read as they stood, such
-// numbers reached the geometry unnamed, or not at all with "Done.".
+// numbers reached the geometry unnamed, or not at all with "Done.". An
+// edge's parameter is one the converter does without: the edge is kept
+// with its range rebuilt from its vertices and curve, and the prism is
+// written whole, with "Done.".
 TEST (ACISBridge_Test, NumberThatIsNotFiniteIsNamed)
 {
     TornavellTest::User aUser;
@@ -464,20 +469,25 @@ TEST (ACISBridge_Test, NumberThatIsNotFiniteIsNamed)
         const char* myNumber; //!< the number in it changed
         const char* myRecord; //!< as the warning names it
         const char* myField;
+        bool        isUnset; //!< the record is kept, the field read as unset
     } aPlaces[] = {
-        { "point $-1 -1 $-1 -4.7139395277244951 -1.8595248078233979 0 #", "-4.7139395277244951", "55 (point)", "position" },
-        { "0.74654296021490529", "0.74654296021490529", "34 (straight-curve)", "direction" },
-        { "-0.21225108629643399", "-0.21225108629643399", "6 (plane-surface)", "normal" },
-        { "3.7701727831654939", "3.7701727831654939", "18 (edge)", "endParameter" },
+        { "point $-1 -1 $-1 -4.7139395277244951 -1.8595248078233979 0 #", "-4.7139395277244951", "55 (point)", "position", false },
+        { "0.74654296021490529", "0.74654296021490529", "34 (straight-curve)", "direction", false },
+        { "-0.21225108629643399", "-0.21225108629643399", "6 (plane-surface)", "normal", false },
+        { "3.7701727831654939", "3.7701727831654939", "18 (edge)", "endParameter", true },
+        { "$45 0 $33", "0", "54 (edge)", "startParameter", true },
     };
     std::vector<std::pair<QString, QByteArray>> aCases; // the warning, the file
+    std::vector<bool>                           isWhole; // by case: the prism is written whole
     for (const auto& aPlace : aPlaces) {
         ASSERT_EQ (aPrism.count (aPlace.myOld), 1) << aPlace.myOld;
         for (const char* aWord : { "nan", "-inf", "1e999" }) {
             const QByteArray anOld (aPlace.myOld);
-            aCases.emplace_back (QStringLiteral ("WARNING: ACIS record %1: its field %2 holds no finite number (\"%3\"); the record is skipped")
-                                     .arg (QString::fromLatin1 (aPlace.myRecord), QString::fromLatin1 (aPlace.myField), QString::fromLatin1 (aWord)),
+            aCases.emplace_back (QStringLiteral ("WARNING: ACIS record %1: its field %2 holds no finite number (\"%3\"); %4")
+                                     .arg (QString::fromLatin1 (aPlace.myRecord), QString::fromLatin1 (aPlace.myField), QString::fromLatin1 (aWord),
+                                           aPlace.isUnset ? QStringLiteral ("it is read as unset") : QStringLiteral ("the record is skipped")),
                                  QByteArray (aPrism).replace (anOld, QByteArray (anOld).replace (aPlace.myNumber, aWord)));
+            isWhole.push_back (aPlace.isUnset);
         }
     }
     // The prism as ezdxf writes it in SAB, its first point made NaN.
@@ -497,6 +507,18 @@ TEST (ACISBridge_Test, NumberThatIsNotFiniteIsNamed)
     aSab.replace (aPosition + 1, 8, QByteArray (reinterpret_cast<const char*> (&aNan), 8));
     aCases.emplace_back (QStringLiteral ("WARNING: ACIS record 56 (point): its field position holds no finite number (\"nan\"); the record is skipped"),
                          aSab);
+    isWhole.push_back (false);
+
+    const TornavellTest::Result aPlain = TornavellTest::Run (
+        aConverter, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("sat/prism.sat")), QStringLiteral ("-e"), QStringLiteral ("whole.step") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aPlain.myStatus, 0) << (aPlain.myOut + aPlain.myErr).toStdString();
+    const TopoDS_Shape             aWholeShape = ACISBridge_Test_ReadStep (aDir.path() + QStringLiteral ("/whole.step"));
+    const VeltoTest::ShapeMeasures aWhole      = VeltoTest::Measure (aWholeShape, 1e-7);
+    TopTools_IndexedMapOfShape     aWholeEdges;
+    TopExp::MapShapes (aWholeShape, TopAbs_EDGE, aWholeEdges);
+    ASSERT_EQ (aWhole.Solids, 1);
+    ASSERT_EQ (aWhole.Faces, 10);
 
     for (const auto& aCase : aCases) {
         const int aNumber = static_cast<int> (&aCase - aCases.data());
@@ -518,7 +540,20 @@ TEST (ACISBridge_Test, NumberThatIsNotFiniteIsNamed)
         const int          aFaces   = VeltoTest::Measure (aWritten, 1e-7).Faces;
         EXPECT_GT (aFaces, 0) << aConsole;
         EXPECT_LE (aFaces, 10) << aConsole;
-        if (aFaces < 10) {
+        if (isWhole[aNumber]) {
+            // The prism as the undamaged file gives it, told as done.
+            const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aWritten, 1e-7);
+            TopTools_IndexedMapOfShape     anEdges;
+            TopExp::MapShapes (aWritten, TopAbs_EDGE, anEdges);
+            EXPECT_EQ (aMeasures.Faces, aWhole.Faces) << aConsole;
+            EXPECT_EQ (anEdges.Extent(), aWholeEdges.Extent()) << aConsole;
+            EXPECT_EQ (aMeasures.Solids, 1) << aConsole;
+            EXPECT_TRUE (aMeasures.IsValid) << aConsole;
+            EXPECT_NEAR (aMeasures.Volume, aWhole.Volume, 1e-6 * aWhole.Volume) << aConsole;
+            EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+            EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1.step...Done.").arg (aName))) << aConsole;
+            EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("losses"))) << aConsole;
+        } else if (aFaces < 10) {
             // A face lost with the record is no plain "Done.".
             EXPECT_NE (aResult.myStatus, 0) << aConsole;
             EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done, with losses: see the errors above"))) << aConsole;
