@@ -37,6 +37,9 @@ struct PreparedSurface
     opencascade::handle<IGESWGGeom_Surface> Result;
     gp_Trsf2d                               Trsf;
     bool                                    IsReversed = false;
+    //! Whether the face's loops carry parameter-space curves, decided once
+    //! for all its loops (IGESWGTopo_WireDriver::HasLoopPCurves).
+    bool                                    HasPCurves = false;
 };
 
 opencascade::handle<IGESWGGeom_Surface> PasteSurface (Base_GeneratorV2&                        theGenerator,
@@ -76,6 +79,7 @@ bool Prepare (const TopoDS_Face& theFace, Base_GeneratorV2& theGenerator, bool t
         const std::shared_ptr<IGESWGTopo_GeneratorContext> aBody =
             std::dynamic_pointer_cast<IGESWGTopo_GeneratorContext> (theGenerator.Context());
         aContext.HasPCurves = aBody && IGESWGTopo_WireDriver::HasLoopPCurves (theFace, aBody->Shared->Parameters().myCurveMode);
+        thePrepared.HasPCurves = aContext.HasPCurves;
     }
     if (aPrepared->IsUPeriodic()) {
         // Parameter-space curves start in the surface's first period: a
@@ -142,7 +146,7 @@ bool ConvertWires (const TopoDS_Face&               theFace,
     for (const TopoDS_Shape& aWire : aWires) {
         VELTO_LOG_TRACE ((std::is_same<E, IGESSchema_Loop>::value ? "ConvertAsFace: " : "DoConvertAsBoundedSurface: ")
                          << aCount++ << " wire");
-        IGESWGTopo_WireContext aContext (&theGenerator, thePrepared.Result, theFace, thePrepared.Trsf);
+        IGESWGTopo_WireContext aContext (&theGenerator, thePrepared.Result, theFace, thePrepared.Trsf, thePrepared.HasPCurves);
         opencascade::handle<Standard_Transient> aResult;
         boost::intrusive_ptr<Base_Binder>       aBinder;
         theGenerator.Impl().Paste (aWire, aResult, aBinder, aContext, true);

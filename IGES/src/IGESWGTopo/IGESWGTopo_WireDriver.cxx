@@ -131,7 +131,7 @@ boost::intrusive_ptr<IGESSchema_Loop> ConvertAsLoop (const ShapeExtend_WireData&
     boost::intrusive_ptr<IGESSchema_Loop> aLoop (new IGESSchema_Loop());
     const int aNbEdges = theWire.NbEdges();
     VELTO_LOG_TRACE ("DoConvertAsLoop: NbEdge - " << aNbEdges);
-    const bool hasPCurves = IGESWGTopo_WireDriver::HasLoopPCurves (theContext.Face, theBody.Shared->Parameters().myCurveMode);
+    const bool hasPCurves = theContext.HasPCurves;
     for (int i = 1; i <= aNbEdges; ++i) {
         VELTO_LOG_TRACE ("DoConvertAsLoop:" << i << " edge");
         const TopoDS_Edge anEdge = theWire.Edge (i);
