@@ -167,6 +167,12 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model& theModel, const Model
                                          << ACIS_WriterParameters::MaxTargetVersion());
         return false;
     }
+    // A SAT file holds bodies only: without a part that has a shape it
+    // would hold nothing of the model.
+    if (!ModelG_WriterHelper::HasPartWithShape (theModel)) {
+        VELTO_LOG_ERROR ("SAT writer: the model holds no shape this format can write (no part has a B-rep or a mesh)");
+        return false;
+    }
     // The bodies are written without the model's layers and assemblies.
     ModelG_WriterHelper::ReportLostLayers (theModel, "SAT writer");
     ACIS_Writer_PrivateLocal::ReportFlattenedTree (theModel);

@@ -650,13 +650,30 @@ TEST (ACISWriter_Bodies, BodyThatThrowsChild)
 
 TEST (ACISWriter_Bodies, AcornAndEmptyModels)
 {
-    // A model without parts gives a file without bodies.
-    const std::string anEmpty = Write (v::ModelData_Model());
-    ASSERT_FALSE (anEmpty.empty());
-    const auto aNoBodies = Records (anEmpty);
+    // The conversion of a model without parts gives a file without bodies.
+    std::shared_ptr<vi::ACISBase_Model> anEmptyModel;
+    ASSERT_TRUE (vi::ACIS_Writer_Private::Transfer (v::ModelData_Model(), anEmptyModel, v::ACIS_WriterParameters(), vi::Base_RWInfo::Create()));
+    std::ostringstream  anEmptyText;
+    v::Base_ProgressStatus aStatus;
+    ASSERT_TRUE (vi::ACIS_Writer_Private::WriteFile (anEmptyModel, aStatus, anEmptyText));
+    const auto aNoBodies = Records (anEmptyText.str());
     ASSERT_TRUE (aNoBodies);
     EXPECT_EQ (0, aNoBodies->Header()->numberOfTopLevelEntities);
     EXPECT_TRUE (BodiesOf (aNoBodies).empty());
+    // Such a file holds nothing of the model, so the writer refuses a model
+    // without a part that has a shape, assemblies or not (a scene of
+    // lights), and says why, once.
+    v::ModelData_Assembly aScene (v::Base_UTF16String ("Scene"));
+    aScene.AddInstance (v::ModelData_Assembly (v::Base_UTF16String ("Lamp")), v::Base_UTF16String ("lamp"));
+    aScene.AddInstance (v::ModelData_Part (v::Base_UTF16String ("empty")), v::Base_UTF16String ("nothing"));
+    v::ModelData_Model aLights;
+    aLights.AddRoot (aScene);
+    for (const v::ModelData_Model& aModel : { v::ModelData_Model(), aLights }) {
+        VeltoTest::LogCapture aLog;
+        EXPECT_TRUE (Write (aModel).empty());
+        EXPECT_EQ (1u, aLog.Count ("SAT writer: the model holds no shape this format can write")) << aLog.All();
+        EXPECT_EQ (0u, aLog.Count ("assemblies")) << aLog.All();
+    }
 
     // A lone vertex becomes a point body: lump, shell, wire, coedge, edge.
     const TopoDS_Shape aVertex = BRepBuilderAPI_MakeVertex (gp_Pnt (1.0, 2.0, 3.0)).Shape();

@@ -68,6 +68,11 @@ bool JT_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelDa
     if (myParameters.LayerConversionMode() == JT_WriterParameters::NoLayerConversion) {
         ModelG_WriterHelper::ReportLostLayers (theModel, "JT writer");
     }
+    // Nodes without geometry are a valid file of a product structure; the
+    // user is told that it holds no shape.
+    if (!ModelG_WriterHelper::HasPartWithShape (theModel)) {
+        VELTO_LOG_WARNING ("JT writer: the model holds no shape: the file holds its product structure only");
+    }
     // the common writer catches only the kernel's failures: the others end
     // here as a failed transfer that keeps no model
     try {

@@ -497,6 +497,31 @@ TEST (JTFile_Writer, SplitFilesAreNamedAndPlacedByTheMode)
 #include <X3DGeometry3D_IndexedFaceSetBuilder.hxx>
 #include <X3DRendering_Normal.hxx>
 
+// Assemblies whose parts hold no shape (a scene of lights) are a file of
+// the product structure alone: written, and the user is told, once, that
+// it holds no shape; the names come back.
+TEST (JTFile_Writer, StructureWithoutShapesIsWrittenAndTold)
+{
+    ModelData_Assembly aScene (Base_UTF16String ("Scene"));
+    aScene.AddInstance (ModelData_Assembly (Base_UTF16String ("Lamp")), Base_UTF16String ("lamp"));
+    aScene.AddInstance (ModelData_Part (Base_UTF16String ("empty")), Base_UTF16String ("nothing"));
+    ModelData_Model aLights;
+    aLights.AddRoot (aScene);
+    VeltoTest::LogCapture aLog;
+    const std::string     aPath = WriterTest_Write (aLights, "lights.jt", 0);
+    EXPECT_EQ (1u, aLog.Count ("JT writer: the model holds no shape: the file holds its product structure only")) << aLog.All();
+    JT_Reader       aReader;
+    ModelData_Model aBack;
+    ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())) && aReader.Transfer (aBack));
+    const std::string aDump = WriterTest_Dump (aBack, true);
+    EXPECT_NE (std::string::npos, aDump.find ("Scene")) << aDump;
+    EXPECT_NE (std::string::npos, aDump.find ("Lamp")) << aDump;
+
+    VeltoTest::LogCapture aShapedLog;
+    WriterTest_Write (WriterTest_Boxes ({"box"}), "box.jt", 0);
+    EXPECT_EQ (0u, aShapedLog.Count ("holds no shape")) << aShapedLog.All();
+}
+
 TEST (JTFile_Writer, ParametersAndSplitModes)
 {
     JT_WriterParameters aParameters;

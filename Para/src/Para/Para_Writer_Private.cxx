@@ -249,6 +249,14 @@ Para_Writer_Private::~Para_Writer_Private()
 
 bool Para_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
+    // Assemblies alone would still make a file, of empty ASSEMBLY nodes:
+    // it would hold no shape of the model. Nor is an earlier transfer's
+    // model written instead.
+    if (!ModelG_WriterHelper::HasPartWithShape (theModel)) {
+        myModel.reset();
+        VELTO_LOG_ERROR ("XT writer: the model holds no shape this format can write (no part has a B-rep or a mesh)");
+        return false;
+    }
     bool isDone = false;
     // The bodies are written without the model's layers (here, not in the
     // conversion that the JT writer also runs for its XT segments).
@@ -263,7 +271,7 @@ bool Para_Writer_Private::Transfer (const ModelData_Model& theModel, const Model
         return false;
     }
     if (!isDone) {
-        VELTO_LOG_ERROR ("Nothing to write: the model has no part with a B-rep or a mesh to write");
+        VELTO_LOG_ERROR ("XT writer: the model holds no shape this format can write (no part has a B-rep or a mesh)");
     }
     return isDone;
 }

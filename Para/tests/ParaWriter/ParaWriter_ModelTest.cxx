@@ -310,6 +310,30 @@ TEST (ParaWriter_Model, InstanceColoursAndPartsWithoutBRep)
     EXPECT_FALSE (std::filesystem::exists (aPath));
 }
 
+// Assemblies whose parts hold no shape (a scene of lights) would give a file
+// of empty ASSEMBLY nodes: the writer refuses the model instead, says why,
+// and does not write the model of its transfer before.
+TEST (ParaWriter_Model, AssembliesWithoutShapesAreRefused)
+{
+    v::ModelData_Assembly aScene (v::Base_UTF16String ("Scene"));
+    aScene.AddInstance (v::ModelData_Assembly (v::Base_UTF16String ("Lamp")), v::Base_UTF16String ("lamp"));
+    aScene.AddInstance (v::ModelData_Part (v::Base_UTF16String ("empty")), v::Base_UTF16String ("nothing"));
+    v::ModelData_Model aLights;
+    aLights.AddRoot (aScene);
+
+    const std::string aPath = VeltoTest::TempDir() + "/lights.x_t";
+    std::filesystem::remove (aPath);
+    v::ModelData_Model aBox;
+    aBox.AddRoot (v::ModelData_Part (v::ModelData_BRepRepresentation (ParaWriterModel_Box()), v::Base_UTF16String ("box")));
+    v::Para_Writer aWriter;
+    ASSERT_TRUE (aWriter.Transfer (aBox));
+    VeltoTest::LogCapture aLog (v::Base_Logger::ERROR);
+    EXPECT_FALSE (aWriter.Transfer (aLights));
+    EXPECT_EQ (1u, aLog.Count ("XT writer: the model holds no shape this format can write")) << aLog.All();
+    EXPECT_FALSE (aWriter.WriteFile (v::Base_UTF16String (aPath.c_str())));
+    EXPECT_FALSE (std::filesystem::exists (aPath));
+}
+
 TEST (ParaWriter_Model, MeshOnlyPartLeavesTheModelAlone)
 {
     std::vector<v::ModelData_Point> aPoints;

@@ -10,6 +10,7 @@
 #include <Base_LengthUnit.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <boost/filesystem.hpp>
 
@@ -62,6 +63,11 @@ bool Rhino_Writer_Private::Transfer (const ModelData_Model& theModel, const Mode
     }
     if (theModel.NumberOfRoots() == 0) {
         VELTO_LOG_ERROR ("3dm writer: the model is empty");
+        return false;
+    }
+    // Assemblies alone would give a file without a single object.
+    if (!ModelG_WriterHelper::HasPartWithShape (theModel)) {
+        VELTO_LOG_ERROR ("3dm writer: the model holds no shape this format can write (no part has a B-rep or a mesh)");
         return false;
     }
     if (!myParameters.WriteBRepRepresentation() && !myParameters.WritePolyRepresentation()) {

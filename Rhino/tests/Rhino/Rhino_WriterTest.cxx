@@ -795,6 +795,22 @@ TEST (Rhino_WriterTest, RefusalsLeaveNoFile)
         EXPECT_FALSE (Exists (aPath)) << aVersion;
         EXPECT_FALSE (HasTemporaryBeside (aPath)) << aVersion;
     }
+    // Assemblies whose parts hold no shape (a scene of lights) would give a
+    // file without a single object: refused, with the reason, once.
+    {
+        velto::ModelData_Assembly aScene (Base_UTF16String ("Scene"));
+        aScene.AddInstance (velto::ModelData_Assembly (Base_UTF16String ("Lamp")), Base_UTF16String ("lamp"));
+        aScene.AddInstance (velto::ModelData_Part (Base_UTF16String ("empty")), Base_UTF16String ("nothing"));
+        velto::ModelData_Model aLights;
+        aLights.AddRoot (aScene);
+        std::remove (aPath.c_str());
+        velto::Rhino_Writer   aWriter;
+        VeltoTest::LogCapture aLog;
+        EXPECT_FALSE (aWriter.Transfer (aLights));
+        EXPECT_EQ (aLog.Count ("3dm writer: the model holds no shape this format can write"), 1u) << aLog.All();
+        EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+        EXPECT_FALSE (Exists (aPath));
+    }
     // Before any Transfer there is nothing to write.
     velto::Rhino_Writer aWriter;
     EXPECT_EQ (aWriter.Parameters().Version(), 6);

@@ -86,6 +86,11 @@ bool STEP_Writer_Private::Transfer (const ModelData_Model& theModel, const Model
     if (theModel.IsEmpty()) {
         return false;
     }
+    // Products without geometry are a valid file of a product structure;
+    // the user is told that it holds no shape.
+    if (!ModelG_WriterHelper::HasPartWithShape (theModel)) {
+        VELTO_LOG_WARNING ("STEP writer: the model holds no shape: the file holds its product structure only");
+    }
     ModelG_WriterHelper::NamedPartList aParts;
     ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts, true);
 

@@ -2,6 +2,7 @@
 // writer, as OCCT's XCAF reader sees them.
 
 #include <STEPTestOcct.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
 #include <Base_UTF16String.hxx>
@@ -257,10 +258,25 @@ TEST (STEP_WriterStructureTest, AssemblyWithoutPartsAndEmptyModel)
     aTop.AddInstance (anEmpty, velto::Base_UTF16String ("e1"));
     velto::ModelData_Model aModel;
     aModel.AddRoot (aTop);
+    // A file of the product structure alone is written; the user is told,
+    // once, that it holds no shape.
+    VeltoTest::LogCapture aLog;
     const std::string aPath = Write (aModel, "noparts.stp");
+    EXPECT_EQ (aLog.Count ("STEP writer: the model holds no shape: the file holds its product structure only"), 1u) << aLog.All();
     const STEPTest::OcctView aView = STEPTest::OcctRead (aPath);
     EXPECT_TRUE (aView.IsRead);
     EXPECT_EQ (aView.Fails, 0) << aView.Sample;
+    // A part with a shape anywhere in the model: no such word.
+    velto::ModelData_Assembly aWithPart (velto::Base_UTF16String ("with part"));
+    aWithPart.AddInstance (anEmpty, velto::Base_UTF16String ("e2"));
+    aWithPart.AddInstance (velto::ModelData_Part (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 2., 3.).Shape()),
+                                                  velto::Base_UTF16String ("box")),
+                           velto::Base_UTF16String ("b1"));
+    velto::ModelData_Model aShaped;
+    aShaped.AddRoot (aWithPart);
+    VeltoTest::LogCapture aShapedLog;
+    Write (aShaped, "withpart.stp");
+    EXPECT_EQ (aShapedLog.Count ("holds no shape"), 0u) << aShapedLog.All();
 
     velto::STEP_Writer aWriter;
     EXPECT_FALSE (aWriter.Transfer (velto::ModelData_Model()));

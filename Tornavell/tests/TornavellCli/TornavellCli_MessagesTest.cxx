@@ -11,13 +11,26 @@
 
 #include <QRegularExpression>
 
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -699,4 +712,103 @@ TEST_F (TornavellCli_MessagesTest, SettingsFilesAreChecked)
     const TornavellTest::Result aGood = Convert ({ QStringLiteral ("-s"), QStringLiteral ("good.ini"), QStringLiteral ("-i"), aSpider });
     EXPECT_EQ (aGood.myStatus, 0) << Text (aGood);
     EXPECT_TRUE (aGood.myErr.isEmpty()) << Text (aGood);
+}
+
+// A scene of lights is read as assemblies without a part that has a shape,
+// and so is a box whose reader left out its only mesh (a vertex that is no
+// number). A writer whose file would hold nothing of it refuses, says why
+// and leaves no file; STEP and JT keep the product structure, say "Done."
+// and warn that the file holds no shape (OCCT reads the STEP's products
+// back); the native file stores the model as it is.
+TEST_F (TornavellCli_MessagesTest, ModelsWithoutShapesAreRefusedOrTold)
+{
+    const QString aLights = TornavellTest::DataPath (QStringLiteral ("dae/lights.dae"));
+    // The first vertex's x of the binary box: a raw array of doubles.
+    QByteArray       aBox   = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("fbx/box.fbx")));
+    const QByteArray aVertices = QByteArray ("\x08Vertices");
+    const int        aStart    = aBox.indexOf (aVertices) + aVertices.size();
+    ASSERT_GT (aStart, aVertices.size());
+    ASSERT_EQ (aBox.at (aStart), 'd');
+    ASSERT_EQ (aBox.mid (aStart + 5, 4), QByteArray (4, '\0')) << "a raw array";
+    const double aNaN = std::nan ("");
+    aBox.replace (aStart + 13, 8, QByteArray (reinterpret_cast<const char*> (&aNaN), 8));
+    Write (QStringLiteral ("nan.fbx"), aBox);
+    const std::pair<QString, QString> THE_INPUTS[] = {
+        { aLights, QStringLiteral ("WARNING: Collada: 5 light(s) of the scene are not read") },
+        { Path (QStringLiteral ("nan.fbx")), QStringLiteral ("control point(s) are not finite numbers; the mesh is left out") },
+    };
+    const QString aRefused = QStringLiteral ("ERROR: %1 writer: the model holds no shape this format can write (no part has a B-rep or a mesh)\n");
+    const QString aTold    = QStringLiteral ("WARNING: %1 writer: the model holds no shape: the file holds its product structure only\n");
+    const struct
+    {
+        const char* myOutput;
+        int         myStatus;
+        QString     myRecord; //!< under "Writing out.X:" or "Writing out.X failed:"; empty: not checked
+    } THE_CASES[] = {
+        { "out.stp", 0, aTold.arg (QStringLiteral ("STEP")) },
+        { "out.jt", 0, aTold.arg (QStringLiteral ("JT")) },
+        { "out.x_t", 1, aRefused.arg (QStringLiteral ("XT")) },
+        { "out.sat", 1, aRefused.arg (QStringLiteral ("SAT")) },
+        { "out.3dm", 1, aRefused.arg (QStringLiteral ("3dm")) },
+        { "out.igs", 1, QStringLiteral ("ERROR: the model holds no shape this format can write\n") },
+        { "out.brep", 1, QStringLiteral ("ERROR: the model holds no shape this format can write\n") },
+        { "out.obj", 1, QStringLiteral ("ERROR: the model holds no shape this format can write\n") },
+        { "out.glb", 1, QString() },
+        { "out.fbx", 1, QString() },
+        { "out.xml", 0, QString() },
+    };
+    for (const auto& anInput : THE_INPUTS) {
+        for (const auto& aCase : THE_CASES) {
+            const QString anOutput = QLatin1String (aCase.myOutput);
+            SCOPED_TRACE (anInput.first.toStdString() + " -> " + aCase.myOutput);
+            QFile::remove (Path (anOutput));
+            const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), anInput.first, QStringLiteral ("-e"), anOutput });
+            EXPECT_EQ (aResult.myStatus, aCase.myStatus) << Text (aResult);
+            EXPECT_TRUE (aResult.myErr.contains (anInput.second)) << Text (aResult);
+            const bool isDone = aCase.myStatus == 0;
+            EXPECT_EQ (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anOutput)), isDone) << Text (aResult);
+            EXPECT_EQ (QFile::exists (Path (anOutput)), isDone) << Text (aResult);
+            const QString aHead = QStringLiteral ("Writing %1%2\n  ").arg (anOutput, isDone ? QStringLiteral (":") : QStringLiteral (" failed:"));
+            if (!aCase.myRecord.isEmpty()) {
+                EXPECT_EQ (aResult.myErr.count (aHead + aCase.myRecord), 1) << Text (aResult);
+            } else if (isDone) {
+                EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Writing %1").arg (anOutput))) << Text (aResult);
+            } else {
+                EXPECT_TRUE (aResult.myErr.contains (aHead)) << Text (aResult);
+            }
+            if (!isDone) {
+                EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Failed to export %1. Exiting").arg (anOutput))) << Text (aResult);
+            }
+        }
+    }
+    // The lights' STEP file again, for OCCT.
+    ASSERT_EQ (Convert ({ QStringLiteral ("-i"), aLights, QStringLiteral ("-e"), QStringLiteral ("out.stp") }).myStatus, 0);
+
+    // The STEP file is one of the product structure: OCCT reads its
+    // products, by name, and no solid or face.
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document)    aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    ASSERT_EQ (aReader.ReadFile (Path (QStringLiteral ("out.stp")).toUtf8().constData()), IFSelect_RetDone);
+    ASSERT_TRUE (aReader.Transfer (aDoc));
+    TDF_LabelSequence aLabels;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetShapes (aLabels);
+    std::set<std::string> aNames;
+    int                   aNbFaces = 0;
+    for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
+        Handle (TDataStd_Name) aName;
+        if (anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
+            aNames.insert (TCollection_AsciiString (aName->Get()).ToCString());
+        }
+        for (TopExp_Explorer aFaces (XCAFDoc_ShapeTool::GetShape (anIt.Value()), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            ++aNbFaces;
+        }
+    }
+    anApp->Close (aDoc);
+    for (const char* aProduct : { "Scene", "Lamp", "Sun", "Spot", "Hemi", "Area" }) {
+        EXPECT_EQ (aNames.count (aProduct), 1u) << aProduct;
+    }
+    EXPECT_EQ (aNbFaces, 0);
 }

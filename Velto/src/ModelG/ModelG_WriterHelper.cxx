@@ -319,6 +319,24 @@ void ModelG_WriterHelper::ReportLostLayers (const ModelData_Model& theModel, con
                                  << (aCount == 1 ? " is" : " are") << " lost");
 }
 
+bool ModelG_WriterHelper::HasPartWithShape (const ModelData_Model& theModel)
+{
+    struct Finder : ModelData_Model::VoidElementVisitor
+    {
+        bool myIsFound = false;
+        void operator() (const ModelData_Part& thePart) override
+        {
+            myIsFound = myIsFound || ModelData_Part::RepresentationIterator (thePart).HasNext();
+        }
+        // Once one is found the rest of the walk is skipped.
+        bool VisitEnter (const ModelData_Assembly&) override { return !myIsFound; }
+        bool VisitEnter (const ModelData_Instance&) override { return !myIsFound; }
+    } aFinder;
+    ModelData_SceneGraphElementUniqueVisitor aUnique (aFinder);
+    theModel.Accept (aUnique);
+    return aFinder.myIsFound;
+}
+
 void ModelG_WriterHelper::ReportUnmeshedFaces (const ModelData_Model&                   theModel,
                                                const ModelData_SceneGraphElementFilter& theFilter,
                                                const char*                              theWriter)

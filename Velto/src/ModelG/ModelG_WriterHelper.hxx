@@ -112,6 +112,12 @@ public:
     //! without layers.
     static void ReportLostLayers (const ModelData_Model& theModel, const char* theWriter);
 
+    //! Whether some part of the model has a representation, B-rep or
+    //! polygonal: without one a writer has no shape to write, only the
+    //! structure above the parts (a model read from a file of lights, or
+    //! whose reader left out the file's only mesh).
+    static bool HasPartWithShape (const ModelData_Model& theModel);
+
     //! A layer as a writer's messages name it: its name in quotes, in
     //! UTF-8, an undecodable or control character by its code (\uFFFD).
     static std::string LayerText (const ModelData_Layer& theLayer);
