@@ -171,6 +171,7 @@ bool FBX_ReaderImpl::TransferScene (FBXBase_Model&              theScene,
     FBXModelG_ProductStructureConverter            aConverter (aFactor, theTextureFolder);
     FBXModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);
     aVisitor.Visit (theScene.RootNode());
+    aConverter.TellHidden();
     // Several imports fill one model: the scene joins what is there.
     theModel.AddRoot (aConverter.Root());
     return true;

@@ -154,7 +154,18 @@ ModelData_Appearance FBXModelG_ProductStructureConverter::Appearance (const FBXB
 
 ModelData_Part FBXModelG_ProductStructureConverter::MakePart (const FBXBase_Node& theNode)
 {
-    if (theNode.NodeAttributeCount() == 0 || !theNode.GetVisibility() || !theNode.Show()) {
+    if (theNode.NodeAttributeCount() == 0) {
+        return ModelData_Part();
+    }
+    if (!theNode.GetVisibility() || !theNode.Show()) {
+        // Hidden geometry is left out; it is told (TellHidden), each node
+        // once however often it is placed. Hidden lights and cameras are
+        // told as such by the reader.
+        const FBXBase_Object::Kind aKind = theNode.GetNodeAttribute (0)->GetKind();
+        if ((aKind == FBXBase_Object::MeshKind || aKind == FBXBase_Object::LineKind) && myHidden.insert (&theNode).second
+            && myHidden.size() == 1) {
+            myFirstHidden = theNode.Name();
+        }
         return ModelData_Part();
     }
     // One part for every node placing the same geometry at the same scale
@@ -186,6 +197,14 @@ ModelData_PolyVertexSet FBXModelG_ProductStructureConverter::ConvertAttribute (c
         return FBXGGeom_LineConverter::Convert (static_cast<const FBXBase_Line&> (theAttribute), myScales.back(), myFactor);
     }
     return ModelData_PolyVertexSet();
+}
+
+void FBXModelG_ProductStructureConverter::TellHidden() const
+{
+    if (!myHidden.empty()) {
+        VELTO_LOG_WARNING ("FBX: " << myHidden.size() << " hidden node(s) are not read"
+                                   << (myFirstHidden.empty() ? std::string() : ", the first \"" + myFirstHidden + "\""));
+    }
 }
 
 ModelData_Model FBXModelG_ProductStructureConverter::Model() const

@@ -13,6 +13,8 @@
 
 #include <array>
 #include <map>
+#include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -31,7 +33,8 @@ class FBXBase_SurfaceMaterial;
 //! - a node whose first attribute gives geometry (a visible, shown mesh or
 //!   line) becomes a part named after it: an unplaced instance in its own
 //!   assembly when it has children, else a placed instance in its parent's;
-//! - other nodes (cameras, lights, hidden nodes) leave nothing.
+//! - other nodes (cameras, lights, hidden nodes) leave nothing; the hidden
+//!   ones with geometry are told by TellHidden.
 //! Nodes placing the same attribute at the same accumulated scale with the
 //! same materials share one part (converted once, named after the first
 //! such node; the instances of the others carry their node's name);
@@ -67,6 +70,11 @@ public:
 
     //! Pushes the parent's scale times "Lcl Scaling" times "GeometricScaling".
     void ExtractAndPushScale (const FBXBase_Node& theNode);
+
+    //! One WARNING with the number of hidden (not visible or not shown)
+    //! nodes with a mesh or line met so far and the first one's name;
+    //! nothing when there were none.
+    void TellHidden() const;
 
     //! A new model whose only root is "RootAssembly".
     ModelData_Model Model() const;
@@ -111,6 +119,8 @@ private:
     std::map<PartKey, ModelData_Part>                                            myParts;
     std::map<std::pair<const FBXBase_Node*, std::array<double, 3> >, ModelData_Assembly> myShared;
     std::vector<const FBXBase_Node*>                                             mySharing; //!< being built
+    std::set<const FBXBase_Node*>                                                myHidden;
+    std::string                                                                  myFirstHidden;
 };
 
 } // namespace internal

@@ -277,6 +277,63 @@ TEST (FBXModel_ReadTest, LightsAndCamerasAreToldAsNotRead)
     }
 }
 
+// A hidden (Visibility 0) or not shown node's geometry is left out: told
+// once with the number of such nodes and the first one's name. A hidden
+// light is told as a light, a hidden empty node holds nothing to lose, and
+// a node placed twice counts once.
+TEST (FBXModel_ReadTest, HiddenNodesAreToldAsNotRead)
+{
+    const struct
+    {
+        const char*              myWhat;
+        std::vector<std::string> myHidden;   //!< "v" Visibility 0, "s" Show 0, "l" a hidden light, "e" a hidden empty node
+        bool                     myIsPlacedTwice; //!< the first hidden node placed once more by another node
+        std::vector<std::string> myWarnings;
+    } THE_CASES[] = {
+        { "nothing hidden", {}, false, {} },
+        { "a node of Visibility 0 and a node not shown", { "v", "s" }, false, { "FBX: 2 hidden node(s) are not read, the first \"hidden0\"" } },
+        { "a hidden light and a hidden empty node", { "l", "e" }, false, { "FBX: 1 light(s) of the scene are not read, the first \"attribute0\"" } },
+        { "a hidden node placed twice", { "v" }, true, { "FBX: 1 hidden node(s) are not read, the first \"hidden0\"" } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const std::shared_ptr<FBXBase_Model> aScene = FBXUtility_ModelHelper::CreateModel();
+        AddGrid (*aScene, aScene->RootNode(), "grid");
+        for (size_t i = 0; i < aCase.myHidden.size(); ++i) {
+            const std::string aName = "hidden" + std::to_string (i);
+            const char        aKind = aCase.myHidden[i][0];
+            FBXBase_Node*     aNode = nullptr;
+            if (aKind == 'v' || aKind == 's') {
+                AddGrid (*aScene, aScene->RootNode(), aName);
+                aNode = aScene->RootNode()->Child (aScene->RootNode()->ChildCount() - 1);
+            } else {
+                aNode = aScene->CreateNode (aName);
+                aScene->RootNode()->AddChild (aNode);
+                if (aKind == 'l') {
+                    aNode->SetNodeAttribute (aScene->CreateNodeAttribute (FBXBase_NodeAttribute::eLight, "attribute" + std::to_string (i), 100 + static_cast<int64_t> (i)));
+                }
+            }
+            if (aKind == 's') {
+                aNode->SetIntProperty ("Show", 0);
+            } else {
+                aNode->SetDoubleProperty ("Visibility", 0.0);
+            }
+        }
+        if (aCase.myIsPlacedTwice) {
+            FBXBase_Node* aPlacer = aScene->CreateNode ("placer");
+            aScene->RootNode()->AddChild (aPlacer);
+            aPlacer->SetInstanced (aScene->RootNode()->Child (1));
+        }
+        VeltoTest::LogCapture aLog;
+        const ModelData_Model aModel = FBXModelTest::Convert (aScene);
+        EXPECT_EQ (aLog.Lines().size(), aCase.myWarnings.size()) << aLog.All();
+        for (const std::string& aWarning : aCase.myWarnings) {
+            EXPECT_EQ (aLog.Count (aWarning), 1u) << aLog.All();
+        }
+        EXPECT_EQ (Occurrences (aModel).size(), 1u) << "only the visible grid is read";
+    }
+}
+
 TEST (FBXModel_ReadTest, ImportsJoinOneModel)
 {
     const std::string aStep = VeltoTest::DataPath ("step/as1-oc-214-mat.stp");

@@ -1,9 +1,12 @@
 #include <IGES_Reader_Private.hxx>
 
+#include <IGESBase_EntityHelper.hxx>
 #include <IGESBase_Helper.hxx>
 #include <IGESBase_LevelCollector.hxx>
 #include <IGESBase_Model.hxx>
 #include <IGESBase_RootRecognizer.hxx>
+#include <IGESBase_SortedData.hxx>
+#include <IGESBase_StatusNumber.hxx>
 #include <IGESModelG_ProductStructureConverter.hxx>
 #include <IGESRM_Parser.hxx>
 
@@ -13,6 +16,8 @@
 #include <ModelG_ReaderHelper.hxx>
 
 #include <exception>
+#include <string>
+#include <unordered_set>
 
 namespace velto {
 namespace internal {
@@ -44,6 +49,32 @@ bool IGES_Reader_Private::ReadFile (const Base_UTF16String& thePath)
     return isRead;
 }
 
+namespace {
+
+//! The model has no hidden element: a blanked entity that nothing else
+//! uses is read as shown, and told once with the number of such entities
+//! and the first one's name. Blanked entities that others use are parts of
+//! what those show (the curves of a trimmed surface), and stay unsaid.
+void IGES_Reader_Private_TellBlanked (const IGESBase_SortedData& theRoots)
+{
+    std::unordered_set<const IGESSchema_BaseEntity*> aBlanked;
+    Base_String::StringType                          aFirst;
+    for (int aCategory = 0; aCategory < 5; ++aCategory) {
+        for (const IGESSchema_EntityPtr& anEntity : theRoots.List (aCategory)) {
+            if (anEntity && anEntity->status.BlankStatus() == IGESBase_BlankStatus_Blanked && aBlanked.insert (anEntity.get()).second
+                && aBlanked.size() == 1) {
+                aFirst = IGESBase_EntityHelper::Name (*anEntity);
+            }
+        }
+    }
+    if (!aBlanked.empty()) {
+        VELTO_LOG_WARNING ("IGES: " << aBlanked.size() << " blanked entity(ies) are read as shown"
+                                    << (aFirst.empty() ? std::string() : ", the first \"" + std::string (aFirst.c_str()) + "\""));
+    }
+}
+
+} // namespace
+
 bool IGES_Reader_Private::Transfer (ModelData_Model& theModel)
 {
     if (!myModel) {
@@ -59,6 +90,7 @@ bool IGES_Reader_Private::Transfer (ModelData_Model& theModel)
         aLevels.Visit (*myModel);
         aLevels.AddToModel (theModel);
         const IGESBase_SortedData aSorted = aRoots.Roots (*myModel);
+        IGES_Reader_Private_TellBlanked (aSorted);
 
         ModelG_ModelBuilder                  aBuilder (theModel);
         IGESModelG_ProductStructureConverter aConverter (myModel, aBuilder, theModel, myParameters, aLevels.EntityLayers());

@@ -4,6 +4,7 @@
 #include <Velto/tests/common/VeltoTest.hxx>
 
 #include <IGESTest.hxx>
+#include <IGESTest_Occt.hxx>
 
 #include <IGES_Reader.hxx>
 #include <IGES_Writer.hxx>
@@ -720,6 +721,58 @@ TEST (IGESConversion_Reader, CurveWhosePolesEndEarlyIsRefused)
     EXPECT_TRUE (aRead.IsRead);
     EXPECT_EQ (aLog.Count ("Entity #9 (type 126) could not be read completely: its parameters end after 19 of the 92 values"), 1u)
         << aLog.Text();
+}
+
+// The model has no hidden element: a blanked entity that nothing uses is
+// read as shown, and told once with the number OCCT's reader finds blanked
+// and independent. PRO20359-L1.igs has a blanked surface that its face
+// uses (unsaid); the variant blanks the face itself. Both give the faces
+// the kernel reads.
+TEST (IGESConversion_Reader, BlankedEntitiesAreToldAsShown)
+{
+    const std::string aPath = VeltoTest::DataPath ("iges/PRO20359-L1.igs");
+    VELTO_REQUIRE_DATA (aPath);
+    const std::string aSource = Bytes (aPath);
+    const std::string aFace   = "       0       0       000000001D0000001";
+    const size_t      aPos    = aSource.find (aFace);
+    ASSERT_NE (aPos, std::string::npos);
+    std::string aBlanked = aSource;
+    aBlanked.replace (aPos + aFace.size() - 16, 2, "01");
+    const struct
+    {
+        const char*        myWhat;
+        const std::string& myText;
+        const char*        myWarning; //!< nullptr: nothing told
+    } THE_CASES[] = {
+        { "as shared", aSource, nullptr },
+        { "the face blanked", aBlanked, "IGES: 1 blanked entity(ies) are read as shown, the first \"FAC4181681\"" },
+    };
+    int anIndex = 0;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const std::string  aFile = WriteTemp ("blanked" + std::to_string (anIndex++) + ".igs", aCase.myText);
+        IGESControl_Reader aKernel;
+        const Handle (IGESData_IGESModel) aPeer = IGESTest::ReadWithKernel (aFile, aKernel);
+        ASSERT_FALSE (aPeer.IsNull());
+        int aNbBlanked = 0;
+        for (int i = 1; i <= aPeer->NbEntities(); ++i) {
+            const Handle (IGESData_IGESEntity) anEntity = aPeer->Entity (i);
+            aNbBlanked += anEntity->BlankStatus() == 1 && anEntity->SubordinateStatus() == 0 ? 1 : 0;
+        }
+        ASSERT_EQ (aNbBlanked, aCase.myWarning ? 1 : 0);
+        aKernel.TransferRoots();
+        TopTools_IndexedMapOfShape aKernelFaces;
+        TopExp::MapShapes (aKernel.OneShape(), TopAbs_FACE, aKernelFaces);
+
+        IGESTest::LogCapture aLog;
+        const Summary        aRead = Read (aFile);
+        ASSERT_TRUE (aRead.IsTransferred);
+        EXPECT_EQ (aLog.Count ("blanked"), aCase.myWarning ? 1u : 0u) << aLog.Text();
+        if (aCase.myWarning) {
+            EXPECT_EQ (aLog.Count (aCase.myWarning), 1u) << aLog.Text();
+        }
+        EXPECT_EQ (aRead.Faces, aKernelFaces.Extent());
+    }
 }
 
 } // namespace IGESConversion_ReaderTestLocal

@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -409,12 +410,24 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         theModel.AddLayer (aLayers[i]);
     }
 
-    size_t aNbHidden = 0;
     // Objects hidden by themselves; those of a hidden layer are read, their
     // layer carries the visibility.
-    auto   isHiddenObject = [&] (const RhinoBase_Object& theObject) {
+    auto isHiddenObject = [&] (const RhinoBase_Object& theObject) {
         const RhinoBase_Attributes& a = theObject.attributes;
         return a.mode == 1 || !a.visible;
+    };
+    // The hidden objects left out, at the top or in blocks, each once
+    // however often its block is built; told at the end.
+    std::set<const RhinoBase_Object*> aHidden;
+    std::string                       aFirstHidden;
+    auto isLeftOut = [&] (const RhinoBase_Object& theObject) {
+        if (!isHiddenObject (theObject) || myParameters.ImportHiddenObjects()) {
+            return false;
+        }
+        if (aHidden.insert (&theObject).second && aHidden.size() == 1) {
+            aFirstHidden = theObject.attributes.name.c_str();
+        }
+        return true;
     };
     const RhinoModelG_ModelConverter_Finite aFinite (k);
     // The appearance and layer of an object's part.
@@ -669,7 +682,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
                 continue;
             }
             const auto aMember = aMembers.find (aMemberId);
-            if (aMember != aMembers.end() && (!isHiddenObject (*aMember->second) || myParameters.ImportHiddenObjects())) {
+            if (aMember != aMembers.end() && !isLeftOut (*aMember->second)) {
                 aContent.push_back (aMember->second);
             }
         }
@@ -716,8 +729,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
     ModelData_Assembly aRoot (theName);
     size_t             aNbParts = 0;
     for (const RhinoBase_ObjectPtr& anObject : aSource.objects) {
-        if (isHiddenObject (*anObject) && !myParameters.ImportHiddenObjects()) {
-            ++aNbHidden;
+        if (isLeftOut (*anObject)) {
             continue;
         }
         if (anObject->kind == RhinoBase_Object::Reference) {
@@ -730,8 +742,9 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             ++aNbParts;
         }
     }
-    if (aNbHidden > 0) {
-        VELTO_LOG_INFO ("3dm reader: " << aNbHidden << " hidden object(s) are not read");
+    if (!aHidden.empty()) {
+        VELTO_LOG_WARNING ("3dm reader: " << aHidden.size() << " hidden object(s) are not read"
+                                          << (aFirstHidden.empty() ? std::string() : ", the first \"" + aFirstHidden + "\""));
     }
     theModel.AddRoot (aRoot);
     return aNbParts;

@@ -675,6 +675,47 @@ TEST (Rhino_ReaderTest, CrcMismatchIsWarnedAndReadOn)
     EXPECT_EQ (aLog.Count ("CRC of chunk 02008072"), 1u) << aLog.All();
 }
 
+// Objects hidden by themselves (at the top, and a block member placed
+// twice) are left out unless asked for: told once with their number, which
+// rhino3dm reads from the file, and the first one's name. An object on a
+// switched-off layer is read, so not told.
+TEST (Rhino_ReaderTest, HiddenObjectsAreToldAsNotRead)
+{
+    const std::vector<std::string> aWritten = WriteFixtures ("hidden").Paths;
+    ASSERT_EQ (aWritten.size(), 1u);
+    const std::vector<RhinoOracle::File> anOracle = RhinoOracle::Read (aWritten);
+    ASSERT_EQ (anOracle.size(), 1u);
+    ASSERT_TRUE (anOracle[0].IsRead);
+    std::set<std::string> aHidden;
+    for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
+        if (anObject.IsHidden) {
+            aHidden.insert (anObject.Name);
+        }
+    }
+    ASSERT_EQ (aHidden, (std::set<std::string> { "hidden box", "hidden too", "hidden member" }));
+
+    velto::Rhino_ReaderParameters anAll;
+    anAll.ImportHiddenObjects() = true;
+    const velto::Rhino_ReaderParameters* const THE_PARAMETERS[] = { nullptr, &anAll };
+    for (const velto::Rhino_ReaderParameters* aParameters : THE_PARAMETERS) {
+        SCOPED_TRACE (aParameters ? "hidden objects asked for" : "by default");
+        VeltoTest::LogCapture aLog;
+        const Summary         s = RhinoTest::Read (aWritten[0], aParameters);
+        std::set<std::string> aNames;
+        for (const PartSummary& aPart : s.Parts) {
+            aNames.insert (aPart.Name);
+        }
+        EXPECT_TRUE (aNames.count ("shown") && aNames.count ("shown member") && aNames.count ("on off layer"))
+            << ::testing::PrintToString (aNames);
+        for (const std::string& aName : aHidden) {
+            EXPECT_EQ (aNames.count (aName), aParameters ? 1u : 0u) << aName;
+        }
+        const std::string aWarning = "3dm reader: " + std::to_string (aHidden.size()) + " hidden object(s) are not read, the first \"hidden box\"";
+        EXPECT_EQ (aLog.Count (aWarning), aParameters ? 0u : 1u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("hidden object"), aParameters ? 0u : 1u) << aLog.All();
+    }
+}
+
 TEST (Rhino_ReaderTest, HiddenLayerKeepsItsObject)
 {
     // The layer "brep" of v7_my_brep.3dm made hidden (its mode 1): its one

@@ -36,6 +36,8 @@ struct Object
     std::string         DrawColor;
     int                 MaterialSource = 0, Material = -1;
     bool                IsMember = false;
+    //! Hidden by itself (its layer's visibility is the layer's).
+    bool                IsHidden = false;
     //! A block reference's block (empty for other objects).
     std::string         Block;
 };
@@ -193,6 +195,7 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
             f.Objects.back().MaterialSource = std::atoi (w[2].c_str());
             f.Objects.back().Material       = std::atoi (w[3].c_str());
             f.Objects.back().IsMember       = w[4] == "1";
+            f.Objects.back().IsHidden       = w.size() >= 6 && w[5] == "1";
         } else if (w[0] == "normals" && w.size() >= 2 && !f.Objects.empty()) {
             f.Objects.back().Normals = std::atoi (w[1].c_str());
         } else if (w[0] == "vertexdata" && w.size() >= 4 && !f.Objects.empty()) {

@@ -3,7 +3,8 @@
 //   node rhino_fixtures.js <directory> [colours]
 // (with "looks", a block placed in 100 colours;
 // with "colours", a file whose objects take their colours from each source,
-// in versions 4 to 8)
+// in versions 4 to 8;
+// with "hidden", hidden objects at the top and in a block placed twice)
 // Prints, one record per line, words separated by tabs:
 //   file <path>
 //   point <object name> <parameter> <x> <y> <z>   (pointAt on each curve)
@@ -209,6 +210,43 @@ factory().then((rh) => {
     return doc;
   }
 
+  // A shown box, two hidden ones, a block placed twice holding a shown and
+  // a hidden member, and a box on a switched-off layer.
+  function buildHidden() {
+    const doc = new rh.File3dm();
+    const layers = doc.layers();
+    const on = layers.addLayer('On', { r: 0, g: 0, b: 0, a: 255 });
+    const offLayer = new rh.Layer();
+    offLayer.name = 'Off';
+    offLayer.visible = false;
+    layers.add(offLayer);
+    const off = layers.count - 1;
+    const box = (x) => rh.Brep.createFromBox(new rh.Box(new rh.BoundingBox([x, 0, 0], [x + 1, 1, 1])));
+    function attributes(name, layer, visible) {
+      const a = new rh.ObjectAttributes();
+      a.name = name;
+      a.layerIndex = layer;
+      a.visible = visible;
+      return a;
+    }
+    doc.objects().add(box(0), attributes('shown', on, true));
+    doc.objects().add(box(2), attributes('hidden box', on, false));
+    doc.objects().add(box(4), attributes('hidden too', on, false));
+    doc.objects().add(box(6), attributes('on off layer', off, true));
+    const index = doc.instanceDefinitions().add('Block', '', '', '', [0, 0, 0], [box(0), box(2)],
+                                                [attributes('shown member', on, true), attributes('hidden member', on, false)]);
+    // The definition makes its members visible; one is hidden afterwards.
+    for (let i = 0; i < doc.objects().count; i++) {
+      const a = doc.objects().get(i).attributes();
+      if (a.name === 'hidden member') a.visible = false;
+    }
+    const id = doc.instanceDefinitions().get(index).id;
+    for (const y of [10, 20]) {
+      doc.objects().add(new rh.InstanceReference(id, rh.Transform.translationXYZ(0, y, 0)), attributes('reference', on, true));
+    }
+    return doc;
+  }
+
   function write(doc, name, version) {
     const options = new rh.File3dmWriteOptions();
     options.version = version;
@@ -219,6 +257,8 @@ factory().then((rh) => {
 
   if (process.argv[3] === 'looks') {
     write(buildLooks(), 'rhino3dm_looks.3dm', 7);
+  } else if (process.argv[3] === 'hidden') {
+    write(buildHidden(), 'rhino3dm_hidden.3dm', 7);
   } else if (process.argv[3] === 'colours') {
     const colours = buildColours();
     for (const version of [4, 5, 6, 7, 8]) {

@@ -21,7 +21,8 @@ function color(c) { return c ? [c.r, c.g, c.b, c.a].join(',') : '-'; }
 //   reference <translation x,y,z> <block name>
 //   object <type> <valid 0|1> <layer> <colour source> <r,g,b,a> <box 6 numbers , separated> <vertices> <faces> <name>
 //     (a cloud or polyline: points, 0; a NURBS curve: control points, degree)
-//   look <draw colour r,g,b,a> <material source> <material index> <block member 0|1>   (after each object line)
+//   look <draw colour r,g,b,a> <material source> <material index> <block member 0|1> <hidden 0|1>   (after each object line)
+//     (hidden: the object's own visibility off or its mode hidden; its layer's is apart)
 //     (the draw colour is rhino3dm's own resolution of the colour source)
 //   normals <count>            (after a mesh's object line)
 //   vertexdata <texture points> <colours> <first colour r,g,b or ->   (after a mesh's or cloud's)
@@ -80,7 +81,7 @@ factory().then((rh) => {
                   color(a.objectColor), [b.min[0], b.min[1], b.min[2], b.max[0], b.max[1], b.max[2]].join(','),
                   mesh[0], mesh[1], a.name].join('\t'));
       lines.push(['look', color(a.drawColor(doc)), a.materialSource.value, a.materialIndex,
-                  a.isInstanceDefinitionObject ? 1 : 0].join('\t'));
+                  a.isInstanceDefinitionObject ? 1 : 0, !a.visible || a.mode.value === 1 ? 1 : 0].join('\t'));
       if (g.normals) {
         lines.push('normals\t' + g.normals().count);
         const c = g.vertexColors();

@@ -33,6 +33,7 @@
 #include <ModelG_NamePath.hxx>
 
 #include <cmath>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -345,7 +346,21 @@ void STEPModelG_ProductStructureConverter::VisitLeave (const STEPSchema_ProductD
 STEPModelG_ProductStructureConverter::TargetHandle
 STEPModelG_ProductStructureConverter::Map (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence)
 {
-    TargetHandle anInstance = myBuilder.CreateInstance (STEPModelG_Helper::Name (theOccurrence));
+    const Base_UTF16String aName = STEPModelG_Helper::Name (theOccurrence);
+    TargetHandle anInstance = myBuilder.CreateInstance (aName);
+    if (const STEPModelG_StructuredModel::StyledItemList aStyledItems = myModel->OccurrenceStyledItems (theOccurrence)) {
+        for (const boost::intrusive_ptr<STEPSchema_StyledItem>& aStyled : *aStyledItems) {
+            if (aStyled && myModel->IsInvisible (*aStyled)) {
+                // Each occurrence once, however often its assembly is placed.
+                if (myInvisible.insert (&theOccurrence).second && myInvisible.size() == 1) {
+                    // An unnamed occurrence is known by what it places.
+                    const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = theOccurrence.related_product_definition.ProductDefinition();
+                    myFirstInvisible = !aName.IsEmpty() || !aChild ? aName : STEPModelG_Helper::Name (*aChild);
+                }
+                break;
+            }
+        }
+    }
     gp_Trsf      aTrsf;
     if (ComputeTransformation (theOccurrence, aTrsf)) {
         myBuilder.SetTransformation (anInstance, aTrsf);
@@ -395,6 +410,15 @@ ModelData_Appearance STEPModelG_ProductStructureConverter::OccurrenceAppearance 
         }
     }
     return anAppearance;
+}
+
+void STEPModelG_ProductStructureConverter::TellInvisible() const
+{
+    if (!myInvisible.empty()) {
+        VELTO_LOG_WARNING ("STEP: " << myInvisible.size() << " invisible occurrence(s) are read as shown"
+                                    << (myFirstInvisible.IsEmpty() ? std::string()
+                                                                   : ", the first \"" + std::string (myFirstInvisible.ToUTF8().Data()) + "\""));
+    }
 }
 
 bool STEPModelG_ProductStructureConverter::ComputeTransformation (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence,

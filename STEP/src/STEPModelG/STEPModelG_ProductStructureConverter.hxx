@@ -60,6 +60,12 @@ public:
     ModelData_Appearance OccurrenceAppearance (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const;
     bool ComputeTransformation (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence, gp_Trsf& theTrsf) const;
 
+    //! One WARNING with the number of occurrences met so far that the file
+    //! marks invisible (an INVISIBILITY lists a styled item of theirs) and
+    //! the first one's name: the model has no hidden instance, so they are
+    //! read as shown. Nothing when there were none.
+    void TellInvisible() const;
+
     std::shared_ptr<STEPModelG_StructuredModel> myModel;
 
 private:
@@ -108,6 +114,8 @@ private:
     std::shared_ptr<Base_RWInfo>                myRWInfo;
     std::shared_ptr<STEPModelG_ContextAnalyzer> myContextAnalyzer;
     std::deque<ModelData_Appearance>            myAppearanceStack;
+    std::unordered_set<const STEPSchema_NextAssemblyUsageOccurrence*> myInvisible;
+    Base_UTF16String                            myFirstInvisible;
     std::unordered_map<const STEPSchema_Representation*, TargetHandle> myMappedElements;
     std::unordered_set<const STEPSchema_Representation*>               myMappedPath;
 };

@@ -1,12 +1,17 @@
 // Layers of the testdata files as XCAF's layer tool has them: the same
-// names, visibility and number of members.
+// names, visibility and number of members; occurrences hidden by an
+// INVISIBILITY, told as XCAF finds them.
 
 #include <STEPTestTree.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <ModelData_Layer.hxx>
 
 #include <XCAFDoc_LayerTool.hxx>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace STEP_ReaderLayersTestLocal {
@@ -84,5 +89,65 @@ TEST_P (STEP_ReaderLayers, SameLayersAsXcaf)
 
 INSTANTIATE_TEST_SUITE_P (Files, STEP_ReaderLayers,
                           ::testing::Values ("as1-oc-214-mat.stp", "bug24283_spheres.stp", "trj7_c2-ug-214.stp"));
+
+std::string ReadText (const std::string& thePath)
+{
+    std::ifstream aStream (thePath, std::ios::binary);
+    return std::string (std::istreambuf_iterator<char> (aStream), std::istreambuf_iterator<char>());
+}
+
+// The model has no hidden instance: occurrences that an INVISIBILITY hides
+// (through a styled item in their context) are read as shown and told once,
+// with the number XCAF finds invisible and the first one's product. The
+// shared file hides a Box2 and an Edge4 occurrence; each variant drops one
+// or both INVISIBILITY records.
+TEST (STEP_ReaderInvisibility, InvisibleOccurrencesAreTold)
+{
+    const std::string aSource = ReadText (VeltoTest::DataPath ("step/bug25381_test_assembly_invisible.step"));
+    const std::string anEdge  = "#1353 = INVISIBILITY((#1354));\n";
+    const std::string aBox    = "#1366 = INVISIBILITY((#1367));\n";
+    ASSERT_NE (aSource.find (anEdge), std::string::npos);
+    ASSERT_NE (aSource.find (aBox), std::string::npos);
+    const struct
+    {
+        const char*              myWhat;
+        std::vector<std::string> myRemoved;
+        const char*              myFirst; //!< nullptr: nothing told
+    } THE_CASES[] = {
+        { "as shared", {}, "Box2" },
+        { "the box shown", { aBox }, "Edge4" },
+        { "the edge shown", { anEdge }, "Box2" },
+        { "nothing invisible", { aBox, anEdge }, nullptr },
+    };
+    int anIndex = 0;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        std::string aText = aSource;
+        for (const std::string& aRecord : aCase.myRemoved) {
+            aText.erase (aText.find (aRecord), aRecord.size());
+        }
+        const std::string aPath = VeltoTest::TempDir() + "/invisible" + std::to_string (anIndex++) + ".step";
+        std::ofstream (aPath, std::ios::binary) << aText;
+        const std::vector<std::string> aPeer = STEPTest::XcafInvisibleComponents (aPath);
+        ASSERT_EQ (aPeer.size(), 2u - aCase.myRemoved.size());
+
+        VeltoTest::LogCapture aLog;
+        velto::STEP_Reader    aReader;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+        velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        if (aCase.myFirst) {
+            EXPECT_EQ (aLog.Count ("STEP: " + std::to_string (aPeer.size()) + " invisible occurrence(s) are read as shown, the first \""
+                                   + aCase.myFirst + "\""),
+                       1u)
+                << aLog.All();
+            EXPECT_NE (std::find (aPeer.begin(), aPeer.end(), aCase.myFirst), aPeer.end());
+        } else {
+            EXPECT_EQ (aLog.Count ("invisible"), 0u) << aLog.All();
+        }
+        // Every occurrence is still read.
+        EXPECT_EQ (STEPTest::Leaves (aModel).size(), STEPTest::ReadPeer (aPath).Leaves.size());
+    }
+}
 
 } // namespace STEP_ReaderLayersTestLocal

@@ -25,6 +25,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
@@ -134,6 +135,38 @@ inline PeerView ReadPeer (const std::string& thePath)
     }
     anApp->Close (aDoc);
     return aView;
+}
+
+//! The components (placed occurrences) that OCCT's XCAF reader finds
+//! invisible in a file, each by the name of the shape it places, in the
+//! order of XCAF's shape labels.
+inline std::vector<std::string> XcafInvisibleComponents (const std::string& thePath)
+{
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document) aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    aReader.SetColorMode (true);
+    std::vector<std::string> aNames;
+    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone && aReader.Transfer (aDoc)) {
+        const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+        TDF_LabelSequence                aLabels;
+        aShapes->GetShapes (aLabels);
+        for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
+            TDF_LabelSequence aComponents;
+            XCAFDoc_ShapeTool::GetComponents (anIt.Value(), aComponents);
+            for (TDF_LabelSequence::Iterator aComponent (aComponents); aComponent.More(); aComponent.Next()) {
+                TDF_Label aReferred;
+                if (!aColours->IsVisible (aComponent.Value()) && XCAFDoc_ShapeTool::GetReferredShape (aComponent.Value(), aReferred)) {
+                    aNames.push_back (LabelName (aReferred));
+                }
+            }
+        }
+    }
+    anApp->Close (aDoc);
+    return aNames;
 }
 
 inline std::string Name (const velto::ModelData_SceneGraphElement& theElement)

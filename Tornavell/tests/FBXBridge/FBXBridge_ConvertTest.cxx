@@ -830,6 +830,31 @@ TEST_F (FBXBridge_ConvertTest, FbxLightsAndCamerasAreToldAsNotRead)
     EXPECT_EQ (aTheirs.myTriangles, 1u);
 }
 
+// A hidden node's triangle went with "Done." and no word: the converter
+// tells it, and the OBJ it writes holds the visible triangle only, while
+// assimp's library (which shows hidden nodes too) reads both from the file.
+TEST_F (FBXBridge_ConvertTest, FbxHiddenNodesAreToldAsNotRead)
+{
+    const QString aFbx = QStringLiteral (
+        "; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
+        "Objects:  {\n\tGeometry: 10, \"Geometry::tri\", \"Mesh\" {\n\t\tVertices: *9 {\n\t\t\ta: 0,0,0,1,0,0,0,1,0\n\t\t}\n"
+        "\t\tPolygonVertexIndex: *3 {\n\t\t\ta: 0,1,-3\n\t\t}\n\t\tGeometryVersion: 124\n\t}\n"
+        "\tGeometry: 20, \"Geometry::tri2\", \"Mesh\" {\n\t\tVertices: *9 {\n\t\t\ta: 0,0,5,1,0,5,0,1,5\n\t\t}\n"
+        "\t\tPolygonVertexIndex: *3 {\n\t\t\ta: 0,1,-3\n\t\t}\n\t\tGeometryVersion: 124\n\t}\n"
+        "\tModel: 11, \"Model::shown\", \"Mesh\" {\n\t}\n"
+        "\tModel: 21, \"Model::ghost\", \"Mesh\" {\n\t\tProperties70:  {\n"
+        "\t\t\tP: \"Visibility\", \"Visibility\", \"\", \"A\",0\n\t\t}\n\t}\n}\n"
+        "Connections:  {\n\tC: \"OO\",10,11\n\tC: \"OO\",11,0\n\tC: \"OO\",20,21\n\tC: \"OO\",21,0\n}\n");
+    const QString          anIn    = Write (QStringLiteral ("hidden.fbx"), aFbx.toUtf8());
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (anIn.toStdString(), false);
+    ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
+    ASSERT_EQ (aTheirs.myTriangles, 2u);
+    const auto aRun = Convert (anIn, Path (QStringLiteral ("hidden.obj")));
+    EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+    EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  WARNING: FBX: 1 hidden node(s) are not read, the first \"ghost\"\n"))) << Text (aRun);
+    EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("hidden.obj")).toStdString()).myTriangles, aTheirs.myTriangles - 1) << Text (aRun);
+}
+
 // The crafted Collada and FBX inputs of the fuzz seeds through the
 // converter into the native format and STL: each ends (converted, converted
 // with losses or refused), none crashes; the time and peak memory of each are printed.

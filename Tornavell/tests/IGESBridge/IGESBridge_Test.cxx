@@ -245,6 +245,41 @@ TEST (IGESBridge_Test, StepOutputReadsLikeTheIgesInput)
     }
 }
 
+// PRO20359-L1.igs with its one face blanked (status "01"): the run said
+// "Done." and no word. It now tells it; the face is read as shown, as
+// OCCT reads it too, and reaches the written STEP: OCCT reads there the
+// faces and area it reads from the blanked IGES file.
+TEST (IGESBridge_Test, BlankedEntityIsToldAsShown)
+{
+    QFile aSource (TornavellTest::DataPath (QStringLiteral ("iges/PRO20359-L1.igs")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    QByteArray       aText = aSource.readAll();
+    const QByteArray aFace ("       0       0       000000001D0000001");
+    const int        aPos = aText.indexOf (aFace);
+    ASSERT_GE (aPos, 0);
+    aText.replace (aPos + aFace.size() - 16, 2, "01");
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anIn = aDir.path() + QStringLiteral ("/blanked.igs");
+    ASSERT_TRUE (TornavellTest::WriteText (anIn, QString::fromLatin1 (aText)));
+    // With p-curves, as StepOutputReadsLikeTheIgesInput writes them.
+    const QString aSettings = aDir.path() + QStringLiteral ("/pcurves.ini");
+    ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7Bf22f6a46-2e3b-4493-b85c-adb76ac6b6c9%7D]\nwritePCurves=true\n")));
+    const QString               anOut   = aDir.path() + QStringLiteral ("/blanked.step");
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), anIn, QStringLiteral ("-e"), anOut }, aUser.Environment(), aDir.path());
+    const QString aConsole = aResult.myOut + aResult.myErr;
+    ASSERT_EQ (aResult.myStatus, 0) << aConsole.toStdString();
+    EXPECT_EQ (aConsole.count (QStringLiteral ("  WARNING: IGES: 1 blanked entity(ies) are read as shown, the first \"FAC4181681\"\n")), 1)
+        << aConsole.toStdString();
+    const IGESBridge_ExporterTest_Peer aTheirs  = IGESBridge_ExporterTest_Read (anIn);
+    const IGESBridge_ExporterTest_Peer aWritten = IGESBridge_ExporterTest_Read (anOut);
+    ASSERT_EQ (aTheirs.myFaces, 1);
+    EXPECT_EQ (aWritten.myFaces, aTheirs.myFaces);
+    EXPECT_NEAR (aWritten.myArea, aTheirs.myArea, 1e-5 * aTheirs.myArea);
+}
+
 // The spring to the kernel's own B-rep format: as the kernel reads the
 // written file, no edge and no vertex is wider than the widest of the
 // kernel's reading of the IGES file (its healing widened edges along the

@@ -742,6 +742,65 @@ TEST (RhinoBridge_Test, ObjectOfAHiddenLayerStaysOnIt)
     EXPECT_EQ (aFound, 1);
 }
 
+// Hidden objects of a file rhino3dm writes (two at the top, a member of a
+// block placed twice) went with "Done." and no word: the converter tells
+// them with the number rhino3dm reads, and its 3dm file holds the shown
+// objects only, the one of a switched-off layer still on that layer.
+TEST (RhinoBridge_Test, HiddenObjectsAreToldAsNotRead)
+{
+    QTemporaryDir     aDir;
+    const std::string aFolder = aDir.path().toStdString();
+    const QByteArray  aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const std::string aRhinoTests =
+        (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
+    const std::string aScript = aRhinoTests + "/common/rhino_fixtures.js";
+    int               aStatus = 0;
+    const std::string aFixtures = RhinoOracle::Run ("NODE_PATH=" + RhinoOracle::Quote (RhinoOracle::NodeModules()) + " node "
+                                                        + RhinoOracle::Quote (aScript) + " " + RhinoOracle::Quote (aFolder) + " hidden 2>&1",
+                                                    aStatus);
+    ASSERT_EQ (aStatus, 0) << (aStatus == 2 ? VeltoNpmOracles::Missing ("Rhino", "rhino3dm") + "\n" : std::string())
+                           << aFixtures.substr (0, 2000);
+
+    TornavellTest::User         aUser;
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-i"), aDir.path() + QStringLiteral ("/rhino3dm_hidden.3dm"), QStringLiteral ("-e"), QStringLiteral ("out.3dm") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+    ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
+    const std::vector<RhinoOracle::File> aRead = RhinoOracle::Read ({ aFolder + "/rhino3dm_hidden.3dm", aFolder + "/out.3dm" });
+    ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
+    ASSERT_EQ (aRead.size(), 2u);
+    ASSERT_TRUE (aRead[0].IsRead && aRead[1].IsRead);
+    std::set<std::string> aHidden, aShown;
+    for (const RhinoOracle::Object& anObject : aRead[0].Objects) {
+        (anObject.IsHidden ? aHidden : aShown).insert (anObject.Name);
+    }
+    ASSERT_EQ (aHidden.size(), 3u) << ::testing::PrintToString (aHidden);
+    const QString aText = aResult.myOut + aResult.myErr;
+    EXPECT_TRUE (aText.contains (QStringLiteral ("  WARNING: 3dm reader: %1 hidden object(s) are not read, the first \"hidden box\"\n")
+                                     .arg (aHidden.size())))
+        << aText.toStdString();
+
+    std::set<std::string> aWritten;
+    for (const RhinoOracle::Object& anObject : aRead[1].Objects) {
+        aWritten.insert (anObject.Name);
+        EXPECT_FALSE (anObject.IsHidden) << anObject.Name;
+        if (anObject.Name == "on off layer") {
+            ASSERT_GE (anObject.Layer, 0);
+            ASSERT_LT (static_cast<size_t> (anObject.Layer), aRead[1].LayerNames.size());
+            EXPECT_FALSE (aRead[1].LayerVisible[anObject.Layer]);
+        }
+    }
+    for (const std::string& aName : aHidden) {
+        EXPECT_EQ (aWritten.count (aName), 0u) << aName;
+    }
+    for (const char* aName : { "shown", "shown member", "on off layer" }) {
+        EXPECT_EQ (aWritten.count (aName), 1u) << aName << " " << ::testing::PrintToString (aWritten);
+    }
+}
+
 // Both assemblies hold sub-assemblies (a nut and bolt inside a bracket
 // assembly, twice). The converter's 3dm file keeps the tree: each
 // sub-assembly is a block of its name whose references place its

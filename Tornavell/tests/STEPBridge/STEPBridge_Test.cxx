@@ -972,6 +972,31 @@ TEST (STEPBridge_Test, ManagementDataIsNoWarning)
     }
 }
 
+// The shared assembly hides an occurrence of Box2 and one of Edge4 by
+// INVISIBILITY records; the model has no hidden instance, and the run said
+// "Done." and no word. It now tells them with the number OCCT's XCAF finds
+// invisible, and the STEP it writes holds every occurrence, shown, as XCAF
+// reads it.
+TEST (STEPBridge_Test, InvisibleOccurrencesAreTold)
+{
+    const QString                  anInput = TornavellTest::DataPath (QStringLiteral ("step/bug25381_test_assembly_invisible.step"));
+    const std::vector<std::string> aHidden = STEPTest::XcafInvisibleComponents (anInput.toStdString());
+    ASSERT_EQ (aHidden.size(), 2u);
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aRun    = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.stp"));
+    const QString               aConsole = aRun.myOut + aRun.myErr;
+    ASSERT_EQ (aRun.myStatus, 0) << aConsole.toStdString();
+    EXPECT_EQ (aConsole.count (QStringLiteral ("  WARNING: STEP: %1 invisible occurrence(s) are read as shown, the first \"%2\"\n")
+                                   .arg (aHidden.size())
+                                   .arg (QString::fromStdString (aHidden.front()))),
+               1)
+        << aConsole.toStdString();
+    const std::string aWritten = (aDir.path() + QStringLiteral ("/out.stp")).toStdString();
+    EXPECT_TRUE (STEPTest::XcafInvisibleComponents (aWritten).empty());
+    EXPECT_EQ (STEPTest::ReadPeer (aWritten).Leaves.size(), STEPTest::ReadPeer (anInput.toStdString()).Leaves.size());
+}
+
 // The Unigraphics part styles its loose line with a curve style of light
 // orange red beside its blue face. The reader does not take curve colours:
 // the run says so once, and the STEP it writes, as OCCT's XCAF reads it,

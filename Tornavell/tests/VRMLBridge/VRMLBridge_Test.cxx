@@ -423,3 +423,23 @@ TEST (VRMLBridge_Test, ConverterTellsTheNodesItDoesNotRead)
         EXPECT_EQ (aColours, aFile.myColours) << aText;
     }
 }
+
+// A Switch that shows none of its choices went with "Done." and no word:
+// the converter tells its hidden choice, and the OBJ it writes holds the
+// shown box only, as assimp reads it (12 triangles up to 1 m).
+TEST (VRMLBridge_Test, ConverterTellsHiddenSwitchChoices)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.filePath (QStringLiteral ("switch.wrl"));
+    MeshTest::WriteText (anInput.toStdString(), "#VRML V2.0 utf8\nShape { geometry Box { } }\n"
+                                                "Switch { whichChoice -1 choice Shape { geometry Box { size 10 10 10 } } }\n");
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.obj"));
+    const std::string           aText   = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aText;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("  WARNING: VRML: 1 hidden Switch choice(s) are not read\n"))) << aText;
+    MeshTest::AssimpInfo anInfo;
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("out.obj")).toStdString(), anInfo)) << aText;
+    EXPECT_EQ (anInfo.myFaces, 12u);
+    EXPECT_NEAR (anInfo.myMax[0], 1000., 1e-3);
+}

@@ -20,6 +20,9 @@ void VRMLBase_UnreadNodes::Tell() const
     for (const auto& aCount : myCounts) {
         VELTO_LOG_WARNING ("VRML: " << aCount.second << " " << aCount.first.c_str() << " node(s) are not read");
     }
+    if (myHiddenChoices > 0) {
+        VELTO_LOG_WARNING ("VRML: " << myHiddenChoices << " hidden Switch choice(s) are not read");
+    }
 }
 
 } // namespace internal

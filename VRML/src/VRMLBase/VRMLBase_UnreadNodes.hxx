@@ -21,11 +21,17 @@ public:
     //! ending with a null).
     void Count (const std::string& theType, const char* const* theKinds);
 
-    //! One WARNING per type counted, in the order of the types' names.
+    //! Counts theNb choices of a Switch node that it does not show: they
+    //! are left out of the model.
+    void CountHiddenChoices (size_t theNb) { myHiddenChoices += theNb; }
+
+    //! One WARNING per type counted, in the order of the types' names, and
+    //! one for the hidden choices.
     void Tell() const;
 
 private:
     std::map<std::string, size_t> myCounts;
+    size_t                        myHiddenChoices = 0;
 };
 
 } // namespace internal

@@ -80,6 +80,8 @@ public:
     void CountUnread (const StringType& theType);
     //! Tells, once per type, the nodes CountUnread() counted.
     void TellUnread() const { myUnread.Tell(); }
+    //! Counts choices of a Switch node that it does not show.
+    void CountHiddenChoices (size_t theNb) { myUnread.CountHiddenChoices (theNb); }
 
 private:
     std::string          myFilePath;

@@ -20,6 +20,10 @@ void VRMLRM_SwitchDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theCon
             VRMLRM_Helper::ParseChildEntity (theView, theContext, aSwitch);
         }
     });
+    // Only the chosen child is shown and read; the other choices are told.
+    const int    aChoice = aSwitch->WhichChoice();
+    const size_t aNb     = aSwitch->Children().size();
+    theContext.CountHiddenChoices (aChoice >= 0 && static_cast<size_t> (aChoice) < aNb ? aNb - 1 : aNb);
     theNode = aSwitch;
 }
 

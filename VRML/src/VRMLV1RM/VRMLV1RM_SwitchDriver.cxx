@@ -19,6 +19,11 @@ void VRMLV1RM_SwitchDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& th
         VRMLRM_ParserHelper::Parse (theView, aNode->whichChild);
         return true;
     });
+    // Only the chosen child is shown and read (all of them for -3); the
+    // other children are told.
+    const int    aChoice = aNode->whichChild;
+    const size_t aNb     = aNode->Children.size();
+    theContext.CountHiddenChoices (aChoice == -3 ? 0 : aChoice >= 0 && static_cast<size_t> (aChoice) < aNb ? aNb - 1 : aNb);
     theEntity = aNode;
 }
 

@@ -450,6 +450,46 @@ TEST (VRML_ReaderTest, VRML1FilesThroughTheReader)
     }
 }
 
+// A Switch shows one child (VRML 1.0: all of them for whichChild -3): the
+// others are left out and told once with their number, in both languages;
+// the model's box is that of what is shown.
+TEST (VRML_ReaderTest, HiddenSwitchChoicesAreTold)
+{
+    const struct
+    {
+        const char* myText;
+        size_t      myHidden;
+        double      myMaxX; //!< of the model box, millimetres
+    } THE_CASES[] = {
+        { "#VRML V2.0 utf8\nShape { geometry Box { } }\n"
+          "Switch { whichChoice 1 choice [ Shape { geometry Box { size 8 8 8 } } Shape { geometry Box { size 4 4 4 } } ] }\n",
+          1, 2. },
+        { "#VRML V2.0 utf8\nShape { geometry Box { } }\nSwitch { choice Shape { geometry Box { size 10 10 10 } } }\n", 1, 1. },
+        { "#VRML V2.0 utf8\nShape { geometry Box { } }\nSwitch { whichChoice 0 choice Shape { geometry Box { size 6 6 6 } } }\n", 0, 3. },
+        { "#VRML V2.0 utf8\nShape { geometry Box { } }\n"
+          "Switch { whichChoice 7 choice [ Shape { geometry Box { size 8 8 8 } } Shape { geometry Box { size 4 4 4 } } ] }\n",
+          2, 1. },
+        { "#VRML V1.0 ascii\nSeparator { Cube { } Switch { whichChild -1 Cube { width 10 } } }\n", 1, 1. },
+        { "#VRML V1.0 ascii\nSeparator { Cube { } Switch { whichChild -3 Cube { width 6 } Cube { width 8 } } }\n", 0, 4. },
+        { "#VRML V1.0 ascii\nSeparator { Cube { } Switch { whichChild 1 Cube { width 8 } Cube { width 4 } } }\n", 1, 2. },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myText);
+        const std::string     aPath = WriteFile ("switch.wrl", aCase.myText);
+        VeltoTest::LogCapture aLog;
+        VRML_Reader           aReader;
+        aReader.Parameters().SetLengthUnit (Base_LU_Millimeter);
+        ModelData_Model aModel;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        EXPECT_EQ (aLog.Count ("hidden Switch choice"), aCase.myHidden ? 1u : 0u) << aLog.All();
+        if (aCase.myHidden) {
+            EXPECT_EQ (aLog.Count ("VRML: " + std::to_string (aCase.myHidden) + " hidden Switch choice(s) are not read"), 1u) << aLog.All();
+        }
+        EXPECT_NEAR (ModelBox (aModel).MaxCorner().X(), aCase.myMaxX, 1e-9);
+    }
+}
+
 TEST (VRML_ReaderTest, FilesTheKernelDoesNotReadAgainstTovrmlx3d)
 {
     // tovrmlx3d (view3dscene) writes the file as X3D XML, which the X3D
