@@ -112,6 +112,10 @@ public:
     //! without layers.
     static void ReportLostLayers (const ModelData_Model& theModel, const char* theWriter);
 
+    //! The same for a writer whose files have layers of their own, not the
+    //! model's: "the model's layer(s) ... is (are) not kept; " and theWhy.
+    static void ReportLostLayers (const ModelData_Model& theModel, const char* theWriter, const char* theWhy);
+
     //! A layer as a writer's messages name it: its name in quotes, in
     //! UTF-8, an undecodable or control character by its code (\uFFFD).
     static std::string LayerText (const ModelData_Layer& theLayer);
