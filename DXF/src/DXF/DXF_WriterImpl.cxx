@@ -3,6 +3,7 @@
 #include <FBXBase_Model.hxx>
 #include <FBX_WriterImpl.hxx>
 #include <ModelG_ExpansionBound.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 namespace velto {
 namespace internal {
@@ -23,6 +24,9 @@ bool DXF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     if (!aScene) {
         return false;
     }
+    // The drawing's layers are its parts', one per placed mesh: the model's
+    // own layers have no place in it.
+    ModelG_WriterHelper::ReportLostLayers (theModel, "DXF writer", "the file's layers are named after its parts");
     myScene = aScene;
     return true;
 }

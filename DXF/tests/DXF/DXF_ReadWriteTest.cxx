@@ -11,12 +11,16 @@
 #include <DXF_Writer.hxx>
 #include <DXFRM_ACISExtractor.hxx>
 #include <FBXWM_DXFWriter.hxx>
+#include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyLineSet.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_Transformation.hxx>
 
 #include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
@@ -706,6 +710,49 @@ TEST (DXF_ReadWriteTest, ColoursAndLayerNames)
         { "0123456789012345678901234567890123456789", "0123456789012345678901234567890" }, { "\xC3\xA9t\xC3\xA9", "__T__" } };
     for (const auto& aName : THE_NAMES) {
         EXPECT_EQ (FBXWM_DXFWriter::LayerName (aName.first), aName.second);
+    }
+}
+
+// A layer per placed mesh, named after its part (the mesh itself has no
+// name), or after the instance placing an unnamed part: ezdxf reads the
+// layers and what is on them. The model's own layer has no place in the
+// drawing, and the writer says so; a model without layers gets no word.
+TEST (DXF_ReadWriteTest, LayersAreNamedAfterThePartsAndModelLayersAreTold)
+{
+    const ModelData_Point aPoints[3]  = { ModelData_Point (0, 0, 0), ModelData_Point (10, 0, 0), ModelData_Point (0, 10, 0) };
+    const int             anIndices[] = { 0, 1, 2 };
+    const auto            aMesh       = [&] (const char* theName) {
+        ModelData_IndexedTriangleSet aSet;
+        aSet.AddCoordinates (aPoints, 3, anIndices, 3);
+        return ModelData_Part (ModelData_PolyRepresentation (aSet), Base_UTF16String (theName));
+    };
+    const ModelData_Part aNut = aMesh ("nut"), aBolt = aMesh ("bolt"), aSpacer = aMesh ("");
+    for (const bool hasLayer : { true, false }) {
+        SCOPED_TRACE (hasLayer);
+        ModelData_Assembly aRoot (Base_UTF16String ("pair"));
+        aRoot.AddInstance (aNut);
+        aRoot.AddInstance (aNut);
+        aRoot.AddInstance (aBolt);
+        aRoot.AddInstance (aSpacer, ModelData_Transformation(), Base_UTF16String ("spacer 1"));
+        ModelData_Model aModel;
+        aModel.AddRoot (aRoot);
+        if (hasLayer) {
+            ModelData_Layer aLayer (Base_UTF16String ("256"));
+            aLayer.Add (aNut);
+            aModel.AddLayer (aLayer);
+        }
+        const std::string     aPath = VeltoTest::TempDir() + "/layers.dxf";
+        VeltoTest::LogCapture aLog;
+        DXF_Writer            aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+        EXPECT_EQ (aLog.Count ("WARNING - DXF writer: the model's layer \"256\" is not kept; the file's layers are named after its parts"),
+                   hasLayer ? 1u : 0u)
+            << aLog.All();
+        EXPECT_EQ (aLog.Count ("WARNING"), hasLayer ? 1u : 0u) << aLog.All();
+        std::string anOutput;
+        ASSERT_TRUE (RunOracle ("layers '" + aPath + "'", anOutput));
+        EXPECT_EQ (anOutput, "layer 0 0\nlayer NUT 1\nlayer NUT_2 1\nlayer BOLT 1\nlayer SPACER_1 1\n");
     }
 }
 

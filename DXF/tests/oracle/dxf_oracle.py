@@ -25,6 +25,9 @@ check <file>: reads a drawing, audits it and prints "errors <n>",
   the latter's vertices in world coordinates, and "placed-segments <n>":
   those segments with the ones ezdxf's virtual entities of the inserts
   add, nested inserts expanded too.
+layers <file>: prints "layer <name> <n>" for each layer of the drawing's
+  layer table, in its order, with the entities of the model space on it
+  ("Defpoints", which ezdxf adds to a drawing without one, left out).
 """
 import os
 import sys
@@ -251,6 +254,16 @@ def check(path):
         print(kind, counts[kind])
 
 
+def layers(path):
+    doc = ezdxf.readfile(path)
+    counts = {}
+    for entity in doc.modelspace():
+        counts[entity.dxf.layer] = counts.get(entity.dxf.layer, 0) + 1
+    for layer in doc.layers:
+        if layer.dxf.name != "Defpoints":
+            print("layer", layer.dxf.name, counts.get(layer.dxf.name, 0))
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "fixtures":
         fixtures(sys.argv[2])
@@ -258,5 +271,7 @@ if __name__ == "__main__":
         blocks(sys.argv[2])
     elif sys.argv[1] == "check":
         check(sys.argv[2])
+    elif sys.argv[1] == "layers":
+        layers(sys.argv[2])
     else:
         sys.exit("unknown command " + sys.argv[1])

@@ -197,13 +197,24 @@ bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
     // The nodes with geometry in tree order, each with its world matrix.
     std::vector<Item>                                            anItems;
     std::set<std::string>                                        aLayers { "0" };
-    std::vector<std::pair<const FBXBase_Node*, FBXBase_Matrix> > aStack;
+    // Each node with its world matrix and the name of the nearest named
+    // node at or above it: the mesh of a part is an unnamed node below the
+    // part's, and its layer is named after the part.
+    struct Placed
+    {
+        const FBXBase_Node* myNode;
+        FBXBase_Matrix      myWorld;
+        std::string         myName;
+    };
+    std::vector<Placed> aStack;
     // Drawings are Z up like the model whose scene this is: its coordinates
     // are written as they are, whatever axis system the scene names.
-    aStack.emplace_back (theModel.RootNode(), FBXBase_Matrix());
+    // The scene's root is no node of the model: it names no layer.
+    aStack.push_back ({ theModel.RootNode(), FBXBase_Matrix(), std::string() });
     while (!aStack.empty()) {
-        const FBXBase_Node*  aNode  = aStack.back().first;
-        const FBXBase_Matrix aWorld = aStack.back().second;
+        const FBXBase_Node*  aNode  = aStack.back().myNode;
+        const FBXBase_Matrix aWorld = aStack.back().myWorld;
+        const std::string    aName  = aStack.back().myName;
         aStack.pop_back();
         const FBXBase_NodeAttribute* anAttribute = aNode->GetNodeAttribute (0);
         if (anAttribute
@@ -212,7 +223,7 @@ bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
                                             * FBXBase_Matrix::RotationMatrix (aNode->GeometricRotation())
                                             * FBXBase_Matrix::Scaling (aNode->GeometricScaling());
             // One layer per node; equal names are told apart by a number.
-            const std::string aBase  = LayerName (aNode->Name());
+            const std::string aBase  = LayerName (aName);
             std::string       aLayer = aBase;
             for (int n = 2; aLayers.count (aLayer); ++n) {
                 const std::string aSuffix = "_" + std::to_string (n);
@@ -223,7 +234,7 @@ bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
         }
         for (int i = aNode->ChildCount(); i > 0; --i) {
             const FBXBase_Node* aChild = aNode->Child (i - 1);
-            aStack.emplace_back (aChild, aWorld * aChild->EvaluateLocalTransform());
+            aStack.push_back ({ aChild, aWorld * aChild->EvaluateLocalTransform(), aChild->Name().empty() ? aName : aChild->Name() });
         }
     }
 

@@ -14,7 +14,9 @@ namespace internal {
 class FBXBase_Model;
 
 //! Writes a scene as DXF R12 text (AC1009): the drawing extents, one layer
-//! per node that carries a mesh or a line, a 3DFACE per triangle of the
+//! per node that carries a mesh or a line, named after that node or, when
+//! it has no name, after the nearest named node above it (the part whose
+//! mesh it is), a 3DFACE per triangle of the
 //! meshes (polygons fanned) and a 3D POLYLINE per polyline, all in world
 //! coordinates of the scene unit, turned Z up. Each entity takes the indexed colour
 //! nearest to the diffuse colour of its material. The same scene always

@@ -4,6 +4,7 @@
 #include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_RWInfo.hxx>
+#include <IGESBase_EntityHelper.hxx>
 #include <IGESBase_Helper.hxx>
 #include <IGESBase_Model.hxx>
 #include <IGESBase_ModelFiller.hxx>
@@ -160,14 +161,16 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
         aDefinition = aResults.front();
     } else {
         // Solids are written straight into the part's subfigure unless one
-        // of them has a level of its own: readers (OCCT among them) take the
-        // level of a subfigure, not of an entity inside one, so each body
-        // then keeps its own subfigure, placed in the part's.
+        // of them has a level, a name or a colour of its own: readers (OCCT
+        // among them) take these of a subfigure, not of an entity inside
+        // one, so each body then keeps its own subfigure, placed in the
+        // part's.
         bool isAllSolid = true;
         for (size_t i = 0; i < aNbBodies; ++i) {
             const ModelData_BodyType aType = aBodies.Element (i).BodyType();
-            isAllSolid = isAllSolid && (aType == ModelData_BT_Solid || aType == ModelData_BT_Acorn)
-                         && aResults[i]->level == 0;
+            const IGESSchema_SubfigureDefinition& aBody = *aResults[i];
+            isAllSolid = isAllSolid && (aType == ModelData_BT_Solid || aType == ModelData_BT_Acorn) && aBody.level == 0
+                         && !aBody.nameProperty && aBody.subfigureName.empty() && IGESBase_EntityHelper::IsColorNull (aBody.color);
         }
         aDefinition = new IGESSchema_SubfigureDefinition();
         for (const boost::intrusive_ptr<IGESSchema_SubfigureDefinition>& aResult : aResults) {

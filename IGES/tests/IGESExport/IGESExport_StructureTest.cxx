@@ -259,51 +259,114 @@ TEST (IGESExport_StructureTest, LayersAsLevels)
     }
 }
 
-TEST (IGESExport_StructureTest, LevelOfABodyAmongSolidsIsReadByTheKernel)
+TEST (IGESExport_StructureTest, AttributesOfABodyAmongSolidsAreReadByTheKernel)
 {
-    // A part of a cone and a box: solids with no level of their own are
-    // written straight into the part's subfigure, where a level would not be
-    // read. A body on a layer keeps a subfigure of its own, whose level the
-    // kernel takes.
+    // A part of a cone and a box: solids with no level, name or colour of
+    // their own are written straight into the part's subfigure, where they
+    // would not be read. A body that has one keeps a subfigure of its own,
+    // whose level, name and colour the kernel takes.
+    struct Body
+    {
+        const char* Layer; //!< nullptr: none
+        const char* Name;
+        const char* Colour; //!< "r" or "b", nullptr: none
+    };
+    //! What OCCT's XCAF reads of a body: its levels, names and colours.
+    struct Read
+    {
+        std::set<std::string> Levels, Names, Colours;
+        bool                  operator== (const Read& theOther) const
+        {
+            return Levels == theOther.Levels && Names == theOther.Names && Colours == theOther.Colours;
+        }
+    };
     struct Case
     {
-        const char*           ConeLayer; //!< nullptr: none
-        const char*           BoxLayer;
-        std::set<std::string> ConeLevels; //!< as OCCT's XCAF reads them
-        std::set<std::string> BoxLevels;
+        Body Cone, Box;
+        Read ConeRead, BoxRead;
+        bool IsFlat; //!< the solids straight in the part's subfigure
     };
-    const Case aCases[] = { { "cones", nullptr, { "1" }, {} }, { "cones", "boxes", { "1" }, { "2" } }, { nullptr, nullptr, {}, {} } };
+    const Case aCases[] = {
+        { { "cones", nullptr, nullptr }, { nullptr, nullptr, nullptr }, { { "1" }, {}, {} }, {}, false },
+        { { "cones", nullptr, nullptr }, { "boxes", nullptr, nullptr }, { { "1" }, {}, {} }, { { "2" }, {}, {} }, false },
+        { { nullptr, "the cone", nullptr }, { nullptr, "the box", nullptr }, { {}, { "the cone" }, {} }, { {}, { "the box" }, {} }, false },
+        { { nullptr, nullptr, "r" }, { nullptr, nullptr, "b" }, { {}, {}, { "r" } }, { {}, {}, { "b" } }, false },
+        { { nullptr, "the cone", "r" }, { nullptr, nullptr, nullptr }, { {}, { "the cone" }, { "r" } }, {}, false },
+        { { nullptr, nullptr, nullptr }, { nullptr, nullptr, nullptr }, {}, {}, true },
+    };
+    const auto aText = [] (const Body& theBody) {
+        return std::string (theBody.Layer ? theBody.Layer : "-") + "/" + (theBody.Name ? theBody.Name : "-") + "/"
+               + (theBody.Colour ? theBody.Colour : "-");
+    };
+    const auto aShow = [] (const Read& theRead) {
+        std::string aResult;
+        for (const std::set<std::string>* aSet : { &theRead.Levels, &theRead.Names, &theRead.Colours }) {
+            aResult += "{";
+            for (const std::string& aValue : *aSet) {
+                aResult += " \"" + aValue + "\"";
+            }
+            aResult += " } ";
+        }
+        return aResult;
+    };
     for (const Case& aCase : aCases) {
-        SCOPED_TRACE (std::string (aCase.ConeLayer ? aCase.ConeLayer : "-") + "/" + (aCase.BoxLayer ? aCase.BoxLayer : "-"));
+        SCOPED_TRACE (aText (aCase.Cone) + " " + aText (aCase.Box));
         const TopoDS_Shape                  aCone = BRepPrimAPI_MakeCone (10., 2., 20.).Shape();
         const TopoDS_Shape                  aBox  = BRepPrimAPI_MakeBox (gp_Pnt (30., 0., 0.), 5., 5., 5.).Shape();
         velto::ModelData_BRepRepresentation aRep;
         aRep.Add (aCone);
         aRep.Add (aBox);
         velto::ModelData_Model aModel;
-        const std::pair<const char*, TopoDS_Shape> aBodies[] = { { aCase.ConeLayer, aCone }, { aCase.BoxLayer, aBox } };
-        for (const std::pair<const char*, TopoDS_Shape>& aBody : aBodies) {
-            if (aBody.first) {
-                const velto::ModelData_Layer aLayer (velto::Base_UTF16String (aBody.first));
+        const std::pair<const Body*, TopoDS_Shape> aBodies[] = { { &aCase.Cone, aCone }, { &aCase.Box, aBox } };
+        for (const std::pair<const Body*, TopoDS_Shape>& aBody : aBodies) {
+            if (aBody.first->Layer) {
+                const velto::ModelData_Layer aLayer (velto::Base_UTF16String (aBody.first->Layer));
                 aModel.AddLayer (aLayer);
                 ASSERT_TRUE (aRep.AddToLayer (aBody.second, aLayer));
+            }
+            if (aBody.first->Name) {
+                ASSERT_TRUE (aRep.SetName (aBody.second, velto::Base_UTF16String (aBody.first->Name)));
+            }
+            if (aBody.first->Colour) {
+                const bool isRed = std::string (aBody.first->Colour) == "r";
+                ASSERT_TRUE (aRep.SetAppearance (
+                    aBody.second, velto::ModelData_Appearance (velto::ModelData_Color (isRed ? 1.f : 0.f, 0.f, isRed ? 0.f : 1.f))));
             }
         }
         velto::ModelData_Assembly anAssembly (velto::Base_UTF16String ("top"));
         anAssembly.AddInstance (velto::ModelData_Part (aRep, velto::Base_UTF16String ("conebox")));
         aModel.AddRoot (anAssembly);
-        const std::string aPath = VeltoTest::TempDir() + "/bodylevels.igs";
+        const std::string aPath = VeltoTest::TempDir() + "/bodyattributes.igs";
         velto::IGES_Writer aWriter;
         ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
+        // The written form: the part's subfigure holds the solids or one
+        // instance of a subfigure per body.
+        for (const auto& aDefinition : Entities<vi::IGESSchema_SubfigureDefinition> (aWriter)) {
+            if (Text (aDefinition->subfigureName) == "conebox") {
+                ASSERT_EQ (aDefinition->entities.size(), 2u);
+                for (const vi::IGESSchema_EntityPtr& anEntity : aDefinition->entities) {
+                    EXPECT_EQ (dynamic_cast<const vi::IGESSchema_SingularSubfigureInstance*> (anEntity.get()) == nullptr, aCase.IsFlat);
+                }
+            }
+        }
 
         opencascade::handle<TDocStd_Document> aDoc;
         XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
         IGESCAFControl_Reader aReader;
         aReader.SetLayerMode (true);
+        aReader.SetNameMode (true);
+        aReader.SetColorMode (true);
         ASSERT_EQ (aReader.ReadFile (aPath.c_str()), IFSelect_RetDone);
         ASSERT_TRUE (aReader.Transfer (aDoc));
-        // Each layer's shapes told apart by their faces: the cone has 3, the box 6.
-        std::set<std::string>                        aConeLevels, aBoxLevels;
+        // Each shape told apart by its faces: the cone has 3, the box 6.
+        Read                                         aConeRead, aBoxRead;
+        const auto                                   aBodyOf = [&] (const TDF_Label& theLabel) -> Read* {
+            int aNbFaces = 0;
+            for (TopExp_Explorer aFaces (XCAFDoc_ShapeTool::GetShape (theLabel), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+                ++aNbFaces;
+            }
+            return aNbFaces == 3 ? &aConeRead : aNbFaces == 6 ? &aBoxRead : nullptr;
+        };
         const opencascade::handle<XCAFDoc_LayerTool> aTool = XCAFDoc_DocumentTool::LayerTool (aDoc->Main());
         TDF_LabelSequence                            aLayers;
         aTool->GetLayerLabels (aLayers);
@@ -313,15 +376,32 @@ TEST (IGESExport_StructureTest, LevelOfABodyAmongSolidsIsReadByTheKernel)
             TDF_LabelSequence aShapes;
             aTool->GetShapesOfLayer (aLayer, aShapes);
             for (const TDF_Label& aShape : aShapes) {
-                int aNbFaces = 0;
-                for (TopExp_Explorer aFaces (XCAFDoc_ShapeTool::GetShape (aShape), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-                    ++aNbFaces;
+                if (Read* aBody = aBodyOf (aShape)) {
+                    aBody->Levels.insert (TCollection_AsciiString (aName).ToCString());
                 }
-                (aNbFaces == 3 ? aConeLevels : aBoxLevels).insert (TCollection_AsciiString (aName).ToCString());
             }
         }
-        EXPECT_EQ (aConeLevels, aCase.ConeLevels);
-        EXPECT_EQ (aBoxLevels, aCase.BoxLevels);
+        const opencascade::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+        for (TDF_ChildIterator anIt (XCAFDoc_DocumentTool::ShapesLabel (aDoc->Main()), true); anIt.More(); anIt.Next()) {
+            Read* aBody = XCAFDoc_ShapeTool::IsShape (anIt.Value()) ? aBodyOf (anIt.Value()) : nullptr;
+            if (!aBody) {
+                continue;
+            }
+            opencascade::handle<TDataStd_Name> aName;
+            // OCCT names a shape it finds unnamed after its label, or empty.
+            if (anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
+                const std::string aValue = TCollection_AsciiString (aName->Get()).ToCString();
+                if (!aValue.empty() && aValue.rfind ("=>", 0) != 0) {
+                    aBody->Names.insert (aValue);
+                }
+            }
+            Quantity_Color aColour;
+            if (aColours->GetColor (anIt.Value(), XCAFDoc_ColorSurf, aColour) || aColours->GetColor (anIt.Value(), XCAFDoc_ColorGen, aColour)) {
+                aBody->Colours.insert (aColour.Red() > 0.9 && aColour.Blue() < 0.1 ? "r" : aColour.Blue() > 0.9 && aColour.Red() < 0.1 ? "b" : "?");
+            }
+        }
+        EXPECT_TRUE (aConeRead == aCase.ConeRead) << "cone: " << aShow (aConeRead);
+        EXPECT_TRUE (aBoxRead == aCase.BoxRead) << "box: " << aShow (aBoxRead);
         XCAFApp_Application::GetApplication()->Close (aDoc);
     }
 }

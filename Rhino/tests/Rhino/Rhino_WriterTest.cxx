@@ -9,6 +9,7 @@
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Color.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_Material.hxx>
 #include <ModelData_Model.hxx>
@@ -636,6 +637,26 @@ TEST (Rhino_WriterTest, ReferencesHaveTheirInstancesNames)
     EXPECT_EQ (aReferences, (std::multiset<std::string> { "left pair -> pair", "pair -> pair", "bolt 1 -> bolt", "bolt -> bolt",
                                                           "first -> box (in a block)", "box -> box (in a block)" }));
     EXPECT_EQ (aBlocks, (std::multiset<std::string> { "box", "pair", "bolt" }));
+
+    // Read back by our reader, each reference is an instance of its name
+    // placing its block's element, at the top level and inside a block.
+    class Instances : public velto::ModelData_Model::VoidElementVisitor
+    {
+    public:
+        bool VisitEnter (const velto::ModelData_Instance& theInstance) override
+        {
+            const velto::ModelData_SceneGraphElement aReferred = theInstance.Reference();
+            Names.insert (std::string (theInstance.Name().ToUTF8().Data()) + " -> "
+                          + (aReferred.IsNull() ? std::string() : std::string (aReferred.Name().ToUTF8().Data())));
+            return true;
+        }
+        std::set<std::string> Names;
+    } anInstances;
+    const RhinoTest::Summary aBack = RhinoTest::Read (aPath);
+    ASSERT_TRUE (aBack.IsTransferred);
+    aBack.Model.Accept (anInstances);
+    EXPECT_EQ (anInstances.Names, (std::set<std::string> { "left pair -> pair", "pair -> pair", "bolt 1 -> bolt", "bolt -> bolt",
+                                                           "first -> box", "box -> box" }));
 }
 
 TEST (Rhino_WriterTest, LostFacesOfAPartPlacedTwiceAreNamedOnce)

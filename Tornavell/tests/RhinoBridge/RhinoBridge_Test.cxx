@@ -849,7 +849,9 @@ TEST (RhinoBridge_Test, ConverterKeepsNestedAssemblies)
 // The Pro/E assembly names its instances apart from what they place (the
 // instance "L-BRACKET" places the assembly "L-BRACKET_ASM"): each block
 // reference of the converter's 3dm file is named after the instance it
-// stands for, as OCCT reads the source's, the block after the element.
+// stands for, as OCCT reads the source's, the block after the element;
+// the 3dm converted back to STEP has the references' names on its
+// instances.
 TEST (RhinoBridge_Test, ConverterNamesReferencesAfterTheirInstances)
 {
     TornavellTest::User         aUser;
@@ -876,6 +878,19 @@ TEST (RhinoBridge_Test, ConverterNamesReferencesAfterTheirInstances)
     ASSERT_FALSE (aReferences.empty());
     for (const std::string& aReference : aReferences) {
         EXPECT_TRUE (aSourceInstances.count (aReference)) << aReference;
+    }
+
+    // Read back, each reference is an instance of its own name placing its
+    // block's element, as OCCT reads the STEP file converted from the 3dm.
+    const TornavellTest::Result aBack = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-i"), QStringLiteral ("pe.3dm"), QStringLiteral ("-e"), QStringLiteral ("back.stp") }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aBack.myStatus, 0) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+    EXPECT_TRUE (aBack.myOut.contains (QStringLiteral ("back.stp...Done."))) << aBack.myOut.toStdString();
+    EXPECT_FALSE ((aBack.myOut + aBack.myErr).contains (QStringLiteral ("WARNING"))) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+    const std::set<std::string> aBackInstances = RhinoBridge_Test_StepInstances (aDir.path() + QStringLiteral ("/back.stp"));
+    for (const std::string& aReference : aReferences) {
+        EXPECT_TRUE (aBackInstances.count (aReference)) << aReference;
     }
 }
 

@@ -4,19 +4,23 @@
 // JT files keep no layers: the converter names the layers they lose, once
 // per file, instead of a bare "Done.". OCCT's XCAF reads the layers of the
 // IGES file, and those of the others converted back to STEP by our readers.
-// A body of a part of several solids keeps its own layer as well.
+// A body of a part of several solids keeps its own layer as well, and its
+// own name and colour.
 
 #include <TornavellTest.hxx>
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRep_Builder.hxx>
+#include <Quantity_Color.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <TDataStd_Name.hxx>
+#include <TDF_ChildIterator.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
+#include <XCAFDoc_ColorTool.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TCollection_ExtendedString.hxx>
 #include <TColStd_HSequenceOfExtendedString.hxx>
@@ -27,10 +31,13 @@
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -109,41 +116,107 @@ std::map<std::string, std::multiset<int>> BRepWriters_LayerFaces (const QString&
     return aResult;
 }
 
+//! Writes with OCCT a STEP file of a part "conebox" of two solids, a cone
+//! and a box, placed in an assembly "top"; theMark gives each solid's label
+//! what the case needs.
+void BRepWriters_WriteConeBox (const QString& thePath, const std::function<void (const Handle (TDocStd_Document)&, const TDF_Label&,
+                                                                                    const TDF_Label&)>& theMark)
+{
+    Handle (TDocStd_Document) aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+    const TopoDS_Shape               aCone   = BRepPrimAPI_MakeCone (10., 2., 20.).Shape();
+    const TopoDS_Shape               aBox    = BRepPrimAPI_MakeBox (gp_Pnt (30., 0., 0.), 5., 5., 5.).Shape();
+    TopoDS_Compound                  aBodies;
+    BRep_Builder                     aBuilder;
+    aBuilder.MakeCompound (aBodies);
+    aBuilder.Add (aBodies, aCone);
+    aBuilder.Add (aBodies, aBox);
+    const TDF_Label aPart = aShapes->AddShape (aBodies, Standard_False);
+    TDataStd_Name::Set (aPart, "conebox");
+    theMark (aDoc, aShapes->AddSubShape (aPart, aCone), aShapes->AddSubShape (aPart, aBox));
+    const TDF_Label aRoot = aShapes->NewShape();
+    TDataStd_Name::Set (aRoot, "top");
+    aShapes->AddComponent (aRoot, aPart, TopLoc_Location());
+    aShapes->UpdateAssemblies();
+    STEPCAFControl_Writer aWriter;
+    aWriter.SetLayerMode (true);
+    aWriter.SetColorMode (true);
+    const QByteArray aPath = thePath.toUtf8();
+    ASSERT_TRUE (aWriter.Transfer (aDoc, STEPControl_AsIs));
+    ASSERT_EQ (aWriter.Write (aPath.constData()), IFSelect_RetDone);
+    XCAFApp_Application::GetApplication()->Close (aDoc);
+}
+
+//! Each shape of one solid OCCT's XCAF reads in an IGES file, as "faces
+//! name colour": the faces tell a cone (3) from a box (6), the name and the
+//! colour are "-" when none.
+std::multiset<std::string> BRepWriters_Solids (const QString& thePath)
+{
+    std::multiset<std::string>   aResult;
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document)    aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    IGESCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    aReader.SetColorMode (true);
+    const QByteArray aPath = thePath.toUtf8();
+    if (aReader.ReadFile (aPath.constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
+        anApp->Close (aDoc);
+        return aResult;
+    }
+    const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+    for (TDF_ChildIterator anIt (XCAFDoc_DocumentTool::ShapesLabel (aDoc->Main()), true); anIt.More(); anIt.Next()) {
+        // A component shows what it places; the part (9 faces) and the
+        // assembly are not solids of their own.
+        if (XCAFDoc_ShapeTool::IsReference (anIt.Value())) {
+            continue;
+        }
+        int aNbFaces = 0;
+        for (TopExp_Explorer aFaces (XCAFDoc_ShapeTool::GetShape (anIt.Value()), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            ++aNbFaces;
+        }
+        if (aNbFaces != 3 && aNbFaces != 6) {
+            continue;
+        }
+        // OCCT names a shape it finds unnamed after its label, or empty.
+        Handle (TDataStd_Name) aName;
+        std::string            aNameText = anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)
+                                               ? std::string (TCollection_AsciiString (aName->Get()).ToCString())
+                                               : std::string();
+        if (aNameText.empty() || aNameText.rfind ("=>", 0) == 0) {
+            aNameText = "-";
+        }
+        std::string aText = std::to_string (aNbFaces) + " " + aNameText;
+        Quantity_Color aColour;
+        if (aColours->GetColor (anIt.Value(), XCAFDoc_ColorSurf, aColour) || aColours->GetColor (anIt.Value(), XCAFDoc_ColorGen, aColour)) {
+            double r = 0., g = 0., b = 0.;
+            aColour.Values (r, g, b, Quantity_TOC_sRGB);
+            aText += " " + std::to_string (std::lround (r * 255.)) + "," + std::to_string (std::lround (g * 255.)) + ","
+                     + std::to_string (std::lround (b * 255.));
+        } else {
+            aText += " -";
+        }
+        aResult.insert (aText);
+    }
+    anApp->Close (aDoc);
+    return aResult;
+}
+
 } // namespace
 
 TEST (BRepWriters_LayersTest, BodiesOfOnePartKeepTheirLayersInIges)
 {
-    // A part of two solids, a cone on layer "cones" and a box on "boxes",
-    // placed in an assembly: a STEP file OCCT writes.
+    // The cone on layer "cones", the box on "boxes".
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    {
-        Handle (TDocStd_Document) aDoc;
-        XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
-        const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
-        const Handle (XCAFDoc_LayerTool) aLayers = XCAFDoc_DocumentTool::LayerTool (aDoc->Main());
-        const TopoDS_Shape               aCone   = BRepPrimAPI_MakeCone (10., 2., 20.).Shape();
-        const TopoDS_Shape               aBox    = BRepPrimAPI_MakeBox (gp_Pnt (30., 0., 0.), 5., 5., 5.).Shape();
-        TopoDS_Compound                  aBodies;
-        BRep_Builder                     aBuilder;
-        aBuilder.MakeCompound (aBodies);
-        aBuilder.Add (aBodies, aCone);
-        aBuilder.Add (aBodies, aBox);
-        const TDF_Label aPart = aShapes->AddShape (aBodies, Standard_False);
-        TDataStd_Name::Set (aPart, "conebox");
-        aLayers->SetLayer (aShapes->AddSubShape (aPart, aCone), "cones");
-        aLayers->SetLayer (aShapes->AddSubShape (aPart, aBox), "boxes");
-        const TDF_Label aRoot = aShapes->NewShape();
-        TDataStd_Name::Set (aRoot, "top");
-        aShapes->AddComponent (aRoot, aPart, TopLoc_Location());
-        aShapes->UpdateAssemblies();
-        STEPCAFControl_Writer aWriter;
-        aWriter.SetLayerMode (true);
-        const QByteArray aPath = (aDir.path() + QStringLiteral ("/conebox.stp")).toUtf8();
-        ASSERT_TRUE (aWriter.Transfer (aDoc, STEPControl_AsIs));
-        ASSERT_EQ (aWriter.Write (aPath.constData()), IFSelect_RetDone);
-        XCAFApp_Application::GetApplication()->Close (aDoc);
-    }
+    BRepWriters_WriteConeBox (aDir.path() + QStringLiteral ("/conebox.stp"),
+                              [] (const Handle (TDocStd_Document)& theDoc, const TDF_Label& theCone, const TDF_Label& theBox) {
+                                  const Handle (XCAFDoc_LayerTool) aLayers = XCAFDoc_DocumentTool::LayerTool (theDoc->Main());
+                                  aLayers->SetLayer (theCone, "cones");
+                                  aLayers->SetLayer (theBox, "boxes");
+                              });
     const TornavellTest::Result aResult = TornavellTest::Run (
         TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
         { QStringLiteral ("-i"), QStringLiteral ("conebox.stp"), QStringLiteral ("-e"), QStringLiteral ("out.igs") }, aUser.Environment(),
@@ -158,6 +231,60 @@ TEST (BRepWriters_LayersTest, BodiesOfOnePartKeepTheirLayersInIges)
         << anOut;
     const std::map<std::string, std::multiset<int>> anExpected = { { "1", { 3 } }, { "2", { 6 } } };
     EXPECT_EQ (BRepWriters_LayerFaces (aDir.path() + QStringLiteral ("/out.igs")), anExpected);
+}
+
+TEST (BRepWriters_LayersTest, BodiesOfOnePartKeepTheirNamesAndColoursInIges)
+{
+    // OCCT writes the solids' colours; their names are put in the text of
+    // its file (the cone's solid comes first). Solids with neither are
+    // written straight into the part, as before.
+    struct Case
+    {
+        bool                       IsColoured, IsNamed;
+        std::multiset<std::string> Solids; //!< as OCCT reads the IGES file
+    };
+    const Case aCases[] = {
+        { true, false, { "3 - 255,0,0", "6 - 0,0,255" } },
+        { false, true, { "3 the cone -", "6 the box -" } },
+        { true, true, { "3 the cone 255,0,0", "6 the box 0,0,255" } },
+        { false, false, {} },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (std::string (aCase.IsColoured ? "coloured" : "-") + (aCase.IsNamed ? " named" : " -"));
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        const QString       aSource = aDir.path() + QStringLiteral ("/conebox.stp");
+        BRepWriters_WriteConeBox (aSource, [&] (const Handle (TDocStd_Document)& theDoc, const TDF_Label& theCone, const TDF_Label& theBox) {
+            if (aCase.IsColoured) {
+                const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
+                aColours->SetColor (theCone, Quantity_Color (1., 0., 0., Quantity_TOC_sRGB), XCAFDoc_ColorSurf);
+                aColours->SetColor (theBox, Quantity_Color (0., 0., 1., Quantity_TOC_sRGB), XCAFDoc_ColorSurf);
+            }
+        });
+        if (aCase.IsNamed) {
+            QFile aFile (aSource);
+            ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
+            QByteArray aText = aFile.readAll();
+            aFile.close();
+            for (const char* aName : { "the cone", "the box" }) {
+                const int anAt = aText.indexOf ("MANIFOLD_SOLID_BREP(''");
+                ASSERT_GE (anAt, 0);
+                aText.replace (anAt, 22, QByteArray ("MANIFOLD_SOLID_BREP('") + aName + "'");
+            }
+            ASSERT_TRUE (aFile.open (QIODevice::WriteOnly | QIODevice::Truncate));
+            aFile.write (aText);
+            aFile.close();
+        }
+        const TornavellTest::Result aResult = TornavellTest::Run (
+            TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+            { QStringLiteral ("-i"), QStringLiteral ("conebox.stp"), QStringLiteral ("-e"), QStringLiteral ("out.igs") }, aUser.Environment(),
+            aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_NE (anOut.find ("Exporting out.igs...Done."), std::string::npos) << anOut;
+        EXPECT_EQ (anOut.find ("WARNING"), std::string::npos) << anOut;
+        EXPECT_EQ (BRepWriters_Solids (aDir.path() + QStringLiteral ("/out.igs")), aCase.Solids);
+    }
 }
 
 TEST (BRepWriters_LayersTest, EachWriterKeepsALayerOrSaysItIsLost)

@@ -296,27 +296,51 @@ std::string ModelG_WriterHelper::LayerText (const ModelData_Layer& theLayer)
     return aResult + "\"";
 }
 
-void ModelG_WriterHelper::ReportLostLayers (const ModelData_Model& theModel, const char* theWriter)
+namespace {
+
+//! The model's layers as the lost-layer messages name them: the first ten,
+//! then how many more; theCount is how many there are.
+std::string ModelG_WriterHelper_LayerList (const ModelData_Model& theModel, size_t& theCount)
 {
     // The first names tell what was lost; a model of thousands of layers
     // does not make the message as long.
     const size_t aMaxNames = 10;
-    size_t       aCount    = 0;
     std::string  aNames;
-    for (ModelData_Model::LayerIterator anIt (theModel); anIt.HasNext(); ++aCount) {
+    theCount = 0;
+    for (ModelData_Model::LayerIterator anIt (theModel); anIt.HasNext(); ++theCount) {
         const ModelData_Layer aLayer = anIt.Next();
-        if (aCount < aMaxNames) {
-            aNames += (aCount > 0 ? ", " : "") + LayerText (aLayer);
+        if (theCount < aMaxNames) {
+            aNames += (theCount > 0 ? ", " : "") + ModelG_WriterHelper::LayerText (aLayer);
         }
     }
+    if (theCount > aMaxNames) {
+        aNames += " and " + std::to_string (theCount - aMaxNames) + " more";
+    }
+    return aNames;
+}
+
+} // namespace
+
+void ModelG_WriterHelper::ReportLostLayers (const ModelData_Model& theModel, const char* theWriter)
+{
+    size_t            aCount = 0;
+    const std::string aNames = ModelG_WriterHelper_LayerList (theModel, aCount);
     if (aCount == 0) {
         return;
     }
-    if (aCount > aMaxNames) {
-        aNames += " and " + std::to_string (aCount - aMaxNames) + " more";
-    }
     VELTO_LOG_WARNING (theWriter << ": the file keeps no layers; " << (aCount == 1 ? "layer " : "layers ") << aNames
                                  << (aCount == 1 ? " is" : " are") << " lost");
+}
+
+void ModelG_WriterHelper::ReportLostLayers (const ModelData_Model& theModel, const char* theWriter, const char* theWhy)
+{
+    size_t            aCount = 0;
+    const std::string aNames = ModelG_WriterHelper_LayerList (theModel, aCount);
+    if (aCount == 0) {
+        return;
+    }
+    VELTO_LOG_WARNING (theWriter << ": the model's " << (aCount == 1 ? "layer " : "layers ") << aNames
+                                 << (aCount == 1 ? " is" : " are") << " not kept; " << theWhy);
 }
 
 bool ModelG_WriterHelper::HasPartWithShape (const ModelData_Model& theModel)

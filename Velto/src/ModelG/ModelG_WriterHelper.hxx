@@ -112,6 +112,10 @@ public:
     //! without layers.
     static void ReportLostLayers (const ModelData_Model& theModel, const char* theWriter);
 
+    //! The same for a writer whose files have layers of their own, not the
+    //! model's: "the model's layer(s) ... is (are) not kept; " and theWhy.
+    static void ReportLostLayers (const ModelData_Model& theModel, const char* theWriter, const char* theWhy);
+
     //! Whether some part of the model has a representation, B-rep or
     //! polygonal: without one a writer has no shape to write, only the
     //! structure above the parts (a model read from a file of lights, or
