@@ -139,7 +139,7 @@ bool STEP_Reader_Private::Transfer (ModelData_Model& theModel)
                                                                                               myParameters, aModel);
     aWalk.SetFilePath (myFilePath);
     aModel->Accept (aWalk);
-    aConverter.TellInvisible();
+    aConverter.TellInvisible (aWalk.Models());
     STEPModelG_Helper::ConvertLayers (aWalk.Models(), theModel);
     ModelG_ReaderHelper::FinalizeImport (theModel, *myParameters.Impl(), myProgressStatus);
     return true;

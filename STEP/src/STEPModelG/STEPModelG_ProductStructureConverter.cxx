@@ -13,11 +13,13 @@
 #include <STEP_ReaderParameters.hxx>
 
 #include <STEPSchema_Axis2Placement3d.hxx>
+#include <STEPSchema_Face.hxx>
 #include <STEPSchema_CartesianTransformationOperator3d.hxx>
 #include <STEPSchema_FunctionallyDefinedTransformation.hxx>
 #include <STEPSchema_ItemDefinedTransformation.hxx>
 #include <STEPSchema_MappedItem.hxx>
 #include <STEPSchema_PresentationStyleAssignment.hxx>
+#include <STEPSchema_PresentationStyleByContext.hxx>
 #include <STEPSchema_ProductDefinitionOrReference.hxx>
 #include <STEPSchema_RepresentationMap.hxx>
 #include <STEPSchema_RepresentationRelationshipWithTransformation.hxx>
@@ -412,12 +414,104 @@ ModelData_Appearance STEPModelG_ProductStructureConverter::OccurrenceAppearance 
     return anAppearance;
 }
 
-void STEPModelG_ProductStructureConverter::TellInvisible() const
+namespace {
+
+//! What an INVISIBILITY hides, as it is told; the order is the order of the
+//! warnings.
+enum STEPModelG_ProductStructureConverter_HiddenKind
 {
-    if (!myInvisible.empty()) {
-        VELTO_LOG_WARNING ("STEP: " << myInvisible.size() << " invisible occurrence(s) are read as shown"
-                                    << (myFirstInvisible.IsEmpty() ? std::string()
-                                                                   : ", the first \"" + std::string (myFirstInvisible.ToUTF8().Data()) + "\""));
+    STEPModelG_ProductStructureConverter_HiddenOccurrence,
+    STEPModelG_ProductStructureConverter_HiddenBody,
+    STEPModelG_ProductStructureConverter_HiddenFace,
+    STEPModelG_ProductStructureConverter_HiddenRepresentation,
+    STEPModelG_ProductStructureConverter_HiddenKinds
+};
+
+const char* const STEPModelG_ProductStructureConverter_HiddenWords[STEPModelG_ProductStructureConverter_HiddenKinds] = {
+    "occurrence(s)", "body(ies)", "face(s)", "representation(s)"
+};
+
+//! The product whose shape representations hold theEntity, as a
+//! representation or one of its own items; nullptr when none does (a face
+//! lies deeper, inside its body).
+const STEPSchema_ProductDefinition* STEPModelG_ProductStructureConverter_Owner (const STEPModelG_StructuredModel& theModel,
+                                                                                const STEPSchema_BaseEntity&      theEntity)
+{
+    for (const auto& aProduct : theModel.myShapeRepresentations) {
+        if (!aProduct.second) {
+            continue;
+        }
+        for (const STEPModelG_ProductShapeRepresentation& aGroup : *aProduct.second) {
+            for (const boost::intrusive_ptr<STEPSchema_ShapeRepresentation>& aShape : aGroup.myRepresentations) {
+                if (!aShape) {
+                    continue;
+                }
+                if (static_cast<const STEPSchema_BaseEntity*> (aShape.get()) == &theEntity) {
+                    return aProduct.first.get();
+                }
+                for (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& anItem : aShape->items) {
+                    if (static_cast<const STEPSchema_BaseEntity*> (anItem.get()) == &theEntity) {
+                        return aProduct.first.get();
+                    }
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void STEPModelG_ProductStructureConverter::TellInvisible (const std::vector<std::shared_ptr<STEPModelG_StructuredModel>>& theModels) const
+{
+    size_t           aCounts[STEPModelG_ProductStructureConverter_HiddenKinds] = {};
+    Base_UTF16String aFirsts[STEPModelG_ProductStructureConverter_HiddenKinds];
+    aCounts[STEPModelG_ProductStructureConverter_HiddenOccurrence] = myInvisible.size();
+    aFirsts[STEPModelG_ProductStructureConverter_HiddenOccurrence] = myFirstInvisible;
+    // Layers keep their visibility and occurrences were counted as they were
+    // placed; whatever else an INVISIBILITY hides is read as shown.
+    for (const std::shared_ptr<STEPModelG_StructuredModel>& aModel : theModels) {
+        if (!aModel) {
+            continue;
+        }
+        for (const boost::intrusive_ptr<STEPSchema_BaseEntity>& anEntity : aModel->myInvisibleList) {
+            const STEPSchema_BaseEntity* aHidden = anEntity.get();
+            const STEPSchema_String*     aName   = nullptr;
+            size_t                       aKind   = STEPModelG_ProductStructureConverter_HiddenKinds;
+            if (const STEPSchema_StyledItem* aStyled = dynamic_cast<const STEPSchema_StyledItem*> (aHidden)) {
+                bool isInContext = !aStyled->styles.empty();
+                for (const boost::intrusive_ptr<STEPSchema_PresentationStyleAssignment>& aStyle : aStyled->styles) {
+                    isInContext = isInContext && dynamic_cast<const STEPSchema_PresentationStyleByContext*> (aStyle.get());
+                }
+                aHidden = isInContext ? nullptr : dynamic_cast<const STEPSchema_BaseEntity*> (aStyled->item.Entity().get());
+            }
+            if (const STEPSchema_Representation* aRepresentation = dynamic_cast<const STEPSchema_Representation*> (aHidden)) {
+                aKind = STEPModelG_ProductStructureConverter_HiddenRepresentation;
+                aName = &aRepresentation->name;
+            } else if (const STEPSchema_RepresentationItem* anItem = dynamic_cast<const STEPSchema_RepresentationItem*> (aHidden)) {
+                if (aHidden == anEntity.get()) {
+                    continue; // a draughting callout: presentation, not a shape
+                }
+                aKind = dynamic_cast<const STEPSchema_Face*> (aHidden) ? STEPModelG_ProductStructureConverter_HiddenFace
+                                                                      : STEPModelG_ProductStructureConverter_HiddenBody;
+                aName = &anItem->name;
+            } else {
+                continue;
+            }
+            if (aCounts[aKind]++ == 0) {
+                // An unnamed body or representation is known by its product.
+                const STEPSchema_ProductDefinition* anOwner = aName->empty() ? STEPModelG_ProductStructureConverter_Owner (*aModel, *aHidden) : nullptr;
+                aFirsts[aKind] = anOwner ? STEPModelG_Helper::Name (*anOwner) : STEPModelG_Helper::Text (*aName);
+            }
+        }
+    }
+    for (size_t aKind = 0; aKind < STEPModelG_ProductStructureConverter_HiddenKinds; ++aKind) {
+        if (aCounts[aKind] != 0) {
+            VELTO_LOG_WARNING ("STEP: " << aCounts[aKind] << " invisible " << STEPModelG_ProductStructureConverter_HiddenWords[aKind]
+                                        << " are read as shown"
+                                        << (aFirsts[aKind].IsEmpty() ? std::string()
+                                                                     : ", the first \"" + std::string (aFirsts[aKind].ToUTF8().Data()) + "\""));
+        }
     }
 }
 

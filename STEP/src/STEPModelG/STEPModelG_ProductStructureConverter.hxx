@@ -60,11 +60,14 @@ public:
     ModelData_Appearance OccurrenceAppearance (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const;
     bool ComputeTransformation (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence, gp_Trsf& theTrsf) const;
 
-    //! One WARNING with the number of occurrences met so far that the file
-    //! marks invisible (an INVISIBILITY lists a styled item of theirs) and
-    //! the first one's name: the model has no hidden instance, so they are
-    //! read as shown. Nothing when there were none.
-    void TellInvisible() const;
+    //! One WARNING per kind of what the file marks invisible beside its
+    //! layers in theModels (the file's and those of the files it refers to),
+    //! with the number and the first one's name: occurrences met so
+    //! far (an INVISIBILITY lists a styled item of their context), bodies and
+    //! faces (it lists their styled item) and representations. The model has
+    //! no hidden instance, body or face, so they are read as shown. Nothing
+    //! for a kind that has none.
+    void TellInvisible (const std::vector<std::shared_ptr<STEPModelG_StructuredModel>>& theModels) const;
 
     std::shared_ptr<STEPModelG_StructuredModel> myModel;
 

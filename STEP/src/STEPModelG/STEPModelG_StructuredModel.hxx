@@ -103,6 +103,9 @@ public:
     Map<STEPSchema_RepresentationItem, LayerList>                                                             myLayers;
     Map<STEPSchema_ProductDefinition, SemanticItemList>                                                       mySemanticItems;
     std::unordered_set<boost::intrusive_ptr<STEPSchema_BaseEntity>, Hash>                                     myInvisibleEntities;
+    //! The entries of myInvisibleEntities in the order the file lists them,
+    //! so that what is told of them is the same on every run.
+    std::vector<boost::intrusive_ptr<STEPSchema_BaseEntity>>                                                  myInvisibleList;
     Map<STEPSchema_RepresentationItem, AssociationList>                                                       myAssociations;
     Map<STEPSchema_RepresentationItem, boost::intrusive_ptr<STEPSchema_BaseEntity>>                           myAnnotationEntities;
     //! The entries of myAnnotationEntities in the order they were made: a

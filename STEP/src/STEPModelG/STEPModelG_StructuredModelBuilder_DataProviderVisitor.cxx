@@ -287,7 +287,10 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
 {
     for (const STEPSchema_InvisibleItem& anItem : theEntity.invisible_items) {
         if (STEPSchema_BaseEntity* anEntity = dynamic_cast<STEPSchema_BaseEntity*> (anItem.Entity().get())) {
-            myModel.myInvisibleEntities.insert (boost::intrusive_ptr<STEPSchema_BaseEntity> (anEntity));
+            const boost::intrusive_ptr<STEPSchema_BaseEntity> aPtr (anEntity);
+            if (myModel.myInvisibleEntities.insert (aPtr).second) {
+                myModel.myInvisibleList.push_back (aPtr);
+            }
         }
     }
     return false;

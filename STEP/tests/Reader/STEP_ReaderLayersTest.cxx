@@ -151,3 +151,62 @@ TEST (STEP_ReaderInvisibility, InvisibleOccurrencesAreTold)
 }
 
 } // namespace STEP_ReaderLayersTestLocal
+
+namespace STEP_ReaderLayersTestLocal {
+
+// An INVISIBILITY that lists a body's styled item, a face's styled item or
+// a representation hides it; the model has no hidden body or face, so each
+// is read as shown and told once per kind with the number and the first
+// one's name (an unnamed body or representation by its product). OCCT
+// writes the body's record; the face's styled item and the shown box's
+// representation are added to its list. XCAF judges bodies and faces; it
+// reads no invisible representation, so that count is the one added.
+TEST (STEP_ReaderInvisibility, InvisibleBodiesFacesAndRepresentationsAreTold)
+{
+    const STEPTest::HiddenBoxFile aFile = STEPTest::WriteHiddenBox (VeltoTest::TempDir() + "/hidden-box.step");
+    ASSERT_FALSE (aFile.Text.empty());
+    const struct
+    {
+        const char* myWhat;
+        bool        myFace;
+        bool        myRepresentation;
+    } THE_CASES[] = {
+        { "the body as OCCT writes it", false, false },
+        { "and a face", true, false },
+        { "and a representation", false, true },
+        { "all three", true, true },
+    };
+    int anIndex = 0;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        std::vector<std::string> aMore;
+        if (aCase.myFace) {
+            aMore.push_back (aFile.FaceStyle);
+        }
+        if (aCase.myRepresentation) {
+            aMore.push_back (aFile.Representation);
+        }
+        const std::string aPath = VeltoTest::TempDir() + "/hidden" + std::to_string (anIndex++) + ".step";
+        std::ofstream (aPath, std::ios::binary) << aFile.Hiding (aMore);
+        const STEPTest::XcafHidden aPeer = STEPTest::XcafInvisibleShapes (aPath);
+        ASSERT_EQ (aPeer.Shapes, std::vector<std::string> { "Hidden box" });
+        ASSERT_EQ (aPeer.SubShapes, aCase.myFace ? 1 : 0);
+
+        VeltoTest::LogCapture aLog;
+        velto::STEP_Reader    aReader;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+        velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        EXPECT_EQ (aLog.Count ("STEP: 1 invisible body(ies) are read as shown, the first \"" + aPeer.Shapes.front() + "\""), 1u) << aLog.All();
+        const std::string aFaces = "STEP: " + std::to_string (aPeer.SubShapes) + " invisible face(s) are read as shown";
+        EXPECT_EQ (aLog.Count (aFaces), aCase.myFace ? 1u : 0u) << aLog.All();
+        EXPECT_EQ (aLog.Count (aFaces + ", the first"), 0u) << aLog.All(); // the face has no name
+        EXPECT_EQ (aLog.Count ("STEP: 1 invisible representation(s) are read as shown, the first \"Shown box\""), aCase.myRepresentation ? 1u : 0u)
+            << aLog.All();
+        EXPECT_EQ (aLog.Count ("invisible"), 1u + aCase.myFace + aCase.myRepresentation) << aLog.All();
+        // Both boxes are still read.
+        EXPECT_EQ (STEPTest::Leaves (aModel).size(), STEPTest::ReadPeer (aPath).Leaves.size());
+    }
+}
+
+} // namespace STEP_ReaderLayersTestLocal

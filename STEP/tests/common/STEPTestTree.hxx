@@ -16,12 +16,16 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_Transformation.hxx>
 
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
+#include <Quantity_Color.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <STEPCAFControl_Writer.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XCAFApp_Application.hxx>
@@ -31,6 +35,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -167,6 +174,119 @@ inline std::vector<std::string> XcafInvisibleComponents (const std::string& theP
     }
     anApp->Close (aDoc);
     return aNames;
+}
+
+//! What OCCT's XCAF reader finds invisible in a file beside components:
+//! shapes by name, and the number of sub-shapes (faces and the like, which
+//! carry no name of their own here).
+struct XcafHidden
+{
+    std::vector<std::string> Shapes;
+    int                      SubShapes = 0;
+};
+
+inline XcafHidden XcafInvisibleShapes (const std::string& thePath)
+{
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document) aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    aReader.SetColorMode (true);
+    XcafHidden aHidden;
+    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone && aReader.Transfer (aDoc)) {
+        const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+        TDF_LabelSequence                aLabels;
+        aShapes->GetShapes (aLabels);
+        for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
+            if (!aColours->IsVisible (anIt.Value())) {
+                aHidden.Shapes.push_back (LabelName (anIt.Value()));
+            }
+            TDF_LabelSequence aSubShapes;
+            XCAFDoc_ShapeTool::GetSubShapes (anIt.Value(), aSubShapes);
+            for (TDF_LabelSequence::Iterator aSub (aSubShapes); aSub.More(); aSub.Next()) {
+                aHidden.SubShapes += aColours->IsVisible (aSub.Value()) ? 0 : 1;
+            }
+        }
+    }
+    anApp->Close (aDoc);
+    return aHidden;
+}
+
+//! A file written by WriteHiddenBox and the records an INVISIBILITY can
+//! list in it; Text is empty when OCCT could not write it.
+struct HiddenBoxFile
+{
+    std::string Text;
+    std::string Invisibility;   //!< the INVISIBILITY record as OCCT writes it
+    std::string Listed;         //!< what it lists: the hidden box's styled item
+    std::string FaceStyle;      //!< the styled item of the shown box's red face
+    std::string Representation; //!< the shown box's shape representation
+
+    //! Text with the INVISIBILITY listing also theMore, in that order.
+    std::string Hiding (const std::vector<std::string>& theMore) const
+    {
+        std::string aList = Listed;
+        for (const std::string& aRecord : theMore) {
+            aList += "," + aRecord;
+        }
+        std::string aText = Text;
+        return aText.replace (aText.find (Invisibility), Invisibility.size(), "INVISIBILITY((" + aList + "));");
+    }
+};
+
+//! Writes with OCCT's XCAF writer a box "Hidden box" whose visibility is
+//! off (OCCT lists its body's styled item in an INVISIBILITY) beside a box
+//! "Shown box" with one red face.
+inline HiddenBoxFile WriteHiddenBox (const std::string& thePath)
+{
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document) aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+    const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+    const TDF_Label                  aHidden  = aShapes->AddShape (BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), false);
+    TDataStd_Name::Set (aHidden, "Hidden box");
+    aColours->SetVisibility (aHidden, false);
+    const TopoDS_Shape aBox   = BRepPrimAPI_MakeBox (5., 5., 5.).Shape();
+    const TDF_Label    aShown = aShapes->AddShape (aBox, false);
+    TDataStd_Name::Set (aShown, "Shown box");
+    const TDF_Label aFace = aShapes->AddSubShape (aShown, TopExp_Explorer (aBox, TopAbs_FACE).Current());
+    aColours->SetColor (aFace, Quantity_Color (1., 0., 0., Quantity_TOC_RGB), XCAFDoc_ColorSurf);
+    STEPCAFControl_Writer aWriter;
+    aWriter.SetNameMode (true);
+    aWriter.SetColorMode (true);
+    const bool isWritten = aWriter.Transfer (aDoc) && aWriter.Write (thePath.c_str()) == IFSelect_RetDone;
+    anApp->Close (aDoc);
+    HiddenBoxFile aFile;
+    if (!isWritten) {
+        return aFile;
+    }
+    std::ifstream aStream (thePath, std::ios::binary);
+    aFile.Text = std::string (std::istreambuf_iterator<char> (aStream), std::istreambuf_iterator<char>());
+    // OCCT writes the shown box, and its face's styled item, after the
+    // hidden box: the last record of each kind is the one wanted.
+    const auto aLast = [&aFile] (const char* thePattern) {
+        const std::regex aPattern (thePattern);
+        std::smatch      aMatch;
+        for (std::sregex_iterator anIt (aFile.Text.cbegin(), aFile.Text.cend(), aPattern); anIt != std::sregex_iterator(); ++anIt) {
+            aMatch = *anIt;
+        }
+        return aMatch;
+    };
+    const std::smatch anInvisibility  = aLast ("INVISIBILITY\\(\\((#[0-9]+)\\)\\);");
+    const std::smatch aFaceStyle      = aLast ("\\n(#[0-9]+) = STYLED_ITEM\\([^;]*,(#[0-9]+)\\);");
+    const std::smatch aRepresentation = aLast ("\\n(#[0-9]+) = ADVANCED_BREP_SHAPE_REPRESENTATION\\(");
+    if (anInvisibility.empty() || aFaceStyle.empty() || aRepresentation.empty()
+        || aFile.Text.find ("\n" + aFaceStyle[2].str() + " = ADVANCED_FACE(") == std::string::npos) {
+        return HiddenBoxFile();
+    }
+    aFile.Invisibility   = anInvisibility[0].str();
+    aFile.Listed         = anInvisibility[1].str();
+    aFile.FaceStyle      = aFaceStyle[1].str();
+    aFile.Representation = aRepresentation[1].str();
+    return aFile;
 }
 
 inline std::string Name (const velto::ModelData_SceneGraphElement& theElement)

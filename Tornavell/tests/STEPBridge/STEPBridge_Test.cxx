@@ -997,6 +997,39 @@ TEST (STEPBridge_Test, InvisibleOccurrencesAreTold)
     EXPECT_EQ (STEPTest::ReadPeer (aWritten).Leaves.size(), STEPTest::ReadPeer (anInput.toStdString()).Leaves.size());
 }
 
+// A box whose visibility OCCT's XCAF writer turned off, and a face whose
+// styled item is added to the same INVISIBILITY: the model has no hidden
+// body or face, and the run said "Done." and no word. It now tells each
+// kind with the number and, for the body, the name OCCT's XCAF finds
+// invisible; the STEP it writes holds both boxes, shown, as XCAF reads it.
+TEST (STEPBridge_Test, InvisibleBodiesAndFacesAreTold)
+{
+    QTemporaryDir     aDir;
+    const std::string anInput = (aDir.path() + QStringLiteral ("/hidden.stp")).toStdString();
+    const STEPTest::HiddenBoxFile aFile = STEPTest::WriteHiddenBox (anInput);
+    ASSERT_FALSE (aFile.Text.empty());
+    std::ofstream (anInput, std::ios::binary) << aFile.Hiding ({ aFile.FaceStyle });
+    const STEPTest::XcafHidden aHidden = STEPTest::XcafInvisibleShapes (anInput);
+    ASSERT_EQ (aHidden.Shapes.size(), 1u);
+    ASSERT_EQ (aHidden.SubShapes, 1);
+
+    TornavellTest::User         aUser;
+    const TornavellTest::Result aRun     = TornavellTest::Convert (aUser.Environment(), aDir.path(), QString::fromStdString (anInput),
+                                                                   QStringLiteral ("out.stp"));
+    const QString               aConsole = aRun.myOut + aRun.myErr;
+    ASSERT_EQ (aRun.myStatus, 0) << aConsole.toStdString();
+    EXPECT_EQ (aConsole.count (QStringLiteral ("  WARNING: STEP: 1 invisible body(ies) are read as shown, the first \"%1\"\n")
+                                   .arg (QString::fromStdString (aHidden.Shapes.front()))),
+               1)
+        << aConsole.toStdString();
+    EXPECT_EQ (aConsole.count (QStringLiteral ("  WARNING: STEP: 1 invisible face(s) are read as shown\n")), 1) << aConsole.toStdString();
+    const std::string aWritten = (aDir.path() + QStringLiteral ("/out.stp")).toStdString();
+    const STEPTest::XcafHidden aShown = STEPTest::XcafInvisibleShapes (aWritten);
+    EXPECT_TRUE (aShown.Shapes.empty());
+    EXPECT_EQ (aShown.SubShapes, 0);
+    EXPECT_EQ (STEPTest::ReadPeer (aWritten).Leaves.size(), STEPTest::ReadPeer (anInput).Leaves.size());
+}
+
 // The Unigraphics part styles its loose line with a curve style of light
 // orange red beside its blue face. The reader does not take curve colours:
 // the run says so once, and the STEP it writes, as OCCT's XCAF reads it,
