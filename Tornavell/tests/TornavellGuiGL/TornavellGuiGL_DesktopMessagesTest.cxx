@@ -569,3 +569,59 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ExportOfBodiesThatFailToConvertIsRefus
     EXPECT_FALSE (aBoxes.myTexts.front().contains (QStringLiteral ("send the file"))) << aBoxes.myTexts.front().toStdString();
     ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
 }
+
+// A Collada file of lights only, opened from a folder whose name has spaces
+// and a letter beyond ASCII, then exported to the formats that write shapes
+// alone: the import's notification names the file as it is spelt and tells
+// the lights left out; each export is told failed with the writer's own
+// reason, in its notification and its one message, without a question about
+// converting polygons the model does not have, and leaves no file.
+TEST (TornavellGuiGL_DesktopMessagesTest, ExportOfAModelWithoutShapesTellsTheWritersReason)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = DMT_Folder() + QString::fromUtf8 ("/lights \xC3\xBC dir");
+    QDir().mkpath (aFolder);
+    const QString aLights = aFolder + QString::fromUtf8 ("/vis \xC3\xBC.dae");
+    QFile::remove (aLights);
+    ASSERT_TRUE (QFile::link (TornavellTest::DataPath (QStringLiteral ("dae/lights.dae")), aLights));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aLights));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    const QString anImported = DMT_Notifications (aProgram, QStringLiteral ("light(s)")).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (anImported.contains (QString::fromUtf8 ("vis \xC3\xBC.dae"))) << anImported.toStdString();
+    EXPECT_TRUE (anImported.contains (QStringLiteral ("5 light(s) of the scene are not read"))) << anImported.toStdString();
+    const struct
+    {
+        const char* myFormat; //!< the start of the tile's name
+        const char* mySuffix;
+        const char* myWriter; //!< how the writer names itself
+    } aCases[] = { { "Parasolid", "x_t", "XT writer" }, { "ACIS", "sat", "SAT writer" }, { "Rhino", "3dm", "3dm writer" } };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myFormat);
+        const QString anExported = aFolder + QString::fromUtf8 ("/out \xC3\xBC.") + QLatin1String (aCase.mySuffix);
+        QFile::remove (anExported);
+        const QString aReason = QLatin1String (aCase.myWriter) + QStringLiteral (": the model holds no shape this format can write");
+        const int     aTold   = aBoxes.myTexts.size();
+        ASSERT_TRUE (aProgram.Export (QLatin1String (aCase.myFormat), anExported));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aBoxes.myTexts.size() > aTold; }, 60000)) << "the failure is told";
+        ASSERT_TRUE (aProgram.WaitIdle());
+        QTest::qWait (300);
+        const QStringList aNew = aBoxes.myTexts.mid (aTold);
+        ASSERT_EQ (aNew.size(), 1) << aNew.join (QStringLiteral (" | ")).toStdString();
+        EXPECT_TRUE (aNew.front().contains (aReason)) << aNew.front().toStdString();
+        // The notification of this export: the newest that names its file.
+        const QStringList aNotes = DMT_Notifications (aProgram, aReason);
+        const int         aName  = aNotes.indexOf (QFileInfo (anExported).fileName());
+        ASSERT_GE (aName, 0) << aNotes.join (QStringLiteral (" | ")).toStdString();
+        ASSERT_LT (aName + 1, aNotes.size());
+        const QString aNote = aNotes.at (aName + 1);
+        EXPECT_TRUE (aNote.startsWith (QStringLiteral ("Export failed."))) << aNote.toStdString();
+        EXPECT_TRUE (aNote.contains (aReason)) << aNote.toStdString();
+        EXPECT_FALSE (aNotes.join (QLatin1Char ('\n')).contains (QStringLiteral ("Export completed."))) << aNotes.join (QStringLiteral (" | ")).toStdString();
+        EXPECT_FALSE (QFileInfo::exists (anExported));
+    }
+    ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+}
