@@ -625,3 +625,87 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ExportOfAModelWithoutShapesTellsTheWri
     }
     ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
 }
+
+//! A STEP file of the shared data whose records stand theCopies times, each
+//! copy renumbered past the one before: a model big enough to be imported
+//! and displayed for some seconds.
+QByteArray DMT_Repeated (const QString& thePath, int theCopies)
+{
+    QFile aFile (thePath);
+    if (!aFile.open (QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    const QByteArray aText  = aFile.readAll();
+    const int        aBegin = aText.indexOf ("DATA;");
+    const int        anEnd  = aText.indexOf ("ENDSEC;", aBegin);
+    if (aBegin < 0 || anEnd < 0) {
+        return QByteArray();
+    }
+    const QByteArray aData = aText.mid (aBegin + 5, anEnd - aBegin - 5);
+    // Every "#<number>" of the copy, its number and where it ends.
+    QList<QPair<int, qint64>> aRefs;
+    qint64                    aMax = 0;
+    for (int i = 0; i < aData.size(); ++i) {
+        if (aData[i] != '#') {
+            continue;
+        }
+        int    anAt     = i + 1;
+        qint64 aNumber  = 0;
+        while (anAt < aData.size() && aData[anAt] >= '0' && aData[anAt] <= '9') {
+            aNumber = aNumber * 10 + (aData[anAt++] - '0');
+        }
+        aRefs << qMakePair (i, aNumber);
+        aMax = std::max (aMax, aNumber);
+        i    = anAt - 1;
+    }
+    QByteArray aResult = aText.left (aBegin + 5);
+    for (int aCopy = 0; aCopy < theCopies; ++aCopy) {
+        int aFrom = 0;
+        for (const auto& aRef : aRefs) {
+            aResult += aData.mid (aFrom, aRef.first - aFrom);
+            aResult += '#' + QByteArray::number (aRef.second + aCopy * aMax);
+            aFrom = aRef.first + 1 + QByteArray::number (aRef.second).size();
+        }
+        aResult += aData.mid (aFrom);
+    }
+    return aResult + aText.mid (anEnd);
+}
+
+// A big model's import or display runs: the Cancel button of its popped-up
+// notification reads "Cancel" and takes the click, and the job then ends
+// told canceled. (The button read "Canceling..." and stood disabled from
+// the start: the name of the model's role in it was the button's signal.)
+TEST (TornavellGuiGL_DesktopMessagesTest, RunningImportIsCanceledByItsNotification)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aBig = DMT_Write (
+        QStringLiteral ("DesktopMessages_big.step"),
+        DMT_Repeated (TornavellTest::DataPath (QStringLiteral (
+                          "step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step")),
+                      6));
+    ASSERT_GT (QFileInfo (aBig).size(), 50000000);
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aBig));
+    // The button of the text "Cancel", as the user finds it.
+    QQuickItem* aButton = nullptr;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aButton = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("notificationPopupArea")), QStringLiteral ("Cancel"));
+        return aButton && aButton->isEnabled();
+    }, 60000)) << "no Cancel to click: " << VisibleTexts (aProgram.Item (QStringLiteral ("notificationPopupArea"))).join (QStringLiteral (" | ")).toStdString();
+    if (aButton && aButton->isEnabled()) {
+        const QPoint aCentre = Program::Rect (aButton).center();
+        QTest::mouseMove (aProgram.Window(), aCentre);
+        QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aCentre);
+        const QString aNotes = DMT_Notifications (aProgram, QStringLiteral ("canceled.")).join (QLatin1Char ('\n'));
+        EXPECT_TRUE (aNotes.contains (QStringLiteral ("Import canceled.")) || aNotes.contains (QStringLiteral ("Displaying canceled.")))
+            << aNotes.toStdString();
+        EXPECT_FALSE (aNotes.contains (QStringLiteral ("Display completed."))) << aNotes.toStdString();
+    }
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
+    ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    QFile::remove (aBig);
+}
