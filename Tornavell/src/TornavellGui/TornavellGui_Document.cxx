@@ -54,6 +54,7 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_ShapeFactory.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <ModelPrs_View3dObject.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
@@ -1318,8 +1319,11 @@ void TornavellGui_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
     if (anApp) {
         theExporter->SetUIProxy (anApp->UIProxy());
     }
+    // A model without any shape has no polygons to convert either: the
+    // writer's refusal tells the user why, not a question about converting.
     if (!theExporter->CheckBRepRep() || TornavellLib_Exporter::HasBRepRep (myLibDocument->myModel)
-        || !TornavellGui_Document_ExportWarning || !anApp || !anApp->UIProxy()) {
+        || !internal::ModelG_WriterHelper::HasPartWithShape (myLibDocument->myModel) || !TornavellGui_Document_ExportWarning
+        || !anApp || !anApp->UIProxy()) {
         StartExport (theExporter, thePath);
         return;
     }

@@ -28,6 +28,7 @@
 #include <TornavellBase_Analytics.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_Exporter.hxx>
+#include <TornavellLib_Reasons.hxx>
 #include <TornavellLib_WrittenBodies.hxx>
 #include <UZBase_TreeViewModel.hxx>
 #include <UZBase_TreeViewModelItem.hxx>
@@ -555,7 +556,11 @@ void TornavellGui_ExportTask::DoRun()
         // is written as nothing while the writer says done, so the file
         // would hold none of the model.
         TornavellLib_WrittenBodies aBodies (aModel);
+        // A writer that refuses the model says why in its log: the user
+        // reads its words, as an import's reasons are told.
+        TornavellLib_Reasons aReasons;
         const bool isDone = myExporter->Transfer (myPath, aModel, myProgressStatus);
+        aReasons.Stop();
         const bool isCanceled = myProgressStatus.WasCanceled();
         aBodies.Count (aModel);
         if (!isCanceled && aBodies.IsEmptyWrite()) {
@@ -567,6 +572,16 @@ void TornavellGui_ExportTask::DoRun()
             const QString aReason = tr ("The model holds no shape this format can write: %1.")
                                         .arg (QString::fromStdString (aBodies.Text()));
             aFail (tr ("Export failed.") + QLatin1Char (' ') + aReason, QString(), aReason);
+            return;
+        }
+        if (!isDone && !isCanceled) {
+            QString aReason = aReasons.RichText (TornavellLib_Reasons::THE_TOLD);
+            if (aReason.isEmpty()) {
+                // A writer that refuses without a word has found nothing of
+                // its kind to write.
+                aReason = tr ("The model holds no shape this format can write.");
+            }
+            aFail (tr ("Export failed.") + QStringLiteral ("<br>") + aReason, QString(), aReason);
             return;
         }
         TornavellGui_BlockingNotification::UpdateLater (

@@ -23,10 +23,12 @@
 #include <Base_UTF16String.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelData_Vector.hxx>
@@ -382,10 +384,14 @@ TEST (TornavellGui_ExportTaskTest, BRepQuestionForAModelWithoutBRep)
     ASSERT_TRUE (TornavellTest::WriteText (aSource, QStringLiteral ("x\n")));
     ExportTest_Doc aFixture;
     ASSERT_NE (aFixture.myDoc, nullptr);
-    // A part without any B-rep data.
+    // A part of polygons alone, no B-rep: a model without any shape has
+    // nothing to convert, and is not asked about.
     auto anImporter = std::make_shared<TornavellTest::FunctionImporter> (
         [] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
-            theModel.AddRoot (velto::ModelData_Part (velto::Base_UTF16String ("p")));
+            const velto::ModelData_Point        aPoints[] = { { 0., 0., 0. }, { 1., 0., 0. }, { 0., 1., 0. } };
+            velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+            aSet.AddCoordinates (aPoints, 3);
+            theModel.AddRoot (velto::ModelData_Part (velto::ModelData_PolyRepresentation (aSet), velto::Base_UTF16String ("p")));
             return true;
         });
     velto::UZBase_TreeViewModelItem* aFile = aFixture.Add (anImporter, aSource);

@@ -569,3 +569,143 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ExportOfBodiesThatFailToConvertIsRefus
     EXPECT_FALSE (aBoxes.myTexts.front().contains (QStringLiteral ("send the file"))) << aBoxes.myTexts.front().toStdString();
     ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
 }
+
+// A Collada file of lights only, opened from a folder whose name has spaces
+// and a letter beyond ASCII, then exported to the formats that write shapes
+// alone: the import's notification names the file as it is spelt and tells
+// the lights left out; each export is told failed with the writer's own
+// reason, in its notification and its one message, without a question about
+// converting polygons the model does not have, and leaves no file.
+TEST (TornavellGuiGL_DesktopMessagesTest, ExportOfAModelWithoutShapesTellsTheWritersReason)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = DMT_Folder() + QString::fromUtf8 ("/lights \xC3\xBC dir");
+    QDir().mkpath (aFolder);
+    const QString aLights = aFolder + QString::fromUtf8 ("/vis \xC3\xBC.dae");
+    QFile::remove (aLights);
+    ASSERT_TRUE (QFile::link (TornavellTest::DataPath (QStringLiteral ("dae/lights.dae")), aLights));
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aLights));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    const QString anImported = DMT_Notifications (aProgram, QStringLiteral ("light(s)")).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (anImported.contains (QString::fromUtf8 ("vis \xC3\xBC.dae"))) << anImported.toStdString();
+    EXPECT_TRUE (anImported.contains (QStringLiteral ("5 light(s) of the scene are not read"))) << anImported.toStdString();
+    const struct
+    {
+        const char* myFormat; //!< the start of the tile's name
+        const char* mySuffix;
+        const char* myWriter; //!< how the writer names itself
+    } aCases[] = { { "Parasolid", "x_t", "XT writer" }, { "ACIS", "sat", "SAT writer" }, { "Rhino", "3dm", "3dm writer" } };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myFormat);
+        const QString anExported = aFolder + QString::fromUtf8 ("/out \xC3\xBC.") + QLatin1String (aCase.mySuffix);
+        QFile::remove (anExported);
+        const QString aReason = QLatin1String (aCase.myWriter) + QStringLiteral (": the model holds no shape this format can write");
+        const int     aTold   = aBoxes.myTexts.size();
+        ASSERT_TRUE (aProgram.Export (QLatin1String (aCase.myFormat), anExported));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aBoxes.myTexts.size() > aTold; }, 60000)) << "the failure is told";
+        ASSERT_TRUE (aProgram.WaitIdle());
+        QTest::qWait (300);
+        const QStringList aNew = aBoxes.myTexts.mid (aTold);
+        ASSERT_EQ (aNew.size(), 1) << aNew.join (QStringLiteral (" | ")).toStdString();
+        EXPECT_TRUE (aNew.front().contains (aReason)) << aNew.front().toStdString();
+        // The notification of this export: the newest that names its file.
+        const QStringList aNotes = DMT_Notifications (aProgram, aReason);
+        const int         aName  = aNotes.indexOf (QFileInfo (anExported).fileName());
+        ASSERT_GE (aName, 0) << aNotes.join (QStringLiteral (" | ")).toStdString();
+        ASSERT_LT (aName + 1, aNotes.size());
+        const QString aNote = aNotes.at (aName + 1);
+        EXPECT_TRUE (aNote.startsWith (QStringLiteral ("Export failed."))) << aNote.toStdString();
+        EXPECT_TRUE (aNote.contains (aReason)) << aNote.toStdString();
+        EXPECT_FALSE (aNotes.join (QLatin1Char ('\n')).contains (QStringLiteral ("Export completed."))) << aNotes.join (QStringLiteral (" | ")).toStdString();
+        EXPECT_FALSE (QFileInfo::exists (anExported));
+    }
+    ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+}
+
+//! A STEP file of the shared data whose records stand theCopies times, each
+//! copy renumbered past the one before: a model big enough to be imported
+//! and displayed for some seconds.
+QByteArray DMT_Repeated (const QString& thePath, int theCopies)
+{
+    QFile aFile (thePath);
+    if (!aFile.open (QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    const QByteArray aText  = aFile.readAll();
+    const int        aBegin = aText.indexOf ("DATA;");
+    const int        anEnd  = aText.indexOf ("ENDSEC;", aBegin);
+    if (aBegin < 0 || anEnd < 0) {
+        return QByteArray();
+    }
+    const QByteArray aData = aText.mid (aBegin + 5, anEnd - aBegin - 5);
+    // Every "#<number>" of the copy, its number and where it ends.
+    QList<QPair<int, qint64>> aRefs;
+    qint64                    aMax = 0;
+    for (int i = 0; i < aData.size(); ++i) {
+        if (aData[i] != '#') {
+            continue;
+        }
+        int    anAt     = i + 1;
+        qint64 aNumber  = 0;
+        while (anAt < aData.size() && aData[anAt] >= '0' && aData[anAt] <= '9') {
+            aNumber = aNumber * 10 + (aData[anAt++] - '0');
+        }
+        aRefs << qMakePair (i, aNumber);
+        aMax = std::max (aMax, aNumber);
+        i    = anAt - 1;
+    }
+    QByteArray aResult = aText.left (aBegin + 5);
+    for (int aCopy = 0; aCopy < theCopies; ++aCopy) {
+        int aFrom = 0;
+        for (const auto& aRef : aRefs) {
+            aResult += aData.mid (aFrom, aRef.first - aFrom);
+            aResult += '#' + QByteArray::number (aRef.second + aCopy * aMax);
+            aFrom = aRef.first + 1 + QByteArray::number (aRef.second).size();
+        }
+        aResult += aData.mid (aFrom);
+    }
+    return aResult + aText.mid (anEnd);
+}
+
+// A big model's import or display runs: the Cancel button of its popped-up
+// notification reads "Cancel" and takes the click, and the job then ends
+// told canceled. (The button read "Canceling..." and stood disabled from
+// the start: the name of the model's role in it was the button's signal.)
+TEST (TornavellGuiGL_DesktopMessagesTest, RunningImportIsCanceledByItsNotification)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aBig = DMT_Write (
+        QStringLiteral ("DesktopMessages_big.step"),
+        DMT_Repeated (TornavellTest::DataPath (QStringLiteral (
+                          "step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step")),
+                      6));
+    ASSERT_GT (QFileInfo (aBig).size(), 50000000);
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aBig));
+    // The button of the text "Cancel", as the user finds it.
+    QQuickItem* aButton = nullptr;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aButton = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("notificationPopupArea")), QStringLiteral ("Cancel"));
+        return aButton && aButton->isEnabled();
+    }, 60000)) << "no Cancel to click: " << VisibleTexts (aProgram.Item (QStringLiteral ("notificationPopupArea"))).join (QStringLiteral (" | ")).toStdString();
+    if (aButton && aButton->isEnabled()) {
+        const QPoint aCentre = Program::Rect (aButton).center();
+        QTest::mouseMove (aProgram.Window(), aCentre);
+        QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aCentre);
+        const QString aNotes = DMT_Notifications (aProgram, QStringLiteral ("canceled.")).join (QLatin1Char ('\n'));
+        EXPECT_TRUE (aNotes.contains (QStringLiteral ("Import canceled.")) || aNotes.contains (QStringLiteral ("Displaying canceled.")))
+            << aNotes.toStdString();
+        EXPECT_FALSE (aNotes.contains (QStringLiteral ("Display completed."))) << aNotes.toStdString();
+    }
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
+    ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    QFile::remove (aBig);
+}

@@ -163,7 +163,10 @@ inline bool TypeIntoFileDialog (const QString& thePath, const std::function<bool
         }
         isTyped = true;
         QTest::keyClick (aFocus, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks (aFocus, thePath);
+        // Key by key with its text: keyClicks knows ASCII letters only.
+        for (const QChar aChar : thePath) {
+            QTest::sendKeyEvent (QTest::Click, aFocus, Qt::Key_unknown, QString (aChar), Qt::NoModifier);
+        }
         QTest::keyClick (aFocus, Qt::Key_Return);
     });
     aTypist.start (200);

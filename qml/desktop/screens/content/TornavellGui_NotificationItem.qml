@@ -9,6 +9,9 @@ Rectangle {
 
     property color headerColor: Theme.notificationItemHeaderColor
     property bool showClose: !hasProgress
+    //! The model's role, read here: inside the Cancel button the name
+    //! "canceled" is the button's own signal, always true as a value.
+    readonly property bool isCanceling: canceled === true
     //! The tallest it may be: its title and close button stay in the window,
     //! a long text scrolls below them.
     property real maxHeight: 1e9
@@ -105,8 +108,8 @@ Rectangle {
             }
             TornavellGui_P3Button {
                 id: cancelButton
-                text: canceled ? qsTr("Canceling...") : qsTr("Cancel")
-                enabled: !canceled
+                text: item.isCanceling ? qsTr("Canceling...") : qsTr("Cancel")
+                enabled: !item.isCanceling
                 onClicked: item.cancelClicked()
             }
         }
