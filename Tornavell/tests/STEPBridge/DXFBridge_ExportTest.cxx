@@ -99,9 +99,7 @@ TEST (DXFBridge_ExportTest, StepPartKeepsItsAxes)
     TornavellTest::User         aUser;
     QTemporaryDir               aDir;
     const QString               aDrawing = aDir.path() + QStringLiteral ("/screw.dxf");
-    const TornavellTest::Result aResult  = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                               { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aDrawing },
-                                                               aUser.Environment(), aDir.path());
+    const TornavellTest::Result aResult  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("screw.dxf"));
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done."))) << aResult.myOut.toStdString();
 
@@ -131,9 +129,7 @@ TEST (DXFBridge_ExportTest, LayersAreNamedAfterThePartsAndTheModelsLayerIsTold)
     TornavellTest::User         aUser;
     QTemporaryDir               aDir;
     const QString               aDrawing = aDir.path() + QStringLiteral ("/as1.dxf");
-    const TornavellTest::Result aResult  = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                               { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aDrawing },
-                                                               aUser.Environment(), aDir.path());
+    const TornavellTest::Result aResult  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("as1.dxf"));
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
     EXPECT_NE (anOut.find ("as1.dxf...Done."), std::string::npos) << anOut;
