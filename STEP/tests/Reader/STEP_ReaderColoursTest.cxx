@@ -30,44 +30,52 @@ typedef std::map<std::string, std::multiset<std::string>> ColourMap;
 
 ColourMap XcafColours (const std::string& thePath)
 {
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document) aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    aReader.SetColorMode (true);
     ColourMap aResult;
-    STEPTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
-        for (XCAFPrs_DocumentExplorer anExp (theDoc, XCAFPrs_DocumentExplorerFlags_OnlyLeafNodes); anExp.More(); anExp.Next()) {
-            const XCAFPrs_DocumentNode& aNode = anExp.Current();
-            std::string                 aPath;
-            for (int i = 0; i <= anExp.CurrentDepth(); ++i) {
-                aPath += "/" + STEPTest::LabelName (anExp.Current (i).RefLabel);
-            }
-            XCAFPrs_IndexedDataMapOfShapeStyle aStyles;
-            XCAFPrs::CollectStyleSettings (aNode.RefLabel, TopLoc_Location(), aStyles);
-            const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape (aNode.RefLabel);
-            TopTools_IndexedMapOfShape aFaces;
-            TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
-            std::vector<XCAFPrs_Style> aFaceStyles (static_cast<size_t> (aFaces.Extent()), aNode.Style);
-            for (int s = 1; s <= aStyles.Extent(); ++s) {
-                TopTools_IndexedMapOfShape aCovered;
-                TopExp::MapShapes (aStyles.FindKey (s), TopAbs_FACE, aCovered);
-                for (int f = 1; f <= aCovered.Extent(); ++f) {
-                    const int anIndex = aFaces.FindIndex (aCovered (f));
-                    if (anIndex > 0 && aStyles (s).IsSetColorSurf()) {
-                        aFaceStyles[static_cast<size_t> (anIndex - 1)] = aStyles (s);
-                    }
-                }
-            }
-            for (const XCAFPrs_Style& aStyle : aFaceStyles) {
-                if (aStyle.IsSetColorSurf()) {
-                    // The kernel keeps colours in linear RGB; files and models
-                    // hold sRGB.
-                    const Quantity_ColorRGBA& aColor = aStyle.GetColorSurfRGBA();
-                    double aR = 0., aG = 0., aB = 0.;
-                    aColor.GetRGB().Values (aR, aG, aB, Quantity_TOC_sRGB);
-                    aResult[aPath].insert (Text (aR, aG, aB, aColor.Alpha()));
-                } else {
-                    aResult[aPath].insert ("none");
+    if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        return aResult;
+    }
+    for (XCAFPrs_DocumentExplorer anExp (aDoc, XCAFPrs_DocumentExplorerFlags_OnlyLeafNodes); anExp.More(); anExp.Next()) {
+        const XCAFPrs_DocumentNode& aNode = anExp.Current();
+        std::string                 aPath;
+        for (int i = 0; i <= anExp.CurrentDepth(); ++i) {
+            aPath += "/" + STEPTest::LabelName (anExp.Current (i).RefLabel);
+        }
+        XCAFPrs_IndexedDataMapOfShapeStyle aStyles;
+        XCAFPrs::CollectStyleSettings (aNode.RefLabel, TopLoc_Location(), aStyles);
+        const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape (aNode.RefLabel);
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+        std::vector<XCAFPrs_Style> aFaceStyles (static_cast<size_t> (aFaces.Extent()), aNode.Style);
+        for (int s = 1; s <= aStyles.Extent(); ++s) {
+            TopTools_IndexedMapOfShape aCovered;
+            TopExp::MapShapes (aStyles.FindKey (s), TopAbs_FACE, aCovered);
+            for (int f = 1; f <= aCovered.Extent(); ++f) {
+                const int anIndex = aFaces.FindIndex (aCovered (f));
+                if (anIndex > 0 && aStyles (s).IsSetColorSurf()) {
+                    aFaceStyles[static_cast<size_t> (anIndex - 1)] = aStyles (s);
                 }
             }
         }
-    });
+        for (const XCAFPrs_Style& aStyle : aFaceStyles) {
+            if (aStyle.IsSetColorSurf()) {
+                // The kernel keeps colours in linear RGB; files and models
+                // hold sRGB.
+                const Quantity_ColorRGBA& aColor = aStyle.GetColorSurfRGBA();
+                double aR = 0., aG = 0., aB = 0.;
+                aColor.GetRGB().Values (aR, aG, aB, Quantity_TOC_sRGB);
+                aResult[aPath].insert (Text (aR, aG, aB, aColor.Alpha()));
+            } else {
+                aResult[aPath].insert ("none");
+            }
+        }
+    }
+    anApp->Close (aDoc);
     return aResult;
 }
 
