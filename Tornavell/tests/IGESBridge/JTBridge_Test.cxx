@@ -424,8 +424,7 @@ TEST (JTBridge_Test, ConverterTellsAShapeLODThatDoesNotRead)
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"));
-    const QByteArray    aWhole  = TornavellTest::ReadBytes (aSource);
+    const QByteArray    aWhole  = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")));
     const Handle (Poly_Triangulation) aFull = JTBridge_Test_ConrodStl (aUser, aDir.path());
     ASSERT_FALSE (aFull.IsNull());
     for (const Case& aCase : aCases) {
@@ -469,8 +468,7 @@ TEST (JTBridge_Test, ConverterLeavesOutAShapeLODWhosePositionsAreNotFinite)
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"));
-    const QByteArray    aWhole  = TornavellTest::ReadBytes (aSource);
+    const QByteArray    aWhole  = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")));
     const Handle (Poly_Triangulation) aFull = JTBridge_Test_ConrodStl (aUser, aDir.path());
     ASSERT_FALSE (aFull.IsNull());
     for (const Case& aCase : aCases) {

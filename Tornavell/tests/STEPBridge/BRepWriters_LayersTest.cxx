@@ -123,6 +123,15 @@ void BRepWriters_WriteConeBox (const QString& thePath, const std::function<void 
     XCAFApp_Application::GetApplication()->Close (aDoc);
 }
 
+//! The converter's run from conebox.stp to out.igs in theDir, by the names
+//! the console then prints.
+TornavellTest::Result BRepWriters_ConeboxToIges (const TornavellTest::User& theUser, const QString& theDir)
+{
+    return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                               { QStringLiteral ("-i"), QStringLiteral ("conebox.stp"), QStringLiteral ("-e"), QStringLiteral ("out.igs") },
+                               theUser.Environment(), theDir);
+}
+
 //! Each shape of one solid OCCT's XCAF reads in an IGES file, as "faces
 //! name colour": the faces tell a cone (3) from a box (6), the name and the
 //! colour are "-" when none.
@@ -182,10 +191,7 @@ TEST (BRepWriters_LayersTest, BodiesOfOnePartKeepTheirLayersInIges)
                                   aLayers->SetLayer (theCone, "cones");
                                   aLayers->SetLayer (theBox, "boxes");
                               });
-    const TornavellTest::Result aResult = TornavellTest::Run (
-        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-        { QStringLiteral ("-i"), QStringLiteral ("conebox.stp"), QStringLiteral ("-e"), QStringLiteral ("out.igs") }, aUser.Environment(),
-        aDir.path());
+    const TornavellTest::Result aResult = BRepWriters_ConeboxToIges (aUser, aDir.path());
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
     EXPECT_NE (anOut.find ("Exporting out.igs...Done."), std::string::npos) << anOut;
@@ -240,10 +246,7 @@ TEST (BRepWriters_LayersTest, BodiesOfOnePartKeepTheirNamesAndColoursInIges)
             aFile.write (aText);
             aFile.close();
         }
-        const TornavellTest::Result aResult = TornavellTest::Run (
-            TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-            { QStringLiteral ("-i"), QStringLiteral ("conebox.stp"), QStringLiteral ("-e"), QStringLiteral ("out.igs") }, aUser.Environment(),
-            aDir.path());
+        const TornavellTest::Result aResult = BRepWriters_ConeboxToIges (aUser, aDir.path());
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
         EXPECT_NE (anOut.find ("Exporting out.igs...Done."), std::string::npos) << anOut;
