@@ -2,6 +2,7 @@
 // writer, as OCCT's XCAF reader sees them.
 
 #include <STEPTestOcct.hxx>
+#include <STEPTestTree.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
@@ -118,17 +119,10 @@ XcafView ReadXcaf (const std::string& thePath)
 {
     XcafView aView;
     aView.Fails = STEPTest::OcctRead (thePath).Fails;
-    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
-    Handle (TDocStd_Document) aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
-    STEPCAFControl_Reader aReader;
-    aReader.SetNameMode (true);
-    aReader.SetColorMode (true);
-    aReader.SetLayerMode (true);
-    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone && aReader.Transfer (aDoc)) {
-        Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
-        Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
-        Handle (XCAFDoc_LayerTool) aLayers  = XCAFDoc_DocumentTool::LayerTool (aDoc->Main());
+    STEPTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+        Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (theDoc->Main());
+        Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
+        Handle (XCAFDoc_LayerTool) aLayers  = XCAFDoc_DocumentTool::LayerTool (theDoc->Main());
         TDF_LabelSequence aFree;
         aShapes->GetFreeShapes (aFree);
         for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
@@ -156,8 +150,7 @@ XcafView ReadXcaf (const std::string& thePath)
             aLayers->GetLayer (anIt.Value(), aName);
             aView.Layers[velto::Base_UTF16String (aName).ToUTF8().Data()] = aLayers->IsVisible (anIt.Value());
         }
-    }
-    anApp->Close (aDoc);
+    });
     return aView;
 }
 

@@ -18,6 +18,7 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
+#include <IFSelect_ReturnStatus.hxx>
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPCAFControl_Writer.hxx>
@@ -32,6 +33,7 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <gp_Trsf.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +121,11 @@ struct PeerView
     TopoDS_Shape      Shape;
 };
 
-inline PeerView ReadPeer (const std::string& thePath)
+//! Reads thePath with OCCT's XCAF reader, names, colours and layers on, and
+//! hands the document to theVisit; false, and no visit, when OCCT cannot
+//! read the file.
+template <typename Visit>
+bool VisitXcaf (const std::string& thePath, Visit&& theVisit)
 {
     Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
     Handle (TDocStd_Document) aDoc;
@@ -128,10 +134,20 @@ inline PeerView ReadPeer (const std::string& thePath)
     aReader.SetNameMode (true);
     aReader.SetColorMode (true);
     aReader.SetLayerMode (true);
+    const bool isRead = aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone && aReader.Transfer (aDoc);
+    if (isRead) {
+        theVisit (aDoc);
+    }
+    anApp->Close (aDoc);
+    return isRead;
+}
+
+inline PeerView ReadPeer (const std::string& thePath)
+{
     PeerView aView;
-    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone && aReader.Transfer (aDoc)) {
+    VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
         TDF_LabelSequence aFree;
-        XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+        XCAFDoc_DocumentTool::ShapeTool (theDoc->Main())->GetFreeShapes (aFree);
         TopoDS_Compound aCompound;
         BRep_Builder().MakeCompound (aCompound);
         for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
@@ -139,8 +155,7 @@ inline PeerView ReadPeer (const std::string& thePath)
             BRep_Builder().Add (aCompound, XCAFDoc_ShapeTool::GetShape (anIt.Value()));
         }
         aView.Shape = aCompound;
-    }
-    anApp->Close (aDoc);
+    });
     return aView;
 }
 
@@ -149,16 +164,10 @@ inline PeerView ReadPeer (const std::string& thePath)
 //! order of XCAF's shape labels.
 inline std::vector<std::string> XcafInvisibleComponents (const std::string& thePath)
 {
-    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
-    Handle (TDocStd_Document) aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
-    STEPCAFControl_Reader aReader;
-    aReader.SetNameMode (true);
-    aReader.SetColorMode (true);
     std::vector<std::string> aNames;
-    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone && aReader.Transfer (aDoc)) {
-        const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
-        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+    VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+        const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (theDoc->Main());
+        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
         TDF_LabelSequence                aLabels;
         aShapes->GetShapes (aLabels);
         for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
@@ -171,8 +180,7 @@ inline std::vector<std::string> XcafInvisibleComponents (const std::string& theP
                 }
             }
         }
-    }
-    anApp->Close (aDoc);
+    });
     return aNames;
 }
 
@@ -187,16 +195,10 @@ struct XcafHidden
 
 inline XcafHidden XcafInvisibleShapes (const std::string& thePath)
 {
-    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
-    Handle (TDocStd_Document) aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
-    STEPCAFControl_Reader aReader;
-    aReader.SetNameMode (true);
-    aReader.SetColorMode (true);
     XcafHidden aHidden;
-    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone && aReader.Transfer (aDoc)) {
-        const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
-        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+    VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+        const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (theDoc->Main());
+        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
         TDF_LabelSequence                aLabels;
         aShapes->GetShapes (aLabels);
         for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
@@ -209,8 +211,7 @@ inline XcafHidden XcafInvisibleShapes (const std::string& thePath)
                 aHidden.SubShapes += aColours->IsVisible (aSub.Value()) ? 0 : 1;
             }
         }
-    }
-    anApp->Close (aDoc);
+    });
     return aHidden;
 }
 

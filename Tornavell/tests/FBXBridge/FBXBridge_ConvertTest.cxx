@@ -65,6 +65,26 @@ QByteArray FBXBridge_ConvertTest_Collada (const QString& theLibraries, const QSt
         .toUtf8();
 }
 
+//! An ASCII FBX 7.4 file whose Objects and Connections blocks hold
+//! theObjects and theLinks, each line ending in a newline.
+QByteArray FBXBridge_ConvertTest_Fbx (const QString& theObjects, const QString& theLinks)
+{
+    return QStringLiteral ("; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
+                           "Objects:  {\n%1}\nConnections:  {\n%2}\n")
+        .arg (theObjects, theLinks)
+        .toUtf8();
+}
+
+//! The FBX mesh geometry theId, "Geometry::theName", of one triangle whose
+//! nine coordinates are thePoints.
+QString FBXBridge_ConvertTest_FbxTriangle (int theId, const QString& theName, const QString& thePoints)
+{
+    return QStringLiteral ("\tGeometry: %1, \"Geometry::%2\", \"Mesh\" {\n\t\tVertices: *9 {\n\t\t\ta: %3\n\t\t}\n"
+                           "\t\tPolygonVertexIndex: *3 {\n\t\t\ta: 0,1,-3\n\t\t}\n\t\tGeometryVersion: 124\n\t}\n")
+        .arg (theId)
+        .arg (theName, thePoints);
+}
+
 //! A geometry "tri" of theTriangles triangles whose positions are
 //! thePositions (9 numbers per triangle unless theCount says otherwise);
 //! thePrimitive replaces its <triangles> element when given.
@@ -534,10 +554,9 @@ TEST_F (FBXBridge_ConvertTest, MissingTexturesAreLookedForOncePerName)
                << QStringLiteral ("\tC: \"OO\",10,%1").arg (300000 + k) << QStringLiteral ("\tC: \"OO\",%1,%2").arg (200000 + k).arg (300000 + k)
                << QStringLiteral ("\tC: \"OO\",%1,0").arg (300000 + k);
     }
-    const QString aText = QStringLiteral ("; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
-                                          "Objects:  {\n%1\n}\nConnections:  {\n%2\n}\n")
-                              .arg (anObjects.join (QLatin1Char ('\n')), aLinks.join (QLatin1Char ('\n')));
-    const auto aResult = Convert (Write (QStringLiteral ("textures.fbx"), aText.toUtf8()), Path (QStringLiteral ("textures.stl")));
+    const QByteArray aText = FBXBridge_ConvertTest_Fbx (anObjects.join (QLatin1Char ('\n')) + QLatin1Char ('\n'),
+                                                        aLinks.join (QLatin1Char ('\n')) + QLatin1Char ('\n'));
+    const auto aResult = Convert (Write (QStringLiteral ("textures.fbx"), aText), Path (QStringLiteral ("textures.stl")));
     ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
     EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("textures.stl")).toStdString()).myTriangles, size_t (THE_COUNT));
 }
@@ -559,10 +578,7 @@ TEST_F (FBXBridge_ConvertTest, NonFiniteFbxNumbersAreNotWritten)
                              .arg (theModels[i]);
             aLinks += QStringLiteral ("\tC: \"OO\",10,%1\n\tC: \"OO\",%1,0\n").arg (20 + i);
         }
-        return QStringLiteral ("; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
-                               "Objects:  {\n%1}\nConnections:  {\n%2}\n")
-            .arg (anObjects, aLinks)
-            .toUtf8();
+        return FBXBridge_ConvertTest_Fbx (anObjects, aLinks);
     };
     const QString aPlaced = Write (QStringLiteral ("placed.fbx"),
                                    aFile (QStringLiteral ("0,0,0,1,0,0,0,1,0"),
@@ -802,20 +818,18 @@ TEST_F (FBXBridge_ConvertTest, ColladaLightsAndCamerasAreToldAsNotRead)
 // the triangle beside them reaches the written OBJ as assimp reads it.
 TEST_F (FBXBridge_ConvertTest, FbxLightsAndCamerasAreToldAsNotRead)
 {
-    const QString aFbx = QStringLiteral (
-        "; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
-        "Objects:  {\n\tGeometry: 10, \"Geometry::tri\", \"Mesh\" {\n\t\tVertices: *9 {\n\t\t\ta: 0,0,0,1,0,0,0,1,0\n\t\t}\n"
-        "\t\tPolygonVertexIndex: *3 {\n\t\t\ta: 0,1,-3\n\t\t}\n\t\tGeometryVersion: 124\n\t}\n"
-        "\tModel: 11, \"Model::tri\", \"Mesh\" {\n\t}\n"
-        "\tNodeAttribute: 20, \"NodeAttribute::lamp\", \"Light\" {\n\t\tTypeFlags: \"Light\"\n\t}\n"
-        "\tModel: 21, \"Model::lamp\", \"Light\" {\n\t}\n"
-        "\tNodeAttribute: 30, \"NodeAttribute::sun\", \"Light\" {\n\t\tTypeFlags: \"Light\"\n\t}\n"
-        "\tModel: 31, \"Model::sun\", \"Light\" {\n\t}\n"
-        "\tNodeAttribute: 40, \"NodeAttribute::eye\", \"Camera\" {\n\t\tTypeFlags: \"Camera\"\n\t}\n"
-        "\tModel: 41, \"Model::eye\", \"Camera\" {\n\t}\n}\n"
-        "Connections:  {\n\tC: \"OO\",10,11\n\tC: \"OO\",11,0\n\tC: \"OO\",20,21\n\tC: \"OO\",21,0\n"
-        "\tC: \"OO\",30,31\n\tC: \"OO\",31,0\n\tC: \"OO\",40,41\n\tC: \"OO\",41,0\n}\n");
-    const QString          anIn    = Write (QStringLiteral ("lit.fbx"), aFbx.toUtf8());
+    const QByteArray aFbx = FBXBridge_ConvertTest_Fbx (
+        FBXBridge_ConvertTest_FbxTriangle (10, QStringLiteral ("tri"), QStringLiteral ("0,0,0,1,0,0,0,1,0"))
+            + QStringLiteral ("\tModel: 11, \"Model::tri\", \"Mesh\" {\n\t}\n"
+                              "\tNodeAttribute: 20, \"NodeAttribute::lamp\", \"Light\" {\n\t\tTypeFlags: \"Light\"\n\t}\n"
+                              "\tModel: 21, \"Model::lamp\", \"Light\" {\n\t}\n"
+                              "\tNodeAttribute: 30, \"NodeAttribute::sun\", \"Light\" {\n\t\tTypeFlags: \"Light\"\n\t}\n"
+                              "\tModel: 31, \"Model::sun\", \"Light\" {\n\t}\n"
+                              "\tNodeAttribute: 40, \"NodeAttribute::eye\", \"Camera\" {\n\t\tTypeFlags: \"Camera\"\n\t}\n"
+                              "\tModel: 41, \"Model::eye\", \"Camera\" {\n\t}\n"),
+        QStringLiteral ("\tC: \"OO\",10,11\n\tC: \"OO\",11,0\n\tC: \"OO\",20,21\n\tC: \"OO\",21,0\n"
+                        "\tC: \"OO\",30,31\n\tC: \"OO\",31,0\n\tC: \"OO\",40,41\n\tC: \"OO\",41,0\n"));
+    const QString          anIn    = Write (QStringLiteral ("lit.fbx"), aFbx);
     const FBXAssimp::Scene aTheirs = FBXAssimp::Read (anIn.toStdString(), false);
     ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
     ASSERT_EQ (aTheirs.myLights, 2u);
@@ -835,17 +849,14 @@ TEST_F (FBXBridge_ConvertTest, FbxLightsAndCamerasAreToldAsNotRead)
 // assimp's library (which shows hidden nodes too) reads both from the file.
 TEST_F (FBXBridge_ConvertTest, FbxHiddenNodesAreToldAsNotRead)
 {
-    const QString aFbx = QStringLiteral (
-        "; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
-        "Objects:  {\n\tGeometry: 10, \"Geometry::tri\", \"Mesh\" {\n\t\tVertices: *9 {\n\t\t\ta: 0,0,0,1,0,0,0,1,0\n\t\t}\n"
-        "\t\tPolygonVertexIndex: *3 {\n\t\t\ta: 0,1,-3\n\t\t}\n\t\tGeometryVersion: 124\n\t}\n"
-        "\tGeometry: 20, \"Geometry::tri2\", \"Mesh\" {\n\t\tVertices: *9 {\n\t\t\ta: 0,0,5,1,0,5,0,1,5\n\t\t}\n"
-        "\t\tPolygonVertexIndex: *3 {\n\t\t\ta: 0,1,-3\n\t\t}\n\t\tGeometryVersion: 124\n\t}\n"
-        "\tModel: 11, \"Model::shown\", \"Mesh\" {\n\t}\n"
-        "\tModel: 21, \"Model::ghost\", \"Mesh\" {\n\t\tProperties70:  {\n"
-        "\t\t\tP: \"Visibility\", \"Visibility\", \"\", \"A\",0\n\t\t}\n\t}\n}\n"
-        "Connections:  {\n\tC: \"OO\",10,11\n\tC: \"OO\",11,0\n\tC: \"OO\",20,21\n\tC: \"OO\",21,0\n}\n");
-    const QString          anIn    = Write (QStringLiteral ("hidden.fbx"), aFbx.toUtf8());
+    const QByteArray aFbx = FBXBridge_ConvertTest_Fbx (
+        FBXBridge_ConvertTest_FbxTriangle (10, QStringLiteral ("tri"), QStringLiteral ("0,0,0,1,0,0,0,1,0"))
+            + FBXBridge_ConvertTest_FbxTriangle (20, QStringLiteral ("tri2"), QStringLiteral ("0,0,5,1,0,5,0,1,5"))
+            + QStringLiteral ("\tModel: 11, \"Model::shown\", \"Mesh\" {\n\t}\n"
+                              "\tModel: 21, \"Model::ghost\", \"Mesh\" {\n\t\tProperties70:  {\n"
+                              "\t\t\tP: \"Visibility\", \"Visibility\", \"\", \"A\",0\n\t\t}\n\t}\n"),
+        QStringLiteral ("\tC: \"OO\",10,11\n\tC: \"OO\",11,0\n\tC: \"OO\",20,21\n\tC: \"OO\",21,0\n"));
+    const QString          anIn    = Write (QStringLiteral ("hidden.fbx"), aFbx);
     const FBXAssimp::Scene aTheirs = FBXAssimp::Read (anIn.toStdString(), false);
     ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
     ASSERT_EQ (aTheirs.myTriangles, 2u);

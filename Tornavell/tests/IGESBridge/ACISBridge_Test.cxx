@@ -98,6 +98,20 @@ std::vector<int> ACISBridge_Test_SabPointers (const QByteArray& theSab, const ch
     return anOffsets;
 }
 
+//! The prism as ezdxf writes it in SAB (no shared file is SAB), made in
+//! theDir by the ACIS tests' oracle; empty when the oracle fails.
+QByteArray ACISBridge_Test_SabPrism (const QString& theDir)
+{
+    const QByteArray aTests   = qgetenv ("VELTO_TESTS_DIR");
+    const QString    anOracle = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/../../ACIS/tests/oracle/acis_oracle.py");
+    QProcess aFixtures;
+    aFixtures.start (QStringLiteral ("/usr/bin/python3"), { anOracle, QStringLiteral ("fixtures"), theDir });
+    EXPECT_TRUE (aFixtures.waitForFinished (60000));
+    EXPECT_EQ (aFixtures.exitCode(), 0) << aFixtures.readAllStandardError().toStdString();
+    return TornavellTest::ReadBytes (theDir + QStringLiteral ("/prism_21800.sab"));
+}
+
 } // namespace
 
 TEST (ACISBridge_Test, Constants)
@@ -369,17 +383,8 @@ TEST (ACISBridge_Test, BrokenLinksOfSabAreNamed)
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
-    const QByteArray    aTests     = qgetenv ("VELTO_TESTS_DIR");
-    const QString       anOracle   = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
-                              + QStringLiteral ("/../../ACIS/tests/oracle/acis_oracle.py");
-    QProcess aFixtures;
-    aFixtures.start (QStringLiteral ("/usr/bin/python3"), { anOracle, QStringLiteral ("fixtures"), aDir.path() });
-    ASSERT_TRUE (aFixtures.waitForFinished (60000));
-    ASSERT_EQ (aFixtures.exitCode(), 0) << aFixtures.readAllStandardError().toStdString();
-    QFile aFile (aDir.path() + QStringLiteral ("/prism_21800.sab"));
-    ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
-    const QByteArray aPrism = aFile.readAll();
-    aFile.close();
+    const QByteArray    aPrism     = ACISBridge_Test_SabPrism (aDir.path());
+    ASSERT_FALSE (aPrism.isEmpty());
 
     // Pointers of a face: attributes, (none), next face, loop, shell; of a
     // coedge: attributes, (none), next, previous, partner, edge.
@@ -491,14 +496,8 @@ TEST (ACISBridge_Test, NumberThatIsNotFiniteIsNamed)
         }
     }
     // The prism as ezdxf writes it in SAB, its first point made NaN.
-    const QByteArray aTests   = qgetenv ("VELTO_TESTS_DIR");
-    const QString    anOracle = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
-                           + QStringLiteral ("/../../ACIS/tests/oracle/acis_oracle.py");
-    QProcess aFixtures;
-    aFixtures.start (QStringLiteral ("/usr/bin/python3"), { anOracle, QStringLiteral ("fixtures"), aDir.path() });
-    ASSERT_TRUE (aFixtures.waitForFinished (60000));
-    ASSERT_EQ (aFixtures.exitCode(), 0) << aFixtures.readAllStandardError().toStdString();
-    QByteArray aSab = TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/prism_21800.sab"));
+    QByteArray aSab = ACISBridge_Test_SabPrism (aDir.path());
+    ASSERT_FALSE (aSab.isEmpty());
     const int  aPoint = aSab.indexOf (QByteArray ("\x0d\x05point", 7));
     const int  aPosition = aSab.indexOf ('\x13', aPoint);
     ASSERT_GT (aPoint, 0);

@@ -189,6 +189,22 @@ QString JTBridge_Test_Crafted (const QString& theDir, const QString& theName, co
     return aPath;
 }
 
+//! The STL file theName of theDir as OCCT reads it (null when it cannot).
+Handle (Poly_Triangulation) JTBridge_Test_Stl (const QString& theDir, const QString& theName)
+{
+    return RWStl::ReadFile ((theDir + QLatin1Char ('/') + theName).toLocal8Bit().constData());
+}
+
+//! conrod.jt converted whole to clean.stl in theDir, as OCCT reads it: what
+//! the STL of a damaged copy is measured against.
+Handle (Poly_Triangulation) JTBridge_Test_ConrodStl (const TornavellTest::User& theUser, const QString& theDir)
+{
+    const TornavellTest::Result aClean = TornavellTest::Convert (theUser.Environment(), theDir, TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")),
+                                                                 QStringLiteral ("clean.stl"));
+    EXPECT_EQ (0, aClean.myStatus) << aClean.myErr.toStdString();
+    return JTBridge_Test_Stl (theDir, QStringLiteral ("clean.stl"));
+}
+
 } // namespace
 
 TEST (JTBridge_Test, ConverterOnCraftedFiles)
@@ -408,11 +424,8 @@ TEST (JTBridge_Test, ConverterTellsAShapeLODThatDoesNotRead)
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"));
-    const QByteArray    aWhole  = TornavellTest::ReadBytes (aSource);
-    const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("clean.stl"));
-    EXPECT_EQ (0, aClean.myStatus) << aClean.myErr.toStdString();
-    const Handle (Poly_Triangulation) aFull = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/clean.stl")).toLocal8Bit().constData());
+    const QByteArray    aWhole  = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")));
+    const Handle (Poly_Triangulation) aFull = JTBridge_Test_ConrodStl (aUser, aDir.path());
     ASSERT_FALSE (aFull.IsNull());
     for (const Case& aCase : aCases) {
         ASSERT_GT (aWhole.size(), aCase.Offset + aCase.Length);
@@ -427,7 +440,7 @@ TEST (JTBridge_Test, ConverterTellsAShapeLODThatDoesNotRead)
             << aConsole;
         EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("ERROR:"))) << aConsole;
         EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
-        const Handle (Poly_Triangulation) aLess = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/damaged.stl")).toLocal8Bit().constData());
+        const Handle (Poly_Triangulation) aLess = JTBridge_Test_Stl (aDir.path(), QStringLiteral ("damaged.stl"));
         ASSERT_FALSE (aLess.IsNull());
         EXPECT_GT (aLess->NbTriangles(), 0);
         EXPECT_LT (aLess->NbTriangles(), aFull->NbTriangles());
@@ -455,11 +468,8 @@ TEST (JTBridge_Test, ConverterLeavesOutAShapeLODWhosePositionsAreNotFinite)
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"));
-    const QByteArray    aWhole  = TornavellTest::ReadBytes (aSource);
-    const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("clean.stl"));
-    EXPECT_EQ (0, aClean.myStatus) << aClean.myErr.toStdString();
-    const Handle (Poly_Triangulation) aFull = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/clean.stl")).toLocal8Bit().constData());
+    const QByteArray    aWhole  = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")));
+    const Handle (Poly_Triangulation) aFull = JTBridge_Test_ConrodStl (aUser, aDir.path());
     ASSERT_FALSE (aFull.IsNull());
     for (const Case& aCase : aCases) {
         ASSERT_GT (aWhole.size(), aCase.Offset + 4);
@@ -477,7 +487,7 @@ TEST (JTBridge_Test, ConverterLeavesOutAShapeLODWhosePositionsAreNotFinite)
                                                                             "of the \\d+ vertices its shape node counts; the mesh of '[^']+' is missing\n"))))
             << aConsole;
         EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
-        const Handle (Poly_Triangulation) aLess = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/damaged.stl")).toLocal8Bit().constData());
+        const Handle (Poly_Triangulation) aLess = JTBridge_Test_Stl (aDir.path(), QStringLiteral ("damaged.stl"));
         ASSERT_FALSE (aLess.IsNull()) << aConsole;
         EXPECT_GT (aLess->NbTriangles(), 0) << aConsole;
         EXPECT_LT (aLess->NbTriangles(), aFull->NbTriangles()) << aConsole;

@@ -21,6 +21,7 @@
 #include <TornavellLib_Tornavell.hxx>
 #include <TornavellTest.hxx>
 #include <TornavellTest_Plugins.hxx>
+#include <TornavellTest_Xcaf.hxx>
 #include <UZBase_Plugin.hxx>
 
 #include <BRepBndLib.hxx>
@@ -207,73 +208,89 @@ std::vector<TopoDS_Shape> RhinoBridge_Test_Bodies (const QString& thePath)
     return aBodies;
 }
 
+//! The tests folder of the Rhino tree, where rhino3dm's scripts lie.
+std::string RhinoBridge_Test_RhinoTests()
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    return (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
+}
+
 //! What rhino3dm reads in the files; its script lies in the tests folder
 //! of the Rhino tree.
 std::vector<RhinoOracle::File> RhinoBridge_Test_Oracle (const std::vector<std::string>& thePaths)
 {
-    const QByteArray  aTests = qgetenv ("VELTO_TESTS_DIR");
-    const std::string aRhinoTests =
-        (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
+    const QByteArray  aTests      = qgetenv ("VELTO_TESTS_DIR");
+    const std::string aRhinoTests = RhinoBridge_Test_RhinoTests();
     ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
     const std::vector<RhinoOracle::File> aRead = RhinoOracle::Read (thePaths);
     ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
     return aRead;
 }
 
+//! Writes the files rhino3dm makes with the fixtures script of the Rhino
+//! tree into theFolder; theSet names one of the script's other sets.
+::testing::AssertionResult RhinoBridge_Test_Fixtures (const std::string& theFolder, const std::string& theSet = std::string())
+{
+    const std::string aScript = RhinoBridge_Test_RhinoTests() + "/common/rhino_fixtures.js";
+    int               aStatus = 0;
+    const std::string aFixtures = RhinoOracle::Run ("NODE_PATH=" + RhinoOracle::Quote (RhinoOracle::NodeModules()) + " node "
+                                                        + RhinoOracle::Quote (aScript) + " " + RhinoOracle::Quote (theFolder)
+                                                        + (theSet.empty() ? std::string() : " " + theSet) + " 2>&1",
+                                                    aStatus);
+    if (aStatus == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "rhino_fixtures.js ends with " << aStatus << "\n"
+                                         << (aStatus == 2 ? VeltoNpmOracles::Missing ("Rhino", "rhino3dm") + "\n" : std::string())
+                                         << aFixtures.substr (0, 2000);
+}
+
 //! The surface colours (r,g,b of 0 to 255) of the parts of a STEP file as
 //! OCCT's XCAF reads them, each part once per placement.
 std::multiset<std::string> RhinoBridge_Test_StepColors (const QString& thePath)
 {
-    std::multiset<std::string>   aColors;
-    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
-    Handle (TDocStd_Document)    aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
-    STEPCAFControl_Reader aReader;
-    aReader.SetColorMode (true);
-    if (aReader.ReadFile (thePath.toUtf8().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
-        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
-        anApp->Close (aDoc);
-        return aColors;
-    }
-    const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
-    const Handle (XCAFDoc_ColorTool) aTool   = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
-    const auto anAdd = [&] (const TDF_Label& theLabel, const TDF_Label& theOccurrence) {
-        Quantity_Color c;
-        if ((!theOccurrence.IsNull() && (aTool->GetColor (theOccurrence, XCAFDoc_ColorSurf, c) || aTool->GetColor (theOccurrence, XCAFDoc_ColorGen, c)))
-            || aTool->GetColor (theLabel, XCAFDoc_ColorSurf, c) || aTool->GetColor (theLabel, XCAFDoc_ColorGen, c)) {
-            // The file's values: OCCT holds colours in linear RGB.
-            double r = 0., g = 0., b = 0.;
-            c.Values (r, g, b, Quantity_TOC_sRGB);
-            aColors.insert (std::to_string (std::lround (r * 255.)) + "," + std::to_string (std::lround (g * 255.)) + ","
-                            + std::to_string (std::lround (b * 255.)));
-        } else {
-            aColors.insert ("-");
-        }
-    };
-    std::function<void (const TDF_Label&, const TDF_Label&, int)> aVisit = [&] (const TDF_Label& theLabel, const TDF_Label& theOccurrence,
-                                                                              int theDepth) {
-        if (theDepth > 16) {
-            return;
-        }
-        if (!XCAFDoc_ShapeTool::IsAssembly (theLabel)) {
-            anAdd (theLabel, theOccurrence);
-            return;
-        }
-        TDF_LabelSequence aComponents;
-        XCAFDoc_ShapeTool::GetComponents (theLabel, aComponents);
-        for (TDF_LabelSequence::Iterator anIt (aComponents); anIt.More(); anIt.Next()) {
-            TDF_Label aReferred;
-            if (XCAFDoc_ShapeTool::GetReferredShape (anIt.Value(), aReferred)) {
-                aVisit (aReferred, anIt.Value(), theDepth + 1);
+    std::multiset<std::string> aColors;
+    const bool isRead = TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+        const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (theDoc->Main());
+        const Handle (XCAFDoc_ColorTool) aTool   = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
+        const auto anAdd = [&] (const TDF_Label& theLabel, const TDF_Label& theOccurrence) {
+            Quantity_Color c;
+            if ((!theOccurrence.IsNull() && (aTool->GetColor (theOccurrence, XCAFDoc_ColorSurf, c) || aTool->GetColor (theOccurrence, XCAFDoc_ColorGen, c)))
+                || aTool->GetColor (theLabel, XCAFDoc_ColorSurf, c) || aTool->GetColor (theLabel, XCAFDoc_ColorGen, c)) {
+                // The file's values: OCCT holds colours in linear RGB.
+                double r = 0., g = 0., b = 0.;
+                c.Values (r, g, b, Quantity_TOC_sRGB);
+                aColors.insert (std::to_string (std::lround (r * 255.)) + "," + std::to_string (std::lround (g * 255.)) + ","
+                                + std::to_string (std::lround (b * 255.)));
+            } else {
+                aColors.insert ("-");
             }
+        };
+        std::function<void (const TDF_Label&, const TDF_Label&, int)> aVisit = [&] (const TDF_Label& theLabel, const TDF_Label& theOccurrence,
+                                                                                  int theDepth) {
+            if (theDepth > 16) {
+                return;
+            }
+            if (!XCAFDoc_ShapeTool::IsAssembly (theLabel)) {
+                anAdd (theLabel, theOccurrence);
+                return;
+            }
+            TDF_LabelSequence aComponents;
+            XCAFDoc_ShapeTool::GetComponents (theLabel, aComponents);
+            for (TDF_LabelSequence::Iterator anIt (aComponents); anIt.More(); anIt.Next()) {
+                TDF_Label aReferred;
+                if (XCAFDoc_ShapeTool::GetReferredShape (anIt.Value(), aReferred)) {
+                    aVisit (aReferred, anIt.Value(), theDepth + 1);
+                }
+            }
+        };
+        TDF_LabelSequence aFree;
+        aShapes->GetFreeShapes (aFree);
+        for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
+            aVisit (anIt.Value(), TDF_Label(), 0);
         }
-    };
-    TDF_LabelSequence aFree;
-    aShapes->GetFreeShapes (aFree);
-    for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
-        aVisit (anIt.Value(), TDF_Label(), 0);
-    }
-    anApp->Close (aDoc);
+    });
+    EXPECT_TRUE (isRead) << "OCCT cannot read " << thePath.toStdString();
     return aColors;
 }
 
@@ -284,45 +301,37 @@ typedef std::map<std::string, std::multiset<std::string>> RhinoBridge_Test_Tree;
 //! The assembly tree of a STEP file as OCCT's XCAF reads it.
 RhinoBridge_Test_Tree RhinoBridge_Test_StepTree (const QString& thePath)
 {
-    RhinoBridge_Test_Tree        aTree;
-    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
-    Handle (TDocStd_Document)    aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
-    STEPCAFControl_Reader aReader;
-    aReader.SetNameMode (true);
-    if (aReader.ReadFile (thePath.toUtf8().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
-        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
-        anApp->Close (aDoc);
-        return aTree;
-    }
-    const auto aName = [] (const TDF_Label& theLabel) {
-        Handle (TDataStd_Name) aText;
-        return theLabel.FindAttribute (TDataStd_Name::GetID(), aText) ? std::string (TCollection_AsciiString (aText->Get()).ToCString())
-                                                                       : std::string();
-    };
-    std::function<void (const TDF_Label&, const std::string&, int)> aVisit = [&] (const TDF_Label& theLabel, const std::string& theKey,
-                                                                                 int theDepth) {
-        TDF_LabelSequence aComponents;
-        XCAFDoc_ShapeTool::GetComponents (theLabel, aComponents);
-        for (TDF_LabelSequence::Iterator anIt (aComponents); anIt.More(); anIt.Next()) {
-            TDF_Label aReferred;
-            if (!XCAFDoc_ShapeTool::GetReferredShape (anIt.Value(), aReferred)) {
-                continue;
+    RhinoBridge_Test_Tree aTree;
+    const bool isRead = TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+        const auto aName = [] (const TDF_Label& theLabel) {
+            Handle (TDataStd_Name) aText;
+            return theLabel.FindAttribute (TDataStd_Name::GetID(), aText) ? std::string (TCollection_AsciiString (aText->Get()).ToCString())
+                                                                           : std::string();
+        };
+        std::function<void (const TDF_Label&, const std::string&, int)> aVisit = [&] (const TDF_Label& theLabel, const std::string& theKey,
+                                                                                     int theDepth) {
+            TDF_LabelSequence aComponents;
+            XCAFDoc_ShapeTool::GetComponents (theLabel, aComponents);
+            for (TDF_LabelSequence::Iterator anIt (aComponents); anIt.More(); anIt.Next()) {
+                TDF_Label aReferred;
+                if (!XCAFDoc_ShapeTool::GetReferredShape (anIt.Value(), aReferred)) {
+                    continue;
+                }
+                const std::string aChild = aName (aReferred);
+                aTree[theKey].insert (aChild);
+                if (XCAFDoc_ShapeTool::IsAssembly (aReferred) && !aTree.count (aChild) && theDepth < 16) {
+                    aTree[aChild];
+                    aVisit (aReferred, aChild, theDepth + 1);
+                }
             }
-            const std::string aChild = aName (aReferred);
-            aTree[theKey].insert (aChild);
-            if (XCAFDoc_ShapeTool::IsAssembly (aReferred) && !aTree.count (aChild) && theDepth < 16) {
-                aTree[aChild];
-                aVisit (aReferred, aChild, theDepth + 1);
-            }
+        };
+        TDF_LabelSequence aFree;
+        XCAFDoc_DocumentTool::ShapeTool (theDoc->Main())->GetFreeShapes (aFree);
+        for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
+            aVisit (anIt.Value(), std::string(), 0);
         }
-    };
-    TDF_LabelSequence aFree;
-    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
-    for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
-        aVisit (anIt.Value(), std::string(), 0);
-    }
-    anApp->Close (aDoc);
+    });
+    EXPECT_TRUE (isRead) << "OCCT cannot read " << thePath.toStdString();
     return aTree;
 }
 
@@ -330,35 +339,27 @@ RhinoBridge_Test_Tree RhinoBridge_Test_StepTree (const QString& thePath)
 //! element": the component's name and the name of what it places.
 std::set<std::string> RhinoBridge_Test_StepInstances (const QString& thePath)
 {
-    std::set<std::string>        anInstances;
-    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
-    Handle (TDocStd_Document)    aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
-    STEPCAFControl_Reader aReader;
-    aReader.SetNameMode (true);
-    if (aReader.ReadFile (thePath.toUtf8().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
-        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
-        anApp->Close (aDoc);
-        return anInstances;
-    }
-    const auto aName = [] (const TDF_Label& theLabel) {
-        Handle (TDataStd_Name) aText;
-        return theLabel.FindAttribute (TDataStd_Name::GetID(), aText) ? std::string (TCollection_AsciiString (aText->Get()).ToCString())
-                                                                       : std::string();
-    };
-    TDF_LabelSequence aShapes;
-    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetShapes (aShapes);
-    for (TDF_LabelSequence::Iterator aShape (aShapes); aShape.More(); aShape.Next()) {
-        TDF_LabelSequence aComponents;
-        XCAFDoc_ShapeTool::GetComponents (aShape.Value(), aComponents);
-        for (TDF_LabelSequence::Iterator anIt (aComponents); anIt.More(); anIt.Next()) {
-            TDF_Label aReferred;
-            if (XCAFDoc_ShapeTool::GetReferredShape (anIt.Value(), aReferred)) {
-                anInstances.insert (aName (anIt.Value()) + " -> " + aName (aReferred));
+    std::set<std::string> anInstances;
+    const bool isRead = TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+        const auto aName = [] (const TDF_Label& theLabel) {
+            Handle (TDataStd_Name) aText;
+            return theLabel.FindAttribute (TDataStd_Name::GetID(), aText) ? std::string (TCollection_AsciiString (aText->Get()).ToCString())
+                                                                           : std::string();
+        };
+        TDF_LabelSequence aShapes;
+        XCAFDoc_DocumentTool::ShapeTool (theDoc->Main())->GetShapes (aShapes);
+        for (TDF_LabelSequence::Iterator aShape (aShapes); aShape.More(); aShape.Next()) {
+            TDF_LabelSequence aComponents;
+            XCAFDoc_ShapeTool::GetComponents (aShape.Value(), aComponents);
+            for (TDF_LabelSequence::Iterator anIt (aComponents); anIt.More(); anIt.Next()) {
+                TDF_Label aReferred;
+                if (XCAFDoc_ShapeTool::GetReferredShape (anIt.Value(), aReferred)) {
+                    anInstances.insert (aName (anIt.Value()) + " -> " + aName (aReferred));
+                }
             }
         }
-    }
-    anApp->Close (aDoc);
+    });
+    EXPECT_TRUE (isRead) << "OCCT cannot read " << thePath.toStdString();
     return anInstances;
 }
 
@@ -704,28 +705,14 @@ TEST (RhinoBridge_Test, ObjectOfAHiddenLayerStaysOnIt)
 {
     QTemporaryDir     aDir;
     const std::string aFolder = aDir.path().toStdString();
-    const QByteArray  aTests  = qgetenv ("VELTO_TESTS_DIR");
-    const std::string aRhinoTests =
-        (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
-    const std::string aScript = aRhinoTests + "/common/rhino_fixtures.js";
-    int               aStatus = 0;
-    const std::string aFixtures = RhinoOracle::Run ("NODE_PATH=" + RhinoOracle::Quote (RhinoOracle::NodeModules()) + " node "
-                                                        + RhinoOracle::Quote (aScript) + " " + RhinoOracle::Quote (aFolder) + " 2>&1",
-                                                    aStatus);
-    ASSERT_EQ (aStatus, 0) << (aStatus == 2 ? VeltoNpmOracles::Missing ("Rhino", "rhino3dm") + "\n" : std::string())
-                           << aFixtures.substr (0, 2000);
+    ASSERT_TRUE (RhinoBridge_Test_Fixtures (aFolder));
 
     TornavellTest::User         aUser;
-    const TornavellTest::Result aResult = TornavellTest::Run (
-        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-        { QStringLiteral ("-i"), aDir.path() + QStringLiteral ("/rhino3dm_v7.3dm"), QStringLiteral ("-e"), QStringLiteral ("out.3dm") },
-        aUser.Environment(), aDir.path());
+    const TornavellTest::Result aResult =
+        TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/rhino3dm_v7.3dm"), QStringLiteral ("out.3dm"));
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
 
-    // The oracle finds its script under the tests folder of the Rhino tree.
-    ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
-    const std::vector<RhinoOracle::File> aRead = RhinoOracle::Read ({ aFolder + "/out.3dm" });
-    ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aFolder + "/out.3dm" });
     ASSERT_EQ (aRead.size(), 1u);
     ASSERT_TRUE (aRead[0].IsRead);
     int aFound = 0;
@@ -750,27 +737,14 @@ TEST (RhinoBridge_Test, HiddenObjectsAreToldAsNotRead)
 {
     QTemporaryDir     aDir;
     const std::string aFolder = aDir.path().toStdString();
-    const QByteArray  aTests  = qgetenv ("VELTO_TESTS_DIR");
-    const std::string aRhinoTests =
-        (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
-    const std::string aScript = aRhinoTests + "/common/rhino_fixtures.js";
-    int               aStatus = 0;
-    const std::string aFixtures = RhinoOracle::Run ("NODE_PATH=" + RhinoOracle::Quote (RhinoOracle::NodeModules()) + " node "
-                                                        + RhinoOracle::Quote (aScript) + " " + RhinoOracle::Quote (aFolder) + " hidden 2>&1",
-                                                    aStatus);
-    ASSERT_EQ (aStatus, 0) << (aStatus == 2 ? VeltoNpmOracles::Missing ("Rhino", "rhino3dm") + "\n" : std::string())
-                           << aFixtures.substr (0, 2000);
+    ASSERT_TRUE (RhinoBridge_Test_Fixtures (aFolder, "hidden"));
 
     TornavellTest::User         aUser;
-    const TornavellTest::Result aResult = TornavellTest::Run (
-        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-        { QStringLiteral ("-i"), aDir.path() + QStringLiteral ("/rhino3dm_hidden.3dm"), QStringLiteral ("-e"), QStringLiteral ("out.3dm") },
-        aUser.Environment(), aDir.path());
+    const TornavellTest::Result aResult =
+        TornavellTest::Convert (aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/rhino3dm_hidden.3dm"), QStringLiteral ("out.3dm"));
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
 
-    ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
-    const std::vector<RhinoOracle::File> aRead = RhinoOracle::Read ({ aFolder + "/rhino3dm_hidden.3dm", aFolder + "/out.3dm" });
-    ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aFolder + "/rhino3dm_hidden.3dm", aFolder + "/out.3dm" });
     ASSERT_EQ (aRead.size(), 2u);
     ASSERT_TRUE (aRead[0].IsRead && aRead[1].IsRead);
     std::set<std::string> aHidden, aShown;

@@ -8,6 +8,7 @@
 // own name and colour.
 
 #include <TornavellTest.hxx>
+#include <TornavellTest_Xcaf.hxx>
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -47,36 +48,19 @@ namespace {
 //! The layer names OCCT's XCAF reads in a STEP or IGES file.
 std::set<std::string> BRepWriters_Layers (const QString& thePath)
 {
-    std::set<std::string>        aNames;
-    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
-    Handle (TDocStd_Document)    aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
-    const QByteArray aPath = thePath.toUtf8();
-    bool             isRead = false;
-    if (thePath.endsWith (QStringLiteral (".igs"))) {
-        IGESCAFControl_Reader aReader;
-        aReader.SetLayerMode (true);
-        isRead = aReader.ReadFile (aPath.constData()) == IFSelect_RetDone && aReader.Transfer (aDoc);
-    } else {
-        STEPCAFControl_Reader aReader;
-        aReader.SetLayerMode (true);
-        isRead = aReader.ReadFile (aPath.constData()) == IFSelect_RetDone && aReader.Transfer (aDoc);
-    }
-    if (!isRead) {
-        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
-        anApp->Close (aDoc);
-        return aNames;
-    }
-    const Handle (XCAFDoc_LayerTool) aTool = XCAFDoc_DocumentTool::LayerTool (aDoc->Main());
-    TDF_LabelSequence                aLayers;
-    aTool->GetLayerLabels (aLayers);
-    for (TDF_LabelSequence::Iterator anIt (aLayers); anIt.More(); anIt.Next()) {
-        TCollection_ExtendedString aName;
-        if (aTool->GetLayer (anIt.Value(), aName)) {
-            aNames.insert (TCollection_AsciiString (aName).ToCString());
+    std::set<std::string> aNames;
+    const bool isRead = TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+        const Handle (XCAFDoc_LayerTool) aTool = XCAFDoc_DocumentTool::LayerTool (theDoc->Main());
+        TDF_LabelSequence                aLayers;
+        aTool->GetLayerLabels (aLayers);
+        for (TDF_LabelSequence::Iterator anIt (aLayers); anIt.More(); anIt.Next()) {
+            TCollection_ExtendedString aName;
+            if (aTool->GetLayer (anIt.Value(), aName)) {
+                aNames.insert (TCollection_AsciiString (aName).ToCString());
+            }
         }
-    }
-    anApp->Close (aDoc);
+    });
+    EXPECT_TRUE (isRead) << "OCCT cannot read " << thePath.toStdString();
     return aNames;
 }
 
@@ -85,34 +69,25 @@ std::set<std::string> BRepWriters_Layers (const QString& thePath)
 std::map<std::string, std::multiset<int>> BRepWriters_LayerFaces (const QString& thePath)
 {
     std::map<std::string, std::multiset<int>> aResult;
-    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
-    Handle (TDocStd_Document)    aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
-    IGESCAFControl_Reader aReader;
-    aReader.SetLayerMode (true);
-    const QByteArray aPath = thePath.toUtf8();
-    if (aReader.ReadFile (aPath.constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
-        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
-        anApp->Close (aDoc);
-        return aResult;
-    }
-    const Handle (XCAFDoc_LayerTool) aTool = XCAFDoc_DocumentTool::LayerTool (aDoc->Main());
-    TDF_LabelSequence                aLayers;
-    aTool->GetLayerLabels (aLayers);
-    for (TDF_LabelSequence::Iterator aLayer (aLayers); aLayer.More(); aLayer.Next()) {
-        TCollection_ExtendedString aName;
-        aTool->GetLayer (aLayer.Value(), aName);
-        TDF_LabelSequence aShapes;
-        aTool->GetShapesOfLayer (aLayer.Value(), aShapes);
-        for (TDF_LabelSequence::Iterator aShape (aShapes); aShape.More(); aShape.Next()) {
-            int aNbFaces = 0;
-            for (TopExp_Explorer aFaces (XCAFDoc_ShapeTool::GetShape (aShape.Value()), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-                ++aNbFaces;
+    const bool isRead = TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+        const Handle (XCAFDoc_LayerTool) aTool = XCAFDoc_DocumentTool::LayerTool (theDoc->Main());
+        TDF_LabelSequence                aLayers;
+        aTool->GetLayerLabels (aLayers);
+        for (TDF_LabelSequence::Iterator aLayer (aLayers); aLayer.More(); aLayer.Next()) {
+            TCollection_ExtendedString aName;
+            aTool->GetLayer (aLayer.Value(), aName);
+            TDF_LabelSequence aShapes;
+            aTool->GetShapesOfLayer (aLayer.Value(), aShapes);
+            for (TDF_LabelSequence::Iterator aShape (aShapes); aShape.More(); aShape.Next()) {
+                int aNbFaces = 0;
+                for (TopExp_Explorer aFaces (XCAFDoc_ShapeTool::GetShape (aShape.Value()), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+                    ++aNbFaces;
+                }
+                aResult[TCollection_AsciiString (aName).ToCString()].insert (aNbFaces);
             }
-            aResult[TCollection_AsciiString (aName).ToCString()].insert (aNbFaces);
         }
-    }
-    anApp->Close (aDoc);
+    });
+    EXPECT_TRUE (isRead) << "OCCT cannot read " << thePath.toStdString();
     return aResult;
 }
 
@@ -148,59 +123,58 @@ void BRepWriters_WriteConeBox (const QString& thePath, const std::function<void 
     XCAFApp_Application::GetApplication()->Close (aDoc);
 }
 
+//! The converter's run from conebox.stp to out.igs in theDir, by the names
+//! the console then prints.
+TornavellTest::Result BRepWriters_ConeboxToIges (const TornavellTest::User& theUser, const QString& theDir)
+{
+    return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                               { QStringLiteral ("-i"), QStringLiteral ("conebox.stp"), QStringLiteral ("-e"), QStringLiteral ("out.igs") },
+                               theUser.Environment(), theDir);
+}
+
 //! Each shape of one solid OCCT's XCAF reads in an IGES file, as "faces
 //! name colour": the faces tell a cone (3) from a box (6), the name and the
 //! colour are "-" when none.
 std::multiset<std::string> BRepWriters_Solids (const QString& thePath)
 {
-    std::multiset<std::string>   aResult;
-    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
-    Handle (TDocStd_Document)    aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
-    IGESCAFControl_Reader aReader;
-    aReader.SetNameMode (true);
-    aReader.SetColorMode (true);
-    const QByteArray aPath = thePath.toUtf8();
-    if (aReader.ReadFile (aPath.constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
-        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
-        anApp->Close (aDoc);
-        return aResult;
-    }
-    const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
-    for (TDF_ChildIterator anIt (XCAFDoc_DocumentTool::ShapesLabel (aDoc->Main()), true); anIt.More(); anIt.Next()) {
-        // A component shows what it places; the part (9 faces) and the
-        // assembly are not solids of their own.
-        if (XCAFDoc_ShapeTool::IsReference (anIt.Value())) {
-            continue;
+    std::multiset<std::string> aResult;
+    const bool isRead = TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
+        for (TDF_ChildIterator anIt (XCAFDoc_DocumentTool::ShapesLabel (theDoc->Main()), true); anIt.More(); anIt.Next()) {
+            // A component shows what it places; the part (9 faces) and the
+            // assembly are not solids of their own.
+            if (XCAFDoc_ShapeTool::IsReference (anIt.Value())) {
+                continue;
+            }
+            int aNbFaces = 0;
+            for (TopExp_Explorer aFaces (XCAFDoc_ShapeTool::GetShape (anIt.Value()), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+                ++aNbFaces;
+            }
+            if (aNbFaces != 3 && aNbFaces != 6) {
+                continue;
+            }
+            // OCCT names a shape it finds unnamed after its label, or empty.
+            Handle (TDataStd_Name) aName;
+            std::string            aNameText = anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)
+                                                   ? std::string (TCollection_AsciiString (aName->Get()).ToCString())
+                                                   : std::string();
+            if (aNameText.empty() || aNameText.rfind ("=>", 0) == 0) {
+                aNameText = "-";
+            }
+            std::string aText = std::to_string (aNbFaces) + " " + aNameText;
+            Quantity_Color aColour;
+            if (aColours->GetColor (anIt.Value(), XCAFDoc_ColorSurf, aColour) || aColours->GetColor (anIt.Value(), XCAFDoc_ColorGen, aColour)) {
+                double r = 0., g = 0., b = 0.;
+                aColour.Values (r, g, b, Quantity_TOC_sRGB);
+                aText += " " + std::to_string (std::lround (r * 255.)) + "," + std::to_string (std::lround (g * 255.)) + ","
+                         + std::to_string (std::lround (b * 255.));
+            } else {
+                aText += " -";
+            }
+            aResult.insert (aText);
         }
-        int aNbFaces = 0;
-        for (TopExp_Explorer aFaces (XCAFDoc_ShapeTool::GetShape (anIt.Value()), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-            ++aNbFaces;
-        }
-        if (aNbFaces != 3 && aNbFaces != 6) {
-            continue;
-        }
-        // OCCT names a shape it finds unnamed after its label, or empty.
-        Handle (TDataStd_Name) aName;
-        std::string            aNameText = anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)
-                                               ? std::string (TCollection_AsciiString (aName->Get()).ToCString())
-                                               : std::string();
-        if (aNameText.empty() || aNameText.rfind ("=>", 0) == 0) {
-            aNameText = "-";
-        }
-        std::string aText = std::to_string (aNbFaces) + " " + aNameText;
-        Quantity_Color aColour;
-        if (aColours->GetColor (anIt.Value(), XCAFDoc_ColorSurf, aColour) || aColours->GetColor (anIt.Value(), XCAFDoc_ColorGen, aColour)) {
-            double r = 0., g = 0., b = 0.;
-            aColour.Values (r, g, b, Quantity_TOC_sRGB);
-            aText += " " + std::to_string (std::lround (r * 255.)) + "," + std::to_string (std::lround (g * 255.)) + ","
-                     + std::to_string (std::lround (b * 255.));
-        } else {
-            aText += " -";
-        }
-        aResult.insert (aText);
-    }
-    anApp->Close (aDoc);
+    });
+    EXPECT_TRUE (isRead) << "OCCT cannot read " << thePath.toStdString();
     return aResult;
 }
 
@@ -217,10 +191,7 @@ TEST (BRepWriters_LayersTest, BodiesOfOnePartKeepTheirLayersInIges)
                                   aLayers->SetLayer (theCone, "cones");
                                   aLayers->SetLayer (theBox, "boxes");
                               });
-    const TornavellTest::Result aResult = TornavellTest::Run (
-        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-        { QStringLiteral ("-i"), QStringLiteral ("conebox.stp"), QStringLiteral ("-e"), QStringLiteral ("out.igs") }, aUser.Environment(),
-        aDir.path());
+    const TornavellTest::Result aResult = BRepWriters_ConeboxToIges (aUser, aDir.path());
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
     EXPECT_NE (anOut.find ("Exporting out.igs...Done."), std::string::npos) << anOut;
@@ -275,10 +246,7 @@ TEST (BRepWriters_LayersTest, BodiesOfOnePartKeepTheirNamesAndColoursInIges)
             aFile.write (aText);
             aFile.close();
         }
-        const TornavellTest::Result aResult = TornavellTest::Run (
-            TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-            { QStringLiteral ("-i"), QStringLiteral ("conebox.stp"), QStringLiteral ("-e"), QStringLiteral ("out.igs") }, aUser.Environment(),
-            aDir.path());
+        const TornavellTest::Result aResult = BRepWriters_ConeboxToIges (aUser, aDir.path());
         ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
         EXPECT_NE (anOut.find ("Exporting out.igs...Done."), std::string::npos) << anOut;

@@ -4,6 +4,7 @@
 
 #include <BRepWriters_Shapes.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Xcaf.hxx>
 
 #include <STEPCAFControl_Reader.hxx>
 #include <TCollection_AsciiString.hxx>
@@ -58,40 +59,32 @@ std::map<std::string, std::vector<double> > DXFBridge_ExportTest_Check (const QS
 //! as OCCT's XCAF reads the assembly.
 std::map<std::string, int> DXFBridge_ExportTest_Placements (const QString& thePath)
 {
-    std::map<std::string, int>   aResult;
-    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
-    Handle (TDocStd_Document)    aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
-    STEPCAFControl_Reader aReader;
-    aReader.SetNameMode (true);
-    if (aReader.ReadFile (thePath.toUtf8().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
-        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
-        anApp->Close (aDoc);
-        return aResult;
-    }
-    std::function<void (const TDF_Label&)> aWalk = [&] (const TDF_Label& theShape) {
-        TDF_LabelSequence aComponents;
-        if (!XCAFDoc_ShapeTool::GetComponents (theShape, aComponents)) {
-            Handle (TDataStd_Name) aName;
-            const std::string aText = theShape.FindAttribute (TDataStd_Name::GetID(), aName)
-                                        ? std::string (TCollection_AsciiString (aName->Get()).ToCString())
-                                        : std::string();
-            ++aResult[QString::fromStdString (aText).toUpper().toStdString()];
-            return;
-        }
-        for (TDF_LabelSequence::Iterator anIt (aComponents); anIt.More(); anIt.Next()) {
-            TDF_Label aReferred;
-            if (XCAFDoc_ShapeTool::GetReferredShape (anIt.Value(), aReferred)) {
-                aWalk (aReferred);
+    std::map<std::string, int> aResult;
+    const bool isRead = TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+        std::function<void (const TDF_Label&)> aWalk = [&] (const TDF_Label& theShape) {
+            TDF_LabelSequence aComponents;
+            if (!XCAFDoc_ShapeTool::GetComponents (theShape, aComponents)) {
+                Handle (TDataStd_Name) aName;
+                const std::string aText = theShape.FindAttribute (TDataStd_Name::GetID(), aName)
+                                            ? std::string (TCollection_AsciiString (aName->Get()).ToCString())
+                                            : std::string();
+                ++aResult[QString::fromStdString (aText).toUpper().toStdString()];
+                return;
             }
+            for (TDF_LabelSequence::Iterator anIt (aComponents); anIt.More(); anIt.Next()) {
+                TDF_Label aReferred;
+                if (XCAFDoc_ShapeTool::GetReferredShape (anIt.Value(), aReferred)) {
+                    aWalk (aReferred);
+                }
+            }
+        };
+        TDF_LabelSequence aFree;
+        XCAFDoc_DocumentTool::ShapeTool (theDoc->Main())->GetFreeShapes (aFree);
+        for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
+            aWalk (anIt.Value());
         }
-    };
-    TDF_LabelSequence aFree;
-    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
-    for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
-        aWalk (anIt.Value());
-    }
-    anApp->Close (aDoc);
+    });
+    EXPECT_TRUE (isRead) << "OCCT cannot read " << thePath.toStdString();
     return aResult;
 }
 
@@ -106,9 +99,7 @@ TEST (DXFBridge_ExportTest, StepPartKeepsItsAxes)
     TornavellTest::User         aUser;
     QTemporaryDir               aDir;
     const QString               aDrawing = aDir.path() + QStringLiteral ("/screw.dxf");
-    const TornavellTest::Result aResult  = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                               { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aDrawing },
-                                                               aUser.Environment(), aDir.path());
+    const TornavellTest::Result aResult  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("screw.dxf"));
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done."))) << aResult.myOut.toStdString();
 
@@ -138,9 +129,7 @@ TEST (DXFBridge_ExportTest, LayersAreNamedAfterThePartsAndTheModelsLayerIsTold)
     TornavellTest::User         aUser;
     QTemporaryDir               aDir;
     const QString               aDrawing = aDir.path() + QStringLiteral ("/as1.dxf");
-    const TornavellTest::Result aResult  = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                               { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aDrawing },
-                                                               aUser.Environment(), aDir.path());
+    const TornavellTest::Result aResult  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("as1.dxf"));
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
     EXPECT_NE (anOut.find ("as1.dxf...Done."), std::string::npos) << anOut;
