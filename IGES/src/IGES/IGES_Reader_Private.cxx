@@ -9,6 +9,9 @@
 #include <IGESBase_StatusNumber.hxx>
 #include <IGESModelG_ProductStructureConverter.hxx>
 #include <IGESRM_Parser.hxx>
+#include <IGESSchema_Group.hxx>
+#include <IGESSchema_SingularSubfigureInstance.hxx>
+#include <IGESSchema_SubfigureDefinition.hxx>
 
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
@@ -18,6 +21,7 @@
 #include <exception>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -51,19 +55,110 @@ bool IGES_Reader_Private::ReadFile (const Base_UTF16String& thePath)
 
 namespace {
 
-//! The model has no hidden element: a blanked entity that nothing else
-//! uses is read as shown, and told once with the number of such entities
-//! and the first one's name. Blanked entities that others use are parts of
-//! what those show (the curves of a trimmed surface), and stay unsaid.
+//! The members a structure shows, as the structure converter reads them: a
+//! definition or group with a structure member is an assembly of its
+//! structure members only; one without is a part of all its members.
+void IGES_Reader_Private_ShownMembers (const IGESSchema_BaseEntity& theStructure, std::vector<const IGESSchema_BaseEntity*>& theMembers)
+{
+    const IGESSchema_Vector<IGESSchema_EntityPtr>* aList = nullptr;
+    if (const IGESSchema_SubfigureDefinition* aDefinition = dynamic_cast<const IGESSchema_SubfigureDefinition*> (&theStructure)) {
+        aList = &aDefinition->entities;
+    } else if (const IGESSchema_Group* aGroup = dynamic_cast<const IGESSchema_Group*> (&theStructure)) {
+        aList = &aGroup->entities;
+    }
+    if (!aList) {
+        return;
+    }
+    bool isAssembly = false;
+    for (const IGESSchema_EntityPtr& aMember : *aList) {
+        isAssembly = isAssembly || (aMember && IGESBase_SortedData::CategoryOf (*aMember) == IGESBase_SortedData::Structures);
+    }
+    for (const IGESSchema_EntityPtr& aMember : *aList) {
+        const int aCategory = aMember ? IGESBase_SortedData::CategoryOf (*aMember) : -1;
+        if (aCategory == IGESBase_SortedData::Structures || (aCategory >= 0 && !isAssembly)) {
+            theMembers.push_back (aMember.get());
+        }
+    }
+}
+
+//! The model has no hidden element: a blanked entity that the reader shows,
+//! a root or a member of a structure it expands, is read as shown, and told
+//! once with the number of such entities and the first one's name. Blanked
+//! entities that others are made of (the curves of a trimmed surface) are
+//! parts of what those show, and stay unsaid.
 void IGES_Reader_Private_TellBlanked (const IGESBase_SortedData& theRoots)
 {
     std::unordered_set<const IGESSchema_BaseEntity*> aBlanked;
     Base_String::StringType                          aFirst;
+    auto aTell = [&] (const IGESSchema_BaseEntity& theEntity) {
+        if (theEntity.status.BlankStatus() == IGESBase_BlankStatus_Blanked && aBlanked.insert (&theEntity).second
+            && aBlanked.size() == 1) {
+            aFirst = IGESBase_EntityHelper::Name (theEntity);
+        }
+    };
+    // The structures are walked in the converter's order and by its rules:
+    // one on its own path or nested too deeply is cut, one met again is
+    // shared and not expanded twice. An instance shows its definition, which
+    // is walked but not told itself: the instance is what the file places.
+    // The path is an explicit stack: a file's nesting can be far deeper than
+    // the call stack.
+    struct Frame
+    {
+        const IGESSchema_BaseEntity*              myStructure;
+        bool                                      myIsInstance;
+        std::vector<const IGESSchema_BaseEntity*> myMembers;
+        size_t                                    myNext;
+    };
+    std::unordered_set<const IGESSchema_BaseEntity*> anExpanded;
+    std::unordered_set<const IGESSchema_BaseEntity*> aPath;
+    std::vector<Frame>                               aFrames;
+    auto anExpand = [&] (const IGESSchema_BaseEntity& theStructure) {
+        if (!anExpanded.insert (&theStructure).second) {
+            return;
+        }
+        const IGESSchema_SingularSubfigureInstance* anInstance =
+            dynamic_cast<const IGESSchema_SingularSubfigureInstance*> (&theStructure);
+        Frame aFrame { &theStructure, anInstance != nullptr, {}, 0 };
+        if (anInstance) {
+            if (anInstance->definition) {
+                aFrame.myMembers.push_back (anInstance->definition.get());
+            }
+        } else {
+            IGES_Reader_Private_ShownMembers (theStructure, aFrame.myMembers);
+            for (const IGESSchema_BaseEntity* aMember : aFrame.myMembers) {
+                if (IGESBase_SortedData::CategoryOf (*aMember) != IGESBase_SortedData::Structures) {
+                    aTell (*aMember);
+                }
+            }
+        }
+        aPath.insert (&theStructure);
+        aFrames.push_back (std::move (aFrame));
+    };
     for (int aCategory = 0; aCategory < 5; ++aCategory) {
         for (const IGESSchema_EntityPtr& anEntity : theRoots.List (aCategory)) {
-            if (anEntity && anEntity->status.BlankStatus() == IGESBase_BlankStatus_Blanked && aBlanked.insert (anEntity.get()).second
-                && aBlanked.size() == 1) {
-                aFirst = IGESBase_EntityHelper::Name (*anEntity);
+            if (!anEntity) {
+                continue;
+            }
+            aTell (*anEntity);
+            if (aCategory == IGESBase_SortedData::Structures) {
+                anExpand (*anEntity);
+            }
+            while (!aFrames.empty()) {
+                Frame& aTop = aFrames.back();
+                if (aTop.myNext == aTop.myMembers.size()) {
+                    aPath.erase (aTop.myStructure);
+                    aFrames.pop_back();
+                    continue;
+                }
+                const IGESSchema_BaseEntity& aMember = *aTop.myMembers[aTop.myNext++];
+                if (IGESBase_SortedData::CategoryOf (aMember) != IGESBase_SortedData::Structures || aPath.count (&aMember)
+                    || aFrames.size() >= IGESModelG_ProductStructureConverter::MaxDepth) {
+                    continue;
+                }
+                if (!aTop.myIsInstance) {
+                    aTell (aMember);
+                }
+                anExpand (aMember);
             }
         }
     }

@@ -23,14 +23,6 @@
 namespace velto {
 namespace internal {
 
-namespace {
-
-//! Nesting of subfigures deeper than this is cut: no file needs it, and it
-//! bounds the walk's stack.
-const size_t IGESModelG_ProductStructure_MaxDepth = 200;
-
-} // namespace
-
 IGESModelG_ProductStructureConverter::IGESModelG_ProductStructureConverter (
     const std::shared_ptr<IGESBase_Model>&                          theModel,
     ModelG_BaseBuilder&                                             theBuilder,
@@ -51,7 +43,7 @@ void IGESModelG_ProductStructureConverter::ConvertStructures (const IGESBase_Sor
 
 void IGESModelG_ProductStructureConverter::Visit (const IGESSchema_BaseEntity& theEntity)
 {
-    if (myPath.count (&theEntity) || myDepth >= IGESModelG_ProductStructure_MaxDepth) {
+    if (myPath.count (&theEntity) || myDepth >= MaxDepth) {
         VELTO_LOG_WARNING ("IGES subfigure structure refers to itself or is nested too deeply; the reference is skipped");
         return;
     }

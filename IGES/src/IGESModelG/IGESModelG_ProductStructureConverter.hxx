@@ -32,6 +32,10 @@ class VELTO_EXPORT IGESModelG_ProductStructureConverter
 public:
     typedef ModelG_BaseBuilder::TargetHandle TargetHandle;
 
+    //! Nesting of structures deeper than this is cut: no file needs it, and
+    //! it bounds the walk's stack.
+    static constexpr size_t MaxDepth = 200;
+
     IGESModelG_ProductStructureConverter (const std::shared_ptr<IGESBase_Model>&                          theModel,
                                           ModelG_BaseBuilder&                                             theBuilder,
                                           ModelData_Model&                                                theTarget,

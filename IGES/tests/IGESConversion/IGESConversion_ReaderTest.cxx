@@ -65,7 +65,7 @@ namespace IGESConversion_ReaderTestLocal {
 struct Summary
 {
     bool   IsRead = false, IsTransferred = false, IsValid = false;
-    int    Faces = 0, Solids = 0;
+    int    Faces = 0, Solids = 0, Edges = 0;
     double Area = 0., Volume = 0.;
 };
 
@@ -90,11 +90,13 @@ Summary Read (const std::string& thePath, bool theConcurrent = false, bool theDe
     if (aShape.IsNull()) {
         return aSummary;
     }
-    TopTools_IndexedMapOfShape aFaces, aSolids;
+    TopTools_IndexedMapOfShape aFaces, aSolids, anEdges;
     TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
     TopExp::MapShapes (aShape, TopAbs_SOLID, aSolids);
+    TopExp::MapShapes (aShape, TopAbs_EDGE, anEdges);
     aSummary.Faces = aFaces.Extent();
     aSummary.Solids = aSolids.Extent();
+    aSummary.Edges = anEdges.Extent();
     GProp_GProps anArea;
     if (theAccuracy > 0.) {
         BRepGProp::SurfaceProperties (aShape, anArea, theAccuracy);
@@ -772,6 +774,88 @@ TEST (IGESConversion_Reader, BlankedEntitiesAreToldAsShown)
             EXPECT_EQ (aLog.Count (aCase.myWarning), 1u) << aLog.Text();
         }
         EXPECT_EQ (aRead.Faces, aKernelFaces.Extent());
+    }
+}
+
+// Members of the structures the reader expands are read as shown too: a
+// blanked line in a group (group mode 1) or in a placed subfigure is told
+// in the same warning as the roots, once even when it is both a root and a
+// member (group mode 0 reads a group's members as roots as well). A blanked
+// segment of a composite curve is part of what the curve shows, and a loose
+// member of a definition that holds an instance is not read at all: both
+// stay unsaid. Every line that is read reaches the model.
+TEST (IGESConversion_Reader, BlankedStructureMembersAreToldAsShown)
+{
+    IGESTest::DirectoryFields aBlanked;
+    aBlanked.Status = "01000000";
+    aBlanked.Label  = "MEMBER";
+    const std::string aLine = "110,0.,0.,0.,10.,0.,0.;";
+    const std::string aMoved = "110,0.,5.,0.,10.,5.,0.;";
+    auto aList = [] (std::initializer_list<int> theMembers) {
+        std::string aText = std::to_string (theMembers.size());
+        for (int aMember : theMembers) {
+            aText += "," + std::to_string (aMember);
+        }
+        return aText;
+    };
+    auto aGroup = [&] (IGESTest::FileBuilder& theFile, std::initializer_list<int> theMembers) {
+        return theFile.Add (402, 7, "402," + aList (theMembers) + ";");
+    };
+    auto aPlaced = [&] (IGESTest::FileBuilder& theFile, std::initializer_list<int> theMembers) {
+        const int aDefinition = theFile.Add (308, 0, "308,0,4HPART," + aList (theMembers) + ";");
+        return theFile.Add (408, 0, "408," + std::to_string (aDefinition) + ",10.,0.,0.,1.;");
+    };
+    IGESTest::FileBuilder aInGroup;
+    aGroup (aInGroup, { aInGroup.Add (110, 0, aLine), aInGroup.Add (110, 0, aMoved, aBlanked) });
+    IGESTest::FileBuilder aInSubfigure;
+    aPlaced (aInSubfigure, { aInSubfigure.Add (110, 0, aLine), aInSubfigure.Add (110, 0, aMoved, aBlanked) });
+    IGESTest::FileBuilder aGroupInSubfigure;
+    {
+        const int aMember = aGroupInSubfigure.Add (110, 0, aMoved, aBlanked);
+        aPlaced (aGroupInSubfigure, { aGroup (aGroupInSubfigure, { aGroupInSubfigure.Add (110, 0, aLine), aMember }) });
+    }
+    IGESTest::FileBuilder aSegment;
+    {
+        const int aCurve = aSegment.Add (102, 0, "102," + aList ({ aSegment.Add (110, 0, "110,0.,0.,0.,10.,0.,0.;", aBlanked),
+                                                                    aSegment.Add (110, 0, "110,10.,0.,0.,10.,5.,0.;") })
+                                                     + ";");
+        aGroup (aSegment, { aCurve });
+    }
+    IGESTest::FileBuilder aLoose;
+    {
+        const int aLooseLine = aLoose.Add (110, 0, aMoved, aBlanked);
+        const int anInner    = aPlaced (aLoose, { aLoose.Add (110, 0, aLine) });
+        aPlaced (aLoose, { aLooseLine, anInner });
+    }
+    const std::string aTold = "IGES: 1 blanked entity(ies) are read as shown, the first \"MEMBER\"";
+    const struct
+    {
+        const char*                  myWhat;
+        const IGESTest::FileBuilder& myFile;
+        int                          myGroupMode;
+        bool                         myIsTold;
+        int                          myEdges;
+    } THE_CASES[] = {
+        { "group member, groups as parts", aInGroup, 1, true, 2 },
+        { "group member, groups as layers", aInGroup, 0, true, 2 },
+        { "member of a placed subfigure", aInSubfigure, 0, true, 2 },
+        { "member of a group in a subfigure and a root", aGroupInSubfigure, 0, true, 4 },
+        { "member of a group in a subfigure", aGroupInSubfigure, 1, true, 2 },
+        { "segment of a grouped composite curve", aSegment, 1, false, 2 },
+        { "loose member of an assembly", aLoose, 0, false, 1 },
+    };
+    int anIndex = 0;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const std::string    aFile = WriteTemp ("blanked-member" + std::to_string (anIndex++) + ".igs", aCase.myFile.Text());
+        IGESTest::LogCapture aLog;
+        const Summary        aRead = Read (aFile, false, false, aCase.myGroupMode);
+        ASSERT_TRUE (aRead.IsTransferred);
+        EXPECT_EQ (aLog.Count ("blanked"), aCase.myIsTold ? 1u : 0u) << aLog.Text();
+        if (aCase.myIsTold) {
+            EXPECT_EQ (aLog.Count (aTold), 1u) << aLog.Text();
+        }
+        EXPECT_EQ (aRead.Edges, aCase.myEdges);
     }
 }
 
