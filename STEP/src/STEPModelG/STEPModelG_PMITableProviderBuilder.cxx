@@ -12,12 +12,11 @@
 namespace velto {
 namespace internal {
 
-std::shared_ptr<STEPModelG_PMITableProvider> STEPModelG_PMITableProviderBuilder::Build (
+boost::intrusive_ptr<STEPSchema_Representation> STEPModelG_PMITableProviderBuilder::Annotations (
     const std::vector<boost::intrusive_ptr<STEPSchema_Representation>>& theRepresentations,
-    const STEPG_GeneratorBuilder&                                        theGeneratorBuilder)
+    std::vector<boost::intrusive_ptr<STEPSchema_Representation>>*       theSavedViews)
 {
-    boost::intrusive_ptr<STEPSchema_Representation>              anAnnotations;
-    std::vector<boost::intrusive_ptr<STEPSchema_Representation>> aSavedViews;
+    boost::intrusive_ptr<STEPSchema_Representation> anAnnotations;
     for (const boost::intrusive_ptr<STEPSchema_Representation>& aRepresentation : theRepresentations) {
         if (!aRepresentation) {
             continue;
@@ -32,11 +31,22 @@ std::shared_ptr<STEPModelG_PMITableProvider> STEPModelG_PMITableProviderBuilder:
             }
         }
         if (hasAnnotation && hasCamera) {
-            aSavedViews.push_back (aRepresentation);
+            if (theSavedViews) {
+                theSavedViews->push_back (aRepresentation);
+            }
         } else if (hasAnnotation) {
             anAnnotations = aRepresentation;
         }
     }
+    return anAnnotations;
+}
+
+std::shared_ptr<STEPModelG_PMITableProvider> STEPModelG_PMITableProviderBuilder::Build (
+    const std::vector<boost::intrusive_ptr<STEPSchema_Representation>>& theRepresentations,
+    const STEPG_GeneratorBuilder&                                        theGeneratorBuilder)
+{
+    std::vector<boost::intrusive_ptr<STEPSchema_Representation>> aSavedViews;
+    const boost::intrusive_ptr<STEPSchema_Representation>        anAnnotations = Annotations (theRepresentations, &aSavedViews);
     if (!anAnnotations) {
         return nullptr;
     }

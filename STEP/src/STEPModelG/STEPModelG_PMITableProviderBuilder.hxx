@@ -18,6 +18,13 @@ class STEPModelG_PMITableProvider;
 class VELTO_EXPORT STEPModelG_PMITableProviderBuilder
 {
 public:
+    //! The representation whose annotation planes are read, null when none
+    //! holds annotations without a camera; theSavedViews, when given, gets
+    //! those with annotations and a camera.
+    static boost::intrusive_ptr<STEPSchema_Representation> Annotations (
+        const std::vector<boost::intrusive_ptr<STEPSchema_Representation>>& theRepresentations,
+        std::vector<boost::intrusive_ptr<STEPSchema_Representation>>*       theSavedViews = nullptr);
+
     //! Null when no representation holds annotations without a camera.
     static std::shared_ptr<STEPModelG_PMITableProvider> Build (const std::vector<boost::intrusive_ptr<STEPSchema_Representation>>& theRepresentations,
                                                                const STEPG_GeneratorBuilder& theGeneratorBuilder);

@@ -12,6 +12,8 @@
 #include <STEPGGeom_Helper.hxx>
 #include <STEP_ReaderParameters.hxx>
 
+#include <STEPSchema_AnnotationPlane.hxx>
+#include <STEPSchema_AnnotationPlaneElement.hxx>
 #include <STEPSchema_Axis2Placement3d.hxx>
 #include <STEPSchema_Face.hxx>
 #include <STEPSchema_CartesianTransformationOperator3d.hxx>
@@ -36,6 +38,7 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_set>
 
 namespace velto {
 namespace internal {
@@ -424,11 +427,12 @@ enum STEPModelG_ProductStructureConverter_HiddenKind
     STEPModelG_ProductStructureConverter_HiddenBody,
     STEPModelG_ProductStructureConverter_HiddenFace,
     STEPModelG_ProductStructureConverter_HiddenRepresentation,
+    STEPModelG_ProductStructureConverter_HiddenCallout,
     STEPModelG_ProductStructureConverter_HiddenKinds
 };
 
 const char* const STEPModelG_ProductStructureConverter_HiddenWords[STEPModelG_ProductStructureConverter_HiddenKinds] = {
-    "occurrence(s)", "body(ies)", "face(s)", "representation(s)"
+    "occurrence(s)", "body(ies)", "face(s)", "representation(s)", "draughting callout(s)"
 };
 
 //! The product whose shape representations hold theEntity, as a
@@ -460,6 +464,31 @@ const STEPSchema_ProductDefinition* STEPModelG_ProductStructureConverter_Owner (
     return nullptr;
 }
 
+//! The annotations the PMI of theModel's parts shows: the elements of the
+//! annotation planes of each part's annotation representation.
+void STEPModelG_ProductStructureConverter_ReadAnnotations (const STEPModelG_StructuredModel&                  theModel,
+                                                           std::unordered_set<const STEPSchema_BaseEntity*>& theAnnotations)
+{
+    for (const auto& aProduct : theModel.myDraughtingRepresentations) {
+        const boost::intrusive_ptr<STEPSchema_Representation> aRepresentation =
+            aProduct.second ? STEPModelG_PMITableProviderBuilder::Annotations (*aProduct.second) : nullptr;
+        if (!aRepresentation) {
+            continue;
+        }
+        for (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& anItem : aRepresentation->items) {
+            const STEPSchema_AnnotationPlane* aPlane = dynamic_cast<const STEPSchema_AnnotationPlane*> (anItem.get());
+            if (!aPlane || !aPlane->elements) {
+                continue;
+            }
+            for (const STEPSchema_AnnotationPlaneElement& anElement : *aPlane->elements) {
+                if (const STEPSchema_BaseEntity* anAnnotation = dynamic_cast<const STEPSchema_BaseEntity*> (anElement.Entity().get())) {
+                    theAnnotations.insert (anAnnotation);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 void STEPModelG_ProductStructureConverter::TellInvisible (const std::vector<std::shared_ptr<STEPModelG_StructuredModel>>& theModels) const
@@ -469,10 +498,15 @@ void STEPModelG_ProductStructureConverter::TellInvisible (const std::vector<std:
     aCounts[STEPModelG_ProductStructureConverter_HiddenOccurrence] = myInvisible.size();
     aFirsts[STEPModelG_ProductStructureConverter_HiddenOccurrence] = myFirstInvisible;
     // Layers keep their visibility and occurrences were counted as they were
-    // placed; whatever else an INVISIBILITY hides is read as shown.
+    // placed; whatever else an INVISIBILITY hides is read as shown. A
+    // draughting callout is read only as the PMI of a part.
     for (const std::shared_ptr<STEPModelG_StructuredModel>& aModel : theModels) {
         if (!aModel) {
             continue;
+        }
+        std::unordered_set<const STEPSchema_BaseEntity*> anAnnotations;
+        if (myParameters->myReadPMI) {
+            STEPModelG_ProductStructureConverter_ReadAnnotations (*aModel, anAnnotations);
         }
         for (const boost::intrusive_ptr<STEPSchema_BaseEntity>& anEntity : aModel->myInvisibleList) {
             const STEPSchema_BaseEntity* aHidden = anEntity.get();
@@ -490,10 +524,15 @@ void STEPModelG_ProductStructureConverter::TellInvisible (const std::vector<std:
                 aName = &aRepresentation->name;
             } else if (const STEPSchema_RepresentationItem* anItem = dynamic_cast<const STEPSchema_RepresentationItem*> (aHidden)) {
                 if (aHidden == anEntity.get()) {
-                    continue; // a draughting callout: presentation, not a shape
+                    // A draughting callout: presentation, not a shape.
+                    if (!anAnnotations.count (aHidden)) {
+                        continue;
+                    }
+                    aKind = STEPModelG_ProductStructureConverter_HiddenCallout;
+                } else {
+                    aKind = dynamic_cast<const STEPSchema_Face*> (aHidden) ? STEPModelG_ProductStructureConverter_HiddenFace
+                                                                          : STEPModelG_ProductStructureConverter_HiddenBody;
                 }
-                aKind = dynamic_cast<const STEPSchema_Face*> (aHidden) ? STEPModelG_ProductStructureConverter_HiddenFace
-                                                                      : STEPModelG_ProductStructureConverter_HiddenBody;
                 aName = &anItem->name;
             } else {
                 continue;

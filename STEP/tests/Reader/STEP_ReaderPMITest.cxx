@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace STEP_ReaderPMITestLocal {
@@ -258,6 +259,33 @@ TEST (STEP_ReaderPMI, Bug32745AsXcaf)
     const PMIView aWithout = ReadPMI (aPath, false);
     EXPECT_TRUE (aWithout.Data.empty());
     EXPECT_EQ (aWithout.LinkedShapes, 0);
+}
+
+// An INVISIBILITY added for the callout 'Oriented Linear Dimension.1': the
+// model has no hidden PMI, so the callout is read as shown, as before, and
+// is now told; without PMI it is not read, and nothing is told.
+TEST (STEP_ReaderPMI, InvisibleCalloutIsToldAsShown)
+{
+    const std::string aPath = VeltoTest::DataPath ("step/bug32745_pmi1.stp");
+    std::ifstream     aSource (aPath, std::ios::binary);
+    std::string       aText ((std::istreambuf_iterator<char> (aSource)), std::istreambuf_iterator<char>());
+    ASSERT_NE (aText.find ("#847=DRAUGHTING_CALLOUT('Oriented Linear Dimension.1',"), std::string::npos);
+    const size_t anEnd = aText.rfind ("ENDSEC;");
+    ASSERT_NE (anEnd, std::string::npos);
+    aText.insert (anEnd, "#99999=INVISIBILITY((#847));\n");
+    const std::string aHidden = VeltoTest::TempDir() + "/invisible-callout.stp";
+    std::ofstream (aHidden, std::ios::binary) << aText;
+    for (const bool isPMIRead : { true, false }) {
+        SCOPED_TRACE (isPMIRead ? "with PMI" : "without PMI");
+        VeltoTest::LogCapture aLog;
+        const PMIView         anOurs = ReadPMI (aHidden, isPMIRead);
+        EXPECT_EQ (aLog.Count ("STEP: 1 invisible draughting callout(s) are read as shown, the first \"Oriented Linear Dimension.1\""),
+                   isPMIRead ? 1u : 0u)
+            << aLog.All();
+        EXPECT_EQ (aLog.Count ("invisible"), isPMIRead ? 1u : 0u) << aLog.All();
+        EXPECT_EQ (anOurs.Data, ReadPMI (aPath, isPMIRead).Data);
+    }
+    EXPECT_EQ (ReadXcaf (aHidden).Dimensions, ReadXcaf (aPath).Dimensions);
 }
 
 // Threads and delayed conversion change nothing: the PMI tables feed the

@@ -1030,6 +1030,36 @@ TEST (STEPBridge_Test, InvisibleBodiesAndFacesAreTold)
     EXPECT_EQ (STEPTest::ReadPeer (aWritten).Leaves.size(), STEPTest::ReadPeer (anInput).Leaves.size());
 }
 
+// bug32745_pmi1.stp with an INVISIBILITY added for its callout 'Oriented
+// Linear Dimension.1': the converter reads PMI, and the model has no hidden
+// PMI, so the callout was read as shown with "Done." and no word. It now
+// tells it; the STEP it writes has every face OCCT reads from the input.
+TEST (STEPBridge_Test, InvisibleCalloutIsTold)
+{
+    QFile aSource (TornavellTest::DataPath (QStringLiteral ("step/bug32745_pmi1.stp")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    QByteArray anInputText = aSource.readAll();
+    ASSERT_TRUE (anInputText.contains ("#847=DRAUGHTING_CALLOUT('Oriented Linear Dimension.1',"));
+    const int anEnd = anInputText.lastIndexOf ("ENDSEC;");
+    ASSERT_GE (anEnd, 0);
+    anInputText.insert (anEnd, "#99999=INVISIBILITY((#847));\n");
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/hidden-callout.stp");
+    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, anInputText));
+    const TornavellTest::Result aRun     = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.stp"));
+    const QString               aConsole = aRun.myOut + aRun.myErr;
+    ASSERT_EQ (aRun.myStatus, 0) << aConsole.toStdString();
+    EXPECT_EQ (aConsole.count (QStringLiteral ("  WARNING: STEP: 1 invisible draughting callout(s) are read as shown, the first "
+                                               "\"Oriented Linear Dimension.1\"\n")),
+               1)
+        << aConsole.toStdString();
+    EXPECT_EQ (aConsole.count (QStringLiteral ("invisible")), 1) << aConsole.toStdString();
+    const int aTheirs = STEPTest::FaceCount (STEPTest::ReadPeer (anInput.toStdString()).Shape);
+    ASSERT_GT (aTheirs, 0);
+    EXPECT_EQ (STEPTest::FaceCount (STEPTest::ReadPeer ((aDir.path() + QStringLiteral ("/out.stp")).toStdString()).Shape), aTheirs);
+}
+
 // The Unigraphics part styles its loose line with a curve style of light
 // orange red beside its blue face. The reader does not take curve colours:
 // the run says so once, and the STEP it writes, as OCCT's XCAF reads it,
