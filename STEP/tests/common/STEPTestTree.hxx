@@ -162,22 +162,31 @@ inline PeerView ReadPeer (const std::string& thePath)
 //! The components (placed occurrences) that OCCT's XCAF reader finds
 //! invisible in a file, each by the name of the shape it places, in the
 //! order of XCAF's shape labels.
+//! Reads thePath as VisitXcaf does and hands each of XCAF's shape labels,
+//! in its order, with the document's colour tool to theVisit.
+template <typename Visit>
+bool VisitXcafShapes (const std::string& thePath, Visit&& theVisit)
+{
+    return VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
+        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
+        TDF_LabelSequence                aLabels;
+        XCAFDoc_DocumentTool::ShapeTool (theDoc->Main())->GetShapes (aLabels);
+        for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
+            theVisit (anIt.Value(), *aColours);
+        }
+    });
+}
+
 inline std::vector<std::string> XcafInvisibleComponents (const std::string& thePath)
 {
     std::vector<std::string> aNames;
-    VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
-        const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (theDoc->Main());
-        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
-        TDF_LabelSequence                aLabels;
-        aShapes->GetShapes (aLabels);
-        for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
-            TDF_LabelSequence aComponents;
-            XCAFDoc_ShapeTool::GetComponents (anIt.Value(), aComponents);
-            for (TDF_LabelSequence::Iterator aComponent (aComponents); aComponent.More(); aComponent.Next()) {
-                TDF_Label aReferred;
-                if (!aColours->IsVisible (aComponent.Value()) && XCAFDoc_ShapeTool::GetReferredShape (aComponent.Value(), aReferred)) {
-                    aNames.push_back (LabelName (aReferred));
-                }
+    VisitXcafShapes (thePath, [&] (const TDF_Label& theShape, XCAFDoc_ColorTool& theColours) {
+        TDF_LabelSequence aComponents;
+        XCAFDoc_ShapeTool::GetComponents (theShape, aComponents);
+        for (TDF_LabelSequence::Iterator aComponent (aComponents); aComponent.More(); aComponent.Next()) {
+            TDF_Label aReferred;
+            if (!theColours.IsVisible (aComponent.Value()) && XCAFDoc_ShapeTool::GetReferredShape (aComponent.Value(), aReferred)) {
+                aNames.push_back (LabelName (aReferred));
             }
         }
     });
@@ -196,20 +205,14 @@ struct XcafHidden
 inline XcafHidden XcafInvisibleShapes (const std::string& thePath)
 {
     XcafHidden aHidden;
-    VisitXcaf (thePath, [&] (const Handle (TDocStd_Document)& theDoc) {
-        const Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (theDoc->Main());
-        const Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (theDoc->Main());
-        TDF_LabelSequence                aLabels;
-        aShapes->GetShapes (aLabels);
-        for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
-            if (!aColours->IsVisible (anIt.Value())) {
-                aHidden.Shapes.push_back (LabelName (anIt.Value()));
-            }
-            TDF_LabelSequence aSubShapes;
-            XCAFDoc_ShapeTool::GetSubShapes (anIt.Value(), aSubShapes);
-            for (TDF_LabelSequence::Iterator aSub (aSubShapes); aSub.More(); aSub.Next()) {
-                aHidden.SubShapes += aColours->IsVisible (aSub.Value()) ? 0 : 1;
-            }
+    VisitXcafShapes (thePath, [&] (const TDF_Label& theShape, XCAFDoc_ColorTool& theColours) {
+        if (!theColours.IsVisible (theShape)) {
+            aHidden.Shapes.push_back (LabelName (theShape));
+        }
+        TDF_LabelSequence aSubShapes;
+        XCAFDoc_ShapeTool::GetSubShapes (theShape, aSubShapes);
+        for (TDF_LabelSequence::Iterator aSub (aSubShapes); aSub.More(); aSub.Next()) {
+            aHidden.SubShapes += theColours.IsVisible (aSub.Value()) ? 0 : 1;
         }
     });
     return aHidden;
