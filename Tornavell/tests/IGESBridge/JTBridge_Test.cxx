@@ -195,15 +195,40 @@ Handle (Poly_Triangulation) JTBridge_Test_Stl (const QString& theDir, const QStr
     return RWStl::ReadFile ((theDir + QLatin1Char ('/') + theName).toLocal8Bit().constData());
 }
 
-//! conrod.jt converted whole to clean.stl in theDir, as OCCT reads it: what
-//! the STL of a damaged copy is measured against.
-Handle (Poly_Triangulation) JTBridge_Test_ConrodStl (const TornavellTest::User& theUser, const QString& theDir)
+//! conrod.jt and, in a folder of its own, its runs of the converter: the
+//! whole file to clean.stl, as OCCT reads it (what the STL of a damaged copy
+//! is measured against), and damaged copies to damaged.stl.
+class JTBridge_Test_Conrod
 {
-    const TornavellTest::Result aClean = TornavellTest::Convert (theUser.Environment(), theDir, TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")),
-                                                                 QStringLiteral ("clean.stl"));
-    EXPECT_EQ (0, aClean.myStatus) << aClean.myErr.toStdString();
-    return JTBridge_Test_Stl (theDir, QStringLiteral ("clean.stl"));
-}
+public:
+    JTBridge_Test_Conrod() : myWhole (TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"))))
+    {
+        const TornavellTest::Result aClean = TornavellTest::Convert (myUser.Environment(), myDir.path(),
+                                                                     TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")), QStringLiteral ("clean.stl"));
+        EXPECT_EQ (0, aClean.myStatus) << aClean.myErr.toStdString();
+        myFull = JTBridge_Test_Stl (myDir.path(), QStringLiteral ("clean.stl"));
+    }
+
+    const QByteArray&                  Whole() const { return myWhole; }
+    const Handle (Poly_Triangulation)& Full() const { return myFull; }
+
+    //! theBytes written as damaged.jt and converted to damaged.stl.
+    TornavellTest::Result Convert (const QByteArray& theBytes) const
+    {
+        const QString aDamaged = myDir.path() + QStringLiteral ("/damaged.jt");
+        EXPECT_TRUE (TornavellTest::WriteBytes (aDamaged, theBytes));
+        return TornavellTest::Convert (myUser.Environment(), myDir.path(), aDamaged, QStringLiteral ("damaged.stl"));
+    }
+
+    //! damaged.stl as OCCT reads it (null when it cannot).
+    Handle (Poly_Triangulation) Damaged() const { return JTBridge_Test_Stl (myDir.path(), QStringLiteral ("damaged.stl")); }
+
+private:
+    TornavellTest::User         myUser;
+    QTemporaryDir               myDir;
+    QByteArray                  myWhole;
+    Handle (Poly_Triangulation) myFull;
+};
 
 } // namespace
 
@@ -422,28 +447,23 @@ TEST (JTBridge_Test, ConverterTellsAShapeLODThatDoesNotRead)
         {52404, 4, '\xFF', " at byte 48810 could not be read; the mesh of '[^']+' is missing\n"},
         {11164, 16, '\0', " at byte 11102 decodes to 0 of the 6217 vertices its shape node counts; the mesh of '[^']+' is missing\n"},
     };
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const QByteArray    aWhole  = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")));
-    const Handle (Poly_Triangulation) aFull = JTBridge_Test_ConrodStl (aUser, aDir.path());
-    ASSERT_FALSE (aFull.IsNull());
+    const JTBridge_Test_Conrod aConrod;
+    ASSERT_FALSE (aConrod.Full().IsNull());
     for (const Case& aCase : aCases) {
-        ASSERT_GT (aWhole.size(), aCase.Offset + aCase.Length);
-        QByteArray aBytes = aWhole;
+        ASSERT_GT (aConrod.Whole().size(), aCase.Offset + aCase.Length);
+        QByteArray aBytes = aConrod.Whole();
         aBytes.replace (aCase.Offset, aCase.Length, QByteArray (aCase.Length, aCase.Fill));
-        const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.jt");
-        ASSERT_TRUE (TornavellTest::WriteBytes (aDamaged, aBytes));
-        const TornavellTest::Result aRun     = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDamaged, QStringLiteral ("damaged.stl"));
+        const TornavellTest::Result aRun     = aConrod.Convert (aBytes);
         const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
         EXPECT_EQ (3, aRun.myStatus) << aConsole;
         EXPECT_EQ (1, aRun.myErr.count (QRegularExpression (QStringLiteral ("  ERROR: JT: the shape LOD segment [-0-9a-f]+") + QLatin1String (aCase.Told))))
             << aConsole;
         EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("ERROR:"))) << aConsole;
         EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
-        const Handle (Poly_Triangulation) aLess = JTBridge_Test_Stl (aDir.path(), QStringLiteral ("damaged.stl"));
+        const Handle (Poly_Triangulation) aLess = aConrod.Damaged();
         ASSERT_FALSE (aLess.IsNull());
         EXPECT_GT (aLess->NbTriangles(), 0);
-        EXPECT_LT (aLess->NbTriangles(), aFull->NbTriangles());
+        EXPECT_LT (aLess->NbTriangles(), aConrod.Full()->NbTriangles());
     }
 }
 
@@ -466,18 +486,13 @@ TEST (JTBridge_Test, ConverterLeavesOutAShapeLODWhosePositionsAreNotFinite)
         {8017, -std::numeric_limits<float>::infinity(), "y minimum -inf"},
         {8030, std::numeric_limits<float>::infinity(), "z maximum inf"},
     };
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const QByteArray    aWhole  = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")));
-    const Handle (Poly_Triangulation) aFull = JTBridge_Test_ConrodStl (aUser, aDir.path());
-    ASSERT_FALSE (aFull.IsNull());
+    const JTBridge_Test_Conrod aConrod;
+    ASSERT_FALSE (aConrod.Full().IsNull());
     for (const Case& aCase : aCases) {
-        ASSERT_GT (aWhole.size(), aCase.Offset + 4);
-        QByteArray aBytes = aWhole;
+        ASSERT_GT (aConrod.Whole().size(), aCase.Offset + 4);
+        QByteArray aBytes = aConrod.Whole();
         aBytes.replace (aCase.Offset, 4, QByteArray (reinterpret_cast<const char*> (&aCase.Value), 4)); // little-endian file, host
-        const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.jt");
-        ASSERT_TRUE (TornavellTest::WriteBytes (aDamaged, aBytes));
-        const TornavellTest::Result aRun     = TornavellTest::Convert (aUser.Environment(), aDir.path(), aDamaged, QStringLiteral ("damaged.stl"));
+        const TornavellTest::Result aRun     = aConrod.Convert (aBytes);
         const std::string           aConsole = aCase.Name + std::string ("\n") + (aRun.myOut + aRun.myErr).toStdString();
         EXPECT_EQ (3, aRun.myStatus) << aConsole;
         EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("  WARNING: A shape LOD holds 735 of 735 vertex coordinates that are not finite numbers; "
@@ -487,10 +502,10 @@ TEST (JTBridge_Test, ConverterLeavesOutAShapeLODWhosePositionsAreNotFinite)
                                                                             "of the \\d+ vertices its shape node counts; the mesh of '[^']+' is missing\n"))))
             << aConsole;
         EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
-        const Handle (Poly_Triangulation) aLess = JTBridge_Test_Stl (aDir.path(), QStringLiteral ("damaged.stl"));
+        const Handle (Poly_Triangulation) aLess = aConrod.Damaged();
         ASSERT_FALSE (aLess.IsNull()) << aConsole;
         EXPECT_GT (aLess->NbTriangles(), 0) << aConsole;
-        EXPECT_LT (aLess->NbTriangles(), aFull->NbTriangles()) << aConsole;
+        EXPECT_LT (aLess->NbTriangles(), aConrod.Full()->NbTriangles()) << aConsole;
         for (int i = 1; i <= aLess->NbNodes(); ++i) {
             const gp_Pnt aNode = aLess->Node (i);
             ASSERT_TRUE (std::isfinite (aNode.X()) && std::isfinite (aNode.Y()) && std::isfinite (aNode.Z())) << aConsole << " node " << i;
