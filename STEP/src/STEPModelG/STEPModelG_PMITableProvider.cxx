@@ -501,8 +501,7 @@ private:
     {
         if (const auto* aTessellated = dynamic_cast<const STEPSchema_TessellatedAnnotationOccurrence*> (&theOccurrence)) {
             ConvertTessellated (*aTessellated);
-        } else if (typeid (theOccurrence) == typeid (STEPSchema_AnnotationOccurrence)
-                   || dynamic_cast<const STEPSchema_AnnotationCurveOccurrence*> (&theOccurrence)) {
+        } else if (STEPModelG_PMITableProvider::IsDrawn (theOccurrence)) {
             ConvertCurves (theOccurrence);
         }
     }
@@ -607,6 +606,13 @@ std::shared_ptr<STEPModelG_PMIContext> STEPModelG_PMITableProvider::CreatePMICon
     const std::shared_ptr<STEPModelG_PMIContext> aContext = std::make_shared<STEPModelG_PMIContext> (theTable);
     myContext                                              = aContext;
     return aContext;
+}
+
+bool STEPModelG_PMITableProvider::IsDrawn (const STEPSchema_AnnotationOccurrence& theOccurrence)
+{
+    return dynamic_cast<const STEPSchema_TessellatedAnnotationOccurrence*> (&theOccurrence)
+        || typeid (theOccurrence) == typeid (STEPSchema_AnnotationOccurrence)
+        || dynamic_cast<const STEPSchema_AnnotationCurveOccurrence*> (&theOccurrence);
 }
 
 void STEPModelG_PMITableProvider::InitStatic()

@@ -21,6 +21,7 @@ namespace velto {
 namespace internal {
 
 class Base_GeneratorV2;
+class STEPSchema_AnnotationOccurrence;
 class STEPSchema_AnnotationPlane;
 
 //! The lazy PMI of one part: annotation planes with their annotations, saved
@@ -45,6 +46,10 @@ public:
 
     //! Builds the name tables once, before any reader thread runs.
     static void InitStatic();
+
+    //! Whether the graphics of an annotation occurrence are read: curves and
+    //! tessellated geometry are, placeholders are not.
+    static bool IsDrawn (const STEPSchema_AnnotationOccurrence& theOccurrence);
 
     boost::intrusive_ptr<STEPSchema_Representation>              myAnnotationRepresentation;
     std::vector<boost::intrusive_ptr<STEPSchema_Representation>> mySavedViewRepresentations;

@@ -12,9 +12,12 @@
 #include <STEPGGeom_Helper.hxx>
 #include <STEP_ReaderParameters.hxx>
 
+#include <STEPSchema_AnnotationOccurrence.hxx>
 #include <STEPSchema_AnnotationPlane.hxx>
 #include <STEPSchema_AnnotationPlaneElement.hxx>
 #include <STEPSchema_Axis2Placement3d.hxx>
+#include <STEPSchema_DraughtingCallout.hxx>
+#include <STEPSchema_DraughtingCalloutElement.hxx>
 #include <STEPSchema_Face.hxx>
 #include <STEPSchema_CartesianTransformationOperator3d.hxx>
 #include <STEPSchema_FunctionallyDefinedTransformation.hxx>
@@ -428,11 +431,12 @@ enum STEPModelG_ProductStructureConverter_HiddenKind
     STEPModelG_ProductStructureConverter_HiddenFace,
     STEPModelG_ProductStructureConverter_HiddenRepresentation,
     STEPModelG_ProductStructureConverter_HiddenCallout,
+    STEPModelG_ProductStructureConverter_HiddenAnnotation,
     STEPModelG_ProductStructureConverter_HiddenKinds
 };
 
 const char* const STEPModelG_ProductStructureConverter_HiddenWords[STEPModelG_ProductStructureConverter_HiddenKinds] = {
-    "occurrence(s)", "body(ies)", "face(s)", "representation(s)", "draughting callout(s)"
+    "occurrence(s)", "body(ies)", "face(s)", "representation(s)", "draughting callout(s)", "annotation(s)"
 };
 
 //! The product whose shape representations hold theEntity, as a
@@ -465,7 +469,8 @@ const STEPSchema_ProductDefinition* STEPModelG_ProductStructureConverter_Owner (
 }
 
 //! The annotations the PMI of theModel's parts shows: the elements of the
-//! annotation planes of each part's annotation representation.
+//! annotation planes of each part's annotation representation, and the
+//! drawn occurrences of those that are draughting callouts.
 void STEPModelG_ProductStructureConverter_ReadAnnotations (const STEPModelG_StructuredModel&                  theModel,
                                                            std::unordered_set<const STEPSchema_BaseEntity*>& theAnnotations)
 {
@@ -481,8 +486,19 @@ void STEPModelG_ProductStructureConverter_ReadAnnotations (const STEPModelG_Stru
                 continue;
             }
             for (const STEPSchema_AnnotationPlaneElement& anElement : *aPlane->elements) {
-                if (const STEPSchema_BaseEntity* anAnnotation = dynamic_cast<const STEPSchema_BaseEntity*> (anElement.Entity().get())) {
-                    theAnnotations.insert (anAnnotation);
+                const STEPSchema_BaseEntity* anAnnotation = dynamic_cast<const STEPSchema_BaseEntity*> (anElement.Entity().get());
+                if (!anAnnotation) {
+                    continue;
+                }
+                theAnnotations.insert (anAnnotation);
+                if (const STEPSchema_DraughtingCallout* aCallout = dynamic_cast<const STEPSchema_DraughtingCallout*> (anAnnotation)) {
+                    for (const STEPSchema_DraughtingCalloutElement& aContent : aCallout->contents) {
+                        const STEPSchema_AnnotationOccurrence* anOccurrence =
+                            dynamic_cast<const STEPSchema_AnnotationOccurrence*> (aContent.Entity().get());
+                        if (anOccurrence && STEPModelG_PMITableProvider::IsDrawn (*anOccurrence)) {
+                            theAnnotations.insert (anOccurrence);
+                        }
+                    }
                 }
             }
         }
@@ -499,7 +515,8 @@ void STEPModelG_ProductStructureConverter::TellInvisible (const std::vector<std:
     aFirsts[STEPModelG_ProductStructureConverter_HiddenOccurrence] = myFirstInvisible;
     // Layers keep their visibility and occurrences were counted as they were
     // placed; whatever else an INVISIBILITY hides is read as shown. A
-    // draughting callout is read only as the PMI of a part.
+    // draughting callout or an annotation occurrence is read only as the PMI
+    // of a part.
     for (const std::shared_ptr<STEPModelG_StructuredModel>& aModel : theModels) {
         if (!aModel) {
             continue;
@@ -512,7 +529,8 @@ void STEPModelG_ProductStructureConverter::TellInvisible (const std::vector<std:
             const STEPSchema_BaseEntity* aHidden = anEntity.get();
             const STEPSchema_String*     aName   = nullptr;
             size_t                       aKind   = STEPModelG_ProductStructureConverter_HiddenKinds;
-            if (const STEPSchema_StyledItem* aStyled = dynamic_cast<const STEPSchema_StyledItem*> (aHidden)) {
+            const STEPSchema_StyledItem* aStyled = dynamic_cast<const STEPSchema_StyledItem*> (aHidden);
+            if (aStyled && !dynamic_cast<const STEPSchema_AnnotationOccurrence*> (aStyled)) {
                 bool isInContext = !aStyled->styles.empty();
                 for (const boost::intrusive_ptr<STEPSchema_PresentationStyleAssignment>& aStyle : aStyled->styles) {
                     isInContext = isInContext && dynamic_cast<const STEPSchema_PresentationStyleByContext*> (aStyle.get());
@@ -524,11 +542,13 @@ void STEPModelG_ProductStructureConverter::TellInvisible (const std::vector<std:
                 aName = &aRepresentation->name;
             } else if (const STEPSchema_RepresentationItem* anItem = dynamic_cast<const STEPSchema_RepresentationItem*> (aHidden)) {
                 if (aHidden == anEntity.get()) {
-                    // A draughting callout: presentation, not a shape.
+                    // A draughting callout or an annotation occurrence: the
+                    // presentation of PMI, not a shape, read only as PMI.
                     if (!anAnnotations.count (aHidden)) {
                         continue;
                     }
-                    aKind = STEPModelG_ProductStructureConverter_HiddenCallout;
+                    aKind = aStyled ? STEPModelG_ProductStructureConverter_HiddenAnnotation
+                                    : STEPModelG_ProductStructureConverter_HiddenCallout;
                 } else {
                     aKind = dynamic_cast<const STEPSchema_Face*> (aHidden) ? STEPModelG_ProductStructureConverter_HiddenFace
                                                                           : STEPModelG_ProductStructureConverter_HiddenBody;

@@ -261,31 +261,52 @@ TEST (STEP_ReaderPMI, Bug32745AsXcaf)
     EXPECT_EQ (aWithout.LinkedShapes, 0);
 }
 
-// An INVISIBILITY added for the callout 'Oriented Linear Dimension.1': the
-// model has no hidden PMI, so the callout is read as shown, as before, and
-// is now told; without PMI it is not read, and nothing is told.
-TEST (STEP_ReaderPMI, InvisibleCalloutIsToldAsShown)
+// An INVISIBILITY added for one annotation: the model has no hidden PMI, so
+// a callout, or the tessellated occurrence that draws it, is read as shown,
+// as before, and is now told with its own kind (the occurrence was told as a
+// body). A placeholder occurrence is not drawn, and without PMI nothing is
+// read: then nothing is told. The PMI read stays the same, and so do the
+// dimensions XCAF reads.
+TEST (STEP_ReaderPMI, InvisibleAnnotationsAreToldAsShown)
 {
     const std::string aPath = VeltoTest::DataPath ("step/bug32745_pmi1.stp");
     std::ifstream     aSource (aPath, std::ios::binary);
-    std::string       aText ((std::istreambuf_iterator<char> (aSource)), std::istreambuf_iterator<char>());
-    ASSERT_NE (aText.find ("#847=DRAUGHTING_CALLOUT('Oriented Linear Dimension.1',"), std::string::npos);
+    const std::string aText ((std::istreambuf_iterator<char> (aSource)), std::istreambuf_iterator<char>());
+    ASSERT_NE (aText.find ("#847=DRAUGHTING_CALLOUT('Oriented Linear Dimension.1',(#846))"), std::string::npos);
+    ASSERT_NE (aText.find ("#846=TESSELLATED_ANNOTATION_OCCURRENCE('Oriented Linear Dimension.1',"), std::string::npos);
+    ASSERT_NE (aText.find ("#1604=DRAUGHTING_CALLOUT('Linear Size.1',(#1607))"), std::string::npos);
+    ASSERT_NE (aText.find ("#1607=ANNOTATION_PLACEHOLDER_OCCURRENCE("), std::string::npos);
     const size_t anEnd = aText.rfind ("ENDSEC;");
     ASSERT_NE (anEnd, std::string::npos);
-    aText.insert (anEnd, "#99999=INVISIBILITY((#847));\n");
-    const std::string aHidden = VeltoTest::TempDir() + "/invisible-callout.stp";
-    std::ofstream (aHidden, std::ios::binary) << aText;
-    for (const bool isPMIRead : { true, false }) {
-        SCOPED_TRACE (isPMIRead ? "with PMI" : "without PMI");
-        VeltoTest::LogCapture aLog;
-        const PMIView         anOurs = ReadPMI (aHidden, isPMIRead);
-        EXPECT_EQ (aLog.Count ("STEP: 1 invisible draughting callout(s) are read as shown, the first \"Oriented Linear Dimension.1\""),
-                   isPMIRead ? 1u : 0u)
-            << aLog.All();
-        EXPECT_EQ (aLog.Count ("invisible"), isPMIRead ? 1u : 0u) << aLog.All();
-        EXPECT_EQ (anOurs.Data, ReadPMI (aPath, isPMIRead).Data);
+    const struct
+    {
+        const char* myListed;
+        const char* myTold; //!< with PMI; nullptr: nothing told
+    } THE_CASES[] = {
+        { "#847", "STEP: 1 invisible draughting callout(s) are read as shown, the first \"Oriented Linear Dimension.1\"" },
+        { "#846", "STEP: 1 invisible annotation(s) are read as shown, the first \"Oriented Linear Dimension.1\"" },
+        { "#1607", nullptr },
+    };
+    const PMIView aShown[] = { ReadPMI (aPath, true), ReadPMI (aPath, false) };
+    const int     aDimensions = ReadXcaf (aPath).Dimensions;
+    for (const auto& aCase : THE_CASES) {
+        std::string aHidden = aText;
+        aHidden.insert (anEnd, std::string ("#99999=INVISIBILITY((") + aCase.myListed + "));\n");
+        const std::string aFile = VeltoTest::TempDir() + "/invisible-annotation.stp";
+        std::ofstream (aFile, std::ios::binary) << aHidden;
+        for (const bool isPMIRead : { true, false }) {
+            SCOPED_TRACE (std::string (aCase.myListed) + (isPMIRead ? " with PMI" : " without PMI"));
+            const bool            isTold = isPMIRead && aCase.myTold;
+            VeltoTest::LogCapture aLog;
+            const PMIView         anOurs = ReadPMI (aFile, isPMIRead);
+            EXPECT_EQ (aLog.Count ("invisible"), isTold ? 1u : 0u) << aLog.All();
+            if (isTold) {
+                EXPECT_EQ (aLog.Count (aCase.myTold), 1u) << aLog.All();
+            }
+            EXPECT_EQ (anOurs.Data, aShown[isPMIRead ? 0 : 1].Data);
+        }
+        EXPECT_EQ (ReadXcaf (aFile).Dimensions, aDimensions);
     }
-    EXPECT_EQ (ReadXcaf (aHidden).Dimensions, ReadXcaf (aPath).Dimensions);
 }
 
 // Threads and delayed conversion change nothing: the PMI tables feed the
