@@ -502,11 +502,10 @@ TEST (IGESBridge_Test, BlankedSubfigureMemberIsToldAsShown)
     };
     aSetField (3, 9, "01000000");
     aSetField (4, 8, "MEMBER");
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const QString       anIn = aDir.path() + QStringLiteral ("/placed.igs");
-    ASSERT_TRUE (TornavellTest::WriteBytes (anIn, aText));
-    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anIn, QStringLiteral ("placed.step"));
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult =
+        TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("placed.igs"), aText, QStringLiteral ("placed.step"));
     const QString aConsole = aResult.myOut + aResult.myErr;
     ASSERT_EQ (aResult.myStatus, 0) << aConsole.toStdString();
     EXPECT_EQ (aConsole.count (QStringLiteral ("  WARNING: IGES: 1 blanked entity(ies) are read as shown, the first \"MEMBER\"\n")), 1)
@@ -516,7 +515,7 @@ TEST (IGESBridge_Test, BlankedSubfigureMemberIsToldAsShown)
         TopExp::MapShapes (theShape, TopAbs_EDGE, aMap);
         return aMap.Extent();
     };
-    const int aTheirs = anEdges (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (anIn));
+    const int aTheirs = anEdges (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (aDir.path() + QStringLiteral ("/placed.igs")));
     ASSERT_EQ (aTheirs, 2);
     EXPECT_EQ (anEdges (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (aDir.path() + QStringLiteral ("/placed.step"))), aTheirs);
 }

@@ -215,9 +215,8 @@ public:
     //! theBytes written as damaged.jt and converted to damaged.stl.
     TornavellTest::Result Convert (const QByteArray& theBytes) const
     {
-        const QString aDamaged = myDir.path() + QStringLiteral ("/damaged.jt");
-        EXPECT_TRUE (TornavellTest::WriteBytes (aDamaged, theBytes));
-        return TornavellTest::Convert (myUser.Environment(), myDir.path(), aDamaged, QStringLiteral ("damaged.stl"));
+        return TornavellTest::ConvertBytes (myUser.Environment(), myDir.path(), QStringLiteral ("damaged.jt"), theBytes,
+                                            QStringLiteral ("damaged.stl"));
     }
 
     //! damaged.stl as OCCT reads it (null when it cannot).

@@ -1043,19 +1043,19 @@ TEST (STEPBridge_Test, InvisibleCalloutIsTold)
     const int anEnd = anInputText.lastIndexOf ("ENDSEC;");
     ASSERT_GE (anEnd, 0);
     anInputText.insert (anEnd, "#99999=INVISIBILITY((#847));\n");
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const QString       anInput = aDir.path() + QStringLiteral ("/hidden-callout.stp");
-    ASSERT_TRUE (TornavellTest::WriteBytes (anInput, anInputText));
-    const TornavellTest::Result aRun     = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.stp"));
-    const QString               aConsole = aRun.myOut + aRun.myErr;
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aRun =
+        TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("hidden-callout.stp"), anInputText,
+                                     QStringLiteral ("out.stp"));
+    const QString aConsole = aRun.myOut + aRun.myErr;
     ASSERT_EQ (aRun.myStatus, 0) << aConsole.toStdString();
     EXPECT_EQ (aConsole.count (QStringLiteral ("  WARNING: STEP: 1 invisible draughting callout(s) are read as shown, the first "
                                                "\"Oriented Linear Dimension.1\"\n")),
                1)
         << aConsole.toStdString();
     EXPECT_EQ (aConsole.count (QStringLiteral ("invisible")), 1) << aConsole.toStdString();
-    const int aTheirs = STEPTest::FaceCount (STEPTest::ReadPeer (anInput.toStdString()).Shape);
+    const int aTheirs = STEPTest::FaceCount (STEPTest::ReadPeer ((aDir.path() + QStringLiteral ("/hidden-callout.stp")).toStdString()).Shape);
     ASSERT_GT (aTheirs, 0);
     EXPECT_EQ (STEPTest::FaceCount (STEPTest::ReadPeer ((aDir.path() + QStringLiteral ("/out.stp")).toStdString()).Shape), aTheirs);
 }

@@ -146,6 +146,20 @@ inline Result Convert (const QProcessEnvironment& theEnv, const QString& theDir,
                 { QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), theDir + QLatin1Char ('/') + theOutput }, theEnv, theDir);
 }
 
+//! theBytes written as theInput, a file name in theDir, and converted as by
+//! Convert; a file that cannot be written fails the run.
+inline Result ConvertBytes (const QProcessEnvironment& theEnv, const QString& theDir, const QString& theInput, const QByteArray& theBytes,
+                            const QString& theOutput)
+{
+    const QString anInput = theDir + QLatin1Char ('/') + theInput;
+    if (!WriteBytes (anInput, theBytes)) {
+        Result aFailed;
+        aFailed.myErr = QStringLiteral ("cannot write ") + anInput;
+        return aFailed;
+    }
+    return Convert (theEnv, theDir, anInput, theOutput);
+}
+
 //! One conversion by the test tree's converter and the text it logged.
 struct LoggedRun
 {
