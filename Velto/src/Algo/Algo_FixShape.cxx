@@ -10,6 +10,12 @@
 #include <Base_Settings.hxx>
 
 #include <Adaptor3d_CurveOnSurface.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepTools.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
+#include <Bnd_Box.hxx>
+#include <IntCurvesFace_Intersector.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_GCurve.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
@@ -19,6 +25,7 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Message_Msg.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
@@ -29,7 +36,9 @@
 #include <NCollection_IndexedMap.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Edge.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
 #include <ShapeAnalysis_Surface.hxx>
+#include <ShapeExtend.hxx>
 #include <ShapeExtend_MsgRegistrator.hxx>
 #include <ShapeFix.hxx>
 #include <ShapeFix_Edge.hxx>
@@ -38,6 +47,7 @@
 #include <ShapeFix_Shell.hxx>
 #include <ShapeFix_Solid.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <Standard_ErrorHandler.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
@@ -1071,6 +1081,199 @@ void Algo_FixShapeAreShellsOriented (const TopoDS_Shape&                        
     }
 }
 
+//! The grid of points sampled on each face in search of the shell's point
+//! farthest along +X, and the least slope of the face there against the ray
+//! that leaves it along +X.
+const int    THE_OUTERMOST_GRID = 8;
+const double THE_OUTERMOST_SLOPE = 0.1;
+
+//! +1 when the faces of theSolid (one closed shell) point outwards, -1 when
+//! they point inwards, 0 when this cannot be told for sure. The point of the
+//! faces' sample grids farthest along +X is taken where it lies inside its
+//! face and the face is not degenerate there; the ray from it along +X must
+//! meet no face again (each face whose bounding box the ray's reach enters
+//! is intersected with it). The ray then leaves the solid at that point, so
+//! the outward normal there points along the ray: the face's normal, with
+//! the face's orientation, tells which way the faces point. This is the
+//! kernel's own reasoning about the last face its ray from a face point
+//! crosses, on a ray chosen so that it crosses none but its first face.
+int Algo_FixShapeOutermostSign (const TopoDS_Shape& theSolid)
+{
+    struct Candidate
+    {
+        int    myFace = 0;
+        gp_Pnt myPoint;
+        gp_Vec myNormal;
+    } aBest;
+    bool                     hasBest = false;
+    Bnd_Box                  anAll;
+    std::vector<TopoDS_Face> aFaces;
+    std::vector<Bnd_Box>     aBoxes;
+    for (TopExp_Explorer anExp (theSolid, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
+        if (BRep_Tool::Surface (aFace).IsNull()) {
+            return 0;
+        }
+        Bnd_Box aBox;
+        BRepBndLib::Add (aFace, aBox);
+        if (aBox.IsVoid()) {
+            return 0;
+        }
+        anAll.Add (aBox);
+        aFaces.push_back (aFace);
+        aBoxes.push_back (aBox);
+        double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
+        BRepTools::UVBounds (aFace, u1, u2, v1, v2);
+        if (!(u2 > u1) || !(v2 > v1) || Precision::IsInfinite (u1) || Precision::IsInfinite (u2) || Precision::IsInfinite (v1)
+            || Precision::IsInfinite (v2)) {
+            return 0;
+        }
+        const BRepAdaptor_Surface aSurface (aFace);
+        BRepTopAdaptor_FClass2d   aClass (aFace, Precision::PConfusion());
+        for (int i = 0; i < THE_OUTERMOST_GRID; ++i) {
+            for (int j = 0; j < THE_OUTERMOST_GRID; ++j) {
+                const double u = u1 + (u2 - u1) * (i + 0.5) / THE_OUTERMOST_GRID;
+                const double v = v1 + (v2 - v1) * (j + 0.5) / THE_OUTERMOST_GRID;
+                gp_Pnt aPoint;
+                gp_Vec aDU, aDV;
+                aSurface.D1 (u, v, aPoint, aDU, aDV);
+                if (hasBest && !(aPoint.X() > aBest.myPoint.X())) {
+                    continue;
+                }
+                gp_Vec aNormal = aDU.Crossed (aDV);
+                if (!(aNormal.Magnitude() > gp::Resolution()) || aClass.Perform (gp_Pnt2d (u, v)) != TopAbs_IN) {
+                    continue;
+                }
+                aNormal.Normalize();
+                if (aFace.Orientation() == TopAbs_REVERSED) {
+                    aNormal.Reverse();
+                }
+                aBest.myFace = static_cast<int> (aFaces.size()) - 1;
+                aBest.myPoint = aPoint;
+                aBest.myNormal = aNormal;
+                hasBest = true;
+            }
+        }
+    }
+    if (!hasBest || !(std::abs (aBest.myNormal.X()) >= THE_OUTERMOST_SLOPE)) {
+        return 0;
+    }
+    // The ray's reach: from its start to past every face. On its own face
+    // the start is left out by a step of the face's tolerance.
+    double aXMin = 0., aYMin = 0., aZMin = 0., aXMax = 0., aYMax = 0., aZMax = 0.;
+    anAll.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
+    const double aLength = aXMax - aBest.myPoint.X() + 1.;
+    const double aStart = std::max (BRep_Tool::Tolerance (aFaces[static_cast<size_t> (aBest.myFace)]), Precision::Confusion()) * 10.;
+    const gp_Lin aRay (aBest.myPoint, gp::DX());
+    Bnd_Box      aReach;
+    aReach.Add (aBest.myPoint);
+    aReach.Add (aBest.myPoint.Translated (gp_Vec (aLength, 0., 0.)));
+    for (size_t i = 0; i < aFaces.size(); ++i) {
+        if (aBoxes[i].IsOut (aReach)) {
+            continue;
+        }
+        // Another face through the start (a face lying on the first, as in a
+        // shell that bounds nothing) must not be met either.
+        IntCurvesFace_Intersector anIntersector (aFaces[i], Precision::Confusion());
+        anIntersector.Perform (aRay, static_cast<int> (i) == aBest.myFace ? aStart : -aStart, aLength);
+        if (!anIntersector.IsDone() || anIntersector.NbPnt() > 0) {
+            return 0;
+        }
+    }
+    return aBest.myNormal.X() > 0. ? 1 : -1;
+}
+
+//! The kernel's solid repair, which orients a solid of one closed shell by
+//! Algo_FixShapeOutermostSign where that is sure. The kernel classifies a
+//! point at infinity with rays from points of the faces, which takes a fifth
+//! of a second on a swept spring of six faces, whose coils its rays cross
+//! again and again. Where the sign is unsure, where the shells are still to
+//! be repaired, and for any other solid, the kernel's repair runs as it is.
+//! What follows the classification is the kernel's: the shell flagged
+//! closed, the solid made anew with the shell turned round, recorded and
+//! reported where it was turned (or where the tool turned an earlier solid:
+//! its status is kept from solid to solid, and so it is here).
+class Algo_FixShapeSolid : public ShapeFix_Solid
+{
+public:
+    Standard_Boolean Perform (const Message_ProgressRange& theRange) override
+    {
+        if (!NeedFix (myFixShellOrientationMode) || NeedFix (myFixShellMode) || Context().IsNull()) {
+            return ShapeFix_Solid::Perform (theRange);
+        }
+        TopoDS_Shape    aSolid = Context()->Apply (myShape);
+        TopoDS_Iterator aChildren (aSolid);
+        if (aSolid.ShapeType() != TopAbs_SOLID || !aChildren.More() || aChildren.Value().ShapeType() != TopAbs_SHELL) {
+            return ShapeFix_Solid::Perform (theRange);
+        }
+        TopoDS_Shell aShell = TopoDS::Shell (aChildren.Value());
+        aChildren.Next();
+        if (aChildren.More() || !IsClosed (aShell) || !Algo_FixShapeIsOrientedShell (aShell)) {
+            return ShapeFix_Solid::Perform (theRange);
+        }
+        TopoDS_Solid aResult = MakeSolid (aShell, false);
+        int          aSign = 0;
+        try {
+            OCC_CATCH_SIGNALS
+            aSign = Algo_FixShapeOutermostSign (aResult);
+        } catch (const Standard_Failure&) {
+            aSign = 0;
+        }
+        if (aSign == 0) {
+            return ShapeFix_Solid::Perform (theRange);
+        }
+        aShell.Closed (Standard_True);
+        if (aSign < 0) {
+            aResult = MakeSolid (aShell, true);
+            myStatus |= ShapeExtend::EncodeStatus (ShapeExtend_DONE2);
+        }
+        if (ShapeExtend::DecodeStatus (myStatus, ShapeExtend_DONE2)) {
+            SendWarning (Message_Msg ("FixAdvSolid.FixOrientation.MSG20"));
+            Context()->Replace (aSolid, aResult);
+            aSolid = aResult;
+        }
+        mySolid = TopoDS::Solid (aSolid);
+        myShape = Context()->Apply (myShape);
+        return Standard_False;
+    }
+
+    DEFINE_STANDARD_RTTI_INLINE (Algo_FixShapeSolid, ShapeFix_Solid)
+
+private:
+    //! Closed as the kernel's solid repair tells it: no free boundary.
+    static bool IsClosed (const TopoDS_Shell& theShell)
+    {
+        ShapeAnalysis_FreeBounds aBounds (theShell);
+        return !TopExp_Explorer (aBounds.GetClosedWires(), TopAbs_EDGE).More()
+               && !TopExp_Explorer (aBounds.GetOpenWires(), TopAbs_EDGE).More();
+    }
+
+    static TopoDS_Solid MakeSolid (const TopoDS_Shell& theShell, bool theIsReversed)
+    {
+        TopoDS_Shell aShell = theShell;
+        if (!aShell.Free()) {
+            aShell.Free (Standard_True);
+        }
+        if (theIsReversed) {
+            aShell.Reverse();
+        }
+        TopoDS_Solid aSolid;
+        BRep_Builder aBuilder;
+        aBuilder.MakeSolid (aSolid);
+        aBuilder.Add (aSolid, aShell);
+        return aSolid;
+    }
+};
+
+//! The kernel's shape repair with Algo_FixShapeSolid as its solid tool.
+class Algo_FixShapeTool : public ShapeFix_Shape
+{
+public:
+    Algo_FixShapeTool() { myFixSolid = new Algo_FixShapeSolid(); }
+
+    DEFINE_STANDARD_RTTI_INLINE (Algo_FixShapeTool, ShapeFix_Shape)
+};
+
 //! The edges of a shape with the locks of what a repair of one edge
 //! changes: the edge and its vertices, told apart without their placement
 //! (the copies of a placed face share them). The kernel's edge repairs also
@@ -1332,7 +1535,7 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
                                                           const Algo_MeasuredEdges* theMeasured)
 {
     theAreTolerancesLeft = false;
-    opencascade::handle<ShapeFix_Shape> aTool = new ShapeFix_Shape();
+    opencascade::handle<ShapeFix_Shape> aTool = new Algo_FixShapeTool();
     if (Algo_FixShapeCanceled (theScope)) {
         return aTool;
     }

@@ -14,12 +14,15 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_CurveRepresentation.hxx>
 #include <BRep_TEdge.hxx>
 #include <Geom2d_BSplineCurve.hxx>
@@ -54,6 +57,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 namespace Algo_FixShapeTest {
@@ -685,6 +689,83 @@ std::string ShellFlags (const TopoDS_Shape& theShape)
         aText += anExp.Current().Closed() ? 'C' : 'O';
     }
     return aText;
+}
+
+//! The first shell of theShape, turned inside out or as it is, in a solid
+//! of its own.
+TopoDS_Shape SolidOfShell (const TopoDS_Shape& theShape, bool theIsInsideOut)
+{
+    const TopoDS_Shape aShell = TopExp_Explorer (theShape, TopAbs_SHELL).Current();
+    TopoDS_Solid       aSolid;
+    BRep_Builder().MakeSolid (aSolid);
+    BRep_Builder().Add (aSolid, theIsInsideOut ? aShell.Reversed() : aShell);
+    return aSolid;
+}
+
+//! A closed shell that bounds no volume: two faces on one square of a
+//! plane, one turned against the other, sharing the four edges.
+TopoDS_Shape FlatPillow()
+{
+    const TopoDS_Face aFace = TopoDS::Face (TopExp_Explorer (BRepPrimAPI_MakeBox (1., 1., 1.).Shape(), TopAbs_FACE).Current());
+    TopoDS_Face       aTwin = TopoDS::Face (aFace.EmptyCopied());
+    BRep_Builder().Add (aTwin, TopoDS_Iterator (aFace).Value());
+    TopoDS_Shell aShell;
+    BRep_Builder().MakeShell (aShell);
+    BRep_Builder().Add (aShell, aFace);
+    BRep_Builder().Add (aShell, aTwin.Reversed());
+    TopoDS_Solid aSolid;
+    BRep_Builder().MakeSolid (aSolid);
+    BRep_Builder().Add (aSolid, aShell);
+    return aSolid;
+}
+
+// The kit orients a solid of one closed shell by the face its own ray
+// leaves it through, where it is sure of that, and leaves the others to the
+// kernel's classification: right side out or inside out, on planes, a
+// sphere, a torus and read shapes, in a compound after a solid turned round
+// (whose status the kernel's tool keeps), and on two faces lying on each
+// other (a shell bounding nothing, where the ray starts on both), the kit's
+// solids are the kernel's, face by face.
+TEST (Algo_FixShapeTest, SolidsOrientedAsTheKernelOrientsThem)
+{
+    const TopoDS_Shape aScrew = AlgoTest::ReadShape ("step/screw.step");
+    const TopoDS_Shape aBottle = AlgoTest::ReadShape ("brep/bottle.brep");
+    if (aScrew.IsNull() || aBottle.IsNull()) {
+        GTEST_SKIP() << "missing test data";
+    }
+    const struct
+    {
+        const char*                         Name;
+        std::function<TopoDS_Shape (bool)> Make; // inside out or not
+        bool                                IsFlat;
+    } THE_CASES[] = {
+        { "box", [] (bool theIn) { return SolidOfShell (BRepPrimAPI_MakeBox (1., 2., 3.).Shape(), theIn); }, false },
+        { "sphere", [] (bool theIn) { return SolidOfShell (BRepPrimAPI_MakeSphere (gp_Pnt (5., 0., 0.), 2.).Shape(), theIn); }, false },
+        { "torus", [] (bool theIn) { return SolidOfShell (BRepPrimAPI_MakeTorus (10., 1.).Shape(), theIn); }, false },
+        { "screw", [&] (bool theIn) { return SolidOfShell (BRepBuilderAPI_Copy (aScrew).Shape(), theIn); }, false },
+        { "bottle", [&] (bool theIn) { return SolidOfShell (BRepBuilderAPI_Copy (aBottle).Shape(), theIn); }, false },
+        { "inside-out box, then a box",
+          [] (bool theIn) {
+              TopoDS_Compound aPair;
+              BRep_Builder().MakeCompound (aPair);
+              BRep_Builder().Add (aPair, SolidOfShell (BRepPrimAPI_MakeBox (1., 1., 1.).Shape(), true));
+              BRep_Builder().Add (aPair, SolidOfShell (BRepPrimAPI_MakeBox (gp_Pnt (3., 0., 0.), 1., 1., 1.).Shape(), theIn));
+              return TopoDS_Shape (aPair);
+          },
+          false },
+        { "flat pillow", [] (bool theIn) { return theIn ? FlatPillow().Reversed() : FlatPillow(); }, true },
+    };
+    for (const auto& aCase : THE_CASES) {
+        for (const bool isInsideOut : { false, true }) {
+            SCOPED_TRACE (std::string (aCase.Name) + (isInsideOut ? ", inside out" : ""));
+            const TopoDS_Shape aHealed = CompareShapeWithKernel (1, aCase.Make (isInsideOut), aCase.Make (isInsideOut));
+            const TopoDS_Shape aKernel = AlgoTest::KernelFix (aCase.Make (isInsideOut), 1e-7);
+            EXPECT_EQ (FaceOrientations (aHealed), FaceOrientations (aKernel));
+            if (!aCase.IsFlat) {
+                EXPECT_GT (AlgoTest::Measure (aHealed).Volume, 0.);
+            }
+        }
+    }
 }
 
 // Shells the kernel's shell repair leaves alone (faces all oriented alike,
