@@ -8,16 +8,39 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 
 namespace velto {
 namespace internal {
 
 namespace {
 
+// Straight into the stream's buffer: a record is some twenty fields, and the
+// stream's own write and put set up and take down a sentry for each one.
+// What they would do to a stream that fails is kept: nothing more is written
+// to it and its state tells.
 inline bool ACISBase_PutText (std::ostream& theStream, const char* theText, size_t theLength)
 {
-    theStream.write (theText, static_cast<std::streamsize> (theLength));
-    return theStream.good();
+    std::streambuf* aBuffer = theStream.rdbuf();
+    if (!theStream.good() || !aBuffer) {
+        theStream.setstate (std::ios_base::badbit);
+        return false;
+    }
+    if (aBuffer->sputn (theText, static_cast<std::streamsize> (theLength)) != static_cast<std::streamsize> (theLength)) {
+        theStream.setstate (std::ios_base::badbit);
+        return false;
+    }
+    return true;
+}
+
+inline bool ACISBase_PutChar (std::ostream& theStream, char theChar)
+{
+    std::streambuf* aBuffer = theStream.rdbuf();
+    if (!theStream.good() || !aBuffer || std::streambuf::traits_type::eq_int_type (aBuffer->sputc (theChar), std::streambuf::traits_type::eof())) {
+        theStream.setstate (std::ios_base::badbit);
+        return false;
+    }
+    return true;
 }
 
 inline bool ACISBase_PutInteger (std::ostream& theStream, long long theValue, char theSuffix)
@@ -41,7 +64,7 @@ size_t ACISBase_TextDataFormatter::RealText (double theValue, char* theBuffer)
 bool ACISBase_TextDataFormatter::FormatString (std::ostream& theStream, const std::string& theValue, bool theWithAt)
 {
     if (theWithAt) {
-        theStream.put ('@');
+        ACISBase_PutChar (theStream, '@');
     }
     if (!ACISBase_PutInteger (theStream, static_cast<long long> (theValue.size()), ' ')) {
         return false;
@@ -50,20 +73,20 @@ bool ACISBase_TextDataFormatter::FormatString (std::ostream& theStream, const st
         return theStream.good();
     }
     ACISBase_PutText (theStream, theValue.data(), theValue.size());
-    theStream.put (' ');
+    ACISBase_PutChar (theStream, ' ');
     return theStream.good();
 }
 
 bool ACISBase_TextDataFormatter::FormatIdent (std::ostream& theStream, const std::string& theValue)
 {
     ACISBase_PutText (theStream, theValue.data(), theValue.size());
-    theStream.put (' ');
+    ACISBase_PutChar (theStream, ' ');
     return theStream.good();
 }
 
 bool ACISBase_TextDataFormatter::FormatPointer (std::ostream& theStream, int theNumber)
 {
-    theStream.put ('$');
+    ACISBase_PutChar (theStream, '$');
     return ACISBase_PutInteger (theStream, theNumber, ' ');
 }
 
@@ -90,7 +113,7 @@ bool ACISBase_TextDataFormatter::FormatLogical (std::ostream& theStream, bool th
 {
     const char* aText = theValue ? theTrue : theFalse;
     ACISBase_PutText (theStream, aText, std::strlen (aText));
-    theStream.put (' ');
+    ACISBase_PutChar (theStream, ' ');
     return theStream.good();
 }
 
@@ -143,7 +166,7 @@ bool ACISBase_TextDataFormatter::FormatEntityHeader (std::ostream& theStream, in
                                                      const ACISBase_Entity& theEntity)
 {
     if (theNumber >= 0) {
-        theStream.put ('-');
+        ACISBase_PutChar (theStream, '-');
         ACISBase_PutInteger (theStream, theNumber, ' ');
     }
     return FormatIdent (theStream, theEntity.CumulativeSaveType());

@@ -3,9 +3,6 @@
 #include <AlgoTolerance_ToleranceProviderHelper.hxx>
 
 #include <Adaptor3d_CurveOnSurface.hxx>
-#include <BRep_CurveRepresentation.hxx>
-#include <BRep_ListIteratorOfListOfCurveRepresentation.hxx>
-#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -23,33 +20,6 @@
 
 namespace velto {
 namespace internal {
-
-namespace AlgoTolerance_ActualToleranceProviderLocal {
-
-//! True when theFace is a plane on which theEdge, a straight line, keeps no
-//! curve of its own: its face-side curve is then the line's projection onto
-//! the plane, so the line's and its ends' distances to the plane bound what
-//! measuring that curve finds.
-bool IsLineOnBarePlane (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, gp_Pln& thePlane)
-{
-    TopLoc_Location                          aLocation;
-    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLocation);
-    const Geom_Plane*                        aPlane   = dynamic_cast<const Geom_Plane*> (aSurface.get());
-    const BRep_TEdge*                        aTEdge   = dynamic_cast<const BRep_TEdge*> (theEdge.TShape().get());
-    if (!aPlane || !aTEdge) {
-        return false;
-    }
-    const TopLoc_Location anOnEdge = aLocation.Predivided (theEdge.Location());
-    for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
-        if (anIt.Value()->IsCurveOnSurface (aSurface, anOnEdge)) {
-            return false;
-        }
-    }
-    thePlane = aPlane->Pln().Transformed (aLocation.Transformation());
-    return true;
-}
-
-} // namespace AlgoTolerance_ActualToleranceProviderLocal
 
 AlgoTolerance_ActualToleranceProvider::AlgoTolerance_ActualToleranceProvider (const TopoDS_Shape& theShape, int theNbControl)
 : myShape (theShape),
@@ -161,7 +131,7 @@ double AlgoTolerance_ActualToleranceProvider::Measure (const TopoDS_Edge& theEdg
             continue;
         }
         gp_Pln aPlane;
-        if (isLine && AlgoTolerance_ActualToleranceProviderLocal::IsLineOnBarePlane (theEdge, aFace, aPlane)) {
+        if (isLine && AlgoTolerance_ToleranceProviderHelper::IsLineOnBarePlane (theEdge, aFace, aPlane)) {
             bool isSettled = true;
             for (int i = 0; i < 2 && isSettled; ++i) {
                 const double anOff = aPlane.Distance (anEnds[i]);

@@ -1,6 +1,7 @@
 #include <AlgoTolerance_EdgeEnds.hxx>
 
 #include <AlgoTolerance_ToleranceProvider.hxx>
+#include <AlgoTolerance_ToleranceProviderHelper.hxx>
 #include <Algo_Edge.hxx>
 #include <ModelAlgo_ValidationPropertyHelper.hxx>
 
@@ -26,6 +27,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <gp_Pln.hxx>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
@@ -277,11 +279,26 @@ double AlgoTolerance_EdgeEnds::OffSurface (const TopoDS_Face& theFace, const End
             }
             double                                aFirst = 0., aLast = 0., aFirst2d = 0., aLast2d = 0.;
             const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
-            const opencascade::handle<Geom2d_Curve> aCurve2d = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst2d, aLast2d);
-            if (aCurve.IsNull() || aCurve2d.IsNull()) {
+            if (aCurve.IsNull()) {
                 continue;
             }
             const double aTolerance = BRep_Tool::Tolerance (anEdge);
+            // A mesh's edges are lines on planes that keep no curves of them:
+            // the kernel would project each onto the plane only to sample how
+            // far the line is from its projection. That is the line's distance
+            // to the plane, which runs straight between its ends: ends well
+            // within what counts settle every sample.
+            gp_Pln aPlane;
+            if (aCurve->DynamicType() == STANDARD_TYPE (Geom_Line)
+                && AlgoTolerance_ToleranceProviderHelper::IsLineOnBarePlane (anEdge, theFace, aPlane)
+                && std::max (aPlane.Distance (aCurve->Value (aFirst)), aPlane.Distance (aCurve->Value (aLast)))
+                       <= 0.5 * std::max (aTolerance, aFar)) {
+                continue;
+            }
+            const opencascade::handle<Geom2d_Curve> aCurve2d = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst2d, aLast2d);
+            if (aCurve2d.IsNull()) {
+                continue;
+            }
             for (int i = 0; i <= THE_NB_SAMPLES; ++i) {
                 const double   aParameter = aFirst + (aLast - aFirst) * i / THE_NB_SAMPLES;
                 const gp_Pnt2d aUV        = aCurve2d->Value (aParameter);

@@ -1,8 +1,16 @@
 #include <AlgoTolerance_ToleranceProviderHelper.hxx>
 
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_ListIteratorOfListOfCurveRepresentation.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_Tool.hxx>
 #include <Extrema_ExtPC.hxx>
 #include <Extrema_LocateExtPC.hxx>
+#include <Geom_Plane.hxx>
 #include <Precision.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp_Pln.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +57,26 @@ double AlgoTolerance_ToleranceProviderHelper::ComputeDeviation (const Adaptor3d_
         aSquare = std::max (aSquare, aNearest);
     }
     return std::sqrt (aSquare);
+}
+
+bool AlgoTolerance_ToleranceProviderHelper::IsLineOnBarePlane (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                                gp_Pln& thePlane)
+{
+    TopLoc_Location                          aLocation;
+    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLocation);
+    const Geom_Plane*                        aPlane   = dynamic_cast<const Geom_Plane*> (aSurface.get());
+    const BRep_TEdge*                        aTEdge   = dynamic_cast<const BRep_TEdge*> (theEdge.TShape().get());
+    if (!aPlane || !aTEdge) {
+        return false;
+    }
+    const TopLoc_Location anOnEdge = aLocation.Predivided (theEdge.Location());
+    for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
+        if (anIt.Value()->IsCurveOnSurface (aSurface, anOnEdge)) {
+            return false;
+        }
+    }
+    thePlane = aPlane->Pln().Transformed (aLocation.Transformation());
+    return true;
 }
 
 } // namespace internal

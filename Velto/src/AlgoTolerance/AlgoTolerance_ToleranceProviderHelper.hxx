@@ -5,6 +5,10 @@
 
 #include <Adaptor3d_Curve.hxx>
 
+class TopoDS_Edge;
+class TopoDS_Face;
+class gp_Pln;
+
 namespace velto {
 namespace internal {
 
@@ -22,6 +26,13 @@ public:
                                     const Adaptor3d_Curve& theOther,
                                     bool                   theSameParameter,
                                     int                    theNbControl);
+
+    //! True when theFace is a plane on which theEdge, a straight line, keeps
+    //! no curve of its own (thePlane is then the face's plane where it is
+    //! placed): its face-side curve is the line's projection onto the plane,
+    //! so the line's and its ends' distances to the plane bound what
+    //! measuring that curve finds.
+    static bool IsLineOnBarePlane (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, gp_Pln& thePlane);
 };
 
 } // namespace internal

@@ -37,18 +37,21 @@ void Base_ProgressRange::Increment (float theDelta)
 
 void Base_ProgressRange::notify (float theValue)
 {
-    clock_t aNow       = 0;
-    bool    anIsNowSet = false;
+    // A monotonic clock: the process's processor time (std::clock) is a
+    // system call that sums every thread, some microseconds each, and a
+    // closing scope asks it once per level of the scopes above it.
+    std::chrono::steady_clock::time_point aNow;
+    bool                                  anIsNowSet = false;
     for (ObserverData& aData : myObservers) {
         bool anIsDue = !aData.myIsNotified;
         if (!anIsDue && theValue - aData.myLastValue >= aData.myMinChange) {
             anIsDue = true;
             if (aData.myMinInterval > 0.f) {
                 if (!anIsNowSet) {
-                    aNow       = std::clock();
+                    aNow       = std::chrono::steady_clock::now();
                     anIsNowSet = true;
                 }
-                const float anElapsed = static_cast<float> (aNow - aData.myLastClock) * 1000.f / 1000000.f;
+                const float anElapsed = std::chrono::duration<float, std::milli> (aNow - aData.myLastClock).count();
                 anIsDue               = anElapsed >= aData.myMinInterval;
             }
         }
@@ -57,7 +60,7 @@ void Base_ProgressRange::notify (float theValue)
         }
         aData.myObserver->ChangedValue (*this);
         if (!anIsNowSet) {
-            aNow       = std::clock();
+            aNow       = std::chrono::steady_clock::now();
             anIsNowSet = true;
         }
         aData.myLastValue  = theValue;
@@ -69,7 +72,7 @@ void Base_ProgressRange::notify (float theValue)
 void Base_ProgressRange::Register (Observer* theObserver, float theMinChange, float theMinIntervalMs)
 {
     tbb::spin_mutex::scoped_lock aLock (myLock);
-    myObservers.push_back (ObserverData { theObserver, theMinChange, theMinIntervalMs, 0.f, 0, false });
+    myObservers.push_back (ObserverData { theObserver, theMinChange, theMinIntervalMs, 0.f, {}, false });
 }
 
 void Base_ProgressRange::Unregister (const Observer* theObserver)

@@ -6,7 +6,7 @@
 #include <tbb/spin_mutex.h>
 
 #include <atomic>
-#include <ctime>
+#include <chrono>
 #include <vector>
 
 namespace velto {
@@ -56,7 +56,7 @@ private:
         float     myMinChange;
         float     myMinInterval;
         float     myLastValue;
-        clock_t   myLastClock;
+        std::chrono::steady_clock::time_point myLastClock;
         bool      myIsNotified;
     };
 
