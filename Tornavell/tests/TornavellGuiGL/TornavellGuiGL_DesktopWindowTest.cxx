@@ -220,6 +220,24 @@ int DWT_Differing (const QImage& theOne, const QImage& theOther)
     return aCount;
 }
 
+//! The program up to its view with the screw, and the view; null with a
+//! failure told. isImported: the screw imported, else only the start page
+//! closed (the test imports it itself). theModel: the screw's path.
+QQuickItem* DWT_ScrewView (Program& theProgram, bool isImported, QString& theModel)
+{
+    theModel = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    if (!QFileInfo::exists (theModel)) {
+        ADD_FAILURE() << theModel.toStdString() << " is missing";
+        return nullptr;
+    }
+    const bool isUp = isImported ? theProgram.StartWithModel (theModel) : theProgram.Start() && theProgram.CloseStartPage();
+    QQuickItem* aView = isUp ? theProgram.Item (QStringLiteral ("view3d")) : nullptr;
+    if (isUp && !aView) {
+        ADD_FAILURE() << "the window has no view";
+    }
+    return aView;
+}
+
 } // namespace
 
 // The Structure panel's Filter, in its header: the list of body kinds it
@@ -227,12 +245,9 @@ int DWT_Differing (const QImage& theOne, const QImage& theOther)
 TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
 {
     VELTO_REQUIRE_DISPLAY();
-    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
-    ASSERT_TRUE (QFileInfo::exists (aModel));
-    Program aProgram;
-    ASSERT_TRUE (aProgram.Start());
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    Program     aProgram;
+    QString     aModel;
+    QQuickItem* aView = DWT_ScrewView (aProgram, false, aModel);
     ASSERT_TRUE (aView);
     // The view's part of the screen, the side panels closed.
     auto aGrab = [&]() { return aProgram.GrabScreen().copy (Program::Rect (aView)); };
@@ -487,11 +502,9 @@ int DWT_Darkest (const QImage& theImage, const QRect& theRect)
 TEST (TornavellGuiGL_DesktopWindowTest, ViewButtonsShowWhatTheViewDoes)
 {
     VELTO_REQUIRE_DISPLAY();
-    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
-    ASSERT_TRUE (QFileInfo::exists (aModel));
-    Program aProgram;
-    ASSERT_TRUE (aProgram.StartWithModel (aModel));
-    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    Program     aProgram;
+    QString     aModel;
+    QQuickItem* aView = DWT_ScrewView (aProgram, true, aModel);
     ASSERT_TRUE (aView);
     const QPoint aRest = Program::Rect (aView).bottomRight() - QPoint (20, 20);
     // A button as the screen shows it, the pointer away from the row.
