@@ -551,3 +551,62 @@ TEST (TornavellGuiGL_DesktopWindowTest, ViewButtonsShowWhatTheViewDoes)
     }
     ASSERT_TRUE (aProgram.Quit());
 }
+
+// The keyboard on a model, as a person uses it. Ctrl+Shift+A switches the
+// view's antialiasing: held down (a held key repeats as release and press
+// pairs) it switched on and off with every repeat. Both shortcuts work in
+// the structure search without spoiling the text typed there.
+TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Program     aProgram;
+    QString     aModel;
+    QQuickItem* aView = DWT_ScrewView (aProgram, true, aModel);
+    ASSERT_TRUE (aView);
+    QQuickWindow* aWindow = aProgram.Window();
+    const QPoint  aRest   = Program::Rect (aView).bottomRight() - QPoint (20, 20);
+    QTest::mouseMove (aWindow, aRest);
+    auto aGrab = [&] (QQuickItem* theItem) {
+        QTest::qWait (500);
+        return aProgram.GrabScreen().copy (Program::Rect (theItem));
+    };
+    const Qt::KeyboardModifiers aCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+    const QImage aPlain = aGrab (aView);
+    QTest::simulateEvent (aWindow, true, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), false);
+    for (int aRepeat = 0; aRepeat < 5; ++aRepeat) {
+        QTest::simulateEvent (aWindow, false, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), true);
+        QTest::simulateEvent (aWindow, true, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), true);
+    }
+    QTest::simulateEvent (aWindow, false, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), false);
+    const QImage aSmooth   = aGrab (aView);
+    const int    aSmoothed = DWT_Differing (aPlain, aSmooth);
+    EXPECT_GT (aSmoothed, 1000) << "Ctrl+Shift+A held down leaves the screw's edges as they were";
+    EXPECT_GT (TornavellGuiTest::ColourCount (aSmooth), TornavellGuiTest::ColourCount (aPlain)) << "no shades along the smoothed edges";
+    QTest::keyClick (aWindow, Qt::Key_A, aCtrlShift);
+    EXPECT_LT (DWT_Differing (aPlain, aGrab (aView)), aSmoothed / 10) << "pressed again, Ctrl+Shift+A leaves the edges smoothed";
+
+    // The shortcuts typed amid a search of the structure.
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
+    QTest::keyClick (aWindow, Qt::Key_F, Qt::ControlModifier);
+    QQuickItem* aField = aProgram.Item (QStringLiteral ("structureSearchField"));
+    ASSERT_TRUE (aField);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aField->isVisible() && aField->hasActiveFocus(); }, 5000));
+    aProgram.Type (QStringLiteral ("scr"));
+    const QImage aNarrow = aGrab (aView);
+    QTest::keyClick (aWindow, Qt::Key_A, aCtrlShift);
+    QTest::keyClick (aWindow, Qt::Key_B, aCtrlShift);
+    aProgram.Type (QStringLiteral ("ew"));
+    EXPECT_GT (DWT_Differing (aNarrow, aGrab (aView)), 1000) << "Ctrl+Shift+A in the search field leaves the view as it was";
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return TornavellGuiTest::VisibleTexts (aWindow->contentItem()).join (QLatin1Char ('\n')).contains (QStringLiteral ("model browser is not available"));
+    }, 5000)) << "Ctrl+Shift+B in the search field tells nothing";
+    EXPECT_EQ (aField->property ("text").toString(), QStringLiteral ("screw")) << "the search lost or gained letters";
+    EXPECT_TRUE (aField->hasActiveFocus()) << "the search field lost the keys";
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("pinnedPanel"))->isVisible(); }, 5000));
+
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
