@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -556,6 +557,8 @@ TEST (TornavellGuiGL_DesktopWindowTest, ViewButtonsShowWhatTheViewDoes)
 // view's antialiasing: held down (a held key repeats as release and press
 // pairs) it switched on and off with every repeat. Both shortcuts work in
 // the structure search without spoiling the text typed there.
+// Return on a navigation button opens its panel as a click does (it did
+// nothing).
 TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
 {
     VELTO_REQUIRE_DISPLAY();
@@ -571,6 +574,11 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
         return aProgram.GrabScreen().copy (Program::Rect (theItem));
     };
     const Qt::KeyboardModifiers aCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    // The name of the item that has the keys.
+    auto aFocused = [&]() {
+        QQuickItem* aFocus = aWindow->activeFocusItem();
+        return aFocus ? aFocus->objectName() : QString();
+    };
 
     const QImage aPlain = aGrab (aView);
     QTest::simulateEvent (aWindow, true, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), false);
@@ -607,6 +615,27 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
     QTest::keyClick (aWindow, Qt::Key_Escape);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("pinnedPanel"))->isVisible(); }, 5000));
 
+    // Return on the focused Structure button.
+    const struct
+    {
+        const char*                         myButton;
+        Qt::Key                             myKey;
+        std::function<bool (const QImage&)> myDone;
+        const char*                         myWhat;
+    } THE_KEYS[] = {
+        { "navigationButton_structure", Qt::Key_Return,
+          [&] (const QImage&) { return aProgram.Item (QStringLiteral ("pinnedPanel"))->isVisible(); }, "the Structure panel" },
+    };
+    for (const auto& aKey : THE_KEYS) {
+        SCOPED_TRACE (aKey.myButton);
+        for (int aStep = 0; aStep < 40 && aFocused() != QLatin1String (aKey.myButton); ++aStep) {
+            QTest::keyClick (aWindow, Qt::Key_Tab);
+        }
+        ASSERT_EQ (aFocused(), QLatin1String (aKey.myButton));
+        const QImage aBefore = aGrab (aView);
+        QTest::keyClick (aWindow, aKey.myKey);
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aKey.myDone (aBefore); }, 5000)) << "the key shows no " << aKey.myWhat;
+    }
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
