@@ -192,6 +192,7 @@ TornavellGui_ApplicationWindow {
             spacing: contextMargin
             TornavellGui_P1LinkButton {
                 objectName: "developersLink"
+                activeFocusOnTab: true
                 text: qsTr("Developers")
                 onClicked: Qt.openUrlExternally(companyUrl + "/3d-cad-software-development?utm_source=tornavell&utm_medium=desktop&utm_campaign=developers")
             }

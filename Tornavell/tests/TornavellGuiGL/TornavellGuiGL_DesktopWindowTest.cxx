@@ -556,9 +556,10 @@ TEST (TornavellGuiGL_DesktopWindowTest, ViewButtonsShowWhatTheViewDoes)
 // The keyboard on a model, as a person uses it. Ctrl+Shift+A switches the
 // view's antialiasing: held down (a held key repeats as release and press
 // pairs) it switched on and off with every repeat. Both shortcuts work in
-// the structure search without spoiling the text typed there.
-// Return on a navigation button opens its panel as a click does (it did
-// nothing).
+// the structure search without spoiling the text typed there. Tab reaches
+// the Developers link and the view's buttons, each drawn focused, and Space
+// clicks the one focused; Return on a navigation button opens its panel as
+// a click does (it did nothing).
 TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
 {
     VELTO_REQUIRE_DISPLAY();
@@ -615,7 +616,31 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
     QTest::keyClick (aWindow, Qt::Key_Escape);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("pinnedPanel"))->isVisible(); }, 5000));
 
-    // Return on the focused Structure button.
+    // Tab once round the window: what it reaches, and how the link and a
+    // view button look focused beside their look before.
+    QQuickItem* aLink        = aProgram.Item (QStringLiteral ("developersLink"));
+    QQuickItem* aPerspective = aProgram.Item (QStringLiteral ("perspectiveProjectionActionButton"));
+    ASSERT_TRUE (aLink && aPerspective);
+    QTest::mouseMove (aWindow, aRest);
+    QHash<QString, QImage> aLooks = { { aLink->objectName(), aGrab (aLink) }, { aPerspective->objectName(), aGrab (aPerspective) } };
+    QStringList aReached;
+    for (int aStep = 0; aStep < 40; ++aStep) {
+        QTest::keyClick (aWindow, Qt::Key_Tab);
+        const QString aName = aFocused();
+        aReached << aName;
+        if (aLooks.contains (aName)) {
+            EXPECT_NE (aGrab (aWindow->activeFocusItem()), aLooks[aName]) << aName.toStdString() << " looks the same focused";
+        }
+    }
+    for (const char* aName : { "developersLink", "fitAllActionButton", "fitAreaActionButton", "wireframeModeActionButton", "flatModeActionButton",
+                               "wireFrameAndFlatModeActionButton", "isometricProjectionActionButton", "perspectiveProjectionActionButton",
+                               "navigationButton_structure" }) {
+        EXPECT_TRUE (aReached.contains (QLatin1String (aName))) << "Tab never reaches " << aName;
+    }
+    EXPECT_FALSE (aReached.contains (QStringLiteral ("boundariesAndFlatModeActionButton"))) << "Tab stops at a disabled button";
+
+    // Space on the focused perspective button, Return on the focused
+    // Structure button.
     const struct
     {
         const char*                         myButton;
@@ -623,6 +648,8 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
         std::function<bool (const QImage&)> myDone;
         const char*                         myWhat;
     } THE_KEYS[] = {
+        { "perspectiveProjectionActionButton", Qt::Key_Space,
+          [&] (const QImage& theBefore) { return DWT_Differing (theBefore, aGrab (aView)) > 1000; }, "the view in perspective" },
         { "navigationButton_structure", Qt::Key_Return,
           [&] (const QImage&) { return aProgram.Item (QStringLiteral ("pinnedPanel"))->isVisible(); }, "the Structure panel" },
     };
