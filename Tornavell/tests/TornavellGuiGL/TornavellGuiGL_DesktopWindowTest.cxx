@@ -553,7 +553,9 @@ TEST (TornavellGuiGL_DesktopWindowTest, ViewButtonsShowWhatTheViewDoes)
     ASSERT_TRUE (aProgram.Quit());
 }
 
-// The keyboard on a model, as a person uses it. Ctrl+Shift+A switches the
+// The keyboard on a model, as a person uses it. Once the Import panel has
+// closed, keys typed go to the window (they went into the hidden panel's
+// path, and Return imported it again). Ctrl+Shift+A switches the
 // view's antialiasing: held down (a held key repeats as release and press
 // pairs) it switched on and off with every repeat. Both shortcuts work in
 // the structure search without spoiling the text typed there. Tab reaches
@@ -575,6 +577,22 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
         return aProgram.GrabScreen().copy (Program::Rect (theItem));
     };
     const Qt::KeyboardModifiers aCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+    // Keys typed once the Import panel has closed go to no hidden field:
+    // opened again, the panel shows the path imported.
+    aProgram.Type (QStringLiteral ("x"));
+    QTest::keyClick (aWindow, Qt::Key_Return);
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("import")));
+    EXPECT_EQ (aProgram.Item (QStringLiteral ("importPathField"))->property ("text").toString().toStdString(), aModel.toStdString())
+        << "the keys typed after the import went into the closed Import panel";
+    // Its path field has the keys again: Escape leaves it, a second one
+    // closes the panel.
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    QTest::mouseMove (aWindow, aRest);
+
     // The name of the item that has the keys.
     auto aFocused = [&]() {
         QQuickItem* aFocus = aWindow->activeFocusItem();
