@@ -31,6 +31,9 @@ TornavellGui_ShadowedItem {
 
     function show(item) {
         if (stack.currentItem === item) {
+            // Opened again, the page takes the keys as it did the first
+            // time (the panel gave them to the view when it closed).
+            item.forceActiveFocus()
             return false
         }
         stack.replace(item)

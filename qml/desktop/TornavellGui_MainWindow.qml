@@ -192,6 +192,7 @@ TornavellGui_ApplicationWindow {
             spacing: contextMargin
             TornavellGui_P1LinkButton {
                 objectName: "developersLink"
+                activeFocusOnTab: true
                 text: qsTr("Developers")
                 onClicked: Qt.openUrlExternally(companyUrl + "/3d-cad-software-development?utm_source=tornavell&utm_medium=desktop&utm_campaign=developers")
             }
@@ -321,6 +322,20 @@ TornavellGui_ApplicationWindow {
             onImportFiles: mainWindow.importFiles(theUrls)
             onOpenFiles: mainWindow.openFiles(theUrls)
             onExportToFile: mainWindow.exportToFile(theUrl)
+            // Closed, it hands the keys it had to the view: left in the
+            // hidden Import panel, the letters typed next went into its path
+            // and a Return imported that path again.
+            onOpenChanged: {
+                if (open) {
+                    return
+                }
+                for (var anItem = mainWindow.activeFocusItem; anItem; anItem = anItem.parent) {
+                    if (anItem === floatingPanel) {
+                        view.forceActiveFocus()
+                        return
+                    }
+                }
+            }
         }
 
         // Beside whichever left panel is open, never over it, and short of

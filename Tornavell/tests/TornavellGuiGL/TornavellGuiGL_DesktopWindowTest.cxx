@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -220,6 +221,24 @@ int DWT_Differing (const QImage& theOne, const QImage& theOther)
     return aCount;
 }
 
+//! The program up to its view with the screw, and the view; null with a
+//! failure told. isImported: the screw imported, else only the start page
+//! closed (the test imports it itself). theModel: the screw's path.
+QQuickItem* DWT_ScrewView (Program& theProgram, bool isImported, QString& theModel)
+{
+    theModel = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    if (!QFileInfo::exists (theModel)) {
+        ADD_FAILURE() << theModel.toStdString() << " is missing";
+        return nullptr;
+    }
+    const bool isUp = isImported ? theProgram.StartWithModel (theModel) : theProgram.Start() && theProgram.CloseStartPage();
+    QQuickItem* aView = isUp ? theProgram.Item (QStringLiteral ("view3d")) : nullptr;
+    if (isUp && !aView) {
+        ADD_FAILURE() << "the window has no view";
+    }
+    return aView;
+}
+
 } // namespace
 
 // The Structure panel's Filter, in its header: the list of body kinds it
@@ -227,12 +246,9 @@ int DWT_Differing (const QImage& theOne, const QImage& theOther)
 TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
 {
     VELTO_REQUIRE_DISPLAY();
-    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
-    ASSERT_TRUE (QFileInfo::exists (aModel));
-    Program aProgram;
-    ASSERT_TRUE (aProgram.Start());
-    ASSERT_TRUE (aProgram.CloseStartPage());
-    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    Program     aProgram;
+    QString     aModel;
+    QQuickItem* aView = DWT_ScrewView (aProgram, false, aModel);
     ASSERT_TRUE (aView);
     // The view's part of the screen, the side panels closed.
     auto aGrab = [&]() { return aProgram.GrabScreen().copy (Program::Rect (aView)); };
@@ -487,11 +503,9 @@ int DWT_Darkest (const QImage& theImage, const QRect& theRect)
 TEST (TornavellGuiGL_DesktopWindowTest, ViewButtonsShowWhatTheViewDoes)
 {
     VELTO_REQUIRE_DISPLAY();
-    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
-    ASSERT_TRUE (QFileInfo::exists (aModel));
-    Program aProgram;
-    ASSERT_TRUE (aProgram.StartWithModel (aModel));
-    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    Program     aProgram;
+    QString     aModel;
+    QQuickItem* aView = DWT_ScrewView (aProgram, true, aModel);
     ASSERT_TRUE (aView);
     const QPoint aRest = Program::Rect (aView).bottomRight() - QPoint (20, 20);
     // A button as the screen shows it, the pointer away from the row.
@@ -536,5 +550,137 @@ TEST (TornavellGuiGL_DesktopWindowTest, ViewButtonsShowWhatTheViewDoes)
             EXPECT_NE (aLook (aChoice.myOther), anOtherBefore) << aChoice.myOther << " stays lit beside " << aChoice.myAction;
         }
     }
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// The keyboard on a model, as a person uses it. Once the Import panel has
+// closed, keys typed go to the window (they went into the hidden panel's
+// path, and Return imported it again). Ctrl+Shift+A switches the
+// view's antialiasing: held down (a held key repeats as release and press
+// pairs) it switched on and off with every repeat. Both shortcuts work in
+// the structure search without spoiling the text typed there. Tab reaches
+// the Developers link and the view's buttons, each drawn focused, and Space
+// clicks the one focused; Return on a navigation button opens its panel as
+// a click does (it did nothing).
+TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Program     aProgram;
+    QString     aModel;
+    QQuickItem* aView = DWT_ScrewView (aProgram, true, aModel);
+    ASSERT_TRUE (aView);
+    QQuickWindow* aWindow = aProgram.Window();
+    const QPoint  aRest   = Program::Rect (aView).bottomRight() - QPoint (20, 20);
+    QTest::mouseMove (aWindow, aRest);
+    auto aGrab = [&] (QQuickItem* theItem) {
+        QTest::qWait (500);
+        return aProgram.GrabScreen().copy (Program::Rect (theItem));
+    };
+    const Qt::KeyboardModifiers aCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+    // Keys typed once the Import panel has closed go to no hidden field:
+    // opened again, the panel shows the path imported.
+    aProgram.Type (QStringLiteral ("x"));
+    QTest::keyClick (aWindow, Qt::Key_Return);
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("import")));
+    EXPECT_EQ (aProgram.Item (QStringLiteral ("importPathField"))->property ("text").toString().toStdString(), aModel.toStdString())
+        << "the keys typed after the import went into the closed Import panel";
+    // Its path field has the keys again: Escape leaves it, a second one
+    // closes the panel.
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    QTest::mouseMove (aWindow, aRest);
+
+    // The name of the item that has the keys.
+    auto aFocused = [&]() {
+        QQuickItem* aFocus = aWindow->activeFocusItem();
+        return aFocus ? aFocus->objectName() : QString();
+    };
+
+    const QImage aPlain = aGrab (aView);
+    QTest::simulateEvent (aWindow, true, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), false);
+    for (int aRepeat = 0; aRepeat < 5; ++aRepeat) {
+        QTest::simulateEvent (aWindow, false, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), true);
+        QTest::simulateEvent (aWindow, true, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), true);
+    }
+    QTest::simulateEvent (aWindow, false, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), false);
+    const QImage aSmooth   = aGrab (aView);
+    const int    aSmoothed = DWT_Differing (aPlain, aSmooth);
+    EXPECT_GT (aSmoothed, 1000) << "Ctrl+Shift+A held down leaves the screw's edges as they were";
+    EXPECT_GT (TornavellGuiTest::ColourCount (aSmooth), TornavellGuiTest::ColourCount (aPlain)) << "no shades along the smoothed edges";
+    QTest::keyClick (aWindow, Qt::Key_A, aCtrlShift);
+    EXPECT_LT (DWT_Differing (aPlain, aGrab (aView)), aSmoothed / 10) << "pressed again, Ctrl+Shift+A leaves the edges smoothed";
+
+    // The shortcuts typed amid a search of the structure.
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
+    QTest::keyClick (aWindow, Qt::Key_F, Qt::ControlModifier);
+    QQuickItem* aField = aProgram.Item (QStringLiteral ("structureSearchField"));
+    ASSERT_TRUE (aField);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aField->isVisible() && aField->hasActiveFocus(); }, 5000));
+    aProgram.Type (QStringLiteral ("scr"));
+    const QImage aNarrow = aGrab (aView);
+    QTest::keyClick (aWindow, Qt::Key_A, aCtrlShift);
+    QTest::keyClick (aWindow, Qt::Key_B, aCtrlShift);
+    aProgram.Type (QStringLiteral ("ew"));
+    EXPECT_GT (DWT_Differing (aNarrow, aGrab (aView)), 1000) << "Ctrl+Shift+A in the search field leaves the view as it was";
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return TornavellGuiTest::VisibleTexts (aWindow->contentItem()).join (QLatin1Char ('\n')).contains (QStringLiteral ("model browser is not available"));
+    }, 5000)) << "Ctrl+Shift+B in the search field tells nothing";
+    EXPECT_EQ (aField->property ("text").toString(), QStringLiteral ("screw")) << "the search lost or gained letters";
+    EXPECT_TRUE (aField->hasActiveFocus()) << "the search field lost the keys";
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("pinnedPanel"))->isVisible(); }, 5000));
+
+    // Tab once round the window: what it reaches, and how the link and a
+    // view button look focused beside their look before.
+    QQuickItem* aLink        = aProgram.Item (QStringLiteral ("developersLink"));
+    QQuickItem* aPerspective = aProgram.Item (QStringLiteral ("perspectiveProjectionActionButton"));
+    ASSERT_TRUE (aLink && aPerspective);
+    QTest::mouseMove (aWindow, aRest);
+    QHash<QString, QImage> aLooks = { { aLink->objectName(), aGrab (aLink) }, { aPerspective->objectName(), aGrab (aPerspective) } };
+    QStringList aReached;
+    for (int aStep = 0; aStep < 40; ++aStep) {
+        QTest::keyClick (aWindow, Qt::Key_Tab);
+        const QString aName = aFocused();
+        aReached << aName;
+        if (aLooks.contains (aName)) {
+            EXPECT_NE (aGrab (aWindow->activeFocusItem()), aLooks[aName]) << aName.toStdString() << " looks the same focused";
+        }
+    }
+    for (const char* aName : { "developersLink", "fitAllActionButton", "fitAreaActionButton", "wireframeModeActionButton", "flatModeActionButton",
+                               "wireFrameAndFlatModeActionButton", "isometricProjectionActionButton", "perspectiveProjectionActionButton",
+                               "navigationButton_structure" }) {
+        EXPECT_TRUE (aReached.contains (QLatin1String (aName))) << "Tab never reaches " << aName;
+    }
+    EXPECT_FALSE (aReached.contains (QStringLiteral ("boundariesAndFlatModeActionButton"))) << "Tab stops at a disabled button";
+
+    // Space on the focused perspective button, Return on the focused
+    // Structure button.
+    const struct
+    {
+        const char*                         myButton;
+        Qt::Key                             myKey;
+        std::function<bool (const QImage&)> myDone;
+        const char*                         myWhat;
+    } THE_KEYS[] = {
+        { "perspectiveProjectionActionButton", Qt::Key_Space,
+          [&] (const QImage& theBefore) { return DWT_Differing (theBefore, aGrab (aView)) > 1000; }, "the view in perspective" },
+        { "navigationButton_structure", Qt::Key_Return,
+          [&] (const QImage&) { return aProgram.Item (QStringLiteral ("pinnedPanel"))->isVisible(); }, "the Structure panel" },
+    };
+    for (const auto& aKey : THE_KEYS) {
+        SCOPED_TRACE (aKey.myButton);
+        for (int aStep = 0; aStep < 40 && aFocused() != QLatin1String (aKey.myButton); ++aStep) {
+            QTest::keyClick (aWindow, Qt::Key_Tab);
+        }
+        ASSERT_EQ (aFocused(), QLatin1String (aKey.myButton));
+        const QImage aBefore = aGrab (aView);
+        QTest::keyClick (aWindow, aKey.myKey);
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aKey.myDone (aBefore); }, 5000)) << "the key shows no " << aKey.myWhat;
+    }
+    ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }

@@ -87,7 +87,9 @@ bool UZQuick_Action::eventFilter (QObject* theObject, QEvent* theEvent)
                 trigger();
             }
         }
-    } else if (theEvent->type() == QEvent::KeyRelease) {
+    } else if (theEvent->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*> (theEvent)->isAutoRepeat()) {
+        // A held key repeats as release and press pairs (X11 does): only a
+        // key really let go ends the hold.
         myKeyLatch = false;
     }
     return QObject::eventFilter (theObject, theEvent);

@@ -21,10 +21,10 @@ static int UZQuickInitIcons()
 
 namespace {
 
-void UZPostKey (QEvent::Type theType, int theKey, Qt::KeyboardModifiers theModifiers)
+void UZPostKey (QEvent::Type theType, int theKey, Qt::KeyboardModifiers theModifiers, bool isAutoRepeat = false)
 {
     QObject aTarget;
-    QKeyEvent anEvent (theType, theKey, theModifiers);
+    QKeyEvent anEvent (theType, theKey, theModifiers, QString(), isAutoRepeat);
     QCoreApplication::sendEvent (&aTarget, &anEvent);
 }
 
@@ -71,6 +71,9 @@ TEST (UZQuick_ActionTest, ShortcutTriggersOncePerPress)
     EXPECT_EQ (aTriggered.count(), 0);
     UZPostKey (QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
     UZPostKey (QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier); // held down: auto-repeat
+    // X11 repeats a held key as release and press pairs.
+    UZPostKey (QEvent::KeyRelease, Qt::Key_F, Qt::ControlModifier, true);
+    UZPostKey (QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier, true);
     EXPECT_EQ (aTriggered.count(), 1);
     UZPostKey (QEvent::KeyRelease, Qt::Key_F, Qt::ControlModifier);
     UZPostKey (QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);

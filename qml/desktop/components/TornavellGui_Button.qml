@@ -59,8 +59,16 @@ T.Button {
         }
         action.trigger()
     }
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    // Enter and Return click it as the mouse does: a checkable button (the
+    // navigation bar's, which acts on its state) changes its state first.
+    function keyClick() {
+        if (checkable) {
+            toggle()
+        }
+        clicked()
+    }
+    Keys.onReturnPressed: keyClick()
+    Keys.onEnterPressed: keyClick()
 
     // The text takes its own width unless the button is given a narrower
     // one (then it elides): a row bound to the button's width would make

@@ -20,6 +20,9 @@ Flow {
         delegate: TornavellGui_LabeledIconButton {
             objectName: modelData.objectName + "Button"
             action: modelData
+            // Reached by Tab as the navigation bar's buttons are; a focused
+            // button is drawn highlighted and Space clicks it.
+            activeFocusOnTab: true
             isChoice: modelData.selectable && modelData !== panel.actionSet.fitAreaAction
             width: 5 * contextMargin
             height: 5 * contextMargin
