@@ -6,7 +6,7 @@
 #include <tbb/spin_mutex.h>
 
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace velto {
@@ -56,7 +56,7 @@ private:
         float     myMinChange;
         float     myMinInterval;
         float     myLastValue;
-        std::chrono::steady_clock::time_point myLastClock;
+        clock_t   myLastClock;
         bool      myIsNotified;
     };
 
