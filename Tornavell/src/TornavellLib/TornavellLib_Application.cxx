@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -46,14 +47,19 @@ std::shared_ptr<QSettings> TornavellLib_Application_UserSettings (const QString&
 //! converter, the kit's document): a cache file of its own beside the user's
 //! other caches, so that a conversion loads only the plug-ins its files
 //! need. It holds the registry the way the private settings do, and the
-//! fingerprint of the plug-in folder it was made from.
-std::shared_ptr<QSettings> TornavellLib_Application_RegistryCache()
+//! fingerprint of the plug-in folder it was made from. Each plug-in folder
+//! has a file of its own, named by a digest of the folder's path: two
+//! installations used in turn would otherwise replace each other's registry
+//! and load every plug-in at each start.
+std::shared_ptr<QSettings> TornavellLib_Application_RegistryCache (const QString& thePluginsDir)
 {
     const QString aFolder = QStandardPaths::writableLocation (QStandardPaths::CacheLocation);
     if (aFolder.isEmpty()) {
         return nullptr;
     }
-    auto aCache = std::make_shared<QSettings> (aFolder + QStringLiteral ("/plugin-registry.ini"), QSettings::IniFormat);
+    const QByteArray aDigest = QCryptographicHash::hash (thePluginsDir.toUtf8(), QCryptographicHash::Sha1).toHex().left (16);
+    auto aCache = std::make_shared<QSettings> (aFolder + QStringLiteral ("/plugin-registry-") + QString::fromLatin1 (aDigest) + QStringLiteral (".ini"),
+                                               QSettings::IniFormat);
     aCache->setFallbacksEnabled (false);
     return aCache;
 }
@@ -131,7 +137,7 @@ TornavellLib_Application::TornavellLib_Application()
     // trusted only for the plug-in folder it was made from. The desktop keeps
     // it in the private settings, a process that only reads the settings in
     // a cache file of its own.
-    const std::shared_ptr<QSettings> aRegistry = IsReadOnlySettings() ? TornavellLib_Application_RegistryCache() : aPrivate;
+    const std::shared_ptr<QSettings> aRegistry = IsReadOnlySettings() ? TornavellLib_Application_RegistryCache (PluginsDirPath()) : aPrivate;
     const bool isRegistryRead = ReadPluginRegistry (aRegistry);
     const bool isPublicOld    = ReadPublicSettings (aPublic);
 

@@ -29,12 +29,15 @@ protected:
         QStringList           myLibraries;
     };
 
-    Conversion Convert (const QString& theInput, const QString& theOutput)
+    Conversion Convert (const QString& theInput, const QString& theOutput) { return Convert (myTree, theInput, theOutput); }
+
+    //! The same by the converter of theTree, for the same user.
+    Conversion Convert (const TornavellTest::AppTree& theTree, const QString& theInput, const QString& theOutput)
     {
         QProcessEnvironment anEnv = myUser.Environment();
         anEnv.insert (QStringLiteral ("LD_DEBUG"), QStringLiteral ("files"));
         Conversion aConversion;
-        aConversion.myResult = TornavellTest::Run (myTree.Program (QStringLiteral ("tornavellconv")),
+        aConversion.myResult = TornavellTest::Run (theTree.Program (QStringLiteral ("tornavellconv")),
                                                    { QStringLiteral ("-i"), theInput, QStringLiteral ("-e"), theOutput }, anEnv,
                                                    myDir.path());
         const QRegularExpression aLoad (QStringLiteral ("calling init: \\S*/(lib\\w+Bridge\\.so)"));
@@ -131,4 +134,25 @@ TEST_F (TornavellCli_PluginRegistryTest, ChangedPluginFolderIsScannedAfresh)
     EXPECT_TRUE (aRemoved.myResult.myErr.contains (QStringLiteral ("No installed plug-in writes files with the extension \".obj\"")))
         << aRemoved.myResult.myErr.right (2000).toStdString();
     EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("removed.obj"))));
+}
+
+TEST_F (TornavellCli_PluginRegistryTest, TwoInstallationsUsedInTurnKeepTheirRegistries)
+{
+    // A second installation of the converter, with another plug-in folder,
+    // used by the same user in turn with the first.
+    const TornavellTest::AppTree anOther ({ QStringLiteral ("tornavellconv") },
+                                          { QStringLiteral ("libSTLBridge.so"), QStringLiteral ("libOBJBridge.so") });
+    const QString aTriangle = TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl"));
+    ASSERT_EQ (Convert (aTriangle, Path (QStringLiteral ("first.stl"))).myResult.myStatus, 0);
+    ASSERT_EQ (Convert (anOther, aTriangle, Path (QStringLiteral ("other.stl"))).myResult.myStatus, 0);
+
+    // Each finds the registry of its own folder: neither scans again.
+    const Conversion aSecond = Convert (aTriangle, Path (QStringLiteral ("second.stl")));
+    ASSERT_EQ (aSecond.myResult.myStatus, 0) << aSecond.myResult.myOut.toStdString();
+    EXPECT_EQ (aSecond.myLoaded, QStringList { QStringLiteral ("libSTLBridge.so") });
+    EXPECT_EQ (Faces (Path (QStringLiteral ("second.stl"))), 1);
+    const Conversion anOtherSecond = Convert (anOther, aTriangle, Path (QStringLiteral ("other.obj")));
+    ASSERT_EQ (anOtherSecond.myResult.myStatus, 0) << anOtherSecond.myResult.myOut.toStdString();
+    EXPECT_EQ (anOtherSecond.myLoaded, (QStringList { QStringLiteral ("libOBJBridge.so"), QStringLiteral ("libSTLBridge.so") }));
+    EXPECT_EQ (Faces (Path (QStringLiteral ("other.obj"))), 1);
 }
