@@ -97,7 +97,7 @@ bool IFCG_GeneratorContext::IsBuiltSound (const TopoDS_Shape& theShape) const
     return aFound != myBuiltSound.end() && aFound->second.Orientation() == theShape.Orientation();
 }
 
-TopoDS_Vertex IFCG_GeneratorContext::PointGridType::MakeSharedVertex (const gp_Pnt& thePoint)
+TopoDS_Vertex IFCG_GeneratorContext::PointGridType::MakeSharedVertex (const gp_Pnt& thePoint, const TopoDS_Vertex& theMade)
 {
     const double aSquare = Step * Step;
     const double aSize = 2.0 * Step;
@@ -155,7 +155,7 @@ TopoDS_Vertex IFCG_GeneratorContext::PointGridType::MakeSharedVertex (const gp_P
             }
         }
     }
-    aVertex = IFCGTopo_Helper::MakeVertex (thePoint);
+    aVertex = theMade.IsNull() ? IFCGTopo_Helper::MakeVertex (thePoint) : theMade;
     Cells[aCell].emplace_back (thePoint, aVertex);
     return aVertex;
 }

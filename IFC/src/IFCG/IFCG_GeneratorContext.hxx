@@ -68,8 +68,9 @@ public:
 
         //! The vertex of a registered point closer than Step (the first
         //! found in the point's cell, then in the cells beside it), else a
-        //! new vertex registered at P.
-        TopoDS_Vertex MakeSharedVertex (const gp_Pnt& thePoint);
+        //! new vertex registered at P: theMade when given, a vertex at P made
+        //! ahead (on another thread, say), which is dropped when P shares.
+        TopoDS_Vertex MakeSharedVertex (const gp_Pnt& thePoint, const TopoDS_Vertex& theMade = TopoDS_Vertex());
     };
 
     explicit IFCG_GeneratorContext (const std::shared_ptr<Base_ReaderParametersImpl>& theParameters);

@@ -73,6 +73,7 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -789,9 +790,12 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     // per two sides, as in a closed shell.
     aBuilt.reserve (theSet.CfsFaces.size());
     // The loops as LoopWire would build them one after another, in three
-    // passes: on this thread, in order, each point's vertex and each side's
-    // edge, found shared or taken new, with every failure told where
-    // LoopWire tells it; the new edges' lines on several threads, each
+    // passes: each point's vertex and each side's edge, found shared or
+    // taken new as in the order of the loops, with every failure told where
+    // LoopWire tells it (the lookups on several threads, the new vertices
+    // and cache entries made on this one in the order of their first uses,
+    // or all on this thread, loop by loop, when a point fails or a side is
+    // refused); the new edges' lines on several threads, each
     // thread writing to its own edges only; on this thread again, the new
     // edges' vertices and the wires, as adding a shape writes to it and
     // the vertices and shared edges are used by several.
@@ -827,19 +831,264 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     // LoopWire throws: its later bounds are left, and its driver throws; the
     // sides before stay made, and the next face goes on.
     std::vector<bool> isRefused;
+    // A face listed twice converts once, as the generator keeps it.
     for (const auto& aFace : theSet.CfsFaces) {
-        // A face listed twice converts once, as the generator keeps it.
         const auto anEntry = aBuilt.emplace (aFace.get(), IFCG_GeneratorContext::BuiltFace());
-        if (!anEntry.second) {
-            continue;
+        if (anEntry.second) {
+            aFaces.push_back (aFace.get());
+            aSlots.push_back (&anEntry.first->second);
         }
-        aFaces.push_back (aFace.get());
-        aSlots.push_back (&anEntry.first->second);
-        isRefused.push_back (false);
+    }
+    isRefused.assign (aFaces.size(), false);
+    auto aPolyLoopOf = [&] (size_t theFace, size_t theBound) -> const IFCSchema_IfcPolyLoop& {
+        return static_cast<const IFCSchema_IfcPolyLoop&> (*aFaces[theFace]->Bounds[theBound]->Bound);
+    };
+    auto aParallel = [] (size_t theSize, size_t theGrain, const std::function<void (size_t, size_t)>& theBody) {
+        // Isolated, as the passes below: a thread waiting here picks up no
+        // outer conversion.
+        tbb::this_task_arena::isolate ([&] {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, theSize, theGrain),
+                               [&] (const tbb::blocked_range<size_t>& theRange) { theBody (theRange.begin(), theRange.end()); });
+        });
+    };
+    // The loops in the order LoopWire meets them, each with the place of its
+    // first point among the points all the loops use.
+    std::vector<size_t> aLoopUses;
+    aLoopUses.reserve (aNbLoops + 1);
+    size_t aNbUses = 0;
+    for (size_t f = 0; f < aFaces.size(); ++f) {
+        for (size_t i = 0; i < aFaces[f]->Bounds.size(); ++i) {
+            aLoops.push_back (Loop { f, i, 0, 0, true });
+            aLoopUses.push_back (aNbUses);
+            aNbUses += aPolyLoopOf (f, i).Polygon.size();
+        }
+    }
+    aLoopUses.push_back (aNbUses);
+    // Each point use's vertex, found on several threads where the table of
+    // the points' vertices is only read; the vertices of the points met
+    // first here made on this thread in the order of their first uses, which
+    // is the order LoopWire makes them in. False when a point fails: the
+    // loops then find their vertices one by one, for each failure to be told
+    // where LoopWire tells it, after the same vertices made before it.
+    std::vector<const TopoDS_Vertex*> aUseVertices (aNbUses, nullptr);
+    auto aFindVertices = [&]() {
+        struct Use
+        {
+            const IFCSchema_IfcCartesianPoint*                        Point; //!< null when its vertex is known
+            const boost::intrusive_ptr<IFCSchema_IfcCartesianPoint>* Entry;
+            size_t                                                    Index;
+            bool operator< (const Use& theOther) const
+            {
+                return Point != theOther.Point ? std::less<const IFCSchema_IfcCartesianPoint*>() (Point, theOther.Point)
+                                               : Index < theOther.Index;
+            }
+        };
+        std::vector<Use>                              aNew (aNbUses);
+        std::atomic<bool>                             hasFailed (false);
+        const IFCG_GeneratorContext::PointVertexType& aKnown = theContext->PointVertices();
+        aParallel (aLoops.size(), 64, [&] (size_t theBegin, size_t theEnd) {
+            for (size_t l = theBegin; l != theEnd; ++l) {
+                const auto& aPolygon = aPolyLoopOf (aLoops[l].Face, aLoops[l].Bound).Polygon;
+                for (size_t j = 0, k = aLoopUses[l]; j < aPolygon.size(); ++j, ++k) {
+                    aNew[k] = Use { nullptr, &aPolygon[j], k };
+                    const auto aFound = aPolygon[j] ? aKnown.find (aPolygon[j].get()) : aKnown.end();
+                    if (!aPolygon[j] || (aFound != aKnown.end() && aFound->second.IsNull())) {
+                        hasFailed = true;
+                    } else if (aFound != aKnown.end()) {
+                        aUseVertices[k] = &aFound->second;
+                    } else {
+                        aNew[k].Point = aPolygon[j].get();
+                    }
+                }
+            }
+        });
+        if (hasFailed) {
+            return false;
+        }
+        tbb::this_task_arena::isolate ([&] { tbb::parallel_sort (aNew.begin(), aNew.end()); });
+        // Each new point's uses, the first one first; then the points in the
+        // order of their first uses.
+        std::vector<std::pair<size_t, size_t>> aPoints; // (first use, place in aNew)
+        for (size_t i = 0; i < aNew.size(); ++i) {
+            if (aNew[i].Point && (i == 0 || aNew[i - 1].Point != aNew[i].Point)) {
+                aPoints.emplace_back (aNew[i].Index, i);
+            }
+        }
+        tbb::this_task_arena::isolate ([&] { tbb::parallel_sort (aPoints.begin(), aPoints.end()); });
+        // The points' coordinates and the vertices of those that share none
+        // on several threads, as LoopVertex would convert them. A point short
+        // of a coordinate (told) or of a non-finite one (failed) is left to
+        // LoopVertex.
+        std::vector<TopoDS_Vertex> aMade (aPoints.size());
+        std::vector<gp_Pnt>        aCoords (aPoints.size());
+        const double               aCoef = theGenerator.UnitCoef();
+        aParallel (aPoints.size(), 256, [&] (size_t theBegin, size_t theEnd) {
+            for (size_t p = theBegin; p != theEnd; ++p) {
+                const IFCSchema_IfcCartesianPoint& aPoint = *aNew[aPoints[p].second].Point;
+                if (aPoint.Coordinates.size() < 3) {
+                    continue;
+                }
+                aCoords[p] = IFCGGeom_Helper::Convert3DPoint (aPoint, aCoef);
+                if (std::isfinite (aCoords[p].X()) && std::isfinite (aCoords[p].Y()) && std::isfinite (aCoords[p].Z())) {
+                    aMade[p] = IFCGTopo_Helper::MakeVertex (aCoords[p]);
+                }
+            }
+        });
+        IFCG_GeneratorContext::PointVertexType& aVertices = theContext->PointVertices();
+        IFCG_GeneratorContext::PointGridType&   aGrid = theContext->PointGrid();
+        // Room made once, as for the edges: a table grown point by point
+        // rehashed itself over and over on this thread.
+        aVertices.reserve (aVertices.size() + aPoints.size());
+        aGrid.Cells.reserve (aGrid.Cells.size() + aPoints.size());
+        for (size_t p = 0; p < aPoints.size(); ++p) {
+            const Use&           aFirst = aNew[aPoints[p].second];
+            const TopoDS_Vertex* aVertex = nullptr;
+            if (aMade[p].IsNull()) {
+                aVertex = LoopVertex (*aFirst.Entry, theGenerator, *theContext);
+            } else {
+                aVertex = &aVertices.emplace (aFirst.Point, aGrid.MakeSharedVertex (aCoords[p], aMade[p])).first->second;
+            }
+            if (!aVertex) {
+                return false;
+            }
+            aUseVertices[aPoints[p].first] = aVertex;
+        }
+        aParallel (aPoints.size(), 256, [&] (size_t theBegin, size_t theEnd) {
+            for (size_t p = theBegin; p != theEnd; ++p) {
+                const size_t         aFirst = aPoints[p].second;
+                const TopoDS_Vertex* aVertex = aUseVertices[aNew[aFirst].Index];
+                for (size_t i = aFirst + 1; i < aNew.size() && aNew[i].Point == aNew[aFirst].Point; ++i) {
+                    aUseVertices[aNew[i].Index] = aVertex;
+                }
+            }
+        });
+        return true;
+    };
+    // Each loop's sides, as LoopWire takes them: their vertex pairs on
+    // several threads, looked up where the edge cache is only read; the
+    // pairs met first here found by a sort of the pairs, checked by the
+    // segment maker on several threads, then given their entries in the
+    // cache on this thread in the order of their first uses. False, with
+    // the cache as it was, when the segment maker refuses one: the loops
+    // then take their sides one by one, to stop each face where LoopWire
+    // stops.
+    auto aFindSides = [&]() {
+        for (size_t l = 0; l < aLoops.size(); ++l) {
+            aLoops[l].NbSides = 0;
+        }
+        aParallel (aLoops.size(), 64, [&] (size_t theBegin, size_t theEnd) {
+            for (size_t l = theBegin; l != theEnd; ++l) {
+                const size_t aFirst = aLoopUses[l], aNb = aLoopUses[l + 1] - aFirst;
+                for (size_t j = 0; j < aNb; ++j) {
+                    aLoops[l].NbSides += aUseVertices[aFirst + j]->IsSame (*aUseVertices[aFirst + (j + 1) % aNb]) ? 0 : 1;
+                }
+            }
+        });
+        size_t aNbLoopSides = 0;
+        for (Loop& aLoop : aLoops) {
+            aLoop.FirstSide = aNbLoopSides;
+            aNbLoopSides += aLoop.NbSides;
+        }
+        struct SideUse
+        {
+            const TopoDS_TShape* Low;  //!< null when its edge is known
+            const TopoDS_TShape* High;
+            size_t               Index;
+            bool operator< (const SideUse& theOther) const
+            {
+                std::less<const TopoDS_TShape*> aLess;
+                return Low != theOther.Low   ? aLess (Low, theOther.Low)
+                     : High != theOther.High ? aLess (High, theOther.High)
+                                             : Index < theOther.Index;
+            }
+        };
+        std::vector<std::pair<const TopoDS_Vertex*, const TopoDS_Vertex*>> anEnds (aNbLoopSides);
+        std::vector<SideUse>                                                aNew (aNbLoopSides);
+        aSides.assign (aNbLoopSides, Side { nullptr, false });
+        const bool isCacheEmpty = aCache.empty();
+        aParallel (aLoops.size(), 64, [&] (size_t theBegin, size_t theEnd) {
+            for (size_t l = theBegin; l != theEnd; ++l) {
+                const size_t aFirst = aLoopUses[l], aNb = aLoopUses[l + 1] - aFirst;
+                for (size_t j = 0, s = aLoops[l].FirstSide; j < aNb; ++j) {
+                    const TopoDS_Vertex& a = *aUseVertices[aFirst + j];
+                    const TopoDS_Vertex& b = *aUseVertices[aFirst + (j + 1) % aNb];
+                    if (a.IsSame (b)) {
+                        continue;
+                    }
+                    const IFCG_GeneratorContext::VertexPair aPair (a.TShape().get(), b.TShape().get());
+                    anEnds[s] = std::make_pair (&a, &b);
+                    aNew[s] = SideUse { nullptr, nullptr, s };
+                    const auto aFound = isCacheEmpty ? aCache.end() : aCache.find (aPair);
+                    if (aFound != aCache.end()) {
+                        aSides[s] = Side { &aFound->second, aFound->first.first == aPair.second };
+                    } else {
+                        aNew[s].Low = std::min (aPair.first, aPair.second, std::less<const TopoDS_TShape*>());
+                        aNew[s].High = std::max (aPair.first, aPair.second, std::less<const TopoDS_TShape*>());
+                    }
+                    ++s;
+                }
+            }
+        });
+        tbb::this_task_arena::isolate ([&] { tbb::parallel_sort (aNew.begin(), aNew.end()); });
+        std::vector<std::pair<size_t, size_t>> anEdges; // (first use, place in aNew)
+        for (size_t i = 0; i < aNew.size(); ++i) {
+            if (aNew[i].Low && (i == 0 || aNew[i - 1].Low != aNew[i].Low || aNew[i - 1].High != aNew[i].High)) {
+                anEdges.emplace_back (aNew[i].Index, i);
+            }
+        }
+        std::atomic<bool> isRefusedOne (false);
+        aParallel (anEdges.size(), 256, [&] (size_t theBegin, size_t theEnd) {
+            for (size_t e = theBegin; e != theEnd && !isRefusedOne; ++e) {
+                try {
+                    IFCGTopo_Helper::CheckSegment (*anEnds[anEdges[e].first].first, *anEnds[anEdges[e].first].second);
+                } catch (...) {
+                    isRefusedOne = true;
+                }
+            }
+        });
+        if (isRefusedOne) {
+            return false;
+        }
+        tbb::this_task_arena::isolate ([&] { tbb::parallel_sort (anEdges.begin(), anEdges.end()); });
+        for (const std::pair<size_t, size_t>& anEdge : anEdges) {
+            const auto& anEnd = anEnds[anEdge.first];
+            const auto  aMade = aCache.emplace (IFCG_GeneratorContext::VertexPair (anEnd.first->TShape().get(), anEnd.second->TShape().get()),
+                                               TopoDS_Edge());
+            aNewEdges.push_back (NewEdge { anEnd.first, anEnd.second, &aMade.first->second });
+            aSides[anEdge.first] = Side { &aMade.first->second, false };
+        }
+        aParallel (anEdges.size(), 256, [&] (size_t theBegin, size_t theEnd) {
+            for (size_t e = theBegin; e != theEnd; ++e) {
+                const size_t         aFirst = anEdges[e].second;
+                const TopoDS_TShape* aStart = anEnds[aNew[aFirst].Index].first->TShape().get();
+                for (size_t i = aFirst + 1;
+                     i < aNew.size() && aNew[i].Low == aNew[aFirst].Low && aNew[i].High == aNew[aFirst].High; ++i) {
+                    // An edge runs from the first vertex of the side that
+                    // made it.
+                    aSides[aNew[i].Index] = Side { aSides[aNew[aFirst].Index].Edge, anEnds[aNew[i].Index].second->TShape().get() == aStart };
+                }
+            }
+        });
+        return true;
+    };
+    bool isAhead = false;
+    try {
+        isAhead = aFindVertices() && aFindSides();
+    } catch (...) {
+        for (NewEdge& aNew : aNewEdges) {
+            *aNew.Edge = IFCGTopo_Helper::MakeSegment (*aNew.First, *aNew.Last);
+        }
+        throw;
+    }
+    if (!isAhead) {
+        aLoops.clear();
+        aSides.clear();
+    }
+    for (size_t f = 0; !isAhead && f < aFaces.size(); ++f) {
+        const IFCSchema_IfcFace* aFace = aFaces[f];
         try {
             for (size_t i = 0; i < aFace->Bounds.size(); ++i) {
-                const IFCSchema_IfcPolyLoop& aPolyLoop = static_cast<const IFCSchema_IfcPolyLoop&> (*aFace->Bounds[i]->Bound);
-                Loop aLoop { aFaces.size() - 1, i, aSides.size(), 0, LoopVertices (aPolyLoop, theGenerator, *theContext, aVertices) };
+                Loop aLoop { f, i, aSides.size(), 0, LoopVertices (aPolyLoopOf (f, i), theGenerator, *theContext, aVertices) };
                 for (size_t j = 0; aLoop.IsConverted && j < aVertices.size(); ++j) {
                     const TopoDS_Vertex& a = *aVertices[j];
                     const TopoDS_Vertex& b = *aVertices[(j + 1) % aVertices.size()];
@@ -861,7 +1110,7 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
                 aLoops.push_back (aLoop);
             }
         } catch (const StdFail_NotDone&) {
-            isRefused.back() = true;
+            isRefused[f] = true;
         } catch (...) {
             // The set fails: the edges taken new so far are made as LoopWire
             // leaves them, for the loops converted later to share.

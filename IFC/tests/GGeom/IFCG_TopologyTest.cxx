@@ -393,6 +393,61 @@ TEST (IFCG_Topology, RefusedSideOfAParallelSetAsSerial)
     EXPECT_EQ (aMessages[1], aMessages[0]);
 }
 
+// The points of a set whose faces are built ahead are looked up and made
+// before its sides; a point that fails, warns or shares another's vertex
+// leaves the same shape and messages as on one thread.
+TEST (IFCG_Topology, DamagedPointsOfAParallelSetAsSerial)
+{
+    const std::string aSkin = IFCG_TopologyTestLocal::CubeSkin (4);
+    const std::string aPoint = "#1012=IFCCARTESIANPOINT((0.,2.,2.));";
+    ASSERT_NE (aSkin.find (aPoint), std::string::npos);
+    // The skin with the point #1012 as theRecord, and its first use in a
+    // loop, when theUse is given, by theUse.
+    auto aDamaged = [&] (const std::string& theRecord, const std::string& theUse) {
+        std::string aRecords = aSkin;
+        aRecords.replace (aRecords.find (aPoint), aPoint.size(), theRecord);
+        if (!theUse.empty()) {
+            aRecords.replace (aRecords.find ("#1012", aRecords.find ("=IFCPOLYLOOP(")), 5, theUse);
+        }
+        return aRecords;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::string Records;
+        bool        IsFailed; //!< a point fails
+    };
+    const Case aCases[] = {
+        { "non-finite point", aDamaged ("#1012=IFCCARTESIANPOINT((1.E400,2.,2.));", ""), true },
+        { "point short of a coordinate", aDamaged ("#1012=IFCCARTESIANPOINT((0.,2.));", ""), false },
+        { "twin point", aDamaged (aPoint + "#95000=IFCCARTESIANPOINT((0.,2.,2.));", "#95000"), false },
+        { "point used before its failed twin", aDamaged (aPoint + "#95000=IFCCARTESIANPOINT((1.E400,2.,2.));", "#95000"), true },
+    };
+    for (const Case& aCase : aCases) {
+        std::string aTexts[2], aMessages[2];
+        for (const bool isConcurrent : { false, true }) {
+            IFCGTest::Conversion aConversion (aCase.Records, 1., 1., isConcurrent);
+            ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+            aConversion.Convert (90001);
+            for (uint64_t aNumber : { 90001, 90000 }) {
+                const TopoDS_Shape aShape = aConversion.Shape (aNumber);
+                std::ostringstream aText;
+                if (!aShape.IsNull()) {
+                    BRepTools::Write (aShape, aText);
+                }
+                aTexts[isConcurrent] += aText.str() + "|";
+            }
+            for (uint64_t aNumber : { 90001, 90000, 1012, 95000 }) {
+                aMessages[isConcurrent] += aConversion.Messages (aNumber) + "|" + aConversion.Messages (aNumber, Message_Warning) + "|";
+            }
+            EXPECT_EQ (aConversion.Fails() > 0, aCase.IsFailed) << aCase.Name << " " << isConcurrent;
+        }
+        EXPECT_FALSE (aTexts[0].empty()) << aCase.Name;
+        EXPECT_EQ (aTexts[1], aTexts[0]) << aCase.Name;
+        EXPECT_EQ (aMessages[1], aMessages[0]) << aCase.Name;
+    }
+}
+
 TEST (IFCG_Topology, SurfaceModels)
 {
     const std::string aCube = IFCG_TopologyTestLocal::Cube();
