@@ -120,6 +120,24 @@ function(velto_add_library name)
   set_property(GLOBAL APPEND PROPERTY VELTO_INSTALL_HEADERS ${_headers})
 endfunction()
 
+# The libraries most symbols come from, named first among the needed
+# libraries of a library that the programs load at run time (the converter's
+# and the desktop's libraries, the plug-ins). The loader looks each symbol up
+# in the libraries of a load in the order they are named, breadth first, and
+# the kernel's libraries bind all of theirs when loaded (some 45,000 on a
+# conversion): named last, as the order of dependencies has it, every one
+# was first searched for in some thirty libraries that do not define it.
+set(VELTO_PROVIDERS_FIRST TKernel TKMath TKG2d TKG3d TKGeomBase TKBRep TKGeomAlgo TKTopAlgo TKShHealing
+                          TKPrim TKBO TKMesh TKCDF)
+function(velto_link_providers_first name)
+  set(_files "-lstdc++")
+  foreach(_lib ${VELTO_PROVIDERS_FIRST})
+    list(APPEND _files "$<TARGET_FILE:${_lib}>")
+  endforeach()
+  list(JOIN _files " " _files)
+  target_link_options(${name} PRIVATE "SHELL:-Wl,--push-state,--no-as-needed ${_files} -Wl,--pop-state")
+endfunction()
+
 # The program that owns the test programs' shared precompiled header. It is
 # compiled like a test program (same flags, same usage requirements of the
 # core and GoogleTest), so its header is valid for every test unit that
