@@ -20,6 +20,7 @@
 
 #include <exception>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -85,15 +86,38 @@ void IGES_Reader_Private_ShownMembers (const IGESSchema_BaseEntity& theStructure
 //! a root or a member of a structure it expands, is read as shown, and told
 //! once with the number of such entities and the first one's name. Blanked
 //! entities that others are made of (the curves of a trimmed surface) are
-//! parts of what those show, and stay unsaid.
-void IGES_Reader_Private_TellBlanked (const IGESBase_SortedData& theRoots)
+//! parts of what those show, and stay unsaid. A definition that is a root
+//! in the place of bare instances (theBareInstances) is told by them.
+void IGES_Reader_Private_TellBlanked (const IGESBase_SortedData&                                     theRoots,
+                                      const std::vector<const IGESSchema_SingularSubfigureInstance*>& theBareInstances)
 {
     std::unordered_set<const IGESSchema_BaseEntity*> aBlanked;
     Base_String::StringType                          aFirst;
-    auto aTell = [&] (const IGESSchema_BaseEntity& theEntity) {
+    // theNamed: what gives the name, when the entity has none of its own.
+    auto aTell = [&] (const IGESSchema_BaseEntity& theEntity, const IGESSchema_BaseEntity* theNamed = nullptr) {
         if (theEntity.status.BlankStatus() == IGESBase_BlankStatus_Blanked && aBlanked.insert (&theEntity).second
             && aBlanked.size() == 1) {
             aFirst = IGESBase_EntityHelper::Name (theEntity);
+            if (aFirst.empty() && theNamed) {
+                aFirst = IGESBase_EntityHelper::Name (*theNamed);
+            }
+        }
+    };
+    // A bare instance is read as its definition, under the definition's
+    // name: the instance is what the file places, and the definition's own
+    // status tells nothing, as for any placed definition.
+    std::unordered_map<const IGESSchema_BaseEntity*, std::vector<const IGESSchema_BaseEntity*>> aPlacedBy;
+    for (const IGESSchema_SingularSubfigureInstance* anInstance : theBareInstances) {
+        aPlacedBy[anInstance->definition.get()].push_back (anInstance);
+    }
+    auto aTellRoot = [&] (const IGESSchema_BaseEntity& theRoot) {
+        const auto anInstances = aPlacedBy.find (&theRoot);
+        if (anInstances == aPlacedBy.end()) {
+            aTell (theRoot);
+            return;
+        }
+        for (const IGESSchema_BaseEntity* anInstance : anInstances->second) {
+            aTell (*anInstance, &theRoot);
         }
     };
     // The structures are walked in the converter's order and by its rules:
@@ -139,7 +163,7 @@ void IGES_Reader_Private_TellBlanked (const IGESBase_SortedData& theRoots)
             if (!anEntity) {
                 continue;
             }
-            aTell (*anEntity);
+            aTellRoot (*anEntity);
             if (aCategory == IGESBase_SortedData::Structures) {
                 anExpand (*anEntity);
             }
@@ -184,8 +208,9 @@ bool IGES_Reader_Private::Transfer (ModelData_Model& theModel)
         aRoots.Visit (*myModel);
         aLevels.Visit (*myModel);
         aLevels.AddToModel (theModel);
-        const IGESBase_SortedData aSorted = aRoots.Roots (*myModel);
-        IGES_Reader_Private_TellBlanked (aSorted);
+        std::vector<const IGESSchema_SingularSubfigureInstance*> aBareInstances;
+        const IGESBase_SortedData                                 aSorted = aRoots.Roots (*myModel, &aBareInstances);
+        IGES_Reader_Private_TellBlanked (aSorted, aBareInstances);
 
         ModelG_ModelBuilder                  aBuilder (theModel);
         IGESModelG_ProductStructureConverter aConverter (myModel, aBuilder, theModel, myParameters, aLevels.EntityLayers());

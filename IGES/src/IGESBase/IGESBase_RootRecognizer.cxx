@@ -99,7 +99,8 @@ void IGESBase_RootRecognizer::Visit (const IGESBase_Model& theModel)
     }
 }
 
-IGESBase_SortedData IGESBase_RootRecognizer::Roots (const IGESBase_Model& theModel) const
+IGESBase_SortedData IGESBase_RootRecognizer::Roots (const IGESBase_Model&                                   theModel,
+                                                    std::vector<const IGESSchema_SingularSubfigureInstance*>* theBareInstances) const
 {
     IGESBase_SortedData aRoots;
     for (const IGESBase_Model::Entry& anEntry : theModel.Entries()) {
@@ -116,6 +117,9 @@ IGESBase_SortedData IGESBase_RootRecognizer::Roots (const IGESBase_Model& theMod
                 && !IGESBase_EntityHelper::ConvertColor (*anInstance, aColor) && !anInstance->nameProperty
                 && anInstance->label.empty()) {
                 anEntity = anInstance->definition.get();
+                if (theBareInstances) {
+                    theBareInstances->push_back (anInstance);
+                }
             }
         }
         aRoots.AddEntity (*anEntity);

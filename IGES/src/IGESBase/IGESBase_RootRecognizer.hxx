@@ -4,11 +4,13 @@
 #include <IGESBase_SortedData.hxx>
 
 #include <unordered_set>
+#include <vector>
 
 namespace velto {
 namespace internal {
 
 class IGESBase_Model;
+class IGESSchema_SingularSubfigureInstance;
 
 //! Finds the entities that no other entity uses: the roots of the model,
 //! by category. In group mode 0 groups are never roots and what only groups
@@ -26,8 +28,11 @@ public:
     void Visit (const IGESBase_Model& theModel);
 
     //! The roots in model order; a bare instance (at the origin, scale 1, no
-    //! matrix, colour, name or label) stands for its definition.
-    IGESBase_SortedData Roots (const IGESBase_Model& theModel) const;
+    //! matrix, colour, name or label) stands for its definition. When given,
+    //! theBareInstances receives, in model order, each instance whose
+    //! definition took its place: it is still what the file places.
+    IGESBase_SortedData Roots (const IGESBase_Model&                                   theModel,
+                               std::vector<const IGESSchema_SingularSubfigureInstance*>* theBareInstances = nullptr) const;
 
     //! Whether the entity counts as a root candidate at all.
     bool IsCandidate (const IGESSchema_BaseEntity& theEntity) const;

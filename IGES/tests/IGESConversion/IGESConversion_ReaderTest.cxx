@@ -783,12 +783,17 @@ TEST (IGESConversion_Reader, BlankedEntitiesAreToldAsShown)
 // member (group mode 0 reads a group's members as roots as well). A blanked
 // segment of a composite curve is part of what the curve shows, and a loose
 // member of a definition that holds an instance is not read at all: both
-// stay unsaid. Every line that is read reaches the model.
+// stay unsaid. A bare instance (at the origin, no name) is read as its
+// definition: the instance, which the file places, is told under the
+// definition's name, and the definition's own status is unsaid as in any
+// placed subfigure. Every line that is read reaches the model.
 TEST (IGESConversion_Reader, BlankedStructureMembersAreToldAsShown)
 {
     IGESTest::DirectoryFields aBlanked;
     aBlanked.Status = "01000000";
     aBlanked.Label  = "MEMBER";
+    IGESTest::DirectoryFields aBlankedUnnamed;
+    aBlankedUnnamed.Status = "01000000";
     const std::string aLine = "110,0.,0.,0.,10.,0.,0.;";
     const std::string aMoved = "110,0.,5.,0.,10.,5.,0.;";
     auto aList = [] (std::initializer_list<int> theMembers) {
@@ -801,10 +806,12 @@ TEST (IGESConversion_Reader, BlankedStructureMembersAreToldAsShown)
     auto aGroup = [&] (IGESTest::FileBuilder& theFile, std::initializer_list<int> theMembers) {
         return theFile.Add (402, 7, "402," + aList (theMembers) + ";");
     };
-    auto aPlaced = [&] (IGESTest::FileBuilder& theFile, std::initializer_list<int> theMembers) {
-        const int aDefinition = theFile.Add (308, 0, "308,0,4HPART," + aList (theMembers) + ";");
-        return theFile.Add (408, 0, "408," + std::to_string (aDefinition) + ",10.,0.,0.,1.;");
+    auto aPlaced = [&] (IGESTest::FileBuilder& theFile, std::initializer_list<int> theMembers, const char* thePlacement = "10.,0.,0.,1.",
+                        const IGESTest::DirectoryFields& theInstance = {}, const IGESTest::DirectoryFields& theDefinition = {}) {
+        const int aDefinition = theFile.Add (308, 0, "308,0,4HPART," + aList (theMembers) + ";", theDefinition);
+        return theFile.Add (408, 0, "408," + std::to_string (aDefinition) + "," + thePlacement + ";", theInstance);
     };
+    const char* aBare = "0.,0.,0.,1.";
     IGESTest::FileBuilder aInGroup;
     aGroup (aInGroup, { aInGroup.Add (110, 0, aLine), aInGroup.Add (110, 0, aMoved, aBlanked) });
     IGESTest::FileBuilder aInSubfigure;
@@ -827,22 +834,31 @@ TEST (IGESConversion_Reader, BlankedStructureMembersAreToldAsShown)
         const int anInner    = aPlaced (aLoose, { aLoose.Add (110, 0, aLine) });
         aPlaced (aLoose, { aLooseLine, anInner });
     }
-    const std::string aTold = "IGES: 1 blanked entity(ies) are read as shown, the first \"MEMBER\"";
+    IGESTest::FileBuilder aBareBlanked;
+    aPlaced (aBareBlanked, { aBareBlanked.Add (110, 0, aLine), aBareBlanked.Add (110, 0, aMoved) }, aBare, aBlankedUnnamed);
+    IGESTest::FileBuilder aBareBothBlanked;
+    aPlaced (aBareBothBlanked, { aBareBothBlanked.Add (110, 0, aLine), aBareBothBlanked.Add (110, 0, aMoved) }, aBare, aBlankedUnnamed,
+             aBlankedUnnamed);
+    IGESTest::FileBuilder aBareOfBlanked;
+    aPlaced (aBareOfBlanked, { aBareOfBlanked.Add (110, 0, aLine), aBareOfBlanked.Add (110, 0, aMoved) }, aBare, {}, aBlankedUnnamed);
     const struct
     {
         const char*                  myWhat;
         const IGESTest::FileBuilder& myFile;
         int                          myGroupMode;
-        bool                         myIsTold;
+        const char*                  myFirst; //!< the name told first; nullptr: nothing told
         int                          myEdges;
     } THE_CASES[] = {
-        { "group member, groups as parts", aInGroup, 1, true, 2 },
-        { "group member, groups as layers", aInGroup, 0, true, 2 },
-        { "member of a placed subfigure", aInSubfigure, 0, true, 2 },
-        { "member of a group in a subfigure and a root", aGroupInSubfigure, 0, true, 4 },
-        { "member of a group in a subfigure", aGroupInSubfigure, 1, true, 2 },
-        { "segment of a grouped composite curve", aSegment, 1, false, 2 },
-        { "loose member of an assembly", aLoose, 0, false, 1 },
+        { "group member, groups as parts", aInGroup, 1, "MEMBER", 2 },
+        { "group member, groups as layers", aInGroup, 0, "MEMBER", 2 },
+        { "member of a placed subfigure", aInSubfigure, 0, "MEMBER", 2 },
+        { "member of a group in a subfigure and a root", aGroupInSubfigure, 0, "MEMBER", 4 },
+        { "member of a group in a subfigure", aGroupInSubfigure, 1, "MEMBER", 2 },
+        { "segment of a grouped composite curve", aSegment, 1, nullptr, 2 },
+        { "loose member of an assembly", aLoose, 0, nullptr, 1 },
+        { "bare instance", aBareBlanked, 0, "PART", 2 },
+        { "bare instance of a blanked definition", aBareBothBlanked, 0, "PART", 2 },
+        { "definition of a bare instance", aBareOfBlanked, 0, nullptr, 2 },
     };
     int anIndex = 0;
     for (const auto& aCase : THE_CASES) {
@@ -851,9 +867,10 @@ TEST (IGESConversion_Reader, BlankedStructureMembersAreToldAsShown)
         IGESTest::LogCapture aLog;
         const Summary        aRead = Read (aFile, false, false, aCase.myGroupMode);
         ASSERT_TRUE (aRead.IsTransferred);
-        EXPECT_EQ (aLog.Count ("blanked"), aCase.myIsTold ? 1u : 0u) << aLog.Text();
-        if (aCase.myIsTold) {
-            EXPECT_EQ (aLog.Count (aTold), 1u) << aLog.Text();
+        EXPECT_EQ (aLog.Count ("blanked"), aCase.myFirst ? 1u : 0u) << aLog.Text();
+        if (aCase.myFirst) {
+            EXPECT_EQ (aLog.Count ("IGES: 1 blanked entity(ies) are read as shown, the first \"" + std::string (aCase.myFirst) + "\""), 1u)
+                << aLog.Text();
         }
         EXPECT_EQ (aRead.Edges, aCase.myEdges);
     }

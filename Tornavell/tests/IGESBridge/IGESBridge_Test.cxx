@@ -487,37 +487,60 @@ INSTANTIATE_TEST_SUITE_P (
 
 // A subfigure of two lines placed by an instance, its second line blanked
 // (status "01") and labelled: the run said "Done." and no word, as the line
-// is no root. It now tells it; both lines are read as shown, as OCCT reads
-// them too, and reach the written STEP: OCCT reads there the edges it reads
-// from the IGES file.
+// is no root. The same subfigure placed by a blanked bare instance (at the
+// origin, no name), which the reader takes as its definition: only the
+// definition's status was checked, and nothing was said either. Both runs
+// now tell it once, the instance under the subfigure's name; both lines are
+// read as shown, as OCCT reads them too, and reach the written STEP: OCCT
+// reads there the edges it reads from the IGES file.
 TEST (IGESBridge_Test, BlankedSubfigureMemberIsToldAsShown)
 {
-    QByteArray aText = IGESBridge_Test_IgesFile (
-        { "110,0.,0.,0.,10.,0.,0.;", "110,0.,5.,0.,10.,5.,0.;", "308,0,4HPART,2,1,3;", "408,5,10.,0.,0.,1.;" });
-    // One 8-column field of Directory Entry record theRecord.
-    const auto aSetField = [&aText] (int theRecord, int theField, const QByteArray& theValue) {
-        const int anEnd = aText.indexOf (QByteArray ("D") + QByteArray::number (theRecord).rightJustified (7, ' ') + '\n');
-        ASSERT_GE (anEnd, 72);
-        aText.replace (anEnd - 72 + 8 * (theField - 1), 8, theValue.rightJustified (8, ' '));
+    const struct
+    {
+        const char* myWhat;
+        const char* myPlacement;
+        int         myBlankedRecord; //!< the first Directory Entry record of the blanked entity
+        const char* myLabel;         //!< the label given to it, or empty
+        const char* myFirst;         //!< the name told
+    } THE_CASES[] = {
+        { "member", "10.,0.,0.,1.", 3, "MEMBER", "MEMBER" },
+        { "bare instance", "0.,0.,0.,1.", 7, "", "PART" },
     };
-    aSetField (3, 9, "01000000");
-    aSetField (4, 8, "MEMBER");
-    TornavellTest::User         aUser;
-    QTemporaryDir               aDir;
-    const TornavellTest::Result aResult =
-        TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("placed.igs"), aText, QStringLiteral ("placed.step"));
-    const QString aConsole = aResult.myOut + aResult.myErr;
-    ASSERT_EQ (aResult.myStatus, 0) << aConsole.toStdString();
-    EXPECT_EQ (aConsole.count (QStringLiteral ("  WARNING: IGES: 1 blanked entity(ies) are read as shown, the first \"MEMBER\"\n")), 1)
-        << aConsole.toStdString();
-    const auto anEdges = [] (const TopoDS_Shape& theShape) {
-        TopTools_IndexedMapOfShape aMap;
-        TopExp::MapShapes (theShape, TopAbs_EDGE, aMap);
-        return aMap.Extent();
-    };
-    const int aTheirs = anEdges (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (aDir.path() + QStringLiteral ("/placed.igs")));
-    ASSERT_EQ (aTheirs, 2);
-    EXPECT_EQ (anEdges (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (aDir.path() + QStringLiteral ("/placed.step"))), aTheirs);
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        QByteArray aText = IGESBridge_Test_IgesFile (
+            { "110,0.,0.,0.,10.,0.,0.;", "110,0.,5.,0.,10.,5.,0.;", "308,0,4HPART,2,1,3;", std::string ("408,5,") + aCase.myPlacement + ";" });
+        // One 8-column field of Directory Entry record theRecord.
+        const auto aSetField = [&aText] (int theRecord, int theField, const QByteArray& theValue) {
+            const int anEnd = aText.indexOf (QByteArray ("D") + QByteArray::number (theRecord).rightJustified (7, ' ') + '\n');
+            ASSERT_GE (anEnd, 72);
+            aText.replace (anEnd - 72 + 8 * (theField - 1), 8, theValue.rightJustified (8, ' '));
+        };
+        aSetField (aCase.myBlankedRecord, 9, "01000000");
+        if (*aCase.myLabel) {
+            aSetField (aCase.myBlankedRecord + 1, 8, aCase.myLabel);
+        }
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        const QString       anIn = aDir.path() + QStringLiteral ("/placed.igs");
+        ASSERT_TRUE (TornavellTest::WriteBytes (anIn, aText));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anIn, QStringLiteral ("placed.step"));
+        const QString aConsole = aResult.myOut + aResult.myErr;
+        ASSERT_EQ (aResult.myStatus, 0) << aConsole.toStdString();
+        EXPECT_EQ (aConsole.count (QStringLiteral ("blanked")), 1) << aConsole.toStdString();
+        EXPECT_EQ (aConsole.count (QStringLiteral ("  WARNING: IGES: 1 blanked entity(ies) are read as shown, the first \"%1\"\n")
+                                       .arg (QLatin1String (aCase.myFirst))),
+                   1)
+            << aConsole.toStdString();
+        const auto anEdges = [] (const TopoDS_Shape& theShape) {
+            TopTools_IndexedMapOfShape aMap;
+            TopExp::MapShapes (theShape, TopAbs_EDGE, aMap);
+            return aMap.Extent();
+        };
+        const int aTheirs = anEdges (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (anIn));
+        ASSERT_EQ (aTheirs, 2);
+        EXPECT_EQ (anEdges (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (aDir.path() + QStringLiteral ("/placed.step"))), aTheirs);
+    }
 }
 
 // The spring with the records of its first curve's last poles taken out:
