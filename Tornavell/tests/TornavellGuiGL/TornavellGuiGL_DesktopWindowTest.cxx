@@ -606,12 +606,16 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
         QTest::simulateEvent (aWindow, true, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), true);
     }
     QTest::simulateEvent (aWindow, false, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), false);
-    const QImage aSmooth   = aGrab (aView);
-    const int    aSmoothed = DWT_Differing (aPlain, aSmooth);
-    EXPECT_GT (aSmoothed, 1000) << "Ctrl+Shift+A held down leaves the screw's edges as they were";
+    // The view is drawn again some time after a switch: on a loaded machine
+    // later than one grab's wait, so each state is waited for.
+    QImage aSmooth;
+    int    aSmoothed = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aSmoothed = DWT_Differing (aPlain, aSmooth = aGrab (aView))) > 1000; }, 5000))
+        << "Ctrl+Shift+A held down leaves the screw's edges as they were";
     EXPECT_GT (TornavellGuiTest::ColourCount (aSmooth), TornavellGuiTest::ColourCount (aPlain)) << "no shades along the smoothed edges";
     QTest::keyClick (aWindow, Qt::Key_A, aCtrlShift);
-    EXPECT_LT (DWT_Differing (aPlain, aGrab (aView)), aSmoothed / 10) << "pressed again, Ctrl+Shift+A leaves the edges smoothed";
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Differing (aPlain, aGrab (aView)) < aSmoothed / 10; }, 5000))
+        << "pressed again, Ctrl+Shift+A leaves the edges smoothed";
 
     // The shortcuts typed amid a search of the structure.
     ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
@@ -624,7 +628,8 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
     QTest::keyClick (aWindow, Qt::Key_A, aCtrlShift);
     QTest::keyClick (aWindow, Qt::Key_B, aCtrlShift);
     aProgram.Type (QStringLiteral ("ew"));
-    EXPECT_GT (DWT_Differing (aNarrow, aGrab (aView)), 1000) << "Ctrl+Shift+A in the search field leaves the view as it was";
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Differing (aNarrow, aGrab (aView)) > 1000; }, 5000))
+        << "Ctrl+Shift+A in the search field leaves the view as it was";
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         return TornavellGuiTest::VisibleTexts (aWindow->contentItem()).join (QLatin1Char ('\n')).contains (QStringLiteral ("model browser is not available"));
     }, 5000)) << "Ctrl+Shift+B in the search field tells nothing";
