@@ -1615,36 +1615,56 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceReachesPastTheBody)
     }
 }
 
-// A slab clipped three times, as a roof's: its ends by two tilted half
-// spaces, then its middle by a bounded half space holding the side its
-// plane's normal points to (agreement false), the plane tilted and below
-// the slab there. The middle goes, two pieces stay, as the kernel's cut by
-// the reader's prism and the hand have it.
+// A slab clipped three times, as a roof's, then its middle by a bounded
+// half space holding the side its plane's normal points to (agreement
+// false), the plane tilted and below the slab there. The first two clips:
+// its ends by two tilted half spaces; or a slope under the top rising to it
+// 0.1 short of the middle's far edge, with one taking the top off over the
+// near end. The middle goes, what lies beside it stays, as the kernel's cut
+// by the reader's prism and the hand have it.
 TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheMiddleOfAClippedSlab)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
-    const double      x0 = 2061.556, x1 = 4105.141;
-    const std::string aRecords = L::Box (gp_XYZ (6000., 3000., 250.)) + L::Plane (gp_XYZ (6000., 0., 0.), gp_Dir (0.973, 0., 0.229), 20)
-                               + L::Plane (gp_XYZ (0., 0., 0.), gp_Dir (-0.973, 0., 0.229), 30)
-                               + L::Plane (gp_XYZ (6000., 0., 249.975), gp_Dir (-0.229, 0., 0.973), 40)
-                               + L::Boundary ({ { x0, 0. }, { x1, 0. }, { x1, 3100. }, { x0, 3100. } }, 50)
-                               + "#60=IFCHALFSPACESOLID(#24,.F.);#61=IFCHALFSPACESOLID(#34,.F.);#62=IFCPOLYGONALBOUNDEDHALFSPACE(#44,.F.,#2,#50);"
-                                 "#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#60);#71=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#70,#61);"
-                                 "#72=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#71,#62);";
-    IFCGTest::Conversion aConversion (aRecords);
-    ASSERT_TRUE (aConversion.IsRead());
-    const TopoDS_Shape aShape = aConversion.Shape (72);
-    ASSERT_FALSE (aShape.IsNull()) << aConversion.Messages (72);
-    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    const double x0 = 2061.556, x1 = 4105.141;
     // Each end loses a wedge 250 high, 250 * 0.229 / 0.973 deep, across the
     // slab's width.
     const double aWedge = 0.5 * 250. * (250. * 0.229 / 0.973) * 3000.;
-    const double anExpected = 6000. * 3000. * 250. - 2. * aWedge - (x1 - x0) * 3000. * 250.;
-    EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-9 * anExpected);
-    EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), 2);
-    const TopoDS_Shape aKernel = L::KernelCutByPrism (aConversion, 71, 62);
-    ASSERT_FALSE (aKernel.IsNull());
-    L::ExpectKernelResult (aShape, aKernel, "the slab's middle");
+    struct Case
+    {
+        const char* Name;
+        gp_XYZ      FirstPoint, SecondPoint;
+        gp_Dir      FirstNormal, SecondNormal; //!< to the side each clip takes
+        double      Expected;
+        int         Solids;
+    };
+    const Case aCases[] = {
+        { "ends clipped", gp_XYZ (6000., 0., 0.), gp_XYZ (0., 0., 0.), gp_Dir (0.973, 0., 0.229), gp_Dir (-0.973, 0., 0.229),
+          6000. * 3000. * 250. - 2. * aWedge - (x1 - x0) * 3000. * 250., 2 },
+        // What stays lies over x in [1432.25, 2061.556], between the slope
+        // and the clip over the near end: the box clipped as a convex
+        // polyhedron by the three planes gives its volume.
+        { "a slope under the top", gp_XYZ (x1 - 0.1, 0., 250.), gp_XYZ (x0, 0., 250.), gp_Dir (0.05532907864710946, 0., -0.9984681732814833),
+          gp_Dir (-0.22909509420023577, 0., 0.9734040465363728), 106891556.93840554, 1 },
+    };
+    for (const Case& aCase : aCases) {
+        const std::string aRecords = L::Box (gp_XYZ (6000., 3000., 250.)) + L::Plane (aCase.FirstPoint, aCase.FirstNormal, 20)
+                                   + L::Plane (aCase.SecondPoint, aCase.SecondNormal, 30)
+                                   + L::Plane (gp_XYZ (6000., 0., 249.975), gp_Dir (-0.229, 0., 0.973), 40)
+                                   + L::Boundary ({ { x0, 0. }, { x1, 0. }, { x1, 3100. }, { x0, 3100. } }, 50)
+                                   + "#60=IFCHALFSPACESOLID(#24,.F.);#61=IFCHALFSPACESOLID(#34,.F.);#62=IFCPOLYGONALBOUNDEDHALFSPACE(#44,.F.,#2,#50);"
+                                     "#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#60);#71=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#70,#61);"
+                                     "#72=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#71,#62);";
+        IFCGTest::Conversion aConversion (aRecords);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aShape = aConversion.Shape (72);
+        ASSERT_FALSE (aShape.IsNull()) << aCase.Name << ": " << aConversion.Messages (72);
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Name;
+        EXPECT_NEAR (L::Volume (aShape), aCase.Expected, 1e-9 * aCase.Expected) << aCase.Name;
+        EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), aCase.Solids) << aCase.Name;
+        const TopoDS_Shape aKernel = L::KernelCutByPrism (aConversion, 71, 62);
+        ASSERT_FALSE (aKernel.IsNull()) << aCase.Name;
+        L::ExpectKernelResult (aShape, aKernel, aCase.Name);
+    }
 }
 
 // A wall less a row of through-openings, cut one after the other by the
