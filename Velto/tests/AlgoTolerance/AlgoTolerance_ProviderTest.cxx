@@ -1,5 +1,6 @@
 // Stored and measured tolerances.
 
+#include <AlgoTolerance_TestTools.hxx>
 #include <AlgoTolerance_ActualToleranceProvider.hxx>
 #include <AlgoTolerance_StoredToleranceProvider.hxx>
 #include <VeltoTest.hxx>
@@ -172,29 +173,10 @@ TEST (AlgoTolerance_ProviderTest, TriangleOnAPlaneAsWithItsCurvesKept)
     for (const bool isLocated : { false, true }) {
         for (const double aLift : { 0., 1e-9, 2e-8, 2.6e-8, 5e-8, 1e-7, 3e-7, 3e-6 }) {
             SCOPED_TRACE (testing::Message() << "located " << isLocated << ", lift " << aLift);
-            const double  aZ = 5.;
-            const gp_Pnt  aCorners[3] = { gp_Pnt (0., 0., aZ), gp_Pnt (40., 0., aZ), gp_Pnt (10., 30., aZ + aLift) };
-            BRepBuilderAPI_MakeWire aWire;
-            for (int i = 0; i < 3; ++i) {
-                aWire.Add (BRepBuilderAPI_MakeEdge (aCorners[i], aCorners[(i + 1) % 3]).Edge());
-            }
-            ASSERT_TRUE (aWire.IsDone());
-            TopoDS_Face  aFace;
-            BRep_Builder aBuilder;
-            if (isLocated) {
-                gp_Trsf aMove;
-                aMove.SetTranslation (gp_Vec (0., 0., aZ));
-                aBuilder.MakeFace (aFace, new Geom_Plane (gp::XOY()), TopLoc_Location (aMove), 1e-7);
-            } else {
-                aBuilder.MakeFace (aFace, new Geom_Plane (gp_Ax3 (gp_Pnt (0., 0., aZ), gp::DZ())), 1e-7);
-            }
-            aBuilder.Add (aFace, aWire.Wire());
-            const TopoDS_Face aKept = TopoDS::Face (BRepBuilderAPI_Copy (aFace).Shape());
-            for (TopExp_Explorer anExp (aKept, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-                BRepLib::BuildPCurveForEdgeOnPlane (TopoDS::Edge (anExp.Current()), aKept);
-                double aFirst = 0., aLast = 0.;
-                ASSERT_FALSE (BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), aKept, aFirst, aLast).IsNull());
-            }
+            const AlgoTolerance_TestTools::LiftedTriangle aTriangle = AlgoTolerance_TestTools::MakeLiftedTriangle (isLocated, aLift);
+            ASSERT_FALSE (aTriangle.myBare.IsNull() || aTriangle.myKept.IsNull());
+            const TopoDS_Face& aFace = aTriangle.myBare;
+            const TopoDS_Face& aKept = aTriangle.myKept;
             AlgoTolerance_ActualToleranceProvider aBare (aFace, 23), aWithCurves (aKept, 23);
             for (const TopAbs_ShapeEnum aType : { TopAbs_EDGE, TopAbs_VERTEX }) {
                 TopTools_IndexedMapOfShape aBareShapes, aKeptShapes;
