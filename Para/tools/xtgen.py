@@ -1043,7 +1043,7 @@ def gen_visitor_headers(schema):
     o = [GENERATED_NOTE]
     o.append('#ifndef _ParaBase_UniqueEntityVisitor_HeaderFile\n#define _ParaBase_UniqueEntityVisitor_HeaderFile\n\n')
     o.append('#include <Base_NoCopy.hxx>\n#include <ParaBase_EntityVisitor.hxx>\n\n')
-    o.append('#include <NCollection_IncAllocator.hxx>\n#include <Standard_TypeDef.hxx>\n\n#include <cstddef>\n\n')
+    o.append('#include <Base_VisitedAddresses.hxx>\n#include <Standard_TypeDef.hxx>\n\n')
     o.append('namespace velto {\nnamespace internal {\n\nclass ParaBase_Entity;\n\n')
     o.append('//! Lets each node through to the wrapped visitor once: a second VisitEnter\n'
              '//! of a node is refused (false) without asking it, a second operator() not\n'
@@ -1066,32 +1066,9 @@ def gen_visitor_headers(schema):
         else:
             o.append('    void operator() (const %s& theNode) override;\n' % name)
     o.append('\nprivate:\n'
-             '    //! The 16-byte units of one 4 KB page of memory that hold a node recorded\n'
-             '    //! so far, one bit a unit. Two nodes never share a unit: each is larger.\n'
-             '    struct Page\n    {\n'
-             '        unsigned long long Key; //!< the page number plus 1; 0 for a free slot\n'
-             '        unsigned long long Units[4];\n    };\n\n'
-             '    static constexpr size_t RecentPages = 16;\n\n'
-             '    //! A table of twice thePages slots or more, holding the pages recorded so far.\n'
-             '    void Rehash (size_t thePages);\n\n'
-             '    //! The page\'s entry, added when it is new.\n'
-             '    Page& Find (unsigned long long theKey);\n\n'
-             '    ParaBase_EntityVisitor&                       myVisitor;\n'
-             '    opencascade::handle<NCollection_IncAllocator> myAllocator;\n'
-             '    // A set of pages, each with the units of its nodes: a walk mostly meets\n'
-             '    // nodes that lie near the one before, so most probes end at the page of\n'
-             '    // the last one, and a million nodes take a table of a few megabytes\n'
-             '    // where one slot per address took tens. The tables live in the\n'
-             '    // allocator\'s blocks and go with it, in one piece, at the end.\n'
-             '    Page*                                         myTable;\n'
-             '    // The entries of the pages met last, by the low bits of their number:\n'
-             '    // a node\'s neighbours in the walk (its chain\'s next one, the nodes it\n'
-             '    // refers to) lie on a few pages at once, between which one entry\n'
-             '    // alone would go back to the table at every step.\n'
-             '    Page*                                         myRecent[RecentPages];\n'
-             '    size_t                                        myMask;\n'
-             '    size_t                                        myCount;\n'
-             '    int                                           myDepth;\n};\n\n')
+             '    ParaBase_EntityVisitor& myVisitor;\n'
+             '    Base_VisitedAddresses   myVisited;\n'
+             '    int                     myDepth;\n};\n\n')
     o.append('} // namespace internal\n} // namespace velto\n\n#endif\n')
     out['include/ParaBase_UniqueEntityVisitor.hxx'] = ''.join(o)
     # code
@@ -1113,62 +1090,14 @@ def gen_visitor_headers(schema):
         o.append('bool ParaBase_CombinedEntityVisitor::DoVisit (const %s& theNode)\n{\n'
                  '    return DoVisit (static_cast<const %s&> (theNode));\n}\n\n' % (cls, parent))
     o.append('ParaBase_UniqueEntityVisitor::ParaBase_UniqueEntityVisitor (ParaBase_EntityVisitor& theVisitor)\n'
-             '    : myVisitor (theVisitor), myAllocator (new NCollection_IncAllocator (24600)), myTable (nullptr), myMask (0),\n'
-             '      myCount (0), myDepth (0)\n'
-             '{\n    Rehash (32);\n}\n\n')
+             '    : myVisitor (theVisitor), myDepth (0)\n'
+             '{\n}\n\n')
     o.append('ParaBase_UniqueEntityVisitor::~ParaBase_UniqueEntityVisitor() = default;\n\n')
     o.append('static_assert (sizeof (ParaBase_Entity) >= 16, "two nodes must not share a 16-byte unit");\n\n')
-    o.append('static inline size_t ParaBase_UniqueEntityVisitor_Slot (unsigned long long theKey, size_t theMask)\n{\n'
-             '    // Sixteen pages one after the other in memory take sixteen slots one\n'
-             '    // after the other, placed by a mix of the rest of their number: a walk\n'
-             '    // meets pages mostly in the order they were filled, so its probes mostly\n'
-             '    // find their cache line loaded, not one line per page at random.\n'
-             '    unsigned long long aRun = theKey >> 4;\n'
-             '    aRun ^= aRun >> 33;\n    aRun *= 0xff51afd7ed558ccdULL;\n    aRun ^= aRun >> 33;\n'
-             '    return static_cast<size_t> ((aRun << 4) | (theKey & 15U)) & theMask;\n}\n\n')
-    o.append('void ParaBase_UniqueEntityVisitor::Rehash (size_t thePages)\n{\n'
-             '    size_t aSlots = 64;\n    while (aSlots < 2 * thePages) {\n        aSlots *= 2;\n    }\n'
-             '    Page* aTable = static_cast<Page*> (myAllocator->Allocate (aSlots * sizeof (Page)));\n'
-             '    if (!aTable) {\n        throw std::bad_alloc();\n    }\n'
-             '    for (size_t i = 0; i < aSlots; ++i) {\n        aTable[i].Key = 0;\n    }\n'
-             '    const size_t aMask = aSlots - 1;\n'
-             '    if (myTable) {\n        for (size_t i = 0; i <= myMask; ++i) {\n            if (myTable[i].Key) {\n'
-             '                size_t aSlot = ParaBase_UniqueEntityVisitor_Slot (myTable[i].Key, aMask);\n'
-             '                while (aTable[aSlot].Key) {\n                    aSlot = (aSlot + 1) & aMask;\n                }\n'
-             '                aTable[aSlot] = myTable[i];\n            }\n        }\n    }\n'
-             '    myTable = aTable;\n    myMask  = aMask;\n'
-             '    for (Page*& aRecent : myRecent) {\n        aRecent = nullptr;\n    }\n}\n\n')
-    o.append('ParaBase_UniqueEntityVisitor::Page& ParaBase_UniqueEntityVisitor::Find (unsigned long long theKey)\n{\n'
-             '    size_t aSlot = ParaBase_UniqueEntityVisitor_Slot (theKey, myMask);\n'
-             '    while (myTable[aSlot].Key) {\n        if (myTable[aSlot].Key == theKey) {\n            return myTable[aSlot];\n        }\n'
-             '        aSlot = (aSlot + 1) & myMask;\n    }\n'
-             '    // At most half full, so that probes stay short.\n'
-             '    if (2 * (myCount + 1) > myMask + 1) {\n        Rehash (myCount + 1);\n'
-             '        aSlot = ParaBase_UniqueEntityVisitor_Slot (theKey, myMask);\n'
-             '        while (myTable[aSlot].Key) {\n            aSlot = (aSlot + 1) & myMask;\n        }\n    }\n'
-             '    ++myCount;\n    Page& aPage = myTable[aSlot];\n    aPage.Key   = theKey;\n'
-             '    aPage.Units[0] = aPage.Units[1] = aPage.Units[2] = aPage.Units[3] = 0;\n    return aPage;\n}\n\n')
     o.append('bool ParaBase_UniqueEntityVisitor::TryRecordAsVisited (const ParaBase_Entity& theNode)\n{\n'
-             '    const unsigned long long anAddress = static_cast<unsigned long long> (reinterpret_cast<size_t> (&theNode));\n'
-             '    const unsigned long long aKey      = (anAddress >> 12) + 1;\n'
-             '    Page*&                   aRecent   = myRecent[aKey & (RecentPages - 1)];\n'
-             '    if (!aRecent || aRecent->Key != aKey) {\n'
-             '        // Find may grow the table, which forgets the recent pages first.\n'
-             '        Page* aPage = &Find (aKey);\n        aRecent     = aPage;\n    }\n'
-             '    const unsigned           aUnit = static_cast<unsigned> (anAddress >> 4) & 0xffU;\n'
-             '    unsigned long long&      aWord = aRecent->Units[aUnit >> 6];\n'
-             '    const unsigned long long aBit  = 1ULL << (aUnit & 63U);\n'
-             '    if (aWord & aBit) {\n        return false;\n    }\n'
-             '    aWord |= aBit;\n    return true;\n}\n\n')
+             '    return myVisited.Add (&theNode);\n}\n\n')
     o.append('bool ParaBase_UniqueEntityVisitor::IsVisited (const ParaBase_Entity& theNode) const\n{\n'
-             '    const unsigned long long anAddress = static_cast<unsigned long long> (reinterpret_cast<size_t> (&theNode));\n'
-             '    const unsigned long long aKey      = (anAddress >> 12) + 1;\n'
-             '    for (size_t aSlot = ParaBase_UniqueEntityVisitor_Slot (aKey, myMask); myTable[aSlot].Key; aSlot = (aSlot + 1) & myMask) {\n'
-             '        if (myTable[aSlot].Key == aKey) {\n'
-             '            const unsigned aUnit = static_cast<unsigned> (anAddress >> 4) & 0xffU;\n'
-             '            return (myTable[aSlot].Units[aUnit >> 6] >> (aUnit & 63U)) & 1U;\n'
-             '        }\n    }\n'
-             '    return false;\n}\n\n')
+             '    return myVisited.Contains (&theNode);\n}\n\n')
     for name, shape, family, _ in entries:
         if shape == 'pair':
             o.append('bool ParaBase_UniqueEntityVisitor::VisitEnter (const %s& theNode)\n{\n'
