@@ -214,6 +214,48 @@ bool IsBeyond (const IFCSchema_IfcHalfSpaceSolid& theHalfSpace, const Bnd_Box& t
     return true;
 }
 
+//! The boundary of theHalfSpace as a closed list of 2D curves, in file
+//! lengths; null when it did not convert to such a list. A boundary that
+//! does not end where it starts (a polyline without the first point
+//! repeated) stands for the polygon it outlines: its closing side, from the
+//! last end back to the first start, is added. Left open, the prism's
+//! face is made of a wire that its fixer closes by moving corners, or of
+//! none closed at all, and the prism takes a region other than the one
+//! outlined. Ends closer
+//! than the confusion distance in model lengths are one point and get no
+//! side. The converted boundary is shared with its other users and stays
+//! as it is.
+opencascade::handle<TColGeom2d_HArray1OfCurve> ClosedBoundary (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace,
+                                                               Base_GDriverContext&                         theContext)
+{
+    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = opencascade::handle<TColGeom2d_HArray1OfCurve>::DownCast (
+        Convert (theHalfSpace.PolygonalBoundary.get(), theContext));
+    if (aBoundary.IsNull() || aBoundary->IsEmpty()) {
+        return aBoundary;
+    }
+    const opencascade::handle<Geom2d_Curve>& aFirst = aBoundary->First();
+    const opencascade::handle<Geom2d_Curve>& aLast = aBoundary->Last();
+    if (aFirst.IsNull() || aLast.IsNull() || Precision::IsInfinite (aFirst->FirstParameter())
+        || Precision::IsInfinite (aLast->LastParameter())) {
+        return aBoundary;
+    }
+    const gp_Pnt2d aStart = aFirst->Value (aFirst->FirstParameter());
+    const gp_Pnt2d anEnd = aLast->Value (aLast->LastParameter());
+    const double   aGap = anEnd.Distance (aStart);
+    if (aGap * theContext.Generator()->UnitCoef() <= Precision::Confusion()) {
+        return aBoundary;
+    }
+    opencascade::handle<TColGeom2d_HArray1OfCurve> aClosed =
+        new TColGeom2d_HArray1OfCurve (aBoundary->Lower(), aBoundary->Upper() + 1);
+    for (Standard_Integer i = aBoundary->Lower(); i <= aBoundary->Upper(); ++i) {
+        aClosed->SetValue (i, aBoundary->Value (i));
+    }
+    // A side as the polyline's driver makes one.
+    aClosed->SetValue (aClosed->Upper(),
+                       new Geom2d_TrimmedCurve (new Geom2d_Line (anEnd, gp_Dir2d (gp_Vec2d (anEnd, aStart))), 0., aGap, true, true));
+    return aClosed;
+}
+
 //! The edge of theCurve, a segment of a boundary in the plane of
 //! thePosition, carried along theDirection onto thePlane; null when it
 //! shrinks to a point. A straight segment stays a line between its carried
@@ -290,8 +332,7 @@ bool PrismMeets (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace, con
     if (aPlane.IsNull() || theBox.IsVoid() || theFirstBox.IsVoid()) {
         return false;
     }
-    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = opencascade::handle<TColGeom2d_HArray1OfCurve>::DownCast (
-        Convert (theHalfSpace.PolygonalBoundary.get(), theContext));
+    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = ClosedBoundary (theHalfSpace, theContext);
     if (aBoundary.IsNull() || aBoundary->IsEmpty()) {
         return false;
     }
@@ -357,8 +398,7 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
         return IFCGTopo_PlanarClip::Clip (theBody, aPlane->Pln(), !aHalfSpace->AgreementFlag, theResult);
     }
     const Base_GeneratorV2& aGenerator = *theContext.Generator();
-    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary =
-        opencascade::handle<TColGeom2d_HArray1OfCurve>::DownCast (Convert (aBounded->PolygonalBoundary.get(), theContext));
+    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = ClosedBoundary (*aBounded, theContext);
     if (aBoundary.IsNull() || aBoundary->IsEmpty()) {
         return false;
     }
@@ -629,8 +669,7 @@ void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
         aGenerator.AddFail (theEntity, "Failed to translate base surface for polygonal bounded half space");
         return;
     }
-    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = opencascade::handle<TColGeom2d_HArray1OfCurve>::DownCast (
-        IFCG_BooleanDriversLocal::Convert (theEntity->PolygonalBoundary.get(), theContext));
+    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = IFCG_BooleanDriversLocal::ClosedBoundary (*theEntity, theContext);
     if (aBoundary.IsNull() || aBoundary->IsEmpty()) {
         aGenerator.AddFail (theEntity, "Failed to translate polygonal boundary for polygonal bounded half space");
         return;

@@ -1556,17 +1556,21 @@ TopoDS_Shape KernelCutByPrism (IFCGTest::Conversion& theConversion, uint64_t the
     return aCut;
 }
 
-//! The records of a closed polyline of theCorners (record theFirst) and of
-//! points before it.
-std::string Boundary (const std::vector<gp_XY>& theCorners, int theFirst)
+//! The records of a polyline of theCorners (record theFirst) and of points
+//! before it: closed, its first point repeated at its end, or with
+//! theIsOpen not.
+std::string Boundary (const std::vector<gp_XY>& theCorners, int theFirst, bool theIsOpen = false)
 {
     std::ostringstream aText, aList;
     aText.precision (17);
     for (size_t i = 0; i < theCorners.size(); ++i) {
         aText << "#" << theFirst + 1 + i << "=IFCCARTESIANPOINT((" << theCorners[i].X() << "," << theCorners[i].Y() << "));";
-        aList << "#" << theFirst + 1 + i << ",";
+        aList << (i > 0 ? "," : "") << "#" << theFirst + 1 + i;
     }
-    aText << "#" << theFirst << "=IFCPOLYLINE((" << aList.str() << "#" << theFirst + 1 << "));";
+    if (!theIsOpen) {
+        aList << ",#" << theFirst + 1;
+    }
+    aText << "#" << theFirst << "=IFCPOLYLINE((" << aList.str() << "));";
     return aText.str();
 }
 
@@ -1621,7 +1625,11 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceReachesPastTheBody)
 // its ends by two tilted half spaces; or a slope under the top rising to it
 // 0.1 short of the middle's far edge, with one taking the top off over the
 // near end. The middle goes, what lies beside it stays, as the kernel's cut
-// by the reader's prism and the hand have it.
+// by the reader's prism and the hand have it. A boundary that does not
+// repeat its first point at its end outlines the same polygon, its last
+// side implied, and so does one whose end lies a hair (less than the
+// confusion distance) from its start; with an open one the near end's
+// piece once went too.
 TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheMiddleOfAClippedSlab)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
@@ -1629,28 +1637,38 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheMiddleOfAClippedSlab)
     // Each end loses a wedge 250 high, 250 * 0.229 / 0.973 deep, across the
     // slab's width.
     const double aWedge = 0.5 * 250. * (250. * 0.229 / 0.973) * 3000.;
+    const double anEndsClipped = 6000. * 3000. * 250. - 2. * aWedge - (x1 - x0) * 3000. * 250.;
+    const std::vector<gp_XY> aCorners { { x0, 0. }, { x1, 0. }, { x1, 3100. }, { x0, 3100. } };
+    std::vector<gp_XY> aNearlyClosed = aCorners;
+    aNearlyClosed.push_back (gp_XY (x0 + 4e-8, 0.));
     struct Case
     {
-        const char* Name;
-        gp_XYZ      FirstPoint, SecondPoint;
-        gp_Dir      FirstNormal, SecondNormal; //!< to the side each clip takes
-        double      Expected;
-        int         Solids;
+        const char*        Name;
+        gp_XYZ             FirstPoint, SecondPoint;
+        gp_Dir             FirstNormal, SecondNormal; //!< to the side each clip takes
+        std::vector<gp_XY> Boundary;
+        bool               IsOpen; //!< the boundary's first point not repeated
+        double             Expected;
+        int                Solids;
     };
     const Case aCases[] = {
         { "ends clipped", gp_XYZ (6000., 0., 0.), gp_XYZ (0., 0., 0.), gp_Dir (0.973, 0., 0.229), gp_Dir (-0.973, 0., 0.229),
-          6000. * 3000. * 250. - 2. * aWedge - (x1 - x0) * 3000. * 250., 2 },
+          aCorners, false, anEndsClipped, 2 },
+        { "ends clipped, boundary open", gp_XYZ (6000., 0., 0.), gp_XYZ (0., 0., 0.), gp_Dir (0.973, 0., 0.229),
+          gp_Dir (-0.973, 0., 0.229), aCorners, true, anEndsClipped, 2 },
+        { "ends clipped, boundary ending a hair from its start", gp_XYZ (6000., 0., 0.), gp_XYZ (0., 0., 0.),
+          gp_Dir (0.973, 0., 0.229), gp_Dir (-0.973, 0., 0.229), aNearlyClosed, true, anEndsClipped, 2 },
         // What stays lies over x in [1432.25, 2061.556], between the slope
         // and the clip over the near end: the box clipped as a convex
         // polyhedron by the three planes gives its volume.
         { "a slope under the top", gp_XYZ (x1 - 0.1, 0., 250.), gp_XYZ (x0, 0., 250.), gp_Dir (0.05532907864710946, 0., -0.9984681732814833),
-          gp_Dir (-0.22909509420023577, 0., 0.9734040465363728), 106891556.93840554, 1 },
+          gp_Dir (-0.22909509420023577, 0., 0.9734040465363728), aCorners, false, 106891556.93840554, 1 },
     };
     for (const Case& aCase : aCases) {
         const std::string aRecords = L::Box (gp_XYZ (6000., 3000., 250.)) + L::Plane (aCase.FirstPoint, aCase.FirstNormal, 20)
                                    + L::Plane (aCase.SecondPoint, aCase.SecondNormal, 30)
                                    + L::Plane (gp_XYZ (6000., 0., 249.975), gp_Dir (-0.229, 0., 0.973), 40)
-                                   + L::Boundary ({ { x0, 0. }, { x1, 0. }, { x1, 3100. }, { x0, 3100. } }, 50)
+                                   + L::Boundary (aCase.Boundary, 50, aCase.IsOpen)
                                    + "#60=IFCHALFSPACESOLID(#24,.F.);#61=IFCHALFSPACESOLID(#34,.F.);#62=IFCPOLYGONALBOUNDEDHALFSPACE(#44,.F.,#2,#50);"
                                      "#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#60);#71=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#70,#61);"
                                      "#72=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#71,#62);";

@@ -595,14 +595,20 @@ TEST (IFCBridge_Test, CraftedFilesConvertWhatCanBeRead)
 // 300 above the wall's top, or through its top tilted by half a radian,
 // through tornavellconv to STEP: the wall loses all the boundary holds, as
 // OCCT reads the written solid and web-ifc meshes the same records (2.008
-// and 0.75 m3); the prism once stopped short, a layer left uncut.
+// and 0.75 m3); the prism once stopped short, a layer left uncut. A slab
+// with its ends clipped, then its middle by a bounded half space whose
+// boundary polyline does not repeat its first point: the rectangle it
+// outlines goes, the two ends stay; once the near end went too.
 TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
 {
+    // What each clip of the slab's ends takes: a wedge 250 high, 250 times
+    // the clip plane's slope deep, across the slab's width of 3000.
+    const double aWedge = 0.5 * 250. * 250. * (0.308030931962 / 0.951376342440) * 3000.;
     const struct
     {
-        const char* myName;
-        const char* myRecords;
-        double      myVolume; //!< mm3
+        const char*         myName;
+        const char*         myRecords;
+        std::vector<double> myVolumes; //!< mm3, in increasing order
     } THE_CASES[] = {
         { "plane above the top",
           "#100=IFCCARTESIANPOINT((2600.,120.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
@@ -611,7 +617,22 @@ TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
           "#121=IFCCARTESIANPOINT((0.,-100.));\n#122=IFCCARTESIANPOINT((2157.706,-100.));\n#123=IFCCARTESIANPOINT((2157.706,340.));\n"
           "#124=IFCCARTESIANPOINT((0.,340.));\n#120=IFCPOLYLINE((#121,#122,#123,#124,#121));\n"
           "#140=IFCPOLYGONALBOUNDEDHALFSPACE(#114,.T.,#21,#120);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#140);\n",
-          (5200. - 2157.706) * 240. * 2750. },
+          { (5200. - 2157.706) * 240. * 2750. } },
+        { "open boundary over the middle of a clipped slab",
+          "#100=IFCCARTESIANPOINT((3000.,1500.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
+          "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101,6000.,3000.);\n#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,250.);\n"
+          "#110=IFCDIRECTION((-0.951376342440,0.,0.308030931962));\n#111=IFCDIRECTION((0.308030931962,0.,0.951376342440));\n"
+          "#112=IFCAXIS2PLACEMENT3D(#22,#110,#111);\n#113=IFCPLANE(#112);\n#114=IFCHALFSPACESOLID(#113,.F.);\n"
+          "#115=IFCCARTESIANPOINT((6000.,0.,0.));\n#116=IFCDIRECTION((-0.951376342440,0.,-0.308030931962));\n"
+          "#117=IFCDIRECTION((-0.308030931962,0.,0.951376342440));\n#118=IFCAXIS2PLACEMENT3D(#115,#116,#117);\n"
+          "#119=IFCPLANE(#118);\n#120=IFCHALFSPACESOLID(#119,.T.);\n"
+          "#121=IFCCARTESIANPOINT((6000.,0.,249.975));\n#122=IFCDIRECTION((-0.229048418427,0.,0.973415030712));\n"
+          "#123=IFCDIRECTION((0.973415030712,0.,0.229048418427));\n#124=IFCAXIS2PLACEMENT3D(#121,#122,#123);\n#125=IFCPLANE(#124);\n"
+          "#131=IFCCARTESIANPOINT((2061.556,0.));\n#132=IFCCARTESIANPOINT((4105.141,0.));\n#133=IFCCARTESIANPOINT((4105.141,3100.));\n"
+          "#134=IFCCARTESIANPOINT((2061.556,3100.));\n#135=IFCPOLYLINE((#131,#132,#133,#134));\n"
+          "#136=IFCPOLYGONALBOUNDEDHALFSPACE(#125,.F.,#21,#135);\n#137=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#114);\n"
+          "#138=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#137,#120);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#138,#136);\n",
+          { (6000. - 4105.141) * 3000. * 250. - aWedge, 2061.556 * 3000. * 250. - aWedge } },
         { "plane tilted through the top",
           "#100=IFCCARTESIANPOINT((1500.,100.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
           "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101,3000.,200.);\n#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,2500.);\n"
@@ -620,7 +641,7 @@ TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
           "#121=IFCCARTESIANPOINT((-100.,-100.));\n#122=IFCCARTESIANPOINT((3100.,-100.));\n#123=IFCCARTESIANPOINT((3100.,100.));\n"
           "#124=IFCCARTESIANPOINT((-100.,100.));\n#120=IFCPOLYLINE((#121,#122,#123,#124,#121));\n"
           "#140=IFCPOLYGONALBOUNDEDHALFSPACE(#114,.T.,#21,#120);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#140);\n",
-          3000. * 100. * 2500. },
+          { 3000. * 100. * 2500. } },
     };
     for (const auto& aCase : THE_CASES) {
         TornavellTest::User         aUser;
@@ -635,8 +656,10 @@ TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
         ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone) << aCase.myName;
         aReader.TransferRoots();
         const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aReader.OneShape());
-        ASSERT_EQ (aVolumes.size(), 1u) << aCase.myName;
-        EXPECT_NEAR (aVolumes.front(), aCase.myVolume, 1e-6 * aCase.myVolume) << aCase.myName;
+        ASSERT_EQ (aVolumes.size(), aCase.myVolumes.size()) << aCase.myName;
+        for (size_t i = 0; i < aVolumes.size(); ++i) {
+            EXPECT_NEAR (aVolumes[i], aCase.myVolumes[i], 1e-6 * aCase.myVolumes[i]) << aCase.myName << ", solid " << i;
+        }
     }
 }
 
