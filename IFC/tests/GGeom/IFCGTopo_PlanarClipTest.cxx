@@ -1685,6 +1685,70 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheMiddleOfAClippedSlab)
     }
 }
 
+// A slab drawn as a polyline profile, its middle taken by a bounded half
+// space as above (pieces left apart at x0 and x1), then a second bounded
+// half space holding the side its plane's normal points away from
+// (agreement true), the plane rising along x through the top 0.1 past the
+// far piece's near edge, the boundary from the middle or the gap to past the
+// far end and both long faces: the far piece goes but for a sliver 0.1 long
+// and 0.016 high that the plane leaves over that edge. The edge's corners lie
+// 0.016 from the plane, where the planar clip leaves the cut to the kernel,
+// whose fuzzy cut took a hair of the far piece and kept the rest.
+TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheFarPieceOfASplitSlab)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const double x0 = 2061.556, x1 = 4105.141;
+    const gp_Dir aNormal (-0.16006, 0., 0.98711);
+    const double aSliver = 0.5 * 0.1 * (0.1 * -aNormal.X() / aNormal.Z()) * 3000.;
+    const double aWedge = 0.5 * 250. * (250. * 0.229 / 0.973) * 3000.;
+    struct Case
+    {
+        const char* Name;
+        double      Start;       //!< of the second boundary along x
+        bool        IsClockwise; //!< the second boundary's turn
+        bool        IsEndClipped; //!< the near end's wedge taken first
+    };
+    const Case aCases[] = {
+        { "boundary from the middle", x0, false, false },
+        { "boundary from the gap, clockwise", x1 - 50., true, false },
+        { "boundary from 0.1 short of the far piece", x1 - 0.1, false, false },
+        { "near end clipped first", x0, false, true },
+    };
+    for (const Case& aCase : aCases) {
+        std::vector<gp_XY> aBoundary { { aCase.Start, -100. }, { 6100., -100. }, { 6100., 3100. }, { aCase.Start, 3100. } };
+        if (aCase.IsClockwise) {
+            std::reverse (aBoundary.begin(), aBoundary.end());
+        }
+        const std::string aRecords =
+            "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCDIRECTION((0.,0.,1.));"
+            "#4=IFCCARTESIANPOINT((0.,0.));#5=IFCCARTESIANPOINT((6000.,0.));#6=IFCCARTESIANPOINT((6000.,3000.));"
+            "#7=IFCCARTESIANPOINT((0.,3000.));#8=IFCPOLYLINE((#4,#5,#6,#7,#4));#12=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#8);"
+            "#13=IFCEXTRUDEDAREASOLID(#12,#2,#3,250.);"
+            + L::Plane (gp_XYZ (0., 0., 0.), gp_Dir (-0.973, 0., 0.229), 30) + L::Plane (gp_XYZ (6000., 0., 249.975), gp_Dir (-0.229, 0., 0.973), 40)
+            + L::Boundary ({ { x0, 0. }, { x1, 0. }, { x1, 3100. }, { x0, 3100. } }, 50) + L::Plane (gp_XYZ (x1 + 0.1, 0., 250.), aNormal, 80)
+            + L::Boundary (aBoundary, 90)
+            + "#61=IFCHALFSPACESOLID(#34,.F.);#62=IFCPOLYGONALBOUNDEDHALFSPACE(#44,.F.,#2,#50);#63=IFCPOLYGONALBOUNDEDHALFSPACE(#84,.T.,#2,#90);"
+              "#69=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#61);"
+            + (aCase.IsEndClipped ? "#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#69,#62);" : "#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#62);")
+            + "#71=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#70,#63);";
+        IFCGTest::Conversion aConversion (aRecords);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aBody = aConversion.Shape (70), aShape = aConversion.Shape (71);
+        ASSERT_FALSE (aBody.IsNull() || aShape.IsNull()) << aCase.Name << ": " << aConversion.Messages (71);
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Name;
+        const double anExpected = x0 * 3000. * 250. - (aCase.IsEndClipped ? aWedge : 0.) + aSliver;
+        EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-9 * anExpected) << aCase.Name;
+        // The kernel's cut without its fuzzy value, of the prism the reader
+        // builds.
+        const TopoDS_Shape aPrism = L::ReaderHalfSpace (aConversion, aBody, 63);
+        ASSERT_FALSE (aPrism.IsNull()) << aCase.Name;
+        BRepAlgoAPI_Cut anExact (aBody, aPrism);
+        ASSERT_TRUE (anExact.IsDone() && !anExact.HasErrors()) << aCase.Name;
+        EXPECT_NEAR (L::Volume (anExact.Shape()), anExpected, 1e-9 * anExpected) << aCase.Name;
+        EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), L::Count (anExact.Shape(), TopAbs_SOLID)) << aCase.Name;
+    }
+}
+
 // A wall less a row of through-openings, cut one after the other by the
 // planar cut as the reader cuts a body's openings: after each count of
 // them, the kernel's one cut by all of them, to its volume, area, faces,
