@@ -321,19 +321,22 @@ bool BoundaryCorners (const TColGeom2d_HArray1OfCurve& theBoundary, double theCo
     return theCorners.size() >= 3 && (anEnd - theCorners.front()).Modulus() <= Precision::Confusion();
 }
 
-//! True when the prism the driver of theHalfSpace builds for a first
-//! operand in theBox surely meets theFirstBox: the box of its corners,
-//! less a margin for their roundings, lies within the box the kernel finds
-//! for the prism, which then meets theFirstBox too.
-bool PrismMeets (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace, const Bnd_Box& theBox, const Bnd_Box& theFirstBox,
-                 Base_GDriverContext& theContext)
+//! True when the prism the driver of theHalfSpace, of closed boundary
+//! theBoundary, builds for a first operand in theBox surely meets
+//! theFirstBox: the box of its corners, less a margin for their roundings,
+//! lies within the box the kernel finds for the prism, which then meets
+//! theFirstBox too.
+bool PrismMeets (const IFCSchema_IfcPolygonalBoundedHalfSpace&         theHalfSpace,
+                 const opencascade::handle<TColGeom2d_HArray1OfCurve>& theBoundary,
+                 const Bnd_Box&                                        theBox,
+                 const Bnd_Box&                                        theFirstBox,
+                 Base_GDriverContext&                                  theContext)
 {
     const opencascade::handle<Geom_Plane> aPlane = BasePlane (theHalfSpace, theContext);
     if (aPlane.IsNull() || theBox.IsVoid() || theFirstBox.IsVoid()) {
         return false;
     }
-    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = ClosedBoundary (theHalfSpace, theContext);
-    if (aBoundary.IsNull() || aBoundary->IsEmpty()) {
+    if (theBoundary.IsNull() || theBoundary->IsEmpty()) {
         return false;
     }
     const Base_GeneratorV2& aGenerator = *theContext.Generator();
@@ -350,7 +353,7 @@ bool PrismMeets (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace, con
     // The kernel's fixer connects the boundary's wire, and may move the
     // corners of a boundary with gaps: only a connected one tells.
     std::vector<gp_XY> aBoundaryCorners;
-    if (!BoundaryCorners (*aBoundary, aGenerator.UnitCoef(), false, aBoundaryCorners)) {
+    if (!BoundaryCorners (*theBoundary, aGenerator.UnitCoef(), false, aBoundaryCorners)) {
         return false;
     }
     Bnd_Box aCorners;
@@ -378,10 +381,15 @@ bool PrismMeets (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace, con
 //! prism holds all the half space takes from the body and reaches past it
 //! as the prism the driver builds would, or else crosses the body as a
 //! prism convex where it meets the body, or in convex parts there: a
-//! polyhedron cut by planes costs a small part of the boolean. False where
-//! the clip declines (the boolean decides).
-bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theBody, const Bnd_Box& theBox,
-                  Base_GDriverContext& theContext, TopoDS_Shape& theResult)
+//! polyhedron cut by planes costs a small part of the boolean. theBoundary
+//! is the closed boundary of a polygonal bounded operand. False where the
+//! clip declines (the boolean decides).
+bool ClipByPlane (const Base_HandledObject*                             theOperand,
+                  const opencascade::handle<TColGeom2d_HArray1OfCurve>& theBoundary,
+                  const TopoDS_Shape&                                   theBody,
+                  const Bnd_Box&                                        theBox,
+                  Base_GDriverContext&                                  theContext,
+                  TopoDS_Shape&                                         theResult)
 {
     const auto* aHalfSpace = dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theOperand);
     if (!aHalfSpace || theBox.IsVoid()) {
@@ -398,13 +406,12 @@ bool ClipByPlane (const Base_HandledObject* theOperand, const TopoDS_Shape& theB
         return IFCGTopo_PlanarClip::Clip (theBody, aPlane->Pln(), !aHalfSpace->AgreementFlag, theResult);
     }
     const Base_GeneratorV2& aGenerator = *theContext.Generator();
-    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = ClosedBoundary (*aBounded, theContext);
-    if (aBoundary.IsNull() || aBoundary->IsEmpty()) {
+    if (theBoundary.IsNull() || theBoundary->IsEmpty()) {
         return false;
     }
     // The corners of a boundary of straight sides, in model lengths.
     std::vector<gp_XY> aPolygon;
-    if (!BoundaryCorners (*aBoundary, aGenerator.UnitCoef(), true, aPolygon)) {
+    if (!BoundaryCorners (*theBoundary, aGenerator.UnitCoef(), true, aPolygon)) {
         return false;
     }
     IFCGTopo_PlanarClip::Prism aPrism { BoundaryPosition (*aBounded, aGenerator), std::move (aPolygon) };
@@ -531,10 +538,14 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     }
     Bnd_Box aBox;
     BRepBndLib::Add (aFirst, aBox, true);
-    IFCGTopo_HalfSpaceCreationContext aContext (&aGenerator, aBox);
     const Base_HandledObject* aSecondEntity = theEntity->SecondOperand.Entity().get();
     const auto* aHalfSpace = dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (aSecondEntity);
     const auto* aBounded = dynamic_cast<const IFCSchema_IfcPolygonalBoundedHalfSpace*> (aHalfSpace);
+    // The boundary of a bounded half space, read and closed here once for
+    // the tests below and the driver that builds its prism.
+    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary =
+        aBounded ? IFCG_BooleanDriversLocal::ClosedBoundary (*aBounded, theContext) : opencascade::handle<TColGeom2d_HArray1OfCurve>();
+    IFCGTopo_HalfSpaceCreationContext aContext (&aGenerator, aBox, aBounded, aBoundary);
     const bool isDifference = theEntity->Operator == IFCSchema_IfcBooleanOperator_DIFFERENCE;
     Bnd_Box aFirstBox = aBox;
     aFirstBox.Enlarge (IFCG_BooleanDriversLocal::THE_DISJOINT_GAP);
@@ -543,7 +554,7 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     // first operand: the planar clip takes most such clips without it, and
     // the prisms cost a twentieth of a building's read.
     const bool isSolidDeferred = isDifference && !aBox.IsVoid() && aHalfSpace
-                              && (!aBounded || IFCG_BooleanDriversLocal::PrismMeets (*aBounded, aBox, aFirstBox, theContext));
+                              && (!aBounded || IFCG_BooleanDriversLocal::PrismMeets (*aBounded, aBoundary, aBox, aFirstBox, theContext));
     TopoDS_Shape aSecond;
     auto aConvertSecond = [&]() {
         aSecond = IFCG_BooleanDriversLocal::ShapeOf (IFCG_BooleanDriversLocal::ConvertOperand (aSecondEntity, aContext));
@@ -589,7 +600,7 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
             return;
         }
     }
-    if (isDifference && IFCG_BooleanDriversLocal::ClipByPlane (aSecondEntity, aFirst, aBox, theContext, aShape)) {
+    if (isDifference && IFCG_BooleanDriversLocal::ClipByPlane (aSecondEntity, aBoundary, aFirst, aBox, theContext, aShape)) {
         theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aShape));
         return;
     }
@@ -669,7 +680,11 @@ void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
         aGenerator.AddFail (theEntity, "Failed to translate base surface for polygonal bounded half space");
         return;
     }
-    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = IFCG_BooleanDriversLocal::ClosedBoundary (*theEntity, theContext);
+    const auto* aCreation = dynamic_cast<const IFCGTopo_HalfSpaceCreationContext*> (&theContext);
+    opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = aCreation ? aCreation->Boundary (theEntity.get()) : nullptr;
+    if (aBoundary.IsNull()) {
+        aBoundary = IFCG_BooleanDriversLocal::ClosedBoundary (*theEntity, theContext);
+    }
     if (aBoundary.IsNull() || aBoundary->IsEmpty()) {
         aGenerator.AddFail (theEntity, "Failed to translate polygonal boundary for polygonal bounded half space");
         return;
@@ -718,8 +733,8 @@ void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
     }
     const gp_Dir E = IFCG_BooleanDriversLocal::PrismDirection (D, N, theEntity->AgreementFlag);
     double aDepth = 0.;
-    if (const IFCGTopo_HalfSpaceCreationContext* aContext = dynamic_cast<const IFCGTopo_HalfSpaceCreationContext*> (&theContext)) {
-        aDepth = IFCG_BooleanDriversLocal::PrismDepth (aPlane->Position(), aContext->Box(), E);
+    if (aCreation) {
+        aDepth = IFCG_BooleanDriversLocal::PrismDepth (aPlane->Position(), aCreation->Box(), E);
     }
     BRepPrimAPI_MakePrism aPrism (aFace, gp_Vec (E) * aDepth, false, true);
     theResult = new TopoDS_HShape (aPrism.Shape());

@@ -50,6 +50,7 @@
 #include <type_traits>
 #include <map>
 #include <numeric>
+#include <memory>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -399,13 +400,75 @@ bool TookNothing (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTo
     return false;
 }
 
-//! The operation on theA and theB: false, with theReason, where the kernel
-//! fails; else theShape, its result without traces, and whether it warned.
+//! Corners of a body held by a tool that are looked for in a cut's result:
+//! a cut that left what the tool holds keeps all of them, so a few tell,
+//! and a wall of many corners costs no more.
+const int THE_MAX_HELD_CORNERS = 16;
+
+//! Whether a cut that warned left in theResult a corner of theBody that one
+//! of theTools holds farther than twice the fuzzy value from its boundary,
+//! where nothing of the body can stay. The kernel's fuzzy value, joining a
+//! corner of the body to a side of the tool that lies a little farther
+//! from it than that value, can leave a whole piece of the body the tool
+//! holds, valid, with a warning only: a slab's far end kept, a hair taken
+//! from it.
+bool KeepsAHeldCorner (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
+{
+    TopTools_IndexedMapOfShape aCorners;
+    TopExp::MapShapes (theBody, TopAbs_VERTEX, aCorners);
+    std::unique_ptr<BRepClass3d_SolidClassifier> aInResult;
+    int                                          aNbHeld = 0;
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More() && aNbHeld < THE_MAX_HELD_CORNERS; anIt.Next()) {
+        const TopoDS_Shape& aTool = anIt.Value();
+        if (aTool.Infinite() || !TopExp_Explorer (aTool, TopAbs_SOLID).More()) {
+            continue;
+        }
+        BRepClass3d_SolidClassifier aInTool (aTool);
+        for (Standard_Integer i = 1; i <= aCorners.Extent() && aNbHeld < THE_MAX_HELD_CORNERS; ++i) {
+            const gp_Pnt aCorner = BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i)));
+            aInTool.Perform (aCorner, 2. * THE_FUZZY_VALUE);
+            if (aInTool.State() != TopAbs_IN) {
+                continue;
+            }
+            ++aNbHeld;
+            if (!aInResult) {
+                aInResult.reset (new BRepClass3d_SolidClassifier (theResult));
+            }
+            aInResult->Perform (aCorner, THE_FUZZY_VALUE);
+            if (aInResult->State() != TopAbs_OUT) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+//! Why a cut that warned did not take what theTools hold of theBody; null
+//! where nothing shows it.
+const char* MissedCut (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
+{
+    if (TookNothing (theBody, theTools, theResult)) {
+        return "the cut took nothing from the body, though the tool reaches into it";
+    }
+    if (KeepsAHeldCorner (theBody, theTools, theResult)) {
+        return "the cut kept a part of the body that the tool holds";
+    }
+    return nullptr;
+}
+
+//! The operation on theA and theB with theFuzzyValue: false, with
+//! theReason, where the kernel fails; else theShape, its result without
+//! traces, and whether it warned.
 template <typename Operation>
-bool PerformBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theShape, bool& theHasWarnings, std::string& theReason)
+bool PerformBOP (const TopoDS_Shape& theA,
+                 const TopoDS_Shape& theB,
+                 TopoDS_Shape&       theShape,
+                 bool&               theHasWarnings,
+                 std::string&        theReason,
+                 double              theFuzzyValue = THE_FUZZY_VALUE)
 {
     BOPAlgo_PaveFiller aFiller;
-    aFiller.SetFuzzyValue (THE_FUZZY_VALUE);
+    aFiller.SetFuzzyValue (theFuzzyValue);
     // Boxes along each shape's own axes: the walls and slabs of a building
     // stand at any angle to the axes, where the boxes along them overlap
     // far more often than the shapes.
@@ -477,8 +540,24 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
         anOperands.Append (theA);
         anOperands.Append (theB);
         aTools.Append (theB);
-        if (hasWarnings && isCut && TookNothing (theA, aTools, aShape)) {
-            aReason = "the cut took nothing from the body, though the tool reaches into it";
+        const char* aMissed = hasWarnings && isCut ? MissedCut (theA, aTools, aShape) : nullptr;
+        if (aMissed) {
+            // The fuzzy value joined a corner to a side it should have
+            // cut past: a tenth of it parts them, and is taken only where
+            // it takes what the tool holds.
+            TopoDS_Shape aFiner;
+            bool         hasFinerWarnings = false;
+            std::string  aFinerReason;
+            if (PerformBOP<Operation> (aTracedA.IsNull() ? theA : aTracedA, aTracedB.IsNull() ? theB : aTracedB, aFiner, hasFinerWarnings,
+                                       aFinerReason, 0.1 * THE_FUZZY_VALUE)
+                && !MissedCut (theA, aTools, aFiner)) {
+                aShape = aFiner;
+                hasWarnings = hasFinerWarnings;
+                aMissed = nullptr;
+            }
+        }
+        if (aMissed) {
+            aReason = aMissed;
         } else if (IsValidResult (aShape, anOperands, hasWarnings)) {
             theResult = aShape;
             return true;
@@ -1167,7 +1246,7 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     // one the kernel leaves uncut is told; so too where the body holds a
     // dropped trace of a pinch, which the cut of each opening holds again.
     if (aCut.HasWarnings()
-        && (IFCGTopo_HelperLocal::TookNothing (theA, theTools, aShape) || !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
+        && (IFCGTopo_HelperLocal::MissedCut (theA, theTools, aShape) || !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
         return false;
     }
     if (!IFCGTopo_HelperLocal::IsValidResult (aShape, anOperands, aCut.HasWarnings())) {

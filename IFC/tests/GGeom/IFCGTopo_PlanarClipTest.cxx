@@ -1685,6 +1685,70 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheMiddleOfAClippedSlab)
     }
 }
 
+// A slab drawn as a polyline profile, its middle taken by a bounded half
+// space as above (pieces left apart at x0 and x1), then a second bounded
+// half space holding the side its plane's normal points away from
+// (agreement true), the plane rising along x through the top 0.1 past the
+// far piece's near edge, the boundary from the middle or the gap to past the
+// far end and both long faces: the far piece goes but for a sliver 0.1 long
+// and 0.016 high that the plane leaves over that edge. The edge's corners lie
+// 0.016 from the plane, where the planar clip leaves the cut to the kernel,
+// whose fuzzy cut took a hair of the far piece and kept the rest.
+TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheFarPieceOfASplitSlab)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const double x0 = 2061.556, x1 = 4105.141;
+    const gp_Dir aNormal (-0.16006, 0., 0.98711);
+    const double aSliver = 0.5 * 0.1 * (0.1 * -aNormal.X() / aNormal.Z()) * 3000.;
+    const double aWedge = 0.5 * 250. * (250. * 0.229 / 0.973) * 3000.;
+    struct Case
+    {
+        const char* Name;
+        double      Start;       //!< of the second boundary along x
+        bool        IsClockwise; //!< the second boundary's turn
+        bool        IsEndClipped; //!< the near end's wedge taken first
+    };
+    const Case aCases[] = {
+        { "boundary from the middle", x0, false, false },
+        { "boundary from the gap, clockwise", x1 - 50., true, false },
+        { "boundary from 0.1 short of the far piece", x1 - 0.1, false, false },
+        { "near end clipped first", x0, false, true },
+    };
+    for (const Case& aCase : aCases) {
+        std::vector<gp_XY> aBoundary { { aCase.Start, -100. }, { 6100., -100. }, { 6100., 3100. }, { aCase.Start, 3100. } };
+        if (aCase.IsClockwise) {
+            std::reverse (aBoundary.begin(), aBoundary.end());
+        }
+        const std::string aRecords =
+            "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCDIRECTION((0.,0.,1.));"
+            "#4=IFCCARTESIANPOINT((0.,0.));#5=IFCCARTESIANPOINT((6000.,0.));#6=IFCCARTESIANPOINT((6000.,3000.));"
+            "#7=IFCCARTESIANPOINT((0.,3000.));#8=IFCPOLYLINE((#4,#5,#6,#7,#4));#12=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#8);"
+            "#13=IFCEXTRUDEDAREASOLID(#12,#2,#3,250.);"
+            + L::Plane (gp_XYZ (0., 0., 0.), gp_Dir (-0.973, 0., 0.229), 30) + L::Plane (gp_XYZ (6000., 0., 249.975), gp_Dir (-0.229, 0., 0.973), 40)
+            + L::Boundary ({ { x0, 0. }, { x1, 0. }, { x1, 3100. }, { x0, 3100. } }, 50) + L::Plane (gp_XYZ (x1 + 0.1, 0., 250.), aNormal, 80)
+            + L::Boundary (aBoundary, 90)
+            + "#61=IFCHALFSPACESOLID(#34,.F.);#62=IFCPOLYGONALBOUNDEDHALFSPACE(#44,.F.,#2,#50);#63=IFCPOLYGONALBOUNDEDHALFSPACE(#84,.T.,#2,#90);"
+              "#69=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#61);"
+            + (aCase.IsEndClipped ? "#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#69,#62);" : "#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#62);")
+            + "#71=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#70,#63);";
+        IFCGTest::Conversion aConversion (aRecords);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aBody = aConversion.Shape (70), aShape = aConversion.Shape (71);
+        ASSERT_FALSE (aBody.IsNull() || aShape.IsNull()) << aCase.Name << ": " << aConversion.Messages (71);
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Name;
+        const double anExpected = x0 * 3000. * 250. - (aCase.IsEndClipped ? aWedge : 0.) + aSliver;
+        EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-9 * anExpected) << aCase.Name;
+        // The kernel's cut without its fuzzy value, of the prism the reader
+        // builds.
+        const TopoDS_Shape aPrism = L::ReaderHalfSpace (aConversion, aBody, 63);
+        ASSERT_FALSE (aPrism.IsNull()) << aCase.Name;
+        BRepAlgoAPI_Cut anExact (aBody, aPrism);
+        ASSERT_TRUE (anExact.IsDone() && !anExact.HasErrors()) << aCase.Name;
+        EXPECT_NEAR (L::Volume (anExact.Shape()), anExpected, 1e-9 * anExpected) << aCase.Name;
+        EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), L::Count (anExact.Shape(), TopAbs_SOLID)) << aCase.Name;
+    }
+}
+
 // A wall less a row of through-openings, cut one after the other by the
 // planar cut as the reader cuts a body's openings: after each count of
 // them, the kernel's one cut by all of them, to its volume, area, faces,
@@ -1814,8 +1878,13 @@ struct RoofSlab
 //! points to (agreement false), its boundary over the middle and past the
 //! slab's width. A boundary is placed by an axis at the origin, moved,
 //! turned about the vertical or the plane's own, and drawn either way
-//! round. Drawn from theRandom.
-RoofSlab RandomRoofSlab (std::mt19937& theRandom)
+//! round. With theIsSplit, the second clip takes the middle whole (a
+//! bounded half space over it, its plane under the slab there), and the
+//! third holds either side of its plane (agreement true or false), which
+//! rises through the top a little past the far piece's near edge, its
+//! boundary from the middle or the gap to past the far end: what lies
+//! under the plane goes. Drawn from theRandom.
+RoofSlab RandomRoofSlab (std::mt19937& theRandom, bool theIsSplit = false)
 {
     auto aPick = [&theRandom] (int a, int b) { return std::uniform_int_distribution<int> (a, b) (theRandom); };
     const double W = 6000., D = 3000., H = 250.;
@@ -1885,12 +1954,28 @@ RoofSlab RandomRoofSlab (std::mt19937& theRandom)
     // The clips.
     const double aBelow[] = { 0., 0.01, 0.025, 0.05, 0.1 };
     uint64_t     anItem = aSlab.Body;
+    // Where a split slab's middle lies along x.
+    const double aSplit0 = theIsSplit ? 50. * aPick (10, 40) : 0., aSplit1 = theIsSplit ? aSplit0 + 50. * aPick (10, 40) : 0.;
     for (int aClip = 0; aClip < 3; ++aClip) {
-        gp_Pnt aThrough;
-        gp_Dir aRemoved; // towards what the clip takes away
-        bool   isBounded = aClip == 2 || aPick (0, 1) == 1;
-        bool   isAgreement = aClip == 2 ? false : aPick (0, 1) == 1;
-        if (aClip < 2 && aPick (0, 2) == 0) {
+        gp_Pnt     aThrough;
+        gp_Dir     aRemoved; // towards what the clip takes away
+        const bool isSplitting = theIsSplit && aClip > 0;
+        bool       isBounded = isSplitting || aClip == 2 || aPick (0, 1) == 1;
+        bool       isAgreement = isSplitting ? aClip == 2 && aPick (0, 1) == 1 : aClip == 2 ? false : aPick (0, 1) == 1;
+        if (isSplitting && aClip == 1) {
+            // Under the middle, lowest at its far edge.
+            const double aTilt = 0.01 * aPick (0, 30);
+            aThrough = gp_Pnt (aSplit0, 0., -5. * aPick (1, 4));
+            aRemoved = gp_Dir (std::sin (aTilt), 0., std::cos (aTilt));
+        } else if (isSplitting) {
+            // Through the top a little past the far piece's near edge,
+            // whose corners lie from half the boolean's fuzzy value to a
+            // millimetre from the plane.
+            const double aGap[] = { 0.005, 0.012, 0.016, 0.03, 1. };
+            const double aTilt = 0.01 * aPick (5, 30);
+            aThrough = gp_Pnt (aSplit1 + aGap[aPick (0, 4)] / std::sin (aTilt), 0., H);
+            aRemoved = gp_Dir (std::sin (aTilt), 0., -std::cos (aTilt));
+        } else if (aClip < 2 && aPick (0, 2) == 0) {
             // An end leaning out, through the bottom edge or near it.
             const bool isFar = aPick (0, 1) == 1;
             const double aLean = 0.05 * aPick (2, 6);
@@ -1911,12 +1996,21 @@ RoofSlab RandomRoofSlab (std::mt19937& theRandom)
         o << "#" << aPlane << "=IFCPLANE(#" << aPlaneAxisRecord << ");";
         const uint64_t aHalf = aNext++;
         if (isBounded) {
-            // Over part of the length, from the face y = 0 or before it to
-            // past the far face; a side slanted or not.
-            const double x0 = 50. * aPick (0, 60), x1 = x0 + 50. * aPick (10, 60);
-            const double y0 = aPick (0, 1) ? 0. : -100., y1 = D + 100.;
-            const double aSlant = aPick (0, 2) == 0 ? 50. * aPick (1, 10) : 0.;
-            std::vector<gp_Pnt> aCorners = { { x0, y0, 0. }, { x1, y0, 0. }, { x1 - aSlant, y1, 0. }, { x0, y1, 0. } };
+            std::vector<gp_Pnt> aCorners;
+            if (isSplitting) {
+                // The middle; or from it, or from the gap, to past the far end.
+                const double x0 = aClip == 1 || aPick (0, 1) ? aSplit0 : aSplit1 - 0.1 * aPick (1, 500);
+                const double x1 = aClip == 1 ? aSplit1 : W + 100.;
+                const double y0 = aPick (0, 1) ? 0. : -100., y1 = D + 100.;
+                aCorners = { { x0, y0, 0. }, { x1, y0, 0. }, { x1, y1, 0. }, { x0, y1, 0. } };
+            } else {
+                // Over part of the length, from the face y = 0 or before it
+                // to past the far face; a side slanted or not.
+                const double x0 = 50. * aPick (0, 60), x1 = x0 + 50. * aPick (10, 60);
+                const double y0 = aPick (0, 1) ? 0. : -100., y1 = D + 100.;
+                const double aSlant = aPick (0, 2) == 0 ? 50. * aPick (1, 10) : 0.;
+                aCorners = { { x0, y0, 0. }, { x1, y0, 0. }, { x1 - aSlant, y1, 0. }, { x0, y1, 0. } };
+            }
             const int aPlacing = aPick (0, 3);
             gp_Ax3    aFrame;
             uint64_t  aFrameRecord = 0;
@@ -1961,8 +2055,10 @@ RoofSlab RandomRoofSlab (std::mt19937& theRandom)
 // and its count of solids. A plane a few hundredths of a millimetre off a
 // face is on it for the one, not for the other, and the kernel's cut of
 // such a layer takes part of it only: a difference of a layer 0.1 thick
-// under half the body's faces is counted, not failed. IFC_ROOF_SLABS=<count>
-// sets how many slabs (a few by default), IFC_ROOF_SLABS_FIRST=<seed> the
+// under half the body's faces is counted, not failed. Each seed draws a
+// slab as roofs' are clipped and a split one (its middle taken, then its
+// far piece under a plane rising past its near edge). IFC_ROOF_SLABS=<count>
+// sets how many seeds (a few by default), IFC_ROOF_SLABS_FIRST=<seed> the
 // first.
 TEST (IFCGTopo_PlanarClip, RoofSlabsClippedThriceAgreeWithTheKernel)
 {
@@ -1972,60 +2068,68 @@ TEST (IFCGTopo_PlanarClip, RoofSlabsClippedThriceAgreeWithTheKernel)
         return aValue && *aValue ? static_cast<unsigned> (std::strtoul (aValue, nullptr, 10)) : theDefault;
     };
     const unsigned aFirst = aNumber ("IFC_ROOF_SLABS_FIRST", 1), aCount = aNumber ("IFC_ROOF_SLABS", 40);
-    int            anAnswered = 0, aCompared = 0, aCut = 0, aWrong = 0, aThin = 0, anEmptied = 0;
-    for (unsigned aSeed = aFirst; aSeed < aFirst + aCount; ++aSeed) {
-        std::mt19937         aRandom (aSeed);
-        const L::RoofSlab    aSlab = L::RandomRoofSlab (aRandom);
-        IFCGTest::Conversion aConversion (aSlab.Records);
-        ASSERT_TRUE (aConversion.IsRead()) << aSeed;
-        uint64_t aBefore = aSlab.Body;
-        for (size_t c = 0; c < aSlab.Clips.size(); ++c) {
-            const TopoDS_Shape aBody = aConversion.Shape (aBefore);
-            const TopoDS_Shape aShape = aConversion.Shape (aSlab.Clips[c].first);
-            aBefore = aSlab.Clips[c].first;
-            if (!aBody.IsNull() && L::Volume (aBody) < 1.) {
-                // Clipped away whole by the clips before.
-                ++anEmptied;
-                break;
-            }
-            ASSERT_FALSE (aBody.IsNull() || aShape.IsNull()) << "seed " << aSeed << ", clip " << c + 1 << ": " << aConversion.Messages (aBefore);
-            ++anAnswered;
-            const TopoDS_Shape aTool = L::ReaderHalfSpace (aConversion, aBody, aSlab.Clips[c].second);
-            TopoDS_Shape       anExact, aFuzzy;
-            if (!aTool.IsNull()) {
-                BRepAlgoAPI_Cut aCutOf (aBody, aTool);
-                anExact = aCutOf.IsDone() && !aCutOf.HasErrors() ? aCutOf.Shape() : TopoDS_Shape();
-                vi::IFCGTopo_Helper::BooleanCut (aBody, aTool, aFuzzy);
-            }
-            const double aVolume = L::Volume (aShape);
-            const int    aNbSolids = L::Count (aShape, TopAbs_SOLID);
-            const double aLayer = 0.1 * 0.5 * L::Area (aBody);
-            bool         isCompared = false, isRight = false, isNear = false;
-            std::string  aKernels;
-            for (const TopoDS_Shape& aKernel : { anExact, aFuzzy }) {
-                if (aKernel.IsNull() || !BRepCheck_Analyzer (aKernel).IsValid()) {
+    for (const bool isSplit : { false, true }) {
+        const char* const aKind = isSplit ? "split roof slabs" : "roof slabs";
+        int               anAnswered = 0, aCompared = 0, aCut = 0, aWrong = 0, aThin = 0, anEmptied = 0;
+        for (unsigned aSeed = aFirst; aSeed < aFirst + aCount; ++aSeed) {
+            std::mt19937         aRandom (aSeed);
+            const L::RoofSlab    aSlab = L::RandomRoofSlab (aRandom, isSplit);
+            IFCGTest::Conversion aConversion (aSlab.Records);
+            ASSERT_TRUE (aConversion.IsRead()) << aKind << ", seed " << aSeed;
+            uint64_t aBefore = aSlab.Body;
+            for (size_t c = 0; c < aSlab.Clips.size(); ++c) {
+                const TopoDS_Shape aBody = aConversion.Shape (aBefore);
+                const TopoDS_Shape aShape = aConversion.Shape (aSlab.Clips[c].first);
+                aBefore = aSlab.Clips[c].first;
+                if (!aBody.IsNull() && L::Volume (aBody) < 1.) {
+                    // Clipped away whole by the clips before.
+                    ++anEmptied;
+                    break;
+                }
+                ASSERT_FALSE (aBody.IsNull() || aShape.IsNull()) << aKind << ", seed " << aSeed << ", clip " << c + 1 << ": " << aConversion.Messages (aBefore);
+                ++anAnswered;
+                const TopoDS_Shape aTool = L::ReaderHalfSpace (aConversion, aBody, aSlab.Clips[c].second);
+                TopoDS_Shape       anExact, aFuzzy;
+                if (!aTool.IsNull()) {
+                    BRepAlgoAPI_Cut aCutOf (aBody, aTool);
+                    anExact = aCutOf.IsDone() && !aCutOf.HasErrors() ? aCutOf.Shape() : TopoDS_Shape();
+                    vi::IFCGTopo_Helper::BooleanCut (aBody, aTool, aFuzzy);
+                }
+                const double aVolume = L::Volume (aShape);
+                const int    aNbSolids = L::Count (aShape, TopAbs_SOLID);
+                const double aLayer = 0.1 * 0.5 * L::Area (aBody);
+                bool         isCompared = false, isRight = false, isNear = false, isOffExact = false;
+                std::string  aKernels;
+                for (const TopoDS_Shape& aKernel : { anExact, aFuzzy }) {
+                    if (aKernel.IsNull() || !BRepCheck_Analyzer (aKernel).IsValid()) {
+                        continue;
+                    }
+                    const double aKernelVolume = L::Volume (aKernel);
+                    isCompared = true;
+                    const bool isSolids = aNbSolids == L::Count (aKernel, TopAbs_SOLID);
+                    isRight = isRight || (std::abs (aVolume - aKernelVolume) <= 1e-6 * aKernelVolume + 1. && isSolids);
+                    isNear = isNear || (std::abs (aVolume - aKernelVolume) <= aLayer && isSolids);
+                    // The fuzzy cut is the reader's own fallback: where it
+                    // is off the exact cut by more than a layer, agreeing
+                    // with it proves nothing.
+                    isOffExact = isOffExact || (aKernel.IsSame (anExact) && std::abs (aVolume - aKernelVolume) > aLayer);
+                    aKernels += " " + std::to_string (aKernelVolume) + " in " + std::to_string (L::Count (aKernel, TopAbs_SOLID));
+                }
+                if (!isCompared) {
                     continue;
                 }
-                const double aKernelVolume = L::Volume (aKernel);
-                isCompared = true;
-                const bool isSolids = aNbSolids == L::Count (aKernel, TopAbs_SOLID);
-                isRight = isRight || (std::abs (aVolume - aKernelVolume) <= 1e-6 * aKernelVolume + 1. && isSolids);
-                isNear = isNear || (std::abs (aVolume - aKernelVolume) <= aLayer && isSolids);
-                aKernels += " " + std::to_string (aKernelVolume) + " in " + std::to_string (L::Count (aKernel, TopAbs_SOLID));
+                ++aCompared;
+                aCut += aVolume < L::Volume (aBody) - 1. ? 1 : 0;
+                isNear = isNear && !isOffExact;
+                aThin += !isRight && isNear ? 1 : 0;
+                aWrong += isNear ? 0 : 1;
+                EXPECT_TRUE (isNear) << aKind << ", seed " << aSeed << ", clip " << c + 1 << ": volume " << aVolume << " in " << aNbSolids << " solids, the kernel's"
+                                      << aKernels;
             }
-            if (!isCompared) {
-                continue;
-            }
-            ++aCompared;
-            aCut += aVolume < L::Volume (aBody) - 1. ? 1 : 0;
-            aThin += !isRight && isNear ? 1 : 0;
-            aWrong += isNear ? 0 : 1;
-            EXPECT_TRUE (isNear) << "seed " << aSeed << ", clip " << c + 1 << ": volume " << aVolume << " in " << aNbSolids << " solids, the kernel's"
-                                  << aKernels;
         }
+        std::cout << aKind << ": " << anAnswered << " answered, " << aCompared << " compared, " << aCut << " cut, " << aWrong << " wrong, " << aThin
+                  << " off by a thin layer; " << anEmptied << " clipped away whole before their last clip\n";
     }
-    std::cout << "roof slabs: " << anAnswered << " answered, " << aCompared << " compared, " << aCut << " cut, " << aWrong << " wrong, " << aThin << " off by a thin layer; "
-              << anEmptied << " clipped away whole before their last clip\n";
 }
 
 // A roof's slab notched in a side, clipped at one end by a plane a

@@ -598,7 +598,11 @@ TEST (IFCBridge_Test, CraftedFilesConvertWhatCanBeRead)
 // and 0.75 m3); the prism once stopped short, a layer left uncut. A slab
 // with its ends clipped, then its middle by a bounded half space whose
 // boundary polyline does not repeat its first point: the rectangle it
-// outlines goes, the two ends stay; once the near end went too.
+// outlines goes, the two ends stay; once the near end went too. A slab of
+// a polyline profile split so, then clipped by a second bounded half space
+// (agreement true) whose plane rises through the top 0.1 past the far
+// piece's near edge, 0.016 over its corners: the far piece goes but for
+// the sliver over that edge; it once stayed whole, with "Done.".
 TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
 {
     // What each clip of the slab's ends takes: a wedge 250 high, 250 times
@@ -633,6 +637,22 @@ TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
           "#136=IFCPOLYGONALBOUNDEDHALFSPACE(#125,.F.,#21,#135);\n#137=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#114);\n"
           "#138=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#137,#120);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#138,#136);\n",
           { (6000. - 4105.141) * 3000. * 250. - aWedge, 2061.556 * 3000. * 250. - aWedge } },
+        { "far piece of a split slab under a plane rising past its edge",
+          "#100=IFCCARTESIANPOINT((0.,0.));\n#101=IFCCARTESIANPOINT((6000.,0.));\n#102=IFCCARTESIANPOINT((6000.,3000.));\n"
+          "#104=IFCCARTESIANPOINT((0.,3000.));\n#105=IFCPOLYLINE((#100,#101,#102,#104,#100));\n"
+          "#106=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#105);\n#103=IFCEXTRUDEDAREASOLID(#106,#21,#23,250.);\n"
+          "#121=IFCCARTESIANPOINT((6000.,0.,249.975));\n#122=IFCDIRECTION((-0.229048418427,0.,0.973415030712));\n"
+          "#123=IFCDIRECTION((0.973415030712,0.,0.229048418427));\n#124=IFCAXIS2PLACEMENT3D(#121,#122,#123);\n#125=IFCPLANE(#124);\n"
+          "#131=IFCCARTESIANPOINT((2061.556,0.));\n#132=IFCCARTESIANPOINT((4105.141,0.));\n#133=IFCCARTESIANPOINT((4105.141,3100.));\n"
+          "#134=IFCCARTESIANPOINT((2061.556,3100.));\n#135=IFCPOLYLINE((#131,#132,#133,#134,#131));\n"
+          "#136=IFCPOLYGONALBOUNDEDHALFSPACE(#125,.F.,#21,#135);\n#137=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#136);\n"
+          "#141=IFCCARTESIANPOINT((4105.241,0.,250.));\n#142=IFCDIRECTION((-0.160059571385,0.,0.987107356678));\n"
+          "#143=IFCDIRECTION((0.987107356678,0.,0.160059571385));\n#144=IFCAXIS2PLACEMENT3D(#141,#142,#143);\n#145=IFCPLANE(#144);\n"
+          "#151=IFCCARTESIANPOINT((2061.556,-100.));\n#152=IFCCARTESIANPOINT((6100.,-100.));\n#153=IFCCARTESIANPOINT((6100.,3100.));\n"
+          "#154=IFCCARTESIANPOINT((2061.556,3100.));\n#155=IFCPOLYLINE((#151,#152,#153,#154,#151));\n"
+          "#156=IFCPOLYGONALBOUNDEDHALFSPACE(#145,.T.,#21,#155);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#137,#156);\n",
+          // The sliver: 0.1 long, 0.1 times the plane's slope high, 3000 wide.
+          { 0.5 * 0.1 * 0.1 * (0.160059571385 / 0.987107356678) * 3000., 2061.556 * 3000. * 250. } },
         { "plane tilted through the top",
           "#100=IFCCARTESIANPOINT((1500.,100.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
           "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101,3000.,200.);\n#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,2500.);\n"
