@@ -1557,12 +1557,20 @@ void TornavellGui_Document::OnImportFinished (TornavellGui_ImportFinishedEvent* 
     }
     if (anOpening && --anOpening->myPending == 0 && !anOpening->myRead.empty() && anApp) {
         // The application replaces this document, which must not be deleted
-        // while it handles its own event.
+        // while it handles its own event. The import's task may have left the
+        // manager already: the open stays active until the new document
+        // shows its files (and has started their display).
         QPointer<TornavellGui_Application> anAppGuard (anApp);
+        if (anApp->TaskManager()) {
+            anApp->TaskManager()->HoldActive();
+        }
         QMetaObject::invokeMethod (
             anApp, [anAppGuard, anOpening]() {
                 if (anAppGuard) {
                     anAppGuard->ReplaceDocument (*anOpening);
+                    if (anAppGuard->TaskManager()) {
+                        anAppGuard->TaskManager()->ReleaseActive();
+                    }
                 }
             },
             Qt::QueuedConnection);

@@ -35,6 +35,7 @@ private:
 
 TornavellGui_TaskManager::TornavellGui_TaskManager (QObject* theParent)
     : QObject (theParent),
+      myHolds (0),
       myIsStopped (false)
 {}
 
@@ -117,6 +118,40 @@ std::size_t TornavellGui_TaskManager::NumOfTasksOf (const TornavellGui_Document*
         aCount += aTask->Document() == theDocument ? 1 : 0;
     }
     return aCount;
+}
+
+bool TornavellGui_TaskManager::hasActiveTask() const
+{
+    tbb::spin_mutex::scoped_lock aLock (myLock);
+    return !myTasks.empty() || myHolds > 0;
+}
+
+void TornavellGui_TaskManager::HoldActive()
+{
+    bool isStarted = false;
+    {
+        tbb::spin_mutex::scoped_lock aLock (myLock);
+        isStarted = myTasks.empty() && myHolds == 0;
+        ++myHolds;
+    }
+    if (isStarted) {
+        Q_EMIT hasActiveTaskChanged();
+    }
+}
+
+void TornavellGui_TaskManager::ReleaseActive()
+{
+    bool isIdle = false;
+    {
+        tbb::spin_mutex::scoped_lock aLock (myLock);
+        if (myHolds == 0) {
+            return;
+        }
+        isIdle = --myHolds == 0 && myTasks.empty();
+    }
+    if (isIdle) {
+        Q_EMIT hasActiveTaskChanged();
+    }
 }
 
 std::size_t TornavellGui_TaskManager::NumOfTasks() const

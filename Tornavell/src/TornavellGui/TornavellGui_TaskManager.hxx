@@ -36,7 +36,15 @@ public:
     bool Append (const std::shared_ptr<TornavellGui_RunnableTask>& theTask);
 
     std::size_t NumOfTasks() const;
-    bool        hasActiveTask() const { return NumOfTasks() != 0; }
+    //! A task runs, or the GUI thread has yet to finish what one left it.
+    bool        hasActiveTask() const;
+    //! What an ended task left for the GUI thread to finish later (the
+    //! document an open read, waiting to replace the one shown) counts as
+    //! active until ReleaseActive(): else the window is unlocked and told
+    //! it may close for a moment before the new model's display starts, and
+    //! whoever waits for the open to end goes on too early.
+    void HoldActive();
+    void ReleaseActive();
     //! Stopped and every task has ended.
     bool isStopped() const;
 
@@ -58,6 +66,7 @@ private:
     class RunnableItem;
 
     std::list<std::shared_ptr<TornavellGui_RunnableTask>> myTasks;
+    int                                                   myHolds;
     bool                                                  myIsStopped;
     mutable tbb::spin_mutex                               myLock;
 };

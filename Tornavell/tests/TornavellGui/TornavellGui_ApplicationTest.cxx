@@ -18,7 +18,9 @@
 #include <TornavellLib_Settings.hxx>
 #include <TestPlugins/TestBridge_Ids.hxx>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +207,43 @@ TEST_F (TornavellGui_ApplicationTest, OnImportTakesListsAndSingleUrls)
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&anApp]() {
         return TornavellGuiApplication_Notes (anApp).value (0).contains (QStringLiteral ("File does not exist."));
     })) << TornavellGuiApplication_Notes (anApp).join ('|').toStdString();
+}
+
+// An open is busy until the model it read has taken the place of the one
+// shown. Its import task leaves the manager on the worker thread, often
+// before the GUI thread has handled the import's result, and the
+// replacement comes one round of events later still. In between the program
+// said it was idle and could close, so whoever waited for the open to end
+// went on while the new model's display was about to start (a Ctrl+Q then
+// got the exit question instead of closing). The worker is let finish
+// first, as on a loaded machine, and every round of events is looked at.
+TEST_F (TornavellGui_ApplicationTest, AnOpenIsBusyUntilItsModelIsShown)
+{
+    TornavellGuiTest::CacheScope aScope;
+    aScope.Cache()->myImporters = { TestBridge::TextImporterId() };
+    QTemporaryDir aDir;
+    const QString aPath = aDir.path() + QStringLiteral ("/opened.ttxt");
+    ASSERT_TRUE (TornavellTest::WriteText (aPath, QStringLiteral ("part a\n")));
+    velto::TornavellGui_Application anApp (96, 3);
+    anApp.CreateUIProxy();
+    anApp.OnFileNew();
+    velto::TornavellGui_TaskManager* aManager = anApp.TaskManager();
+    anApp.Import (QStringList (aPath), true);
+    QElapsedTimer aTimer;
+    aTimer.start();
+    while (aManager->NumOfTasks() != 0 && aTimer.elapsed() < 20000) {
+        QThread::msleep (2);
+    }
+    ASSERT_EQ (aManager->NumOfTasks(), 0u) << "the import never ended";
+    auto isShown = [&anApp]() { return anApp.ActiveGuiDocument() && !anApp.ActiveGuiDocument()->Files().empty(); };
+    for (int aRound = 0; aRound < 50 && !isShown(); ++aRound) {
+        QCoreApplication::sendPostedEvents();
+        if (!isShown()) {
+            EXPECT_TRUE (aManager->hasActiveTask()) << "idle after " << aRound + 1 << " rounds of events, with the model not shown";
+        }
+    }
+    EXPECT_TRUE (isShown());
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([aManager]() { return !aManager->hasActiveTask(); }));
 }
 
 TEST_F (TornavellGui_ApplicationTest, ExportChoosesTheExporterAndKeepsTheFolder)
