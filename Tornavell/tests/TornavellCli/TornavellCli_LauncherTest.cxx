@@ -133,3 +133,21 @@ TEST (TornavellCli_LauncherTest, LibraryWithoutTheEntry)
     EXPECT_TRUE (aResult.myOut.isEmpty());
     EXPECT_TRUE (aResult.myErr.isEmpty());
 }
+
+TEST (TornavellCli_LauncherTest, NamesTheCLibraryOnly)
+{
+    // The libraries the program names are searched before those of the mode's
+    // library for every symbol the kernel binds: the C++ runtime and its
+    // helper are not among them (the mode's library brings them).
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (QStringLiteral ("readelf"), { QStringLiteral ("-d"), TornavellTest::LauncherDir() + QStringLiteral ("/bin/tornavellconv") },
+                            QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+    QStringList aNeeded;
+    for (const QString& aLine : aResult.myOut.split (QLatin1Char ('\n'))) {
+        if (aLine.contains (QStringLiteral ("(NEEDED)"))) {
+            aNeeded << aLine.section (QLatin1Char ('['), 1).section (QLatin1Char (']'), 0, 0);
+        }
+    }
+    EXPECT_EQ (aNeeded.join (QLatin1Char (' ')).toStdString(), "libc.so.6");
+}
