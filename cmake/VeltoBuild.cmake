@@ -120,15 +120,15 @@ function(velto_add_library name)
   set_property(GLOBAL APPEND PROPERTY VELTO_INSTALL_HEADERS ${_headers})
 endfunction()
 
-# The libraries most symbols come from, named first among the needed
+# The kernel's core layer (VeltoDependencies.cmake), the libraries most
+# symbols come from, named first among the needed
 # libraries of a library that the programs load at run time (the converter's
 # and the desktop's libraries, the plug-ins). The loader looks each symbol up
 # in the libraries of a load in the order they are named, breadth first, and
 # the kernel's libraries bind all of theirs when loaded (some 45,000 on a
 # conversion): named last, as the order of dependencies has it, every one
 # was first searched for in some thirty libraries that do not define it.
-set(VELTO_PROVIDERS_FIRST TKernel TKMath TKG2d TKG3d TKGeomBase TKBRep TKGeomAlgo TKTopAlgo TKShHealing
-                          TKPrim TKBO TKMesh TKCDF)
+velto_occt_libraries(VELTO_PROVIDERS_FIRST Core)
 function(velto_link_providers_first name)
   set(_files "-lstdc++")
   foreach(_lib ${VELTO_PROVIDERS_FIRST})

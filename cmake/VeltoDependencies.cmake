@@ -47,12 +47,29 @@ function(velto_occt_target name)
   target_link_libraries(Velto_OCCT_${name} INTERFACE ${ARGN})
 endfunction()
 
-# Kernel layers, each including the ones below it.
+# The kernel libraries of a layer, those of the layers below it first.
+function(velto_occt_libraries out name)
+  set(_libs)
+  get_target_property(_items Velto_OCCT_${name} INTERFACE_LINK_LIBRARIES)
+  foreach(_item ${_items})
+    if(_item MATCHES "^Velto::OCCT_(.+)$")
+      velto_occt_libraries(_below ${CMAKE_MATCH_1})
+      list(APPEND _libs ${_below})
+    else()
+      list(APPEND _libs ${_item})
+    endif()
+  endforeach()
+  set(${out} ${_libs} PARENT_SCOPE)
+endfunction()
+
+# Kernel layers, each including the ones below it. Core holds the libraries
+# the kit's core library uses, which every program and plug-in of the kit
+# therefore loads; the programs name them first (velto_link_providers_first).
 velto_occt_target(Foundation TKernel TKMath)
-velto_occt_target(Modeling   Velto::OCCT_Foundation TKG2d TKG3d TKGeomBase TKBRep
-                             TKGeomAlgo TKTopAlgo TKPrim TKBO TKShHealing TKBool
-                             TKHLR TKFillet TKOffset TKFeat TKMesh TKXMesh)
-velto_occt_target(OCAF       Velto::OCCT_Modeling TKCDF TKLCAF TKCAF TKBinL TKXmlL TKBin TKXml)
+velto_occt_target(Core       Velto::OCCT_Foundation TKG2d TKG3d TKGeomBase TKBRep
+                             TKGeomAlgo TKTopAlgo TKShHealing TKPrim TKBO TKMesh TKCDF)
+velto_occt_target(Modeling   Velto::OCCT_Core TKBool TKHLR TKFillet TKOffset TKFeat TKXMesh)
+velto_occt_target(OCAF       Velto::OCCT_Modeling TKLCAF TKCAF TKBinL TKXmlL TKBin TKXml)
 velto_occt_target(Exchange   Velto::OCCT_OCAF TKXSBase TKSTEPBase TKSTEPAttr TKSTEP209 TKSTEP
                              TKIGES TKXCAF TKXDEIGES TKXDESTEP TKSTL TKVRML TKRWMesh)
 velto_occt_target(Visual     Velto::OCCT_Modeling TKService TKV3d TKOpenGl TKMeshVS)

@@ -6,7 +6,7 @@ include(CMakePackageConfigHelpers)
 get_property(_targets GLOBAL PROPERTY VELTO_INSTALL_TARGETS)
 get_property(_headers GLOBAL PROPERTY VELTO_INSTALL_HEADERS)
 
-install(TARGETS ${_targets} Velto_OCCT_Foundation Velto_OCCT_Modeling Velto_OCCT_OCAF
+install(TARGETS ${_targets} Velto_OCCT_Foundation Velto_OCCT_Core Velto_OCCT_Modeling Velto_OCCT_OCAF
                 Velto_OCCT_Exchange Velto_OCCT_Visual
         EXPORT VeltoTargets
         LIBRARY DESTINATION lib

@@ -1,26 +1,31 @@
 // tornavellconv: the one program of the applications. Its own file name
 // chooses the mode (command line when the lower-cased name contains
 // "tornavellconv", desktop otherwise); it loads that mode's application
-// library and hands it the whole run. It links nothing of the kit.
+// library and hands it the whole run. It links nothing of the kit, and it
+// uses the C library only: the libraries a program names are searched first
+// for every symbol that the libraries it loads later bind, and the kernel's
+// bind some 45,000 when the mode's library is loaded. Named here, the C++
+// runtime and its two helper libraries were searched in vain for most of
+// them. The mode's library brings the C++ runtime itself.
 
 #include <dlfcn.h>
 #include <limits.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <string>
+#include <cstring>
 
 namespace {
 
 typedef int (*TornavellLauncher_Entry) (int, char**);
 
-void TornavellLauncher_PrintUsage (const std::string& theProgram)
+void TornavellLauncher_PrintUsage (const char* theProgram)
 {
     // Everything up to the last backslash goes; a Linux path keeps its folders.
-    const std::string::size_type aSlash = theProgram.rfind ('\\');
-    const std::string aP = aSlash == std::string::npos ? theProgram : theProgram.substr (aSlash + 1);
+    const char* aSlash = std::strrchr (theProgram, '\\');
+    const char* aP     = aSlash ? aSlash + 1 : theProgram;
     const char* const THE_LINES[] = {
         "Usage:",
         "\x01 -i {imfile_i} [-e {exfile_j}] [-s settings_file]",
@@ -66,51 +71,65 @@ void TornavellLauncher_PrintUsage (const std::string& theProgram)
     for (const char* aLine : THE_LINES) {
         // "\x01" stands for the program's name at the start of a line.
         if (aLine[0] == '\x01') {
-            std::cout << aP << (aLine + 1) << std::endl;
+            std::printf ("%s%s\n", aP, aLine + 1);
         } else {
-            std::cout << aLine << std::endl;
+            std::printf ("%s\n", aLine);
         }
     }
+    std::fflush (stdout);
 }
 
 //! The library beside the program's own folder, found from the program's
 //! real path. The loader finds it by the program's run path first; this
 //! serves where that search is not the program's own (a sanitizer's loader
 //! hook searches with the sanitizer runtime's run path).
-void* TornavellLauncher_OpenBeside (const std::string& theLibrary)
+void* TornavellLauncher_OpenBeside (const char* theLibrary)
 {
     char          aPath[PATH_MAX];
     const ssize_t aLength = ::readlink ("/proc/self/exe", aPath, sizeof (aPath) - 1);
     if (aLength <= 0) {
         return nullptr;
     }
-    const std::string            anExe (aPath, static_cast<size_t> (aLength));
-    const std::string::size_type aSlash = anExe.rfind ('/');
-    if (aSlash == std::string::npos) {
+    aPath[aLength]     = '\0';
+    char* const aSlash = std::strrchr (aPath, '/');
+    if (!aSlash) {
         return nullptr;
     }
-    return ::dlopen ((anExe.substr (0, aSlash) + "/../lib/" + theLibrary).c_str(), RTLD_LAZY);
+    *aSlash = '\0';
+    const size_t aSize = std::strlen (aPath) + std::strlen ("/../lib/") + std::strlen (theLibrary) + 1;
+    char* const aFile  = static_cast<char*> (std::malloc (aSize));
+    if (!aFile) {
+        return nullptr;
+    }
+    std::snprintf (aFile, aSize, "%s/../lib/%s", aPath, theLibrary);
+    void* const aHandle = ::dlopen (aFile, RTLD_LAZY);
+    std::free (aFile);
+    return aHandle;
 }
 
-bool TornavellLauncher_IsHelp (const std::string& theArg)
+bool TornavellLauncher_IsHelp (const char* theArg)
 {
-    return theArg == "-?" || theArg == "/?" || theArg == "-h" || theArg == "--help";
+    return std::strcmp (theArg, "-?") == 0 || std::strcmp (theArg, "/?") == 0 || std::strcmp (theArg, "-h") == 0
+        || std::strcmp (theArg, "--help") == 0;
 }
 
 } // namespace
 
 int main (int theArgc, char** theArgv)
 {
-    // The paths live in growing strings: a program path of any length is
-    // taken whole.
-    const std::string aProgram = theArgc > 0 && theArgv[0] ? theArgv[0] : "";
-    const std::string::size_type aSlash = aProgram.rfind ('/');
-    const std::string aFolder = aSlash == std::string::npos ? std::string() : aProgram.substr (0, aSlash + 1);
-    std::string aName = aSlash == std::string::npos ? aProgram : aProgram.substr (aSlash + 1);
-    for (char& aChar : aName) {
-        aChar = static_cast<char> (std::tolower (static_cast<unsigned char> (aChar)));
+    // The program's path is used as given, of any length.
+    const char* const aProgram = theArgc > 0 && theArgv[0] ? theArgv[0] : "";
+    const char* const aSlash   = std::strrchr (aProgram, '/');
+    const int aFolderLength    = aSlash ? static_cast<int> (aSlash - aProgram + 1) : 0;
+    char* const aName          = ::strdup (aProgram + aFolderLength);
+    if (!aName) {
+        return 1;
     }
-    const bool isCommandLine = aName.find ("tornavellconv") != std::string::npos;
+    for (char* aChar = aName; *aChar; ++aChar) {
+        *aChar = static_cast<char> (std::tolower (static_cast<unsigned char> (*aChar)));
+    }
+    const bool isCommandLine = std::strstr (aName, "tornavellconv") != nullptr;
+    std::free (aName);
 
     if (isCommandLine && (theArgc <= 1 || TornavellLauncher_IsHelp (theArgv[1]))) {
         TornavellLauncher_PrintUsage (aProgram);
@@ -128,24 +147,26 @@ int main (int theArgc, char** theArgv)
     ::putenv (THE_MMGT_REENTRANT);
     ::putenv (THE_SCROLLBAR);
 
-    const std::string aLibrary = std::string (isCommandLine ? "libTornavellCli" : "libTornavellGui") + ".so";
-    const char* anEntryName = isCommandLine ? "TornavellCli_Application_Main" : "TornavellGui_Application_Main";
-    void* aHandle = ::dlopen (aLibrary.c_str(), RTLD_LAZY);
-    std::string anError;
+    const char* const aLibrary    = isCommandLine ? "libTornavellCli.so" : "libTornavellGui.so";
+    const char* const anEntryName = isCommandLine ? "TornavellCli_Application_Main" : "TornavellGui_Application_Main";
+    void* aHandle = ::dlopen (aLibrary, RTLD_LAZY);
+    char* anError = nullptr;
     if (!aHandle) {
         // The loader's own words about the search by name are the ones to
         // show: that is the search the message below tells how to mend.
         const char* aLoaderError = ::dlerror();
-        anError = aLoaderError ? aLoaderError : "";
+        anError = ::strdup (aLoaderError ? aLoaderError : "");
         aHandle = TornavellLauncher_OpenBeside (aLibrary);
     }
     if (!aHandle) {
-        std::cerr << "Failed to load the library " << aLibrary << std::endl;
-        std::cerr << "Error: " << anError << std::endl;
-        std::cerr << "Make sure you have " << "LD_LIBRARY_PATH" << " variable set to include " << aFolder << "../lib"
-                  << std::endl;
+        std::fprintf (stderr, "Failed to load the library %s\n", aLibrary);
+        std::fprintf (stderr, "Error: %s\n", anError ? anError : "");
+        std::fprintf (stderr, "Make sure you have %s variable set to include %.*s../lib\n", "LD_LIBRARY_PATH", aFolderLength,
+                      aProgram);
+        std::free (anError);
         return 1;
     }
+    std::free (anError);
     auto anEntry = reinterpret_cast<TornavellLauncher_Entry> (::dlsym (aHandle, anEntryName));
     if (!anEntry) {
         return 1;

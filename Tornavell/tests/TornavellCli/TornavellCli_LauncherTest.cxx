@@ -133,3 +133,27 @@ TEST (TornavellCli_LauncherTest, LibraryWithoutTheEntry)
     EXPECT_TRUE (aResult.myOut.isEmpty());
     EXPECT_TRUE (aResult.myErr.isEmpty());
 }
+
+TEST (TornavellCli_LauncherTest, NamesNoCxxRuntime)
+{
+    // The libraries the program names are searched before those of the mode's
+    // library for every symbol the kernel binds: the C++ runtime and its
+    // helper are not among them (the mode's library brings them). A
+    // sanitizer's runtime may be.
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (QStringLiteral ("readelf"), { QStringLiteral ("-d"), TornavellTest::LauncherDir() + QStringLiteral ("/bin/tornavellconv") },
+                            QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+    QStringList aNeeded;
+    for (const QString& aLine : aResult.myOut.split (QLatin1Char ('\n'))) {
+        if (aLine.contains (QStringLiteral ("(NEEDED)"))) {
+            aNeeded << aLine.section (QLatin1Char ('['), 1).section (QLatin1Char (']'), 0, 0);
+        }
+    }
+    const std::string aNames = aNeeded.join (QLatin1Char (' ')).toStdString();
+    EXPECT_TRUE (aNeeded.contains (QStringLiteral ("libc.so.6"))) << aNames;
+    for (const QString& aName : aNeeded) {
+        const bool isCxxRuntime = aName.startsWith (QStringLiteral ("libstdc++")) || aName.startsWith (QStringLiteral ("libgcc_s"));
+        EXPECT_FALSE (isCxxRuntime) << aNames;
+    }
+}
