@@ -188,6 +188,17 @@ std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theSh
         }
         return i;
     };
+    // Joins the faces of each run of one vertex in theUses, sorted by vertex.
+    auto aJoinRuns = [&] (const std::vector<std::pair<const TopoDS_TShape*, size_t>>& theUses) {
+        for (size_t k = 1; k < theUses.size(); ++k) {
+            if (theUses[k].first == theUses[k - 1].first) {
+                const size_t a = aRoot (theUses[k].second), b = aRoot (theUses[k - 1].second);
+                if (a != b) {
+                    aParents[std::max (a, b)] = std::min (a, b);
+                }
+            }
+        }
+    };
     // Every use of a vertex with its face (the walk reads the faces' own
     // shapes only, so a large shell is walked in blocks on several threads),
     // sorted by vertex: the faces of a run of one vertex join. Which faces
@@ -219,14 +230,7 @@ std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theSh
         // connect only faces the shell's joins connect, so the groups stay
         // the same.
         std::sort (aUses.begin(), aUses.end());
-        for (size_t k = 1; k < aUses.size(); ++k) {
-            if (aUses[k].first == aUses[k - 1].first) {
-                const size_t a = aRoot (aUses[k].second), b = aRoot (aUses[k - 1].second);
-                if (a != b) {
-                    aParents[std::max (a, b)] = std::min (a, b);
-                }
-            }
-        }
+        aJoinRuns (aUses);
         size_t aKept = 0;
         for (size_t k = 0; k < aUses.size(); ++k) {
             if (k == 0 || aUses[k].first != aUses[k - 1].first) {
@@ -265,14 +269,7 @@ std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theSh
         } else {
             std::sort (aUses.begin(), aUses.end());
         }
-        for (size_t k = 1; k < aUses.size(); ++k) {
-            if (aUses[k].first == aUses[k - 1].first) {
-                const size_t a = aRoot (aUses[k].second), b = aRoot (aUses[k - 1].second);
-                if (a != b) {
-                    aParents[std::max (a, b)] = std::min (a, b);
-                }
-            }
-        }
+        aJoinRuns (aUses);
     } else {
         // A placed vertex: the first face of each vertex, of an unplaced one
         // by its own shape, of a placed one by the kernel's map, the faces
