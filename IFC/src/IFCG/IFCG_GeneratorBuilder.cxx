@@ -1,5 +1,7 @@
 #include <IFCG_GeneratorBuilder.hxx>
 
+#include <Base_GeneratorV2.hxx>
+
 #include <IFCG_GeneratorContext.hxx>
 #include <IFCG_GeneratorHelper.hxx>
 #include <IFC_ReaderParameters.hxx>

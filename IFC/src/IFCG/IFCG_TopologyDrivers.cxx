@@ -188,6 +188,17 @@ std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theSh
         }
         return i;
     };
+    // Joins the faces of each run of one vertex in theUses, sorted by vertex.
+    auto aJoinRuns = [&] (const std::vector<std::pair<const TopoDS_TShape*, size_t>>& theUses) {
+        for (size_t k = 1; k < theUses.size(); ++k) {
+            if (theUses[k].first == theUses[k - 1].first) {
+                const size_t a = aRoot (theUses[k].second), b = aRoot (theUses[k - 1].second);
+                if (a != b) {
+                    aParents[std::max (a, b)] = std::min (a, b);
+                }
+            }
+        }
+    };
     // Every use of a vertex with its face (the walk reads the faces' own
     // shapes only, so a large shell is walked in blocks on several threads),
     // sorted by vertex: the faces of a run of one vertex join. Which faces
@@ -202,10 +213,31 @@ std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theSh
         std::vector<std::pair<const TopoDS_TShape*, size_t>>& aUses = aBlockUses[theBlock];
         aUses.reserve (8 * aBlock);
         bool isBlockUnplaced = true;
-        for (size_t i = theBlock * aBlock; i < std::min (aFaces.size(), (theBlock + 1) * aBlock) && isBlockUnplaced; ++i) {
+        const size_t aBegin = theBlock * aBlock, anEnd = std::min (aFaces.size(), (theBlock + 1) * aBlock);
+        for (size_t i = aBegin; i < anEnd && isBlockUnplaced; ++i) {
             isBlockUnplaced = AddUnplacedVertices (aFaces[i], i, aUses);
         }
         isUnplaced[theBlock] = isBlockUnplaced ? 1 : 0;
+        if (!isBlockUnplaced) {
+            return;
+        }
+        // The faces of the block that share a vertex join here, on the
+        // block's thread (it alone touches the parents of its faces), and
+        // each vertex keeps one use per group of the block: the six or so
+        // uses of each vertex of a triangulated surface were sorted in one
+        // list, and that sort and its joins took two fifths of the split of
+        // a faceted body of 17,000 faces at eight threads. Joins in the block
+        // connect only faces the shell's joins connect, so the groups stay
+        // the same.
+        std::sort (aUses.begin(), aUses.end());
+        aJoinRuns (aUses);
+        size_t aKept = 0;
+        for (size_t k = 0; k < aUses.size(); ++k) {
+            if (k == 0 || aUses[k].first != aUses[k - 1].first) {
+                aUses[aKept++] = std::make_pair (aUses[k].first, aRoot (aUses[k].second));
+            }
+        }
+        aUses.resize (aKept);
     };
     const bool isParallel = theIsConcurrent && aFaces.size() >= THE_PARALLEL_SPLIT;
     if (isParallel) {
@@ -237,17 +269,14 @@ std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theSh
         } else {
             std::sort (aUses.begin(), aUses.end());
         }
-        for (size_t k = 1; k < aUses.size(); ++k) {
-            if (aUses[k].first == aUses[k - 1].first) {
-                const size_t a = aRoot (aUses[k].second), b = aRoot (aUses[k - 1].second);
-                if (a != b) {
-                    aParents[std::max (a, b)] = std::min (a, b);
-                }
-            }
-        }
+        aJoinRuns (aUses);
     } else {
         // A placed vertex: the first face of each vertex, of an unplaced one
-        // by its own shape, of a placed one by the kernel's map.
+        // by its own shape, of a placed one by the kernel's map, the faces
+        // joined afresh (the blocks walked whole joined theirs).
+        for (size_t i = 0; i < aParents.size(); ++i) {
+            aParents[i] = i;
+        }
         std::unordered_map<const TopoDS_TShape*, size_t> aFirstFaces;
         aFirstFaces.reserve (aFaces.size());
         TopTools_DataMapOfShapeInteger aPlacedFirstFaces;
@@ -277,8 +306,18 @@ std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theSh
         }
     }
     std::vector<std::vector<TopoDS_Shape>> aGroups;
-    std::vector<size_t>                    aGroupOfRoot (aFaces.size(), aFaces.size());
-    for (size_t i = 0; i < aFaces.size(); ++i) {
+    size_t i = 0;
+    while (i < aFaces.size() && aRoot (i) == 0) {
+        ++i;
+    }
+    if (i == aFaces.size()) {
+        // One group, as most shells are: the faces as they are, without a
+        // second counted copy of each.
+        aGroups.push_back (std::move (aFaces));
+        return aGroups;
+    }
+    std::vector<size_t> aGroupOfRoot (aFaces.size(), aFaces.size());
+    for (i = 0; i < aFaces.size(); ++i) {
         size_t& aGroup = aGroupOfRoot[aRoot (i)];
         if (aGroup == aFaces.size()) {
             aGroup = aGroups.size();

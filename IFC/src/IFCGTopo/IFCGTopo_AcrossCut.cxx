@@ -1,6 +1,7 @@
 #include <IFCGTopo_AcrossCut.hxx>
 
 #include <IFCGTopo_ClipGeometry.hxx>
+#include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_ToolCorners.hxx>
 
 #include <Geom_Plane.hxx>

@@ -3,7 +3,14 @@
 #include <IFCGTopo_ClipBody.hxx>
 #include <IFCGTopo_ClipGeometry.hxx>
 
+#include <BRep_Tool.hxx>
+#include <Geom_Line.hxx>
 #include <Precision.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 #include <gp_XYZ.hxx>
 
 #include <algorithm>

@@ -65,6 +65,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
 #include <tbb/partitioner.h>
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
@@ -582,10 +583,14 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
     }, "the body is left out");
     // Nothing converts into this body any more: its tables of shared
     // vertices and edges would only take memory until the end of the read.
-    if (const auto aContext = std::dynamic_pointer_cast<IFCG_GeneratorContext> (aGenerator->Context())) {
-        aContext->ReleaseSharingTables();
-    }
+    const auto aContext = std::dynamic_pointer_cast<IFCG_GeneratorContext> (aGenerator->Context());
+    const auto aRelease = [&aContext] {
+        if (aContext) {
+            aContext->ReleaseSharingTables();
+        }
+    };
     if (aHolder.IsNull() || aHolder->Shape().IsNull()) {
+        aRelease();
         if (theFailure) {
             aGenerator->AddFail (aSource, theFailure);
         } else {
@@ -601,9 +606,26 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
     // of a surface model, the lumps of a solid) only the pieces that are
     // not sound are healed.
     TopoDS_Shape aSound, anUnsound;
+    const auto aSplit = [&] {
+        IFCModelG_BRRP_SplitSound (aShape, thePrecision, aContext.get(), aGenerator->IsConcurrent(), aSound, anUnsound);
+    };
+    if (!myParameters->myApplyShapeHealing) {
+        aRelease();
+    } else if (aGenerator->IsConcurrent()) {
+        // The tables go while the body is checked: letting go of a large
+        // body's tables, most of it one node after another on one thread,
+        // took a sixteenth of the read of a faceted body of 17,000 faces
+        // at eight threads. The check reads the body's shapes and the
+        // context's record of sound shapes, never these tables, and the
+        // shapes the tables let go of stay counted by the body (their counts
+        // change atomically). Isolated: a thread waiting here picks up no
+        // outer conversion.
+        tbb::this_task_arena::isolate ([&] { tbb::parallel_invoke (aRelease, aSplit); });
+    } else {
+        aRelease();
+        aSplit();
+    }
     if (myParameters->myApplyShapeHealing) {
-        IFCModelG_BRRP_SplitSound (aShape, thePrecision, dynamic_cast<const IFCG_GeneratorContext*> (aGenerator->Context().get()),
-                                   aGenerator->IsConcurrent(), aSound, anUnsound);
         if (anUnsound.IsNull() && !aSound.IsNull() && !aSound.IsSame (aShape)) {
             // The parts of a solid whose fins were parted stand for it.
             aResult.ReShape = new BRepTools_ReShape();

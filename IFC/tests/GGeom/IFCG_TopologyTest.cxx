@@ -88,13 +88,16 @@ double Length (const TopoDS_Shape& theShape)
 //! The outer skin of a theCells x theCells x theCells grid of unit cubes:
 //! many faces sharing points, in a closed shell #90000 of a faceted B-rep
 //! #90001. theBound is the sense of the bound of each face, by its index.
-//! theCopies skins stand a cell apart along X, in the same shell.
-std::string CubeSkin (int theCells, const std::function<const char* (int)>& theBound = nullptr, int theCopies = 1)
+//! theCopies skins stand a cell apart along X, in the same shell, which
+//! lists the faces of one skin after another, or theIsInterleaved the first
+//! face of each, then the second of each and so on.
+std::string CubeSkin (int theCells, const std::function<const char* (int)>& theBound = nullptr, int theCopies = 1,
+                      bool theIsInterleaved = false)
 {
     std::string aRecords;
     int         aNext = 100000;
     int         anIndex = 0;
-    std::string aFaces;
+    std::vector<std::vector<int>> aFacesOf (theCopies);
     const int   n = theCells;
     for (int k = 0; k < theCopies; ++k) {
         auto aPoint = [theCells, k] (int x, int y, int z) { return 1000 + k * 10000 + (x * (theCells + 1) + y) * (theCells + 1) + z; };
@@ -115,7 +118,7 @@ std::string CubeSkin (int theCells, const std::function<const char* (int)>& theB
             aRecords += "#" + std::to_string (aLoop) + "=IFCPOLYLOOP((#" + std::to_string (a) + ",#" + std::to_string (b) + ",#"
                       + std::to_string (c) + ",#" + std::to_string (d) + "));#" + std::to_string (aBound) + "=IFCFACEOUTERBOUND(#"
                       + std::to_string (aLoop) + "," + aSense + ");#" + std::to_string (aFace) + "=IFCFACE((#" + std::to_string (aBound) + "));";
-            aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (aFace);
+            aFacesOf[k].push_back (aFace);
         };
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
@@ -126,6 +129,20 @@ std::string CubeSkin (int theCells, const std::function<const char* (int)>& theB
                 aQuad (aPoint (0, i, j), aPoint (0, i, j + 1), aPoint (0, i + 1, j + 1), aPoint (0, i + 1, j));
                 aQuad (aPoint (n, i, j), aPoint (n, i + 1, j), aPoint (n, i + 1, j + 1), aPoint (n, i, j + 1));
             }
+        }
+    }
+    std::string aFaces;
+    auto anAdd = [&aFaces] (int theFace) { aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (theFace); };
+    for (size_t i = 0; theIsInterleaved && i < aFacesOf[0].size(); ++i) {
+        for (const std::vector<int>& aSkin : aFacesOf) {
+            if (i < aSkin.size()) {
+                anAdd (aSkin[i]);
+            }
+        }
+    }
+    for (const std::vector<int>& aSkin : aFacesOf) {
+        for (size_t i = 0; !theIsInterleaved && i < aSkin.size(); ++i) {
+            anAdd (aSkin[i]);
         }
     }
     return aRecords + "#90000=IFCCLOSEDSHELL((" + aFaces + "));#90001=IFCFACETEDBREP(#90000);";
@@ -321,6 +338,9 @@ TEST (IFCG_Topology, ParallelFacesEqualSerial)
     const Case aCases[] = {
         { "one skin", IFCG_TopologyTestLocal::CubeSkin (4), 96, 1, 64., false },
         { "two skins apart", IFCG_TopologyTestLocal::CubeSkin (7, nullptr, 2), 588, 2, 686., false },
+        // Every block of faces the split walks at a time holds faces of each
+        // skin that join only through faces of other blocks.
+        { "three skins listed in turn", IFCG_TopologyTestLocal::CubeSkin (7, nullptr, 3, true), 882, 3, 1029., false },
         { "a corner off its side", aBent, 294, 1, 0., true },
     };
     for (const Case& aCase : aCases) {
