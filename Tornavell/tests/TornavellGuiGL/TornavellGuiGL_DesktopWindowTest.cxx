@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -686,6 +687,46 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
         QTest::keyClick (aWindow, aKey.myKey);
         EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aKey.myDone (aBefore); }, 5000)) << "the key shows no " << aKey.myWhat;
     }
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// Ctrl+Shift+A held while another window takes the keyboard: the key is let
+// go there, and the window never hears of it. Back in the window, the next
+// press switches the view's antialiasing again.
+TEST (TornavellGuiGL_DesktopWindowTest, ShortcutHeldAsAnotherWindowTakesTheKeysActsAgain)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Program     aProgram;
+    QString     aModel;
+    QQuickItem* aView = DWT_ScrewView (aProgram, true, aModel);
+    ASSERT_TRUE (aView);
+    QQuickWindow* aWindow = aProgram.Window();
+    QTest::mouseMove (aWindow, Program::Rect (aView).bottomRight() - QPoint (20, 20));
+    auto aGrab = [&]() {
+        QTest::qWait (500);
+        return aProgram.GrabScreen().copy (Program::Rect (aView));
+    };
+    const Qt::KeyboardModifiers aCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const QImage aPlain = aGrab();
+    QTest::simulateEvent (aWindow, true, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), false);
+    const int aSmoothed = DWT_Differing (aPlain, aGrab());
+    ASSERT_GT (aSmoothed, 1000) << "Ctrl+Shift+A leaves the screw's edges as they were";
+
+    {
+        // Another program's window, as a person switching to it with the key
+        // still down; it gets the release.
+        QWindow anOther;
+        anOther.setGeometry (QRect (40, 40, 200, 150));
+        anOther.show();
+        anOther.requestActivate();
+        ASSERT_TRUE (QTest::qWaitForWindowActive (&anOther)) << "the other window never got the keys";
+    }
+    aWindow->requestActivate();
+    ASSERT_TRUE (QTest::qWaitForWindowActive (aWindow)) << "the program's window never got the keys back";
+    QTest::keyClick (aWindow, Qt::Key_A, aCtrlShift);
+    EXPECT_LT (DWT_Differing (aPlain, aGrab()), aSmoothed / 10) << "Ctrl+Shift+A pressed again after the hold does nothing";
+
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }

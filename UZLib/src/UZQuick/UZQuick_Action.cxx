@@ -1,6 +1,7 @@
 #include <UZQuick_Action.hxx>
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace velto {
@@ -80,7 +81,10 @@ bool UZQuick_Action::eventFilter (QObject* theObject, QEvent* theEvent)
         const auto* aKey = static_cast<QKeyEvent*> (theEvent);
         const int   aCode = aKey->key();
         const bool  isModifierOnly = aCode >= Qt::Key_Shift && aCode <= Qt::Key_Alt;
-        if (!myShortcut.isEmpty() && !isModifierOnly && !myKeyLatch) {
+        // A repeat of a held key never acts, also where the hold's latch
+        // was let go because the window lost the keys (to a dialog of its
+        // own, say, that now gets the repeats).
+        if (!myShortcut.isEmpty() && !isModifierOnly && !myKeyLatch && !aKey->isAutoRepeat()) {
             const QKeySequence aPressed (aCode | static_cast<int> (aKey->modifiers()));
             if (aPressed == myShortcut) {
                 myKeyLatch = true;
@@ -90,6 +94,14 @@ bool UZQuick_Action::eventFilter (QObject* theObject, QEvent* theEvent)
     } else if (theEvent->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*> (theEvent)->isAutoRepeat()) {
         // A held key repeats as release and press pairs (X11 does): only a
         // key really let go ends the hold.
+        myKeyLatch = false;
+    } else if ((theEvent->type() == QEvent::FocusOut && static_cast<QFocusEvent*> (theEvent)->reason() == Qt::ActiveWindowFocusReason)
+               || (theEvent->type() == QEvent::ApplicationStateChange
+                   && static_cast<QApplicationStateChangeEvent*> (theEvent)->applicationState() != Qt::ApplicationActive)) {
+        // A key let go while another window has the keyboard is released
+        // there: the hold ends when the window loses the keys, or the next
+        // press of the shortcut would do nothing. A focus moved within the
+        // window (a panel the shortcut opened) keeps it.
         myKeyLatch = false;
     }
     return QObject::eventFilter (theObject, theEvent);

@@ -21,11 +21,15 @@ static int UZQuickInitIcons()
 
 namespace {
 
-void UZPostKey (QEvent::Type theType, int theKey, Qt::KeyboardModifiers theModifiers, bool isAutoRepeat = false)
+void UZPostEvent (QEvent&& theEvent)
 {
     QObject aTarget;
-    QKeyEvent anEvent (theType, theKey, theModifiers, QString(), isAutoRepeat);
-    QCoreApplication::sendEvent (&aTarget, &anEvent);
+    QCoreApplication::sendEvent (&aTarget, &theEvent);
+}
+
+void UZPostKey (QEvent::Type theType, int theKey, Qt::KeyboardModifiers theModifiers, bool isAutoRepeat = false)
+{
+    UZPostEvent (QKeyEvent (theType, theKey, theModifiers, QString(), isAutoRepeat));
 }
 
 } // namespace
@@ -79,10 +83,25 @@ TEST (UZQuick_ActionTest, ShortcutTriggersOncePerPress)
     UZPostKey (QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ (aTriggered.count(), 2);
 
+    // Held while the focus moves within the window (the shortcut opened a
+    // panel): still one press. Held while another window takes the keys,
+    // which then gets the release: the next press acts.
+    UZPostEvent (QFocusEvent (QEvent::FocusOut, Qt::TabFocusReason));
+    UZPostKey (QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier, true);
+    EXPECT_EQ (aTriggered.count(), 2);
+    UZPostEvent (QFocusEvent (QEvent::FocusOut, Qt::ActiveWindowFocusReason));
+    UZPostKey (QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier, true); // the repeats still held
+    EXPECT_EQ (aTriggered.count(), 2);
+    UZPostKey (QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ (aTriggered.count(), 3);
+    UZPostEvent (QApplicationStateChangeEvent (Qt::ApplicationInactive));
+    UZPostKey (QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ (aTriggered.count(), 4);
+
     anAction.setEnabled (false);
     UZPostKey (QEvent::KeyRelease, Qt::Key_F, Qt::ControlModifier);
     UZPostKey (QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ (aTriggered.count(), 2);
+    EXPECT_EQ (aTriggered.count(), 4);
 
     anAction.setShortcut (QVariant (QStringList {QStringLiteral ("not"), QStringLiteral ("a key")}));
     EXPECT_TRUE (anAction.shortcut().value<QKeySequence>().isEmpty());
