@@ -222,6 +222,14 @@ int DWT_Differing (const QImage& theOne, const QImage& theOther)
     return aCount;
 }
 
+//! What the screen shows of theItem, half a second on: what a key or click
+//! changed has been drawn.
+QImage DWT_Grab (Program& theProgram, QQuickItem* theItem)
+{
+    QTest::qWait (500);
+    return theProgram.GrabScreen().copy (Program::Rect (theItem));
+}
+
 //! The program up to its view with the screw, and the view; null with a
 //! failure told. isImported: the screw imported, else only the start page
 //! closed (the test imports it itself). theModel: the screw's path.
@@ -562,7 +570,8 @@ TEST (TornavellGuiGL_DesktopWindowTest, ViewButtonsShowWhatTheViewDoes)
 // the structure search without spoiling the text typed there. Tab reaches
 // the Developers link and the view's buttons, each drawn focused, and Space
 // clicks the one focused; Return on a navigation button opens its panel as
-// a click does (it did nothing).
+// a click does (it did nothing). A shortcut held as another window takes
+// the keys acts again at its next press (it did nothing).
 TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
 {
     VELTO_REQUIRE_DISPLAY();
@@ -573,10 +582,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
     QQuickWindow* aWindow = aProgram.Window();
     const QPoint  aRest   = Program::Rect (aView).bottomRight() - QPoint (20, 20);
     QTest::mouseMove (aWindow, aRest);
-    auto aGrab = [&] (QQuickItem* theItem) {
-        QTest::qWait (500);
-        return aProgram.GrabScreen().copy (Program::Rect (theItem));
-    };
+    auto aGrab = [&] (QQuickItem* theItem) { return DWT_Grab (aProgram, theItem); };
     const Qt::KeyboardModifiers aCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
     // Keys typed once the Import panel has closed go to no hidden field:
@@ -687,35 +693,15 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
         QTest::keyClick (aWindow, aKey.myKey);
         EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aKey.myDone (aBefore); }, 5000)) << "the key shows no " << aKey.myWhat;
     }
-    ASSERT_TRUE (aProgram.WaitIdle());
-    ASSERT_TRUE (aProgram.Quit());
-}
-
-// Ctrl+Shift+A held while another window takes the keyboard: the key is let
-// go there, and the window never hears of it. Back in the window, the next
-// press switches the view's antialiasing again.
-TEST (TornavellGuiGL_DesktopWindowTest, ShortcutHeldAsAnotherWindowTakesTheKeysActsAgain)
-{
-    VELTO_REQUIRE_DISPLAY();
-    Program     aProgram;
-    QString     aModel;
-    QQuickItem* aView = DWT_ScrewView (aProgram, true, aModel);
-    ASSERT_TRUE (aView);
-    QQuickWindow* aWindow = aProgram.Window();
-    QTest::mouseMove (aWindow, Program::Rect (aView).bottomRight() - QPoint (20, 20));
-    auto aGrab = [&]() {
-        QTest::qWait (500);
-        return aProgram.GrabScreen().copy (Program::Rect (aView));
-    };
-    const Qt::KeyboardModifiers aCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    const QImage aPlain = aGrab();
+    // Ctrl+Shift+A held while another window takes the keyboard: the key
+    // is let go there, and this window never hears of it. Back here, the
+    // next press switches the antialiasing again.
+    QTest::mouseMove (aWindow, aRest);
+    const QImage aBeforeHold = aGrab (aView);
     QTest::simulateEvent (aWindow, true, Qt::Key_A, aCtrlShift, QStringLiteral ("A"), false);
-    const int aSmoothed = DWT_Differing (aPlain, aGrab());
-    ASSERT_GT (aSmoothed, 1000) << "Ctrl+Shift+A leaves the screw's edges as they were";
-
+    const int aSwitched = DWT_Differing (aBeforeHold, aGrab (aView));
+    ASSERT_GT (aSwitched, 1000) << "Ctrl+Shift+A leaves the screw's edges as they were";
     {
-        // Another program's window, as a person switching to it with the key
-        // still down; it gets the release.
         QWindow anOther;
         anOther.setGeometry (QRect (40, 40, 200, 150));
         anOther.show();
@@ -725,8 +711,9 @@ TEST (TornavellGuiGL_DesktopWindowTest, ShortcutHeldAsAnotherWindowTakesTheKeysA
     aWindow->requestActivate();
     ASSERT_TRUE (QTest::qWaitForWindowActive (aWindow)) << "the program's window never got the keys back";
     QTest::keyClick (aWindow, Qt::Key_A, aCtrlShift);
-    EXPECT_LT (DWT_Differing (aPlain, aGrab()), aSmoothed / 10) << "Ctrl+Shift+A pressed again after the hold does nothing";
+    EXPECT_LT (DWT_Differing (aBeforeHold, aGrab (aView)), aSwitched / 10) << "Ctrl+Shift+A pressed again after the hold does nothing";
 
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
+
