@@ -465,7 +465,7 @@ bool PerformBOP (const TopoDS_Shape& theA,
                  TopoDS_Shape&       theShape,
                  bool&               theHasWarnings,
                  std::string&        theReason,
-                 double              theFuzzyValue = THE_FUZZY_VALUE)
+                 double              theFuzzyValue)
 {
     BOPAlgo_PaveFiller aFiller;
     aFiller.SetFuzzyValue (theFuzzyValue);
@@ -514,56 +514,65 @@ bool PerformBOP (const TopoDS_Shape& theA,
     return true;
 }
 
+//! The operation on theA and theB with theFuzzyValue: false, with
+//! theReason, where the kernel fails, a cut misses what the tool holds or
+//! the result is not valid; else theResult.
 template <typename Operation>
-bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+bool TryBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, double theFuzzyValue, TopoDS_Shape& theResult, std::string& theReason)
 {
     const bool   isCut = std::is_same<Operation, BRepAlgoAPI_Cut>::value;
     TopoDS_Shape aShape;
     bool         hasWarnings = false;
-    std::string  aReason;
-    if (PerformBOP<Operation> (theA, theB, aShape, hasWarnings, aReason)) {
-        // A cut that warned may have met an operand pinched along a line
-        // whose trace an earlier cut dropped: with the trace held again, it
-        // is cut again, and that answer taken. Cuts that do not warn cost
-        // nothing more.
-        const TopoDS_Shape aTracedA = isCut && hasWarnings ? WithTraces (theA) : TopoDS_Shape();
-        const TopoDS_Shape aTracedB = isCut && hasWarnings ? WithTraces (theB) : TopoDS_Shape();
-        TopoDS_Shape       aRetried;
-        bool               hasRetryWarnings = false;
-        if ((!aTracedA.IsNull() || !aTracedB.IsNull())
-            && PerformBOP<Operation> (aTracedA.IsNull() ? theA : aTracedA, aTracedB.IsNull() ? theB : aTracedB, aRetried, hasRetryWarnings,
-                                      aReason)) {
-            aShape = aRetried;
-            hasWarnings = hasRetryWarnings;
-        }
-        TopTools_ListOfShape anOperands, aTools;
-        anOperands.Append (theA);
-        anOperands.Append (theB);
-        aTools.Append (theB);
-        const char* aMissed = hasWarnings && isCut ? MissedCut (theA, aTools, aShape) : nullptr;
-        if (aMissed) {
-            // The fuzzy value joined a corner to a side it should have
-            // cut past: a tenth of it parts them, and is taken only where
-            // it takes what the tool holds.
-            TopoDS_Shape aFiner;
-            bool         hasFinerWarnings = false;
-            std::string  aFinerReason;
-            if (PerformBOP<Operation> (aTracedA.IsNull() ? theA : aTracedA, aTracedB.IsNull() ? theB : aTracedB, aFiner, hasFinerWarnings,
-                                       aFinerReason, 0.1 * THE_FUZZY_VALUE)
-                && !MissedCut (theA, aTools, aFiner)) {
-                aShape = aFiner;
-                hasWarnings = hasFinerWarnings;
-                aMissed = nullptr;
-            }
-        }
-        if (aMissed) {
-            aReason = aMissed;
-        } else if (IsValidResult (aShape, anOperands, hasWarnings)) {
-            theResult = aShape;
-            return true;
-        } else {
-            aReason = "Resulting shape is not valid";
-        }
+    if (!PerformBOP<Operation> (theA, theB, aShape, hasWarnings, theReason, theFuzzyValue)) {
+        return false;
+    }
+    // A cut that warned may have met an operand pinched along a line
+    // whose trace an earlier cut dropped: with the trace held again, it
+    // is cut again, and that answer taken. Cuts that do not warn cost
+    // nothing more.
+    const TopoDS_Shape aTracedA = isCut && hasWarnings ? WithTraces (theA) : TopoDS_Shape();
+    const TopoDS_Shape aTracedB = isCut && hasWarnings ? WithTraces (theB) : TopoDS_Shape();
+    TopoDS_Shape       aRetried;
+    bool               hasRetryWarnings = false;
+    std::string        aRetryReason;
+    if ((!aTracedA.IsNull() || !aTracedB.IsNull())
+        && PerformBOP<Operation> (aTracedA.IsNull() ? theA : aTracedA, aTracedB.IsNull() ? theB : aTracedB, aRetried, hasRetryWarnings,
+                                  aRetryReason, theFuzzyValue)) {
+        aShape = aRetried;
+        hasWarnings = hasRetryWarnings;
+    }
+    TopTools_ListOfShape anOperands, aTools;
+    anOperands.Append (theA);
+    anOperands.Append (theB);
+    aTools.Append (theB);
+    if (const char* aMissed = hasWarnings && isCut ? MissedCut (theA, aTools, aShape) : nullptr) {
+        theReason = aMissed;
+        return false;
+    }
+    if (!IsValidResult (aShape, anOperands, hasWarnings)) {
+        theReason = "Resulting shape is not valid";
+        return false;
+    }
+    theResult = aShape;
+    return true;
+}
+
+template <typename Operation>
+bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+{
+    std::string aReason;
+    if (TryBOP<Operation> (theA, theB, THE_FUZZY_VALUE, theResult, aReason)) {
+        return true;
+    }
+    // The fuzzy value can join a corner of the body to a side of the tool
+    // a little farther from it than that value: the cut then keeps a piece
+    // the tool holds, or builds a body that is not valid (a slab's far
+    // edge 0.016 under a plane rising past it). A tenth of it parts them;
+    // its cut is taken only where it passes the same checks, and the
+    // failure told is the first one.
+    std::string aFinerReason;
+    if (std::is_same<Operation, BRepAlgoAPI_Cut>::value && TryBOP<Operation> (theA, theB, 0.1 * THE_FUZZY_VALUE, theResult, aFinerReason)) {
+        return true;
     }
     VELTO_LOG_ERROR ("IFC: BOP failed: " + aReason);
     return false;

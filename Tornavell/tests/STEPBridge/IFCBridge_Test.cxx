@@ -653,6 +653,18 @@ TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
           "#156=IFCPOLYGONALBOUNDEDHALFSPACE(#145,.T.,#21,#155);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#137,#156);\n",
           // The sliver: 0.1 long, 0.1 times the plane's slope high, 3000 wide.
           { 0.5 * 0.1 * 0.1 * (0.160059571385 / 0.987107356678) * 3000., 2061.556 * 3000. * 250. } },
+        { "unclipped slab, the plane rising through the top 0.1 past the boundary",
+          "#100=IFCCARTESIANPOINT((0.,0.));\n#101=IFCCARTESIANPOINT((6000.,0.));\n#102=IFCCARTESIANPOINT((6000.,3000.));\n"
+          "#104=IFCCARTESIANPOINT((0.,3000.));\n#105=IFCPOLYLINE((#100,#101,#102,#104,#100));\n"
+          "#106=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#105);\n#103=IFCEXTRUDEDAREASOLID(#106,#21,#23,250.);\n"
+          "#141=IFCCARTESIANPOINT((4105.241,0.,250.));\n#142=IFCDIRECTION((-0.160059571385,0.,0.987107356678));\n"
+          "#143=IFCDIRECTION((0.987107356678,0.,0.160059571385));\n#144=IFCAXIS2PLACEMENT3D(#141,#142,#143);\n#145=IFCPLANE(#144);\n"
+          "#151=IFCCARTESIANPOINT((4105.141,-100.));\n#152=IFCCARTESIANPOINT((6100.,-100.));\n#153=IFCCARTESIANPOINT((6100.,3100.));\n"
+          "#154=IFCCARTESIANPOINT((4105.141,3100.));\n#155=IFCPOLYLINE((#151,#152,#153,#154,#151));\n"
+          "#156=IFCPOLYGONALBOUNDEDHALFSPACE(#145,.F.,#21,#155);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#156);\n",
+          // The slab whole but for the sliver above the plane from x 4105.141
+          // to its foot at 4105.241.
+          { 6000. * 3000. * 250. - 0.5 * 0.1 * 0.1 * (0.160059571385 / 0.987107356678) * 3000. } },
         { "plane tilted through the top",
           "#100=IFCCARTESIANPOINT((1500.,100.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
           "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101,3000.,200.);\n#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,2500.);\n"
