@@ -11,6 +11,8 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
@@ -443,6 +445,74 @@ bool KeepsAHeldCorner (const TopoDS_Shape& theBody, const TopTools_ListOfShape& 
     return false;
 }
 
+//! Corners of a body outside its tools looked for in a cut's result that
+//! left fewer solids than the body had: enough for the corners of a piece.
+const int THE_MAX_FREE_CORNERS = 64;
+
+//! The solids of theShape.
+int NbSolids (const TopoDS_Shape& theShape)
+{
+    int aCount = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        ++aCount;
+    }
+    return aCount;
+}
+
+//! Whether a cut that left fewer solids than theBody has took away a corner
+//! of theBody that every one of theTools leaves farther than twice the
+//! fuzzy value outside it, where all of the body stays. The kernel's fuzzy
+//! value, joining a side of the tool to an edge of the body a little
+//! farther from it than that value, can take a whole piece of the body the
+//! tool does not hold, valid, without a warning: a slab's far piece gone
+//! where a sliver over its edge should.
+bool TakesAFreeCorner (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
+{
+    if (NbSolids (theResult) >= NbSolids (theBody)) {
+        return false;
+    }
+    std::vector<std::unique_ptr<BRepClass3d_SolidClassifier>> aInTools;
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+        if (anIt.Value().Infinite() || !TopExp_Explorer (anIt.Value(), TopAbs_SOLID).More()) {
+            return false;
+        }
+        aInTools.emplace_back (new BRepClass3d_SolidClassifier (anIt.Value()));
+    }
+    TopTools_IndexedMapOfShape aCorners;
+    TopExp::MapShapes (theBody, TopAbs_VERTEX, aCorners);
+    std::unique_ptr<BRepClass3d_SolidClassifier> aInResult;
+    int                                          aNbFree = 0;
+    for (Standard_Integer i = 1; i <= aCorners.Extent() && aNbFree < THE_MAX_FREE_CORNERS; ++i) {
+        const gp_Pnt aCorner = BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i)));
+        bool         isFree = true;
+        for (size_t t = 0; t < aInTools.size() && isFree; ++t) {
+            aInTools[t]->Perform (aCorner, 2. * THE_FUZZY_VALUE);
+            isFree = aInTools[t]->State() == TopAbs_OUT;
+        }
+        // The classifier's tolerance does not part a corner 0.016 off the
+        // tool's plane from one well away: the distance does.
+        for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More() && isFree; anIt.Next()) {
+            BRepExtrema_DistShapeShape aDistance (BRepBuilderAPI_MakeVertex (aCorner).Vertex(), anIt.Value());
+            isFree = aDistance.IsDone() && aDistance.Value() > 2. * THE_FUZZY_VALUE;
+        }
+        if (!isFree) {
+            continue;
+        }
+        ++aNbFree;
+        if (!aInResult) {
+            if (!TopExp_Explorer (theResult, TopAbs_SOLID).More()) {
+                return true;
+            }
+            aInResult.reset (new BRepClass3d_SolidClassifier (theResult));
+        }
+        aInResult->Perform (aCorner, THE_FUZZY_VALUE);
+        if (aInResult->State() == TopAbs_OUT) {
+            return true;
+        }
+    }
+    return false;
+}
+
 //! Why a cut that warned did not take what theTools hold of theBody; null
 //! where nothing shows it.
 const char* MissedCut (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
@@ -547,6 +617,10 @@ bool TryBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, double theFuzzy
     aTools.Append (theB);
     if (const char* aMissed = hasWarnings && isCut ? MissedCut (theA, aTools, aShape) : nullptr) {
         theReason = aMissed;
+        return false;
+    }
+    if (isCut && TakesAFreeCorner (theA, aTools, aShape)) {
+        theReason = "the cut took a part of the body that the tool does not hold";
         return false;
     }
     if (!IsValidResult (aShape, anOperands, hasWarnings)) {
@@ -1256,6 +1330,9 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     // dropped trace of a pinch, which the cut of each opening holds again.
     if (aCut.HasWarnings()
         && (IFCGTopo_HelperLocal::MissedCut (theA, theTools, aShape) || !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
+        return false;
+    }
+    if (IFCGTopo_HelperLocal::TakesAFreeCorner (theA, theTools, aShape)) {
         return false;
     }
     if (!IFCGTopo_HelperLocal::IsValidResult (aShape, anOperands, aCut.HasWarnings())) {

@@ -1777,6 +1777,40 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheFarPieceOfASplitSlab)
     }
 }
 
+// A roof's slab (a random one) clipped at its end by a half space whose
+// plane rises to 0.01 under the top at the far end, leaving a wedge from x
+// 4451 on, then by a steeper one through the far top edge itself: it takes
+// the top of that wedge and leaves the wedge under it. The kernel's fuzzy
+// cut took the whole body, valid and without a warning, and the slab was
+// read empty; the exact cut keeps the wedge.
+TEST (IFCGTopo_PlanarClip, HalfSpaceThroughTheFarEdgeLeavesTheWedgeUnderIt)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const std::string aRecords =
+        "#1=IFCCARTESIANPOINT((0.,0.,250.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCDIRECTION((0.,0.,-1.));"
+        "#10=IFCCARTESIANPOINT((3000.,1500.));#11=IFCAXIS2PLACEMENT2D(#10,$);#12=IFCRECTANGLEPROFILEDEF(.AREA.,$,#11,6000.,3000.);"
+        "#13=IFCEXTRUDEDAREASOLID(#12,#2,#3,250.);"
+        + L::Plane (gp_XYZ (6000., 0., 249.99), gp_Dir (-0.15931820661424601, 0., 0.98722728337562704), 30)
+        + L::Plane (gp_XYZ (6000., 0., 250.), gp_Dir (-0.17902957342582418, 0., 0.98384369278812145), 40)
+        + "#61=IFCHALFSPACESOLID(#34,.F.);#62=IFCHALFSPACESOLID(#44,.F.);"
+          "#69=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#61);#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#69,#62);";
+    IFCGTest::Conversion aConversion (aRecords);
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aBody = aConversion.Shape (69), aShape = aConversion.Shape (70);
+    ASSERT_FALSE (aBody.IsNull() || aShape.IsNull()) << aConversion.Messages (70);
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    // The wedge under the steeper plane, from its foot at z 0 to x 6000,
+    // less the hair over the first plane at the far end.
+    const double aRun = 250. * 0.98384369278812145 / 0.17902957342582418;
+    EXPECT_NEAR (L::Volume (aShape), 0.5 * aRun * 250. * 3000., 1e-4 * 0.5 * aRun * 250. * 3000.);
+    const TopoDS_Shape aTool = L::ReaderHalfSpace (aConversion, aBody, 62);
+    ASSERT_FALSE (aTool.IsNull());
+    BRepAlgoAPI_Cut anExact (aBody, aTool);
+    ASSERT_TRUE (anExact.IsDone() && !anExact.HasErrors());
+    EXPECT_NEAR (L::Volume (aShape), L::Volume (anExact.Shape()), 1e-9 * L::Volume (anExact.Shape()));
+    EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), L::Count (anExact.Shape(), TopAbs_SOLID));
+}
+
 // A wall less a row of through-openings, cut one after the other by the
 // planar cut as the reader cuts a body's openings: after each count of
 // them, the kernel's one cut by all of them, to its volume, area, faces,
