@@ -449,6 +449,12 @@ bool KeepsAHeldCorner (const TopoDS_Shape& theBody, const TopTools_ListOfShape& 
 //! left fewer solids than the body had: enough for the corners of a piece.
 const int THE_MAX_FREE_CORNERS = 64;
 
+//! How far outside every tool a corner of the body lies that a cut must
+//! keep. The kernel's cuts, exact or fuzzy, drop a sliver a few hundredths
+//! thick that a plane leaves over an edge it passes just by (0.03 over a
+//! slab's edge): that is no lost piece, and no finer cut keeps it.
+const double THE_FREE_DISTANCE = 10. * THE_FUZZY_VALUE;
+
 //! The solids of theShape.
 int NbSolids (const TopoDS_Shape& theShape)
 {
@@ -460,8 +466,8 @@ int NbSolids (const TopoDS_Shape& theShape)
 }
 
 //! Whether a cut that left fewer solids than theBody has took away a corner
-//! of theBody that every one of theTools leaves farther than twice the
-//! fuzzy value outside it, where all of the body stays. The kernel's fuzzy
+//! of theBody that every one of theTools leaves farther than
+//! THE_FREE_DISTANCE outside it, where all of the body stays. The kernel's fuzzy
 //! value, joining a side of the tool to an edge of the body a little
 //! farther from it than that value, can take a whole piece of the body the
 //! tool does not hold, valid, without a warning: a slab's far piece gone
@@ -490,10 +496,11 @@ bool TakesAFreeCorner (const TopoDS_Shape& theBody, const TopTools_ListOfShape& 
             isFree = aInTools[t]->State() == TopAbs_OUT;
         }
         // The classifier's tolerance does not part a corner 0.016 off the
-        // tool's plane from one well away: the distance does.
+        // tool's plane from one well away, and is only the first sieve:
+        // the distance tells.
         for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More() && isFree; anIt.Next()) {
             BRepExtrema_DistShapeShape aDistance (BRepBuilderAPI_MakeVertex (aCorner).Vertex(), anIt.Value());
-            isFree = aDistance.IsDone() && aDistance.Value() > 2. * THE_FUZZY_VALUE;
+            isFree = aDistance.IsDone() && aDistance.Value() > THE_FREE_DISTANCE;
         }
         if (!isFree) {
             continue;
