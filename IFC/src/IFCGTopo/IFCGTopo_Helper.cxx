@@ -11,6 +11,8 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
@@ -443,6 +445,81 @@ bool KeepsAHeldCorner (const TopoDS_Shape& theBody, const TopTools_ListOfShape& 
     return false;
 }
 
+//! Corners of a body outside its tools looked for in a cut's result that
+//! left fewer solids than the body had: enough for the corners of a piece.
+const int THE_MAX_FREE_CORNERS = 64;
+
+//! How far outside every tool a corner of the body lies that a cut must
+//! keep. The kernel's cuts, exact or fuzzy, drop a sliver a few hundredths
+//! thick that a plane leaves over an edge it passes just by (0.03 over a
+//! slab's edge): that is no lost piece, and no finer cut keeps it.
+const double THE_FREE_DISTANCE = 10. * THE_FUZZY_VALUE;
+
+//! The solids of theShape.
+int NbSolids (const TopoDS_Shape& theShape)
+{
+    int aCount = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        ++aCount;
+    }
+    return aCount;
+}
+
+//! Whether a cut that left fewer solids than theBody has took away a corner
+//! of theBody that every one of theTools leaves farther than
+//! THE_FREE_DISTANCE outside it, where all of the body stays. The kernel's fuzzy
+//! value, joining a side of the tool to an edge of the body a little
+//! farther from it than that value, can take a whole piece of the body the
+//! tool does not hold, valid, without a warning: a slab's far piece gone
+//! where a sliver over its edge should.
+bool TakesAFreeCorner (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
+{
+    if (NbSolids (theResult) >= NbSolids (theBody)) {
+        return false;
+    }
+    std::vector<std::unique_ptr<BRepClass3d_SolidClassifier>> aInTools;
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+        if (anIt.Value().Infinite() || !TopExp_Explorer (anIt.Value(), TopAbs_SOLID).More()) {
+            return false;
+        }
+        aInTools.emplace_back (new BRepClass3d_SolidClassifier (anIt.Value()));
+    }
+    TopTools_IndexedMapOfShape aCorners;
+    TopExp::MapShapes (theBody, TopAbs_VERTEX, aCorners);
+    std::unique_ptr<BRepClass3d_SolidClassifier> aInResult;
+    int                                          aNbFree = 0;
+    for (Standard_Integer i = 1; i <= aCorners.Extent() && aNbFree < THE_MAX_FREE_CORNERS; ++i) {
+        const gp_Pnt aCorner = BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i)));
+        bool         isFree = true;
+        for (size_t t = 0; t < aInTools.size() && isFree; ++t) {
+            aInTools[t]->Perform (aCorner, 2. * THE_FUZZY_VALUE);
+            isFree = aInTools[t]->State() == TopAbs_OUT;
+        }
+        // The classifier's tolerance does not part a corner 0.016 off the
+        // tool's plane from one well away, and is only the first sieve:
+        // the distance tells.
+        for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More() && isFree; anIt.Next()) {
+            BRepExtrema_DistShapeShape aDistance (BRepBuilderAPI_MakeVertex (aCorner).Vertex(), anIt.Value());
+            isFree = aDistance.IsDone() && aDistance.Value() > THE_FREE_DISTANCE;
+        }
+        if (!isFree) {
+            continue;
+        }
+        ++aNbFree;
+        if (!aInResult) {
+            if (!TopExp_Explorer (theResult, TopAbs_SOLID).More()) {
+                return true;
+            }
+            aInResult.reset (new BRepClass3d_SolidClassifier (theResult));
+        }
+        aInResult->Perform (aCorner, THE_FUZZY_VALUE);
+        if (aInResult->State() == TopAbs_OUT) {
+            return true;
+        }
+    }
+    return false;
+}
+
 //! Why a cut that warned did not take what theTools hold of theBody; null
 //! where nothing shows it.
 const char* MissedCut (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
@@ -465,7 +542,7 @@ bool PerformBOP (const TopoDS_Shape& theA,
                  TopoDS_Shape&       theShape,
                  bool&               theHasWarnings,
                  std::string&        theReason,
-                 double              theFuzzyValue = THE_FUZZY_VALUE)
+                 double              theFuzzyValue)
 {
     BOPAlgo_PaveFiller aFiller;
     aFiller.SetFuzzyValue (theFuzzyValue);
@@ -514,56 +591,69 @@ bool PerformBOP (const TopoDS_Shape& theA,
     return true;
 }
 
+//! The operation on theA and theB with theFuzzyValue: false, with
+//! theReason, where the kernel fails, a cut misses what the tool holds or
+//! the result is not valid; else theResult.
 template <typename Operation>
-bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+bool TryBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, double theFuzzyValue, TopoDS_Shape& theResult, std::string& theReason)
 {
     const bool   isCut = std::is_same<Operation, BRepAlgoAPI_Cut>::value;
     TopoDS_Shape aShape;
     bool         hasWarnings = false;
-    std::string  aReason;
-    if (PerformBOP<Operation> (theA, theB, aShape, hasWarnings, aReason)) {
-        // A cut that warned may have met an operand pinched along a line
-        // whose trace an earlier cut dropped: with the trace held again, it
-        // is cut again, and that answer taken. Cuts that do not warn cost
-        // nothing more.
-        const TopoDS_Shape aTracedA = isCut && hasWarnings ? WithTraces (theA) : TopoDS_Shape();
-        const TopoDS_Shape aTracedB = isCut && hasWarnings ? WithTraces (theB) : TopoDS_Shape();
-        TopoDS_Shape       aRetried;
-        bool               hasRetryWarnings = false;
-        if ((!aTracedA.IsNull() || !aTracedB.IsNull())
-            && PerformBOP<Operation> (aTracedA.IsNull() ? theA : aTracedA, aTracedB.IsNull() ? theB : aTracedB, aRetried, hasRetryWarnings,
-                                      aReason)) {
-            aShape = aRetried;
-            hasWarnings = hasRetryWarnings;
-        }
-        TopTools_ListOfShape anOperands, aTools;
-        anOperands.Append (theA);
-        anOperands.Append (theB);
-        aTools.Append (theB);
-        const char* aMissed = hasWarnings && isCut ? MissedCut (theA, aTools, aShape) : nullptr;
-        if (aMissed) {
-            // The fuzzy value joined a corner to a side it should have
-            // cut past: a tenth of it parts them, and is taken only where
-            // it takes what the tool holds.
-            TopoDS_Shape aFiner;
-            bool         hasFinerWarnings = false;
-            std::string  aFinerReason;
-            if (PerformBOP<Operation> (aTracedA.IsNull() ? theA : aTracedA, aTracedB.IsNull() ? theB : aTracedB, aFiner, hasFinerWarnings,
-                                       aFinerReason, 0.1 * THE_FUZZY_VALUE)
-                && !MissedCut (theA, aTools, aFiner)) {
-                aShape = aFiner;
-                hasWarnings = hasFinerWarnings;
-                aMissed = nullptr;
-            }
-        }
-        if (aMissed) {
-            aReason = aMissed;
-        } else if (IsValidResult (aShape, anOperands, hasWarnings)) {
-            theResult = aShape;
-            return true;
-        } else {
-            aReason = "Resulting shape is not valid";
-        }
+    if (!PerformBOP<Operation> (theA, theB, aShape, hasWarnings, theReason, theFuzzyValue)) {
+        return false;
+    }
+    // A cut that warned may have met an operand pinched along a line
+    // whose trace an earlier cut dropped: with the trace held again, it
+    // is cut again, and that answer taken. Cuts that do not warn cost
+    // nothing more.
+    const TopoDS_Shape aTracedA = isCut && hasWarnings ? WithTraces (theA) : TopoDS_Shape();
+    const TopoDS_Shape aTracedB = isCut && hasWarnings ? WithTraces (theB) : TopoDS_Shape();
+    TopoDS_Shape       aRetried;
+    bool               hasRetryWarnings = false;
+    std::string        aRetryReason;
+    if ((!aTracedA.IsNull() || !aTracedB.IsNull())
+        && PerformBOP<Operation> (aTracedA.IsNull() ? theA : aTracedA, aTracedB.IsNull() ? theB : aTracedB, aRetried, hasRetryWarnings,
+                                  aRetryReason, theFuzzyValue)) {
+        aShape = aRetried;
+        hasWarnings = hasRetryWarnings;
+    }
+    TopTools_ListOfShape anOperands, aTools;
+    anOperands.Append (theA);
+    anOperands.Append (theB);
+    aTools.Append (theB);
+    if (const char* aMissed = hasWarnings && isCut ? MissedCut (theA, aTools, aShape) : nullptr) {
+        theReason = aMissed;
+        return false;
+    }
+    if (isCut && TakesAFreeCorner (theA, aTools, aShape)) {
+        theReason = "the cut took a part of the body that the tool does not hold";
+        return false;
+    }
+    if (!IsValidResult (aShape, anOperands, hasWarnings)) {
+        theReason = "Resulting shape is not valid";
+        return false;
+    }
+    theResult = aShape;
+    return true;
+}
+
+template <typename Operation>
+bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+{
+    std::string aReason;
+    if (TryBOP<Operation> (theA, theB, THE_FUZZY_VALUE, theResult, aReason)) {
+        return true;
+    }
+    // The fuzzy value can join a corner of the body to a side of the tool
+    // a little farther from it than that value: the cut then keeps a piece
+    // the tool holds, or builds a body that is not valid (a slab's far
+    // edge 0.016 under a plane rising past it). A tenth of it parts them;
+    // its cut is taken only where it passes the same checks, and the
+    // failure told is the first one.
+    std::string aFinerReason;
+    if (std::is_same<Operation, BRepAlgoAPI_Cut>::value && TryBOP<Operation> (theA, theB, 0.1 * THE_FUZZY_VALUE, theResult, aFinerReason)) {
+        return true;
     }
     VELTO_LOG_ERROR ("IFC: BOP failed: " + aReason);
     return false;
@@ -1247,6 +1337,9 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     // dropped trace of a pinch, which the cut of each opening holds again.
     if (aCut.HasWarnings()
         && (IFCGTopo_HelperLocal::MissedCut (theA, theTools, aShape) || !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
+        return false;
+    }
+    if (IFCGTopo_HelperLocal::TakesAFreeCorner (theA, theTools, aShape)) {
         return false;
     }
     if (!IFCGTopo_HelperLocal::IsValidResult (aShape, anOperands, aCut.HasWarnings())) {

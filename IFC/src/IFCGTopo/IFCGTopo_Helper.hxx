@@ -76,10 +76,10 @@ public:
 
     //! theA minus theB, their union and their common part, with a fuzzy
     //! value of 0.01; false, logged and theResult untouched, when the
-    //! operation fails or its result is not valid. A cut that warned and
-    //! left what theB holds of theA (nothing taken, or a corner of theA
-    //! well inside theB kept) is made again with a tenth of that value,
-    //! and fails where that one leaves it too.
+    //! operation fails or its result is not valid. A cut that fails so,
+    //! or warned and left what theB holds of theA (nothing taken, or a
+    //! corner of theA well inside theB kept), is made again with a tenth
+    //! of that value, and fails where that one fails the same checks.
     static bool BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
     static bool BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
     static bool BooleanCommon (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);

@@ -1694,6 +1694,11 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheMiddleOfAClippedSlab)
 // and 0.016 high that the plane leaves over that edge. The edge's corners lie
 // 0.016 from the plane, where the planar clip leaves the cut to the kernel,
 // whose fuzzy cut took a hair of the far piece and kept the rest.
+// The same plane on the slab whole, holding the side its normal points to
+// (agreement false) from x1 on, takes that sliver only: the kernel's fuzzy
+// cut built a body that is not valid, and the slab was lost; given among
+// other tools, the cut of all of them is refused, and the cut of each takes
+// the sliver.
 TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheFarPieceOfASplitSlab)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
@@ -1701,18 +1706,22 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheFarPieceOfASplitSlab)
     const gp_Dir aNormal (-0.16006, 0., 0.98711);
     const double aSliver = 0.5 * 0.1 * (0.1 * -aNormal.X() / aNormal.Z()) * 3000.;
     const double aWedge = 0.5 * 250. * (250. * 0.229 / 0.973) * 3000.;
+    const double aSlab = 6000. * 3000. * 250.;
     struct Case
     {
         const char* Name;
         double      Start;       //!< of the second boundary along x
         bool        IsClockwise; //!< the second boundary's turn
-        bool        IsEndClipped; //!< the near end's wedge taken first
+        const char* Body;        //!< what the second half space cuts
+        bool        IsAgreement; //!< the second half space's
+        double      Expected;    //!< the volume left
     };
     const Case aCases[] = {
-        { "boundary from the middle", x0, false, false },
-        { "boundary from the gap, clockwise", x1 - 50., true, false },
-        { "boundary from 0.1 short of the far piece", x1 - 0.1, false, false },
-        { "near end clipped first", x0, false, true },
+        { "boundary from the middle", x0, false, "#70", true, x0 * 3000. * 250. + aSliver },
+        { "boundary from the gap, clockwise", x1 - 50., true, "#70", true, x0 * 3000. * 250. + aSliver },
+        { "boundary from 0.1 short of the far piece", x1 - 0.1, false, "#70", true, x0 * 3000. * 250. + aSliver },
+        { "near end clipped first", x0, false, "#72", true, x0 * 3000. * 250. - aWedge + aSliver },
+        { "unclipped slab less the sliver over x1", x1, false, "#13", false, aSlab - aSliver },
     };
     for (const Case& aCase : aCases) {
         std::vector<gp_XY> aBoundary { { aCase.Start, -100. }, { 6100., -100. }, { 6100., 3100. }, { aCase.Start, 3100. } };
@@ -1727,26 +1736,79 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheFarPieceOfASplitSlab)
             + L::Plane (gp_XYZ (0., 0., 0.), gp_Dir (-0.973, 0., 0.229), 30) + L::Plane (gp_XYZ (6000., 0., 249.975), gp_Dir (-0.229, 0., 0.973), 40)
             + L::Boundary ({ { x0, 0. }, { x1, 0. }, { x1, 3100. }, { x0, 3100. } }, 50) + L::Plane (gp_XYZ (x1 + 0.1, 0., 250.), aNormal, 80)
             + L::Boundary (aBoundary, 90)
-            + "#61=IFCHALFSPACESOLID(#34,.F.);#62=IFCPOLYGONALBOUNDEDHALFSPACE(#44,.F.,#2,#50);#63=IFCPOLYGONALBOUNDEDHALFSPACE(#84,.T.,#2,#90);"
-              "#69=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#61);"
-            + (aCase.IsEndClipped ? "#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#69,#62);" : "#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#62);")
-            + "#71=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#70,#63);";
+            + "#61=IFCHALFSPACESOLID(#34,.F.);#62=IFCPOLYGONALBOUNDEDHALFSPACE(#44,.F.,#2,#50);#63=IFCPOLYGONALBOUNDEDHALFSPACE(#84,"
+            + (aCase.IsAgreement ? ".T." : ".F.")
+            + ",#2,#90);"
+              "#69=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#61);#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#62);"
+              "#72=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#69,#62);#71=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,"
+            + aCase.Body + ",#63);";
         IFCGTest::Conversion aConversion (aRecords);
         ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
-        const TopoDS_Shape aBody = aConversion.Shape (70), aShape = aConversion.Shape (71);
+        const TopoDS_Shape aBody = aConversion.Shape (std::stoul (aCase.Body + 1)), aShape = aConversion.Shape (71);
         ASSERT_FALSE (aBody.IsNull() || aShape.IsNull()) << aCase.Name << ": " << aConversion.Messages (71);
         EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Name;
-        const double anExpected = x0 * 3000. * 250. - (aCase.IsEndClipped ? aWedge : 0.) + aSliver;
-        EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-9 * anExpected) << aCase.Name;
+        EXPECT_NEAR (L::Volume (aShape), aCase.Expected, 1e-9 * aCase.Expected) << aCase.Name;
         // The kernel's cut without its fuzzy value, of the prism the reader
         // builds.
         const TopoDS_Shape aPrism = L::ReaderHalfSpace (aConversion, aBody, 63);
         ASSERT_FALSE (aPrism.IsNull()) << aCase.Name;
         BRepAlgoAPI_Cut anExact (aBody, aPrism);
         ASSERT_TRUE (anExact.IsDone() && !anExact.HasErrors()) << aCase.Name;
-        EXPECT_NEAR (L::Volume (anExact.Shape()), anExpected, 1e-9 * anExpected) << aCase.Name;
+        EXPECT_NEAR (L::Volume (anExact.Shape()), aCase.Expected, 1e-9 * aCase.Expected) << aCase.Name;
         EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), L::Count (anExact.Shape(), TopAbs_SOLID)) << aCase.Name;
+        // The prism among a body's openings, as the reader cuts them: the
+        // cut of all of them, or else of each in turn. The one cut of all
+        // may take the sliver too, 0.016 at its thickest, within twice the
+        // fuzzy value.
+        const TopoDS_Shape   anOpening = BRepPrimAPI_MakeBox (gp_Pnt (1000., 1000., -10.), gp_Pnt (1500., 1500., 300.)).Shape();
+        TopTools_ListOfShape aTools;
+        aTools.Append (anOpening);
+        aTools.Append (aPrism);
+        TopoDS_Shape aCut;
+        if (!vi::IFCGTopo_Helper::BooleanCut (aBody, aTools, aCut)) {
+            aCut = aBody;
+            for (TopTools_ListOfShape::Iterator anIt (aTools); anIt.More(); anIt.Next()) {
+                TopoDS_Shape aNext;
+                ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aCut, anIt.Value(), aNext)) << aCase.Name;
+                aCut = aNext;
+            }
+        }
+        EXPECT_NEAR (L::Volume (aCut), aCase.Expected - 500. * 500. * 250., aSliver + 1e-9 * aCase.Expected) << aCase.Name;
     }
+}
+
+// A roof's slab (a random one) clipped at its end by a half space whose
+// plane rises to 0.01 under the top at the far end, leaving a wedge from x
+// 4451 on, then by a steeper one through the far top edge itself: it takes
+// the top of that wedge and leaves the wedge under it. The kernel's fuzzy
+// cut took the whole body, valid and without a warning, and the slab was
+// read empty; the exact cut keeps the wedge.
+TEST (IFCGTopo_PlanarClip, HalfSpaceThroughTheFarEdgeLeavesTheWedgeUnderIt)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const std::string aRecords =
+        "#1=IFCCARTESIANPOINT((0.,0.,250.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCDIRECTION((0.,0.,-1.));"
+        "#10=IFCCARTESIANPOINT((3000.,1500.));#11=IFCAXIS2PLACEMENT2D(#10,$);#12=IFCRECTANGLEPROFILEDEF(.AREA.,$,#11,6000.,3000.);"
+        "#13=IFCEXTRUDEDAREASOLID(#12,#2,#3,250.);"
+        + L::Plane (gp_XYZ (6000., 0., 249.99), gp_Dir (-0.15931820661424601, 0., 0.98722728337562704), 30)
+        + L::Plane (gp_XYZ (6000., 0., 250.), gp_Dir (-0.17902957342582418, 0., 0.98384369278812145), 40)
+        + "#61=IFCHALFSPACESOLID(#34,.F.);#62=IFCHALFSPACESOLID(#44,.F.);"
+          "#69=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#13,#61);#70=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#69,#62);";
+    IFCGTest::Conversion aConversion (aRecords);
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aBody = aConversion.Shape (69), aShape = aConversion.Shape (70);
+    ASSERT_FALSE (aBody.IsNull() || aShape.IsNull()) << aConversion.Messages (70);
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    // The wedge under the steeper plane, from its foot at z 0 to x 6000,
+    // less the hair over the first plane at the far end.
+    const double aRun = 250. * 0.98384369278812145 / 0.17902957342582418;
+    EXPECT_NEAR (L::Volume (aShape), 0.5 * aRun * 250. * 3000., 1e-4 * 0.5 * aRun * 250. * 3000.);
+    const TopoDS_Shape aTool = L::ReaderHalfSpace (aConversion, aBody, 62);
+    ASSERT_FALSE (aTool.IsNull());
+    BRepAlgoAPI_Cut anExact (aBody, aTool);
+    ASSERT_TRUE (anExact.IsDone() && !anExact.HasErrors());
+    EXPECT_NEAR (L::Volume (aShape), L::Volume (anExact.Shape()), 1e-9 * L::Volume (anExact.Shape()));
+    EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), L::Count (anExact.Shape(), TopAbs_SOLID));
 }
 
 // A wall less a row of through-openings, cut one after the other by the

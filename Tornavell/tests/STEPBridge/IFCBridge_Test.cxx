@@ -602,7 +602,11 @@ TEST (IFCBridge_Test, CraftedFilesConvertWhatCanBeRead)
 // a polyline profile split so, then clipped by a second bounded half space
 // (agreement true) whose plane rises through the top 0.1 past the far
 // piece's near edge, 0.016 over its corners: the far piece goes but for
-// the sliver over that edge; it once stayed whole, with "Done.".
+// the sliver over that edge; it once stayed whole, with "Done.". The same
+// plane on the slab whole (agreement false, from that edge on) takes the
+// sliver only; the slab was once lost with "Failed to perform BOP". A slab
+// clipped at its end, then by a steeper plane through its far top edge,
+// keeps the wedge under it; it was once read empty.
 TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
 {
     // What each clip of the slab's ends takes: a wedge 250 high, 250 times
@@ -653,6 +657,31 @@ TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
           "#156=IFCPOLYGONALBOUNDEDHALFSPACE(#145,.T.,#21,#155);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#137,#156);\n",
           // The sliver: 0.1 long, 0.1 times the plane's slope high, 3000 wide.
           { 0.5 * 0.1 * 0.1 * (0.160059571385 / 0.987107356678) * 3000., 2061.556 * 3000. * 250. } },
+        { "unclipped slab, the plane rising through the top 0.1 past the boundary",
+          "#100=IFCCARTESIANPOINT((0.,0.));\n#101=IFCCARTESIANPOINT((6000.,0.));\n#102=IFCCARTESIANPOINT((6000.,3000.));\n"
+          "#104=IFCCARTESIANPOINT((0.,3000.));\n#105=IFCPOLYLINE((#100,#101,#102,#104,#100));\n"
+          "#106=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#105);\n#103=IFCEXTRUDEDAREASOLID(#106,#21,#23,250.);\n"
+          "#141=IFCCARTESIANPOINT((4105.241,0.,250.));\n#142=IFCDIRECTION((-0.160059571385,0.,0.987107356678));\n"
+          "#143=IFCDIRECTION((0.987107356678,0.,0.160059571385));\n#144=IFCAXIS2PLACEMENT3D(#141,#142,#143);\n#145=IFCPLANE(#144);\n"
+          "#151=IFCCARTESIANPOINT((4105.141,-100.));\n#152=IFCCARTESIANPOINT((6100.,-100.));\n#153=IFCCARTESIANPOINT((6100.,3100.));\n"
+          "#154=IFCCARTESIANPOINT((4105.141,3100.));\n#155=IFCPOLYLINE((#151,#152,#153,#154,#151));\n"
+          "#156=IFCPOLYGONALBOUNDEDHALFSPACE(#145,.F.,#21,#155);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#156);\n",
+          // The slab whole but for the sliver above the plane from x 4105.141
+          // to its foot at 4105.241.
+          { 6000. * 3000. * 250. - 0.5 * 0.1 * 0.1 * (0.160059571385 / 0.987107356678) * 3000. } },
+        { "slab clipped at its end, then by a steeper plane through the far top edge",
+          "#100=IFCCARTESIANPOINT((3000.,1500.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
+          "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101,6000.,3000.);\n#160=IFCCARTESIANPOINT((0.,0.,250.));\n"
+          "#161=IFCAXIS2PLACEMENT3D(#160,$,$);\n#162=IFCDIRECTION((0.,0.,-1.));\n#103=IFCEXTRUDEDAREASOLID(#102,#161,#162,250.);\n"
+          "#110=IFCCARTESIANPOINT((6000.,0.,249.99));\n#111=IFCDIRECTION((-0.159318206614246,0.,0.987227283375627));\n"
+          "#112=IFCDIRECTION((0.987227283375627,0.,0.159318206614246));\n#113=IFCAXIS2PLACEMENT3D(#110,#111,#112);\n"
+          "#114=IFCPLANE(#113);\n#115=IFCHALFSPACESOLID(#114,.F.);\n"
+          "#116=IFCCARTESIANPOINT((6000.,0.,250.));\n#117=IFCDIRECTION((-0.179029573425824,0.,0.983843692788121));\n"
+          "#118=IFCDIRECTION((0.983843692788121,0.,0.179029573425824));\n#119=IFCAXIS2PLACEMENT3D(#116,#117,#118);\n"
+          "#120=IFCPLANE(#119);\n#121=IFCHALFSPACESOLID(#120,.F.);\n"
+          "#122=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#115);\n#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#122,#121);\n",
+          // The wedge under the steeper plane, from its foot at z 0 to x 6000.
+          { 0.5 * (250. * 0.983843692788121 / 0.179029573425824) * 250. * 3000. } },
         { "plane tilted through the top",
           "#100=IFCCARTESIANPOINT((1500.,100.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
           "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101,3000.,200.);\n#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,2500.);\n"
