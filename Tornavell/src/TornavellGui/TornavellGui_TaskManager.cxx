@@ -5,6 +5,7 @@
 #include <Base_Logger.hxx>
 
 #include <QRunnable>
+#include <QThread>
 #include <QThreadPool>
 
 namespace velto {
@@ -16,7 +17,18 @@ public:
     RunnableItem (const std::shared_ptr<TornavellGui_RunnableTask>& theTask, TornavellGui_TaskManager* theManager)
         : myTask (theTask),
           myManager (theManager)
-    {}
+    {
+        ++myManager->myItems;
+    }
+
+    //! Run, or taken from the pool's queue unrun. The task goes first (its
+    //! destruction is the end of its work); the count is the last the job
+    //! touches of the manager, which may be gone right after.
+    ~RunnableItem() override
+    {
+        myTask.reset();
+        --myManager->myItems;
+    }
 
     void run() override
     {
@@ -36,12 +48,20 @@ private:
 TornavellGui_TaskManager::TornavellGui_TaskManager (QObject* theParent)
     : QObject (theParent),
       myHolds (0),
-      myIsStopped (false)
+      myIsStopped (false),
+      myItems (0)
 {}
 
 TornavellGui_TaskManager::~TornavellGui_TaskManager()
 {
     Stop();
+    // A document waits for its tasks only until they leave the list; the
+    // job that ran one still tells the shell and destroys it after that,
+    // and an owner that goes at once (the application closing its
+    // documents and then itself) would pull the manager from under it.
+    while (myItems.load() != 0) {
+        QThread::msleep (1);
+    }
     tbb::spin_mutex::scoped_lock aLock (myLock);
     myTasks.clear();
 }

@@ -8,6 +8,7 @@
 #include <tbb/spin_mutex.h>
 
 #include <cstddef>
+#include <atomic>
 #include <list>
 #include <memory>
 
@@ -27,8 +28,8 @@ class VELTO_EXPORT TornavellGui_TaskManager : public QObject
 
 public:
     explicit TornavellGui_TaskManager (QObject* theParent = nullptr);
-    //! Stops the queue; running tasks are not waited for, so the owner
-    //! waits for isStopped() first.
+    //! Stops the queue (cancels the tasks in flight) and waits until the
+    //! pool's jobs of every task have ended.
     ~TornavellGui_TaskManager() override;
 
     //! Starts the task; false, with a log line, once the manager is stopped,
@@ -68,6 +69,8 @@ private:
     std::list<std::shared_ptr<TornavellGui_RunnableTask>> myTasks;
     int                                                   myHolds;
     bool                                                  myIsStopped;
+    //! The pool's jobs of this manager's tasks, queued or running.
+    std::atomic<int>                                      myItems;
     mutable tbb::spin_mutex                               myLock;
 };
 

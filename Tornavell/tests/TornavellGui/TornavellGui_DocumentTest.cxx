@@ -94,6 +94,30 @@ private:
     TornavellGuiTaskTest_Kind myKind;
 };
 
+//! Sleeps through a cancel, and tells when it has started and when it is
+//! destroyed.
+class TornavellGuiTaskTest_Slow : public velto::TornavellGui_RunnableTask
+{
+public:
+    TornavellGuiTaskTest_Slow (std::atomic<bool>& theIsStarted, std::atomic<bool>& theIsGone)
+        : velto::TornavellGui_RunnableTask (nullptr, "SlowTask"),
+          myIsStarted (theIsStarted),
+          myIsGone (theIsGone)
+    {}
+    ~TornavellGuiTaskTest_Slow() override { myIsGone = true; }
+
+protected:
+    void DoRun() override
+    {
+        myIsStarted = true;
+        QThread::msleep (200);
+    }
+
+private:
+    std::atomic<bool>& myIsStarted;
+    std::atomic<bool>& myIsGone;
+};
+
 //! Keeps the import results posted to the document before it handles them.
 class TornavellGuiTaskTest_ImportSpy : public QObject
 {
@@ -559,3 +583,17 @@ TEST (TornavellGui_ScreenshotMakerTest, AViewThatCannotBeGrabbedStillAnswers)
 }
 
 } // namespace
+
+// The manager deleted while a task runs, as the application goes right
+// after closing its documents: it goes only once the pool's job is done
+// with the task. The job leaves the list, tells the shell and destroys the
+// task after its document stopped waiting, and did so on a freed manager.
+TEST (TornavellGui_TaskManagerTest, DeletedWhileATaskRunsWaitsForItsJob)
+{
+    std::atomic<bool> isStarted (false), isGone (false);
+    auto*             aManager = new velto::TornavellGui_TaskManager();
+    ASSERT_TRUE (aManager->Append (std::make_shared<TornavellGuiTaskTest_Slow> (isStarted, isGone)));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isStarted.load(); }));
+    delete aManager;
+    EXPECT_TRUE (isGone.load()) << "the manager went while its job still held the task";
+}
