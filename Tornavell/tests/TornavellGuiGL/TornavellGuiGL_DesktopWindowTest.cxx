@@ -390,6 +390,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, ContextMenuOpensWhereAskedWithStructureO
     QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aRowCentre);
     QTest::mouseClick (aProgram.Window(), Qt::RightButton, Qt::NoModifier, aRowCentre);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); })) << "a right click on the row opens the menu";
+    ASSERT_TRUE (aProgram.WaitDrawn());
     const QRect aMenuRect = Program::Rect (aMenu);
     EXPECT_GE (aMenuRect.left(), Program::Rect (aPanel).right()) << "the menu from the tree opens at " << aMenuRect.left() << ", under the panel ending at "
                                                                  << Program::Rect (aPanel).right();

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -332,6 +333,24 @@ public:
     bool WaitIdle (int theMs = 120000)
     {
         return WaitFor ([&]() { return !myApp->TaskManager()->hasActiveTask(); }, theMs);
+    }
+
+    //! Two frames drawn since the call: what was asked before it is laid
+    //! out and on the screen, as a person sees it before they click. (A
+    //! frame already on its way when the call came is the first.)
+    bool WaitDrawn (int theMs = 5000)
+    {
+        // Counted on the render thread, which may still be in the call as
+        // the connection goes: the count outlives this frame.
+        const auto                    aFrames = std::make_shared<std::atomic<int>> (0);
+        const QMetaObject::Connection aConnection =
+            QObject::connect (Window(), &QQuickWindow::frameSwapped, [aFrames]() { ++*aFrames; });
+        const bool isDrawn = WaitFor ([&]() {
+            Window()->update();
+            return aFrames->load() >= 2;
+        }, theMs);
+        QObject::disconnect (aConnection);
+        return isDrawn;
     }
 
     //! What the screen shows of the window (the X server's pixels).

@@ -103,13 +103,17 @@ FocusScope {
     Column {
         id: column
         width: parent.width
+        // The entries stay the same list: a model that named the selection
+        // made a new set of rows at each selection change, laid out only at
+        // the next frame, and a click that came first met rows stacked at
+        // the menu's top.
         Repeater {
             model: [
                 { "name": "hide", "text": qsTr("Hide") },
                 { "name": "showOnly", "text": qsTr("Show only") },
                 { "name": "showAll", "text": qsTr("Show all") },
                 { "name": "clearSelection", "text": qsTr("Clear selection") },
-                { "name": "focus", "text": menu.hasSelection ? qsTr("Focus") : qsTr("Focus on visible") },
+                { "name": "focus", "text": qsTr("Focus"), "textWithoutSelection": qsTr("Focus on visible") },
                 { "name": "displayGhosts", "text": qsTr("Display ghosts"), "tick": true },
                 { "name": "properties", "text": qsTr("Properties") },
                 { "name": "manipulate", "text": qsTr("Manipulate") }
@@ -132,7 +136,7 @@ FocusScope {
                 TornavellGui_Label {
                     x: 4 * contextMargin
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.text
+                    text: modelData.textWithoutSelection !== undefined && !menu.hasSelection ? modelData.textWithoutSelection : modelData.text
                     color: Theme.fontColorOnLight
                     wrapMode: Text.NoWrap
                 }
