@@ -4,6 +4,8 @@
 // leave them, each refused by the kernel's full check as well.
 
 #include <IFCGTest.hxx>
+#include <IFCTestRead.hxx>
+#include <IFCTestSchema.hxx>
 
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_PlanarClip.hxx>
@@ -51,6 +53,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <random>
@@ -2109,6 +2112,62 @@ RoofSlab RandomRoofSlab (std::mt19937& theRandom, bool theIsSplit = false)
     return aSlab;
 }
 
+//! The record of the slab product of RoofSlabFile whose shape has had
+//! theClips clips.
+uint64_t RoofSlabProduct (size_t theClips)
+{
+    return 52 + 3 * theClips;
+}
+
+//! theSlab as a file in millimetres that another reader opens: the body and
+//! each clip's result the shape of a slab of its own, named by the clips it
+//! has had, one record a line.
+std::string RoofSlabFile (const RoofSlab& theSlab)
+{
+    std::ostringstream o;
+    o << "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+         "#1=IFCPROJECT('p',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+         "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+         "#30=IFCSITE('s',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n#40=IFCRELAGGREGATES('a',$,$,$,#1,(#30));\n";
+    std::string aSlabs;
+    for (size_t c = 0; c <= theSlab.Clips.size(); ++c) {
+        const uint64_t anItem = c == 0 ? theSlab.Body : theSlab.Clips[c - 1].first, n = RoofSlabProduct (c) - 2;
+        o << "#" << n << "=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(#" << anItem << "));\n#" << n + 1 << "=IFCPRODUCTDEFINITIONSHAPE($,$,(#" << n
+          << "));\n#" << n + 2 << "=IFCSLAB('c" << c << "',$,'clip " << c << "',$,$,#31,#" << n + 1 << ",$,.ROOF.);\n";
+        aSlabs += (aSlabs.empty() ? "#" : ",#") + std::to_string (n + 2);
+    }
+    o << "#41=IFCRELCONTAINEDINSPATIALSTRUCTURE('r',$,$,$,(" << aSlabs << "),#30);\n";
+    for (size_t i = 0, j = 0; i < theSlab.Records.size(); i = j + 1) {
+        j = theSlab.Records.find (';', i);
+        o << theSlab.Records.substr (i, j - i + 1) << "\n";
+    }
+    o << "ENDSEC;\nEND-ISO-10303-21;\n";
+    return o.str();
+}
+
+//! The volumes web-ifc meshes of theSlab's body and of the result of each
+//! clip, in that order, cubic millimetres (negative for a slab it meshes
+//! not); empty, theFailure its output, where it could not read the file.
+std::vector<double> WebIfcVolumes (const RoofSlab& theSlab, std::string& theFailure)
+{
+    const IFCTest::TempFile aFile (RoofSlabFile (theSlab));
+    const IFCTest::Run      aRun = IFCTest::Oracle ("meshes '" + aFile.Path() + "'");
+    if (aRun.Status != 0) {
+        theFailure = aRun.Output.substr (0, 2000);
+        return std::vector<double>();
+    }
+    std::vector<double> aVolumes (theSlab.Clips.size() + 1, -1.);
+    for (const std::vector<std::string>& aLine : IFCTest::Words (aRun.Output)) {
+        for (size_t c = 0; aLine.size() > 1 && c < aVolumes.size(); ++c) {
+            if (aLine[0] == std::to_string (RoofSlabProduct (c))) {
+                // web-ifc's metres.
+                aVolumes[c] = std::stod (aLine[1]) * 1e9;
+            }
+        }
+    }
+    return aVolumes;
+}
+
 } // namespace IFCGTopo_PlanarClipTestLocal
 
 // Roofs' slabs clipped three times, drawn at random: after each clip, the
@@ -2117,11 +2176,16 @@ RoofSlab RandomRoofSlab (std::mt19937& theRandom, bool theIsSplit = false)
 // and its count of solids. A plane a few hundredths of a millimetre off a
 // face is on it for the one, not for the other, and the kernel's cut of
 // such a layer takes part of it only: a difference of a layer 0.1 thick
-// under half the body's faces is counted, not failed. Each seed draws a
+// under half the body's faces is counted, not failed. Where the reader is
+// off the exact cut by more than that, web-ifc reading the same records
+// judges: the kernel's exact cut of a split slab kept its far piece whole
+// at times, the reader, web-ifc and the slab cut by hand as convex pieces
+// all without it. Each seed draws a
 // slab as roofs' are clipped and a split one (its middle taken, then its
 // far piece under a plane rising past its near edge). IFC_ROOF_SLABS=<count>
 // sets how many seeds (a few by default), IFC_ROOF_SLABS_FIRST=<seed> the
-// first.
+// first; IFC_ROOF_SLABS_DUMP=<folder> keeps the file of each seed with a
+// clip that failed, for another reader.
 TEST (IFCGTopo_PlanarClip, RoofSlabsClippedThriceAgreeWithTheKernel)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
@@ -2130,15 +2194,17 @@ TEST (IFCGTopo_PlanarClip, RoofSlabsClippedThriceAgreeWithTheKernel)
         return aValue && *aValue ? static_cast<unsigned> (std::strtoul (aValue, nullptr, 10)) : theDefault;
     };
     const unsigned aFirst = aNumber ("IFC_ROOF_SLABS_FIRST", 1), aCount = aNumber ("IFC_ROOF_SLABS", 40);
+    const char*    aDump = std::getenv ("IFC_ROOF_SLABS_DUMP");
     for (const bool isSplit : { false, true }) {
         const char* const aKind = isSplit ? "split roof slabs" : "roof slabs";
-        int               anAnswered = 0, aCompared = 0, aCut = 0, aWrong = 0, aThin = 0, anEmptied = 0;
+        int               anAnswered = 0, aCompared = 0, aCut = 0, aWrong = 0, aThin = 0, anExactOff = 0, anEmptied = 0;
         for (unsigned aSeed = aFirst; aSeed < aFirst + aCount; ++aSeed) {
             std::mt19937         aRandom (aSeed);
             const L::RoofSlab    aSlab = L::RandomRoofSlab (aRandom, isSplit);
             IFCGTest::Conversion aConversion (aSlab.Records);
             ASSERT_TRUE (aConversion.IsRead()) << aKind << ", seed " << aSeed;
             uint64_t aBefore = aSlab.Body;
+            bool     isSeedWrong = false;
             for (size_t c = 0; c < aSlab.Clips.size(); ++c) {
                 const TopoDS_Shape aBody = aConversion.Shape (aBefore);
                 const TopoDS_Shape aShape = aConversion.Shape (aSlab.Clips[c].first);
@@ -2183,14 +2249,30 @@ TEST (IFCGTopo_PlanarClip, RoofSlabsClippedThriceAgreeWithTheKernel)
                 ++aCompared;
                 aCut += aVolume < L::Volume (aBody) - 1. ? 1 : 0;
                 isNear = isNear && !isOffExact;
+                bool isExactOff = false;
+                if (!isNear && !anExact.IsNull() && BRepCheck_Analyzer (anExact).IsValid() && std::abs (aVolume - L::Volume (anExact)) > aLayer) {
+                    std::string               aFailure;
+                    const std::vector<double> aWebIfc = L::WebIfcVolumes (aSlab, aFailure);
+                    ASSERT_FALSE (aWebIfc.empty()) << aKind << ", seed " << aSeed << ": " << aFailure;
+                    const double aTheirs = aWebIfc[c + 1];
+                    isExactOff = aTheirs >= 0. && std::abs (aTheirs - aVolume) <= aLayer && std::abs (aTheirs - L::Volume (anExact)) > aLayer;
+                    aKernels += ", web-ifc's " + std::to_string (aTheirs);
+                }
                 aThin += !isRight && isNear ? 1 : 0;
-                aWrong += isNear ? 0 : 1;
-                EXPECT_TRUE (isNear) << aKind << ", seed " << aSeed << ", clip " << c + 1 << ": volume " << aVolume << " in " << aNbSolids << " solids, the kernel's"
-                                      << aKernels;
+                anExactOff += isExactOff ? 1 : 0;
+                aWrong += isNear || isExactOff ? 0 : 1;
+                isSeedWrong = isSeedWrong || !(isNear || isExactOff);
+                EXPECT_TRUE (isNear || isExactOff) << aKind << ", seed " << aSeed << ", clip " << c + 1 << ": volume " << aVolume << " in " << aNbSolids
+                                                   << " solids, the kernel's" << aKernels;
+            }
+            if (isSeedWrong && aDump && *aDump) {
+                std::ofstream (std::string (aDump) + (isSplit ? "/split-seed" : "/seed") + std::to_string (aSeed) + ".ifc", std::ios::binary)
+                    << L::RoofSlabFile (aSlab);
             }
         }
         std::cout << aKind << ": " << anAnswered << " answered, " << aCompared << " compared, " << aCut << " cut, " << aWrong << " wrong, " << aThin
-                  << " off by a thin layer; " << anEmptied << " clipped away whole before their last clip\n";
+                  << " off by a thin layer, " << anExactOff << " off the kernel's exact cut where web-ifc has the reader's volume; " << anEmptied
+                  << " clipped away whole before their last clip\n";
     }
 }
 
@@ -2213,4 +2295,39 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesAThinLayerWhole)
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
     const double anExpected = L::Volume (aBody) - (2500. * 3000. - 900. * 600.) * 0.025;
     EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-9 * anExpected);
+}
+
+// Split slabs (drawn ones) whose third clip, the plane rising through the
+// top past the far piece's near edge, takes the far piece but for a sliver
+// of a few cubic millimetres: what stays is the near piece, whole. The
+// kernel's exact cut of the body by the reader's prism kept pieces under
+// the plane there, the first one even with the prism moved a micrometre;
+// web-ifc and the slab cut by hand as convex pieces have the near piece
+// only, as the reader has.
+TEST (IFCGTopo_PlanarClip, SplitSlabLosesItsFarPieceUnderTheRisingPlane)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    struct Case
+    {
+        unsigned Seed;
+        double   NearPiece; //!< its length along x
+    };
+    // A rectangle extruded; a notched polygon; a body of three solids.
+    const Case aCases[] = { { 626u, 1400. }, { 852u, 750. }, { 2987u, 1900. } };
+    for (const Case& aCase : aCases) {
+        std::mt19937         aRandom (aCase.Seed);
+        const L::RoofSlab    aSlab = L::RandomRoofSlab (aRandom, true);
+        IFCGTest::Conversion aConversion (aSlab.Records);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Seed;
+        const TopoDS_Shape aShape = aConversion.Shape (aSlab.Clips[2].first);
+        ASSERT_FALSE (aShape.IsNull()) << aCase.Seed << ": " << aConversion.Messages (aSlab.Clips[2].first);
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Seed;
+        const double anExpected = aCase.NearPiece * 3000. * 250.;
+        EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-6 * anExpected) << aCase.Seed;
+        std::string               aFailure;
+        const std::vector<double> aWebIfc = L::WebIfcVolumes (aSlab, aFailure);
+        ASSERT_EQ (aWebIfc.size(), 4u) << aFailure;
+        // web-ifc's clip leaves a sliver of its own, under 1e-4 of the piece.
+        EXPECT_NEAR (aWebIfc[3], anExpected, 1e-4 * anExpected) << aCase.Seed;
+    }
 }
