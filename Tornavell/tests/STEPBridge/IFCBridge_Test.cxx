@@ -527,6 +527,19 @@ TopoDS_Shape IFCBridge_Test_CleanStep (const std::string& theExtra)
     return aReader.OneShape();
 }
 
+//! The proxy's box of 100 x 100 x 100 and theRecords (a wall, its voids)
+//! through tornavellconv to STEP, read back by OCCT: valid, the box and
+//! the wall's solids holding the box's volume and theWall to a millionth.
+void IFCBridge_Test_ExpectWall (const std::string& theRecords, double theWall)
+{
+    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (theRecords);
+    ASSERT_FALSE (aShape.IsNull());
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
+    ASSERT_GE (aRead.size(), 2u);
+    EXPECT_NEAR (std::accumulate (aRead.begin(), aRead.end(), 0.) - 1.e6, theWall, 1e-6 * theWall);
+}
+
 } // namespace
 
 // Crafted files through tornavellconv to STEP: the process ends well, the
@@ -1209,18 +1222,11 @@ TEST (IFCBridge_Test, OpeningAcrossAPinchedWallIsCutWhole)
         "#190=IFCDIRECTION((1.,0.,0.));\n#191=IFCAXIS2PLACEMENT3D(#188,#189,#190);\n#192=IFCLOCALPLACEMENT(#104,#191);\n"
         "#193=IFCOPENINGELEMENT('o193',$,'O',$,$,#192,#187,$);\n#194=IFCRELVOIDSELEMENT('v193',$,$,$,#164,#193);\n"
         "#195=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#164,#176,#193),#30);\n";
-    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aRecords);
-    ASSERT_FALSE (aShape.IsNull());
     // The edge across the wall's far end lies on the half space's plane
-    // only as far as the file's reals keep that plane where it is.
-    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
-    const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
-    // The proxy's box of 100 x 100 x 100 and the wall: OCCT's cuts of the
-    // same box, half spaces, boxes and openings, one after another, leave
-    // 282 085 559.18 of it.
-    ASSERT_GE (aRead.size(), 2u);
-    const double aWall = 282085559.18;
-    EXPECT_NEAR (std::accumulate (aRead.begin(), aRead.end(), 0.) - 1.e6, aWall, 1e-6 * aWall);
+    // only as far as the file's reals keep that plane where it is. OCCT's
+    // cuts of the same box, half spaces, boxes and openings, one after
+    // another, leave 282 085 559.18 of it.
+    IFCBridge_Test_ExpectWall (aRecords, 282085559.18);
 }
 
 // A wall clipped by a tilted top, less a niche and a box turned about the
@@ -1261,16 +1267,9 @@ TEST (IFCBridge_Test, OpeningsInAWallWithACornerOffItsFacesTakeTheirVolume)
         "#155=IFCAXIS2PLACEMENT3D(#152,#153,#154);\n#156=IFCLOCALPLACEMENT(#102,#155);\n"
         "#157=IFCOPENINGELEMENT('o157',$,'O',$,$,#156,#151,$);\n#158=IFCRELVOIDSELEMENT('v157',$,$,$,#132,#157);\n"
         "#159=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#132,#144,#157),#30);\n";
-    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aRecords);
-    ASSERT_FALSE (aShape.IsNull());
-    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
-    const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
-    // The proxy's box of 100 x 100 x 100 and the wall: OCCT's cuts of the
-    // same box, half space, boxes and openings without a fuzzy value, one
-    // after another, leave 789 634 354.43 of it.
-    ASSERT_EQ (aRead.size(), 2u);
-    const double aWall = 789634354.43;
-    EXPECT_NEAR (std::accumulate (aRead.begin(), aRead.end(), 0.) - 1.e6, aWall, 1e-6 * aWall);
+    // OCCT's cuts of the same box, half space, boxes and openings without
+    // a fuzzy value, one after another, leave 789 634 354.43 of it.
+    IFCBridge_Test_ExpectWall (aRecords, 789634354.43);
 }
 
 // Elements turned about the vertical by directions of fourteen digits,
