@@ -1,6 +1,7 @@
 #include <IFCGTopo_ClipBody.hxx>
 
 #include <IFCGTopo_IndexParts.hxx>
+#include <IFCGTopo_PlanarClip.hxx>
 
 #include <BRepLib_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
@@ -18,6 +19,7 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Pln.hxx>
 
 #include <algorithm>
 #include <numeric>
@@ -162,6 +164,19 @@ bool IFCGTopo_ClipBody::Read (const TopoDS_Shape& theBody, Points& thePoints, st
         theFaces.emplace_back();
         if (anIt.Value().ShapeType() != TopAbs_FACE || !L::ReadFace (TopoDS::Face (anIt.Value()), aCorners, theFaces.back())) {
             return false;
+        }
+        // A corner farther off the plane of a face it bounds than the clip's
+        // own snap: the kernel's fuzzy cut leaves one so where it joined a
+        // corner of the tool to a face, the face's edges ending a tolerance
+        // away from it. The faces rebuilt through the corner would no longer
+        // meet, and their volume would depend on where it is measured from.
+        const gp_Pln aPlane = theFaces.back().Plane->Pln();
+        for (const Ring& aRing : theFaces.back().Rings) {
+            for (const int c : aRing) {
+                if (aPlane.Distance (thePoints.Positions[c]) > IFCGTopo_PlanarClip::SnapGap()) {
+                    return false;
+                }
+            }
         }
     }
     return true;

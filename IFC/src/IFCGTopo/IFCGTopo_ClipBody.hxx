@@ -57,7 +57,9 @@ public:
 
     //! The corners (theBody's vertices, in thePoints with their positions),
     //! the faces and the widest tolerance of theBody, a solid of one shell
-    //! of planar faces bounded by straight edges; false for any other.
+    //! of planar faces bounded by straight edges, each corner within the
+    //! planar clip's SnapGap of the plane of every face it bounds; false
+    //! for any other.
     static bool Read (const TopoDS_Shape& theBody, Points& thePoints, std::vector<Face>& theFaces, double& theTolerance);
 
     //! The solids of thePieces, one per set of faces joined through edges,

@@ -407,44 +407,6 @@ bool TookNothing (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTo
 //! and a wall of many corners costs no more.
 const int THE_MAX_HELD_CORNERS = 16;
 
-//! Whether a cut that warned left in theResult a corner of theBody that one
-//! of theTools holds farther than twice the fuzzy value from its boundary,
-//! where nothing of the body can stay. The kernel's fuzzy value, joining a
-//! corner of the body to a side of the tool that lies a little farther
-//! from it than that value, can leave a whole piece of the body the tool
-//! holds, valid, with a warning only: a slab's far end kept, a hair taken
-//! from it.
-bool KeepsAHeldCorner (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
-{
-    TopTools_IndexedMapOfShape aCorners;
-    TopExp::MapShapes (theBody, TopAbs_VERTEX, aCorners);
-    std::unique_ptr<BRepClass3d_SolidClassifier> aInResult;
-    int                                          aNbHeld = 0;
-    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More() && aNbHeld < THE_MAX_HELD_CORNERS; anIt.Next()) {
-        const TopoDS_Shape& aTool = anIt.Value();
-        if (aTool.Infinite() || !TopExp_Explorer (aTool, TopAbs_SOLID).More()) {
-            continue;
-        }
-        BRepClass3d_SolidClassifier aInTool (aTool);
-        for (Standard_Integer i = 1; i <= aCorners.Extent() && aNbHeld < THE_MAX_HELD_CORNERS; ++i) {
-            const gp_Pnt aCorner = BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i)));
-            aInTool.Perform (aCorner, 2. * THE_FUZZY_VALUE);
-            if (aInTool.State() != TopAbs_IN) {
-                continue;
-            }
-            ++aNbHeld;
-            if (!aInResult) {
-                aInResult.reset (new BRepClass3d_SolidClassifier (theResult));
-            }
-            aInResult->Perform (aCorner, THE_FUZZY_VALUE);
-            if (aInResult->State() != TopAbs_OUT) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 //! Corners of a body outside its tools looked for in a cut's result that
 //! left fewer solids than the body had: enough for the corners of a piece.
 const int THE_MAX_FREE_CORNERS = 64;
@@ -465,36 +427,87 @@ int NbSolids (const TopoDS_Shape& theShape)
     return aCount;
 }
 
-//! Whether a cut that left fewer solids than theBody has took away a corner
-//! of theBody that every one of theTools leaves farther than
-//! THE_FREE_DISTANCE outside it, where all of the body stays. The kernel's fuzzy
-//! value, joining a side of the tool to an edge of the body a little
-//! farther from it than that value, can take a whole piece of the body the
-//! tool does not hold, valid, without a warning: a slab's far piece gone
-//! where a sliver over its edge should.
-bool TakesAFreeCorner (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
+//! What a cut did with the corners of its body that tell a lost or kept
+//! piece, both found in one walk of the corners, each tool's classifier
+//! asked once per corner for both.
+struct CornerFates
 {
-    if (NbSolids (theResult) >= NbSolids (theBody)) {
-        return false;
-    }
+    //! A corner that one of the tools holds farther than twice the fuzzy
+    //! value from its boundary, where nothing of the body can stay, is in
+    //! the result. The kernel's fuzzy value, joining a corner of the body
+    //! to a side of the tool that lies a little farther from it than that
+    //! value, can leave a whole piece of the body the tool holds, valid,
+    //! with a warning only: a slab's far end kept, a hair taken from it.
+    //! Looked for in the first THE_MAX_HELD_CORNERS held, tool by tool.
+    bool KeepsAHeldCorner = false;
+    //! The result has fewer solids than the body, and a corner that every
+    //! tool leaves farther than THE_FREE_DISTANCE outside it, where all of
+    //! the body stays, is gone from it. The kernel's fuzzy value, joining a
+    //! side of the tool to an edge of the body a little farther from it
+    //! than that value, can take a whole piece of the body the tool does
+    //! not hold, valid, without a warning: a slab's far piece gone where a
+    //! sliver over its edge should.
+    bool TakesAFreeCorner = false;
+};
+
+//! The fates of theBody's corners in theResult, its cut by theTools:
+//! KeepsAHeldCorner looked for only where theIsHeldAsked (a cut that
+//! warned), TakesAFreeCorner only where every tool is a finite solid.
+CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult,
+                            bool theIsHeldAsked)
+{
+    CornerFates aFates;
+    bool        isFreeAsked = NbSolids (theResult) < NbSolids (theBody);
+    // A tool that is no finite solid holds no corner, and leaves none free
+    // that could be told from a lost piece.
     std::vector<std::unique_ptr<BRepClass3d_SolidClassifier>> aInTools;
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
-        if (anIt.Value().Infinite() || !TopExp_Explorer (anIt.Value(), TopAbs_SOLID).More()) {
-            return false;
-        }
-        aInTools.emplace_back (new BRepClass3d_SolidClassifier (anIt.Value()));
+        const bool isSolid = !anIt.Value().Infinite() && TopExp_Explorer (anIt.Value(), TopAbs_SOLID).More();
+        isFreeAsked = isFreeAsked && isSolid;
+        aInTools.emplace_back (isSolid && (theIsHeldAsked || isFreeAsked) ? new BRepClass3d_SolidClassifier (anIt.Value()) : nullptr);
+    }
+    if (!theIsHeldAsked && !isFreeAsked) {
+        return aFates;
     }
     TopTools_IndexedMapOfShape aCorners;
     TopExp::MapShapes (theBody, TopAbs_VERTEX, aCorners);
+    // The held corners by tool, in the order of the corners: the first
+    // THE_MAX_HELD_CORNERS of them, tool after tool, are looked for, so a
+    // tool's are gathered only while fewer lie before them.
+    std::vector<std::vector<gp_Pnt>> aHeld (aInTools.size());
+    auto aHasRoom = [&] (size_t theTool, size_t theBefore) {
+        return aInTools[theTool] && aHeld[theTool].size() + theBefore < static_cast<size_t> (THE_MAX_HELD_CORNERS);
+    };
+    bool                                         isHeldWalk = theIsHeldAsked;
     std::unique_ptr<BRepClass3d_SolidClassifier> aInResult;
     int                                          aNbFree = 0;
-    for (Standard_Integer i = 1; i <= aCorners.Extent() && aNbFree < THE_MAX_FREE_CORNERS; ++i) {
-        const gp_Pnt aCorner = BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i)));
-        bool         isFree = true;
-        for (size_t t = 0; t < aInTools.size() && isFree; ++t) {
-            aInTools[t]->Perform (aCorner, 2. * THE_FUZZY_VALUE);
-            isFree = aInTools[t]->State() == TopAbs_OUT;
+    for (Standard_Integer i = 1; i <= aCorners.Extent(); ++i) {
+        const bool isFreeWalk = isFreeAsked && aNbFree < THE_MAX_FREE_CORNERS;
+        if (!isHeldWalk && !isFreeWalk) {
+            break;
         }
+        const gp_Pnt aCorner = BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i)));
+        bool         isFree = isFreeWalk;
+        size_t       aBefore = 0;
+        for (size_t t = 0; t < aInTools.size(); ++t) {
+            const bool isHeldTold = isHeldWalk && aHasRoom (t, aBefore);
+            if (isHeldTold || (isFree && aInTools[t])) {
+                aInTools[t]->Perform (aCorner, 2. * THE_FUZZY_VALUE);
+                const TopAbs_State aState = aInTools[t]->State();
+                isFree = isFree && aState == TopAbs_OUT;
+                if (isHeldTold && aState == TopAbs_IN) {
+                    aHeld[t].push_back (aCorner);
+                }
+            }
+            aBefore += aHeld[t].size();
+        }
+        aBefore = 0;
+        bool hasRoom = false;
+        for (size_t t = 0; t < aInTools.size() && isHeldWalk && !hasRoom; ++t) {
+            hasRoom = aHasRoom (t, aBefore);
+            aBefore += aHeld[t].size();
+        }
+        isHeldWalk = hasRoom;
         // The classifier's tolerance does not part a corner 0.016 off the
         // tool's plane from one well away, and is only the first sieve:
         // the distance tells.
@@ -508,26 +521,40 @@ bool TakesAFreeCorner (const TopoDS_Shape& theBody, const TopTools_ListOfShape& 
         ++aNbFree;
         if (!aInResult) {
             if (!TopExp_Explorer (theResult, TopAbs_SOLID).More()) {
-                return true;
+                aFates.TakesAFreeCorner = true;
+                isFreeAsked = false;
+                continue;
             }
             aInResult.reset (new BRepClass3d_SolidClassifier (theResult));
         }
         aInResult->Perform (aCorner, THE_FUZZY_VALUE);
         if (aInResult->State() == TopAbs_OUT) {
-            return true;
+            aFates.TakesAFreeCorner = true;
+            isFreeAsked = false;
         }
     }
-    return false;
+    int aNbLooked = 0;
+    for (size_t t = 0; t < aHeld.size() && !aFates.KeepsAHeldCorner; ++t) {
+        for (size_t k = 0; k < aHeld[t].size() && aNbLooked < THE_MAX_HELD_CORNERS && !aFates.KeepsAHeldCorner; ++k, ++aNbLooked) {
+            if (!aInResult) {
+                aInResult.reset (new BRepClass3d_SolidClassifier (theResult));
+            }
+            aInResult->Perform (aHeld[t][k], THE_FUZZY_VALUE);
+            aFates.KeepsAHeldCorner = aInResult->State() != TopAbs_OUT;
+        }
+    }
+    return aFates;
 }
 
-//! Why a cut that warned did not take what theTools hold of theBody; null
-//! where nothing shows it.
-const char* MissedCut (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
+//! Why a cut that warned did not take what theTools hold of theBody, where
+//! it took nothing although a tool reaches into it, or theFates tell that
+//! it kept a corner a tool holds; null where nothing shows it.
+const char* MissedCut (bool theIsTookNothing, const CornerFates& theFates)
 {
-    if (TookNothing (theBody, theTools, theResult)) {
+    if (theIsTookNothing) {
         return "the cut took nothing from the body, though the tool reaches into it";
     }
-    if (KeepsAHeldCorner (theBody, theTools, theResult)) {
+    if (theFates.KeepsAHeldCorner) {
         return "the cut kept a part of the body that the tool holds";
     }
     return nullptr;
@@ -622,13 +649,17 @@ bool TryBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, double theFuzzy
     anOperands.Append (theA);
     anOperands.Append (theB);
     aTools.Append (theB);
-    if (const char* aMissed = hasWarnings && isCut ? MissedCut (theA, aTools, aShape) : nullptr) {
-        theReason = aMissed;
-        return false;
-    }
-    if (isCut && TakesAFreeCorner (theA, aTools, aShape)) {
-        theReason = "the cut took a part of the body that the tool does not hold";
-        return false;
+    if (isCut) {
+        const bool        isTookNothing = hasWarnings && TookNothing (theA, aTools, aShape);
+        const CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theA, aTools, aShape, hasWarnings);
+        if (const char* aMissed = hasWarnings ? MissedCut (isTookNothing, aFates) : nullptr) {
+            theReason = aMissed;
+            return false;
+        }
+        if (aFates.TakesAFreeCorner) {
+            theReason = "the cut took a part of the body that the tool does not hold";
+            return false;
+        }
     }
     if (!IsValidResult (aShape, anOperands, hasWarnings)) {
         theReason = "Resulting shape is not valid";
@@ -1335,11 +1366,14 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     // Refused as a whole: the openings are then cut one by one, and the
     // one the kernel leaves uncut is told; so too where the body holds a
     // dropped trace of a pinch, which the cut of each opening holds again.
+    const bool isTookNothing = aCut.HasWarnings() && IFCGTopo_HelperLocal::TookNothing (theA, theTools, aShape);
+    const IFCGTopo_HelperLocal::CornerFates aFates =
+        isTookNothing ? IFCGTopo_HelperLocal::CornerFates() : IFCGTopo_HelperLocal::FatesOfCorners (theA, theTools, aShape, aCut.HasWarnings());
     if (aCut.HasWarnings()
-        && (IFCGTopo_HelperLocal::MissedCut (theA, theTools, aShape) || !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
+        && (IFCGTopo_HelperLocal::MissedCut (isTookNothing, aFates) || !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
         return false;
     }
-    if (IFCGTopo_HelperLocal::TakesAFreeCorner (theA, theTools, aShape)) {
+    if (aFates.TakesAFreeCorner) {
         return false;
     }
     if (!IFCGTopo_HelperLocal::IsValidResult (aShape, anOperands, aCut.HasWarnings())) {

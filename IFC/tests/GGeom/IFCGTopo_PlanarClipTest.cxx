@@ -741,6 +741,17 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
         const gp_Pnt anOrigin = aCentre.Translated (gp_Vec (X) * -0.5 - Y * 0.5);
         return TopoDS_Shape (BRepPrimAPI_MakeBox (gp_Ax2 (anOrigin, Z, X), 1., 1., 1.).Solid());
     };
+    // The wall less a box turned about the vertical, its edge 0.003 inside
+    // the back face and crossing the wall's foot: the kernel's fuzzy cut
+    // joins the two there, one corner standing for the ends of the back
+    // face's edges and of the box's, 0.0015 off the planes of both.
+    const double       aTilt = 0.02;
+    const TopoDS_Shape aNearBack =
+        BRepPrimAPI_MakeBox (gp_Ax2 (gp_Pnt (1., -0.5, -0.5), gp::DZ(), gp_Dir (std::cos (aTilt), -std::sin (aTilt), 0.)), 1., 0.797 / std::cos (aTilt), 2.)
+            .Solid();
+    TopoDS_Shape aJoined;
+    ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aWall, aNearBack, aJoined));
+    aJoined = TopExp_Explorer (aJoined, TopAbs_SOLID).Current();
     struct Case
     {
         const char*  Name;
@@ -788,6 +799,9 @@ TEST (IFCGTopo_PlanarClip, CutByConvexAgreesWithTheKernelBoolean)
         { "curved", aWall, BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (2., -1., 1.5), gp_Dir (0., 1., 0.)), 0.5, 3.).Solid(), false },
         { "hollow inside the body", aBox (0., 0., 0., 4., 2., 3.), aBox (1., 0.5, 1., 2., 1.5, 2.), false },
         { "nothing left", aWall, aBox (-1., -1., -1., 5., 1., 4.), false },
+        // Faces rebuilt through such a corner would not meet, their volume
+        // another wherever it is measured from.
+        { "niche in the back of a wall whose corner lies off its faces", aJoined, aBox (2.2, 0.2, 1., 3.5, 0.5, 2.), false },
     };
     for (const Case& aCase : aCases) {
         TopoDS_Shape aCut;

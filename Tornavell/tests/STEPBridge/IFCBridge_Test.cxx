@@ -527,6 +527,19 @@ TopoDS_Shape IFCBridge_Test_CleanStep (const std::string& theExtra)
     return aReader.OneShape();
 }
 
+//! The proxy's box of 100 x 100 x 100 and theRecords (a wall, its voids)
+//! through tornavellconv to STEP, read back by OCCT: valid, the box and
+//! the wall's solids holding the box's volume and theWall to a millionth.
+void IFCBridge_Test_ExpectWall (const std::string& theRecords, double theWall)
+{
+    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (theRecords);
+    ASSERT_FALSE (aShape.IsNull());
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
+    ASSERT_GE (aRead.size(), 2u);
+    EXPECT_NEAR (std::accumulate (aRead.begin(), aRead.end(), 0.) - 1.e6, theWall, 1e-6 * theWall);
+}
+
 } // namespace
 
 // Crafted files through tornavellconv to STEP: the process ends well, the
@@ -1209,18 +1222,54 @@ TEST (IFCBridge_Test, OpeningAcrossAPinchedWallIsCutWhole)
         "#190=IFCDIRECTION((1.,0.,0.));\n#191=IFCAXIS2PLACEMENT3D(#188,#189,#190);\n#192=IFCLOCALPLACEMENT(#104,#191);\n"
         "#193=IFCOPENINGELEMENT('o193',$,'O',$,$,#192,#187,$);\n#194=IFCRELVOIDSELEMENT('v193',$,$,$,#164,#193);\n"
         "#195=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#164,#176,#193),#30);\n";
-    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aRecords);
-    ASSERT_FALSE (aShape.IsNull());
     // The edge across the wall's far end lies on the half space's plane
-    // only as far as the file's reals keep that plane where it is.
-    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
-    const std::vector<double> aRead = IFCBridge_Test_Volumes (aShape);
-    // The proxy's box of 100 x 100 x 100 and the wall: OCCT's cuts of the
-    // same box, half spaces, boxes and openings, one after another, leave
-    // 282 085 559.18 of it.
-    ASSERT_GE (aRead.size(), 2u);
-    const double aWall = 282085559.18;
-    EXPECT_NEAR (std::accumulate (aRead.begin(), aRead.end(), 0.) - 1.e6, aWall, 1e-6 * aWall);
+    // only as far as the file's reals keep that plane where it is. OCCT's
+    // cuts of the same box, half spaces, boxes and openings, one after
+    // another, leave 282 085 559.18 of it.
+    IFCBridge_Test_ExpectWall (aRecords, 282085559.18);
+}
+
+// A wall clipped by a tilted top, less a niche and a box turned about the
+// vertical whose edge lies 0.003 inside the back face, and two openings
+// (a generated case, in millimetres). The kernel's fuzzy cut of the box
+// joins that edge to the back face at the wall's foot, leaving one corner
+// for both, 0.0016 off the planes of the faces it bounds. The openings'
+// planar cut rebuilt those faces through it: they no longer met, and the
+// body read 1,269 mm3 short of OCCT's exact cuts.
+TEST (IFCBridge_Test, OpeningsInAWallWithACornerOffItsFacesTakeTheirVolume)
+{
+    const std::string aRecords =
+        "#100=IFCCARTESIANPOINT((2105.,-575.,3140.));\n#101=IFCAXIS2PLACEMENT3D(#100,$,$);\n#102=IFCLOCALPLACEMENT(#31,#101);\n"
+        "#103=IFCCARTESIANPOINT((1100.,0.));\n#104=IFCAXIS2PLACEMENT2D(#103,$);\n"
+        "#105=IFCRECTANGLEPROFILEDEF(.AREA.,$,#104,2200.,195.);\n#106=IFCEXTRUDEDAREASOLID(#105,#21,#23,3145.);\n"
+        "#107=IFCCARTESIANPOINT((1745.,0.,2660.));\n#108=IFCDIRECTION((0.,-0.41556459922022,-0.90956366675178));\n"
+        "#109=IFCDIRECTION((1.,0.,0.));\n#110=IFCAXIS2PLACEMENT3D(#107,#108,#109);\n#111=IFCPLANE(#110);\n"
+        "#112=IFCHALFSPACESOLID(#111,.T.);\n#113=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#106,#112);\n"
+        "#114=IFCCARTESIANPOINT((337.5,50.));\n#115=IFCAXIS2PLACEMENT2D(#114,$);\n"
+        "#116=IFCRECTANGLEPROFILEDEF(.AREA.,$,#115,675.,100.);\n#117=IFCCARTESIANPOINT((300.,-97.5,1535.));\n"
+        "#118=IFCAXIS2PLACEMENT3D(#117,$,$);\n#119=IFCEXTRUDEDAREASOLID(#116,#118,#23,835.);\n"
+        "#120=IFCBOOLEANRESULT(.DIFFERENCE.,#113,#119);\n#121=IFCCARTESIANPOINT((212.5,160.));\n"
+        "#122=IFCAXIS2PLACEMENT2D(#121,$);\n#123=IFCRECTANGLEPROFILEDEF(.AREA.,$,#122,425.,320.);\n"
+        "#124=IFCCARTESIANPOINT((95.,-222.5,-165.));\n#125=IFCDIRECTION((0.,0.,1.));\n"
+        "#126=IFCDIRECTION((0.99999017667966,-0.00443244223781,0.));\n#127=IFCAXIS2PLACEMENT3D(#124,#125,#126);\n"
+        "#128=IFCEXTRUDEDAREASOLID(#123,#127,#23,1445.);\n#129=IFCBOOLEANRESULT(.DIFFERENCE.,#120,#128);\n"
+        "#130=IFCSHAPEREPRESENTATION(#20,'Body','CSG',(#129));\n#131=IFCPRODUCTDEFINITIONSHAPE($,$,(#130));\n"
+        "#132=IFCWALL('e1',$,'E',$,$,#102,#131,$);\n#133=IFCCARTESIANPOINT((1430.,962.5));\n#134=IFCAXIS2PLACEMENT2D(#133,$);\n"
+        "#135=IFCRECTANGLEPROFILEDEF(.AREA.,$,#134,1280.,1195.);\n#136=IFCEXTRUDEDAREASOLID(#135,#21,#23,85.);\n"
+        "#137=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#136));\n#138=IFCPRODUCTDEFINITIONSHAPE($,$,(#137));\n"
+        "#139=IFCCARTESIANPOINT((0.,122.5,0.));\n#140=IFCDIRECTION((0.,-1.,0.));\n#141=IFCDIRECTION((1.,0.,0.));\n"
+        "#142=IFCAXIS2PLACEMENT3D(#139,#140,#141);\n#143=IFCLOCALPLACEMENT(#102,#142);\n"
+        "#144=IFCOPENINGELEMENT('o144',$,'O',$,$,#143,#138,$);\n#145=IFCRELVOIDSELEMENT('v144',$,$,$,#132,#144);\n"
+        "#146=IFCCARTESIANPOINT((0.,0.));\n#147=IFCAXIS2PLACEMENT2D(#146,$);\n"
+        "#148=IFCRECTANGLEPROFILEDEF(.AREA.,$,#147,810.,900.);\n#149=IFCEXTRUDEDAREASOLID(#148,#21,#23,140.);\n"
+        "#150=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#149));\n#151=IFCPRODUCTDEFINITIONSHAPE($,$,(#150));\n"
+        "#152=IFCCARTESIANPOINT((1675.,97.5,2235.));\n#153=IFCDIRECTION((0.,-1.,0.));\n#154=IFCDIRECTION((1.,0.,0.));\n"
+        "#155=IFCAXIS2PLACEMENT3D(#152,#153,#154);\n#156=IFCLOCALPLACEMENT(#102,#155);\n"
+        "#157=IFCOPENINGELEMENT('o157',$,'O',$,$,#156,#151,$);\n#158=IFCRELVOIDSELEMENT('v157',$,$,$,#132,#157);\n"
+        "#159=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#132,#144,#157),#30);\n";
+    // OCCT's cuts of the same box, half space, boxes and openings without
+    // a fuzzy value, one after another, leave 789 634 354.43 of it.
+    IFCBridge_Test_ExpectWall (aRecords, 789634354.43);
 }
 
 // Elements turned about the vertical by directions of fourteen digits,
