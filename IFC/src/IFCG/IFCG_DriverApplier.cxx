@@ -21,6 +21,11 @@ struct IFCG_DriverApplier_DepthScope
 
 } // namespace
 
+int IFCG_DriverApplier::Depth()
+{
+    return IFCG_DriverApplier_Depth;
+}
+
 void IFCG_DriverApplier::operator() (const boost::intrusive_ptr<Base_HandledObject>& theEntity,
                                      opencascade::handle<Standard_Transient>&        theResult,
                                      Base_GDriverContext&                            theContext)

@@ -19,6 +19,9 @@ public:
     //! overflowing the stack of the thread.
     static const int THE_MAX_DEPTH = 200;
 
+    //! The driver calls in progress on the calling thread.
+    static int Depth();
+
     void operator() (const boost::intrusive_ptr<Base_HandledObject>& theEntity,
                      opencascade::handle<Standard_Transient>&        theResult,
                      Base_GDriverContext&                            theContext) override;

@@ -3,6 +3,7 @@
 // surfaces, face sets, faceted B-rep solids, surface models and geometric sets.
 
 #include <IFCG_Driver.hxx>
+#include <IFCG_DriverApplier.hxx>
 
 #include <IFCG_GeneratorContext.hxx>
 #include <IFCGGeom_Helper.hxx>
@@ -795,8 +796,10 @@ const size_t THE_PARALLEL_FACES = 64;
 //! wires on this thread, in the set's order, for the shared vertices and
 //! edges to be made once and the same in every run; then the planar faces
 //! from them on several threads, each writing to its own face only. False
-//! when the faces are left to their driver.
-bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_GeneratorV2& theGenerator, IFCG_GeneratorContext* theContext)
+//! when the faces are left to their driver. theFaces receives the set's
+//! faces, each once, in the order of their first places in the set.
+bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_GeneratorV2& theGenerator, IFCG_GeneratorContext* theContext,
+                      std::vector<IFCSchema_IfcFace*>& theFaces)
 {
     if (!theContext || !theGenerator.IsConcurrent() || theSet.CfsFaces.size() < THE_PARALLEL_FACES || !theContext->BuiltFaces().empty()) {
         return false;
@@ -816,7 +819,8 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
             aNbSides += aLoop->Polygon.size();
         }
     }
-    std::vector<const IFCSchema_IfcFace*> aFaces;
+    std::vector<IFCSchema_IfcFace*>& aFaces = theFaces;
+    aFaces.clear();
     aFaces.reserve (theSet.CfsFaces.size());
     // Each face's entry in the built faces, which the faces' threads fill in
     // place: the table is not changed meanwhile, and its entries stay where
@@ -1213,6 +1217,47 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     return true;
 }
 
+//! Converts through the generator, on several threads, the faces of a set
+//! that BuildFacesAhead built (theFaces, each once in the order of the set),
+//! into theShapes and theBinders, as the set's loop would convert them one
+//! after another: the generator's memo, which keeps its entries in the order
+//! they came, takes their binders on this thread in that order first. False,
+//! with nothing converted, unless every face was built without a failure or
+//! a warning to tell, whose order would follow the threads, and the faces
+//! convert within the nesting the driver calls allow.
+bool ConvertFacesAhead (const std::vector<IFCSchema_IfcFace*>& theFaces, Base_GeneratorV2& theGenerator,
+                        IFCG_GeneratorContext& theContext, std::vector<TopoDS_Shape>& theShapes,
+                        std::vector<boost::intrusive_ptr<Base_Binder>>& theBinders)
+{
+    const auto& aMapper = theGenerator.Impl().myHandledObjectMapper;
+    if (!aMapper || IFCG_DriverApplier::Depth() >= IFCG_DriverApplier::THE_MAX_DEPTH) {
+        return false;
+    }
+    for (const auto& aBuilt : theContext.BuiltFaces()) {
+        if (aBuilt.second.IsRefused || !aBuilt.second.HasOuter || aBuilt.second.FailedBounds != 0 || aBuilt.second.Face.IsNull()) {
+            return false;
+        }
+    }
+    // Made on several threads, the binders came no sooner: the memo's
+    // inserts wait on one another.
+    for (IFCSchema_IfcFace* aFace : theFaces) {
+        aMapper->FindOrCreateBinder (boost::intrusive_ptr<Base_HandledObject> (aFace));
+    }
+    theShapes.assign (theFaces.size(), TopoDS_Shape());
+    theBinders.assign (theFaces.size(), boost::intrusive_ptr<Base_Binder>());
+    // Isolated: a thread waiting for the loop picks up no outer conversion
+    // that may need a source this thread holds.
+    tbb::this_task_arena::isolate ([&] {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, theFaces.size(), 64), [&] (const tbb::blocked_range<size_t>& theRange) {
+            Base_GDriverContext aPlain (&theGenerator);
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                theShapes[i] = ConvertShape (boost::intrusive_ptr<IFCSchema_IfcFace> (theFaces[i]), aPlain, theBinders[i]);
+            }
+        });
+    });
+    return true;
+}
+
 } // namespace IFCG_TopologyDriversLocal
 
 // =======================================================================
@@ -1342,13 +1387,29 @@ void IFCG_Driver<IFCSchema_IfcConnectedFaceSet>::Paste (const boost::intrusive_p
                 IFCG_GeneratorContext::BuiltFaceType().swap (Context->BuiltFaces());
             }
         }
-    } const anAhead { IFCG_TopologyDriversLocal::BuildFacesAhead (*theEntity, aGenerator, aContext) ? aContext : nullptr };
+    };
+    std::vector<IFCSchema_IfcFace*> aFacesAhead;
+    const Ahead anAhead { IFCG_TopologyDriversLocal::BuildFacesAhead (*theEntity, aGenerator, aContext, aFacesAhead) ? aContext : nullptr };
     // The faces convert through the generator in any case, which keeps each
-    // for the styles and layers of its item.
+    // for the styles and layers of its item: the faces built ahead on
+    // several threads where that changes nothing, each at its first place in
+    // the set, the others in the loop.
+    std::vector<TopoDS_Shape>                      aShapesAhead;
+    std::vector<boost::intrusive_ptr<Base_Binder>> aBindersAhead;
+    const bool isConvertedAhead = anAhead.Context
+                               && IFCG_TopologyDriversLocal::ConvertFacesAhead (aFacesAhead, aGenerator, *aContext, aShapesAhead, aBindersAhead);
+    size_t              aNextAhead = 0;
     Base_GDriverContext aPlain (&aGenerator);
     for (size_t i = 0; i < theEntity->CfsFaces.size(); ++i) {
         boost::intrusive_ptr<Base_Binder> aBinder;
-        const TopoDS_Shape aFace = IFCG_TopologyDriversLocal::ConvertShape (theEntity->CfsFaces[i], aPlain, aBinder);
+        TopoDS_Shape                      aFace;
+        if (isConvertedAhead && aNextAhead < aFacesAhead.size() && theEntity->CfsFaces[i].get() == aFacesAhead[aNextAhead]) {
+            aFace = aShapesAhead[aNextAhead];
+            aBinder = std::move (aBindersAhead[aNextAhead]);
+            ++aNextAhead;
+        } else {
+            aFace = IFCG_TopologyDriversLocal::ConvertShape (theEntity->CfsFaces[i], aPlain, aBinder);
+        }
         if (aFace.IsNull() && aBinder && !aBinder->HasMessages (Message_Fail) && aBinder->HasMessages (Message_Warning)) {
             // A face of no area, told by the face itself: nothing is lost.
             continue;

@@ -9,6 +9,7 @@
 
 
 #include <IFCGTopo_Helper.hxx>
+#include <IFCSchema_IfcConnectedFaceSet.hxx>
 
 #include <BRepBuilderAPI_FindPlane.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -40,6 +41,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <set>
 #include <vector>
@@ -369,6 +371,69 @@ TEST (IFCG_Topology, ParallelFacesEqualSerial)
         BRepTools::Write (aParallelSolid, aParallelText);
         EXPECT_EQ (aParallelText.str(), aSerialText.str()) << aCase.Name;
         EXPECT_EQ (aParallel.Fails(), 0u) << aCase.Name;
+    }
+}
+
+// The faces of a set built ahead convert on several threads where none has
+// anything to tell: the generator's memo keeps them in the order of the set
+// as on one thread (its walks name and style the faces in that order), a
+// face listed twice takes its second place, and a face of no area, told,
+// leaves the faces to convert one by one.
+TEST (IFCG_Topology, FacesOfAParallelSetKeepTheirOrder)
+{
+    const std::string aSkin = IFCG_TopologyTestLocal::CubeSkin (4);
+    const std::string aShell = "=IFCCLOSEDSHELL((";
+    const size_t      aList = aSkin.find (aShell) + aShell.size();
+    const std::string aFirst = aSkin.substr (aList, aSkin.find (',', aList) - aList);
+    auto aWith = [&] (const std::string& theFaces, const std::string& theRecords) {
+        std::string aRecords = aSkin;
+        aRecords.insert (aRecords.find ("));", aList), theFaces);
+        return aRecords + theRecords;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::string Records;
+        bool        IsWarned;
+    };
+    const Case aCases[] = {
+        { "plain", aSkin, false },
+        { "a face listed twice", aWith ("," + aFirst, ""), false },
+        { "a face of no area",
+          aWith (",#95005", "#95000=IFCCARTESIANPOINT((10.,10.,10.));#95001=IFCCARTESIANPOINT((11.,11.,11.));"
+                            "#95002=IFCCARTESIANPOINT((12.,12.,12.));#95003=IFCPOLYLOOP((#95000,#95001,#95002));"
+                            "#95004=IFCFACEOUTERBOUND(#95003,.T.);#95005=IFCFACE((#95004));"),
+          true },
+    };
+    for (const Case& aCase : aCases) {
+        std::string aTexts[2], anOrders[2], aMessages[2];
+        for (const bool isConcurrent : { false, true }) {
+            IFCGTest::Conversion aConversion (aCase.Records, 1., 1., isConcurrent);
+            ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+            const TopoDS_Shape aSolid = aConversion.Shape (90001);
+            ASSERT_FALSE (aSolid.IsNull()) << aCase.Name;
+            std::ostringstream aText;
+            BRepTools::Write (aSolid, aText);
+            aTexts[isConcurrent] = aText.str();
+            // Each memo entry as the place of its face in the set, "-" for
+            // any other source.
+            const auto* aSet = dynamic_cast<const vi::IFCSchema_IfcConnectedFaceSet*> (aConversion.Model().Entity (90000).get());
+            ASSERT_TRUE (aSet) << aCase.Name;
+            std::map<const vi::Base_HandledObject*, size_t> aPlaces;
+            for (size_t i = 0; i < aSet->CfsFaces.size(); ++i) {
+                aPlaces.emplace (aSet->CfsFaces[i].get(), i);
+            }
+            for (const auto& anEntry : aConversion.Generator()->Impl().myHandledObjectMapper->ResultMap()) {
+                const auto aPlace = aPlaces.find (anEntry.first.get());
+                anOrders[isConcurrent] += (aPlace == aPlaces.end() ? std::string ("-") : std::to_string (aPlace->second)) + " ";
+            }
+            aMessages[isConcurrent] = aConversion.Messages (95005, Message_Warning) + "|" + aConversion.Messages (90000);
+            EXPECT_EQ (aConversion.Warnings() > 0, aCase.IsWarned) << aCase.Name << " " << isConcurrent;
+            EXPECT_EQ (aConversion.Fails(), 0u) << aCase.Name << " " << isConcurrent;
+        }
+        EXPECT_EQ (aTexts[1], aTexts[0]) << aCase.Name;
+        EXPECT_EQ (anOrders[1], anOrders[0]) << aCase.Name;
+        EXPECT_EQ (aMessages[1], aMessages[0]) << aCase.Name;
     }
 }
 
