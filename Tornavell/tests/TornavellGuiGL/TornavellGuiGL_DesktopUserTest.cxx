@@ -61,6 +61,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -1679,8 +1680,8 @@ double DUT_Contrast (const QColor& theA, const QColor& theB)
 
 // The view's context menu opened by a right click on the model: it hides
 // the model behind it (no shading shows through its background), its
-// "Display ghosts" tick stands out from that background, and Escape closes
-// it.
+// "Display ghosts" tick stands out from that background, a row is lit only
+// while the mouse is on it, and Escape closes it.
 TEST (TornavellGuiGL_DesktopUserTest, ContextMenuIsOpaqueReadableAndClosesOnEscape)
 {
     VELTO_REQUIRE_DISPLAY();
@@ -1705,6 +1706,29 @@ TEST (TornavellGuiGL_DesktopUserTest, ContextMenuIsOpaqueReadableAndClosesOnEsca
     const QImage aShown = aProgram.GrabScreen();
     aShown.save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_context_menu.png"));
     const QRect aRect = TornavellGuiTest::Program::Rect (aMenu).intersected (aShown.rect());
+    // The rows lit in a view of the screen: those whose left margin is not
+    // the colour most of the rows' margins have.
+    const int aNbRows = 8;
+    auto      aLitRows = [&] (const QImage& theScreen) {
+        const QRect       aMenuRect = TornavellGuiTest::Program::Rect (aMenu);
+        std::vector<QRgb> aMargins;
+        for (int i = 0; i < aNbRows; ++i) {
+            aMargins.push_back (theScreen.pixel (aMenuRect.left() + 2, aMenuRect.top() + (2 * i + 1) * aMenuRect.height() / (2 * aNbRows)) & 0xFFFFFF);
+        }
+        std::vector<QRgb> aSorted = aMargins;
+        std::sort (aSorted.begin(), aSorted.end());
+        const QRgb       aCommon = aSorted[aNbRows / 2];
+        std::vector<int> aLit;
+        for (int i = 0; i < aNbRows; ++i) {
+            if (aMargins[i] != aCommon) {
+                aLit.push_back (i);
+            }
+        }
+        return aLit;
+    };
+    // The menu opened with its corner under the pointer, which then left
+    // it at once: the first row stayed lit.
+    EXPECT_EQ (aLitRows (aShown), std::vector<int>()) << "a row is lit with the mouse off the menu";
 
     // Where the model was under the menu, its light pixels (not its words)
     // are the menu's background whatever the model had there: the two
@@ -1757,6 +1781,16 @@ TEST (TornavellGuiGL_DesktopUserTest, ContextMenuIsOpaqueReadableAndClosesOnEsca
         }
     }
     EXPECT_GE (aBest, 3.) << "the tick is hard to see on the menu";
+
+    // The row under the mouse is lit, and no longer once the mouse leaves
+    // the menu over its corner.
+    const QRect aMenuRect = TornavellGuiTest::Program::Rect (aMenu);
+    QTest::mouseMove (aWindow, QPoint (aMenuRect.center().x(), aMenuRect.top() + 3 * aMenuRect.height() / (2 * aNbRows)));
+    ASSERT_TRUE (aProgram.WaitDrawn());
+    EXPECT_EQ (aLitRows (aProgram.GrabScreen()), std::vector<int> { 1 }) << "the row under the mouse is not lit alone";
+    QTest::mouseMove (aWindow, aMenuRect.topLeft() - QPoint (20, 20));
+    ASSERT_TRUE (aProgram.WaitDrawn());
+    EXPECT_EQ (aLitRows (aProgram.GrabScreen()), std::vector<int>()) << "a row stays lit with the mouse off the menu";
 
     QTest::keyClick (aWindow, Qt::Key_Escape);
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aMenu->isVisible(); }, 5000)) << "Escape leaves the menu open";

@@ -1,4 +1,4 @@
-import QtQuick 2.8
+import QtQuick 2.12
 import TornavellGui 1.2
 
 // The 3D view's context menu: its entries act on the context-menu model of
@@ -121,7 +121,7 @@ FocusScope {
             delegate: Rectangle {
                 width: column.width
                 height: 4 * contextMargin
-                color: entryArea.containsMouse ? Theme.labeledIconButtonBgColorHightlight : "transparent"
+                color: entryHover.hovered ? Theme.labeledIconButtonBgColorHightlight : "transparent"
                 TornavellGui_Image {
                     id: tick
                     objectName: modelData.tick === true ? "contextMenuTick" : ""
@@ -141,10 +141,18 @@ FocusScope {
                     wrapMode: Text.NoWrap
                 }
                 opacity: menu.isEntryEnabled(modelData.name) ? 1.0 : 0.4
+                // The row is lit by a pointer handler, not by its mouse area:
+                // the menu opens with its corner under the resting pointer,
+                // and a mouse area shown under it takes itself as hovered
+                // behind the window's back, which then never tells it the
+                // pointer left: the row stayed lit.
+                HoverHandler {
+                    id: entryHover
+                    enabled: menu.isEntryEnabled(modelData.name)
+                }
                 MouseArea {
                     id: entryArea
                     anchors.fill: parent
-                    hoverEnabled: true
                     enabled: menu.isEntryEnabled(modelData.name)
                     onClicked: {
                         menu.entryTriggered(modelData.name)
