@@ -151,6 +151,7 @@ std::shared_ptr<TornavellLib_FileData> TornavellLib_Document::Import (
     Base_ProgressStatus& theProgress,
     const TornavellLib_Reasons* theReasons)
 {
+    const std::lock_guard<std::mutex> aLock (myOperationMutex);
     if (!QFile::exists (thePath)) {
         ShowError (QCoreApplication::translate ("TornavellLib_Document",
                                                 "This file does not exist. Please enter a valid path to file."));
@@ -224,6 +225,7 @@ std::shared_ptr<TornavellLib_FileData> TornavellLib_Document::Import (
 bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath,
                                     Base_ProgressStatus& theProgress)
 {
+    const std::lock_guard<std::mutex> aLock (myOperationMutex);
     const QString aFolder = QFileInfo (thePath).absolutePath();
     bool isAccepted = QDir (aFolder).exists() || QDir (aFolder).mkpath (QStringLiteral ("."));
     const QFileInfo aFolderInfo (aFolder);

@@ -9,6 +9,7 @@
 
 #include <list>
 #include <memory>
+#include <mutex>
 
 class TCollection_ExtendedString;
 
@@ -23,8 +24,10 @@ class TornavellLib_UIProxy;
 
 //! The import and export document of both applications: one model that
 //! every import adds to and every export writes, with a record of the roots
-//! each import added. Failures reach the user through the proxy. The owner
-//! runs one operation at a time; the members are read and set directly.
+//! each import added. Failures reach the user through the proxy. Imports
+//! and exports run one at a time: the desktop reads the files dropped
+//! together on threads of their own, and two transfers into one model at
+//! once broke its list of roots. The members are read and set directly.
 class VELTO_EXPORT TornavellLib_Document
 {
 public:
@@ -73,6 +76,9 @@ public:
 private:
     //! A critical message box titled "Internal error".
     void ShowError (const QString& theText) const;
+
+    //! Held by an import or an export for its whole run.
+    std::mutex myOperationMutex;
 };
 
 } // namespace velto

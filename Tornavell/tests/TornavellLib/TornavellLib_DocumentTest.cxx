@@ -116,6 +116,43 @@ TEST_F (TornavellLib_DocumentTest, ImportsRecordTheRootsTheyAdded)
     EXPECT_GT (velto::TornavellLib_Helper::GetNumOfTriangles (velto::TornavellLib_Helper::CollectPolyRepresentations (myDocument.myModel).front()), 0);
 }
 
+// Files dropped together are read on threads of their own into the one
+// model: the imports take turns, and each file's record holds the roots it
+// added, all of them and only them. Two transfers at once broke the model's
+// list of roots (the desktop crashed showing the first of two files).
+TEST_F (TornavellLib_DocumentTest, ImportsOnSeveralThreadsTakeTurns)
+{
+    const int                THE_THREADS = 4, THE_IMPORTS = 25, THE_ROOTS = 40;
+    std::vector<std::thread> aThreads;
+    std::vector<std::vector<std::shared_ptr<velto::TornavellLib_FileData>>> aRecords (THE_THREADS);
+    for (int t = 0; t < THE_THREADS; ++t) {
+        aThreads.emplace_back ([&, t]() {
+            velto::Base_ProgressStatus aStatus;
+            for (int i = 0; i < THE_IMPORTS; ++i) {
+                aRecords[t].push_back (myDocument.Import (TornavellLib_DocumentTest_Adding (THE_ROOTS), myFile, aStatus));
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    const auto aRoots = TornavellLib_DocumentTest_Roots (myDocument.myModel);
+    ASSERT_EQ (aRoots.size(), size_t (THE_THREADS * THE_IMPORTS * THE_ROOTS));
+    EXPECT_EQ (myDocument.myFileList.size(), size_t (THE_THREADS * THE_IMPORTS));
+    // The records, in the order of the file list, cut the roots into runs.
+    size_t aNext = 0;
+    for (const std::shared_ptr<velto::TornavellLib_FileData>& aRecord : myDocument.myFileList) {
+        ASSERT_EQ (aRecord->myRoots.size(), size_t (THE_ROOTS));
+        EXPECT_EQ (aRecord->myRoots, std::vector<velto::ModelData_SceneGraphElement> (aRoots.begin() + aNext, aRoots.begin() + aNext + THE_ROOTS));
+        aNext += THE_ROOTS;
+    }
+    for (const auto& aList : aRecords) {
+        for (const auto& aRecord : aList) {
+            EXPECT_TRUE (aRecord);
+        }
+    }
+}
+
 TEST_F (TornavellLib_DocumentTest, PartsWithAPolygonalRepresentationGetNoSecond)
 {
     velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
