@@ -438,7 +438,7 @@ struct CornerFates
     //! to a side of the tool that lies a little farther from it than that
     //! value, can leave a whole piece of the body the tool holds, valid,
     //! with a warning only: a slab's far end kept, a hair taken from it.
-    //! Looked for in the first THE_MAX_HELD_CORNERS held, tool by tool.
+    //! Looked for in the first THE_MAX_HELD_CORNERS held by any tool.
     bool KeepsAHeldCorner = false;
     //! The result has fewer solids than the body, and a corner that every
     //! tool leaves farther than THE_FREE_DISTANCE outside it, where all of
@@ -450,6 +450,12 @@ struct CornerFates
     bool TakesAFreeCorner = false;
 };
 
+//! Whether theShape is a solid the classifier can tell an inside of.
+bool IsFiniteSolid (const TopoDS_Shape& theShape)
+{
+    return !theShape.Infinite() && TopExp_Explorer (theShape, TopAbs_SOLID).More();
+}
+
 //! The fates of theBody's corners in theResult, its cut by theTools:
 //! KeepsAHeldCorner looked for only where theIsHeldAsked (a cut that
 //! warned), TakesAFreeCorner only where every tool is a finite solid.
@@ -457,57 +463,35 @@ CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfSh
                             bool theIsHeldAsked)
 {
     CornerFates aFates;
-    bool        isFreeAsked = NbSolids (theResult) < NbSolids (theBody);
+    const int   aNbResultSolids = NbSolids (theResult);
     // A tool that is no finite solid holds no corner, and leaves none free
     // that could be told from a lost piece.
+    bool isFreeAsked = aNbResultSolids < NbSolids (theBody);
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More() && isFreeAsked; anIt.Next()) {
+        isFreeAsked = IsFiniteSolid (anIt.Value());
+    }
+    bool isHeldAsked = theIsHeldAsked;
+    if (!isHeldAsked && !isFreeAsked) {
+        return aFates;
+    }
     std::vector<std::unique_ptr<BRepClass3d_SolidClassifier>> aInTools;
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
-        const bool isSolid = !anIt.Value().Infinite() && TopExp_Explorer (anIt.Value(), TopAbs_SOLID).More();
-        isFreeAsked = isFreeAsked && isSolid;
-        aInTools.emplace_back (isSolid && (theIsHeldAsked || isFreeAsked) ? new BRepClass3d_SolidClassifier (anIt.Value()) : nullptr);
-    }
-    if (!theIsHeldAsked && !isFreeAsked) {
-        return aFates;
+        if (IsFiniteSolid (anIt.Value())) {
+            aInTools.emplace_back (new BRepClass3d_SolidClassifier (anIt.Value()));
+        }
     }
     TopTools_IndexedMapOfShape aCorners;
     TopExp::MapShapes (theBody, TopAbs_VERTEX, aCorners);
-    // The held corners by tool, in the order of the corners: the first
-    // THE_MAX_HELD_CORNERS of them, tool after tool, are looked for, so a
-    // tool's are gathered only while fewer lie before them.
-    std::vector<std::vector<gp_Pnt>> aHeld (aInTools.size());
-    auto aHasRoom = [&] (size_t theTool, size_t theBefore) {
-        return aInTools[theTool] && aHeld[theTool].size() + theBefore < static_cast<size_t> (THE_MAX_HELD_CORNERS);
-    };
-    bool                                         isHeldWalk = theIsHeldAsked;
     std::unique_ptr<BRepClass3d_SolidClassifier> aInResult;
-    int                                          aNbFree = 0;
-    for (Standard_Integer i = 1; i <= aCorners.Extent(); ++i) {
-        const bool isFreeWalk = isFreeAsked && aNbFree < THE_MAX_FREE_CORNERS;
-        if (!isHeldWalk && !isFreeWalk) {
-            break;
-        }
+    int                                          aNbHeld = 0, aNbFree = 0;
+    for (Standard_Integer i = 1; i <= aCorners.Extent() && (isHeldAsked || isFreeAsked); ++i) {
         const gp_Pnt aCorner = BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i)));
-        bool         isFree = isFreeWalk;
-        size_t       aBefore = 0;
-        for (size_t t = 0; t < aInTools.size(); ++t) {
-            const bool isHeldTold = isHeldWalk && aHasRoom (t, aBefore);
-            if (isHeldTold || (isFree && aInTools[t])) {
-                aInTools[t]->Perform (aCorner, 2. * THE_FUZZY_VALUE);
-                const TopAbs_State aState = aInTools[t]->State();
-                isFree = isFree && aState == TopAbs_OUT;
-                if (isHeldTold && aState == TopAbs_IN) {
-                    aHeld[t].push_back (aCorner);
-                }
-            }
-            aBefore += aHeld[t].size();
+        bool         isHeld = false, isFree = isFreeAsked;
+        for (size_t t = 0; t < aInTools.size() && !isHeld && (isHeldAsked || isFree); ++t) {
+            aInTools[t]->Perform (aCorner, 2. * THE_FUZZY_VALUE);
+            isHeld = isHeldAsked && aInTools[t]->State() == TopAbs_IN;
+            isFree = isFree && aInTools[t]->State() == TopAbs_OUT;
         }
-        aBefore = 0;
-        bool hasRoom = false;
-        for (size_t t = 0; t < aInTools.size() && isHeldWalk && !hasRoom; ++t) {
-            hasRoom = aHasRoom (t, aBefore);
-            aBefore += aHeld[t].size();
-        }
-        isHeldWalk = hasRoom;
         // The classifier's tolerance does not part a corner 0.016 off the
         // tool's plane from one well away, and is only the first sieve:
         // the distance tells.
@@ -515,32 +499,27 @@ CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfSh
             BRepExtrema_DistShapeShape aDistance (BRepBuilderAPI_MakeVertex (aCorner).Vertex(), anIt.Value());
             isFree = aDistance.IsDone() && aDistance.Value() > THE_FREE_DISTANCE;
         }
-        if (!isFree) {
+        if (!isHeld && !isFree) {
             continue;
         }
-        ++aNbFree;
-        if (!aInResult) {
-            if (!TopExp_Explorer (theResult, TopAbs_SOLID).More()) {
-                aFates.TakesAFreeCorner = true;
-                isFreeAsked = false;
-                continue;
-            }
-            aInResult.reset (new BRepClass3d_SolidClassifier (theResult));
-        }
-        aInResult->Perform (aCorner, THE_FUZZY_VALUE);
-        if (aInResult->State() == TopAbs_OUT) {
-            aFates.TakesAFreeCorner = true;
-            isFreeAsked = false;
-        }
-    }
-    int aNbLooked = 0;
-    for (size_t t = 0; t < aHeld.size() && !aFates.KeepsAHeldCorner; ++t) {
-        for (size_t k = 0; k < aHeld[t].size() && aNbLooked < THE_MAX_HELD_CORNERS && !aFates.KeepsAHeldCorner; ++k, ++aNbLooked) {
+        // A result without a solid has lost every corner the tools leave
+        // free.
+        bool isOut = !isHeld && aNbResultSolids == 0;
+        if (!isOut) {
             if (!aInResult) {
                 aInResult.reset (new BRepClass3d_SolidClassifier (theResult));
             }
-            aInResult->Perform (aHeld[t][k], THE_FUZZY_VALUE);
-            aFates.KeepsAHeldCorner = aInResult->State() != TopAbs_OUT;
+            aInResult->Perform (aCorner, THE_FUZZY_VALUE);
+            isOut = aInResult->State() == TopAbs_OUT;
+        }
+        if (isHeld) {
+            ++aNbHeld;
+            aFates.KeepsAHeldCorner = !isOut;
+            isHeldAsked = !aFates.KeepsAHeldCorner && aNbHeld < THE_MAX_HELD_CORNERS;
+        } else {
+            ++aNbFree;
+            aFates.TakesAFreeCorner = isOut;
+            isFreeAsked = !aFates.TakesAFreeCorner && aNbFree < THE_MAX_FREE_CORNERS;
         }
     }
     return aFates;
