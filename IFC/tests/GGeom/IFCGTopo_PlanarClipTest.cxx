@@ -1573,6 +1573,25 @@ TopoDS_Shape KernelCutByPrism (IFCGTest::Conversion& theConversion, uint64_t the
     return aCut;
 }
 
+//! theBody cut by theTools as the reader cuts a body's openings: all of
+//! them in one cut, or else each in turn; null where a cut fails.
+TopoDS_Shape CutAsOpenings (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools)
+{
+    TopoDS_Shape aCut;
+    if (vi::IFCGTopo_Helper::BooleanCut (theBody, theTools, aCut)) {
+        return aCut;
+    }
+    aCut = theBody;
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+        TopoDS_Shape aNext;
+        if (!vi::IFCGTopo_Helper::BooleanCut (aCut, anIt.Value(), aNext)) {
+            return TopoDS_Shape();
+        }
+        aCut = aNext;
+    }
+    return aCut;
+}
+
 //! The records of a polyline of theCorners (record theFirst) and of points
 //! before it: closed, its first point repeated at its end, or with
 //! theIsOpen not.
@@ -1781,15 +1800,8 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheFarPieceOfASplitSlab)
         TopTools_ListOfShape aTools;
         aTools.Append (anOpening);
         aTools.Append (aPrism);
-        TopoDS_Shape aCut;
-        if (!vi::IFCGTopo_Helper::BooleanCut (aBody, aTools, aCut)) {
-            aCut = aBody;
-            for (TopTools_ListOfShape::Iterator anIt (aTools); anIt.More(); anIt.Next()) {
-                TopoDS_Shape aNext;
-                ASSERT_TRUE (vi::IFCGTopo_Helper::BooleanCut (aCut, anIt.Value(), aNext)) << aCase.Name;
-                aCut = aNext;
-            }
-        }
+        const TopoDS_Shape aCut = L::CutAsOpenings (aBody, aTools);
+        ASSERT_FALSE (aCut.IsNull()) << aCase.Name;
         EXPECT_NEAR (L::Volume (aCut), aCase.Expected - 500. * 500. * 250., aSliver + 1e-9 * aCase.Expected) << aCase.Name;
     }
 }
@@ -1799,7 +1811,9 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheFarPieceOfASplitSlab)
 // 4451 on, then by a steeper one through the far top edge itself: it takes
 // the top of that wedge and leaves the wedge under it. The kernel's fuzzy
 // cut took the whole body, valid and without a warning, and the slab was
-// read empty; the exact cut keeps the wedge.
+// read empty; the exact cut keeps the wedge. Its one cut of the half space
+// among openings of the wedge took the whole body too, with a warning where
+// an opening passes through the wedge.
 TEST (IFCGTopo_PlanarClip, HalfSpaceThroughTheFarEdgeLeavesTheWedgeUnderIt)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
@@ -1826,6 +1840,36 @@ TEST (IFCGTopo_PlanarClip, HalfSpaceThroughTheFarEdgeLeavesTheWedgeUnderIt)
     ASSERT_TRUE (anExact.IsDone() && !anExact.HasErrors());
     EXPECT_NEAR (L::Volume (aShape), L::Volume (anExact.Shape()), 1e-9 * L::Volume (anExact.Shape()));
     EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), L::Count (anExact.Shape(), TopAbs_SOLID));
+    // The half space among the body's openings, as the reader cuts them:
+    // the cut of all of them, or else of each in turn, to the kernel's
+    // exact cut of all of them. The blind opening leaves the cut of all
+    // without a warning, the one through the wedge makes it warn.
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Opening;
+    };
+    const Case aCases[] = {
+        { "blind opening under the plane", BRepPrimAPI_MakeBox (gp_Pnt (5400., 1000., -10.), gp_Pnt (5600., 1500., 20.)).Shape() },
+        { "opening through the wedge", BRepPrimAPI_MakeBox (gp_Pnt (5400., 1000., -10.), gp_Pnt (5600., 1500., 300.)).Shape() },
+    };
+    for (const Case& aCase : aCases) {
+        TopTools_ListOfShape aTools, aBodies;
+        aTools.Append (aCase.Opening);
+        aTools.Append (aTool);
+        aBodies.Append (aBody);
+        const TopoDS_Shape aCut = L::CutAsOpenings (aBody, aTools);
+        ASSERT_FALSE (aCut.IsNull()) << aCase.Name;
+        BRepAlgoAPI_Cut anExactOfAll;
+        anExactOfAll.SetArguments (aBodies);
+        anExactOfAll.SetTools (aTools);
+        anExactOfAll.Build();
+        ASSERT_TRUE (anExactOfAll.IsDone() && !anExactOfAll.HasErrors()) << aCase.Name;
+        const double anExpected = L::Volume (anExactOfAll.Shape());
+        EXPECT_TRUE (BRepCheck_Analyzer (aCut).IsValid()) << aCase.Name;
+        EXPECT_NEAR (L::Volume (aCut), anExpected, 1e-9 * anExpected) << aCase.Name;
+        EXPECT_EQ (L::Count (aCut, TopAbs_SOLID), L::Count (anExactOfAll.Shape(), TopAbs_SOLID)) << aCase.Name;
+    }
 }
 
 // A wall less a row of through-openings, cut one after the other by the
