@@ -34,6 +34,7 @@
 
 namespace velto {
 
+class ModelData_Model;
 class ModelData_RepresentationSelector;
 class ModelPrs_View3dObject;
 class TornavellGui_Application;
@@ -315,6 +316,10 @@ private:
     void MirrorSelectionIntoView (UZBase_TreeViewModelItem* theItem);
     //! A notification of the imported file's name, not kept.
     void PushNotification (int theLevel, const QString& theText) const;
+    //! The roots of the files shown, as a model of their own: what the GUI
+    //! thread walks. The library document's model may be growing meanwhile,
+    //! on the worker that reads another file into it.
+    ModelData_Model ShownModel() const;
 
 private:
     std::shared_ptr<TornavellLib_Document>            myLibDocument;

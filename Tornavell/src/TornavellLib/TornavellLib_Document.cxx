@@ -243,11 +243,16 @@ bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
     return theExporter->Transfer (thePath, myModel, theProgress);
 }
 
-void TornavellLib_Document::ClearBRepTriangulation()
+std::unique_lock<std::mutex> TornavellLib_Document::TakeTurn()
+{
+    return std::unique_lock<std::mutex> (myOperationMutex);
+}
+
+void TornavellLib_Document::ClearBRepTriangulation (const ModelData_Model& theModel)
 {
     TornavellLib_Document_BRepTriangulationDeleter aDeleter;
     ModelData_SceneGraphElementUniqueVisitor anOnce (aDeleter);
-    myModel.Accept (anOnce);
+    theModel.Accept (anOnce);
 }
 
 void TornavellLib_Document::RemoveRepresentation (const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)

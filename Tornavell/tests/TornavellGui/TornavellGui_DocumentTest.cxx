@@ -3,6 +3,7 @@
 // per outcome), its actions and its screenshot maker.
 
 #include <TornavellGuiTest.hxx>
+#include <TornavellTest_Objects.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <TornavellGui_Application.hxx>
@@ -17,14 +18,21 @@
 #include <TornavellGui_RunnableTask.hxx>
 #include <TornavellGui_ScreenshotMaker.hxx>
 #include <TornavellGui_TaskManager.hxx>
+#include <TornavellGui_RepresentationManager.hxx>
 
+#include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_RepresentationMask.hxx>
 #include <TornavellLib_Document.hxx>
+#include <TornavellLib_Helper.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <UZBase_TreeViewModel.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
 #include <TestPlugins/TestBridge_Ids.hxx>
 
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Standard_Failure.hxx>
 
 #include <QApplication>
@@ -35,7 +43,9 @@
 #include <QTimer>
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 
@@ -443,6 +453,92 @@ TEST_F (TornavellGui_ImportTaskTest, ClosingTheDocumentWaitsForItsImport)
     QTest::qWait (20);
     ASSERT_NE (anApp.ActiveGuiDocument(), nullptr);
     EXPECT_TRUE (anApp.ActiveGuiDocument()->Files().empty());
+}
+
+//! A reader of B-rep parts: the structure's B-rep row counts their faces.
+class TornavellGuiTaskTest_BRepImporter : public TornavellTest::FunctionImporter
+{
+public:
+    using TornavellTest::FunctionImporter::FunctionImporter;
+    int PreferableRepresentationMask() override { return velto::ModelData_RM_BRep; }
+};
+
+velto::ModelData_Part TornavellGuiTaskTest_Box (const char* theName, bool theIsMeshed = false)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 1., 1.).Shape();
+    if (theIsMeshed) {
+        BRepMesh_IncrementalMesh aMesher (aBox, 0.1);
+    }
+    return velto::ModelData_Part (velto::ModelData_BRepRepresentation (aBox), velto::Base_UTF16String (theName));
+}
+
+// While a second file is still being read into the model, the desktop works
+// on the file it shows: its display counts the faces of that file alone,
+// and a new mesh quality drops only that file's meshes. Both walked the
+// whole model on the GUI thread, the reader's half-built parts included,
+// as the reader appended to its list of roots.
+TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked)
+{
+    QTemporaryDir aDir;
+    const QString aFirst  = aDir.path() + QStringLiteral ("/first.fn");
+    const QString aSecond = aDir.path() + QStringLiteral ("/second.fn");
+    ASSERT_TRUE (TornavellTest::WriteText (aFirst, QStringLiteral ("a\n")));
+    ASSERT_TRUE (TornavellTest::WriteText (aSecond, QStringLiteral ("b\n")));
+    velto::TornavellGui_Application anApp (96, 3);
+    anApp.CreateUIProxy();
+    anApp.OnFileNew();
+    velto::TornavellGui_Document* aDoc = anApp.ActiveGuiDocument();
+    ASSERT_NE (aDoc, nullptr);
+    // The file is shown when the user checks it, as the setting says.
+    const std::shared_ptr<velto::TornavellLib_Settings>& aSettings = velto::TornavellLib_Settings::Instance();
+    const bool isDelayed = aSettings->delayedDisplayEnabled;
+    aSettings->delayedDisplayEnabled = true;
+
+    aDoc->Import (std::make_shared<TornavellGuiTaskTest_BRepImporter> (
+                      [] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+                          theModel.AddRoot (TornavellGuiTaskTest_Box ("a"));
+                          return true;
+                      }),
+                  aFirst);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDoc->Files().size() == 1u && !anApp.TaskManager()->hasActiveTask(); }));
+
+    // The second reader stops half-way, a meshed part read, until released.
+    std::atomic<bool>     isInside (false), isReleased (false);
+    velto::ModelData_Part aHalf = TornavellGuiTaskTest_Box ("b", true);
+    aDoc->Import (std::make_shared<TornavellGuiTaskTest_BRepImporter> (
+                      [&] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+                          theModel.AddRoot (aHalf);
+                          isInside = true;
+                          QElapsedTimer aTimer;
+                          aTimer.start();
+                          while (!isReleased && aTimer.elapsed() < 20000) {
+                              QThread::msleep (1);
+                          }
+                          return true;
+                      }),
+                  aSecond);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isInside.load(); }));
+    const int aMeshed = velto::TornavellLib_Helper::GetNumOfTriangles (aHalf.BRepRepresentation());
+    ASSERT_GT (aMeshed, 0);
+
+    // The user checks the first file in the structure panel.
+    velto::UZBase_TreeViewModel*     aTree = aDoc->TreeModel();
+    velto::UZBase_TreeViewModelItem* aFile = aTree->RootItem()->Children().front();
+    ASSERT_TRUE (aTree->setData (aTree->GetModelIndex (aFile), int (velto::UZBase_TreeViewModelItem::Loading),
+                                 velto::UZBase_TreeViewModel::ItemStateRole));
+    velto::TornavellGui_RepresentationManager* aReps = aDoc->RepresentationManager();
+    const auto aFaces = [aReps]() {
+        return aReps->data (aReps->index (aReps->currentIndex()), velto::TornavellGui_RepresentationManager::NumOfFacesRole).toInt();
+    };
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFaces() != -1; }, 5000));
+    EXPECT_EQ (aFaces(), 6);
+    // The mesh quality changes meanwhile.
+    aDoc->UpdateBRepTriangulation();
+    EXPECT_EQ (velto::TornavellLib_Helper::GetNumOfTriangles (aHalf.BRepRepresentation()), aMeshed);
+
+    isReleased = true;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDoc->Files().size() == 2u && !anApp.TaskManager()->hasActiveTask(); }));
+    aSettings->delayedDisplayEnabled = isDelayed;
 }
 
 TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)
