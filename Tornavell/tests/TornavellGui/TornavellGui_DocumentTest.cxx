@@ -502,7 +502,8 @@ TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked
                   aFirst);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDoc->Files().size() == 1u && !anApp.TaskManager()->hasActiveTask(); }));
 
-    // The second reader stops half-way, a meshed part read, until released.
+    // The second reader reads a meshed part, then goes on appending parts
+    // until released.
     std::atomic<bool>     isInside (false), isReleased (false);
     velto::ModelData_Part aHalf = TornavellGuiTaskTest_Box ("b", true);
     aDoc->Import (std::make_shared<TornavellGuiTaskTest_BRepImporter> (
@@ -512,6 +513,9 @@ TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked
                           QElapsedTimer aTimer;
                           aTimer.start();
                           while (!isReleased && aTimer.elapsed() < 20000) {
+                              if (theModel.NumberOfRoots() < 200) {
+                                  theModel.AddRoot (TornavellGuiTaskTest_Box ("more"));
+                              }
                               QThread::msleep (1);
                           }
                           return true;
