@@ -99,6 +99,11 @@ public:
     //! The structure tree of the imported files (owned by the document).
     UZBase_TreeViewModel*                                    TreeModel() const { return myTreeModel; }
     const std::list<std::shared_ptr<TornavellLib_FileData>>& Files() const { return myFiles; }
+    //! The roots of the files shown, as a model of their own (GUI thread):
+    //! what the desktop walks, the GUI thread and tasks that take it along.
+    //! The library document's model may be growing meanwhile, on the worker
+    //! that reads another file into it.
+    ModelData_Model                                          ShownModel() const;
     const QString&                                           LastImportPath() const { return myLastImportPath; }
     int                                                      DisplayMode() const { return myDisplayMode; }
     TornavellGui_RepresentationManager*                      RepresentationManager() const { return myRepresentationManager; }
@@ -316,10 +321,6 @@ private:
     void MirrorSelectionIntoView (UZBase_TreeViewModelItem* theItem);
     //! A notification of the imported file's name, not kept.
     void PushNotification (int theLevel, const QString& theText) const;
-    //! The roots of the files shown, as a model of their own: what the GUI
-    //! thread walks. The library document's model may be growing meanwhile,
-    //! on the worker that reads another file into it.
-    ModelData_Model ShownModel() const;
 
 private:
     std::shared_ptr<TornavellLib_Document>            myLibDocument;
