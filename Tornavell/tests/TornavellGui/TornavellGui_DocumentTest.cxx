@@ -455,6 +455,50 @@ TEST_F (TornavellGui_ImportTaskTest, ClosingTheDocumentWaitsForItsImport)
     EXPECT_TRUE (anApp.ActiveGuiDocument()->Files().empty());
 }
 
+// Two files read together and the document closed meanwhile: the one still
+// waiting for its turn is never read, while the closing document waits for
+// both imports to end. It was read whole, with its cancel already given.
+TEST_F (TornavellGui_ImportTaskTest, ClosingDropsTheImportWaitingForItsTurn)
+{
+    QTemporaryDir aDir;
+    const QString aFirst  = aDir.path() + QStringLiteral ("/first.fn");
+    const QString aSecond = aDir.path() + QStringLiteral ("/second.fn");
+    ASSERT_TRUE (TornavellTest::WriteText (aFirst, QStringLiteral ("a\n")));
+    ASSERT_TRUE (TornavellTest::WriteText (aSecond, QStringLiteral ("b\n")));
+    velto::TornavellGui_Application anApp (96, 3);
+    anApp.CreateUIProxy();
+    anApp.OnFileNew();
+    std::atomic<bool> isReading (false);
+    // The first reader goes on until it is cancelled; the second would not
+    // notice a cancel.
+    const auto aReader = std::make_shared<TornavellTest::FunctionImporter> (
+        [&] (const QString&, velto::ModelData_Model&, velto::Base_ProgressStatus& theStatus) {
+            isReading = true;
+            QElapsedTimer aTimer;
+            aTimer.start();
+            while (!theStatus.WasCanceled() && aTimer.elapsed() < 20000) {
+                QThread::msleep (1);
+            }
+            return false;
+        });
+    const auto aWaiting = std::make_shared<TornavellTest::FunctionImporter> (
+        [] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+            theModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()),
+                                                     velto::Base_UTF16String ("b")));
+            return true;
+        });
+    anApp.ActiveGuiDocument()->Import (aReader, aFirst);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isReading.load(); }));
+    anApp.ActiveGuiDocument()->Import (aWaiting, aSecond);
+    // Its task has begun: it tells that the file is being imported.
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTaskTest_Note (anApp, QStringLiteral ("second.fn")) != nullptr; }));
+    anApp.OnClearCurrentDocument();
+    EXPECT_FALSE (anApp.TaskManager()->hasActiveTask());
+    EXPECT_EQ (aWaiting->myCalls, 0);
+    ASSERT_NE (anApp.ActiveGuiDocument(), nullptr);
+    EXPECT_TRUE (anApp.ActiveGuiDocument()->Files().empty());
+}
+
 //! A reader of B-rep parts: the structure's B-rep row counts their faces.
 class TornavellGuiTaskTest_BRepImporter : public TornavellTest::FunctionImporter
 {
