@@ -455,19 +455,34 @@ TEST_F (TornavellGui_ImportTaskTest, ClosingTheDocumentWaitsForItsImport)
     EXPECT_TRUE (anApp.ActiveGuiDocument()->Files().empty());
 }
 
+//! Two small files to read, and the desktop with a new document.
+struct TornavellGuiTaskTest_TwoFiles
+{
+    TornavellGuiTaskTest_TwoFiles()
+        : myFirst (myDir.path() + QStringLiteral ("/first.fn")),
+          mySecond (myDir.path() + QStringLiteral ("/second.fn")),
+          myIsWritten (TornavellTest::WriteText (myFirst, QStringLiteral ("a\n"))
+                       && TornavellTest::WriteText (mySecond, QStringLiteral ("b\n"))),
+          myApp (96, 3)
+    {
+        myApp.CreateUIProxy();
+        myApp.OnFileNew();
+    }
+
+    QTemporaryDir                   myDir;
+    QString                         myFirst;
+    QString                         mySecond;
+    bool                            myIsWritten;
+    velto::TornavellGui_Application myApp;
+};
+
 // Two files read together and the document closed meanwhile: the one still
 // waiting for its turn is never read, while the closing document waits for
 // both imports to end. It was read whole, with its cancel already given.
 TEST_F (TornavellGui_ImportTaskTest, ClosingDropsTheImportWaitingForItsTurn)
 {
-    QTemporaryDir aDir;
-    const QString aFirst  = aDir.path() + QStringLiteral ("/first.fn");
-    const QString aSecond = aDir.path() + QStringLiteral ("/second.fn");
-    ASSERT_TRUE (TornavellTest::WriteText (aFirst, QStringLiteral ("a\n")));
-    ASSERT_TRUE (TornavellTest::WriteText (aSecond, QStringLiteral ("b\n")));
-    velto::TornavellGui_Application anApp (96, 3);
-    anApp.CreateUIProxy();
-    anApp.OnFileNew();
+    TornavellGuiTaskTest_TwoFiles aTwo;
+    ASSERT_TRUE (aTwo.myIsWritten);
     std::atomic<bool> isReading (false);
     // The first reader goes on until it is cancelled; the second would not
     // notice a cancel.
@@ -487,16 +502,17 @@ TEST_F (TornavellGui_ImportTaskTest, ClosingDropsTheImportWaitingForItsTurn)
                                                      velto::Base_UTF16String ("b")));
             return true;
         });
-    anApp.ActiveGuiDocument()->Import (aReader, aFirst);
+    aTwo.myApp.ActiveGuiDocument()->Import (aReader, aTwo.myFirst);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isReading.load(); }));
-    anApp.ActiveGuiDocument()->Import (aWaiting, aSecond);
+    aTwo.myApp.ActiveGuiDocument()->Import (aWaiting, aTwo.mySecond);
     // Its task has begun: it tells that the file is being imported.
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTaskTest_Note (anApp, QStringLiteral ("second.fn")) != nullptr; }));
-    anApp.OnClearCurrentDocument();
-    EXPECT_FALSE (anApp.TaskManager()->hasActiveTask());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return TornavellGuiTaskTest_Note (aTwo.myApp, QStringLiteral ("second.fn")) != nullptr; }));
+    aTwo.myApp.OnClearCurrentDocument();
+    EXPECT_FALSE (aTwo.myApp.TaskManager()->hasActiveTask());
     EXPECT_EQ (aWaiting->myCalls, 0);
-    ASSERT_NE (anApp.ActiveGuiDocument(), nullptr);
-    EXPECT_TRUE (anApp.ActiveGuiDocument()->Files().empty());
+    ASSERT_NE (aTwo.myApp.ActiveGuiDocument(), nullptr);
+    EXPECT_TRUE (aTwo.myApp.ActiveGuiDocument()->Files().empty());
 }
 
 //! A reader of B-rep parts: the structure's B-rep row counts their faces.
@@ -523,15 +539,9 @@ velto::ModelData_Part TornavellGuiTaskTest_Box (const char* theName, bool theIsM
 // as the reader appended to its list of roots.
 TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked)
 {
-    QTemporaryDir aDir;
-    const QString aFirst  = aDir.path() + QStringLiteral ("/first.fn");
-    const QString aSecond = aDir.path() + QStringLiteral ("/second.fn");
-    ASSERT_TRUE (TornavellTest::WriteText (aFirst, QStringLiteral ("a\n")));
-    ASSERT_TRUE (TornavellTest::WriteText (aSecond, QStringLiteral ("b\n")));
-    velto::TornavellGui_Application anApp (96, 3);
-    anApp.CreateUIProxy();
-    anApp.OnFileNew();
-    velto::TornavellGui_Document* aDoc = anApp.ActiveGuiDocument();
+    TornavellGuiTaskTest_TwoFiles aTwo;
+    ASSERT_TRUE (aTwo.myIsWritten);
+    velto::TornavellGui_Document* aDoc = aTwo.myApp.ActiveGuiDocument();
     ASSERT_NE (aDoc, nullptr);
     // The file is shown when the user checks it, as the setting says.
     const std::shared_ptr<velto::TornavellLib_Settings>& aSettings = velto::TornavellLib_Settings::Instance();
@@ -543,8 +553,9 @@ TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked
                           theModel.AddRoot (TornavellGuiTaskTest_Box ("a"));
                           return true;
                       }),
-                  aFirst);
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDoc->Files().size() == 1u && !anApp.TaskManager()->hasActiveTask(); }));
+                  aTwo.myFirst);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return aDoc->Files().size() == 1u && !aTwo.myApp.TaskManager()->hasActiveTask(); }));
 
     // The second reader reads a meshed part, then goes on appending parts
     // until released.
@@ -564,7 +575,7 @@ TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked
                           }
                           return true;
                       }),
-                  aSecond);
+                  aTwo.mySecond);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isInside.load(); }));
     const int aMeshed = velto::TornavellLib_Helper::GetNumOfTriangles (aHalf.BRepRepresentation());
     ASSERT_GT (aMeshed, 0);
@@ -585,7 +596,8 @@ TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked
     EXPECT_EQ (velto::TornavellLib_Helper::GetNumOfTriangles (aHalf.BRepRepresentation()), aMeshed);
 
     isReleased = true;
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDoc->Files().size() == 2u && !anApp.TaskManager()->hasActiveTask(); }));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return aDoc->Files().size() == 2u && !aTwo.myApp.TaskManager()->hasActiveTask(); }));
     aSettings->delayedDisplayEnabled = isDelayed;
 }
 
