@@ -7,6 +7,7 @@
 #include <ACISModelXDEG_BRepRepresentationProvider.hxx>
 #include <ACISTopo_Body.hxx>
 #include <ACISTopo_Transform.hxx>
+#include <ACISTopo_TransformDef.hxx>
 
 #include <Algo_Transform.hxx>
 #include <Base_Logger.hxx>

@@ -25,6 +25,7 @@
 #include <ModelData_PolyShapeList.hxx>
 #include <ModelData_RepresentationTouchVisitor.hxx>
 #include <ModelData_RepresentationVisitorApplier.hxx>
+#include <ModelData_Transformation.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <ModelAlgo_NamedFaceLosses.hxx>
 

@@ -18,7 +18,6 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
 #include <TornavellBase_Analytics.hxx>
-#include <TornavellLib_Document.hxx>
 #include <TornavellLib_Helper.hxx>
 #include <UZBase_TreeViewModel.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
@@ -66,6 +65,9 @@ TornavellGui_ComputeMeshTask::TornavellGui_ComputeMeshTask (TornavellGui_Documen
         for (UZBase_TreeViewModelItem* aChild : theDocument->TreeModel()->RootItem()->Children()) {
             aWalk (aChild);
         }
+    }
+    if (theDocument) {
+        myShown = theDocument->ShownModel();
     }
     myLabel = theMesherLabel;
     // Cancelling the task cancels the meshing.
@@ -191,10 +193,9 @@ void TornavellGui_ComputeMeshTask::DoRun()
         TornavellGui_BlockingNotification::UpdateLater (aNote, TornavellGui_Notification::ComputationMesh,
                                                         TornavellGui_ComputeMeshTask_Tr ("Mesh generation completed."), false);
     }
-    const int aTriangles =
-        myDocument && myDocument->LibDocument()
-            ? TornavellLib_Helper::GetNumOfTriangles (myDocument->LibDocument()->myModel, myRepresentationName)
-            : 0;
+    // Counted over the files it meshed: a file dropped meanwhile is being
+    // appended to the document's model on another worker.
+    const int aTriangles = TornavellLib_Helper::GetNumOfTriangles (myShown, myRepresentationName);
     const QString aSummary = QStringLiteral ("%1 representation has been added.<br>Triangulation data:<br>  Total number of triangles "
                                              "%2<br>  Total number of nodes %3<br>  Total number of failed part(s) %4")
                                  .arg (myRepresentationName)

@@ -4,6 +4,7 @@
 #include <TornavellGui_RunnableTask.hxx>
 
 #include <ModelAlgo_BRepMesher.hxx>
+#include <ModelData_Model.hxx>
 
 #include <list>
 
@@ -30,6 +31,8 @@ protected:
 private:
     std::list<TornavellGui_TreeViewPartItem*> myParts;
     ModelAlgo_BRepMesher                      myMesher;
+    //! The files shown when the task was made, whose parts it meshes.
+    ModelData_Model                           myShown;
     QString                                   myRepresentationName;
 };
 

@@ -553,7 +553,7 @@ void TornavellGui_Document::UpdateBRepTriangulation()
     const RepMode aMode   = myRepresentationManager->CurrentRepresentation();
     const bool    isBRep = TornavellGui_Helper::IsBRepSelector (aMode);
     onManipulatorTransactionFinished (false);
-    myLibDocument->ClearBRepTriangulation();
+    TornavellLib_Document::ClearBRepTriangulation (ShownModel());
     if (isBRep) {
         ResetExplodeHelper();
         RemoveAll();
@@ -1240,6 +1240,17 @@ void TornavellGui_Document::PushNotification (int theLevel, const QString& theTe
     anApp->NotificationManager()->pushNotification (aNote);
 }
 
+ModelData_Model TornavellGui_Document::ShownModel() const
+{
+    ModelData_Model aShown;
+    for (const std::shared_ptr<TornavellLib_FileData>& aFile : myFiles) {
+        for (const ModelData_SceneGraphElement& aRoot : aFile->myRoots) {
+            aShown.AddRoot (aRoot);
+        }
+    }
+    return aShown;
+}
+
 QObject* TornavellGui_Document::SetItemProperties (const QString& theObjectName, const PropertyList& theProperties)
 {
     if (!myRootItem) {
@@ -1321,8 +1332,9 @@ void TornavellGui_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
     }
     // A model without any shape has no polygons to convert either: the
     // writer's refusal tells the user why, not a question about converting.
-    if (!theExporter->CheckBRepRep() || TornavellLib_Exporter::HasBRepRep (myLibDocument->myModel)
-        || !internal::ModelG_WriterHelper::HasPartWithShape (myLibDocument->myModel) || !TornavellGui_Document_ExportWarning
+    ModelData_Model aShown = ShownModel();
+    if (!theExporter->CheckBRepRep() || TornavellLib_Exporter::HasBRepRep (aShown)
+        || !internal::ModelG_WriterHelper::HasPartWithShape (aShown) || !TornavellGui_Document_ExportWarning
         || !anApp || !anApp->UIProxy()) {
         StartExport (theExporter, thePath);
         return;
@@ -1750,7 +1762,7 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
         myView->Update (false);
     }
     if (myIsFreshContent) {
-        myRepresentationManager->UpdateRepresentationInformation (myLibDocument->myModel);
+        myRepresentationManager->UpdateRepresentationInformation (ShownModel());
     }
     if (aFileItem) {
         myIsFreshContent = false;

@@ -34,6 +34,7 @@
 
 namespace velto {
 
+class ModelData_Model;
 class ModelData_RepresentationSelector;
 class ModelPrs_View3dObject;
 class TornavellGui_Application;
@@ -98,6 +99,11 @@ public:
     //! The structure tree of the imported files (owned by the document).
     UZBase_TreeViewModel*                                    TreeModel() const { return myTreeModel; }
     const std::list<std::shared_ptr<TornavellLib_FileData>>& Files() const { return myFiles; }
+    //! The roots of the files shown, as a model of their own (GUI thread):
+    //! what the desktop walks, the GUI thread and tasks that take it along.
+    //! The library document's model may be growing meanwhile, on the worker
+    //! that reads another file into it.
+    ModelData_Model                                          ShownModel() const;
     const QString&                                           LastImportPath() const { return myLastImportPath; }
     int                                                      DisplayMode() const { return myDisplayMode; }
     TornavellGui_RepresentationManager*                      RepresentationManager() const { return myRepresentationManager; }

@@ -43,6 +43,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -362,6 +363,7 @@ TornavellGui_ExportTask::TornavellGui_ExportTask (TornavellGui_Document*        
                                                   const QString&                                thePath)
     : TornavellGui_RunnableTask (theDocument, "ExportTask"),
       myExporter (theExporter),
+      myLibDocument (theDocument ? theDocument->LibDocument() : std::shared_ptr<TornavellLib_Document>()),
       myPath (thePath)
 {
     myLabel = QFileInfo (thePath).suffix();
@@ -519,14 +521,18 @@ void TornavellGui_ExportTask::DoRun()
             aFail (tr ("Export failed."), tr ("CAD Tornavell does not have access to %1 for writing.").arg (myPath));
             return;
         }
-        if (!myDocument || !myDocument->LibDocument() || !myExporter) {
+        if (!myDocument || !myLibDocument || !myExporter) {
             aFail (tr ("Export failed."), QString());
             return;
         }
 
+        // A file dropped on the window meanwhile is read into the shared
+        // model once the writer is done with it: the writer walks the roots
+        // that an import appends to.
+        const std::unique_lock<std::mutex> aTurn = myLibDocument->TakeTurn();
         // The shared model is only read here: a partial export builds its
         // own model, which leaves what the view and other tasks use alone.
-        ModelData_Model& aSource = myDocument->LibDocument()->myModel;
+        ModelData_Model& aSource = myLibDocument->myModel;
         ModelData_Model  aFiltered;
         const bool       isAll = IsAllChecked (myDocument->TreeModel());
         if (!isAll) {

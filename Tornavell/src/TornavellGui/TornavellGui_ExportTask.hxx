@@ -17,6 +17,7 @@
 namespace velto {
 
 class ModelData_Model;
+class TornavellLib_Document;
 class TornavellLib_Exporter;
 class UZBase_TreeViewModel;
 
@@ -67,6 +68,7 @@ protected:
 
 private:
     std::shared_ptr<TornavellLib_Exporter> myExporter;
+    std::shared_ptr<TornavellLib_Document> myLibDocument;
     QString                                myPath;
     MoveList                               myMoves;
 };

@@ -85,6 +85,7 @@ void TornavellGui_RepresentationCache::SaveInteractiveObjects (
         return;
     }
     std::vector<UZBase_TreeViewModelItem*> aChildren (aPart->Children().begin(), aPart->Children().end());
+    std::vector<UZBase_TreeViewModelItem*> aToShow;
     if (aChildren.empty()) {
         std::vector<UZBase_TreeViewModelItem*> aNew = TornavellGui_SceneGraphBrowser::CreatePartChildren (aPart, theSelector);
         auto* aFirst = aNew.empty() ? nullptr : dynamic_cast<TornavellGui_TreeViewShapeItem*> (aNew.front());
@@ -103,16 +104,7 @@ void TornavellGui_RepresentationCache::SaveInteractiveObjects (
             if (QThread::currentThread() == aPart->thread()) {
                 TornavellGui_RepresentationCache_Show (myModel, aPart, aNew);
             } else {
-                // Built here, they live where the tree lives. The queued call
-                // is dropped with the part, which then deletes them; the
-                // document's display events come after it.
-                for (UZBase_TreeViewModelItem* aChild : aNew) {
-                    aChild->moveToThread (aPart->thread());
-                }
-                UZBase_TreeViewModel* aModel = myModel;
-                QMetaObject::invokeMethod (
-                    aPart, [aModel, aPart, aNew]() { TornavellGui_RepresentationCache_Show (aModel, aPart, aNew); },
-                    Qt::QueuedConnection);
+                aToShow = aNew;
             }
         }
     }
@@ -127,6 +119,20 @@ void TornavellGui_RepresentationCache::SaveInteractiveObjects (
         if (auto* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (aChildren.at (anIndex))) {
             aShape->SetAISInteractiveObject (*anObject, theSelector);
         }
+    }
+    if (!aToShow.empty()) {
+        // Built here, they live where the tree lives, and are handed over
+        // only once this thread is done with them: the GUI thread's showing
+        // sets their parent, which giving them their objects reads. The
+        // queued call is dropped with the part, which then deletes them; the
+        // document's display events come after it.
+        for (UZBase_TreeViewModelItem* aChild : aToShow) {
+            aChild->moveToThread (aPart->thread());
+        }
+        UZBase_TreeViewModel* aModel = myModel;
+        QMetaObject::invokeMethod (
+            aPart, [aModel, aPart, aToShow]() { TornavellGui_RepresentationCache_Show (aModel, aPart, aToShow); },
+            Qt::QueuedConnection);
     }
 }
 

@@ -152,6 +152,12 @@ std::shared_ptr<TornavellLib_FileData> TornavellLib_Document::Import (
     const TornavellLib_Reasons* theReasons)
 {
     const std::lock_guard<std::mutex> aLock (myOperationMutex);
+    // Cancelled while it waited for its turn (the desktop's document closed
+    // while another file was read): the file is not read at all, as the
+    // closing document waits for it.
+    if (theProgress.WasCanceled()) {
+        return nullptr;
+    }
     if (!QFile::exists (thePath)) {
         ShowError (QCoreApplication::translate ("TornavellLib_Document",
                                                 "This file does not exist. Please enter a valid path to file."));
@@ -243,11 +249,16 @@ bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
     return theExporter->Transfer (thePath, myModel, theProgress);
 }
 
-void TornavellLib_Document::ClearBRepTriangulation()
+std::unique_lock<std::mutex> TornavellLib_Document::TakeTurn()
+{
+    return std::unique_lock<std::mutex> (myOperationMutex);
+}
+
+void TornavellLib_Document::ClearBRepTriangulation (const ModelData_Model& theModel)
 {
     TornavellLib_Document_BRepTriangulationDeleter aDeleter;
     ModelData_SceneGraphElementUniqueVisitor anOnce (aDeleter);
-    myModel.Accept (anOnce);
+    theModel.Accept (anOnce);
 }
 
 void TornavellLib_Document::RemoveRepresentation (const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)

@@ -62,8 +62,16 @@ public:
     //! the next transfer. Safe to call from several threads.
     static void SynchupSettings();
 
-    //! Drops the triangulations stored on B-reps that are already loaded.
-    void ClearBRepTriangulation();
+    //! Waits for the import or export under way and keeps the next one
+    //! waiting while the lock lives: for a reader of the model on a thread of
+    //! its own (the desktop's export task). Never on the GUI thread: an
+    //! import holds it for seconds.
+    std::unique_lock<std::mutex> TakeTurn();
+
+    //! Drops the triangulations stored on the B-reps of the model's parts
+    //! that are already loaded. The desktop passes the files it shows: the
+    //! document's own model may be growing meanwhile, on a worker.
+    static void ClearBRepTriangulation (const ModelData_Model& theModel);
 
     //! Removes from every part the representation the selector picks.
     void RemoveRepresentation (const std::shared_ptr<ModelData_RepresentationSelector>& theSelector);
@@ -77,7 +85,7 @@ private:
     //! A critical message box titled "Internal error".
     void ShowError (const QString& theText) const;
 
-    //! Held by an import or an export for its whole run.
+    //! Held by an import or an export for its whole run, and by TakeTurn().
     std::mutex myOperationMutex;
 };
 

@@ -3,6 +3,7 @@
 // per outcome), its actions and its screenshot maker.
 
 #include <TornavellGuiTest.hxx>
+#include <TornavellTest_Objects.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <TornavellGui_Application.hxx>
@@ -17,14 +18,21 @@
 #include <TornavellGui_RunnableTask.hxx>
 #include <TornavellGui_ScreenshotMaker.hxx>
 #include <TornavellGui_TaskManager.hxx>
+#include <TornavellGui_RepresentationManager.hxx>
 
+#include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_RepresentationMask.hxx>
 #include <TornavellLib_Document.hxx>
+#include <TornavellLib_Helper.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <UZBase_TreeViewModel.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
 #include <TestPlugins/TestBridge_Ids.hxx>
 
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Standard_Failure.hxx>
 
 #include <QApplication>
@@ -35,7 +43,9 @@
 #include <QTimer>
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 
@@ -443,6 +453,152 @@ TEST_F (TornavellGui_ImportTaskTest, ClosingTheDocumentWaitsForItsImport)
     QTest::qWait (20);
     ASSERT_NE (anApp.ActiveGuiDocument(), nullptr);
     EXPECT_TRUE (anApp.ActiveGuiDocument()->Files().empty());
+}
+
+//! Two small files to read, and the desktop with a new document.
+struct TornavellGuiTaskTest_TwoFiles
+{
+    TornavellGuiTaskTest_TwoFiles()
+        : myFirst (myDir.path() + QStringLiteral ("/first.fn")),
+          mySecond (myDir.path() + QStringLiteral ("/second.fn")),
+          myIsWritten (TornavellTest::WriteText (myFirst, QStringLiteral ("a\n"))
+                       && TornavellTest::WriteText (mySecond, QStringLiteral ("b\n"))),
+          myApp (96, 3)
+    {
+        myApp.CreateUIProxy();
+        myApp.OnFileNew();
+    }
+
+    QTemporaryDir                   myDir;
+    QString                         myFirst;
+    QString                         mySecond;
+    bool                            myIsWritten;
+    velto::TornavellGui_Application myApp;
+};
+
+// Two files read together and the document closed meanwhile: the one still
+// waiting for its turn is never read, while the closing document waits for
+// both imports to end. It was read whole, with its cancel already given.
+TEST_F (TornavellGui_ImportTaskTest, ClosingDropsTheImportWaitingForItsTurn)
+{
+    TornavellGuiTaskTest_TwoFiles aTwo;
+    ASSERT_TRUE (aTwo.myIsWritten);
+    std::atomic<bool> isReading (false);
+    // The first reader goes on until it is cancelled; the second would not
+    // notice a cancel.
+    const auto aReader = std::make_shared<TornavellTest::FunctionImporter> (
+        [&] (const QString&, velto::ModelData_Model&, velto::Base_ProgressStatus& theStatus) {
+            isReading = true;
+            QElapsedTimer aTimer;
+            aTimer.start();
+            while (!theStatus.WasCanceled() && aTimer.elapsed() < 20000) {
+                QThread::msleep (1);
+            }
+            return false;
+        });
+    const auto aWaiting = std::make_shared<TornavellTest::FunctionImporter> (
+        [] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+            theModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()),
+                                                     velto::Base_UTF16String ("b")));
+            return true;
+        });
+    aTwo.myApp.ActiveGuiDocument()->Import (aReader, aTwo.myFirst);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isReading.load(); }));
+    aTwo.myApp.ActiveGuiDocument()->Import (aWaiting, aTwo.mySecond);
+    // Its task has begun: it tells that the file is being imported.
+    ASSERT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return TornavellGuiTaskTest_Note (aTwo.myApp, QStringLiteral ("second.fn")) != nullptr; }));
+    aTwo.myApp.OnClearCurrentDocument();
+    EXPECT_FALSE (aTwo.myApp.TaskManager()->hasActiveTask());
+    EXPECT_EQ (aWaiting->myCalls, 0);
+    ASSERT_NE (aTwo.myApp.ActiveGuiDocument(), nullptr);
+    EXPECT_TRUE (aTwo.myApp.ActiveGuiDocument()->Files().empty());
+}
+
+//! A reader of B-rep parts: the structure's B-rep row counts their faces.
+class TornavellGuiTaskTest_BRepImporter : public TornavellTest::FunctionImporter
+{
+public:
+    using TornavellTest::FunctionImporter::FunctionImporter;
+    int PreferableRepresentationMask() override { return velto::ModelData_RM_BRep; }
+};
+
+velto::ModelData_Part TornavellGuiTaskTest_Box (const char* theName, bool theIsMeshed = false)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 1., 1.).Shape();
+    if (theIsMeshed) {
+        BRepMesh_IncrementalMesh aMesher (aBox, 0.1);
+    }
+    return velto::ModelData_Part (velto::ModelData_BRepRepresentation (aBox), velto::Base_UTF16String (theName));
+}
+
+// While a second file is still being read into the model, the desktop works
+// on the file it shows: its display counts the faces of that file alone,
+// and a new mesh quality drops only that file's meshes. Both walked the
+// whole model on the GUI thread, the reader's half-built parts included,
+// as the reader appended to its list of roots.
+TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked)
+{
+    TornavellGuiTaskTest_TwoFiles aTwo;
+    ASSERT_TRUE (aTwo.myIsWritten);
+    velto::TornavellGui_Document* aDoc = aTwo.myApp.ActiveGuiDocument();
+    ASSERT_NE (aDoc, nullptr);
+    // The file is shown when the user checks it, as the setting says.
+    const std::shared_ptr<velto::TornavellLib_Settings>& aSettings = velto::TornavellLib_Settings::Instance();
+    const bool isDelayed = aSettings->delayedDisplayEnabled;
+    aSettings->delayedDisplayEnabled = true;
+
+    aDoc->Import (std::make_shared<TornavellGuiTaskTest_BRepImporter> (
+                      [] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+                          theModel.AddRoot (TornavellGuiTaskTest_Box ("a"));
+                          return true;
+                      }),
+                  aTwo.myFirst);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return aDoc->Files().size() == 1u && !aTwo.myApp.TaskManager()->hasActiveTask(); }));
+
+    // The second reader reads a meshed part, then goes on appending parts
+    // until released.
+    std::atomic<bool>     isInside (false), isReleased (false);
+    velto::ModelData_Part aHalf = TornavellGuiTaskTest_Box ("b", true);
+    aDoc->Import (std::make_shared<TornavellGuiTaskTest_BRepImporter> (
+                      [&] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+                          theModel.AddRoot (aHalf);
+                          isInside = true;
+                          QElapsedTimer aTimer;
+                          aTimer.start();
+                          while (!isReleased && aTimer.elapsed() < 20000) {
+                              if (theModel.NumberOfRoots() < 200) {
+                                  theModel.AddRoot (TornavellGuiTaskTest_Box ("more"));
+                              }
+                              QThread::msleep (1);
+                          }
+                          return true;
+                      }),
+                  aTwo.mySecond);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isInside.load(); }));
+    const int aMeshed = velto::TornavellLib_Helper::GetNumOfTriangles (aHalf.BRepRepresentation());
+    ASSERT_GT (aMeshed, 0);
+
+    // The user checks the first file in the structure panel.
+    velto::UZBase_TreeViewModel*     aTree = aDoc->TreeModel();
+    velto::UZBase_TreeViewModelItem* aFile = aTree->RootItem()->Children().front();
+    ASSERT_TRUE (aTree->setData (aTree->GetModelIndex (aFile), int (velto::UZBase_TreeViewModelItem::Loading),
+                                 velto::UZBase_TreeViewModel::ItemStateRole));
+    velto::TornavellGui_RepresentationManager* aReps = aDoc->RepresentationManager();
+    const auto aFaces = [aReps]() {
+        return aReps->data (aReps->index (aReps->currentIndex()), velto::TornavellGui_RepresentationManager::NumOfFacesRole).toInt();
+    };
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFaces() != -1; }, 5000));
+    EXPECT_EQ (aFaces(), 6);
+    // The mesh quality changes meanwhile.
+    aDoc->UpdateBRepTriangulation();
+    EXPECT_EQ (velto::TornavellLib_Helper::GetNumOfTriangles (aHalf.BRepRepresentation()), aMeshed);
+
+    isReleased = true;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return aDoc->Files().size() == 2u && !aTwo.myApp.TaskManager()->hasActiveTask(); }));
+    aSettings->delayedDisplayEnabled = isDelayed;
 }
 
 TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)

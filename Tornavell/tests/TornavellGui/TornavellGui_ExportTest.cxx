@@ -59,16 +59,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -327,6 +330,74 @@ TEST (TornavellGui_ExportTaskTest, UnwritableFolderFailsBeforeTheExporter)
     EXPECT_TRUE (anExporter->myPaths.isEmpty());
     EXPECT_EQ (aFixture.Note (QStringLiteral ("out.rec")),
                QStringLiteral ("Export failed.|CAD Tornavell does not have access to %1 for writing.").arg (aTarget));
+}
+
+// A file dropped on the window while an export writes is read into the
+// model once the writer is done with it: the writer's model keeps its roots
+// from start to end. The import appended to the list of roots the writer
+// walked, and the file got half of the dropped one.
+TEST (TornavellGui_ExportTaskTest, AFileDroppedWhileExportingWaitsForTheWriter)
+{
+    TornavellGuiTest::ResetUser();
+    QTemporaryDir aDir;
+    const QString aSource  = aDir.path() + QStringLiteral ("/asm.fn");
+    const QString aDropped = aDir.path() + QStringLiteral ("/dropped.fn");
+    ASSERT_TRUE (TornavellTest::WriteText (aSource, QStringLiteral ("x\n")));
+    ASSERT_TRUE (TornavellTest::WriteText (aDropped, QStringLiteral ("x\n")));
+    ExportTest_Doc aFixture;
+    ASSERT_NE (aFixture.myDoc, nullptr);
+    ASSERT_NE (aFixture.Add (std::make_shared<TornavellTest::FunctionImporter> (&ExportTest_Build), aSource), nullptr);
+
+    // The writer holds on until the dropped file's reader has begun, or a
+    // while when it does not begin.
+    std::atomic<bool>   isWriting (false), isReading (false);
+    std::atomic<size_t> aRootsAtStart (0), aRootsAtEnd (0);
+    class Writer : public ExportTest_Exporter
+    {
+    public:
+        Writer (std::atomic<bool>& theIsWriting, std::atomic<bool>& theIsReading, std::atomic<size_t>& theStart,
+                std::atomic<size_t>& theEnd)
+            : myIsWriting (theIsWriting), myIsReading (theIsReading), myStart (theStart), myEnd (theEnd) {}
+
+        bool Transfer (const QString& thePath, velto::ModelData_Model& theModel, velto::Base_ProgressStatus& theStatus) override
+        {
+            myStart     = theModel.NumberOfRoots();
+            myIsWriting = true;
+            QElapsedTimer aTimer;
+            aTimer.start();
+            while (!myIsReading && aTimer.elapsed() < 1500) {
+                QThread::msleep (1);
+            }
+            QThread::msleep (20);
+            myEnd = theModel.NumberOfRoots();
+            return ExportTest_Exporter::Transfer (thePath, theModel, theStatus);
+        }
+
+        std::atomic<bool>&   myIsWriting;
+        std::atomic<bool>&   myIsReading;
+        std::atomic<size_t>& myStart;
+        std::atomic<size_t>& myEnd;
+    };
+    const auto aWriter = std::make_shared<Writer> (isWriting, isReading, aRootsAtStart, aRootsAtEnd);
+    aFixture.myDoc->Export (aWriter, aDir.path() + QStringLiteral ("/out.rec"));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isWriting.load(); }));
+    aFixture.myDoc->Import (std::make_shared<TornavellTest::FunctionImporter> (
+                                [&] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+                                    isReading = true;
+                                    theModel.AddRoot (velto::ModelData_Part (
+                                        velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (3., 3., 3.).Shape()),
+                                        velto::Base_UTF16String ("dropped")));
+                                    return true;
+                                }),
+                            aDropped);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return aFixture.myDoc->Files().size() == 2u && !aFixture.myApp.TaskManager()->hasActiveTask(); }));
+    EXPECT_EQ (aRootsAtStart.load(), 1u);
+    EXPECT_EQ (aRootsAtEnd.load(), 1u);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return aFixture.Note (QStringLiteral ("out.rec")) == QStringLiteral ("Export completed.|"); }, 2000))
+        << aFixture.Note (QStringLiteral ("out.rec")).toStdString();
+    EXPECT_EQ (aFixture.myDoc->LibDocument()->myModel.NumberOfRoots(), 2u);
 }
 
 TEST (TornavellGui_ExportTaskTest, StepOfTheCheckedSolidsReadsBack)

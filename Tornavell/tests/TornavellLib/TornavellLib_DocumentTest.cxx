@@ -259,7 +259,7 @@ TEST_F (TornavellLib_DocumentTest, CleanUpsVisitEachPartOnce)
     }
     myDocument.myModel.AddRoot (anAssembly);
     EXPECT_GT (velto::TornavellLib_Helper::GetNumOfTriangles (aPart.BRepRepresentation()), 0);
-    myDocument.ClearBRepTriangulation();
+    velto::TornavellLib_Document::ClearBRepTriangulation (myDocument.myModel);
     EXPECT_EQ (velto::TornavellLib_Helper::GetNumOfTriangles (aPart.BRepRepresentation()), 0);
 
     myDocument.RemoveRepresentation (std::make_shared<velto::ModelData_RepresentationMaskSelector> (1));
@@ -277,7 +277,7 @@ TEST_F (TornavellLib_DocumentTest, ClearingLeavesUnloadedBRepsUnloaded)
     const ModelData_Part aPart = static_cast<const ModelData_Part&> (TornavellLib_DocumentTest_Roots (myDocument.myModel).front());
     auto* anImpl = static_cast<velto::internal::ModelData_BRepRepresentationImpl*> (aPart.BRepRepresentation().Impl());
     ASSERT_FALSE (anImpl->HasShape());
-    myDocument.ClearBRepTriangulation();
+    velto::TornavellLib_Document::ClearBRepTriangulation (myDocument.myModel);
     EXPECT_FALSE (anImpl->HasShape());
 }
 
