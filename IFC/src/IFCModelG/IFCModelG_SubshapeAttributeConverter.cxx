@@ -133,8 +133,13 @@ void IFCModelG_SubshapeAttributeConverter::Walk (const IFCSchema_IfcRepresentati
         }
     } else if (const auto* aSet = dynamic_cast<const IFCSchema_IfcConnectedFaceSet*> (p)) {
         if (ConvertAttributesForBody (theItem)) {
+            // Most faces of a large set have no colour or layer of their
+            // own: handling each touched all of its faces' entities one
+            // after another, a fortieth of the read of a faceted body of
+            // 17,000 faces at eight threads; the maps of the model answer
+            // that without them.
             for (const auto& aFace : aSet->CfsFaces) {
-                if (aFace) {
+                if (aFace && HasOwnAttributes (*aFace)) {
                     ConvertAttributesForBody (*aFace);
                 }
             }
@@ -150,6 +155,15 @@ void IFCModelG_SubshapeAttributeConverter::Walk (const IFCSchema_IfcRepresentati
             }
         }
     }
+}
+
+bool IFCModelG_SubshapeAttributeConverter::HasOwnAttributes (const IFCSchema_IfcRepresentationItem& theItem) const
+{
+    if (myModel.Layers (theItem)) {
+        return true;
+    }
+    const boost::intrusive_ptr<IFCSchema_IfcStyledItem> aStyled = IFCModelG_SAC_StyledItem (myModel, theItem, 0);
+    return aStyled && !aStyled->Styles.empty();
 }
 
 bool IFCModelG_SubshapeAttributeConverter::ConvertAttributesForBody (const IFCSchema_IfcRepresentationItem& theItem)

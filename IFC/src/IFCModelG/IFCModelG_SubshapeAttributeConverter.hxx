@@ -42,6 +42,10 @@ public:
 private:
     void Walk (const IFCSchema_IfcRepresentationItem& theItem, size_t theDepth);
 
+    //! Whether the item has layers or a styled item with styles of its own,
+    //! without which handling it changes nothing, at any visit.
+    bool HasOwnAttributes (const IFCSchema_IfcRepresentationItem& theItem) const;
+
     boost::shared_ptr<Base_GeneratorV2>    myGenerator;
     ModelG_SubshapeModifier                myModifier;
     const IFCModelG_StructuredModel&       myModel;
