@@ -513,14 +513,14 @@ TornavellTest::Result IFCBridge_Test_ToStep (const QTemporaryDir& theDir, const 
     return IFCBridge_Test_Convert (theDir, IFCBridge_Test_Project (theItems, theExtra), QStringLiteral ("out.step"), aUser.Environment());
 }
 
-//! The proxy's box and theExtra records through tornavellconv to STEP,
-//! read back by OCCT: null, after the failure is told, unless the run ends
-//! with status 0 and "Done." and says no ERROR.
-TopoDS_Shape IFCBridge_Test_CleanStep (const std::string& theExtra)
+//! The proxy's box (or theItems) and theExtra records through tornavellconv
+//! to STEP, read back by OCCT: null, after the failure is told, unless the
+//! run ends with status 0 and "Done." and says no ERROR.
+TopoDS_Shape IFCBridge_Test_CleanStep (const std::string& theExtra, const std::string& theItems = "#51")
 {
     QTemporaryDir               aDir;
     QString                     aStep;
-    const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, "#51", theExtra, aStep);
+    const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, theItems, theExtra, aStep);
     const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
     if (aResult.myStatus != 0 || !aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))
         || (aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) {
@@ -785,6 +785,24 @@ TEST (IFCBridge_Test, HippedSlabLosesItsEndAndItsMiddle)
     ASSERT_EQ (aVolumes.size(), 2u) << anOut;
     EXPECT_NEAR (aVolumes[0], aSliver, 1e-3 * aSliver);
     EXPECT_NEAR (aVolumes[1], 2061.556 * 3000. * 250., 1e-6 * 2061.556 * 3000. * 250.);
+}
+
+// A slab whose closed profile's polyline does not repeat its first point
+// at its end, beside the proxy's box, through tornavellconv to STEP: OCCT
+// reads two solids, the slab's of the whole rectangle. The sweep once left
+// the closing side out and wrote a shell of five faces, with "Done.".
+TEST (IFCBridge_Test, ProfileNotBackAtItsStartSweepsASolid)
+{
+    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (
+        "#80=IFCEXTRUDEDAREASOLID(#81,#21,#23,100.);\n#81=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#82);\n"
+        "#83=IFCCARTESIANPOINT((300.,0.));\n#84=IFCCARTESIANPOINT((300.,200.));\n#85=IFCCARTESIANPOINT((0.,200.));\n"
+        "#82=IFCPOLYLINE((#25,#83,#84,#85));\n",
+        "#51,#80");
+    ASSERT_FALSE (aShape.IsNull());
+    const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aShape);
+    ASSERT_EQ (aVolumes.size(), 2u);
+    EXPECT_NEAR (aVolumes[0], 1e6, 1e-3);
+    EXPECT_NEAR (aVolumes[1], 300. * 200. * 100., 1e-3);
 }
 
 // A slab whose profile is a polyline of many sides (a curved outline drawn
