@@ -787,22 +787,54 @@ TEST (IFCBridge_Test, HippedSlabLosesItsEndAndItsMiddle)
     EXPECT_NEAR (aVolumes[1], 2061.556 * 3000. * 250., 1e-6 * 2061.556 * 3000. * 250.);
 }
 
-// A slab whose closed profile's polyline does not repeat its first point
-// at its end, beside the proxy's box, through tornavellconv to STEP: OCCT
-// reads two solids, the slab's of the whole rectangle. The sweep once left
-// the closing side out and wrote a shell of five faces, with "Done.".
-TEST (IFCBridge_Test, ProfileNotBackAtItsStartSweepsASolid)
+// Outlines that files give otherwise than they should, through
+// tornavellconv to STEP, each solid read back by OCCT: a slab whose closed
+// profile's polyline does not repeat its first point at its end, beside
+// the proxy's box (the sweep once left the closing side out, a shell of
+// five faces written with "Done."); a slab as a faceted brep whose every
+// loop turns the wrong way (its faces facing in), less its middle by a
+// bounded half space, the two ends left as web-ifc meshes them (the
+// inside-out solid once lost nothing to the clip, 4.5 m3 written).
+TEST (IFCBridge_Test, OutlinesTurnedOrLeftOpenBoundTheSolidsTheyMean)
 {
-    const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (
-        "#80=IFCEXTRUDEDAREASOLID(#81,#21,#23,100.);\n#81=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#82);\n"
-        "#83=IFCCARTESIANPOINT((300.,0.));\n#84=IFCCARTESIANPOINT((300.,200.));\n#85=IFCCARTESIANPOINT((0.,200.));\n"
-        "#82=IFCPOLYLINE((#25,#83,#84,#85));\n",
-        "#51,#80");
-    ASSERT_FALSE (aShape.IsNull());
-    const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aShape);
-    ASSERT_EQ (aVolumes.size(), 2u);
-    EXPECT_NEAR (aVolumes[0], 1e6, 1e-3);
-    EXPECT_NEAR (aVolumes[1], 300. * 200. * 100., 1e-3);
+    const struct
+    {
+        const char*         myName;
+        const char*         myItems;
+        std::string         myRecords;
+        std::vector<double> myVolumes; //!< mm3, in increasing order
+    } THE_CASES[] = {
+        { "profile not back at its start", "#51,#80",
+          "#80=IFCEXTRUDEDAREASOLID(#81,#21,#23,100.);\n#81=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#82);\n"
+          "#83=IFCCARTESIANPOINT((300.,0.));\n#84=IFCCARTESIANPOINT((300.,200.));\n#85=IFCCARTESIANPOINT((0.,200.));\n"
+          "#82=IFCPOLYLINE((#25,#83,#84,#85));\n",
+          { 1e6, 300. * 200. * 100. } },
+        { "shell inside out", "#150",
+          "#101=IFCCARTESIANPOINT((0.,0.,0.));\n#102=IFCCARTESIANPOINT((6000.,0.,0.));\n#103=IFCCARTESIANPOINT((6000.,3000.,0.));\n"
+          "#104=IFCCARTESIANPOINT((0.,3000.,0.));\n#105=IFCCARTESIANPOINT((0.,0.,250.));\n#106=IFCCARTESIANPOINT((6000.,0.,250.));\n"
+          "#107=IFCCARTESIANPOINT((6000.,3000.,250.));\n#108=IFCCARTESIANPOINT((0.,3000.,250.));\n"
+          "#111=IFCPOLYLOOP((#102,#103,#104,#101));\n#112=IFCPOLYLOOP((#108,#107,#106,#105));\n#113=IFCPOLYLOOP((#105,#106,#102,#101));\n"
+          "#114=IFCPOLYLOOP((#106,#107,#103,#102));\n#115=IFCPOLYLOOP((#107,#108,#104,#103));\n#116=IFCPOLYLOOP((#108,#105,#101,#104));\n"
+          "#121=IFCFACEOUTERBOUND(#111,.T.);\n#122=IFCFACEOUTERBOUND(#112,.T.);\n#123=IFCFACEOUTERBOUND(#113,.T.);\n"
+          "#124=IFCFACEOUTERBOUND(#114,.T.);\n#125=IFCFACEOUTERBOUND(#115,.T.);\n#126=IFCFACEOUTERBOUND(#116,.T.);\n"
+          "#131=IFCFACE((#121));\n#132=IFCFACE((#122));\n#133=IFCFACE((#123));\n#134=IFCFACE((#124));\n#135=IFCFACE((#125));\n"
+          "#136=IFCFACE((#126));\n#137=IFCCLOSEDSHELL((#131,#132,#133,#134,#135,#136));\n#138=IFCFACETEDBREP(#137);\n"
+          "#140=IFCCARTESIANPOINT((6000.,0.,249.975));\n#141=IFCDIRECTION((-0.229048418427,0.,0.973415030712));\n"
+          "#142=IFCAXIS2PLACEMENT3D(#140,#141,$);\n#143=IFCPLANE(#142);\n#144=IFCCARTESIANPOINT((2061.556,0.));\n"
+          "#145=IFCCARTESIANPOINT((4105.141,0.));\n#146=IFCCARTESIANPOINT((4105.141,3100.));\n#147=IFCCARTESIANPOINT((2061.556,3100.));\n"
+          "#148=IFCPOLYLINE((#144,#145,#146,#147,#144));\n#149=IFCPOLYGONALBOUNDEDHALFSPACE(#143,.F.,#21,#148);\n"
+          "#150=IFCBOOLEANRESULT(.DIFFERENCE.,#138,#149);\n",
+          { (6000. - 4105.141) * 3000. * 250., 2061.556 * 3000. * 250. } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aCase.myRecords, aCase.myItems);
+        ASSERT_FALSE (aShape.IsNull()) << aCase.myName;
+        const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aShape);
+        ASSERT_EQ (aVolumes.size(), aCase.myVolumes.size()) << aCase.myName;
+        for (size_t i = 0; i < aVolumes.size(); ++i) {
+            EXPECT_NEAR (aVolumes[i], aCase.myVolumes[i], 1e-3) << aCase.myName << ", solid " << i;
+        }
+    }
 }
 
 // A slab whose profile is a polyline of many sides (a curved outline drawn
