@@ -17,11 +17,16 @@
 #include <IFCSchema_IfcBooleanResult.hxx>
 #include <IFCSchema_IfcBoundedCurve.hxx>
 #include <IFCSchema_IfcCsgPrimitive3D.hxx>
+#include <IFCSchema_IfcManifoldSolidBrep.hxx>
 #include <IFCSchema_IfcPlane.hxx>
 #include <IFCSchema_IfcPolygonalBoundedHalfSpace.hxx>
 #include <IFCSchema_IfcSolidModel.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -89,6 +94,45 @@ TopoDS_Shape ShapeOf (const opencascade::handle<Standard_Transient>& theResult)
 {
     const TopoDS_HShape* aShape = dynamic_cast<const TopoDS_HShape*> (theResult.get());
     return aShape ? aShape->Shape() : TopoDS_Shape();
+}
+
+//! theShape, a boolean's first operand, with each solid of one closed shell
+//! turned where that shell bounds it inside out (a faceted brep whose every
+//! loop turns the wrong way, its faces facing into the material): its
+//! volume counts negative, and a clip of it took nothing, or built no body,
+//! with "Done.". Asked of breps that are first operands alone: the volume
+//! of every brep of a building, or of every operand, cost a tenth of its
+//! read, and the solids the reader sweeps are bounded outward.
+TopoDS_Shape Outward (const TopoDS_Shape& theShape)
+{
+    auto aTurned = [] (const TopoDS_Shape& theSolid, bool& theIsTurned) {
+        TopoDS_Iterator aShells (theSolid);
+        if (!aShells.More() || aShells.Value().ShapeType() != TopAbs_SHELL || !BRep_Tool::IsClosed (aShells.Value())) {
+            return theSolid;
+        }
+        aShells.Next();
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (theSolid, aProps);
+        if (aShells.More() || !(aProps.Mass() < 0.)) {
+            return theSolid;
+        }
+        theIsTurned = true;
+        return theSolid.Reversed();
+    };
+    bool isTurned = false;
+    if (theShape.IsNull() || theShape.ShapeType() == TopAbs_SOLID) {
+        return theShape.IsNull() ? theShape : aTurned (theShape, isTurned);
+    }
+    if (theShape.ShapeType() != TopAbs_COMPOUND) {
+        return theShape;
+    }
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
+        aBuilder.Add (aCompound, anIt.Value().ShapeType() == TopAbs_SOLID ? aTurned (anIt.Value(), isTurned) : anIt.Value());
+    }
+    return isTurned ? TopoDS_Shape (aCompound) : theShape;
 }
 
 //! True for a converted shape that holds nothing, what a boolean leaves of
@@ -523,8 +567,11 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
                                                      Base_GDriverContext&                                  theContext)
 {
     Base_GeneratorV2& aGenerator = *theContext.Generator();
-    const TopoDS_Shape aFirst = IFCG_BooleanDriversLocal::ShapeOf (
-        IFCG_BooleanDriversLocal::Convert (theEntity->FirstOperand.Entity().get(), theContext));
+    const Base_HandledObject* aFirstEntity = theEntity->FirstOperand.Entity().get();
+    TopoDS_Shape aFirst = IFCG_BooleanDriversLocal::ShapeOf (IFCG_BooleanDriversLocal::Convert (aFirstEntity, theContext));
+    if (dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (aFirstEntity)) {
+        aFirst = IFCG_BooleanDriversLocal::Outward (aFirst);
+    }
     if (aFirst.IsNull()) {
         aGenerator.AddFail (theEntity, "Failed to convert the first boolean operand");
         return;

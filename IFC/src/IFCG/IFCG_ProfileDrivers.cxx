@@ -31,6 +31,7 @@
 #include <Geom_Line.hxx>
 #include <Geom_OffsetCurve.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp.hxx>
@@ -158,6 +159,23 @@ opencascade::handle<Geom_Curve> Cap (const gp_Pnt& theFrom, const gp_Pnt& theTo)
 {
     const gp_Vec aVec (theFrom, theTo);
     return new Geom_TrimmedCurve (new Geom_Line (theFrom, gp_Dir (aVec)), 0., aVec.Magnitude());
+}
+
+//! theContour, of a closed profile, closed by a side from its last end back
+//! to its first start where they lie farther apart than the confusion
+//! distance: a polyline that does not repeat its first point at its end
+//! stands for the polygon it outlines. Left open, the sweep made a shell
+//! without that side and no solid, with "Done.".
+void CloseContour (IFCGGeom_Profile::Contour& theContour)
+{
+    if (theContour.empty() || theContour.front().IsNull() || theContour.back().IsNull()
+        || Precision::IsInfinite (theContour.front()->FirstParameter()) || Precision::IsInfinite (theContour.back()->LastParameter())) {
+        return;
+    }
+    const gp_Pnt aStart = StartPoint (theContour.front()), anEnd = EndPoint (theContour.back());
+    if (anEnd.Distance (aStart) > Precision::Confusion()) {
+        theContour.push_back (Cap (anEnd, aStart));
+    }
 }
 
 //! Whether every joint of the chain continues the previous curve's tangent.
@@ -294,6 +312,10 @@ void IFCG_Driver<IFCSchema_IfcArbitraryClosedProfileDef>::Paste (
     if (hasEmpty) {
         aGenerator.AddFail (theEntity, "Profile has no curves");
         return;
+    }
+    IFCG_ProfileDriversLocal::CloseContour (anOuter);
+    for (IFCGGeom_Profile::Contour& anInner : anInners) {
+        IFCG_ProfileDriversLocal::CloseContour (anInner);
     }
     theResult = new IFCGGeom_Profile (anOuter, anInners);
 }

@@ -370,6 +370,16 @@ TopoDS_Shape CopyTopology (const TopoDS_Shape& theShape)
     return aShape;
 }
 
+//! Whether theResult of a cut of theBody holds the body's volume but for
+//! theShare of it.
+bool HoldsTheVolume (const TopoDS_Shape& theBody, const TopoDS_Shape& theResult, double theShare)
+{
+    GProp_GProps aBody, aResult;
+    BRepGProp::VolumeProperties (theBody, aBody);
+    BRepGProp::VolumeProperties (theResult, aResult);
+    return std::abs (aResult.Mass() - aBody.Mass()) <= theShare * std::abs (aBody.Mass());
+}
+
 //! Whether a cut that warned took nothing from theBody although theTool
 //! reaches into it (the centre of the tool's volume lies inside both): the
 //! kernel then hands back the body as it was, valid, with a warning only,
@@ -377,10 +387,7 @@ TopoDS_Shape CopyTopology (const TopoDS_Shape& theShape)
 //! an opening silently not cut.
 bool TookNothing (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
 {
-    GProp_GProps aBody, aResult;
-    BRepGProp::VolumeProperties (theBody, aBody);
-    BRepGProp::VolumeProperties (theResult, aResult);
-    if (std::abs (aResult.Mass() - aBody.Mass()) > 1e-9 * std::abs (aBody.Mass())) {
+    if (!HoldsTheVolume (theBody, theResult, 1e-9)) {
         return false;
     }
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
@@ -407,6 +414,10 @@ bool TookNothing (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTo
 //! and a wall of many corners costs no more.
 const int THE_MAX_HELD_CORNERS = 16;
 
+//! Solids of a cut's result looked at for one its tool holds: a cut of a
+//! slab's middle leaves a few, and a result of many costs no more.
+const int THE_MAX_HELD_PIECES = 16;
+
 //! Corners of a body outside its tools looked for in a cut's result that
 //! left fewer solids than the body had: enough for the corners of a piece.
 const int THE_MAX_FREE_CORNERS = 64;
@@ -425,6 +436,63 @@ int NbSolids (const TopoDS_Shape& theShape)
         ++aCount;
     }
     return aCount;
+}
+
+//! Whether a cut took next to nothing from theBody, theResult holding its
+//! volume but for a millionth: the kernel's cut of a body pinched along an
+//! edge by an earlier cut (a hip's corner on a slab's long edge) kept the
+//! far end or the middle its tool holds, whole or parted from the rest,
+//! and said nothing. The corners the tool holds then tell.
+bool TookNextToNothing (const TopoDS_Shape& theBody, const TopoDS_Shape& theResult)
+{
+    return HoldsTheVolume (theBody, theResult, 1e-6);
+}
+
+//! Whether thePoint lies farther than theGap from every face of theShape.
+bool IsClearOfFaces (const gp_Pnt& thePoint, const TopoDS_Shape& theShape, double theGap)
+{
+    const TopoDS_Vertex aVertex = BRepBuilderAPI_MakeVertex (thePoint).Vertex();
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        BRepExtrema_DistShapeShape aDistance (aVertex, anExp.Current());
+        if (!aDistance.IsDone() || aDistance.Value() <= theGap) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! Whether a solid of theResult, a cut by theTools, lies in one of the
+//! tools: the centre of its volume inside it and the tool, farther from
+//! the faces of both than twice the fuzzy value. A piece whose corners all
+//! lie on the tool's sides (the middle of a slab between a boundary's two
+//! sides) has no corner the tool holds, and the kernel kept such a one.
+//! The first THE_MAX_HELD_PIECES solids are looked at.
+bool KeepsAHeldPiece (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theTools)
+{
+    const double aGap = 2. * THE_FUZZY_VALUE;
+    int          aNbLooked = 0;
+    for (TopExp_Explorer aSolids (theResult, TopAbs_SOLID); aSolids.More() && aNbLooked < THE_MAX_HELD_PIECES; aSolids.Next(), ++aNbLooked) {
+        const TopoDS_Shape& aPiece = aSolids.Current();
+        GProp_GProps        aProps;
+        BRepGProp::VolumeProperties (aPiece, aProps);
+        const gp_Pnt                aCentre = aProps.CentreOfMass();
+        BRepClass3d_SolidClassifier aInPiece (aPiece, aCentre, THE_FUZZY_VALUE);
+        if (aInPiece.State() != TopAbs_IN) {
+            continue;
+        }
+        for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+            const TopoDS_Shape& aTool = anIt.Value();
+            if (aTool.Infinite() || !TopExp_Explorer (aTool, TopAbs_SOLID).More()) {
+                continue;
+            }
+            // The distances, which cost the most, last.
+            BRepClass3d_SolidClassifier aInTool (aTool, aCentre, aGap);
+            if (aInTool.State() == TopAbs_IN && IsClearOfFaces (aCentre, aTool, aGap) && IsClearOfFaces (aCentre, aPiece, aGap)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 //! What a cut did with the corners of its body that tell a lost or kept
@@ -458,7 +526,8 @@ bool IsFiniteSolid (const TopoDS_Shape& theShape)
 
 //! The fates of theBody's corners in theResult, its cut by theTools:
 //! KeepsAHeldCorner looked for only where theIsHeldAsked (a cut that
-//! warned), TakesAFreeCorner only where every tool is a finite solid.
+//! warned or took next to nothing), TakesAFreeCorner only where every tool
+//! is a finite solid.
 CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult,
                             bool theIsHeldAsked)
 {
@@ -474,10 +543,10 @@ CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfSh
     if (!isHeldAsked && !isFreeAsked) {
         return aFates;
     }
-    std::vector<std::unique_ptr<BRepClass3d_SolidClassifier>> aInTools;
+    std::vector<std::pair<const TopoDS_Shape*, std::unique_ptr<BRepClass3d_SolidClassifier>>> aInTools;
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
         if (IsFiniteSolid (anIt.Value())) {
-            aInTools.emplace_back (new BRepClass3d_SolidClassifier (anIt.Value()));
+            aInTools.emplace_back (&anIt.Value(), new BRepClass3d_SolidClassifier (anIt.Value()));
         }
     }
     TopTools_IndexedMapOfShape aCorners;
@@ -486,11 +555,14 @@ CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfSh
     int                                          aNbHeld = 0, aNbFree = 0;
     for (Standard_Integer i = 1; i <= aCorners.Extent() && (isHeldAsked || isFreeAsked); ++i) {
         const gp_Pnt aCorner = BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i)));
-        bool         isHeld = false, isFree = isFreeAsked;
+        bool                isHeld = false, isFree = isFreeAsked;
+        const TopoDS_Shape* aHolder = nullptr;
         for (size_t t = 0; t < aInTools.size() && !isHeld && (isHeldAsked || isFree); ++t) {
-            aInTools[t]->Perform (aCorner, 2. * THE_FUZZY_VALUE);
-            isHeld = isHeldAsked && aInTools[t]->State() == TopAbs_IN;
-            isFree = isFree && aInTools[t]->State() == TopAbs_OUT;
+            BRepClass3d_SolidClassifier& aInTool = *aInTools[t].second;
+            aInTool.Perform (aCorner, 2. * THE_FUZZY_VALUE);
+            isHeld = isHeldAsked && aInTool.State() == TopAbs_IN;
+            isFree = isFree && aInTool.State() == TopAbs_OUT;
+            aHolder = aInTools[t].first;
         }
         // The classifier's tolerance does not part a corner 0.016 off the
         // tool's plane from one well away, and is only the first sieve:
@@ -514,7 +586,11 @@ CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfSh
         }
         if (isHeld) {
             ++aNbHeld;
-            aFates.KeepsAHeldCorner = !isOut;
+            // Held as the corners are meant, that far from the tool's faces:
+            // the classifier's tolerance alone took corners by a side of the
+            // tool for held ones in bodies at map coordinates, thousands of
+            // kilometres out, and refused cuts that took nothing rightly.
+            aFates.KeepsAHeldCorner = !isOut && IsClearOfFaces (aCorner, *aHolder, 2. * THE_FUZZY_VALUE);
             isHeldAsked = !aFates.KeepsAHeldCorner && aNbHeld < THE_MAX_HELD_CORNERS;
         } else {
             ++aNbFree;
@@ -629,9 +705,11 @@ bool TryBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, double theFuzzy
     anOperands.Append (theB);
     aTools.Append (theB);
     if (isCut) {
+        const bool        isHeldAsked = hasWarnings || TookNextToNothing (theA, aShape);
         const bool        isTookNothing = hasWarnings && TookNothing (theA, aTools, aShape);
-        const CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theA, aTools, aShape, hasWarnings);
-        if (const char* aMissed = hasWarnings ? MissedCut (isTookNothing, aFates) : nullptr) {
+        CornerFates       aFates = isTookNothing ? CornerFates() : FatesOfCorners (theA, aTools, aShape, isHeldAsked);
+        aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isHeldAsked && !isTookNothing && KeepsAHeldPiece (aShape, aTools));
+        if (const char* aMissed = isHeldAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
             theReason = aMissed;
             return false;
         }
@@ -1345,11 +1423,16 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     // Refused as a whole: the openings are then cut one by one, and the
     // one the kernel leaves uncut is told; so too where the body holds a
     // dropped trace of a pinch, which the cut of each opening holds again.
+    // As in TryBOP, a cut that took next to nothing is asked for the held
+    // corners too.
+    const bool isHeldAsked = aCut.HasWarnings() || IFCGTopo_HelperLocal::TookNextToNothing (theA, aShape);
     const bool isTookNothing = aCut.HasWarnings() && IFCGTopo_HelperLocal::TookNothing (theA, theTools, aShape);
-    const IFCGTopo_HelperLocal::CornerFates aFates =
-        isTookNothing ? IFCGTopo_HelperLocal::CornerFates() : IFCGTopo_HelperLocal::FatesOfCorners (theA, theTools, aShape, aCut.HasWarnings());
-    if (aCut.HasWarnings()
-        && (IFCGTopo_HelperLocal::MissedCut (isTookNothing, aFates) || !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
+    IFCGTopo_HelperLocal::CornerFates aFates =
+        isTookNothing ? IFCGTopo_HelperLocal::CornerFates() : IFCGTopo_HelperLocal::FatesOfCorners (theA, theTools, aShape, isHeldAsked);
+    aFates.KeepsAHeldCorner =
+        aFates.KeepsAHeldCorner || (isHeldAsked && !isTookNothing && IFCGTopo_HelperLocal::KeepsAHeldPiece (aShape, theTools));
+    if ((isHeldAsked && IFCGTopo_HelperLocal::MissedCut (isTookNothing, aFates))
+        || (aCut.HasWarnings() && !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
         return false;
     }
     if (aFates.TakesAFreeCorner) {

@@ -1806,6 +1806,81 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheFarPieceOfASplitSlab)
     }
 }
 
+// A roof's slab less a hip: a bounded half space over a triangle from the
+// top edge at x0 to the full width at x1, its corner there on the slab's
+// far long edge, the plane through the top edge at x0 and falling along x
+// by a drop at x1 (agreement false, the side its normal points to goes).
+// The hip leaves the slab pinched along that corner's vertical edge, and
+// the planar clip leaves its cut to the kernel. Then a second bounded half
+// space: the slab's end from x1 on, under a plane 0.025 under the far top
+// corner rising towards x0 (agreement true), which goes but for a sliver
+// of 4 mm3 over that corner; or its middle from x0 to x1, the boundary a
+// micrometre past the far long face, under the plane of a reported roof
+// (agreement false), which goes whole, the hip with it. The kernel's cut
+// of the pinched slab parted it at x1, or at x0 and x1, and kept the end
+// or the middle, without a warning, and the slab was read so: now the
+// failure is told where the kernel keeps what the tool holds.
+TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesWhatItHoldsOfAHippedSlab)
+{
+    namespace L = IFCGTopo_PlanarClipTestLocal;
+    const double x1 = 4105.141;
+    const gp_Dir aRoof (0.229048418427, 0., 0.973415030712);
+    const double aSliver = 0.5 * 0.025 * (0.025 * aRoof.Z() / aRoof.X()) * 3000.;
+    // The slab as a rectangle profile, as a polyline one, or as a rectangle
+    // drawn down from the top (the kernel kept the end of the second and
+    // the middle of the third).
+    const std::string aPolyline = "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCDIRECTION((0.,0.,1.));"
+                                  "#4=IFCCARTESIANPOINT((0.,0.));#5=IFCCARTESIANPOINT((6000.,0.));#6=IFCCARTESIANPOINT((6000.,3000.));"
+                                  "#7=IFCCARTESIANPOINT((0.,3000.));#8=IFCPOLYLINE((#4,#5,#6,#7,#4));"
+                                  "#12=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#8);#13=IFCEXTRUDEDAREASOLID(#12,#2,#3,250.);";
+    const std::string aDown = "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCDIRECTION((0.,0.,1.));"
+                              "#4=IFCCARTESIANPOINT((0.,0.,250.));#5=IFCDIRECTION((0.,0.,-1.));#6=IFCDIRECTION((1.,0.,0.));"
+                              "#7=IFCAXIS2PLACEMENT3D(#4,#5,#6);#10=IFCCARTESIANPOINT((3000.,-1500.));#11=IFCAXIS2PLACEMENT2D(#10,$);"
+                              "#12=IFCRECTANGLEPROFILEDEF(.AREA.,$,#11,6000.,3000.);#13=IFCEXTRUDEDAREASOLID(#12,#7,#3,250.);";
+    const struct
+    {
+        const char* Name;
+        std::string Records;
+    } aSlabs[] = { { "rectangle", L::Box (gp_XYZ (6000., 3000., 250.)) }, { "polyline", aPolyline }, { "drawn down", aDown } };
+    for (const auto& aSlab : aSlabs) {
+        for (const bool isMiddle : { false, true }) {
+            for (const double x0 : { 2061.556, 2061.559 }) {
+                for (const double aDrop : { 20., 60., 142.6, 240. }) {
+                    const double aHip = aDrop * 3000. * (x1 - x0) / 3.;
+                    const double anExpected = isMiddle ? (6000. - (x1 - x0)) * 3000. * 250. : x1 * 3000. * 250. - aHip + aSliver;
+                    const std::string aSecond =
+                        isMiddle ? L::Plane (gp_XYZ (6000., 0., 249.975), gp_Dir (-aRoof.X(), 0., aRoof.Z()), 40)
+                                       + L::Boundary ({ { x0, 3000.001 }, { x1, 3000.001 }, { x1, 0. }, { x0, 0. } }, 50)
+                                       + "#61=IFCPOLYGONALBOUNDEDHALFSPACE(#44,.F.,#2,#50);"
+                                 : L::Plane (gp_XYZ (6000., 0., 249.975), aRoof, 40)
+                                       + L::Boundary ({ { x1, -100. }, { 6100., -100. }, { 6100., 3100. }, { x1, 3100. } }, 50)
+                                       + "#61=IFCPOLYGONALBOUNDEDHALFSPACE(#44,.T.,#2,#50);";
+                    const std::string aRecords = aSlab.Records + L::Plane (gp_XYZ (x0, 0., 250.), gp_Dir (aDrop / (x1 - x0), 0., 1.), 20)
+                                               + L::Boundary ({ { x0, 0. }, { x1, 0. }, { x1, 3000. } }, 30) + aSecond
+                                               + "#60=IFCPOLYGONALBOUNDEDHALFSPACE(#24,.F.,#2,#30);"
+                                                 "#70=IFCBOOLEANRESULT(.DIFFERENCE.,#13,#60);#71=IFCBOOLEANRESULT(.DIFFERENCE.,#70,#61);";
+                    const std::string aName = std::string (aSlab.Name) + (isMiddle ? ", middle" : ", end") + ", x0 " + std::to_string (x0)
+                                            + ", drop " + std::to_string (aDrop);
+                    IFCGTest::Conversion aConversion (aRecords);
+                    ASSERT_TRUE (aConversion.IsRead()) << aName;
+                    const TopoDS_Shape aHipped = aConversion.Shape (70);
+                    ASSERT_FALSE (aHipped.IsNull()) << aName << ": " << aConversion.Messages (70);
+                    EXPECT_NEAR (L::Volume (aHipped), 6000. * 3000. * 250. - aHip, 1e-9 * anExpected) << aName;
+                    const TopoDS_Shape aShape = aConversion.Shape (71);
+                    if (aShape.IsNull()) {
+                        EXPECT_NE (aConversion.Messages (71).find ("Failed to perform BOP"), std::string::npos)
+                            << aName << ": " << aConversion.Messages (71);
+                        continue;
+                    }
+                    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aName;
+                    EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-7 * anExpected) << aName;
+                    EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), 2) << aName;
+                }
+            }
+        }
+    }
+}
+
 // A roof's slab (a random one) clipped at its end by a half space whose
 // plane rises to 0.01 under the top at the far end, leaving a wedge from x
 // 4451 on, then by a steeper one through the far top edge itself: it takes

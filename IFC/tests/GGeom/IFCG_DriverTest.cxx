@@ -251,6 +251,14 @@ TEST (IFCG_Solids, ExtrusionsByVolumeAndBox)
                "#35=IFCCARTESIANPOINT((1.,1.));#36=IFCCARTESIANPOINT((2.,1.));#37=IFCCARTESIANPOINT((2.,2.));"
                "#38=IFCCARTESIANPOINT((1.,2.));#41=IFCPOLYLINE((#35,#36,#37,#38,#35));",
          1., 15., gp_Pnt (0, 0, 0), gp_Pnt (4, 4, 1)},
+        // Polylines that do not repeat their first points outline the same
+        // polygons; once the sweep left the closing sides out, no solid.
+        {"polylines not back at their starts",
+         IFCG_DriverTestLocal::Extrusion ("IFCARBITRARYPROFILEDEFWITHVOIDS(.AREA.,$,#40,(#41))", "2.")
+             + "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((6.,0.));#33=IFCCARTESIANPOINT((0.,6.));"
+               "#40=IFCPOLYLINE((#31,#32,#33));#35=IFCCARTESIANPOINT((1.,1.));#36=IFCCARTESIANPOINT((2.,1.));"
+               "#37=IFCCARTESIANPOINT((1.,2.));#41=IFCPOLYLINE((#35,#36,#37));",
+         1., 2. * (18. - 0.5), gp_Pnt (0, 0, 0), gp_Pnt (6, 6, 2)},
     };
     for (const Case& aCase : aCases) {
         IFCGTest::Conversion aConversion (aCase.Records, aCase.Coef);

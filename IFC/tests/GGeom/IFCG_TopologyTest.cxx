@@ -208,6 +208,28 @@ TEST (IFCG_Topology, CubeShellAndSolid)
     EXPECT_EQ (anEdge2.Orientation(), TopAbs_REVERSED);
 }
 
+// The cube with every loop turned, its faces facing in, as some files give
+// a closed shell: a half space through its middle takes the top half. The
+// solid counts a volume of -1, and the clip took nothing from it.
+TEST (IFCG_Topology, ShellTurnedInsideOutLosesWhatAClipTakes)
+{
+    std::string aCube = IFCG_TopologyTestLocal::Cube();
+    const std::pair<const char*, const char*> aTurns[] = { { "#1,#4,#3,#2", "#2,#3,#4,#1" }, { "#5,#6,#7,#8", "#8,#7,#6,#5" },
+                                                           { "#1,#2,#6,#5", "#5,#6,#2,#1" }, { "#2,#3,#7,#6", "#6,#7,#3,#2" },
+                                                           { "#3,#4,#8,#7", "#7,#8,#4,#3" }, { "#4,#1,#5,#8", "#8,#5,#1,#4" } };
+    for (const auto& aTurn : aTurns) {
+        aCube.replace (aCube.find (aTurn.first), std::string (aTurn.first).size(), aTurn.second);
+    }
+    IFCGTest::Conversion aConversion (aCube + "#60=IFCCARTESIANPOINT((0.,0.,0.5));#61=IFCAXIS2PLACEMENT3D(#60,$,$);#62=IFCPLANE(#61);"
+                                              "#63=IFCHALFSPACESOLID(#62,.F.);#64=IFCBOOLEANRESULT(.DIFFERENCE.,#100,#63);");
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aSolid = aConversion.Shape (100), aClipped = aConversion.Shape (64);
+    ASSERT_FALSE (aSolid.IsNull() || aClipped.IsNull()) << aConversion.Messages (64);
+    EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aSolid), -1., 1e-12);
+    EXPECT_TRUE (BRepCheck_Analyzer (aClipped).IsValid());
+    EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aClipped), 0.5, 1e-12);
+}
+
 TEST (IFCG_Topology, PolyLoopEdgeCases)
 {
     IFCGTest::Conversion aConversion (

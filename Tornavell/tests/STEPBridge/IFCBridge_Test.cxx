@@ -502,16 +502,25 @@ std::string IFCBridge_Test_Project (const std::string& theItems, const std::stri
            + theExtra + "ENDSEC;\nEND-ISO-10303-21;\n";
 }
 
-//! The proxy's box and theExtra records through tornavellconv to STEP,
-//! read back by OCCT: null, after the failure is told, unless the run ends
-//! with status 0 and "Done." and says no ERROR.
-TopoDS_Shape IFCBridge_Test_CleanStep (const std::string& theExtra)
+//! The proxy of theItems and theExtra records through tornavellconv to
+//! STEP in theDir, as a user of a home of their own: the run, and theStep
+//! the path of the file written.
+TornavellTest::Result IFCBridge_Test_ToStep (const QTemporaryDir& theDir, const std::string& theItems, const std::string& theExtra,
+                                             QString& theStep)
 {
-    TornavellTest::User         aUser;
+    TornavellTest::User aUser;
+    theStep = theDir.path() + QStringLiteral ("/out.step");
+    return IFCBridge_Test_Convert (theDir, IFCBridge_Test_Project (theItems, theExtra), QStringLiteral ("out.step"), aUser.Environment());
+}
+
+//! The proxy's box (or theItems) and theExtra records through tornavellconv
+//! to STEP, read back by OCCT: null, after the failure is told, unless the
+//! run ends with status 0 and "Done." and says no ERROR.
+TopoDS_Shape IFCBridge_Test_CleanStep (const std::string& theExtra, const std::string& theItems = "#51")
+{
     QTemporaryDir               aDir;
-    const QString               aStep = aDir.path() + QStringLiteral ("/out.step");
-    const TornavellTest::Result aResult =
-        IFCBridge_Test_Convert (aDir, IFCBridge_Test_Project ("#51", theExtra), QStringLiteral ("out.step"), aUser.Environment());
+    QString                     aStep;
+    const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, theItems, theExtra, aStep);
     const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
     if (aResult.myStatus != 0 || !aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))
         || (aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) {
@@ -721,6 +730,109 @@ TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
         ASSERT_EQ (aVolumes.size(), aCase.myVolumes.size()) << aCase.myName;
         for (size_t i = 0; i < aVolumes.size(); ++i) {
             EXPECT_NEAR (aVolumes[i], aCase.myVolumes[i], 1e-6 * aCase.myVolumes[i]) << aCase.myName << ", solid " << i;
+        }
+    }
+}
+
+// A roof's slab clipped three times: a hip over a triangle whose corner
+// lies on the slab's far long edge at x 4105.141, then the slab's end from
+// there on by a bounded half space under a plane 0.025 under the far top
+// corner, then its middle, from x 2061.556 to 4105.141, by one under a
+// plane falling from that corner (agreement false). What stays is the near
+// piece and a sliver of 4 mm3 over the far corner, as web-ifc has it
+// (1.546167 m3). The kernel's cut of the slab the hip left pinched kept
+// the end, and tornavellconv said "Done." over three solids; the end never
+// stays now: where the kernel keeps it, the failure is told and nothing is
+// written.
+TEST (IFCBridge_Test, HippedSlabLosesItsEndAndItsMiddle)
+{
+    const std::string aRecords =
+        "#100=IFCCARTESIANPOINT((0.,0.));\n#101=IFCCARTESIANPOINT((6000.,0.));\n#102=IFCCARTESIANPOINT((6000.,3000.));\n"
+        "#104=IFCCARTESIANPOINT((0.,3000.));\n#105=IFCPOLYLINE((#100,#101,#102,#104,#100));\n"
+        "#106=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#105);\n#103=IFCEXTRUDEDAREASOLID(#106,#21,#23,250.);\n"
+        // The hip, falling 60 from x 2061.556 to 4105.141.
+        "#110=IFCCARTESIANPOINT((2061.556,0.,250.));\n#111=IFCDIRECTION((0.0293601685273673,0.,1.));\n"
+        "#112=IFCAXIS2PLACEMENT3D(#110,#111,$);\n#113=IFCPLANE(#112);\n"
+        "#114=IFCCARTESIANPOINT((2061.556,0.));\n#115=IFCCARTESIANPOINT((4105.141,0.));\n#116=IFCCARTESIANPOINT((4105.141,3000.));\n"
+        "#117=IFCPOLYLINE((#114,#115,#116,#114));\n#118=IFCPOLYGONALBOUNDEDHALFSPACE(#113,.F.,#21,#117);\n"
+        // The end.
+        "#120=IFCCARTESIANPOINT((6000.,0.,249.975));\n#121=IFCDIRECTION((0.229048418427,0.,0.973415030712));\n"
+        "#122=IFCAXIS2PLACEMENT3D(#120,#121,$);\n#123=IFCPLANE(#122);\n"
+        "#124=IFCCARTESIANPOINT((4105.141,-100.));\n#125=IFCCARTESIANPOINT((6100.,-100.));\n#126=IFCCARTESIANPOINT((6100.,3100.));\n"
+        "#127=IFCCARTESIANPOINT((4105.141,3100.));\n#128=IFCPOLYLINE((#124,#125,#126,#127,#124));\n"
+        "#129=IFCPOLYGONALBOUNDEDHALFSPACE(#123,.T.,#21,#128);\n"
+        // The middle.
+        "#130=IFCDIRECTION((-0.229048418427,0.,0.973415030712));\n#131=IFCAXIS2PLACEMENT3D(#120,#130,$);\n#132=IFCPLANE(#131);\n"
+        "#133=IFCCARTESIANPOINT((2061.556,3100.));\n#134=IFCPOLYLINE((#114,#115,#127,#133,#114));\n"
+        "#135=IFCPOLYGONALBOUNDEDHALFSPACE(#132,.F.,#21,#134);\n"
+        "#140=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#118);\n#141=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#140,#129);\n"
+        "#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#141,#135);\n";
+    QTemporaryDir               aDir;
+    QString                     aStep;
+    const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, "#150", aRecords, aStep);
+    const std::string           anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+    if (aResult.myStatus != 0) {
+        EXPECT_TRUE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("the cut kept a part of the body that the tool holds"))) << anOut;
+        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
+        return;
+    }
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone) << anOut;
+    aReader.TransferRoots();
+    const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aReader.OneShape());
+    const double              aSliver = 0.5 * 0.025 * (0.025 * 0.973415030712 / 0.229048418427) * 3000.;
+    ASSERT_EQ (aVolumes.size(), 2u) << anOut;
+    EXPECT_NEAR (aVolumes[0], aSliver, 1e-3 * aSliver);
+    EXPECT_NEAR (aVolumes[1], 2061.556 * 3000. * 250., 1e-6 * 2061.556 * 3000. * 250.);
+}
+
+// Outlines that files give otherwise than they should, through
+// tornavellconv to STEP, each solid read back by OCCT: a slab whose closed
+// profile's polyline does not repeat its first point at its end, beside
+// the proxy's box (the sweep once left the closing side out, a shell of
+// five faces written with "Done."); a slab as a faceted brep whose every
+// loop turns the wrong way (its faces facing in), less its middle by a
+// bounded half space, the two ends left as web-ifc meshes them (the
+// inside-out solid once lost nothing to the clip, 4.5 m3 written).
+TEST (IFCBridge_Test, OutlinesTurnedOrLeftOpenBoundTheSolidsTheyMean)
+{
+    const struct
+    {
+        const char*         myName;
+        const char*         myItems;
+        std::string         myRecords;
+        std::vector<double> myVolumes; //!< mm3, in increasing order
+    } THE_CASES[] = {
+        { "profile not back at its start", "#51,#80",
+          "#80=IFCEXTRUDEDAREASOLID(#81,#21,#23,100.);\n#81=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#82);\n"
+          "#83=IFCCARTESIANPOINT((300.,0.));\n#84=IFCCARTESIANPOINT((300.,200.));\n#85=IFCCARTESIANPOINT((0.,200.));\n"
+          "#82=IFCPOLYLINE((#25,#83,#84,#85));\n",
+          { 1e6, 300. * 200. * 100. } },
+        { "shell inside out", "#150",
+          "#101=IFCCARTESIANPOINT((0.,0.,0.));\n#102=IFCCARTESIANPOINT((6000.,0.,0.));\n#103=IFCCARTESIANPOINT((6000.,3000.,0.));\n"
+          "#104=IFCCARTESIANPOINT((0.,3000.,0.));\n#105=IFCCARTESIANPOINT((0.,0.,250.));\n#106=IFCCARTESIANPOINT((6000.,0.,250.));\n"
+          "#107=IFCCARTESIANPOINT((6000.,3000.,250.));\n#108=IFCCARTESIANPOINT((0.,3000.,250.));\n"
+          "#111=IFCPOLYLOOP((#102,#103,#104,#101));\n#112=IFCPOLYLOOP((#108,#107,#106,#105));\n#113=IFCPOLYLOOP((#105,#106,#102,#101));\n"
+          "#114=IFCPOLYLOOP((#106,#107,#103,#102));\n#115=IFCPOLYLOOP((#107,#108,#104,#103));\n#116=IFCPOLYLOOP((#108,#105,#101,#104));\n"
+          "#121=IFCFACEOUTERBOUND(#111,.T.);\n#122=IFCFACEOUTERBOUND(#112,.T.);\n#123=IFCFACEOUTERBOUND(#113,.T.);\n"
+          "#124=IFCFACEOUTERBOUND(#114,.T.);\n#125=IFCFACEOUTERBOUND(#115,.T.);\n#126=IFCFACEOUTERBOUND(#116,.T.);\n"
+          "#131=IFCFACE((#121));\n#132=IFCFACE((#122));\n#133=IFCFACE((#123));\n#134=IFCFACE((#124));\n#135=IFCFACE((#125));\n"
+          "#136=IFCFACE((#126));\n#137=IFCCLOSEDSHELL((#131,#132,#133,#134,#135,#136));\n#138=IFCFACETEDBREP(#137);\n"
+          "#140=IFCCARTESIANPOINT((6000.,0.,249.975));\n#141=IFCDIRECTION((-0.229048418427,0.,0.973415030712));\n"
+          "#142=IFCAXIS2PLACEMENT3D(#140,#141,$);\n#143=IFCPLANE(#142);\n#144=IFCCARTESIANPOINT((2061.556,0.));\n"
+          "#145=IFCCARTESIANPOINT((4105.141,0.));\n#146=IFCCARTESIANPOINT((4105.141,3100.));\n#147=IFCCARTESIANPOINT((2061.556,3100.));\n"
+          "#148=IFCPOLYLINE((#144,#145,#146,#147,#144));\n#149=IFCPOLYGONALBOUNDEDHALFSPACE(#143,.F.,#21,#148);\n"
+          "#150=IFCBOOLEANRESULT(.DIFFERENCE.,#138,#149);\n",
+          { (6000. - 4105.141) * 3000. * 250., 2061.556 * 3000. * 250. } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const TopoDS_Shape aShape = IFCBridge_Test_CleanStep (aCase.myRecords, aCase.myItems);
+        ASSERT_FALSE (aShape.IsNull()) << aCase.myName;
+        const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aShape);
+        ASSERT_EQ (aVolumes.size(), aCase.myVolumes.size()) << aCase.myName;
+        for (size_t i = 0; i < aVolumes.size(); ++i) {
+            EXPECT_NEAR (aVolumes[i], aCase.myVolumes[i], 1e-3) << aCase.myName << ", solid " << i;
         }
     }
 }
