@@ -673,6 +673,34 @@ bool PerformBOP (const TopoDS_Shape& theA,
     return true;
 }
 
+//! Why theShape, the operation on theA and theB, is refused: a cut that
+//! missed what the tool holds or took what it does not, or a result that
+//! is not valid; null where it is taken.
+template <typename Operation>
+const char* Refusal (const TopoDS_Shape& theA, const TopoDS_Shape& theB, const TopoDS_Shape& theShape, bool theHasWarnings)
+{
+    TopTools_ListOfShape anOperands, aTools;
+    anOperands.Append (theA);
+    anOperands.Append (theB);
+    aTools.Append (theB);
+    if (std::is_same<Operation, BRepAlgoAPI_Cut>::value) {
+        const bool  isHeldAsked = theHasWarnings || TookNextToNothing (theA, theShape);
+        const bool  isTookNothing = theHasWarnings && TookNothing (theA, aTools, theShape);
+        CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theA, aTools, theShape, isHeldAsked);
+        aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isHeldAsked && !isTookNothing && KeepsAHeldPiece (theShape, aTools));
+        if (const char* aMissed = isHeldAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
+            return aMissed;
+        }
+        if (aFates.TakesAFreeCorner) {
+            return "the cut took a part of the body that the tool does not hold";
+        }
+    }
+    if (!IsValidResult (theShape, anOperands, theHasWarnings)) {
+        return "Resulting shape is not valid";
+    }
+    return nullptr;
+}
+
 //! The operation on theA and theB with theFuzzyValue: false, with
 //! theReason, where the kernel fails, a cut misses what the tool holds or
 //! the result is not valid; else theResult.
@@ -700,26 +728,26 @@ bool TryBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, double theFuzzy
         aShape = aRetried;
         hasWarnings = hasRetryWarnings;
     }
-    TopTools_ListOfShape anOperands, aTools;
-    anOperands.Append (theA);
-    anOperands.Append (theB);
-    aTools.Append (theB);
-    if (isCut) {
-        const bool        isHeldAsked = hasWarnings || TookNextToNothing (theA, aShape);
-        const bool        isTookNothing = hasWarnings && TookNothing (theA, aTools, aShape);
-        CornerFates       aFates = isTookNothing ? CornerFates() : FatesOfCorners (theA, aTools, aShape, isHeldAsked);
-        aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isHeldAsked && !isTookNothing && KeepsAHeldPiece (aShape, aTools));
-        if (const char* aMissed = isHeldAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
-            theReason = aMissed;
-            return false;
-        }
-        if (aFates.TakesAFreeCorner) {
-            theReason = "the cut took a part of the body that the tool does not hold";
-            return false;
+    const char* aRefusal = Refusal<Operation> (theA, theB, aShape, hasWarnings);
+    // A cut that did not warn may have met such an operand too: a slab
+    // pinched along its far long edge by a hip, whose end or middle the
+    // cut kept, or parted with the pinch left as a spike on the face at
+    // the parting, which is not valid. With the trace held again the cut
+    // is right; it is asked only of a cut refused, and its answer taken
+    // where it passes the same checks.
+    if (aRefusal && isCut && !hasWarnings) {
+        const TopoDS_Shape aTracedBody = WithTraces (theA);
+        const TopoDS_Shape aTracedTool = WithTraces (theB);
+        if ((!aTracedBody.IsNull() || !aTracedTool.IsNull())
+            && PerformBOP<Operation> (aTracedBody.IsNull() ? theA : aTracedBody, aTracedTool.IsNull() ? theB : aTracedTool, aRetried,
+                                      hasRetryWarnings, aRetryReason, theFuzzyValue)
+            && !Refusal<Operation> (theA, theB, aRetried, hasRetryWarnings)) {
+            aShape = aRetried;
+            aRefusal = nullptr;
         }
     }
-    if (!IsValidResult (aShape, anOperands, hasWarnings)) {
-        theReason = "Resulting shape is not valid";
+    if (aRefusal) {
+        theReason = aRefusal;
         return false;
     }
     theResult = aShape;

@@ -1818,8 +1818,9 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesTheFarPieceOfASplitSlab)
 // micrometre past the far long face, under the plane of a reported roof
 // (agreement false), which goes whole, the hip with it. The kernel's cut
 // of the pinched slab parted it at x1, or at x0 and x1, and kept the end
-// or the middle, without a warning, and the slab was read so: now the
-// failure is told where the kernel keeps what the tool holds.
+// or the middle, without a warning, and the slab was read so; refused,
+// the cut failed. The hip's cut dropped the trace of the pinch on the far
+// long face: with it held again the kernel takes the end or the middle.
 TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesWhatItHoldsOfAHippedSlab)
 {
     namespace L = IFCGTopo_PlanarClipTestLocal;
@@ -1867,11 +1868,7 @@ TEST (IFCGTopo_PlanarClip, BoundedHalfSpaceTakesWhatItHoldsOfAHippedSlab)
                     ASSERT_FALSE (aHipped.IsNull()) << aName << ": " << aConversion.Messages (70);
                     EXPECT_NEAR (L::Volume (aHipped), 6000. * 3000. * 250. - aHip, 1e-9 * anExpected) << aName;
                     const TopoDS_Shape aShape = aConversion.Shape (71);
-                    if (aShape.IsNull()) {
-                        EXPECT_NE (aConversion.Messages (71).find ("Failed to perform BOP"), std::string::npos)
-                            << aName << ": " << aConversion.Messages (71);
-                        continue;
-                    }
+                    ASSERT_FALSE (aShape.IsNull()) << aName << ": " << aConversion.Messages (71);
                     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aName;
                     EXPECT_NEAR (L::Volume (aShape), anExpected, 1e-7 * anExpected) << aName;
                     EXPECT_EQ (L::Count (aShape, TopAbs_SOLID), 2) << aName;

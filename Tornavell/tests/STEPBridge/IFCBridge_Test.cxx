@@ -741,9 +741,8 @@ TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
 // plane falling from that corner (agreement false). What stays is the near
 // piece and a sliver of 4 mm3 over the far corner, as web-ifc has it
 // (1.546167 m3). The kernel's cut of the slab the hip left pinched kept
-// the end, and tornavellconv said "Done." over three solids; the end never
-// stays now: where the kernel keeps it, the failure is told and nothing is
-// written.
+// the end, and tornavellconv said "Done." over three solids; refused, the
+// clip failed. Cut again with the pinch's trace held, it takes the end.
 TEST (IFCBridge_Test, HippedSlabLosesItsEndAndItsMiddle)
 {
     const std::string aRecords =
@@ -771,11 +770,8 @@ TEST (IFCBridge_Test, HippedSlabLosesItsEndAndItsMiddle)
     QString                     aStep;
     const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, "#150", aRecords, aStep);
     const std::string           anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
-    if (aResult.myStatus != 0) {
-        EXPECT_TRUE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("the cut kept a part of the body that the tool holds"))) << anOut;
-        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
-        return;
-    }
+    ASSERT_EQ (aResult.myStatus, 0) << anOut;
+    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << anOut;
     EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
     STEPControl_Reader aReader;
     ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone) << anOut;
