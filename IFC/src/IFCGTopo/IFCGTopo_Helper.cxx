@@ -448,6 +448,12 @@ bool TookNextToNothing (const TopoDS_Shape& theBody, const TopoDS_Shape& theResu
     return HoldsTheVolume (theBody, theResult, 1e-6);
 }
 
+//! Whether theShape is a solid the classifier can tell an inside of.
+bool IsFiniteSolid (const TopoDS_Shape& theShape)
+{
+    return !theShape.Infinite() && TopExp_Explorer (theShape, TopAbs_SOLID).More();
+}
+
 //! Whether thePoint lies farther than theGap from every face of theShape.
 bool IsClearOfFaces (const gp_Pnt& thePoint, const TopoDS_Shape& theShape, double theGap)
 {
@@ -482,7 +488,7 @@ bool KeepsAHeldPiece (const TopoDS_Shape& theResult, const TopTools_ListOfShape&
         }
         for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
             const TopoDS_Shape& aTool = anIt.Value();
-            if (aTool.Infinite() || !TopExp_Explorer (aTool, TopAbs_SOLID).More()) {
+            if (!IsFiniteSolid (aTool)) {
                 continue;
             }
             // The distances, which cost the most, last.
@@ -517,12 +523,6 @@ struct CornerFates
     //! sliver over its edge should.
     bool TakesAFreeCorner = false;
 };
-
-//! Whether theShape is a solid the classifier can tell an inside of.
-bool IsFiniteSolid (const TopoDS_Shape& theShape)
-{
-    return !theShape.Infinite() && TopExp_Explorer (theShape, TopAbs_SOLID).More();
-}
 
 //! The fates of theBody's corners in theResult, its cut by theTools:
 //! KeepsAHeldCorner looked for only where theIsHeldAsked (a cut that
@@ -673,6 +673,22 @@ bool PerformBOP (const TopoDS_Shape& theA,
     return true;
 }
 
+//! Why theResult, the cut of theBody by theTools, is refused: it missed
+//! what the tools hold or took what they do not; null where nothing shows
+//! it. A cut that warned or took next to nothing is asked for the corners
+//! and pieces the tools hold.
+const char* CutRefusal (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult, bool theHasWarnings)
+{
+    const bool  isHeldAsked = theHasWarnings || TookNextToNothing (theBody, theResult);
+    const bool  isTookNothing = theHasWarnings && TookNothing (theBody, theTools, theResult);
+    CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theBody, theTools, theResult, isHeldAsked);
+    aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isHeldAsked && !isTookNothing && KeepsAHeldPiece (theResult, theTools));
+    if (const char* aMissed = isHeldAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
+        return aMissed;
+    }
+    return aFates.TakesAFreeCorner ? "the cut took a part of the body that the tool does not hold" : nullptr;
+}
+
 //! Why theShape, the operation on theA and theB, is refused: a cut that
 //! missed what the tool holds or took what it does not, or a result that
 //! is not valid; null where it is taken.
@@ -684,15 +700,8 @@ const char* Refusal (const TopoDS_Shape& theA, const TopoDS_Shape& theB, const T
     anOperands.Append (theB);
     aTools.Append (theB);
     if (std::is_same<Operation, BRepAlgoAPI_Cut>::value) {
-        const bool  isHeldAsked = theHasWarnings || TookNextToNothing (theA, theShape);
-        const bool  isTookNothing = theHasWarnings && TookNothing (theA, aTools, theShape);
-        CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theA, aTools, theShape, isHeldAsked);
-        aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isHeldAsked && !isTookNothing && KeepsAHeldPiece (theShape, aTools));
-        if (const char* aMissed = isHeldAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
+        if (const char* aMissed = CutRefusal (theA, aTools, theShape, theHasWarnings)) {
             return aMissed;
-        }
-        if (aFates.TakesAFreeCorner) {
-            return "the cut took a part of the body that the tool does not hold";
         }
     }
     if (!IsValidResult (theShape, anOperands, theHasWarnings)) {
@@ -1451,19 +1460,8 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     // Refused as a whole: the openings are then cut one by one, and the
     // one the kernel leaves uncut is told; so too where the body holds a
     // dropped trace of a pinch, which the cut of each opening holds again.
-    // As in TryBOP, a cut that took next to nothing is asked for the held
-    // corners too.
-    const bool isHeldAsked = aCut.HasWarnings() || IFCGTopo_HelperLocal::TookNextToNothing (theA, aShape);
-    const bool isTookNothing = aCut.HasWarnings() && IFCGTopo_HelperLocal::TookNothing (theA, theTools, aShape);
-    IFCGTopo_HelperLocal::CornerFates aFates =
-        isTookNothing ? IFCGTopo_HelperLocal::CornerFates() : IFCGTopo_HelperLocal::FatesOfCorners (theA, theTools, aShape, isHeldAsked);
-    aFates.KeepsAHeldCorner =
-        aFates.KeepsAHeldCorner || (isHeldAsked && !isTookNothing && IFCGTopo_HelperLocal::KeepsAHeldPiece (aShape, theTools));
-    if ((isHeldAsked && IFCGTopo_HelperLocal::MissedCut (isTookNothing, aFates))
+    if (IFCGTopo_HelperLocal::CutRefusal (theA, theTools, aShape, aCut.HasWarnings())
         || (aCut.HasWarnings() && !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
-        return false;
-    }
-    if (aFates.TakesAFreeCorner) {
         return false;
     }
     if (!IFCGTopo_HelperLocal::IsValidResult (aShape, anOperands, aCut.HasWarnings())) {
