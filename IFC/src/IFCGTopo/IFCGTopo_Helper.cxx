@@ -1708,6 +1708,74 @@ TopoDS_Shape IFCGTopo_Helper::OnlyShell (const TopoDS_Shape& theShape, bool theI
     return aShells.More() ? TopoDS_Shape() : aShell;
 }
 
+namespace {
+
+//! The volume theShape bounds, negative where it bounds it inside out.
+double SignedVolume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+//! theSolid reversed where it is of one closed shell bounding a negative
+//! volume, theIsTurned then set; else as it is.
+TopoDS_Shape TurnedOutward (const TopoDS_Shape& theSolid, bool& theIsTurned)
+{
+    const TopoDS_Shape aShell = IFCGTopo_Helper::OnlyShell (theSolid);
+    if (aShell.IsNull() || !BRep_Tool::IsClosed (aShell) || !(SignedVolume (theSolid) < 0.)) {
+        return theSolid;
+    }
+    theIsTurned = true;
+    return theSolid.Reversed();
+}
+
+} // namespace
+
+TopoDS_Shape IFCGTopo_Helper::Outward (const TopoDS_Shape& theShape)
+{
+    bool isTurned = false;
+    if (theShape.IsNull() || theShape.ShapeType() == TopAbs_SOLID) {
+        return theShape.IsNull() ? theShape : TurnedOutward (theShape, isTurned);
+    }
+    if (theShape.ShapeType() != TopAbs_COMPOUND) {
+        return theShape;
+    }
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
+        aBuilder.Add (aCompound, anIt.Value().ShapeType() == TopAbs_SOLID ? TurnedOutward (anIt.Value(), isTurned) : anIt.Value());
+    }
+    return isTurned ? TopoDS_Shape (aCompound) : theShape;
+}
+
+TopoDS_Shape IFCGTopo_Helper::OutwardVolume (const TopoDS_Shape& theShape)
+{
+    if (theShape.IsNull()) {
+        return theShape;
+    }
+    TopExp_Explorer aShells (theShape, TopAbs_SHELL);
+    if (!TopExp_Explorer (theShape, TopAbs_SOLID).More() && aShells.More()) {
+        const TopoDS_Shell aShell = TopoDS::Shell (aShells.Current());
+        aShells.Next();
+        if (aShells.More() || !BRep_Tool::IsClosed (aShell)) {
+            return theShape;
+        }
+        TopoDS_Solid aSolid;
+        BRep_Builder().MakeSolid (aSolid);
+        BRep_Builder().Add (aSolid, aShell);
+        return Outward (aSolid);
+    }
+    const TopoDS_Shape anOutward = Outward (theShape);
+    for (TopExp_Explorer aSolids (anOutward, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        if (OnlyShell (aSolids.Current()).IsNull() && SignedVolume (aSolids.Current()) < 0.) {
+            return TopoDS_Shape();
+        }
+    }
+    return anOutward;
+}
+
 TopoDS_Shape IFCGTopo_Helper::PeelFacePairs (const TopoDS_Shape& theShape)
 {
     const TopoDS_Shape aShell = OnlyShell (theShape);

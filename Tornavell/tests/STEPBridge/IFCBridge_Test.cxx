@@ -843,6 +843,71 @@ TEST (IFCBridge_Test, HippedSlabFarOutLosesItsEndAndItsMiddle)
     IFCBridge_Test_ExpectHippedSlab ("#157", aRecords, 2061.559);
 }
 
+// A wall of 4000 x 200 x 2500 voided by a window's opening of 1000 x 400 x
+// 1200 through it, the opening a faceted brep or a shell-based surface
+// model of one closed shell, each the right way out, inside out, or (the
+// brep) with every other face turned, through tornavellconv to STEP and
+// read back by OCCT: the wall less the hole every time, as web-ifc meshes
+// the outward ones (it adds the inside-out ones to the wall). The surface
+// model's shell was no solid to the kernel, which refused the cut.
+TEST (IFCBridge_Test, OpeningsTurnedInwardOrOfAClosedShellCutTheirHole)
+{
+    // The opening's records: the box's faces, those of theTurned reversed,
+    // as theItem (a faceted brep or a surface model) of the opening voiding
+    // the wall.
+    const auto anOpening = [] (const std::vector<int>& theTurned, const std::string& theItem) {
+        const double aCorners[8][3] = { { 1500., -100., 800. }, { 2500., -100., 800. }, { 2500., 300., 800. }, { 1500., 300., 800. },
+                                        { 1500., -100., 2000. }, { 2500., -100., 2000. }, { 2500., 300., 2000. }, { 1500., 300., 2000. } };
+        const int    aFaces[6][4] = { { 0, 3, 2, 1 }, { 4, 5, 6, 7 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
+        std::string  aText;
+        for (int i = 0; i < 8; ++i) {
+            aText += "#" + std::to_string (200 + i) + "=IFCCARTESIANPOINT((" + std::to_string (aCorners[i][0]) + ","
+                   + std::to_string (aCorners[i][1]) + "," + std::to_string (aCorners[i][2]) + "));\n";
+        }
+        std::string aShell;
+        for (int f = 0; f < 6; ++f) {
+            const bool  isTurned = std::find (theTurned.begin(), theTurned.end(), f) != theTurned.end();
+            std::string aLoop;
+            for (int k = 0; k < 4; ++k) {
+                aLoop += (k ? ",#" : "#") + std::to_string (200 + aFaces[f][isTurned ? 3 - k : k]);
+            }
+            const std::string n = std::to_string (210 + 3 * f);
+            aText += "#" + n + "=IFCPOLYLOOP((" + aLoop + "));\n#" + std::to_string (211 + 3 * f) + "=IFCFACEOUTERBOUND(#" + n
+                   + ",.T.);\n#" + std::to_string (212 + 3 * f) + "=IFCFACE((#" + std::to_string (211 + 3 * f) + "));\n";
+            aShell += (f ? ",#" : "#") + std::to_string (212 + 3 * f);
+        }
+        return aText + "#230=IFCCLOSEDSHELL((" + aShell + "));\n#231=" + theItem + "((#230));\n"
+             + "#232=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#231));\n#233=IFCPRODUCTDEFINITIONSHAPE($,$,(#232));\n"
+               "#234=IFCOPENINGELEMENT('o1',$,'O',$,$,#31,#233,$);\n#235=IFCRELVOIDSELEMENT('v1',$,$,$,#104,#234);\n";
+    };
+    const std::string aWall = "#100=IFCCARTESIANPOINT((2000.,100.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
+                              "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101,4000.,200.);\n#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,2500.);\n"
+                              "#104=IFCWALLSTANDARDCASE('w1',$,'Wall',$,$,#31,#105,$);\n#105=IFCPRODUCTDEFINITIONSHAPE($,$,(#106));\n"
+                              "#106=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#103));\n"
+                              "#107=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#104),#30);\n";
+    const struct
+    {
+        const char*      myName;
+        std::vector<int> myTurned;
+        const char*      myItem;
+    } THE_CASES[] = {
+        { "brep", {}, "IFCFACETEDBREP" },
+        { "brep inside out", { 0, 1, 2, 3, 4, 5 }, "IFCFACETEDBREP" },
+        { "brep half turned", { 0, 2, 4 }, "IFCFACETEDBREP" },
+        { "surface model", {}, "IFCSHELLBASEDSURFACEMODEL" },
+        { "surface model inside out", { 0, 1, 2, 3, 4, 5 }, "IFCSHELLBASEDSURFACEMODEL" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        // A brep's item holds its shell, not a list of them.
+        std::string anItem = anOpening (aCase.myTurned, aCase.myItem);
+        if (std::string (aCase.myItem) == "IFCFACETEDBREP") {
+            anItem.replace (anItem.find ("((#230))"), 8, "(#230)");
+        }
+        IFCBridge_Test_ExpectWall (aWall + anItem, 4000. * 200. * 2500. - 1000. * 200. * 1200.);
+    }
+}
+
 // Outlines that files give otherwise than they should, through
 // tornavellconv to STEP, each solid read back by OCCT: a slab whose closed
 // profile's polyline does not repeat its first point at its end, beside
