@@ -848,8 +848,9 @@ TEST (IFCBridge_Test, HippedSlabFarOutLosesItsEndAndItsMiddle)
 // model of one closed shell, each the right way out, inside out, or (the
 // brep) with every other face turned, through tornavellconv to STEP and
 // read back by OCCT: the wall less the hole every time, as web-ifc meshes
-// the outward ones (it adds the inside-out ones to the wall). The surface
-// model's shell was no solid to the kernel, which refused the cut.
+// it of the outward ones (of the inside-out ones it meshes more than the
+// whole wall). The surface model's shell was no solid to the kernel, which
+// refused the cut with an error.
 TEST (IFCBridge_Test, OpeningsTurnedInwardOrOfAClosedShellCutTheirHole)
 {
     // The opening's records: the box's faces, those of theTurned reversed,
