@@ -96,45 +96,6 @@ TopoDS_Shape ShapeOf (const opencascade::handle<Standard_Transient>& theResult)
     return aShape ? aShape->Shape() : TopoDS_Shape();
 }
 
-//! theShape, a boolean's first operand, with each solid of one closed shell
-//! turned where that shell bounds it inside out (a faceted brep whose every
-//! loop turns the wrong way, its faces facing into the material): its
-//! volume counts negative, and a clip of it took nothing, or built no body,
-//! with "Done.". Asked of breps that are first operands alone: the volume
-//! of every brep of a building, or of every operand, cost a tenth of its
-//! read, and the solids the reader sweeps are bounded outward.
-TopoDS_Shape Outward (const TopoDS_Shape& theShape)
-{
-    auto aTurned = [] (const TopoDS_Shape& theSolid, bool& theIsTurned) {
-        TopoDS_Iterator aShells (theSolid);
-        if (!aShells.More() || aShells.Value().ShapeType() != TopAbs_SHELL || !BRep_Tool::IsClosed (aShells.Value())) {
-            return theSolid;
-        }
-        aShells.Next();
-        GProp_GProps aProps;
-        BRepGProp::VolumeProperties (theSolid, aProps);
-        if (aShells.More() || !(aProps.Mass() < 0.)) {
-            return theSolid;
-        }
-        theIsTurned = true;
-        return theSolid.Reversed();
-    };
-    bool isTurned = false;
-    if (theShape.IsNull() || theShape.ShapeType() == TopAbs_SOLID) {
-        return theShape.IsNull() ? theShape : aTurned (theShape, isTurned);
-    }
-    if (theShape.ShapeType() != TopAbs_COMPOUND) {
-        return theShape;
-    }
-    BRep_Builder    aBuilder;
-    TopoDS_Compound aCompound;
-    aBuilder.MakeCompound (aCompound);
-    for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
-        aBuilder.Add (aCompound, anIt.Value().ShapeType() == TopAbs_SOLID ? aTurned (anIt.Value(), isTurned) : anIt.Value());
-    }
-    return isTurned ? TopoDS_Shape (aCompound) : theShape;
-}
-
 //! True for a converted shape that holds nothing, what a boolean leaves of
 //! an operand that its clips took whole: its box is void, and no solid
 //! sized by it can be built.
@@ -570,7 +531,10 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     const Base_HandledObject* aFirstEntity = theEntity->FirstOperand.Entity().get();
     TopoDS_Shape aFirst = IFCG_BooleanDriversLocal::ShapeOf (IFCG_BooleanDriversLocal::Convert (aFirstEntity, theContext));
     if (dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (aFirstEntity)) {
-        aFirst = IFCG_BooleanDriversLocal::Outward (aFirst);
+        // Asked of breps that are first operands alone: the volume of every
+        // brep of a building, or of every operand, cost a tenth of its
+        // read, and the solids the reader sweeps are bounded outward.
+        aFirst = IFCGTopo_Helper::Outward (aFirst);
     }
     if (aFirst.IsNull()) {
         aGenerator.AddFail (theEntity, "Failed to convert the first boolean operand");

@@ -46,6 +46,8 @@
 #include <gp.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
+#include <TopLoc_Location.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -269,6 +271,47 @@ bool IsPlanarPolyhedral (const TopoDS_Shape& theShape)
     return true;
 }
 
+//! How far from the origin, in model lengths, a body lies that booleans
+//! treat as far out: a kilometre, where a coordinate's last digit is still
+//! a ten-millionth of the confusion distance. At map coordinates,
+//! thousands of kilometres out, it is wider than the corners' tolerance,
+//! and the kernel's intersections there have widened a corner to a metre
+//! over two corners of the body it joined, or lost a piece.
+const double THE_FAR_DISTANCE = 1.e6;
+
+//! How many times the widest tolerance of a boolean's operands, or its
+//! fuzzy value where that is wider, a corner of a result far out may take.
+//! Joining what lies within the fuzzy value widens a corner to about that
+//! value; the corner widened to a metre far out left a result that held
+//! its volume and passed every check, but was another solid once written.
+//! Nearer, the kernel widens corners of operands askew by less than the
+//! fuzzy value past this too, and those results are kept as they were.
+const double THE_MAX_WIDENING = 100.;
+
+//! Whether theShape has a corner farther than THE_FAR_DISTANCE from the
+//! origin: its first one tells, a body's size being far less.
+bool IsFarOut (const TopoDS_Shape& theShape)
+{
+    const TopExp_Explorer aCorner (theShape, TopAbs_VERTEX);
+    return aCorner.More() && BRep_Tool::Pnt (TopoDS::Vertex (aCorner.Current())).XYZ().Modulus() > THE_FAR_DISTANCE;
+}
+
+//! Whether theResult of a boolean of theOperands lies far out and has a
+//! corner wider than THE_MAX_WIDENING allows.
+bool IsWidenedPastItsOperands (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theOperands)
+{
+    if (!IsFarOut (theResult)) {
+        return false;
+    }
+    double aWidest = THE_FUZZY_VALUE;
+    for (TopTools_ListOfShape::Iterator anIt (theOperands); anIt.More(); anIt.Next()) {
+        if (TopExp_Explorer (anIt.Value(), TopAbs_VERTEX).More()) {
+            aWidest = std::max (aWidest, BRep_Tool::MaxTolerance (anIt.Value(), TopAbs_VERTEX));
+        }
+    }
+    return BRep_Tool::MaxTolerance (theResult, TopAbs_VERTEX) > THE_MAX_WIDENING * aWidest;
+}
+
 //! Whether theResult of a boolean of theOperands may be used. Of planar
 //! operands with straight edges, and a boolean that warned of nothing, the
 //! result is planar too, and what can go wrong there (a shell left open or
@@ -278,7 +321,7 @@ bool IsPlanarPolyhedral (const TopoDS_Shape& theShape)
 //! every result of curved operands, still goes to the full check.
 bool IsValidResult (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theOperands, bool theHasWarnings)
 {
-    if (!HasOnlyOrientedSubShapes (theResult)) {
+    if (!HasOnlyOrientedSubShapes (theResult) || IsWidenedPastItsOperands (theResult, theOperands)) {
         return false;
     }
     bool isPlanar = !theHasWarnings;
@@ -763,6 +806,48 @@ bool TryBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, double theFuzzy
     return true;
 }
 
+//! The operation on theA and theB as TryBOP does it, with the fuzzy value
+//! and then a tenth of it, moved near the origin by the centre of theA's
+//! box, where theA lies far out (IsFarOut). Placed near the origin by a
+//! location, the operands' coordinates come to the kernel exact, and
+//! theResult is placed back by the inverse location, which gives the
+//! parts of the operands that it keeps back their own coordinates
+//! exactly. False where the body lies nearer or both fail.
+template <typename Operation>
+bool TryNearTheOrigin (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+{
+    Bnd_Box aBox;
+    if (IsFarOut (theA)) {
+        BRepBndLib::Add (theA, aBox, false);
+    }
+    if (aBox.IsVoid() || aBox.IsOpen()) {
+        return false;
+    }
+    const gp_XYZ aCentre = 0.5 * (aBox.CornerMin().XYZ() + aBox.CornerMax().XYZ());
+    gp_Trsf aToOrigin;
+    aToOrigin.SetTranslation (gp_Vec (aCentre.Reversed()));
+    const TopLoc_Location aNear (aToOrigin);
+    TopTools_ListOfShape  anOperands;
+    anOperands.Append (theA);
+    anOperands.Append (theB);
+    const bool isCut = std::is_same<Operation, BRepAlgoAPI_Cut>::value;
+    for (const double aFuzzyValue : { THE_FUZZY_VALUE, 0.1 * THE_FUZZY_VALUE }) {
+        TopoDS_Shape aResult;
+        std::string  aReason;
+        if ((aFuzzyValue == THE_FUZZY_VALUE || isCut)
+            && TryBOP<Operation> (theA.Moved (aNear), theB.Moved (aNear), aFuzzyValue, aResult, aReason)) {
+            // Near the origin TryBOP let a corner widened past its
+            // operands' pass; placed back far out, the result is asked.
+            const TopoDS_Shape aPlaced = aResult.Moved (aNear.Inverted());
+            if (!IsWidenedPastItsOperands (aPlaced, anOperands)) {
+                theResult = aPlaced;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 template <typename Operation>
 bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
@@ -778,6 +863,9 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
     // failure told is the first one.
     std::string aFinerReason;
     if (std::is_same<Operation, BRepAlgoAPI_Cut>::value && TryBOP<Operation> (theA, theB, 0.1 * THE_FUZZY_VALUE, theResult, aFinerReason)) {
+        return true;
+    }
+    if (TryNearTheOrigin<Operation> (theA, theB, theResult)) {
         return true;
     }
     VELTO_LOG_ERROR ("IFC: BOP failed: " + aReason);
@@ -1618,6 +1706,74 @@ TopoDS_Shape IFCGTopo_Helper::OnlyShell (const TopoDS_Shape& theShape, bool theI
     const TopoDS_Shape aShell = aShells.Value();
     aShells.Next();
     return aShells.More() ? TopoDS_Shape() : aShell;
+}
+
+namespace {
+
+//! The volume theShape bounds, negative where it bounds it inside out.
+double SignedVolume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+//! theSolid reversed where it is of one closed shell bounding a negative
+//! volume, theIsTurned then set; else as it is.
+TopoDS_Shape TurnedOutward (const TopoDS_Shape& theSolid, bool& theIsTurned)
+{
+    const TopoDS_Shape aShell = IFCGTopo_Helper::OnlyShell (theSolid);
+    if (aShell.IsNull() || !BRep_Tool::IsClosed (aShell) || !(SignedVolume (theSolid) < 0.)) {
+        return theSolid;
+    }
+    theIsTurned = true;
+    return theSolid.Reversed();
+}
+
+} // namespace
+
+TopoDS_Shape IFCGTopo_Helper::Outward (const TopoDS_Shape& theShape)
+{
+    bool isTurned = false;
+    if (theShape.IsNull() || theShape.ShapeType() == TopAbs_SOLID) {
+        return theShape.IsNull() ? theShape : TurnedOutward (theShape, isTurned);
+    }
+    if (theShape.ShapeType() != TopAbs_COMPOUND) {
+        return theShape;
+    }
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
+        aBuilder.Add (aCompound, anIt.Value().ShapeType() == TopAbs_SOLID ? TurnedOutward (anIt.Value(), isTurned) : anIt.Value());
+    }
+    return isTurned ? TopoDS_Shape (aCompound) : theShape;
+}
+
+TopoDS_Shape IFCGTopo_Helper::OutwardVolume (const TopoDS_Shape& theShape)
+{
+    if (theShape.IsNull()) {
+        return theShape;
+    }
+    TopExp_Explorer aShells (theShape, TopAbs_SHELL);
+    if (!TopExp_Explorer (theShape, TopAbs_SOLID).More() && aShells.More()) {
+        const TopoDS_Shell aShell = TopoDS::Shell (aShells.Current());
+        aShells.Next();
+        if (aShells.More() || !BRep_Tool::IsClosed (aShell)) {
+            return theShape;
+        }
+        TopoDS_Solid aSolid;
+        BRep_Builder().MakeSolid (aSolid);
+        BRep_Builder().Add (aSolid, aShell);
+        return Outward (aSolid);
+    }
+    const TopoDS_Shape anOutward = Outward (theShape);
+    for (TopExp_Explorer aSolids (anOutward, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        if (OnlyShell (aSolids.Current()).IsNull() && SignedVolume (aSolids.Current()) < 0.) {
+            return TopoDS_Shape();
+        }
+    }
+    return anOutward;
 }
 
 TopoDS_Shape IFCGTopo_Helper::PeelFacePairs (const TopoDS_Shape& theShape)

@@ -139,6 +139,21 @@ public:
     //! shape. With theIsPlaced, the shell carries the solid's placement.
     static TopoDS_Shape OnlyShell (const TopoDS_Shape& theShape, bool theIsPlaced = false);
 
+    //! theShape with each solid of one closed shell turned where that shell
+    //! bounds it inside out (a faceted brep whose every loop turns the wrong
+    //! way, its faces facing into the material): its volume counts
+    //! negative, a clip of it took nothing or built no body, and an opening
+    //! of it added to the wall it voids. A solid or a compound of them;
+    //! other shapes as they are.
+    static TopoDS_Shape Outward (const TopoDS_Shape& theShape);
+
+    //! The volume an opening's shape bounds, as Outward turns it: where it
+    //! holds no solid but one closed shell (a shell-based surface model),
+    //! the solid of that shell, which the cut needs (the kernel cuts no
+    //! solid by a shell). Null where a solid of several shells bounds a
+    //! negative volume: which of them faces the wrong way is not told.
+    static TopoDS_Shape OutwardVolume (const TopoDS_Shape& theShape);
+
     //! theShape, a solid of one shell holding pairs of faces bounded by the
     //! same edges (a fin of no thickness, each of its edges used by four
     //! faces), as the healing parts it: a compound of the solid without the

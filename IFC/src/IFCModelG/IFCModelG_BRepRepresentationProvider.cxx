@@ -18,6 +18,7 @@
 #include <IFCSchema_IfcRepresentation.hxx>
 #include <IFCSchema_IfcShellBasedSurfaceModel.hxx>
 #include <IFCSchema_IfcSolidModel.hxx>
+#include <IFCSchema_IfcSweptAreaSolid.hxx>
 #include <IFCSchema_IfcBooleanOperand.hxx>
 #include <IFCSchema_IfcFace.hxx>
 #include <IFCSchema_IfcFaceBound.hxx>
@@ -705,6 +706,16 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
                                                       Base_ProgressScope& theScope) const
 {
     ConversionResult aResult = Convert (theOpening.Item, theOpening.Precision, theStatus, theScope, nullptr);
+    if (!aResult.Shape.IsNull() && !dynamic_cast<const IFCSchema_IfcSweptAreaSolid*> (theOpening.Item.get())) {
+        // An opening is the volume it bounds, whichever way its faces look:
+        // one bounded inside out would add itself to the element, or take
+        // all but itself; one of a closed shell, not made a solid, would
+        // fail the cut. One whose way is not told cannot be cut. The
+        // sweeps, most openings, are bounded outward.
+        IFCModelG_BRRP_Guard (
+            "Turning an opening outward", [&] { aResult.Shape = IFCGTopo_Helper::OutwardVolume (aResult.Shape); },
+            "the opening stays as it was read");
+    }
     if (aResult.Shape.IsNull() && aResult.Generator) {
         // An opening is no body: the element it voids stands as it is.
         const std::string aText = "The opening #" + std::to_string (theOpening.Opening) + " of the element #" + std::to_string (myElement)

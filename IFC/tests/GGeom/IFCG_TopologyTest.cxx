@@ -34,6 +34,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
@@ -228,6 +229,69 @@ TEST (IFCG_Topology, ShellTurnedInsideOutLosesWhatAClipTakes)
     EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aSolid), -1., 1e-12);
     EXPECT_TRUE (BRepCheck_Analyzer (aClipped).IsValid());
     EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aClipped), 0.5, 1e-12);
+}
+
+// What an opening's shape bounds: a box whose shell faces in, on its own or
+// as a shell-based surface model's one closed shell, is the box; a solid of
+// two shells bounding a negative volume (an inside-out outer shell round a
+// void) is no opening, since which of them faces the wrong way is not
+// told; an open shell, or two closed ones, stay as they are for the cut to
+// refuse.
+TEST (IFCG_Topology, OpeningsBoundTheVolumeTheyMean)
+{
+    namespace L = IFCG_TopologyTestLocal;
+    const TopoDS_Solid aBox = BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), 3., 2., 1.).Solid();
+    const TopoDS_Shape aShell = TopoDS_Iterator (aBox).Value();
+    const TopoDS_Shape aVoid = TopoDS_Iterator (BRepPrimAPI_MakeBox (gp_Pnt (1., 0.5, 0.25), 1., 1., 0.5).Solid()).Value();
+    BRep_Builder aBuilder;
+    const auto   aCompound = [&] (std::initializer_list<TopoDS_Shape> theShapes) {
+        TopoDS_Compound aResult;
+        aBuilder.MakeCompound (aResult);
+        for (const TopoDS_Shape& aShape : theShapes) {
+            aBuilder.Add (aResult, aShape);
+        }
+        return aResult;
+    };
+    TopoDS_Solid aHollow;
+    aBuilder.MakeSolid (aHollow);
+    aBuilder.Add (aHollow, aShell.Reversed());
+    aBuilder.Add (aHollow, aVoid);
+    TopoDS_Shell anOpen;
+    aBuilder.MakeShell (anOpen);
+    TopExp_Explorer aFaces (aShell, TopAbs_FACE);
+    for (int i = 0; i < 5; ++i, aFaces.Next()) {
+        aBuilder.Add (anOpen, aFaces.Current());
+    }
+    gp_Trsf aBeside;
+    aBeside.SetTranslation (gp_Vec (10., 0., 0.));
+    const struct
+    {
+        const char*  Name;
+        TopoDS_Shape Opening;
+        int          Solids; //!< of the volume given; 0 where it is null, -1 where it is the opening as it is
+        double       Volume;
+    } THE_CASES[] = {
+        { "box", aBox, 1, 6. },
+        { "box inside out", aBox.Reversed(), 1, 6. },
+        { "boxes, one inside out", aCompound ({ aBox.Reversed(), aBox.Moved (TopLoc_Location (aBeside)) }), 2, 12. },
+        { "closed shell", aCompound ({ aShell }), 1, 6. },
+        { "closed shell inside out", aCompound ({ aShell.Reversed() }), 1, 6. },
+        { "inside out round a void", aHollow, 0, 0. },
+        { "open shell", aCompound ({ anOpen }), -1, 0. },
+        { "two closed shells", aCompound ({ aShell, aVoid }), -1, 0. },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const TopoDS_Shape aVolume = vi::IFCGTopo_Helper::OutwardVolume (aCase.Opening);
+        if (aCase.Solids == 0) {
+            EXPECT_TRUE (aVolume.IsNull()) << aCase.Name;
+        } else if (aCase.Solids < 0) {
+            EXPECT_TRUE (aVolume.IsSame (aCase.Opening)) << aCase.Name;
+        } else {
+            ASSERT_FALSE (aVolume.IsNull()) << aCase.Name;
+            EXPECT_EQ (L::Count (aVolume, TopAbs_SOLID), aCase.Solids) << aCase.Name;
+            EXPECT_NEAR (L::Volume (aVolume), aCase.Volume, 1e-9) << aCase.Name;
+        }
+    }
 }
 
 TEST (IFCG_Topology, PolyLoopEdgeCases)

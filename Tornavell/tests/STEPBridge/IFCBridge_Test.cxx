@@ -734,6 +734,35 @@ TEST (IFCBridge_Test, BoundedHalfSpaceTakesAllItHolds)
     }
 }
 
+namespace {
+
+//! theItem and theRecords, a slab 3000 wide and 250 thick less its end and
+//! its middle by bounded half spaces, theLength of it left from its start,
+//! through tornavellconv to STEP and read back by OCCT: the run ends with
+//! "Done." and no ERROR, and the file holds the sliver the end leaves over
+//! the middle's plane and the slab left of the middle.
+void IFCBridge_Test_ExpectHippedSlab (const char* theItem, const std::string& theRecords, double theLength)
+{
+    QTemporaryDir               aDir;
+    QString                     aStep;
+    const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, theItem, theRecords, aStep);
+    const std::string           anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << anOut;
+    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << anOut;
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone) << anOut;
+    aReader.TransferRoots();
+    const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aReader.OneShape());
+    const double              aSliver = 0.5 * 0.025 * (0.025 * 0.973415030712 / 0.229048418427) * 3000.;
+    const double              aSlab = theLength * 3000. * 250.;
+    ASSERT_EQ (aVolumes.size(), 2u) << anOut;
+    EXPECT_NEAR (aVolumes[0], aSliver, 1e-3 * aSliver);
+    EXPECT_NEAR (aVolumes[1], aSlab, 1e-6 * aSlab);
+}
+
+} // namespace
+
 // A roof's slab clipped three times: a hip over a triangle whose corner
 // lies on the slab's far long edge at x 4105.141, then the slab's end from
 // there on by a bounded half space under a plane 0.025 under the far top
@@ -766,21 +795,118 @@ TEST (IFCBridge_Test, HippedSlabLosesItsEndAndItsMiddle)
         "#135=IFCPOLYGONALBOUNDEDHALFSPACE(#132,.F.,#21,#134);\n"
         "#140=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#103,#118);\n#141=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#140,#129);\n"
         "#150=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#141,#135);\n";
-    QTemporaryDir               aDir;
-    QString                     aStep;
-    const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, "#150", aRecords, aStep);
-    const std::string           anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
-    ASSERT_EQ (aResult.myStatus, 0) << anOut;
-    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << anOut;
-    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
-    STEPControl_Reader aReader;
-    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone) << anOut;
-    aReader.TransferRoots();
-    const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aReader.OneShape());
-    const double              aSliver = 0.5 * 0.025 * (0.025 * 0.973415030712 / 0.229048418427) * 3000.;
-    ASSERT_EQ (aVolumes.size(), 2u) << anOut;
-    EXPECT_NEAR (aVolumes[0], aSliver, 1e-3 * aSliver);
-    EXPECT_NEAR (aVolumes[1], 2061.556 * 3000. * 250., 1e-6 * 2061.556 * 3000. * 250.);
+    IFCBridge_Test_ExpectHippedSlab ("#150", aRecords, 2061.556);
+}
+
+// The hipped slab of the test above, its end, hip and middle clipped by
+// bounded half spaces, in a frame tilted and turned 2,600 km from the
+// origin, as a file at map coordinates gives it, through tornavellconv to
+// STEP and read back by OCCT: the slab left of the middle and the sliver
+// over the end. There a coordinate's last digit is wider than a corner's
+// tolerance: the kernel's cut of the middle widened a corner to a metre
+// over two of the slab's, a result of the right volume that passed every
+// check, and the file held 1.686e9 mm3 with "Done.".
+TEST (IFCBridge_Test, HippedSlabFarOutLosesItsEndAndItsMiddle)
+{
+    const std::string aRecords =
+        "#101=IFCDIRECTION((0.,1.));\n#102=IFCCARTESIANPOINT((3000.0,1500.0));\n#103=IFCAXIS2PLACEMENT2D(#102,#101);\n"
+        "#104=IFCRECTANGLEPROFILEDEF(.AREA.,$,#103,3000.0,6000.0);\n"
+        "#105=IFCCARTESIANPOINT((2600000000.0,1200000000.0,450000.0));\n"
+        "#106=IFCDIRECTION((-0.24999999999999986,-0.4330127018922193,0.8660254037844387));\n"
+        "#107=IFCDIRECTION((-0.4330127018922192,-0.7500000000000001,-0.49999999999999994));\n"
+        "#108=IFCAXIS2PLACEMENT3D(#105,#106,#107);\n#109=IFCDIRECTION((0.0,0.0,1.0));\n"
+        "#110=IFCEXTRUDEDAREASOLID(#104,#108,#109,250.0);\n"
+        "#111=IFCCARTESIANPOINT((2599997339.4300385,1199995391.75765,447216.48470031103));\n"
+        "#112=IFCDIRECTION((-0.3425346322052226,-0.5932873863313645,0.7284779358087184));\n"
+        "#113=IFCDIRECTION((-0.3642389679043591,-0.6308803985067999,-0.6850692644104456));\n"
+        "#114=IFCAXIS2PLACEMENT3D(#111,#112,#113);\n#115=IFCPLANE(#114);\n"
+        "#116=IFCCARTESIANPOINT((2599999850.0,1199999740.1923788,450519.61524227064));\n"
+        "#117=IFCDIRECTION((0.24999999999999986,0.4330127018922193,-0.8660254037844387));\n"
+        "#118=IFCDIRECTION((-0.4330127018922192,-0.7500000000000001,-0.49999999999999994));\n"
+        "#119=IFCAXIS2PLACEMENT3D(#116,#117,#118);\n#120=IFCCARTESIANPOINT((4105.141,-3100.0));\n"
+        "#121=IFCCARTESIANPOINT((6100.0,-3100.0));\n#122=IFCCARTESIANPOINT((6100.0,100.0));\n"
+        "#123=IFCCARTESIANPOINT((4105.141,100.0));\n#124=IFCPOLYLINE((#120,#121,#122,#123,#120));\n"
+        "#125=IFCPOLYGONALBOUNDEDHALFSPACE(#115,.T.,#119,#124);\n"
+        "#126=IFCCARTESIANPOINT((2599999044.818767,1199998345.5775745,449185.7268509461));\n"
+        "#127=IFCDIRECTION((-0.27953565539590836,-0.4841699576727787,0.8291195748801977));\n"
+        "#128=IFCDIRECTION((-0.4145597874400987,-0.7180386146212053,-0.5590713107918169));\n"
+        "#129=IFCAXIS2PLACEMENT3D(#126,#127,#128);\n#130=IFCPLANE(#129);\n#135=IFCCARTESIANPOINT((4105.141,-3000.0));\n"
+        "#136=IFCCARTESIANPOINT((4105.141,-0.0));\n#137=IFCCARTESIANPOINT((2061.559,-0.0));\n"
+        "#138=IFCPOLYLINE((#135,#136,#137,#135));\n#139=IFCPOLYGONALBOUNDEDHALFSPACE(#130,.F.,#119,#138);\n"
+        "#141=IFCDIRECTION((-0.14417288315078503,-0.24971475869085072,0.9575263542357015));\n"
+        "#142=IFCDIRECTION((-0.4787631771178506,-0.8292421475612148,-0.28834576630157016));\n"
+        "#143=IFCAXIS2PLACEMENT3D(#111,#141,#142);\n#144=IFCPLANE(#143);\n#149=IFCCARTESIANPOINT((2061.559,3000.003));\n"
+        "#150=IFCCARTESIANPOINT((4105.141,3000.003));\n#151=IFCCARTESIANPOINT((4105.141,-0.0005));\n"
+        "#152=IFCCARTESIANPOINT((2061.559,-0.0005));\n#153=IFCPOLYLINE((#149,#150,#151,#152,#149));\n"
+        "#154=IFCPOLYGONALBOUNDEDHALFSPACE(#144,.F.,#108,#153);\n#155=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#110,#125);\n"
+        "#156=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#155,#139);\n#157=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#156,#154);\n";
+    IFCBridge_Test_ExpectHippedSlab ("#157", aRecords, 2061.559);
+}
+
+// A wall of 4000 x 200 x 2500 voided by a window's opening of 1000 x 400 x
+// 1200 through it, the opening a faceted brep or a shell-based surface
+// model of one closed shell, each the right way out, inside out, or (the
+// brep) with every other face turned, through tornavellconv to STEP and
+// read back by OCCT: the wall less the hole every time, as web-ifc meshes
+// it of the outward ones (of the inside-out ones it meshes more than the
+// whole wall). The surface model's shell was no solid to the kernel, which
+// refused the cut with an error.
+TEST (IFCBridge_Test, OpeningsTurnedInwardOrOfAClosedShellCutTheirHole)
+{
+    // The opening's records: the box's faces, those of theTurned reversed,
+    // as theItem (a faceted brep or a surface model) of the opening voiding
+    // the wall.
+    const auto anOpening = [] (const std::vector<int>& theTurned, const std::string& theItem) {
+        const double aCorners[8][3] = { { 1500., -100., 800. }, { 2500., -100., 800. }, { 2500., 300., 800. }, { 1500., 300., 800. },
+                                        { 1500., -100., 2000. }, { 2500., -100., 2000. }, { 2500., 300., 2000. }, { 1500., 300., 2000. } };
+        const int    aFaces[6][4] = { { 0, 3, 2, 1 }, { 4, 5, 6, 7 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
+        std::string  aText;
+        for (int i = 0; i < 8; ++i) {
+            aText += "#" + std::to_string (200 + i) + "=IFCCARTESIANPOINT((" + std::to_string (aCorners[i][0]) + ","
+                   + std::to_string (aCorners[i][1]) + "," + std::to_string (aCorners[i][2]) + "));\n";
+        }
+        std::string aShell;
+        for (int f = 0; f < 6; ++f) {
+            const bool  isTurned = std::find (theTurned.begin(), theTurned.end(), f) != theTurned.end();
+            std::string aLoop;
+            for (int k = 0; k < 4; ++k) {
+                aLoop += (k ? ",#" : "#") + std::to_string (200 + aFaces[f][isTurned ? 3 - k : k]);
+            }
+            const std::string n = std::to_string (210 + 3 * f);
+            aText += "#" + n + "=IFCPOLYLOOP((" + aLoop + "));\n#" + std::to_string (211 + 3 * f) + "=IFCFACEOUTERBOUND(#" + n
+                   + ",.T.);\n#" + std::to_string (212 + 3 * f) + "=IFCFACE((#" + std::to_string (211 + 3 * f) + "));\n";
+            aShell += (f ? ",#" : "#") + std::to_string (212 + 3 * f);
+        }
+        return aText + "#230=IFCCLOSEDSHELL((" + aShell + "));\n#231=" + theItem + "((#230));\n"
+             + "#232=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#231));\n#233=IFCPRODUCTDEFINITIONSHAPE($,$,(#232));\n"
+               "#234=IFCOPENINGELEMENT('o1',$,'O',$,$,#31,#233,$);\n#235=IFCRELVOIDSELEMENT('v1',$,$,$,#104,#234);\n";
+    };
+    const std::string aWall = "#100=IFCCARTESIANPOINT((2000.,100.));\n#101=IFCAXIS2PLACEMENT2D(#100,$);\n"
+                              "#102=IFCRECTANGLEPROFILEDEF(.AREA.,$,#101,4000.,200.);\n#103=IFCEXTRUDEDAREASOLID(#102,#21,#23,2500.);\n"
+                              "#104=IFCWALLSTANDARDCASE('w1',$,'Wall',$,$,#31,#105,$);\n#105=IFCPRODUCTDEFINITIONSHAPE($,$,(#106));\n"
+                              "#106=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#103));\n"
+                              "#107=IFCRELCONTAINEDINSPATIALSTRUCTURE('g9',$,$,$,(#104),#30);\n";
+    const struct
+    {
+        const char*      myName;
+        std::vector<int> myTurned;
+        const char*      myItem;
+    } THE_CASES[] = {
+        { "brep", {}, "IFCFACETEDBREP" },
+        { "brep inside out", { 0, 1, 2, 3, 4, 5 }, "IFCFACETEDBREP" },
+        { "brep half turned", { 0, 2, 4 }, "IFCFACETEDBREP" },
+        { "surface model", {}, "IFCSHELLBASEDSURFACEMODEL" },
+        { "surface model inside out", { 0, 1, 2, 3, 4, 5 }, "IFCSHELLBASEDSURFACEMODEL" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        // A brep's item holds its shell, not a list of them.
+        std::string anItem = anOpening (aCase.myTurned, aCase.myItem);
+        if (std::string (aCase.myItem) == "IFCFACETEDBREP") {
+            anItem.replace (anItem.find ("((#230))"), 8, "(#230)");
+        }
+        IFCBridge_Test_ExpectWall (aWall + anItem, 4000. * 200. * 2500. - 1000. * 200. * 1200.);
+    }
 }
 
 // Outlines that files give otherwise than they should, through
