@@ -1,4 +1,5 @@
 #include <IFCGTopo_Helper.hxx>
+#include <IFCGTopo_IndexParts.hxx>
 #include <IFCGTopo_PlanarClip.hxx>
 
 #include <Algo_Edge.hxx>
@@ -63,6 +64,8 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/enumerable_thread_specific.h>
+#include <tbb/parallel_sort.h>
 #include <tbb/task_arena.h>
 
 namespace velto {
@@ -901,6 +904,13 @@ struct Rings
         RingOf.push_back (Starts.size() - 1);
     }
     void Close() { Starts.push_back (Points.size()); }
+    void Clear()
+    {
+        Points.clear();
+        RingOf.clear();
+        Starts.assign (1, 0);
+        HasOrigin = false;
+    }
 };
 
 //! Whether edges i and j (not neighbours) of the rings come within theGap
@@ -1066,18 +1076,69 @@ struct EdgeUse
     gp_XYZ               First, Last;
 };
 
+//! An end of an edge as AddWire needs it: the vertex as the kernel's IsSame
+//! tells vertices apart (its own shape and its place), its point and its
+//! tolerance, read while the edge is walked. A copy of the vertex counts
+//! it twice more, and the faces around a vertex are tested on several
+//! threads at once, each count a write to the vertex on every one of them.
+struct EdgeEnd
+{
+    const TopoDS_TShape* TShape = nullptr;
+    TopLoc_Location      Location;
+    gp_Pnt               Point;
+    double               Tolerance = 0.;
+
+    EdgeEnd() = default;
+    explicit EdgeEnd (const TopoDS_Vertex& theVertex)
+        : TShape (theVertex.TShape().get()), Location (theVertex.Location()), Point (BRep_Tool::Pnt (theVertex)),
+          Tolerance (BRep_Tool::Tolerance (theVertex))
+    {}
+    bool IsNull() const { return TShape == nullptr; }
+    bool IsSame (const EdgeEnd& theOther) const { return TShape == theOther.TShape && Location == theOther.Location; }
+};
+
+//! The ends of theEdge as TopExp::Vertices gives them: the last vertex
+//! the edge holds forward and the last it holds reversed, null when none.
+void EdgeEnds (const TopoDS_Edge& theEdge, EdgeEnd& theStart, EdgeEnd& theEnd)
+{
+    theStart = EdgeEnd();
+    theEnd = EdgeEnd();
+    for (TopoDS_Iterator anIt (theEdge, false); anIt.More(); anIt.Next()) {
+        if (anIt.Value().Orientation() == TopAbs_FORWARD) {
+            theStart = EdgeEnd (TopoDS::Vertex (anIt.Value()));
+        } else if (anIt.Value().Orientation() == TopAbs_REVERSED) {
+            theEnd = EdgeEnd (TopoDS::Vertex (anIt.Value()));
+        }
+    }
+}
+
+//! The buffers the tests of faces on one thread reuse: a face of a large
+//! shell allocated a handful of small vectors of its own, on threads that
+//! share the allocator.
+struct FaceScratch
+{
+    Rings                Corners;
+    std::vector<gp_XY>   Polygon;
+    std::vector<EdgeEnd> Firsts, Lasts;
+};
+
 //! Appends the wire's corners to theRings in the order its edges run (a
 //! reversed wire lists them from the last, a swept face in any order):
 //! false unless its edges are lines within their tolerance of the plane
 //! and of their vertices, longer than thePrecision, in one cycle. Each
-//! edge, as the wire lists them, goes to theUses.
-bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePrecision, Rings& theRings,
-              std::vector<EdgeUse>& theUses)
+//! edge, as the wire lists them, goes to theUses; the corners go to
+//! theScratch's rings.
+bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePrecision, std::vector<EdgeUse>& theUses,
+              FaceScratch& theScratch)
 {
-    // A wire's children are its edges: room for all of them at once, as a
-    // vector growing copies its vertices (two counted handles each).
-    std::vector<gp_XY>         aPolygon;
-    std::vector<TopoDS_Vertex> aFirsts, aLasts;
+    Rings&                aRings = theScratch.Corners;
+    std::vector<gp_XY>&   aPolygon = theScratch.Polygon;
+    std::vector<EdgeEnd>& aFirsts = theScratch.Firsts;
+    std::vector<EdgeEnd>& aLasts = theScratch.Lasts;
+    aPolygon.clear();
+    aFirsts.clear();
+    aLasts.clear();
+    // A wire's children are its edges: room for all of them at once.
     aPolygon.reserve (theWire.NbChildren());
     aFirsts.reserve (theWire.NbChildren());
     aLasts.reserve (theWire.NbChildren());
@@ -1085,13 +1146,13 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
     const gp_Dir&              anY = thePlane.Position().YDirection();
     // Room for the wire's corners, growing as a vector grows: a face of
     // many holes adds a wire at a time.
-    const size_t aRoom = std::max (theRings.Count() + theWire.NbChildren(), 2 * theRings.Points.capacity());
-    if (theRings.Points.capacity() < theRings.Count() + theWire.NbChildren()) {
-        theRings.Points.reserve (aRoom);
-        theRings.RingOf.reserve (aRoom);
+    const size_t aRoom = std::max (aRings.Count() + theWire.NbChildren(), 2 * aRings.Points.capacity());
+    if (aRings.Points.capacity() < aRings.Count() + theWire.NbChildren()) {
+        aRings.Points.reserve (aRoom);
+        aRings.RingOf.reserve (aRoom);
     }
     for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
-        if (theRings.Count() + aPolygon.size() >= THE_MAX_WIRE || anIt.Value().ShapeType() != TopAbs_EDGE) {
+        if (aRings.Count() + aPolygon.size() >= THE_MAX_WIRE || anIt.Value().ShapeType() != TopAbs_EDGE) {
             return false;
         }
         const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Value());
@@ -1104,15 +1165,16 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
         if (aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)) {
             return false;
         }
-        TopoDS_Vertex aStart, anEnd;
-        TopExp::Vertices (anEdge, aStart, anEnd);
+        EdgeEnd aStart, anEnd;
+        EdgeEnds (anEdge, aStart, anEnd);
         if (aStart.IsNull() || anEnd.IsNull() || aStart.IsSame (anEnd)) {
             return false;
         }
         const double aTolerance = BRep_Tool::Tolerance (anEdge);
-        const gp_Pnt aStartPoint = BRep_Tool::Pnt (aStart), anEndPoint = BRep_Tool::Pnt (anEnd);
+        const gp_Pnt& aStartPoint = aStart.Point;
+        const gp_Pnt& anEndPoint = anEnd.Point;
         const gp_Trsf& aPlacement = aCurveLocation.Transformation();
-        if (BRep_Tool::Tolerance (aStart) < aTolerance || BRep_Tool::Tolerance (anEnd) < aTolerance
+        if (aStart.Tolerance < aTolerance || anEnd.Tolerance < aTolerance
             || aStartPoint.Distance (anEndPoint) <= thePrecision
             || thePlane.Distance (aStartPoint) > aTolerance || thePlane.Distance (anEndPoint) > aTolerance
             || aCurve->Value (aFirstParameter).Transformed (aPlacement).Distance (aStartPoint) > aTolerance
@@ -1122,7 +1184,7 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
         // The ends in the order the edge runs: a forward or reversed edge
         // has them already (the point and IsSame do not look at the
         // vertex's own orientation), any other asks again.
-        TopoDS_Vertex aFirst, aLast;
+        EdgeEnd aFirst, aLast;
         if (anEdge.Orientation() == TopAbs_FORWARD) {
             aFirst = std::move (aStart);
             aLast = std::move (anEnd);
@@ -1130,16 +1192,19 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
             aFirst = std::move (anEnd);
             aLast = std::move (aStart);
         } else {
-            TopExp::Vertices (anEdge, aFirst, aLast, true);
+            TopoDS_Vertex aFirstVertex, aLastVertex;
+            TopExp::Vertices (anEdge, aFirstVertex, aLastVertex, true);
+            aFirst = EdgeEnd (aFirstVertex);
+            aLast = EdgeEnd (aLastVertex);
         }
-        const gp_XYZ aPoint = BRep_Tool::Pnt (aFirst).XYZ();
+        const gp_XYZ aPoint = aFirst.Point.XYZ();
         theUses.push_back (EdgeUse { anEdge.TShape().get(), anEdge.Location().IsIdentity() ? TopoDS_Shape() : TopoDS_Shape (anEdge),
-                                     anEdge.Orientation(), aPoint, BRep_Tool::Pnt (aLast).XYZ() });
-        if (!theRings.HasOrigin) {
-            theRings.Origin = aPoint;
-            theRings.HasOrigin = true;
+                                     anEdge.Orientation(), aPoint, aLast.Point.XYZ() });
+        if (!aRings.HasOrigin) {
+            aRings.Origin = aPoint;
+            aRings.HasOrigin = true;
         }
-        const gp_XYZ anOffset = aPoint - theRings.Origin;
+        const gp_XYZ anOffset = aPoint - aRings.Origin;
         aPolygon.emplace_back (anOffset.Dot (anX.XYZ()), anOffset.Dot (anY.XYZ()));
         aFirsts.push_back (std::move (aFirst));
         aLasts.push_back (std::move (aLast));
@@ -1150,7 +1215,7 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
     }
     size_t anEdge = 0, aRun = 0;
     do {
-        theRings.Add (aPolygon[anEdge]);
+        aRings.Add (aPolygon[anEdge]);
         ++aRun;
         // The neighbours in the list first: a wire lists its edges in
         // order, either way, so the search is rarely needed.
@@ -1170,15 +1235,15 @@ bool AddWire (const TopoDS_Shape& theWire, const gp_Pln& thePlane, double thePre
         }
         anEdge = aNext;
     } while (anEdge != 0);
-    theRings.Close();
+    aRings.Close();
     return aRun == aCount;
 }
 
 //! Whether the face lies on a plane bounded by closed simple wires of line
 //! edges, each within its tolerance of the plane and of its vertices and
 //! longer than thePrecision: one outer wire and holes inside it. Its edges,
-//! as a walk of the face meets them, go to theUses.
-bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision, std::vector<EdgeUse>& theUses)
+//! as a walk of the face meets them, are appended to theUses.
+bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision, std::vector<EdgeUse>& theUses, FaceScratch& theScratch)
 {
     TopLoc_Location                         aLocation;
     const opencascade::handle<Geom_Plane>   aPlane = opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (theFace, aLocation));
@@ -1187,18 +1252,19 @@ bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision, std::vector<E
     }
     const gp_Pln aPln = aLocation.IsIdentity() ? aPlane->Pln() : aPlane->Pln().Transformed (aLocation.Transformation());
     // The wires as the parameters of the surface see them.
-    Rings aRings;
-    bool  hasWire = false;
-    theUses.clear();
+    theScratch.Corners.Clear();
+    bool         hasWire = false;
+    const size_t aFirstUse = theUses.size();
     for (TopoDS_Iterator anIt (theFace.Oriented (TopAbs_FORWARD)); anIt.More(); anIt.Next()) {
-        if (anIt.Value().ShapeType() != TopAbs_WIRE || !AddWire (anIt.Value(), aPln, thePrecision, aRings, theUses)) {
+        if (anIt.Value().ShapeType() != TopAbs_WIRE || !AddWire (anIt.Value(), aPln, thePrecision, theUses, theScratch)) {
             return false;
         }
         hasWire = true;
     }
     // The walk above saw the face forward; a reversed face turns its edges.
     if (theFace.Orientation() == TopAbs_REVERSED) {
-        for (EdgeUse& aUse : theUses) {
+        for (size_t i = aFirstUse; i < theUses.size(); ++i) {
+            EdgeUse& aUse = theUses[i];
             aUse.Orientation = TopAbs::Reverse (aUse.Orientation);
             if (!aUse.Placed.IsNull()) {
                 aUse.Placed.Reverse();
@@ -1208,12 +1274,70 @@ bool IsSoundFace (const TopoDS_Face& theFace, double thePrecision, std::vector<E
             }
         }
     }
-    return hasWire && IsSimpleRegion (aRings, thePrecision);
+    return hasWire && IsSimpleRegion (theScratch.Corners, thePrecision);
 }
 
 //! Faces of a shell from which a concurrent test checks them on several
 //! threads: fewer are checked faster than the threads start.
 const size_t THE_PARALLEL_FACES = 256;
+
+//! Counts a face met by a walk, its own shape to theUnplaced when it is not
+//! placed, else the face to thePlaced.
+void NoteFace (const TopoDS_Shape& theFace, std::vector<const TopoDS_TShape*>& theUnplaced, TopTools_IndexedMapOfShape& thePlaced,
+               size_t& theCount)
+{
+    if (theFace.Location().IsIdentity()) {
+        theUnplaced.push_back (theFace.TShape().get());
+    } else {
+        thePlaced.Add (theFace);
+    }
+    ++theCount;
+}
+
+//! Notes the faces of theShape as the kernel's explorer meets them, placed
+//! as it places them, when nothing but compounds, solids and shells lies
+//! above them; false when theShape is none of these or holds anything else
+//! (an edge, a wire, a vertex) beside its faces.
+//! Such a shape holds no edge outside a face, and a vertex inside a face
+//! that no edge holds makes the test of that face fail: the walk of every
+//! wire down to its edges, which only this looked for, nearly a quarter of
+//! the check of a large body, is left out.
+bool CollectFaces (const TopoDS_Shape& theShape, std::vector<const TopoDS_TShape*>& theUnplaced, TopTools_IndexedMapOfShape& thePlaced,
+                   size_t& theCount)
+{
+    const auto isAbove = [] (TopAbs_ShapeEnum theType) {
+        return theType == TopAbs_COMPOUND || theType == TopAbs_COMPSOLID || theType == TopAbs_SOLID || theType == TopAbs_SHELL;
+    };
+    if (!isAbove (theShape.ShapeType())) {
+        return false;
+    }
+    // A stack, not a recursion: compounds may nest as deep as the file does.
+    std::vector<TopoDS_Iterator> aStack;
+    aStack.emplace_back (theShape);
+    while (!aStack.empty()) {
+        TopoDS_Iterator& anIt = aStack.back();
+        if (!anIt.More()) {
+            aStack.pop_back();
+            continue;
+        }
+        const TopAbs_ShapeEnum aType = anIt.Value().ShapeType();
+        if (aType == TopAbs_FACE) {
+            NoteFace (anIt.Value(), theUnplaced, thePlaced, theCount);
+            anIt.Next();
+        } else if (isAbove (aType)) {
+            TopoDS_Iterator aParts (anIt.Value());
+            anIt.Next();
+            aStack.push_back (std::move (aParts));
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! Faces a block of the test of a shell holds: the test of a block reads
+//! its own faces only and writes its own lists.
+const size_t THE_FACE_BLOCK = 64;
 
 //! Whether the shell's faces are sound, connected through their edges and
 //! oriented alike (every edge used at most once each way; with theIsClosed
@@ -1234,105 +1358,142 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
     if (aFaces.empty()) {
         return false;
     }
+    // The faces in blocks, each block's edges in one list, each face's
+    // ending at its end in the block: a list per face was made on the
+    // testing threads and let go on this one, one allocation and one release
+    // per face beside the release of the body's tables.
+    struct Block
+    {
+        std::vector<EdgeUse> Uses;
+        std::vector<size_t>  Ends;
+        bool                 IsSound = true;
+    };
+    std::vector<Block> aBlocks ((aFaces.size() + THE_FACE_BLOCK - 1) / THE_FACE_BLOCK);
+    // The faces as the shell orients them.
+    const auto aTestBlock = [&] (size_t theBlock, FaceScratch& theScratch) {
+        Block&       aBlock = aBlocks[theBlock];
+        const size_t anEnd = std::min (aFaces.size(), (theBlock + 1) * THE_FACE_BLOCK);
+        aBlock.Ends.reserve (THE_FACE_BLOCK);
+        for (size_t i = theBlock * THE_FACE_BLOCK; i < anEnd; ++i) {
+            const TopoDS_Shape aFace = aFaces[i].Oriented (TopAbs::Compose (aFaces[i].Orientation(), theShell.Orientation()));
+            if (!IsSoundFace (TopoDS::Face (aFace), thePrecision, aBlock.Uses, theScratch)) {
+                aBlock.IsSound = false;
+                return;
+            }
+            aBlock.Ends.push_back (aBlock.Uses.size());
+        }
+    };
+    // Each block's test reads its own shapes only: the faces of a large shell
+    // are tested on several threads (a sixth of the read of a body of 17,000
+    // faces at eight threads went to testing them one by one), and their
+    // edges join below in the shell's order, as on one thread: the same
+    // answer, the same volume.
+    const bool isAhead = theIsConcurrent && aFaces.size() >= THE_PARALLEL_FACES;
+    if (isAhead) {
+        tbb::enumerable_thread_specific<FaceScratch> aScratch;
+        // Isolated, so that a waiting thread never picks up an outer task
+        // that may need a source this thread holds.
+        tbb::this_task_arena::isolate ([&] {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, aBlocks.size(), 1), [&] (const tbb::blocked_range<size_t>& theRange) {
+                FaceScratch& aLocal = aScratch.local();
+                for (size_t b = theRange.begin(); b != theRange.end(); ++b) {
+                    aTestBlock (b, aLocal);
+                }
+            });
+        });
+    } else {
+        FaceScratch aScratch;
+        for (size_t b = 0; b < aBlocks.size(); ++b) {
+            aTestBlock (b, aScratch);
+            if (!aBlocks[b].IsSound) {
+                return false;
+            }
+        }
+    }
+    size_t aNbUses = 0;
+    for (const Block& aBlock : aBlocks) {
+        if (!aBlock.IsSound) {
+            return false;
+        }
+        aNbUses += aBlock.Uses.size();
+    }
     struct Uses
     {
         int    Forward = 0;
         int    Reversed = 0;
         size_t Face = 0;
     };
-    // The edges by their own shapes, and the placed ones by the kernel's
-    // map: the kernel's hash of a shape and of its location, on this thread,
-    // cost a twelfth of the read of a faceted body of 17,000 faces.
-    std::unordered_map<const TopoDS_TShape*, Uses>                   anUnplacedEdges;
-    NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher> anEdges;
-    anUnplacedEdges.reserve (2 * aFaces.size());
-    std::vector<size_t> aParents (aFaces.size());
-    std::iota (aParents.begin(), aParents.end(), size_t (0));
-    auto aRoot = [&aParents] (size_t i) {
-        while (aParents[i] != i) {
-            i = aParents[i] = aParents[aParents[i]];
-        }
-        return i;
-    };
-    size_t aGroups = aFaces.size();
-    // The face as the shell orients it.
-    const auto aTestFace = [&] (size_t i, std::vector<EdgeUse>& theUses) {
-        const TopoDS_Shape aFace = aFaces[i].Oriented (TopAbs::Compose (aFaces[i].Orientation(), theShell.Orientation()));
-        return IsSoundFace (TopoDS::Face (aFace), thePrecision, theUses);
-    };
-    // Each face's test reads its own shapes only: the faces of a large shell
-    // are tested ahead on several threads (a sixth of the read of a body of
-    // 17,000 faces at eight threads went to testing them one by one), and
-    // their edges join below in the shell's order, as on one thread: the
-    // same answer, the same volume.
-    const bool                        isAhead = theIsConcurrent && aFaces.size() >= THE_PARALLEL_FACES;
-    std::vector<std::vector<EdgeUse>> anAheadEdges (isAhead ? aFaces.size() : 0);
-    std::vector<char>                 isAheadSound (anAheadEdges.size(), 0);
-    if (isAhead) {
-        // Isolated, so that a waiting thread never picks up an outer task
-        // that may need a source this thread holds.
-        tbb::this_task_arena::isolate ([&] {
-            tbb::parallel_for (tbb::blocked_range<size_t> (0, aFaces.size(), 64), [&] (const tbb::blocked_range<size_t>& theRange) {
-                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                    isAheadSound[i] = aTestFace (i, anAheadEdges[i]) ? 1 : 0;
-                }
-            });
-        });
-    }
-    std::vector<EdgeUse> aFaceEdges;
+    // The placed edges by the kernel's map, the others by their own shapes
+    // in a list of (edge, face and way) sorted below: the kernel's hash of a
+    // shape and of its location, on this thread, cost a twelfth of the read
+    // of a faceted body of 17,000 faces, and a table of the unplaced edges
+    // made and let go one node after another on this thread was most of the
+    // rest of the join.
+    NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher> aPlacedEdges;
+    std::vector<std::pair<const TopoDS_TShape*, size_t>>            anUnplacedUses;
+    anUnplacedUses.reserve (aNbUses);
+    IFCGTopo_IndexParts aParts (aFaces.size());
+    size_t              aGroups = aFaces.size();
     theVolume = 0.;
-    for (size_t i = 0; i < aFaces.size(); ++i) {
-        if (isAhead ? !isAheadSound[i] : !aTestFace (i, aFaceEdges)) {
-            return false;
-        }
-        if (isAhead) {
-            aFaceEdges.swap (anAheadEdges[i]);
-        }
-        bool   hasReference = false;
-        gp_XYZ aReference;
-        for (const EdgeUse& aUse : aFaceEdges) {
-            Uses* aUses = nullptr;
-            bool  isNew = false;
-            if (aUse.Placed.IsNull()) {
-                const auto anEntry = anUnplacedEdges.try_emplace (aUse.TShape);
-                aUses = &anEntry.first->second;
-                isNew = anEntry.second;
-            } else if (!(aUses = anEdges.ChangeSeek (aUse.Placed))) {
-                aUses = anEdges.Bound (aUse.Placed, Uses());
-                isNew = true;
-            }
-            if (isNew) {
-                aUses->Face = i;
-            } else {
-                const size_t a = aRoot (i), b = aRoot (aUses->Face);
-                if (a != b) {
-                    aParents[a] = b;
-                    --aGroups;
+    for (size_t b = 0, i = 0; b < aBlocks.size(); ++b) {
+        const Block& aBlock = aBlocks[b];
+        for (size_t f = 0, aUse = 0; f < aBlock.Ends.size(); ++f, ++i) {
+            bool   hasReference = false;
+            gp_XYZ aReference;
+            for (; aUse < aBlock.Ends[f]; ++aUse) {
+                const EdgeUse& anEdgeUse = aBlock.Uses[aUse];
+                const bool     isReversed = anEdgeUse.Orientation == TopAbs_REVERSED;
+                if (anEdgeUse.Placed.IsNull()) {
+                    anUnplacedUses.emplace_back (anEdgeUse.TShape, (i << 1) | (isReversed ? 1 : 0));
+                } else {
+                    Uses* aUses = aPlacedEdges.ChangeSeek (anEdgeUse.Placed);
+                    if (!aUses) {
+                        aUses = aPlacedEdges.Bound (anEdgeUse.Placed, Uses());
+                        aUses->Face = i;
+                    } else if (aParts.Join (i, aUses->Face)) {
+                        --aGroups;
+                    }
+                    if (++(isReversed ? aUses->Reversed : aUses->Forward) > 1) {
+                        return false;
+                    }
                 }
+                const gp_XYZ a = anEdgeUse.First - theOrigin, c = anEdgeUse.Last - theOrigin;
+                if (!hasReference) {
+                    aReference = a;
+                    hasReference = true;
+                }
+                theVolume += aReference.Dot (a.Crossed (c)) / 6.;
             }
-            int& aCount = aUse.Orientation == TopAbs_REVERSED ? aUses->Reversed : aUses->Forward;
-            if (++aCount > 1) {
+        }
+    }
+    if (isAhead) {
+        tbb::this_task_arena::isolate ([&] { tbb::parallel_sort (anUnplacedUses.begin(), anUnplacedUses.end()); });
+    } else {
+        std::sort (anUnplacedUses.begin(), anUnplacedUses.end());
+    }
+    // The uses of one edge side by side.
+    for (size_t k = 0; k < anUnplacedUses.size();) {
+        const TopoDS_TShape* anEdge = anUnplacedUses[k].first;
+        const size_t         aFace = anUnplacedUses[k].second >> 1;
+        int                  aWays[2] = { 0, 0 };
+        for (; k < anUnplacedUses.size() && anUnplacedUses[k].first == anEdge; ++k) {
+            if (++aWays[anUnplacedUses[k].second & 1] > 1) {
                 return false;
             }
-            const gp_XYZ a = aUse.First - theOrigin, b = aUse.Last - theOrigin;
-            if (!hasReference) {
-                aReference = a;
-                hasReference = true;
+            if (aParts.Join (anUnplacedUses[k].second >> 1, aFace)) {
+                --aGroups;
             }
-            theVolume += aReference.Dot (a.Crossed (b)) / 6.;
+        }
+        if (theIsClosed && (aWays[0] != 1 || aWays[1] != 1)) {
+            return false;
         }
     }
     if (aGroups != 1) {
         return false;
     }
     if (theIsClosed) {
-        for (NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher>::Iterator anIt (anEdges); anIt.More(); anIt.Next()) {
+        for (NCollection_DataMap<TopoDS_Shape, Uses, TopTools_ShapeMapHasher>::Iterator anIt (aPlacedEdges); anIt.More(); anIt.Next()) {
             if (anIt.Value().Forward != 1 || anIt.Value().Reversed != 1) {
-                return false;
-            }
-        }
-        for (const auto& anEdge : anUnplacedEdges) {
-            if (anEdge.second.Forward != 1 || anEdge.second.Reversed != 1) {
                 return false;
             }
         }
@@ -1606,24 +1767,33 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
     if (theShape.IsNull()) {
         return false;
     }
-    // No edge outside a face, no face in two shells.
-    if (TopExp_Explorer (theShape, TopAbs_EDGE, TopAbs_FACE).More() || TopExp_Explorer (theShape, TopAbs_VERTEX, TopAbs_EDGE).More()) {
+    // The faces met, unplaced ones by their own shapes, placed ones by the
+    // kernel's map.
+    std::vector<const TopoDS_TShape*> anUnplacedFaces;
+    TopTools_IndexedMapOfShape        aPlacedFaces;
+    size_t                            aNbFaces = 0;
+    if (!IFCGTopo_SoundLocal::CollectFaces (theShape, anUnplacedFaces, aPlacedFaces, aNbFaces)) {
+        // No edge outside a face, no vertex outside an edge.
+        if (TopExp_Explorer (theShape, TopAbs_EDGE, TopAbs_FACE).More() || TopExp_Explorer (theShape, TopAbs_VERTEX, TopAbs_EDGE).More()) {
+            return false;
+        }
+        anUnplacedFaces.clear();
+        aPlacedFaces.Clear();
+        aNbFaces = 0;
+        for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            IFCGTopo_SoundLocal::NoteFace (anExp.Current(), anUnplacedFaces, aPlacedFaces, aNbFaces);
+        }
+    }
+    // No face in two shells, nor twice in one.
+    if (aNbFaces == 0 || aNbFaces != anUnplacedFaces.size() + static_cast<size_t> (aPlacedFaces.Extent())) {
         return false;
     }
-    // The faces met and the distinct ones, in one walk.
-    // Unplaced faces by their own shapes, placed ones by the kernel's map.
-    std::unordered_set<const TopoDS_TShape*> anUnplacedFaces;
-    TopTools_IndexedMapOfShape               aFaces;
-    size_t                                   aNbFaces = 0;
-    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        if (anExp.Current().Location().IsIdentity()) {
-            anUnplacedFaces.insert (anExp.Current().TShape().get());
-        } else {
-            aFaces.Add (anExp.Current());
-        }
-        ++aNbFaces;
+    if (theIsConcurrent && anUnplacedFaces.size() >= IFCGTopo_SoundLocal::THE_PARALLEL_FACES) {
+        tbb::this_task_arena::isolate ([&] { tbb::parallel_sort (anUnplacedFaces.begin(), anUnplacedFaces.end()); });
+    } else {
+        std::sort (anUnplacedFaces.begin(), anUnplacedFaces.end());
     }
-    if (aNbFaces == 0 || aNbFaces != anUnplacedFaces.size() + static_cast<size_t> (aFaces.Extent())) {
+    if (std::adjacent_find (anUnplacedFaces.begin(), anUnplacedFaces.end()) != anUnplacedFaces.end()) {
         return false;
     }
     // Volumes are summed from a corner of the body: far from the origin, the
@@ -1652,8 +1822,10 @@ bool IFCGTopo_Helper::IsSoundPolyhedron (const TopoDS_Shape& theShape, double th
     // Faces outside shells (a face based surface model) are left by the
     // healing as they are when each is sound by itself.
     std::vector<IFCGTopo_SoundLocal::EdgeUse> aUses;
+    IFCGTopo_SoundLocal::FaceScratch          aScratch;
     for (TopExp_Explorer aLoose (theShape, TopAbs_FACE, TopAbs_SHELL); aLoose.More(); aLoose.Next()) {
-        if (!IFCGTopo_SoundLocal::IsSoundFace (TopoDS::Face (aLoose.Current()), thePrecision, aUses)) {
+        aUses.clear();
+        if (!IFCGTopo_SoundLocal::IsSoundFace (TopoDS::Face (aLoose.Current()), thePrecision, aUses, aScratch)) {
             return false;
         }
     }

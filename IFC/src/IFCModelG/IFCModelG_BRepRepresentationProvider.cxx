@@ -89,6 +89,10 @@ namespace {
 //! do not touch for them.
 const double IFCModelG_BRRP_TheCutGap = 0.01;
 
+//! Entities let go by the release of converted items below which their
+//! memory goes on this thread: fewer go faster than the threads start.
+const size_t IFCModelG_BRRP_ParallelFree = 4096;
+
 //! Nested items (mapped representations, Boolean operands) weighed this deep,
 //! and this many items weighed per body: a weight only orders the work, and
 //! maps shared level by level reach more items than any read could weigh.
@@ -1064,6 +1068,30 @@ void IFCModelG_BRepRepresentationProvider::ReleaseConvertedItems() const
     std::vector<P21Schema_EntityPtr> aWork;
     CutAll                           aCut;
     aCut.Work = &aWork;
+    // The entities let go, each held by this list alone once its references
+    // are cut and the entity model forgot it: nothing they hold is shared,
+    // and their memory goes on several threads after the walk, which spent
+    // a quarter of its time freeing them one after another.
+    std::vector<P21Schema_EntityPtr> aGone;
+    struct Free
+    {
+        std::vector<P21Schema_EntityPtr>& Gone;
+        bool                              IsConcurrent;
+        ~Free()
+        {
+            if (!IsConcurrent || Gone.size() < IFCModelG_BRRP_ParallelFree) {
+                return;
+            }
+            // Isolated: a thread waiting here picks up no outer conversion.
+            tbb::this_task_arena::isolate ([this] {
+                tbb::parallel_for (tbb::blocked_range<size_t> (0, Gone.size(), 1024), [this] (const tbb::blocked_range<size_t>& theRange) {
+                    for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                        Gone[i].reset();
+                    }
+                });
+            });
+        }
+    } aFree { aGone, myParameters->myConcurrency };
     for (const auto& anItem : aListed) {
         IFCSchema_IfcRepresentationItem* const anItemEntity = anItem.first;
         const IFCSchema_IfcRepresentation*     aRepresentation = anItem.second.Representation;
@@ -1105,7 +1133,7 @@ void IFCModelG_BRepRepresentationProvider::ReleaseConvertedItems() const
         // what only it referenced goes, entity after entity.
         aLinked->WalkReferences (aCut);
         while (!aWork.empty()) {
-            const P21Schema_EntityPtr anEntity = std::move (aWork.back());
+            P21Schema_EntityPtr anEntity = std::move (aWork.back());
             aWork.pop_back();
             // Held by the entity model and this walk alone, or by the style
             // of a part of the body (a shell, a face) too: the style was read
@@ -1149,6 +1177,7 @@ void IFCModelG_BRepRepresentationProvider::ReleaseConvertedItems() const
             }
             // Every entity of an IFC model is a linked one.
             static_cast<P21Schema_LinkedEntity*> (anEntity.get())->WalkReferences (aCut);
+            aGone.push_back (std::move (anEntity));
         }
     }
 }

@@ -917,6 +917,74 @@ TEST (IFCG_Topology, SoundnessTellsPlacedCopiesFromRepeats)
     }
 }
 
+// A vertex, an edge or a wire beside the faces of a body, a vertex a face
+// holds outside its edges and a face in two shells leave the body to the
+// healing, whether its faces are tested on one thread or, for a prism of
+// 302 faces, on several.
+TEST (IFCG_Topology, SoundnessSeesWhatLiesBesideTheFaces)
+{
+    const auto aPrism = [] (int theSides) {
+        BRepBuilderAPI_MakePolygon aPolygon;
+        for (int i = 0; i < theSides; ++i) {
+            const double anAngle = 2. * M_PI * i / theSides;
+            aPolygon.Add (gp_Pnt (10. * std::cos (anAngle), 10. * std::sin (anAngle), 0.));
+        }
+        aPolygon.Close();
+        return BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (gp_Pln(), aPolygon.Wire(), true).Face(), gp_Vec (0., 0., 5.)).Shape();
+    };
+    const auto aLastFace = [] (const TopoDS_Shape& theBody) {
+        TopoDS_Shape aLast;
+        for (TopExp_Explorer anExp (theBody, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            aLast = anExp.Current();
+        }
+        return aLast;
+    };
+    const TopoDS_Vertex aVertex = BRepBuilderAPI_MakeVertex (gp_Pnt (0.5, 0.5, 0.)).Vertex();
+    const TopoDS_Edge   anEdge = BRepBuilderAPI_MakeEdge (gp_Pnt (20., 0., 0.), gp_Pnt (21., 0., 0.)).Edge();
+    const TopoDS_Wire   aWire = BRepBuilderAPI_MakePolygon (gp_Pnt (20., 0., 0.), gp_Pnt (21., 0., 0.), gp_Pnt (21., 1., 0.), true).Wire();
+    enum class Change { None, Beside, Inside, SecondShell };
+    struct Case
+    {
+        const char*  Name;
+        Change       What;
+        TopoDS_Shape Part;
+        bool         IsSound;
+    };
+    const Case aCases[] = {
+        { "as it is", Change::None, TopoDS_Shape(), true },
+        { "a vertex beside it", Change::Beside, aVertex, false },
+        { "an edge beside it", Change::Beside, anEdge, false },
+        { "a wire beside it", Change::Beside, aWire, false },
+        { "a vertex inside its last face", Change::Inside, aVertex.Oriented (TopAbs_INTERNAL), false },
+        { "its last face reversed in a second shell", Change::SecondShell, TopoDS_Shape(), false },
+    };
+    for (const int aSides : { 4, 300 }) {
+        for (const Case& aCase : aCases) {
+            const TopoDS_Shape aBody = aPrism (aSides);
+            BRep_Builder       aBuilder;
+            TopoDS_Compound    aCompound;
+            aBuilder.MakeCompound (aCompound);
+            aBuilder.Add (aCompound, aBody);
+            if (aCase.What == Change::Beside) {
+                aBuilder.Add (aCompound, aCase.Part);
+            } else if (aCase.What == Change::Inside) {
+                TopoDS_Shape aFace = aLastFace (aBody);
+                aFace.Free (true);
+                aBuilder.Add (aFace, aCase.Part);
+            } else if (aCase.What == Change::SecondShell) {
+                TopoDS_Shell aShell;
+                aBuilder.MakeShell (aShell);
+                aBuilder.Add (aShell, aLastFace (aBody).Reversed());
+                aBuilder.Add (aCompound, aShell);
+            }
+            for (const bool isConcurrent : { false, true }) {
+                EXPECT_EQ (vi::IFCGTopo_Helper::IsSoundPolyhedron (aCompound, 1e-5, isConcurrent), aCase.IsSound)
+                    << aCase.Name << ", " << aSides << " sides, " << (isConcurrent ? "several threads" : "one thread");
+            }
+        }
+    }
+}
+
 TEST (IFCG_Topology, FinsArePartedFromTheirSolid)
 {
     std::string aText = IFCG_TopologyTestLocal::Cube();

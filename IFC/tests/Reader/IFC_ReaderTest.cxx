@@ -988,6 +988,51 @@ TEST (IFC_Reader, CallOrder)
     }
 }
 
+// A body of thousands of entities, boxes of a wall, let go on one thread or
+// on several: the entity model forgets each entity it let go, and the next
+// transfer, which reads the file again, has the same bodies.
+TEST (IFC_Reader, ConvertedEntitiesOfALargeBodyLetGo)
+{
+    int         aNext = 1000;
+    std::string aRecords;
+    std::string anItems;
+    for (int i = 0; i < 200; ++i) {
+        std::vector<int> aFaces;
+        aRecords += IFCRT::BoxFaces (aNext, gp_XYZ (3. * i, 0., 0.), gp_XYZ (3. * i + 1., 1., 1.), aFaces);
+        aRecords += "#" + std::to_string (aNext) + "=IFCCLOSEDSHELL((";
+        for (size_t f = 0; f < aFaces.size(); ++f) {
+            aRecords += (f ? ",#" : "#") + std::to_string (aFaces[f]);
+        }
+        aRecords += "));\n#" + std::to_string (aNext + 1) + "=IFCFACETEDBREP(#" + std::to_string (aNext) + ");\n";
+        anItems += (i ? ",#" : "#") + std::to_string (aNext + 1);
+        aNext += 2;
+    }
+    const IFCRT::TempFile aFile (IFCRT::WithWallItems (aRecords, anItems, "Brep"));
+    std::string           aBodies[2];
+    for (const bool isConcurrent : { false, true }) {
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aFirst, aSecond;
+        aReader.Parameters().DelayedConversion() = false;
+        aReader.Parameters().Impl()->myConcurrency = isConcurrent;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aFile.Path().c_str())));
+        const std::shared_ptr<velto::internal::IFCBase_Model> anEntities = IFCRT::Private (aReader).EntityModel();
+        ASSERT_TRUE (IFCRT::Private (aReader).Transfer (anEntities, aFirst));
+        size_t aForgotten = 0;
+        for (const velto::internal::P21Base_Model::Entry& anEntry : *anEntities) {
+            aForgotten += anEntry.Entity ? 0 : 1;
+        }
+        // Each box's 8 corners and 6 faces of 3 entities each, its shell.
+        EXPECT_GE (aForgotten, 200u * 27u) << isConcurrent;
+        EXPECT_EQ (aForgotten, anEntities->NbForgotten()) << isConcurrent;
+        ASSERT_TRUE (aReader.Transfer (aSecond));
+        aBodies[isConcurrent] = IFCRT::Bodies (aSecond);
+        EXPECT_EQ (aBodies[isConcurrent], IFCRT::Bodies (aFirst)) << isConcurrent;
+    }
+    EXPECT_EQ (aBodies[1], aBodies[0]);
+    // The fixture's opening takes four of the boxes whole.
+    EXPECT_NE (aBodies[0].find ("W'1: 196, 1176 faces"), std::string::npos) << aBodies[0];
+}
+
 // Files the walk cannot follow as they are.
 TEST (IFC_Reader, OddStructures)
 {
