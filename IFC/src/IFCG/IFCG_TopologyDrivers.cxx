@@ -1316,15 +1316,25 @@ bool ConvertFacesAhead (const std::vector<IFCSchema_IfcFace*>& theFaces, Base_Ge
     if (!aMapper || IFCG_DriverApplier::Depth() >= IFCG_DriverApplier::THE_MAX_DEPTH) {
         return false;
     }
-    // Made on several threads, the binders came no sooner: the memo's
-    // inserts wait on one another.
-    for (IFCSchema_IfcFace* aFace : theFaces) {
-        aMapper->FindOrCreateBinder (boost::intrusive_ptr<Base_HandledObject> (aFace));
-    }
+    // The binders are made on several threads, then taken by the memo on
+    // this one in the faces' order (inserted on several threads, they came
+    // no sooner: the memo's inserts wait on one another); a face the memo
+    // holds already keeps its binder.
     theShapes.assign (theFaces.size(), TopoDS_Shape());
     theBinders.assign (theFaces.size(), boost::intrusive_ptr<Base_Binder>());
-    // Isolated: a thread waiting for the loop picks up no outer conversion
+    // Isolated: a thread waiting for the loops picks up no outer conversion
     // that may need a source this thread holds.
+    tbb::this_task_arena::isolate ([&] {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, theFaces.size(), 256), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                theBinders[i] = aMapper->CreateBinder (boost::intrusive_ptr<Base_HandledObject> (theFaces[i]));
+            }
+        });
+    });
+    auto& aMemo = aMapper->ChangeResultMap();
+    for (size_t i = 0; i < theFaces.size(); ++i) {
+        aMemo.FindOrBind (boost::intrusive_ptr<Base_HandledObject> (theFaces[i]), theBinders[i]);
+    }
     tbb::this_task_arena::isolate ([&] {
         tbb::parallel_for (tbb::blocked_range<size_t> (0, theFaces.size(), 64), [&] (const tbb::blocked_range<size_t>& theRange) {
             Base_GDriverContext aPlain (&theGenerator);
@@ -1480,11 +1490,15 @@ void IFCG_Driver<IFCSchema_IfcConnectedFaceSet>::Paste (const boost::intrusive_p
                                && IFCG_TopologyDriversLocal::ConvertFacesAhead (aFacesAhead, aGenerator, aShapesAhead, aBindersAhead);
     size_t              aNextAhead = 0;
     Base_GDriverContext aPlain (&aGenerator);
+    // The faces as the container holds them, for their tolerances to be
+    // settled without a walk of the container.
+    std::vector<TopoDS_Shape> aSetFaces;
+    aSetFaces.reserve (theEntity->CfsFaces.size());
     for (size_t i = 0; i < theEntity->CfsFaces.size(); ++i) {
         boost::intrusive_ptr<Base_Binder> aBinder;
         TopoDS_Shape                      aFace;
         if (isConvertedAhead && aNextAhead < aFacesAhead.size() && theEntity->CfsFaces[i].get() == aFacesAhead[aNextAhead]) {
-            aFace = aShapesAhead[aNextAhead];
+            aFace = std::move (aShapesAhead[aNextAhead]);
             aBinder = std::move (aBindersAhead[aNextAhead]);
             ++aNextAhead;
         } else {
@@ -1499,10 +1513,11 @@ void IFCG_Driver<IFCSchema_IfcConnectedFaceSet>::Paste (const boost::intrusive_p
             continue;
         }
         IFCG_TopologyDriversLocal::AddShared (aBuilder, aContainer, aFace, aBinder);
+        aSetFaces.push_back (std::move (aFace));
     }
     // The faces are planar to the plane finder's gap: their edges take the
     // gaps as tolerances, now that no other thread builds a face of the set.
-    IFCGTopo_Helper::SettlePlanarTolerances (aContainer, IFCG_TopologyDriversLocal::THE_PLANE_GAP, aGenerator.IsConcurrent());
+    IFCGTopo_Helper::SettlePlanarTolerances (aSetFaces, IFCG_TopologyDriversLocal::THE_PLANE_GAP, aGenerator.IsConcurrent());
     theResult = new TopoDS_HShape (aContainer);
 }
 
