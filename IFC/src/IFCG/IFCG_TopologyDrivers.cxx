@@ -878,7 +878,7 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     // and shared edges are used by several: their additions take turns.
     struct Side
     {
-        TopoDS_Edge* Edge;       //!< its entry in the edge cache
+        TopoDS_Edge* Edge;       //!< its entry in the edge cache, or its place among the new edges
         bool         IsReversed; //!< runs against the edge
     };
     struct NewEdge
@@ -1045,8 +1045,9 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     // Each loop's sides, as LoopWire takes them: their vertex pairs on
     // several threads, looked up where the edge cache is only read; the
     // pairs met first here found by a sort of the pairs, checked by the
-    // segment maker on several threads, then given their entries in the
-    // cache on this thread in the order of their first uses. False, with
+    // segment maker on several threads, then given their places among the
+    // new edges in the order of their first uses (their entries in the
+    // cache come later, in that order too). False, with
     // the cache as it was, when the segment maker refuses one: the loops
     // then take their sides one by one, to stop each face where LoopWire
     // stops.
