@@ -71,10 +71,13 @@
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_sort.h>
+#include <tbb/spin_mutex.h>
 #include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -787,19 +790,50 @@ struct FaceWires
     }
 };
 
+//! Adds shapes that several parents share to their parents on several
+//! threads. Adding a shape freezes it, a write to its flags even when it is
+//! frozen already: the additions of one shape take turns, by a lock of the
+//! shape's stripe; the parents must be each thread's own.
+class SharedAdds
+{
+public:
+    SharedAdds() : myLocks (THE_STRIPES) {}
+
+    void Add (TopoDS_Shape& theParent, const TopoDS_Shape& theShape)
+    {
+        // Shapes are allocated at least 16 bytes apart: the bits above
+        // those, mixed, pick the stripe.
+        const uint64_t aKey = reinterpret_cast<uintptr_t> (theShape.TShape().get()) >> 4;
+        Stripe&        aStripe = myLocks[static_cast<size_t> ((aKey * 0x9E3779B97F4A7C15ull) >> 56)];
+        tbb::spin_mutex::scoped_lock aLock (aStripe.Lock);
+        BRep_Builder().Add (theParent, theShape);
+    }
+
+private:
+    static const size_t THE_STRIPES = 256; // one per value of the key's top byte
+    //! A lock on a cache line of its own: stripes side by side would make
+    //! the threads that take different ones wait on one another's lines.
+    struct alignas (64) Stripe
+    {
+        tbb::spin_mutex Lock;
+    };
+    std::vector<Stripe> myLocks;
+};
+
 //! Faces of a set from which its faces are built on several threads: fewer
 //! build faster than the threads start.
 const size_t THE_PARALLEL_FACES = 64;
 
 //! Builds the faces of theSet ahead into theContext's built faces when the
 //! generator is concurrent, the set large and every bound a poly loop: the
-//! wires on this thread, in the set's order, for the shared vertices and
-//! edges to be made once and the same in every run; then the planar faces
-//! from them on several threads, each writing to its own face only. False
+//! shared vertices and edges taken in the set's order, to be made once and
+//! the same in every run; then each face's wires and planar face on several
+//! threads, each writing to its own wires and face only. False
 //! when the faces are left to their driver. theFaces receives the set's
-//! faces, each once, in the order of their first places in the set.
+//! faces, each once, in the order of their first places in the set;
+//! theIsClean whether every one was built without a failure or a warning.
 bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_GeneratorV2& theGenerator, IFCG_GeneratorContext* theContext,
-                      std::vector<IFCSchema_IfcFace*>& theFaces)
+                      std::vector<IFCSchema_IfcFace*>& theFaces, bool& theIsClean)
 {
     if (!theContext || !theGenerator.IsConcurrent() || theSet.CfsFaces.size() < THE_PARALLEL_FACES || !theContext->BuiltFaces().empty()) {
         return false;
@@ -836,15 +870,15 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     // passes: each point's vertex and each side's edge, found shared or
     // taken new as in the order of the loops, with every failure told where
     // LoopWire tells it (the lookups on several threads, the new vertices
-    // and cache entries made on this one in the order of their first uses,
-    // or all on this thread, loop by loop, when a point fails or a side is
-    // refused); the new edges' lines on several threads, each
-    // thread writing to its own edges only; on this thread again, the new
-    // edges' vertices and the wires, as adding a shape writes to it and
-    // the vertices and shared edges are used by several.
+    // made on this one in the order of their first uses, or all on this
+    // thread, loop by loop, when a point fails or a side is refused); the
+    // new edges with their vertices on several threads, each thread making
+    // its own edges; the faces' wires and faces on several threads, each
+    // thread making its own. Adding a shape writes to it, and the vertices
+    // and shared edges are used by several: their additions take turns.
     struct Side
     {
-        TopoDS_Edge* Edge;       //!< its entry in the edge cache
+        TopoDS_Edge* Edge;       //!< its entry in the edge cache, or its place among the new edges
         bool         IsReversed; //!< runs against the edge
     };
     struct NewEdge
@@ -861,6 +895,7 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     };
     std::vector<Side>                     aSides;
     std::vector<NewEdge>                  aNewEdges;
+    std::vector<TopoDS_Edge>              aMadeEdges; //!< the new edges when they are found ahead
     std::vector<Loop>                     aLoops;
     std::vector<const TopoDS_Vertex*>     aVertices;
     IFCG_GeneratorContext::EdgeCacheType& aCache = theContext->EdgeCache();
@@ -1010,8 +1045,9 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
     // Each loop's sides, as LoopWire takes them: their vertex pairs on
     // several threads, looked up where the edge cache is only read; the
     // pairs met first here found by a sort of the pairs, checked by the
-    // segment maker on several threads, then given their entries in the
-    // cache on this thread in the order of their first uses. False, with
+    // segment maker on several threads, then given their places among the
+    // new edges in the order of their first uses (their entries in the
+    // cache come later, in that order too). False, with
     // the cache as it was, when the segment maker refuses one: the loops
     // then take their sides one by one, to stop each face where LoopWire
     // stops.
@@ -1093,15 +1129,15 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
             return false;
         }
         tbb::this_task_arena::isolate ([&] { tbb::parallel_sort (anEdges.begin(), anEdges.end()); });
-        for (const std::pair<size_t, size_t>& anEdge : anEdges) {
-            const auto& anEnd = anEnds[anEdge.first];
-            const auto  aMade = aCache.emplace (IFCG_GeneratorContext::VertexPair (anEnd.first->TShape().get(), anEnd.second->TShape().get()),
-                                               TopoDS_Edge());
-            aNewEdges.push_back (NewEdge { anEnd.first, anEnd.second, &aMade.first->second });
-            aSides[anEdge.first] = Side { &aMade.first->second, false };
-        }
+        // The new edges are made in a list of their own, in the order of
+        // their first uses, while this thread takes their cache entries.
+        aMadeEdges.resize (anEdges.size());
+        aNewEdges.resize (anEdges.size());
         aParallel (anEdges.size(), 256, [&] (size_t theBegin, size_t theEnd) {
             for (size_t e = theBegin; e != theEnd; ++e) {
+                const auto& anEnd = anEnds[anEdges[e].first];
+                aNewEdges[e] = NewEdge { anEnd.first, anEnd.second, &aMadeEdges[e] };
+                aSides[anEdges[e].first] = Side { &aMadeEdges[e], false };
                 const size_t         aFirst = anEdges[e].second;
                 const TopoDS_TShape* aStart = anEnds[aNew[aFirst].Index].first->TShape().get();
                 for (size_t i = aFirst + 1;
@@ -1114,6 +1150,21 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
         });
         return true;
     };
+    // The cache's entries of the edges made ahead, taken in the order the
+    // edges were made: the edges move in when the faces are built.
+    std::vector<TopoDS_Edge*> anEntries;
+    auto aTakeEntries = [&]() {
+        anEntries.reserve (aMadeEdges.size());
+        for (size_t e = anEntries.size(); e < aMadeEdges.size(); ++e) {
+            const IFCG_GeneratorContext::VertexPair aPair (aNewEdges[e].First->TShape().get(), aNewEdges[e].Last->TShape().get());
+            anEntries.push_back (&aCache.emplace (aPair, TopoDS_Edge()).first->second);
+        }
+    };
+    auto aMoveMade = [&] (size_t theBegin, size_t theEnd) {
+        for (size_t e = theBegin; e != theEnd; ++e) {
+            *anEntries[e] = std::move (aMadeEdges[e]);
+        }
+    };
     bool isAhead = false;
     try {
         isAhead = aFindVertices() && aFindSides();
@@ -1121,6 +1172,8 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
         for (NewEdge& aNew : aNewEdges) {
             *aNew.Edge = IFCGTopo_Helper::MakeSegment (*aNew.First, *aNew.Last);
         }
+        aTakeEntries();
+        aMoveMade (0, anEntries.size());
         throw;
     }
     if (!isAhead) {
@@ -1163,57 +1216,89 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
             throw;
         }
     }
-    tbb::this_task_arena::isolate ([&] {
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, aNewEdges.size(), 256), [&] (const tbb::blocked_range<size_t>& theRange) {
-            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                *aNewEdges[i].Edge = IFCGTopo_Helper::MakeBareSegment (*aNewEdges[i].First, *aNewEdges[i].Last);
+    // However the faces' build ends, the cache entries taken are not left
+    // without their edges.
+    SharedAdds        anAdds;
+    std::atomic<bool> isClean (true);
+    try {
+        // The new edges on several threads, each made and bounded by one: its
+        // vertices are shared, and each addition of one takes its turn.
+        // Meanwhile this thread takes the cache's entries of the new edges.
+        tbb::this_task_arena::isolate ([&] {
+            tbb::task_group aMake;
+            aMake.run ([&] {
+                tbb::parallel_for (tbb::blocked_range<size_t> (0, aNewEdges.size(), 256), [&] (const tbb::blocked_range<size_t>& theRange) {
+                    for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                        const NewEdge& aNew = aNewEdges[i];
+                        *aNew.Edge = IFCGTopo_Helper::MakeBareSegment (*aNew.First, *aNew.Last);
+                        anAdds.Add (*aNew.Edge, aNew.First->Oriented (TopAbs_FORWARD));
+                        anAdds.Add (*aNew.Edge, aNew.Last->Oriented (TopAbs_REVERSED));
+                    }
+                });
+            });
+            try {
+                aTakeEntries();
+            } catch (...) {
+                aMake.wait();
+                throw;
             }
+            aMake.wait();
         });
-    });
-    for (NewEdge& aNew : aNewEdges) {
-        IFCGTopo_Helper::BoundSegment (*aNew.Edge, *aNew.First, *aNew.Last);
-    }
-    std::vector<FaceWires> aWires (aFaces.size());
-    BRep_Builder           aBuilder;
-    for (const Loop& aLoop : aLoops) {
-        if (isRefused[aLoop.Face]) {
-            continue;
+        // Each face's loops, which follow one another in the faces' order.
+        std::vector<size_t> aFaceLoops (aFaces.size() + 1, 0);
+        for (const Loop& aLoop : aLoops) {
+            ++aFaceLoops[aLoop.Face + 1];
         }
-        FaceWires&                    aFace = aWires[aLoop.Face];
-        const IFCSchema_IfcFaceBound& aBound = *aFaces[aLoop.Face]->Bounds[aLoop.Bound];
-        if (!aLoop.IsConverted) {
-            ++aFace.FailedBounds;
-            continue;
+        for (size_t f = 0; f < aFaces.size(); ++f) {
+            aFaceLoops[f + 1] += aFaceLoops[f];
         }
-        TopoDS_Wire aWire;
-        aBuilder.MakeWire (aWire);
-        for (size_t i = aLoop.FirstSide; i < aLoop.FirstSide + aLoop.NbSides; ++i) {
-            // The wire keeps its own copy of the edge: a forward side takes
-            // it from the cache at once, without one more counted copy.
-            if (aSides[i].IsReversed) {
-                aBuilder.Add (aWire, aSides[i].Edge->Reversed());
-            } else {
-                aBuilder.Add (aWire, *aSides[i].Edge);
+        // Each face's wires and then its planar face on one thread, faces on
+        // several: the wires' edges are shared with other faces, and each
+        // addition of one takes its turn.
+        auto aBuildFaces = [&] (size_t theBegin, size_t theEnd) {
+            for (size_t f = theBegin; f != theEnd; ++f) {
+                FaceWires aFace;
+                for (size_t l = aFaceLoops[f]; !isRefused[f] && l < aFaceLoops[f + 1]; ++l) {
+                    const Loop&                   aLoop = aLoops[l];
+                    const IFCSchema_IfcFaceBound& aBound = *aFaces[f]->Bounds[aLoop.Bound];
+                    if (!aLoop.IsConverted) {
+                        ++aFace.FailedBounds;
+                        continue;
+                    }
+                    TopoDS_Wire aWire;
+                    BRep_Builder().MakeWire (aWire);
+                    for (size_t i = aLoop.FirstSide; i < aLoop.FirstSide + aLoop.NbSides; ++i) {
+                        // The wire keeps its own copy of the edge: a forward
+                        // side takes it at once, without one more counted copy.
+                        if (aSides[i].IsReversed) {
+                            anAdds.Add (aWire, aSides[i].Edge->Reversed());
+                        } else {
+                            anAdds.Add (aWire, *aSides[i].Edge);
+                        }
+                    }
+                    aWire.Orientation (aBound.Orientation ? TopAbs_FORWARD : TopAbs_REVERSED);
+                    if (dynamic_cast<const IFCSchema_IfcFaceOuterBound*> (&aBound)) {
+                        aFace.Outer = aWire;
+                        aFace.IsPolygon = true;
+                    } else {
+                        aFace.Inners.push_back (aWire);
+                    }
+                }
+                IFCG_GeneratorContext::BuiltFace& aBuilt = *aSlots[f];
+                aBuilt = aFace.Build();
+                aBuilt.IsRefused = isRefused[f];
+                if (aBuilt.IsRefused || !aBuilt.HasOuter || aBuilt.FailedBounds != 0 || aBuilt.Face.IsNull()) {
+                    isClean.store (false, std::memory_order_relaxed);
+                }
             }
-        }
-        aWire.Orientation (aBound.Orientation ? TopAbs_FORWARD : TopAbs_REVERSED);
-        if (dynamic_cast<const IFCSchema_IfcFaceOuterBound*> (&aBound)) {
-            aFace.Outer = aWire;
-            aFace.IsPolygon = true;
-        } else {
-            aFace.Inners.push_back (aWire);
-        }
+        };
+        aParallel (aFaces.size(), 16, aBuildFaces);
+    } catch (...) {
+        aMoveMade (0, anEntries.size());
+        throw;
     }
-    // Isolated, so that a thread waiting for the loop never picks up an
-    // outer conversion that may need a source this thread holds.
-    tbb::this_task_arena::isolate ([&] {
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, aFaces.size(), 16), [&] (const tbb::blocked_range<size_t>& theRange) {
-            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                *aSlots[i] = aWires[i].Build();
-                aSlots[i]->IsRefused = isRefused[i];
-            }
-        });
-    });
+    aParallel (anEntries.size(), 1024, aMoveMade);
+    theIsClean = isClean;
     return true;
 }
 
@@ -1221,32 +1306,36 @@ bool BuildFacesAhead (const IFCSchema_IfcConnectedFaceSet& theSet, Base_Generato
 //! that BuildFacesAhead built (theFaces, each once in the order of the set),
 //! into theShapes and theBinders, as the set's loop would convert them one
 //! after another: the generator's memo, which keeps its entries in the order
-//! they came, takes their binders on this thread in that order first. False,
-//! with nothing converted, unless every face was built without a failure or
-//! a warning to tell, whose order would follow the threads, and the faces
+//! they came, takes their binders on this thread in that order first. Only
+//! for faces built without a failure or a warning to tell, whose order would
+//! follow the threads; false, with nothing converted, unless the faces
 //! convert within the nesting the driver calls allow.
 bool ConvertFacesAhead (const std::vector<IFCSchema_IfcFace*>& theFaces, Base_GeneratorV2& theGenerator,
-                        IFCG_GeneratorContext& theContext, std::vector<TopoDS_Shape>& theShapes,
-                        std::vector<boost::intrusive_ptr<Base_Binder>>& theBinders)
+                        std::vector<TopoDS_Shape>& theShapes, std::vector<boost::intrusive_ptr<Base_Binder>>& theBinders)
 {
     const auto& aMapper = theGenerator.Impl().myHandledObjectMapper;
     if (!aMapper || IFCG_DriverApplier::Depth() >= IFCG_DriverApplier::THE_MAX_DEPTH) {
         return false;
     }
-    for (const auto& aBuilt : theContext.BuiltFaces()) {
-        if (aBuilt.second.IsRefused || !aBuilt.second.HasOuter || aBuilt.second.FailedBounds != 0 || aBuilt.second.Face.IsNull()) {
-            return false;
-        }
-    }
-    // Made on several threads, the binders came no sooner: the memo's
-    // inserts wait on one another.
-    for (IFCSchema_IfcFace* aFace : theFaces) {
-        aMapper->FindOrCreateBinder (boost::intrusive_ptr<Base_HandledObject> (aFace));
-    }
+    // The binders are made on several threads, then taken by the memo on
+    // this one in the faces' order (inserted on several threads, they came
+    // no sooner: the memo's inserts wait on one another); a face the memo
+    // holds already keeps its binder.
     theShapes.assign (theFaces.size(), TopoDS_Shape());
     theBinders.assign (theFaces.size(), boost::intrusive_ptr<Base_Binder>());
-    // Isolated: a thread waiting for the loop picks up no outer conversion
+    // Isolated: a thread waiting for the loops picks up no outer conversion
     // that may need a source this thread holds.
+    tbb::this_task_arena::isolate ([&] {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, theFaces.size(), 256), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                theBinders[i] = aMapper->CreateBinder (boost::intrusive_ptr<Base_HandledObject> (theFaces[i]));
+            }
+        });
+    });
+    auto& aMemo = aMapper->ChangeResultMap();
+    for (size_t i = 0; i < theFaces.size(); ++i) {
+        aMemo.FindOrBind (boost::intrusive_ptr<Base_HandledObject> (theFaces[i]), theBinders[i]);
+    }
     tbb::this_task_arena::isolate ([&] {
         tbb::parallel_for (tbb::blocked_range<size_t> (0, theFaces.size(), 64), [&] (const tbb::blocked_range<size_t>& theRange) {
             Base_GDriverContext aPlain (&theGenerator);
@@ -1389,22 +1478,28 @@ void IFCG_Driver<IFCSchema_IfcConnectedFaceSet>::Paste (const boost::intrusive_p
         }
     };
     std::vector<IFCSchema_IfcFace*> aFacesAhead;
-    const Ahead anAhead { IFCG_TopologyDriversLocal::BuildFacesAhead (*theEntity, aGenerator, aContext, aFacesAhead) ? aContext : nullptr };
+    bool                            isCleanAhead = false;
+    const Ahead anAhead { IFCG_TopologyDriversLocal::BuildFacesAhead (*theEntity, aGenerator, aContext, aFacesAhead, isCleanAhead) ? aContext
+                                                                                                                                 : nullptr };
     // The faces convert through the generator in any case, which keeps each
     // for the styles and layers of its item: the faces built ahead on
     // several threads where that changes nothing, each at its first place in
     // the set, the others in the loop.
     std::vector<TopoDS_Shape>                      aShapesAhead;
     std::vector<boost::intrusive_ptr<Base_Binder>> aBindersAhead;
-    const bool isConvertedAhead = anAhead.Context
-                               && IFCG_TopologyDriversLocal::ConvertFacesAhead (aFacesAhead, aGenerator, *aContext, aShapesAhead, aBindersAhead);
+    const bool isConvertedAhead = anAhead.Context && isCleanAhead
+                               && IFCG_TopologyDriversLocal::ConvertFacesAhead (aFacesAhead, aGenerator, aShapesAhead, aBindersAhead);
     size_t              aNextAhead = 0;
     Base_GDriverContext aPlain (&aGenerator);
+    // The faces as the container holds them, for their tolerances to be
+    // settled without a walk of the container.
+    std::vector<TopoDS_Shape> aSetFaces;
+    aSetFaces.reserve (theEntity->CfsFaces.size());
     for (size_t i = 0; i < theEntity->CfsFaces.size(); ++i) {
         boost::intrusive_ptr<Base_Binder> aBinder;
         TopoDS_Shape                      aFace;
         if (isConvertedAhead && aNextAhead < aFacesAhead.size() && theEntity->CfsFaces[i].get() == aFacesAhead[aNextAhead]) {
-            aFace = aShapesAhead[aNextAhead];
+            aFace = std::move (aShapesAhead[aNextAhead]);
             aBinder = std::move (aBindersAhead[aNextAhead]);
             ++aNextAhead;
         } else {
@@ -1419,10 +1514,11 @@ void IFCG_Driver<IFCSchema_IfcConnectedFaceSet>::Paste (const boost::intrusive_p
             continue;
         }
         IFCG_TopologyDriversLocal::AddShared (aBuilder, aContainer, aFace, aBinder);
+        aSetFaces.push_back (std::move (aFace));
     }
     // The faces are planar to the plane finder's gap: their edges take the
     // gaps as tolerances, now that no other thread builds a face of the set.
-    IFCGTopo_Helper::SettlePlanarTolerances (aContainer, IFCG_TopologyDriversLocal::THE_PLANE_GAP, aGenerator.IsConcurrent());
+    IFCGTopo_Helper::SettlePlanarTolerances (aSetFaces, IFCG_TopologyDriversLocal::THE_PLANE_GAP, aGenerator.IsConcurrent());
     theResult = new TopoDS_HShape (aContainer);
 }
 

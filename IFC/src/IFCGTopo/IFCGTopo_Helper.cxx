@@ -2188,6 +2188,15 @@ TopoDS_Shape IFCGTopo_Helper::DropDoubledFaces (const TopoDS_Shape& theShape, do
 
 void IFCGTopo_Helper::SettlePlanarTolerances (const TopoDS_Shape& theShape, double theGap, bool theIsConcurrent)
 {
+    std::vector<TopoDS_Shape> aFaces;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.push_back (anExp.Current());
+    }
+    SettlePlanarTolerances (aFaces, theGap, theIsConcurrent);
+}
+
+void IFCGTopo_Helper::SettlePlanarTolerances (const std::vector<TopoDS_Shape>& theFaces, double theGap, bool theIsConcurrent)
+{
     //! An edge of a face that leaves the face's plane by aGap at an end.
     struct Settle
     {
@@ -2195,20 +2204,16 @@ void IFCGTopo_Helper::SettlePlanarTolerances (const TopoDS_Shape& theShape, doub
         TopoDS_Vertex Start, End;
         double        Gap;
     };
-    std::vector<TopoDS_Shape> aFaces;
-    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        aFaces.push_back (anExp.Current());
-    }
     // Which edges leave their plane is read from each face alone, on several
     // threads for a large shape; the tolerances are then raised on this
     // thread in the order of the faces, as an edge may bound two faces, and
     // an edge found within its tolerance here stays within it, as a
     // tolerance only grows.
-    std::vector<std::vector<Settle>> aSettles (aFaces.size());
+    std::vector<std::vector<Settle>> aSettles (theFaces.size());
     const auto aFind = [&] (size_t theFace) {
         TopLoc_Location                       aLocation;
         const opencascade::handle<Geom_Plane> aPlane =
-            opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (TopoDS::Face (aFaces[theFace]), aLocation));
+            opencascade::handle<Geom_Plane>::DownCast (BRep_Tool::Surface (TopoDS::Face (theFaces[theFace]), aLocation));
         if (aPlane.IsNull()) {
             return;
         }
@@ -2245,7 +2250,7 @@ void IFCGTopo_Helper::SettlePlanarTolerances (const TopoDS_Shape& theShape, doub
             }
             aSettles[theFace].push_back (Settle { anEdge, aStart, anEnd, aGap });
         };
-        for (TopoDS_Iterator aParts (aFaces[theFace]); aParts.More(); aParts.Next()) {
+        for (TopoDS_Iterator aParts (theFaces[theFace]); aParts.More(); aParts.Next()) {
             const TopoDS_Shape& aPart = aParts.Value();
             if (aPart.ShapeType() == TopAbs_EDGE) {
                 aTest (TopoDS::Edge (aPart));
@@ -2258,18 +2263,18 @@ void IFCGTopo_Helper::SettlePlanarTolerances (const TopoDS_Shape& theShape, doub
             }
         }
     };
-    if (theIsConcurrent && aFaces.size() >= IFCGTopo_SoundLocal::THE_PARALLEL_FACES) {
+    if (theIsConcurrent && theFaces.size() >= IFCGTopo_SoundLocal::THE_PARALLEL_FACES) {
         // Isolated, so that a waiting thread never picks up an outer task
         // that may need a source this thread holds.
         tbb::this_task_arena::isolate ([&] {
-            tbb::parallel_for (tbb::blocked_range<size_t> (0, aFaces.size(), 64), [&] (const tbb::blocked_range<size_t>& theRange) {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, theFaces.size(), 64), [&] (const tbb::blocked_range<size_t>& theRange) {
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
                     aFind (i);
                 }
             });
         });
     } else {
-        for (size_t i = 0; i < aFaces.size(); ++i) {
+        for (size_t i = 0; i < theFaces.size(); ++i) {
             aFind (i);
         }
     }

@@ -180,6 +180,11 @@ public:
     //! same tolerances as on one.
     static void SettlePlanarTolerances (const TopoDS_Shape& theShape, double theGap, bool theIsConcurrent = false);
 
+    //! SettlePlanarTolerances of the faces theFaces, in that order: the
+    //! faces of a shape as its explorer finds them, which their container
+    //! may list without the walk.
+    static void SettlePlanarTolerances (const std::vector<TopoDS_Shape>& theFaces, double theGap, bool theIsConcurrent = false);
+
     //! The cell edge of the shared vertex grid, and the distance below which
     //! two converted points share one vertex.
     static double PointGridHashTableDiscretizationStep() { return 1.0e-4; }

@@ -423,8 +423,22 @@ TEST (IFCG_Topology, ParallelFacesEqualSerial)
     const std::string aCorner = "#1027=IFCCARTESIANPOINT((0.,3.,3.));";
     ASSERT_NE (aBent.find (aCorner), std::string::npos);
     aBent.replace (aBent.find (aCorner), aCorner.size(), "#1027=IFCCARTESIANPOINT((0.004,3.,3.));");
+    // The first face of the skin, on z = 0, with a square hole that one more
+    // face of the shell fills.
+    std::string aHoled = IFCG_TopologyTestLocal::CubeSkin (4);
+    const std::string aFirstFace = "#100002=IFCFACE((#100001));";
+    ASSERT_NE (aHoled.find (aFirstFace), std::string::npos);
+    aHoled.replace (aHoled.find (aFirstFace), aFirstFace.size(),
+                    "#95000=IFCCARTESIANPOINT((0.25,0.25,0.));#95001=IFCCARTESIANPOINT((0.75,0.25,0.));"
+                    "#95002=IFCCARTESIANPOINT((0.75,0.75,0.));#95003=IFCCARTESIANPOINT((0.25,0.75,0.));"
+                    "#95004=IFCPOLYLOOP((#95000,#95001,#95002,#95003));#95005=IFCFACEBOUND(#95004,.T.);"
+                    "#100002=IFCFACE((#100001,#95005));"
+                    "#95006=IFCPOLYLOOP((#95000,#95003,#95002,#95001));#95007=IFCFACEOUTERBOUND(#95006,.T.);"
+                    "#95008=IFCFACE((#95007));");
+    aHoled.replace (aHoled.find ("IFCCLOSEDSHELL((") + 16, 0, "#95008,");
     const Case aCases[] = {
         { "one skin", IFCG_TopologyTestLocal::CubeSkin (4), 96, 1, 64., false },
+        { "a face with a hole", aHoled, 97, 1, 64., false },
         { "two skins apart", IFCG_TopologyTestLocal::CubeSkin (7, nullptr, 2), 588, 2, 686., false },
         // Every block of faces the split walks at a time holds faces of each
         // skin that join only through faces of other blocks.
@@ -481,10 +495,13 @@ TEST (IFCG_Topology, FacesOfAParallelSetKeepTheirOrder)
         const char* Name;
         std::string Records;
         bool        IsWarned;
+        uint64_t    Before = 0; //!< a face converted on its own first
     };
     const Case aCases[] = {
         { "plain", aSkin, false },
         { "a face listed twice", aWith ("," + aFirst, ""), false },
+        // Its vertices, edges and binder are there before the set's.
+        { "a face converted before the set", aSkin, false, 100002 },
         { "a face of no area",
           aWith (",#95005", "#95000=IFCCARTESIANPOINT((10.,10.,10.));#95001=IFCCARTESIANPOINT((11.,11.,11.));"
                             "#95002=IFCCARTESIANPOINT((12.,12.,12.));#95003=IFCPOLYLOOP((#95000,#95001,#95002));"
@@ -496,6 +513,9 @@ TEST (IFCG_Topology, FacesOfAParallelSetKeepTheirOrder)
         for (const bool isConcurrent : { false, true }) {
             IFCGTest::Conversion aConversion (aCase.Records, 1., 1., isConcurrent);
             ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+            if (aCase.Before != 0) {
+                ASSERT_FALSE (aConversion.Shape (aCase.Before).IsNull()) << aCase.Name;
+            }
             const TopoDS_Shape aSolid = aConversion.Shape (90001);
             ASSERT_FALSE (aSolid.IsNull()) << aCase.Name;
             std::ostringstream aText;

@@ -79,6 +79,10 @@ public:
         return myResultMap.FindOrBind (theSource, createBinder (theSource));
     }
 
+    //! A new binder for the source, which the memo does not hold: made on
+    //! any thread, for FindOrBind of the memo to take in its turn.
+    boost::intrusive_ptr<Base_Binder> CreateBinder (const T& theSource) const { return createBinder (theSource); }
+
     //! Keeps theResult alive as long as the mapper, as the result of no
     //! source: the walks of the memo see it, no lookup finds it.
     void Keep (const opencascade::handle<Standard_Transient>& theResult)
