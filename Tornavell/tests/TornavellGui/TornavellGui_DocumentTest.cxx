@@ -537,6 +537,20 @@ velto::ModelData_Part TornavellGuiTaskTest_Box (const char* theName, bool theIsM
     return velto::ModelData_Part (velto::ModelData_BRepRepresentation (aBox), velto::Base_UTF16String (theName));
 }
 
+//! The settings' switch of the display on checking, set for a test and
+//! put back after it.
+struct TornavellGuiTaskTest_DelayedDisplay
+{
+    explicit TornavellGuiTaskTest_DelayedDisplay (bool theIsDelayed)
+        : myWas (velto::TornavellLib_Settings::Instance()->delayedDisplayEnabled)
+    {
+        velto::TornavellLib_Settings::Instance()->delayedDisplayEnabled = theIsDelayed;
+    }
+    ~TornavellGuiTaskTest_DelayedDisplay() { velto::TornavellLib_Settings::Instance()->delayedDisplayEnabled = myWas; }
+
+    const bool myWas;
+};
+
 // While a second file is still being read into the model, the desktop works
 // on the file it shows: its display counts the faces of that file alone,
 // and a new mesh quality drops only that file's meshes. Both walked the
@@ -549,9 +563,7 @@ TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked
     velto::TornavellGui_Document* aDoc = aTwo.myApp.ActiveGuiDocument();
     ASSERT_NE (aDoc, nullptr);
     // The file is shown when the user checks it, as the setting says.
-    const std::shared_ptr<velto::TornavellLib_Settings>& aSettings = velto::TornavellLib_Settings::Instance();
-    const bool isDelayed = aSettings->delayedDisplayEnabled;
-    aSettings->delayedDisplayEnabled = true;
+    const TornavellGuiTaskTest_DelayedDisplay aDelayed (true);
 
     aDoc->Import (std::make_shared<TornavellGuiTaskTest_BRepImporter> (
                       [] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
@@ -603,7 +615,6 @@ TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked
     isReleased = true;
     EXPECT_TRUE (TornavellGuiTest::WaitFor (
         [&]() { return aDoc->Files().size() == 2u && !aTwo.myApp.TaskManager()->hasActiveTask(); }));
-    aSettings->delayedDisplayEnabled = isDelayed;
 }
 
 //! A new mesh quality in the settings, as the settings page puts it.
@@ -633,10 +644,8 @@ TEST_F (TornavellGui_ImportTaskTest, AMeshQualitySetWhileFilesAreReadAppliesToWh
     ASSERT_TRUE (aTwo.myIsWritten);
     velto::TornavellGui_Document* aDoc = aTwo.myApp.ActiveGuiDocument();
     ASSERT_NE (aDoc, nullptr);
-    const std::shared_ptr<velto::TornavellLib_Settings>& aSettings = velto::TornavellLib_Settings::Instance();
-    const bool isDelayed = aSettings->delayedDisplayEnabled;
-    const auto aQuality  = aSettings->BRepMesherParameters().GetGranularity();
-    aSettings->delayedDisplayEnabled = false;
+    const TornavellGuiTaskTest_DelayedDisplay aShownAtOnce (false);
+    const auto aQuality = velto::TornavellLib_Settings::Instance()->BRepMesherParameters().GetGranularity();
     TornavellGuiTaskTest_SetQuality (aDoc, velto::ModelAlgo_BRepMesherParameters::Fine);
     const auto aCylinder = [] (const char* theName) {
         return velto::ModelData_Part (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeCylinder (10., 20.).Shape()),
@@ -694,7 +703,6 @@ TEST_F (TornavellGui_ImportTaskTest, AMeshQualitySetWhileFilesAreReadAppliesToWh
 
     TornavellGuiTaskTest_SetQuality (aDoc, aQuality);
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aTwo.myApp.TaskManager()->hasActiveTask(); }));
-    aSettings->delayedDisplayEnabled = isDelayed;
 }
 
 TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)

@@ -220,6 +220,21 @@ bool ExportTest_Build (const QString&, velto::ModelData_Model& theModel, velto::
     return true;
 }
 
+//! The assembly of ExportTest_Build read from a file in theDir and fully
+//! checked; null when it could not be added.
+velto::UZBase_TreeViewModelItem* ExportTest_AddAssembly (ExportTest_Doc& theFixture, const QTemporaryDir& theDir)
+{
+    const QString aSource = theDir.path() + QStringLiteral ("/asm.fn");
+    velto::UZBase_TreeViewModelItem* aFile =
+        theFixture.myDoc && TornavellTest::WriteText (aSource, QStringLiteral ("x\n"))
+            ? theFixture.Add (std::make_shared<TornavellTest::FunctionImporter> (&ExportTest_Build), aSource)
+            : nullptr;
+    if (aFile) {
+        aFile->setState (velto::UZBase_TreeViewModelItem::Checked, true);
+    }
+    return aFile;
+}
+
 //! "name: member names" for every layer of a model.
 QStringList ExportTest_Layers (const velto::ModelData_Model& theModel)
 {
@@ -311,15 +326,9 @@ TEST (TornavellGui_ExportTaskTest, CheckedStructureChoosesWhatGoesOut)
 TEST (TornavellGui_ExportTaskTest, UnwritableFolderFailsBeforeTheExporter)
 {
     TornavellGuiTest::ResetUser();
-    QTemporaryDir aDir;
-    const QString aSource = aDir.path() + QStringLiteral ("/asm.fn");
-    ASSERT_TRUE (TornavellTest::WriteText (aSource, QStringLiteral ("x\n")));
+    QTemporaryDir  aDir;
     ExportTest_Doc aFixture;
-    ASSERT_NE (aFixture.myDoc, nullptr);
-    velto::UZBase_TreeViewModelItem* aFile =
-        aFixture.Add (std::make_shared<TornavellTest::FunctionImporter> (&ExportTest_Build), aSource);
-    ASSERT_NE (aFile, nullptr);
-    aFile->setState (velto::UZBase_TreeViewModelItem::Checked, true);
+    ASSERT_NE (ExportTest_AddAssembly (aFixture, aDir), nullptr);
     // A file where the folder should be: the folder can be neither made
     // nor written.
     const QString aBlocker = aDir.path() + QStringLiteral ("/blocker");
@@ -449,17 +458,12 @@ TEST (TornavellGui_ExportTaskTest, WhatIsCheckedWhenExportIsPressedGoesOut)
     };
     for (const Case& aCase : THE_CASES) {
         TornavellGuiTest::ResetUser();
-        QTemporaryDir aDir;
-        const QString aSource = aDir.path() + QStringLiteral ("/asm.fn");
-        ASSERT_TRUE (TornavellTest::WriteText (aSource, QStringLiteral ("x\n")));
-        ExportTest_Doc aFixture;
-        ASSERT_NE (aFixture.myDoc, nullptr);
-        velto::UZBase_TreeViewModelItem* aFile =
-            aFixture.Add (std::make_shared<TornavellTest::FunctionImporter> (&ExportTest_Build), aSource);
+        QTemporaryDir                    aDir;
+        ExportTest_Doc                   aFixture;
+        velto::UZBase_TreeViewModelItem* aFile = ExportTest_AddAssembly (aFixture, aDir);
         ASSERT_NE (aFile, nullptr);
         velto::UZBase_TreeViewModelItem* aPartB = aFile->GetChild (0) ? aFile->GetChild (0)->GetChild (1) : nullptr;
         ASSERT_NE (aPartB, nullptr);
-        aFile->setState (velto::UZBase_TreeViewModelItem::Checked, true);
         if (!aCase.myIsBChecked) {
             aPartB->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
         }
@@ -475,7 +479,7 @@ TEST (TornavellGui_ExportTaskTest, WhatIsCheckedWhenExportIsPressedGoesOut)
                             velto::Base_UTF16String ("dropped")));
                         return true;
                     }),
-                aSource, aStatus);
+                aDir.path() + QStringLiteral ("/asm.fn"), aStatus);
             ASSERT_TRUE (aRead);
         }
 
