@@ -201,7 +201,7 @@ void TornavellGui_Application::FillGeneralSettings()
     aPage->setProperty ("delayedDisplayEnabled", aSettings->delayedDisplayEnabled);
     aPage->setProperty ("lengthUnits", aSettings->lengthUnitsMeasure);
     aPage->setProperty ("isCollectAnalytics", aSettings->isCollectStatistic == 1);
-    aPage->setProperty ("brepMeshGranularityIndex", static_cast<int> (aSettings->brepMesherParameters.GetGranularity()));
+    aPage->setProperty ("brepMeshGranularityIndex", static_cast<int> (aSettings->BRepMesherParameters().GetGranularity()));
     aPage->setProperty ("isCheckNews", myIsCheckingNews);
     connect (aPage, SIGNAL (updated()), this, SLOT (OnGeneralOptionUpdated()), Qt::UniqueConnection);
 }
@@ -255,12 +255,14 @@ void TornavellGui_Application::OnGeneralOptionUpdated()
             }
         }
         aSettings->delayedDisplayEnabled = aPage->property ("delayedDisplayEnabled").toBool();
-        const int aGranularity = aPage->property ("brepMeshGranularityIndex").toInt();
-        if (aGranularity != static_cast<int> (aSettings->brepMesherParameters.GetGranularity())) {
+        const int                      aGranularity = aPage->property ("brepMeshGranularityIndex").toInt();
+        ModelAlgo_BRepMesherParameters aMesher      = aSettings->BRepMesherParameters();
+        if (aGranularity != static_cast<int> (aMesher.GetGranularity())) {
             myAnalytics->sendEvent (QStringLiteral ("General Settings"), QStringLiteral ("Mesh Quality Chagned"),
                                     QString::number (aGranularity));
-            aSettings->brepMesherParameters.SetGranularity (
-                static_cast<ModelAlgo_BRepMesherParameters::Granularity> (aGranularity));
+            // The imports and displays under way keep the parameters they took.
+            aMesher.SetGranularity (static_cast<ModelAlgo_BRepMesherParameters::Granularity> (aGranularity));
+            aSettings->SetBRepMesherParameters (aMesher);
             if (aDocument) {
                 aDocument->UpdateBRepTriangulation();
             }

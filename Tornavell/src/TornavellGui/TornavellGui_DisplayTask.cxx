@@ -275,7 +275,7 @@ void TornavellGui_DisplayTask::DoRun()
         aParams.DisplayMode    = static_cast<ModelPrs_DisplayMode> (myDisplayMode);
         // Bodies that already carry a triangulation (from the file or an
         // earlier display) are not meshed again.
-        aParams.MesherParameters = TornavellLib_Settings::Instance()->brepMesherParameters;
+        aParams.MesherParameters = TornavellLib_Settings::Instance()->BRepMesherParameters();
         aParams.MesherParameters.Impl()->myUseExistingTriangulation = true;
         TornavellGui_DisplayTask_LostFaces aLost;
         std::atomic<size_t> anUnmeshed { 0 };

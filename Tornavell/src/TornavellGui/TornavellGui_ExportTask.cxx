@@ -10,6 +10,7 @@
 #include <TornavellGui_NotificationManager.hxx>
 #include <TornavellGui_RepresentationManager.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
+#include <TornavellGui_TreeViewModelObjectItem.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
 #include <TornavellGui_UIProxy.hxx>
 
@@ -28,6 +29,7 @@
 #include <TornavellBase_Analytics.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_Exporter.hxx>
+#include <TornavellLib_FileData.hxx>
 #include <TornavellLib_Reasons.hxx>
 #include <TornavellLib_WrittenBodies.hxx>
 #include <UZBase_TreeViewModel.hxx>
@@ -113,35 +115,46 @@ ModelData_Instance TornavellGui_ExportTask_NewInstance (const ModelData_Instance
     return aNew;
 }
 
-//! What the item at a path says about its element.
-enum TornavellGui_ExportTask_Choice
-{
-    TornavellGui_ExportTask_Skip,
-    TornavellGui_ExportTask_Whole,
-    TornavellGui_ExportTask_Partly
-};
+typedef TornavellGui_ExportTask::Marks TornavellGui_ExportTask_Marks;
 
-TornavellGui_ExportTask_Choice TornavellGui_ExportTask_Choose (const UZBase_TreeViewModel*                     theTree,
-                                                              const TornavellGui_TreeViewModelHelper::PathType& thePath)
+//! What an item says about its element, or false when it shows none.
+bool TornavellGui_ExportTask_Take (const UZBase_TreeViewModelItem* theItem, TornavellGui_ExportTask_Marks::Mark& theMark)
 {
-    const UZBase_TreeViewModelItem* anItem = TornavellGui_TreeViewModelHelper::FindTreeViewModelItemByPath (theTree, thePath);
-    if (!anItem) {
-        return TornavellGui_ExportTask_Skip;
+    const bool isPart = theItem && theItem->TypeId() == TornavellGui_TreeViewPartItem::GetTypeId();
+    if (!theItem || (!isPart && theItem->TypeId() != TornavellGui_TreeViewModelObjectItem::GetTypeId())) {
+        return false;
     }
-    switch (anItem->state()) {
+    theMark.myElement = static_cast<const TornavellGui_TreeViewModelObjectItem*> (theItem)->Element();
+    switch (theItem->state()) {
         case UZBase_TreeViewModelItem::Checked:
-            return TornavellGui_ExportTask_Whole;
+            theMark.myChoice = TornavellGui_ExportTask_Marks::Whole;
+            break;
         case UZBase_TreeViewModelItem::PartiallyChecked:
             // A part's bodies go out together: a part is never split.
-            return anItem->TypeId() == TornavellGui_TreeViewPartItem::GetTypeId() ? TornavellGui_ExportTask_Whole
-                                                                                : TornavellGui_ExportTask_Partly;
+            theMark.myChoice = isPart ? TornavellGui_ExportTask_Marks::Whole : TornavellGui_ExportTask_Marks::Partly;
+            break;
         default:
-            return TornavellGui_ExportTask_Skip;
+            theMark.myChoice = TornavellGui_ExportTask_Marks::Skip;
+            break;
     }
+    if (theMark.myChoice == TornavellGui_ExportTask_Marks::Partly) {
+        for (const UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+            TornavellGui_ExportTask_Marks::Mark aMark;
+            if (TornavellGui_ExportTask_Take (aChild, aMark)) {
+                theMark.myChildren.push_back (std::move (aMark));
+            }
+        }
+    }
+    return true;
 }
 
-//! Fills theTarget from theSource, the last element of thePath.
-void TornavellGui_ExportTask_FillAssembly (const UZBase_TreeViewModel* theTree, TornavellGui_TreeViewModelHelper::PathType& thePath,
+TornavellGui_ExportTask_Marks::Choice TornavellGui_ExportTask_Choose (const TornavellGui_ExportTask_Marks::Mark* theMark)
+{
+    return theMark ? theMark->myChoice : TornavellGui_ExportTask_Marks::Skip;
+}
+
+//! Fills theTarget from theSource, the element theMark stands for.
+void TornavellGui_ExportTask_FillAssembly (const TornavellGui_ExportTask_Marks::Mark& theMark,
                                            const ModelData_SceneGraphElement& theSource, ModelData_Assembly& theTarget,
                                            TornavellGui_ExportTask_Remap* theRemap)
 {
@@ -159,16 +172,15 @@ void TornavellGui_ExportTask_FillAssembly (const UZBase_TreeViewModel* theTree, 
         if (aRef.IsNull()) {
             continue;
         }
-        thePath.push_back (anInstance);
-        thePath.push_back (aRef);
-        switch (TornavellGui_ExportTask_Choose (theTree, thePath)) {
-            case TornavellGui_ExportTask_Whole:
+        const TornavellGui_ExportTask_Marks::Mark* aMark = TornavellGui_ExportTask_Marks::Child (theMark, anInstance);
+        switch (TornavellGui_ExportTask_Choose (aMark)) {
+            case TornavellGui_ExportTask_Marks::Whole:
                 theTarget.AddInstance (anInstance);
                 TornavellGui_ExportTask_Share (theRemap, anInstance);
                 break;
-            case TornavellGui_ExportTask_Partly: {
+            case TornavellGui_ExportTask_Marks::Partly: {
                 ModelData_Assembly aCopy (ModelData_BaseObject::initialized {});
-                TornavellGui_ExportTask_FillAssembly (theTree, thePath, aRef, aCopy, theRemap);
+                TornavellGui_ExportTask_FillAssembly (*aMark, aRef, aCopy, theRemap);
                 ModelData_Instance aNew = TornavellGui_ExportTask_NewInstance (anInstance);
                 aNew.SetReference (aCopy);
                 theTarget.AddInstance (aNew);
@@ -178,11 +190,9 @@ void TornavellGui_ExportTask_FillAssembly (const UZBase_TreeViewModel* theTree, 
                 }
                 break;
             }
-            case TornavellGui_ExportTask_Skip:
+            case TornavellGui_ExportTask_Marks::Skip:
                 break;
         }
-        thePath.pop_back();
-        thePath.pop_back();
     }
 }
 
@@ -364,11 +374,15 @@ TornavellGui_ExportTask::TornavellGui_ExportTask (TornavellGui_Document*        
     : TornavellGui_RunnableTask (theDocument, "ExportTask"),
       myExporter (theExporter),
       myLibDocument (theDocument ? theDocument->LibDocument() : std::shared_ptr<TornavellLib_Document>()),
-      myPath (thePath)
+      myPath (thePath),
+      myMarks (theDocument ? theDocument->TreeModel() : nullptr)
 {
     myLabel = QFileInfo (thePath).suffix();
     if (theDocument) {
         myMoves = CollectMoves (theDocument->TreeModel());
+        for (const std::shared_ptr<TornavellLib_FileData>& aFile : theDocument->Files()) {
+            myShownRoots += aFile->myRoots.size();
+        }
     }
 }
 
@@ -436,37 +450,82 @@ bool TornavellGui_ExportTask::IsAllChecked (const UZBase_TreeViewModel* theTree)
     return true;
 }
 
+TornavellGui_ExportTask::Marks::Marks (const UZBase_TreeViewModel* theTree) : myIsAll (TornavellGui_ExportTask::IsAllChecked (theTree))
+{
+    if (!theTree || !theTree->RootItem()) {
+        return;
+    }
+    for (const UZBase_TreeViewModelItem* aFile : theTree->RootItem()->Children()) {
+        for (const UZBase_TreeViewModelItem* aRoot : aFile->Children()) {
+            Mark aMark;
+            if (TornavellGui_ExportTask_Take (aRoot, aMark)) {
+                myRoots.push_back (std::move (aMark));
+            }
+        }
+    }
+}
+
+const TornavellGui_ExportTask::Marks::Mark* TornavellGui_ExportTask::Marks::Root (const ModelData_SceneGraphElement& theRoot) const
+{
+    // An instance item stands for its reference too: an instance alone is
+    // never a root the tree shows.
+    if (theRoot.IsNull() || theRoot.TypeId() == ModelData_Instance::GetTypeId()) {
+        return nullptr;
+    }
+    for (const Mark& aMark : myRoots) {
+        if (aMark.myElement == theRoot) {
+            return &aMark;
+        }
+    }
+    return nullptr;
+}
+
+const TornavellGui_ExportTask::Marks::Mark* TornavellGui_ExportTask::Marks::Child (const Mark&                        theParent,
+                                                                                 const ModelData_SceneGraphElement& theElement)
+{
+    for (const Mark& aMark : theParent.myChildren) {
+        if (aMark.myElement == theElement) {
+            return &aMark;
+        }
+    }
+    return nullptr;
+}
+
 void TornavellGui_ExportTask::FillChecked (const UZBase_TreeViewModel* theTree, const ModelData_Model& theSource,
                                            ModelData_Model& theTarget)
+{
+    FillChecked (Marks (theTree), theSource, theTarget);
+}
+
+void TornavellGui_ExportTask::FillChecked (const Marks& theMarks, const ModelData_Model& theSource, ModelData_Model& theTarget)
 {
     TornavellGui_ExportTask_Remap  aRemap;
     bool                           hasLayers = ModelData_Model::LayerIterator (theSource).HasNext();
     TornavellGui_ExportTask_Remap* aRemapPtr = hasLayers ? &aRemap : nullptr;
     theTarget.SetName (theSource.Name());
 
-    TornavellGui_TreeViewModelHelper::PathType aPath;
-    ModelData_Model::ElementIterator           aRoots (theSource);
+    ModelData_Model::ElementIterator aRoots (theSource);
     while (aRoots.HasNext()) {
         const ModelData_SceneGraphElement& aRoot = aRoots.Next();
         if (aRoot.IsNull()) {
             continue;
         }
-        aPath.assign (1, aRoot);
-        switch (TornavellGui_ExportTask_Choose (theTree, aPath)) {
-            case TornavellGui_ExportTask_Whole:
+        const Marks::Mark* aMark = theMarks.Root (aRoot);
+        switch (TornavellGui_ExportTask_Choose (aMark)) {
+            case Marks::Whole:
                 theTarget.AddRoot (aRoot);
                 TornavellGui_ExportTask_Share (aRemapPtr, aRoot);
                 break;
-            case TornavellGui_ExportTask_Partly: {
+            case Marks::Partly: {
                 ModelData_Assembly aCopy (ModelData_BaseObject::initialized {});
-                TornavellGui_ExportTask_FillAssembly (theTree, aPath, aRoot, aCopy, aRemapPtr);
+                TornavellGui_ExportTask_FillAssembly (*aMark, aRoot, aCopy, aRemapPtr);
                 theTarget.AddRoot (aCopy);
                 if (aRemapPtr) {
                     TornavellGui_ExportTask_AddTo (aRemapPtr, aRoot, aCopy);
                 }
                 break;
             }
-            case TornavellGui_ExportTask_Skip:
+            case Marks::Skip:
                 break;
         }
     }
@@ -534,9 +593,12 @@ void TornavellGui_ExportTask::DoRun()
         // own model, which leaves what the view and other tasks use alone.
         ModelData_Model& aSource = myLibDocument->myModel;
         ModelData_Model  aFiltered;
-        const bool       isAll = IsAllChecked (myDocument->TreeModel());
+        // The marks were taken when Export was pressed: the tree is the GUI
+        // thread's, changed by a click or a file shown meanwhile. A file
+        // read since then has roots no mark stands for: they stay out.
+        const bool       isAll = myMarks.IsAllChecked() && aSource.NumberOfRoots() == myShownRoots;
         if (!isAll) {
-            FillChecked (myDocument->TreeModel(), aSource, aFiltered);
+            FillChecked (myMarks, aSource, aFiltered);
         }
         ModelData_Model& aChecked = isAll ? aSource : aFiltered;
         // Kept manipulations go out in a copy: the shared model stays as the

@@ -37,6 +37,45 @@ public:
     //! model can go out as it is.
     static bool IsAllChecked (const UZBase_TreeViewModel* theTree);
 
+    //! The check marks of the structure tree as they stood when they were
+    //! taken, on the GUI thread: the worker writes what the user had checked
+    //! when pressing Export, whatever is checked or shown meanwhile. Below a
+    //! fully checked or unchecked item nothing is kept: nothing below it is
+    //! asked for.
+    class VELTO_EXPORT Marks
+    {
+    public:
+        //! What the item of an element says about it.
+        enum Choice
+        {
+            Skip,
+            Whole,
+            Partly
+        };
+
+        struct Mark
+        {
+            ModelData_SceneGraphElement myElement;
+            Choice                      myChoice = Skip;
+            std::vector<Mark>           myChildren; //!< of a partly checked assembly only
+        };
+
+        //! None without a tree.
+        explicit Marks (const UZBase_TreeViewModel* theTree);
+
+        //! Whether every file item was fully checked.
+        bool IsAllChecked() const { return myIsAll; }
+
+        //! The mark of a root of the first file showing it; null when none does.
+        const Mark* Root (const ModelData_SceneGraphElement& theRoot) const;
+        //! The mark of the first child item of theParent showing the element.
+        static const Mark* Child (const Mark& theParent, const ModelData_SceneGraphElement& theElement);
+
+    private:
+        std::vector<Mark> myRoots; //!< of all files, in file order
+        bool              myIsAll;
+    };
+
     //! Fills theTarget with the checked part of theSource as the tree shows
     //! it: fully checked subtrees are shared, partially checked assemblies
     //! become new ones, and every layer is carried over onto what stands for
@@ -44,6 +83,8 @@ public:
     static void FillChecked (const UZBase_TreeViewModel* theTree,
                              const ModelData_Model&      theSource,
                              ModelData_Model&            theTarget);
+    //! The same by marks taken earlier; a root without a mark stays out.
+    static void FillChecked (const Marks& theMarks, const ModelData_Model& theSource, ModelData_Model& theTarget);
 
     //! A manipulation kept in the structure tree: a part's geometry moved in
     //! its own frame, or one body of a part moved within it.
@@ -71,6 +112,8 @@ private:
     std::shared_ptr<TornavellLib_Document> myLibDocument;
     QString                                myPath;
     MoveList                               myMoves;
+    Marks                                  myMarks;
+    size_t                                 myShownRoots = 0; //!< of the files shown when the marks were taken
 };
 
 } // namespace velto

@@ -218,7 +218,8 @@ std::shared_ptr<TornavellLib_FileData> TornavellLib_Document::Import (
     internal::ModelData_SceneGraphElementRootVisitor aRootsOnly (aCollector);
     myModel.Accept (aRootsOnly);
 
-    ModelAlgo_BRepMesherParameters aParams (TornavellLib_Settings::Instance()->brepMesherParameters);
+    // Taken now, whole: the settings page may put new ones in place meanwhile.
+    ModelAlgo_BRepMesherParameters aParams (TornavellLib_Settings::Instance()->BRepMesherParameters());
     aParams.Impl()->myUseExistingTriangulation = true;
     const internal::ModelData_SceneGraphElementAnyFilter anAny;
     for (const ModelData_SceneGraphElement& aRoot : aRecord->myRoots) {

@@ -55,6 +55,16 @@ bool TornavellLib_Settings_SetGranularity (TornavellLib_Settings_Mesher& thePara
     return true;
 }
 
+//! Changes a copy of the settings' B-rep mesher parameters and puts it in
+//! place whole.
+template <typename TChange>
+void TornavellLib_Settings_ChangeMesher (TornavellLib_Settings& theSettings, const TChange& theChange)
+{
+    TornavellLib_Settings_Mesher aParams = theSettings.BRepMesherParameters();
+    theChange (aParams);
+    theSettings.SetBRepMesherParameters (aParams);
+}
+
 void TornavellLib_Settings_SetTriangulator (TornavellLib_Settings_Mesher& theParams, int theValue)
 {
     if (theValue < TornavellLib_Settings_Mesher::V1 || theValue > TornavellLib_Settings_Mesher::V3) {
@@ -92,7 +102,6 @@ TornavellLib_Settings::TornavellLib_Settings()
       numOfImports (0),
       isCollectStatistic (-1),
       isFirstShowing (false),
-      brepMesherParameters (ModelAlgo_BRepMesherParameters::Fine, true),
       triangulatorVersion (3),
       visualisationGranularity (2),
       visualisationAbsolutePrecision (1.0),
@@ -100,7 +109,8 @@ TornavellLib_Settings::TornavellLib_Settings()
       visualisationIsRelative (true),
       visualisationAngularPrecision (internal::Base_IncrementalMeshTriangulator::DefaultAngularDeflection()),
       visualisationMergeTriangleSets (true),
-      settingsVersion (213)
+      settingsVersion (213),
+      myBRepMesherParameters (std::make_shared<const ModelAlgo_BRepMesherParameters> (ModelAlgo_BRepMesherParameters::Fine, true))
 {
     Base_Settings::Default()->SetValue (Base_Settings::Common_ConcurrentMode, true);
 }
@@ -133,7 +143,10 @@ bool TornavellLib_Settings::DoReadPublicSettings<205> (const std::shared_ptr<QSe
                                             aFile.value (QStringLiteral ("common/concurrent")).toBool());
     }
     if (aFile.contains (QStringLiteral ("common/brepgranularity"))) {
-        TornavellLib_Settings_SetGranularity (brepMesherParameters, aFile.value (QStringLiteral ("common/brepgranularity")).toInt());
+        const int aGranularity = aFile.value (QStringLiteral ("common/brepgranularity")).toInt();
+        TornavellLib_Settings_ChangeMesher (*this, [aGranularity] (TornavellLib_Settings_Mesher& theParams) {
+            TornavellLib_Settings_SetGranularity (theParams, aGranularity);
+        });
     }
     // In this generation the "triangulation" group held the Visualization mesher.
     TornavellLib_Settings_Read (aFile, QStringLiteral ("triangulation/granularity"), visualisationGranularity);
@@ -177,7 +190,7 @@ bool TornavellLib_Settings::DoReadPublicSettings<206> (const std::shared_ptr<QSe
         }
     }
     TornavellLib_Settings_Read (aFile, QStringLiteral ("triangulation/ismergetrianglesets"), aParams.MergeFaceSets());
-    brepMesherParameters = aParams;
+    SetBRepMesherParameters (aParams);
 
     const QString aMesher = MesherGroup() + QLatin1Char ('/');
     TornavellLib_Settings_Read (aFile, aMesher + QStringLiteral ("granularity"), visualisationGranularity);
@@ -197,7 +210,9 @@ bool TornavellLib_Settings::DoReadPublicSettings<208> (const std::shared_ptr<QSe
 {
     DoReadPublicSettings<206> (theFile, theVersion);
     TornavellLib_Settings_Read (*theFile, MesherGroup() + QStringLiteral ("/triangulatorversion"), triangulatorVersion);
-    TornavellLib_Settings_SetTriangulator (brepMesherParameters, triangulatorVersion);
+    TornavellLib_Settings_ChangeMesher (*this, [this] (TornavellLib_Settings_Mesher& theParams) {
+        TornavellLib_Settings_SetTriangulator (theParams, triangulatorVersion);
+    });
     return theVersion <= 207;
 }
 
@@ -216,7 +231,9 @@ bool TornavellLib_Settings::DoReadPublicSettings<211> (const std::shared_ptr<QSe
     if (theVersion <= 210) {
         // Files older than 211 always get the kit's own triangulator.
         triangulatorVersion = 3;
-        brepMesherParameters.SetTriangulatorVersion (ModelAlgo_BRepMesherParameters::V3);
+        TornavellLib_Settings_ChangeMesher (*this, [] (TornavellLib_Settings_Mesher& theParams) {
+            theParams.SetTriangulatorVersion (ModelAlgo_BRepMesherParameters::V3);
+        });
     }
     return theVersion <= 210;
 }
@@ -246,7 +263,10 @@ bool TornavellLib_Settings::DoReadPrivateSettings<205> (const std::shared_ptr<QS
         return true;
     }
     if (theVersion >= 200 && theVersion <= 202 && aFile.contains (QStringLiteral ("common/brepgranularity"))) {
-        TornavellLib_Settings_SetGranularity (brepMesherParameters, aFile.value (QStringLiteral ("common/brepgranularity")).toInt());
+        const int aGranularity = aFile.value (QStringLiteral ("common/brepgranularity")).toInt();
+        TornavellLib_Settings_ChangeMesher (*this, [aGranularity] (TornavellLib_Settings_Mesher& theParams) {
+            TornavellLib_Settings_SetGranularity (theParams, aGranularity);
+        });
     }
     TornavellLib_Settings_Read (aFile, QStringLiteral ("common/numofimports"), numOfImports);
     TornavellLib_Settings_Read (aFile, QStringLiteral ("common/iscollectstatistic"), isCollectStatistic);
@@ -286,7 +306,7 @@ void TornavellLib_Settings::WritePublicSettings (const std::shared_ptr<QSettings
     }
     const QString aMesher = MesherGroup() + QLatin1Char ('/');
     aFile.setValue (THE_TornavellLib_Settings_VersionKey, settingsVersion);
-    aFile.setValue (QStringLiteral ("triangulation/granularity"), static_cast<int> (brepMesherParameters.GetGranularity()));
+    aFile.setValue (QStringLiteral ("triangulation/granularity"), static_cast<int> (BRepMesherParameters().GetGranularity()));
     aFile.setValue (aMesher + QStringLiteral ("displayname"), QStringLiteral ("Visualization mesher"));
     aFile.setValue (aMesher + QStringLiteral ("triangulatorversion"), triangulatorVersion);
     aFile.setValue (aMesher + QStringLiteral ("granularity"), visualisationGranularity);
@@ -320,6 +340,16 @@ void TornavellLib_Settings::WritePrivateSettings (const std::shared_ptr<QSetting
     aFile.setValue (QStringLiteral ("common/nextrateusrequesttime"), nextRateUsRequestTime);
     aFile.setValue (QStringLiteral ("common/isfirstshowing"), isFirstShowing);
     aFile.setValue (QStringLiteral ("common/poly2breppopupshow"), poly2BRepPopupShow);
+}
+
+ModelAlgo_BRepMesherParameters TornavellLib_Settings::BRepMesherParameters() const
+{
+    return *std::atomic_load (&myBRepMesherParameters);
+}
+
+void TornavellLib_Settings::SetBRepMesherParameters (const ModelAlgo_BRepMesherParameters& theParameters)
+{
+    std::atomic_store (&myBRepMesherParameters, std::make_shared<const ModelAlgo_BRepMesherParameters> (theParameters));
 }
 
 ModelAlgo_BRepMesherParameters TornavellLib_Settings::VisualisationMesherParams() const

@@ -15,7 +15,8 @@ namespace velto {
 //! Visualization mesher, viewer switches, measurement units and counters of
 //! the desktop application. Read from the public and private settings files
 //! of every generation since 205; always written in the newest one. The
-//! members are read and changed directly on the main thread.
+//! members are read and changed directly on the main thread; the B-rep
+//! mesher's parameters are read by the workers too, through their accessor.
 class VELTO_EXPORT TornavellLib_Settings
 {
 public:
@@ -44,6 +45,15 @@ public:
     //! The Visualization mesher's parameters built from the members.
     ModelAlgo_BRepMesherParameters VisualisationMesherParams() const;
 
+    //! The B-rep mesher's parameters (the mesh quality of the display), on
+    //! any thread: a worker takes its copy when its task needs them, while
+    //! the settings page may put new ones in place.
+    ModelAlgo_BRepMesherParameters BRepMesherParameters() const;
+    //! Puts new parameters in place as a whole (main thread): a task takes
+    //! either the old or the new ones, never a mix, and a change applies to
+    //! what is meshed after it.
+    void SetBRepMesherParameters (const ModelAlgo_BRepMesherParameters& theParameters);
+
     //! Readers of one generation each: they read what the generation added
     //! after reading through the older ones. -1 takes the version from the
     //! file. A public reader of generation N returns whether the version is
@@ -69,7 +79,6 @@ public:
     int                            numOfImports;
     int                            isCollectStatistic;
     bool                           isFirstShowing;
-    ModelAlgo_BRepMesherParameters brepMesherParameters;
     int                            triangulatorVersion;
     int                            visualisationGranularity;
     double                         visualisationAbsolutePrecision;
@@ -78,6 +87,11 @@ public:
     double                         visualisationAngularPrecision;
     bool                           visualisationMergeTriangleSets;
     int                            settingsVersion;
+
+private:
+    //! Never changed once in place: replaced whole, through the atomic
+    //! functions of shared_ptr, as the workers copy it.
+    std::shared_ptr<const ModelAlgo_BRepMesherParameters> myBRepMesherParameters;
 };
 
 template <> VELTO_EXPORT bool TornavellLib_Settings::DoReadPublicSettings<205> (const std::shared_ptr<QSettings>&, int);

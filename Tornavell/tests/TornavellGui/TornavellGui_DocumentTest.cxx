@@ -20,9 +20,12 @@
 #include <TornavellGui_TaskManager.hxx>
 #include <TornavellGui_RepresentationManager.hxx>
 
+#include <ModelAlgo_BRepMesher.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_RepresentationMask.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_Helper.hxx>
@@ -33,6 +36,7 @@
 
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <Standard_Failure.hxx>
 
 #include <QApplication>
@@ -53,6 +57,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -532,6 +537,20 @@ velto::ModelData_Part TornavellGuiTaskTest_Box (const char* theName, bool theIsM
     return velto::ModelData_Part (velto::ModelData_BRepRepresentation (aBox), velto::Base_UTF16String (theName));
 }
 
+//! The settings' switch of the display on checking, set for a test and
+//! put back after it.
+struct TornavellGuiTaskTest_DelayedDisplay
+{
+    explicit TornavellGuiTaskTest_DelayedDisplay (bool theIsDelayed)
+        : myWas (velto::TornavellLib_Settings::Instance()->delayedDisplayEnabled)
+    {
+        velto::TornavellLib_Settings::Instance()->delayedDisplayEnabled = theIsDelayed;
+    }
+    ~TornavellGuiTaskTest_DelayedDisplay() { velto::TornavellLib_Settings::Instance()->delayedDisplayEnabled = myWas; }
+
+    const bool myWas;
+};
+
 // While a second file is still being read into the model, the desktop works
 // on the file it shows: its display counts the faces of that file alone,
 // and a new mesh quality drops only that file's meshes. Both walked the
@@ -544,9 +563,7 @@ TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked
     velto::TornavellGui_Document* aDoc = aTwo.myApp.ActiveGuiDocument();
     ASSERT_NE (aDoc, nullptr);
     // The file is shown when the user checks it, as the setting says.
-    const std::shared_ptr<velto::TornavellLib_Settings>& aSettings = velto::TornavellLib_Settings::Instance();
-    const bool isDelayed = aSettings->delayedDisplayEnabled;
-    aSettings->delayedDisplayEnabled = true;
+    const TornavellGuiTaskTest_DelayedDisplay aDelayed (true);
 
     aDoc->Import (std::make_shared<TornavellGuiTaskTest_BRepImporter> (
                       [] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
@@ -598,7 +615,94 @@ TEST_F (TornavellGui_ImportTaskTest, WhileAFileIsReadTheShownFilesAloneAreWalked
     isReleased = true;
     EXPECT_TRUE (TornavellGuiTest::WaitFor (
         [&]() { return aDoc->Files().size() == 2u && !aTwo.myApp.TaskManager()->hasActiveTask(); }));
-    aSettings->delayedDisplayEnabled = isDelayed;
+}
+
+//! A new mesh quality in the settings, as the settings page puts it.
+void TornavellGuiTaskTest_PutQuality (velto::ModelAlgo_BRepMesherParameters::Granularity theQuality)
+{
+    const std::shared_ptr<velto::TornavellLib_Settings>& aSettings = velto::TornavellLib_Settings::Instance();
+    velto::ModelAlgo_BRepMesherParameters                aParams   = aSettings->BRepMesherParameters();
+    aParams.SetGranularity (theQuality);
+    aSettings->SetBRepMesherParameters (aParams);
+}
+
+//! The settings page's Apply of a new mesh quality.
+void TornavellGuiTaskTest_SetQuality (velto::TornavellGui_Document* theDoc, velto::ModelAlgo_BRepMesherParameters::Granularity theQuality)
+{
+    TornavellGuiTaskTest_PutQuality (theQuality);
+    theDoc->UpdateBRepTriangulation();
+}
+
+// A mesh quality set while files are read and shown applies to what is
+// meshed after it, and never halfway through a task: the file read
+// meanwhile is shown in the new quality. The import and the display
+// workers copied the settings' record while the GUI thread rewrote it
+// (ThreadSanitizer reported both copies).
+TEST_F (TornavellGui_ImportTaskTest, AMeshQualitySetWhileFilesAreReadAppliesToWhatIsMeshedAfter)
+{
+    TornavellGuiTaskTest_TwoFiles aTwo;
+    ASSERT_TRUE (aTwo.myIsWritten);
+    velto::TornavellGui_Document* aDoc = aTwo.myApp.ActiveGuiDocument();
+    ASSERT_NE (aDoc, nullptr);
+    const TornavellGuiTaskTest_DelayedDisplay aShownAtOnce (false);
+    const auto aQuality = velto::TornavellLib_Settings::Instance()->BRepMesherParameters().GetGranularity();
+    TornavellGuiTaskTest_SetQuality (aDoc, velto::ModelAlgo_BRepMesherParameters::Fine);
+    const auto aCylinder = [] (const char* theName) {
+        return velto::ModelData_Part (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeCylinder (10., 20.).Shape()),
+                                      velto::Base_UTF16String (theName));
+    };
+    const auto aTriangles = [&aCylinder] (velto::ModelAlgo_BRepMesherParameters::Granularity theQuality) {
+        const velto::ModelAlgo_BRepMesher aMesher ((velto::ModelAlgo_BRepMesherParameters (theQuality)));
+        return velto::TornavellLib_Helper::GetNumOfTriangles (aMesher.Compute (aCylinder ("r").BRepRepresentation()));
+    };
+    const int aCoarse = aTriangles (velto::ModelAlgo_BRepMesherParameters::Coarse);
+    ASSERT_LT (aCoarse, aTriangles (velto::ModelAlgo_BRepMesherParameters::Fine));
+
+    // The first file waits for its turn at the model while the user applies
+    // Coarse: it is meshed after, in Coarse.
+    velto::ModelData_Part aFirst = aCylinder ("a");
+    {
+        std::unique_lock<std::mutex> aTurn = aDoc->LibDocument()->TakeTurn();
+        aDoc->Import (std::make_shared<TornavellGuiTaskTest_BRepImporter> (
+                          [&] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+                              theModel.AddRoot (aFirst);
+                              return true;
+                          }),
+                      aTwo.myFirst);
+        TornavellGuiTaskTest_SetQuality (aDoc, velto::ModelAlgo_BRepMesherParameters::Coarse);
+    }
+    ASSERT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return aDoc->Files().size() == 1u && !aTwo.myApp.TaskManager()->hasActiveTask(); }));
+    EXPECT_EQ (velto::TornavellLib_Helper::GetNumOfTriangles (aFirst.BRepRepresentation()), aCoarse);
+
+    // The user goes on changing the quality while the second file is read
+    // and shown: each task meshes in one quality of the two.
+    std::atomic<bool> isInside (false);
+    velto::ModelData_Part aSecond = aCylinder ("b");
+    aDoc->Import (std::make_shared<TornavellGuiTaskTest_BRepImporter> (
+                      [&] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+                          theModel.AddRoot (aSecond);
+                          isInside = true;
+                          QThread::msleep (50);
+                          return true;
+                      }),
+                  aTwo.mySecond);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isInside.load(); }));
+    QElapsedTimer aTimer;
+    aTimer.start();
+    for (int aTurn = 0; (aDoc->Files().size() < 2u || aTwo.myApp.TaskManager()->hasActiveTask()) && aTimer.elapsed() < 10000;
+         ++aTurn) {
+        TornavellGuiTaskTest_PutQuality (aTurn % 2 ? velto::ModelAlgo_BRepMesherParameters::Coarse
+                                                   : velto::ModelAlgo_BRepMesherParameters::Fine);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return aDoc->Files().size() == 2u && !aTwo.myApp.TaskManager()->hasActiveTask(); }));
+    const int aShown = velto::TornavellLib_Helper::GetNumOfTriangles (aSecond.BRepRepresentation());
+    EXPECT_TRUE (aShown == aCoarse || aShown == aTriangles (velto::ModelAlgo_BRepMesherParameters::Fine)) << aShown;
+
+    TornavellGuiTaskTest_SetQuality (aDoc, aQuality);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aTwo.myApp.TaskManager()->hasActiveTask(); }));
 }
 
 TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)

@@ -75,6 +75,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -219,6 +220,21 @@ bool ExportTest_Build (const QString&, velto::ModelData_Model& theModel, velto::
     return true;
 }
 
+//! The assembly of ExportTest_Build read from a file in theDir and fully
+//! checked; null when it could not be added.
+velto::UZBase_TreeViewModelItem* ExportTest_AddAssembly (ExportTest_Doc& theFixture, const QTemporaryDir& theDir)
+{
+    const QString aSource = theDir.path() + QStringLiteral ("/asm.fn");
+    velto::UZBase_TreeViewModelItem* aFile =
+        theFixture.myDoc && TornavellTest::WriteText (aSource, QStringLiteral ("x\n"))
+            ? theFixture.Add (std::make_shared<TornavellTest::FunctionImporter> (&ExportTest_Build), aSource)
+            : nullptr;
+    if (aFile) {
+        aFile->setState (velto::UZBase_TreeViewModelItem::Checked, true);
+    }
+    return aFile;
+}
+
 //! "name: member names" for every layer of a model.
 QStringList ExportTest_Layers (const velto::ModelData_Model& theModel)
 {
@@ -310,15 +326,9 @@ TEST (TornavellGui_ExportTaskTest, CheckedStructureChoosesWhatGoesOut)
 TEST (TornavellGui_ExportTaskTest, UnwritableFolderFailsBeforeTheExporter)
 {
     TornavellGuiTest::ResetUser();
-    QTemporaryDir aDir;
-    const QString aSource = aDir.path() + QStringLiteral ("/asm.fn");
-    ASSERT_TRUE (TornavellTest::WriteText (aSource, QStringLiteral ("x\n")));
+    QTemporaryDir  aDir;
     ExportTest_Doc aFixture;
-    ASSERT_NE (aFixture.myDoc, nullptr);
-    velto::UZBase_TreeViewModelItem* aFile =
-        aFixture.Add (std::make_shared<TornavellTest::FunctionImporter> (&ExportTest_Build), aSource);
-    ASSERT_NE (aFile, nullptr);
-    aFile->setState (velto::UZBase_TreeViewModelItem::Checked, true);
+    ASSERT_NE (ExportTest_AddAssembly (aFixture, aDir), nullptr);
     // A file where the folder should be: the folder can be neither made
     // nor written.
     const QString aBlocker = aDir.path() + QStringLiteral ("/blocker");
@@ -398,6 +408,104 @@ TEST (TornavellGui_ExportTaskTest, AFileDroppedWhileExportingWaitsForTheWriter)
         [&]() { return aFixture.Note (QStringLiteral ("out.rec")) == QStringLiteral ("Export completed.|"); }, 2000))
         << aFixture.Note (QStringLiteral ("out.rec")).toStdString();
     EXPECT_EQ (aFixture.myDoc->LibDocument()->myModel.NumberOfRoots(), 2u);
+}
+
+// The check marks go out as they were when the user pressed Export: the
+// writer's worker read the structure tree itself, and a mark changed or a
+// file shown meanwhile (the tree then changing under the worker's walk)
+// decided what was written. The export waits for its turn here, so the
+// change comes before the worker's first step.
+TEST (TornavellGui_ExportTaskTest, WhatIsCheckedWhenExportIsPressedGoesOut)
+{
+    //! The names of the parts in the model the writer was handed.
+    class Names : public ExportTest_Exporter
+    {
+    public:
+        bool Transfer (const QString& thePath, velto::ModelData_Model& theModel, velto::Base_ProgressStatus& theStatus) override
+        {
+            struct Visitor : public velto::ModelData_Model::VoidElementVisitor
+            {
+                void operator() (const velto::ModelData_Part& thePart) override
+                {
+                    myNames << QString::fromStdString (thePart.Name().ToUTF8().Data());
+                }
+                QStringList myNames;
+            } aVisitor;
+            theModel.Accept (aVisitor);
+            aVisitor.myNames.sort();
+            myNames = aVisitor.myNames.join (QLatin1Char (','));
+            return ExportTest_Exporter::Transfer (thePath, theModel, theStatus);
+        }
+        QString myNames;
+    };
+    enum Change
+    {
+        UncheckB,  //!< part "b" unchecked right after Export
+        CheckB,    //!< part "b" checked right after Export
+        ShowAFile  //!< a file read meanwhile is shown right after Export
+    };
+    struct Case
+    {
+        const char* myName;
+        bool        myIsBChecked;
+        Change      myChange;
+        const char* myWritten;
+    };
+    const Case THE_CASES[] = {
+        { "all checked, b unchecked after", true, UncheckB, "a,b" },
+        { "b unchecked, b checked after", false, CheckB, "a" },
+        { "all checked, a file shown after", true, ShowAFile, "a,b" },
+    };
+    for (const Case& aCase : THE_CASES) {
+        TornavellGuiTest::ResetUser();
+        QTemporaryDir                    aDir;
+        ExportTest_Doc                   aFixture;
+        velto::UZBase_TreeViewModelItem* aFile = ExportTest_AddAssembly (aFixture, aDir);
+        ASSERT_NE (aFile, nullptr);
+        velto::UZBase_TreeViewModelItem* aPartB = aFile->GetChild (0) ? aFile->GetChild (0)->GetChild (1) : nullptr;
+        ASSERT_NE (aPartB, nullptr);
+        if (!aCase.myIsBChecked) {
+            aPartB->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
+        }
+        // Read, not yet shown: what a file dropped a moment before Export is.
+        std::shared_ptr<velto::TornavellLib_FileData> aRead;
+        if (aCase.myChange == ShowAFile) {
+            velto::Base_ProgressStatus aStatus;
+            aRead = aFixture.myDoc->LibDocument()->Import (
+                std::make_shared<TornavellTest::FunctionImporter> (
+                    [] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+                        theModel.AddRoot (velto::ModelData_Part (
+                            velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (3., 3., 3.).Shape()),
+                            velto::Base_UTF16String ("dropped")));
+                        return true;
+                    }),
+                aDir.path() + QStringLiteral ("/asm.fn"), aStatus);
+            ASSERT_TRUE (aRead);
+        }
+
+        const auto aWriter = std::make_shared<Names>();
+        {
+            std::unique_lock<std::mutex> aTurn = aFixture.myDoc->LibDocument()->TakeTurn();
+            aFixture.myDoc->Export (aWriter, aDir.path() + QStringLiteral ("/out.rec"));
+            switch (aCase.myChange) {
+                case UncheckB:
+                    aPartB->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
+                    break;
+                case CheckB:
+                    aPartB->setState (velto::UZBase_TreeViewModelItem::Checked, true);
+                    break;
+                case ShowAFile:
+                    aFixture.myDoc->AddFile (aRead, 1);
+                    break;
+            }
+        }
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aFixture.myApp.TaskManager()->hasActiveTask(); }))
+            << aCase.myName;
+        EXPECT_EQ (aWriter->myNames.toStdString(), aCase.myWritten) << aCase.myName;
+        EXPECT_TRUE (TornavellGuiTest::WaitFor (
+            [&]() { return aFixture.Note (QStringLiteral ("out.rec")) == QStringLiteral ("Export completed.|"); }, 2000))
+            << aCase.myName << ": " << aFixture.Note (QStringLiteral ("out.rec")).toStdString();
+    }
 }
 
 TEST (TornavellGui_ExportTaskTest, StepOfTheCheckedSolidsReadsBack)

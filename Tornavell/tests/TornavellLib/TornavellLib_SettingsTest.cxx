@@ -33,7 +33,7 @@ TEST (TornavellLib_SettingsTest, DefaultsAndVisualisationMesher)
     EXPECT_EQ (aSettings.settingsVersion, 213);
     EXPECT_EQ (aSettings.viewerMouseButton, 4);
     EXPECT_EQ (aSettings.isCollectStatistic, -1);
-    EXPECT_EQ (aSettings.brepMesherParameters.GetGranularity(), ModelAlgo_BRepMesherParameters::Fine);
+    EXPECT_EQ (aSettings.BRepMesherParameters().GetGranularity(), ModelAlgo_BRepMesherParameters::Fine);
     EXPECT_DOUBLE_EQ (aSettings.visualisationAngularPrecision, 0.3490658503988659);
     EXPECT_GT (aSettings.nextRateUsRequestTime, QDateTime::currentDateTime().addDays (6));
     EXPECT_TRUE (velto::Base_Settings::Default()->BoolValue (velto::Base_Settings::Common_ConcurrentMode, false));
@@ -88,9 +88,9 @@ TEST (TornavellLib_SettingsTest, PublicGenerations)
         aSettings.triangulatorVersion = 1;
         EXPECT_EQ (aSettings.ReadPublicSettings (TornavellLib_SettingsTest_File (aDir, aCase.myKeys)), aCase.myIsOld) << aCase.myName;
         EXPECT_EQ (aSettings.triangulatorVersion, aCase.myTriangulator) << aCase.myName;
-        EXPECT_EQ (aSettings.brepMesherParameters.GetTriangulatorVersion(), aCase.myTriangulator) << aCase.myName;
+        EXPECT_EQ (aSettings.BRepMesherParameters().GetTriangulatorVersion(), aCase.myTriangulator) << aCase.myName;
         EXPECT_EQ (aSettings.visualisationGranularity, aCase.myVisualGranularity) << aCase.myName;
-        EXPECT_EQ (aSettings.brepMesherParameters.GetGranularity(), aCase.myBRepGranularity) << aCase.myName;
+        EXPECT_EQ (aSettings.BRepMesherParameters().GetGranularity(), aCase.myBRepGranularity) << aCase.myName;
     }
 }
 
@@ -112,7 +112,7 @@ TEST (TornavellLib_SettingsTest, PublicItemsOfEachGeneration)
                 { "common/highlightenabled", true }, // newer readers read what they find
                 { "common/delayeddisplayenabled", true },
                 { "common/viewermousebutton", QStringLiteral ("not a number") } }));
-    const ModelAlgo_BRepMesherParameters& aParams = aSettings.brepMesherParameters;
+    const ModelAlgo_BRepMesherParameters aParams = aSettings.BRepMesherParameters();
     EXPECT_EQ (aParams.GetGranularity(), ModelAlgo_BRepMesherParameters::Custom);
     EXPECT_FALSE (aParams.IsRelativeChordalDeflection());
     EXPECT_DOUBLE_EQ (aParams.ChordalDeflection(), 0.5);
@@ -146,7 +146,7 @@ TEST (TornavellLib_SettingsTest, A205FileAsTheUserHasIt)
     TornavellLib_Settings aSettings;
     EXPECT_TRUE (aSettings.ReadPublicSettings (std::make_shared<QSettings> (aPath, QSettings::IniFormat)));
     EXPECT_EQ (aSettings.viewerMouseButton, 2);
-    EXPECT_EQ (aSettings.brepMesherParameters.GetGranularity(), ModelAlgo_BRepMesherParameters::Coarse);
+    EXPECT_EQ (aSettings.BRepMesherParameters().GetGranularity(), ModelAlgo_BRepMesherParameters::Coarse);
     EXPECT_EQ (aSettings.visualisationGranularity, 1);
     EXPECT_DOUBLE_EQ (aSettings.visualisationRelativePrecision, 0.02);
     EXPECT_FALSE (aSettings.visualisationIsRelative);
@@ -169,7 +169,7 @@ TEST (TornavellLib_SettingsTest, WrittenFilesReadBackAsCurrent)
     aWriter.visualisationIsRelative        = false;
     aWriter.visualisationAngularPrecision  = 0.4;
     aWriter.visualisationMergeTriangleSets = false;
-    aWriter.brepMesherParameters.SetGranularity (ModelAlgo_BRepMesherParameters::Medium);
+    aWriter.SetBRepMesherParameters (ModelAlgo_BRepMesherParameters (ModelAlgo_BRepMesherParameters::Medium));
     aWriter.numOfImports          = 12;
     aWriter.isCollectStatistic    = 1;
     aWriter.isFirstShowing        = true;
@@ -205,7 +205,7 @@ TEST (TornavellLib_SettingsTest, WrittenFilesReadBackAsCurrent)
     EXPECT_FALSE (aReader.visualisationIsRelative);
     EXPECT_DOUBLE_EQ (aReader.visualisationAngularPrecision, 0.4);
     EXPECT_FALSE (aReader.visualisationMergeTriangleSets);
-    EXPECT_EQ (aReader.brepMesherParameters.GetGranularity(), ModelAlgo_BRepMesherParameters::Medium);
+    EXPECT_EQ (aReader.BRepMesherParameters().GetGranularity(), ModelAlgo_BRepMesherParameters::Medium);
     EXPECT_EQ (aReader.numOfImports, 12);
     EXPECT_EQ (aReader.isCollectStatistic, 1);
     EXPECT_TRUE (aReader.isFirstShowing);
@@ -237,7 +237,7 @@ TEST (TornavellLib_SettingsTest, PrivateGenerations)
             aDir, { { "common/settings version", 201 }, { "common/brepgranularity", 1 }, { "common/numofimports", 5 } });
         TornavellLib_Settings aSettings;
         EXPECT_TRUE (aSettings.ReadPrivateSettings (aFile));
-        EXPECT_EQ (aSettings.brepMesherParameters.GetGranularity(), ModelAlgo_BRepMesherParameters::Medium);
+        EXPECT_EQ (aSettings.BRepMesherParameters().GetGranularity(), ModelAlgo_BRepMesherParameters::Medium);
         EXPECT_EQ (aSettings.numOfImports, 5);
     }
     {
@@ -245,7 +245,7 @@ TEST (TornavellLib_SettingsTest, PrivateGenerations)
             aDir, { { "common/version", 206 }, { "common/brepgranularity", 1 }, { "common/poly2breppopupshow", false } });
         TornavellLib_Settings aSettings;
         EXPECT_TRUE (aSettings.ReadPrivateSettings (aFile));
-        EXPECT_EQ (aSettings.brepMesherParameters.GetGranularity(), ModelAlgo_BRepMesherParameters::Fine);
+        EXPECT_EQ (aSettings.BRepMesherParameters().GetGranularity(), ModelAlgo_BRepMesherParameters::Fine);
         EXPECT_FALSE (aSettings.poly2BRepPopupShow);
     }
 }
