@@ -16,7 +16,8 @@ class TornavellGui_TaskManager::RunnableItem : public QRunnable
 public:
     RunnableItem (const std::shared_ptr<TornavellGui_RunnableTask>& theTask, TornavellGui_TaskManager* theManager)
         : myTask (theTask),
-          myManager (theManager)
+          myManager (theManager),
+          myIsRun (false)
     {
         ++myManager->myItems;
     }
@@ -26,12 +27,21 @@ public:
     //! touches of the manager, which may be gone right after.
     ~RunnableItem() override
     {
+        if (!myIsRun) {
+            // Dropped from the queue (the application clears the pool as it
+            // closes): the task is cancelled and leaves the manager as a
+            // skipped one does, else its document, closing right after,
+            // waits forever for it.
+            myTask->Cancel();
+            myManager->Finished (myTask);
+        }
         myTask.reset();
         --myManager->myItems;
     }
 
     void run() override
     {
+        myIsRun = true;
         // A task cancelled while it waited in the pool's queue is skipped
         // but still leaves the manager.
         if (!myTask->WasCanceled()) {
@@ -43,6 +53,7 @@ public:
 private:
     std::shared_ptr<TornavellGui_RunnableTask> myTask;
     TornavellGui_TaskManager*                  myManager;
+    bool                                       myIsRun;
 };
 
 TornavellGui_TaskManager::TornavellGui_TaskManager (QObject* theParent)

@@ -50,16 +50,23 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+#include <QThreadPool>
+#include <QRunnable>
 
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -703,6 +710,70 @@ TEST_F (TornavellGui_ImportTaskTest, AMeshQualitySetWhileFilesAreReadAppliesToWh
 
     TornavellGuiTaskTest_SetQuality (aDoc, aQuality);
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aTwo.myApp.TaskManager()->hasActiveTask(); }));
+}
+
+// The program closed at once after a new mesh quality, while the display
+// tasks it queued still wait for a thread of the pool: the application
+// drops the pool's queued jobs and then closes its documents, each of
+// which waited forever for its dropped tasks to leave the manager. One
+// thread, held by another job, keeps the display tasks queued; the guard
+// ends the test program with a message should the close not return, so
+// that the test fails rather than hangs.
+TEST_F (TornavellGui_ImportTaskTest, TheProgramClosedRightAfterAMeshQualityChangeGoes)
+{
+    auto aTwo = std::make_unique<TornavellGuiTaskTest_TwoFiles>();
+    ASSERT_TRUE (aTwo->myIsWritten);
+    velto::TornavellGui_Document* aDoc = aTwo->myApp.ActiveGuiDocument();
+    ASSERT_NE (aDoc, nullptr);
+    const TornavellGuiTaskTest_DelayedDisplay aShownAtOnce (false);
+    const auto aQuality = velto::TornavellLib_Settings::Instance()->BRepMesherParameters().GetGranularity();
+    aDoc->Import (std::make_shared<TornavellGuiTaskTest_BRepImporter> (
+                      [] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+                          theModel.AddRoot (TornavellGuiTaskTest_Box ("a"));
+                          return true;
+                      }),
+                  aTwo->myFirst);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor (
+        [&]() { return aDoc->Files().size() == 1u && !aTwo->myApp.TaskManager()->hasActiveTask(); }));
+
+    QThreadPool* aPool    = QThreadPool::globalInstance();
+    const int    aThreads = aPool->maxThreadCount();
+    aPool->setMaxThreadCount (1);
+    std::atomic<bool> isHeld (false), isReleased (false);
+    aPool->start (QRunnable::create ([&]() {
+        isHeld = true;
+        while (!isReleased) {
+            QThread::msleep (1);
+        }
+    }));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return isHeld.load(); }));
+    TornavellGuiTaskTest_SetQuality (aDoc, aQuality == velto::ModelAlgo_BRepMesherParameters::Fine
+                                               ? velto::ModelAlgo_BRepMesherParameters::Coarse
+                                               : velto::ModelAlgo_BRepMesherParameters::Fine);
+    ASSERT_GT (aTwo->myApp.TaskManager()->NumOfTasksOf (aDoc), 0u);
+
+    std::mutex              aGuardMutex;
+    std::condition_variable aGuardWake;
+    bool                    isClosed = false;
+    std::thread             aGuard ([&]() {
+        std::unique_lock<std::mutex> aLock (aGuardMutex);
+        if (!aGuardWake.wait_for (aLock, std::chrono::seconds (60), [&]() { return isClosed; })) {
+            std::fprintf (stderr, "The program closed with display tasks queued did not end within 60 s\n");
+            std::fflush (stderr);
+            std::_Exit (1);
+        }
+    });
+    aTwo.reset();
+    {
+        std::lock_guard<std::mutex> aLock (aGuardMutex);
+        isClosed = true;
+    }
+    aGuardWake.notify_one();
+    aGuard.join();
+    isReleased = true;
+    aPool->waitForDone();
+    aPool->setMaxThreadCount (aThreads);
+    TornavellGuiTaskTest_PutQuality (aQuality);
 }
 
 TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)
