@@ -390,6 +390,79 @@ TEST (P21_ParserTest, ChunksAndStrings)
     }
 }
 
+// A large file is searched for its cuts in pieces at once, each piece from
+// its own first byte. Pieces that begin inside a name or a comment holding
+// record ends, whose own search then meets the records' true ends later or
+// never, and a file that ends inside a name that never closes, are cut as
+// the one search from the start of the serial read cuts them: the same
+// model and the same messages.
+TEST (P21_ParserTest, CutsSearchedInPieces)
+{
+    P21TestSchema::Schema aSchema;
+    // Record ends, an instance name, a comment and a string that would stand
+    // outside a name or a comment.
+    std::string aLookalikes;
+    while (aLookalikes.size() < 8000) {
+        aLookalikes += "x);#9=NAMED_UNIT(#1);(/*y'z);";
+    }
+    auto aPoints = [] (int theFirst, int theCount, const std::string& theName) {
+        std::string aText;
+        for (int i = theFirst; i < theFirst + theCount; ++i) {
+            aText += "#" + std::to_string (i) + "=CARTESIAN_POINT('" + theName + "',(1.,2.,3.));\n";
+        }
+        return aText;
+    };
+    std::string aBare;
+    for (int i = 100; i < 20000; ++i) {
+        aBare += "#" + std::to_string (i) + "=DIRECTION($,(1.,0.,0.));\n";
+    }
+    std::string aCommented;
+    for (int i = 1; i <= 50; ++i) {
+        aCommented += "/*" + aLookalikes + "*/\n" + aPoints (i, 1, "p");
+    }
+    std::string anUnclosed = aPoints (1, 20, aLookalikes) + "#30=CARTESIAN_POINT('";
+    for (int i = 0; i < 10; ++i) {
+        anUnclosed += aLookalikes.substr (0, 7000) + std::string (25000, 'n');
+    }
+    struct Case { std::string myRecords; size_t myCount; const char* myWhat; };
+    const Case THE_CASES[] = {
+        { aPoints (1, 50, aLookalikes), 50, "long names" },
+        { aPoints (1, 50, aLookalikes + "'a"), 50, "long names with an apostrophe near their end" },
+        { aPoints (1, 20, aLookalikes) + aBare, 19920, "long names, then records without strings" },
+        { aCommented, 50, "long comments between the records" },
+        { anUnclosed, 0, "a name that never closes" },
+    };
+    // The messages without their time and thread: the records of the
+    // chunks read on several threads are told in any order.
+    auto aMessages = [] (P21TestTools::LogCapture& theLog) {
+        std::vector<std::string> aLines = theLog.Lines();
+        for (std::string& aLine : aLines) {
+            aLine.erase (0, aLine.find ("] ") + 2);
+        }
+        std::sort (aLines.begin(), aLines.end());
+        return aLines;
+    };
+    for (const Case& c : THE_CASES) {
+        const std::string aText = P21TestTools::File (c.myRecords);
+        std::string aDumps[2];
+        std::vector<std::string> aLogs[2];
+        for (bool isConcurrent : { false, true }) {
+            P21TestTools::LogCapture aLog;
+            const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aText, isConcurrent);
+            EXPECT_TRUE (aParsed.IsOk) << c.myWhat;
+            EXPECT_EQ (aParsed.IsComplete, c.myCount != 0) << c.myWhat;
+            if (c.myCount != 0) {
+                EXPECT_EQ (aParsed.Model->Size(), c.myCount) << c.myWhat;
+            }
+            aDumps[isConcurrent] = P21TestTools::Dump (*aParsed.Model);
+            aLogs[isConcurrent] = aMessages (aLog);
+        }
+        EXPECT_EQ (aLogs[0].empty(), c.myCount != 0) << c.myWhat;
+        EXPECT_TRUE (aLogs[1] == aLogs[0]) << c.myWhat;
+        EXPECT_TRUE (aDumps[1] == aDumps[0]) << c.myWhat;
+    }
+}
+
 // The parallel and the serial path give the same model; the reader
 // parameters take their concurrency from the "VELTO_CONCURRENCY" setting.
 TEST (P21_ParserTest, SerialAndParallelAgree)
