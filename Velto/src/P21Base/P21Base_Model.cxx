@@ -164,7 +164,9 @@ size_t P21Base_Model::InsertNew (uint64_t theNumber, P21Schema_EntityPtr& theEnt
     }
     myEntries.push_back (Entry { theNumber, std::move (theEntity) });
     AddNumber (theNumber, static_cast<uint32_t> (myEntries.size()));
-    myIsOrderReady = false;
+    // Nothing reads the model while it grows: a plain store, not the full
+    // fence of a sequentially consistent one on every record of a file.
+    myIsOrderReady.store (false, std::memory_order_relaxed);
     return myEntries.size() - 1;
 }
 
