@@ -269,6 +269,45 @@ private:
     std::vector<const char*> myPast; //!< each piece's first end past it, from its own scan
 };
 
+//! The drivers of the last few keywords a chunk's records named: records
+//! come in few types, mostly in runs, and most of them so skip the keyword
+//! table's hashing. Keywords that have no driver are looked up each time,
+//! which logs them as before.
+class RecentDrivers
+{
+public:
+    explicit RecentDrivers (const P21RM_DriverTable* theDrivers) : myDrivers (theDrivers) {}
+
+    const P21RM_BaseDriver* Find (const char* theKeyword, size_t theLength)
+    {
+        for (const Slot& aSlot : mySlots) {
+            if (aSlot.Length == theLength && aSlot.Driver && std::memcmp (aSlot.Keyword, theKeyword, theLength) == 0) {
+                return aSlot.Driver;
+            }
+        }
+        const P21RM_BaseDriver* aDriver = P21RM_ParserContext::FindDriver (myDrivers, theKeyword, theLength);
+        if (aDriver) {
+            mySlots[myNext] = Slot { theKeyword, theLength, aDriver };
+            myNext = (myNext + 1) % THE_SIZE;
+        }
+        return aDriver;
+    }
+
+private:
+    static const size_t THE_SIZE = 4;
+
+    struct Slot
+    {
+        const char*             Keyword = nullptr; //!< in the data, which outlives the chunk's parse
+        size_t                  Length = 0;
+        const P21RM_BaseDriver* Driver = nullptr;
+    };
+
+    const P21RM_DriverTable* myDrivers;
+    Slot                     mySlots[THE_SIZE];
+    size_t                   myNext = 0;
+};
+
 //! Fills an unknown entity made for a record: its parameters as they stand.
 class UnknownDriver_ : public P21RM_Driver<P21Schema_UnknownEntity>
 {
@@ -644,6 +683,7 @@ bool P21RM_BaseParser::ParseRange()
         P21RM_RecordScanner aScanner (theChunk->First, theChunk->Last);
         char* anOut = theChunk->Parameters.get();
         StringType aCombined;
+        P21RM_ParserLocal::RecentDrivers aDrivers (myDrivers);
         for (;;) {
             uint64_t aNumber = 0;
             const char* aKeyword = nullptr;
@@ -676,7 +716,7 @@ bool P21RM_BaseParser::ParseRange()
             }
             const P21RM_BaseDriver* aDriver = nullptr;
             if (aKeywordLength != 0) {
-                aDriver = P21RM_ParserContext::FindDriver (myDrivers, aKeyword, aKeywordLength);
+                aDriver = aDrivers.Find (aKeyword, aKeywordLength);
             } else {
                 aCombined = ExtractCombinedType (aStart, static_cast<size_t> (anOut - aStart));
                 aDriver = P21RM_ParserContext::FindDriver (myDrivers, aCombined.data(), aCombined.size());
