@@ -17,11 +17,12 @@
 
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
-#include <tbb/parallel_pipeline.h>
+#include <tbb/task_group.h>
 
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <thread>
 
 namespace velto {
 namespace internal {
@@ -754,7 +755,6 @@ bool P21RM_BaseParser::ParseRange()
     };
 
     auto aRegister = [&] (Chunk* theChunk) {
-        aChunks.push_back (std::unique_ptr<Chunk> (theChunk));
         // The records and their entities were made on the threads that
         // parsed the chunk: the entities' memory is left to the threads that
         // fill them, and the records are only read, but for those dropped.
@@ -777,22 +777,62 @@ bool P21RM_BaseParser::ParseRange()
     };
 
     if (myIsConcurrent) {
-        tbb::parallel_pipeline (
-            P21RM_ParserLocal::THE_MAX_TOKENS,
-            tbb::make_filter<void, Chunk*> (tbb::filter_mode::serial_in_order,
-                [&] (tbb::flow_control& theControl) -> Chunk* {
-                    Chunk* aChunk = aCut();
-                    if (!aChunk) {
-                        theControl.stop();
+        while (Chunk* aChunk = aCut()) {
+            aChunks.push_back (std::unique_ptr<Chunk> (aChunk));
+        }
+        // Other threads parse the chunks while this one registers them in
+        // file order, so that of two records with one number the first in
+        // the file wins in every run. A chunk no other thread has taken yet
+        // this thread parses itself: the read goes on without them too.
+        const size_t aNbParsed = aChunks.size();
+        std::unique_ptr<std::atomic<int>[]> aStates (new std::atomic<int>[aNbParsed]);
+        for (size_t i = 0; i < aNbParsed; ++i) {
+            aStates[i].store (0, std::memory_order_relaxed);
+        }
+        std::atomic<bool>  isFailed (false);
+        std::exception_ptr aFailure;
+        auto aParseAt = [&] (size_t theChunk) {
+            int aFree = 0;
+            if (!aStates[theChunk].compare_exchange_strong (aFree, 1, std::memory_order_acq_rel)) {
+                return;
+            }
+            if (myStatus.WasCanceled()) {
+                myIsDamaged = true;
+            } else if (!isFailed.load (std::memory_order_relaxed)) {
+                try {
+                    aParse (aChunks[theChunk].get());
+                } catch (...) {
+                    if (!isFailed.exchange (true)) {
+                        aFailure = std::current_exception();
                     }
-                    return aChunk;
-                })
-            & tbb::make_filter<Chunk*, Chunk*> (tbb::filter_mode::parallel, aParse)
-            // In order, so that of two records with one number the first in
-            // the file wins in every run.
-            & tbb::make_filter<Chunk*, void> (tbb::filter_mode::serial_in_order, aRegister));
+                }
+            }
+            aStates[theChunk].store (2, std::memory_order_release);
+        };
+        tbb::task_group aParsers;
+        aParsers.run ([&] {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbParsed, 1), [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    aParseAt (i);
+                }
+            });
+        });
+        for (size_t i = 0; i < aNbParsed && !isFailed.load(); ++i) {
+            aParseAt (i);
+            while (aStates[i].load (std::memory_order_acquire) != 2) {
+                std::this_thread::yield();
+            }
+            if (!isFailed.load()) {
+                aRegister (aChunks[i].get());
+            }
+        }
+        aParsers.wait();
+        if (aFailure) {
+            std::rethrow_exception (aFailure);
+        }
     } else {
         while (Chunk* aChunk = aCut()) {
+            aChunks.push_back (std::unique_ptr<Chunk> (aChunk));
             aRegister (aParse (aChunk));
         }
     }

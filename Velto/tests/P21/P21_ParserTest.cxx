@@ -4,12 +4,14 @@
 #include <VeltoTest.hxx>
 
 #include <gtest/gtest.h>
+#include <tbb/global_control.h>
 
 #include <dirent.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -395,7 +397,8 @@ TEST (P21_ParserTest, ChunksAndStrings)
 // record ends, whose own search then meets the records' true ends later or
 // never, and a file that ends inside a name that never closes, are cut as
 // the one search from the start of the serial read cuts them: the same
-// model and the same messages.
+// model and the same messages, also when the parallel read has no thread
+// but its own.
 TEST (P21_ParserTest, CutsSearchedInPieces)
 {
     P21TestSchema::Schema aSchema;
@@ -444,22 +447,25 @@ TEST (P21_ParserTest, CutsSearchedInPieces)
     };
     for (const Case& c : THE_CASES) {
         const std::string aText = P21TestTools::File (c.myRecords);
-        std::string aDumps[2];
-        std::vector<std::string> aLogs[2];
-        for (bool isConcurrent : { false, true }) {
+        std::string aDumps[3];
+        std::vector<std::string> aLogs[3];
+        for (int aMode = 0; aMode < 3; ++aMode) {
+            std::unique_ptr<tbb::global_control> aLimit (aMode == 2 ? new tbb::global_control (tbb::global_control::max_allowed_parallelism, 1) : nullptr);
             P21TestTools::LogCapture aLog;
-            const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aText, isConcurrent);
+            const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aText, aMode != 0);
             EXPECT_TRUE (aParsed.IsOk) << c.myWhat;
             EXPECT_EQ (aParsed.IsComplete, c.myCount != 0) << c.myWhat;
             if (c.myCount != 0) {
                 EXPECT_EQ (aParsed.Model->Size(), c.myCount) << c.myWhat;
             }
-            aDumps[isConcurrent] = P21TestTools::Dump (*aParsed.Model);
-            aLogs[isConcurrent] = aMessages (aLog);
+            aDumps[aMode] = P21TestTools::Dump (*aParsed.Model);
+            aLogs[aMode] = aMessages (aLog);
         }
         EXPECT_EQ (aLogs[0].empty(), c.myCount != 0) << c.myWhat;
-        EXPECT_TRUE (aLogs[1] == aLogs[0]) << c.myWhat;
-        EXPECT_TRUE (aDumps[1] == aDumps[0]) << c.myWhat;
+        for (int aMode = 1; aMode < 3; ++aMode) {
+            EXPECT_TRUE (aLogs[aMode] == aLogs[0]) << c.myWhat << " " << aMode;
+            EXPECT_TRUE (aDumps[aMode] == aDumps[0]) << c.myWhat << " " << aMode;
+        }
     }
 }
 
