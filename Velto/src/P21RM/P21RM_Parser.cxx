@@ -178,17 +178,16 @@ private:
 
     //! Marks the chain from theFrom (marked when theIsEnd) up to the end of
     //! thePiece; gives the chain's first end past the piece, or null.
-    const char* Scan (size_t thePiece, const char* theFrom, bool theIsEnd)
+    //! theScanner is bounded by the data end, as a scan of the whole data is:
+    //! a string or a comment may close in a later piece.
+    const char* Scan (P21RM_RecordScanner& theScanner, size_t thePiece, const char* theFrom, bool theIsEnd)
     {
-        // Bounded by the data end, as a scan of the whole data is: a string
-        // or a comment may close in a later piece.
-        P21RM_RecordScanner aScanner (theFrom, myEnd);
         const char* aLimit = PieceBegin (thePiece + 1);
         if (theIsEnd) {
             Mark (theFrom);
         }
         const char* p = theFrom;
-        while ((p = aScanner.FindRecordEnd (p)) != nullptr && p < aLimit) {
+        while ((p = theScanner.FindRecordEnd (p)) != nullptr && p < aLimit) {
             Mark (p);
         }
         return p;
@@ -207,14 +206,20 @@ private:
     {
         const size_t aNbPieces = myPast.size();
         if (aNbPieces == 1) {
-            myPast[0] = Scan (0, myBegin, false);
+            P21RM_RecordScanner aScanner (myBegin, myEnd);
+            myPast[0] = Scan (aScanner, 0, myBegin, false);
             return;
         }
         tbb::parallel_for (size_t (0), aNbPieces, [this] (size_t thePiece) {
-            myPast[thePiece] = Scan (thePiece, PieceBegin (thePiece), false);
+            P21RM_RecordScanner aScanner (PieceBegin (thePiece), myEnd);
+            myPast[thePiece] = Scan (aScanner, thePiece, PieceBegin (thePiece), false);
         });
-        // The chain's first end at or after the current piece, or null.
+        // The chain's first end at or after the current piece, or null. The
+        // pieces scanned again follow the chain in order, as one scan of the
+        // whole data would, and share what that scan learns of strings and
+        // comments, so that together they cost no more than it.
         const char* aChain = myPast[0];
+        P21RM_RecordScanner aChainScanner (myBegin, myEnd);
         for (size_t i = 1; i < aNbPieces; ++i) {
             if (!aChain || aChain >= PieceBegin (i + 1)) {
                 Clear (i);
@@ -223,7 +228,7 @@ private:
                 aChain = myPast[i];
             } else {
                 Clear (i);
-                aChain = Scan (i, aChain, true);
+                aChain = Scan (aChainScanner, i, aChain, true);
             }
         }
     }
