@@ -17,12 +17,15 @@
 
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <thread>
+#include <utility>
 
 namespace velto {
 namespace internal {
@@ -58,6 +61,10 @@ struct Chunk
     //! The records handed to the model or dropped: the entities of the
     //! others are the chunk's own.
     size_t              NbRegistered = 0;
+    //! What the chunk's parse has to tell (warnings, and errors when error
+    //! is set), told when the chunk is registered: the chunks are parsed on
+    //! several threads, and told in file order.
+    std::vector<std::pair<bool, std::string> > Messages;
     //! The record ends the cutter found in the chunk.
     size_t              NbEnds = 0;
     //! Entry index in the model of the chunk's first record kept: the
@@ -708,14 +715,14 @@ bool P21RM_BaseParser::ParseRange()
                 }
             }
             if (aResult != P21RM_RecordScanner::Result_Record) {
-                VELTO_LOG_WARNING ("Failed to parse entity: " << static_cast<unsigned long> (aNumber)
-                                   << P21RM_ParserLocal::BrokenRecord (aScanner, aResult, aFileBegin, aRecordStart));
+                theChunk->Messages.emplace_back (false, "Failed to parse entity: " + std::to_string (static_cast<unsigned long> (aNumber))
+                                                        + P21RM_ParserLocal::BrokenRecord (aScanner, aResult, aFileBegin, aRecordStart));
                 myIsDamaged = true;
                 anOut = aStart;
                 if (aResult == P21RM_RecordScanner::Result_Failed && !aScanner.SkipToRecordEnd()) {
-                    VELTO_LOG_ERROR ("Invalid file: no record end (\");\") follows the text at byte "
-                                     << (aFileBegin ? aRecordStart - aFileBegin : aRecordStart - theChunk->First)
-                                     << (aFileBegin ? " of the file" : " of its piece of the data section") << "; reading stopped there");
+                    theChunk->Messages.emplace_back (true, "Invalid file: no record end (\");\") follows the text at byte "
+                                                        + std::to_string (aFileBegin ? aRecordStart - aFileBegin : aRecordStart - theChunk->First)
+                                                        + (aFileBegin ? " of the file" : " of its piece of the data section") + "; reading stopped there");
                     break;
                 }
                 continue;
@@ -760,6 +767,14 @@ bool P21RM_BaseParser::ParseRange()
     };
 
     auto aRegister = [&] (Chunk* theChunk) {
+        for (const std::pair<bool, std::string>& aMessage : theChunk->Messages) {
+            if (aMessage.first) {
+                VELTO_LOG_ERROR (aMessage.second.c_str());
+            } else {
+                VELTO_LOG_WARNING (aMessage.second.c_str());
+            }
+        }
+        std::vector<std::pair<bool, std::string> >().swap (theChunk->Messages);
         // The records and their entities were made on the threads that
         // parsed the chunk: the entities' memory is left to the threads that
         // fill them, and the records are only read, but for those dropped.
@@ -814,10 +829,14 @@ bool P21RM_BaseParser::ParseRange()
             }
             aStates[theChunk].store (2, std::memory_order_release);
         };
+        // The chunks are taken in file order, as the records' messages are
+        // best told.
+        std::atomic<size_t> aNext (0);
         tbb::task_group aParsers;
         aParsers.run ([&] {
-            tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbParsed, 1), [&] (const tbb::blocked_range<size_t>& theRange) {
-                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+            const size_t aNbThreads = static_cast<size_t> (std::max (1, tbb::this_task_arena::max_concurrency()));
+            tbb::parallel_for (size_t (0), aNbThreads, [&] (size_t) {
+                for (size_t i = aNext++; i < aNbParsed; i = aNext++) {
                     aParseAt (i);
                 }
             });
