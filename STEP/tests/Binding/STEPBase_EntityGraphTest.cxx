@@ -85,6 +85,9 @@ TEST (STEPBase_EntityGraph, CyclesAreCut)
         // A cycle through an entity that a select holds in place.
         { "#1=TOLERANCE_ZONE('',$,$,.F.,(TOLERANCE_ZONE_DEFINITION(#1,())),$);", 1 },
         { "#1=OFFSET_CURVE_2D('',#2,0.,.F.);#2=LINE('',$,$);", 0 }, // no cycle
+        // References only back to earlier records, then a cycle at the end.
+        { "#1=LINE('',$,$);#2=OFFSET_CURVE_2D('',#1,0.,.F.);#3=OFFSET_CURVE_2D('',#2,0.,.F.);", 0 },
+        { "#1=LINE('',$,$);#2=OFFSET_CURVE_2D('',#1,0.,.F.);#3=OFFSET_CURVE_2D('',#3,0.,.F.);", 1 },
     };
     for (const auto& aCase : THE_CASES) {
         VeltoTest::LogCapture aLog;

@@ -127,8 +127,27 @@ void P21Base_Model::GrowNumbers (size_t theCapacity)
 // =======================================================================
 bool P21Base_Model::Insert (uint64_t theNumber, const P21Schema_EntityPtr& theEntity)
 {
-    if (!theEntity || myEntries.size() >= 0xFFFFFFFEu || IndexOf (theEntity.get()) != NotFound) {
+    if (!theEntity || IndexOf (theEntity.get()) != NotFound) {
         return false;
+    }
+    P21Schema_EntityPtr anEntity (theEntity);
+    const size_t anIndex = InsertNew (theNumber, anEntity);
+    if (anIndex == NotFound) {
+        return false;
+    }
+    // An entity another model registered first keeps its slot there.
+    uint32_t aFree = 0;
+    if (!theEntity->myModelSlot.compare_exchange_strong (aFree, static_cast<uint32_t> (anIndex + 1))) {
+        myForeign.emplace (theEntity.get(), static_cast<uint32_t> (anIndex + 1));
+    }
+    return true;
+}
+
+// =======================================================================
+size_t P21Base_Model::InsertNew (uint64_t theNumber, P21Schema_EntityPtr& theEntity)
+{
+    if (!theEntity || myEntries.size() >= 0xFFFFFFFEu) {
+        return NotFound;
     }
     if (myIsCompact) {
         RestoreNumbers();
@@ -138,20 +157,17 @@ bool P21Base_Model::Insert (uint64_t theNumber, const P21Schema_EntityPtr& theEn
     // probed, nor written.
     const bool isDirect = theNumber < DirectSize();
     if (isDirect ? DirectSlot (theNumber) != 0 : !myNumbers.empty() && myNumbers[NumberSlot (theNumber)] != 0) {
-        return false;
+        return NotFound;
     }
     if (!myEntries.empty() && myEntries.back().Number > theNumber) {
         myIsAscending = false;
     }
-    myEntries.push_back (Entry { theNumber, theEntity });
-    const uint32_t anIndex = static_cast<uint32_t> (myEntries.size());
-    uint32_t aFree = 0;
-    if (!theEntity->myModelSlot.compare_exchange_strong (aFree, anIndex)) {
-        myForeign.emplace (theEntity.get(), anIndex);
-    }
-    AddNumber (theNumber, anIndex);
-    myIsOrderReady = false;
-    return true;
+    myEntries.push_back (Entry { theNumber, std::move (theEntity) });
+    AddNumber (theNumber, static_cast<uint32_t> (myEntries.size()));
+    // Nothing reads the model while it grows: a plain store, not the full
+    // fence of a sequentially consistent one on every record of a file.
+    myIsOrderReady.store (false, std::memory_order_relaxed);
+    return myEntries.size() - 1;
 }
 
 // =======================================================================

@@ -81,6 +81,24 @@ public:
     //! is null.
     bool Insert (uint64_t theNumber, const P21Schema_EntityPtr& theEntity);
 
+    //! Registers theEntity, which no model has registered (the caller made
+    //! it), under theNumber as Insert does, taking over the caller's
+    //! reference; gives its entry index, or NotFound (theEntity left to the
+    //! caller) when the number is registered already or the entity is null.
+    //! The entity's memory is not touched: until Bind of that index, IndexOf,
+    //! FindNumber and Forget do not know the entity (lookups by number do).
+    //! A parser registers in file order on one thread the entities that
+    //! other threads made, and binds each where it fills it.
+    size_t InsertNew (uint64_t theNumber, P21Schema_EntityPtr& theEntity);
+
+    //! Tells the entity of the entry at theIndex, made by InsertNew, its
+    //! entry. May run on many threads at once, for different entries, and
+    //! alongside lookups by number; not alongside Insert, Compact or Clear.
+    void Bind (size_t theIndex) const
+    {
+        myEntries[theIndex].Entity->myModelSlot.store (static_cast<uint32_t> (theIndex + 1), std::memory_order_relaxed);
+    }
+
     //! The entity registered under theNumber (a new reference), or null.
     P21Schema_EntityPtr Find (uint64_t theNumber) const;
 

@@ -43,6 +43,26 @@ private:
     size_t myCount = 0;
 };
 
+//! Whether an entity refers only to entities the model registered before
+//! it.
+class RefersBack : public P21Schema_ReferenceWalker
+{
+public:
+    RefersBack (const P21Base_Model& theModel, size_t theEntry) : myModel (theModel), myEntry (theEntry) {}
+    bool operator() (const P21Schema_BaseEntity& theTarget) override
+    {
+        // NotFound, an entity of no entry, lies after every entry.
+        myIsBack = myIsBack && myModel.IndexOf (&theTarget) < myEntry;
+        return false;
+    }
+    bool IsBack() const { return myIsBack; }
+
+private:
+    const P21Base_Model& myModel;
+    size_t               myEntry;
+    bool                 myIsBack = true;
+};
+
 enum Mark : uint8_t { Mark_None = 0, Mark_OnPath = 1, Mark_Done = 2 };
 
 struct Frame
@@ -67,6 +87,20 @@ size_t P21Base_ReferenceCycles::Cut (const P21Base_Model& theModel)
 {
     using namespace P21Base_ReferenceCyclesLocal;
     const P21Base_Model::EntryList& anEntries = theModel.Entries();
+    // Most writers refer only back to the records they wrote before: the
+    // entries' order then orders every reference, and no cycle can close,
+    // which one look at each entity shows at a fraction of the walk.
+    bool isBack = true;
+    for (size_t anEntry = 0; anEntry < anEntries.size() && isBack; ++anEntry) {
+        if (anEntries[anEntry].Entity) {
+            RefersBack aBack (theModel, anEntry);
+            anEntries[anEntry].Entity->WalkReferences (aBack);
+            isBack = aBack.IsBack();
+        }
+    }
+    if (isBack) {
+        return 0;
+    }
     std::vector<uint8_t> aMarks (anEntries.size(), Mark_None);
     // Nodes keep their place, so a mark's address outlives later inserts.
     std::unordered_map<const P21Schema_BaseEntity*, uint8_t> anOthers;

@@ -17,11 +17,15 @@
 
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
-#include <tbb/parallel_pipeline.h>
+#include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <string>
+#include <thread>
+#include <utility>
 
 namespace velto {
 namespace internal {
@@ -31,9 +35,6 @@ namespace P21RM_ParserLocal {
 //! Size at which the input stage cuts the data.
 static const size_t THE_CHUNK_SIZE = 4096;
 
-//! Records expected per chunk, for the reservations.
-static const size_t THE_RECORDS_PER_CHUNK = 68;
-
 //! Computed once when the library is loaded.
 static const size_t THE_MAX_TOKENS = 4 * static_cast<size_t> (std::max (1, tbb::info::default_concurrency()));
 
@@ -41,7 +42,10 @@ static const size_t THE_MAX_TOKENS = 4 * static_cast<size_t> (std::max (1, tbb::
 struct Record
 {
     uint64_t                Number;
-    P21Schema_EntityPtr     Entity;
+    //! A reference the record holds until the chunk is registered (see
+    //! Chunk::NbRegistered), a plain pointer so that registering on
+    //! another thread reads the record without writing to it.
+    P21Schema_BaseEntity*   Entity;
     const P21RM_BaseDriver* Driver;  //!< null once the record is dropped
     uint32_t                Offset;  //!< of the parameter text in the chunk's buffer
     uint32_t                Length;
@@ -54,9 +58,28 @@ struct Chunk
     const char*         Last;
     std::vector<Record> Records;
     std::unique_ptr<char[]> Parameters; //!< compact parameter texts of all records
+    //! The records handed to the model or dropped: the entities of the
+    //! others are the chunk's own.
+    size_t              NbRegistered = 0;
+    //! What the chunk's parse has to tell (warnings, and errors when error
+    //! is set), told when the chunk is registered: the chunks are parsed on
+    //! several threads, and told in file order.
+    std::vector<std::pair<bool, std::string> > Messages;
+    //! The record ends the cutter found in the chunk.
+    size_t              NbEnds = 0;
+    //! Entry index in the model of the chunk's first record kept: the
+    //! records kept have the indices that follow, in order.
+    size_t              FirstIndex = 0;
 
     Chunk (const char* theFirst, const char* theLast)
     : First (theFirst), Last (theLast) {}
+
+    ~Chunk()
+    {
+        for (size_t i = NbRegistered; i < Records.size(); ++i) {
+            intrusive_ptr_release (Records[i].Entity);
+        }
+    }
 
     Chunk (const Chunk&) = delete;
     Chunk& operator= (const Chunk&) = delete;
@@ -85,6 +108,218 @@ inline std::string BrokenRecord (const P21RM_RecordScanner& theScanner,
                         ? "its parameter list does not close: expected balanced parentheses and closed strings before the ';')"
                         : "expected a record \"#number = TYPE (...);\")");
 }
+
+//! Where the data is cut into chunks: the first record end at or after
+//! every THE_CHUNK_SIZE bytes from the previous cut, on the chain of record
+//! ends that a scan from theBegin steps along (FindRecordEnd from each end
+//! found); theEnd closes the last chunk.
+//!
+//! Only a scan from the start knows whether a byte lies inside a string or
+//! a comment, so the chain is found in pieces of the data at once, each from
+//! its own first byte, and joined in order: the chain from the start reaches
+//! a piece at the first end of the previous piece's scan past it, and from an
+//! end the piece's scan also found the two scans step alike. A piece whose
+//! scan never meets the chain (it began inside a string or a comment that
+//! holds record ends) is scanned again from the chain's end. The ends are
+//! marked in a table of one bit per byte, let go before the chunks are read.
+class ChunkCuts
+{
+public:
+    struct Cut
+    {
+        const char* Last;   //!< the chunk's end
+        size_t      NbEnds; //!< record ends in the chunk: about its records, for the reservations
+    };
+
+    static std::vector<Cut> Find (const char* theBegin, const char* theEnd, size_t theNbPieces)
+    {
+        const size_t aSize = static_cast<size_t> (theEnd - theBegin);
+        std::vector<Cut> aCuts;
+        if (aSize == 0) {
+            return aCuts;
+        }
+        ChunkCuts aTable (theBegin, theEnd, std::max<size_t> (1, std::min (theNbPieces, aSize / THE_PIECE_SIZE)));
+        aTable.MarkEnds();
+        aCuts.reserve (aSize / THE_CHUNK_SIZE + 1);
+        for (const char* aFirst = theBegin; aFirst < theEnd;) {
+            // With no record end after the mark, the rest is one chunk: its
+            // records are read and what follows the last one is reported
+            // (nothing for white space and comments).
+            const char* aMark = aFirst + THE_CHUNK_SIZE;
+            const char* aLast = aMark < theEnd ? aTable.NextEnd (aMark) : theEnd;
+            aCuts.push_back (Cut { aLast, aTable.CountEnds (aFirst, aLast) });
+            aFirst = aLast;
+        }
+        return aCuts;
+    }
+
+private:
+    //! Pieces are no smaller, so that the scans' first records, which may be
+    //! scanned twice, cost little.
+    static const size_t THE_PIECE_SIZE = 64 * 1024;
+
+    ChunkCuts (const char* theBegin, const char* theEnd, size_t theNbPieces)
+    : myBegin (theBegin), myEnd (theEnd),
+      myBits ((static_cast<size_t> (theEnd - theBegin) + 64) / 64, 0),
+      myPieces (theNbPieces + 1), myPast (theNbPieces, nullptr)
+    {
+        // Piece bounds on whole words of the table, so that no two scans
+        // write one word.
+        const size_t aWords = myBits.size();
+        for (size_t i = 0; i <= theNbPieces; ++i) {
+            myPieces[i] = i == theNbPieces ? aWords : aWords * i / theNbPieces;
+        }
+    }
+
+    const char* PieceBegin (size_t thePiece) const
+    {
+        return myBegin + std::min (myPieces[thePiece] * 64, static_cast<size_t> (myEnd - myBegin));
+    }
+
+    void Mark (const char* theEnd) { myBits[static_cast<size_t> (theEnd - myBegin) / 64] |= uint64_t (1) << ((theEnd - myBegin) % 64); }
+
+    bool IsMarked (const char* theEnd) const
+    {
+        return (myBits[static_cast<size_t> (theEnd - myBegin) / 64] >> ((theEnd - myBegin) % 64)) & 1;
+    }
+
+    //! Marks the chain from theFrom (marked when theIsEnd) up to the end of
+    //! thePiece; gives the chain's first end past the piece, or null.
+    //! theScanner is bounded by the data end, as a scan of the whole data is:
+    //! a string or a comment may close in a later piece.
+    const char* Scan (P21RM_RecordScanner& theScanner, size_t thePiece, const char* theFrom, bool theIsEnd)
+    {
+        const char* aLimit = PieceBegin (thePiece + 1);
+        if (theIsEnd) {
+            Mark (theFrom);
+        }
+        const char* p = theFrom;
+        while ((p = theScanner.FindRecordEnd (p)) != nullptr && p < aLimit) {
+            Mark (p);
+        }
+        return p;
+    }
+
+    //! Unmarks the ends of thePiece before theBelow, or all of them.
+    void Clear (size_t thePiece, const char* theBelow = nullptr)
+    {
+        const size_t aBelow = theBelow ? static_cast<size_t> (theBelow - myBegin) : ~size_t (0);
+        for (size_t w = myPieces[thePiece]; w < myPieces[thePiece + 1] && aBelow > w * 64; ++w) {
+            myBits[w] = aBelow - w * 64 >= 64 ? 0 : myBits[w] & (~uint64_t (0) << (aBelow - w * 64));
+        }
+    }
+
+    void MarkEnds()
+    {
+        const size_t aNbPieces = myPast.size();
+        if (aNbPieces == 1) {
+            P21RM_RecordScanner aScanner (myBegin, myEnd);
+            myPast[0] = Scan (aScanner, 0, myBegin, false);
+            return;
+        }
+        tbb::parallel_for (size_t (0), aNbPieces, [this] (size_t thePiece) {
+            P21RM_RecordScanner aScanner (PieceBegin (thePiece), myEnd);
+            myPast[thePiece] = Scan (aScanner, thePiece, PieceBegin (thePiece), false);
+        });
+        // The chain's first end at or after the current piece, or null. The
+        // pieces scanned again follow the chain in order, as one scan of the
+        // whole data would, and share what that scan learns of strings and
+        // comments, so that together they cost no more than it.
+        const char* aChain = myPast[0];
+        P21RM_RecordScanner aChainScanner (myBegin, myEnd);
+        for (size_t i = 1; i < aNbPieces; ++i) {
+            if (!aChain || aChain >= PieceBegin (i + 1)) {
+                Clear (i);
+            } else if (IsMarked (aChain)) {
+                Clear (i, aChain);
+                aChain = myPast[i];
+            } else {
+                Clear (i);
+                aChain = Scan (aChainScanner, i, aChain, true);
+            }
+        }
+    }
+
+    //! The marked ends in (theFirst, theLast].
+    size_t CountEnds (const char* theFirst, const char* theLast) const
+    {
+        const size_t aFrom = static_cast<size_t> (theFirst - myBegin) + 1;
+        const size_t aTo = static_cast<size_t> (theLast - myBegin) + 1;
+        size_t aCount = 0;
+        for (size_t w = aFrom / 64; w * 64 < aTo; ++w) {
+            uint64_t aWord = myBits[w];
+            if (w == aFrom / 64) {
+                aWord &= ~uint64_t (0) << (aFrom % 64);
+            }
+            if (aTo - w * 64 < 64) {
+                aWord &= ~(~uint64_t (0) << (aTo - w * 64));
+            }
+            aCount += static_cast<size_t> (__builtin_popcountll (aWord));
+        }
+        return aCount;
+    }
+
+    //! The first marked end at or after thePos, or the data end.
+    const char* NextEnd (const char* thePos) const
+    {
+        size_t anOffset = static_cast<size_t> (thePos - myBegin);
+        size_t w = anOffset / 64;
+        uint64_t aWord = myBits[w] & (~uint64_t (0) << (anOffset % 64));
+        while (aWord == 0) {
+            if (++w == myBits.size()) {
+                return myEnd;
+            }
+            aWord = myBits[w];
+        }
+        return myBegin + w * 64 + static_cast<size_t> (__builtin_ctzll (aWord));
+    }
+
+private:
+    const char*           myBegin;
+    const char*           myEnd;
+    std::vector<uint64_t> myBits;   //!< bit n: a record end at myBegin + n (up to myEnd itself)
+    std::vector<size_t>   myPieces; //!< first word of each piece, and the table's size
+    std::vector<const char*> myPast; //!< each piece's first end past it, from its own scan
+};
+
+//! The drivers of the last few keywords a chunk's records named: records
+//! come in few types, mostly in runs, and most of them so skip the keyword
+//! table's hashing. Keywords that have no driver are looked up each time,
+//! which logs them as before.
+class RecentDrivers
+{
+public:
+    explicit RecentDrivers (const P21RM_DriverTable* theDrivers) : myDrivers (theDrivers) {}
+
+    const P21RM_BaseDriver* Find (const char* theKeyword, size_t theLength)
+    {
+        for (const Slot& aSlot : mySlots) {
+            if (aSlot.Length == theLength && aSlot.Driver && std::memcmp (aSlot.Keyword, theKeyword, theLength) == 0) {
+                return aSlot.Driver;
+            }
+        }
+        const P21RM_BaseDriver* aDriver = P21RM_ParserContext::FindDriver (myDrivers, theKeyword, theLength);
+        if (aDriver) {
+            mySlots[myNext] = Slot { theKeyword, theLength, aDriver };
+            myNext = (myNext + 1) % THE_SIZE;
+        }
+        return aDriver;
+    }
+
+private:
+    static const size_t THE_SIZE = 4;
+
+    struct Slot
+    {
+        const char*             Keyword = nullptr; //!< in the data, which outlives the chunk's parse
+        size_t                  Length = 0;
+        const P21RM_BaseDriver* Driver = nullptr;
+    };
+
+    const P21RM_DriverTable* myDrivers;
+    Slot                     mySlots[THE_SIZE];
+    size_t                   myNext = 0;
+};
 
 //! Fills an unknown entity made for a record: its parameters as they stand.
 class UnknownDriver_ : public P21RM_Driver<P21Schema_UnknownEntity>
@@ -401,52 +636,67 @@ bool P21RM_BaseParser::ParseRange()
     const char* aFileBegin = P21RM_ParserLocal::THE_FILE_BEGIN;
     const size_t aDataSize = static_cast<size_t> (myDataEnd - myDataBegin);
     const size_t aNbChunks = (aDataSize + P21RM_ParserLocal::THE_CHUNK_SIZE - 1) / P21RM_ParserLocal::THE_CHUNK_SIZE;
-    myModel->Reserve (myModel->Size() + aNbChunks * P21RM_ParserLocal::THE_RECORDS_PER_CHUNK);
 
-    // The cutter scans the data once, in order, so that it knows at every
-    // point whether it is inside a string or a comment.
     Base_ProgressScope aScope (myStatus, -1.f);
     Base_ProgressScope aParseScope (aScope, 95.f);
     aParseScope.SetRange (0.f, static_cast<float> (std::max<size_t> (aNbChunks, 1)));
 
-    P21RM_RecordScanner aCutter (myDataBegin, myDataEnd);
+    // Every cut is known before the chunks are read, so that no thread reads
+    // the data in order while the others wait for their chunks.
+    using P21RM_ParserLocal::ChunkCuts;
+    const std::vector<ChunkCuts::Cut> aCuts = ChunkCuts::Find (myDataBegin, myDataEnd, myIsConcurrent ? P21RM_ParserLocal::THE_MAX_TOKENS : 1);
+    size_t aNbEnds = 0;
+    for (const ChunkCuts::Cut& aCut : aCuts) {
+        aNbEnds += aCut.NbEnds;
+    }
+    myModel->Reserve (myModel->Size() + aNbEnds);
+    size_t aNbCut = 0;
     std::vector<std::unique_ptr<Chunk> > aChunks;
     aChunks.reserve (aNbChunks);
+    // A read cancelled or failed before the entities are filled still
+    // leaves every registered entity knowing its entry.
+    struct BindUnfilled
+    {
+        const std::vector<std::unique_ptr<Chunk> >& Chunks;
+        const P21Base_Model&                         Model;
+        ~BindUnfilled()
+        {
+            for (const std::unique_ptr<Chunk>& aChunk : Chunks) {
+                size_t anIndex = aChunk->FirstIndex;
+                for (size_t i = 0; i < aChunk->NbRegistered; ++i) {
+                    if (aChunk->Records[i].Driver) {
+                        Model.Bind (anIndex++);
+                    }
+                }
+            }
+        }
+    } const aBindUnfilled { aChunks, *myModel };
     size_t aNbRecords = 0;
 
     auto aCut = [&]() -> Chunk* {
-        const char* aFirst = aCutter.Cursor();
-        if (aFirst >= myDataEnd) {
+        if (aNbCut == aCuts.size()) {
             return nullptr;
         }
         if (myStatus.WasCanceled()) {
             myIsDamaged = true;
             return nullptr;
         }
-        const char* aMark = aFirst + std::min (aDataSize, P21RM_ParserLocal::THE_CHUNK_SIZE);
-        const char* aLast = myDataEnd;
-        if (aMark < myDataEnd) {
-            const char* p = aFirst;
-            do {
-                p = aCutter.FindRecordEnd (p);
-            } while (p && p < aMark);
-            // With no record end after the mark, the rest is one chunk: its
-            // records are read and what follows the last one is reported
-            // (nothing for white space and comments).
-            aLast = p ? p : myDataEnd;
-        }
-        aCutter.SetCursor (aLast);
-        return new Chunk (aFirst, aLast);
+        const char* aFirst = aNbCut == 0 ? myDataBegin : aCuts[aNbCut - 1].Last;
+        const ChunkCuts::Cut& aCut = aCuts[aNbCut++];
+        Chunk* aChunk = new Chunk (aFirst, aCut.Last);
+        aChunk->NbEnds = aCut.NbEnds;
+        return aChunk;
     };
 
     auto aParse = [&] (Chunk* theChunk) {
         Base_ProgressScope aChunkScope (aParseScope, 1.f);
         const size_t aSize = static_cast<size_t> (theChunk->Last - theChunk->First);
         theChunk->Parameters.reset (new char[aSize + 1]);
-        theChunk->Records.reserve (P21RM_ParserLocal::THE_RECORDS_PER_CHUNK);
+        theChunk->Records.reserve (theChunk->NbEnds);
         P21RM_RecordScanner aScanner (theChunk->First, theChunk->Last);
         char* anOut = theChunk->Parameters.get();
         StringType aCombined;
+        P21RM_ParserLocal::RecentDrivers aDrivers (myDrivers);
         for (;;) {
             uint64_t aNumber = 0;
             const char* aKeyword = nullptr;
@@ -465,21 +715,21 @@ bool P21RM_BaseParser::ParseRange()
                 }
             }
             if (aResult != P21RM_RecordScanner::Result_Record) {
-                VELTO_LOG_WARNING ("Failed to parse entity: " << static_cast<unsigned long> (aNumber)
-                                   << P21RM_ParserLocal::BrokenRecord (aScanner, aResult, aFileBegin, aRecordStart));
+                theChunk->Messages.emplace_back (false, "Failed to parse entity: " + std::to_string (static_cast<unsigned long> (aNumber))
+                                                        + P21RM_ParserLocal::BrokenRecord (aScanner, aResult, aFileBegin, aRecordStart));
                 myIsDamaged = true;
                 anOut = aStart;
                 if (aResult == P21RM_RecordScanner::Result_Failed && !aScanner.SkipToRecordEnd()) {
-                    VELTO_LOG_ERROR ("Invalid file: no record end (\");\") follows the text at byte "
-                                     << (aFileBegin ? aRecordStart - aFileBegin : aRecordStart - theChunk->First)
-                                     << (aFileBegin ? " of the file" : " of its piece of the data section") << "; reading stopped there");
+                    theChunk->Messages.emplace_back (true, "Invalid file: no record end (\");\") follows the text at byte "
+                                                        + std::to_string (aFileBegin ? aRecordStart - aFileBegin : aRecordStart - theChunk->First)
+                                                        + (aFileBegin ? " of the file" : " of its piece of the data section") + "; reading stopped there");
                     break;
                 }
                 continue;
             }
             const P21RM_BaseDriver* aDriver = nullptr;
             if (aKeywordLength != 0) {
-                aDriver = P21RM_ParserContext::FindDriver (myDrivers, aKeyword, aKeywordLength);
+                aDriver = aDrivers.Find (aKeyword, aKeywordLength);
             } else {
                 aCombined = ExtractCombinedType (aStart, static_cast<size_t> (anOut - aStart));
                 aDriver = P21RM_ParserContext::FindDriver (myDrivers, aCombined.data(), aCombined.size());
@@ -505,17 +755,36 @@ bool P21RM_BaseParser::ParseRange()
                 anOut = aStart;
                 continue;
             }
-            theChunk->Records.push_back (Record { aNumber, anEntity ? anEntity : aDriver->NewEmpty(), aDriver,
+            if (!anEntity) {
+                anEntity = aDriver->NewEmpty();
+            }
+            theChunk->Records.push_back (Record { aNumber, anEntity.get(), aDriver,
                                                   static_cast<uint32_t> (aStart - theChunk->Parameters.get()),
                                                   static_cast<uint32_t> (anOut - aStart) });
+            anEntity.detach();
         }
         return theChunk;
     };
 
     auto aRegister = [&] (Chunk* theChunk) {
-        std::unique_ptr<Chunk> aHolder (theChunk);
-        for (Record& aRecord : theChunk->Records) {
-            if (aRecord.Number != 0 && myModel->Insert (aRecord.Number, aRecord.Entity)) {
+        for (const std::pair<bool, std::string>& aMessage : theChunk->Messages) {
+            if (aMessage.first) {
+                VELTO_LOG_ERROR (aMessage.second.c_str());
+            } else {
+                VELTO_LOG_WARNING (aMessage.second.c_str());
+            }
+        }
+        std::vector<std::pair<bool, std::string> >().swap (theChunk->Messages);
+        // The records and their entities were made on the threads that
+        // parsed the chunk: the entities' memory is left to the threads that
+        // fill them, and the records are only read, but for those dropped.
+        theChunk->FirstIndex = myModel->Size();
+        std::vector<Record>& aRecords = theChunk->Records;
+        for (size_t& i = theChunk->NbRegistered; i < aRecords.size();) {
+            const Record& aRecord = aRecords[i];
+            P21Schema_EntityPtr anEntity (aRecord.Entity, false);
+            ++i;
+            if (aRecord.Number != 0 && myModel->InsertNew (aRecord.Number, anEntity) != P21Base_Model::NotFound) {
                 ++aNbRecords;
                 continue;
             }
@@ -523,29 +792,71 @@ bool P21RM_BaseParser::ParseRange()
                 VELTO_LOG_WARNING ("Duplicate entity number #" << static_cast<unsigned long> (aRecord.Number)
                                    << ": the first record is kept");
             }
-            aRecord.Driver = nullptr;
-            aRecord.Entity.reset();
+            aRecords[i - 1].Driver = nullptr;
         }
-        aChunks.push_back (std::move (aHolder));
     };
 
     if (myIsConcurrent) {
-        tbb::parallel_pipeline (
-            P21RM_ParserLocal::THE_MAX_TOKENS,
-            tbb::make_filter<void, Chunk*> (tbb::filter_mode::serial_in_order,
-                [&] (tbb::flow_control& theControl) -> Chunk* {
-                    Chunk* aChunk = aCut();
-                    if (!aChunk) {
-                        theControl.stop();
+        while (Chunk* aChunk = aCut()) {
+            aChunks.push_back (std::unique_ptr<Chunk> (aChunk));
+        }
+        // Other threads parse the chunks while this one registers them in
+        // file order, so that of two records with one number the first in
+        // the file wins in every run. A chunk no other thread has taken yet
+        // this thread parses itself: the read goes on without them too.
+        const size_t aNbParsed = aChunks.size();
+        std::unique_ptr<std::atomic<int>[]> aStates (new std::atomic<int>[aNbParsed]);
+        for (size_t i = 0; i < aNbParsed; ++i) {
+            aStates[i].store (0, std::memory_order_relaxed);
+        }
+        std::atomic<bool>  isFailed (false);
+        std::exception_ptr aFailure;
+        auto aParseAt = [&] (size_t theChunk) {
+            int aFree = 0;
+            if (!aStates[theChunk].compare_exchange_strong (aFree, 1, std::memory_order_acq_rel)) {
+                return;
+            }
+            if (myStatus.WasCanceled()) {
+                myIsDamaged = true;
+            } else if (!isFailed.load (std::memory_order_relaxed)) {
+                try {
+                    aParse (aChunks[theChunk].get());
+                } catch (...) {
+                    if (!isFailed.exchange (true)) {
+                        aFailure = std::current_exception();
                     }
-                    return aChunk;
-                })
-            & tbb::make_filter<Chunk*, Chunk*> (tbb::filter_mode::parallel, aParse)
-            // In order, so that of two records with one number the first in
-            // the file wins in every run.
-            & tbb::make_filter<Chunk*, void> (tbb::filter_mode::serial_in_order, aRegister));
+                }
+            }
+            aStates[theChunk].store (2, std::memory_order_release);
+        };
+        // The chunks are taken in file order, as the records' messages are
+        // best told.
+        std::atomic<size_t> aNext (0);
+        tbb::task_group aParsers;
+        aParsers.run ([&] {
+            const size_t aNbThreads = static_cast<size_t> (std::max (1, tbb::this_task_arena::max_concurrency()));
+            tbb::parallel_for (size_t (0), aNbThreads, [&] (size_t) {
+                for (size_t i = aNext++; i < aNbParsed; i = aNext++) {
+                    aParseAt (i);
+                }
+            });
+        });
+        for (size_t i = 0; i < aNbParsed && !isFailed.load(); ++i) {
+            aParseAt (i);
+            while (aStates[i].load (std::memory_order_acquire) != 2) {
+                std::this_thread::yield();
+            }
+            if (!isFailed.load()) {
+                aRegister (aChunks[i].get());
+            }
+        }
+        aParsers.wait();
+        if (aFailure) {
+            std::rethrow_exception (aFailure);
+        }
     } else {
         while (Chunk* aChunk = aCut()) {
+            aChunks.push_back (std::unique_ptr<Chunk> (aChunk));
             aRegister (aParse (aChunk));
         }
     }
@@ -566,15 +877,18 @@ bool P21RM_BaseParser::ParseRange()
         // The unknown records that this chunk's known ones refer to are
         // noted on this thread and handed over at its end.
         P21RM_UnknownTypes::DropNoted();
+        size_t anIndex = theChunk.FirstIndex;
         for (const Record& aRecord : theChunk.Records) {
             if (aRecord.Driver) {
                 const char* aParameters = theChunk.Parameters.get() + aRecord.Offset;
                 boost::string_view aText (aParameters, aRecord.Length);
+                P21Schema_BaseEntity* anEntity = aRecord.Entity;
+                myModel->Bind (anIndex++);
                 P21RM_ParserHelper::TakeUnknownReference();
                 P21RM_MalformedParameters::Take();
-                aRecord.Driver->Paste (aText, *aRecord.Entity, aContext, true);
+                aRecord.Driver->Paste (aText, *anEntity, aContext, true);
                 if (P21RM_ParserHelper::TakeUnknownReference()) {
-                    myModel->KeepParameters (aRecord.Entity.get(), aParameters, aRecord.Length);
+                    myModel->KeepParameters (anEntity, aParameters, aRecord.Length);
                 }
                 if (P21RM_MalformedParameters::Take()) {
                     aMalformed.Tell (aRecord.Number);
@@ -588,6 +902,7 @@ bool P21RM_BaseParser::ParseRange()
         }
         theChunk.Parameters.reset();
         std::vector<Record>().swap (theChunk.Records);
+        theChunk.NbRegistered = 0;
     };
     if (myIsConcurrent && aNbRecords > 100) {
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aChunks.size(), 1),

@@ -25,11 +25,12 @@ class P21RM_RecordScanner;
 //! schema: the schema comes in as its keyword table and its list of
 //! combined-type keywords.
 //!
-//! The data is cut into chunks of about 4 KB at record ends; a pipeline
-//! parses the chunks in parallel, creates one empty entity per record
-//! through the driver of its keyword and registers the entities in file
-//! order; once every record is registered, the entities are filled from
-//! their parameter texts in parallel, so references may point forward.
+//! The data is cut into chunks of about 4 KB at record ends; the chunks are
+//! parsed in parallel, one empty entity made per record through the driver
+//! of its keyword, and the entities are registered in file order as their
+//! chunks are done; once every record is registered, the entities are
+//! filled from their parameter texts in parallel, so references may point
+//! forward.
 //!
 //! Records that cannot be read are logged ("Failed to parse entity: " at
 //! WARNING) and skipped; the rest of the file is read. Parse returns false
@@ -118,7 +119,8 @@ public:
     //! The types kept as unknown entities or counted, or null when neither.
     const P21RM_UnknownTypes* UnknownTypes() const { return myUnknown.get(); }
 
-    //! Number of worker tokens of the pipeline when parsing in parallel.
+    //! Number of pieces of the data searched for its cuts at once when
+    //! parsing in parallel.
     static size_t MaxTokens();
 
 private:

@@ -34,6 +34,22 @@ TEST (P21_ModelTest, TwoWayTable)
     EXPECT_EQ (aModel.FindNumber (anA.get()), 5u);
     EXPECT_EQ (aModel.FindNumber (aB.get()), 0u);
     EXPECT_EQ (anA->RefCount(), 2); // the test and the table
+
+    // A new entity handed over without its memory being touched: found by
+    // number at once, by address once bound; a number taken leaves it to
+    // the caller.
+    velto::internal::P21Schema_EntityPtr aC = P21_ModelTestTools::NewItem();
+    velto::internal::P21Schema_BaseEntity* const aTaken = aC.get();
+    EXPECT_EQ (aModel.InsertNew (5, aC), velto::internal::P21Base_Model::NotFound);
+    EXPECT_EQ (aC.get(), aTaken);
+    const size_t anIndex = aModel.InsertNew (8, aC);
+    ASSERT_EQ (anIndex, 1u);
+    EXPECT_FALSE (aC);
+    EXPECT_EQ (aModel.Seek (8), aTaken);
+    EXPECT_EQ (aModel.FindNumber (aTaken), 0u);
+    aModel.Bind (anIndex);
+    EXPECT_EQ (aModel.FindNumber (aTaken), 8u);
+    EXPECT_EQ (aTaken->RefCount(), 1); // the table alone
     aModel.Clear();
     EXPECT_EQ (anA->RefCount(), 1);
 }

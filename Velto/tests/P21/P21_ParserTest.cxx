@@ -4,12 +4,14 @@
 #include <VeltoTest.hxx>
 
 #include <gtest/gtest.h>
+#include <tbb/global_control.h>
 
 #include <dirent.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -386,6 +388,83 @@ TEST (P21_ParserTest, ChunksAndStrings)
         for (int i = 7; i < aNumber; i += 7) {
             const P21TestSchema::CartesianPoint& aPoint = dynamic_cast<const P21TestSchema::CartesianPoint&> (*aParsed.Model->Find (i));
             EXPECT_EQ (aPoint.coordinates.size(), 3u);
+        }
+    }
+}
+
+// A large file is searched for its cuts in pieces at once, each piece from
+// its own first byte. Pieces that begin inside a name or a comment holding
+// record ends, whose own search then meets the records' true ends later or
+// never, and a file that ends inside a name that never closes, are cut as
+// the one search from the start of the serial read cuts them: the same
+// model and the same messages, also when the parallel read has no thread
+// but its own.
+TEST (P21_ParserTest, CutsSearchedInPieces)
+{
+    P21TestSchema::Schema aSchema;
+    // Record ends, an instance name, a comment and a string that would stand
+    // outside a name or a comment.
+    std::string aLookalikes;
+    while (aLookalikes.size() < 8000) {
+        aLookalikes += "x);#9=NAMED_UNIT(#1);(/*y'z);";
+    }
+    auto aPoints = [] (int theFirst, int theCount, const std::string& theName) {
+        std::string aText;
+        for (int i = theFirst; i < theFirst + theCount; ++i) {
+            aText += "#" + std::to_string (i) + "=CARTESIAN_POINT('" + theName + "',(1.,2.,3.));\n";
+        }
+        return aText;
+    };
+    std::string aBare;
+    for (int i = 100; i < 20000; ++i) {
+        aBare += "#" + std::to_string (i) + "=DIRECTION($,(1.,0.,0.));\n";
+    }
+    std::string aCommented;
+    for (int i = 1; i <= 50; ++i) {
+        aCommented += "/*" + aLookalikes + "*/\n" + aPoints (i, 1, "p");
+    }
+    std::string anUnclosed = aPoints (1, 20, aLookalikes) + "#30=CARTESIAN_POINT('";
+    for (int i = 0; i < 10; ++i) {
+        anUnclosed += aLookalikes.substr (0, 7000) + std::string (25000, 'n');
+    }
+    struct Case { std::string myRecords; size_t myCount; const char* myWhat; };
+    const Case THE_CASES[] = {
+        { aPoints (1, 50, aLookalikes), 50, "long names" },
+        { aPoints (1, 50, aLookalikes + "'a"), 50, "long names with an apostrophe near their end" },
+        { aPoints (1, 20, aLookalikes) + aBare, 19920, "long names, then records without strings" },
+        { aCommented, 50, "long comments between the records" },
+        { anUnclosed, 0, "a name that never closes" },
+    };
+    // The messages without their time and thread: the records of the
+    // chunks read on several threads are told in any order.
+    auto aMessages = [] (P21TestTools::LogCapture& theLog) {
+        std::vector<std::string> aLines = theLog.Lines();
+        for (std::string& aLine : aLines) {
+            aLine.erase (0, aLine.find ("] ") + 2);
+        }
+        std::sort (aLines.begin(), aLines.end());
+        return aLines;
+    };
+    for (const Case& c : THE_CASES) {
+        const std::string aText = P21TestTools::File (c.myRecords);
+        std::string aDumps[3];
+        std::vector<std::string> aLogs[3];
+        for (int aMode = 0; aMode < 3; ++aMode) {
+            std::unique_ptr<tbb::global_control> aLimit (aMode == 2 ? new tbb::global_control (tbb::global_control::max_allowed_parallelism, 1) : nullptr);
+            P21TestTools::LogCapture aLog;
+            const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aText, aMode != 0);
+            EXPECT_TRUE (aParsed.IsOk) << c.myWhat;
+            EXPECT_EQ (aParsed.IsComplete, c.myCount != 0) << c.myWhat;
+            if (c.myCount != 0) {
+                EXPECT_EQ (aParsed.Model->Size(), c.myCount) << c.myWhat;
+            }
+            aDumps[aMode] = P21TestTools::Dump (*aParsed.Model);
+            aLogs[aMode] = aMessages (aLog);
+        }
+        EXPECT_EQ (aLogs[0].empty(), c.myCount != 0) << c.myWhat;
+        for (int aMode = 1; aMode < 3; ++aMode) {
+            EXPECT_TRUE (aLogs[aMode] == aLogs[0]) << c.myWhat << " " << aMode;
+            EXPECT_TRUE (aDumps[aMode] == aDumps[0]) << c.myWhat << " " << aMode;
         }
     }
 }
