@@ -15,9 +15,13 @@ namespace ParaBase {
 
 size_t TextDataFormatter::RealText (double theValue, char* theText)
 {
-    // to_chars with a precision is printf's "%.16g" in the C locale, whatever
-    // locale the thread has.
-    const std::to_chars_result aResult = std::to_chars (theText, theText + 31, theValue, std::chars_format::general, 16);
+    // The shortest text that reads back as the same double, in the C
+    // locale whatever locale the thread has: a binary file carries the
+    // double's eight bytes, and both forms must give one model. Sixteen
+    // digits ("%.16g") move about one value in ten by its last bit, which
+    // is enough for a reader's decisions on nearly equal knots or vertices
+    // to differ between the two forms.
+    const std::to_chars_result aResult = std::to_chars (theText, theText + 31, theValue);
     *aResult.ptr                       = 0;
     return static_cast<size_t> (aResult.ptr - theText);
 }

@@ -37,8 +37,8 @@ public:
     int  Column() const { return myColumn; }
     void SetColumn (int theColumn) { myColumn = theColumn; }
 
-    //! "%.16g" of the value in the C locale, into theText (at least 32 bytes);
-    //! the length written.
+    //! The shortest text of the value that reads back as the same double (C
+    //! locale), into theText (at least 32 bytes); the length written.
     static size_t RealText (double theValue, char* theText);
 
 private:

@@ -195,8 +195,9 @@ bool TextDataParser::Parse (std::istream& theStream, double& theValue) const
     if (!std::isfinite (theValue)) {
         // The number as written, without the blank that ends it.
         aToken[std::strcspn (aToken, " \t")] = '\0';
-        // The largest double written with 16 digits ("%.16g", as the writer
-        // writes) lies just beyond it: read back, it is that double again.
+        // The largest double written with 16 digits ("%.16g", as older
+        // files have it) lies just beyond it: read back, it is that double
+        // again.
         const long double aLong = strtold_l (aToken, nullptr, ParaBase_TextDataParser_CLocale());
         if (std::isfinite (aLong) && std::fabs (aLong) <= static_cast<long double> (DBL_MAX) * (1.0L + 1e-15L)) {
             theValue = aLong < 0 ? -DBL_MAX : DBL_MAX;

@@ -263,10 +263,12 @@ TEST (ParaBase_CodecTest, TextLines)
 }
 
 // A million doubles (signed zeros, subnormals, huge values among them) are
-// written as the C library's "%.16g" and read back to its strtod value, also
-// under a user's locale with a decimal comma; where strtod goes beyond the
-// largest double (the largest itself, rounded up by its 16 digits), the
-// value read is the largest double, never an infinity.
+// written as the shortest text that reads back as the same double (what a
+// binary file carries), never longer than the C library's "%.17g", and read
+// back bit for bit, also under a user's locale with a decimal comma. Texts
+// of older files, the C library's "%.16g", read to its strtod value; where
+// strtod goes beyond the largest double (the largest itself, rounded up by
+// its 16 digits), the value read is the largest double, never an infinity.
 TEST (ParaBase_CodecTest, RealsAsTheCLibraryWritesAndReadsThem)
 {
     std::mt19937_64     aRandom (20240611);
@@ -283,14 +285,17 @@ TEST (ParaBase_CodecTest, RealsAsTheCLibraryWritesAndReadsThem)
         aValues.push_back (std::ldexp (static_cast<double> (aRandom() % 1000000) - 500000.0, static_cast<int> (aRandom() % 40) - 30));
     }
     aValues.resize (1000000);
-    std::vector<std::string> aTexts;
+    std::vector<std::string> aTexts;   // "%.16g ", as older files have them
+    std::vector<size_t>      aLongest; // the length of "%.17g "
     std::vector<double>      aParsed;
     aTexts.reserve (aValues.size());
+    aLongest.reserve (aValues.size());
     aParsed.reserve (aValues.size());
     const locale_t aC = newlocale (LC_ALL_MASK, "C", static_cast<locale_t> (0));
     const locale_t anOld = uselocale (aC);
     for (const double aValue : aValues) {
         char aText[64];
+        aLongest.push_back (static_cast<size_t> (std::snprintf (aText, sizeof (aText), "%.17g ", aValue)));
         std::snprintf (aText, sizeof (aText), "%.16g ", aValue);
         aTexts.emplace_back (aText);
         const double aParsedValue = std::strtod (aText, nullptr);
@@ -309,9 +314,13 @@ TEST (ParaBase_CodecTest, RealsAsTheCLibraryWritesAndReadsThem)
             const std::string aText = ParaTest::Bytes (aBuffer);
             std::istringstream aStream (aText);
             double             aRead = 0.;
-            if (aText != aTexts[i] || !aParser.Parse (aStream, aRead)
-                || std::memcmp (&aRead, &aParsed[i], sizeof (aRead)) != 0) {
-                ADD_FAILURE() << theWhere << ": " << aTexts[i] << " written " << aText << " read " << aRead;
+            std::istringstream anOldStream (aTexts[i]);
+            double             anOldRead = 0.;
+            if (aText.size() > aLongest[i] || aText.back() != ' ' || !aParser.Parse (aStream, aRead)
+                || std::memcmp (&aRead, &aValues[i], sizeof (aRead)) != 0 || !aParser.Parse (anOldStream, anOldRead)
+                || std::memcmp (&anOldRead, &aParsed[i], sizeof (anOldRead)) != 0) {
+                ADD_FAILURE() << theWhere << ": " << aValues[i] << " written " << aText << " read " << aRead << "; "
+                              << aTexts[i] << " read " << anOldRead;
                 ++aFaults;
             }
         }
