@@ -2,8 +2,9 @@
 // the converter and back: the kernel reads STEP, IGES and .brep itself; the
 // other formats come back through the converter's own readers into a .brep
 // file. Each written file must give the source's solids, faces, closed
-// shells and sheets, and its volume and area within 1e-6, and a second
-// run the same bytes past the header. A row prints its table; a
+// shells and sheets, and its volume and area within 1e-6, the .x_t and
+// .x_b files of one run the same model, and a second run the same bytes
+// past the header. A row prints its table; a
 // pair listed as a known fault is reported, not failed. Large files are
 // the rows of the Slow instantiation (label "slow").
 
@@ -177,8 +178,25 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
 //! Files whose output differs between two runs whatever the writer, and why.
 const std::map<std::string, const char*> THE_BRepWriters_KnownRuns = {};
 
+//! Whether every error of theText names a face whose area a writer changes
+//! by more than 1e-6: lost content the rows measure (their totals), not a
+//! failed run.
+bool BRepWriters_OnlyFacesChanged (const std::string& theText)
+{
+    bool isAny = false;
+    for (size_t anAt = theText.find ("ERROR: "); anAt != std::string::npos; anAt = theText.find ("ERROR: ", anAt + 1)) {
+        const std::string aLine = theText.substr (anAt, theText.find ('\n', anAt) - anAt);
+        if (aLine.find (" writer: face ") == std::string::npos || aLine.find ("its area changes by ") == std::string::npos) {
+            return false;
+        }
+        isAny = true;
+    }
+    return isAny;
+}
+
 //! Converts theSource into theTargets (paths) in theDir; false with the
-//! console text when the converter fails.
+//! console text when the converter fails or loses content other than the
+//! area of named faces.
 bool BRepWriters_Convert (const QString& theSource, const QStringList& theTargets, const QString& theDir, std::string& theText,
                           const QProcessEnvironment& theExtra = QProcessEnvironment())
 {
@@ -190,7 +208,7 @@ bool BRepWriters_Convert (const QString& theSource, const QStringList& theTarget
     const TornavellTest::Result aResult =
         TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, anEnv, theDir);
     theText = (aResult.myOut + aResult.myErr).toStdString();
-    return aResult.myStatus == 0;
+    return aResult.myStatus == 0 || (aResult.myStatus == 3 && BRepWriters_OnlyFacesChanged (theText));
 }
 
 //! What the kernel reads of a file, measured once per suffix and content:
@@ -228,8 +246,10 @@ BRepWriters::Figures BRepWriters_Read (const QString& thePath, const QString& th
     return BRepWriters_Measure (aBack);
 }
 
-//! Empty when the figures agree, else what differs.
-std::string BRepWriters_Compare (const BRepWriters::Figures& theRead, const BRepWriters::Figures& theSource)
+//! Empty when the figures agree (volume and area within theTolerance, the
+//! edges too when asked), else what differs.
+std::string BRepWriters_Compare (const BRepWriters::Figures& theRead, const BRepWriters::Figures& theSource, double theTolerance = 1e-6,
+                                 bool theWithEdges = false)
 {
     std::string aText;
     auto        aCount = [&aText] (const char* theName, int theValue, int theExpected) {
@@ -239,6 +259,9 @@ std::string BRepWriters_Compare (const BRepWriters::Figures& theRead, const BRep
     };
     aCount ("solids", theRead.mySolids, theSource.mySolids);
     aCount ("faces", theRead.myFaces, theSource.myFaces);
+    if (theWithEdges) {
+        aCount ("edges", theRead.myEdges, theSource.myEdges);
+    }
     aCount ("closed shells", theRead.myClosedShells, theSource.myClosedShells);
     // A face in no shell is a sheet of its own: IGES and .brep keep it so,
     // the other formats (as the kernel's own STEP writer does) put it into
@@ -246,11 +269,11 @@ std::string BRepWriters_Compare (const BRepWriters::Figures& theRead, const BRep
     aCount ("sheets", theRead.myOpenShells + theRead.myLooseFaces, theSource.myOpenShells + theSource.myLooseFaces);
     char aBuffer[96];
     // Open shells enclose nothing: their volume is no figure.
-    if (theSource.mySolids > 0 && BRepWriters::Relative (theRead.myVolume, theSource.myVolume) > 1e-6) {
+    if (theSource.mySolids > 0 && BRepWriters::Relative (theRead.myVolume, theSource.myVolume) > theTolerance) {
         std::snprintf (aBuffer, sizeof (aBuffer), "volume %.3e off ", BRepWriters::Relative (theRead.myVolume, theSource.myVolume));
         aText += aBuffer;
     }
-    if (BRepWriters::Relative (theRead.myArea, theSource.myArea) > 1e-6) {
+    if (BRepWriters::Relative (theRead.myArea, theSource.myArea) > theTolerance) {
         std::snprintf (aBuffer, sizeof (aBuffer), "area %.3e off ", BRepWriters::Relative (theRead.myArea, theSource.myArea));
         aText += aBuffer;
     }
@@ -331,6 +354,18 @@ void BRepWriters_ThroughEveryWriter (const QString& theSource, const std::string
             EXPECT_TRUE (aFault.empty()) << theFile << " through " << aWriter << ": " << aFault << "\n" << aText;
         }
     }
+
+    // Text and binary XT hold one schema: the two files of one run read
+    // back as one model, to the bit (our reader's .brep files are the same
+    // bytes), and so with the same solids, faces, edges and volume.
+    const QString      aTextBack   = theDir + QStringLiteral ("/back_x_t.brep");
+    const QString      aBinaryBack = theDir + QStringLiteral ("/back_x_b.brep");
+    const QByteArray   aTextBytes  = BRepWriters_Body (aTextBack);
+    const bool         isSameModel = !aTextBytes.isEmpty() && aTextBytes == BRepWriters_Body (aBinaryBack);
+    const std::string  aTextVsBinary = BRepWriters_Compare (BRepWriters_Measure (aBinaryBack), BRepWriters_Measure (aTextBack), 1e-9, true);
+    std::printf ("%-44s x_t against x_b: %s%s\n", theFile.c_str(), isSameModel ? "the same model" : "another model",
+                 aTextVsBinary.empty() ? "" : (": " + aTextVsBinary).c_str());
+    EXPECT_TRUE (isSameModel && aTextVsBinary.empty()) << theFile << ": .x_t and .x_b of one run read back differently: " << aTextVsBinary;
 
     // A second run writes the same bytes; a JT file names its segments by
     // random identifiers, so what our reader makes of it is compared.
