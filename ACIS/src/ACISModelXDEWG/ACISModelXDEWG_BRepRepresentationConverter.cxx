@@ -87,9 +87,12 @@ bool IsBoundedByCurve (const TopoDS_Edge& theEdge)
     return WrittenDeviation (theEdge) > THE_KEPT_DEVIATION;
 }
 
-//! A warning for each face of theBodies on an analytic surface whose edges
-//! lie off it far enough to change its area: SAT bounds such a face by its
-//! edges alone.
+//! A message for each face of theBodies that SAT's readers bound otherwise:
+//! one on an analytic surface whose edges lie off it far enough to change
+//! its area (SAT bounds such a face by its edges alone), one whose edges end
+//! off their vertices. A face whose area changes by more than 1e-6 so is not
+//! the face written: lost content, named at ERROR with its change; a face
+//! whose edges lie off it but whose area stays is named at WARNING.
 void ReportProjectedBoundaries (const ModelData_BodyList& theBodies, const TCollection_ExtendedString& theName)
 {
     const std::string aPart = ModelG_WriterHelper::PartText (theName);
@@ -138,7 +141,7 @@ void ReportProjectedBoundaries (const ModelData_BodyList& theBodies, const TColl
             } else if (std::abs (aChanges[k]) <= THE_AREA_CHANGE) {
                 const double anEndChange = anEndChangeOf[k];
                 if (std::abs (anEndChange) > THE_AREA_CHANGE) {
-                    VELTO_LOG_WARNING ("SAT writer: face " << anIndex << " of body " << (i + 1) << " of " << aPart << ": its edges end up to "
+                    VELTO_LOG_ERROR ("SAT writer: face " << anIndex << " of body " << (i + 1) << " of " << aPart << ": its edges end up to "
                                                            << std::setprecision (3) << AlgoTolerance_EdgeEnds::Gap (aFace)
                                                            << " off their vertices, where readers end them; its area changes by "
                                                            << anEndChange * 100. << " %");
@@ -146,8 +149,8 @@ void ReportProjectedBoundaries (const ModelData_BodyList& theBodies, const TColl
             } else {
                 const double aChange    = aChanges[k];
                 const double aTolerance = ACISWGTopo_ProjectedBoundary::EdgeTolerance (aFace);
-                VELTO_LOG_WARNING ("SAT writer: face " << anIndex << " of body " << (i + 1) << " of " << aPart
-                                                       << ": its edges lie up to " << std::setprecision (3) << aTolerance
+                VELTO_LOG_ERROR ("SAT writer: face " << anIndex << " of body " << (i + 1) << " of " << aPart
+                                                     << ": its edges lie up to " << std::setprecision (3) << aTolerance
                                                        << " off its surface, which SAT bounds by the edges alone; its area changes by "
                                                        << aChange * 100. << " %");
             }

@@ -230,9 +230,9 @@ std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::str
 //! Relative area change beyond which a face is reported as not kept.
 constexpr double THE_AREA_CHANGE = 1e-6;
 
-//! A warning for each face of theList whose vertices lie off the ends of
-//! its edges' curves far enough to change its area: XT bounds an edge by
-//! its vertices alone. An edge written without its curve (theCurveless)
+//! An error for each face of theList whose vertices lie off the ends of
+//! its edges' curves far enough to change its area (XT bounds an edge by
+//! its vertices alone), a warning for each whose edges lie off it. An edge written without its curve (theCurveless)
 //! is bounded by its face-side curves, which readers keep as written.
 void ReportEdgeEnds (const ModelData_BodyList& theList, const std::string& theWriter, const std::string& thePart,
                      const TopTools_MapOfShape& theCurveless, Base_RWInfo* theRWInfo)
@@ -273,12 +273,10 @@ void ReportEdgeEnds (const ModelData_BodyList& theList, const std::string& theWr
             if (std::abs (aChange) <= THE_AREA_CHANGE) {
                 continue;
             }
-            VELTO_LOG_WARNING (theWriter << ": face " << anIndex << " of body " << (i + 1) << " of " << thePart << ": its edges end up to "
-                                         << std::setprecision (3) << AlgoTolerance_EdgeEnds::Gap (aFace)
-                                         << " off their vertices, where readers end them; its area changes by " << aChange * 100. << " %");
-            if (theRWInfo) {
-                theRWInfo->myWarningCount.fetch_add (1);
-            }
+            // The face read back is not the face written: lost content.
+            VELTO_LOG_ERROR (theWriter << ": face " << anIndex << " of body " << (i + 1) << " of " << thePart << ": its edges end up to "
+                                       << std::setprecision (3) << AlgoTolerance_EdgeEnds::Gap (aFace)
+                                       << " off their vertices, where readers end them; its area changes by " << aChange * 100. << " %");
         }
     }
 }

@@ -2,8 +2,8 @@
 // of each face as the file is read back against the same face of the
 // converter's .brep output. The kernel reads .brep and IGES itself; XT, JT
 // and SAT come back through the converter's readers into a .brep file. A
-// face a writer cannot keep is named in a warning of the converter; only
-// such a face may differ.
+// face a writer cannot keep is lost content: named at ERROR with its
+// change, and the run ends with status 3; only such a face may differ.
 
 #include <TornavellTest.hxx>
 
@@ -39,7 +39,7 @@ struct BRepWriters_FaceRow
     const char*              mySource;   //!< under the shared test data
     const char*              myWriter;   //!< the written extension
     std::vector<int>         myKept;     //!< 0-based indices in the .brep output of the faces allowed to differ
-    std::vector<std::string> myWarnings; //!< what the converter then says of them
+    std::vector<std::string> myErrors; //!< what the converter then says of them
 };
 
 void PrintTo (const BRepWriters_FaceRow& theRow, std::ostream* theStream)
@@ -47,18 +47,18 @@ void PrintTo (const BRepWriters_FaceRow& theRow, std::ostream* theStream)
     *theStream << theRow.mySource << " as " << theRow.myWriter;
 }
 
-//! The start of the SAT writer's warning of a face not kept.
-std::string BRepWriters_SatWarning (int theFace, const char* thePart, const char* theTolerance)
+//! The start of the SAT writer's error of a face not kept.
+std::string BRepWriters_SatError (int theFace, const char* thePart, const char* theTolerance)
 {
-    return std::string ("WARNING: SAT writer: face ") + std::to_string (theFace) + " of body 1 of \"" + thePart + "\": its edges lie up to "
+    return std::string ("ERROR: SAT writer: face ") + std::to_string (theFace) + " of body 1 of \"" + thePart + "\": its edges lie up to "
          + theTolerance + " off its surface";
 }
 
-//! The start of a writer's warning of a face whose vertices lie off its
+//! The start of a writer's error of a face whose vertices lie off its
 //! edges' ends.
-std::string BRepWriters_EndsWarning (const char* theWriter, int theFace, const char* thePart, const char* theGap)
+std::string BRepWriters_EndsError (const char* theWriter, int theFace, const char* thePart, const char* theGap)
 {
-    return std::string ("WARNING: ") + theWriter + " writer: face " + std::to_string (theFace) + " of body 1 of " + thePart
+    return std::string ("ERROR: ") + theWriter + " writer: face " + std::to_string (theFace) + " of body 1 of " + thePart
          + ": its edges end up to " + theGap + " off their vertices";
 }
 
@@ -68,7 +68,7 @@ std::string BRepWriters_EndsWarning (const char* theWriter, int theFace, const c
 //! faces by their face-side curves alone, and name none.
 const std::vector<int> THE_BRepWriters_BearingNamed = { 18, 185, 192 };
 
-//! How far the amount a warning gives may lie from the change measured:
+//! How far the amount an error gives may lie from the change measured:
 //! the writer measures the face as it gives it, the reader fits the
 //! pcurves it ends again.
 constexpr double THE_BRepWriters_AmountFactor = 2.;
@@ -84,7 +84,7 @@ const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     { "3dm/v5_teacup.3dm", "jt", {}, {} },
     // A plane whose edges lie up to 0.0057 mm off it: SAT bounds a face on
     // an analytic surface by its edges alone.
-    { "3dm/v5_teacup.3dm", "sat", { 127 }, { BRepWriters_SatWarning (26, "v5_teacup", "0.0057") } },
+    { "3dm/v5_teacup.3dm", "sat", { 127 }, { BRepWriters_SatError (26, "v5_teacup", "0.0057") } },
     { "3dm/v2_my_trimmed_surface.3dm", "igs", {}, {} },
     { "3dm/v2_my_trimmed_surface.3dm", "x_t", {}, {} },
     { "3dm/v2_my_trimmed_surface.3dm", "sat", {}, {} },
@@ -100,13 +100,13 @@ const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     // A vertex placed by a neighbouring edge 7.4e-7 mm inside the end of
     // another edge's curve: readers end that edge at the vertex, and the
     // face's loop no longer closes.
-    { "brep/Bottom.brep", "x_t", { 308 }, { BRepWriters_EndsWarning ("XT", 309, "an unnamed part", "7.44e-07") } },
-    { "brep/Bottom.brep", "jt", { 308 }, { BRepWriters_EndsWarning ("JT", 309, "an unnamed part", "7.44e-07") } },
-    { "brep/Bottom.brep", "sat", { 308 }, { BRepWriters_EndsWarning ("SAT", 309, "an unnamed part", "7.44e-07") } },
+    { "brep/Bottom.brep", "x_t", { 308 }, { BRepWriters_EndsError ("XT", 309, "an unnamed part", "7.44e-07") } },
+    { "brep/Bottom.brep", "jt", { 308 }, { BRepWriters_EndsError ("JT", 309, "an unnamed part", "7.44e-07") } },
+    { "brep/Bottom.brep", "sat", { 308 }, { BRepWriters_EndsError ("SAT", 309, "an unnamed part", "7.44e-07") } },
     { "step/bspline_solid_323_faces.stp", "x_t", {}, {} },
     { "step/bspline_solid_323_faces.stp", "sat", { 101, 102, 105, 106, 109, 110, 113, 114, 285, 313 },
-      { BRepWriters_SatWarning (102, "Open CASCADE STEP translator 7.6 1", "0.00159"),
-        BRepWriters_SatWarning (314, "Open CASCADE STEP translator 7.6 1", "0.00305") } },
+      { BRepWriters_SatError (102, "Open CASCADE STEP translator 7.6 1", "0.00159"),
+        BRepWriters_SatError (314, "Open CASCADE STEP translator 7.6 1", "0.00305") } },
     // Tiny corner faces through B-spline poles, and tiny faces whose
     // vertices lie nanometres off their edges' ends: XT readers projecting
     // the edges lost a sliver of each, up to 4e-5 of its area. The faces
@@ -122,15 +122,15 @@ const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     // their vertices and fitting pcurves again, which moved 20 faces. Three
     // faces have vertices farther off than that.
     { "iges/bearing.iges", "sat", THE_BRepWriters_BearingNamed,
-      { BRepWriters_EndsWarning ("SAT", 19, "an unnamed part", "3.58e-06"), BRepWriters_EndsWarning ("SAT", 186, "an unnamed part", "9.65e-07"),
-        BRepWriters_EndsWarning ("SAT", 193, "an unnamed part", "3e-07") } },
+      { BRepWriters_EndsError ("SAT", 19, "an unnamed part", "3.58e-06"), BRepWriters_EndsError ("SAT", 186, "an unnamed part", "9.65e-07"),
+        BRepWriters_EndsError ("SAT", 193, "an unnamed part", "3e-07") } },
 };
 
 const BRepWriters_FaceRow THE_BRepWriters_SlowFaceRows[] = {
     { "3dm/v5_example_file.3dm", "igs", {}, {} },
     { "3dm/v5_example_file.3dm", "x_t", {}, {} },
     { "3dm/v5_example_file.3dm", "jt", {}, {} },
-    { "3dm/v5_example_file.3dm", "sat", { 1197 }, { BRepWriters_SatWarning (10, "v5_example_file", "0.000237") } },
+    { "3dm/v5_example_file.3dm", "sat", { 1197 }, { BRepWriters_SatError (10, "v5_example_file", "0.000237") } },
 };
 
 //! A face's area and where it lies.
@@ -237,19 +237,28 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
     const QString              aBRep   = aDir.path() + QStringLiteral ("/out.brep");
     const QString              anOut   = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aRow.myWriter);
     std::string                aText;
-    ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aBRep, anOut }, aDir.path(), aText), 0) << aText;
-    for (const std::string& aWarning : aRow.myWarnings) {
-        EXPECT_NE (aText.find (aWarning), std::string::npos) << aText;
+    // A face not kept is lost content: the run says so and ends with 3.
+    const int anExpected = aRow.myKept.empty() ? 0 : 3;
+    ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aBRep, anOut }, aDir.path(), aText), anExpected)
+        << aText;
+    if (anExpected == 3) {
+        EXPECT_NE (aText.find ("Done, with losses"), std::string::npos) << aText;
+    }
+    for (const std::string& anError : aRow.myErrors) {
+        EXPECT_NE (aText.find (anError), std::string::npos) << aText;
     }
     // A face not kept is named; none is named that is kept.
     size_t              aNbNamed = 0;
-    std::vector<double> anAmounts; //!< the changes the warnings give
+    std::vector<double> anAmounts; //!< the changes the errors give
     for (size_t anAt = aText.find (" writer: face "); anAt != std::string::npos; anAt = aText.find (" writer: face ", anAt + 1)) {
         ++aNbNamed;
-        const std::string aLine   = aText.substr (anAt, aText.find ('\n', anAt) - anAt);
-        const std::string aMarker = "its area changes by ";
+        const size_t      aStart   = aText.rfind ('\n', anAt) == std::string::npos ? 0 : aText.rfind ('\n', anAt) + 1;
+        const std::string aLine    = aText.substr (aStart, aText.find ('\n', anAt) - aStart);
+        const std::string aMarker  = "its area changes by ";
         const size_t      anAmount = aLine.find (aMarker);
         if (anAmount != std::string::npos) {
+            // A change is lost content, never a mere warning.
+            EXPECT_NE (aLine.find ("ERROR: "), std::string::npos) << aLine;
             anAmounts.push_back (std::stod (aLine.substr (anAmount + aMarker.size())) / 100.);
         }
     }
@@ -286,7 +295,7 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
         aWorst = std::max (aWorst, aChange);
         EXPECT_LE (aChange, 1e-6) << "face " << i << ": " << anArea << " for " << aReference[i].myArea;
     }
-    // Each amount a warning gives is how much a named face changes.
+    // Each amount an error gives is how much a named face changes.
     for (const double anAmount : anAmounts) {
         const bool isFound = std::any_of (aNamedChanges.begin(), aNamedChanges.end(), [anAmount] (double theChange) {
             return theChange * anAmount > 0. && std::abs (theChange) <= THE_BRepWriters_AmountFactor * std::abs (anAmount)
@@ -298,9 +307,9 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
     std::fflush (stdout);
 }
 
-// A face the SAT writer names: the warning says how much its area changes,
+// A face the SAT writer names: the error says how much its area changes,
 // and it does change by that.
-TEST (BRepWriters_FaceAreaTest, NamedPlaneChangesAsTheWarningSays)
+TEST (BRepWriters_FaceAreaTest, NamedPlaneChangesAsTheErrorSays)
 {
     QTemporaryDir aDir;
     const QString aBRep = aDir.path() + QStringLiteral ("/out.brep");
@@ -310,7 +319,7 @@ TEST (BRepWriters_FaceAreaTest, NamedPlaneChangesAsTheWarningSays)
     ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("3dm/v5_teacup.3dm")), QStringLiteral ("-e"),
                                   aBRep, aSat },
                                 aDir.path(), aText),
-               0)
+               3)
         << aText;
     ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
     const std::string aMarker = "its area changes by ";
@@ -326,9 +335,9 @@ TEST (BRepWriters_FaceAreaTest, NamedPlaneChangesAsTheWarningSays)
     EXPECT_NEAR (aChange, aSaid, 0.02 * std::abs (aChange));
 }
 
-// A face named for vertices off its edges' ends: the warning says how much
+// A face named for vertices off its edges' ends: the error says how much
 // its area changes, and it does change by that, through each reader.
-TEST (BRepWriters_FaceAreaTest, FaceWithOffEndsChangesAsTheWarningSays)
+TEST (BRepWriters_FaceAreaTest, FaceWithOffEndsChangesAsTheErrorSays)
 {
     for (const char* aWriter : { "x_t", "sat" }) {
         QTemporaryDir aDir;
@@ -339,7 +348,7 @@ TEST (BRepWriters_FaceAreaTest, FaceWithOffEndsChangesAsTheWarningSays)
         ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("brep/Bottom.brep")), QStringLiteral ("-e"),
                                       aBRep, anOut },
                                     aDir.path(), aText),
-                   0)
+                   3)
             << aText;
         ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), anOut, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
         const std::string aMarker = "its area changes by ";

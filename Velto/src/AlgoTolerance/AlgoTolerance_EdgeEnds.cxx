@@ -3,7 +3,6 @@
 #include <AlgoTolerance_ToleranceProvider.hxx>
 #include <AlgoTolerance_ToleranceProviderHelper.hxx>
 #include <Algo_Edge.hxx>
-#include <ModelAlgo_ValidationPropertyHelper.hxx>
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
@@ -45,6 +44,9 @@ namespace {
 //! the change the writers report, so that a face reported is always
 //! measured whatever the bound below leaves out.
 constexpr double THE_UNMEASURED = 1e-7;
+
+//! The relative precision of the areas compared.
+constexpr double THE_AREA_PRECISION = 1e-9;
 
 //! Distance from its face, relative to the face's size, beyond which an
 //! edge lies plainly off it.
@@ -218,10 +220,11 @@ double AlgoTolerance_EdgeEndsAreaChange (const TopoDS_Face& theFace, const AlgoT
     if (aRanges.empty()) {
         return 0.;
     }
-    // Both areas exact, so that a free-form face is not reported changed by
-    // the fixed order's error on it alone.
+    // Both areas integrated adaptively to a relative 1e-9: the fixed order
+    // is off by up to 2e-3 on rational B-spline faces, far more than the
+    // changes looked for.
     GProp_GProps anOwn;
-    ModelAlgo_ValidationPropertyHelper::ComputeProperties (theFace, ModelAlgo_ValidationPropertyHelper::PropertyKind::Surface, anOwn);
+    BRepGProp::SurfaceProperties (theFace, anOwn, THE_AREA_PRECISION);
     if (!(std::abs (anOwn.Mass()) > 0.)) {
         return 0.;
     }
@@ -245,7 +248,7 @@ double AlgoTolerance_EdgeEndsAreaChange (const TopoDS_Face& theFace, const AlgoT
         }
     }
     GProp_GProps aMoved;
-    ModelAlgo_ValidationPropertyHelper::ComputeProperties (aCopy, ModelAlgo_ValidationPropertyHelper::PropertyKind::Surface, aMoved);
+    BRepGProp::SurfaceProperties (aCopy, aMoved, THE_AREA_PRECISION);
     return (aMoved.Mass() - anOwn.Mass()) / anOwn.Mass();
 }
 
