@@ -173,6 +173,11 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     // 5.4e-6 for the kernel's own STEP round trip.
     { { "bearing.iges", "step" }, THE_BRepWriters_Projected },        // area 1.5e-4
     { { "linkrods.step", "step" }, THE_BRepWriters_Integration },        // volume 3.2e-6
+    // The building's two triangles in no shell share an edge: IGES bounds
+    // each face by curves of its own, and the 3dm writer writes each face
+    // in no shell as a B-rep of its own; both come back as two sheets.
+    { { "SmallModelIfc2x3.ifc", "igs" }, "faces in no shell are written apart" },
+    { { "SmallModelIfc2x3.ifc", "3dm" }, "faces in no shell are written apart" },
 };
 
 //! Files whose output differs between two runs whatever the writer, and why.
@@ -263,10 +268,12 @@ std::string BRepWriters_Compare (const BRepWriters::Figures& theRead, const BRep
         aCount ("edges", theRead.myEdges, theSource.myEdges);
     }
     aCount ("closed shells", theRead.myClosedShells, theSource.myClosedShells);
-    // A face in no shell is a sheet of its own: IGES and .brep keep it so,
-    // the other formats (as the kernel's own STEP writer does) put it into
-    // a shell of one face. Sheets split or joined are a change either way.
-    aCount ("sheets", theRead.myOpenShells + theRead.myLooseFaces, theSource.myOpenShells + theSource.myLooseFaces);
+    // Sheets as connected pieces: .brep keeps a face in no shell so, STEP
+    // (as the kernel's own writer does) puts it into a shell of one face
+    // sharing its edges with the others, XT into one shell with the faces
+    // it shares edges with. Sheets split along an edge written twice or
+    // joined are a change either way.
+    aCount ("sheets", theRead.mySheets, theSource.mySheets);
     char aBuffer[96];
     // Open shells enclose nothing: their volume is no figure.
     if (theSource.mySolids > 0 && BRepWriters::Relative (theRead.myVolume, theSource.myVolume) > theTolerance) {
@@ -862,6 +869,41 @@ TEST (BRepWriters_MeshMatrixTest, SameOutputEveryRun)
             } else {
                 EXPECT_TRUE (aBytes == aFirst[i]) << QFileInfo (aCompared[i]).fileName().toStdString() << " differs between runs";
             }
+        }
+    }
+}
+
+// Mesh bodies of buildings (the IFC reader's faceted B-reps: faces in no
+// shell, and open shells, that share their edges) through XT and JT: each
+// shared edge is written once, as STEP writes it, so that what our reader
+// makes of the files has the free edges that the kernel reads from the
+// STEP file of the same run, not a sheet per face split along every edge.
+TEST (BRepWriters_MeshMatrixTest, MeshBodiesShareTheirEdges)
+{
+    for (const char* aSource : { "ifc/SmallModelIfc2x3.ifc", "ifc/House.ifc" }) {
+        SCOPED_TRACE (aSource);
+        QTemporaryDir aDir;
+        const QString aStep = aDir.path() + QStringLiteral ("/out.step");
+        std::string   aText;
+        ASSERT_TRUE (BRepWriters_Convert (TornavellTest::DataPath (QString::fromLatin1 (aSource)),
+                                          { aStep, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.jt") },
+                                          aDir.path(), aText))
+            << aText;
+        const TopoDS_Shape aStepShape = BRepWriters::ReadWithKernel (aStep);
+        const int          aFree      = BRepWriters::FreeEdges (aStepShape);
+        const int          aSheets    = BRepWriters::Sheets (aStepShape);
+        ASSERT_GT (aSheets, 0);
+        for (const char* aWriter : { "x_t", "jt" }) {
+            const QString aBack = aDir.path() + QStringLiteral ("/back_") + QString::fromLatin1 (aWriter) + QStringLiteral (".brep");
+            ASSERT_TRUE (BRepWriters_Convert (aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter), { aBack }, aDir.path(), aText))
+                << aText;
+            const TopoDS_Shape aRead = BRepWriters::ReadWithKernel (aBack);
+            std::printf ("%-28s %-4s free edges %d (STEP %d), sheets %d (STEP %d)\n", aSource, aWriter, BRepWriters::FreeEdges (aRead), aFree,
+                         BRepWriters::Sheets (aRead), aSheets);
+            // An edge of more than two faces lies in no sheet of XT: the
+            // sheets part there (House.ifc: 156 for STEP's 120), printed,
+            // but no edge comes back free.
+            EXPECT_EQ (BRepWriters::FreeEdges (aRead), aFree) << aWriter;
         }
     }
 }

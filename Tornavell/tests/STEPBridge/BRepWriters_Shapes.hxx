@@ -15,7 +15,10 @@
 #include <STEPControl_Reader.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <QFileInfo>
@@ -63,6 +66,8 @@ struct Figures
     int                 myClosedShells = 0;
     int                 myOpenShells   = 0;
     int                 myLooseFaces   = 0; //!< in no shell
+    int                 mySheets       = 0; //!< connected pieces (by shared edges) of the faces in no solid
+    int                 myFreeEdges    = 0; //!< edges of one face, degenerated ones aside
     double              myVolume       = 0.; //!< signed sum over solids
     double              myArea         = 0.;
     std::vector<double> myVolumes; //!< of each solid, increasing
@@ -74,8 +79,9 @@ struct Figures
     {
         std::ostringstream aStream;
         aStream.precision (10);
-        aStream << mySolids << " solids, " << myFaces << " faces, " << myEdges << " edges, " << myClosedShells << " closed / " << myOpenShells
-                << " open shells, " << myLooseFaces << " loose faces, volume " << myVolume << ", area " << myArea;
+        aStream << mySolids << " solids, " << myFaces << " faces, " << myEdges << " edges (" << myFreeEdges << " free), " << myClosedShells
+                << " closed / " << myOpenShells << " open shells, " << myLooseFaces << " loose faces, " << mySheets << " sheets, volume "
+                << myVolume << ", area " << myArea;
         return aStream.str();
     }
 };
@@ -87,6 +93,71 @@ const double THE_BRepWriters_Precision = 1e-9;
 //! The tight box is the dearest figure (half the time on a B-spline-rich
 //! solid): tests that compare no boxes leave it void.
 enum class Box { Tight, None };
+
+//! The edges of theShape that bound one face only, degenerated ones aside.
+inline int FreeEdges (const TopoDS_Shape& theShape)
+{
+    TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+    TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+    int aFree = 0;
+    for (int i = 1; i <= aFacesOfEdges.Extent(); ++i) {
+        TopTools_MapOfShape aFaces;
+        for (const TopoDS_Shape& aFace : aFacesOfEdges (i)) {
+            aFaces.Add (aFace);
+        }
+        aFree += aFaces.Extent() == 1 && !BRep_Tool::Degenerated (TopoDS::Edge (aFacesOfEdges.FindKey (i))) ? 1 : 0;
+    }
+    return aFree;
+}
+
+//! The connected pieces of the faces of theShape in no solid, joined where
+//! they share an edge: a sheet of faces sharing their edges is one piece
+//! however a format groups its faces into shells, and one split along an
+//! edge written twice is two.
+inline int Sheets (const TopoDS_Shape& theShape)
+{
+    TopTools_MapOfShape aClosed;
+    for (TopExp_Explorer anIt (theShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
+        for (TopExp_Explorer aFaces (anIt.Current(), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            aClosed.Add (aFaces.Current());
+        }
+    }
+    TopTools_IndexedMapOfShape aFaces;
+    for (TopExp_Explorer anIt (theShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
+        if (!aClosed.Contains (anIt.Current())) {
+            aFaces.Add (anIt.Current());
+        }
+    }
+    TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        TopExp::MapShapesAndAncestors (aFaces (i), TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+    }
+    std::vector<bool> isReached (static_cast<size_t> (aFaces.Extent()) + 1, false);
+    int               aPieces = 0;
+    for (int aSeed = 1; aSeed <= aFaces.Extent(); ++aSeed) {
+        if (isReached[static_cast<size_t> (aSeed)]) {
+            continue;
+        }
+        ++aPieces;
+        isReached[static_cast<size_t> (aSeed)] = true;
+        std::vector<int> aQueue (1, aSeed);
+        for (size_t aNext = 0; aNext < aQueue.size(); ++aNext) {
+            for (TopExp_Explorer anEdges (aFaces (aQueue[aNext]), TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+                if (BRep_Tool::Degenerated (TopoDS::Edge (anEdges.Current()))) {
+                    continue;
+                }
+                for (const TopoDS_Shape& anOther : aFacesOfEdges.FindFromKey (anEdges.Current())) {
+                    const int anIndex = aFaces.FindIndex (anOther);
+                    if (anIndex > 0 && !isReached[static_cast<size_t> (anIndex)]) {
+                        isReached[static_cast<size_t> (anIndex)] = true;
+                        aQueue.push_back (anIndex);
+                    }
+                }
+            }
+        }
+    }
+    return aPieces;
+}
 
 inline Figures Measure (const TopoDS_Shape& theShape, Box theBox = Box::Tight)
 {
@@ -117,6 +188,8 @@ inline Figures Measure (const TopoDS_Shape& theShape, Box theBox = Box::Tight)
     TopTools_IndexedMapOfShape anEdges;
     TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
     aFigures.myEdges = anEdges.Extent();
+    aFigures.myFreeEdges = FreeEdges (theShape);
+    aFigures.mySheets    = Sheets (theShape);
     if (theBox == Box::Tight) {
         BRepBndLib::AddOptimal (theShape, aFigures.myBox, false, false);
     }
