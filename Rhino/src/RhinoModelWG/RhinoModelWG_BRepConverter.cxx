@@ -710,9 +710,24 @@ public:
     bool AddFace (const TopoDS_Face& theFace);
     std::shared_ptr<RhinoBase_Brep> Finish (const TopoDS_Shape& theShape, bool theIsSolid);
 
+    //! theFrom, an edge or vertex of a face converted alone, stands for
+    //! theTo, the same edge or vertex as the body's conversion made it: the
+    //! face then shares them with its neighbours.
+    void Alias (const TopoDS_Shape& theFrom, const TopoDS_Shape& theTo)
+    {
+        if (!theFrom.IsNull() && !theTo.IsNull()) {
+            myAliases.Bind (theFrom, theTo);
+        }
+    }
+
 private:
+    const TopoDS_Shape& Resolved (const TopoDS_Shape& theShape) const
+    {
+        const TopoDS_Shape* aTo = myAliases.Seek (theShape);
+        return aTo ? *aTo : theShape;
+    }
     int  Vertex (const TopoDS_Vertex& theVertex);
-    bool HasEdge (const TopoDS_Edge& theEdge) const { return myEdges.Contains (theEdge); }
+    bool HasEdge (const TopoDS_Edge& theEdge) const { return myEdges.Contains (Resolved (theEdge)); }
     int  Edge (const TopoDS_Edge& theEdge, const Handle (Geom_BSplineCurve) & theCurve);
     void RenderMesh (const TopoDS_Face& theFace, bool theIsReversed);
 
@@ -722,10 +737,12 @@ private:
     std::shared_ptr<RhinoBase_Brep>      myBrep;
     TopTools_IndexedMapOfShape           myVertices, myEdges;
     std::vector<int>                     myEdgeIndices; //!< per edge of myEdges: its index in the B-rep
+    TopTools_DataMapOfShapeShape         myAliases;
 };
 
-int RhinoModelWG_BRepConverter_Builder::Vertex (const TopoDS_Vertex& theVertex)
+int RhinoModelWG_BRepConverter_Builder::Vertex (const TopoDS_Vertex& theFaceVertex)
 {
+    const TopoDS_Vertex theVertex = TopoDS::Vertex (Resolved (theFaceVertex));
     const int anIndex = myVertices.FindIndex (theVertex);
     if (anIndex > 0) {
         return anIndex - 1;
@@ -740,7 +757,7 @@ int RhinoModelWG_BRepConverter_Builder::Vertex (const TopoDS_Vertex& theVertex)
 
 int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge, const Handle (Geom_BSplineCurve) & theCurve)
 {
-    const int anIndex = myEdges.FindIndex (theEdge);
+    const int anIndex = myEdges.FindIndex (Resolved (theEdge));
     if (anIndex > 0) {
         return myEdgeIndices[anIndex - 1];
     }
@@ -769,7 +786,7 @@ int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge, const 
     }
     myBrep->curves3d.push_back (RhinoModelWG_BRepConverter_Curve (aNurbs));
     myBrep->edges.push_back (e);
-    myEdges.Add (theEdge);
+    myEdges.Add (Resolved (theEdge));
     myEdgeIndices.push_back (static_cast<int> (myBrep->edges.size()) - 1);
     return myEdgeIndices.back();
 }
@@ -1541,26 +1558,25 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
                                                std::string&                    theReason) const
 {
     TopoDS_Shape                 aConverted;
-    TopTools_DataMapOfShapeShape anOriginals;
+    TopTools_DataMapOfShapeShape anOriginals; //!< converted face: the body's face
+    // Lives as long as the converter, whose modification asks it.
+    RhinoModelWG_BRepConverter_BodyCurves                    aBodyCurves;
+    std::unique_ptr<RhinoModelWG_BRepConverter_NurbsConvert> aConverter;
     try {
-        // Lives as long as the converter, whose modification asks it.
-        RhinoModelWG_BRepConverter_BodyCurves   aBodyCurves;
-        RhinoModelWG_BRepConverter_NurbsConvert aConverter (theShape, aBodyCurves);
-        if (!aConverter.IsDone()) {
+        aConverter.reset (new RhinoModelWG_BRepConverter_NurbsConvert (theShape, aBodyCurves));
+        if (!aConverter->IsDone()) {
             theReason = "the kernel's conversion to NURBS did not complete";
             return false;
         }
-        aConverted = aConverter.Shape();
-        RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (theShape, aConverter, aBodyCurves);
-        RhinoModelWG_BRepConverter_MendSeams (theShape, aConverter);
-        if (myRenderMeshes) {
-            TopTools_IndexedMapOfShape aFaces;
-            TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
-            for (int i = 1; i <= aFaces.Extent(); ++i) {
-                const TopoDS_Shape& aModified = aConverter.ModifiedShape (aFaces (i));
-                if (!aModified.IsNull()) {
-                    anOriginals.Bind (aModified, aFaces (i));
-                }
+        aConverted = aConverter->Shape();
+        RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (theShape, *aConverter, aBodyCurves);
+        RhinoModelWG_BRepConverter_MendSeams (theShape, *aConverter);
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+        for (int i = 1; i <= aFaces.Extent(); ++i) {
+            const TopoDS_Shape& aModified = aConverter->ModifiedShape (aFaces (i));
+            if (!aModified.IsNull()) {
+                anOriginals.Bind (aModified, aFaces (i));
             }
         }
     } catch (const Standard_Failure& anError) {
@@ -1568,12 +1584,48 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         return false;
     }
 
+    // A face the body's conversion gives curves the B-rep cannot take (a
+    // seam of a face whose seam other edges split got the mirrored curve
+    // of another piece) is converted again alone, on a copy, and written
+    // with the edges and vertices of the body's conversion, so that it
+    // stays joined to its neighbours.
+    auto anAddAlone = [&] (RhinoModelWG_BRepConverter_Builder& theBuilder, const TopoDS_Face& theConverted) {
+        const TopoDS_Shape* anOriginal = anOriginals.Seek (theConverted);
+        if (!anOriginal) {
+            return false;
+        }
+        BRepBuilderAPI_Copy                     aCopy (*anOriginal);
+        RhinoModelWG_BRepConverter_BodyCurves   aLoneCurves;
+        RhinoModelWG_BRepConverter_NurbsConvert aLone (aCopy.Shape(), aLoneCurves);
+        if (!aLone.IsDone()) {
+            return false;
+        }
+        RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (aCopy.Shape(), aLone, aLoneCurves);
+        RhinoModelWG_BRepConverter_MendSeams (aCopy.Shape(), aLone);
+        for (const TopAbs_ShapeEnum aKind : { TopAbs_EDGE, TopAbs_VERTEX }) {
+            for (TopExp_Explorer anExp (*anOriginal, aKind); anExp.More(); anExp.Next()) {
+                theBuilder.Alias (aLone.ModifiedShape (aCopy.ModifiedShape (anExp.Current())), aConverter->ModifiedShape (anExp.Current()));
+            }
+        }
+        const TopoDS_Shape& aBodyFace = aConverter->ModifiedShape (*anOriginal);
+        TopoDS_Shape        aFace     = aLone.Shape();
+        if (aFace.IsNull() || aFace.ShapeType() != TopAbs_FACE) {
+            return false;
+        }
+        if ((aBodyFace.Orientation() == theConverted.Orientation()) != (aFace.Orientation() == aCopy.Shape().Orientation())) {
+            aFace.Reverse();
+        }
+        anOriginals.Bind (aFace, *anOriginal);
+        return theBuilder.AddFace (TopoDS::Face (aFace));
+    };
+
     auto aBuild = [&] (const TopoDS_Shape& theSub, bool theIsSolid) {
         RhinoModelWG_BRepConverter_Builder aBuilder (myTrsf, myScale, myRenderMeshes ? &anOriginals : nullptr);
         for (TopExp_Explorer anExp (theSub, TopAbs_FACE); anExp.More(); anExp.Next()) {
             bool isAdded = false;
             try {
                 isAdded = aBuilder.AddFace (TopoDS::Face (anExp.Current()));
+                isAdded = isAdded || anAddAlone (aBuilder, TopoDS::Face (anExp.Current()));
             } catch (const Standard_Failure&) {
                 isAdded = false;
             }
@@ -1679,7 +1731,9 @@ bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape&             theBod
         }
     }
     if (aNbLeftOut > 0) {
-        VELTO_LOG_WARNING ("3dm writer: " << static_cast<int> (aNbLeftOut) << " face(s) could not be written as B-rep faces");
+        // Neither with the body nor alone: the file lacks the faces.
+        VELTO_LOG_ERROR ("3dm writer: " << static_cast<int> (aNbLeftOut) << " face(s) of " << theName
+                                        << " could not be written as B-rep faces and are left out");
     }
     return isAny;
 }

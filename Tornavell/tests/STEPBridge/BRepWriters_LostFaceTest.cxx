@@ -17,6 +17,8 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <TopExp_Explorer.hxx>
@@ -125,6 +127,21 @@ TopoDS_Shape BRepWriters_BackwardsEdge()
 }
 
 //! One damaged model through one writer.
+//! A 10 mm box whose first face has the curve of its first edge moved 2 mm
+//! off along both parameters: the face's loop of curves does not close, on
+//! the body's NURBS conversion as on its own.
+TopoDS_Shape BRepWriters_StrayCurve()
+{
+    const TopoDS_Shape    aBox  = BRepPrimAPI_MakeBox (10., 10., 10.).Shape();
+    const TopoDS_Face     aFace = TopoDS::Face (TopExp_Explorer (aBox, TopAbs_FACE).Current());
+    const TopoDS_Edge     anEdge = TopoDS::Edge (TopExp_Explorer (aFace, TopAbs_EDGE).Current());
+    double                aFirst = 0., aLast = 0.;
+    Handle (Geom2d_Curve) aCurve = Handle (Geom2d_Curve)::DownCast (BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast)->Copy());
+    aCurve->Translate (gp_Vec2d (2., 2.));
+    BRep_Builder().UpdateEdge (anEdge, aCurve, aFace, BRep_Tool::Tolerance (anEdge));
+    return aBox;
+}
+
 struct BRepWriters_LostFaceRow
 {
     const char*                   myName;    //!< the .brep file's base name, which is the part's name
@@ -176,6 +193,11 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     // the faces that convert alone, as one B-rep, and names the others.
     { "backwards", BRepWriters_BackwardsEdge, "3dm", 3,
       "ERROR: 3dm writer: face 1 of body 1 of an unnamed part is left out: the kernel's conversion to NURBS failed (Standard_ConstructionError)", 4 },
+    // The face whose curves do not close converts, but its trims do not
+    // close either: tried again alone, it is still not written, and the
+    // box comes back with five faces.
+    { "stray", BRepWriters_StrayCurve, "3dm", 3,
+      "ERROR: 3dm writer: 1 face(s) of body 1 of an unnamed part could not be written as B-rep faces and are left out", 5 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part is left out", 1 },
