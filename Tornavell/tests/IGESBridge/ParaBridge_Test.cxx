@@ -83,6 +83,21 @@ QByteArray ParaBridge_Test_Read (const QString& thePath)
 
 //! Writes theText with theLength bytes at theAt replaced by "1e10" to
 //! thePath, as a damaged file has the number; false when it cannot.
+//! Where the number theValue, a whole token, lies in the text of an XT
+//! file, and its length there: the writer may break a line inside a token.
+//! -1 when it is not there.
+int ParaBridge_Test_FindNumber (const QByteArray& theText, const char* theValue, size_t& theLength)
+{
+    QString aPattern;
+    for (const char* p = theValue; *p; ++p) {
+        aPattern += QRegularExpression::escape (QString (QLatin1Char (*p))) + (p[1] ? QStringLiteral ("\\n?") : QString());
+    }
+    const QRegularExpressionMatch aMatch =
+        QRegularExpression (QStringLiteral ("(?<![0-9.e+-])") + aPattern + QStringLiteral ("(?=\\n? )")).match (QString::fromLatin1 (theText));
+    theLength = aMatch.hasMatch() ? static_cast<size_t> (aMatch.capturedLength()) : 0;
+    return aMatch.hasMatch() ? aMatch.capturedStart() : -1;
+}
+
 bool ParaBridge_Test_WriteDamaged (const QString& thePath, const QByteArray& theText, int theAt, size_t theLength)
 {
     QFile aFile (thePath);
@@ -291,13 +306,14 @@ TEST (ParaBridge_Test, DamagedPCurvePoleConvertsAtOnce)
     // the healing, the second the face mesher, into minutes of work.
     for (const char* aValue : { "4.463689214504", "4.103503459996" }) {
         SCOPED_TRACE (aValue);
-        const int aAt = aText.indexOf (aValue);
+        size_t    aLength = 0;
+        const int aAt     = ParaBridge_Test_FindNumber (aText, aValue, aLength);
         if (aAt < 0) {
             ADD_FAILURE() << "the XT writer no longer writes " << aValue << ": pick another value of a pcurve for this fixture";
             continue;
         }
         const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.x_t");
-        ASSERT_TRUE (ParaBridge_Test_WriteDamaged (aDamaged, aText, aAt, std::strlen (aValue)));
+        ASSERT_TRUE (ParaBridge_Test_WriteDamaged (aDamaged, aText, aAt, aLength));
         const QString aStl = aDir.path() + QStringLiteral ("/damaged.stl");
         aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aDamaged, QStringLiteral ("-e"), aStl }, aUser.Environment(),
                                       aDir.path());
@@ -330,10 +346,11 @@ TEST (ParaBridge_Test, DamagedCurvePoleKeepsTheGivenRange)
     ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     const QByteArray aText  = ParaBridge_Test_Read (anXT);
     const char*      aValue = "4.373349082629586";
-    const int        aAt    = aText.indexOf (aValue);
+    size_t           aLength = 0;
+    const int        aAt    = ParaBridge_Test_FindNumber (aText, aValue, aLength);
     ASSERT_GE (aAt, 0) << "the XT writer no longer writes " << aValue << ": pick another control point value for this fixture";
     const QString aDamaged = aDir.path() + QStringLiteral ("/damaged.x_t");
-    ASSERT_TRUE (ParaBridge_Test_WriteDamaged (aDamaged, aText, aAt, std::strlen (aValue)));
+    ASSERT_TRUE (ParaBridge_Test_WriteDamaged (aDamaged, aText, aAt, aLength));
     const QString aBRep = aDir.path() + QStringLiteral ("/damaged.brep");
     aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aDamaged, QStringLiteral ("-e"), aBRep }, aUser.Environment(), aDir.path());
     ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
