@@ -277,10 +277,10 @@ TEST (ParaWriter_RoundTrip, SheetsWiresAcornsAndVersions)
     }
 }
 
-// A sheet body of several sheets: each loose face and each kernel shell
-// comes back as a sheet of its own, a closed one closed, also when loose
-// faces share an edge (as an IFC slab's triangles do), which one XT shell
-// would join.
+// A sheet body of several sheets: each kernel shell and each loose face
+// comes back as a sheet of its own, a closed one closed; loose faces that
+// share an edge (as an IFC slab's triangles do) come back as one sheet
+// that shares it, the edge written once.
 TEST (ParaWriter_RoundTrip, SheetsOfOneBodyStaySeparate)
 {
     const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
@@ -295,12 +295,14 @@ TEST (ParaWriter_RoundTrip, SheetsOfOneBodyStaySeparate)
     {
         const char*               myName;
         std::vector<TopoDS_Shape> myParts;
+        int                       mySheets;
         int                       myClosed; //!< of the sheets
+        int                       myEdges;
     };
     const Case aCases[] = {
-        { "two loose faces sharing an edge", { aBoxFaces[0], aBoxFaces[2] }, 0 },
-        { "two loose faces apart", { aBoxFaces[0], aBoxFaces[1] }, 0 },
-        { "a closed shell and two loose faces", { aBoxShell.Current(), aBoxFaces[0], aFar }, 1 },
+        { "two loose faces sharing an edge", { aBoxFaces[0], aBoxFaces[2] }, 1, 0, 7 },
+        { "two loose faces apart", { aBoxFaces[0], aBoxFaces[1] }, 2, 0, 8 },
+        { "a closed shell and two loose faces", { aBoxShell.Current(), aBoxFaces[0], aFar }, 3, 1, 20 },
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.myName);
@@ -325,8 +327,9 @@ TEST (ParaWriter_RoundTrip, SheetsOfOneBodyStaySeparate)
                 ++aShells;
                 aClosed += BRep_Tool::IsClosed (anExp.Current()) ? 1 : 0;
             }
-            EXPECT_EQ (static_cast<int> (aCase.myParts.size()), aShells);
+            EXPECT_EQ (aCase.mySheets, aShells);
             EXPECT_EQ (aCase.myClosed, aClosed);
+            EXPECT_EQ (aCase.myEdges, ParaReaderTest::Count (aBack, TopAbs_EDGE));
             EXPECT_EQ (ParaReaderTest::Count (aShape, TopAbs_FACE), ParaReaderTest::Count (aBack, TopAbs_FACE));
             EXPECT_NEAR (ParaReaderTest::Area (aShape), ParaReaderTest::Area (aBack), 1e-6 * ParaReaderTest::Area (aShape));
         }
