@@ -117,7 +117,7 @@ void ReportProjectedBoundaries (const ModelData_BodyList& theBodies, const TColl
         std::vector<TopoDS_Face>  aKept;
         std::vector<size_t>      aKeptIndex;
         for (size_t k = 0; k < aFaces.size(); ++k) {
-            if (std::abs (aChanges[k]) <= THE_AREA_CHANGE) {
+            if (!std::isnan (aChanges[k]) && std::abs (aChanges[k]) <= THE_AREA_CHANGE) {
                 aKept.push_back (aFaces[k]);
                 aKeptIndex.push_back (k);
             }
@@ -134,7 +134,11 @@ void ReportProjectedBoundaries (const ModelData_BodyList& theBodies, const TColl
             const TopoDS_Face& aFace   = aFaces[k];
             // Within their tolerance the edges bound the face as it is;
             // beyond it, SAT's readers bound it by edges off its surface.
-            if (anOffs[k] > 0. && std::abs (aChanges[k]) <= THE_AREA_CHANGE) {
+            if (std::isnan (aChanges[k])) {
+                VELTO_LOG_WARNING ("SAT writer: face " << anIndex << " of body " << (i + 1) << " of " << aPart << ": its edges lie up to "
+                                                       << std::setprecision (3) << ACISWGTopo_ProjectedBoundary::EdgeTolerance (aFace)
+                                                       << " off its surface, which SAT bounds by the edges alone; it may read back with another area");
+            } else if (anOffs[k] > 0. && std::abs (aChanges[k]) <= THE_AREA_CHANGE) {
                 VELTO_LOG_WARNING ("SAT writer: face " << anIndex << " of body " << (i + 1) << " of " << aPart << ": its edges lie up to "
                                                        << std::setprecision (3) << anOffs[k]
                                                        << " off its surface, beyond their tolerance; it is written as it is and may read back with another boundary");

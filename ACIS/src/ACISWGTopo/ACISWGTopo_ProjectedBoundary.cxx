@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velto {
 namespace internal {
@@ -34,6 +35,23 @@ double Area (const TopoDS_Face& theFace)
     GProp_GProps aProps;
     BRepGProp::SurfaceProperties (theFace, aProps, 1e-9);
     return aProps.Mass();
+}
+
+//! The area the face's edges sweep moving by their tolerances: their
+//! lengths times their tolerances.
+double SweptArea (const TopoDS_Face& theFace)
+{
+    double aSwept = 0.;
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        if (BRep_Tool::Degenerated (anEdge)) {
+            continue;
+        }
+        GProp_GProps aLength;
+        BRepGProp::LinearProperties (anEdge, aLength);
+        aSwept += aLength.Mass() * BRep_Tool::Tolerance (anEdge);
+    }
+    return aSwept;
 }
 
 //! Whether two parameter-space curves are the same line to the bit over the
@@ -113,7 +131,15 @@ double ACISWGTopo_ProjectedBoundary::AreaChange (const TopoDS_Face& theFace)
         if (std::abs (anOwn) <= Precision::SquareConfusion()) {
             return 0.;
         }
-        return (Area (aFaceFix.Face()) - anOwn) / anOwn;
+        const double aChange = Area (aFaceFix.Face()) - anOwn;
+        // Each edge moves by at most its tolerance onto the surface: the
+        // area changes by at most the strip its length sweeps (twice that on
+        // a curved face). A larger change is a projection gone astray (a
+        // sphere's edges put into other periods), not what a reader makes.
+        if (std::abs (aChange) > 2. * SweptArea (theFace) + Precision::SquareConfusion()) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        return aChange / anOwn;
     } catch (const Standard_Failure&) {
         return 0.;
     }

@@ -17,7 +17,9 @@ class VELTO_EXPORT ACISWGTopo_ProjectedBoundary
 public:
     //! The area bounded by the projected edges, less the face's own,
     //! relative to the face's own; 0 for a face on a free-form surface, whose
-    //! parameter-space curves are written, and for a face without area.
+    //! parameter-space curves are written, and for a face without area; NaN
+    //! where the projection changes the area by more than the edges' moves
+    //! within their tolerances can, so that it measures nothing.
     static double AreaChange (const TopoDS_Face& theFace);
 
     //! The largest tolerance of the face's edges.

@@ -78,6 +78,10 @@ const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     // JT readers projecting its edges put both sides of the slit on one
     // side of the seam and split the face. 31 faces have edges up to 0.2 mm
     // off their surfaces: IGES readers projecting them bound other faces.
+    // A sphere whose edges lie 6e-5 off it: projected one by one, they land
+    // in other periods of the sphere and bound a quarter less, but SAT's
+    // reader bounds it as it was (1.2e-7 off): a warning, not a loss.
+    { "brep/Ball.brep", "sat", {}, {} },
     { "3dm/v5_teacup.3dm", "igs", {}, {} },
     { "3dm/v5_teacup.3dm", "x_t", {}, {} },
     { "3dm/v5_teacup.3dm", "x_b", {}, {} },
@@ -247,18 +251,22 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
     for (const std::string& anError : aRow.myErrors) {
         EXPECT_NE (aText.find (anError), std::string::npos) << aText;
     }
-    // A face not kept is named; none is named that is kept.
+    // A face not kept is named at ERROR; none is that is kept (a warning
+    // may say that a kept face could read back otherwise).
     size_t              aNbNamed = 0;
     std::vector<double> anAmounts; //!< the changes the errors give
     for (size_t anAt = aText.find (" writer: face "); anAt != std::string::npos; anAt = aText.find (" writer: face ", anAt + 1)) {
-        ++aNbNamed;
         const size_t      aStart   = aText.rfind ('\n', anAt) == std::string::npos ? 0 : aText.rfind ('\n', anAt) + 1;
         const std::string aLine    = aText.substr (aStart, aText.find ('\n', anAt) - aStart);
         const std::string aMarker  = "its area changes by ";
         const size_t      anAmount = aLine.find (aMarker);
+        // A change is lost content, never a mere warning.
+        EXPECT_EQ (anAmount != std::string::npos, aLine.find ("ERROR: ") != std::string::npos) << aLine;
+        if (aLine.find ("ERROR: ") == std::string::npos) {
+            continue;
+        }
+        ++aNbNamed;
         if (anAmount != std::string::npos) {
-            // A change is lost content, never a mere warning.
-            EXPECT_NE (aLine.find ("ERROR: "), std::string::npos) << aLine;
             anAmounts.push_back (std::stod (aLine.substr (anAmount + aMarker.size())) / 100.);
         }
     }
