@@ -12,6 +12,7 @@
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <ShapeAnalysis_Edge.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -37,8 +38,9 @@ double Area (const TopoDS_Face& theFace)
     return aProps.Mass();
 }
 
-//! The area the face's edges sweep moving by their tolerances: their
-//! lengths times their tolerances.
+//! The area the face's boundary sweeps moving from its own curves to the
+//! projections of its edges: each edge's length times how far it lies off
+//! its own curves (its tolerance, or more where they lie farther).
 double SweptArea (const TopoDS_Face& theFace)
 {
     double aSwept = 0.;
@@ -47,9 +49,11 @@ double SweptArea (const TopoDS_Face& theFace)
         if (BRep_Tool::Degenerated (anEdge)) {
             continue;
         }
+        double aDeviation = 0.;
+        ShapeAnalysis_Edge().CheckSameParameter (anEdge, theFace, aDeviation);
         GProp_GProps aLength;
         BRepGProp::LinearProperties (anEdge, aLength);
-        aSwept += aLength.Mass() * BRep_Tool::Tolerance (anEdge);
+        aSwept += aLength.Mass() * std::max (BRep_Tool::Tolerance (anEdge), aDeviation);
     }
     return aSwept;
 }
