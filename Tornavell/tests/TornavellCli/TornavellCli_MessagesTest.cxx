@@ -419,6 +419,40 @@ TEST_F (TornavellCli_MessagesTest, FirstMeetingsSayWhatAndWhy)
     }
 }
 
+// AP203's contexts of a product (MECHANICAL_CONTEXT, as screw.step has it)
+// and of a product definition (DESIGN_CONTEXT, put in its copy here for
+// the general one) are read as the contexts they are: no unknown type is
+// told, and the model written again is the same screw to OCCT.
+TEST_F (TornavellCli_MessagesTest, Ap203ContextsAreRead)
+{
+    QByteArray aScrew = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/screw.step")));
+    ASSERT_TRUE (aScrew.contains ("MECHANICAL_CONTEXT(") && aScrew.contains ("PRODUCT_DEFINITION_CONTEXT("));
+    Write (QStringLiteral ("screw.step"), aScrew);
+    Write (QStringLiteral ("design.step"), aScrew.replace ("PRODUCT_DEFINITION_CONTEXT(", "DESIGN_CONTEXT("));
+    for (const QString& aName : { QStringLiteral ("screw.step"), QStringLiteral ("design.step") }) {
+        const QString               anOut   = QStringLiteral ("back-") + aName;
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), aName, QStringLiteral ("-e"), anOut });
+        EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Unknown entity type"))) << Text (aResult);
+        STEPCAFControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (Path (anOut).toUtf8().constData()), IFSelect_RetDone) << anOut.toStdString();
+        Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+        Handle (TDocStd_Document)    aDoc;
+        anApp->NewDocument ("MDTV-XCAF", aDoc);
+        ASSERT_TRUE (aReader.Transfer (aDoc));
+        TDF_LabelSequence aFree;
+        XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+        int aNbSolids = 0;
+        for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
+            for (TopExp_Explorer aSolids (XCAFDoc_ShapeTool::GetShape (anIt.Value()), TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+                ++aNbSolids;
+            }
+        }
+        anApp->Close (aDoc);
+        EXPECT_EQ (aNbSolids, 1) << anOut.toStdString();
+    }
+}
+
 // The kit's typed failures as exit statuses, through the real readers: a
 // file of a version not read is no damaged file.
 TEST_F (TornavellCli_MessagesTest, UnsupportedVersionsGiveTheirStatus)
