@@ -305,11 +305,16 @@ bool DocumentImpl::Export (const QString& thePath)
     }
     VELTO_LOG_DEBUG ("Exporting model using plugin with uuid " << anId.toString().toStdString());
     myReason.clear();
+    myNote.clear();
     // Bodies are converted for the writer as it asks for them: one whose
     // conversion failed is written as nothing, and the writer says done
     // (a mesh writer refuses their empty meshes without a word of why).
     TornavellLib_WrittenBodies aBodies (myDocument->myModel);
-    const bool isWritten = myDocument->Export (anExporter, thePath, aStatus);
+    // The document makes the folders missing along the path: the user is
+    // told, as a misspelt folder would otherwise go unnoticed.
+    const QString aFolderPath = anInfo.absolutePath();
+    const bool    hadFolder   = QFileInfo (aFolderPath).isDir();
+    const bool    isWritten   = myDocument->Export (anExporter, thePath, aStatus);
     aBodies.Count (myDocument->myModel);
     if (aBodies.IsEmptyWrite()) {
         myReason = "the model holds no shape this format can write: " + aBodies.Text();
@@ -325,11 +330,18 @@ bool DocumentImpl::Export (const QString& thePath)
         if (!aBodies.Text().empty()) {
             VELTO_LOG_WARNING (anInfo.fileName().toStdString() << ": " << aBodies.Text());
         }
+        if (!hadFolder && QFileInfo (aFolderPath).isDir()) {
+            myNote = "Created the folder " + QFileInfo (thePath).path().toStdString() + " for " + anInfo.fileName().toStdString();
+        }
+        const QString aBeside = anExporter->WrittenBeside();
+        if (!aBeside.isEmpty()) {
+            myNote += (myNote.empty() ? "" : "\n") + aBeside.toStdString();
+        }
         return true;
     }
     // The document refuses a folder it cannot make or write without a
     // record; the converter would otherwise blame the model.
-    const QFileInfo aFolder (anInfo.absolutePath());
+    const QFileInfo aFolder (aFolderPath);
     if (!aFolder.isDir() || !aFolder.isWritable()) {
         VELTO_LOG_ERROR ("The folder " << aFolder.filePath().toStdString() << " cannot be written");
     }
