@@ -1,5 +1,7 @@
 #include <Collada_ReaderImpl.hxx>
 
+#include <Base_IFStream.hxx>
+#include <Base_Logger.hxx>
 #include <FBX_ReaderImpl.hxx>
 
 namespace velto {
@@ -14,6 +16,11 @@ Collada_ReaderImpl::~Collada_ReaderImpl()
 
 bool Collada_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
 {
+    // The FBX reader that reads the scene would name its own format.
+    if (Base_IFStream::IsEmptyFile (thePath)) {
+        VELTO_LOG_ERROR ("Collada: the file is empty");
+        return false;
+    }
     myFBX->TakeOuterParameters (myParameters, myProgressStatus);
     return myFBX->ReadFile (thePath);
 }

@@ -845,18 +845,22 @@ bool Scanner::checkNodes()
         const auto anIt = aCandidates.find (theTarget);
         return anIt == aCandidates.end() ? nullptr : &anIt->second;
     };
-    // Below each node: its levels and the nodes the importer makes, the
-    // instanced ones included; depth first without recursion.
+    // Below each node: its levels through its children and instances, and
+    // the nodes the importer makes of its subtree, each <instance_node> as
+    // the one empty node it becomes (the target is copied once and shared,
+    // see shareInstances); depth first without recursion.
     const size_t         aNb = myNodes.size();
     std::vector<char>    aState (aNb, 0); // 0 new, 1 open, 2 done
     std::vector<int>     aDepth (aNb, 0);
     std::vector<size_t>  aSize (aNb, 0);
     std::vector<std::vector<int> > anEdges (aNb);
+    std::unordered_set<std::string> aTargets;
     for (size_t i = 0; i < aNb; ++i) {
         anEdges[i] = myNodes[i].myChildren;
         for (const std::string& aTarget : myNodes[i].myInstances) {
             if (const std::vector<int>* aNodes = aFound (aTarget)) {
                 anEdges[i].insert (anEdges[i].end(), aNodes->begin(), aNodes->end());
+                aTargets.insert (aTarget);
             }
         }
     }
@@ -880,10 +884,10 @@ bool Scanner::checkNodes()
         while (!aStack.empty()) {
             const int     aNode = aStack.back().first;
             const size_t  aNext = aStack.back().second;
-            const std::vector<int>& aTargets = anEdges[static_cast<size_t> (aNode)];
-            if (aNext < aTargets.size()) {
+            const std::vector<int>& anAll = anEdges[static_cast<size_t> (aNode)];
+            if (aNext < anAll.size()) {
                 ++aStack.back().second;
-                const int aTarget = aTargets[aNext];
+                const int aTarget = anAll[aNext];
                 if (aState[static_cast<size_t> (aTarget)] == 1) {
                     return fail (aName (aTarget) + " holds itself through <instance_node>");
                 }
@@ -895,20 +899,14 @@ bool Scanner::checkNodes()
             }
             int    aLevels = 0;
             size_t aCount  = 1;
-            for (const int aTarget : aTargets) {
+            for (const int aTarget : anAll) {
                 aLevels = std::max (aLevels, aDepth[static_cast<size_t> (aTarget)]);
             }
             for (const int aChild : myNodes[static_cast<size_t> (aNode)].myChildren) {
                 aCount = std::min (aCount + aSize[static_cast<size_t> (aChild)], THE_MAX_NODES_BOUND);
             }
             for (const std::string& anInstance : myNodes[static_cast<size_t> (aNode)].myInstances) {
-                if (const std::vector<int>* aNodes = aFound (anInstance)) {
-                    size_t aMost = 0;
-                    for (const int aTarget : *aNodes) {
-                        aMost = std::max (aMost, aSize[static_cast<size_t> (aTarget)]);
-                    }
-                    aCount = std::min (aCount + aMost, THE_MAX_NODES_BOUND);
-                }
+                aCount = std::min (aCount + (aFound (anInstance) ? 1 : 0), THE_MAX_NODES_BOUND);
             }
             aDepth[static_cast<size_t> (aNode)] = aLevels + 1;
             aSize[static_cast<size_t> (aNode)]  = aCount;
@@ -923,10 +921,26 @@ bool Scanner::checkNodes()
             aScene = std::min (aScene + aSize[aRoot], THE_MAX_NODES_BOUND);
         }
     }
+    // Every visual scene gets the holder of the targets, and in it one copy
+    // of each target (the largest of the nodes it may stand for), which is
+    // all the placements share.
+    if (!aTargets.empty()) {
+        size_t aCopies = 1;
+        for (const std::string& aTarget : aTargets) {
+            size_t aMost = 0;
+            for (const int aNode : *aFound (aTarget)) {
+                aMost = std::max (aMost, aSize[static_cast<size_t> (aNode)]);
+            }
+            aCopies = std::min (aCopies + 1 + aMost, THE_MAX_NODES_BOUND);
+        }
+        for (size_t i = 0; i < mySceneStarts.size() && aScene < THE_MAX_NODES_BOUND; ++i) {
+            aScene = std::min (aScene + aCopies, THE_MAX_NODES_BOUND);
+        }
+    }
     const size_t aMax = FBXRM_ColladaChecker::MaxNodes (myText.size());
     if (aScene > aMax) {
-        return fail ("the scene expands to more than " + std::to_string (aMax) + " nodes through <instance_node>, the most a file of "
-                     + std::to_string (myText.size()) + " bytes may place (" + std::to_string (FBXRM_ColladaChecker::THE_MIN_NODES)
+        return fail ("the scene holds more than " + std::to_string (aMax) + " distinct nodes (each instanced node counted once), the most a file of "
+                     + std::to_string (myText.size()) + " bytes may hold (" + std::to_string (FBXRM_ColladaChecker::THE_MIN_NODES)
                      + ", or one per " + std::to_string (FBXRM_ColladaChecker::THE_BYTES_PER_NODE) + " bytes up to "
                      + std::to_string (FBXRM_ColladaChecker::THE_MAX_NODES) + ")");
     }

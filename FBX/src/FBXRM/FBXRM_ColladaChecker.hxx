@@ -20,8 +20,9 @@ namespace internal {
 //!   primitives and skin weights declaring more than their index lists
 //!   hold, and any other count larger than the file;
 //! - <node>s nested or instanced (<instance_node>) deeper than
-//!   THE_MAX_NODE_DEPTH levels, instancing themselves, or placing more
-//!   nodes than MaxNodes() allows the file's size.
+//!   THE_MAX_NODE_DEPTH levels, instancing themselves, or a scene of more
+//!   distinct nodes than MaxNodes() allows the file's size (an instanced
+//!   node counts once, however often it is placed: see below).
 //! Comments, CDATA sections and character references are read as XML
 //! reads them. Decimal commas are mended where they cannot mean anything
 //! else: a <float_array> whose every number has one comma and no point,
@@ -40,18 +41,17 @@ class VELTO_EXPORT FBXRM_ColladaChecker
 public:
     //! Levels of <node>s the importer recurses through, as the FBX scene's.
     static const int THE_MAX_NODE_DEPTH = 1024;
-    //! Nodes a scene may place once every <instance_node> is counted as the
-    //! nodes it places. Instanced nodes are read and converted once and
-    //! shared, so the model's memory grows with the file, not with the
-    //! placements; but whoever walks the model's placements (mesh writers,
-    //! the viewer) meets each of them, with its geometry: 2^20 placements
-    //! of a cube are some 12 million triangles written.
+    //! Distinct nodes a scene may hold, each <instance_node> counted as the
+    //! one node it becomes and each instanced node once: instanced nodes
+    //! are read and converted once and shared, so the model's memory grows
+    //! with these, not with the placements. What walks the placements (a
+    //! writer that flattens them) bounds them itself.
     static const size_t THE_MAX_NODES = size_t (1) << 20;
-    //! Nodes any file may place; beyond them a file places at most one node
-    //! per THE_BYTES_PER_NODE of its bytes (up to THE_MAX_NODES). A node
-    //! written out takes more bytes than that, so only <instance_node>s
-    //! placing nodes that place others meet the bound: 2 KB whose 17 levels
-    //! each place the one below twice make 2^18.
+    //! Distinct nodes any file may hold; beyond them a file holds at most
+    //! one per THE_BYTES_PER_NODE of its bytes (up to THE_MAX_NODES). A
+    //! node written out takes more bytes than that, so only a file of many
+    //! visual scenes, each getting a copy of every instanced node, meets
+    //! the bound.
     static const size_t THE_MIN_NODES      = size_t (1) << 16;
     static const size_t THE_BYTES_PER_NODE = 4;
 
@@ -61,7 +61,7 @@ public:
     static constexpr const char* THE_TARGET_NAME   = "$velto$target$";
     static constexpr const char* THE_TARGETS_NAME  = "$velto$targets";
 
-    //! The nodes a file of theSize bytes may expand to.
+    //! The distinct nodes a file of theSize bytes may hold.
     static size_t MaxNodes (size_t theSize)
     {
         const size_t aPerBytes = theSize / THE_BYTES_PER_NODE;

@@ -11,6 +11,8 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace velto {
@@ -18,14 +20,49 @@ namespace internal {
 
 namespace {
 
+//! The stem reduced to what a uri holds unescaped: readers that open the
+//! uri as it stands (OCCT's, assimp's) find a percent-encoded name nowhere.
+//! Each other character (each UTF-8 sequence) becomes "_"; a stem so
+//! changed gets a hash of the whole stem, so that "a b" and "a_b" written
+//! into one folder keep buffers of their own.
+std::string GLTFWM_UriStem (const std::string& theStem)
+{
+    std::string aStem;
+    bool        isChanged = false;
+    for (size_t i = 0; i < theStem.size(); ++i) {
+        const unsigned char aByte = static_cast<unsigned char> (theStem[i]);
+        if ((aByte >= 'A' && aByte <= 'Z') || (aByte >= 'a' && aByte <= 'z') || (aByte >= '0' && aByte <= '9') || aByte == '-'
+            || aByte == '_' || aByte == '.') {
+            aStem += static_cast<char> (aByte);
+            continue;
+        }
+        isChanged = true;
+        // A multi-byte character is one "_": its continuation bytes go with it.
+        if ((aByte & 0xC0) != 0x80) {
+            aStem += '_';
+        }
+    }
+    if (!isChanged) {
+        return aStem;
+    }
+    uint32_t aHash = 2166136261u; // FNV-1a
+    for (const char aChar : theStem) {
+        aHash = (aHash ^ static_cast<unsigned char> (aChar)) * 16777619u;
+    }
+    char aHex[9];
+    std::snprintf (aHex, sizeof (aHex), "%08x", static_cast<unsigned> (aHash));
+    return aStem + "-" + aHex;
+}
+
 //! The text form's buffer file is named after the output file
 //! ("screw.gltf": "screw.bin"), not after the model: two models of one name
 //! written into one folder would otherwise share one buffer file, the second
-//! writing over the first one's data. It never takes the manifest's own name.
+//! writing over the first one's data. Its name needs no escaping in the
+//! uri, and it never takes the manifest's own name.
 void GLTFWM_NameBuffer (GLTFBase_WriterContext& theContext, const std::string& theManifest)
 {
     const size_t      aDot  = theManifest.rfind ('.');
-    const std::string aStem = aDot != std::string::npos && aDot > 0 ? theManifest.substr (0, aDot) : theManifest;
+    const std::string aStem = GLTFWM_UriStem (aDot != std::string::npos && aDot > 0 ? theManifest.substr (0, aDot) : theManifest);
     std::string       aName = aStem + ".bin";
     for (int i = 1; aName == theManifest; ++i) {
         aName = aStem + "_" + std::to_string (i) + ".bin";

@@ -482,10 +482,14 @@ TEST (GLTF_WriterTest, FilesOfTheTwoForms)
         { "unnamed model", "", GLTF_WriterParameters::GLTF, "out.gltf", { "out.gltf", "out.bin" }, "out.bin" },
         { "model name with a separator", "sub/dir\\name", GLTF_WriterParameters::GLTF, "out.gltf",
           { "out.gltf", "out.bin" }, "out.bin" },
+        // A buffer named so that its uri needs no escaping: each other
+        // character "_", and a hash of the name, which "a_b_c_d_" lacks.
         { "blanks, percent, hash, non-ASCII", "model", GLTF_WriterParameters::GLTF, "a b%c#d\xC3\xA9.gltf",
-          { "a b%c#d\xC3\xA9.gltf", "a b%c#d\xC3\xA9.bin" }, "a%20b%25c%23d%C3%A9.bin" },
+          { "a b%c#d\xC3\xA9.gltf", "a_b_c_d_-11e773d1.bin" }, "a_b_c_d_-11e773d1.bin" },
         { "output without extension", "model", GLTF_WriterParameters::GLTF, "out", { "out", "out.bin" }, "out.bin" },
         { "output named like its buffer", "model", GLTF_WriterParameters::GLTF, "out.bin", { "out.bin", "out_1.bin" }, "out_1.bin" },
+        { "the same name reduced", "model", GLTF_WriterParameters::GLTF, "a_b_c_d_.gltf",
+          { "a_b_c_d_.gltf", "a_b_c_d_.bin" }, "a_b_c_d_.bin" },
     };
     int aNumber = 0;
     for (const Case& aCase : aCases) {

@@ -9,6 +9,7 @@
 #include <IFCModelG_StructuredModelBuilder.hxx>
 #include <IFCModelG_StructuredModelVisitorApplier.hxx>
 
+#include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelG_ReaderHelper.hxx>
@@ -100,7 +101,20 @@ bool IFC_Reader_Private::Read (const Base_UTF16String& thePath, bool theIsAgain)
     aParser.ProgressStatus() = myProgressStatus;
     // Counted in the one pass: what is left out is said, not lost silently.
     aParser.SetCountsUnknown (true);
-    if (!aParser.Parse (thePath) || myProgressStatus.WasCanceled()) {
+    const bool isRead = aParser.Parse (thePath);
+    if (myProgressStatus.WasCanceled()) {
+        return false;
+    }
+    // The parser says nothing of a file it found no exchange structure in.
+    if (!isRead && !aParser.IsOpened()) {
+        VELTO_LOG_ERROR ("IFC: the file " << thePath << " cannot be opened");
+    } else if (!isRead && !aParser.HasFileStart()) {
+        VELTO_LOG_ERROR ((Base_IFStream::IsEmptyFile (thePath) ? "IFC: the file is empty"
+                                                              : "Not an IFC file: it does not begin with ISO-10303-21;"));
+    } else if (!isRead) {
+        VELTO_LOG_ERROR ("Not an IFC file: it has no data section");
+    }
+    if (!isRead) {
         return false;
     }
     // As the STEP reader says it: a damaged record costs only what it holds,

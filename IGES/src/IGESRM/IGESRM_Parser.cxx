@@ -163,7 +163,8 @@ bool IGESRM_Parser::Parse (const Base_UTF16String& thePath)
     }
     Base_IFStream aFile (thePath, true);
     if (!aFile.IsOpen() || !aFile.MMapData()) {
-        VELTO_LOG_ERROR ("IGES: the file cannot be opened or mapped into memory (is it empty?)");
+        VELTO_LOG_ERROR ((Base_IFStream::IsEmptyFile (thePath) ? "IGES: the file is empty"
+                                                              : "IGES: the file cannot be opened or mapped into memory"));
         return false;
     }
     return Parse (aFile.MMapData(), aFile.MMapSize());

@@ -18,4 +18,9 @@ JT_WriterParameters& JT_Writer::Parameters()
     return static_cast<internal::JT_Writer_Private&> (*Private()).Parameters();
 }
 
+size_t JT_Writer::NbSplitFiles() const
+{
+    return static_cast<const internal::JT_Writer_Private&> (*Private()).NbSplitFiles();
+}
+
 } // namespace velto

@@ -22,6 +22,11 @@ public:
     //! The options; changes act on the next Transfer.
     const JT_WriterParameters& Parameters() const;
     JT_WriterParameters&       Parameters();
+
+    //! How many files besides the main file the last Transfer's split mode
+    //! makes (0 without one): per part in the folder named after the main
+    //! file, otherwise beside it.
+    size_t NbSplitFiles() const;
 };
 
 } // namespace velto

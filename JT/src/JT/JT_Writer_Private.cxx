@@ -233,6 +233,13 @@ void JT_Writer_Private_Rename (const std::vector<std::shared_ptr<JTBase_Model> >
 
 } // namespace
 
+size_t JT_Writer_Private::NbSplitFiles() const
+{
+    std::vector<std::shared_ptr<JTBase_Model> > aModels;
+    JT_Writer_Private_Collect (myModel, aModels);
+    return aModels.empty() ? 0 : aModels.size() - 1;
+}
+
 bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>&   theModel,
                                    const TCollection_ExtendedString&      thePath,
                                    JT_WriterParameters::FileSplitModeType theSplitMode,

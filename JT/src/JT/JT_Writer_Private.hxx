@@ -78,6 +78,10 @@ public:
 
     const std::shared_ptr<JTBase_Model>& Model() const { return myModel; }
 
+    //! The models of the tree but the main file's, each once: the split
+    //! files WriteFile writes.
+    size_t NbSplitFiles() const;
+
 private:
     JT_WriterParameters                    myParameters;
     std::shared_ptr<JTBase_Model>          myModel;

@@ -9,6 +9,7 @@
 #include <JTDS_LSG.hxx>
 
 #include <BaseError_UnsupportedVersion.hxx>
+#include <Base_IFStream.hxx>
 #include <Base_IFileStreamProviderFactory.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
@@ -81,6 +82,13 @@ bool JTBase_Parser::Parse (const FactoryPtr& theFactory, const TCollection_Exten
     Standard_CLocaleSentry aLocale;
     if (!theFactory) {
         VELTO_LOG_ERROR ("Could not open " << aName);
+        return false;
+    }
+    // An empty file cannot be mapped: said as what it is, once, not as a
+    // file that cannot be opened.
+    if (std::dynamic_pointer_cast<Base_IFileStreamProviderFactory> (theFactory)
+        && Base_IFStream::IsEmptyFile (Base_UTF16String (theFileName))) {
+        VELTO_LOG_ERROR ("JT: the file is empty");
         return false;
     }
     const std::shared_ptr<JTBase_StreamOwner> anOwner = std::make_shared<JTBase_StreamOwner> (theFactory->Create(), theFileName);

@@ -173,7 +173,9 @@ bool Parser::Parse (std::istream& theStream, bool theSkipHeader, const Base_Prog
     myFormatKind = -1;
     mySchemaKey.clear();
     if (!theStream.good()) {
-        return ParaBase_Parser_Fail (theStream, "the input cannot be read");
+        // Nothing at all before the end: an empty file, not a damaged one.
+        const bool isEmpty = theStream.eof() && !theStream.bad();
+        return ParaBase_Parser_Fail (theStream, isEmpty ? "the input is empty" : "the input cannot be read");
     }
     // What is left of the input bounds every count, length and tag a record
     // may give.

@@ -48,6 +48,9 @@ RhinoBase_Archive::RhinoBase_Archive (const uint8_t* theData, size_t theSize, in
 int RhinoBase_Archive::ReadHeader (const uint8_t* theData, size_t theSize)
 {
     static const char THE_MAGIC[] = "3D Geometry File Format ";
+    if (theSize == 0) {
+        throw RhinoBase_Error ("3dm: the file is empty");
+    }
     if (theSize < 32 || std::memcmp (theData, THE_MAGIC, 24) != 0) {
         throw RhinoBase_Error ("not a 3dm file: the header \"3D Geometry File Format \" is missing from its first 32 bytes");
     }

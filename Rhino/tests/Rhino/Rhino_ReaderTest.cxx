@@ -823,7 +823,7 @@ TEST (Rhino_ReaderTest, HostileInputs)
     aHugeCount.replace (4632 + 16 + 4 + 12 + 1, 4, U32 (0x10000000u));
 
     const std::vector<HostileCase> aCases = {
-        {"empty", "", false, "not a 3dm file"},
+        {"empty", "", false, "3dm: the file is empty"},
         {"not3dm", "solid ascii\nendsolid\n" + std::string (40, ' '), false, "not a 3dm file"},
         {"badversion", "3D Geometry File Format       99" + ObjectTable (""), false, "version 99"},
         {"noobjects", Header() + Chunk (0x10000014u, EndOfTable()) + Value (0x00007FFFu, 0), false, "no object table"},

@@ -2,6 +2,7 @@
 
 #include <Base_CFBFReader.hxx>
 #include <Base_Exception.hxx>
+#include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelG_ReaderHelper.hxx>
@@ -96,6 +97,11 @@ bool SLD_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     const std::string             anExtension = aFilePath.extension().string();
     const bool                    isPart      = SLD_ReaderImplIsExtension (anExtension, ".SLDPRT");
     if (!isPart && !SLD_ReaderImplIsExtension (anExtension, ".SLDASM")) {
+        return false;
+    }
+    // An empty file cannot be mapped; the mapping's error would hide why.
+    if (Base_IFStream::IsEmptyFile (thePath)) {
+        VELTO_LOG_ERROR ("SolidWorks reader: " << thePath << " is empty");
         return false;
     }
     Base_UTF16String aWhat ("cannot read ");

@@ -11,6 +11,7 @@
 #include <STEPModelG_StructuredModelBuilder.hxx>
 
 #include <Base_Exception.hxx>
+#include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <Base_Settings.hxx>
 #include <ModelData_Model.hxx>
@@ -57,7 +58,8 @@ bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
         return false;
     }
     if (!aParser.HasFileStart()) {
-        VELTO_LOG_ERROR ("Not a STEP file: it does not begin with ISO-10303-21;");
+        VELTO_LOG_ERROR ((Base_IFStream::IsEmptyFile (thePath) ? "STEP: the file is empty"
+                                                              : "Not a STEP file: it does not begin with ISO-10303-21;"));
         return false;
     }
     if (!isRead) {

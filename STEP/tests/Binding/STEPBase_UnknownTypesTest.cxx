@@ -39,8 +39,8 @@ const Case THE_CASES[] = {
       "ORIENTED_OPEN_SHELL", 1, true },
     { "#1=SUBEDGE('',#2,#2,#3);#2=VERTEX('');#3=EDGE('',#2,#2);#4=ORIENTED_EDGE('',*,*,#1,.T.);", "SUBEDGE", 1, true },
     { "#1=SUBFACE('',(),#2);#2=FACE('',());#3=CLOSED_SHELL('',(#1));", "SUBFACE", 1, true },
-    { "#1=DESIGN_CONTEXT('',#2,'design');#2=APPLICATION_CONTEXT('a');"
-      "#3=PRODUCT_DEFINITION('p','',#4,#1);#4=PRODUCT_DEFINITION_FORMATION('','',$);", "DESIGN_CONTEXT", 1, true },
+    { "#1=PRODUCT_CONCEPT_CONTEXT('',#2,'design');#2=APPLICATION_CONTEXT('a');"
+      "#3=PRODUCT_DEFINITION('p','',#4,#1);#4=PRODUCT_DEFINITION_FORMATION('','',$);", "PRODUCT_CONCEPT_CONTEXT", 1, true },
     { "#1=UNIFORM_SURFACE('',1,1,((#2)),.UNSPECIFIED.,.F.,.F.,.F.);#2=CARTESIAN_POINT('',(0.,0.,0.));"
       "#3=SHAPE_REPRESENTATION('',(#1),$);", "UNIFORM_SURFACE", 1, true },
     { "#1=TESSELLATED_SOLID('',(#2),$);#2=TESSELLATED_ITEM('');#3=STYLED_ITEM('',(),#1);", "TESSELLATED_SOLID", 1, true },
@@ -109,12 +109,12 @@ TEST (STEPBase_UnknownTypes, NeededTypesWarnTheOthersShareOneLine)
 {
     VeltoTest::LogCapture aLog (velto::Base_Logger::INFO);
     STEPTest::Model aModel;
-    ASSERT_TRUE (aModel.Read ("#1=PRODUCT('p','p','',(#2));#2=MECHANICAL_CONTEXT('',#3,'mechanical');"
+    ASSERT_TRUE (aModel.Read ("#1=PRODUCT('p','p','',(#2));#2=PRODUCT_CONCEPT_CONTEXT('',#3,'mechanical');"
                               "#3=APPLICATION_CONTEXT('a');#4=PERSON('1','Doe','Jane',$,$,$);"
                               "#5=ORGANIZATION('o','Org','');#6=PERSON_AND_ORGANIZATION(#4,#5);"
                               "#7=DATE_AND_TIME(#8,#9);#8=CALENDAR_DATE(2024,1,1);#9=LOCAL_TIME(0,0,0.,#10);"
                               "#10=COORDINATED_UNIVERSAL_TIME_OFFSET(0,0,.AHEAD.);#11=PERSON('2','Roe','Rick',$,$,$);"));
-    EXPECT_EQ (aLog.Count ("Unknown entity type MECHANICAL_CONTEXT (1 times) kept as it stands"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("Unknown entity type PRODUCT_CONCEPT_CONTEXT (1 times) kept as it stands"), 1u) << aLog.All();
     EXPECT_EQ (aLog.Count ("Unknown entity type "), 1u) << aLog.All();
     EXPECT_EQ (aLog.Count ("Unknown entity types that no entity of a known type refers to, kept as they stand: "
                            "CALENDAR_DATE (1 times), COORDINATED_UNIVERSAL_TIME_OFFSET (1 times), DATE_AND_TIME (1 times), "
@@ -127,7 +127,7 @@ TEST (STEPBase_UnknownTypes, NeededTypesWarnTheOthersShareOneLine)
 TEST (STEPBase_UnknownTypes, ReferencesToThemSurviveWriting)
 {
     STEPTest::Model aModel;
-    ASSERT_TRUE (aModel.Read ("#1=PRODUCT('p','p','',(#2,#3));#2=MECHANICAL_CONTEXT('',#4,'mechanical');"
+    ASSERT_TRUE (aModel.Read ("#1=PRODUCT('p','p','',(#2,#3));#2=PRODUCT_CONCEPT_CONTEXT('',#4,'mechanical');"
                               "#3=PRODUCT_CONTEXT('',#4,'mechanical');#4=APPLICATION_CONTEXT('a');"));
     const auto aProduct = aModel.Get<vi::STEPSchema_Product> (1);
     ASSERT_TRUE (aProduct);
@@ -140,7 +140,7 @@ TEST (STEPBase_UnknownTypes, ReferencesToThemSurviveWriting)
     velto::STEP_WriterParameters aParameters;
     aParameters.Impl()->myDeterministicWrite = true;
     ASSERT_TRUE (vi::STEPWM_Formatter (aParameters).Format (aModel.Data(), aStream));
-    EXPECT_NE (aStream.str().find ("#1=PRODUCT('p','p','',(#2,#3));\n#2=MECHANICAL_CONTEXT('',#4,'mechanical');\n"),
+    EXPECT_NE (aStream.str().find ("#1=PRODUCT('p','p','',(#2,#3));\n#2=PRODUCT_CONCEPT_CONTEXT('',#4,'mechanical');\n"),
                std::string::npos) << aStream.str();
 }
 

@@ -425,7 +425,7 @@ TEST (STEP_ReaderHostile, NotStepFilesAreRefused)
         { "damaged records only", aStart + "#1=CARTESIAN_POINT('',(0.,0.,0.);\n#2=X();\nENDSEC;\nEND-ISO-10303-21;\n",
           "No STEP record could be read" },
         { "no data section", "ISO-10303-21;\nHEADER;\nENDSEC;\nEND-ISO-10303-21;\n", "no data section" },
-        { "empty", "", "does not begin with ISO-10303-21;" },
+        { "empty", "", "STEP: the file is empty" },
         { "a byte order mark and a comment first", "\xEF\xBB\xBF/* made by hand */ " + aBox, nullptr },
         { "a box", aBox, nullptr },
     };

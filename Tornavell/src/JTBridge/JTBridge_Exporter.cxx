@@ -5,6 +5,9 @@
 
 #include <Base_Logger.hxx>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace velto {
@@ -67,7 +70,24 @@ bool JTBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theMo
     aParameters.OverrideInstanceNames()  = myOverrideInstanceNames;
     aParameters.PolyRepresentationUnit() = static_cast<Base_LengthUnit> (myUnitIndex);
     aWriter.Parameters()                 = aParameters;
-    return BridgeFrame_Transfer::Export (aWriter, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (30.f, 70.f));
+    SetWrittenBeside (QString());
+    if (!BridgeFrame_Transfer::Export (aWriter, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (30.f, 70.f))) {
+        return false;
+    }
+    // The main file of a split model holds the structure alone: the user
+    // learns where the geometry went, and how to have one file.
+    const size_t aNbFiles = aWriter.NbSplitFiles();
+    if (aNbFiles > 0) {
+        const QFileInfo anInfo (thePath);
+        const QString   aWhere = mySplitMode == JT_WriterParameters::PerPart
+                                   ? QStringLiteral ("to the folder %1").arg (QDir (anInfo.path()).filePath (anInfo.completeBaseName()))
+                                   : QStringLiteral ("beside it");
+        SetWrittenBeside (QStringLiteral ("%1 refers to %2 more JT file(s), written %3 (the JT exporter's setting split=0 writes one file)")
+                              .arg (thePath)
+                              .arg (aNbFiles)
+                              .arg (aWhere));
+    }
+    return true;
 }
 
 } // namespace velto

@@ -175,6 +175,11 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
     aReasons.Stop();
     if (isDone) {
         std::cout << "Done." << std::endl;
+        // Files written besides the one named (a JT folder of parts) are
+        // said where the progress is.
+        if (!theIsImport && !theDocument.Note().empty()) {
+            std::cout << theDocument.Note() << std::endl;
+        }
         aReasons.Print (std::cerr, (theIsImport ? "Reading " : "Writing ") + aName + ":");
         theIsLossy = aReasons.HasError();
         return true;

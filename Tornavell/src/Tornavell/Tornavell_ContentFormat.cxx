@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -16,6 +17,7 @@ namespace {
 struct Tornavell_ContentFormat_Head
 {
     QByteArray myBytes;
+    qint64     mySize; //!< of the whole file; -1 when not known
 
     bool StartsWith (const char* theText, size_t theSize) const
     {
@@ -64,10 +66,16 @@ bool Tornavell_ContentFormat_IsDXF (const Tornavell_ContentFormat_Head& theHead)
 
 bool Tornavell_ContentFormat_IsIGES (const Tornavell_ContentFormat_Head& theHead)
 {
-    // The start section's first line: 80 columns, S in column 73.
+    // The start section's first line: 80 columns, S in column 73, then
+    // the sequence number 1, blank- or zero-padded ("      1", "0000001").
     const int anEnd = theHead.myBytes.indexOf ('\n');
     const QByteArray aLine = theHead.myBytes.left (anEnd < 0 ? theHead.myBytes.size() : anEnd);
-    return aLine.size() >= 80 && aLine[72] == 'S' && aLine.mid (73, 7).trimmed() == "1";
+    if (aLine.size() < 80 || aLine[72] != 'S') {
+        return false;
+    }
+    const QByteArray aNumber = aLine.mid (73, 7).trimmed();
+    const bool isDigits = !aNumber.isEmpty() && std::all_of (aNumber.begin(), aNumber.end(), [] (char c) { return c >= '0' && c <= '9'; });
+    return isDigits && aNumber.toInt() == 1;
 }
 
 //! The complete lines of the head (the last, maybe cut, left out), or
@@ -165,6 +173,18 @@ bool Tornavell_ContentFormat_IsSAT (const Tornavell_ContentFormat_Head& theHead)
         && Tornavell_ContentFormat_IsNumbers (aLines[2], 3, false);
 }
 
+//! Binary STL has no signature: an 80-byte header, the facet count, and
+//! 50 bytes a facet, so that the file's size is 84 + 50 n exactly.
+bool Tornavell_ContentFormat_IsSTLBinary (const Tornavell_ContentFormat_Head& theHead)
+{
+    if (theHead.mySize < 84 || theHead.myBytes.size() < 84) {
+        return false;
+    }
+    const unsigned char* aCount = reinterpret_cast<const unsigned char*> (theHead.myBytes.constData()) + 80;
+    const uint64_t aNbFacets = uint64_t (aCount[0]) | (uint64_t (aCount[1]) << 8) | (uint64_t (aCount[2]) << 16) | (uint64_t (aCount[3]) << 24);
+    return uint64_t (theHead.mySize) == 84 + 50 * aNbFacets;
+}
+
 //! A format and the test of a file's first bytes for it.
 struct Tornavell_ContentFormat_Signature
 {
@@ -201,13 +221,15 @@ const Tornavell_ContentFormat_Signature THE_SIGNATURES[] = {
     { "STL", Tornavell_ContentFormat_IsSTLText },
     { "OBJ", Tornavell_ContentFormat_IsOBJ },
     { "ACIS", Tornavell_ContentFormat_IsSAT },
+    // Last: a size rule, no signature.
+    { "STL", Tornavell_ContentFormat_IsSTLBinary },
 };
 
 } // namespace
 
-QString Tornavell_ContentFormat::OfHead (const QByteArray& theHead)
+QString Tornavell_ContentFormat::OfHead (const QByteArray& theHead, qint64 theSize)
 {
-    const Tornavell_ContentFormat_Head aHead { theHead.left (THE_HEAD_SIZE) };
+    const Tornavell_ContentFormat_Head aHead { theHead.left (THE_HEAD_SIZE), theSize };
     for (const Tornavell_ContentFormat_Signature& aSignature : THE_SIGNATURES) {
         if (aSignature.myTest (aHead)) {
             return QLatin1String (aSignature.myFormat);
@@ -219,7 +241,7 @@ QString Tornavell_ContentFormat::OfHead (const QByteArray& theHead)
 QString Tornavell_ContentFormat::OfFile (const QString& thePath)
 {
     QFile aFile (thePath);
-    return aFile.open (QIODevice::ReadOnly) ? OfHead (aFile.read (THE_HEAD_SIZE)) : QString();
+    return aFile.open (QIODevice::ReadOnly) ? OfHead (aFile.read (THE_HEAD_SIZE), aFile.size()) : QString();
 }
 
 } // namespace velto

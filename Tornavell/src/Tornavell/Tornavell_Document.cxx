@@ -37,4 +37,9 @@ std::string Document::Reason() const
     return myImpl->Reason();
 }
 
+std::string Document::Note() const
+{
+    return myImpl->Note();
+}
+
 } // namespace velto

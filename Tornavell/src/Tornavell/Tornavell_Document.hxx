@@ -38,6 +38,11 @@ public:
     //! than the writer; empty otherwise. Told before the writer's records.
     std::string Reason() const;
 
+    //! What the last export that succeeded made besides its file (a folder
+    //! it created for it, a JT folder of part files), a line each; empty
+    //! otherwise.
+    std::string Note() const;
+
 private:
     DocumentImpl* myImpl;
 };

@@ -22,6 +22,7 @@
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginCache.hxx>
+#include <TornavellLib_Reasons.hxx>
 #include <TornavellLib_WrittenBodies.hxx>
 
 #include <QFile>
@@ -46,6 +47,17 @@ bool Tornavell_DocumentImpl_IsOneOf (const QString& theSuffix, std::initializer_
         }
     }
     return false;
+}
+
+//! "files with the extension ".step"", or, for a name without one (a
+//! folder among them), "files without an extension ("models" has none)":
+//! the empty suffix is no extension named ".".
+std::string Tornavell_DocumentImpl_Files (const QString& thePath, const QFileInfo& theInfo)
+{
+    if (theInfo.suffix().isEmpty()) {
+        return "files without an extension (\"" + thePath.toStdString() + "\" has none)";
+    }
+    return "files with the extension \"." + theInfo.suffix().toStdString() + "\"";
 }
 
 //! The cache's object of the id as an importer or exporter, created on
@@ -201,14 +213,13 @@ bool DocumentImpl::Import (const QString& thePath)
                 return false;
             }
         }
-        // Said at WARNING too: otherwise the converter could only tell the
-        // user that no reason was given.
-        VELTO_LOG_WARNING ("No installed plug-in reads files with the extension \"." << anInfo.suffix().toStdString() << "\"");
+        // A refusal: the step fails, so it is an ERROR.
+        VELTO_LOG_ERROR ("No installed plug-in reads " << Tornavell_DocumentImpl_Files (thePath, anInfo));
         return false;
     }
     const auto anImporter = Tornavell_DocumentImpl_Object<TornavellLib_Importer> (anId);
     if (!anImporter) {
-        VELTO_LOG_ERROR ("The plug-in that reads files with the extension \"." << anInfo.suffix().toStdString() << "\" could not be loaded");
+        VELTO_LOG_ERROR ("The plug-in that reads " << Tornavell_DocumentImpl_Files (thePath, anInfo) << " could not be loaded");
         return false;
     }
     anImporter->SetUIProxy (myProxy);
@@ -220,14 +231,20 @@ bool DocumentImpl::Import (const QString& thePath)
         // before its reader takes it for damage of its own format.
         const QString aContent = Tornavell_ContentFormat::OfFile (thePath);
         if (!aContent.isEmpty() && aContent != aFormat) {
-            VELTO_LOG_WARNING ("The content of " << aName << " is that of a " << aContent.toStdString() << " file, while its extension says "
-                                                 << aFormat.toStdString());
+            VELTO_LOG_ERROR ("The content of " << aName << " is that of a " << aContent.toStdString() << " file, while its extension says "
+                                               << aFormat.toStdString());
             throw BaseError_UnexpectedFormat (Base_UTF16String (aFormat.toUtf8().constData()));
         }
     }
     VELTO_LOG_DEBUG ("Importing model using plugin with uuid " << anId.toString().toStdString());
     Base_ProgressStatus aStatus;
-    const std::shared_ptr<TornavellLib_FileData> aRecord = myDocument->Import (anImporter, thePath, aStatus);
+    // The document's own message on a failure then tells the reader's
+    // reasons, not a request to send the file in.
+    std::shared_ptr<TornavellLib_FileData> aRecord;
+    {
+        TornavellLib_Reasons aReasons;
+        aRecord = myDocument->Import (anImporter, thePath, aStatus, &aReasons);
+    }
     if (!aRecord) {
         if (!anInfo.exists()) {
             VELTO_LOG_ERROR (aName << " does not exist");
@@ -273,12 +290,12 @@ bool DocumentImpl::Export (const QString& thePath)
     }
     if (anId.isNull()) {
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
-        VELTO_LOG_WARNING ("No installed plug-in writes files with the extension \"." << anInfo.suffix().toStdString() << "\"");
+        VELTO_LOG_ERROR ("No installed plug-in writes " << Tornavell_DocumentImpl_Files (thePath, anInfo));
         return false;
     }
     const auto anExporter = Tornavell_DocumentImpl_Object<TornavellLib_Exporter> (anId);
     if (!anExporter) {
-        VELTO_LOG_ERROR ("The plug-in that writes files with the extension \"." << anInfo.suffix().toStdString() << "\" could not be loaded");
+        VELTO_LOG_ERROR ("The plug-in that writes " << Tornavell_DocumentImpl_Files (thePath, anInfo) << " could not be loaded");
         return false;
     }
     anExporter->SetUIProxy (myProxy);
@@ -288,11 +305,16 @@ bool DocumentImpl::Export (const QString& thePath)
     }
     VELTO_LOG_DEBUG ("Exporting model using plugin with uuid " << anId.toString().toStdString());
     myReason.clear();
+    myNote.clear();
     // Bodies are converted for the writer as it asks for them: one whose
     // conversion failed is written as nothing, and the writer says done
     // (a mesh writer refuses their empty meshes without a word of why).
     TornavellLib_WrittenBodies aBodies (myDocument->myModel);
-    const bool isWritten = myDocument->Export (anExporter, thePath, aStatus);
+    // The document makes the folders missing along the path: the user is
+    // told, as a misspelt folder would otherwise go unnoticed.
+    const QString aFolderPath = anInfo.absolutePath();
+    const bool    hadFolder   = QFileInfo (aFolderPath).isDir();
+    const bool    isWritten   = myDocument->Export (anExporter, thePath, aStatus);
     aBodies.Count (myDocument->myModel);
     if (aBodies.IsEmptyWrite()) {
         myReason = "the model holds no shape this format can write: " + aBodies.Text();
@@ -308,11 +330,18 @@ bool DocumentImpl::Export (const QString& thePath)
         if (!aBodies.Text().empty()) {
             VELTO_LOG_WARNING (anInfo.fileName().toStdString() << ": " << aBodies.Text());
         }
+        if (!hadFolder && QFileInfo (aFolderPath).isDir()) {
+            myNote = "Created the folder " + QFileInfo (thePath).path().toStdString() + " for " + anInfo.fileName().toStdString();
+        }
+        const QString aBeside = anExporter->WrittenBeside();
+        if (!aBeside.isEmpty()) {
+            myNote += (myNote.empty() ? "" : "\n") + aBeside.toStdString();
+        }
         return true;
     }
     // The document refuses a folder it cannot make or write without a
     // record; the converter would otherwise blame the model.
-    const QFileInfo aFolder (anInfo.absolutePath());
+    const QFileInfo aFolder (aFolderPath);
     if (!aFolder.isDir() || !aFolder.isWritable()) {
         VELTO_LOG_ERROR ("The folder " << aFolder.filePath().toStdString() << " cannot be written");
     }

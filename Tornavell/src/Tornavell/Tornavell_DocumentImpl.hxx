@@ -40,11 +40,17 @@ public:
     //! of bodies that all came out empty); empty otherwise.
     const std::string& Reason() const { return myReason; }
 
+    //! What the last export that succeeded made besides its file, a line
+    //! each: the folders it created for it, and what the exporter wrote
+    //! beside it (see TornavellLib_Exporter::WrittenBeside); empty otherwise.
+    const std::string& Note() const { return myNote; }
+
 private:
     std::shared_ptr<TornavellLib_Document> myDocument;
     TornavellCli_UIProxy*                  myProxy;
     int                                    myRepresentationMask;
     std::string                            myReason;
+    std::string                            myNote;
 };
 
 } // namespace velto

@@ -42,8 +42,17 @@ public:
     //! HasRoots, and HasBRepRep when theWithBRep.
     bool CanExport (ModelData_Model& theModel, bool theWithBRep) const;
 
+    //! What the last Transfer wrote besides the file it was given (the JT
+    //! writer's folder of part files), as a sentence for the user; empty
+    //! when nothing.
+    const QString& WrittenBeside() const { return myWrittenBeside; }
+
+protected:
+    void SetWrittenBeside (const QString& theText) { myWrittenBeside = theText; }
+
 private:
     std::shared_ptr<ModelData_RepresentationSelector> mySelector;
+    QString                                           myWrittenBeside;
 };
 
 } // namespace velto

@@ -117,6 +117,37 @@ QString FBXBridge_ConvertTest_Geometry (const QString& thePositions, int theCoun
 const QString THE_FBXBridge_ConvertTest_Triangle = QStringLiteral ("0 0 0 1.5 0 0 0 2.25 0");
 const QString THE_FBXBridge_ConvertTest_Placed   = QStringLiteral ("<node id=\"n\"><instance_geometry url=\"#tri\"/></node>");
 
+//! A unit cube "g" of 12 triangles and the library node "cube" placing it,
+//! then the further library nodes of %1.
+const QString THE_FBXBridge_ConvertTest_Cube = QStringLiteral (
+    "<library_geometries><geometry id=\"g\" name=\"box\"><mesh><source id=\"s\">"
+    "<float_array id=\"pos\" count=\"24\">0 0 0 1 0 0 1 1 0 0 1 0 0 0 1 1 0 1 1 1 1 0 1 1</float_array><technique_common>"
+    "<accessor source=\"#pos\" count=\"8\" stride=\"3\"><param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/>"
+    "<param name=\"Z\" type=\"float\"/></accessor></technique_common></source><vertices id=\"v\"><input semantic=\"POSITION\" source=\"#s\"/>"
+    "</vertices><triangles count=\"12\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/>"
+    "<p>0 2 1 0 3 2 4 5 6 4 6 7 0 1 5 0 5 4 1 2 6 1 6 5 2 3 7 2 7 6 3 0 4 3 4 7</p></triangles></mesh></geometry>"
+    "</library_geometries><library_nodes><node id=\"cube\" name=\"cube\"><instance_geometry url=\"#g\"/></node>%1</library_nodes>");
+
+//! theTargets library nodes of the triangle, all instanced in the first of
+//! theScenes visual scenes; the others are empty but for a blank.
+QByteArray FBXBridge_ConvertTest_ManyScenes (int theTargets, int theScenes)
+{
+    QString aNodes, anInstances, aScenes;
+    for (int i = 0; i < theTargets; ++i) {
+        aNodes += QStringLiteral ("<node id=\"t%1\"><instance_geometry url=\"#tri\"/></node>").arg (i);
+        anInstances += QStringLiteral ("<instance_node url=\"#t%1\"/>").arg (i);
+    }
+    for (int i = 1; i < theScenes; ++i) {
+        aScenes += QStringLiteral ("<visual_scene id=\"s%1\"> </visual_scene>").arg (i);
+    }
+    return QStringLiteral ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                           "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n%1"
+                           "<library_nodes>%2</library_nodes><library_visual_scenes><visual_scene id=\"scene\"><node>%3</node></visual_scene>%4"
+                           "</library_visual_scenes><scene><instance_visual_scene url=\"#scene\"/></scene>\n</COLLADA>\n")
+        .arg (FBXBridge_ConvertTest_Geometry (THE_FBXBridge_ConvertTest_Triangle, 9), aNodes, anInstances, aScenes)
+        .toUtf8();
+}
+
 std::set<std::vector<long> > FBXBridge_ConvertTest_Colours (const FBXAssimp::Scene& theScene)
 {
     std::set<std::vector<long> > aColours;
@@ -344,30 +375,27 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
                                                                      "<node id=\"q\"><instance_geometry url=\"#tri\"/><instance_node url=\"#p\"/></node></library_nodes>"),
                                          QStringLiteral ("<node><instance_node url=\"#q\"/></node>")),
           "the <node> \"p\" holds itself through <instance_node>" },
-        // The importer's library keeps the last node of a repeated id: here
-        // the one placing 2^18 nodes, not the single triangle before it.
+        // Instanced nodes are read once and shared: what counts against the
+        // file's size is the distinct nodes, not the placements; the mesh
+        // writer that would flatten more than 2^20 nodes refuses. The
+        // importer's library keeps the last node of a repeated id: here the
+        // one placing 2^17 triangles, not the single triangle before it.
         { "a repeated id whose last node is the larger",
           FBXBridge_ConvertTest_Collada (aGeometry + QStringLiteral ("<library_nodes><node id=\"l17\"><instance_geometry url=\"#tri\"/></node></library_nodes>") + aDoubling (17),
                                          QStringLiteral ("<node><instance_node url=\"#l17\"/></node>")),
-          "the scene expands to more than 65536 nodes through <instance_node>" },
+          "the model expands to more than 1048576 nodes" },
         { "7,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (7000)), "<node>s are nested or instanced deeper than 1024 levels" },
         { "1,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (1000)), nullptr },
         { "instances doubling 21 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (21), QStringLiteral ("<node><instance_node url=\"#l21\"/></node>")),
-          "the scene expands to more than 65536 nodes through <instance_node>, the most a file of " },
-        { "instances doubling 17 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (17), QStringLiteral ("<node><instance_node url=\"#l17\"/></node>")),
-          "the scene expands to more than 65536 nodes through <instance_node>" },
-        // Each level is read once and shared: 2^16 placed nodes from 2 KB
-        // are the most a file of its size may place, 2^17 too many.
+          "the model expands to more than 1048576 nodes" },
         { "instances doubling 16 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (16), QStringLiteral ("<node><instance_node url=\"#l16\"/></node>")),
-          "the scene expands to more than 65536 nodes through <instance_node>" },
-        { "instances doubling 15 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (15), QStringLiteral ("<node><instance_node url=\"#l15\"/></node>")),
-          nullptr },
-        { "instances doubling 13 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (13), QStringLiteral ("<node><instance_node url=\"#l13\"/></node>")),
-          nullptr },
-        { "instances doubling 14 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (14), QStringLiteral ("<node><instance_node url=\"#l14\"/></node>")),
           nullptr },
         { "instances doubling 8 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (8), QStringLiteral ("<node><instance_node url=\"#l8\"/></node>")),
           nullptr },
+        // Each visual scene gets a copy of every instanced node: 3,000
+        // scenes of 40 targets hold more distinct nodes than 35 KB may.
+        { "many visual scenes copying every target", FBXBridge_ConvertTest_ManyScenes (40, 3000),
+          "distinct nodes (each instanced node counted once), the most a file of " },
         { "an accessor one item past its array", FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"4\" stride=\"3\">"), THE_FBXBridge_ConvertTest_Placed),
           "an <accessor> of \"pos\" (count 4, stride 3, offset 0) reaches past the array's 9 values" },
         { "an accessor's stride past its array", FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"3\" stride=\"4\">"), THE_FBXBridge_ConvertTest_Placed),
@@ -443,14 +471,7 @@ std::set<std::vector<long> > FBXBridge_ConvertTest_Points (const QString& thePat
 // written; nodes instancing each other are refused (see the hostile cases).
 TEST_F (FBXBridge_ConvertTest, InstancedNodesAreWrittenWherePlaced)
 {
-    const QString aCube = QStringLiteral (
-        "<library_geometries><geometry id=\"g\" name=\"box\"><mesh><source id=\"s\">"
-        "<float_array id=\"pos\" count=\"24\">0 0 0 1 0 0 1 1 0 0 1 0 0 0 1 1 0 1 1 1 1 0 1 1</float_array><technique_common>"
-        "<accessor source=\"#pos\" count=\"8\" stride=\"3\"><param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/>"
-        "<param name=\"Z\" type=\"float\"/></accessor></technique_common></source><vertices id=\"v\"><input semantic=\"POSITION\" source=\"#s\"/>"
-        "</vertices><triangles count=\"12\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/>"
-        "<p>0 2 1 0 3 2 4 5 6 4 6 7 0 1 5 0 5 4 1 2 6 1 6 5 2 3 7 2 7 6 3 0 4 3 4 7</p></triangles></mesh></geometry>"
-        "</library_geometries><library_nodes><node id=\"cube\" name=\"cube\"><instance_geometry url=\"#g\"/></node>%1</library_nodes>");
+    const QString aCube = THE_FBXBridge_ConvertTest_Cube;
     QString aRow, aRows;
     for (int i = 0; i < 90; ++i) {
         aRow += QStringLiteral ("<node><translate>%1 0 0</translate><instance_node url=\"#cube\"/></node>").arg (2 * i);
@@ -485,6 +506,34 @@ TEST_F (FBXBridge_ConvertTest, InstancedNodesAreWrittenWherePlaced)
     EXPECT_TRUE (Console (aLost).contains (QStringLiteral ("name a node the file does not have (\"gone\"); they are left out"))) << Text (aLost);
     EXPECT_TRUE (Console (aLost).contains (QStringLiteral ("Done, with losses"))) << Text (aLost);
     EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("lost.stl")).toStdString()).myTriangles, 12u);
+}
+
+// A grid of 200 x 200 placements of one cube, each placement a node of
+// its own around an <instance_node>, in some 30 KB: the reader counts the
+// distinct nodes (the cube and the row once, each placement's node), not
+// each placement's copy, and the file converts whole.
+TEST_F (FBXBridge_ConvertTest, GridOfOneCubeCountsDistinctNodes)
+{
+    QString aRow, aRows;
+    for (int i = 0; i < 200; ++i) {
+        aRow += QStringLiteral ("<node><translate>%1 0 0</translate><instance_node url=\"#cube\"/></node>").arg (2 * i);
+        aRows += QStringLiteral ("<node><translate>0 %1 0</translate><instance_node url=\"#row\"/></node>").arg (2 * i);
+    }
+    const QByteArray aGrid =
+        FBXBridge_ConvertTest_Collada (THE_FBXBridge_ConvertTest_Cube.arg (QStringLiteral ("<node id=\"row\">") + aRow + QStringLiteral ("</node>")), aRows);
+    ASSERT_LT (aGrid.size(), 32768);
+    const QString anOut   = Path (QStringLiteral ("grid.glb"));
+    const auto    aResult = Convert (Write (QStringLiteral ("grid.dae"), aGrid), anOut);
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+    EXPECT_FALSE (Console (aResult).contains (QStringLiteral ("ERROR"))) << Text (aResult);
+    const FBXAssimp::Scene aScene = FBXAssimp::Read (anOut.toStdString());
+    ASSERT_TRUE (aScene.myIsRead) << aScene.myError;
+    EXPECT_EQ (aScene.myMeshes, 40000u);
+    EXPECT_EQ (aScene.myTriangles, size_t (40000 * 12));
+    // Metres: the grid spans 399 cube sides in X and Y, one in Z.
+    EXPECT_NEAR (aScene.myMax[0] - aScene.myMin[0], 399., 1e-6);
+    EXPECT_NEAR (aScene.myMax[1] - aScene.myMin[1], 399., 1e-6);
+    EXPECT_NEAR (aScene.myMax[2] - aScene.myMin[2], 1., 1e-6);
 }
 
 // One mesh placed by many nodes (Collada) or models (FBX) becomes one part

@@ -175,6 +175,37 @@ TEST (JTBridge_Test, ConverterReadsAndWritesJT)
     }
 }
 
+// The default split mode writes each part into a folder named after the
+// main file: the converter says so on standard output, a line naming the
+// folder and its file count (and one for an output folder it made), and
+// split=0 writes the one file alone without those lines.
+TEST (JTBridge_Test, ConverterSaysWhereThePartsGo)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const QString       aSplit0 = aDir.path() + QStringLiteral ("/split0.ini");
+    ASSERT_TRUE (TornavellTest::WriteText (aSplit0, QStringLiteral ("[%7B5129dc5b-43dc-4a18-a041-964a7440339e%7D]\nsplit=0\n")));
+    const struct { QStringList myArgs; const char* myFolder; int myFiles; } THE_CASES[] = {
+        { { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("new/as1.jt") }, "new/as1", 5 },
+        { { QStringLiteral ("-s"), aSplit0, QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("one/as1.jt") }, "one/as1", 0 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), aCase.myArgs,
+                                                                  aUser.Environment(), aDir.path());
+        const std::string aText = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << aText;
+        const QString aFolder = QLatin1String (aCase.myFolder);
+        const QString aMade   = QFileInfo (aFolder).path();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("...Done.\nCreated the folder %1 for as1.jt\n").arg (aMade))) << aText;
+        const QString aLine = QStringLiteral ("%1/as1.jt refers to %2 more JT file(s), written to the folder %3 (the JT exporter's setting split=0 writes one file)\n")
+                                  .arg (aMade).arg (aCase.myFiles).arg (aFolder);
+        EXPECT_EQ (aResult.myOut.contains (aLine), aCase.myFiles > 0) << aText;
+        EXPECT_EQ (QDir (aDir.path() + QLatin1Char ('/') + aFolder).entryList ({ QStringLiteral ("*.jt") }, QDir::Files).size(), aCase.myFiles);
+        EXPECT_TRUE (QFileInfo::exists (aDir.path() + QLatin1Char ('/') + aMade + QStringLiteral ("/as1.jt")));
+    }
+}
+
 namespace {
 
 //! Writes a crafted JT file with the JT tests' generator; its path.

@@ -909,7 +909,7 @@ TEST (STEPBridge_Test, ManagementDataIsNoWarning)
     {
         const char* myWhat;
         QString     myText;
-        const char* myWarned; //!< the one unknown type besides the product's context that warns, or null
+        const char* myWarned; //!< the one unknown type that warns, or null
         int         myStatus; //!< the face of the unknown surface is lost: the run says so
     } const aCases[] = {
         { "approval data added", QString (anOriginal).replace (QStringLiteral ("\nDATA;\n"), QStringLiteral ("\nDATA;\n") + THE_MANAGEMENT), nullptr, 0 },
@@ -936,14 +936,15 @@ TEST (STEPBridge_Test, ManagementDataIsNoWarning)
                                                                   anEnv, aDir.path());
         const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
         ASSERT_EQ (aResult.myStatus, aCase.myStatus) << aConsole;
-        // The console: the product's context (a type the kit lacks, where
-        // the product needs one) and, for the damaged face, its surface.
+        // The console: for the damaged face, its surface (a type the kit
+        // lacks, where the face needs one); the product's AP203 context is
+        // read as the context it is.
         const std::regex THE_UNKNOWN ("Unknown entity type ([A-Z_0-9]+) \\((\\d+) times\\) kept as it stands");
         std::set<std::string> aWarned;
         for (std::sregex_iterator anIt (aConsole.begin(), aConsole.end(), THE_UNKNOWN), anEnd; anIt != anEnd; ++anIt) {
             aWarned.insert ((*anIt)[1].str());
         }
-        std::set<std::string> anExpectedWarned { "MECHANICAL_CONTEXT" };
+        std::set<std::string> anExpectedWarned;
         if (aCase.myWarned) {
             anExpectedWarned.insert (aCase.myWarned);
         }

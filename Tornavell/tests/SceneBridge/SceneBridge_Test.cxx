@@ -18,6 +18,7 @@
 #include <UZBase_Plugin.hxx>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlComponent>
@@ -26,6 +27,18 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <BRep_Tool.hxx>
+#include <Message_ProgressRange.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWGltf_CafReader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 
 
 using velto::Base_ProgressStatus;
@@ -188,6 +201,75 @@ TEST (SceneBridge_Test, ConverterWritesGLTFAndX3D)
     }
     EXPECT_EQ (SceneBridge_Test_Head (aDir.path() + QStringLiteral ("/out.glb")), QByteArray ("glTF"));
     EXPECT_EQ (TornavellTest::ReadText (aDir.path() + QStringLiteral ("/out.x3d")).count (QStringLiteral ("<Viewpoint")), 0);
+}
+
+//! The triangles the kernel's glTF reader finds in a file; -1 when it
+//! fails.
+long SceneBridge_Test_KernelTriangles (const QString& thePath)
+{
+    Handle (TDocStd_Document) aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("BinXCAF", aDoc);
+    RWGltf_CafReader aReader;
+    aReader.SetDocument (aDoc);
+    if (!aReader.Perform (TCollection_AsciiString (thePath.toUtf8().constData()), Message_ProgressRange())) {
+        XCAFApp_Application::GetApplication()->Close (aDoc);
+        return -1;
+    }
+    TDF_LabelSequence aRoots;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aRoots);
+    long aCount = 0;
+    for (TDF_LabelSequence::Iterator anIt (aRoots); anIt.More(); anIt.Next()) {
+        for (TopExp_Explorer aFaces (XCAFDoc_ShapeTool::GetShape (anIt.Value()), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            TopLoc_Location                  aLocation;
+            const Handle (Poly_Triangulation) aMesh = BRep_Tool::Triangulation (TopoDS::Face (aFaces.Current()), aLocation);
+            aCount += aMesh.IsNull() ? 0 : aMesh->NbTriangles();
+        }
+    }
+    XCAFApp_Application::GetApplication()->Close (aDoc);
+    return aCount;
+}
+
+// A text glTF whose name holds a space and letters outside ASCII: its
+// buffer file is named so that the uri needs no escaping (readers open the
+// uri as it stands), uniquely for that name, and assimp and the kernel's
+// glTF reader read the file as they read the same model under a plain name.
+TEST (SceneBridge_Test, TextGLTFUnderAnyNameOpensInAssimp)
+{
+    const QString anInput = TornavellTest::DataPath (QStringLiteral ("obj/spider.obj"));
+    if (!QFile::exists (anInput)) {
+        GTEST_SKIP() << "missing test data";
+    }
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    MeshTest::AssimpInfo aPlain;
+    long                 aKernelPlain = 0;
+    for (const QString& aName : { QStringLiteral ("plain.gltf"), QString::fromUtf8 ("my sp\xC3\xAF" "der \xC3\xA9t\xC3\xA9.gltf"),
+                                  QStringLiteral ("my_sp_der__t_.gltf") }) {
+        SCOPED_TRACE (aName.toStdString());
+        const QString               anOut   = aDir.path() + QLatin1Char ('/') + aName;
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                                  aUser.Environment(), aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        const QRegularExpressionMatch aUri =
+            QRegularExpression (QStringLiteral ("\"uri\"\\s*:\\s*\"([^\"]*)\"")).match (TornavellTest::ReadText (anOut));
+        ASSERT_TRUE (aUri.hasMatch());
+        EXPECT_TRUE (QRegularExpression (QStringLiteral ("^[A-Za-z0-9._-]+\\.bin$")).match (aUri.captured (1)).hasMatch()) << aUri.captured (1).toStdString();
+        EXPECT_TRUE (QFile::exists (aDir.path() + QLatin1Char ('/') + aUri.captured (1)));
+        MeshTest::AssimpInfo anInfo;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (anOut.toStdString(), anInfo)) << "assimp cannot read " << anOut.toStdString();
+        const long aKernel = SceneBridge_Test_KernelTriangles (anOut);
+        if (aName == QStringLiteral ("plain.gltf")) {
+            aPlain       = anInfo;
+            aKernelPlain = aKernel;
+            ASSERT_GT (aPlain.myFaces, 0u);
+            ASSERT_GT (aKernelPlain, 0);
+        }
+        EXPECT_EQ (anInfo.myFaces, aPlain.myFaces);
+        EXPECT_EQ (aKernel, aKernelPlain);
+    }
+    // The reduced name of the second is not the third's own: three buffers.
+    EXPECT_EQ (QDir (aDir.path()).entryList ({ QStringLiteral ("*.bin") }, QDir::Files).size(), 3);
 }
 
 // Two models of one name ("part", from their files' names) converted to

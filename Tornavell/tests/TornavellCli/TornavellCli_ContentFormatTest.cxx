@@ -35,7 +35,8 @@ TEST (TornavellCli_ContentFormatTest, RealFilesShowTheirOwnFormatOrNone)
     const struct { const char* myFile; const char* myFormat; } THE_TEXTS[] = {
         { "obj/box.obj", "OBJ" },          { "obj/WusonOBJ.obj", "OBJ" },      { "obj/cube_usemtl.obj", "OBJ" },
         { "stl/Spider_ascii.stl", "STL" }, { "stl/triangle.stl", "STL" },      { "sat/prism.sat", "ACIS" },
-        { "obj/spider.mtl", "" },          { "stl/Spider_binary.stl", "" },
+        { "obj/spider.mtl", "" },          { "stl/Spider_binary.stl", "STL" }, { "iges/bearing.iges", "IGES" },
+        { "iges/PRO20359-L1.igs", "IGES" },
     };
     for (const auto& aText : THE_TEXTS) {
         EXPECT_EQ (Tornavell_ContentFormat::OfFile (TornavellTest::DataPath (QLatin1String (aText.myFile))).toStdString(), aText.myFormat)
@@ -43,7 +44,8 @@ TEST (TornavellCli_ContentFormatTest, RealFilesShowTheirOwnFormatOrNone)
     }
 }
 
-// Binary bytes that happen to begin like a text format are no such file.
+// Binary bytes that happen to begin like a text format are no such file;
+// binary STL is known by its size alone (84 + 50 bytes a facet).
 TEST (TornavellCli_ContentFormatTest, BinaryLookAlikesShowNone)
 {
     QByteArray aSolid ("solid binary header");
@@ -53,4 +55,9 @@ TEST (TornavellCli_ContentFormatTest, BinaryLookAlikesShowNone)
     for (const QByteArray& aBytes : { aSolid, aVertex, QByteArray ("# only a comment\n"), QByteArray ("1 2 3 4\nx\n") }) {
         EXPECT_TRUE (Tornavell_ContentFormat::OfHead (aBytes).isEmpty()) << aBytes.toStdString();
     }
+    QByteArray aStl (80, 'x');
+    aStl.append (QByteArray ("\x02\0\0\0", 4)).append (QByteArray (100, '\0'));
+    EXPECT_EQ (Tornavell_ContentFormat::OfHead (aStl, aStl.size()).toStdString(), "STL");
+    EXPECT_TRUE (Tornavell_ContentFormat::OfHead (aStl, aStl.size() + 1).isEmpty());
+    EXPECT_TRUE (Tornavell_ContentFormat::OfHead (aStl).isEmpty()) << "no size, no binary STL";
 }

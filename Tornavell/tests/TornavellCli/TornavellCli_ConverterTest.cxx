@@ -219,7 +219,9 @@ TEST_F (TornavellCli_ConverterTest, FailedImportsSayWhy)
         EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1 failed:").arg (QLatin1String (aCase.myName))))
             << aResult.myErr.toStdString();
         EXPECT_TRUE (aResult.myErr.contains (QString::fromUtf8 (aCase.myReason))) << aResult.myErr.toStdString();
-        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Cannot import this document."))) << aResult.myErr.toStdString();
+        // The document's message tells the reader's reason, not a request.
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Cannot import this document:\n"))) << aResult.myErr.toStdString();
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Please send the file"))) << aResult.myErr.toStdString();
         EXPECT_FALSE (aResult.myErr.contains (QLatin1Char ('<'))) << aResult.myErr.toStdString();
         EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Failed to import %1. Exiting").arg (QLatin1String (aCase.myName))));
         EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();

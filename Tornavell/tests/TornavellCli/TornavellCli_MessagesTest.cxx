@@ -316,7 +316,7 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
             const std::string aWhat = aFile.first.toStdString() + "\n" + Text (aResult);
             if (aFile.first.startsWith (QStringLiteral ("other."))) {
                 EXPECT_EQ (aResult.myStatus, 101) << aWhat;
-                EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: The content of %1 is that of a DXF file, while its extension says %2")
+                EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: The content of %1 is that of a DXF file, while its extension says %2")
                                                          .arg (aFile.first, QLatin1String (aFormat.myFormat))))
                     << aWhat;
                 EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Imported file is not a valid %1 file").arg (QLatin1String (aFormat.myFormat))))
@@ -346,6 +346,110 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
                 EXPECT_NE (aResult.myStatus, 0) << aWhat;
             }
         }
+    }
+}
+
+// What a newcomer meets first, through the converter: an empty file of
+// each format read fails with its own format's reason (and the document's
+// message tells it instead of asking for the file), content of another
+// format than the extension says gives 101 naming the real format, and
+// refusals are errors that name the extension, or its absence.
+TEST_F (TornavellCli_MessagesTest, FirstMeetingsSayWhatAndWhy)
+{
+    const QByteArray aNone;
+    const auto aData = [] (const char* theFile) { return TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (theFile))); };
+    ASSERT_TRUE (QDir (myDir.path()).mkpath (QStringLiteral ("folder")));
+    const struct
+    {
+        const char* myName;   //!< written with myBytes unless it is "folder"
+        QByteArray  myBytes;
+        const char* myExport; //!< the -e file
+        int         myStatus;
+        const char* myReason; //!< on standard error
+    } THE_CASES[] = {
+        { "empty.step", aNone, "out.xml", 1, "ERROR: STEP: the file is empty" },
+        { "empty.igs", aNone, "out.xml", 1, "ERROR: IGES: the file is empty" },
+        { "empty.sat", aNone, "out.xml", 1, "ERROR: The SAT header cannot be read: the version number that opens a SAT file" },
+        { "empty.x_t", aNone, "out.xml", 1, "ERROR: XT data cannot be read: the input is empty" },
+        { "empty.jt", aNone, "out.xml", 1, "ERROR: JT: the file is empty" },
+        { "empty.ifc", aNone, "out.xml", 1, "ERROR: IFC: the file is empty" },
+        { "empty.3dm", aNone, "out.xml", 1, "ERROR: 3dm: the file is empty" },
+        { "empty.sldprt", aNone, "out.xml", 1, "ERROR: SolidWorks reader: empty.sldprt is empty" },
+        { "empty.obj", aNone, "out.xml", 1, "ERROR: OBJ: the file is empty" },
+        { "empty.stl", aNone, "out.xml", 1, "ERROR: STL: no facet was read: the file is empty" },
+        { "empty.wrl", aNone, "out.xml", 1, "ERROR: VRML: the file is empty" },
+        { "empty.dae", aNone, "out.xml", 1, "ERROR: Collada: the file is empty" },
+        { "empty.fbx", aNone, "out.xml", 1, "ERROR: FBX: the file is empty" },
+        { "empty.brep", aNone, "out.xml", 1, "ERROR: B-rep text refused: it is empty" },
+        { "empty.xml", aNone, "out.stl", 1, "ERROR: The native file empty.xml is empty" },
+        { "empty.vnr", aNone, "out.stl", 1, "ERROR: The native file empty.vnr is empty" },
+        { "bearing.step", aData ("iges/bearing.iges"), "out.xml", 101, "ERROR: The content of bearing.step is that of a IGES file, while its extension says STEP" },
+        { "pro.step", aData ("iges/PRO20359-L1.igs"), "out.xml", 101, "ERROR: The content of pro.step is that of a IGES file, while its extension says STEP" },
+        { "spider.obj", aData ("stl/Spider_binary.stl"), "out.xml", 101, "ERROR: The content of spider.obj is that of a STL file, while its extension says OBJ" },
+        { "drawing.xyz", "x", "out.xml", 1, "ERROR: No installed plug-in reads files with the extension \".xyz\"" },
+        { "noext", "x", "out.xml", 1, "ERROR: No installed plug-in reads files without an extension (\"noext\" has none)" },
+        { "folder", aNone, "out.xml", 1, "ERROR: No installed plug-in reads files without an extension (\"folder\" has none)" },
+        { "a.stl", aData ("stl/triangle.stl"), "out", 1, "ERROR: No installed plug-in writes files without an extension (\"out\" has none)" },
+        { "a.stl", aData ("stl/triangle.stl"), "out.xyz", 1, "ERROR: No installed plug-in writes files with the extension \".xyz\"" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const QString aName = QLatin1String (aCase.myName);
+        if (aName != QLatin1String ("folder")) {
+            Write (aName, aCase.myBytes);
+        }
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), aName, QStringLiteral ("-e"), QLatin1String (aCase.myExport) });
+        const std::string aWhat = aName.toStdString() + " -e " + aCase.myExport + "\n" + Text (aResult);
+        EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aWhat;
+        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myReason))) << aWhat;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << aWhat;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("extension \".\""))) << aWhat;
+        if (aName.startsWith (QStringLiteral ("empty."))) {
+            // The reader's reason, once, in the reader's own words, and the
+            // document's message tells it.
+            const QString aReason = QLatin1String (aCase.myReason).mid (7);
+            EXPECT_EQ (aResult.myErr.count (QStringLiteral ("ERROR: ") + aReason), 1) << aWhat;
+            EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Cannot import this document:\n") + aReason)) << aWhat;
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Please send the file"))) << aWhat;
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Could not open"))) << aWhat;
+            if (!aName.endsWith (QStringLiteral (".fbx"))) {
+                EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("FBX"))) << aWhat;
+            }
+        }
+        EXPECT_FALSE (QFileInfo::exists (Path (QLatin1String (aCase.myExport)))) << aWhat;
+    }
+}
+
+// AP203's contexts of a product (MECHANICAL_CONTEXT, as screw.step has it)
+// and of a product definition (DESIGN_CONTEXT, put in its copy here for
+// the general one) are read as the contexts they are: no unknown type is
+// told, and the model written again is the same screw to OCCT.
+TEST_F (TornavellCli_MessagesTest, Ap203ContextsAreRead)
+{
+    QByteArray aScrew = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/screw.step")));
+    ASSERT_TRUE (aScrew.contains ("MECHANICAL_CONTEXT(") && aScrew.contains ("PRODUCT_DEFINITION_CONTEXT("));
+    Write (QStringLiteral ("screw.step"), aScrew);
+    Write (QStringLiteral ("design.step"), aScrew.replace ("PRODUCT_DEFINITION_CONTEXT(", "DESIGN_CONTEXT("));
+    for (const QString& aName : { QStringLiteral ("screw.step"), QStringLiteral ("design.step") }) {
+        const QString               anOut   = QStringLiteral ("back-") + aName;
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), aName, QStringLiteral ("-e"), anOut });
+        EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Unknown entity type"))) << Text (aResult);
+        STEPCAFControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (Path (anOut).toUtf8().constData()), IFSelect_RetDone) << anOut.toStdString();
+        Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+        Handle (TDocStd_Document)    aDoc;
+        anApp->NewDocument ("MDTV-XCAF", aDoc);
+        ASSERT_TRUE (aReader.Transfer (aDoc));
+        TDF_LabelSequence aFree;
+        XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+        int aNbSolids = 0;
+        for (TDF_LabelSequence::Iterator anIt (aFree); anIt.More(); anIt.Next()) {
+            for (TopExp_Explorer aSolids (XCAFDoc_ShapeTool::GetShape (anIt.Value()), TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+                ++aNbSolids;
+            }
+        }
+        anApp->Close (aDoc);
+        EXPECT_EQ (aNbSolids, 1) << anOut.toStdString();
     }
 }
 

@@ -172,7 +172,7 @@ TEST_P (TornavellGuiGL_DesktopMessagesImportTest, TellsTheReadersReasons)
 
 INSTANTIATE_TEST_SUITE_P (
     Files, TornavellGuiGL_DesktopMessagesImportTest,
-    ::testing::Values (DMT_Import { "x.step", "empty", "does not begin with ISO-10303-21;", "Import failed.", nullptr },
+    ::testing::Values (DMT_Import { "x.step", "empty", "STEP: the file is empty", "Import failed.", nullptr },
                        DMT_Import { "words.stp", "not STEP", "does not begin with ISO-10303-21;", "Import failed.", nullptr },
                        // The records cut are warnings of the reader: its
                        // own words say that the file is damaged.

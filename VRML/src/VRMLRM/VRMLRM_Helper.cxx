@@ -209,16 +209,16 @@ int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
         std::error_code anError;
         const std::filesystem::path aPath (thePath.ToUTF8().Data());
         if (std::filesystem::is_regular_file (aPath, anError) && std::filesystem::file_size (aPath, anError) == 0) {
-            VELTO_LOG_ERROR ("File is empty");
+            VELTO_LOG_ERROR ("VRML: the file is empty");
         } else {
-            VELTO_LOG_FATAL ("File do not opened");
+            VELTO_LOG_FATAL ("VRML: the file cannot be opened");
         }
         return -1;
     }
     const char* aData = aFile.MMapData();
     const size_t aSize = aData ? aFile.MMapSize() : 0;
     if (aSize == 0) {
-        VELTO_LOG_ERROR ("File is empty");
+        VELTO_LOG_ERROR ("VRML: the file is empty");
         return -1;
     }
     // Whitespace-delimited words, as a stream would extract them.

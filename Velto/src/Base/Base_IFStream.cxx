@@ -4,6 +4,7 @@
 
 #include <Standard.hxx>
 
+#include <boost/filesystem/operations.hpp>
 #include <boost/iostreams/device/mapped_file.hpp>
 #include <boost/iostreams/stream_buffer.hpp>
 
@@ -123,6 +124,13 @@ const char* Base_IFStream::MMapData() const
 size_t Base_IFStream::MMapSize() const
 {
     return myImpl->mySize;
+}
+
+bool Base_IFStream::IsEmptyFile (const Base_UTF16String& thePath)
+{
+    boost::system::error_code     anError;
+    const boost::filesystem::path aPath = Base_BoostHelper::ToBoostPath (thePath);
+    return boost::filesystem::is_regular_file (aPath, anError) && boost::filesystem::file_size (aPath, anError) == 0 && !anError;
 }
 
 } // namespace internal

@@ -38,6 +38,11 @@ public:
     const char* MMapData() const;
     size_t      MMapSize() const;
 
+    //! True when the path names a regular file that holds no byte: a file
+    //! that cannot be mapped, which a reader tells as empty rather than as
+    //! one it cannot open.
+    static bool IsEmptyFile (const Base_UTF16String& thePath);
+
 private:
     Base_IFStreamImpl* myImpl;
 };

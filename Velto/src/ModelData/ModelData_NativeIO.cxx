@@ -60,6 +60,7 @@ bool ModelData_NativeIO::Read (const Base_UTF16String&          thePath,
 {
     const auto aStream = std::make_shared<Base_IFStream> (thePath, false);
     if (!aStream->IsOpen()) {
+        VELTO_LOG_ERROR ("The native file " << thePath << " cannot be opened");
         return false;
     }
     Base_UTF16String aDirectory;
@@ -69,6 +70,11 @@ bool ModelData_NativeIO::Read (const Base_UTF16String&          thePath,
     std::istream& anInput = aStream->Stream();
     anInput.read (aFirst, 5);
     if (anInput.gcount() < 5) {
+        if (anInput.gcount() == 0) {
+            VELTO_LOG_ERROR ("The native file " << thePath << " is empty");
+        } else {
+            VELTO_LOG_ERROR ("The native file " << thePath << " holds " << anInput.gcount() << " bytes, too few for its header");
+        }
         return false;
     }
     anInput.clear();
