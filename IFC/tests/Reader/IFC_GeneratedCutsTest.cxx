@@ -157,10 +157,25 @@ struct Element
     }
 };
 
-class Generator
+//! The draws of the generators below, from one seed.
+class Draws
+{
+protected:
+    explicit Draws (unsigned theSeed) : myRandom (theSeed) {}
+
+    bool   Chance (double theProbability) { return std::uniform_real_distribution<double> (0., 1.) (myRandom) < theProbability; }
+    double Uniform (double theMin, double theMax) { return std::uniform_real_distribution<double> (theMin, theMax) (myRandom); }
+    int    Int (int theMin, int theMax) { return std::uniform_int_distribution<int> (theMin, theMax) (myRandom); }
+    //! A length on the 5 mm grid, as drawn.
+    double Grid (double theMin, double theMax) { return 5. * std::round (Uniform (theMin, theMax) / 5.); }
+
+    std::mt19937 myRandom;
+};
+
+class Generator : private Draws
 {
 public:
-    explicit Generator (unsigned theSeed) : myRandom (theSeed) {}
+    explicit Generator (unsigned theSeed) : Draws (theSeed) {}
 
     Element Make()
     {
@@ -200,12 +215,6 @@ public:
     }
 
 private:
-    bool   Chance (double theProbability) { return std::uniform_real_distribution<double> (0., 1.) (myRandom) < theProbability; }
-    double Uniform (double theMin, double theMax) { return std::uniform_real_distribution<double> (theMin, theMax) (myRandom); }
-    int    Int (int theMin, int theMax) { return std::uniform_int_distribution<int> (theMin, theMax) (myRandom); }
-    //! A length on the 5 mm grid, as drawn.
-    double Grid (double theMin, double theMax) { return 5. * std::round (Uniform (theMin, theMax) / 5.); }
-
     //! An upward normal, tilted across the wall's thickness by up to
     //! theAcross, or about another horizontal axis by up to theAlong.
     gp_Dir Tilted (double theAcross, double theAlong)
@@ -363,9 +372,6 @@ private:
         }
         return anOpening;
     }
-
-private:
-    std::mt19937 myRandom;
 };
 
 //! The bodies the walls and slabs above lack, from their own seeds: concave
@@ -374,10 +380,10 @@ private:
 //! them; and slabs as Tekla writes them, extruded along their length, less
 //! an extrusion of an arc profile (polyline, trimmed circle, polyline)
 //! whose straight edge lies on their end face or within a hair of it.
-class ShapeGenerator
+class ShapeGenerator : private Draws
 {
 public:
-    explicit ShapeGenerator (unsigned theSeed) : myRandom (theSeed) {}
+    explicit ShapeGenerator (unsigned theSeed) : Draws (theSeed) {}
 
     Element Make()
     {
@@ -396,10 +402,6 @@ public:
     }
 
 private:
-    bool   Chance (double theProbability) { return std::uniform_real_distribution<double> (0., 1.) (myRandom) < theProbability; }
-    double Uniform (double theMin, double theMax) { return std::uniform_real_distribution<double> (theMin, theMax) (myRandom); }
-    int    Int (int theMin, int theMax) { return std::uniform_int_distribution<int> (theMin, theMax) (myRandom); }
-    double Grid (double theMin, double theMax) { return 5. * std::round (Uniform (theMin, theMax) / 5.); }
     //! To a tenth of a millimetre, as drawn in detail.
     static double Tenth (double theValue) { return 0.1 * std::round (theValue * 10.); }
     double Fine (double theMin, double theMax) { return Tenth (Uniform (theMin, theMax)); }
@@ -490,8 +492,6 @@ private:
         aTool.TrimDigits = Chance (0.5) ? 10 : Int (5, 7);
         theElement.Recesses.push_back (aTool);
     }
-
-    std::mt19937 myRandom;
 };
 
 //! The IFC file of an element: a project, a site, the element contained in
