@@ -1,5 +1,6 @@
 #include <ModelAlgo_NamedFaceLosses.hxx>
 
+#include <Base_LoggerOrder.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Model.hxx>
@@ -58,9 +59,12 @@ ModelAlgo_NamedFaceLosses::ModelAlgo_NamedFaceLosses (const ModelData_Model&    
     }
     // The B-reps are made here, before any writer needs them: a part at a
     // time, the conversion of a model of 2,636 bodies took two thirds of
-    // its export to OBJ on eight threads.
+    // its export to OBJ on eight threads. Their messages come in the order
+    // of the parts, as on one thread.
+    Base_LoggerOrder aLogOrder (aBReps.size());
     tbb::parallel_for (tbb::blocked_range<size_t> (0, aBReps.size()), [&] (const tbb::blocked_range<size_t>& theRange) {
         for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+            const Base_LoggerOrder::Slot aLogSlot (aLogOrder, i);
             aBReps[i].Get();
         }
     });
