@@ -13,9 +13,18 @@ caller gives (a temporary one); such files are never committed.
   IfcExtrudedAreaSolid: I-beams (IfcIShapeProfileDef, a quarter of them
   with fillets), plates (IfcRectangleProfileDef) and bolts
   (IfcCircleProfileDef).
+  tekla: an IFC2X3 steel and precast model as Tekla Structures writes one,
+  larger and curvier than steel: of the given number of bodies about 28%
+  are curved, as in Tekla's models (2,636 bodies, 740 of them curved):
+  I-beams (a quarter with fillets), rectangular hollow sections, circular
+  hollow sections 3 to 8 m long, round bars and bolts, plates, and precast
+  slabs less an arc-profile tool (IfcBooleanResult of an extrusion and the
+  extrusion of an IfcCompositeCurve of polyline, IfcTrimmedCurve on an
+  IfcCircle and polyline).
 
     python3 IFC/bench/ifc_make_bodies.py /tmp/velto-bench/mesh-brep.ifc brep 17000
     python3 IFC/bench/ifc_make_bodies.py /tmp/velto-bench/steel.ifc steel 2636
+    python3 IFC/bench/ifc_make_bodies.py /tmp/velto-bench/tekla.ifc tekla 2636
 """
 import math
 import os
@@ -201,8 +210,88 @@ def steel(w, bodies):
     tail(w, elements)
 
 
+def tekla(w, bodies):
+    """Of bodies: 30% I-beams, 25% rectangular hollow sections, 7% circular
+    hollow sections, 8% round bars and bolts, 25% plates and 5% slabs cut by
+    an arc-profile tool, each placed on its own on a grid of bays."""
+    elements = []
+    counts = [bodies * k // 100 for k in (30, 25, 7, 8, 5)]
+    beams, boxes, tubes, bars, slabs = counts
+    plates = bodies - sum(counts)
+    side = int(math.ceil(math.sqrt(beams)))
+
+    def placed(i, dx, dy, dz, axis, ref):
+        p = w.add('IFCCARTESIANPOINT((%s,%s,%s))' % (num(6000. * (i % side) + dx), num(6000. * ((i // side) % side) + dy),
+                                                       num(3000. * (i % 3) + dz)))
+        a = w.add('IFCAXIS2PLACEMENT3D(#%d,#%d,#%d)' % (p, axis, ref))
+        return w.add('IFCLOCALPLACEMENT(#%d,#%d)' % (w.place, a))
+
+    def solid(profile, depth, position=None):
+        return w.add('IFCEXTRUDEDAREASOLID(#%d,#%d,#%d,%s)' % (profile, position or w.axis, w.z, num(depth)))
+
+    def element(kind, name, place, item, rep='SweptSolid', extra='$'):
+        elements.append(w.add("%s(%s,%s,'%s',$,$,#%d,#%d,$%s)" % (kind, w.guid(), w.owner, name, place, shape(w, item, rep), extra)))
+
+    sizes = [(150., 300., 7.1, 10.7, 15.), (180., 360., 8., 12.7, 18.), (200., 400., 8.6, 13.5, 21.), (100., 200., 5.6, 8.5, 12.)]
+    for i in range(beams):
+        width, depth, web, flange, fillet = sizes[i % len(sizes)]
+        profile = w.add("IFCISHAPEPROFILEDEF(.AREA.,'I%d',#%d,%s,%s,%s,%s,%s)" % (
+            depth, w.axis2d, num(width), num(depth), num(web), num(flange), num(fillet) if i % 4 == 0 else '$'))
+        element('IFCBEAM', 'BEAM', placed(i, 0., 0., 0., w.x, w.y), solid(profile, 4000. + 500. * (i % 7)))
+    for i in range(boxes):
+        profile = w.add("IFCRECTANGLEHOLLOWPROFILEDEF(.AREA.,'RHS',#%d,%s,%s,%s,$,$)" % (
+            w.axis2d, num(100. + 20 * (i % 5)), num(100. + 50 * (i % 3)), num(5. + i % 4)))
+        element('IFCCOLUMN', 'COLUMN', placed(i, 300., 300., 0., w.z, w.x), solid(profile, 2800. + 100. * (i % 5)))
+    for i in range(tubes):
+        radius = 60. + 20. * (i % 6)
+        profile = w.add("IFCCIRCLEHOLLOWPROFILEDEF(.AREA.,'CHS',#%d,%s,%s)" % (w.axis2d, num(radius), num(6. + 2 * (i % 4))))
+        element('IFCMEMBER', 'PIPE', placed(i, 900., 600., 200., w.x, w.y), solid(profile, 3000. + 1000. * (i % 6)))
+    for i in range(bars):
+        profile = w.add("IFCCIRCLEPROFILEDEF(.AREA.,'D%d',#%d,%s)" % (i % 5, w.axis2d, num(8. + 4 * (i % 6))))
+        if i % 2:
+            element('IFCMECHANICALFASTENER', 'BOLT', placed(i, 180., 240., 380., w.z, w.x), solid(profile, 60. + 10 * (i % 3)), extra=',$,$')
+        else:
+            element('IFCMEMBER', 'ROUND BAR', placed(i, 450., 120., 900., w.x, w.y), solid(profile, 1000. + 250. * (i % 8)))
+    for i in range(plates):
+        profile = w.add('IFCRECTANGLEPROFILEDEF(.AREA.,$,#%d,%s,%s)' % (w.axis2d, num(200. + 20 * (i % 5)), num(300. + 30 * (i % 4))))
+        element('IFCPLATE', 'PLATE', placed(i, 150., 200., 400., w.z, w.x), solid(profile, 10. + 2 * (i % 4)))
+    for i in range(slabs):
+        length, width, thick = 3600. - 200. * (i % 4), 4900. - 300. * (i % 3), 300.
+        # The slab's outline in its XY, extruded by its thickness; the tool's
+        # profile in the slab's XZ plane (its v the slab's -z) across it.
+        slab_place = w.add('IFCAXIS2PLACEMENT2D(#%d,$)' % w.add('IFCCARTESIANPOINT((%s,0.))' % num(0.5 * length)))
+        slab = solid(w.add('IFCRECTANGLEPROFILEDEF(.AREA.,$,#%d,%s,%s)' % (slab_place, num(length), num(thick))), width)
+        x0, x1, depth, radius = -100., 1200. + 100. * (i % 5), 900. + 100. * (i % 4), 4000. + 250. * (i % 9)
+        f, s, e = (x0, -width), (x1, -width), (x0, -(width - depth))
+        cx, cy = 0.5 * (s[0] + e[0]), 0.5 * (s[1] + e[1])
+        chord = math.hypot(e[0] - s[0], e[1] - s[1])
+        h = math.sqrt(radius * radius - 0.25 * chord * chord)
+        nx, ny = -(e[1] - s[1]) / chord, (e[0] - s[0]) / chord
+        # The centre on the side of the first corner: the arc bulges away from it.
+        side_sign = 1. if (f[0] - s[0]) * nx + (f[1] - s[1]) * ny > 0 else -1.
+        centre = (cx + side_sign * h * nx, cy + side_sign * h * ny)
+        angle = lambda p: math.atan2(p[1] - centre[1], p[0] - centre[0]) % (2. * math.pi)
+        a1, a2 = angle(s), angle(e)
+        ccw = (a2 - a1) % (2. * math.pi) < math.pi
+        pts = [w.add('IFCCARTESIANPOINT((%s,%s))' % (num(p[0]), num(p[1]))) for p in (f, s, e)]
+        lead = w.add('IFCPOLYLINE((#%d,#%d))' % (pts[0], pts[1]))
+        circle = w.add('IFCCIRCLE(#%d,%s)' % (w.add('IFCAXIS2PLACEMENT2D(#%d,$)' % w.add(
+            'IFCCARTESIANPOINT((%s,%s))' % (num(centre[0]), num(centre[1])))), num(radius)))
+        arc = w.add('IFCTRIMMEDCURVE(#%d,(#%d,IFCPARAMETERVALUE(%.7f)),(#%d,IFCPARAMETERVALUE(%.7f)),%s,.PARAMETER.)' % (
+            circle, pts[1], a1, pts[2], a2, '.T.' if ccw else '.F.'))
+        back = w.add('IFCPOLYLINE((#%d,#%d))' % (pts[2], pts[0]))
+        segments = [w.add('IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#%d)' % c) for c in (lead, arc, back)]
+        curve = w.add('IFCCOMPOSITECURVE(%s,.F.)' % refs(segments))
+        tool_profile = w.add('IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#%d)' % curve)
+        tool_place = w.add('IFCAXIS2PLACEMENT3D(#%d,#%d,#%d)' % (w.add('IFCCARTESIANPOINT((0.,-200.,0.))'), w.y, w.x))
+        tool = solid(tool_profile, 400., tool_place)
+        item = w.add('IFCBOOLEANRESULT(.DIFFERENCE.,#%d,#%d)' % (slab, tool))
+        element('IFCSLAB', 'SLAB', placed(i, 0., 1000., 0., w.z, w.x), item, 'CSG', ',.FLOOR.')
+    tail(w, elements)
+
+
 def main():
-    if len(sys.argv) < 4 or sys.argv[2] not in ('tfs', 'pfs', 'brep', 'sbsm', 'steel'):
+    if len(sys.argv) < 4 or sys.argv[2] not in ('tfs', 'pfs', 'brep', 'sbsm', 'steel', 'tekla'):
         print(__doc__)
         return 1
     path, kind, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
@@ -212,6 +301,8 @@ def main():
         head(w, os.path.basename(path))
         if kind == 'steel':
             steel(w, count)
+        elif kind == 'tekla':
+            tekla(w, count)
         else:
             mesh(w, kind, count)
     return 0

@@ -227,7 +227,8 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
     // count of paths meshes a part that has none yet) is not written.
     const ModelAlgo_NamedFaceLosses aNamed (theModel, theFilter);
     // A body is written per occurrence: a shared part repeats once per path.
-    if (!ModelG_ExpansionBound::Check (theModel, theParameters.Impl()->myRepresentationSelector, "ACIS")) {
+    if (!ModelG_ExpansionBound::Check (theModel, theParameters.Impl()->myRepresentationSelector, "ACIS",
+                                       theParameters.Impl()->myConcurrency)) {
         return false;
     }
     const boost::shared_ptr<ACISWGTopo_SharedGeneratorContext> aShared (new ACISWGTopo_SharedGeneratorContext (theParameters));

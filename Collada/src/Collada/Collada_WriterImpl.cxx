@@ -17,7 +17,8 @@ bool Collada_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelD
 {
     // The scene is the FBX writer's node tree, which repeats a shared
     // element once per path.
-    if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "Collada")) {
+    if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "Collada",
+                                        myParameters.Impl()->myConcurrency)) {
         return false;
     }
     const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter, "Collada");

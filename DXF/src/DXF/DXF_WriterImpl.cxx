@@ -17,7 +17,7 @@ DXF_WriterImpl::~DXF_WriterImpl()
 bool DXF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     // The drawing repeats a shared part once per path.
-    if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "DXF")) {
+    if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "DXF", myParameters.Impl()->myConcurrency)) {
         return false;
     }
     const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter, "DXF");

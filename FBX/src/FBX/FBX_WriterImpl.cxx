@@ -21,7 +21,8 @@ FBX_WriterImpl::~FBX_WriterImpl()
 bool FBX_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     // The node tree of the file repeats a shared element once per path.
-    if (!theModel.IsEmpty() && !ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "FBX")) {
+    if (!theModel.IsEmpty() && !ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "FBX",
+                                                                   myParameters.Impl()->myConcurrency)) {
         return false;
     }
     return Convert (theModel, theFilter, "FBX");

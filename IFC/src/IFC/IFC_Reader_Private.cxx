@@ -205,9 +205,6 @@ bool IFC_Reader_Private::Transfer (const std::shared_ptr<IFCBase_Model>& theEnti
     // transfer (the entity model counts what it let go).
     aModel->myReleasesConverted = anEntityModel == myModel && !aParameters->myDelayedConversion;
     IFCModelG_Helper::ConvertLayers (aModel, theModel);
-    if (!aModel->Root()) {
-        VELTO_LOG_WARNING ("The file has no aggregation of an IfcProject: no structure is read");
-    }
     {
         IFCModelG_ProductStructureConverter            aConverter (aModel, theModel, aParameters, nullptr);
         IFCModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);

@@ -60,6 +60,19 @@ namespace internal {
 
 namespace IFCG_BooleanDriversLocal {
 
+//! Keeps theFirst operand of theResult's boolean as its result, with a
+//! warning on theEntity that its second operand theSecond theWhat.
+void KeepFirst (Base_GeneratorV2& theGenerator, const Base_HandledObject* theEntity, const Base_HandledObject* theSecond, const char* theWhat,
+                const TopoDS_Shape& theFirst, opencascade::handle<Standard_Transient>& theResult)
+{
+    const auto*       aNumbers = dynamic_cast<const IFCG_GeneratorContext*> (theGenerator.Context().get());
+    const std::string aText = "The second operand #" + std::to_string (aNumbers ? aNumbers->Number (theSecond) : 0)
+                            + " of the boolean result #" + std::to_string (aNumbers ? aNumbers->Number (theEntity) : 0) + " " + theWhat
+                            + ": the first operand is kept as it is";
+    theGenerator.AddWarning (boost::intrusive_ptr<Base_HandledObject> (const_cast<Base_HandledObject*> (theEntity)), aText.c_str());
+    theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (theFirst));
+}
+
 //! Twice the fuzzy value of the boolean operations: shapes this far apart
 //! do not touch for them.
 const double THE_DISJOINT_GAP = 0.02;
@@ -572,12 +585,7 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
         if (aSecond.IsNull() && theEntity->Operator != IFCSchema_IfcBooleanOperator_INTERSECTION) {
             // A tool the reader cannot build (a profile outside its schema)
             // costs the cut, not the product: the first operand stands.
-            const auto*       aNumbers = dynamic_cast<const IFCG_GeneratorContext*> (aGenerator.Context().get());
-            const std::string aText = "The second operand #" + std::to_string (aNumbers ? aNumbers->Number (aSecondEntity) : 0)
-                                    + " of the boolean result #" + std::to_string (aNumbers ? aNumbers->Number (theEntity.get()) : 0)
-                                    + " could not be converted: the first operand is kept as it is";
-            aGenerator.AddWarning (theEntity, aText.c_str());
-            theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aFirst));
+            IFCG_BooleanDriversLocal::KeepFirst (aGenerator, theEntity.get(), aSecondEntity, "could not be converted", aFirst, theResult);
         } else if (aSecond.IsNull()) {
             aGenerator.AddFail (theEntity, "Failed to convert the second boolean operand");
         }
@@ -634,6 +642,13 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     case IFCSchema_IfcBooleanOperator_INTERSECTION: isDone = IFCGTopo_Helper::BooleanCommon (aFirst, aSecond, aShape); break;
     case IFCSchema_IfcBooleanOperator_DIFFERENCE: isDone = IFCGTopo_Helper::BooleanCut (aFirst, aSecond, aShape); break;
     default: break;
+    }
+    if (!isDone && theEntity->Operator == IFCSchema_IfcBooleanOperator_DIFFERENCE) {
+        // A cut the kernel cannot make costs the cut, not the product (and
+        // every product sharing the representation): the first operand
+        // stands, as for a tool that cannot be built.
+        IFCG_BooleanDriversLocal::KeepFirst (aGenerator, theEntity.get(), aSecondEntity, "could not be cut from the first", aFirst, theResult);
+        return;
     }
     if (!isDone) {
         aGenerator.AddFail (theEntity, "Failed to perform BOP");

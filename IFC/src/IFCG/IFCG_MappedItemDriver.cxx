@@ -11,7 +11,9 @@
 #include <IFCSchema_IfcRepresentationItem.hxx>
 #include <IFCSchema_IfcRepresentationMap.hxx>
 
+#include <BRepBuilderAPI_GTransform.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <Standard_Failure.hxx>
 #include <BRep_Builder.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS_Compound.hxx>
@@ -66,8 +68,30 @@ void IFCG_Driver<IFCSchema_IfcMappedItem>::Paste (const boost::intrusive_ptr<IFC
         }
         aShape = aCompound;
     }
-    const gp_Trsf aTrsf = IFCGGeom_Helper::ConvertMappedItemTransformation (
-        *theEntity, aGenerator.UnitCoef(), IFCGGeom_Reporter (&aGenerator, theEntity.get()));
+    const IFCGGeom_Reporter aReporter (&aGenerator, theEntity.get());
+    if (IFCGGeom_Helper::IsNonUniform (*theEntity)) {
+        // Scaled along its axes unlike the others: the geometry is made anew
+        // (of B-spline faces), since no location can carry such a scaling.
+        gp_GTrsf aGTrsf;
+        TopoDS_Shape aScaled;
+        if (IFCGGeom_Helper::ConvertMappedItemScaling (*theEntity, aGenerator.UnitCoef(), aGTrsf, aReporter)) {
+            try {
+                BRepBuilderAPI_GTransform aTransform (aShape, aGTrsf, true);
+                if (aTransform.IsDone()) {
+                    aScaled = aTransform.Shape();
+                }
+            } catch (const Standard_Failure&) {
+                aScaled.Nullify();
+            }
+        }
+        if (aScaled.IsNull()) {
+            aGenerator.AddFail (theEntity, "Failed to place a mapped item: the scales of its transformation operator cannot be applied");
+            return;
+        }
+        theResult = new TopoDS_HShape (aScaled);
+        return;
+    }
+    const gp_Trsf aTrsf = IFCGGeom_Helper::ConvertMappedItemTransformation (*theEntity, aGenerator.UnitCoef(), aReporter);
     if (std::abs (aTrsf.ScaleFactor() - 1.0) <= 1e-12 && !aTrsf.IsNegative()) {
         aShape = aShape.Moved (TopLoc_Location (aTrsf));
     } else {

@@ -12,6 +12,7 @@
 #include <IFCSchema_IfcCartesianPoint.hxx>
 #include <IFCSchema_IfcCartesianTransformationOperator2D.hxx>
 #include <IFCSchema_IfcCartesianTransformationOperator3D.hxx>
+#include <IFCSchema_IfcCartesianTransformationOperator3DnonUniform.hxx>
 #include <IFCSchema_IfcConic.hxx>
 #include <IFCSchema_IfcCurve.hxx>
 #include <IFCSchema_IfcDirection.hxx>
@@ -540,6 +541,54 @@ gp_Trsf IFCGGeom_Helper::ConvertMappedItemTransformation (const IFCSchema_IfcMap
     gp_Trsf aFrame;
     aFrame.SetTransformation (gp_Ax3 (anOrigin), gp::XOY());
     return aFrame * aTarget;
+}
+
+bool IFCGGeom_Helper::IsNonUniform (const IFCSchema_IfcMappedItem& theItem)
+{
+    const auto* anOperator = dynamic_cast<const IFCSchema_IfcCartesianTransformationOperator3DnonUniform*> (theItem.MappingTarget.get());
+    if (!anOperator) {
+        return false;
+    }
+    const double aScale = anOperator->Scale ? *anOperator->Scale : 1.0;
+    auto differs = [aScale] (const boost::optional<double>& theOther) {
+        return theOther && !(std::abs (*theOther - aScale) <= 1e-12 * std::abs (aScale));
+    };
+    return differs (anOperator->Scale2) || differs (anOperator->Scale3);
+}
+
+bool IFCGGeom_Helper::ConvertMappedItemScaling (const IFCSchema_IfcMappedItem& theItem, double theCoef, gp_GTrsf& theResult,
+                                                const IFCGGeom_Reporter& theReporter)
+{
+    const gp_Trsf aUniform = ConvertMappedItemTransformation (theItem, theCoef, theReporter);
+    theResult = gp_GTrsf (aUniform);
+    const auto* anOperator = dynamic_cast<const IFCSchema_IfcCartesianTransformationOperator3DnonUniform*> (theItem.MappingTarget.get());
+    if (!anOperator) {
+        return true;
+    }
+    // The uniform transformation holds Scale already (1 in its place when
+    // Scale itself is zero or not finite, as told there): the other two axes
+    // are scaled by their ratio to it, in the operator's own axes, before
+    // everything else.
+    double aScale = anOperator->Scale ? *anOperator->Scale : 1.0;
+    if (!std::isfinite (aScale) || std::abs (aScale) < gp::Resolution()) {
+        aScale = 1.0;
+    }
+    const double aScale2 = anOperator->Scale2 ? *anOperator->Scale2 : aScale;
+    const double aScale3 = anOperator->Scale3 ? *anOperator->Scale3 : aScale;
+    for (const double aValue : { aScale2, aScale3 }) {
+        if (!std::isfinite (aValue) || std::abs (aValue) < gp::Resolution()) {
+            return false;
+        }
+    }
+    // Each column of the uniform matrix (the image of one axis) times its
+    // ratio: the ratios act first.
+    const double aRatios[3] = { 1., aScale2 / aScale, aScale3 / aScale };
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            theResult.SetValue (r, c, aUniform.Value (r, c) * (c <= 3 ? aRatios[c - 1] : 1.));
+        }
+    }
+    return true;
 }
 
 // =======================================================================

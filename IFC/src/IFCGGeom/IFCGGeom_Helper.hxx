@@ -12,6 +12,7 @@
 #include <gp_Pnt2d.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Trsf2d.hxx>
+#include <gp_GTrsf.hxx>
 
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
@@ -139,9 +140,23 @@ public:
                                               double theCoef,
                                               const IFCGGeom_Reporter& theReporter = IFCGGeom_Reporter());
 
-    //! The mapping origin's frame after the target operator.
+    //! The mapping origin's frame after the target operator. Of a
+    //! non-uniform operator only the first scale is applied: see
+    //! ConvertMappedItemScaling.
     static gp_Trsf ConvertMappedItemTransformation (const IFCSchema_IfcMappedItem& theItem, double theCoef,
                                                     const IFCGGeom_Reporter& theReporter = IFCGGeom_Reporter());
+
+    //! Whether the item's target scales its three axes differently, which no
+    //! location (and no gp_Trsf) can carry.
+    static bool IsNonUniform (const IFCSchema_IfcMappedItem& theItem);
+
+    //! The whole mapping as a general transformation: the mapping origin's
+    //! frame, then the target's axes scaled by Scale, Scale2 and Scale3 (each
+    //! of the last two Scale when unset), then the target's frame. False, with
+    //! theResult the transformation of ConvertMappedItemTransformation, when a
+    //! scale is zero or not finite.
+    static bool ConvertMappedItemScaling (const IFCSchema_IfcMappedItem& theItem, double theCoef, gp_GTrsf& theResult,
+                                          const IFCGGeom_Reporter& theReporter = IFCGGeom_Reporter());
 
     //! Whether the curve is two- (three-) dimensional; neither when it
     //! cannot be told.

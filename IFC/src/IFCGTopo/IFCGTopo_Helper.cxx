@@ -25,7 +25,10 @@
 #include <BRepTools_ReShape.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
 #include <ShapeExtend_WireData.hxx>
@@ -1503,11 +1506,65 @@ bool IsSoundShell (const TopoDS_Shape& theShell, bool theIsClosed, double thePre
 
 } // namespace IFCGTopo_SoundLocal
 
-TopoDS_Wire IFCGTopo_Helper::MakeWireFromCompositeCurve (const IFCGGeom_Profile::Contour& theCurves)
+namespace IFCGTopo_HelperLocal {
+
+//! The circle under theCurve, a trimmed circle (also reversed); null for
+//! any other curve.
+opencascade::handle<Geom_Circle> CircleOf (const opencascade::handle<Geom_Curve>& theCurve)
 {
-    if (theCurves.empty()) {
+    const auto aTrimmed = opencascade::handle<Geom_TrimmedCurve>::DownCast (theCurve);
+    return aTrimmed.IsNull() ? opencascade::handle<Geom_Circle>() : opencascade::handle<Geom_Circle>::DownCast (aTrimmed->BasisCurve());
+}
+
+//! theCurves with each arc of a circle that meets a curve of another kind
+//! a little apart (as the angles of its trims, written to fewer digits
+//! than the points, put its ends beside the polylines' corners) replaced by
+//! the arc through those corners and its own middle. The joints are then
+//! exact: vertices widened to the gaps left the prisms of such profiles
+//! failing the kernel's check, and their cuts failing.
+IFCGGeom_Profile::Contour JoinedArcs (const IFCGGeom_Profile::Contour& theCurves)
+{
+    IFCGGeom_Profile::Contour aCurves (theCurves);
+    const size_t              n = aCurves.size();
+    for (size_t i = 0; i < n; ++i) {
+        const opencascade::handle<Geom_Curve>& anArc = theCurves[i];
+        if (CircleOf (anArc).IsNull()) {
+            continue;
+        }
+        const gp_Pnt aFirst = anArc->Value (anArc->FirstParameter()), aLast = anArc->Value (anArc->LastParameter());
+        // Only a hair apart, a thousandth of the arc's chord: farther, the
+        // corner is not the arc's end and the gap is the file's (the ends
+        // of an open contour are no joint either).
+        const double aBound = 1e-3 * aFirst.Distance (aLast);
+        auto aJoint = [&] (const opencascade::handle<Geom_Curve>& theNeighbour, bool theIsAfter, const gp_Pnt& theEnd) {
+            if (!CircleOf (theNeighbour).IsNull()) {
+                return theEnd;
+            }
+            const gp_Pnt aCorner = theNeighbour->Value (theIsAfter ? theNeighbour->FirstParameter() : theNeighbour->LastParameter());
+            return aCorner.Distance (theEnd) <= aBound ? aCorner : theEnd;
+        };
+        const gp_Pnt aStart = aJoint (theCurves[(i + n - 1) % n], false, aFirst);
+        const gp_Pnt anEnd = aJoint (theCurves[(i + 1) % n], true, aLast);
+        if (aStart.Distance (aFirst) <= Precision::Confusion() && anEnd.Distance (aLast) <= Precision::Confusion()) {
+            continue;
+        }
+        const gp_Pnt       aMiddle = anArc->Value (0.5 * (anArc->FirstParameter() + anArc->LastParameter()));
+        GC_MakeArcOfCircle aMaker (aStart, aMiddle, anEnd);
+        if (aMaker.IsDone()) {
+            aCurves[i] = aMaker.Value();
+        }
+    }
+    return aCurves;
+}
+
+} // namespace IFCGTopo_HelperLocal
+
+TopoDS_Wire IFCGTopo_Helper::MakeWireFromCompositeCurve (const IFCGGeom_Profile::Contour& theProfileCurves)
+{
+    if (theProfileCurves.empty()) {
         return TopoDS_Wire();
     }
+    const IFCGGeom_Profile::Contour theCurves = IFCGTopo_HelperLocal::JoinedArcs (theProfileCurves);
     BRep_Builder aBuilder;
     TopoDS_Wire  aWire;
     aBuilder.MakeWire (aWire);

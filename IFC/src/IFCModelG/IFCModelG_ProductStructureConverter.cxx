@@ -24,6 +24,8 @@
 #include <IFCSchema_IfcRelAggregates.hxx>
 #include <IFCSchema_IfcRelContainedInSpatialStructure.hxx>
 #include <IFCSchema_IfcRepresentation.hxx>
+#include <IFCSchema_IfcRepresentationItem.hxx>
+#include <IFCSchema_IfcRepresentationMap.hxx>
 #include <IFCSchema_IfcSpace.hxx>
 #include <IFCSchema_IfcSpatialStructureElement.hxx>
 #include <IFCSchema_IfcStyledItem.hxx>
@@ -214,9 +216,10 @@ IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConv
 
 IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapInstance (const IFCSchema_IfcMappedItem& theItem)
 {
-    const gp_Trsf aTrsf = IFCGGeom_Helper::ConvertMappedItemTransformation (theItem, myModel->LengthCoef());
-    TargetHandle  anInstance = myBuilder.CreateInstance (Base_UTF16String());
-    myBuilder.SetTransformation (anInstance, aTrsf);
+    TargetHandle anInstance = myBuilder.CreateInstance (Base_UTF16String());
+    if (!IFCGGeom_Helper::IsNonUniform (theItem)) {
+        myBuilder.SetTransformation (anInstance, IFCGGeom_Helper::ConvertMappedItemTransformation (theItem, myModel->LengthCoef()));
+    }
     SetColor (anInstance, myModel->StyledItem (static_cast<const IFCSchema_IfcRepresentationItem&> (theItem)));
     return anInstance;
 }
@@ -269,19 +272,52 @@ IFCModelG_ProductStructureConverter::MapRepresentations (const RepresentationLis
                               theWithLayers ? IFCModelG_Helper::FindModelLayers (myModel->Layers (*aRep), myTarget) : std::vector<ModelData_Layer>(),
                               &*aRep, isView);
     }
+    MapElementOpenings (aProvider);
+    return aProvider;
+}
+
+void IFCModelG_ProductStructureConverter::MapElementOpenings (const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider)
+{
     if (!myProducts.empty()) {
         // Named in what is said of its bodies, with openings or without.
-        aProvider->SetElement (myModel->Number (*myProducts.back()));
+        theProvider->SetElement (myModel->Number (*myProducts.back()));
     }
     for (const IFCSchema_IfcProduct* aProduct : myProducts) {
         if (const auto* anElement = dynamic_cast<const IFCSchema_IfcElement*> (aProduct)) {
             if (const auto anOpenings = myModel->GetOpeningsInElement (*anElement)) {
-                aProvider->SetElement (myModel->Number (*anElement));
-                MapOpenings (*anOpenings, aProvider);
+                theProvider->SetElement (myModel->Number (*anElement));
+                MapOpenings (*anOpenings, theProvider);
             }
         }
     }
-    return aProvider;
+}
+
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapScaledBody (const IFCSchema_IfcMappedItem& theItem)
+{
+    const IFCSchema_IfcRepresentation* aMapped =
+        theItem.MappingSource ? theItem.MappingSource->MappedRepresentation.get() : nullptr;
+    const auto aProvider = std::make_shared<IFCModelG_BRepRepresentationProvider> (
+        myModel, *myTarget.Impl(), CreateGeneratorBuilder (Base_UTF16String(), myModel->LengthCoef(), myModel->AngleCoef()), myParameters);
+    // The mapped item itself is the body: its driver converts the map's
+    // items and applies the whole mapping to them.
+    IFCModelG_BodyExtractor anItems;
+    anItems.push_back (boost::intrusive_ptr<IFCSchema_IfcRepresentationItem> (const_cast<IFCSchema_IfcMappedItem*> (&theItem)));
+    aProvider->AddBodies (anItems, aMapped ? RepresentationPrecision (*aMapped) : 1e-7, aMapped);
+    MapElementOpenings (aProvider);
+    TargetHandle aPart = myBuilder.CreatePart (Base_UTF16String());
+    myBuilder.SetProvider (aPart, std::shared_ptr<ModelData_BRepRepresentation::Provider> (aProvider));
+    if (aMapped) {
+        for (const ModelData_Layer& aLayer : IFCModelG_Helper::FindModelLayers (myModel->Layers (*aMapped), myTarget)) {
+            aPart->Element().AddToLayer (aLayer);
+        }
+    }
+    return aPart;
+}
+
+void IFCModelG_ProductStructureConverter::VisitScaledBody (const TargetHandle& theTarget, bool theIsNew)
+{
+    myBuilder.VisitEnterPart (theTarget, theIsNew);
+    myBuilder.VisitLeavePart();
 }
 
 void IFCModelG_ProductStructureConverter::MapOpenings (const OpeningList&                                           theOpenings,
@@ -481,7 +517,11 @@ void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcProduct
 
 void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcMappedItem& theEntity, const TargetHandle& theTarget, bool theIsNew)
 {
-    myMappedItems.push_back (IFCGGeom_Helper::ConvertMappedItemTransformation (theEntity, myModel->LengthCoef()));
+    // A non-uniform mapping is in the geometry of its part, not between it
+    // and the product: the openings are placed as in the product.
+    myMappedItems.push_back (IFCGGeom_Helper::IsNonUniform (theEntity)
+                                 ? gp_Trsf()
+                                 : IFCGGeom_Helper::ConvertMappedItemTransformation (theEntity, myModel->LengthCoef()));
     myBuilder.VisitEnterInstance (theTarget, theIsNew);
 }
 

@@ -76,9 +76,20 @@ public:
     TargetHandle MapInstance (const IFCSchema_IfcMappedItem& theItem);
     TargetHandle MapPart (const IFCSchema_IfcProductRepresentation& theRepresentation);
 
+    //! The part of a mapped item that scales its axes unlike each other
+    //! (IFCGGeom_Helper::IsNonUniform): its geometry, made for it alone,
+    //! holds the whole mapping, and its instance stays where it is.
+    TargetHandle MapScaledBody (const IFCSchema_IfcMappedItem& theItem);
+    //! Enters and leaves that part in the instance being visited.
+    void VisitScaledBody (const TargetHandle& theTarget, bool theIsNew);
+
     std::shared_ptr<IFCModelG_BRepRepresentationProvider> MapRepresentations (const RepresentationList& theRepresentations,
                                                                               const Base_UTF16String&   theName,
                                                                               bool                      theWithLayers);
+    //! Names the provider after the product being walked and gives it the
+    //! openings of the elements that hold it.
+    void MapElementOpenings (const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider);
+
     void MapOpenings (const OpeningList& theOpenings, const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider);
 
     std::shared_ptr<IFCG_GeneratorBuilder> CreateGeneratorBuilder (const Base_UTF16String& theName, double theLengthCoef,

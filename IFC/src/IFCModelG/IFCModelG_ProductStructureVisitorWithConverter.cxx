@@ -45,5 +45,15 @@ void IFCModelG_ProductStructureVisitorWithConverter::VisitLeave (const IFCSchema
 bool IFCModelG_ProductStructureVisitorWithConverter::VisitEnter (const IFCSchema_IfcRepresentation& theEntity) { return Enter (theEntity); }
 void IFCModelG_ProductStructureVisitorWithConverter::VisitLeave (const IFCSchema_IfcRepresentation& theEntity) { Leave (theEntity); }
 
+void IFCModelG_ProductStructureVisitorWithConverter::VisitScaledBody (const IFCSchema_IfcMappedItem& theEntity)
+{
+    auto       anIt = myScaledBodies.find (&theEntity);
+    const bool isNew = anIt == myScaledBodies.end();
+    if (isNew) {
+        anIt = myScaledBodies.emplace (&theEntity, myConverter->MapScaledBody (theEntity)).first;
+    }
+    myConverter->VisitScaledBody (anIt->second, isNew);
+}
+
 } // namespace internal
 } // namespace velto

@@ -35,6 +35,10 @@ public:
     bool VisitEnter (const IFCSchema_IfcRepresentation& theEntity) override;
     void VisitLeave (const IFCSchema_IfcRepresentation& theEntity) override;
 
+    //! The part of a non-uniformly scaled mapped item, made when the item is
+    //! first met (IFCModelG_ProductStructureConverter::MapScaledBody).
+    void VisitScaledBody (const IFCSchema_IfcMappedItem& theEntity);
+
 private:
     template <typename T>
     bool Enter (const T& theEntity);
@@ -42,6 +46,9 @@ private:
     void Leave (const T& theEntity);
 
     std::unordered_map<const void*, IFCModelG_ProductStructureConverter::TargetHandle> myElements;
+    //! The parts of non-uniformly scaled mapped items, apart from the
+    //! items' instances in myElements.
+    std::unordered_map<const void*, IFCModelG_ProductStructureConverter::TargetHandle> myScaledBodies;
     IFCModelG_ProductStructureConverter*                                                myConverter;
 };
 

@@ -1,5 +1,6 @@
 #include <IFCModelG_StructuredModelVisitorApplier.hxx>
 #include <IFCG_Helper.hxx>
+#include <IFCGGeom_Helper.hxx>
 
 #include <IFCModelG_Helper.hxx>
 #include <IFCModelG_ProductStructureVisitorWithConverter.hxx>
@@ -10,6 +11,7 @@
 #include <IFCSchema_IfcMappedItem.hxx>
 #include <IFCSchema_IfcOpeningElement.hxx>
 #include <IFCSchema_IfcProduct.hxx>
+#include <IFCSchema_IfcProject.hxx>
 #include <IFCSchema_IfcProductRepresentation.hxx>
 #include <IFCSchema_IfcRelAggregates.hxx>
 #include <IFCSchema_IfcRelContainedInSpatialStructure.hxx>
@@ -153,7 +155,12 @@ public:
                 if (!aMapped) {
                     continue;
                 }
-                if (myVisitor.VisitEnter (*aMapped) && aMapped->MappingSource) {
+                if (IFCGGeom_Helper::IsNonUniform (*aMapped)) {
+                    // No instance can carry its scaling: its part is its own.
+                    if (myVisitor.VisitEnter (*aMapped)) {
+                        myVisitor.VisitScaledBody (*aMapped);
+                    }
+                } else if (myVisitor.VisitEnter (*aMapped) && aMapped->MappingSource) {
                     if (const auto* aMappedRep = dynamic_cast<const IFCSchema_IfcShapeRepresentation*> (
                             aMapped->MappingSource->MappedRepresentation.get())) {
                         ShapeRepresentation (*aMappedRep);
@@ -172,8 +179,9 @@ public:
     //! with a representation that the walk did not reach: a wall that no
     //! containment lists, or whose containment record was damaged, would
     //! be lost without a word. Those that some aggregation holds go first
-    //! through it; the rest after them. One warning tells how many.
-    void Unreached()
+    //! through it; the rest after them. One warning tells how many, or,
+    //! with theNoRoot, that the file has no structure to hold them.
+    void Unreached (bool theNoRoot = false)
     {
         const IFCBase_Model* anEntities = myModel.myEntityModel.get();
         if (!anEntities) {
@@ -225,7 +233,15 @@ public:
                 }
             }
         }
-        if (aCount > 0) {
+        if (theNoRoot) {
+            if (aCount == 0) {
+                VELTO_LOG_WARNING ("The file has no aggregation of an IfcProject: no structure is read");
+            } else {
+                VELTO_LOG_WARNING ("The file has no aggregation of an IfcProject: "
+                                   << aCount << (aCount == 1 ? " product with a representation is" : " products with a representation are")
+                                   << " read under the project");
+            }
+        } else if (aCount > 0) {
             VELTO_LOG_WARNING (aCount << (aCount == 1 ? " product with a representation lies" : " products with a representation lie")
                                << " outside the spatial structure, held by no containment or aggregation of it: read under the project");
         }
@@ -264,21 +280,48 @@ private:
     bool                                            myIsCut = false;
 };
 
+//! The file's first project, or null.
+const IFCSchema_IfcProject* IFCModelG_SMVA_Project (const IFCModelG_StructuredModel& theModel)
+{
+    if (!theModel.myEntityModel) {
+        return nullptr;
+    }
+    for (const P21Base_Model::Entry& anEntry : *theModel.myEntityModel) {
+        if (const auto* aProject = dynamic_cast<const IFCSchema_IfcProject*> (anEntry.Entity.get())) {
+            return aProject;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void IFCModelG_StructuredModelVisitorApplier::Apply (IFCModelG_ProductStructureVisitorWithConverter&  theVisitor,
                                                      const std::shared_ptr<IFCModelG_StructuredModel>& theModel,
                                                      const std::shared_ptr<IFC_ReaderParametersImpl>&  theParameters)
 {
+    IFCModelG_SMVA_Walk aWalk (theVisitor, *theModel, !theParameters || theParameters->myIgnoreVirtualObjects);
     const boost::intrusive_ptr<IFCSchema_IfcRelAggregates> aRoot = theModel->Root();
-    if (!aRoot) {
+    if (aRoot) {
+        theVisitor.VisitEnter (*aRoot);
+        aWalk.Relationship (*aRoot);
+        aWalk.Unreached();
+        theVisitor.VisitLeave (*aRoot);
         return;
     }
-    IFCModelG_SMVA_Walk aWalk (theVisitor, *theModel, !theParameters || theParameters->myIgnoreVirtualObjects);
-    theVisitor.VisitEnter (*aRoot);
-    aWalk.Relationship (*aRoot);
-    aWalk.Unreached();
-    theVisitor.VisitLeave (*aRoot);
+    // Exporters of single elements write a project and the products without
+    // any spatial structure: the products are read under the project, as
+    // those outside a structure are, rather than nothing at all.
+    const IFCSchema_IfcProject* aProject = IFCModelG_SMVA_Project (*theModel);
+    if (!aProject) {
+        VELTO_LOG_WARNING ("The file has no aggregation of an IfcProject: no structure is read");
+        return;
+    }
+    const auto aStandIn = boost::intrusive_ptr<IFCSchema_IfcRelAggregates> (new IFCSchema_IfcRelAggregates());
+    aStandIn->RelatingObject = const_cast<IFCSchema_IfcProject*> (aProject);
+    theVisitor.VisitEnter (*aStandIn);
+    aWalk.Unreached (true);
+    theVisitor.VisitLeave (*aStandIn);
 }
 
 } // namespace internal

@@ -346,6 +346,44 @@ TEST (IFCG_Solids, PrismsOfArcFacesNotedSoundOnlyWhenTheirFaceIs)
     }
 }
 
+// A profile as Tekla writes the tools of curved cuts: polyline, an arc of
+// a circle of radius 5,980.46 trimmed by its angles, polyline. Angles
+// written to fewer digits than the points put the arc's ends up to a few
+// hundredths of a millimetre off the polylines' corners; the solid must
+// still pass the kernel's check and hold the profile's area (the exact
+// arc's, its ends at the corners) times the depth.
+TEST (IFCG_Solids, ArcProfilesTrimmedToFewerDigitsAreValid)
+{
+    const std::string aPoints =
+        "#1=IFCCARTESIANPOINT((-100.,-4900.0008));#2=IFCCARTESIANPOINT((1500.,-4900.0008));#3=IFCCARTESIANPOINT((-100.,-3700.));"
+        "#4=IFCPOLYLINE((#1,#2));#5=IFCCARTESIANPOINT((4237.758493659405,417.0077802070873));#6=IFCAXIS2PLACEMENT2D(#5,$);"
+        "#7=IFCCIRCLE(#6,5980.46);#9=IFCPOLYLINE((#3,#1));#10=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#4);"
+        "#11=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#8);#12=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#9);"
+        "#13=IFCCOMPOSITECURVE((#10,#11,#12),.F.);#14=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#13);#15=IFCDIRECTION((0.,0.,1.));"
+        "#16=IFCCARTESIANPOINT((0.,0.,0.));#17=IFCAXIS2PLACEMENT3D(#16,$,$);#18=IFCEXTRUDEDAREASOLID(#14,#17,#15,400.);";
+    // The profile's area from the exact arc, summed over 200,000 chords.
+    const double aVolume = 847577.1176620505 * 400.;
+    const struct
+    {
+        const char* Name;
+        const char* First;
+        const char* Second;
+    } THE_CASES[] = {
+        { "all digits", "-2.046297334140414", "-2.382298177035794" },
+        { "six decimals", "-2.046297", "-2.382298" },
+        { "four decimals", "-2.0463", "-2.3823" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        IFCGTest::Conversion aConversion (aPoints + "#8=IFCTRIMMEDCURVE(#7,(#2,IFCPARAMETERVALUE(" + aCase.First + ")),(#3,IFCPARAMETERVALUE("
+                                          + aCase.Second + ")),.F.,.PARAMETER.);");
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aSolid = aConversion.Shape (18);
+        ASSERT_FALSE (aSolid.IsNull()) << aCase.Name << ": " << aConversion.Messages (18);
+        EXPECT_TRUE (BRepCheck_Analyzer (aSolid).IsValid()) << aCase.Name;
+        EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aSolid), aVolume, 1e-7 * aVolume) << aCase.Name;
+    }
+}
+
 TEST (IFCG_Failures, TextOnTheEntityCountedNoResult)
 {
     struct Case

@@ -23,7 +23,13 @@
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <gp_Circ.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -108,6 +114,16 @@ struct Recess
 {
     gp_Ax3 Position;
     double Width = 0., Height = 0., Depth = 0.;
+    //! When Radius is set, the profile is not the rectangle but a composite
+    //! curve as Tekla writes it: a polyline from ArcStart's predecessor
+    //! Corners to ArcStart, the arc of a circle of Radius about Centre from
+    //! ArcStart to ArcEnd (counter-clockwise when IsCounterClockwise), and a
+    //! polyline from ArcEnd through the Corners back to the first corner.
+    double  Radius = 0.;
+    gp_XY   Centre, ArcStart, ArcEnd;
+    bool    IsCounterClockwise = true;
+    Polygon Corners; //!< after ArcEnd, the last of them joined to ArcStart
+    int     TrimDigits = 10; //!< significant digits of the trims' angles
 };
 
 //! A generated element: a box extruded from a rectangle profile, its
@@ -121,6 +137,9 @@ struct Element
     std::vector<Recess>    Recesses;
     std::vector<Opening>   Openings;
     bool                   InMetres = false;
+    //! When set, the body is this polygon of the XY plane extruded by
+    //! SizeZ, not the box of SizeX and SizeY.
+    Polygon                Outline;
 
     std::string Kind() const
     {
@@ -128,15 +147,35 @@ struct Element
         for (const HalfSpace& aClip : Clips) {
             isBounded = isBounded || aClip.IsBounded;
         }
-        const std::string aBody = std::string (IsSlab ? "slab" : "wall") + (Clips.empty() ? "" : isBounded ? " clipped (bounded)" : " clipped");
-        return aBody + (Recesses.empty() ? "" : ", difference") + (Openings.empty() ? "" : ", openings") + (InMetres ? ", m" : ", mm");
+        bool isArc = false;
+        for (const Recess& aRecess : Recesses) {
+            isArc = isArc || aRecess.Radius > 0.;
+        }
+        const std::string aBody = std::string (!Outline.empty() ? "concave polygon" : IsSlab ? "slab" : "wall")
+                                  + (Clips.empty() ? "" : isBounded ? " clipped (bounded)" : " clipped");
+        return aBody + (Recesses.empty() ? "" : isArc ? ", arc-profile difference" : ", difference") + (Openings.empty() ? "" : ", openings") + (InMetres ? ", m" : ", mm");
     }
 };
 
-class Generator
+//! The draws of the generators below, from one seed.
+class Draws
+{
+protected:
+    explicit Draws (unsigned theSeed) : myRandom (theSeed) {}
+
+    bool   Chance (double theProbability) { return std::uniform_real_distribution<double> (0., 1.) (myRandom) < theProbability; }
+    double Uniform (double theMin, double theMax) { return std::uniform_real_distribution<double> (theMin, theMax) (myRandom); }
+    int    Int (int theMin, int theMax) { return std::uniform_int_distribution<int> (theMin, theMax) (myRandom); }
+    //! A length on the 5 mm grid, as drawn.
+    double Grid (double theMin, double theMax) { return 5. * std::round (Uniform (theMin, theMax) / 5.); }
+
+    std::mt19937 myRandom;
+};
+
+class Generator : private Draws
 {
 public:
-    explicit Generator (unsigned theSeed) : myRandom (theSeed) {}
+    explicit Generator (unsigned theSeed) : Draws (theSeed) {}
 
     Element Make()
     {
@@ -176,12 +215,6 @@ public:
     }
 
 private:
-    bool   Chance (double theProbability) { return std::uniform_real_distribution<double> (0., 1.) (myRandom) < theProbability; }
-    double Uniform (double theMin, double theMax) { return std::uniform_real_distribution<double> (theMin, theMax) (myRandom); }
-    int    Int (int theMin, int theMax) { return std::uniform_int_distribution<int> (theMin, theMax) (myRandom); }
-    //! A length on the 5 mm grid, as drawn.
-    double Grid (double theMin, double theMax) { return 5. * std::round (Uniform (theMin, theMax) / 5.); }
-
     //! An upward normal, tilted across the wall's thickness by up to
     //! theAcross, or about another horizontal axis by up to theAlong.
     gp_Dir Tilted (double theAcross, double theAlong)
@@ -339,9 +372,126 @@ private:
         }
         return anOpening;
     }
+};
+
+//! The bodies the walls and slabs above lack, from their own seeds: concave
+//! polygons (star-shaped, of 5 to 9 corners) extruded, clipped by a half
+//! space through a corner of their top and voided by openings through
+//! them; and slabs as Tekla writes them, extruded along their length, less
+//! an extrusion of an arc profile (polyline, trimmed circle, polyline)
+//! whose straight edge lies on their end face or within a hair of it.
+class ShapeGenerator : private Draws
+{
+public:
+    explicit ShapeGenerator (unsigned theSeed) : Draws (theSeed) {}
+
+    Element Make()
+    {
+        Element anElement;
+        anElement.InMetres = Chance (0.5);
+        anElement.IsSlab = true;
+        if (Chance (0.5)) {
+            Concave (anElement);
+        } else {
+            ArcCut (anElement);
+        }
+        const double anAngle = Chance (0.5) ? 0. : Uniform (-M_PI, M_PI);
+        anElement.Placement = gp_Ax3 (gp_Pnt (Grid (-20000., 20000.), Grid (-20000., 20000.), Chance (0.5) ? 0. : Grid (-500., 6000.)),
+                                      gp::DZ(), gp_Dir (std::cos (anAngle), std::sin (anAngle), 0.));
+        return anElement;
+    }
 
 private:
-    std::mt19937 myRandom;
+    //! To a tenth of a millimetre, as drawn in detail.
+    static double Tenth (double theValue) { return 0.1 * std::round (theValue * 10.); }
+    double Fine (double theMin, double theMax) { return Tenth (Uniform (theMin, theMax)); }
+
+    void Concave (Element& theElement)
+    {
+        const int    aNbCorners = Int (5, 9);
+        const double R = Grid (800., 3000.);
+        for (int i = 0; i < aNbCorners; ++i) {
+            const double anAngle = 2. * M_PI * (i + Uniform (-0.25, 0.25)) / aNbCorners;
+            // Near and far corners by turns: the polygon is concave.
+            const double aRadius = R * (i % 2 == 0 ? Uniform (0.8, 1.) : Uniform (0.35, 0.7));
+            theElement.Outline.push_back (gp_XY (Tenth (aRadius * std::cos (anAngle)), Tenth (aRadius * std::sin (anAngle))));
+        }
+        theElement.SizeX = theElement.SizeY = 2. * R;
+        theElement.SizeZ = Fine (150., 400.);
+        // Through a corner of the top, tilted down from it; the material on
+        // either side.
+        const gp_XY& aCorner = theElement.Outline[Int (0, aNbCorners - 1)];
+        const double aTurn = Uniform (-M_PI, M_PI), aDown = Uniform (0.5, 0.95);
+        const double aLevel = std::sqrt (1. - aDown * aDown);
+        gp_Dir aNormal (aLevel * std::cos (aTurn), aLevel * std::sin (aTurn), -aDown);
+        if (Chance (0.5)) {
+            aNormal.Reverse();
+        }
+        HalfSpace aClip;
+        aClip.Agreement = Chance (0.5);
+        aClip.Plane = gp_Ax3 (gp_Pnt (aCorner.X(), aCorner.Y(), theElement.SizeZ), aNormal);
+        theElement.Clips.push_back (aClip);
+        const int aNbOpenings = Chance (0.6) ? 0 : Int (1, 2);
+        for (int i = 0; i < aNbOpenings; ++i) {
+            Opening anOpening;
+            anOpening.Kind = "through";
+            const double aBefore = Chance (0.3) ? 0. : Grid (10., 200.);
+            anOpening.Width = Grid (100., 0.4 * R);
+            anOpening.Height = Grid (100., 0.4 * R);
+            anOpening.Centre = gp_XY (Grid (-0.3 * R, 0.3 * R), Grid (-0.3 * R, 0.3 * R));
+            anOpening.Depth = aBefore + theElement.SizeZ + (Chance (0.3) ? 0. : Grid (10., 200.));
+            anOpening.Placement = gp_Ax3 (gp_Pnt (0., 0., -aBefore), gp::DZ(), gp::DX());
+            anOpening.IsRectangle = true;
+            anOpening.Profile = Rectangle (anOpening.Centre.X() - 0.5 * anOpening.Width, anOpening.Centre.Y() - 0.5 * anOpening.Height,
+                                           anOpening.Centre.X() + 0.5 * anOpening.Width, anOpening.Centre.Y() + 0.5 * anOpening.Height);
+            theElement.Openings.push_back (anOpening);
+        }
+    }
+
+    void ArcCut (Element& theElement)
+    {
+        const double L = Grid (2000., 4000.), T = Grid (200., 400.), Z = Grid (3000., 6000.);
+        theElement.SizeX = L;
+        theElement.SizeY = T;
+        theElement.SizeZ = Z;
+        // The tool's profile in the slab's XZ plane, extruded across its
+        // thickness: the profile's v is the slab's -z.
+        Recess aTool;
+        const double aMargin = Grid (10., 100.);
+        aTool.Position = gp_Ax3 (gp_Pnt (0., -0.5 * T - aMargin, 0.), gp::DY(), gp::DX());
+        aTool.Depth = T + 2. * aMargin;
+        const double aChoice = Uniform (0., 1.);
+        const double aHair = aChoice < 0.25 ? 0. : aChoice < 0.75 ? Uniform (-0.001, 0.001) : Grid (5., 50.);
+        const double x0 = Chance (0.5) ? -Grid (10., 200.) : Grid (0., 0.3 * L);
+        const double x1 = x0 + Grid (500., 0.6 * L);
+        const double aDepth = Grid (300., 0.4 * Z);
+        auto aProfile = [] (double theX, double theZ) { return gp_XY (theX, -theZ); };
+        const gp_XY F = aProfile (x0, Z + aHair), S = aProfile (x1, Z + aHair), E = aProfile (x0, Z - aDepth);
+        const gp_XY aChord = E - S;
+        const double c = aChord.Modulus();
+        aTool.Radius = 0.01 * std::round (Uniform (0.55, 2.5) * c * 100.);
+        const double h = std::sqrt (std::max (0., aTool.Radius * aTool.Radius - 0.25 * c * c));
+        const gp_XY  aNormal (-aChord.Y() / c, aChord.X() / c);
+        // F is on one side of the chord: the arc bulges away from it, or
+        // towards it where it leaves its ends less steeply than the sides
+        // to F do, and so stays clear of them.
+        const double aFSide = (F - S).Dot (aNormal);
+        const double aHalfAngle = std::asin (std::min (1., 0.5 * c / aTool.Radius));
+        const double anAtS = std::acos ((F - S).Normalized().Dot ((E - S).Normalized()));
+        const double anAtE = std::acos ((F - E).Normalized().Dot ((S - E).Normalized()));
+        const bool   isTowards = Chance (0.5) && aHalfAngle < 0.8 * std::min (anAtS, anAtE);
+        // The bulge is on the side away from the centre.
+        const double aBulge = isTowards ? (aFSide > 0. ? 1. : -1.) : (aFSide > 0. ? -1. : 1.);
+        aTool.Centre = (S + E) * 0.5 - aNormal * (aBulge * h);
+        aTool.ArcStart = S;
+        aTool.ArcEnd = E;
+        const gp_XY a = S - aTool.Centre, b = E - aTool.Centre;
+        // The minor arc from S to E.
+        aTool.IsCounterClockwise = a.X() * b.Y() - a.Y() * b.X() > 0.;
+        aTool.Corners = { F };
+        aTool.TrimDigits = Chance (0.5) ? 10 : Int (5, 7);
+        theElement.Recesses.push_back (aTool);
+    }
 };
 
 //! The IFC file of an element: a project, a site, the element contained in
@@ -356,8 +506,11 @@ public:
         std::ostringstream& o = myText;
         o << "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\n"
              "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
-             "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
+             "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11,#12));\n"
           << "#11=IFCSIUNIT(*,.LENGTHUNIT.," << (myElement.InMetres ? "$" : ".MILLI.") << ",.METRE.);\n"
+             // Angles in degrees, as Tekla writes the trims of its arcs.
+             "#12=IFCCONVERSIONBASEDUNIT(#13,.PLANEANGLEUNIT.,'DEGREE',#14);\n#13=IFCDIMENSIONALEXPONENTS(0,0,0,0,0,0,0);\n"
+             "#14=IFCMEASUREWITHUNIT(IFCPLANEANGLEMEASURE(0.017453292519943295),#15);\n#15=IFCSIUNIT(*,.PLANEANGLEUNIT.,$,.RADIAN.);\n"
           << "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
              "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n"
              "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
@@ -365,12 +518,19 @@ public:
         const int aPlacement = Place (31, myElement.Placement);
         // The element's body: its rectangle centred on (L/2, 0), extruded up.
         // A record's parameters are written before it: each adds its own lines.
-        const std::string aProfileOrigin = Point2d (gp_XY (0.5 * myElement.SizeX, 0.));
-        const int         aProfilePlace = Next();
-        o << "#" << aProfilePlace << "=IFCAXIS2PLACEMENT2D(" << aProfileOrigin << ",$);\n";
-        const int aProfile = Next();
-        o << "#" << aProfile << "=IFCRECTANGLEPROFILEDEF(.AREA.,$,#" << aProfilePlace << "," << Length (myElement.SizeX) << ","
-          << Length (myElement.SizeY) << ");\n";
+        int aProfile = 0;
+        if (!myElement.Outline.empty()) {
+            const std::string aPolyline = Polyline (myElement.Outline);
+            aProfile = Next();
+            o << "#" << aProfile << "=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$," << aPolyline << ");\n";
+        } else {
+            const std::string aProfileOrigin = Point2d (gp_XY (0.5 * myElement.SizeX, 0.));
+            const int         aProfilePlace = Next();
+            o << "#" << aProfilePlace << "=IFCAXIS2PLACEMENT2D(" << aProfileOrigin << ",$);\n";
+            aProfile = Next();
+            o << "#" << aProfile << "=IFCRECTANGLEPROFILEDEF(.AREA.,$,#" << aProfilePlace << "," << Length (myElement.SizeX) << ","
+              << Length (myElement.SizeY) << ");\n";
+        }
         int anItem = Next();
         o << "#" << anItem << "=IFCEXTRUDEDAREASOLID(#" << aProfile << ",#21,#23," << Length (myElement.SizeZ) << ");\n";
         for (const HalfSpace& aClip : myElement.Clips) {
@@ -391,6 +551,17 @@ public:
             anItem = aResult;
         }
         for (const Recess& aRecess : myElement.Recesses) {
+            if (aRecess.Radius > 0.) {
+                const int aProfileRef = ArcProfile (aRecess);
+                const std::string aPosition = Axis (aRecess.Position);
+                const int         aSolid = Next();
+                o << "#" << aSolid << "=IFCEXTRUDEDAREASOLID(#" << aProfileRef << "," << aPosition << ",#23," << Length (aRecess.Depth)
+                  << ");\n";
+                const int aResult = Next();
+                o << "#" << aResult << "=IFCBOOLEANRESULT(.DIFFERENCE.,#" << anItem << ",#" << aSolid << ");\n";
+                anItem = aResult;
+                continue;
+            }
             // The rectangle from its position's origin, as a corner.
             const std::string anOrigin = Point2d (gp_XY (0.5 * aRecess.Width, 0.5 * aRecess.Height));
             const int         aPlace = Next();
@@ -498,6 +669,56 @@ private:
         return "#" + std::to_string (aPolyline);
     }
 
+    //! The closed profile of an arc tool: polyline, trimmed circle, polyline,
+    //! the trims by point and by angle in degrees, the angle preferred.
+    int ArcProfile (const Recess& theRecess)
+    {
+        std::ostringstream& o = myText;
+        const std::string aStart = Point2d (theRecess.ArcStart);
+        const std::string anEnd = Point2d (theRecess.ArcEnd);
+        const std::string aFirst = Point2d (theRecess.Corners.back());
+        std::string aCorners;
+        for (size_t i = 0; i + 1 < theRecess.Corners.size(); ++i) {
+            aCorners += Point2d (theRecess.Corners[i]) + ",";
+        }
+        const int aLead = Next();
+        o << "#" << aLead << "=IFCPOLYLINE((" << aFirst << "," << aStart << "));\n";
+        const std::string aCentre = Point2d (theRecess.Centre);
+        const int         aCirclePlace = Next();
+        o << "#" << aCirclePlace << "=IFCAXIS2PLACEMENT2D(" << aCentre << ",$);\n";
+        const int aCircle = Next();
+        o << "#" << aCircle << "=IFCCIRCLE(#" << aCirclePlace << "," << Length (theRecess.Radius) << ");\n";
+        auto anAngle = [&] (const gp_XY& thePoint) {
+            double aDegrees = std::atan2 (thePoint.Y() - theRecess.Centre.Y(), thePoint.X() - theRecess.Centre.X()) * 180. / M_PI;
+            if (aDegrees < 0.) {
+                aDegrees += 360.;
+            }
+            // To fewer digits than the points, as exporters write them:
+            // the ends of the arc lie a little off the polylines' points.
+            std::ostringstream aText;
+            aText << std::setprecision (theRecess.TrimDigits) << aDegrees;
+            std::string aValue = aText.str();
+            return aValue.find ('.') == std::string::npos && aValue.find ('e') == std::string::npos ? aValue + "." : aValue;
+        };
+        const int anArc = Next();
+        o << "#" << anArc << "=IFCTRIMMEDCURVE(#" << aCircle << ",(" << aStart << ",IFCPARAMETERVALUE(" << anAngle (theRecess.ArcStart)
+          << ")),(" << anEnd << ",IFCPARAMETERVALUE(" << anAngle (theRecess.ArcEnd) << "))," << (theRecess.IsCounterClockwise ? ".T." : ".F.")
+          << ",.PARAMETER.);\n";
+        const int aTail = Next();
+        o << "#" << aTail << "=IFCPOLYLINE((" << anEnd << "," << aCorners << aFirst << "));\n";
+        int aSegments[3];
+        const int aCurves[3] = { aLead, anArc, aTail };
+        for (int i = 0; i < 3; ++i) {
+            aSegments[i] = Next();
+            o << "#" << aSegments[i] << "=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#" << aCurves[i] << ");\n";
+        }
+        const int aComposite = Next();
+        o << "#" << aComposite << "=IFCCOMPOSITECURVE((#" << aSegments[0] << ",#" << aSegments[1] << ",#" << aSegments[2] << "),.F.);\n";
+        const int aProfile = Next();
+        o << "#" << aProfile << "=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#" << aComposite << ");\n";
+        return aProfile;
+    }
+
     int Shape (int theItem, const char* theType)
     {
         const int aRepresentation = Next();
@@ -514,6 +735,17 @@ private:
     int                myNext = 100;
 };
 
+double Volume (const TopoDS_Shape& theShape)
+{
+    double aVolume = 0.;
+    for (TopExp_Explorer anExp (theShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (anExp.Current(), aProps);
+        aVolume += aProps.Mass();
+    }
+    return aVolume;
+}
+
 //! The kernel's exact result of the same operands, millimetres, placed.
 class Exact
 {
@@ -525,8 +757,10 @@ public:
 
     TopoDS_Shape Shape() const
     {
-        TopoDS_Shape aBody = BRepPrimAPI_MakeBox (gp_Pnt (0., -0.5 * myElement.SizeY, 0.),
-                                                  gp_Pnt (myElement.SizeX, 0.5 * myElement.SizeY, myElement.SizeZ)).Shape();
+        TopoDS_Shape aBody = !myElement.Outline.empty()
+                                 ? Prism (myElement.Outline, 0., myElement.SizeZ)
+                                 : BRepPrimAPI_MakeBox (gp_Pnt (0., -0.5 * myElement.SizeY, 0.),
+                                                        gp_Pnt (myElement.SizeX, 0.5 * myElement.SizeY, myElement.SizeZ)).Shape();
         for (const HalfSpace& aClip : myElement.Clips) {
             aBody = Cut (aBody, Tool (aClip));
             if (aBody.IsNull()) {
@@ -536,7 +770,7 @@ public:
         for (const Recess& aRecess : myElement.Recesses) {
             gp_Trsf aTrsf;
             aTrsf.SetTransformation (aRecess.Position, gp_Ax3());
-            const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (aRecess.Width, aRecess.Height, aRecess.Depth).Shape();
+            const TopoDS_Shape aBox = aRecess.Radius > 0. ? ArcPrism (aRecess) : BRepPrimAPI_MakeBox (aRecess.Width, aRecess.Height, aRecess.Depth).Shape();
             aBody = Cut (aBody, BRepBuilderAPI_Transform (aBox, aTrsf, true).Shape());
             if (aBody.IsNull()) {
                 return aBody;
@@ -557,10 +791,28 @@ public:
     }
 
 private:
+    //! The cut, null where the kernel fails or contradicts itself: a tool
+    //! with a face a hair off the body's can leave the body whole, which
+    //! the same cut with a fuzzy value of a micrometre does not.
     static TopoDS_Shape Cut (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool)
     {
         BRepAlgoAPI_Cut aCut (theBody, theTool);
-        return aCut.IsDone() && !aCut.HasErrors() ? aCut.Shape() : TopoDS_Shape();
+        if (!aCut.IsDone() || aCut.HasErrors()) {
+            return TopoDS_Shape();
+        }
+        BRepAlgoAPI_Cut      aFuzzy;
+        TopTools_ListOfShape anArguments, aTools;
+        anArguments.Append (theBody);
+        aTools.Append (theTool);
+        aFuzzy.SetArguments (anArguments);
+        aFuzzy.SetTools (aTools);
+        aFuzzy.SetFuzzyValue (0.001);
+        aFuzzy.Build();
+        if (!aFuzzy.IsDone() || aFuzzy.HasErrors()) {
+            return TopoDS_Shape();
+        }
+        const double aVolume = Volume (aCut.Shape());
+        return std::abs (Volume (aFuzzy.Shape()) - aVolume) <= 1e-6 * aVolume + 1. ? aCut.Shape() : TopoDS_Shape();
     }
 
     //! The prism of a polygon of the XY plane between heights theFrom and theTo.
@@ -573,6 +825,32 @@ private:
         aPolygon.Close();
         const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aPolygon.Wire(), true).Face();
         return BRepPrimAPI_MakePrism (aFace, gp_Vec (0., 0., theTo - theFrom)).Shape();
+    }
+
+    //! The arc tool's profile as drawn (its arc exact, its corners shared),
+    //! extruded by its depth.
+    static TopoDS_Shape ArcPrism (const Recess& theRecess)
+    {
+        auto aPoint = [] (const gp_XY& theXY) { return gp_Pnt (theXY.X(), theXY.Y(), 0.); };
+        const gp_Circ aCircle (gp_Ax2 (aPoint (theRecess.Centre), gp::DZ()), theRecess.Radius);
+        BRepBuilderAPI_MakeWire aWire;
+        const TopoDS_Vertex aStart = BRepBuilderAPI_MakeVertex (aPoint (theRecess.ArcStart));
+        const TopoDS_Vertex anEnd = BRepBuilderAPI_MakeVertex (aPoint (theRecess.ArcEnd));
+        std::vector<TopoDS_Vertex> aCorners;
+        for (const gp_XY& aCorner : theRecess.Corners) {
+            aCorners.push_back (BRepBuilderAPI_MakeVertex (aPoint (aCorner)));
+        }
+        aWire.Add (BRepBuilderAPI_MakeEdge (aCorners.back(), aStart).Edge());
+        const opencascade::handle<Geom_TrimmedCurve> anArc =
+            GC_MakeArcOfCircle (aCircle, aPoint (theRecess.ArcStart), aPoint (theRecess.ArcEnd), theRecess.IsCounterClockwise).Value();
+        aWire.Add (BRepBuilderAPI_MakeEdge (anArc, aStart, anEnd).Edge());
+        TopoDS_Vertex aFrom = anEnd;
+        for (const TopoDS_Vertex& aCorner : aCorners) {
+            aWire.Add (BRepBuilderAPI_MakeEdge (aFrom, aCorner).Edge());
+            aFrom = aCorner;
+        }
+        const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aWire.Wire(), true).Face();
+        return BRepPrimAPI_MakePrism (aFace, gp_Vec (0., 0., theRecess.Depth)).Shape();
     }
 
     //! What the half space takes away: the side away from its material, in
@@ -624,21 +902,14 @@ void Collect (const velto::ModelData_SceneGraphElement& theElement, const gp_Trs
     }
 }
 
-double Volume (const TopoDS_Shape& theShape)
-{
-    double aVolume = 0.;
-    for (TopExp_Explorer anExp (theShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
-        GProp_GProps aProps;
-        BRepGProp::VolumeProperties (anExp.Current(), aProps);
-        aVolume += aProps.Mass();
-    }
-    return aVolume;
-}
-
-//! The counts of one kind of case.
+//! The counts of one kind of case; the last four part the cases: right,
+//! one valid body within a thousandth of the volume (the band the
+//! boolean's fuzzy value and the kernel's tolerances may leave), told (a
+//! warning or error said), silently wrong.
 struct Counts
 {
     int Cases = 0, Read = 0, Compared = 0, WrongVolume = 0, Invalid = 0;
+    int Right = 0, Fuzzy = 0, Told = 0, Silent = 0;
 };
 
 size_t EnvNumber (const char* theName, size_t theDefault)
@@ -657,6 +928,7 @@ struct Outcome
     double      Volume = 0.;
     bool        IsSound = false; //!< the kernel's result is there and passes its check
     double      ExactVolume = 0.;
+    size_t      NbTold = 0;      //!< warnings and errors of the read
 
     //! Clipped away whole by its half spaces: no body is right.
     bool IsEmpty() const { return IsSound && ExactVolume < 1.; }
@@ -677,7 +949,9 @@ Outcome Check (const Element& theElement, bool theConcurrent)
     velto::ModelData_Model aModel;
     {
         const IFCTest::TempFile aFile (anOutcome.Text);
+        VeltoTest::LogCapture   aLog;
         anOutcome.IsRead = IFCTest::Read (aReader, aModel, aFile.Path(), false, theConcurrent);
+        anOutcome.NbTold = aLog.Lines().size();
     }
     std::vector<TopoDS_Shape> aShapes;
     for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
@@ -685,16 +959,79 @@ Outcome Check (const Element& theElement, bool theConcurrent)
     }
     anOutcome.NbBodies = aShapes.size();
     if (aShapes.size() == 1) {
-        anOutcome.IsValid = BRepCheck_Analyzer (aShapes.front()).IsValid();
-        for (TopExp_Explorer aSolid (aShapes.front(), TopAbs_SOLID); aSolid.More(); aSolid.Next()) {
-            anOutcome.IsValid = anOutcome.IsValid && BRepCheck_Analyzer (aSolid.Current()).IsValid();
-        }
+        // Where the model places it, or where the reader made it: a body
+        // far out and turned can miss the check's tolerance by the rounding
+        // of its placement alone, which moves it rigidly.
+        auto isValid = [] (const TopoDS_Shape& theShape) {
+            bool isValid = BRepCheck_Analyzer (theShape).IsValid();
+            for (TopExp_Explorer aSolid (theShape, TopAbs_SOLID); aSolid.More(); aSolid.Next()) {
+                isValid = isValid && BRepCheck_Analyzer (aSolid.Current()).IsValid();
+            }
+            return isValid;
+        };
+        anOutcome.IsValid = isValid (aShapes.front()) || isValid (aShapes.front().Located (TopLoc_Location()));
         anOutcome.Volume = Volume (aShapes.front());
     }
     const TopoDS_Shape anExact = Exact (theElement).Shape();
     anOutcome.IsSound = !anExact.IsNull() && BRepCheck_Analyzer (anExact).IsValid();
     anOutcome.ExactVolume = anOutcome.IsSound ? Volume (anExact) : 0.;
     return anOutcome;
+}
+
+enum class Verdict { Right, Fuzzy, Told, Silent };
+
+Verdict Judge (const Outcome& theOutcome)
+{
+    if (!theOutcome.IsFailed()) {
+        return Verdict::Right;
+    }
+    if (theOutcome.IsRead && theOutcome.NbBodies == 1 && theOutcome.IsValid && theOutcome.IsSound
+        && std::abs (theOutcome.Volume - theOutcome.ExactVolume) <= 1e-3 * theOutcome.ExactVolume) {
+        return Verdict::Fuzzy;
+    }
+    return theOutcome.NbTold > 0 ? Verdict::Told : Verdict::Silent;
+}
+
+//! Adds a case of theElement's kind to theCounts.
+void Tally (std::map<std::string, Counts>& theCounts, const Element& theElement, const Outcome& theOutcome)
+{
+    Counts& aCount = theCounts[theElement.Kind()];
+    ++aCount.Cases;
+    aCount.Read += theOutcome.IsRead && (theOutcome.NbBodies == 1 || theOutcome.IsEmpty()) ? 1 : 0;
+    aCount.Compared += theOutcome.IsSound ? 1 : 0;
+    aCount.WrongVolume += theOutcome.IsSound && !theOutcome.IsEmpty() && theOutcome.NbBodies == 1 && !theOutcome.IsRightVolume() ? 1 : 0;
+    aCount.Invalid += theOutcome.NbBodies == 1 && !theOutcome.IsValid ? 1 : 0;
+    switch (Judge (theOutcome)) {
+        case Verdict::Right: ++aCount.Right; break;
+        case Verdict::Fuzzy: ++aCount.Fuzzy; break;
+        case Verdict::Told: ++aCount.Told; break;
+        case Verdict::Silent: ++aCount.Silent; break;
+    }
+}
+
+//! Prints the counts by kind and in all.
+void Print (const std::map<std::string, Counts>& theCounts)
+{
+    Counts aTotal;
+    auto aLine = [] (const std::string& theKind, const Counts& c) {
+        std::cout << theKind << ": " << c.Cases << " cases, " << c.Read << " read, " << c.Compared << " compared, " << c.WrongVolume
+                  << " wrong volume, " << c.Invalid << " failing the check; " << c.Right << " right, " << c.Fuzzy << " within the fuzzy band, "
+                  << c.Told << " told, " << c.Silent << " silently wrong\n";
+    };
+    for (const auto& aKind : theCounts) {
+        const Counts& c = aKind.second;
+        aLine (aKind.first, c);
+        aTotal.Cases += c.Cases;
+        aTotal.Read += c.Read;
+        aTotal.Compared += c.Compared;
+        aTotal.WrongVolume += c.WrongVolume;
+        aTotal.Invalid += c.Invalid;
+        aTotal.Right += c.Right;
+        aTotal.Fuzzy += c.Fuzzy;
+        aTotal.Told += c.Told;
+        aTotal.Silent += c.Silent;
+    }
+    aLine ("all", aTotal);
 }
 
 //! What failed, for the test's message.
@@ -711,43 +1048,51 @@ std::string Describe (const Outcome& theOutcome)
 
 namespace IFCGC = IFC_GeneratedCutsTestLocal;
 
+namespace IFC_GeneratedCutsTestLocal {
+
+//! Reads the elements theMake makes of the seeds that theVariable (count),
+//! theVariable_FIRST and theVariable_DUMP ask for, on several threads for
+//! every other seed, as files are read by default; each case must not fail
+//! (with theIsStrict, not even told), and the counts are printed by kind.
+template <typename Make>
+void ReadGenerated (const std::string& theVariable, size_t theDefault, const char* theStem, bool theIsStrict, Make theMake)
+{
+    const size_t aNbCases = EnvNumber (theVariable.c_str(), theDefault);
+    const size_t aFirst = EnvNumber ((theVariable + "_FIRST").c_str(), 1);
+    const char*  aDump = std::getenv ((theVariable + "_DUMP").c_str());
+    std::map<std::string, Counts> aCounts;
+    for (size_t aSeed = aFirst; aSeed < aFirst + aNbCases; ++aSeed) {
+        const Element anElement = theMake (static_cast<unsigned> (aSeed));
+        const Outcome anOutcome = Check (anElement, aSeed % 2 == 1);
+        Tally (aCounts, anElement, anOutcome);
+        const bool isFailed = theIsStrict ? anOutcome.IsFailed() : Judge (anOutcome) == Verdict::Silent;
+        EXPECT_FALSE (isFailed) << "seed " << aSeed << " (" << anElement.Kind() << "): " << Describe (anOutcome);
+        if (isFailed && aDump && *aDump) {
+            std::ofstream (std::string (aDump) + "/" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
+        }
+    }
+    Print (aCounts);
+}
+
+} // namespace IFC_GeneratedCutsTestLocal
+
 // Each generated file read through the reader: its one body passes the
 // kernel's check and holds the exact boolean's volume. The counts are
 // printed by kind.
 TEST (IFC_GeneratedCuts, BodiesAreValidAndHoldTheExactVolume)
 {
-    const size_t aNbCases = IFCGC::EnvNumber ("IFC_GENERATED_CUTS", 120);
-    const size_t aFirst = IFCGC::EnvNumber ("IFC_GENERATED_CUTS_FIRST", 1);
-    const char*  aDump = std::getenv ("IFC_GENERATED_CUTS_DUMP");
-    std::map<std::string, IFCGC::Counts> aCounts;
-    for (size_t aSeed = aFirst; aSeed < aFirst + aNbCases; ++aSeed) {
-        const IFCGC::Element anElement = IFCGC::Generator (static_cast<unsigned> (aSeed)).Make();
-        // Half the cases on several threads, as files are read by default.
-        const IFCGC::Outcome anOutcome = IFCGC::Check (anElement, aSeed % 2 == 1);
-        IFCGC::Counts&       aCount = aCounts[anElement.Kind()];
-        ++aCount.Cases;
-        aCount.Read += anOutcome.IsRead && (anOutcome.NbBodies == 1 || anOutcome.IsEmpty()) ? 1 : 0;
-        aCount.Compared += anOutcome.IsSound ? 1 : 0;
-        aCount.WrongVolume += anOutcome.IsSound && !anOutcome.IsEmpty() && anOutcome.NbBodies == 1 && !anOutcome.IsRightVolume() ? 1 : 0;
-        aCount.Invalid += anOutcome.NbBodies == 1 && !anOutcome.IsValid ? 1 : 0;
-        EXPECT_FALSE (anOutcome.IsFailed()) << "seed " << aSeed << " (" << anElement.Kind() << "): " << IFCGC::Describe (anOutcome);
-        if (anOutcome.IsFailed() && aDump && *aDump) {
-            std::ofstream (std::string (aDump) + "/seed" + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
-        }
-    }
-    IFCGC::Counts aTotal;
-    for (const auto& aKind : aCounts) {
-        const IFCGC::Counts& c = aKind.second;
-        std::cout << aKind.first << ": " << c.Cases << " cases, " << c.Read << " read, " << c.Compared << " compared, " << c.WrongVolume
-                  << " wrong volume, " << c.Invalid << " failing the check\n";
-        aTotal.Cases += c.Cases;
-        aTotal.Read += c.Read;
-        aTotal.Compared += c.Compared;
-        aTotal.WrongVolume += c.WrongVolume;
-        aTotal.Invalid += c.Invalid;
-    }
-    std::cout << "all: " << aTotal.Cases << " cases, " << aTotal.Read << " read, " << aTotal.Compared << " compared, " << aTotal.WrongVolume
-              << " wrong volume, " << aTotal.Invalid << " failing the check\n";
+    IFCGC::ReadGenerated ("IFC_GENERATED_CUTS", 120, "seed", true, [] (unsigned theSeed) { return IFCGC::Generator (theSeed).Make(); });
+}
+
+// Concave polygon bodies clipped through a corner of their top and voided,
+// and slabs less an arc-profile tool whose edge lies on their end face or
+// a hair off it, each read through the reader against the kernel's exact
+// boolean: none may be wrong without a word. IFC_GENERATED_SHAPES=<count>,
+// IFC_GENERATED_SHAPES_FIRST=<seed> and IFC_GENERATED_SHAPES_DUMP=<folder>
+// as for the cuts above.
+TEST (IFC_GeneratedCuts, ConcaveBodiesAndArcToolsHoldTheExactVolume)
+{
+    IFCGC::ReadGenerated ("IFC_GENERATED_SHAPES", 40, "shape", false, [] (unsigned theSeed) { return IFCGC::ShapeGenerator (theSeed).Make(); });
 }
 
 // Tools that meet a face of the wall along a line only: an opening whose

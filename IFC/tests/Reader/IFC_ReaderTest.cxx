@@ -1044,7 +1044,8 @@ TEST (IFC_Reader, OddStructures)
         std::string Warning;
     };
     const Case aCases[] = {
-        { "no project aggregation", IFCRT::Fixture (std::string(), false), 0, "no aggregation of an IfcProject" },
+        { "no project aggregation", IFCRT::Fixture (std::string(), false), 1,
+          "The file has no aggregation of an IfcProject: 1 product with a representation is read under the project" },
         // The storey aggregates the site that aggregates it.
         { "cyclic aggregation", IFCRT::Fixture ("#61=IFCRELAGGREGATES('g10',$,$,$,#50,(#30));\n"), 1, "is a member of itself" },
         { "other schema", [] {
@@ -1618,6 +1619,106 @@ TEST (IFC_Reader, MappedItemsShareAPart)
     EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 2. * (100. * 200. * 50. - 20. * 20. * 50.), 1e-6);
     const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
     EXPECT_NEAR (aBox.CornerMax().Y(), 100. + 500., 1e-6);
+}
+
+// Mapped items whose operator scales its axes each its own way
+// (IfcCartesianTransformationOperator3DnonUniform), as AutoCAD Architecture
+// writes columns and beams: a 300 x 300 profile extruded 1 mm, mapped with
+// Scale3 = 3000, is a column of 300 x 300 x 3000 (0.27 m³), not the unit
+// slice. So too with all three scales and turned axes, and where the mapped
+// item stands among the items of a plain representation. A scale of zero
+// cannot place the item: it is said, naming the product.
+TEST (IFC_Reader, NonUniformMappedItemsScaleTheirAxes)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Operator;
+        const char* Type;
+        double      Volume;
+        gp_XYZ      Size;
+        size_t      Failures;
+    };
+    const double anOpening = 20. * 20. * 50.;
+    const Case   aCases[] = {
+        { "Scale3", "#304=IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM($,$,#22,$,$,$,3000.);\n", "MappedRepresentation",
+          300. * 300. * 3000. - anOpening, gp_XYZ (300., 300., 3000.), 0 },
+        { "three scales, turned", "#304=IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM(#307,#308,#22,2.,$,3.,1000.);\n#307=IFCDIRECTION((0.,1.,0.));\n"
+          "#308=IFCDIRECTION((-1.,0.,0.));\n",
+          "MappedRepresentation", 600. * 900. * 1000. - anOpening, gp_XYZ (900., 600., 1000.), 0 },
+        { "in a plain representation", "#304=IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM($,$,#22,$,$,$,3000.);\n", "SweptSolid",
+          300. * 300. * 3000. - anOpening, gp_XYZ (300., 300., 3000.), 0 },
+        { "uniform Scale2 and Scale3", "#304=IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM($,$,#22,2.,$,2.,2.);\n",
+          "MappedRepresentation", 600. * 600. * 2. - 20. * 20. * 2., gp_XYZ (600., 600., 2.), 0 },
+        { "a zero scale", "#304=IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM($,$,#22,$,$,0.,3000.);\n", "MappedRepresentation", 0.,
+          gp_XYZ(), 1 },
+    };
+    for (const Case& aCase : aCases) {
+        const std::string aText = IFCRT::WithWallItems (std::string ("#300=IFCREPRESENTATIONMAP(#21,#301);\n"
+                                                                     "#301=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#305));\n"
+                                                                     "#302=IFCMAPPEDITEM(#300,#304);\n"
+                                                                     "#305=IFCEXTRUDEDAREASOLID(#306,#21,#86,1.);\n"
+                                                                     "#306=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,300.,300.);\n")
+                                                            + aCase.Operator,
+                                                        "#302", aCase.Type);
+        const IFCRT::TempFile  aFile (aText);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
+        const size_t aFailed = aLog.Count ("Failed to place a mapped item: the scales of its transformation operator cannot be applied");
+        EXPECT_EQ (aFailed, aCase.Failures) << aCase.Name << "\n" << aLog.All();
+        if (aCase.Failures > 0) {
+            EXPECT_EQ (aLog.Count ("W'1: Failed to place a mapped item"), 1u) << aLog.All();
+            continue;
+        }
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aCase.Volume, 1e-6 * aCase.Volume) << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (aLog.Lines().size(), 0u) << aCase.Name << "\n" << aLog.All();
+        const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
+        ASSERT_FALSE (aBox.IsVoid()) << aCase.Name;
+        // The wall stands at (10, 0, 100) of the storey: the scaled body about it.
+        EXPECT_TRUE ((aBox.CornerMax().XYZ() - aBox.CornerMin().XYZ()).IsEqual (aCase.Size, 1e-3))
+            << aCase.Name << ": " << aBox.CornerMin().X() << " " << aBox.CornerMax().X() << " " << aBox.CornerMax().Y() << " " << aBox.CornerMax().Z();
+        EXPECT_NEAR (aBox.CornerMin().Z(), 100., 1e-3) << aCase.Name;
+        EXPECT_NEAR (0.5 * (aBox.CornerMin().X() + aBox.CornerMax().X()), 10., 1e-3) << aCase.Name;
+    }
+}
+
+// A file of a project and products, without any spatial structure (as
+// exporters of single elements write them): its products are read under
+// the project, the wall cut by its opening, with one warning.
+TEST (IFC_Reader, ProjectWithoutStructure)
+{
+    const std::string aText = IFCTest::FileText (
+        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+        "#70=IFCWALL('g5',$,'W''1',$,$,#71,#80,$);\n#71=IFCLOCALPLACEMENT($,#72);\n#72=IFCAXIS2PLACEMENT3D(#73,$,$);\n"
+        "#73=IFCCARTESIANPOINT((10.,0.,0.));\n#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#81));\n"
+        "#81=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,50.);\n"
+        "#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,100.,200.);\n#84=IFCAXIS2PLACEMENT2D(#85,$);\n#85=IFCCARTESIANPOINT((0.,0.));\n"
+        "#86=IFCDIRECTION((0.,0.,1.));\n#90=IFCBEAM('g6',$,'B',$,$,$,#91,$);\n#91=IFCPRODUCTDEFINITIONSHAPE($,$,(#92));\n"
+        "#92=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#93));\n#93=IFCEXTRUDEDAREASOLID(#83,#21,#86,10.);\n"
+        "#100=IFCOPENINGELEMENT('g7',$,'O',$,$,#71,#110,$);\n#110=IFCPRODUCTDEFINITIONSHAPE($,$,(#111));\n"
+        "#111=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#112));\n#112=IFCEXTRUDEDAREASOLID(#113,#21,#86,50.);\n"
+        "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);\n#120=IFCRELVOIDSELEMENT('g8',$,$,$,#70,#100);\n");
+    const IFCRT::TempFile  aFile (aText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    VeltoTest::LogCapture  aLog;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aWall = aTree.At ({ "P", "W'1" });
+    const auto        aBeam = aTree.At ({ "P", "B" });
+    ASSERT_EQ (aWall.size(), 1u) << aLog.All();
+    ASSERT_EQ (aBeam.size(), 1u) << aLog.All();
+    EXPECT_NEAR (IFCRT::VolumeOf (aWall.front()->Shapes), 100. * 200. * 50. - 20. * 20. * 50., 1e-6);
+    EXPECT_NEAR (IFCRT::VolumeOf (aBeam.front()->Shapes), 100. * 200. * 10., 1e-6);
+    EXPECT_EQ (aLog.Lines().size(), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("The file has no aggregation of an IfcProject: 2 products with a representation are read under the project"), 1u)
+        << aLog.All();
 }
 
 namespace IFC_ReaderTestLocal {

@@ -355,6 +355,115 @@ TEST (IFCBridge_Test, ProductOutsideTheStructureIsConverted)
     EXPECT_NEAR (aRead.front(), 2000. * 1000. * 500., 1e-3);
 }
 
+// Bodies the reader once lost or kept at the wrong size, each through
+// tornavellconv to STEP and read back by OCCT: a column mapped with a
+// non-uniform scale (a 300 x 300 profile extruded 1, Scale3 = 3000) at its
+// scaled size; the products of a file without spatial structure under its
+// project, with one warning; a slab less an arc-profile tool whose edge
+// lies 0.0008 off its end face, its trims to four decimals of a degree
+// (the volume summed by hand over the exact arc); and a slab whose tool is
+// drawn crossing itself, which the kernel cannot cut: the slab is kept
+// whole, with a warning, where it was lost.
+TEST (IFCBridge_Test, MappedScaledFlatAndCurvedCutBodiesConvert)
+{
+    const std::string aHead =
+        "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11,#12));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+        "#12=IFCCONVERSIONBASEDUNIT(#13,.PLANEANGLEUNIT.,'DEGREE',#14);\n#13=IFCDIMENSIONALEXPONENTS(0,0,0,0,0,0,0);\n"
+        "#14=IFCMEASUREWITHUNIT(IFCPLANEANGLEMEASURE(0.017453292519943295),#15);\n#15=IFCSIUNIT(*,.PLANEANGLEUNIT.,$,.RADIAN.);\n"
+        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
+        "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n#24=IFCAXIS2PLACEMENT2D(#25,$);\n#25=IFCCARTESIANPOINT((0.,0.));\n"
+        "#31=IFCLOCALPLACEMENT($,#21);\n";
+    const std::string aSite = "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n"
+                              "#41=IFCRELCONTAINEDINSPATIALSTRUCTURE('g3',$,$,$,(#70),#30);\n";
+    // A slab of 3,600 x 300 extruded 4,900 (#82), or of 2,095 x 350 (#83).
+    const std::string aSlab = "#70=IFCSLAB('g5',$,'S',$,$,#31,#71,$,.FLOOR.);\n#71=IFCPRODUCTDEFINITIONSHAPE($,$,(#72));\n"
+                              "#72=IFCSHAPEREPRESENTATION(#20,'Body','CSG',(#90));\n#73=IFCCARTESIANPOINT((1800.,0.));\n"
+                              "#74=IFCAXIS2PLACEMENT2D(#73,$);\n#75=IFCRECTANGLEPROFILEDEF(.AREA.,$,#74,3600.,300.);\n"
+                              "#76=IFCCARTESIANPOINT((1047.5,0.));\n#77=IFCAXIS2PLACEMENT2D(#76,$);\n"
+                              "#78=IFCRECTANGLEPROFILEDEF(.AREA.,$,#77,2095.,350.);\n#82=IFCEXTRUDEDAREASOLID(#75,#21,#23,4900.);\n"
+                              "#83=IFCEXTRUDEDAREASOLID(#78,#21,#23,4900.);\n";
+    // The tool: its profile in the slab's XZ plane (its v the slab's -z),
+    // extruded across the slab's thickness.
+    auto aTool = [] (const std::string& theCorners, const std::string& theCircle, const std::string& theTrims, double theDepth) {
+        return theCorners + "#120=IFCPOLYLINE((#121,#122));\n#130=IFCTRIMMEDCURVE(#131," + theTrims + ",.PARAMETER.);\n" + theCircle
+               + "#132=IFCAXIS2PLACEMENT2D(#133,$);\n#140=IFCPOLYLINE((#142,#121));\n#111=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#120);\n"
+                 "#112=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#130);\n#113=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#140);\n"
+                 "#110=IFCCOMPOSITECURVE((#111,#112,#113),.F.);\n#101=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#110);\n"
+                 "#103=IFCCARTESIANPOINT((0.,"
+               + std::to_string (-0.5 * theDepth) + ",0.));\n#104=IFCDIRECTION((0.,1.,0.));\n#105=IFCDIRECTION((1.,0.,0.));\n"
+                 "#102=IFCAXIS2PLACEMENT3D(#103,#104,#105);\n#100=IFCEXTRUDEDAREASOLID(#101,#102,#23,"
+               + std::to_string (theDepth) + ");\n";
+    };
+    const struct
+    {
+        const char*         Name;
+        std::string         Text;
+        std::vector<double> Volumes;
+        const char*         Told;
+        int                 Status;
+    } THE_CASES[] = {
+        { "non-uniform mapped item",
+          aHead + aSite
+              + "#70=IFCCOLUMN('g5',$,'C',$,$,#31,#71,$);\n#71=IFCPRODUCTDEFINITIONSHAPE($,$,(#72));\n"
+                "#72=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(#90));\n#90=IFCMAPPEDITEM(#91,#92);\n"
+                "#91=IFCREPRESENTATIONMAP(#21,#93);\n#92=IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM($,$,#22,$,$,$,3000.);\n"
+                "#93=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#94));\n#94=IFCEXTRUDEDAREASOLID(#95,#21,#23,1.);\n"
+                "#95=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,300.,300.);\n",
+          { 300. * 300. * 3000. }, nullptr, 0 },
+        { "no spatial structure",
+          aHead
+              + "#70=IFCBEAM('g5',$,'B',$,$,#31,#71,$);\n#71=IFCPRODUCTDEFINITIONSHAPE($,$,(#72));\n"
+                "#72=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#73));\n#73=IFCEXTRUDEDAREASOLID(#74,#21,#23,2000.);\n"
+                "#74=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,200.,300.);\n#80=IFCWALL('g6',$,'W',$,$,#31,#81,$);\n"
+                "#81=IFCPRODUCTDEFINITIONSHAPE($,$,(#82));\n#82=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#83));\n"
+                "#83=IFCEXTRUDEDAREASOLID(#84,#21,#23,3000.);\n#84=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,4000.,250.);\n",
+          { 200. * 300. * 2000., 4000. * 250. * 3000. },
+          "WARNING: The file has no aggregation of an IfcProject: 2 products with a representation are read under the project", 0 },
+        { "arc tool a hair off the end face",
+          aHead + aSite + aSlab + "#90=IFCBOOLEANRESULT(.DIFFERENCE.,#82,#100);\n"
+              + aTool ("#121=IFCCARTESIANPOINT((-100.,-4900.0008));\n#122=IFCCARTESIANPOINT((1500.,-4900.0008));\n"
+                       "#142=IFCCARTESIANPOINT((-100.,-3700.));\n",
+                       "#131=IFCCIRCLE(#132,5980.46);\n#133=IFCCARTESIANPOINT((4237.7584936594,417.0077802071));\n",
+                       "(#122,IFCPARAMETERVALUE(-117.2442)),(#142,IFCPARAMETERVALUE(-136.4956)),.F.", 400.),
+          { 3600. * 300. * 4900. - 732760.1028522162 * 300. }, nullptr, 0 },
+        { "tool crossing itself",
+          aHead + aSite + aSlab + "#90=IFCBOOLEANRESULT(.DIFFERENCE.,#83,#100);\n"
+              + aTool ("#121=IFCCARTESIANPOINT((115.,-4900.00065687042661));\n#122=IFCCARTESIANPOINT((805.,-4900.00065687042661));\n"
+                       "#142=IFCCARTESIANPOINT((115.,-3370.));\n",
+                       "#131=IFCCIRCLE(#132,1534.18);\n#133=IFCCARTESIANPOINT((1630.76205789097503,-3607.00982312578572));\n",
+                       "(#122,IFCPARAMETERVALUE(237.4358696)),(#142,IFCPARAMETERVALUE(171.1129943)),.F.", 490.),
+          { 2095. * 350. * 4900. },
+          "WARNING: P/Site/Site/S: The second operand #100 of the boolean result #90 could not be cut from the first: the first operand is kept as it is", 3 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Name);
+        TornavellTest::User         aUser;
+        QTemporaryDir               aDir;
+        const TornavellTest::Result aResult =
+            IFCBridge_Test_Convert (aDir, aCase.Text + "ENDSEC;\nEND-ISO-10303-21;\n", QStringLiteral ("out.step"), aUser.Environment());
+        const QString     anAll = aResult.myOut + aResult.myErr;
+        const std::string anOut = anAll.toStdString();
+        ASSERT_EQ (aResult.myStatus, aCase.Status) << anOut;
+        if (aCase.Told) {
+            EXPECT_EQ (anAll.count (QString::fromLatin1 (aCase.Told)), 1) << anOut;
+        } else {
+            EXPECT_FALSE (anAll.contains (QStringLiteral ("WARNING")) || anAll.contains (QStringLiteral ("ERROR"))) << anOut;
+        }
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/out.step")).toLocal8Bit().constData()), IFSelect_RetDone) << anOut;
+        aReader.TransferRoots();
+        EXPECT_TRUE (BRepCheck_Analyzer (aReader.OneShape()).IsValid());
+        const std::vector<double> aRead = IFCBridge_Test_Volumes (aReader.OneShape());
+        std::vector<double>       anExpected = aCase.Volumes;
+        std::sort (anExpected.begin(), anExpected.end());
+        ASSERT_EQ (aRead.size(), anExpected.size()) << anOut;
+        for (size_t i = 0; i < aRead.size(); ++i) {
+            EXPECT_NEAR (aRead[i], anExpected[i], 1e-6 * anExpected[i]) << i;
+        }
+    }
+}
+
 namespace {
 
 //! Converts two walls to STEP, the first of body theRepresentation over

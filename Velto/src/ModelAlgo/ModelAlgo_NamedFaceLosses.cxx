@@ -1,5 +1,6 @@
 #include <ModelAlgo_NamedFaceLosses.hxx>
 
+#include <Base_LoggerOrder.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Model.hxx>
@@ -10,8 +11,12 @@
 
 #include <TopoDS_Shape.hxx>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -39,6 +44,7 @@ ModelAlgo_NamedFaceLosses::ModelAlgo_NamedFaceLosses (const ModelData_Model&    
 {
     ModelG_WriterHelper::NamedPartList aParts;
     ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts, true);
+    std::vector<ModelData_BRepRepresentation> aBReps;
     for (const ModelG_WriterHelper::NamedPart& aPart : aParts) {
         // The parts whose mesh is, or is to be, made of their B-rep: a mesh
         // of another kind leaves the B-rep unloaded.
@@ -47,9 +53,22 @@ ModelAlgo_NamedFaceLosses::ModelAlgo_NamedFaceLosses (const ModelData_Model&    
             continue;
         }
         const ModelData_BRepRepresentation aBRep = aPart.first.BRepRepresentation();
-        if (aBRep.IsNull()) {
-            continue;
+        if (!aBRep.IsNull()) {
+            aBReps.push_back (aBRep);
         }
+    }
+    // The B-reps are made here, before any writer needs them: a part at a
+    // time, the conversion of a model of 2,636 bodies took two thirds of
+    // its export to OBJ on eight threads. Their messages come in the order
+    // of the parts, as on one thread.
+    Base_LoggerOrder aLogOrder (aBReps.size());
+    tbb::parallel_for (tbb::blocked_range<size_t> (0, aBReps.size()), [&] (const tbb::blocked_range<size_t>& theRange) {
+        for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+            const Base_LoggerOrder::Slot aLogSlot (aLogOrder, i);
+            aBReps[i].Get();
+        }
+    });
+    for (const ModelData_BRepRepresentation& aBRep : aBReps) {
         const ModelData_BodyList& aBodies = aBRep.Get();
         for (size_t i = 0; i < aBodies.Size(); ++i) {
             const TopoDS_Shape& aBody = aBodies.Element (i);

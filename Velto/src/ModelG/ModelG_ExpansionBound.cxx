@@ -1,12 +1,16 @@
 #include <ModelG_ExpansionBound.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_ProgressStatus.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PartImpl.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_RepresentationTouchVisitor.hxx>
+#include <ModelData_RepresentationVisitorApplier.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_SceneGraphElement.hxx>
 
 #include <unordered_map>
@@ -41,10 +45,19 @@ size_t ModelG_ExpansionBound_Add (size_t theA, size_t theB)
 } // namespace
 
 size_t ModelG_ExpansionBound::Count (const ModelData_Model&                                   theModel,
-                                     const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
+                                     const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
+                                     bool                                                     theConcurrent)
 {
     const std::shared_ptr<ModelData_RepresentationSelector> aSelector =
         theSelector ? theSelector : std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_Poly);
+    if (theConcurrent) {
+        // The walk below asks each part for its shapes in turn: a mesh writer
+        // called before the meshes are made would mesh the model one part at
+        // a time (of a steel model of 2,636 bodies, a third of its export).
+        ModelData_RepresentationTouchVisitor aTouch;
+        ModelData_RepresentationVisitorApplier::Apply (theModel, ModelData_SceneGraphElementAnyFilter(), aTouch, aSelector, true,
+                                                       Base_ProgressStatus());
+    }
     // The nodes below and including each element, computed once per element
     // from its children's; the walk keeps its own stack, as a model's chains
     // may be deeper than the thread's.
@@ -113,9 +126,10 @@ size_t ModelG_ExpansionBound::Count (const ModelData_Model&                     
 
 bool ModelG_ExpansionBound::Check (const ModelData_Model&                                   theModel,
                                    const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                                   const char*                                              theFormat)
+                                   const char*                                              theFormat,
+                                   bool                                                     theConcurrent)
 {
-    if (Count (theModel, theSelector) <= MaxNodes) {
+    if (Count (theModel, theSelector, theConcurrent) <= MaxNodes) {
         return true;
     }
     Refuse (theFormat);

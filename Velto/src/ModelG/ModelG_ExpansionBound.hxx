@@ -29,12 +29,16 @@ public:
     //! (at most MaxNodes + 1: counting stops past the bound). The shapes of
     //! a part are those of the polygonal representation theSelector picks
     //! (the first polygonal one for a null selector).
-    static size_t Count (const ModelData_Model& theModel, const std::shared_ptr<ModelData_RepresentationSelector>& theSelector);
+    //! With theConcurrent the parts' selected representations are made
+    //! first, one task per part: counted, they would be made (meshed) one
+    //! part after another.
+    static size_t Count (const ModelData_Model& theModel, const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
+                         bool theConcurrent = false);
 
     //! True when the flattened model stays within the bound; otherwise logs
     //! the refusal of the writer of theFormat and returns false.
     static bool Check (const ModelData_Model& theModel, const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                       const char* theFormat);
+                       const char* theFormat, bool theConcurrent = false);
 
     //! Logs "<format> writer: the model expands to more than 1048576 nodes
     //! (<format> writes a shared part once per path); nothing is written".
