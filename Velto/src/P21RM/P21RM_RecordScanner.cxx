@@ -72,8 +72,12 @@ P21RM_RecordScanner::P21RM_RecordScanner (const char* theFirst, const char* theL
   myStringEnd (nullptr),
   myCommentFrom (nullptr),
   myCommentEnd (nullptr),
+  myBoundaryFrom (nullptr),
+  myBoundaryAt (nullptr),
   myInnerNumber (0),
-  myIsInnerAfterList (false)
+  myIsInnerAfterList (false),
+  myUnclosed (nullptr),
+  myIsUnclosedComment (false)
 {
 }
 
@@ -131,6 +135,12 @@ const char* P21RM_RecordScanner::PastComment (const char* thePos)
         }
     }
     return nullptr;
+}
+
+// =======================================================================
+bool P21RM_RecordScanner::IsCommentOpen (const char* thePos) const
+{
+    return thePos + 1 < myLast && thePos[0] == '/' && thePos[1] == '*';
 }
 
 // =======================================================================
@@ -208,6 +218,89 @@ const char* P21RM_RecordScanner::FindStringClose (const char* theOpen)
 }
 
 // =======================================================================
+bool P21RM_RecordScanner::IsRecordBoundary (const char* theSemicolon)
+{
+    const unsigned char* aSpace = P21RM_RecordScannerLocal::THE_TABLES.Space;
+    const char* b = theSemicolon;
+    while (b > myFirst && aSpace[static_cast<unsigned char> (b[-1])]) {
+        --b;
+    }
+    if (b == myFirst || b[-1] != ')') {
+        return false;
+    }
+    // Writers begin each record on a line of its own; a name may hold a
+    // record end and an instance name, but not with a line break between.
+    const char* a = theSemicolon + 1;
+    bool hasLineBreak = false;
+    while (a < myLast && aSpace[static_cast<unsigned char> (*a)]) {
+        hasLineBreak = hasLineBreak || *a == '\n' || *a == '\r';
+        ++a;
+    }
+    uint64_t aNumber = 0;
+    return a == myLast || (hasLineBreak && PastInstanceName (a, aNumber) != nullptr);
+}
+
+// =======================================================================
+// Whether a ";" is a boundary depends only on the bytes around it, so one
+// answer serves every later search up to it, as for the string ends.
+// =======================================================================
+const char* P21RM_RecordScanner::NextRecordBoundary (const char* thePos)
+{
+    if (myBoundaryFrom && myBoundaryFrom <= thePos && (!myBoundaryAt || myBoundaryAt >= thePos)) {
+        return myBoundaryAt;
+    }
+    const char* aResult = nullptr;
+    for (const char* p = thePos; p < myLast;) {
+        const void* aFound = std::memchr (p, ';', static_cast<size_t> (myLast - p));
+        if (!aFound) {
+            break;
+        }
+        const char* aSemicolon = static_cast<const char*> (aFound);
+        if (IsRecordBoundary (aSemicolon)) {
+            aResult = aSemicolon;
+            break;
+        }
+        p = aSemicolon + 1;
+    }
+    myBoundaryFrom = thePos;
+    myBoundaryAt = aResult;
+    return aResult;
+}
+
+// =======================================================================
+const char* P21RM_RecordScanner::FindRunOver (const char* theOpen)
+{
+    // A string without an end at all is read up to its record's end, as
+    // the record-end search reads it.
+    const char* aClose = FindStringClose (theOpen);
+    if (!aClose) {
+        return nullptr;
+    }
+    const char* aBoundary = NextRecordBoundary (theOpen + 1);
+    return aBoundary && aBoundary < aClose ? aBoundary : nullptr;
+}
+
+// =======================================================================
+const char* P21RM_RecordScanner::FindInstanceName (const char* thePos, const char*& theName, uint64_t& theNumber)
+{
+    theName = nullptr;
+    theNumber = 0;
+    for (const char* p = thePos; p < myLast;) {
+        const void* aFound = std::memchr (p, '#', static_cast<size_t> (myLast - p));
+        if (!aFound) {
+            break;
+        }
+        const char* aHash = static_cast<const char*> (aFound);
+        if (const char* aPast = PastInstanceName (aHash, theNumber)) {
+            theName = aHash;
+            return aPast;
+        }
+        p = aHash + 1;
+    }
+    return nullptr;
+}
+
+// =======================================================================
 const char* P21RM_RecordScanner::FindRecordEnd (const char* thePos)
 {
     const unsigned char* anInteresting = P21RM_RecordScannerLocal::THE_TABLES.RecEnd;
@@ -220,6 +313,9 @@ const char* P21RM_RecordScanner::FindRecordEnd (const char* thePos)
         }
         const char c = *p;
         if (c == '\'') {
+            if (const char* aRunOver = FindRunOver (p)) {
+                return aRunOver + 1;
+            }
             const char* aClose = FindStringClose (p);
             p = aClose ? aClose + 1 : p + 1;
         } else if (c == '/') {
@@ -266,6 +362,15 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         myCursor = p;
         return Result_End;
     }
+    if (IsCommentOpen (p)) {
+        // Skip() stops at a comment only when it never closes.
+        myUnclosed = p;
+        myIsUnclosedComment = true;
+        const char* aName = nullptr;
+        uint64_t    aNext = 0;
+        myCursor = FindInstanceName (p + 2, aName, aNext) ? aName : myLast;
+        return Result_Unclosed;
+    }
     if (*p != '#') {
         return Result_Failed;
     }
@@ -285,6 +390,8 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
     // around it; a ";" first means the record has no parameter list.
     const char* aKeyword = p;
     const char* aKeywordEnd = p;
+    // The first string that never closes or comment that never closes.
+    const char* anUnclosed = nullptr;
     while (p < myLast && *p != '(') {
         if (*p == ';') {
             return Result_Failed;
@@ -302,6 +409,9 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         } else if (const char* aPast = PastComment (p)) {
             p = aPast;
         } else {
+            if (!anUnclosed && IsCommentOpen (p)) {
+                anUnclosed = p;
+            }
             aKeywordEnd = ++p;
         }
     }
@@ -334,8 +444,19 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         }
         const char c = *p;
         if (c == '\'') {
+            if (const char* aRunOver = FindRunOver (p)) {
+                myUnclosed = p;
+                myIsUnclosedComment = false;
+                theNumber = aNumber;
+                theKeyword = aKeyword;
+                theKeywordLength = static_cast<size_t> (aKeywordEnd - aKeyword);
+                theOut = anOut;
+                myCursor = Skip (aRunOver + 1);
+                return Result_Unclosed;
+            }
             const char* aClose = FindStringClose (p);
             if (!aClose) {
+                anUnclosed = anUnclosed ? anUnclosed : p;
                 isBroken = true;
                 *anOut++ = '\'';
                 ++p;
@@ -393,6 +514,9 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         } else if (const char* aPast = PastComment (p)) { // '/'
             p = aPast;
         } else {
+            if (!anUnclosed && IsCommentOpen (p)) {
+                anUnclosed = p;
+            }
             *anOut++ = '/';
             ++p;
         }
@@ -405,6 +529,13 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
     theKeywordLength = static_cast<size_t> (aKeywordEnd - aKeyword);
     theOut = anOut;
     myCursor = Skip (p);
+    if (anUnclosed) {
+        // Read as the text stands, the rest of the data is the string or the
+        // comment: the record ends where a record end would stand without it.
+        myUnclosed = anUnclosed;
+        myIsUnclosedComment = *anUnclosed == '/';
+        return Result_Unclosed;
+    }
     return isBroken ? Result_Malformed : Result_Record;
 }
 

@@ -102,7 +102,7 @@ TEST (P21_ParserTest, UnknownAndBrokenRecords)
         { "#1=(UNKNOWN_A(1)UNKNOWN_B(2));#2=DIRECTION('',());", true, 1, "" },
         { "#5 DIRECTION('',());#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
         { "#5=DIRECTION('',((1.));#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
-        { "#5=DIRECTION('abc,());#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
+        { "#5=DIRECTION('abc,());#6=DIRECTION('',());", false, 1, "Invalid file: the string that begins at byte " },
         // Text after a record's ")" runs on to the next instance name.
         { "#5=DIRECTION('',()) garbage ;#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
         { "#0=DIRECTION('',());#6=DIRECTION('',());", true, 1, "" }, // 0 is no instance number
