@@ -72,8 +72,6 @@ P21RM_RecordScanner::P21RM_RecordScanner (const char* theFirst, const char* theL
   myStringEnd (nullptr),
   myCommentFrom (nullptr),
   myCommentEnd (nullptr),
-  myBoundaryFrom (nullptr),
-  myBoundaryAt (nullptr),
   myInnerNumber (0),
   myIsInnerAfterList (false),
   myUnclosed (nullptr),
@@ -135,12 +133,6 @@ const char* P21RM_RecordScanner::PastComment (const char* thePos)
         }
     }
     return nullptr;
-}
-
-// =======================================================================
-bool P21RM_RecordScanner::IsCommentOpen (const char* thePos) const
-{
-    return thePos + 1 < myLast && thePos[0] == '/' && thePos[1] == '*';
 }
 
 // =======================================================================
@@ -241,43 +233,24 @@ bool P21RM_RecordScanner::IsRecordBoundary (const char* theSemicolon)
 }
 
 // =======================================================================
-// Whether a ";" is a boundary depends only on the bytes around it, so one
-// answer serves every later search up to it, as for the string ends.
+// Most strings are short and hold no ";": the test costs a look at the
+// string's own bytes.
 // =======================================================================
-const char* P21RM_RecordScanner::NextRecordBoundary (const char* thePos)
-{
-    if (myBoundaryFrom && myBoundaryFrom <= thePos && (!myBoundaryAt || myBoundaryAt >= thePos)) {
-        return myBoundaryAt;
-    }
-    const char* aResult = nullptr;
-    for (const char* p = thePos; p < myLast;) {
-        const void* aFound = std::memchr (p, ';', static_cast<size_t> (myLast - p));
-        if (!aFound) {
-            break;
-        }
-        const char* aSemicolon = static_cast<const char*> (aFound);
-        if (IsRecordBoundary (aSemicolon)) {
-            aResult = aSemicolon;
-            break;
-        }
-        p = aSemicolon + 1;
-    }
-    myBoundaryFrom = thePos;
-    myBoundaryAt = aResult;
-    return aResult;
-}
-
-// =======================================================================
-const char* P21RM_RecordScanner::FindRunOver (const char* theOpen)
+const char* P21RM_RecordScanner::FindRunOver (const char* theOpen, const char*& theClose)
 {
     // A string without an end at all is read up to its record's end, as
     // the record-end search reads it.
     const char* aClose = FindStringClose (theOpen);
+    theClose = aClose;
     if (!aClose) {
         return nullptr;
     }
-    const char* aBoundary = NextRecordBoundary (theOpen + 1);
-    return aBoundary && aBoundary < aClose ? aBoundary : nullptr;
+    for (const char* p = theOpen + 1; p < aClose; ++p) {
+        if (*p == ';' && IsRecordBoundary (p)) {
+            return p;
+        }
+    }
+    return nullptr;
 }
 
 // =======================================================================
@@ -313,10 +286,10 @@ const char* P21RM_RecordScanner::FindRecordEnd (const char* thePos)
         }
         const char c = *p;
         if (c == '\'') {
-            if (const char* aRunOver = FindRunOver (p)) {
+            const char* aClose = nullptr;
+            if (const char* aRunOver = FindRunOver (p, aClose)) {
                 return aRunOver + 1;
             }
-            const char* aClose = FindStringClose (p);
             p = aClose ? aClose + 1 : p + 1;
         } else if (c == '/') {
             const char* aPast = PastComment (p);
@@ -409,7 +382,7 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         } else if (const char* aPast = PastComment (p)) {
             p = aPast;
         } else {
-            if (!anUnclosed && IsCommentOpen (p)) {
+            if (*p == '/' && !anUnclosed && IsCommentOpen (p)) {
                 anUnclosed = p;
             }
             aKeywordEnd = ++p;
@@ -444,7 +417,8 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         }
         const char c = *p;
         if (c == '\'') {
-            if (const char* aRunOver = FindRunOver (p)) {
+            const char* aClose = nullptr;
+            if (const char* aRunOver = FindRunOver (p, aClose)) {
                 myUnclosed = p;
                 myIsUnclosedComment = false;
                 theNumber = aNumber;
@@ -454,7 +428,6 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
                 myCursor = Skip (aRunOver + 1);
                 return Result_Unclosed;
             }
-            const char* aClose = FindStringClose (p);
             if (!aClose) {
                 anUnclosed = anUnclosed ? anUnclosed : p;
                 isBroken = true;

@@ -84,15 +84,12 @@ public:
     const char* UnclosedBegin() const { return myUnclosed; }
     bool IsUnclosedComment() const { return myIsUnclosedComment; }
 
-    //! Position of the first record boundary at or after thePos: the ";" of
-    //! a ")" ";" followed by a line break and an instance name "#n =", or by
-    //! the range end, with white space between them; null when none.
-    const char* NextRecordBoundary (const char* thePos);
-
-    //! The record boundary the string opened at theOpen runs over before it
-    //! ends (null when it ends first): the string has lost its closing
-    //! apostrophe then.
-    const char* FindRunOver (const char* theOpen);
+    //! The first record boundary inside the string opened at theOpen, the
+    //! ";" of a ")" ";" followed by a line break and an instance name "#n ="
+    //! (white space between them), or by the range end: the string has lost
+    //! its closing apostrophe then. Null when there is none, or when the
+    //! string has no end at all. theClose: the string's end (FindStringClose).
+    const char* FindRunOver (const char* theOpen, const char*& theClose);
 
     //! Position just past the first instance name "#n =" at or after
     //! thePos, with theName at its "#" and theNumber its number; null when
@@ -152,7 +149,7 @@ private:
     bool IsRecordBoundary (const char* theSemicolon);
 
     //! Whether "/*" stands at thePos.
-    bool IsCommentOpen (const char* thePos) const;
+    bool IsCommentOpen (const char* thePos) const { return thePos[0] == '/' && thePos + 1 < myLast && thePos[1] == '*'; }
 
 private:
     const char* myFirst;
@@ -167,10 +164,6 @@ private:
     // Answer of the last comment-end search, in the same way.
     const char* myCommentFrom;
     const char* myCommentEnd;
-
-    // Answer of the last record-boundary search, in the same way.
-    const char* myBoundaryFrom;
-    const char* myBoundaryAt;
 
     // What the last Result_Nested found.
     uint64_t myInnerNumber;
