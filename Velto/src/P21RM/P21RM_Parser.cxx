@@ -810,6 +810,10 @@ bool P21RM_BaseParser::ParseRange()
         char* anOut = theChunk->Parameters.get();
         StringType aCombined;
         P21RM_ParserLocal::RecentDrivers aDrivers (myDrivers);
+        // The last search for the record after stray bytes: from where, and
+        // the instance name it found (null: none up to the chunk's end).
+        const char* aNameFrom = nullptr;
+        const char* aName = nullptr;
         for (;;) {
             uint64_t aNumber = 0;
             const char* aKeyword = nullptr;
@@ -837,9 +841,13 @@ bool P21RM_BaseParser::ParseRange()
                 // Stray bytes between records (a NUL, a line of text) that
                 // hold no record end are skipped up to the next record.
                 const char* aStray = aScanner.Skip (aScanner.Cursor());
-                const char* aName = nullptr;
-                uint64_t    aNext = 0;
-                if (*aStray != '#' && aScanner.FindInstanceName (aStray, aName, aNext)) {
+                if (*aStray != '#' && (!aNameFrom || aStray < aNameFrom || (aName && aName < aStray))) {
+                    // One search serves every stray place before the name it finds.
+                    uint64_t aNext = 0;
+                    aScanner.FindInstanceName (aStray, aName, aNext);
+                    aNameFrom = aStray;
+                }
+                if (*aStray != '#' && aName) {
                     const char* anEnd = aScanner.FindRecordEnd (aStray);
                     if (!anEnd || anEnd > aName) {
                         const char* aStrayEnd = aName;
