@@ -5,7 +5,7 @@
 // are read; stray bytes between records are skipped and told once, and no
 // record is lost. And a file whose records' parameters do not read gives
 // the same output and the same console in every run, on any number of
-// cores.
+// cores, and so does a file whose damage the healing repairs.
 
 #include <TornavellTest.hxx>
 
@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -133,61 +134,89 @@ TEST (STEPBridge_DamagedDataTest, UnclosedTextAndStrayBytesKeepEveryRecord)
     }
 }
 
-// The parameters of 21 points of a shared file replaced by text: the
-// warnings of the records, told while the records are filled on several
-// threads, come in the order of their numbers, the first 20 of them, in
-// every run and on one core as on all.
-TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
+//! as1-oc-214-mat.stp with the first coordinate of 21 of its points, spread
+//! over the file, replaced by text.
+QByteArray STEPBridge_DamagedDataTest_TextPoints (const QByteArray& theText)
 {
-    const QString aSource = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
-    QByteArray    aText = TornavellTest::ReadBytes (aSource);
-    ASSERT_FALSE (aText.isEmpty());
+    QByteArray aText = theText;
     const QRegularExpression aPoint (QStringLiteral ("CARTESIAN_POINT\\(''\\,\\(([^,]+),"));
     std::vector<int> aStarts;
     for (QRegularExpressionMatchIterator anIt = aPoint.globalMatch (QString::fromLatin1 (aText)); anIt.hasNext();) {
         aStarts.push_back (anIt.next().capturedStart (1));
     }
-    ASSERT_GT (aStarts.size(), 210u);
+    if (aStarts.size() < 210u) {
+        return QByteArray();
+    }
     const size_t aStep = aStarts.size() / 21;
     for (size_t i = 21; i-- > 0;) { // from the end, so that the earlier places stay
         const int aStart = aStarts[i * aStep];
         aText.replace (aStart, aText.indexOf (',', aStart) - aStart, "'x'");
     }
+    return aText;
+}
 
+// Damaged files converted ten times, every other run on one core: one
+// output and one console. The warnings of 21 points whose parameters do
+// not read, told while the records are filled on several threads, come in
+// the order of their numbers, the first 20 of them; a plane whose axis is
+// turned a quarter turn away from its edges (the healing of its neighbours,
+// fixed side by side while its boundary was rebuilt, gave three different
+// meshes in ten runs).
+TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
+{
+    struct Case
+    {
+        const char* mySource;
+        std::function<QByteArray (const QByteArray&)> myDamage;
+        int         myStatus;
+        size_t      myNbTold; //!< parameter warnings told by number
+    };
+    const Case THE_CASES[] = {
+        { "step/as1-oc-214-mat.stp", STEPBridge_DamagedDataTest_TextPoints, 0, 20 },
+        { "step/bspline_solid_323_faces.stp", [] (const QByteArray& theText) {
+              QByteArray aText = theText;
+              const QByteArray anAxis ("#7386 = DIRECTION('',(2.449212707645E-16,1.,1.509957990978E-07));");
+              return aText.count (anAxis) == 1
+                   ? aText.replace (anAxis, "#7386 = DIRECTION('',(2.449212707645E-16,-1.509957990978E-07,1.));") : QByteArray();
+          }, 3, 0 },
+    };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/points.stp"), aText));
     const QString aTaskset = QStandardPaths::findExecutable (QStringLiteral ("taskset"));
-    std::set<QByteArray> anOutputs;
-    std::set<QString>    aConsoles;
-    QString              aConsole;
-    for (int i = 0; i < 10; ++i) {
-        // Every other run on one core, where there is a way to say so.
-        const bool isOneCore = i % 2 == 1 && !aTaskset.isEmpty();
-        QStringList anArgs { QStringLiteral ("-i"), QStringLiteral ("points.stp"), QStringLiteral ("-e"), QStringLiteral ("points.stl") };
-        QString aProgram = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
-        if (isOneCore) {
-            anArgs.prepend (aProgram);
-            anArgs.prepend (QStringLiteral ("0"));
-            anArgs.prepend (QStringLiteral ("-c"));
-            aProgram = aTaskset;
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.mySource);
+        const QByteArray aText = aCase.myDamage (TornavellTest::ReadBytes (TornavellTest::DataPath (QLatin1String (aCase.mySource))));
+        ASSERT_FALSE (aText.isEmpty());
+        ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/damaged.stp"), aText));
+        std::set<QByteArray> anOutputs;
+        std::set<QString>    aConsoles;
+        QString              aConsole;
+        for (int i = 0; i < 10; ++i) {
+            // Every other run on one core, where there is a way to say so.
+            const bool isOneCore = i % 2 == 1 && !aTaskset.isEmpty();
+            QStringList anArgs { QStringLiteral ("-i"), QStringLiteral ("damaged.stp"), QStringLiteral ("-e"), QStringLiteral ("damaged.stl") };
+            QString aProgram = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+            if (isOneCore) {
+                anArgs = QStringList { QStringLiteral ("-c"), QStringLiteral ("0"), aProgram } + anArgs;
+                aProgram = aTaskset;
+            }
+            const TornavellTest::Result aResult = TornavellTest::Run (aProgram, anArgs, aUser.Environment(), aDir.path());
+            ASSERT_EQ (aResult.myStatus, aCase.myStatus) << aResult.myErr.toStdString();
+            anOutputs.insert (TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/damaged.stl")));
+            aConsoles.insert (aResult.myOut + aResult.myErr);
+            aConsole = aResult.myErr;
         }
-        const TornavellTest::Result aResult = TornavellTest::Run (aProgram, anArgs, aUser.Environment(), aDir.path());
-        ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
-        anOutputs.insert (TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/points.stl")));
-        aConsoles.insert (aResult.myOut + aResult.myErr);
-        aConsole = aResult.myErr;
-    }
-    EXPECT_EQ (anOutputs.size(), 1u);
-    EXPECT_EQ (aConsoles.size(), 1u) << aConsole.toStdString();
+        EXPECT_EQ (anOutputs.size(), 1u);
+        EXPECT_EQ (aConsoles.size(), 1u) << aConsole.toStdString();
+        EXPECT_GT (STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/damaged.stl")), 0);
 
-    // The first 20 by number are told, then the rest is counted.
-    const QRegularExpression aTold (QStringLiteral ("WARNING: Entity #(\\d+): a parameter is not of the kind its attribute expects"));
-    std::vector<int> aNumbers;
-    for (QRegularExpressionMatchIterator anIt = aTold.globalMatch (aConsole); anIt.hasNext();) {
-        aNumbers.push_back (anIt.next().captured (1).toInt());
+        // The first 20 by number are told, then the rest is counted.
+        const QRegularExpression aTold (QStringLiteral ("WARNING: Entity #(\\d+): a parameter is not of the kind its attribute expects"));
+        std::vector<int> aNumbers;
+        for (QRegularExpressionMatchIterator anIt = aTold.globalMatch (aConsole); anIt.hasNext();) {
+            aNumbers.push_back (anIt.next().captured (1).toInt());
+        }
+        EXPECT_EQ (aNumbers.size(), aCase.myNbTold) << aConsole.toStdString();
+        EXPECT_TRUE (std::is_sorted (aNumbers.begin(), aNumbers.end())) << aConsole.toStdString();
     }
-    EXPECT_EQ (aNumbers.size(), 20u) << aConsole.toStdString();
-    EXPECT_TRUE (std::is_sorted (aNumbers.begin(), aNumbers.end())) << aConsole.toStdString();
-    EXPECT_GT (STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/points.stl")), 0);
 }
