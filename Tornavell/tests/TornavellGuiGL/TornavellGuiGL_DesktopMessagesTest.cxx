@@ -174,9 +174,10 @@ INSTANTIATE_TEST_SUITE_P (
     Files, TornavellGuiGL_DesktopMessagesImportTest,
     ::testing::Values (DMT_Import { "x.step", "empty", "STEP: the file is empty", "Import failed.", nullptr },
                        DMT_Import { "words.stp", "not STEP", "does not begin with ISO-10303-21;", "Import failed.", nullptr },
-                       // The records cut are warnings of the reader: its
+                       // One of the records cut leaves a string open over
+                       // the records after it, an error of the reader: its
                        // own words say that the file is damaged.
-                       DMT_Import { "damaged.stp", "damaged", nullptr, "Imported with warnings.",
+                       DMT_Import { "damaged.stp", "damaged", nullptr, "The file is damaged; what could be read is shown.",
                                     "The file is damaged; what could be read is used" },
                        // The reader's warning quotes the name as it reads
                        // it (the reason is ISO 8859-1 here, as the file).

@@ -847,8 +847,14 @@ struct NodeBody
 };
 
 //! Numbers the distinct faces and, per face, the faces numbered after it
-//! that share a vertex with it, in descending order.
+//! that share a vertex with it, in descending order. Around a face whose
+//! boundary lies far from its edges, also the faces that share a vertex
+//! with it are put one after the other in their order: the repair of such
+//! a face rebuilds its wires, and two of its neighbours that shared nothing
+//! before may then share what one of them changes (fixed side by side, the
+//! two gave other results from run to run).
 void Algo_FixShapeFaceGraph (const TopoDS_Shape&                theShape,
+                             double                             thePrecision,
                              Algo_FixShapeShapeMap&             theFaces,
                              std::vector<std::vector<int>>&     theSuccessors)
 {
@@ -889,6 +895,24 @@ void Algo_FixShapeFaceGraph (const TopoDS_Shape&                theShape,
                 }
             }
         }
+    }
+    std::vector<int> aNeighbours;
+    for (size_t i = 0; i < aNbFaces; ++i) {
+        if (!Algo_FixShapeIsFarBoundary (TopoDS::Face (theFaces.FindKey (static_cast<int> (i) + 1)), thePrecision)) {
+            continue;
+        }
+        aNeighbours.assign (1, static_cast<int> (i));
+        for (const int aVertex : aFaceVertices[i]) {
+            const std::vector<int>& aFaces = aVertexFaces[static_cast<size_t> (aVertex)];
+            aNeighbours.insert (aNeighbours.end(), aFaces.begin(), aFaces.end());
+        }
+        std::sort (aNeighbours.begin(), aNeighbours.end());
+        aNeighbours.erase (std::unique (aNeighbours.begin(), aNeighbours.end()), aNeighbours.end());
+        for (size_t k = 0; k + 1 < aNeighbours.size(); ++k) {
+            theSuccessors[static_cast<size_t> (aNeighbours[k])].push_back (aNeighbours[k + 1]);
+        }
+    }
+    for (std::vector<int>& aNext : theSuccessors) {
         std::sort (aNext.begin(), aNext.end(), std::greater<int>());
         aNext.erase (std::unique (aNext.begin(), aNext.end()), aNext.end());
     }
@@ -911,7 +935,7 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     const auto aStart = std::chrono::steady_clock::now();
     Algo_FixShapeShapeMap aFaces;
     std::vector<std::vector<int>> aSuccessors;
-    Algo_FixShapeFaceGraph (theShape, aFaces, aSuccessors);
+    Algo_FixShapeFaceGraph (theShape, thePrecision, aFaces, aSuccessors);
     const int aNbFaces = aFaces.Extent();
     if (aNbFaces < 1 || (aNbFaces < 2 && !theBudget.HasLeft())) {
         return false;

@@ -2,6 +2,8 @@
 
 #include <Base_Logger.hxx>
 
+#include <algorithm>
+
 namespace velto {
 namespace internal {
 
@@ -25,17 +27,27 @@ bool P21RM_MalformedParameters::Take()
 
 void P21RM_MalformedParameters::Tell (uint64_t theNumber)
 {
-    if (myCount.fetch_add (1) < THE_TOLD) {
-        VELTO_LOG_WARNING ("Entity #" << static_cast<unsigned long> (theNumber)
+    std::lock_guard<std::mutex> aLock (myMutex);
+    myNumbers.push_back (theNumber);
+}
+
+size_t P21RM_MalformedParameters::Count() const
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    return myNumbers.size();
+}
+
+void P21RM_MalformedParameters::Summarize()
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    std::sort (myNumbers.begin(), myNumbers.end());
+    for (size_t i = 0; i < myNumbers.size() && i < THE_TOLD; ++i) {
+        VELTO_LOG_WARNING ("Entity #" << static_cast<unsigned long> (myNumbers[i])
                            << ": a parameter is not of the kind its attribute expects (a number, an integer or a boolean); "
                            << "it is read as unset");
     }
-}
-
-void P21RM_MalformedParameters::Summarize() const
-{
-    if (Count() > THE_TOLD) {
-        VELTO_LOG_WARNING (Count() << " entities in all hold a parameter not of the kind its attribute expects");
+    if (myNumbers.size() > THE_TOLD) {
+        VELTO_LOG_WARNING (static_cast<unsigned long> (myNumbers.size()) << " entities in all hold a parameter not of the kind its attribute expects");
     }
 }
 

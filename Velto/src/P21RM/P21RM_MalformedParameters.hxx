@@ -3,17 +3,20 @@
 
 #include <Base_Macro.hxx>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 namespace velto {
 namespace internal {
 
 //! The records whose parameters did not read as their attributes' kind (a
 //! text where a number stands, say): the value readers note them on the
-//! thread that fills a record, the parser tells them once per record,
-//! the first few by number and then how many in all.
+//! thread that fills a record, the parser hands each such record over, and
+//! once every record is filled they are told by number in increasing order,
+//! the first few and then how many in all, so that the records are filled
+//! in parallel and the same ones are told in every run.
 class VELTO_EXPORT P21RM_MalformedParameters
 {
 public:
@@ -28,18 +31,19 @@ public:
     //! parameter passed over; clears it.
     static bool Take();
 
-    //! Tells the record theNumber (logged while fewer than THE_TOLD were).
+    //! Notes the record theNumber; any thread.
     void Tell (uint64_t theNumber);
 
-    //! How many records were told or counted.
-    size_t Count() const { return myCount.load(); }
+    //! How many records were noted.
+    size_t Count() const;
 
-    //! The closing summary, when more records had such parameters than were
-    //! told by number.
-    void Summarize() const;
+    //! Tells the first THE_TOLD records by number, and how many there were
+    //! when more.
+    void Summarize();
 
 private:
-    std::atomic<size_t> myCount { 0 };
+    mutable std::mutex    myMutex;
+    std::vector<uint64_t> myNumbers;
 };
 
 } // namespace internal

@@ -4,6 +4,7 @@
 
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
+#include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <P21RM_Driver.hxx>
 #include <P21RM_MalformedParameters.hxx>
@@ -51,6 +52,25 @@ struct Record
     uint32_t                Length;
 };
 
+//! A warning, or an error when IsError is set, of a chunk's parse.
+struct Message
+{
+    bool        IsError = false;
+    std::string Text;
+    //! A string or a comment that does not close, told with the records it
+    //! would swallow, which may lie in later chunks: the apostrophe or "/*"
+    //! that opens it, the record that holds it (0 between records) and
+    //! where the records were read on.
+    const char* Unclosed = nullptr;
+    bool        IsComment = false;
+    uint64_t    Number = 0;
+    const char* ReadOn = nullptr;
+
+    Message (bool theIsError, std::string theText) : IsError (theIsError), Text (std::move (theText)) {}
+    Message (const char* theUnclosed, bool theIsComment, uint64_t theNumber, const char* theReadOn)
+    : IsError (true), Unclosed (theUnclosed), IsComment (theIsComment), Number (theNumber), ReadOn (theReadOn) {}
+};
+
 //! A piece of the data section cut at a record end, and what parsing it gave.
 struct Chunk
 {
@@ -61,10 +81,16 @@ struct Chunk
     //! The records handed to the model or dropped: the entities of the
     //! others are the chunk's own.
     size_t              NbRegistered = 0;
-    //! What the chunk's parse has to tell (warnings, and errors when error
-    //! is set), told when the chunk is registered: the chunks are parsed on
-    //! several threads, and told in file order.
-    std::vector<std::pair<bool, std::string> > Messages;
+    //! What the chunk's parse has to tell, told when the chunk is
+    //! registered: the chunks are parsed on several threads, and told in
+    //! file order.
+    std::vector<Message> Messages;
+    //! The stray bytes skipped between records: how many, at how many
+    //! places, the first and the last place.
+    size_t              NbStray = 0;
+    size_t              NbStrayPlaces = 0;
+    const char*         FirstStray = nullptr;
+    const char*         LastStray = nullptr;
     //! The record ends the cutter found in the chunk.
     size_t              NbEnds = 0;
     //! Entry index in the model of the chunk's first record kept: the
@@ -108,6 +134,93 @@ inline std::string BrokenRecord (const P21RM_RecordScanner& theScanner,
                         ? "its parameter list does not close: expected balanced parentheses and closed strings before the ';')"
                         : "expected a record \"#number = TYPE (...);\")");
 }
+
+//! Tells a string or a comment that does not close, with the records that,
+//! read as the file stands, it would swallow (up to the apostrophe that
+//! would close the string; all that follow a comment). Used on one thread
+//! in file order, over the whole data, so that each search goes on from
+//! where the last one stopped.
+class UnclosedTeller
+{
+public:
+    UnclosedTeller (const char* theBegin, const char* theEnd, const char* theFileBegin)
+    : myScanner (theBegin, theEnd), myDataBegin (theBegin), myFileBegin (theFileBegin) {}
+
+    std::string Text (const Message& theMessage)
+    {
+        std::string aText = "Invalid file: the " + std::string (theMessage.IsComment ? "comment" : "string") + " that begins at byte "
+                          + Where (theMessage.Unclosed);
+        if (theMessage.Number != 0) {
+            aText += ", in the record #" + std::to_string (static_cast<unsigned long> (theMessage.Number)) + ",";
+        }
+        const char* aClose = theMessage.IsComment ? nullptr : myScanner.FindStringClose (theMessage.Unclosed);
+        aText += aClose ? " runs over the end of its record" : " never closes";
+        aText += theMessage.Number != 0 ? ": the record is left out" : "";
+        const char* aName = nullptr;
+        uint64_t    aFirst = 0;
+        if (!myScanner.FindInstanceName (theMessage.ReadOn, aName, aFirst) || (aClose && aName > aClose)) {
+            return aText;
+        }
+        aText += theMessage.Number != 0 ? ", and the records" : ": the records";
+        aText += " it would swallow (";
+        if (!aClose) {
+            aText += "from #" + std::to_string (static_cast<unsigned long> (aFirst)) + " on";
+        } else {
+            const uint64_t aLast = LastRecordIn (aName, aClose);
+            aText += "#" + std::to_string (static_cast<unsigned long> (aFirst));
+            if (aLast != 0 && aLast != aFirst) {
+                aText += " to #" + std::to_string (static_cast<unsigned long> (aLast));
+            }
+        }
+        return aText + ") are read as records";
+    }
+
+private:
+    std::string Where (const char* thePos) const
+    {
+        return myFileBegin ? std::to_string (thePos - myFileBegin) + " of the file"
+                           : std::to_string (thePos - myDataBegin) + " of the data section";
+    }
+
+    //! The number of the last record that begins in (theFrom, theTo) after
+    //! a record end, or 0. Asked with one end for several strings (each
+    //! later than the last), it is searched once.
+    uint64_t LastRecordIn (const char* theFrom, const char* theTo)
+    {
+        if (theTo != myLastTo) {
+            myLastTo = theTo;
+            myLastName = nullptr;
+            myLastNumber = 0;
+            for (const char* p = theTo; p > theFrom && !myLastName;) {
+                --p;
+                uint64_t aNumber = 0;
+                if (*p == '#' && PrecededByRecordEnd (p, theFrom) && myScanner.PastInstanceName (p, aNumber)) {
+                    myLastName = p;
+                    myLastNumber = aNumber;
+                }
+            }
+        }
+        return myLastName && myLastName > theFrom ? myLastNumber : 0;
+    }
+
+    static bool PrecededByRecordEnd (const char* theHash, const char* theFrom)
+    {
+        const char* p = theHash;
+        while (p > theFrom && Base_Helper::IsSpace (p[-1])) {
+            --p;
+        }
+        return p > theFrom && p[-1] == ';';
+    }
+
+private:
+    P21RM_RecordScanner myScanner;
+    const char*         myDataBegin;
+    const char*         myFileBegin;
+    // Answer of the last search for the last record before an end.
+    const char*         myLastTo = nullptr;
+    const char*         myLastName = nullptr;
+    uint64_t            myLastNumber = 0;
+};
 
 //! Where the data is cut into chunks: the first record end at or after
 //! every THE_CHUNK_SIZE bytes from the previous cut, on the chain of record
@@ -697,6 +810,10 @@ bool P21RM_BaseParser::ParseRange()
         char* anOut = theChunk->Parameters.get();
         StringType aCombined;
         P21RM_ParserLocal::RecentDrivers aDrivers (myDrivers);
+        // The last search for the record after stray bytes: from where, and
+        // the instance name it found (null: none up to the chunk's end).
+        const char* aNameFrom = nullptr;
+        const char* aName = nullptr;
         for (;;) {
             uint64_t aNumber = 0;
             const char* aKeyword = nullptr;
@@ -712,6 +829,39 @@ bool P21RM_BaseParser::ParseRange()
                 if (const char* aNext = aScanner.PastSectionBoundary (aScanner.Cursor())) {
                     aScanner.SetCursor (aNext);
                     continue;
+                }
+            }
+            if (aResult == P21RM_RecordScanner::Result_Unclosed) {
+                theChunk->Messages.emplace_back (aScanner.UnclosedBegin(), aScanner.IsUnclosedComment(), aNumber, aScanner.Cursor());
+                myIsDamaged = true;
+                anOut = aStart;
+                continue;
+            }
+            if (aResult == P21RM_RecordScanner::Result_Failed) {
+                // Stray bytes between records (a NUL, a line of text) that
+                // hold no record end are skipped up to the next record.
+                const char* aStray = aScanner.Skip (aScanner.Cursor());
+                if (*aStray != '#' && (!aNameFrom || aStray < aNameFrom || (aName && aName < aStray))) {
+                    // One search serves every stray place before the name it finds.
+                    uint64_t aNext = 0;
+                    aScanner.FindInstanceName (aStray, aName, aNext);
+                    aNameFrom = aStray;
+                }
+                if (*aStray != '#' && aName) {
+                    const char* anEnd = aScanner.FindRecordEnd (aStray);
+                    if (!anEnd || anEnd > aName) {
+                        const char* aStrayEnd = aName;
+                        while (Base_Helper::IsSpace (aStrayEnd[-1])) {
+                            --aStrayEnd;
+                        }
+                        theChunk->NbStray += static_cast<size_t> (aStrayEnd - aStray);
+                        ++theChunk->NbStrayPlaces;
+                        theChunk->FirstStray = theChunk->FirstStray ? theChunk->FirstStray : aStray;
+                        theChunk->LastStray = aStray;
+                        aScanner.SetCursor (aName);
+                        anOut = aStart;
+                        continue;
+                    }
                 }
             }
             if (aResult != P21RM_RecordScanner::Result_Record) {
@@ -766,15 +916,26 @@ bool P21RM_BaseParser::ParseRange()
         return theChunk;
     };
 
+    P21RM_ParserLocal::UnclosedTeller anUnclosed (myDataBegin, myDataEnd, aFileBegin);
+    size_t      aNbStray = 0, aNbStrayPlaces = 0;
+    const char* aFirstStray = nullptr;
+    const char* aLastStray = nullptr;
     auto aRegister = [&] (Chunk* theChunk) {
-        for (const std::pair<bool, std::string>& aMessage : theChunk->Messages) {
-            if (aMessage.first) {
-                VELTO_LOG_ERROR (aMessage.second.c_str());
+        for (const P21RM_ParserLocal::Message& aMessage : theChunk->Messages) {
+            const std::string aText = aMessage.Unclosed ? anUnclosed.Text (aMessage) : aMessage.Text;
+            if (aMessage.IsError) {
+                VELTO_LOG_ERROR (aText.c_str());
             } else {
-                VELTO_LOG_WARNING (aMessage.second.c_str());
+                VELTO_LOG_WARNING (aText.c_str());
             }
         }
-        std::vector<std::pair<bool, std::string> >().swap (theChunk->Messages);
+        std::vector<P21RM_ParserLocal::Message>().swap (theChunk->Messages);
+        if (theChunk->NbStrayPlaces != 0) {
+            aNbStray += theChunk->NbStray;
+            aNbStrayPlaces += theChunk->NbStrayPlaces;
+            aFirstStray = aFirstStray ? aFirstStray : theChunk->FirstStray;
+            aLastStray = theChunk->LastStray;
+        }
         // The records and their entities were made on the threads that
         // parsed the chunk: the entities' memory is left to the threads that
         // fill them, and the records are only read, but for those dropped.
@@ -861,6 +1022,15 @@ bool P21RM_BaseParser::ParseRange()
         }
     }
 
+    if (aNbStrayPlaces != 0) {
+        // Nothing of the records is lost: told once, for the whole file.
+        const char* anOrigin = aFileBegin ? aFileBegin : myDataBegin;
+        VELTO_LOG_WARNING ("Stray bytes between records were skipped: " << static_cast<unsigned long> (aNbStray) << " bytes at "
+                           << static_cast<unsigned long> (aNbStrayPlaces) << (aNbStrayPlaces == 1 ? " place, at byte " : " places, from byte ")
+                           << static_cast<unsigned long> (aFirstStray - anOrigin)
+                           << (aNbStrayPlaces == 1 ? std::string() : " to byte " + std::to_string (aLastStray - anOrigin))
+                           << (aFileBegin ? " of the file" : " of the data section") << "; every record was read");
+    }
     myDataBegin = myDataEnd;
     if (myDataRelease) {
         myDataRelease();
@@ -905,9 +1075,12 @@ bool P21RM_BaseParser::ParseRange()
         theChunk.NbRegistered = 0;
     };
     if (myIsConcurrent && aNbRecords > 100) {
+        // What the drivers log goes out in the chunks' order, as on one thread.
+        Base_LoggerOrder anOrder (aChunks.size());
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aChunks.size(), 1),
             [&] (const tbb::blocked_range<size_t>& theRange) {
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    const Base_LoggerOrder::Slot aSlot (anOrder, i);
                     aFill (*aChunks[i]);
                 }
             });

@@ -73,7 +73,9 @@ P21RM_RecordScanner::P21RM_RecordScanner (const char* theFirst, const char* theL
   myCommentFrom (nullptr),
   myCommentEnd (nullptr),
   myInnerNumber (0),
-  myIsInnerAfterList (false)
+  myIsInnerAfterList (false),
+  myUnclosed (nullptr),
+  myIsUnclosedComment (false)
 {
 }
 
@@ -208,6 +210,70 @@ const char* P21RM_RecordScanner::FindStringClose (const char* theOpen)
 }
 
 // =======================================================================
+bool P21RM_RecordScanner::IsRecordBoundary (const char* theSemicolon)
+{
+    const unsigned char* aSpace = P21RM_RecordScannerLocal::THE_TABLES.Space;
+    const char* b = theSemicolon;
+    while (b > myFirst && aSpace[static_cast<unsigned char> (b[-1])]) {
+        --b;
+    }
+    if (b == myFirst || b[-1] != ')') {
+        return false;
+    }
+    // Writers begin each record on a line of its own; a name may hold a
+    // record end and an instance name, but not with a line break between.
+    const char* a = theSemicolon + 1;
+    bool hasLineBreak = false;
+    while (a < myLast && aSpace[static_cast<unsigned char> (*a)]) {
+        hasLineBreak = hasLineBreak || *a == '\n' || *a == '\r';
+        ++a;
+    }
+    uint64_t aNumber = 0;
+    return a == myLast || (hasLineBreak && PastInstanceName (a, aNumber) != nullptr);
+}
+
+// =======================================================================
+// Most strings are short and hold no ";": the test costs a look at the
+// string's own bytes.
+// =======================================================================
+const char* P21RM_RecordScanner::FindRunOver (const char* theOpen, const char*& theClose)
+{
+    // A string without an end at all is read up to its record's end, as
+    // the record-end search reads it.
+    const char* aClose = FindStringClose (theOpen);
+    theClose = aClose;
+    if (!aClose) {
+        return nullptr;
+    }
+    for (const char* p = theOpen + 1; p < aClose; ++p) {
+        if (*p == ';' && IsRecordBoundary (p)) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+// =======================================================================
+const char* P21RM_RecordScanner::FindInstanceName (const char* thePos, const char*& theName, uint64_t& theNumber)
+{
+    theName = nullptr;
+    theNumber = 0;
+    for (const char* p = thePos; p < myLast;) {
+        const void* aFound = std::memchr (p, '#', static_cast<size_t> (myLast - p));
+        if (!aFound) {
+            break;
+        }
+        const char* aHash = static_cast<const char*> (aFound);
+        if (const char* aPast = PastInstanceName (aHash, theNumber)) {
+            theName = aHash;
+            return aPast;
+        }
+        p = aHash + 1;
+    }
+    return nullptr;
+}
+
+// =======================================================================
 const char* P21RM_RecordScanner::FindRecordEnd (const char* thePos)
 {
     const unsigned char* anInteresting = P21RM_RecordScannerLocal::THE_TABLES.RecEnd;
@@ -220,7 +286,10 @@ const char* P21RM_RecordScanner::FindRecordEnd (const char* thePos)
         }
         const char c = *p;
         if (c == '\'') {
-            const char* aClose = FindStringClose (p);
+            const char* aClose = nullptr;
+            if (const char* aRunOver = FindRunOver (p, aClose)) {
+                return aRunOver + 1;
+            }
             p = aClose ? aClose + 1 : p + 1;
         } else if (c == '/') {
             const char* aPast = PastComment (p);
@@ -266,6 +335,15 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         myCursor = p;
         return Result_End;
     }
+    if (IsCommentOpen (p)) {
+        // Skip() stops at a comment only when it never closes.
+        myUnclosed = p;
+        myIsUnclosedComment = true;
+        const char* aName = nullptr;
+        uint64_t    aNext = 0;
+        myCursor = FindInstanceName (p + 2, aName, aNext) ? aName : myLast;
+        return Result_Unclosed;
+    }
     if (*p != '#') {
         return Result_Failed;
     }
@@ -285,6 +363,8 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
     // around it; a ";" first means the record has no parameter list.
     const char* aKeyword = p;
     const char* aKeywordEnd = p;
+    // The first string that never closes or comment that never closes.
+    const char* anUnclosed = nullptr;
     while (p < myLast && *p != '(') {
         if (*p == ';') {
             return Result_Failed;
@@ -302,6 +382,9 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         } else if (const char* aPast = PastComment (p)) {
             p = aPast;
         } else {
+            if (*p == '/' && !anUnclosed && IsCommentOpen (p)) {
+                anUnclosed = p;
+            }
             aKeywordEnd = ++p;
         }
     }
@@ -334,8 +417,19 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         }
         const char c = *p;
         if (c == '\'') {
-            const char* aClose = FindStringClose (p);
+            const char* aClose = nullptr;
+            if (const char* aRunOver = FindRunOver (p, aClose)) {
+                myUnclosed = p;
+                myIsUnclosedComment = false;
+                theNumber = aNumber;
+                theKeyword = aKeyword;
+                theKeywordLength = static_cast<size_t> (aKeywordEnd - aKeyword);
+                theOut = anOut;
+                myCursor = Skip (aRunOver + 1);
+                return Result_Unclosed;
+            }
             if (!aClose) {
+                anUnclosed = anUnclosed ? anUnclosed : p;
                 isBroken = true;
                 *anOut++ = '\'';
                 ++p;
@@ -393,6 +487,9 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         } else if (const char* aPast = PastComment (p)) { // '/'
             p = aPast;
         } else {
+            if (!anUnclosed && IsCommentOpen (p)) {
+                anUnclosed = p;
+            }
             *anOut++ = '/';
             ++p;
         }
@@ -405,6 +502,13 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
     theKeywordLength = static_cast<size_t> (aKeywordEnd - aKeyword);
     theOut = anOut;
     myCursor = Skip (p);
+    if (anUnclosed) {
+        // Read as the text stands, the rest of the data is the string or the
+        // comment: the record ends where a record end would stand without it.
+        myUnclosed = anUnclosed;
+        myIsUnclosedComment = *anUnclosed == '/';
+        return Result_Unclosed;
+    }
     return isBroken ? Result_Malformed : Result_Record;
 }
 

@@ -31,6 +31,15 @@ namespace internal {
 //! dropped a ";"), and the scanner stops there so that the next record is
 //! read from that name.
 //!
+//! A string whose end (if any) lies past a record boundary, a ")" and ";"
+//! and then a line break and an instance name "#n =" (white space between
+//! them), has lost its closing apostrophe: read as the file stands, it
+//! would swallow the records after it. Names may hold record ends and
+//! instance names, but not a record that begins on a line of its own, as
+//! writers begin them. The record then ends at that boundary, and the
+//! records after it are read. A comment that never closes is damage too;
+//! the records after it are read.
+//!
 //! Every search that can fail (string end, comment end) remembers its answer,
 //! so scanning a range costs time linear in its size whatever the input.
 class VELTO_EXPORT P21RM_RecordScanner
@@ -40,10 +49,14 @@ public:
     {
         Result_Record,    //!< a well-formed record was read
         Result_Malformed, //!< a record was read but its parameters are broken
-                          //!< (unbalanced parentheses or an unterminated string)
+                          //!< (unbalanced parentheses)
         Result_Failed,    //!< the text at the cursor is not a record; cursor unchanged
         Result_Nested,    //!< an instance name "#n =" stands before the record's end;
                           //!< the cursor is moved to it (see InnerNumber())
+        Result_Unclosed,  //!< a string or a comment never closes, or a string runs over
+                          //!< a record boundary (see UnclosedBegin()); the cursor is moved past
+                          //!< the record that holds it, or for a comment between records
+                          //!< to the next instance name (the range end when none follows)
         Result_End        //!< only white space and comments remain
     };
 
@@ -65,6 +78,23 @@ public:
     //! before it (only its ";" is missing).
     uint64_t InnerNumber() const { return myInnerNumber; }
     bool IsInnerAfterList() const { return myIsInnerAfterList; }
+
+    //! After Result_Unclosed: the apostrophe or the "/*" that opens the
+    //! string or the comment, and whether it is a comment.
+    const char* UnclosedBegin() const { return myUnclosed; }
+    bool IsUnclosedComment() const { return myIsUnclosedComment; }
+
+    //! The first record boundary inside the string opened at theOpen, the
+    //! ";" of a ")" ";" followed by a line break and an instance name "#n ="
+    //! (white space between them), or by the range end: the string has lost
+    //! its closing apostrophe then. Null when there is none, or when the
+    //! string has no end at all. theClose: the string's end (FindStringClose).
+    const char* FindRunOver (const char* theOpen, const char*& theClose);
+
+    //! Position just past the first instance name "#n =" at or after
+    //! thePos, with theName at its "#" and theNumber its number; null when
+    //! none follows.
+    const char* FindInstanceName (const char* thePos, const char*& theName, uint64_t& theNumber);
 
     //! Moves the cursor just past the next record end (a ")" followed by
     //! white space and ";", outside strings and comments). False when the
@@ -103,17 +133,23 @@ public:
     //! between the tokens. Null when there is none at thePos.
     const char* PastSectionBoundary (const char* thePos);
 
-private:
     //! Position just past the instance name "#n =" at thePos, with white
     //! space and comments between its tokens; null (theNumber 0) when none
     //! stands there.
     const char* PastInstanceName (const char* thePos, uint64_t& theNumber);
+
+private:
 
     //! Last apostrophe of the first run of apostrophes at or after thePos that
     //! ends a string when entered from its start; null when none.
     const char* NextStringEnd (const char* thePos);
 
     bool IsStringEnd (const char* theQuote);
+
+    bool IsRecordBoundary (const char* theSemicolon);
+
+    //! Whether "/*" stands at thePos.
+    bool IsCommentOpen (const char* thePos) const { return thePos[0] == '/' && thePos + 1 < myLast && thePos[1] == '*'; }
 
 private:
     const char* myFirst;
@@ -132,6 +168,10 @@ private:
     // What the last Result_Nested found.
     uint64_t myInnerNumber;
     bool     myIsInnerAfterList;
+
+    // What the last Result_Unclosed found.
+    const char* myUnclosed;
+    bool        myIsUnclosedComment;
 };
 
 } // namespace internal

@@ -25,6 +25,9 @@
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_CurveRepresentation.hxx>
 #include <BRep_TEdge.hxx>
+#include <gp_Trsf.hxx>
+#include <BRep_ListIteratorOfListOfCurveRepresentation.hxx>
+#include <BRepTools.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
@@ -60,6 +63,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <sstream>
 
 namespace Algo_FixShapeTest {
 
@@ -929,6 +933,60 @@ TEST (Algo_FixShapeTest, MeasuredEdgesHealAsWithoutTheRecord)
             EXPECT_EQ (aTolerances (aChange, true, isBSpline), aWithout);
         }
     }
+}
+
+// A damaged face among the 323 of a real body, its surface turned a quarter
+// turn away from its edges (as when a file loses a direction of its
+// placement), all pcurves to be projected: on eight threads the body heals
+// as on one, in every run. Its neighbours, fixed side by side while it was
+// rebuilt, gave other shapes from run to run.
+TEST (Algo_FixShapeTest, FarFaceHealsAlikeInEveryRun)
+{
+    const TopoDS_Shape aShape = AlgoTest::ReadShape ("step/bspline_solid_323_faces.stp");
+    if (aShape.IsNull()) {
+        GTEST_SKIP() << "missing test data";
+    }
+    auto aDamaged = [&] {
+        const TopoDS_Shape aCopy = BRepBuilderAPI_Copy (aShape).Shape();
+        BRep_Builder aBuilder;
+        int aNumber = 0;
+        for (TopExp_Explorer aFaceExp (aCopy, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next(), ++aNumber) {
+            const TopoDS_Face& aFace = TopoDS::Face (aFaceExp.Current());
+            for (TopExp_Explorer anEdgeExp (aFace, TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next()) {
+                BRep_ListOfCurveRepresentation& aCurves = static_cast<BRep_TEdge*> (anEdgeExp.Current().TShape().get())->ChangeCurves();
+                for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aCurves); anIt.More();) {
+                    if (anIt.Value()->IsCurveOnSurface()) {
+                        aCurves.Remove (anIt);
+                    } else {
+                        anIt.Next();
+                    }
+                }
+            }
+            if (aNumber == 100) {
+                TopLoc_Location aLoc;
+                const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (aFace, aLoc);
+                gp_Trsf aTurn;
+                aTurn.SetRotation (gp_Ax1 (gp::Origin(), gp::DX()), M_PI / 2.);
+                aBuilder.UpdateFace (aFace, opencascade::handle<Geom_Surface>::DownCast (aSurface->Transformed (aTurn)), aLoc,
+                                     BRep_Tool::Tolerance (aFace));
+            }
+        }
+        return aCopy;
+    };
+    auto aHealed = [&] (int theThreads) {
+        TopoDS_Shape aResult;
+        tbb::task_arena (theThreads).execute ([&] { aResult = FixShape (aDamaged(), 1e-7); });
+        std::ostringstream aText;
+        BRepTools::Write (aResult, aText);
+        return aText.str();
+    };
+    const std::string aSerial = aHealed (1);
+    ASSERT_GT (aSerial.size(), 1000u);
+    int aSame = 0;
+    for (int i = 0; i < 8; ++i) {
+        aSame += aHealed (8) == aSerial ? 1 : 0;
+    }
+    EXPECT_EQ (aSame, 8);
 }
 
 } // namespace Algo_FixShapeTest

@@ -102,7 +102,7 @@ TEST (P21_ParserTest, UnknownAndBrokenRecords)
         { "#1=(UNKNOWN_A(1)UNKNOWN_B(2));#2=DIRECTION('',());", true, 1, "" },
         { "#5 DIRECTION('',());#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
         { "#5=DIRECTION('',((1.));#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
-        { "#5=DIRECTION('abc,());#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
+        { "#5=DIRECTION('abc,());#6=DIRECTION('',());", false, 1, "Invalid file: the string that begins at byte " },
         // Text after a record's ")" runs on to the next instance name.
         { "#5=DIRECTION('',()) garbage ;#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
         { "#0=DIRECTION('',());#6=DIRECTION('',());", true, 1, "" }, // 0 is no instance number
@@ -427,13 +427,26 @@ TEST (P21_ParserTest, CutsSearchedInPieces)
     for (int i = 0; i < 10; ++i) {
         anUnclosed += aLookalikes.substr (0, 7000) + std::string (25000, 'n');
     }
-    struct Case { std::string myRecords; size_t myCount; const char* myWhat; };
+    // Names that lost their closing apostrophe, each followed by records
+    // up to an apostrophe that would close it; stray bytes between records.
+    std::string aLost, aStray;
+    for (int i = 1; i <= 20000; ++i) {
+        aLost += "#" + std::to_string (i) + "=CARTESIAN_POINT('" + (i % 50 == 0 ? "lost" : "p'") + ",(1.,2.,3.));\n";
+        aStray += "#" + std::to_string (i) + "=DIRECTION($,(1.,0.,0.));\n" + (i % 11 == 0 ? std::string ("\0\n", 2) : std::string())
+                + (i % 97 == 0 ? "garbage\n" : "");
+    }
+    //! myTold: the beginning of every message, myNbTold of them; none
+    //! when null, but for damage.
+    struct Case { std::string myRecords; size_t myCount; const char* myWhat; bool myIsDamaged; const char* myTold; size_t myNbTold; };
     const Case THE_CASES[] = {
-        { aPoints (1, 50, aLookalikes), 50, "long names" },
-        { aPoints (1, 50, aLookalikes + "'a"), 50, "long names with an apostrophe near their end" },
-        { aPoints (1, 20, aLookalikes) + aBare, 19920, "long names, then records without strings" },
-        { aCommented, 50, "long comments between the records" },
-        { anUnclosed, 0, "a name that never closes" },
+        { aPoints (1, 50, aLookalikes), 50, "long names", false, nullptr, 0 },
+        { aPoints (1, 50, aLookalikes + "'a"), 50, "long names with an apostrophe near their end", false, nullptr, 0 },
+        { aPoints (1, 20, aLookalikes) + aBare, 19920, "long names, then records without strings", false, nullptr, 0 },
+        { aCommented, 50, "long comments between the records", false, nullptr, 0 },
+        { anUnclosed, 0, "a name that never closes", true, nullptr, 0 },
+        { aLost, 19600, "names that lost their end", true, "ERROR - Invalid file: the string that begins at byte ", 400 },
+        { aStray, 20000, "stray bytes between records", false,
+          "WARNING - Stray bytes between records were skipped: 3278 bytes at 2006 places, from byte ", 1 },
     };
     // The messages without their time and thread: the records of the
     // chunks read on several threads are told in any order.
@@ -454,14 +467,21 @@ TEST (P21_ParserTest, CutsSearchedInPieces)
             P21TestTools::LogCapture aLog;
             const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aText, aMode != 0);
             EXPECT_TRUE (aParsed.IsOk) << c.myWhat;
-            EXPECT_EQ (aParsed.IsComplete, c.myCount != 0) << c.myWhat;
+            EXPECT_EQ (aParsed.IsComplete, !c.myIsDamaged) << c.myWhat;
             if (c.myCount != 0) {
                 EXPECT_EQ (aParsed.Model->Size(), c.myCount) << c.myWhat;
             }
             aDumps[aMode] = P21TestTools::Dump (*aParsed.Model);
             aLogs[aMode] = aMessages (aLog);
         }
-        EXPECT_EQ (aLogs[0].empty(), c.myCount != 0) << c.myWhat;
+        if (c.myTold) {
+            EXPECT_EQ (aLogs[0].size(), c.myNbTold) << c.myWhat;
+            for (const std::string& aLine : aLogs[0]) {
+                EXPECT_EQ (aLine.rfind (c.myTold, 0), 0u) << c.myWhat << ": " << aLine;
+            }
+        } else {
+            EXPECT_EQ (aLogs[0].empty(), !c.myIsDamaged) << c.myWhat;
+        }
         for (int aMode = 1; aMode < 3; ++aMode) {
             EXPECT_TRUE (aLogs[aMode] == aLogs[0]) << c.myWhat << " " << aMode;
             EXPECT_TRUE (aDumps[aMode] == aDumps[0]) << c.myWhat << " " << aMode;

@@ -92,7 +92,7 @@ TEST (P21_RecordScannerTest, BrokenRecords)
         { "#99999999999999999999999=A(1);#6=B(2);", P21RM_RecordScanner::Result_Failed, 0, true }, // too large
         { "#5=A((1,2);#6=B(2);", P21RM_RecordScanner::Result_Malformed, 5, true },    // unbalanced
         { "#5=A(1));#6=B(2);", P21RM_RecordScanner::Result_Malformed, 5, true },      // unbalanced
-        { "#5=A('abc);#6=B(2);", P21RM_RecordScanner::Result_Malformed, 5, true },    // unterminated string
+        { "#5=A('abc);#6=B(2);", P21RM_RecordScanner::Result_Unclosed, 5, true },     // a string that never closes
         // Without a parameter list the record end found is the next record's.
         { "#5=A;#6=B(2);", P21RM_RecordScanner::Result_Failed, 5, false },
     };
