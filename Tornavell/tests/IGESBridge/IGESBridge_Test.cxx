@@ -579,6 +579,69 @@ TEST (IGESBridge_Test, BoundaryBesideItsSurfaceIsProjected)
     }
 }
 
+// A subfigure holding a line and an instance that places the subfigure
+// inside itself, through the converter to the kernel's B-rep: the reader
+// drops the reference that closes the cycle, and the instance of nothing
+// left no longer makes an assembly of the subfigure, which would show none
+// of its other members: the line is written, where the cycle emptied the
+// file ("the model holds no shape", status 1). A subfigure of a line and
+// an instance of another subfigure still shows that instance alone, as an
+// assembly does.
+TEST (IGESBridge_Test, SubfigureCycleKeepsTheSubfigure)
+{
+    // Entity number, status: physically dependent (01) or a definition (02).
+    const auto aDependent = [] (QByteArray theFile, const std::vector<std::pair<int, const char*>>& theStatuses) {
+        for (const auto& aStatus : theStatuses) {
+            char aTail[16];
+            std::snprintf (aTail, sizeof (aTail), "D%7d\n", aStatus.first);
+            const int anEnd = theFile.indexOf (aTail);
+            if (anEnd >= 8) {
+                theFile.replace (anEnd - 8, 8, aStatus.second);
+            }
+        }
+        return theFile;
+    };
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myFile;
+        int         myEdges;
+        const char* myMessage;
+    } THE_CASES[] = {
+        { "inside itself",
+          aDependent (IGESBridge_Test_IgesFile ({ "110,0.,0.,0.,1.,0.,0.;", "308,0,4HSUBF,2,1,5;", "408,3,0.,0.,1.,1.;", "408,3,10.,0.,0.,1.;" }),
+                      { { 1, "00010000" }, { 3, "00020000" }, { 5, "00010000" } }),
+          1, "WARNING: The reference of entity #5 to entity #3 closes a cycle of references and is dropped" },
+        { "beside another subfigure",
+          aDependent (IGESBridge_Test_IgesFile ({ "110,0.,0.,0.,1.,0.,0.;", "308,0,2HS2,1,5;", "110,0.,1.,0.,1.,1.,0.;", "408,3,0.,0.,0.,1.;",
+                                                  "308,1,2HS1,2,1,7;", "408,9,10.,0.,0.,1.;" }),
+                      { { 1, "00010000" }, { 3, "00020000" }, { 5, "00010000" }, { 7, "00010000" }, { 9, "00020000" } }),
+          1, "Exporting " },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const QString anInput = aDir.path() + QStringLiteral ("/subfigure.igs");
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCase.myFile));
+        const QString               anOut   = aDir.path() + QStringLiteral ("/subfigure.brep");
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut }, aUser.Environment(),
+                                                                  aDir.path());
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+        EXPECT_NE (aConsole.find (aCase.myMessage), std::string::npos) << aConsole;
+        TopoDS_Shape aWritten;
+        BRep_Builder aBuilder;
+        ASSERT_TRUE (BRepTools::Read (aWritten, anOut.toLocal8Bit().constData(), aBuilder)) << aConsole;
+        int aNbEdges = 0;
+        for (TopExp_Explorer anIt (aWritten, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+            ++aNbEdges;
+        }
+        EXPECT_EQ (aNbEdges, aCase.myEdges) << aConsole;
+    }
+}
+
 // A subfigure of two lines placed by an instance, its second line blanked
 // (status "01") and labelled: the run said "Done." and no word, as the line
 // is no root. The same subfigure placed by a blanked bare instance (at the
