@@ -2,6 +2,7 @@
 
 #include <ACISBase_Model.hxx>
 #include <ACISGeom_Point.hxx>
+#include <ACISTopo_Face.hxx>
 #include <ACISTopo_Vertex.hxx>
 
 #include <Bnd_Box.hxx>
@@ -52,6 +53,23 @@ bool ACISGTopo_GeneratorContext::IsWithinReach (const gp_XYZ& theValue) const
 {
     const double aReach = Reach();
     return std::fabs (theValue.X()) <= aReach && std::fabs (theValue.Y()) <= aReach && std::fabs (theValue.Z()) <= aReach;
+}
+
+size_t ACISGTopo_GeneratorContext::NbFacesOf (const ACISTopo_Shell* theShell) const
+{
+    std::call_once (myFacesOnce, [this]() {
+        if (!myModel) {
+            return;
+        }
+        for (ACISBase_Model::EntityTable::Iterator anIt (myModel->Entities()); anIt.More(); anIt.Next()) {
+            const ACISTopo_Face* aFace = dynamic_cast<const ACISTopo_Face*> (anIt.Value().get());
+            if (aFace && !aFace->shell.Entity().IsNull() && aFace->subshell.Entity().IsNull()) {
+                ++myNbFaces[aFace->shell.Entity().get()];
+            }
+        }
+    });
+    const auto aFound = myNbFaces.find (theShell);
+    return aFound == myNbFaces.end() ? 0 : aFound->second;
 }
 
 } // namespace internal

@@ -8,11 +8,13 @@
 
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace velto {
 namespace internal {
 
 class ACISBase_Model;
+class ACISTopo_Shell;
 
 //! What the reader's drivers reach through the generator: the read model
 //! (kept alive for the conversion) and the reader parameters.
@@ -38,11 +40,17 @@ public:
     //! Whether every value lies within Reach (and is finite).
     bool IsWithinReach (const gp_XYZ& theValue) const;
 
+    //! How many faces of the file name theShell as theirs outside a
+    //! subshell: the faces its chain of faces should reach. Counted once.
+    size_t NbFacesOf (const ACISTopo_Shell* theShell) const;
+
 private:
     std::shared_ptr<ACISBase_Model> myModel;
     ACIS_ReaderParameters           myParameters;
     mutable std::once_flag          myReachOnce;
     mutable double                  myReach;
+    mutable std::once_flag          myFacesOnce;
+    mutable std::unordered_map<const ACISTopo_Shell*, size_t> myNbFaces;
 };
 
 } // namespace internal

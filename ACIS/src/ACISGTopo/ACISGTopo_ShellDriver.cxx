@@ -1,5 +1,9 @@
 #include <ACISGTopo_ShellDriver.hxx>
 
+#include <ACISBase_Model.hxx>
+#include <ACISGTopo_GeneratorContext.hxx>
+#include <ACISTopo_Face.hxx>
+
 #include <ACISTopo_Shell.hxx>
 #include <ACISTopo_SubShell.hxx>
 #include <ACISTopo_Wire.hxx>
@@ -12,8 +16,56 @@
 #include <TopoDS_HShape.hxx>
 #include <TopoDS_Shell.hxx>
 
+#include <Base_Logger.hxx>
+
+#include <unordered_set>
+
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! Tells the faces that name theShell as theirs but that its chain of faces
+//! does not reach: a next face link broken (named by the reader as it reads)
+//! or turned back to an earlier face. They are lost from the body.
+void ACISGTopo_ShellDriver_TellUnreachedFaces (const ACISTopo_Shell& theShell, const Base_GeneratorV2& theGenerator)
+{
+    const ACISGTopo_GeneratorContext* aContext = dynamic_cast<const ACISGTopo_GeneratorContext*> (theGenerator.Context().get());
+    if (!aContext || !aContext->Model()) {
+        return;
+    }
+    std::unordered_set<const ACISTopo_TopoEntity*>  aReached;
+    opencascade::handle<ACISTopo_TopoEntity>        aLast;
+    opencascade::handle<ACISTopo_TopoEntity>        aBack;
+    for (opencascade::handle<ACISTopo_TopoEntity> aFace = theShell.FirstChild(); !aFace.IsNull(); aFace = aFace->Next()) {
+        if (!aReached.insert (aFace.get()).second) {
+            aBack = aFace;
+            break;
+        }
+        aLast = aFace;
+    }
+    const size_t aNbFaces = aContext->NbFacesOf (&theShell);
+    if (aReached.size() >= aNbFaces) {
+        return;
+    }
+    const auto aNumber = [aContext] (const opencascade::handle<ACISTopo_TopoEntity>& theEntity) {
+        int aNumber = -1;
+        aContext->Model()->FindNumber (theEntity, aNumber);
+        return aNumber;
+    };
+    int aShellNumber = -1;
+    aContext->Model()->FindNumber (opencascade::handle<ACISTopo_TopoEntity> (const_cast<ACISTopo_Shell*> (&theShell)), aShellNumber);
+    VELTO_LOG_ERROR ("ACIS record " << aShellNumber << " (shell): " << (aNbFaces - aReached.size()) << " of its " << aNbFaces
+                                    << " faces are not reached along its chain of faces, which "
+                                    << (aLast.IsNull() ? std::string ("holds none")
+                                        : aBack.IsNull()
+                                            ? "ends at record " + std::to_string (aNumber (aLast)) + " (face)"
+                                            : "turns back at record " + std::to_string (aNumber (aLast)) + " (face) to record "
+                                                  + std::to_string (aNumber (aBack)))
+                                    << "; they are lost");
+}
+
+} // namespace
 
 const opencascade::handle<Standard_Type>& ACISGTopo_ShellDriver::GetSourceType()
 {
@@ -47,6 +99,7 @@ void ACISGTopo_ShellDriver::Paste (const opencascade::handle<Standard_Transient>
         aMakeShell();
         isShellUsed = PasteAndAddChildren (aShell, aFaces, theGenerator);
     }
+    ACISGTopo_ShellDriver_TellUnreachedFaces (aShell, *theGenerator);
     if (!aShell.wire.Entity().IsNull()) {
         aMakeRest();
         PasteAndAddSiblings (aShell.wire.Entity(), aRest, theGenerator);

@@ -597,7 +597,8 @@ TEST (ACISReader_Spline, StoredPcurvesBoundAFace)
 
 // A link of a shell's, face's, loop's or coedge's chain that names a record
 // of another type, or none, drops part of the body: each is one warning
-// naming the record and what went with it, never a silent loss.
+// naming the record and what went with it, never a silent loss; faces the
+// shell's chain no longer reaches are one error more, naming the shell.
 TEST (ACISReader_Prism, BrokenChainLinksAreWarnedWithWhatTheyDrop)
 {
     VELTO_REQUIRE_DATA (ACISTest::PrismPath());
@@ -609,12 +610,15 @@ TEST (ACISReader_Prism, BrokenChainLinksAreWarnedWithWhatTheyDrop)
         const char* myNew;
         const char* myWarning;
         bool        myDropsFaces = true; //!< else the face stays, its boundary open
+        const char* myLost = nullptr;    //!< the shell's error: faces its chain leaves
     } const aCases[] = {
         { 3, "$4 $5", "$5 $5",
-          "ACIS record 3 (face): its next face link names record 5 (loop), not a face; dropped: the faces after it in its shell" },
+          "ACIS record 3 (face): its next face link names record 5 (loop), not a face; dropped: the faces after it in its shell", true,
+          "ACIS record 2 (shell): 9 of its 10 faces are not reached along its chain of faces, which ends at record 3 (face); they are lost" },
         { 3, "$4 $5", "$400 $5",
           "ACIS record 3 (face): its next face link names record 400, which the file does not hold; dropped: the faces after it "
-          "in its shell" },
+          "in its shell", true,
+          "ACIS record 2 (shell): 9 of its 10 faces are not reached along its chain of faces, which ends at record 3 (face); they are lost" },
         { 5, "$-1 $10", "$-1 $9",
           "ACIS record 5 (loop): its first coedge link names record 9 (plane), not a coedge; dropped: the loop's coedges, and "
           "with them its face" },
@@ -622,7 +626,8 @@ TEST (ACISReader_Prism, BrokenChainLinksAreWarnedWithWhatTheyDrop)
           "ACIS record 10 (coedge): its next coedge link names record 18 (edge), not a coedge; dropped: the coedges after it in "
           "its loop, which stays open", false },
         { 2, "$-1 $3 $-1", "$-1 $1 $-1",
-          "ACIS record 2 (shell): its first face link names record 1 (lump), not a face; dropped: every face of the shell" },
+          "ACIS record 2 (shell): its first face link names record 1 (lump), not a face; dropped: every face of the shell", true,
+          "ACIS record 2 (shell): 10 of its 10 faces are not reached along its chain of faces, which holds none; they are lost" },
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.myWarning);
@@ -650,7 +655,10 @@ TEST (ACISReader_Prism, BrokenChainLinksAreWarnedWithWhatTheyDrop)
             EXPECT_TRUE (aCase.myDropsFaces ? aFaces < 10 : aFaces == 10) << aFaces;
         }
         EXPECT_EQ (aLog.Count (aCase.myWarning), 1u) << aLog.All();
-        EXPECT_EQ (aLog.Count ("ACIS record "), 1u) << aLog.All();
+        if (aCase.myLost) {
+            EXPECT_EQ (aLog.Count (aCase.myLost), 1u) << aLog.All();
+        }
+        EXPECT_EQ (aLog.Count ("ACIS record "), aCase.myLost ? 2u : 1u) << aLog.All();
     }
 }
 

@@ -43,6 +43,8 @@
 #include <utility>
 #include <vector>
 
+#include <cstdio>
+
 namespace velto {
 namespace internal {
 
@@ -150,23 +152,30 @@ struct IGESGTopo_FaceDrivers_ModelCurves
         }
     }
 
-    //! Whether a curve lies plainly off the surface: further from it than a
-    //! hundredth of the boundaries' size. Such a face comes from a damaged
-    //! file (a shifted pole row turns the surface away from its curves); the
-    //! kernel would spend seconds projecting each curve onto a surface it
-    //! does not lie on, for a face that is wrong anyway. Boundaries of sound
-    //! files lie within their resolution, far below that bound. A point the
+    //! How far the curves lie from the surface, at most, as far as that
+    //! decides anything: 0 when every point asked lies within a hundredth of
+    //! the boundaries' size (boundaries of sound files lie within their
+    //! resolution, far below that), else the largest distance found, the
+    //! search ending at the first one beyond the boundaries' whole size.
+    //! Beyond that the face comes from a damaged file (a shifted pole row
+    //! turns the surface away from its curves): the kernel would spend
+    //! seconds projecting each curve onto a surface it does not lie on, for
+    //! a face that is wrong anyway. Between the two, curves of a sloppy
+    //! writer lie beside their surface and project onto it. A point the
     //! projection cannot place decides nothing. Only the curves' inner
     //! quarter points are asked, and only for the nearest point: the ends
     //! sit on the surface's border, where the search costs most (a spring's
     //! two coil faces spent 0.11 s here, against 0.05 s for all the rest of
     //! their conversion).
-    bool IsOff (const opencascade::handle<Geom_Surface>& theSurface) const
+    double Offset (const opencascade::handle<Geom_Surface>& theSurface) const
     {
         if (Curves.empty() || Box.IsVoid()) {
-            return false;
+            return 0.;
         }
-        const double aLimit = std::max (0.01 * std::sqrt (Box.SquareExtent()), 1e-4);
+        const double aSize = std::sqrt (Box.SquareExtent());
+        const double aNear = std::max (0.01 * aSize, 1e-4);
+        const double aFar  = std::max (aSize, 1e-4);
+        double       aMax  = 0.;
         try {
             double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
             theSurface->Bounds (u1, u2, v1, v2);
@@ -177,27 +186,43 @@ struct IGESGTopo_FaceDrivers_ModelCurves
                 const double aFirst = aCurve.second.first, aLast = aCurve.second.second;
                 for (int k = 1; k <= 3; ++k) {
                     aProjection.Perform (aCurve.first->Value (aFirst + (aLast - aFirst) * k / 4.));
-                    if (aProjection.IsDone() && aProjection.NbPoints() > 0 && aProjection.LowerDistance() > aLimit) {
-                        return true;
+                    if (aProjection.IsDone() && aProjection.NbPoints() > 0 && aProjection.LowerDistance() > aNear) {
+                        aMax = std::max (aMax, aProjection.LowerDistance());
+                        if (aMax > aFar) {
+                            return aMax;
+                        }
                     }
                 }
             }
         } catch (const Standard_Failure&) {
         }
-        return false;
+        return aMax;
     }
+
+    //! Whether the offset found is beyond the boundaries' whole size.
+    bool IsFar (double theOffset) const { return theOffset > std::max (std::sqrt (Box.SquareExtent()), 1e-4); }
 };
 
-//! Refuses the face when a boundary curve lies far off its surface (see
-//! IGESGTopo_FaceDrivers_ModelCurves::IsOff).
+//! Refuses the face when a boundary curve lies far off its surface, and
+//! says so where the curves lie off it but near enough to be projected
+//! (see IGESGTopo_FaceDrivers_ModelCurves::Offset).
 bool IGESGTopo_FaceDrivers_CheckBoundaries (const IGESGTopo_FaceDrivers_ModelCurves& theCurves, const opencascade::handle<Geom_Surface>& theSurface,
                                             Base_GeneratorV2& theGen, const boost::intrusive_ptr<Base_HandledObject>& theEntity)
 {
-    if (!theCurves.IsOff (theSurface)) {
+    const double anOffset = theCurves.Offset (theSurface);
+    if (anOffset == 0.) {
         return true;
     }
-    theGen.AddFail (theEntity, "Boundary curves lie far from the surface. Face not converted");
-    return false;
+    if (theCurves.IsFar (anOffset)) {
+        theGen.AddFail (theEntity, "Boundary curves lie far from the surface. Face not converted");
+        return false;
+    }
+    char aText[200];
+    std::snprintf (aText, sizeof (aText),
+                   "Boundary curves lie off the surface, by up to %.6g (more than a hundredth of their size); they are projected onto it",
+                   anOffset);
+    theGen.AddWarning (theEntity, aText);
+    return true;
 }
 
 bool IGESGTopo_FaceDrivers_CheckBoundaries (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface,

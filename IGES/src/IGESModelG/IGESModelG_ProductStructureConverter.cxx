@@ -129,7 +129,11 @@ IGESModelG_ProductStructureConverter::TargetHandle IGESModelG_ProductStructureCo
 {
     const std::shared_ptr<IGESBase_SortedData> aData = std::make_shared<IGESBase_SortedData>();
     for (const IGESSchema_EntityPtr& aMember : theMembers) {
-        if (aMember) {
+        // An instance of no definition (its reference closed a cycle and was
+        // dropped) places nothing: it does not make the definition an
+        // assembly, which would show none of its other members.
+        const IGESSchema_SingularSubfigureInstance* anInstance = dynamic_cast<const IGESSchema_SingularSubfigureInstance*> (aMember.get());
+        if (aMember && (!anInstance || anInstance->definition)) {
             aData->AddEntity (*aMember);
         }
     }

@@ -39,6 +39,8 @@
 #include <cstdint>
 #include <utility>
 
+#include <cstdio>
+
 namespace velto {
 namespace internal {
 
@@ -190,6 +192,20 @@ void GTopo_EDGEDriver_AddIntersectionPCurves (const EDGE&                       
     }
 }
 
+//! Whether a fin of theEdge holds a curve of its own (the edge's geometry
+//! then comes from it).
+bool GTopo_EDGEDriver_HasFinCurve (const EDGE& theEdge)
+{
+    ParaBase_WalkGuard aGuard;
+    for (const HALFEDGE* aFin = dynamic_cast<const HALFEDGE*> (theEdge.halfedge.get()); aFin && aGuard.Enter (aFin);
+         aFin = dynamic_cast<const HALFEDGE*> (aFin->other.get())) {
+        if (aFin->curve.HasEntity()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 const opencascade::handle<Standard_Type>& GTopo_EDGEDriver::GetSourceType()
@@ -212,6 +228,14 @@ void GTopo_EDGEDriver::Paste (const opencascade::handle<Standard_Transient>& the
             aVertices[i] = TopoDS::Vertex (aHolder->Shape());
         }
     }
+    if (aVertices[0].IsNull() != aVertices[1].IsNull()) {
+        // A ring edge has no vertex at all; one of two lost (a link of a fin
+        // or of the vertex lost) leaves the edge without its end.
+        char aText[160];
+        std::snprintf (aText, sizeof (aText), "XT node %d (EDGE) has lost one of its vertices: the faces it bounds are left open",
+                       anEdge.Tag());
+        theGenerator->AddFail (theSource, aText);
+    }
     opencascade::handle<Geom_Curve> aCurve;
     if (anEdge.curve.HasEntity()) {
         opencascade::handle<Standard_Transient> aConverted;
@@ -230,6 +254,14 @@ void GTopo_EDGEDriver::Paste (const opencascade::handle<Standard_Transient>& the
                 aCurve = MakeCurve (aPWrapper->Curve(), aSurface, 1e-7);
             }
         }
+    }
+    if (aCurve.IsNull() && !GTopo_EDGEDriver_HasFinCurve (anEdge)) {
+        // Neither the edge nor a fin of it holds a curve (a link lost): the
+        // edge has no geometry and leaves its faces open.
+        char aText[160];
+        std::snprintf (aText, sizeof (aText), "XT node %d (EDGE) has no curve, nor any fin of it: the edge and the faces it bounds are lost",
+                       anEdge.Tag());
+        theGenerator->AddFail (theSource, aText);
     }
     const TopoDS_Edge aResult = Algo_Edge::MakeEdge (aCurve, aVertices, {{-DBL_MAX, DBL_MAX}}, false);
     if (!aResult.IsNull()) {

@@ -3,6 +3,7 @@
 #include <STEPModelG_ProductStructureVisitor.hxx>
 
 #include <Base_Logger.hxx>
+#include <STEPModelG_Helper.hxx>
 
 #include <STEPSchema_ProductDefinitionOrReference.hxx>
 #include <STEPSchema_ShapeRepresentation.hxx>
@@ -154,9 +155,11 @@ void STEPModelG_StructuredModel::ApplyVisitor (STEPModelG_ProductStructureVisito
 {
     // One frame per product entered: its occurrences and the next one to
     // walk. A product met again below itself is a cycle of occurrences,
-    // which no valid file has: that occurrence is left out. So are the
-    // occurrences nested deeper than any real structure (IGES subfigures
-    // are cut at the same depth), with one warning.
+    // which no valid file has: the occurrence that closes it is left out
+    // (the roots are chosen so that a cycle is entered at the same product
+    // on every run). So are the occurrences nested deeper than any real
+    // structure (IGES subfigures are cut at the same depth), with one
+    // warning.
     struct Frame
     {
         const STEPSchema_ProductDefinition* myProduct;
@@ -189,7 +192,12 @@ void STEPModelG_StructuredModel::ApplyVisitor (STEPModelG_ProductStructureVisito
         const OccurrencePtr& anOccurrence = (*aTop.myOccurrences)[aTop.myNext++];
         const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = anOccurrence->related_product_definition.ProductDefinition();
         if (aChild && aPath.count (aChild.get())) {
-            VELTO_LOG_WARNING ("STEP product structure: an occurrence of a product inside itself is skipped");
+            // What the occurrence places is lost: told as lost content.
+            const auto aNumber = myOccurrenceNumbers.find (anOccurrence);
+            VELTO_LOG_ERROR ("STEP product structure: the occurrence "
+                             << (aNumber != myOccurrenceNumbers.end() ? "#" + std::to_string (aNumber->second) + " " : std::string())
+                             << "('" << STEPModelG_Helper::Text (anOccurrence->id).ToUTF8().Data() << "', '"
+                             << STEPModelG_Helper::Text (anOccurrence->name).ToUTF8().Data() << "') places a product inside itself, closing a cycle of occurrences: it is skipped");
             continue;
         }
         if (aStack.size() >= STEPModelG_StructuredModel_MaxDepth) {

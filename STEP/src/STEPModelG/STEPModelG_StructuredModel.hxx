@@ -99,6 +99,8 @@ public:
     Map<STEPSchema_BaseEntity, boost::intrusive_ptr<STEPSchema_StyledItem>>                                   myStyledItems;
     Map<STEPSchema_BaseEntity, StyledItemList>                                                                myContextStyledItems;
     Map<STEPSchema_NextAssemblyUsageOccurrence, boost::intrusive_ptr<STEPSchema_Representation>>             myOccurrenceRepresentations;
+    //! The record number of each occurrence, to name one the walk leaves out.
+    Map<STEPSchema_NextAssemblyUsageOccurrence, uint64_t>                                                     myOccurrenceNumbers;
     std::vector<boost::intrusive_ptr<STEPSchema_PresentationLayerAssignment>>                                 myLayerAssignments;
     Map<STEPSchema_RepresentationItem, LayerList>                                                             myLayers;
     Map<STEPSchema_ProductDefinition, SemanticItemList>                                                       mySemanticItems;

@@ -14,6 +14,7 @@ std::shared_ptr<STEPModelG_StructuredModel> STEPModelG_StructuredModelBuilder::B
     STEPModelG_StructuredModelBuilder_DataProviderVisitor aVisitor (*aModel);
     for (const P21Base_Model::Entry& anEntry : theModel) {
         if (const STEPSchema_BaseEntity* anEntity = dynamic_cast<const STEPSchema_BaseEntity*> (anEntry.Entity.get())) {
+            aVisitor.SetNumber (anEntry.Number);
             anEntity->Accept (aVisitor, true);
         }
     }

@@ -51,6 +51,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
+#include <unordered_map>
 
 namespace velto {
 namespace internal {
@@ -107,6 +109,88 @@ void STEPModelG_DataProviderVisitor_Append (M& theMap, const K& theKey, const V&
     aList->push_back (theValue);
 }
 
+//! The products the structure is walked from, in the order of theProducts:
+//! those no occurrence places, and of each group of products placed inside
+//! one another in a cycle that nothing outside places (a damaged file), the
+//! first product, so that the walk keeps the group and leaves out only the
+//! occurrence that closes the cycle. The groups are the strongly connected
+//! components of the occurrences (Tarjan's, with a stack of its own).
+std::vector<STEPModelG_StructuredModel::ProductPtr>
+STEPModelG_DataProviderVisitor_Roots (const std::vector<STEPModelG_StructuredModel::ProductPtr>& theProducts, const STEPModelG_StructuredModel& theModel)
+{
+    const size_t aNone = std::numeric_limits<size_t>::max();
+    std::unordered_map<const STEPSchema_ProductDefinition*, size_t> anIndices;
+    for (size_t i = 0; i < theProducts.size(); ++i) {
+        anIndices.emplace (theProducts[i].get(), i);
+    }
+    std::vector<std::vector<size_t>> aChildren (theProducts.size());
+    for (size_t i = 0; i < theProducts.size(); ++i) {
+        if (const STEPModelG_StructuredModel::OccurrenceList anOccurrences = theModel.Instances (*theProducts[i])) {
+            for (const STEPModelG_StructuredModel::OccurrencePtr& anOccurrence : *anOccurrences) {
+                const auto aChild = anIndices.find (anOccurrence->related_product_definition.ProductDefinition().get());
+                if (aChild != anIndices.end()) {
+                    aChildren[i].push_back (aChild->second);
+                }
+            }
+        }
+    }
+    std::vector<size_t> anOrder (theProducts.size(), aNone), aLow (theProducts.size()), aComponent (theProducts.size(), aNone);
+    std::vector<size_t> aStack;
+    std::vector<std::pair<size_t, size_t>> aCalls; // product, next child
+    size_t aCount = 0, aNbComponents = 0;
+    for (size_t aStart = 0; aStart < theProducts.size(); ++aStart) {
+        if (anOrder[aStart] != aNone) {
+            continue;
+        }
+        aCalls.emplace_back (aStart, 0);
+        anOrder[aStart] = aLow[aStart] = aCount++;
+        aStack.push_back (aStart);
+        while (!aCalls.empty()) {
+            const size_t aNode = aCalls.back().first;
+            if (aCalls.back().second < aChildren[aNode].size()) {
+                const size_t aChild = aChildren[aNode][aCalls.back().second++];
+                if (anOrder[aChild] == aNone) {
+                    anOrder[aChild] = aLow[aChild] = aCount++;
+                    aStack.push_back (aChild);
+                    aCalls.emplace_back (aChild, 0);
+                } else if (aComponent[aChild] == aNone) {
+                    aLow[aNode] = std::min (aLow[aNode], anOrder[aChild]);
+                }
+                continue;
+            }
+            aCalls.pop_back();
+            if (!aCalls.empty()) {
+                aLow[aCalls.back().first] = std::min (aLow[aCalls.back().first], aLow[aNode]);
+            }
+            if (aLow[aNode] == anOrder[aNode]) {
+                size_t aMember = aNone;
+                do {
+                    aMember = aStack.back();
+                    aStack.pop_back();
+                    aComponent[aMember] = aNbComponents;
+                } while (aMember != aNode);
+                ++aNbComponents;
+            }
+        }
+    }
+    std::vector<bool> isPlaced (aNbComponents, false);
+    for (size_t i = 0; i < theProducts.size(); ++i) {
+        for (const size_t aChild : aChildren[i]) {
+            if (aComponent[aChild] != aComponent[i]) {
+                isPlaced[aComponent[aChild]] = true;
+            }
+        }
+    }
+    std::vector<STEPModelG_StructuredModel::ProductPtr> aRoots;
+    for (size_t i = 0; i < theProducts.size(); ++i) {
+        if (!isPlaced[aComponent[i]]) {
+            isPlaced[aComponent[i]] = true;
+            aRoots.push_back (theProducts[i]);
+        }
+    }
+    return aRoots;
+}
+
 } // namespace
 
 bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_ProductDefinition& theEntity)
@@ -134,7 +218,7 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
     const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild  = theEntity.related_product_definition.ProductDefinition();
     if (aParent && aChild) {
         STEPModelG_DataProviderVisitor_Append (myModel.myInstances, aParent, STEPModelG_DataProviderVisitor_Ptr (theEntity));
-        myChildProductDefinitions.insert (aChild);
+        myModel.myOccurrenceNumbers.emplace (STEPModelG_DataProviderVisitor_Ptr (theEntity), myNumber);
     }
     return false;
 }
@@ -370,10 +454,10 @@ void STEPModelG_StructuredModelBuilder_DataProviderVisitor::Join()
             }
         }
     }
-    for (const STEPModelG_StructuredModel::ProductPtr& aProduct : myProductDefinitions) {
+    for (const STEPModelG_StructuredModel::ProductPtr& aProduct : STEPModelG_DataProviderVisitor_Roots (myProductDefinitions, myModel)) {
         // The definition of a document product describes a file, not a part.
         const bool isDocument = aProduct->formation && aDocumentFormations.count (aProduct->formation);
-        if (!myChildProductDefinitions.count (aProduct) && !isDocument) {
+        if (!isDocument) {
             myModel.myRoots.push_back (aProduct);
         }
     }

@@ -97,6 +97,9 @@ public:
     bool VisitEnter (const STEPSchema_DraughtingModelItemAssociation& theEntity) override;
     bool VisitEnter (const STEPSchema_DraughtingModelItemAssociationWithPlaceholder& theEntity) override;
 
+    //! The record number of the entity visited next, for the messages.
+    void SetNumber (uint64_t theNumber) { myNumber = theNumber; }
+
     //! True for the entities that open or join a semantic PMI item.
     static bool IsSemanticEntity (const STEPSchema_BaseEntity* theEntity);
 
@@ -143,7 +146,7 @@ private:
     STEPModelG_StructuredModel::Map<STEPSchema_Document, boost::intrusive_ptr<STEPSchema_ProductDefinitionFormation>> myDocumentFormations;
     STEPModelG_StructuredModel::Map<STEPSchema_ProductDefinitionFormation, boost::intrusive_ptr<STEPSchema_DocumentFile>> myFormationFiles;
     std::vector<STEPModelG_StructuredModel::ProductPtr>                          myProductDefinitions;
-    std::unordered_set<boost::intrusive_ptr<STEPSchema_ProductDefinition>, STEPModelG_StructuredModel::Hash> myChildProductDefinitions;
+    uint64_t                                                                     myNumber = 0;
     std::list<boost::intrusive_ptr<STEPSchema_Representation>>                   myDraughtingModels;
     std::list<boost::intrusive_ptr<STEPSchema_RepresentationRelationship>>       myRepresentationRelationships;
 

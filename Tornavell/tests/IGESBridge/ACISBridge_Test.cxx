@@ -325,8 +325,10 @@ TEST (ACISBridge_Test, CutBodiesAreNoConversion)
 }
 
 // Copies of the prism with one face link changed through the converter: the
-// console names the record and what went with it, and OCCT reads the faces
-// that are left from the STEP file written.
+// console names the record and what went with it, the faces the shell's
+// chain no longer reaches are told as lost (status 3), and OCCT reads the
+// faces that are left from the STEP file written. A link turned back to a
+// face of the chain, of the type it must name, lost them untold.
 TEST (ACISBridge_Test, BrokenFaceLinkIsNamed)
 {
     TornavellTest::User aUser;
@@ -345,6 +347,15 @@ TEST (ACISBridge_Test, BrokenFaceLinkIsNamed)
                 "it in its shell" },
         { "$400", "WARNING: ACIS record 3 (face): its next face link names record 400, which the file does not hold; dropped: "
                   "the faces after it in its shell" },
+        { "$3", nullptr },
+    };
+    // What the shell tells when the chain leaves faces behind.
+    const auto aLost = [] (const char* theNext) {
+        return std::strcmp (theNext, "$3") == 0
+                 ? QStringLiteral ("ERROR: ACIS record 2 (shell): 9 of its 10 faces are not reached along its chain of faces, which turns "
+                                   "back at record 3 (face) to record 3; they are lost\n")
+                 : QStringLiteral ("ERROR: ACIS record 2 (shell): 9 of its 10 faces are not reached along its chain of faces, which ends at "
+                                   "record 3 (face); they are lost\n");
     };
     int aWhole = 0;
     for (const auto& aCase : aCases) {
@@ -357,13 +368,18 @@ TEST (ACISBridge_Test, BrokenFaceLinkIsNamed)
             TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aName + QStringLiteral (".sat"), QStringLiteral ("-e"), aName + QStringLiteral (".step") },
                                 aUser.Environment(), aDir.path());
         const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
-        EXPECT_EQ (0, aResult.myStatus) << aConsole;
-        EXPECT_EQ (aCase.myWarning ? 1 : 0, aResult.myErr.count (QStringLiteral ("ACIS record "))) << aConsole;
+        const bool isWhole = std::strcmp (aCase.myNext, "$4") == 0;
+        EXPECT_EQ (isWhole ? 0 : 3, aResult.myStatus) << aConsole;
+        EXPECT_EQ ((aCase.myWarning ? 1 : 0) + (isWhole ? 0 : 1), aResult.myErr.count (QStringLiteral ("ACIS record "))) << aConsole;
         if (aCase.myWarning) {
             EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myWarning))) << aConsole;
         }
+        if (!isWhole) {
+            EXPECT_TRUE (aResult.myErr.contains (aLost (aCase.myNext))) << aConsole;
+            EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+        }
         const int aFaces = VeltoTest::Measure (ACISBridge_Test_ReadStep (aDir.path() + QLatin1Char ('/') + aName + QStringLiteral (".step")), 1e-7).Faces;
-        if (!aCase.myWarning) {
+        if (isWhole) {
             aWhole = aFaces;
             EXPECT_EQ (aWhole, 10);
         } else {
@@ -434,9 +450,13 @@ TEST (ACISBridge_Test, BrokenLinksOfSabAreNamed)
             TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aName + QStringLiteral (".sab"), QStringLiteral ("-e"), aName + QStringLiteral (".step") },
                                 aUser.Environment(), aDir.path());
         const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
-        EXPECT_EQ (0, aResult.myStatus) << aConsole;
+        // Faces the shell's chain no longer reaches are lost content.
+        EXPECT_EQ (aCase.myDropsFaces ? 3 : 0, aResult.myStatus) << aConsole;
         EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1.step...Done.").arg (aName))) << aConsole;
-        EXPECT_EQ (aCase.myWarning ? 1 : 0, aResult.myErr.count (QStringLiteral ("ACIS record "))) << aConsole;
+        EXPECT_EQ ((aCase.myWarning ? 1 : 0) + (aCase.myDropsFaces ? 1 : 0), aResult.myErr.count (QStringLiteral ("ACIS record ")))
+            << aConsole;
+        EXPECT_EQ (aCase.myDropsFaces ? 1 : 0, aResult.myErr.count (QStringLiteral (" faces are not reached along its chain of faces, which ")))
+            << aConsole;
         if (aCase.myWarning) {
             EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myWarning))) << aConsole;
         }

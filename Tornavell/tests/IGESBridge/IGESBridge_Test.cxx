@@ -409,6 +409,50 @@ QByteArray IGESBridge_Test_ScaledSquareFile (double theLow, double theHigh)
     return IGESBridge_Test_IgesFile (anEntities);
 }
 
+//! One trimmed surface (entity 25) as a sloppy writer of 1998 gave it: a
+//! B-spline surface arched along x (degree 2, [0, 200] x [0, 200] mm over
+//! the unit square of parameters, 50 mm high), bounded by model space
+//! curves theOffset above the rectangle [20, 180] x [20, 180] of the surface
+//! (two arcs and two lines), and by p-curves in model units rather than in
+//! parameters; thePreference is the representation the file prefers.
+QByteArray IGESBridge_Test_ArchFile (double theOffset, int thePreference)
+{
+    const auto aNumber = [] (double theValue) {
+        char aText[32];
+        std::snprintf (aText, sizeof (aText), "%.15g", theValue);
+        return std::string (aText) + (std::string (aText).find_first_of (".e") == std::string::npos ? "." : "");
+    };
+    const double             aHeight = 50.;
+    std::vector<std::string> anEntities;
+    anEntities.push_back ("128,2,1,2,1,0,0,1,0,0,0.,0.,0.,1.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,1.,1.,0.,0.,0.,100.,0.," + aNumber (aHeight)
+                          + ",200.,0.,0.,0.,200.,0.,100.,200.," + aNumber (aHeight) + ",200.,200.,0.,0.,1.,0.,1.;");
+    // The arch's height at the parameters 0.1 and 0.9 of its border.
+    const double aSide = 2. * 0.1 * 0.9 * aHeight + theOffset;
+    const auto   anArc = [&] (double theY, double theFromX) {
+        return "126,2,2,0,0,1,0,0.,0.,0.,1.,1.,1.,1.,1.,1.," + aNumber (theFromX) + "," + aNumber (theY) + "," + aNumber (theOffset) + ",100.,"
+             + aNumber (theY) + "," + aNumber (aHeight + theOffset) + "," + aNumber (200. - theFromX) + "," + aNumber (theY) + ","
+             + aNumber (theOffset) + ",0.1,0.9,0.,0.,0.;";
+    };
+    const auto aLine = [&] (double theX, double theFromY, double theToY) {
+        return "110," + aNumber (theX) + "," + aNumber (theFromY) + "," + aNumber (aSide) + "," + aNumber (theX) + "," + aNumber (theToY) + ","
+             + aNumber (aSide) + ";";
+    };
+    anEntities.push_back (anArc (20., 0.));
+    anEntities.push_back (aLine (180., 20., 180.));
+    anEntities.push_back (anArc (180., 200.));
+    anEntities.push_back (aLine (20., 180., 20.));
+    anEntities.push_back ("102,4,3,5,7,9;");
+    const double aCorners[5][2] = { { 20., 20. }, { 180., 20. }, { 180., 180. }, { 20., 180. }, { 20., 20. } };
+    for (int k = 0; k < 4; ++k) {
+        anEntities.push_back ("126,1,1,1,0,1,0,0.,0.,1.,1.,1.,1.," + aNumber (aCorners[k][0]) + "," + aNumber (aCorners[k][1]) + ",0.,"
+                              + aNumber (aCorners[k + 1][0]) + "," + aNumber (aCorners[k + 1][1]) + ",0.,0.,1.,0.,0.,1.;");
+    }
+    anEntities.push_back ("102,4,13,15,17,19;");
+    anEntities.push_back ("142,1,1,21,11," + std::to_string (thePreference) + ";");
+    anEntities.push_back ("144,1,1,0,23;");
+    return IGESBridge_Test_IgesFile (anEntities);
+}
+
 double IGESBridge_Test_MaxEdgeTolerance (const TopoDS_Shape& theShape)
 {
     double aMax = 0.;
@@ -484,6 +528,119 @@ INSTANTIATE_TEST_SUITE_P (
                                      "Entity #25 (type 144): its parameter space curves do not lie on its surface where its model space "
                                      "curves lie; they are ignored, and the model space curves are projected onto the surface" }),
     [] (const ::testing::TestParamInfo<IGESBridge_Test_ScaledCase>& theInfo) { return std::string (theInfo.param.myName); });
+
+// The arched trimmed surface with p-curves off their surface and model space
+// curves 10 mm beside it (4 % of the boundary's size), through the
+// converter: the reader says the p-curves are ignored and the curves lie
+// off the surface, projects them and keeps the face, of the area OCCT reads
+// from the model space curves. The check for damaged files refused
+// such a face ("Boundary curves lie far from the surface", status 1);
+// curves further off than the boundary's whole size still fail it.
+TEST (IGESBridge_Test, BoundaryBesideItsSurfaceIsProjected)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const struct
+    {
+        double      myOffset;
+        int         myStatus;
+        const char* myMessage;
+    } THE_CASES[] = {
+        { 10., 0,
+          "  WARNING: Entity #25 (type 144): its parameter space curves do not lie on its surface where its model space curves lie; they "
+          "are ignored, and the model space curves are projected onto the surface\n  WARNING: Boundary curves lie off the surface, by up to " },
+        { 1000., 1, "  ERROR: Boundary curves lie far from the surface. Face not converted\n" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myOffset);
+        const QString    anInput = aDir.path() + QStringLiteral ("/arch.igs");
+        const QByteArray aBytes  = IGESBridge_Test_ArchFile (aCase.myOffset, 1);
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aBytes));
+        const QString               anOut   = aDir.path() + QStringLiteral ("/arch.step");
+        const TornavellTest::Result aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                                  aUser.Environment(), aDir.path());
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aConsole;
+        EXPECT_NE (aConsole.find (aCase.myMessage), std::string::npos) << aConsole;
+        if (aCase.myStatus != 0) {
+            continue;
+        }
+        EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Exporting %1...Done.\n").arg (anOut))) << aConsole;
+        const VeltoTest::ShapeMeasures aWritten = VeltoTest::Measure (IGESBridge_Test_ReadPeer<STEPCAFControl_Reader> (anOut), 1e-7);
+        // OCCT takes the p-curves where the file prefers them: it reads the
+        // face the model space curves bound from the file that prefers them.
+        const QString aModelPreferred = aDir.path() + QStringLiteral ("/model.igs");
+        ASSERT_TRUE (TornavellTest::WriteBytes (aModelPreferred, IGESBridge_Test_ArchFile (aCase.myOffset, 2)));
+        const VeltoTest::ShapeMeasures anOcct = VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (aModelPreferred), 1e-7);
+        EXPECT_EQ (aWritten.Faces, 1) << aConsole;
+        ASSERT_EQ (anOcct.Faces, 1);
+        EXPECT_NEAR (aWritten.Area, anOcct.Area, 1e-3 * anOcct.Area) << aConsole;
+    }
+}
+
+// A subfigure holding a line and an instance that places the subfigure
+// inside itself, through the converter to the kernel's B-rep: the reader
+// drops the reference that closes the cycle, and the instance of nothing
+// left no longer makes an assembly of the subfigure, which would show none
+// of its other members: the line is written, where the cycle emptied the
+// file ("the model holds no shape", status 1). A subfigure of a line and
+// an instance of another subfigure still shows that instance alone, as an
+// assembly does.
+TEST (IGESBridge_Test, SubfigureCycleKeepsTheSubfigure)
+{
+    // Entity number, status: physically dependent (01) or a definition (02).
+    const auto aDependent = [] (QByteArray theFile, const std::vector<std::pair<int, const char*>>& theStatuses) {
+        for (const auto& aStatus : theStatuses) {
+            char aTail[16];
+            std::snprintf (aTail, sizeof (aTail), "D%7d\n", aStatus.first);
+            const int anEnd = theFile.indexOf (aTail);
+            if (anEnd >= 8) {
+                theFile.replace (anEnd - 8, 8, aStatus.second);
+            }
+        }
+        return theFile;
+    };
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myFile;
+        int         myEdges;
+        const char* myMessage;
+    } THE_CASES[] = {
+        { "inside itself",
+          aDependent (IGESBridge_Test_IgesFile ({ "110,0.,0.,0.,1.,0.,0.;", "308,0,4HSUBF,2,1,5;", "408,3,0.,0.,1.,1.;", "408,3,10.,0.,0.,1.;" }),
+                      { { 1, "00010000" }, { 3, "00020000" }, { 5, "00010000" } }),
+          1, "WARNING: The reference of entity #5 to entity #3 closes a cycle of references and is dropped" },
+        { "beside another subfigure",
+          aDependent (IGESBridge_Test_IgesFile ({ "110,0.,0.,0.,1.,0.,0.;", "308,0,2HS2,1,5;", "110,0.,1.,0.,1.,1.,0.;", "408,3,0.,0.,0.,1.;",
+                                                  "308,1,2HS1,2,1,7;", "408,9,10.,0.,0.,1.;" }),
+                      { { 1, "00010000" }, { 3, "00020000" }, { 5, "00010000" }, { 7, "00010000" }, { 9, "00020000" } }),
+          1, "Exporting " },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const QString anInput = aDir.path() + QStringLiteral ("/subfigure.igs");
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aCase.myFile));
+        const QString               anOut   = aDir.path() + QStringLiteral ("/subfigure.brep");
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut }, aUser.Environment(),
+                                                                  aDir.path());
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+        EXPECT_NE (aConsole.find (aCase.myMessage), std::string::npos) << aConsole;
+        TopoDS_Shape aWritten;
+        BRep_Builder aBuilder;
+        ASSERT_TRUE (BRepTools::Read (aWritten, anOut.toLocal8Bit().constData(), aBuilder)) << aConsole;
+        int aNbEdges = 0;
+        for (TopExp_Explorer anIt (aWritten, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+            ++aNbEdges;
+        }
+        EXPECT_EQ (aNbEdges, aCase.myEdges) << aConsole;
+    }
+}
 
 // A subfigure of two lines placed by an instance, its second line blanked
 // (status "01") and labelled: the run said "Done." and no word, as the line

@@ -486,6 +486,67 @@ TEST (ParaBridge_Test, SplitBodiesKeepNamesAndColours)
     }
 }
 
+// The shared box with one link of its topology replaced by 2147483648, a
+// tag no record carries, through the converter: the reader names the node
+// whose link is lost, the node whose face is left open is told as lost
+// content, and the run ends with losses; OCCT reads from the STL file
+// written fewer than the undamaged box's 12 triangles. Each lost a face's
+// triangles with status 0 (10 or 11 of the 12).
+TEST (ParaBridge_Test, LostTopologyLinkIsALoss)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QByteArray    aBox       = ParaBridge_Test_Read (TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")));
+    // Edge 40: its first fin, its second fin, its curve; fin 42 (of loop
+    // 28): loop, forward, backward, vertex, other, edge, curve, next, sense.
+    const QByteArray anEdge = "16 40 40 0 ?42 0 43 41 0 0 1";
+    const QByteArray aFin   = "17 42 0 28 45 51 7 83 40 0 79 +";
+    ASSERT_EQ (aBox.count (anEdge), 1);
+    ASSERT_EQ (aBox.count (aFin), 1);
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myOld;
+        QByteArray  myNew;
+        const char* myNode; //!< the tag whose link the reader names
+        const char* myLost;
+    } aCases[] = {
+        { "the edge's curve", anEdge, "16 40 40 0 ?42 0 43 2147483648 0 0 1", "tag 40 (EDGE)",
+          "ERROR: XT node 40 (EDGE) has no curve, nor any fin of it: the edge and the faces it bounds are lost" },
+        { "a fin's vertex", aFin, "17 42 0 28 45 51 2147483648 83 40 0 79 +", "tag 42 (HALFEDGE)",
+          "ERROR: XT node 40 (EDGE) has lost one of its vertices: the faces it bounds are left open" },
+        { "a fin's other fin", aFin, "17 42 0 28 45 51 7 2147483648 40 0 79 +", "tag 42 (HALFEDGE)",
+          "ERROR: XT node 40 (EDGE) has lost one of its vertices: the faces it bounds are left open" },
+        { "a fin's edge", aFin, "17 42 0 28 45 51 7 83 2147483648 0 79 +", "tag 42 (HALFEDGE)",
+          "ERROR: XT node 28 (LOOP): 1 of its 4 fins give no edge: its face is left open" },
+        { "a fin's forward fin", aFin, "17 42 0 28 2147483648 51 7 83 40 0 79 +", "tag 42 (HALFEDGE)",
+          "ERROR: XT node 28 (LOOP): its fins do not close in a ring (after 1 of them): its face is left open" },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myWhat);
+        const QString anInput = aDir.path() + QStringLiteral ("/box.x_t");
+        QFile         aFile (anInput);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write (QByteArray (aBox).replace (aCase.myOld, aCase.myNew));
+        aFile.close();
+        const TornavellTest::Result aResult = TornavellTest::Run (
+            aConverter, { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), QStringLiteral ("box.stl") }, aUser.Environment(), aDir.path());
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: XT data: 1 nodes refer to tags that no record carries (the first: %1); "
+                                                             "those references are left empty")
+                                                 .arg (QString::fromLatin1 (aCase.myNode))))
+            << aConsole;
+        EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myLost))) << aConsole;
+        EXPECT_EQ (3, aResult.myStatus) << aConsole;
+        EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/box.stl")).toLocal8Bit().constData());
+        ASSERT_FALSE (aMesh.IsNull()) << aConsole;
+        EXPECT_GT (aMesh->NbTriangles(), 0) << aConsole;
+        EXPECT_LT (aMesh->NbTriangles(), 12) << aConsole;
+    }
+}
+
 // The shared box with a coordinate of its point with tag 15 made "nan",
 // "-inf" or "1e999", through the converter: the console names the record,
 // the run ends with losses, and the STEP file written, as OCCT reads it,

@@ -646,6 +646,65 @@ TEST (STEPBridge_Test, LostRecordThatOthersNameIsTold)
                                       STEPBridge_Test_ReadPeer (aSource.fileName()));
 }
 
+// An occurrence that puts a product inside itself, through a cycle of any
+// length: the walk leaves out the occurrence that closes the cycle and names
+// it, the run ends with losses, and OCCT reads from the written file the
+// parts and solids of the undamaged file. The cycles through the top
+// assembly left the file without a product no other places (no root), and
+// so with nothing read.
+TEST (STEPBridge_Test, AssemblyCycleLeavesOutTheOccurrenceThatClosesIt)
+{
+    QFile aSource (STEPBridge_Test_Data ("as1-oc-214-mat.stp"));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aWhole = aSource.readAll();
+    const int        anEnd  = aWhole.lastIndexOf ("ENDSEC;");
+    ASSERT_GT (anEnd, 0);
+    const STEPBridge_Test_Peer anOriginal = STEPBridge_Test_ReadPeer (aSource.fileName());
+    // #5 the top assembly, #39 the rod assembly in it, #1170 a nut-bolt
+    // assembly two levels below it.
+    const struct
+    {
+        const char* myWhat;
+        const char* myRecord;
+        bool        myKeepsNames; //!< false: a part made an assembly by the occurrence
+    } THE_CASES[] = {
+        { "the top inside its rod assembly", "#39,#5", true },
+        { "the top three levels below itself", "#1170,#5", true },
+        { "the top inside itself", "#5,#5", true },
+        { "the rod assembly inside its nut", "#742,#39", false },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        QTemporaryDir    aDir;
+        const QByteArray aText = QByteArray (aWhole).insert (
+            anEnd, QByteArray ("#99999 = NEXT_ASSEMBLY_USAGE_OCCURRENCE('14','back','',") + aCase.myRecord + ",$);\n");
+        // The same file gives the same answer in every run.
+        std::string aFirst;
+        for (int aRun = 0; aRun < 2; ++aRun) {
+            const TornavellTest::Result aResult =
+                TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("cycle.stp"), aText, QStringLiteral ("out.step"));
+            const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+            EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+            EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+            EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("  ERROR: STEP product structure: the occurrence #99999 ('14', 'back') places a "
+                                                                 "product inside itself, closing a cycle of occurrences: it is skipped\n")))
+                << aConsole;
+            EXPECT_EQ (aResult.myErr.count (QStringLiteral ("closing a cycle")), 1) << aConsole;
+            if (aRun == 0) {
+                aFirst = aConsole;
+            } else {
+                EXPECT_EQ (aConsole, aFirst);
+            }
+        }
+        const STEPBridge_Test_Peer aWritten = STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step"));
+        if (aCase.myKeepsNames) {
+            EXPECT_EQ (aWritten.myNames, anOriginal.myNames);
+        }
+        STEPBridge_Test_ExpectSameSolids (aWritten, anOriginal);
+    }
+}
+
 //! Why the OCCT comparison of a converted file is not run here, or null.
 //! The comparison of the largest files takes OCCT tens of seconds and is
 //! left to the benchmark; the other is a difference of the kit's STEP

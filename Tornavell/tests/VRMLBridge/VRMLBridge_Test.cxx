@@ -340,6 +340,56 @@ TEST (VRMLBridge_Test, ConverterTellsACutFileAsALoss)
     EXPECT_LT (aCutInfo.myFaces, aWholeInfo.myFaces);
 }
 
+// The shared resistor (276 triangles) with two of its 512-byte pieces
+// swapped, as a damaged copy has them: the faces that name points the set
+// does not hold, or the nodes whose type name the swap cut, are left out
+// with an error naming the set or the type, status 3 and "Done, with
+// losses"; assimp counts in the written OBJ file fewer faces than in the
+// whole file's. The first lost 78 triangles (198 read) with status 0.
+TEST (VRMLBridge_Test, ConverterTellsSwappedPiecesAsALoss)
+{
+    QFile aSource (TornavellTest::DataPath (QStringLiteral ("vrml/R_0603_1608Metric.wrl")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray    aBytes = aSource.readAll();
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aProgram = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       aWhole   = aDir.filePath (QStringLiteral ("whole.obj"));
+    ASSERT_EQ (TornavellTest::Run (aProgram, { QStringLiteral ("-i"), aSource.fileName(), QStringLiteral ("-e"), aWhole }, aUser.Environment(), aDir.path())
+                   .myStatus,
+               0);
+    MeshTest::AssimpInfo aWholeInfo;
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (aWhole.toStdString(), aWholeInfo));
+    const int THE_PIECE = 512;
+    const struct
+    {
+        int         myFirst, mySecond; //!< the pieces swapped
+        const char* myError;
+    } THE_CASES[] = {
+        { 6, 9, "  ERROR: VRML: IndexedFaceSet number 2 of the scene (32 faces): 18 faces naming values that do not exist are left out\n" },
+        { 3, 9, "  ERROR: VRML: 1 node(s) of a type the language does not have and no PROTO declares (the first: \"ape\") are left out with "
+                "all they hold\n" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myFirst * 100 + aCase.mySecond);
+        ASSERT_LE ((aCase.mySecond + 1) * THE_PIECE, aBytes.size());
+        QByteArray aSwapped = aBytes;
+        aSwapped.replace (aCase.myFirst * THE_PIECE, THE_PIECE, aBytes.mid (aCase.mySecond * THE_PIECE, THE_PIECE));
+        aSwapped.replace (aCase.mySecond * THE_PIECE, THE_PIECE, aBytes.mid (aCase.myFirst * THE_PIECE, THE_PIECE));
+        const QString aName = QStringLiteral ("swapped%1.obj").arg (aCase.myFirst);
+        const TornavellTest::Result aResult =
+            TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("swapped.wrl"), aSwapped, aName);
+        const std::string aText = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        EXPECT_EQ (aResult.myStatus, 3) << aText;
+        EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+        EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myError))) << aText;
+        MeshTest::AssimpInfo anInfo;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (aName).toStdString(), anInfo)) << aText;
+        EXPECT_GT (anInfo.myFaces, 0u);
+        EXPECT_LT (anInfo.myFaces, aWholeInfo.myFaces);
+    }
+}
+
 // A material colour of "NaN" or "inf" in a shared file, of either version:
 // the run names the field that keeps its default, and the written STEP, as
 // OCCT reads it, holds the default grey alone, not the black or white such

@@ -310,7 +310,8 @@ void VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DShape
 opencascade::handle<X3DGeometry3D_IndexedFaceSet>
 VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& theSet)
 {
-    const opencascade::handle<X3DBase_MFVec3d>& aPoints = theSet->Coord();
+    const size_t                                aSetNumber = ++myNbFaceSets;
+    const opencascade::handle<X3DBase_MFVec3d>& aPoints    = theSet->Coord();
     if (aPoints.IsNull() || aPoints->empty() || theSet->CoordIndex().IsNull() || theSet->CoordIndex()->empty()) {
         return opencascade::handle<X3DGeometry3D_IndexedFaceSet>();
     }
@@ -377,11 +378,15 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
             }
         }
     }
+    // Faces left out are lost content of the file (a damaged index list or
+    // array): told as errors, naming the set.
     if (aDropped != 0) {
-        VELTO_LOG_WARNING ("VRML: " << aDropped << " faces naming values that do not exist are left out");
+        VELTO_LOG_ERROR ("VRML: IndexedFaceSet number " << aSetNumber << " of the scene (" << aFaces.size() << " faces): " << aDropped
+                                                        << " faces naming values that do not exist are left out");
     }
     if (aNonFinite != 0) {
-        VELTO_LOG_WARNING ("VRML: " << aNonFinite << " faces using coordinates that are not finite numbers are left out");
+        VELTO_LOG_ERROR ("VRML: IndexedFaceSet number " << aSetNumber << " of the scene (" << aFaces.size() << " faces): " << aNonFinite
+                                                        << " faces using coordinates that are not finite numbers are left out");
     }
     if (aFanned != 0) {
         VELTO_LOG_WARNING ("VRML: " << aFanned << " concave faces of more than " << THE_MAX_CLIPPED_CORNERS

@@ -46,6 +46,9 @@ private:
     std::unordered_map<const Standard_Transient*,
                        std::pair<opencascade::handle<Standard_Transient>, opencascade::handle<X3DRendering_X3DGeometryNode>>>
         myShared;
+    //! The polygon sets met so far: a lost face is told with its set's
+    //! number in the order of the scene.
+    size_t myNbFaceSets = 0;
 };
 
 } // namespace internal

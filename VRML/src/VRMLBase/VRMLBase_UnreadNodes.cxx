@@ -15,6 +15,17 @@ void VRMLBase_UnreadNodes::Count (const std::string& theType, const char* const*
     }
 }
 
+void VRMLBase_UnreadNodes::CountForeign (const std::string& theType)
+{
+    if (myNbForeign++ == 0) {
+        // Bytes of another encoding would garble the log: the name is told
+        // in printable ASCII, at most 40 characters of it.
+        for (const char c : theType.substr (0, 40)) {
+            myFirstForeign += (c >= 0x20 && c < 0x7F) ? c : '?';
+        }
+    }
+}
+
 void VRMLBase_UnreadNodes::Tell() const
 {
     for (const auto& aCount : myCounts) {
@@ -22,6 +33,10 @@ void VRMLBase_UnreadNodes::Tell() const
     }
     if (myHiddenChoices > 0) {
         VELTO_LOG_WARNING ("VRML: " << myHiddenChoices << " hidden Switch choice(s) are not read");
+    }
+    if (myNbForeign > 0) {
+        VELTO_LOG_ERROR ("VRML: " << myNbForeign << " node(s) of a type the language does not have and no PROTO declares (the first: \""
+                                  << myFirstForeign.c_str() << "\") are left out with all they hold");
     }
 }
 

@@ -21,17 +21,24 @@ public:
     //! ending with a null).
     void Count (const std::string& theType, const char* const* theKinds);
 
+    //! Counts a node of theType, a type the language does not have and no
+    //! PROTO of the file declares (a damaged name): it is left out with all
+    //! it holds.
+    void CountForeign (const std::string& theType);
+
     //! Counts theNb choices of a Switch node that it does not show: they
     //! are left out of the model.
     void CountHiddenChoices (size_t theNb) { myHiddenChoices += theNb; }
 
-    //! One WARNING per type counted, in the order of the types' names, and
-    //! one for the hidden choices.
+    //! One WARNING per type counted, in the order of the types' names, one
+    //! for the hidden choices, and one ERROR for the foreign nodes.
     void Tell() const;
 
 private:
     std::map<std::string, size_t> myCounts;
     size_t                        myHiddenChoices = 0;
+    size_t                        myNbForeign     = 0;
+    std::string                   myFirstForeign;
 };
 
 } // namespace internal

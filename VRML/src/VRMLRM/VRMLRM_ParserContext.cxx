@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -63,7 +65,23 @@ void VRMLRM_ParserContext::CountUnread (const StringType& theType)
     // navigation settings, backgrounds) change no shape.
     static const char* const THE_KINDS[] = { "DirectionalLight", "ElevationGrid", "Extrusion", "Inline", "PointLight",
                                              "SpotLight",        "Text",          "Viewpoint", nullptr };
-    myUnread.Count (std::string (theType.c_str()), THE_KINDS);
+    // Every node type of the language; a name outside them (and outside the
+    // file's PROTOs, which have drivers) is a damaged or foreign name.
+    static const std::set<std::string> THE_TYPES = {
+        "Anchor", "Appearance", "AudioClip", "Background", "Billboard", "Box", "Collision", "Color", "ColorInterpolator", "Cone",
+        "Coordinate", "CoordinateInterpolator", "Cylinder", "CylinderSensor", "DirectionalLight", "ElevationGrid", "Extrusion", "Fog",
+        "FontStyle", "Group", "ImageTexture", "IndexedFaceSet", "IndexedLineSet", "Inline", "LOD", "Material", "MovieTexture",
+        "NavigationInfo", "Normal", "NormalInterpolator", "OrientationInterpolator", "PixelTexture", "PlaneSensor", "PointLight",
+        "PointSet", "PositionInterpolator", "ProximitySensor", "ScalarInterpolator", "Script", "Shape", "Sound", "Sphere",
+        "SphereSensor", "SpotLight", "Switch", "Text", "TextureCoordinate", "TextureTransform", "TimeSensor", "TouchSensor",
+        "Transform", "Viewpoint", "VisibilitySensor", "WorldInfo", "EXTERNPROTO", "ROUTE",
+    };
+    const std::string aType (theType.c_str());
+    if (!aType.empty() && THE_TYPES.count (aType) == 0) {
+        myUnread.CountForeign (aType);
+        return;
+    }
+    myUnread.Count (aType, THE_KINDS);
 }
 
 } // namespace internal
