@@ -231,8 +231,10 @@ bool DocumentImpl::Import (const QString& thePath)
         // before its reader takes it for damage of its own format.
         const QString aContent = Tornavell_ContentFormat::OfFile (thePath);
         if (!aContent.isEmpty() && aContent != aFormat) {
-            VELTO_LOG_ERROR ("The content of " << aName << " is that of a " << aContent.toStdString() << " file, while its extension says "
-                                               << aFormat.toStdString());
+            // "an IGES file", "a STEP file": the article goes by how the name is said.
+            static const QStringList THE_SAID_WITH_AN = { "ACIS", "FBX", "IFC", "IGES", "OBJ", "STL", "X3D" };
+            VELTO_LOG_ERROR ("The content of " << aName << " is that of " << (THE_SAID_WITH_AN.contains (aContent) ? "an " : "a ")
+                                               << aContent.toStdString() << " file, while its extension says " << aFormat.toStdString());
             throw BaseError_UnexpectedFormat (Base_UTF16String (aFormat.toUtf8().constData()));
         }
     }

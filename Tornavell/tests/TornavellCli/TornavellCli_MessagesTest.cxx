@@ -383,9 +383,9 @@ TEST_F (TornavellCli_MessagesTest, FirstMeetingsSayWhatAndWhy)
         { "empty.brep", aNone, "out.xml", 1, "ERROR: B-rep text refused: it is empty" },
         { "empty.xml", aNone, "out.stl", 1, "ERROR: The native file empty.xml is empty" },
         { "empty.vnr", aNone, "out.stl", 1, "ERROR: The native file empty.vnr is empty" },
-        { "bearing.step", aData ("iges/bearing.iges"), "out.xml", 101, "ERROR: The content of bearing.step is that of a IGES file, while its extension says STEP" },
-        { "pro.step", aData ("iges/PRO20359-L1.igs"), "out.xml", 101, "ERROR: The content of pro.step is that of a IGES file, while its extension says STEP" },
-        { "spider.obj", aData ("stl/Spider_binary.stl"), "out.xml", 101, "ERROR: The content of spider.obj is that of a STL file, while its extension says OBJ" },
+        { "bearing.step", aData ("iges/bearing.iges"), "out.xml", 101, "ERROR: The content of bearing.step is that of an IGES file, while its extension says STEP" },
+        { "pro.step", aData ("iges/PRO20359-L1.igs"), "out.xml", 101, "ERROR: The content of pro.step is that of an IGES file, while its extension says STEP" },
+        { "spider.obj", aData ("stl/Spider_binary.stl"), "out.xml", 101, "ERROR: The content of spider.obj is that of an STL file, while its extension says OBJ" },
         { "drawing.xyz", "x", "out.xml", 1, "ERROR: No installed plug-in reads files with the extension \".xyz\"" },
         { "noext", "x", "out.xml", 1, "ERROR: No installed plug-in reads files without an extension (\"noext\" has none)" },
         { "folder", aNone, "out.xml", 1, "ERROR: No installed plug-in reads files without an extension (\"folder\" has none)" },
@@ -499,9 +499,10 @@ TEST_F (TornavellCli_MessagesTest, OtherFormatsGiveTheirStatus)
         Write (QLatin1String (aCase.myName), TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (aCase.mySample))));
         const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName) });
         EXPECT_EQ (aResult.myStatus, 101) << aCase.myName << "\n" << Text (aResult);
-        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("The content of %1 is that of a %2 file, while its extension says %3")
-                                                 .arg (QLatin1String (aCase.myName), QLatin1String (aCase.myContent),
-                                                       QLatin1String (aCase.myExpected))))
+        const QString aContent = QLatin1String (aCase.myContent);
+        const QString anArticle = QStringList { "FBX", "IFC", "OBJ", "STL", "ACIS" }.contains (aContent) ? "an" : "a";
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("The content of %1 is that of %2 %3 file, while its extension says %4")
+                                                 .arg (QLatin1String (aCase.myName), anArticle, aContent, QLatin1String (aCase.myExpected))))
             << Text (aResult);
     }
 }
