@@ -288,7 +288,14 @@ int TornavellCli_Application_Main (int theArgc, char** theArgv)
     // The converter only reads the user's settings: it never clears, writes
     // or creates a settings file.
     TornavellLib_Application::SetReadOnlySettings (true);
-    TornavellCli_Application::Instance();
+    {
+        // What the start says of the user's files (a registry cache left
+        // alone) is told as a step's records are.
+        TornavellLib_Reasons aReasons;
+        TornavellCli_Application::Instance();
+        aReasons.Stop();
+        aReasons.Print (std::cerr, "Starting:");
+    }
     std::cout << "CAD Tornavell 3.7.0 build 11852 (" << QCoreApplication::organizationDomain().toStdString() << ")"
               << std::endl;
     int aStatus = 0;

@@ -189,10 +189,17 @@ bool DocumentImpl::Import (const QString& thePath)
 {
     const std::shared_ptr<TornavellLib_PluginCache>& aCache = TornavellLib_PluginCache::DefaultCache();
     const QFileInfo anInfo (thePath);
-    QUuid anId = aCache->FindGUID (aCache->myImporters, anInfo.fileName());
-    if (anId.isNull() && Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { "vnr" })) {
-        anId = NativeImporterId();
-    }
+    QUuid anId;
+    std::shared_ptr<TornavellLib_Importer> anImporter;
+    // A stored registry that offers no importer, or one that does not answer
+    // as named, is stale: the folder is scanned afresh once and asked again.
+    do {
+        anId = aCache->FindGUID (aCache->myImporters, anInfo.fileName());
+        if (anId.isNull() && Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { "vnr" })) {
+            anId = NativeImporterId();
+        }
+        anImporter = anId.isNull() ? nullptr : Tornavell_DocumentImpl_Object<TornavellLib_Importer> (anId);
+    } while (!anImporter && TornavellLib_Application::Instance()->RescanPlugins());
     if (anId.isNull()) {
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
         for (const Tornavell_DocumentImpl_Unread& anUnread : THE_UNREAD) {
@@ -206,7 +213,6 @@ bool DocumentImpl::Import (const QString& thePath)
         VELTO_LOG_WARNING ("No installed plug-in reads files with the extension \"." << anInfo.suffix().toStdString() << "\"");
         return false;
     }
-    const auto anImporter = Tornavell_DocumentImpl_Object<TornavellLib_Importer> (anId);
     if (!anImporter) {
         VELTO_LOG_ERROR ("The plug-in that reads files with the extension \"." << anInfo.suffix().toStdString() << "\" could not be loaded");
         return false;
@@ -262,21 +268,27 @@ bool DocumentImpl::Export (const QString& thePath)
 {
     const std::shared_ptr<TornavellLib_PluginCache>& aCache = TornavellLib_PluginCache::DefaultCache();
     const QFileInfo anInfo (thePath);
-    QUuid anId = aCache->FindGUID (aCache->myExporters, anInfo.fileName());
-    if (anId.isNull() && Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { "vnr", "json", "vnrfb" })) {
-        anId = NativeExporterId();
-    }
-    bool isOther = false;
-    if (anId.isNull()) {
-        anId    = aCache->FindGUID (aCache->myOtherObjects, anInfo.fileName());
-        isOther = !anId.isNull();
-    }
+    QUuid anId;
+    bool  isOther = false;
+    std::shared_ptr<TornavellLib_Exporter> anExporter;
+    // As for an import: a stale registry is scanned afresh once.
+    do {
+        anId = aCache->FindGUID (aCache->myExporters, anInfo.fileName());
+        if (anId.isNull() && Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { "vnr", "json", "vnrfb" })) {
+            anId = NativeExporterId();
+        }
+        isOther = false;
+        if (anId.isNull()) {
+            anId    = aCache->FindGUID (aCache->myOtherObjects, anInfo.fileName());
+            isOther = !anId.isNull();
+        }
+        anExporter = anId.isNull() ? nullptr : Tornavell_DocumentImpl_Object<TornavellLib_Exporter> (anId);
+    } while (!anExporter && TornavellLib_Application::Instance()->RescanPlugins());
     if (anId.isNull()) {
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
         VELTO_LOG_WARNING ("No installed plug-in writes files with the extension \"." << anInfo.suffix().toStdString() << "\"");
         return false;
     }
-    const auto anExporter = Tornavell_DocumentImpl_Object<TornavellLib_Exporter> (anId);
     if (!anExporter) {
         VELTO_LOG_ERROR ("The plug-in that writes files with the extension \"." << anInfo.suffix().toStdString() << "\" could not be loaded");
         return false;

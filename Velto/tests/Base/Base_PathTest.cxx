@@ -302,6 +302,40 @@ TEST (Base_PathTest, TemporaryFileReplacesTargetOnlyOnCommit)
     EXPECT_EQ (Read (aDir + "/elsewhere"), "keep");
     EXPECT_EQ (Read (aDir + "/link.stp"), "model");
 
+    // What is no regular file, nor a link to one, is left alone: a pipe, a
+    // link to it (as a link to a device would be), a folder.
+    ASSERT_EQ (::mkfifo ((aDir + "/pipe").c_str(), 0600), 0);
+    ASSERT_EQ (::symlink ((aDir + "/pipe").c_str(), (aDir + "/pipe-link").c_str()), 0);
+    boost::filesystem::create_directory (aDir + "/folder");
+    ASSERT_EQ (::symlink ((aDir + "/none").c_str(), (aDir + "/dangling").c_str()), 0);
+    for (const char* aName : { "/pipe", "/pipe-link", "/folder" }) {
+        EXPECT_FALSE (Base_TemporaryFile::IsReplaceable (aDir + aName)) << aName;
+        EXPECT_FALSE (Base_TemporaryFile::WriteWhole (aDir + aName, "x", 1)) << aName;
+        Base_TemporaryFile aFile (aDir + aName);
+        EXPECT_FALSE (aFile.Commit()) << aName;
+    }
+    struct stat aPipe;
+    ASSERT_EQ (::lstat ((aDir + "/pipe-link").c_str(), &aPipe), 0);
+    EXPECT_TRUE (S_ISLNK (aPipe.st_mode));
+    ASSERT_EQ (::lstat ((aDir + "/pipe").c_str(), &aPipe), 0);
+    EXPECT_TRUE (S_ISFIFO (aPipe.st_mode));
+    // A link to nothing is replaced: nothing is written where it points.
+    EXPECT_TRUE (Base_TemporaryFile::WriteWhole (aDir + "/dangling", "whole", 5));
+    EXPECT_EQ (Read (aDir + "/dangling"), "whole");
+    EXPECT_FALSE (boost::filesystem::exists (aDir + "/none"));
+    const size_t anEntries = NumberOfEntries (aDir);
+
+    // A file published early stays open for more: a log read as it grows.
+    {
+        Base_TemporaryFile aFile (aDir + "/run.log");
+        ASSERT_TRUE (aFile.Write ("one ", 4));
+        ASSERT_TRUE (aFile.Publish());
+        EXPECT_EQ (Read (aDir + "/run.log"), "one ");
+        EXPECT_TRUE (aFile.Write ("two", 3));
+    }
+    EXPECT_EQ (Read (aDir + "/run.log"), "one two");
+    EXPECT_EQ (NumberOfEntries (aDir), anEntries + 1);
+
     // A folder that is not there: no file, the reason in errno.
     Base_TemporaryFile aMissing (aDir + "/no/such/folder/x.igs");
     const int          anError = errno;
