@@ -304,16 +304,20 @@ bool DocumentImpl::Export (const QString& thePath)
     // conversion failed is written as nothing, and the writer says done
     // (a mesh writer refuses their empty meshes without a word of why).
     TornavellLib_WrittenBodies aBodies (myDocument->myModel);
-    const bool isWritten = myDocument->Export (anExporter, thePath, aStatus);
-    aBodies.Count (myDocument->myModel);
+    bool       isCounted = false;
+    // What was written holds nothing of the model: it is not put in place,
+    // so that no file is left that looks like a conversion.
+    const bool isWritten = myDocument->Export (anExporter, thePath, aStatus, [this, &aBodies, &isCounted]() {
+        aBodies.Count (myDocument->myModel);
+        isCounted = true;
+        return !aBodies.IsEmptyWrite();
+    });
+    if (!isCounted) {
+        aBodies.Count (myDocument->myModel);
+    }
     if (aBodies.IsEmptyWrite()) {
         myReason = "the model holds no shape this format can write: " + aBodies.Text();
         VELTO_LOG_ERROR (myReason);
-        if (isWritten) {
-            // What was written holds nothing of the model: no file is left
-            // that looks like a conversion.
-            QFile::remove (thePath);
-        }
         return false;
     }
     if (isWritten) {

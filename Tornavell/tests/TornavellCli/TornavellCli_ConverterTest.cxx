@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 const char* const THE_TornavellCli_ConverterTest_Banner = "CAD Tornavell 3.7.0 build 11852 (";
@@ -243,4 +245,85 @@ TEST_F (TornavellCli_ConverterTest, FailedImportsSayWhy)
                                                    QStringLiteral ("b.ttxt") });
     EXPECT_EQ (aGood.myStatus, 0);
     EXPECT_TRUE (aGood.myErr.isEmpty()) << aGood.myErr.toStdString();
+}
+
+// An output that is one of the run's inputs, by whatever name, is refused
+// before anything is read or written: the input stays as it was.
+TEST_F (TornavellCli_ConverterTest, OutputThatIsAnInputIsRefused)
+{
+    const QString aDir = myDir->path();
+    const QByteArray aStep = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/screw.step")));
+    ASSERT_FALSE (aStep.isEmpty());
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir + QStringLiteral ("/a.step"), aStep));
+    ASSERT_TRUE (QFile::link (QStringLiteral ("a.step"), aDir + QStringLiteral ("/link.step")));
+    ASSERT_EQ (::link (QFile::encodeName (aDir + QStringLiteral ("/a.step")).constData(),
+                       QFile::encodeName (aDir + QStringLiteral ("/hard.step")).constData()),
+               0);
+    const struct { const char* myName; QStringList myArgs; QString myOutput; } THE_CASES[] = {
+        { "the same name", { "-i", "a.step", "-e", "a.step" }, QStringLiteral ("a.step") },
+        { "another spelling", { "-i", "a.step", "-e", "./a.step" }, QStringLiteral ("./a.step") },
+        { "the full path", { "-i", "a.step", "-e", aDir + QStringLiteral ("/a.step") }, aDir + QStringLiteral ("/a.step") },
+        { "a link to it", { "-i", "a.step", "-e", "link.step" }, QStringLiteral ("link.step") },
+        { "a hard link", { "-i", "a.step", "-e", "hard.step" }, QStringLiteral ("hard.step") },
+        { "read through a link", { "-i", "link.step", "-e", "b.stl", "a.step" }, QStringLiteral ("a.step") },
+        { "among other outputs", { "-i", "a.step", "-e", "b.stl", "./a.step", "c.obj" }, QStringLiteral ("./a.step") },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const TornavellTest::Result aRun = Convert (aCase.myArgs);
+        EXPECT_EQ (aRun.myStatus, 1);
+        EXPECT_EQ (AfterBanner (aRun), QString());
+        EXPECT_TRUE (aRun.myErr.startsWith (QStringLiteral ("ERROR!: The output ") + aCase.myOutput + QStringLiteral (" is the input ")))
+            << aRun.myErr.toStdString();
+        EXPECT_TRUE (TornavellTest::ReadBytes (aDir + QStringLiteral ("/a.step")) == aStep);
+        EXPECT_FALSE (QFileInfo::exists (aDir + QStringLiteral ("/b.stl")));
+    }
+    // A name of its own is written as ever.
+    const TornavellTest::Result aRun = Convert ({ "-i", "a.step", "-e", "b.stl" });
+    EXPECT_EQ (aRun.myStatus, 0) << aRun.myErr.toStdString();
+    EXPECT_GT (QFileInfo (aDir + QStringLiteral ("/b.stl")).size(), 1000);
+}
+
+// A write that fails midway (here the file size limit of the process, as a
+// full disk would) leaves the file that was there as it was, and nothing
+// else behind; one that succeeds replaces it and its companion files.
+TEST_F (TornavellCli_ConverterTest, FailedExportLeavesTheExistingFile)
+{
+    const QString aDir = myDir->path();
+    const QString aStep = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    Write ("out.stl", "solid old\nendsolid old\n");
+    Write ("out.obj", "# old\n");
+    Write ("out.mtl", "# old\n");
+    Write ("other.txt", "not touched\n");
+    // The registry cache is written before the limit.
+    ASSERT_EQ (Convert ({ "-i", aStep }).myStatus, 0);
+    for (const char* anOutput : { "out.stl", "out.obj" }) {
+        SCOPED_TRACE (anOutput);
+        const TornavellTest::Result aRun = TornavellTest::Run (
+            QStringLiteral ("bash"),
+            { QStringLiteral ("-c"), QStringLiteral ("ulimit -f 4; trap '' XFSZ; exec \"$0\" \"$@\""),
+              TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), QStringLiteral ("-i"), aStep, QStringLiteral ("-e"),
+              QString::fromLatin1 (anOutput) },
+            myUser.Environment(), aDir);
+        EXPECT_EQ (aRun.myStatus, 1) << aRun.myErr.toStdString();
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: Nothing was put in place of ") + QString::fromLatin1 (anOutput)
+                                          + QStringLiteral (": the file there is left as it was")))
+            << aRun.myErr.toStdString();
+    }
+    EXPECT_EQ (Read ("out.stl"), QStringLiteral ("solid old\nendsolid old\n"));
+    EXPECT_EQ (Read ("out.obj"), QStringLiteral ("# old\n"));
+    EXPECT_EQ (Read ("out.mtl"), QStringLiteral ("# old\n"));
+    EXPECT_EQ (QDir (aDir).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
+
+    const TornavellTest::Result aRun = Convert ({ "-i", aStep, "-e", "out.stl", "out.obj" });
+    ASSERT_EQ (aRun.myStatus, 0) << aRun.myErr.toStdString();
+    const TornavellTest::Result anInfo =
+        TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), aDir + QStringLiteral ("/out.obj") },
+                            QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ (anInfo.myStatus, 0);
+    EXPECT_TRUE (anInfo.myOut.contains (QStringLiteral ("Materials:"))) << anInfo.myOut.toStdString();
+    EXPECT_TRUE (Read ("out.mtl").contains (QStringLiteral ("# Material Count:")));
+    EXPECT_GT (QFileInfo (aDir + QStringLiteral ("/out.stl")).size(), 1000);
+    EXPECT_EQ (Read ("other.txt"), QStringLiteral ("not touched\n"));
+    EXPECT_EQ (QDir (aDir).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
 }
