@@ -5,6 +5,7 @@
 #include <Base_Settings.hxx>
 #include <Base_TemporaryFolder.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelG_ExpansionBound.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BRepRepresentationImpl.hxx>
 #include <ModelData_BodyList.hxx>
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -251,6 +253,13 @@ bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
     theExporter->SetUIProxy (myUIProxy);
     SynchupSettings();
     const std::string aTarget = QFile::encodeName (QFileInfo (thePath).absoluteFilePath()).toStdString();
+    // Writers that repeat shared parts once per placement hold what they
+    // write to a budget of the size of the files the model was read from.
+    uint64_t anInputSize = 0;
+    for (const std::shared_ptr<TornavellLib_FileData>& aFile : myFileList) {
+        anInputSize += static_cast<uint64_t> (std::max<qint64> (0, QFileInfo (aFile->myPath).size()));
+    }
+    const internal::ModelG_ExpansionBound::InputSize anInput (anInputSize);
     internal::Base_TemporaryFolder aStage (aTarget);
     if (!aStage.IsMade()) {
         VELTO_LOG_ERROR ("Cannot write " << thePath.toStdString() << ": " << std::strerror (errno));
