@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <map>
+#include <mutex>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,6 +18,19 @@ namespace velto {
 namespace internal {
 
 namespace {
+
+//! The folders that exist now and the target folders they go to.
+std::mutex& Base_TemporaryFolder_Lock()
+{
+    static std::mutex aLock;
+    return aLock;
+}
+
+std::map<std::string, std::string>& Base_TemporaryFolder_Folders()
+{
+    static std::map<std::string, std::string> aFolders;
+    return aFolders;
+}
 
 bool Base_TemporaryFolder_IsFolder (const std::string& thePath, bool theFollow)
 {
@@ -36,6 +51,8 @@ Base_TemporaryFolder::Base_TemporaryFolder (const std::string& theTarget) : myTa
                                 + std::to_string (THE_COUNTER.fetch_add (1)) + ".tmp";
         if (::mkdir (aPath.c_str(), 0700) == 0) {
             myPath = aPath;
+            const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
+            Base_TemporaryFolder_Folders()[myPath + "/"] = myFolder;
             break;
         }
         if (errno != EEXIST) {
@@ -131,10 +148,25 @@ bool Base_TemporaryFolder::Commit()
     return isDone;
 }
 
+std::string Base_TemporaryFolder::Final (const std::string& thePath)
+{
+    const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
+    for (const auto& aFolder : Base_TemporaryFolder_Folders()) {
+        if (thePath.compare (0, aFolder.first.size(), aFolder.first) == 0) {
+            return aFolder.second + thePath.substr (aFolder.first.size());
+        }
+    }
+    return thePath;
+}
+
 void Base_TemporaryFolder::Discard()
 {
     if (myPath.empty()) {
         return;
+    }
+    {
+        const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
+        Base_TemporaryFolder_Folders().erase (myPath + "/");
     }
     boost::system::error_code anError;
     boost::filesystem::remove_all (myPath, anError);

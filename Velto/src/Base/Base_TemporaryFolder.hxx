@@ -48,6 +48,11 @@ public:
 
     const std::string& Failed() const { return myFailed; }
 
+    //! Where a file written into a folder that exists now will go: a
+    //! writer names that in its messages, and looks there for a file it
+    //! would replace. Any other path is returned as it is.
+    static std::string Final (const std::string& thePath);
+
 private:
     bool Merge (const std::string& theFrom, const std::string& theTo);
 

@@ -541,10 +541,16 @@ void ModelG_WriterHelper::ReportSinglePrecision (const ModelData_Model& theModel
         }
         double mySize = 0.;
     } aSmallest;
-    ModelData_SceneGraphElementUniqueVisitor anOnce (aSmallest);
-    theModel.Accept (anOnce);
     ModelData_Box aBox;
-    ModelAlgo_BoundingBox::Compute (theModel, aBox, false);
+    try {
+        ModelData_SceneGraphElementUniqueVisitor anOnce (aSmallest);
+        theModel.Accept (anOnce);
+        ModelAlgo_BoundingBox::Compute (theModel, aBox, false);
+    } catch (const Standard_Failure&) {
+        // A shape the kernel cannot box (a damaged face) tells nothing of
+        // the model's reach; the writer goes on.
+        return;
+    }
     if (aSmallest.mySize <= 0. || aBox.IsInfinite()) {
         return;
     }
