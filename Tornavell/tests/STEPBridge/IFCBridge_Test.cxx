@@ -644,6 +644,14 @@ TEST (IFCBridge_Test, FarPlacementsAreRefusedOrToldOf)
         { "solid at -1e308", aWall ("0.,-1.E308,0.", true), 3,
           "ERROR: P/Site/Site/Box: Solid #80 is placed at -1e+308 mm by the point #83, beyond 1e+13 mm from the origin: it is "
           "refused as implausible", 1 },
+        { "product at 1e308", [] {
+              std::string aText = IFCBridge_Test_Project ("#51", "#90=IFCLOCALPLACEMENT(#31,#91);\n#91=IFCAXIS2PLACEMENT3D(#83,$,$);\n"
+                                                                "#83=IFCCARTESIANPOINT((1.E308,0.,0.));\n");
+              const std::string aProxy = "'Box',$,$,#31,#70";
+              return aText.replace (aText.find (aProxy), aProxy.size(), "'Box',$,$,#90,#70");
+          }(),
+          3, "ERROR: The placement #90 places its product at 1e+308 mm by the point #83, beyond 1e+13 mm from the origin: it is refused "
+             "as implausible, and the product read at the origin", 1 },
         { "profile at 1e12", aWall ("1.E12,0.", false), 0, nullptr, 2 },
         { "solid at 1e12", aWall ("1.E12,0.,0.", true), 0, nullptr, 2 },
     };
