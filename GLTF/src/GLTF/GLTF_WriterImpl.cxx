@@ -7,6 +7,7 @@
 #include <GLTFModelWG_SceneGraphVisitorWithConverter.hxx>
 #include <GLTFWM_Formatter.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 namespace velto {
 namespace internal {
@@ -43,6 +44,8 @@ bool GLTF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData
         return false;
     }
     myContext = aContext;
+    // Both forms keep coordinates in 32-bit buffers.
+    ModelG_WriterHelper::ReportSinglePrecision (theModel, "glTF");
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <Base_OFStream.hxx>
+#include <Base_TemporaryFolder.hxx>
 #include <GLTFBase_GLBResourceWriter.hxx>
 #include <GLTFBase_ResourceWriter.hxx>
 #include <GLTFBase_Serializer.hxx>
@@ -148,13 +149,15 @@ bool GLTFWM_Formatter::Format (const Base_UTF16String& thePath, GLTFBase_WriterC
     for (size_t i = 0; isOk && i < aStreams->size(); ++i) {
         const GLTFBase_Stream& aStream = (*aStreams)[i];
         const Base_UTF16String aPath   = aDirectory + Base_UTF16String (aStream.myFileName);
-        const std::string      aPathText (aPath.ToUTF8().Data());
+        // Where the file goes once the export is whole: the file there is
+        // the one replaced.
+        const std::string      aPathText = Base_TemporaryFolder::Final (aPath.ToUTF8().Data());
         // The manifest is the file the caller named; a buffer file beside
         // it that this conversion did not write may be another's data.
         boost::system::error_code anError;
         if (aStream.myFileName != aManifestName && !theContext.WrittenFiles().count (aPathText)
-            && boost::filesystem::exists (Base_BoostHelper::ToBoostPath (aPath), anError)) {
-            VELTO_LOG_WARNING ("glTF writer: " << aPath << " existed and is replaced by this model's buffer");
+            && boost::filesystem::exists (Base_BoostHelper::ToBoostPath (Base_UTF16String (aPathText.c_str())), anError)) {
+            VELTO_LOG_WARNING ("glTF writer: " << aPathText << " existed and is replaced by this model's buffer");
         }
         bool isCreated = false;
         isOk = GLTFWM_WriteStream (aPath, aStream, isCreated);

@@ -78,6 +78,13 @@ public:
     //! and the kernel's algorithms fail on such sizes, some by crashing.
     static constexpr double THE_MAX_LENGTH = 1e10;
 
+    //! The farthest a profile, a solid or a surface may be placed from the
+    //! origin, in model lengths (millimetres): ten million kilometres. Past
+    //! it no site is placed, and the kernel's meshing of a shape so far out
+    //! runs for seconds and fills gigabytes (a profile at 1e308 mm gave an
+    //! STL of 227 MB for a box).
+    static constexpr double THE_MAX_POSITION = 1e13;
+
     //! Whether every length is finite and within THE_MAX_LENGTH; when one is
     //! not, theWhat ("Profile", "Solid") gets a Fail on theEntity ("... has a
     //! non-finite dimension") or a Warning that the size is refused.

@@ -466,6 +466,18 @@ gp_Ax2 IFCModelG_ProductStructureConverter::LocalFrame (const IFCSchema_IfcLocal
     };
     const bool isLocationFinite = !aPlacement->Location || isFinite (aPlacement->Location->Coordinates);
     auto isDirectionFinite = [&] (const auto& theDirection) { return !theDirection || !*theDirection || isFinite ((*theDirection)->DirectionRatios); };
+    // Past the bound of positions no site lies, and the kernel's meshing of
+    // a product so far out is lost in rounding: the product is not placed so.
+    for (size_t i = 0; isLocationFinite && aPlacement->Location && i < aPlacement->Location->Coordinates.size(); ++i) {
+        const double aValue = aPlacement->Location->Coordinates[i] * myModel->LengthCoef();
+        if (std::abs (aValue) > IFCGGeom_Helper::THE_MAX_POSITION) {
+            VELTO_LOG_ERROR ("The placement #" << myModel->Number (theLocal) << " places its product at " << aValue << " mm by the point #"
+                             << myModel->Number (*aPlacement->Location) << ", beyond " << IFCGGeom_Helper::THE_MAX_POSITION
+                             << " mm from the origin: it is refused as implausible, and the product read at the origin");
+            aFrame.SetLocation (gp::Origin());
+            return aFrame;
+        }
+    }
     if (!isLocationFinite || !isDirectionFinite (aPlacement->Axis) || !isDirectionFinite (aPlacement->RefDirection)) {
         // Silently at the origin, the product would look placed. Directions
         // that are not finite already read as the defaults.

@@ -40,6 +40,10 @@ bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelD
     if (aScene && !ModelG_ExpansionBound::Check (theModel, anImpl->myRepresentationSelector, "STL")) {
         return false;
     }
+    // The binary form keeps coordinates in 32 bits; the text one in twelve digits.
+    if (aScene && !myParameters.IsText()) {
+        ModelG_WriterHelper::ReportSinglePrecision (theModel, "STL");
+    }
     return Transfer (aScene);
 }
 

@@ -4,6 +4,7 @@
 #include <JT_Writer.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_TemporaryFolder.hxx>
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,12 +79,15 @@ bool JTBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theMo
     // learns where the geometry went, and how to have one file.
     const size_t aNbFiles = aWriter.NbSplitFiles();
     if (aNbFiles > 0) {
-        const QFileInfo anInfo (thePath);
+        // thePath may be the staged copy of the target: the user is told
+        // where the files end up.
+        const QString   aTarget = QString::fromStdString (internal::Base_TemporaryFolder::Final (thePath.toStdString()));
+        const QFileInfo anInfo (aTarget);
         const QString   aWhere = mySplitMode == JT_WriterParameters::PerPart
                                    ? QStringLiteral ("to the folder %1").arg (QDir (anInfo.path()).filePath (anInfo.completeBaseName()))
                                    : QStringLiteral ("beside it");
         SetWrittenBeside (QStringLiteral ("%1 refers to %2 more JT file(s), written %3 (the JT exporter's setting split=0 writes one file)")
-                              .arg (thePath)
+                              .arg (aTarget)
                               .arg (aNbFiles)
                               .arg (aWhere));
     }

@@ -11,6 +11,7 @@
 #include <TornavellLib_Reasons.hxx>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
@@ -23,6 +24,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace velto {
 
@@ -51,6 +54,46 @@ bool TornavellCli_Application_IsOption (const QString& theArg)
 void TornavellCli_Application_TellUsage (const QStringList& theArgs)
 {
     std::cerr << "Type " << TornavellCli_Application_Utf8 (theArgs.at (0)) << " -h for help" << std::endl;
+}
+
+//! An output that is one of the run's inputs would be replaced by what was
+//! read of it: the same file by another name (a link, "./", a hard link) is
+//! found by its device and inode. False after the message, before anything
+//! is read or written.
+bool TornavellCli_Application_CheckOutputs (const QStringList& theArgs)
+{
+    struct Named
+    {
+        QString     myName;
+        struct stat myStat;
+    };
+    // Every input counts, also one named after the output: it would be
+    // read after its file was replaced.
+    std::vector<Named> anInputs, anOutputs;
+    bool isImport = false, isExport = false;
+    for (int i = 1; i < theArgs.size(); ++i) {
+        const QString& anArg = theArgs.at (i);
+        if (TornavellCli_Application_IsOption (anArg)) {
+            isImport = anArg == QLatin1String ("-i");
+            isExport = anArg == QLatin1String ("-e");
+            continue;
+        }
+        Named aFile { anArg, {} };
+        if ((isImport || isExport) && ::stat (QFile::encodeName (anArg).constData(), &aFile.myStat) == 0) {
+            (isImport ? anInputs : anOutputs).push_back (aFile);
+        }
+    }
+    for (const Named& anOutput : anOutputs) {
+        for (const Named& anInput : anInputs) {
+            if (anInput.myStat.st_dev == anOutput.myStat.st_dev && anInput.myStat.st_ino == anOutput.myStat.st_ino) {
+                std::cerr << "ERROR!: The output " << TornavellCli_Application_Utf8 (anOutput.myName) << " is the input "
+                          << TornavellCli_Application_Utf8 (anInput.myName)
+                          << ": writing it would destroy the file it is made from. Name another output file. Exiting" << std::endl;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 //! A command that cannot do what it says fails before anything is read:
@@ -83,7 +126,7 @@ bool TornavellCli_Application_CheckOptions (const QStringList& theArgs)
         TornavellCli_Application_TellUsage (theArgs);
         return false;
     }
-    return true;
+    return TornavellCli_Application_CheckOutputs (theArgs);
 }
 
 //! Reads every "-s" file, wherever it stands, after telling on standard
@@ -293,7 +336,14 @@ int TornavellCli_Application_Main (int theArgc, char** theArgv)
     // The converter only reads the user's settings: it never clears, writes
     // or creates a settings file.
     TornavellLib_Application::SetReadOnlySettings (true);
-    TornavellCli_Application::Instance();
+    {
+        // What the start says of the user's files (a registry cache left
+        // alone) is told as a step's records are.
+        TornavellLib_Reasons aReasons;
+        TornavellCli_Application::Instance();
+        aReasons.Stop();
+        aReasons.Print (std::cerr, "Starting:");
+    }
     std::cout << "CAD Tornavell 3.7.0 build 11852 (" << QCoreApplication::organizationDomain().toStdString() << ")"
               << std::endl;
     int aStatus = 0;

@@ -201,10 +201,17 @@ bool DocumentImpl::Import (const QString& thePath)
 {
     const std::shared_ptr<TornavellLib_PluginCache>& aCache = TornavellLib_PluginCache::DefaultCache();
     const QFileInfo anInfo (thePath);
-    QUuid anId = aCache->FindGUID (aCache->myImporters, anInfo.fileName());
-    if (anId.isNull() && Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { "vnr" })) {
-        anId = NativeImporterId();
-    }
+    QUuid anId;
+    std::shared_ptr<TornavellLib_Importer> anImporter;
+    // A stored registry that offers no importer, or one that does not answer
+    // as named, is stale: the folder is scanned afresh once and asked again.
+    do {
+        anId = aCache->FindGUID (aCache->myImporters, anInfo.fileName());
+        if (anId.isNull() && Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { "vnr" })) {
+            anId = NativeImporterId();
+        }
+        anImporter = anId.isNull() ? nullptr : Tornavell_DocumentImpl_Object<TornavellLib_Importer> (anId);
+    } while (!anImporter && TornavellLib_Application::Instance()->RescanPlugins());
     if (anId.isNull()) {
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
         for (const Tornavell_DocumentImpl_Unread& anUnread : THE_UNREAD) {
@@ -217,7 +224,6 @@ bool DocumentImpl::Import (const QString& thePath)
         VELTO_LOG_ERROR ("No installed plug-in reads " << Tornavell_DocumentImpl_Files (thePath, anInfo));
         return false;
     }
-    const auto anImporter = Tornavell_DocumentImpl_Object<TornavellLib_Importer> (anId);
     if (!anImporter) {
         VELTO_LOG_ERROR ("The plug-in that reads " << Tornavell_DocumentImpl_Files (thePath, anInfo) << " could not be loaded");
         return false;
@@ -281,21 +287,27 @@ bool DocumentImpl::Export (const QString& thePath)
 {
     const std::shared_ptr<TornavellLib_PluginCache>& aCache = TornavellLib_PluginCache::DefaultCache();
     const QFileInfo anInfo (thePath);
-    QUuid anId = aCache->FindGUID (aCache->myExporters, anInfo.fileName());
-    if (anId.isNull() && Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { "vnr", "json", "vnrfb" })) {
-        anId = NativeExporterId();
-    }
-    bool isOther = false;
-    if (anId.isNull()) {
-        anId    = aCache->FindGUID (aCache->myOtherObjects, anInfo.fileName());
-        isOther = !anId.isNull();
-    }
+    QUuid anId;
+    bool  isOther = false;
+    std::shared_ptr<TornavellLib_Exporter> anExporter;
+    // As for an import: a stale registry is scanned afresh once.
+    do {
+        anId = aCache->FindGUID (aCache->myExporters, anInfo.fileName());
+        if (anId.isNull() && Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { "vnr", "json", "vnrfb" })) {
+            anId = NativeExporterId();
+        }
+        isOther = false;
+        if (anId.isNull()) {
+            anId    = aCache->FindGUID (aCache->myOtherObjects, anInfo.fileName());
+            isOther = !anId.isNull();
+        }
+        anExporter = anId.isNull() ? nullptr : Tornavell_DocumentImpl_Object<TornavellLib_Exporter> (anId);
+    } while (!anExporter && TornavellLib_Application::Instance()->RescanPlugins());
     if (anId.isNull()) {
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
         VELTO_LOG_ERROR ("No installed plug-in writes " << Tornavell_DocumentImpl_Files (thePath, anInfo));
         return false;
     }
-    const auto anExporter = Tornavell_DocumentImpl_Object<TornavellLib_Exporter> (anId);
     if (!anExporter) {
         VELTO_LOG_ERROR ("The plug-in that writes " << Tornavell_DocumentImpl_Files (thePath, anInfo) << " could not be loaded");
         return false;
@@ -316,16 +328,20 @@ bool DocumentImpl::Export (const QString& thePath)
     // told, as a misspelt folder would otherwise go unnoticed.
     const QString aFolderPath = anInfo.absolutePath();
     const bool    hadFolder   = QFileInfo (aFolderPath).isDir();
-    const bool    isWritten   = myDocument->Export (anExporter, thePath, aStatus);
-    aBodies.Count (myDocument->myModel);
+    bool          isCounted   = false;
+    // What was written holds nothing of the model: it is not put in place,
+    // so that no file is left that looks like a conversion.
+    const bool isWritten = myDocument->Export (anExporter, thePath, aStatus, [this, &aBodies, &isCounted]() {
+        aBodies.Count (myDocument->myModel);
+        isCounted = true;
+        return !aBodies.IsEmptyWrite();
+    });
+    if (!isCounted) {
+        aBodies.Count (myDocument->myModel);
+    }
     if (aBodies.IsEmptyWrite()) {
         myReason = "the model holds no shape this format can write: " + aBodies.Text();
         VELTO_LOG_ERROR (myReason);
-        if (isWritten) {
-            // What was written holds nothing of the model: no file is left
-            // that looks like a conversion.
-            QFile::remove (thePath);
-        }
         return false;
     }
     if (isWritten) {

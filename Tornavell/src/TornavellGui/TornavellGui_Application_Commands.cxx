@@ -5,6 +5,7 @@
 
 #include <TornavellGui_Document.hxx>
 #include <TornavellGui_ExportPanelModel.hxx>
+#include <TornavellGui_Helper.hxx>
 #include <TornavellGui_FileDialog.hxx>
 #include <TornavellGui_GoogleAnalytics.hxx>
 #include <TornavellGui_Notification.hxx>
@@ -289,7 +290,7 @@ void TornavellGui_Application::Export (const QString& thePath)
             }
             TornavellGui_Notification* aNotification = new TornavellGui_Notification (
                 TornavellGui_Notification::Info, anInfo.fileName(), tr ("Export completed."), QString());
-            if (!theImage.save (thePath)) {
+            if (!TornavellGui_Helper::SaveImage (theImage, thePath)) {
                 aNotification->setLevel (TornavellGui_Notification::Error);
                 aNotification->setShortDescription (tr ("Export failed."));
             }

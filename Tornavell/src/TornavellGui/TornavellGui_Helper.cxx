@@ -17,8 +17,13 @@
 #include <Quantity_Color.hxx>
 #include <Standard_Failure.hxx>
 
+#include <TornavellLib_OwnFile.hxx>
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QStandardPaths>
 
 #include <vector>
@@ -78,6 +83,16 @@ QString TornavellGui_Helper::ConvertAngleUnitsToString (int theIndex)
         case 1: return QStringLiteral ("rad");
         default: return QString();
     }
+}
+
+bool TornavellGui_Helper::SaveImage (const QImage& theImage, const QString& thePath)
+{
+    QByteArray aBytes;
+    QBuffer    aBuffer (&aBytes);
+    aBuffer.open (QIODevice::WriteOnly);
+    const QByteArray aFormat = QFileInfo (thePath).suffix().toLatin1();
+    return theImage.save (&aBuffer, aFormat.isEmpty() ? nullptr : aFormat.constData())
+        && TornavellLib_OwnFile::Write (thePath, aBytes);
 }
 
 QString TornavellGui_Helper::GetPathToWritableFolder()

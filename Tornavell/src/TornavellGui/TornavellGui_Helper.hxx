@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QImage;
+
 namespace velto {
 
 //! Static helpers of the desktop program: text from the core, the names of
@@ -42,6 +44,11 @@ public:
     //! The application's data folder (created when missing): recent-file
     //! previews and cached news live there. Empty when the platform has none.
     static QString GetPathToWritableFolder();
+
+    //! Writes theImage to thePath in the format its suffix names, whole,
+    //! through a temporary file beside it (TornavellLib_OwnFile); false when
+    //! it cannot be encoded or written.
+    static bool SaveImage (const QImage& theImage, const QString& thePath);
 
     //! The name the B-rep gives a sub-shape picked in an object shown for a
     //! structure-tree shape item; empty when none is known.

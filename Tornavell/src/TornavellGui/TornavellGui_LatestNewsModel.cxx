@@ -1,6 +1,7 @@
 #include <TornavellGui_LatestNewsModel.hxx>
 
 #include <TornavellGui_Helper.hxx>
+#include <TornavellLib_OwnFile.hxx>
 #include <TornavellGui_SiteSettings.hxx>
 
 #include <Base_Logger.hxx>
@@ -15,7 +16,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -325,11 +325,7 @@ void TornavellGui_LatestNewsModel::onDataRecieved()
         }
         const QString aFolder = TornavellGui_Helper::GetPathToWritableFolder();
         if (!aFolder.isEmpty()) {
-            QSaveFile aFile (aFolder + QLatin1Char ('/') + aFileName);
-            if (aFile.open (QIODevice::WriteOnly)) {
-                aFile.write (aBody);
-                aFile.commit();
-            }
+            TornavellLib_OwnFile::Write (aFolder + QLatin1Char ('/') + aFileName, aBody);
         }
         UpdateModelUsingXmlData (aBody);
     } else if (aFormat == QLatin1String ("image")) {
@@ -416,7 +412,7 @@ void TornavellGui_LatestNewsModel::UpdateModelUsingGraphicData (const QByteArray
         return;
     }
     const QString aName = ImageFileName (theImageReference);
-    if (!anImage.save (aFolder + QLatin1Char ('/') + aName)) {
+    if (!TornavellGui_Helper::SaveImage (anImage, aFolder + QLatin1Char ('/') + aName)) {
         return;
     }
     for (int aRow = 0; aRow < myItems.size(); ++aRow) {

@@ -164,7 +164,7 @@ void TornavellGui_RecentFileModel::AddPreview (QUrl theFileUrl, QImage theImage)
     const QScreen* aScreen = QGuiApplication::primaryScreen();
     const QString  aPath =
         aFolder + QLatin1Char ('/') + PreviewFileName (theFileUrl, aScreen ? aScreen->devicePixelRatio() : 1.);
-    if (theImage.save (aPath)) {
+    if (TornavellGui_Helper::SaveImage (theImage, aPath)) {
         UpdateItem (theFileUrl, QUrl::fromLocalFile (aPath));
     }
 }

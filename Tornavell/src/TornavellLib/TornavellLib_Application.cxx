@@ -2,6 +2,7 @@
 
 #include <Base_Logger.hxx>
 #include <TornavellLib.hxx>
+#include <TornavellLib_OwnFile.hxx>
 #include <TornavellLib_PluginCache.hxx>
 #include <TornavellLib_Settings.hxx>
 
@@ -29,10 +30,32 @@ const bool THE_TornavellLib_Application_DevTree = true;
 const bool THE_TornavellLib_Application_DevTree = false;
 #endif
 
+//! The user's settings file of theName, where Qt keeps a user's INI files.
+QString TornavellLib_Application_SettingsPath (const QString& theName)
+{
+    const QString anAppName = QCoreApplication::applicationName();
+    return QStandardPaths::writableLocation (QStandardPaths::GenericConfigLocation) + QLatin1Char ('/') + anAppName
+         + QLatin1Char ('/') + theName + QStringLiteral (".ini");
+}
+
+//! The settings of thePath. The path is looked at before it is read: a
+//! pipe there would hold the start for good. A process that writes its
+//! settings has Qt save them beside the file a link leads to: the link is
+//! made a file of its own first. A path that is no file at all is left
+//! alone: the settings live in memory then.
+std::shared_ptr<QSettings> TornavellLib_Application_OwnSettings (const QString& thePath)
+{
+    const bool isOwn = TornavellLib_Application::IsReadOnlySettings() ? TornavellLib_OwnFile::IsOwnFile (thePath)
+                                                                      : TornavellLib_OwnFile::Prepare (thePath);
+    auto aSettings = std::make_shared<QSettings> (isOwn ? thePath : QString(), QSettings::IniFormat);
+    aSettings->setFallbacksEnabled (false);
+    return aSettings;
+}
+
 std::shared_ptr<QSettings> TornavellLib_Application_UserSettings (const QString& theSuffix, bool theNoFallback)
 {
     const QString anAppName = QCoreApplication::applicationName();
-    auto aSettings = std::make_shared<QSettings> (QSettings::IniFormat, QSettings::UserScope, anAppName, anAppName + theSuffix);
+    std::shared_ptr<QSettings> aSettings = TornavellLib_Application_OwnSettings (TornavellLib_Application_SettingsPath (anAppName + theSuffix));
     if (!QFileInfo (aSettings->fileName()).isFile() && !theNoFallback) {
         if (std::shared_ptr<QSettings> aCommon = TornavellLib_Application::CommonSettings()) {
             aSettings = aCommon;
@@ -58,8 +81,13 @@ std::shared_ptr<QSettings> TornavellLib_Application_RegistryCache (const QString
         return nullptr;
     }
     const QByteArray aDigest = QCryptographicHash::hash (thePluginsDir.toUtf8(), QCryptographicHash::Sha1).toHex().left (16);
-    auto aCache = std::make_shared<QSettings> (aFolder + QStringLiteral ("/plugin-registry-") + QString::fromLatin1 (aDigest) + QStringLiteral (".ini"),
-                                               QSettings::IniFormat);
+    const QString aPath = aFolder + QStringLiteral ("/plugin-registry-") + QString::fromLatin1 (aDigest) + QStringLiteral (".ini");
+    // What is no file is neither read (a pipe would hold the start) nor
+    // written: the plug-in folder is scanned instead.
+    if (!TornavellLib_OwnFile::IsOwnFile (aPath)) {
+        return nullptr;
+    }
+    auto aCache = std::make_shared<QSettings> (aPath, QSettings::IniFormat);
     aCache->setFallbacksEnabled (false);
     return aCache;
 }
@@ -96,9 +124,14 @@ std::shared_ptr<QSettings> TornavellLib_Application::PrivateSettings (bool theNo
 
 std::shared_ptr<QSettings> TornavellLib_Application::CommonSettings()
 {
-    const QString anAppName = QCoreApplication::applicationName();
-    auto aSettings = std::make_shared<QSettings> (QSettings::IniFormat, QSettings::UserScope, anAppName, anAppName);
-    return QFileInfo (aSettings->fileName()).isFile() ? aSettings : nullptr;
+    // Only ever read: a path that is no file is not opened.
+    const QString aPath = TornavellLib_Application_SettingsPath (QCoreApplication::applicationName());
+    if (!QFileInfo (aPath).isFile()) {
+        return nullptr;
+    }
+    auto aSettings = std::make_shared<QSettings> (aPath, QSettings::IniFormat);
+    aSettings->setFallbacksEnabled (false);
+    return aSettings;
 }
 
 QString TornavellLib_Application::PluginsDirPath()
@@ -137,8 +170,8 @@ TornavellLib_Application::TornavellLib_Application()
     // trusted only for the plug-in folder it was made from. The desktop keeps
     // it in the private settings, a process that only reads the settings in
     // a cache file of its own.
-    const std::shared_ptr<QSettings> aRegistry = IsReadOnlySettings() ? TornavellLib_Application_RegistryCache (PluginsDirPath()) : aPrivate;
-    const bool isRegistryRead = ReadPluginRegistry (aRegistry);
+    myRegistry = IsReadOnlySettings() ? TornavellLib_Application_RegistryCache (PluginsDirPath()) : aPrivate;
+    const bool isRegistryRead = ReadPluginRegistry (myRegistry);
     const bool isPublicOld    = ReadPublicSettings (aPublic);
 
     bool isRescan = !isRegistryRead || myCache->IsRescanNeeded();
@@ -147,15 +180,36 @@ TornavellLib_Application::TornavellLib_Application()
         isRescan = isRescan || isPrivateOld || isPublicOld || aPublic->fileName() == aPrivate->fileName();
     }
     myCache->LookupPlugins (PluginsDirPath(), myListOfPublicSettings, isRescan);
+    myIsScanned = isRescan;
     // The desktop writes its registry with the rest of its settings.
-    if (IsReadOnlySettings() && aRegistry && isRescan) {
-        aRegistry->clear();
-        WritePluginRegistry (aRegistry);
-        aRegistry->sync();
-        if (aRegistry->status() != QSettings::NoError) {
-            VELTO_LOG_DEBUG ("The plug-in registry cache was not written: " << aRegistry->fileName().toStdString());
-        }
+    if (isRescan) {
+        SaveRegistryCache();
     }
+}
+
+void TornavellLib_Application::SaveRegistryCache() const
+{
+    if (!IsReadOnlySettings() || !myRegistry || !TornavellLib_OwnFile::Prepare (myRegistry->fileName())) {
+        return;
+    }
+    myRegistry->clear();
+    WritePluginRegistry (myRegistry);
+    myRegistry->sync();
+    if (myRegistry->status() != QSettings::NoError) {
+        VELTO_LOG_DEBUG ("The plug-in registry cache was not written: " << myRegistry->fileName().toStdString());
+    }
+}
+
+bool TornavellLib_Application::RescanPlugins()
+{
+    if (myIsScanned) {
+        return false;
+    }
+    VELTO_LOG_DEBUG ("The stored plug-in registry is stale: scanning the plug-in folder afresh");
+    myIsScanned = true;
+    myCache->LookupPlugins (PluginsDirPath(), myListOfPublicSettings, true);
+    SaveRegistryCache();
+    return true;
 }
 
 TornavellLib_Application::~TornavellLib_Application()
@@ -179,10 +233,7 @@ bool TornavellLib_Application::IsWritable (const std::shared_ptr<QSettings>& the
     // The common file is shared by every user of the folder's settings and
     // only ever stands in for a missing file: it is never written.
     const std::shared_ptr<QSettings> aCommon = CommonSettings();
-    const QString aCommonPath = aCommon ? aCommon->fileName()
-                                        : QSettings (QSettings::IniFormat, QSettings::UserScope,
-                                                     QCoreApplication::applicationName(),
-                                                     QCoreApplication::applicationName()).fileName();
+    const QString aCommonPath = aCommon ? aCommon->fileName() : TornavellLib_Application_SettingsPath (QCoreApplication::applicationName());
     if (theSettings->fileName() == aCommonPath) {
         VELTO_LOG_DEBUG ("The common settings file is never written: " << aCommonPath.toStdString());
         return false;

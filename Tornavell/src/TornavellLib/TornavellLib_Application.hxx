@@ -72,6 +72,12 @@ public:
 
     const std::shared_ptr<TornavellLib_PluginCache>& PluginCache() const { return myCache; }
 
+    //! For an object the stored registry does not offer or that does not
+    //! answer as the registry names it: the registry is stale, so the plug-in
+    //! folder is scanned afresh and the registry written again. False when
+    //! this process has scanned the folder already (nothing is done).
+    bool RescanPlugins();
+
 private:
     //! Whether writing or clearing the file is allowed.
     static bool IsWritable (const std::shared_ptr<QSettings>& theSettings);
@@ -83,10 +89,16 @@ private:
     //! folder it was made from (the folder at start-up).
     void WritePluginRegistry (const std::shared_ptr<QSettings>& theSettings) const;
 
+    //! The registry cache of a process that only reads its settings, made
+    //! anew from the cache's records.
+    void SaveRegistryCache() const;
+
 private:
     std::shared_ptr<TornavellLib_PluginCache> myCache;
     ListOfSettingsType                        myListOfPublicSettings;
     QString                                   myFolderFingerprint; //!< of the plug-in folder at start-up
+    std::shared_ptr<QSettings>                myRegistry;          //!< where the registry was read from
+    bool                                      myIsScanned = false; //!< the folder was scanned by this process
 };
 
 } // namespace velto

@@ -3,7 +3,9 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
+#include <Base_TemporaryFolder.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelG_ExpansionBound.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BRepRepresentationImpl.hxx>
 #include <ModelData_BodyList.hxx>
@@ -26,6 +28,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 #ifndef TORNAVELL_SUPPORT_EMAIL
@@ -230,7 +235,7 @@ std::shared_ptr<TornavellLib_FileData> TornavellLib_Document::Import (
 }
 
 bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath,
-                                    Base_ProgressStatus& theProgress)
+                                    Base_ProgressStatus& theProgress, const std::function<bool()>& theAccept)
 {
     const std::lock_guard<std::mutex> aLock (myOperationMutex);
     const QString aFolder = QFileInfo (thePath).absolutePath();
@@ -247,7 +252,33 @@ bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
     }
     theExporter->SetUIProxy (myUIProxy);
     SynchupSettings();
-    return theExporter->Transfer (thePath, myModel, theProgress);
+    const std::string aTarget = QFile::encodeName (QFileInfo (thePath).absoluteFilePath()).toStdString();
+    // Writers that repeat shared parts once per placement hold what they
+    // write to a budget of the size of the files the model was read from.
+    uint64_t anInputSize = 0;
+    for (const std::shared_ptr<TornavellLib_FileData>& aFile : myFileList) {
+        anInputSize += static_cast<uint64_t> (std::max<qint64> (0, QFileInfo (aFile->myPath).size()));
+    }
+    const internal::ModelG_ExpansionBound::InputSize anInput (anInputSize);
+    internal::Base_TemporaryFolder aStage (aTarget);
+    if (!aStage.IsMade()) {
+        VELTO_LOG_ERROR ("Cannot write " << thePath.toStdString() << ": " << std::strerror (errno));
+        return false;
+    }
+    if (!theExporter->Transfer (QFile::decodeName (aStage.StagedTarget().c_str()), myModel, theProgress)
+        || (theAccept && !theAccept())) {
+        // The writer's words name the file it wrote in the folder beside.
+        if (QFileInfo::exists (thePath) && !theProgress.WasCanceled()) {
+            VELTO_LOG_ERROR ("Nothing was put in place of " << thePath.toStdString() << ": the file there is left as it was");
+        }
+        return false;
+    }
+    if (!aStage.Commit()) {
+        VELTO_LOG_ERROR ("The export was written, but " << aStage.Failed() << " could not be replaced by it ("
+                                                         << std::strerror (errno) << ")");
+        return false;
+    }
+    return true;
 }
 
 std::unique_lock<std::mutex> TornavellLib_Document::TakeTurn()

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <list>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -54,9 +55,12 @@ public:
 
     //! Writes the model to the file, creating the missing folders along the
     //! path first; false when the folder cannot be made or written to, or the
-    //! exporter fails.
+    //! exporter fails. The exporter writes into a folder of its own beside
+    //! the file, under the names the files will bear; only when it succeeds
+    //! (and theAccept, when given, agrees) are they moved into place, so that
+    //! a failed, refused or cancelled export leaves existing files as they were.
     bool Export (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath,
-                 Base_ProgressStatus& theProgress);
+                 Base_ProgressStatus& theProgress, const std::function<bool()>& theAccept = std::function<bool()>());
 
     //! The applications' own lazy-conversion switch decides the core's for
     //! the next transfer. Safe to call from several threads.

@@ -100,8 +100,9 @@ public:
     void ReadPublicSettings (const std::shared_ptr<QSettings>& theSettings);
 
     //! True when the stored registry held a plug-in location that is not a
-    //! plain plug-in name: it was ignored, and the folder must be scanned
-    //! afresh to find the plug-in's file again.
+    //! plain plug-in name (it was ignored), listed an object without its
+    //! record or named a plug-in without its library: the folder must be
+    //! scanned afresh to find them again.
     bool IsRescanNeeded() const { return myIsRescanNeeded; }
 
     //! Whether a text may name a plug-in: the base name of a file of the
@@ -125,7 +126,7 @@ public:
 
 private:
     QString myFolder;         //!< the scanned plug-in folder
-    bool    myIsRescanNeeded; //!< the stored registry named a plug-in unsafely
+    bool    myIsRescanNeeded; //!< the stored registry named a plug-in unsafely or lacks a record
 };
 
 } // namespace velto

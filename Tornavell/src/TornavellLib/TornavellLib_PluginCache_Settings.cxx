@@ -132,6 +132,11 @@ void TornavellLib_PluginCache::ReadPrivateSettings (const std::shared_ptr<QSetti
             aSettings.beginGroup (anId.toString());
             const QString aPluginText = aSettings.value (QStringLiteral ("plugin")).toString();
             if (aPluginText.isNull()) {
+                // A listed object without its record: the registry no longer
+                // says which plug-in offers it, and its format would be lost
+                // for good.
+                VELTO_LOG_DEBUG ("The stored registry lists " << anId.toString().toStdString() << " without its record");
+                myIsRescanNeeded = true;
                 aSettings.endGroup();
                 continue;
             }
@@ -157,6 +162,10 @@ void TornavellLib_PluginCache::ReadPrivateSettings (const std::shared_ptr<QSetti
             aSettings.beginGroup (aData->myPluginId.toString());
             QString aLocation = aSettings.value (QStringLiteral ("location")).toString();
             aSettings.endGroup();
+            if (aLocation.isEmpty()) {
+                VELTO_LOG_DEBUG ("The stored registry names no library of plugin " << aData->myPluginId.toString().toStdString());
+                myIsRescanNeeded = true;
+            }
             aLocation.remove (anExtension, Qt::CaseInsensitive);
             aLocation += aDebugSuffix;
             if (!aLocation.isEmpty() && !IsPluginBaseName (aLocation)) {

@@ -722,6 +722,87 @@ TEST (IFCBridge_Test, CraftedFilesConvertWhatCanBeRead)
     }
 }
 
+// A wall of 5000 x 200 x 3000 beside the proxy's box, its profile or its
+// solid placed far out. Past ten million kilometres the item is refused at
+// once with an ERROR naming it and its point (a profile at 1e308 mm once
+// took seconds and gigabytes and wrote an STL of 227 MB); at 1e12 mm the
+// B-rep is whole, but the 32-bit numbers of binary STL and glTF cannot
+// hold it: their writers say so.
+TEST (IFCBridge_Test, FarPlacementsAreRefusedOrToldOf)
+{
+    const auto aWall = [] (const char* theLocation, bool theOfSolid) {
+        const std::string aPoint = std::string ("#83=IFCCARTESIANPOINT((") + theLocation + "));\n";
+        return theOfSolid ? IFCBridge_Test_Project ("#51,#80", "#80=IFCEXTRUDEDAREASOLID(#81,#84,#23,3000.);\n"
+                                                                "#81=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,5000.,200.);\n"
+                                                                "#84=IFCAXIS2PLACEMENT3D(#83,$,$);\n" + aPoint)
+                          : IFCBridge_Test_Project ("#51,#80", "#80=IFCEXTRUDEDAREASOLID(#81,#21,#23,3000.);\n"
+                                                                "#81=IFCRECTANGLEPROFILEDEF(.AREA.,$,#82,5000.,200.);\n"
+                                                                "#82=IFCAXIS2PLACEMENT2D(#83,$);\n" + aPoint);
+    };
+    const struct
+    {
+        const char* myName;
+        std::string myText;
+        int         myStatus;
+        const char* myError; //!< the ERROR told, none when null
+        size_t      mySolids;
+    } THE_CASES[] = {
+        { "profile at 1e308", aWall ("1.E308,0.", false), 3,
+          "ERROR: P/Site/Site/Box: Profile #81 is placed at 1e+308 mm by the point #83, beyond 1e+13 mm from the origin: it is "
+          "refused as implausible", 1 },
+        { "solid at -1e308", aWall ("0.,-1.E308,0.", true), 3,
+          "ERROR: P/Site/Site/Box: Solid #80 is placed at -1e+308 mm by the point #83, beyond 1e+13 mm from the origin: it is "
+          "refused as implausible", 1 },
+        { "product at 1e308", [] {
+              std::string aText = IFCBridge_Test_Project ("#51", "#90=IFCLOCALPLACEMENT(#31,#91);\n#91=IFCAXIS2PLACEMENT3D(#83,$,$);\n"
+                                                                "#83=IFCCARTESIANPOINT((1.E308,0.,0.));\n");
+              const std::string aProxy = "'Box',$,$,#31,#70";
+              return aText.replace (aText.find (aProxy), aProxy.size(), "'Box',$,$,#90,#70");
+          }(),
+          3, "ERROR: The placement #90 places its product at 1e+308 mm by the point #83, beyond 1e+13 mm from the origin: it is refused "
+             "as implausible, and the product read at the origin", 1 },
+        { "profile at 1e12", aWall ("1.E12,0.", false), 0, nullptr, 2 },
+        { "solid at 1e12", aWall ("1.E12,0.,0.", true), 0, nullptr, 2 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        ASSERT_TRUE (TornavellTest::WriteText (aDir.path() + QStringLiteral ("/in.ifc"), QString::fromStdString (aCase.myText)));
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                { QStringLiteral ("-i"), QStringLiteral ("in.ifc"), QStringLiteral ("-e"), QStringLiteral ("out.step"),
+                                  QStringLiteral ("out.stl"), QStringLiteral ("out.glb") },
+                                aUser.Environment(), aDir.path());
+        const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        ASSERT_EQ (aResult.myStatus, aCase.myStatus) << anOut;
+        if (aCase.myError) {
+            EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myError))) << anOut;
+            // What is refused is not meshed: the box alone is written.
+            EXPECT_LT (QFileInfo (aDir.path() + QStringLiteral ("/out.stl")).size(), 4096) << anOut;
+        } else {
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << anOut;
+            for (const char* aWriter : { "STL", "glTF" }) {
+                EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: %1 writer: the model reaches 1e+12 mm from the origin, "
+                                                                     "where the 32-bit numbers of %1 are up to 119209 mm apart, coarser "
+                                                                     "than the mesh's tolerance of ")
+                                                         .arg (QLatin1String (aWriter))))
+                    << aWriter << "\n" << anOut;
+            }
+        }
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/out.step")).toLocal8Bit().constData()), IFSelect_RetDone);
+        aReader.TransferRoots();
+        std::vector<double> aVolumes = IFCBridge_Test_Volumes (aReader.OneShape());
+        ASSERT_EQ (aVolumes.size(), aCase.mySolids) << anOut;
+        std::sort (aVolumes.begin(), aVolumes.end());
+        EXPECT_NEAR (aVolumes.front(), 1e6, 1e-3);
+        if (aCase.mySolids == 2) {
+            EXPECT_NEAR (aVolumes.back(), 5000. * 200. * 3000., 1e-3 * 3e9);
+        }
+    }
+}
+
 // Walls clipped by a polygonal bounded half space whose base plane lies
 // 300 above the wall's top, or through its top tilted by half a radian,
 // through tornavellconv to STEP: the wall loses all the boundary holds, as

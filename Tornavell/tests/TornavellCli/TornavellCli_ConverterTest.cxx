@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -245,4 +249,177 @@ TEST_F (TornavellCli_ConverterTest, FailedImportsSayWhy)
                                                    QStringLiteral ("b.ttxt") });
     EXPECT_EQ (aGood.myStatus, 0);
     EXPECT_TRUE (aGood.myErr.isEmpty()) << aGood.myErr.toStdString();
+}
+
+// An output that is one of the run's inputs, by whatever name, is refused
+// before anything is read or written: the input stays as it was.
+TEST_F (TornavellCli_ConverterTest, OutputThatIsAnInputIsRefused)
+{
+    const QString aDir = myDir->path();
+    const QByteArray aStep = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/screw.step")));
+    ASSERT_FALSE (aStep.isEmpty());
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir + QStringLiteral ("/a.step"), aStep));
+    ASSERT_TRUE (QFile::link (QStringLiteral ("a.step"), aDir + QStringLiteral ("/link.step")));
+    ASSERT_EQ (::link (QFile::encodeName (aDir + QStringLiteral ("/a.step")).constData(),
+                       QFile::encodeName (aDir + QStringLiteral ("/hard.step")).constData()),
+               0);
+    const struct { const char* myName; QStringList myArgs; QString myOutput; } THE_CASES[] = {
+        { "the same name", { "-i", "a.step", "-e", "a.step" }, QStringLiteral ("a.step") },
+        { "another spelling", { "-i", "a.step", "-e", "./a.step" }, QStringLiteral ("./a.step") },
+        { "the full path", { "-i", "a.step", "-e", aDir + QStringLiteral ("/a.step") }, aDir + QStringLiteral ("/a.step") },
+        { "a link to it", { "-i", "a.step", "-e", "link.step" }, QStringLiteral ("link.step") },
+        { "a hard link", { "-i", "a.step", "-e", "hard.step" }, QStringLiteral ("hard.step") },
+        { "read through a link", { "-i", "link.step", "-e", "b.stl", "a.step" }, QStringLiteral ("a.step") },
+        { "among other outputs", { "-i", "a.step", "-e", "b.stl", "./a.step", "c.obj" }, QStringLiteral ("./a.step") },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const TornavellTest::Result aRun = Convert (aCase.myArgs);
+        EXPECT_EQ (aRun.myStatus, 1);
+        EXPECT_EQ (AfterBanner (aRun), QString());
+        EXPECT_TRUE (aRun.myErr.startsWith (QStringLiteral ("ERROR!: The output ") + aCase.myOutput + QStringLiteral (" is the input ")))
+            << aRun.myErr.toStdString();
+        EXPECT_TRUE (TornavellTest::ReadBytes (aDir + QStringLiteral ("/a.step")) == aStep);
+        EXPECT_FALSE (QFileInfo::exists (aDir + QStringLiteral ("/b.stl")));
+    }
+    // A name of its own is written as ever.
+    const TornavellTest::Result aRun = Convert ({ "-i", "a.step", "-e", "b.stl" });
+    EXPECT_EQ (aRun.myStatus, 0) << aRun.myErr.toStdString();
+    EXPECT_GT (QFileInfo (aDir + QStringLiteral ("/b.stl")).size(), 1000);
+}
+
+// A write that fails midway (here the file size limit of the process, as a
+// full disk would) leaves the file that was there as it was, and nothing
+// else behind; one that succeeds replaces it and its companion files.
+TEST_F (TornavellCli_ConverterTest, FailedExportLeavesTheExistingFile)
+{
+    const QString aDir = myDir->path();
+    const QString aStep = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    Write ("out.stl", "solid old\nendsolid old\n");
+    Write ("out.obj", "# old\n");
+    Write ("out.mtl", "# old\n");
+    Write ("other.txt", "not touched\n");
+    // The registry cache is written before the limit.
+    ASSERT_EQ (Convert ({ "-i", aStep }).myStatus, 0);
+    for (const char* anOutput : { "out.stl", "out.obj" }) {
+        SCOPED_TRACE (anOutput);
+        const TornavellTest::Result aRun = TornavellTest::Run (
+            QStringLiteral ("bash"),
+            { QStringLiteral ("-c"), QStringLiteral ("ulimit -f 4; trap '' XFSZ; exec \"$0\" \"$@\""),
+              TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), QStringLiteral ("-i"), aStep, QStringLiteral ("-e"),
+              QString::fromLatin1 (anOutput) },
+            myUser.Environment(), aDir);
+        EXPECT_EQ (aRun.myStatus, 1) << aRun.myErr.toStdString();
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("ERROR: Nothing was put in place of ") + QString::fromLatin1 (anOutput)
+                                          + QStringLiteral (": the file there is left as it was")))
+            << aRun.myErr.toStdString();
+    }
+    EXPECT_EQ (Read ("out.stl"), QStringLiteral ("solid old\nendsolid old\n"));
+    EXPECT_EQ (Read ("out.obj"), QStringLiteral ("# old\n"));
+    EXPECT_EQ (Read ("out.mtl"), QStringLiteral ("# old\n"));
+    EXPECT_EQ (QDir (aDir).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
+
+    const TornavellTest::Result aRun = Convert ({ "-i", aStep, "-e", "out.stl", "out.obj" });
+    ASSERT_EQ (aRun.myStatus, 0) << aRun.myErr.toStdString();
+    const TornavellTest::Result anInfo =
+        TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), aDir + QStringLiteral ("/out.obj") },
+                            QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ (anInfo.myStatus, 0);
+    EXPECT_TRUE (anInfo.myOut.contains (QStringLiteral ("Materials:"))) << anInfo.myOut.toStdString();
+    EXPECT_TRUE (Read ("out.mtl").contains (QStringLiteral ("# Material Count:")));
+    EXPECT_GT (QFileInfo (aDir + QStringLiteral ("/out.stl")).size(), 1000);
+    EXPECT_EQ (Read ("other.txt"), QStringLiteral ("not touched\n"));
+    EXPECT_EQ (QDir (aDir).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
+}
+
+namespace {
+
+//! A Collada file placing one mesh of theTriangles triangles at thePlacements
+//! places: a node of the node library, instanced by each node of the scene.
+QByteArray TornavellCli_ConverterTest_Placements (int theTriangles, int thePlacements)
+{
+    QByteArray aPositions, anIndices;
+    const int  aNbVertices = theTriangles + 2;
+    for (int i = 0; i < aNbVertices; ++i) {
+        aPositions += QByteArray::number (i / 2) + (i % 2 == 0 ? " 0 0 " : " 1 0 ");
+    }
+    for (int i = 0; i < theTriangles; ++i) {
+        anIndices += i % 2 == 0 ? QByteArray::number (i) + ' ' + QByteArray::number (i + 1) + ' ' + QByteArray::number (i + 2) + ' '
+                                : QByteArray::number (i + 1) + ' ' + QByteArray::number (i) + ' ' + QByteArray::number (i + 2) + ' ';
+    }
+    QByteArray aText = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                       "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n"
+                       "<asset><unit meter=\"0.001\" name=\"millimeter\"/><up_axis>Z_UP</up_axis></asset>\n"
+                       "<library_geometries><geometry id=\"g\"><mesh><source id=\"p\"><float_array id=\"pa\" count=\""
+                     + QByteArray::number (3 * aNbVertices) + "\">" + aPositions
+                     + "</float_array><technique_common><accessor source=\"#pa\" count=\"" + QByteArray::number (aNbVertices)
+                     + "\" stride=\"3\"><param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/>"
+                       "<param name=\"Z\" type=\"float\"/></accessor></technique_common></source>"
+                       "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#p\"/></vertices><triangles count=\""
+                     + QByteArray::number (theTriangles) + "\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>" + anIndices
+                     + "</p></triangles></mesh></geometry></library_geometries>\n"
+                       "<library_nodes><node id=\"shared\" name=\"shared\"><instance_geometry url=\"#g\"/></node></library_nodes>\n"
+                       "<library_visual_scenes><visual_scene id=\"s\">\n";
+    for (int k = 0; k < thePlacements; ++k) {
+        aText += "<node id=\"n" + QByteArray::number (k) + "\"><translate>" + QByteArray::number (k % 100) + " 0 "
+               + QByteArray::number (k / 100) + "</translate><instance_node url=\"#shared\"/></node>\n";
+    }
+    return aText + "</visual_scene></library_visual_scenes><scene><instance_visual_scene url=\"#s\"/></scene></COLLADA>\n";
+}
+
+} // namespace
+
+// A small file that places one mesh many times would fill the disk through
+// a writer that repeats it once per placement: what such a writer would
+// write is held to a budget of the input's size, with a floor, and the
+// setting that names it replaces the budget.
+TEST_F (TornavellCli_ConverterTest, FlatteningWritersKeepToTheirBudget)
+{
+    const QString aDir = myDir->path();
+    // 20,000,000 triangles from 0.9 MB: a gigabyte of STL.
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir + QStringLiteral ("/placed.dae"), TornavellCli_ConverterTest_Placements (2000, 10000)));
+    const QStringList anOutputs { "placed.stl", "placed.obj", "placed.dxf", "placed.fbx", "placed-out.dae", "placed.png" };
+    const TornavellTest::Result aRun = Convert (QStringList { "-i", "placed.dae", "-e" } + anOutputs);
+    EXPECT_EQ (aRun.myStatus, 1);
+    for (const QString& anOutput : anOutputs) {
+        SCOPED_TRACE (anOutput.toStdString());
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("Writing ") + anOutput + QStringLiteral (" failed:\n  ERROR: ")))
+            << aRun.myErr.toStdString();
+        EXPECT_FALSE (QFileInfo::exists (aDir + QLatin1Char ('/') + anOutput));
+    }
+    EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("STL writer: the model expands to 20000000 triangles (STL writes a shared part once "
+                                                      "per placement), more than the 16777216 that input files of ")))
+        << aRun.myErr.toStdString();
+    EXPECT_EQ (aRun.myErr.count (QStringLiteral ("; set VELTO_FLATTENING_LIMIT_MTRIANGLES to write such a model; nothing is written")),
+               anOutputs.size());
+    // glTF writes the shared mesh once.
+    const TornavellTest::Result aGltf = Convert ({ "-i", "placed.dae", "-e", "placed.glb" });
+    EXPECT_EQ (aGltf.myStatus, 0) << aGltf.myErr.toStdString();
+    EXPECT_LT (QFileInfo (aDir + QStringLiteral ("/placed.glb")).size(), 16 << 20);
+
+    // 1,000,200 triangles: past a budget of one million, within one of two.
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir + QStringLiteral ("/fewer.dae"), TornavellCli_ConverterTest_Placements (200, 5001)));
+    for (const int aMillions : { 1, 2 }) {
+        SCOPED_TRACE (aMillions);
+        QProcessEnvironment anEnv = myUser.Environment();
+        anEnv.insert (QStringLiteral ("VELTO_FLATTENING_LIMIT_MTRIANGLES"), QString::number (aMillions));
+        const TornavellTest::Result aLimited =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                { QStringLiteral ("-i"), QStringLiteral ("fewer.dae"), QStringLiteral ("-e"), QStringLiteral ("fewer.stl") },
+                                anEnv, aDir);
+        if (aMillions == 1) {
+            EXPECT_EQ (aLimited.myStatus, 1);
+            EXPECT_TRUE (aLimited.myErr.contains (QStringLiteral ("the model expands to 1000200 triangles")) &&
+                         aLimited.myErr.contains (QStringLiteral ("more than the 1000000 that")))
+                << aLimited.myErr.toStdString();
+            EXPECT_FALSE (QFileInfo::exists (aDir + QStringLiteral ("/fewer.stl")));
+            continue;
+        }
+        ASSERT_EQ (aLimited.myStatus, 0) << aLimited.myErr.toStdString();
+        const TornavellTest::Result anInfo =
+            TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), aDir + QStringLiteral ("/fewer.stl") },
+                                QProcessEnvironment::systemEnvironment());
+        EXPECT_TRUE (anInfo.myOut.contains (QRegularExpression (QStringLiteral ("Faces:\\s+1000200\\b")))) << anInfo.myOut.toStdString();
+        QFile::remove (aDir + QStringLiteral ("/fewer.stl"));
+    }
 }

@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QSettings>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 class TornavellCli_PluginRegistryTest : public ::testing::Test
 {
@@ -155,4 +158,130 @@ TEST_F (TornavellCli_PluginRegistryTest, TwoInstallationsUsedInTurnKeepTheirRegi
     ASSERT_EQ (anOtherSecond.myResult.myStatus, 0) << anOtherSecond.myResult.myOut.toStdString();
     EXPECT_EQ (anOtherSecond.myLoaded, (QStringList { QStringLiteral ("libOBJBridge.so"), QStringLiteral ("libSTLBridge.so") }));
     EXPECT_EQ (Faces (Path (QStringLiteral ("other.obj"))), 1);
+}
+
+namespace {
+
+//! The registry cache file of the user's conversions (one plug-in folder).
+QString TornavellCli_PluginRegistryTest_Cache (const TornavellTest::User& theUser)
+{
+    const QDir        aDir (theUser.Home() + QStringLiteral ("/.cache/VELTO/CAD Tornavell"));
+    const QStringList aFiles = aDir.entryList ({ QStringLiteral ("plugin-registry-*.ini") }, QDir::Files | QDir::System);
+    return aFiles.size() == 1 ? aDir.filePath (aFiles.first()) : QString();
+}
+
+} // namespace
+
+// The cache is replaced by name: a link there is replaced by a file of the
+// cache's own, whatever it led to, and a path that is no file (a link to a
+// device or a pipe) is left alone with a WARNING. The conversion goes on.
+TEST_F (TornavellCli_PluginRegistryTest, RegistryCacheNeverWritesThroughALink)
+{
+    const QString aTriangle = TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl"));
+    ASSERT_EQ (Convert (aTriangle, Path (QStringLiteral ("first.stl"))).myResult.myStatus, 0);
+    const QString aCache = TornavellCli_PluginRegistryTest_Cache (myUser);
+    ASSERT_FALSE (aCache.isEmpty());
+
+    QDir().mkpath (Path (QStringLiteral ("elsewhere")));
+    const QByteArray aKept ("[kept]\nthis=is not the registry\n");
+    for (const bool isReadOnly : { false, true }) {
+        SCOPED_TRACE (isReadOnly ? "read-only target" : "writable target");
+        const QString aTarget = Path (QStringLiteral ("elsewhere/") + (isReadOnly ? "read-only.ini" : "writable.ini"));
+        ASSERT_TRUE (TornavellTest::WriteBytes (aTarget, aKept));
+        if (isReadOnly) {
+            QFile (aTarget).setPermissions (QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        }
+        ASSERT_TRUE (QFile::remove (aCache));
+        ASSERT_TRUE (QFile::link (aTarget, aCache));
+        const Conversion aRun = Convert (aTriangle, Path (QStringLiteral ("linked.stl")));
+        ASSERT_EQ (aRun.myResult.myStatus, 0) << aRun.myResult.myErr.right (2000).toStdString();
+        EXPECT_EQ (Faces (Path (QStringLiteral ("linked.stl"))), 1);
+        EXPECT_EQ (TornavellTest::ReadBytes (aTarget).toStdString(), aKept.toStdString());
+        EXPECT_FALSE (QFileInfo (aCache).isSymLink());
+        EXPECT_TRUE (TornavellTest::ReadText (aCache).contains (QStringLiteral ("[plugins]")));
+        EXPECT_EQ (QDir (Path (QStringLiteral ("elsewhere"))).entryList (QDir::Files | QDir::Hidden).size(), isReadOnly ? 2 : 1);
+    }
+
+    // A link to a pipe stands for one to a device: neither is opened.
+    const QString aPipe = Path (QStringLiteral ("elsewhere/pipe"));
+    ASSERT_EQ (::mkfifo (QFile::encodeName (aPipe).constData(), 0600), 0);
+    ASSERT_TRUE (QFile::remove (aCache));
+    ASSERT_TRUE (QFile::link (aPipe, aCache));
+    const Conversion aRun = Convert (aTriangle, Path (QStringLiteral ("piped.stl")));
+    ASSERT_EQ (aRun.myResult.myStatus, 0) << aRun.myResult.myErr.right (2000).toStdString();
+    EXPECT_EQ (Faces (Path (QStringLiteral ("piped.stl"))), 1);
+    EXPECT_TRUE (aRun.myResult.myErr.contains (QStringLiteral ("WARNING")) && aRun.myResult.myErr.contains (QStringLiteral ("is not a regular file")))
+        << aRun.myResult.myErr.right (2000).toStdString();
+    EXPECT_TRUE (QFileInfo (aCache).isSymLink());
+    struct stat aStat;
+    ASSERT_EQ (::lstat (QFile::encodeName (aPipe).constData(), &aStat), 0);
+    EXPECT_TRUE (S_ISFIFO (aStat.st_mode));
+}
+
+// A registry whose folder fingerprint holds but which lacks what a format
+// needs, or names a plug-in that does not offer the object, is stale: the
+// folder is scanned afresh, the registry written again, and the file read.
+TEST_F (TornavellCli_PluginRegistryTest, StaleRegistryIsScannedAfreshAndWrittenAgain)
+{
+    const QString aScrew = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    enum Damage { SectionDeleted, EntryDeleted, OtherPlugin };
+    const struct { Damage myDamage; const char* myName; } THE_CASES[] = {
+        { SectionDeleted, "the STEP importer's section deleted" },
+        { EntryDeleted, "the STEP importer's section and list entry deleted" },
+        { OtherPlugin, "the STEP importer said to be offered by the STL plug-in" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const TornavellTest::User aUser;
+        QProcessEnvironment anEnv = aUser.Environment();
+        const auto aConvert = [&] (const QString& theOutput) {
+            return TornavellTest::Run (myTree.Program (QStringLiteral ("tornavellconv")),
+                                       { QStringLiteral ("-i"), aScrew, QStringLiteral ("-e"), Path (theOutput) }, anEnv, myDir.path());
+        };
+        ASSERT_EQ (aConvert (QStringLiteral ("first.stl")).myStatus, 0);
+        const QString aCache = TornavellCli_PluginRegistryTest_Cache (aUser);
+        ASSERT_FALSE (aCache.isEmpty());
+        QString aStepId;
+        {
+            QSettings aRegistry (aCache, QSettings::IniFormat);
+            QStringList anImporters = aRegistry.value (QStringLiteral ("plugins/importers")).toStringList();
+            for (const QString& anId : anImporters) {
+                if (aRegistry.value (anId + QStringLiteral ("/file extensions")).toString().contains (QStringLiteral ("*.step"))) {
+                    aStepId = anId;
+                }
+            }
+            ASSERT_FALSE (aStepId.isEmpty());
+            QString anStlPlugin;
+            for (const QString& aGroup : aRegistry.childGroups()) {
+                if (aRegistry.value (aGroup + QStringLiteral ("/location")).toString() == QStringLiteral ("STLBridge")) {
+                    anStlPlugin = aGroup;
+                }
+            }
+            switch (aCase.myDamage) {
+                case EntryDeleted:
+                    anImporters.removeAll (aStepId);
+                    aRegistry.setValue (QStringLiteral ("plugins/importers"), anImporters);
+                    Q_FALLTHROUGH();
+                case SectionDeleted:
+                    aRegistry.remove (aStepId);
+                    break;
+                case OtherPlugin:
+                    ASSERT_FALSE (anStlPlugin.isEmpty());
+                    aRegistry.setValue (aStepId + QStringLiteral ("/plugin"), anStlPlugin);
+                    break;
+            }
+        }
+        const QString aFingerprint = QSettings (aCache, QSettings::IniFormat).value (QStringLiteral ("plugin folder/fingerprint")).toString();
+        for (const char* anOutput : { "second.stl", "third.stl" }) {
+            const TornavellTest::Result aRun = aConvert (QString::fromLatin1 (anOutput));
+            ASSERT_EQ (aRun.myStatus, 0) << anOutput << "\n" << aRun.myErr.right (2000).toStdString();
+            EXPECT_GT (Faces (Path (QString::fromLatin1 (anOutput))), 100) << anOutput;
+        }
+        const QSettings aRepaired (aCache, QSettings::IniFormat);
+        EXPECT_EQ (aRepaired.value (QStringLiteral ("plugin folder/fingerprint")).toString(), aFingerprint);
+        EXPECT_TRUE (aRepaired.value (QStringLiteral ("plugins/importers")).toStringList().contains (aStepId));
+        EXPECT_TRUE (aRepaired.value (aStepId + QStringLiteral ("/file extensions")).toString().contains (QStringLiteral ("*.step")));
+        EXPECT_EQ (aRepaired.value (aRepaired.value (aStepId + QStringLiteral ("/plugin")).toString() + QStringLiteral ("/location")).toString(),
+                   QStringLiteral ("STEPBridge"));
+    }
 }

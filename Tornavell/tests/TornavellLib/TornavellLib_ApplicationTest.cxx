@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 using velto::TornavellLib_Application;
 namespace TornavellLib = velto::TornavellLib;
 
@@ -232,4 +234,36 @@ TEST (TornavellLib_ApplicationTest, NoPluginsFolderLeavesCASROOTAlone)
         EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("env CASROOT=") + (*aValue ? QLatin1String (aValue) : QLatin1String ("(unset)"))))
             << aResult.myOut.toStdString();
     }
+}
+
+// The desktop's settings are replaced by name: a settings file that is a
+// link becomes a file of its own with what it led to and the settings
+// written, the file it led to is left as it was; one that leads to a pipe
+// (as to a device) is neither read, which would wait for good, nor written.
+TEST (TornavellLib_ApplicationTest, SettingsNeverWriteThroughALink)
+{
+    TornavellTest::User    aUser;
+    TornavellTest::AppTree aTree ({ QStringLiteral ("TornavellLib_Probe") }, { QStringLiteral ("libTextBridge.so") });
+    QDir().mkpath (aUser.SettingsDir());
+    QTemporaryDir anElsewhere;
+    const QString aPublicTarget = anElsewhere.path() + QStringLiteral ("/public.ini");
+    const QString aPrivatePipe  = anElsewhere.path() + QStringLiteral ("/private.pipe");
+    const QString aKept         = QStringLiteral ("[common]\nkept=1\n");
+    ASSERT_TRUE (TornavellTest::WriteText (aPublicTarget, aKept));
+    ASSERT_EQ (::mkfifo (QFile::encodeName (aPrivatePipe).constData(), 0600), 0);
+    ASSERT_TRUE (QFile::link (aPublicTarget, aUser.File (QStringLiteral (" public"))));
+    ASSERT_TRUE (QFile::link (aPrivatePipe, aUser.File (QStringLiteral (" private"))));
+
+    const QStringList aLines = TornavellLib_ApplicationTest_Probe (aTree, aUser, { QStringLiteral ("loaded"), QStringLiteral ("write") });
+    EXPECT_EQ (TornavellLib_ApplicationTest_Line (aLines, QStringLiteral ("loaded")), QStringLiteral ("loaded libTextBridge.so"));
+    EXPECT_EQ (TornavellTest::ReadText (aPublicTarget), aKept);
+    const QFileInfo aPublic (aUser.File (QStringLiteral (" public")));
+    EXPECT_FALSE (aPublic.isSymLink());
+    EXPECT_TRUE (aPublic.isFile());
+    EXPECT_TRUE (TornavellTest::ReadText (aPublic.filePath()).contains (QStringLiteral ("kept=1")));
+    EXPECT_TRUE (QFileInfo (aUser.File (QStringLiteral (" private"))).isSymLink());
+    struct stat aStat;
+    ASSERT_EQ (::lstat (QFile::encodeName (aPrivatePipe).constData(), &aStat), 0);
+    EXPECT_TRUE (S_ISFIFO (aStat.st_mode));
+    EXPECT_EQ (QDir (aUser.SettingsDir()).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System).size(), 2);
 }

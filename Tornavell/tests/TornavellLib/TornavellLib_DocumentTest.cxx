@@ -221,7 +221,13 @@ TEST_F (TornavellLib_DocumentTest, ExportCreatesTheTargetFolder)
     const QString aTarget = myDir.path() + QStringLiteral ("/new/deeper/out.rec");
     EXPECT_TRUE (myDocument.Export (anExporter, aTarget, myStatus));
     EXPECT_TRUE (QFileInfo (myDir.path() + QStringLiteral ("/new/deeper")).isDir());
-    EXPECT_EQ (anExporter->myPaths, QStringList (aTarget));
+    // The exporter writes under the target's name in a folder of its own
+    // beside the target, removed again.
+    ASSERT_EQ (anExporter->myPaths.size(), 1);
+    const QFileInfo aStaged (anExporter->myPaths.first());
+    EXPECT_EQ (aStaged.fileName(), QStringLiteral ("out.rec"));
+    EXPECT_EQ (QFileInfo (aStaged.absolutePath()).absolutePath(), QFileInfo (aTarget).absolutePath());
+    EXPECT_FALSE (QFileInfo::exists (aStaged.absolutePath()));
     EXPECT_EQ (anExporter->myRoots, 2u);
     EXPECT_EQ (anExporter->UIProxy(), &myProxy);
 

@@ -3,8 +3,10 @@
 #include <Base_LoggerAppenderImpl.hxx>
 #include <Base_LoggerStreamAppender.hxx>
 #include <Base_NoAssignment.hxx>
+#include <Base_TemporaryFile.hxx>
 
 #include <fstream>
+#include <iostream>
 
 namespace velto {
 namespace internal {
@@ -12,12 +14,30 @@ namespace internal {
 class Base_LoggerFileAppenderImpl : public Base_LoggerAppenderImpl, public Base_NoAssignment
 {
 public:
+    //! The log replaces the file of that name as a whole, through a file
+    //! made beside it and put in its place at once (it is read while it
+    //! grows): a link there is replaced, never its target, and a path that
+    //! is no regular file (a device, a pipe) is left alone with a WARNING.
     Base_LoggerFileAppenderImpl (Base_LoggerAppender* theOwner, const char* theFileName)
         : Base_LoggerAppenderImpl (theOwner),
-          myFile (theFileName, std::ios_base::out | std::ios_base::binary),
           myStreamAppender (myFile),
-          myIsValid (myFile.is_open())
-    {}
+          myIsValid (false)
+    {
+        if (!Base_TemporaryFile::IsReplaceable (theFileName)) {
+            std::cerr << "WARNING: the log file " << theFileName
+                      << " is not a regular file (a folder, a device or a pipe, or a link to one): it is left alone" << std::endl;
+            return;
+        }
+        Base_TemporaryFile aFile (theFileName);
+        if (aFile.Descriptor() < 0) {
+            return;
+        }
+        myFile.open (aFile.Path(), std::ios_base::out | std::ios_base::binary);
+        myIsValid = myFile.is_open() && aFile.Publish();
+        if (!myIsValid) {
+            myFile.close();
+        }
+    }
 
     std::ofstream             myFile;
     Base_LoggerStreamAppender myStreamAppender;

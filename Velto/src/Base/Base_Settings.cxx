@@ -78,6 +78,7 @@ Base_SettingsImpl::Base_SettingsImpl()
         { 6020, "VELTO_JT_READ_DISCARD_DATA_SEGMENTS", Bool, true, 0, 0 },
         { 6050, "VELTO_JT_TOKEN_FACTOR",              Int, false, 2, THE_ANY_MAX },
         { 5090, "VELTO_DECOMPRESSION_LIMIT_MB",       Int, false, 1, THE_ANY_MAX },
+        { 5091, "VELTO_FLATTENING_LIMIT_MTRIANGLES",  Int, false, 1, THE_ANY_MAX },
         { 7010, "VELTO_MESH_USE_NATIVE_NETGEN",       Bool, false, 0, 0 },
         { 7500, "VELTO_SAVE_VIEWPOINT",               Bool, false, 0, 0 },
         { 5081, "VELTO_IGES_READER_VERSION",          Int, false, 1, 3 },

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velto {
@@ -57,6 +58,35 @@ bool Base_TemporaryFile::Write (int theDescriptor, const void* theData, size_t t
     return true;
 }
 
+bool Base_TemporaryFile::IsReplaceable (const std::string& theTarget)
+{
+    struct stat aStat;
+    if (::lstat (theTarget.c_str(), &aStat) != 0) {
+        return errno == ENOENT;
+    }
+    if (S_ISREG (aStat.st_mode)) {
+        return true;
+    }
+    if (!S_ISLNK (aStat.st_mode)) {
+        return false;
+    }
+    // A link: what it leads to decides; a link to nothing holds nothing.
+    if (::stat (theTarget.c_str(), &aStat) != 0) {
+        return errno == ENOENT || errno == ELOOP;
+    }
+    return S_ISREG (aStat.st_mode);
+}
+
+bool Base_TemporaryFile::WriteWhole (const std::string& theTarget, const void* theData, size_t theSize)
+{
+    if (!IsReplaceable (theTarget)) {
+        errno = EEXIST;
+        return false;
+    }
+    Base_TemporaryFile aFile (theTarget);
+    return aFile.Write (theData, theSize) && aFile.Commit();
+}
+
 bool Base_TemporaryFile::Commit()
 {
     if (myDescriptor < 0) {
@@ -64,7 +94,24 @@ bool Base_TemporaryFile::Commit()
     }
     const int aDescriptor = myDescriptor;
     myDescriptor          = -1;
-    if (::close (aDescriptor) != 0 || ::rename (myPath.c_str(), myTarget.c_str()) != 0) {
+    if (::close (aDescriptor) != 0 || !Publish()) {
+        Discard();
+        return false;
+    }
+    return true;
+}
+
+bool Base_TemporaryFile::Publish()
+{
+    if (myPath.empty()) {
+        return false;
+    }
+    if (!IsReplaceable (myTarget)) {
+        Discard();
+        errno = EEXIST;
+        return false;
+    }
+    if (::rename (myPath.c_str(), myTarget.c_str()) != 0) {
         Discard();
         return false;
     }

@@ -13,7 +13,10 @@ namespace internal {
 //! that a failed or cancelled write never leaves a truncated target behind.
 //! It is made exclusively (nothing that exists, nor a link, is opened), with
 //! the permissions an ordinary new file gets, and removed again unless
-//! Commit() put it in the target's place.
+//! Commit() put it in the target's place. The rename replaces the name
+//! itself: a link there is replaced, its target never written. Every file
+//! the programs write on their own (settings, caches, thumbnails, logs) and
+//! every export goes through it.
 class VELTO_EXPORT Base_TemporaryFile
 {
 public:
@@ -39,9 +42,27 @@ public:
     //! The same for any open file descriptor.
     static bool Write (int theDescriptor, const void* theData, size_t theSize);
 
+    //! Whether a new file may take theTarget's name: nothing is there, a
+    //! regular file, or a link to a regular file or to nothing. A folder, a
+    //! device, a pipe or a socket, or a link to one, is left alone: renaming
+    //! over it would destroy what other programs rely on (a device node
+    //! replaced by a file).
+    static bool IsReplaceable (const std::string& theTarget);
+
+    //! theSize bytes of theData made theTarget's whole content through a
+    //! temporary file beside it; false, with theTarget as it was, when it
+    //! may not be replaced or the write fails.
+    static bool WriteWhole (const std::string& theTarget, const void* theData, size_t theSize);
+
     //! Closes the file and renames it onto the target; false, with the
-    //! temporary file removed, on an error.
+    //! temporary file removed, on an error or when the target may not be
+    //! replaced (IsReplaceable()).
     bool Commit();
+
+    //! Renames the file onto the target now and keeps it open, for a file
+    //! that is read while it grows (a log): Descriptor() stays valid and the
+    //! file is no longer removed. False as for Commit().
+    bool Publish();
 
     //! Closes and removes the file; the target is left as it was.
     void Discard();

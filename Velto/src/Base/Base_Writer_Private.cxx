@@ -3,6 +3,7 @@
 #include <Base_BoostHelper.hxx>
 #include <Base_Logger.hxx>
 #include <Base_OFStream.hxx>
+#include <Base_TemporaryFolder.hxx>
 
 #include <boost/filesystem.hpp>
 
@@ -21,7 +22,7 @@ bool Base_Writer_Private::WriteFile (const Base_UTF16String& thePath)
     {
         Base_OFStream aStream (thePath);
         if (!aStream.IsOpen()) {
-            VELTO_LOG_ERROR ("Cannot create the file " << thePath);
+            VELTO_LOG_ERROR ("Cannot create the file " << Base_TemporaryFolder::Final (thePath.ToUTF8().Data()));
             return false;
         }
         isWritten    = WriteFile (aStream.Stream());
@@ -31,7 +32,7 @@ bool Base_Writer_Private::WriteFile (const Base_UTF16String& thePath)
     if (!isWritten) {
         // A writer that refused has said why; a stream that failed has not.
         if (!isStreamGood) {
-            VELTO_LOG_ERROR ("Cannot write the file " << thePath << " (is the disk full?)");
+            VELTO_LOG_ERROR ("Cannot write the file " << Base_TemporaryFolder::Final (thePath.ToUTF8().Data()) << " (is the disk full?)");
         }
         DiscardOutput (thePath);
     }

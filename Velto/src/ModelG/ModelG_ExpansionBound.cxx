@@ -2,6 +2,10 @@
 
 #include <Base_Logger.hxx>
 #include <Base_ProgressStatus.hxx>
+#include <Base_Settings.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PartImpl.hxx>
@@ -13,6 +17,10 @@
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_SceneGraphElement.hxx>
 
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -42,10 +50,60 @@ size_t ModelG_ExpansionBound_Add (size_t theA, size_t theB)
     return theA >= aLimit || theB >= aLimit - theA ? aLimit : theA + theB;
 }
 
+uint64_t ModelG_ExpansionBound_AddTriangles (uint64_t theA, uint64_t theB)
+{
+    return theB > std::numeric_limits<uint64_t>::max() - theA ? std::numeric_limits<uint64_t>::max() : theA + theB;
+}
+
+//! What an element expands to: nodes (saturated past the bound) and
+//! triangles (saturated at the type's end).
+struct ModelG_ExpansionBound_Weight
+{
+    size_t   myNodes;
+    uint64_t myTriangles;
+};
+
+thread_local uint64_t THE_ModelG_ExpansionBound_InputSize = 0;
+
 } // namespace
+
+ModelG_ExpansionBound::InputSize::InputSize (uint64_t theBytes) : myPrevious (THE_ModelG_ExpansionBound_InputSize)
+{
+    THE_ModelG_ExpansionBound_InputSize = theBytes;
+}
+
+ModelG_ExpansionBound::InputSize::~InputSize()
+{
+    THE_ModelG_ExpansionBound_InputSize = myPrevious;
+}
+
+uint64_t ModelG_ExpansionBound::InputSize::Current()
+{
+    return THE_ModelG_ExpansionBound_InputSize;
+}
+
+uint64_t ModelG_ExpansionBound::TriangleBudget()
+{
+    const int aMillions = Base_Settings::Default()->IntValue (static_cast<Base_Settings::Id> (SettingId), 0);
+    if (aMillions > 0) {
+        return static_cast<uint64_t> (aMillions) * 1000000u;
+    }
+    const uint64_t aBytes  = InputSize::Current();
+    const uint64_t aScaled = aBytes > std::numeric_limits<uint64_t>::max() / Ratio ? std::numeric_limits<uint64_t>::max() : aBytes * Ratio;
+    return aScaled > Floor ? aScaled : Floor;
+}
 
 size_t ModelG_ExpansionBound::Count (const ModelData_Model&                                   theModel,
                                      const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
+                                     bool                                                     theConcurrent)
+{
+    uint64_t aTriangles = 0;
+    return Count (theModel, theSelector, aTriangles, theConcurrent);
+}
+
+size_t ModelG_ExpansionBound::Count (const ModelData_Model&                                   theModel,
+                                     const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
+                                     uint64_t&                                                theTriangles,
                                      bool                                                     theConcurrent)
 {
     const std::shared_ptr<ModelData_RepresentationSelector> aSelector =
@@ -61,21 +119,39 @@ size_t ModelG_ExpansionBound::Count (const ModelData_Model&                     
     // The nodes below and including each element, computed once per element
     // from its children's; the walk keeps its own stack, as a model's chains
     // may be deeper than the thread's.
-    std::unordered_map<ModelData_SceneGraphElement, size_t, ModelData_BaseObjectHash> aCounts;
+    std::unordered_map<ModelData_SceneGraphElement, ModelG_ExpansionBound_Weight, ModelData_BaseObjectHash> aCounts;
+    const ModelG_ExpansionBound_Weight aCycle { MaxNodes + 1, std::numeric_limits<uint64_t>::max() };
     struct Frame
     {
         ModelData_SceneGraphElement Element;
         std::vector<ModelData_SceneGraphElement> Children;
         size_t Next;
     };
-    const auto anOwnNodes = [&] (const ModelData_SceneGraphElement& theElement) -> size_t {
+    const auto anOwnWeight = [&] (const ModelData_SceneGraphElement& theElement) -> ModelG_ExpansionBound_Weight {
         if (theElement.TypeId() != ModelData_Part::GetTypeId()) {
-            return 1;
+            return { 1, 0 };
         }
+        const ModelData_Part& aPart = static_cast<const ModelData_Part&> (theElement);
         ModelG_ExpansionBound_PolyPicker aPicker;
-        static_cast<const ModelData_Part&> (theElement).Impl()->Accept (aPicker, aSelector, nullptr);
-        const size_t aShapes = aPicker.myRep.IsNull() ? 0 : aPicker.myRep.Get().Size();
-        return aShapes > 1 ? 1 + aShapes : 1;
+        aPart.Impl()->Accept (aPicker, aSelector, nullptr);
+        uint64_t aTriangles = 0;
+        size_t   aShapes    = 0;
+        if (!aPicker.myRep.IsNull()) {
+            ModelData_PolyShapeList aList = aPicker.myRep.Get();
+            aShapes = aList.Size();
+            for (size_t i = 0; i < aShapes; ++i) {
+                const ModelData_PolyVertexSet& aSet = aList.Access (i);
+                if (aSet.TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
+                    aTriangles += static_cast<uint64_t> (static_cast<const ModelData_IndexedTriangleSet&> (aSet).NumberOfFaces());
+                }
+            }
+        } else if (!aPart.BRepRepresentation().IsNull()) {
+            // A B-rep writer writes faces.
+            TopTools_IndexedMapOfShape aFaces;
+            TopExp::MapShapes (aPart.BRepRepresentation().Get().ToOCC(), TopAbs_FACE, aFaces);
+            aTriangles = static_cast<uint64_t> (aFaces.Extent());
+        }
+        return { aShapes > 1 ? 1 + aShapes : 1, aTriangles };
     };
     const auto aChildrenOf = [] (const ModelData_SceneGraphElement& theElement) {
         std::vector<ModelData_SceneGraphElement> aChildren;
@@ -88,6 +164,7 @@ size_t ModelG_ExpansionBound::Count (const ModelData_Model&                     
         return aChildren;
     };
     size_t aTotal = 0;
+    theTriangles  = 0;
     for (ModelData_Model::ElementIterator aRoots (theModel); aRoots.HasNext();) {
         const ModelData_SceneGraphElement& aRoot = aRoots.Next();
         if (aRoot.IsNull()) {
@@ -97,26 +174,29 @@ size_t ModelG_ExpansionBound::Count (const ModelData_Model&                     
         if (aCounts.find (aRoot) == aCounts.end()) {
             // An element met again while it is being counted lies on a cycle:
             // it is taken for the bound itself.
-            aCounts.emplace (aRoot, MaxNodes + 1);
+            aCounts.emplace (aRoot, aCycle);
             aStack.push_back (Frame { aRoot, aChildrenOf (aRoot), 0 });
         }
         while (!aStack.empty()) {
             Frame& aTop = aStack.back();
             if (aTop.Next < aTop.Children.size()) {
                 const ModelData_SceneGraphElement aChild = aTop.Children[aTop.Next++];
-                if (aCounts.emplace (aChild, MaxNodes + 1).second) {
+                if (aCounts.emplace (aChild, aCycle).second) {
                     aStack.push_back (Frame { aChild, aChildrenOf (aChild), 0 });
                 }
                 continue;
             }
-            size_t aCount = anOwnNodes (aTop.Element);
+            ModelG_ExpansionBound_Weight aWeight = anOwnWeight (aTop.Element);
             for (const ModelData_SceneGraphElement& aChild : aTop.Children) {
-                aCount = ModelG_ExpansionBound_Add (aCount, aCounts[aChild]);
+                const ModelG_ExpansionBound_Weight& aChildWeight = aCounts[aChild];
+                aWeight.myNodes     = ModelG_ExpansionBound_Add (aWeight.myNodes, aChildWeight.myNodes);
+                aWeight.myTriangles = ModelG_ExpansionBound_AddTriangles (aWeight.myTriangles, aChildWeight.myTriangles);
             }
-            aCounts[aTop.Element] = aCount;
+            aCounts[aTop.Element] = aWeight;
             aStack.pop_back();
         }
-        aTotal = ModelG_ExpansionBound_Add (aTotal, aCounts[aRoot]);
+        aTotal       = ModelG_ExpansionBound_Add (aTotal, aCounts[aRoot].myNodes);
+        theTriangles = ModelG_ExpansionBound_AddTriangles (theTriangles, aCounts[aRoot].myTriangles);
         if (aTotal > MaxNodes) {
             break;
         }
@@ -129,10 +209,20 @@ bool ModelG_ExpansionBound::Check (const ModelData_Model&                       
                                    const char*                                              theFormat,
                                    bool                                                     theConcurrent)
 {
-    if (Count (theModel, theSelector, theConcurrent) <= MaxNodes) {
+    uint64_t aTriangles = 0;
+    if (Count (theModel, theSelector, aTriangles, theConcurrent) > MaxNodes) {
+        Refuse (theFormat);
+        return false;
+    }
+    const uint64_t aBudget = TriangleBudget();
+    if (aTriangles <= aBudget) {
         return true;
     }
-    Refuse (theFormat);
+    const uint64_t anInput = InputSize::Current();
+    VELTO_LOG_ERROR (theFormat << " writer: the model expands to " << aTriangles << " triangles (" << theFormat
+                               << " writes a shared part once per placement), more than the " << aBudget << " that "
+                               << (anInput > 0 ? "input files of " + std::to_string (anInput) + " bytes" : std::string ("a model"))
+                               << " may expand to; set VELTO_FLATTENING_LIMIT_MTRIANGLES to write such a model; nothing is written");
     return false;
 }
 

@@ -7,6 +7,8 @@
 #include <Base_NoCopy.hxx>
 #include <Base_WriterParameters.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelAlgo_BoundingBox.hxx>
+#include <ModelData_Box.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
@@ -40,6 +42,9 @@
 #include <deque>
 #include <exception>
 #include <typeinfo>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velto {
 namespace internal {
@@ -498,6 +503,71 @@ void ModelG_WriterHelper::AccumulateParts (const ModelData_Model& theModel,
 {
     ModelG_PartAppender<PlacedPartList> anAppender (theParts);
     ModelG_WriterHelper_Walk (theModel, anAppender, false);
+}
+
+void ModelG_WriterHelper::ReportSinglePrecision (const ModelData_Model& theModel, const char* theWriter)
+{
+    // The finest tolerance is that of the smallest body (the smallest part
+    // where a part has no B-rep), each part counted once in its own frame;
+    // the farthest point is the placed model's.
+    struct Smallest : public ModelData_Model::VoidElementVisitor
+    {
+        void operator() (const ModelData_Part& thePart) override
+        {
+            const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
+            if (aBRep.IsNull()) {
+                ModelData_Box aBox;
+                ModelAlgo_BoundingBox::Compute (thePart, aBox, false);
+                Take (aBox);
+                return;
+            }
+            const ModelData_BodyList& aBodies = aBRep.Get();
+            for (size_t i = 0; i < aBodies.Size(); ++i) {
+                ModelData_Box aBox;
+                ModelAlgo_BoundingBox::Compute (aBodies.Element (i), ModelData_Transformation(), aBox);
+                Take (aBox);
+            }
+        }
+        void Take (const ModelData_Box& theBox)
+        {
+            if (theBox.IsInfinite()) {
+                return;
+            }
+            const double aSize = std::sqrt (theBox.XRange() * theBox.XRange() + theBox.YRange() * theBox.YRange()
+                                            + theBox.ZRange() * theBox.ZRange());
+            if (aSize > 0. && (mySize <= 0. || aSize < mySize)) {
+                mySize = aSize;
+            }
+        }
+        double mySize = 0.;
+    } aSmallest;
+    ModelData_Box aBox;
+    try {
+        ModelData_SceneGraphElementUniqueVisitor anOnce (aSmallest);
+        theModel.Accept (anOnce);
+        ModelAlgo_BoundingBox::Compute (theModel, aBox, false);
+    } catch (const Standard_Failure&) {
+        // A shape the kernel cannot box (a damaged face) tells nothing of
+        // the model's reach; the writer goes on.
+        return;
+    }
+    if (aSmallest.mySize <= 0. || aBox.IsInfinite()) {
+        return;
+    }
+    double aFarthest = 0.;
+    for (int anAxis = 0; anAxis < 3; ++anAxis) {
+        aFarthest = std::max ({ aFarthest, std::abs (aBox.MinCorner().Coord (anAxis)), std::abs (aBox.MaxCorner().Coord (anAxis)) });
+    }
+    // A 32-bit number keeps 24 bits: its steps at a coordinate are at most
+    // that coordinate times 2^-23.
+    const double aStep      = aFarthest * std::ldexp (1., -23);
+    const double aTolerance = ModelAlgo_BRepMesherParametersImpl().myChordalDeflection * aSmallest.mySize;
+    if (!(aStep > aTolerance)) {
+        return;
+    }
+    VELTO_LOG_WARNING (theWriter << " writer: the model reaches " << aFarthest << " mm from the origin, where the 32-bit numbers of "
+                                 << theWriter << " are up to " << aStep << " mm apart, coarser than the mesh's tolerance of "
+                                 << aTolerance << " mm: the shapes are written distorted");
 }
 
 } // namespace internal

@@ -98,6 +98,14 @@ public:
                                      const ModelData_SceneGraphElementFilter& theFilter,
                                      const char*                              theWriter);
 
+    //! One WARNING of theWriter ("STL") whose file holds coordinates as
+    //! 32-bit numbers, when they cannot hold the model's to the mesh's
+    //! tolerance (the mesher's relative chordal deflection of the model's
+    //! size): far from the origin their steps grow coarser than the mesh,
+    //! and a wall 1e12 mm out collapses to a sliver. Names the writer, how
+    //! far the model reaches and the step there.
+    static void ReportSinglePrecision (const ModelData_Model& theModel, const char* theWriter);
+
     //! One WARNING of theWriter ("OBJ") on the polyline sets (unless
     //! theWritesLines) and the point sets of the parts' meshes, which it
     //! does not write: the file would lack them without a word. Each part

@@ -1,6 +1,7 @@
 #include <Base_BoostHelper.hxx>
 #include <Base_Helper.hxx>
 #include <Base_TemporaryFile.hxx>
+#include <Base_TemporaryFolder.hxx>
 
 #include <Base_TestChild.hxx>
 #include <VeltoTest.hxx>
@@ -302,10 +303,118 @@ TEST (Base_PathTest, TemporaryFileReplacesTargetOnlyOnCommit)
     EXPECT_EQ (Read (aDir + "/elsewhere"), "keep");
     EXPECT_EQ (Read (aDir + "/link.stp"), "model");
 
+    // What is no regular file, nor a link to one, is left alone: a pipe, a
+    // link to it (as a link to a device would be), a folder.
+    ASSERT_EQ (::mkfifo ((aDir + "/pipe").c_str(), 0600), 0);
+    ASSERT_EQ (::symlink ((aDir + "/pipe").c_str(), (aDir + "/pipe-link").c_str()), 0);
+    boost::filesystem::create_directory (aDir + "/folder");
+    ASSERT_EQ (::symlink ((aDir + "/none").c_str(), (aDir + "/dangling").c_str()), 0);
+    for (const char* aName : { "/pipe", "/pipe-link", "/folder" }) {
+        EXPECT_FALSE (Base_TemporaryFile::IsReplaceable (aDir + aName)) << aName;
+        EXPECT_FALSE (Base_TemporaryFile::WriteWhole (aDir + aName, "x", 1)) << aName;
+        Base_TemporaryFile aFile (aDir + aName);
+        EXPECT_FALSE (aFile.Commit()) << aName;
+    }
+    struct stat aPipe;
+    ASSERT_EQ (::lstat ((aDir + "/pipe-link").c_str(), &aPipe), 0);
+    EXPECT_TRUE (S_ISLNK (aPipe.st_mode));
+    ASSERT_EQ (::lstat ((aDir + "/pipe").c_str(), &aPipe), 0);
+    EXPECT_TRUE (S_ISFIFO (aPipe.st_mode));
+    // A link to nothing is replaced: nothing is written where it points.
+    EXPECT_TRUE (Base_TemporaryFile::WriteWhole (aDir + "/dangling", "whole", 5));
+    EXPECT_EQ (Read (aDir + "/dangling"), "whole");
+    EXPECT_FALSE (boost::filesystem::exists (aDir + "/none"));
+    const size_t anEntries = NumberOfEntries (aDir);
+
+    // A file published early stays open for more: a log read as it grows.
+    {
+        Base_TemporaryFile aFile (aDir + "/run.log");
+        ASSERT_TRUE (aFile.Write ("one ", 4));
+        ASSERT_TRUE (aFile.Publish());
+        EXPECT_EQ (Read (aDir + "/run.log"), "one ");
+        EXPECT_TRUE (aFile.Write ("two", 3));
+    }
+    EXPECT_EQ (Read (aDir + "/run.log"), "one two");
+    EXPECT_EQ (NumberOfEntries (aDir), anEntries + 1);
+
     // A folder that is not there: no file, the reason in errno.
     Base_TemporaryFile aMissing (aDir + "/no/such/folder/x.igs");
     const int          anError = errno;
     EXPECT_LT (aMissing.Descriptor(), 0);
     EXPECT_EQ (anError, ENOENT);
     EXPECT_FALSE (aMissing.Commit());
+}
+
+// An export's files are written into a folder beside the target and moved
+// into place only on Commit: into folders that are there file by file, an
+// existing file replaced only when the writer wrote it; Discard and a
+// failed write leave everything as it was and no folder behind.
+TEST (Base_PathTest, TemporaryFolderMovesAWholeExportIntoPlace)
+{
+    using namespace Base_PathTestTools;
+    using velto::internal::Base_TemporaryFolder;
+    const std::string aDir = Fresh ("staged");
+    Touch (aDir + "/model.obj", "old model");
+    Touch (aDir + "/model.mtl", "old materials");
+    boost::filesystem::create_directory (aDir + "/parts");
+    Touch (aDir + "/parts/kept.jt", "kept");
+    Touch (aDir + "/parts/one.jt", "old one");
+    {
+        Base_TemporaryFolder aStage (aDir + "/model.obj");
+        ASSERT_TRUE (aStage.IsMade());
+        EXPECT_EQ (aStage.StagedTarget().rfind (aDir + "/.model.obj.", 0), 0u) << aStage.StagedTarget();
+        // The writer finds the target there, as an (empty) file.
+        EXPECT_TRUE (boost::filesystem::is_regular_file (aStage.StagedTarget()));
+        Touch (aStage.StagedTarget(), "new model");
+        Touch (aStage.Path() + "/model.mtl", "new materials");
+        aStage.Discard();
+        EXPECT_FALSE (aStage.Commit());
+    }
+    EXPECT_EQ (Read (aDir + "/model.obj"), "old model");
+    EXPECT_EQ (NumberOfEntries (aDir), 3u);
+    {
+        Base_TemporaryFolder aStage (aDir + "/model.obj");
+        Touch (aStage.StagedTarget(), "new model");
+        Touch (aStage.Path() + "/model.mtl", "new materials");
+        boost::filesystem::create_directory (aStage.Path() + "/parts");
+        Touch (aStage.Path() + "/parts/one.jt", "new one");
+        Touch (aStage.Path() + "/parts/two.jt", "new two");
+        EXPECT_TRUE (aStage.Commit());
+    }
+    EXPECT_EQ (Read (aDir + "/model.obj"), "new model");
+    EXPECT_EQ (Read (aDir + "/model.mtl"), "new materials");
+    EXPECT_EQ (Read (aDir + "/parts/kept.jt"), "kept");
+    EXPECT_EQ (Read (aDir + "/parts/one.jt"), "new one");
+    EXPECT_EQ (Read (aDir + "/parts/two.jt"), "new two");
+    EXPECT_EQ (NumberOfEntries (aDir), 3u);
+    {
+        // A writer that wrote only beside the target leaves the target.
+        Base_TemporaryFolder aStage (aDir + "/model.obj");
+        Touch (aStage.Path() + "/model.mtl", "newer materials");
+        EXPECT_TRUE (aStage.Commit());
+    }
+    EXPECT_EQ (Read (aDir + "/model.obj"), "new model");
+    EXPECT_EQ (Read (aDir + "/model.mtl"), "newer materials");
+    {
+        // An existing folder is mirrored as a folder to write into.
+        Base_TemporaryFolder aStage (aDir + "/parts");
+        EXPECT_TRUE (boost::filesystem::is_directory (aStage.StagedTarget()));
+        Touch (aStage.StagedTarget() + "/three.jt", "three");
+        EXPECT_TRUE (aStage.Commit());
+    }
+    EXPECT_EQ (Read (aDir + "/parts/three.jt"), "three");
+    EXPECT_EQ (Read (aDir + "/parts/kept.jt"), "kept");
+    // What is no regular file is not replaced: the rest stays staged no
+    // more, and the name is told.
+    ASSERT_EQ (::mkfifo ((aDir + "/pipe.stl").c_str(), 0600), 0);
+    {
+        Base_TemporaryFolder aStage (aDir + "/pipe.stl");
+        Touch (aStage.StagedTarget(), "mesh");
+        EXPECT_FALSE (aStage.Commit());
+        EXPECT_EQ (aStage.Failed(), aDir + "/pipe.stl");
+    }
+    struct stat aStat;
+    ASSERT_EQ (::lstat ((aDir + "/pipe.stl").c_str(), &aStat), 0);
+    EXPECT_TRUE (S_ISFIFO (aStat.st_mode));
+    EXPECT_EQ (NumberOfEntries (aDir), 4u);
 }

@@ -1,0 +1,71 @@
+#ifndef _Base_TemporaryFolder_HeaderFile
+#define _Base_TemporaryFolder_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <string>
+
+namespace velto {
+namespace internal {
+
+//! A folder made beside an export's target under a name no other file has,
+//! for a writer that writes the target and files beside it (a material
+//! library, a buffer, a folder of parts): everything is written into it
+//! under the names it will bear, and only a complete write is moved onto
+//! the target's folder. A failed or cancelled export leaves the files that
+//! were there as they were. Each file is moved as Base_TemporaryFile moves
+//! one: by name, a link replaced, never its target, and what is no regular
+//! file left alone.
+class VELTO_EXPORT Base_TemporaryFolder
+{
+public:
+    //! theTarget is a file-system path (UTF-8 bytes). What exists there is
+    //! mirrored inside as an empty file or folder, so that the writer finds
+    //! the target of the kind it is. On failure IsMade() is false and errno
+    //! tells why.
+    explicit Base_TemporaryFolder (const std::string& theTarget);
+
+    ~Base_TemporaryFolder();
+
+    Base_TemporaryFolder (const Base_TemporaryFolder&) = delete;
+    Base_TemporaryFolder& operator= (const Base_TemporaryFolder&) = delete;
+
+    bool IsMade() const { return !myPath.empty(); }
+
+    //! The folder, empty when it was not made.
+    const std::string& Path() const { return myPath; }
+
+    //! Where the writer writes the target: the folder and the target's name.
+    std::string StagedTarget() const;
+
+    //! Moves what the folder holds onto the target's folder, into folders
+    //! that exist there, and removes it; false, with errno set and the name
+    //! that could not be moved in Failed(), on an error.
+    bool Commit();
+
+    //! Removes the folder and all in it; the target is left as it was.
+    void Discard();
+
+    const std::string& Failed() const { return myFailed; }
+
+    //! Where a file written into a folder that exists now will go: a
+    //! writer names that in its messages, and looks there for a file it
+    //! would replace. Any other path is returned as it is.
+    static std::string Final (const std::string& thePath);
+
+private:
+    bool Merge (const std::string& theFrom, const std::string& theTo);
+
+private:
+    std::string myTarget;
+    std::string myFolder; //!< of the target
+    std::string myName;   //!< of the target
+    std::string myPath;
+    std::string myFailed;
+    unsigned long long myPlaceholder = 0; //!< the inode of the empty stand-in of an existing file
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
