@@ -351,7 +351,11 @@ bool DocumentImpl::Export (const QString& thePath)
         if (!hadFolder && QFileInfo (aFolderPath).isDir()) {
             myNote = "Created the folder " + QFileInfo (thePath).path().toStdString() + " for " + anInfo.fileName().toStdString();
         }
-        const QString aBeside = anExporter->WrittenBeside();
+        // The exporter names the files where they end up, by their full
+        // paths: the user reads them as the output was spelt.
+        QString       aBeside  = anExporter->WrittenBeside();
+        const QString aSpelt   = QFileInfo (thePath).path();
+        aBeside.replace (aFolderPath + QLatin1Char ('/'), aSpelt == QLatin1String (".") ? QString() : aSpelt + QLatin1Char ('/'));
         if (!aBeside.isEmpty()) {
             myNote += (myNote.empty() ? "" : "\n") + aBeside.toStdString();
         }
