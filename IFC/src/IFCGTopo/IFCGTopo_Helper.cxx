@@ -427,29 +427,44 @@ bool HoldsTheVolume (const TopoDS_Shape& theBody, const TopoDS_Shape& theResult,
 }
 
 //! Whether a cut that warned took nothing from theBody although theTool
-//! reaches into it (the centre of the tool's volume lies inside both): the
-//! kernel then hands back the body as it was, valid, with a warning only,
-//! where an edge of an earlier cut meets the tool. Taken as it is, that is
-//! an opening silently not cut.
+//! reaches into it (the centre of the tool's volume, or the centre of
+//! where the boxes of the two meet, lies inside both): the kernel then
+//! hands back the body as it was, valid, with a warning only, where an
+//! edge of an earlier cut meets the tool. Taken as it is, that is an
+//! opening silently not cut. The second point is for a tool that reaches
+//! past the body, as a wall's opening does through each of its layers.
 bool TookNothing (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
 {
     if (!HoldsTheVolume (theBody, theResult, 1e-9)) {
         return false;
     }
+    Bnd_Box aBodyBox;
+    BRepBndLib::Add (theBody, aBodyBox, false);
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
         const TopoDS_Shape& aTool = anIt.Value();
         GProp_GProps        aToolProps;
         if (aTool.Infinite() || (BRepGProp::VolumeProperties (aTool, aToolProps), !(aToolProps.Mass() > 0.))) {
             continue;
         }
-        const gp_Pnt                aCentre = aToolProps.CentreOfMass();
-        BRepClass3d_SolidClassifier aInTool (aTool, aCentre, THE_FUZZY_VALUE);
-        if (aInTool.State() != TopAbs_IN) {
-            continue;
+        std::vector<gp_Pnt> aPoints = { aToolProps.CentreOfMass() };
+        Bnd_Box             aToolBox;
+        BRepBndLib::Add (aTool, aToolBox, false);
+        if (!aBodyBox.IsVoid() && !aToolBox.IsVoid() && !aBodyBox.IsOut (aToolBox)) {
+            double x0, y0, z0, x1, y1, z1, u0, v0, w0, u1, v1, w1;
+            aBodyBox.Get (x0, y0, z0, x1, y1, z1);
+            aToolBox.Get (u0, v0, w0, u1, v1, w1);
+            aPoints.emplace_back (0.5 * (std::max (x0, u0) + std::min (x1, u1)), 0.5 * (std::max (y0, v0) + std::min (y1, v1)),
+                                  0.5 * (std::max (z0, w0) + std::min (z1, w1)));
         }
-        BRepClass3d_SolidClassifier aInBody (theBody, aCentre, THE_FUZZY_VALUE);
-        if (aInBody.State() == TopAbs_IN) {
-            return true;
+        for (const gp_Pnt& aPoint : aPoints) {
+            BRepClass3d_SolidClassifier aInTool (aTool, aPoint, THE_FUZZY_VALUE);
+            if (aInTool.State() != TopAbs_IN) {
+                continue;
+            }
+            BRepClass3d_SolidClassifier aInBody (theBody, aPoint, THE_FUZZY_VALUE);
+            if (aInBody.State() == TopAbs_IN) {
+                return true;
+            }
         }
     }
     return false;
@@ -721,15 +736,21 @@ bool PerformBOP (const TopoDS_Shape& theA,
 
 //! Why theResult, the cut of theBody by theTools, is refused: it missed
 //! what the tools hold or took what they do not; null where nothing shows
-//! it. A cut that warned or took next to nothing is asked for the corners
-//! and pieces the tools hold.
-const char* CutRefusal (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult, bool theHasWarnings)
+//! it. A cut that warned or took next to nothing, or one of several tools
+//! at once (theIsSeveral), is asked for the corners and pieces the tools
+//! hold; one that parted the body for the pieces. Of openings overlapping,
+//! each end a hair from the faces, the kernel's cut of several at once can
+//! keep what one holds, as a piece of its own or joined to the body, where
+//! the cut of each alone takes it: valid, and without a warning.
+const char* CutRefusal (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult, bool theHasWarnings,
+                        bool theIsSeveral = false)
 {
-    const bool  isHeldAsked = theHasWarnings || TookNextToNothing (theBody, theResult);
+    const bool  isHeldAsked = theHasWarnings || theIsSeveral || TookNextToNothing (theBody, theResult);
     const bool  isTookNothing = theHasWarnings && TookNothing (theBody, theTools, theResult);
+    const bool  isPieceAsked = isHeldAsked || NbSolids (theResult) > NbSolids (theBody);
     CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theBody, theTools, theResult, isHeldAsked);
-    aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isHeldAsked && !isTookNothing && KeepsAHeldPiece (theResult, theTools));
-    if (const char* aMissed = isHeldAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
+    aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isPieceAsked && !isTookNothing && KeepsAHeldPiece (theResult, theTools));
+    if (const char* aMissed = isPieceAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
         return aMissed;
     }
     return aFates.TakesAFreeCorner ? "the cut took a part of the body that the tool does not hold" : nullptr;
@@ -1709,7 +1730,7 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     // Refused as a whole: the openings are then cut one by one, and the
     // one the kernel leaves uncut is told; so too where the body holds a
     // dropped trace of a pinch, which the cut of each opening holds again.
-    if (IFCGTopo_HelperLocal::CutRefusal (theA, theTools, aShape, aCut.HasWarnings())
+    if (IFCGTopo_HelperLocal::CutRefusal (theA, theTools, aShape, aCut.HasWarnings(), theTools.Extent() > 1)
         || (aCut.HasWarnings() && !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
         return false;
     }
