@@ -1041,7 +1041,10 @@ TEST (IFC_GeneratedCuts, CutAcrossAPinchTakesAllItShould)
 // other from 0.01 outside to 0.0001 short. The kernel's cut of the L's at
 // once kept what the second holds as a solid of its own, valid and without
 // a warning (0.672 m3 where the exact cut leaves 0.557): it is refused and
-// the two cut one by one.
+// the two cut one by one. So too two generated slabs whose openings the
+// kernel cut at once with a warning: of one (seed 2993) it left a sliver
+// of 580 mm3 for 3.54 m3, of the other (seed 4615) it took 15 cm3 where
+// the openings hold 0.29 m3.
 TEST (IFC_GeneratedCuts, OverlappingOpeningsAHairPastAndShort)
 {
     const auto Opening = [] (double theX, double theY, double theWidth, double theHeight, double theBefore, double theDepth) {
@@ -1068,10 +1071,12 @@ TEST (IFC_GeneratedCuts, OverlappingOpeningsAHairPastAndShort)
             aCases.emplace_back ("slab, 0.01 past, " + std::to_string (aShort) + " short" + (isMetres ? ", m" : ", mm"), aSlab);
         }
     }
-    IFCGC::Generator aGenerator (297u);
-    IFCGC::Element   aWall = aGenerator.Make();
-    aGenerator.AddHairOpening (aWall);
-    aCases.emplace_back ("generated wall of two L's (seed 297)", aWall);
+    for (const unsigned aSeed : { 297u, 2993u, 4615u }) {
+        IFCGC::Generator aGenerator (aSeed);
+        IFCGC::Element   anElement = aGenerator.Make();
+        aGenerator.AddHairOpening (anElement);
+        aCases.emplace_back ("generated, seed " + std::to_string (aSeed), anElement);
+    }
     for (const auto& aCase : aCases) {
         for (const bool isConcurrent : { false, true }) {
             const IFCGC::Outcome anOutcome = IFCGC::Check (aCase.second, isConcurrent);
