@@ -571,10 +571,10 @@ bool KeepsAHeldPiece (const TopoDS_Shape& theResult, const TopTools_ListOfShape&
     return false;
 }
 
-//! Whether the cut of theBody by theTools, which warned or took several
-//! at once, kept what a tool holds (one of its ReachPoints inside the tool
-//! and the body, clear of the faces of both, is inside theResult), or took
-//! more than all the tools hold. The kernel's fuzzy value, joining the
+//! Whether the cut of theBody by several theTools at once (openings) kept
+//! what a tool holds (one of its ReachPoints inside the tool and the body,
+//! clear of the faces of both, is inside theResult), or took more than all
+//! the tools hold. The kernel's fuzzy value, joining the
 //! ends of openings a hair from the faces and from each other, can leave
 //! an opening uncut with a warning, or take all of a slab but a sliver.
 //! Looked for in the first THE_MAX_HELD_PIECES tools.
@@ -795,7 +795,9 @@ bool PerformBOP (const TopoDS_Shape& theA,
 //! what the tools hold or took what they do not; null where nothing shows
 //! it. A cut that warned or took next to nothing, or one of several tools
 //! at once (theIsSeveral), is asked for the corners and pieces the tools
-//! hold; one that parted the body for the pieces. Of openings overlapping,
+//! hold; one that parted the body for the pieces; one of several tools for
+//! a point of each tool's reach and for what they hold together (tools of
+//! a volume told, as openings are). Of openings overlapping,
 //! each end a hair from the faces, the kernel's cut of several at once can
 //! keep what one holds, as a piece of its own or joined to the body, where
 //! the cut of each alone takes it: valid, and without a warning.
@@ -813,7 +815,7 @@ const char* CutRefusal (const TopoDS_Shape& theBody, const TopTools_ListOfShape&
     if (aFates.TakesAFreeCorner) {
         return "the cut took a part of the body that the tool does not hold";
     }
-    return theHasWarnings || theIsSeveral ? MissedOrOvercut (theBody, theTools, theResult) : nullptr;
+    return theIsSeveral ? MissedOrOvercut (theBody, theTools, theResult) : nullptr;
 }
 
 //! Why theShape, the operation on theA and theB, is refused: a cut that
