@@ -7,8 +7,10 @@
 //   structure  ReadFile + Transfer with delayed conversion and every
 //              element's property table read, against OpenModel +
 //              properties.getSpatialStructure(id, true).
-// Files: the four of the shared test data and a model of 20 copies of
-// AC14-FZK-Haus.ifc written by ifc_make_large.py into a temporary folder.
+// Files: the four of the shared test data, a model of 20 copies of
+// AC14-FZK-Haus.ifc written by ifc_make_large.py and two slabs of 70 parts
+// voided by 65 openings (boxes, and faceted prisms of 32 sides) written by
+// ifc_make_parts.py, into a temporary folder.
 //
 //   build/bench/bench/bench_IFCRead [--runs N] [--threads 1,8] [file...]
 
@@ -140,6 +142,17 @@ static std::string MakeCopies()
     return std::system (aCommand.c_str()) == 0 ? aPath : std::string();
 }
 
+//! A slab of 70 parts voided by 65 openings, in the temporary folder: the
+//! openings extrusions of a box, or faceted prisms of theSides sides.
+static std::string MakeParts (int theSides)
+{
+    const std::string aPath = std::string (std::getenv ("TMPDIR") ? std::getenv ("TMPDIR") : "/tmp") + "/velto-bench-parts"
+                            + std::to_string (theSides) + "-" + std::to_string (::getpid()) + ".ifc";
+    const std::string aCommand = "python3 " + Quoted (Root() + "/IFC/bench/ifc_make_parts.py") + " " + Quoted (aPath) + " 7 10 65 "
+                               + std::to_string (theSides);
+    return std::system (aCommand.c_str()) == 0 ? aPath : std::string();
+}
+
 } // namespace IFCReadBench
 
 int main (int argc, char** argv)
@@ -156,7 +169,7 @@ int main (int argc, char** argv)
     int                      aRuns = 3;
     std::vector<int>         aThreads = { 1, 8 };
     std::vector<std::string> aFiles;
-    std::string              aCopies;
+    std::vector<std::string> aMade;
     for (int i = 1; i < argc; ++i) {
         const std::string anArg = argv[i];
         if (anArg == "--runs" && i + 1 < argc) {
@@ -174,9 +187,11 @@ int main (int argc, char** argv)
         for (const char* aName : { "AC14-FZK-Haus.ifc", "House.ifc", "Roof-01_BCAD.ifc", "SmallModelIfc2x3.ifc" }) {
             aFiles.push_back (VeltoBench::DataPath (std::string ("ifc/") + aName));
         }
-        aCopies = IFCReadBench::MakeCopies();
-        if (!aCopies.empty()) {
-            aFiles.push_back (aCopies);
+        for (const std::string& aPath : { IFCReadBench::MakeCopies(), IFCReadBench::MakeParts (0), IFCReadBench::MakeParts (32) }) {
+            if (!aPath.empty()) {
+                aFiles.push_back (aPath);
+                aMade.push_back (aPath);
+            }
         }
     }
     const std::string anOut = std::string (std::getenv ("TMPDIR") ? std::getenv ("TMPDIR") : "/tmp") + "/velto-bench-out-"
@@ -203,8 +218,8 @@ int main (int argc, char** argv)
             }
         }
     }
-    if (!aCopies.empty()) {
-        ::unlink (aCopies.c_str());
+    for (const std::string& aPath : aMade) {
+        ::unlink (aPath.c_str());
     }
     return 0;
 }

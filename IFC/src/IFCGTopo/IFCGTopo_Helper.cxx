@@ -429,30 +429,54 @@ bool HoldsTheVolume (const TopoDS_Shape& theBody, const TopoDS_Shape& theResult,
     return std::abs (aResult.Mass() - aBody.Mass()) <= theShare * std::abs (aBody.Mass());
 }
 
+//! Points of theTool's volume that may lie in theBody (of box theBodyBox):
+//! the centre of the tool's volume, and the centre of where the boxes of
+//! the two meet, for a tool that reaches past the body, as a wall's
+//! opening does through each of its layers. theVolume receives the tool's.
+std::vector<gp_Pnt> ReachPoints (const Bnd_Box& theBodyBox, const TopoDS_Shape& theTool, double& theVolume)
+{
+    GProp_GProps aToolProps;
+    theVolume = 0.;
+    if (theTool.Infinite() || (BRepGProp::VolumeProperties (theTool, aToolProps), !(aToolProps.Mass() > 0.))) {
+        return std::vector<gp_Pnt>();
+    }
+    theVolume = aToolProps.Mass();
+    std::vector<gp_Pnt> aPoints = { aToolProps.CentreOfMass() };
+    Bnd_Box             aToolBox;
+    BRepBndLib::Add (theTool, aToolBox, false);
+    if (!theBodyBox.IsVoid() && !aToolBox.IsVoid() && !theBodyBox.IsOut (aToolBox)) {
+        double x0, y0, z0, x1, y1, z1, u0, v0, w0, u1, v1, w1;
+        theBodyBox.Get (x0, y0, z0, x1, y1, z1);
+        aToolBox.Get (u0, v0, w0, u1, v1, w1);
+        aPoints.emplace_back (0.5 * (std::max (x0, u0) + std::min (x1, u1)), 0.5 * (std::max (y0, v0) + std::min (y1, v1)),
+                              0.5 * (std::max (z0, w0) + std::min (z1, w1)));
+    }
+    return aPoints;
+}
+
 //! Whether a cut that warned took nothing from theBody although theTool
-//! reaches into it (the centre of the tool's volume lies inside both): the
-//! kernel then hands back the body as it was, valid, with a warning only,
-//! where an edge of an earlier cut meets the tool. Taken as it is, that is
-//! an opening silently not cut.
+//! reaches into it (one of its ReachPoints lies inside both): the kernel
+//! then hands back the body as it was, valid, with a warning only, where
+//! an edge of an earlier cut meets the tool. Taken as it is, that is an
+//! opening silently not cut.
 bool TookNothing (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
 {
     if (!HoldsTheVolume (theBody, theResult, 1e-9)) {
         return false;
     }
+    Bnd_Box aBodyBox;
+    BRepBndLib::Add (theBody, aBodyBox, false);
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
-        const TopoDS_Shape& aTool = anIt.Value();
-        GProp_GProps        aToolProps;
-        if (aTool.Infinite() || (BRepGProp::VolumeProperties (aTool, aToolProps), !(aToolProps.Mass() > 0.))) {
-            continue;
-        }
-        const gp_Pnt                aCentre = aToolProps.CentreOfMass();
-        BRepClass3d_SolidClassifier aInTool (aTool, aCentre, THE_FUZZY_VALUE);
-        if (aInTool.State() != TopAbs_IN) {
-            continue;
-        }
-        BRepClass3d_SolidClassifier aInBody (theBody, aCentre, THE_FUZZY_VALUE);
-        if (aInBody.State() == TopAbs_IN) {
-            return true;
+        double aVolume = 0.;
+        for (const gp_Pnt& aPoint : ReachPoints (aBodyBox, anIt.Value(), aVolume)) {
+            BRepClass3d_SolidClassifier aInTool (anIt.Value(), aPoint, THE_FUZZY_VALUE);
+            if (aInTool.State() != TopAbs_IN) {
+                continue;
+            }
+            BRepClass3d_SolidClassifier aInBody (theBody, aPoint, THE_FUZZY_VALUE);
+            if (aInBody.State() == TopAbs_IN) {
+                return true;
+            }
         }
     }
     return false;
@@ -548,6 +572,54 @@ bool KeepsAHeldPiece (const TopoDS_Shape& theResult, const TopTools_ListOfShape&
         }
     }
     return false;
+}
+
+//! Whether the cut of theBody by several theTools at once (openings) kept
+//! what a tool holds (one of its ReachPoints inside the tool and the body,
+//! clear of the faces of both, is inside theResult), or took more than all
+//! the tools hold. The kernel's fuzzy value, joining the
+//! ends of openings a hair from the faces and from each other, can leave
+//! an opening uncut with a warning, or take all of a slab but a sliver.
+//! Looked for in the first THE_MAX_HELD_PIECES tools.
+const char* MissedOrOvercut (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
+{
+    const double aGap = 2. * THE_FUZZY_VALUE;
+    Bnd_Box      aBodyBox;
+    BRepBndLib::Add (theBody, aBodyBox, false);
+    double anAll = 0.;
+    int    aNbLooked = 0;
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+        const TopoDS_Shape& aTool = anIt.Value();
+        double              aVolume = 0.;
+        const std::vector<gp_Pnt> aPoints = ReachPoints (aBodyBox, aTool, aVolume);
+        if (aVolume <= 0.) {
+            // A tool of no volume told: no bound on what the cut takes.
+            anAll = Precision::Infinite();
+            continue;
+        }
+        anAll += aVolume;
+        if (aNbLooked++ >= THE_MAX_HELD_PIECES) {
+            continue;
+        }
+        for (const gp_Pnt& aPoint : aPoints) {
+            BRepClass3d_SolidClassifier aInTool (aTool, aPoint, aGap);
+            BRepClass3d_SolidClassifier aInBody (theBody, aPoint, aGap);
+            if (aInTool.State() != TopAbs_IN || aInBody.State() != TopAbs_IN) {
+                continue;
+            }
+            BRepClass3d_SolidClassifier aInResult (theResult, aPoint, THE_FUZZY_VALUE);
+            if (aInResult.State() == TopAbs_IN && IsClearOfFaces (aPoint, aTool, aGap) && IsClearOfFaces (aPoint, theBody, aGap)) {
+                return "the cut kept a part of the body that the tool holds";
+            }
+        }
+    }
+    GProp_GProps aBody, aResult;
+    BRepGProp::VolumeProperties (theBody, aBody);
+    BRepGProp::VolumeProperties (theResult, aResult);
+    if (aBody.Mass() - aResult.Mass() > anAll + 1e-6 * std::abs (aBody.Mass()) + 1.) {
+        return "the cut took a part of the body that the tool does not hold";
+    }
+    return nullptr;
 }
 
 //! What a cut did with the corners of its body that tell a lost or kept
@@ -724,18 +796,29 @@ bool PerformBOP (const TopoDS_Shape& theA,
 
 //! Why theResult, the cut of theBody by theTools, is refused: it missed
 //! what the tools hold or took what they do not; null where nothing shows
-//! it. A cut that warned or took next to nothing is asked for the corners
-//! and pieces the tools hold.
-const char* CutRefusal (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult, bool theHasWarnings)
+//! it. A cut that warned or took next to nothing, or one of several tools
+//! at once (theIsSeveral), is asked for the corners and pieces the tools
+//! hold; one that parted the body for the pieces; one of several tools for
+//! a point of each tool's reach and for what they hold together (tools of
+//! a volume told, as openings are). Of openings overlapping,
+//! each end a hair from the faces, the kernel's cut of several at once can
+//! keep what one holds, as a piece of its own or joined to the body, where
+//! the cut of each alone takes it: valid, and without a warning.
+const char* CutRefusal (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult, bool theHasWarnings,
+                        bool theIsSeveral = false)
 {
-    const bool  isHeldAsked = theHasWarnings || TookNextToNothing (theBody, theResult);
+    const bool  isHeldAsked = theHasWarnings || theIsSeveral || TookNextToNothing (theBody, theResult);
     const bool  isTookNothing = theHasWarnings && TookNothing (theBody, theTools, theResult);
+    const bool  isPieceAsked = isHeldAsked || NbSolids (theResult) > NbSolids (theBody);
     CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theBody, theTools, theResult, isHeldAsked);
-    aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isHeldAsked && !isTookNothing && KeepsAHeldPiece (theResult, theTools));
-    if (const char* aMissed = isHeldAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
+    aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isPieceAsked && !isTookNothing && KeepsAHeldPiece (theResult, theTools));
+    if (const char* aMissed = isPieceAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
         return aMissed;
     }
-    return aFates.TakesAFreeCorner ? "the cut took a part of the body that the tool does not hold" : nullptr;
+    if (aFates.TakesAFreeCorner) {
+        return "the cut took a part of the body that the tool does not hold";
+    }
+    return theIsSeveral ? MissedOrOvercut (theBody, theTools, theResult) : nullptr;
 }
 
 //! Why theShape, the operation on theA and theB, is refused: a cut that
@@ -1766,7 +1849,7 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
     // Refused as a whole: the openings are then cut one by one, and the
     // one the kernel leaves uncut is told; so too where the body holds a
     // dropped trace of a pinch, which the cut of each opening holds again.
-    if (IFCGTopo_HelperLocal::CutRefusal (theA, theTools, aShape, aCut.HasWarnings())
+    if (IFCGTopo_HelperLocal::CutRefusal (theA, theTools, aShape, aCut.HasWarnings(), theTools.Extent() > 1)
         || (aCut.HasWarnings() && !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
         return false;
     }

@@ -707,10 +707,39 @@ void IFCModelG_BRepRepresentationProvider::TellEmptied (const char* theCause, co
 
 IFCModelG_BRepRepresentationProvider::ConversionResult
 IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& theOpening, const velto::Base_ProgressStatus& theStatus,
-                                                      Base_ProgressScope& theScope) const
+                                                      Base_ProgressScope& theScope, const Bnd_Box* theReach) const
 {
     ConversionResult aResult = Convert (theOpening.Item, theOpening.Precision, theStatus, theScope, nullptr);
-    if (!aResult.Shape.IsNull() && !dynamic_cast<const IFCSchema_IfcSweptAreaSolid*> (theOpening.Item.get())) {
+    const auto       aTell = [&] {
+        if (aResult.Shape.IsNull() && aResult.Generator) {
+            // An opening is no body: the element it voids stands as it is.
+            const std::string aText = "The opening #" + std::to_string (theOpening.Opening) + " of the element #" + std::to_string (myElement)
+                                    + " could not be converted: the element is kept without its cut";
+            aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theOpening.Item.get()), aText.c_str());
+            aResult.Generator.reset();
+        }
+    };
+    if (aResult.Shape.IsNull()) {
+        aTell();
+        return aResult;
+    }
+    // An opening that cannot be placed cuts nothing rather than the wrong
+    // place.
+    TopoDS_Shape aMoved;
+    IFCModelG_BRRP_Guard ("Placing an opening", [&] {
+        aMoved = BRepBuilderAPI_Transform (aResult.Shape, theOpening.Transformation, false).Shape();
+    });
+    aResult.Shape = aMoved;
+    if (aMoved.IsNull()) {
+        return aResult;
+    }
+    BRepBndLib::Add (aMoved, aResult.Box, false);
+    if (theReach && !theReach->IsVoid() && !aResult.Box.IsVoid() && theReach->IsOut (aResult.Box)) {
+        // Away from every body: the cut would leave each as it is.
+        aResult.Shape.Nullify();
+        return aResult;
+    }
+    if (!dynamic_cast<const IFCSchema_IfcSweptAreaSolid*> (theOpening.Item.get())) {
         // An opening is the volume it bounds, whichever way its faces look:
         // one bounded inside out would add itself to the element, or take
         // all but itself; one of a closed shell, not made a solid, would
@@ -719,25 +748,7 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
         IFCModelG_BRRP_Guard (
             "Turning an opening outward", [&] { aResult.Shape = IFCGTopo_Helper::OutwardVolume (aResult.Shape); },
             "the opening stays as it was read");
-    }
-    if (aResult.Shape.IsNull() && aResult.Generator) {
-        // An opening is no body: the element it voids stands as it is.
-        const std::string aText = "The opening #" + std::to_string (theOpening.Opening) + " of the element #" + std::to_string (myElement)
-                                + " could not be converted: the element is kept without its cut";
-        aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theOpening.Item.get()), aText.c_str());
-        aResult.Generator.reset();
-    }
-    if (!aResult.Shape.IsNull()) {
-        // An opening that cannot be placed cuts nothing rather than the
-        // wrong place.
-        TopoDS_Shape aMoved;
-        IFCModelG_BRRP_Guard ("Placing an opening", [&] {
-            aMoved = BRepBuilderAPI_Transform (aResult.Shape, theOpening.Transformation, false).Shape();
-        });
-        aResult.Shape = aMoved;
-        if (!aMoved.IsNull()) {
-            BRepBndLib::Add (aMoved, aResult.Box, false);
-        }
+        aTell();
     }
     return aResult;
 }
@@ -878,10 +889,23 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
                 aBodies[i] = ConvertBody (myBodies[i], theStatus, aStep);
             }
         };
+        // The bodies' box, once they are converted: the openings of an
+        // aggregate come to each of its parts, and each part meets few.
+        Bnd_Box aReach;
+        auto    aReachStep = [&] {
+            for (const ConversionResult& aBody : aBodies) {
+                if (!aBody.Shape.IsNull()) {
+                    BRepBndLib::Add (aBody.Shape, aReach, false);
+                }
+            }
+            if (!aReach.IsVoid()) {
+                aReach.Enlarge (2. * IFCModelG_BRRP_TheCutGap);
+            }
+        };
         auto anOpeningStep = [&] (size_t i) {
             if (!theStatus.WasCanceled()) {
                 Base_ProgressScope aStep (aScope, 1.f);
-                anOpenings[i] = ConvertOpening (myOpenings[i], theStatus, aStep);
+                anOpenings[i] = ConvertOpening (myOpenings[i], theStatus, aStep, &aReach);
             }
         };
         auto aCutStep = [&] (size_t i) {
@@ -917,6 +941,9 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
             for (size_t i = 0; i < aNbBodies; ++i) {
                 aBodyStep (i);
             }
+            if (aNbOpenings > 0) {
+                aReachStep();
+            }
             for (size_t i = 0; i < aNbOpenings; ++i) {
                 anOpeningStep (i);
             }
@@ -948,6 +975,9 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
                     }
                 },
                 tbb::simple_partitioner(), aContext);
+            if (aNbOpenings > 0) {
+                aReachStep();
+            }
             aLoop (aNbOpenings, anOpeningStep);
             aLoop (aNbBodies, aCutStep);
         }

@@ -109,8 +109,12 @@ public:
 
     ConversionResult ConvertBody (const BodySourceType& theBody, const velto::Base_ProgressStatus& theStatus,
                                   Base_ProgressScope& theScope) const;
+    //! The opening converted and placed; one whose box lies out of
+    //! theReach (the box of the bodies it may cut, when given) comes back
+    //! empty, the work of turning it outward spared: a slab of 70 parts
+    //! converts each of its openings for each part, which meets few.
     ConversionResult ConvertOpening (const OpeningSourceType& theOpening, const velto::Base_ProgressStatus& theStatus,
-                                     Base_ProgressScope& theScope) const;
+                                     Base_ProgressScope& theScope, const Bnd_Box* theReach = nullptr) const;
 
 private:
     //! theFailure is recorded on the item when it cannot be converted;

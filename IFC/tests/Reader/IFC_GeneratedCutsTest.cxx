@@ -22,6 +22,7 @@
 #include <ModelData_Transformation.hxx>
 
 #include <BRepAlgoAPI_Common.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -40,6 +41,7 @@
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 
@@ -80,6 +82,16 @@ std::string Real (double theValue)
 //! A closed polygon in a placement's XY plane, millimetres.
 typedef std::vector<gp_XY> Polygon;
 
+//! The signed area of a polygon, positive counterclockwise.
+double Area (const Polygon& thePolygon)
+{
+    double anArea = 0.;
+    for (size_t k = 0; k < thePolygon.size(); ++k) {
+        anArea += thePolygon[k].Crossed (thePolygon[(k + 1) % thePolygon.size()]);
+    }
+    return 0.5 * anArea;
+}
+
 Polygon Rectangle (double theX0, double theY0, double theX1, double theY1)
 {
     return { gp_XY (theX0, theY0), gp_XY (theX1, theY0), gp_XY (theX1, theY1), gp_XY (theX0, theY1) };
@@ -105,6 +117,7 @@ struct Opening
     gp_XY   Centre;
     double  Width = 0., Height = 0.;
     double  Depth = 0.;
+    double  Before = 0.;    //!< how far before the face it starts from (less than 0: inside it)
     std::string Kind;
 };
 
@@ -140,6 +153,12 @@ struct Element
     //! When set, the body is this polygon of the XY plane extruded by
     //! SizeZ, not the box of SizeX and SizeY.
     Polygon                Outline;
+    //! Where the element is written as an aggregate of parts (an element's
+    //! layers, each clipped as the element is), the bounds of each across
+    //! its thickness (a wall's Y, a slab's Z), in order; the element's
+    //! openings void it, and so each part. Only a box body is drawn with
+    //! layers (the polygon bodies are never), and so only a box is parted.
+    std::vector<double>    Layers;
 
     std::string Kind() const
     {
@@ -151,9 +170,12 @@ struct Element
         for (const Recess& aRecess : Recesses) {
             isArc = isArc || aRecess.Radius > 0.;
         }
+        const bool hasHair = std::any_of (Openings.begin(), Openings.end(), [] (const Opening& theOpening) { return theOpening.Kind == "hair"; });
         const std::string aBody = std::string (!Outline.empty() ? "concave polygon" : IsSlab ? "slab" : "wall")
                                   + (Clips.empty() ? "" : isBounded ? " clipped (bounded)" : " clipped");
-        return aBody + (Recesses.empty() ? "" : isArc ? ", arc-profile difference" : ", difference") + (Openings.empty() ? "" : ", openings") + (InMetres ? ", m" : ", mm");
+        const std::string aParts = Layers.empty() ? "" : ", parts";
+        return aBody + aParts + (Recesses.empty() ? "" : isArc ? ", arc-profile difference" : ", difference")
+             + (Openings.empty() ? "" : hasHair ? ", hair openings" : ", openings") + (InMetres ? ", m" : ", mm");
     }
 };
 
@@ -212,6 +234,58 @@ public:
             anElement.Openings.push_back (MakeOpening (anElement));
         }
         return anElement;
+    }
+
+    //! With some chance, theElement written as an aggregate of two or three
+    //! layers across its thickness, as walls and slabs of layered
+    //! materials are. Drawn after Make, which it leaves as it was.
+    void AddParts (Element& theElement)
+    {
+        if (!Chance (0.3)) {
+            return;
+        }
+        const double aFrom = theElement.IsSlab ? 0. : -0.5 * theElement.SizeY;
+        const double aThickness = theElement.IsSlab ? theElement.SizeZ : theElement.SizeY;
+        const int    aNbLayers = Int (2, 3);
+        theElement.Layers = { aFrom };
+        for (int i = 1; i < aNbLayers; ++i) {
+            theElement.Layers.push_back (aFrom + 5. * std::round ((i + Uniform (-0.3, 0.3)) / aNbLayers * aThickness / 5.));
+        }
+        theElement.Layers.push_back (aFrom + aThickness);
+        std::sort (theElement.Layers.begin(), theElement.Layers.end());
+        theElement.Layers.erase (std::unique (theElement.Layers.begin(), theElement.Layers.end()), theElement.Layers.end());
+    }
+
+    //! With some chance, an opening through theElement overlapping its last
+    //! one through it, each end a hair (0.01 or 0.0001) past or short of
+    //! the face, or flush with it; the last opening's ends made so as well
+    //! half of the time. Drawn after Make, which it leaves as it was.
+    void AddHairOpening (Element& theElement)
+    {
+        if (theElement.Openings.empty() || theElement.Openings.back().Kind == "blind" || !Chance (0.4)) {
+            return;
+        }
+        const double   aThickness = theElement.IsSlab ? theElement.SizeZ : theElement.SizeY;
+        const double   THE_HAIRS[] = { 0.01, -0.01, 0.0001, -0.0001, 0. };
+        const auto     aHair = [&] { return THE_HAIRS[Int (0, 4)]; };
+        const auto     aMadeHair = [&] (Opening& theOpening, double theBefore, double theAfter) {
+            const gp_Vec anInto (theOpening.Placement.Direction());
+            theOpening.Placement.SetLocation (theOpening.Placement.Location().Translated (anInto * (theOpening.Before - theBefore)));
+            theOpening.Before = theBefore;
+            theOpening.Depth = theBefore + aThickness + theAfter;
+            theOpening.Kind = "hair";
+        };
+        Opening& aLast = theElement.Openings.back();
+        if (Chance (0.5)) {
+            aMadeHair (aLast, aHair(), aHair());
+        }
+        Opening anOpening = aLast;
+        const gp_XY aShift (Grid (-0.8 * aLast.Width, 0.8 * aLast.Width), Chance (0.5) ? 0. : Grid (-0.8 * aLast.Height, 0.8 * aLast.Height));
+        for (gp_XY& aPoint : anOpening.Profile) {
+            aPoint += aShift;
+        }
+        aMadeHair (anOpening, aHair(), aHair());
+        theElement.Openings.push_back (anOpening);
     }
 
 private:
@@ -346,6 +420,7 @@ private:
         anOpening.Width = aWidth;
         anOpening.Height = aHeight;
         anOpening.Depth = aDepth;
+        anOpening.Before = aBefore;
         anOpening.IsRectangle = Chance (0.6);
         anOpening.Centre = gp_XY (aU + 0.5 * aWidth, aV + 0.5 * aHeight);
         if (anOpening.IsRectangle) {
@@ -516,23 +591,86 @@ public:
              "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
              "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n";
         const int aPlacement = Place (31, myElement.Placement);
-        // The element's body: its rectangle centred on (L/2, 0), extruded up.
+        const int anElement = myElement.Layers.empty() ? Product (aPlacement, Body (0., 0.)) : Product (aPlacement, 0);
+        std::string aContained = "#" + std::to_string (anElement);
+        if (!myElement.Layers.empty()) {
+            // Each layer a part of the element, placed where it is.
+            std::string aParts;
+            for (size_t i = 0; i + 1 < myElement.Layers.size(); ++i) {
+                const int aShape = Body (myElement.Layers[i], myElement.Layers[i + 1]);
+                const int aPartPlace = Next();
+                o << "#" << aPartPlace << "=IFCLOCALPLACEMENT(#" << aPlacement << ",#21);\n";
+                const int aPart = Next();
+                o << "#" << aPart << "=IFCBUILDINGELEMENTPART('p" << aPart << "',$,'Layer',$,$,#" << aPartPlace << ",#" << aShape << ",$);\n";
+                aParts += (aParts.empty() ? "#" : ",#") + std::to_string (aPart);
+            }
+            o << "#" << Next() << "=IFCRELAGGREGATES('a1',$,$,$,#" << anElement << ",(" << aParts << "));\n";
+        }
+        for (const Opening& anOpening : myElement.Openings) {
+            std::string aProfileRef;
+            if (anOpening.IsRectangle) {
+                const gp_XY aCentre = (anOpening.Profile[0] + anOpening.Profile[2]) * 0.5;
+                const std::string anOrigin = Point2d (aCentre);
+                const int         aPlace = Next();
+                o << "#" << aPlace << "=IFCAXIS2PLACEMENT2D(" << anOrigin << ",$);\n";
+                aProfileRef = "#" + std::to_string (Next());
+                o << aProfileRef << "=IFCRECTANGLEPROFILEDEF(.AREA.,$,#" << aPlace << "," << Length (anOpening.Width) << ","
+                  << Length (anOpening.Height) << ");\n";
+            } else {
+                const std::string aPolyline = Polyline (anOpening.Profile);
+                aProfileRef = "#" + std::to_string (Next());
+                o << aProfileRef << "=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$," << aPolyline << ");\n";
+            }
+            const int aSolid = Next();
+            o << "#" << aSolid << "=IFCEXTRUDEDAREASOLID(" << aProfileRef << ",#21,#23," << Length (anOpening.Depth) << ");\n";
+            const int anOpeningShape = Shape (aSolid, "SweptSolid");
+            const int anOpeningPlace = Place (aPlacement, anOpening.Placement);
+            const int anOpeningElement = Next();
+            o << "#" << anOpeningElement << "=IFCOPENINGELEMENT('o" << anOpeningElement << "',$,'O',$,$,#" << anOpeningPlace << ",#"
+              << anOpeningShape << ",$);\n";
+            o << "#" << Next() << "=IFCRELVOIDSELEMENT('v" << anOpeningElement << "',$,$,$,#" << anElement << ",#" << anOpeningElement
+              << ");\n";
+            aContained += ",#" + std::to_string (anOpeningElement);
+        }
+        o << "#" << Next() << "=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(" << aContained << "),#30);\n";
+        o << "ENDSEC;\nEND-ISO-10303-21;\n";
+        return o.str();
+    }
+
+    //! The element's body (theFrom == theTo) or a layer's, clipped and cut
+    //! as the element is: its product definition shape.
+    int Body (double theFrom, double theTo)
+    {
+        std::ostringstream& o = myText;
+        // The element's body: its outline, or its rectangle centred on
+        // (L/2, 0), extruded up; a layer's, between theFrom and theTo across
+        // the thickness.
         // A record's parameters are written before it: each adds its own lines.
-        int aProfile = 0;
+        int         aProfile = 0;
+        std::string aBodyPosition = "#21";
+        double      aDepth = myElement.SizeZ;
         if (!myElement.Outline.empty()) {
+            // A polygon body is never drawn with layers: it is written whole.
             const std::string aPolyline = Polyline (myElement.Outline);
             aProfile = Next();
             o << "#" << aProfile << "=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$," << aPolyline << ");\n";
         } else {
-            const std::string aProfileOrigin = Point2d (gp_XY (0.5 * myElement.SizeX, 0.));
+            const bool        isLayer = theFrom < theTo;
+            const bool        isSlabLayer = isLayer && myElement.IsSlab;
+            const double      aWidth = isLayer && !myElement.IsSlab ? theTo - theFrom : myElement.SizeY;
+            const std::string aProfileOrigin = Point2d (gp_XY (0.5 * myElement.SizeX, isLayer && !myElement.IsSlab ? 0.5 * (theFrom + theTo) : 0.));
             const int         aProfilePlace = Next();
             o << "#" << aProfilePlace << "=IFCAXIS2PLACEMENT2D(" << aProfileOrigin << ",$);\n";
             aProfile = Next();
             o << "#" << aProfile << "=IFCRECTANGLEPROFILEDEF(.AREA.,$,#" << aProfilePlace << "," << Length (myElement.SizeX) << ","
-              << Length (myElement.SizeY) << ");\n";
+              << Length (aWidth) << ");\n";
+            if (isSlabLayer) {
+                aBodyPosition = Axis (gp_Ax3 (gp_Pnt (0., 0., theFrom), gp::DZ(), gp::DX()));
+                aDepth = theTo - theFrom;
+            }
         }
         int anItem = Next();
-        o << "#" << anItem << "=IFCEXTRUDEDAREASOLID(#" << aProfile << ",#21,#23," << Length (myElement.SizeZ) << ");\n";
+        o << "#" << anItem << "=IFCEXTRUDEDAREASOLID(#" << aProfile << "," << aBodyPosition << ",#23," << Length (aDepth) << ");\n";
         for (const HalfSpace& aClip : myElement.Clips) {
             const std::string aPlaneAxis = Axis (aClip.Plane);
             const int         aPlane = Next();
@@ -576,43 +714,21 @@ public:
             o << "#" << aResult << "=IFCBOOLEANRESULT(.DIFFERENCE.,#" << anItem << ",#" << aSolid << ");\n";
             anItem = aResult;
         }
-        const int aShape = Shape (anItem, !myElement.Recesses.empty() ? "CSG" : myElement.Clips.empty() ? "SweptSolid" : "Clipping");
-        const int anElement = Next();
+        return Shape (anItem, !myElement.Recesses.empty() ? "CSG" : myElement.Clips.empty() ? "SweptSolid" : "Clipping");
+    }
+
+    //! The element placed by thePlacement, of the shape theShape (none when 0).
+    int Product (int thePlacement, int theShape)
+    {
+        std::ostringstream& o = myText;
+        const std::string   aShape = theShape ? "#" + std::to_string (theShape) : std::string ("$");
+        const int           anElement = Next();
         if (myElement.IsSlab) {
-            o << "#" << anElement << "=IFCSLAB('e1',$,'E',$,$,#" << aPlacement << ",#" << aShape << ",$,.FLOOR.);\n";
+            o << "#" << anElement << "=IFCSLAB('e1',$,'E',$,$,#" << thePlacement << "," << aShape << ",$,.FLOOR.);\n";
         } else {
-            o << "#" << anElement << "=IFCWALL('e1',$,'E',$,$,#" << aPlacement << ",#" << aShape << ",$);\n";
+            o << "#" << anElement << "=IFCWALL('e1',$,'E',$,$,#" << thePlacement << "," << aShape << ",$);\n";
         }
-        std::string aContained = "#" + std::to_string (anElement);
-        for (const Opening& anOpening : myElement.Openings) {
-            std::string aProfileRef;
-            if (anOpening.IsRectangle) {
-                const gp_XY aCentre = (anOpening.Profile[0] + anOpening.Profile[2]) * 0.5;
-                const std::string anOrigin = Point2d (aCentre);
-                const int         aPlace = Next();
-                o << "#" << aPlace << "=IFCAXIS2PLACEMENT2D(" << anOrigin << ",$);\n";
-                aProfileRef = "#" + std::to_string (Next());
-                o << aProfileRef << "=IFCRECTANGLEPROFILEDEF(.AREA.,$,#" << aPlace << "," << Length (anOpening.Width) << ","
-                  << Length (anOpening.Height) << ");\n";
-            } else {
-                const std::string aPolyline = Polyline (anOpening.Profile);
-                aProfileRef = "#" + std::to_string (Next());
-                o << aProfileRef << "=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$," << aPolyline << ");\n";
-            }
-            const int aSolid = Next();
-            o << "#" << aSolid << "=IFCEXTRUDEDAREASOLID(" << aProfileRef << ",#21,#23," << Length (anOpening.Depth) << ");\n";
-            const int anOpeningShape = Shape (aSolid, "SweptSolid");
-            const int anOpeningPlace = Place (aPlacement, anOpening.Placement);
-            const int anOpeningElement = Next();
-            o << "#" << anOpeningElement << "=IFCOPENINGELEMENT('o" << anOpeningElement << "',$,'O',$,$,#" << anOpeningPlace << ",#"
-              << anOpeningShape << ",$);\n";
-            o << "#" << Next() << "=IFCRELVOIDSELEMENT('v" << anOpeningElement << "',$,$,$,#" << anElement << ",#" << anOpeningElement
-              << ");\n";
-            aContained += ",#" + std::to_string (anOpeningElement);
-        }
-        o << "#" << Next() << "=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(" << aContained << "),#30);\n";
-        o << "ENDSEC;\nEND-ISO-10303-21;\n";
-        return o.str();
+        return anElement;
     }
 
 private:
@@ -755,12 +871,50 @@ public:
         myBig = 4. * (theElement.SizeX + theElement.SizeY + theElement.SizeZ);
     }
 
-    TopoDS_Shape Shape() const
+    //! The element's result of its Parts: its one body's, or a compound of
+    //! its layers' where it has parts; null where the kernel fails on any.
+    TopoDS_Shape Shape (const std::vector<TopoDS_Shape>& theParts) const
     {
-        TopoDS_Shape aBody = !myElement.Outline.empty()
-                                 ? Prism (myElement.Outline, 0., myElement.SizeZ)
-                                 : BRepPrimAPI_MakeBox (gp_Pnt (0., -0.5 * myElement.SizeY, 0.),
-                                                        gp_Pnt (myElement.SizeX, 0.5 * myElement.SizeY, myElement.SizeZ)).Shape();
+        if (myElement.Layers.empty()) {
+            return theParts.front();
+        }
+        TopoDS_Compound aCompound;
+        BRep_Builder    aBuilder;
+        aBuilder.MakeCompound (aCompound);
+        for (const TopoDS_Shape& aPart : theParts) {
+            if (aPart.IsNull()) {
+                return aPart;
+            }
+            aBuilder.Add (aCompound, aPart);
+        }
+        return aCompound;
+    }
+
+    //! The result of the element's one body, or of each of its layers (of
+    //! a box body: polygon bodies are never drawn with layers), null where
+    //! the kernel fails on it.
+    std::vector<TopoDS_Shape> Parts() const
+    {
+        if (myElement.Layers.empty()) {
+            return { Shape (!myElement.Outline.empty() ? Prism (myElement.Outline, 0., myElement.SizeZ)
+                                                       : BRepPrimAPI_MakeBox (gp_Pnt (0., -0.5 * myElement.SizeY, 0.),
+                                                                              gp_Pnt (myElement.SizeX, 0.5 * myElement.SizeY, myElement.SizeZ)).Shape()) };
+        }
+        std::vector<TopoDS_Shape> aParts;
+        for (size_t i = 0; i + 1 < myElement.Layers.size(); ++i) {
+            const double aFrom = myElement.Layers[i], aTo = myElement.Layers[i + 1];
+            aParts.push_back (myElement.IsSlab ? Shape (BRepPrimAPI_MakeBox (gp_Pnt (0., -0.5 * myElement.SizeY, aFrom),
+                                                                             gp_Pnt (myElement.SizeX, 0.5 * myElement.SizeY, aTo)).Shape())
+                                               : Shape (BRepPrimAPI_MakeBox (gp_Pnt (0., aFrom, 0.), gp_Pnt (myElement.SizeX, aTo, myElement.SizeZ)).Shape()));
+        }
+        return aParts;
+    }
+
+private:
+    //! theBody clipped and cut as the element is, placed.
+    TopoDS_Shape Shape (const TopoDS_Shape& theBody) const
+    {
+        TopoDS_Shape aBody = theBody;
         for (const HalfSpace& aClip : myElement.Clips) {
             aBody = Cut (aBody, Tool (aClip));
             if (aBody.IsNull()) {
@@ -902,14 +1056,29 @@ void Collect (const velto::ModelData_SceneGraphElement& theElement, const gp_Trs
     }
 }
 
-//! The counts of one kind of case; the last four part the cases: right,
-//! one valid body within a thousandth of the volume (the band the
-//! boolean's fuzzy value and the kernel's tolerances may leave), told (a
-//! warning or error said), silently wrong.
+//! The counts of one kind of case; the last four part the cases: right;
+//! within the fuzzy band (valid bodies off by no more than the skins within
+//! the fuzzy value at the ends of openings a hair from the faces, or by a
+//! thousandth of the volume, the band the boolean's fuzzy value and the
+//! kernel's tolerances may leave); otherwise wrong and told by a warning or
+//! an error, or wrong silently.
 struct Counts
 {
     int Cases = 0, Read = 0, Compared = 0, WrongVolume = 0, Invalid = 0;
     int Right = 0, Fuzzy = 0, Told = 0, Silent = 0;
+
+    void Add (const Counts& theOther)
+    {
+        Cases += theOther.Cases;
+        Read += theOther.Read;
+        Compared += theOther.Compared;
+        WrongVolume += theOther.WrongVolume;
+        Invalid += theOther.Invalid;
+        Right += theOther.Right;
+        Fuzzy += theOther.Fuzzy;
+        Told += theOther.Told;
+        Silent += theOther.Silent;
+    }
 };
 
 size_t EnvNumber (const char* theName, size_t theDefault)
@@ -924,18 +1093,24 @@ struct Outcome
     std::string Text;            //!< the file
     bool        IsRead = false;
     size_t      NbBodies = 0;
+    size_t      NbExpected = 1;  //!< bodies: one, or one for each part the exact result keeps
     bool        IsValid = true;  //!< the body and each of its solids pass the kernel's check
     double      Volume = 0.;
     bool        IsSound = false; //!< the kernel's result is there and passes its check
     double      ExactVolume = 0.;
+    double      FuzzyBand = 0.;  //!< how far the volume may be off by skins within the booleans' fuzzy value
     size_t      NbTold = 0;      //!< warnings and errors of the read
 
     //! Clipped away whole by its half spaces: no body is right.
     bool IsEmpty() const { return IsSound && ExactVolume < 1.; }
     bool IsRightVolume() const { return std::abs (Volume - ExactVolume) <= 1e-6 * ExactVolume + 1.; }
+    //! Off the exact volume by no more than what skins within the fuzzy
+    //! value leave or take: the reader's booleans take a skin that thin
+    //! for none, the exact one keeps it.
+    bool IsInFuzzyBand() const { return IsSound && NbBodies == NbExpected && IsValid && std::abs (Volume - ExactVolume) <= FuzzyBand; }
     bool IsFailed() const
     {
-        return !IsRead || (IsEmpty() ? NbBodies > 0 && Volume >= 1. : NbBodies != 1 || !IsValid || (IsSound && !IsRightVolume()));
+        return !IsRead || (IsEmpty() ? NbBodies > 0 && Volume >= 1. : NbBodies != NbExpected || !IsValid || (IsSound && !IsRightVolume()));
     }
 };
 
@@ -948,8 +1123,8 @@ Outcome Check (const Element& theElement, bool theConcurrent)
     velto::IFC_Reader      aReader;
     velto::ModelData_Model aModel;
     {
+        VeltoTest::LogCapture   aLog (velto::Base_Logger::WARNING);
         const IFCTest::TempFile aFile (anOutcome.Text);
-        VeltoTest::LogCapture   aLog;
         anOutcome.IsRead = IFCTest::Read (aReader, aModel, aFile.Path(), false, theConcurrent);
         anOutcome.NbTold = aLog.Lines().size();
     }
@@ -958,7 +1133,21 @@ Outcome Check (const Element& theElement, bool theConcurrent)
         Collect (anIt.Next(), gp_Trsf(), aShapes);
     }
     anOutcome.NbBodies = aShapes.size();
-    if (aShapes.size() == 1) {
+    const Exact                     anExactOf (theElement);
+    const std::vector<TopoDS_Shape> anExactParts = anExactOf.Parts();
+    const TopoDS_Shape              anExact = anExactOf.Shape (anExactParts);
+    anOutcome.IsSound = !anExact.IsNull() && BRepCheck_Analyzer (anExact).IsValid();
+    anOutcome.ExactVolume = anOutcome.IsSound ? Volume (anExact) : 0.;
+    if (!theElement.Layers.empty()) {
+        // A part its openings take whole is left out; one whose exact cut
+        // the kernel fails on or contradicts (a hair opening's end beside
+        // its face) is not known to be taken, and is looked for.
+        anOutcome.NbExpected = 0;
+        for (const TopoDS_Shape& aPart : anExactParts) {
+            anOutcome.NbExpected += aPart.IsNull() || Volume (aPart) >= 1. ? 1 : 0;
+        }
+    }
+    if (aShapes.size() == anOutcome.NbExpected) {
         // Where the model places it, or where the reader made it: a body
         // far out and turned can miss the check's tolerance by the rounding
         // of its placement alone, which moves it rigidly.
@@ -969,12 +1158,20 @@ Outcome Check (const Element& theElement, bool theConcurrent)
             }
             return isValid;
         };
-        anOutcome.IsValid = isValid (aShapes.front()) || isValid (aShapes.front().Located (TopLoc_Location()));
-        anOutcome.Volume = Volume (aShapes.front());
+        for (const TopoDS_Shape& aShape : aShapes) {
+            anOutcome.IsValid = anOutcome.IsValid && (isValid (aShape) || isValid (aShape.Located (TopLoc_Location())));
+            anOutcome.Volume += Volume (aShape);
+        }
     }
-    const TopoDS_Shape anExact = Exact (theElement).Shape();
-    anOutcome.IsSound = !anExact.IsNull() && BRepCheck_Analyzer (anExact).IsValid();
-    anOutcome.ExactVolume = anOutcome.IsSound ? Volume (anExact) : 0.;
+    // An opening's end a hair from a face leaves a skin as thin as that, or
+    // takes one, and the booleans' fuzzy value (0.01) joins it to the ends
+    // of the openings it meets: twice that value over both ends of each
+    // opening bounds what they change.
+    const bool hasHair = std::any_of (theElement.Openings.begin(), theElement.Openings.end(),
+                                      [] (const Opening& theOpening) { return theOpening.Kind == "hair"; });
+    for (const Opening& anOpening : theElement.Openings) {
+        anOutcome.FuzzyBand += hasHair ? 2. * 0.02 * std::abs (Area (anOpening.Profile)) : 0.;
+    }
     return anOutcome;
 }
 
@@ -985,8 +1182,9 @@ Verdict Judge (const Outcome& theOutcome)
     if (!theOutcome.IsFailed()) {
         return Verdict::Right;
     }
-    if (theOutcome.IsRead && theOutcome.NbBodies == 1 && theOutcome.IsValid && theOutcome.IsSound
-        && std::abs (theOutcome.Volume - theOutcome.ExactVolume) <= 1e-3 * theOutcome.ExactVolume) {
+    if (theOutcome.IsInFuzzyBand()
+        || (theOutcome.IsRead && theOutcome.NbBodies == theOutcome.NbExpected && theOutcome.IsValid && theOutcome.IsSound
+            && std::abs (theOutcome.Volume - theOutcome.ExactVolume) <= 1e-3 * theOutcome.ExactVolume)) {
         return Verdict::Fuzzy;
     }
     return theOutcome.NbTold > 0 ? Verdict::Told : Verdict::Silent;
@@ -997,10 +1195,11 @@ void Tally (std::map<std::string, Counts>& theCounts, const Element& theElement,
 {
     Counts& aCount = theCounts[theElement.Kind()];
     ++aCount.Cases;
-    aCount.Read += theOutcome.IsRead && (theOutcome.NbBodies == 1 || theOutcome.IsEmpty()) ? 1 : 0;
+    const bool hasBodies = theOutcome.NbBodies == theOutcome.NbExpected;
+    aCount.Read += theOutcome.IsRead && (hasBodies || theOutcome.IsEmpty()) ? 1 : 0;
     aCount.Compared += theOutcome.IsSound ? 1 : 0;
-    aCount.WrongVolume += theOutcome.IsSound && !theOutcome.IsEmpty() && theOutcome.NbBodies == 1 && !theOutcome.IsRightVolume() ? 1 : 0;
-    aCount.Invalid += theOutcome.NbBodies == 1 && !theOutcome.IsValid ? 1 : 0;
+    aCount.WrongVolume += theOutcome.IsSound && !theOutcome.IsEmpty() && hasBodies && !theOutcome.IsRightVolume() ? 1 : 0;
+    aCount.Invalid += hasBodies && !theOutcome.IsValid ? 1 : 0;
     switch (Judge (theOutcome)) {
         case Verdict::Right: ++aCount.Right; break;
         case Verdict::Fuzzy: ++aCount.Fuzzy; break;
@@ -1019,17 +1218,8 @@ void Print (const std::map<std::string, Counts>& theCounts)
                   << c.Told << " told, " << c.Silent << " silently wrong\n";
     };
     for (const auto& aKind : theCounts) {
-        const Counts& c = aKind.second;
-        aLine (aKind.first, c);
-        aTotal.Cases += c.Cases;
-        aTotal.Read += c.Read;
-        aTotal.Compared += c.Compared;
-        aTotal.WrongVolume += c.WrongVolume;
-        aTotal.Invalid += c.Invalid;
-        aTotal.Right += c.Right;
-        aTotal.Fuzzy += c.Fuzzy;
-        aTotal.Told += c.Told;
-        aTotal.Silent += c.Silent;
+        aLine (aKind.first, aKind.second);
+        aTotal.Add (aKind.second);
     }
     aLine ("all", aTotal);
 }
@@ -1040,7 +1230,8 @@ std::string Describe (const Outcome& theOutcome)
     std::ostringstream aText;
     aText.precision (12);
     aText << (theOutcome.IsRead ? "" : "not read; ") << theOutcome.NbBodies << " bodies" << (theOutcome.IsValid ? "" : ", failing the kernel's check")
-          << ", volume " << theOutcome.Volume << ", the kernel's " << (theOutcome.IsSound ? std::to_string (theOutcome.ExactVolume) : "unsound");
+          << ", volume " << theOutcome.Volume << ", the kernel's " << (theOutcome.IsSound ? std::to_string (theOutcome.ExactVolume) : "unsound")
+;
     return aText.str();
 }
 
@@ -1053,7 +1244,8 @@ namespace IFC_GeneratedCutsTestLocal {
 //! Reads the elements theMake makes of the seeds that theVariable (count),
 //! theVariable_FIRST and theVariable_DUMP ask for, on several threads for
 //! every other seed, as files are read by default; each case must not fail
-//! (with theIsStrict, not even told), and the counts are printed by kind.
+//! silently (with theIsStrict, not fail at all but for the skins of the
+//! openings a hair from the faces), and the counts are printed by kind.
 template <typename Make>
 void ReadGenerated (const std::string& theVariable, size_t theDefault, const char* theStem, bool theIsStrict, Make theMake)
 {
@@ -1065,7 +1257,7 @@ void ReadGenerated (const std::string& theVariable, size_t theDefault, const cha
         const Element anElement = theMake (static_cast<unsigned> (aSeed));
         const Outcome anOutcome = Check (anElement, aSeed % 2 == 1);
         Tally (aCounts, anElement, anOutcome);
-        const bool isFailed = theIsStrict ? anOutcome.IsFailed() : Judge (anOutcome) == Verdict::Silent;
+        const bool isFailed = theIsStrict ? anOutcome.IsFailed() && !anOutcome.IsInFuzzyBand() : Judge (anOutcome) == Verdict::Silent;
         EXPECT_FALSE (isFailed) << "seed " << aSeed << " (" << anElement.Kind() << "): " << Describe (anOutcome);
         if (isFailed && aDump && *aDump) {
             std::ofstream (std::string (aDump) + "/" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
@@ -1076,12 +1268,19 @@ void ReadGenerated (const std::string& theVariable, size_t theDefault, const cha
 
 } // namespace IFC_GeneratedCutsTestLocal
 
-// Each generated file read through the reader: its one body passes the
-// kernel's check and holds the exact boolean's volume. The counts are
-// printed by kind.
+// Each generated file read through the reader: its one body (or each of
+// its parts') passes the kernel's check and holds the exact boolean's
+// volume, but for the skins of openings a hair from the faces. The counts
+// are printed by kind.
 TEST (IFC_GeneratedCuts, BodiesAreValidAndHoldTheExactVolume)
 {
-    IFCGC::ReadGenerated ("IFC_GENERATED_CUTS", 120, "seed", true, [] (unsigned theSeed) { return IFCGC::Generator (theSeed).Make(); });
+    IFCGC::ReadGenerated ("IFC_GENERATED_CUTS", 120, "seed", true, [] (unsigned theSeed) {
+        IFCGC::Generator aGenerator (theSeed);
+        IFCGC::Element   anElement = aGenerator.Make();
+        aGenerator.AddHairOpening (anElement);
+        aGenerator.AddParts (anElement);
+        return anElement;
+    });
 }
 
 // Concave polygon bodies clipped through a corner of their top and voided,
@@ -1196,5 +1395,82 @@ TEST (IFC_GeneratedCuts, CutAcrossAPinchTakesAllItShould)
             EXPECT_FALSE (anOutcome.IsFailed()) << aCase.Name << ": " << IFCGC::Describe (anOutcome) << "\n" << anErrors.All();
         }
         EXPECT_EQ (anErrors.Count ("IFC: BOP failed"), 0u) << aCase.Name << ": " << anErrors.All();
+    }
+}
+
+// Two openings overlapping, each end a hair past or short of the wall's
+// faces: a slab 2,454.53 deep with two boxes along its depth, one from
+// 0.01 outside its face to 0.01 past the other, the other 0.01 (or 0.0001)
+// short of both; and a generated wall (seed 297) with two L-shaped
+// openings, one from 0.0001 inside a face to 0.01 past the other, the
+// other from 0.01 outside to 0.0001 short. The kernel's cut of the L's at
+// once kept what the second holds as a solid of its own, valid and without
+// a warning (0.672 m3 where the exact cut leaves 0.557): it is refused and
+// the two cut one by one. So too two generated slabs whose openings the
+// kernel cut at once with a warning: of one (seed 2993) it left a sliver
+// of 580 mm3 for 3.54 m3, of the other (seed 4615) it took 15 cm3 where
+// the openings hold 0.29 m3.
+TEST (IFC_GeneratedCuts, OverlappingOpeningsAHairPastAndShort)
+{
+    const auto Opening = [] (double theX, double theY, double theWidth, double theHeight, double theBefore, double theDepth) {
+        IFCGC::Opening anOpening;
+        anOpening.Placement = gp_Ax3 (gp_Pnt (0., 0., -theBefore), gp::DZ(), gp::DX());
+        anOpening.Profile = IFCGC::Rectangle (theX, theY, theX + theWidth, theY + theHeight);
+        anOpening.IsRectangle = false;
+        anOpening.Depth = theDepth;
+        anOpening.Before = theBefore;
+        anOpening.Kind = "hair";
+        return anOpening;
+    };
+    const double H = 2454.53;
+    std::vector<std::pair<std::string, IFCGC::Element>> aCases;
+    for (const double aShort : { 0.01, 0.0001 }) {
+        for (const bool isMetres : { false, true }) {
+            IFCGC::Element aSlab;
+            aSlab.IsSlab = true;
+            aSlab.SizeX = 2000.;
+            aSlab.SizeY = 1500.;
+            aSlab.SizeZ = H;
+            aSlab.InMetres = isMetres;
+            aSlab.Openings = { Opening (300., -400., 600., 500., 0.01, H + 0.02), Opening (600., -200., 700., 600., -aShort, H - 2. * aShort) };
+            aCases.emplace_back ("slab, 0.01 past, " + std::to_string (aShort) + " short" + (isMetres ? ", m" : ", mm"), aSlab);
+        }
+    }
+    for (const unsigned aSeed : { 297u, 2993u, 4615u }) {
+        IFCGC::Generator aGenerator (aSeed);
+        IFCGC::Element   anElement = aGenerator.Make();
+        aGenerator.AddHairOpening (anElement);
+        aCases.emplace_back ("generated, seed " + std::to_string (aSeed), anElement);
+    }
+    for (const auto& aCase : aCases) {
+        for (const bool isConcurrent : { false, true }) {
+            const IFCGC::Outcome anOutcome = IFCGC::Check (aCase.second, isConcurrent);
+            ASSERT_TRUE (anOutcome.IsSound) << aCase.first;
+            EXPECT_TRUE (!anOutcome.IsFailed() || anOutcome.IsInFuzzyBand()) << aCase.first << ": " << IFCGC::Describe (anOutcome);
+        }
+    }
+}
+
+// Walls and slabs of layer parts, voided by the element's openings, two of
+// them overlapping, each end a hair from the faces (generated cases). Of a
+// wall of three layers (seed 1775), the kernel's cut of the two at once
+// from its back layer warned and took nothing, which was taken: the tool's
+// centre, where its reach into the body was looked for, lies in another
+// layer. Of a slab of two (seed 1589), the cut of one of them with another
+// opening, after the first was cut, kept what it holds, joined to the
+// body, with no warning. Each part holds the exact cut's volume.
+TEST (IFC_GeneratedCuts, EachPartIsCutByEveryOpening)
+{
+    for (const unsigned aSeed : { 1589u, 1775u }) {
+        IFCGC::Generator aGenerator (aSeed);
+        IFCGC::Element   anElement = aGenerator.Make();
+        aGenerator.AddHairOpening (anElement);
+        aGenerator.AddParts (anElement);
+        ASSERT_FALSE (anElement.Layers.empty()) << aSeed;
+        for (const bool isConcurrent : { false, true }) {
+            const IFCGC::Outcome anOutcome = IFCGC::Check (anElement, isConcurrent);
+            ASSERT_TRUE (anOutcome.IsSound) << aSeed;
+            EXPECT_TRUE (!anOutcome.IsFailed() || anOutcome.IsInFuzzyBand()) << "seed " << aSeed << ": " << IFCGC::Describe (anOutcome);
+        }
     }
 }

@@ -1834,3 +1834,145 @@ TEST (IFCBridge_Test, TurnedElementsKeepTheirEdgesOnTheirFacesInIges)
         EXPECT_EQ (IFCBridge_Test_Volumes (aShape).size(), 2u);
     }
 }
+
+
+namespace {
+
+//! Converts theText to STEP with tornavellconv: the run ends well (status
+//! 0, no ERROR), and OCCT reads a valid shape back from the STEP file; the
+//! volumes of its solids, in increasing order (none where the run or the
+//! read failed). theOut receives the run's output.
+std::vector<double> IFCBridge_Test_ConvertedVolumes (const std::string& theText, std::string& theOut)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aStep   = aDir.path() + QStringLiteral ("/out.step");
+    const TornavellTest::Result aResult = IFCBridge_Test_Convert (aDir, theText, QStringLiteral ("out.step"), aUser.Environment());
+    theOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << theOut;
+    EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << theOut;
+    STEPControl_Reader aReader;
+    if (aResult.myStatus != 0 || aReader.ReadFile (aStep.toLocal8Bit().constData()) != IFSelect_RetDone) {
+        ADD_FAILURE() << "no STEP file read: " << theOut;
+        return std::vector<double>();
+    }
+    aReader.TransferRoots();
+    EXPECT_TRUE (BRepCheck_Analyzer (aReader.OneShape()).IsValid());
+    return IFCBridge_Test_Volumes (aReader.OneShape());
+}
+
+} // namespace
+
+// A generated wall, clipped by three half spaces, with two L-shaped
+// openings overlapping, one from 0.0001 inside its face to 0.01 past the
+// other, the other from 0.01 outside to 0.0001 short: through
+// tornavellconv to STEP, OCCT reads the two solids the openings part the
+// wall in, of the volume OCCT's exact cut of the same operands leaves
+// (0.556534 m3, to the skins of 0.0001). The kernel's cut of both openings
+// at once kept what the second holds as a third solid, valid and without
+// a word: 0.672 m3.
+TEST (IFCBridge_Test, OverlappingOpeningsAHairFromTheFacesAreBothCut)
+{
+    const std::string aText =
+        "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n"
+        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
+        "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n"
+        "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+        "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n#100=IFCCARTESIANPOINT((8.155,8.8,0.));\n"
+        "#101=IFCAXIS2PLACEMENT3D(#100,$,$);\n#102=IFCLOCALPLACEMENT(#31,#101);\n#103=IFCCARTESIANPOINT((1.76,0.));\n"
+        "#104=IFCAXIS2PLACEMENT2D(#103,$);\n#105=IFCRECTANGLEPROFILEDEF(.AREA.,$,#104,3.52,0.12);\n"
+        "#106=IFCEXTRUDEDAREASOLID(#105,#21,#23,3.47);\n#107=IFCCARTESIANPOINT((0.085,0.,3.04));\n"
+        "#108=IFCDIRECTION((0.92372638744672,0.,0.38305294821295));\n"
+        "#109=IFCDIRECTION((-0.38305294821295,0.,0.92372638744672));\n#110=IFCAXIS2PLACEMENT3D(#107,#108,#109);\n"
+        "#111=IFCPLANE(#110);\n#112=IFCHALFSPACESOLID(#111,.T.);\n#113=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#106,#112);\n"
+        "#114=IFCCARTESIANPOINT((0.46,0.,3.205));\n#115=IFCDIRECTION((0.,0.64327353393598,0.76563644149003));\n"
+        "#116=IFCDIRECTION((-1.,0.,0.));\n#117=IFCAXIS2PLACEMENT3D(#114,#115,#116);\n#118=IFCPLANE(#117);\n"
+        "#119=IFCHALFSPACESOLID(#118,.F.);\n#120=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#113,#119);\n"
+        "#121=IFCCARTESIANPOINT((1.715,0.,2.105));\n#122=IFCDIRECTION((0.28575395751198,0.,-0.95830301876089));\n"
+        "#123=IFCDIRECTION((0.95830301876089,0.,0.28575395751198));\n#124=IFCAXIS2PLACEMENT3D(#121,#122,#123);\n"
+        "#125=IFCPLANE(#124);\n#126=IFCHALFSPACESOLID(#125,.T.);\n#127=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#120,#126);\n"
+        "#128=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(#127));\n#129=IFCPRODUCTDEFINITIONSHAPE($,$,(#128));\n"
+        "#130=IFCWALL('e1',$,'E',$,$,#102,#129,$);\n#131=IFCCARTESIANPOINT((1.15,-2.22));\n"
+        "#132=IFCCARTESIANPOINT((2.04,-2.22));\n#133=IFCCARTESIANPOINT((2.04,-1.075));\n#134=IFCCARTESIANPOINT((1.435,-1.075));\n"
+        "#135=IFCCARTESIANPOINT((1.435,-0.06));\n#136=IFCCARTESIANPOINT((1.15,-0.06));\n#137=IFCCARTESIANPOINT((1.15,-2.22));\n"
+        "#138=IFCPOLYLINE((#131,#132,#133,#134,#135,#136,#137));\n#139=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#138);\n"
+        "#140=IFCEXTRUDEDAREASOLID(#139,#21,#23,0.1200099);\n#141=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#140));\n"
+        "#142=IFCPRODUCTDEFINITIONSHAPE($,$,(#141));\n#143=IFCCARTESIANPOINT((0.,-0.0599999,0.));\n"
+        "#144=IFCDIRECTION((0.,1.,0.));\n#145=IFCDIRECTION((1.,0.,0.));\n#146=IFCAXIS2PLACEMENT3D(#143,#144,#145);\n"
+        "#147=IFCLOCALPLACEMENT(#102,#146);\n#148=IFCOPENINGELEMENT('o148',$,'O',$,$,#147,#142,$);\n"
+        "#149=IFCRELVOIDSELEMENT('v148',$,$,$,#130,#148);\n#150=IFCCARTESIANPOINT((1.535,-3.625));\n"
+        "#151=IFCCARTESIANPOINT((2.425,-3.625));\n#152=IFCCARTESIANPOINT((2.425,-2.48));\n#153=IFCCARTESIANPOINT((1.82,-2.48));\n"
+        "#154=IFCCARTESIANPOINT((1.82,-1.465));\n#155=IFCCARTESIANPOINT((1.535,-1.465));\n"
+        "#156=IFCCARTESIANPOINT((1.535,-3.625));\n#157=IFCPOLYLINE((#150,#151,#152,#153,#154,#155,#156));\n"
+        "#158=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#157);\n#159=IFCEXTRUDEDAREASOLID(#158,#21,#23,0.1200099);\n"
+        "#160=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#159));\n#161=IFCPRODUCTDEFINITIONSHAPE($,$,(#160));\n"
+        "#162=IFCCARTESIANPOINT((0.,-0.06001,0.));\n#163=IFCDIRECTION((0.,1.,0.));\n#164=IFCDIRECTION((1.,0.,0.));\n"
+        "#165=IFCAXIS2PLACEMENT3D(#162,#163,#164);\n#166=IFCLOCALPLACEMENT(#102,#165);\n"
+        "#167=IFCOPENINGELEMENT('o167',$,'O',$,$,#166,#161,$);\n#168=IFCRELVOIDSELEMENT('v167',$,$,$,#130,#167);\n"
+        "#169=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#130,#148,#167),#30);\n"
+        "ENDSEC;\nEND-ISO-10303-21;\n";
+    std::string               anOut;
+    const std::vector<double> aRead = IFCBridge_Test_ConvertedVolumes (aText, anOut);
+    // The openings part the clipped wall in two.
+    ASSERT_EQ (aRead.size(), 2u) << anOut;
+    EXPECT_NEAR (aRead[0] + aRead[1], 556534252.2, 1e-5 * 556534252.2);
+}
+
+// A wall 4,975 x 275 x 2,520 of three layer parts (105, 90 and 80 thick),
+// voided by two L-shaped openings that overlap, the first from its front
+// face to 0.0001 past its back, the second from 0.0001 before its front to
+// 0.01 short of its back, reaching past its end (a generated case): through
+// tornavellconv to STEP, OCCT reads the three parts, holding what the
+// wall less the two openings holds by hand, 3,296,989,450 mm3 (the union
+// of the two 547,950 mm2 through 275, a skin of 0.01 over the second's own
+// 70,000 mm2 kept), as OCCT's exact cut gives it. The kernel's cut of both
+// from a layer warned and took nothing, and was taken: 43.8 litres more.
+TEST (IFCBridge_Test, EveryPartOfAWallIsCutByItsOpenings)
+{
+    const std::string aText =
+        "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
+        "#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+        "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n"
+        "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+        "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n#100=IFCCARTESIANPOINT((-45.,-4770.,0.));\n"
+        "#101=IFCAXIS2PLACEMENT3D(#100,$,$);\n#102=IFCLOCALPLACEMENT(#31,#101);\n#103=IFCWALL('e1',$,'E',$,$,#102,$,$);\n"
+        "#104=IFCCARTESIANPOINT((2487.5,-85.));\n#105=IFCAXIS2PLACEMENT2D(#104,$);\n"
+        "#106=IFCRECTANGLEPROFILEDEF(.AREA.,$,#105,4975.,105.);\n#107=IFCEXTRUDEDAREASOLID(#106,#21,#23,2520.);\n"
+        "#108=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#107));\n#109=IFCPRODUCTDEFINITIONSHAPE($,$,(#108));\n"
+        "#110=IFCLOCALPLACEMENT(#102,#21);\n#111=IFCBUILDINGELEMENTPART('p111',$,'Layer',$,$,#110,#109,$);\n"
+        "#112=IFCCARTESIANPOINT((2487.5,12.5));\n#113=IFCAXIS2PLACEMENT2D(#112,$);\n"
+        "#114=IFCRECTANGLEPROFILEDEF(.AREA.,$,#113,4975.,90.);\n#115=IFCEXTRUDEDAREASOLID(#114,#21,#23,2520.);\n"
+        "#116=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#115));\n#117=IFCPRODUCTDEFINITIONSHAPE($,$,(#116));\n"
+        "#118=IFCLOCALPLACEMENT(#102,#21);\n#119=IFCBUILDINGELEMENTPART('p119',$,'Layer',$,$,#118,#117,$);\n"
+        "#120=IFCCARTESIANPOINT((2487.5,97.5));\n#121=IFCAXIS2PLACEMENT2D(#120,$);\n"
+        "#122=IFCRECTANGLEPROFILEDEF(.AREA.,$,#121,4975.,80.);\n#123=IFCEXTRUDEDAREASOLID(#122,#21,#23,2520.);\n"
+        "#124=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#123));\n#125=IFCPRODUCTDEFINITIONSHAPE($,$,(#124));\n"
+        "#126=IFCLOCALPLACEMENT(#102,#21);\n#127=IFCBUILDINGELEMENTPART('p127',$,'Layer',$,$,#126,#125,$);\n"
+        "#128=IFCRELAGGREGATES('a1',$,$,$,#103,(#111,#119,#127));\n#129=IFCCARTESIANPOINT((4585.,-2395.));\n"
+        "#130=IFCCARTESIANPOINT((4975.,-2395.));\n#131=IFCCARTESIANPOINT((4975.,-1490.));\n"
+        "#132=IFCCARTESIANPOINT((4835.,-1490.));\n#133=IFCCARTESIANPOINT((4835.,-990.));\n"
+        "#134=IFCCARTESIANPOINT((4585.,-990.));\n#135=IFCCARTESIANPOINT((4585.,-2395.));\n"
+        "#136=IFCPOLYLINE((#129,#130,#131,#132,#133,#134,#135));\n#137=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#136);\n"
+        "#138=IFCEXTRUDEDAREASOLID(#137,#21,#23,275.00009999999997);\n"
+        "#139=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#138));\n#140=IFCPRODUCTDEFINITIONSHAPE($,$,(#139));\n"
+        "#141=IFCCARTESIANPOINT((0.,-137.5,0.));\n#142=IFCDIRECTION((0.,1.,0.));\n#143=IFCDIRECTION((1.,0.,0.));\n"
+        "#144=IFCAXIS2PLACEMENT3D(#141,#142,#143);\n#145=IFCLOCALPLACEMENT(#102,#144);\n"
+        "#146=IFCOPENINGELEMENT('o146',$,'O',$,$,#145,#140,$);\n#147=IFCRELVOIDSELEMENT('v146',$,$,$,#103,#146);\n"
+        "#148=IFCCARTESIANPOINT((4830.,-2395.));\n#149=IFCCARTESIANPOINT((5220.,-2395.));\n"
+        "#150=IFCCARTESIANPOINT((5220.,-1490.));\n#151=IFCCARTESIANPOINT((5080.,-1490.));\n"
+        "#152=IFCCARTESIANPOINT((5080.,-990.));\n#153=IFCCARTESIANPOINT((4830.,-990.));\n"
+        "#154=IFCCARTESIANPOINT((4830.,-2395.));\n#155=IFCPOLYLINE((#148,#149,#150,#151,#152,#153,#154));\n"
+        "#156=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#155);\n#157=IFCEXTRUDEDAREASOLID(#156,#21,#23,274.99009999999998);\n"
+        "#158=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#157));\n#159=IFCPRODUCTDEFINITIONSHAPE($,$,(#158));\n"
+        "#160=IFCCARTESIANPOINT((0.,-137.5001,0.));\n#161=IFCDIRECTION((0.,1.,0.));\n#162=IFCDIRECTION((1.,0.,0.));\n"
+        "#163=IFCAXIS2PLACEMENT3D(#160,#161,#162);\n#164=IFCLOCALPLACEMENT(#102,#163);\n"
+        "#165=IFCOPENINGELEMENT('o165',$,'O',$,$,#164,#159,$);\n#166=IFCRELVOIDSELEMENT('v165',$,$,$,#103,#165);\n"
+        "#167=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#103,#146,#165),#30);\n"
+        "ENDSEC;\nEND-ISO-10303-21;\n";
+    std::string               anOut;
+    const std::vector<double> aRead = IFCBridge_Test_ConvertedVolumes (aText, anOut);
+    ASSERT_EQ (aRead.size(), 3u) << anOut;
+    EXPECT_NEAR (std::accumulate (aRead.begin(), aRead.end(), 0.), 3296989450., 1e-6 * 3296989450.);
+}
