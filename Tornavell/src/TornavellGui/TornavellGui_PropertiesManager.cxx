@@ -576,7 +576,9 @@ void TornavellGui_PropertiesManager::Update()
 {
     DoUpdateCategoryProperty (General, { ValueTypeRole, ValueRole, EditableRole });
     DoUpdateCategoryProperty (Appearance, { ValueTypeRole, ValueRole, EditableRole });
-    myAllLoading = true;
+    // Nothing selected is not loading: the rows then read n/a, not the
+    // figures of the item given up.
+    myAllLoading = !myProviders.empty();
     for (TornavellGui_TreeViewPropertyProvidedItem* anItem : myProviders) {
         myAllLoading = myAllLoading && anItem->state() == UZBase_TreeViewModelItem::Loading;
     }
