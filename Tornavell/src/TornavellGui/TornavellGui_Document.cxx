@@ -1547,8 +1547,9 @@ void TornavellGui_Document::OnImportFinished (TornavellGui_ImportFinishedEvent* 
     }
     TornavellGui_Application* anApp = Application();
     if (theEvent->myFileData) {
-        // Only a file that was read is worth opening again.
-        if (anApp) {
+        // Only a file that was read is worth opening again: not one whose
+        // import was cut short (by a quit, say), of which a part is shown.
+        if (anApp && !theEvent->myIsCanceled) {
             anApp->AddRecentFile (theEvent->myFileData->myPath);
         }
         if (anOpening) {

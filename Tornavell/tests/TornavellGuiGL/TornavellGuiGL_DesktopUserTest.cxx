@@ -1610,7 +1610,7 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesShowTheTightBox)
                 // A figure at the plane of a face is 0, not the tolerance
                 // the box was enlarged by (the plate's bottom read -1.00e-07).
                 if (std::abs (anExpected[aRow][i]) < 1.e-3) {
-                    EXPECT_EQ (aNumbers[i], QStringLiteral ("0.00e+00")) << aName.toStdString() << " " << aValue.toStdString();
+                    EXPECT_EQ (aNumbers[i], QStringLiteral ("0")) << aName.toStdString() << " " << aValue.toStdString();
                 }
             }
         }
@@ -1642,7 +1642,7 @@ TEST (TornavellGuiGL_DesktopUserTest, BoxFiguresAtThePlaneOfAFaceReadZero)
     {
         const char* myRow;
         const char* myText;
-    } aRows[] = { { "propertyRow0_0", "plate" }, { "propertyRow2_0", "(0.00e+00, 0.00e+00, 0.00e+00)" } };
+    } aRows[] = { { "propertyRow0_0", "plate" }, { "propertyRow2_0", "(0, 0, 0)" } };
     for (const auto& aRow : aRows) {
         QString aValue;
         EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
@@ -2012,5 +2012,41 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesEmptyWhenTheSelectionIsCleared)
         return aValues.count (QStringLiteral ("n/a")) == aRows.size();
     }, 10000)) << "with nothing selected the panel shows " << aValues.join (QStringLiteral (" | ")).toStdString();
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.WaitIdle() && aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// A new user's start page in the smallest window: the analytics question
+// stands clear of the footer's icons (it covered them), each icon tells what
+// it stands for where the mouse rests on it, and "Latest news" says that the
+// news are off, as they are until the user allows them (it was blank).
+TEST (TornavellGuiGL_DesktopUserTest, StartPageFooterAndNewsOffAtTheSmallestWindow)
+{
+    VELTO_REQUIRE_DISPLAY();
+    DUT_Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    QQuickWindow* aWindow  = aProgram.Window();
+    QQuickItem*   aConsent = aProgram.Item (QStringLiteral ("analyticsConsent"));
+    ASSERT_TRUE (aConsent && aConsent->isVisible());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aWindow->width() == 800; }));
+    QTest::qWait (300);
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_start_footer.png"));
+    const char* const THE_SYSTEMS[] = { "Windows", "macOS", "Linux", "Android" };
+    for (int anIndex = 0; anIndex < 4; ++anIndex) {
+        SCOPED_TRACE (THE_SYSTEMS[anIndex]);
+        QQuickItem* anIcon = aProgram.Item (QStringLiteral ("startPageFooterIcon%1").arg (anIndex));
+        ASSERT_TRUE (anIcon && anIcon->isVisible());
+        const QRect anIconRect = TornavellGuiTest::Program::Rect (anIcon);
+        EXPECT_FALSE (anIconRect.intersects (TornavellGuiTest::Program::Rect (aConsent))) << "the question covers the icon";
+        const QString aTip = QStringLiteral ("Available for ") + QLatin1String (THE_SYSTEMS[anIndex]);
+        QTest::mouseMove (aWindow, QPoint (aWindow->width() / 2, aWindow->height() / 3));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !TornavellGuiTest::TextItem (aWindow->contentItem(), aTip); }, 5000));
+        QTest::mouseMove (aWindow, anIconRect.center());
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::TextItem (aWindow->contentItem(), aTip) != nullptr; }, 5000))
+            << "the icon tells nothing";
+    }
+    QQuickItem* aNewsOff = aProgram.Item (QStringLiteral ("newsOffMessage"));
+    ASSERT_TRUE (aNewsOff);
+    EXPECT_TRUE (aNewsOff->isVisible() && aNewsOff->property ("text").toString().startsWith (QStringLiteral ("News are off.")))
+        << "the news are off and the page does not say so";
     ASSERT_TRUE (aProgram.Quit());
 }

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -447,7 +448,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowShowsPropertyValuesWhole)
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
     QQuickItem* aPanel = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
     ASSERT_TRUE (aPanel);
-    const QString aCorner = QStringLiteral ("(-1.00, -1.00, 0.00e+00)");
+    const QString aCorner = QStringLiteral ("(-1.00, -1.00, 0)");
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aPanel->isVisible() && TornavellGuiTest::TextItem (aPanel, aCorner); }))
         << TornavellGuiTest::VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
     QTest::qWait (300);
@@ -718,3 +719,65 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
     ASSERT_TRUE (aProgram.Quit());
 }
 
+
+// The navigation bar's icons tell their names where the mouse rests on them
+// (they told nothing), the menu button "Menu" (it read "Humburger"), and
+// Tools and Settings have icons of their own (both had the gear). The keys
+// the tooltips name work: Ctrl+O opens the Import panel, F fits the model
+// back into the view after a zoom.
+TEST (TornavellGuiGL_DesktopWindowTest, NavigationTooltipsAndTheKeysTheyName)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Program     aProgram;
+    QString     aModel;
+    QQuickItem* aView = DWT_ScrewView (aProgram, true, aModel);
+    ASSERT_TRUE (aView);
+    QQuickWindow* aWindow = aProgram.Window();
+    const QPoint  aRest   = Program::Rect (aView).center();
+    const struct
+    {
+        const char* myButton;
+        const char* myTooltip;
+    } THE_BUTTONS[] = { { "navigationMenuButton", "Menu" },           { "navigationButton_import", "Import (Ctrl+O)" },
+                        { "navigationButton_export", "Export" },      { "navigationButton_structure", "Structure" },
+                        { "navigationButton_tools", "Tools" },        { "navigationButton_settings", "Settings" },
+                        { "navigationButton_information", "Information" } };
+    for (const auto& aButton : THE_BUTTONS) {
+        SCOPED_TRACE (aButton.myButton);
+        QQuickItem* anItem = aProgram.Item (QLatin1String (aButton.myButton));
+        ASSERT_TRUE (anItem && anItem->isVisible());
+        QTest::mouseMove (aWindow, aRest);
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !DWT_Text (aProgram, QLatin1String (aButton.myTooltip)); }, 5000));
+        QTest::mouseMove (aWindow, Program::Rect (anItem).center());
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Text (aProgram, QLatin1String (aButton.myTooltip)) != nullptr; }, 5000))
+            << "no tooltip; the window shows " << TornavellGuiTest::VisibleTexts (aWindow->contentItem()).join (QStringLiteral (" | ")).toStdString();
+    }
+    QTest::mouseMove (aWindow, aRest);
+    EXPECT_NE (DWT_Grab (aProgram, aProgram.Item (QStringLiteral ("navigationButton_tools"))),
+               DWT_Grab (aProgram, aProgram.Item (QStringLiteral ("navigationButton_settings"))))
+        << "Tools and Settings show one icon";
+
+    QTest::keyClick (aWindow, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel"))) << "Ctrl+O opens no Import panel";
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+
+    // The wheel zooms in; F fits the screw as it was fitted after the import.
+    QTest::mouseMove (aWindow, aRest);
+    const QImage aFitted = DWT_Grab (aProgram, aView);
+    for (int aStep = 0; aStep < 5; ++aStep) {
+        QWheelEvent aWheel (QPointF (aRest), QPointF (aWindow->mapToGlobal (aRest)), QPoint(), QPoint (0, 120), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent (aWindow, &aWheel);
+    }
+    int aZoomed = 0;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aZoomed = DWT_Differing (aFitted, DWT_Grab (aProgram, aView))) > 2000; }, 5000))
+        << "the wheel does not zoom: " << aZoomed << " pixels changed";
+    QTest::keyClick (aWindow, Qt::Key_F);
+    int aLeft = aZoomed;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aLeft = DWT_Differing (aFitted, DWT_Grab (aProgram, aView))) < aZoomed / 20; }, 5000))
+        << "F does not fit the model: " << aLeft << " pixels differ from the fitted view, " << aZoomed << " zoomed";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
