@@ -781,3 +781,62 @@ TEST (TornavellGuiGL_DesktopWindowTest, NavigationTooltipsAndTheKeysTheyName)
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (aProgram.Quit());
 }
+
+// Notifications enough to scroll the Notifications list (Ctrl+Shift+B in a
+// build without the model browser tells one each time): every time shown
+// stands whole beside the scroll bar (the bar cut its last digit). The
+// Export list marks the format chosen in it (no row looked chosen).
+TEST (TornavellGuiGL_DesktopWindowTest, ScrolledNotificationTimesAndTheChosenExportFormat)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("stl/shape.stl"));
+    Program       aProgram;
+    ASSERT_TRUE (aProgram.StartWithModel (aModel, []() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    QQuickWindow* aWindow = aProgram.Window();
+    for (int aTime = 0; aTime < 12; ++aTime) {
+        QTest::keyClick (aWindow, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("notifications")));
+    QQuickItem* aBar = aProgram.Item (QStringLiteral ("notificationsScrollBar"));
+    ASSERT_TRUE (aBar);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aBar->isVisible(); })) << "the list does not scroll";
+    ASSERT_TRUE (aProgram.WaitDrawn());
+    const QRect aBarRect = Program::Rect (aBar);
+    const QList<QQuickItem*> aTimes = TornavellGuiTest::NamedItems (aProgram.Item (QStringLiteral ("notificationsPanel")), QStringLiteral ("notificationTime"));
+    ASSERT_GE (aTimes.size(), 3);
+    for (QQuickItem* aTime : aTimes) {
+        const QRect anInk = aTime->mapRectToScene (QRectF (aTime->width() - aTime->property ("paintedWidth").toReal(), 0.,
+                                                           aTime->property ("paintedWidth").toReal(), aTime->height())).toRect();
+        EXPECT_LT (anInk.right(), aBarRect.left()) << aTime->property ("text").toString().toStdString() << " ends under the scroll bar";
+    }
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopWindow_notifications.png"));
+
+    // The Export list: the row clicked is drawn apart from the others.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_export")) && aProgram.WaitSettled (QStringLiteral ("exportPanel")));
+    QQuickItem* aMode = aProgram.Item (QStringLiteral ("exportViewModeButton"));
+    ASSERT_TRUE (aMode);
+    if (TornavellGuiTest::VisibleTexts (aMode).contains (QStringLiteral ("List"))) {
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("exportViewModeButton")));
+    }
+    QList<QQuickItem*> aRows;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aRows = TornavellGuiTest::NamedItems (aProgram.Item (QStringLiteral ("exportFormatsView")), QStringLiteral ("formatText"));
+        return aRows.size() >= 3 && TornavellGuiTest::VisibleTexts (aMode).contains (QStringLiteral ("Grid"));
+    })) << "the formats are not listed";
+    ASSERT_TRUE (aProgram.WaitDrawn());
+    QQuickItem*  aChosen = aRows[1]->parentItem();
+    QQuickItem*  anOther = aRows[2]->parentItem();
+    const QImage aBefore = aProgram.GrabScreen();
+    QTest::mouseMove (aWindow, Program::Rect (aChosen).center());
+    QTest::mouseClick (aWindow, Qt::LeftButton, Qt::NoModifier, Program::Rect (aChosen).center());
+    QTest::mouseMove (aWindow, Program::Rect (aProgram.Item (QStringLiteral ("exportButton"))).center() + QPoint (0, -200));
+    int aMarked = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aMarked = DWT_Differing (aBefore.copy (Program::Rect (aChosen)), aProgram.GrabScreen().copy (Program::Rect (aChosen)));
+        return aMarked > Program::Rect (aChosen).width() * Program::Rect (aChosen).height() / 2;
+    })) << "the chosen row looks as before: " << aMarked << " pixels changed";
+    EXPECT_EQ (DWT_Differing (aBefore.copy (Program::Rect (anOther)), aProgram.GrabScreen().copy (Program::Rect (anOther))), 0)
+        << "a row not chosen changed its look";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
