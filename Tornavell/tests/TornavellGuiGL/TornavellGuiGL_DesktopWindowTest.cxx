@@ -273,12 +273,11 @@ TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
     aDrawn = DWT_Differing (anEmpty, aGrab());
 
     ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
-    // The file's row of the tree, where the filter will lie.
+    // The file's row of the tree.
     QQuickItem* aFileRow = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         return (aFileRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("screw.step"))) != nullptr;
     }));
-    const QRect aFileText = aFileRow->mapRectToScene (QRectF (0., 0., aFileRow->property ("paintedWidth").toReal(), aFileRow->height())).toRect();
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("panelOption_Filter"))) << "the panel's header offers its Filter";
     QQuickItem* aSolids = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
@@ -294,9 +293,17 @@ TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
     // are taken from here on.
     QTest::qWait (500);
     const QImage aShown = aGrab();
-    // The filter's first row (no such bodies: drawn light) hides the file's
-    // name: no dark word shows through.
-    EXPECT_LT (TornavellGuiTest::InkPixels (aProgram.GrabScreen(), aFileText), 10) << "the tree's text shows through the filter";
+    // The tree stands below the filter, its file's row in sight (the filter
+    // lay over the tree's first rows).
+    QQuickItem* aFilter = aProgram.Item (QStringLiteral ("structureFilter"));
+    ASSERT_TRUE (aFilter);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return (aFileRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("screw.step"))) != nullptr;
+    }));
+    const QRect aFileShown =
+        aFileRow->mapRectToScene (QRectF (0., 0., aFileRow->property ("paintedWidth").toReal(), aFileRow->height())).toRect();
+    EXPECT_GT (aFileShown.top(), Program::Rect (aFilter).bottom()) << "the filter lies over the tree's first row";
+    EXPECT_GT (TornavellGuiTest::InkPixels (aProgram.GrabScreen(), aFileShown), 10) << "the file's name is not drawn";
     aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopWindow_filter.png"));
     // The row's first picture is its visibility switch.
     ASSERT_FALSE (aSolids->childItems().isEmpty());
