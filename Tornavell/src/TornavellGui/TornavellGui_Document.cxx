@@ -1745,6 +1745,13 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
                 anEvent->myUnmeshedFaces == 1
                     ? tr ("Display completed; 1 face could not be meshed and is not shown.")
                     : tr ("Display completed; %1 faces could not be meshed and are not shown.").arg (anEvent->myUnmeshedFaces));
+        } else if (!anEvent->myIsCanceled && !anEvent->myTold.isEmpty()) {
+            // Shapes are read as the display asks for them: what their
+            // reader told meanwhile (an IFC bed's faces of no area left out)
+            // was in the log only.
+            anEvent->myNotification->setLevel (TornavellGui_Notification::Warning);
+            anEvent->myNotification->setShortDescription (tr ("Display completed with warnings.") + QStringLiteral ("<br>")
+                                                          + anEvent->myTold);
         } else if (!anEvent->myIsCanceled) {
             anEvent->myNotification->setShortDescription (tr ("Display completed."));
         }
