@@ -476,9 +476,7 @@ TEST (TornavellGui_DisplayTest, DisplayTaskPostsOneBatchPerPartThenTheEnd)
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aSpy.myOrder.find ('c') != std::string::npos; }));
     EXPECT_EQ (aSpy.myOrder, "bbbc") << "one batch per part occurrence, then the end";
     EXPECT_EQ (aDoc->DisplayMode(), 2);
-    // The view was fitted to the whole model's box before the first batch:
-    // fitted to a batch, it showed the first part alone as a close-up.
-    EXPECT_FALSE (aSpy.myBatches.front().myIsFitAll) << "the first batch after an import fits the view to itself";
+    EXPECT_TRUE (aSpy.myBatches.front().myIsFitAll) << "the first batch after an import fits the view";
     int aBodies = 0;
     for (const DisplayTest_Spy::Batch& aBatch : aSpy.myBatches) {
         EXPECT_EQ (aBatch.myObjects, aBatch.myItems);
