@@ -20,15 +20,11 @@
 #include <Base_ProgressScope.hxx>
 #include <Base_SEHOwner.hxx>
 #include <Base_Settings.hxx>
-#include <ModelAlgo_BoundingBox.hxx>
-#include <ModelData_Box.hxx>
-#include <ModelData_Model.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelPrs_DisplayerApplier.hxx>
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <ModelPrs_View3dObject.hxx>
 #include <TornavellLib_Settings.hxx>
-#include <UZQuickOcc_View3d.hxx>
 
 #include <QCoreApplication>
 #include <QHash>
@@ -268,31 +264,8 @@ void TornavellGui_DisplayTask::DoRun()
         return;
     }
     try {
-        Base_SEHOwner aGuard (false);
-        // After an import the view is fitted to the whole model before its
-        // first part is shown: fitted to the parts shown so far, the view
-        // showed a large model's first part as a huge close-up until the
-        // next fit. Where the model's box is not known yet (its shapes are
-        // read later), the view is fitted to what is shown as it grows.
-        bool isFitted = false;
-        if (myIsAfterImport) {
-            ModelData_Box aBox;
-            aBox.Clear();
-            ModelAlgo_BoundingBox::Compute (myDocument->ShownModel(), aBox, false);
-            isFitted = !aBox.IsInfinite();
-            if (isFitted) {
-                TornavellGui_Document* aDocument = myDocument;
-                QMetaObject::invokeMethod (
-                    myDocument,
-                    [aDocument, aBox]() {
-                        if (UZQuickOcc_View3d* aView = aDocument->View3d()) {
-                            aView->fitBox (aBox);
-                        }
-                    },
-                    Qt::QueuedConnection);
-            }
-        }
-        TornavellGui_DisplayTask_Displayer aDisplayer (myDocument, mySelector, myIsAfterImport && !isFitted);
+        Base_SEHOwner                      aGuard (false);
+        TornavellGui_DisplayTask_Displayer aDisplayer (myDocument, mySelector, myIsAfterImport);
 
         ModelPrs_DisplayerApplier::DisplayParams aParams;
         aParams.Selector       = mySelector;
