@@ -28,7 +28,6 @@ ListView {
 
     delegate: TornavellGui_NotificationItem {
         id: entry
-        objectName: "notificationEntry" + index
         // Beside the scroll bar, not under it: the bar shown over the
         // entries cut the last digit of their times.
         width: list.width - (scrollBar.visible ? scrollBar.width : 0)
