@@ -212,7 +212,11 @@ def draw_icon(name):
         for x in (0.22, 0.54):
             for y in (0.22, 0.54):
                 c.rect(x, y, x + 0.24, y + 0.24)
-    elif "settings" in n or "general" in n or "tools" in n:
+    elif n.endswith("-tools"):
+        # A wrench: Tools is not Settings, whose gear it had.
+        c.line(0.22, 0.78, 0.58, 0.42, W * 1.5)
+        c.ring(0.66, 0.34, 0.16, W * 1.2, 90, 360)
+    elif "settings" in n or "general" in n:
         c.ring(0.5, 0.5, 0.2, W * 1.5)
         for k in range(8):
             a = k * math.pi / 4

@@ -150,7 +150,7 @@ QtObject {
     property UZQuick_Action fitAllAction: UZQuick_Action {
         objectName: "fitAllAction"
         text: qsTr("ZOOM OUT")
-        tooltip: qsTr("Fits the whole model into the view")
+        tooltip: qsTr("Fits the whole model into the view (F)")
         iconSource: Theme.iconFitAll
         iconPressedSource: Theme.iconFitAllPressed
         onTriggered: {

@@ -107,7 +107,7 @@ TornavellGui_ApplicationWindow {
     }
 
     property var navigationModel: [
-        { name: "import", text: qsTr("Import"), icon: Theme.iconImport, kind: "floating", button: null,
+        { name: "import", text: qsTr("Import"), icon: Theme.iconImport, kind: "floating", button: null, keys: "Ctrl+O",
           show: function () { floatingPanel.showImportPanel() }, hide: function () { floatingPanel.open = false } },
         { name: "export", text: qsTr("Export"), icon: Theme.iconExport, kind: "floating", button: null,
           show: function () { floatingPanel.showExportPanel() }, hide: function () { floatingPanel.open = false } },
@@ -148,6 +148,23 @@ TornavellGui_ApplicationWindow {
         sequence: StandardKey.Quit
         context: Qt.ApplicationShortcut
         onActivated: mainWindow.close()
+    }
+
+    // The keys the buttons' tooltips name: Ctrl+O opens the Import panel
+    // (from the start page too), F fits the model into the view.
+    Shortcut {
+        objectName: "importShortcut"
+        sequence: StandardKey.Open
+        onActivated: {
+            closeStartPage()
+            navigationPanel.setChecked(0, true)
+        }
+    }
+    Shortcut {
+        objectName: "fitAllShortcut"
+        sequence: "F"
+        enabled: documentArea.visible
+        onActivated: mainWindow.fitAll()
     }
 
     TornavellGui_FileOpenDialog {
@@ -410,8 +427,11 @@ TornavellGui_ApplicationWindow {
         readonly property real spanLeft: fitsBetween || !documentArea.visible ? freeLeft
                                          : navigationPanel.x + navigationPanel.width
         readonly property real spanRight: fitsBetween ? freeRight : parent.width
+        // Above the start page's footer, whose icons it covered.
+        readonly property real footerHeight: !documentArea.visible && startPageLoader.item && startPageLoader.item.visible
+                                             ? startPageLoader.item.footerHeight : 0
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 2 * contextMargin
+        anchors.bottomMargin: footerHeight + 2 * contextMargin
         width: Math.max(0, Math.min(spanRight - spanLeft - 4 * contextMargin, 90 * contextMargin))
         x: spanLeft + (spanRight - spanLeft - width) / 2
         height: consentRow.height + 2 * contextMargin

@@ -116,8 +116,10 @@ TornavellGui_ShadowedItem {
         TornavellGui_NavigationPanelButton {
             objectName: "navigationMenuButton"
             width: parent.width
-            text: qsTr("Humburger")
+            text: qsTr("Menu")
             showText: panel.showTexts
+            // The bar shows icons only until the menu opens it wide.
+            tooltip: panel.showTexts ? "" : text
             checkable: false
             iconSource: Theme.iconMenu
             onClicked: {
@@ -153,6 +155,8 @@ TornavellGui_ShadowedItem {
             width: parent ? parent.width : 0
             text: entry ? entry.text : ""
             showText: panel.showTexts
+            // Its key, if it has one, even where the bar shows the text.
+            tooltip: entry && entry.keys ? text + " (" + entry.keys + ")" : panel.showTexts ? "" : text
             iconSource: entry ? entry.icon : ""
             enabled: !entry || entry.enabled === undefined ? true : entry.enabled
             onCheckedChanged: {

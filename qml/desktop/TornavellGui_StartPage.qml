@@ -1,4 +1,4 @@
-import QtQuick 2.8
+import QtQuick 2.12
 import QtQuick.Controls 2.1
 import TornavellGui 1.2
 import "components"
@@ -196,7 +196,7 @@ FocusScope {
                 anchors.right: parent.right
                 anchors.margins: 2 * contextMargin
                 spacing: contextMargin
-                visible: latestNewsModel ? !latestNewsModel.remoteNewsAvailable : false
+                visible: latestNewsModel ? latestNewsModel.newsEnabled && !latestNewsModel.remoteNewsAvailable : false
                 TornavellGui_Label {
                     width: parent.width
                     text: qsTr("You are offline.") + "\n\n" + qsTr("Come back online to be the first to know all the latest news and updates.")
@@ -208,6 +208,16 @@ FocusScope {
                     source: Theme.iconWarningYellow
                 }
             }
+            TornavellGui_Label {
+                objectName: "newsOffMessage"
+                anchors.top: newsTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 2 * contextMargin
+                visible: latestNewsModel ? !latestNewsModel.newsEnabled : false
+                text: qsTr("News are off. Turn on \"News and updates\" in Settings to see the latest news here.")
+                color: Theme.startPageTextColor
+            }
             TornavellGui_LatestNewsListView {
                 objectName: "latestNewsList"
                 anchors.top: newsTitle.bottom
@@ -215,10 +225,12 @@ FocusScope {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.margins: contextMargin
-                visible: latestNewsModel ? latestNewsModel.remoteNewsAvailable : false
+                visible: latestNewsModel ? latestNewsModel.newsEnabled && latestNewsModel.remoteNewsAvailable : false
             }
         }
     }
+
+    readonly property real footerHeight: footer.height
 
     Rectangle {
         id: footer
@@ -230,11 +242,23 @@ FocusScope {
             anchors.centerIn: parent
             spacing: 2 * contextMargin
             Repeater {
-                model: [Theme.iconStartPageOSWin, Theme.iconStartPageOSApple, Theme.iconStartPageOSPingvin, Theme.iconStartPageOSRobot]
+                model: [{ icon: Theme.iconStartPageOSWin, text: qsTr("Windows") },
+                        { icon: Theme.iconStartPageOSApple, text: qsTr("macOS") },
+                        { icon: Theme.iconStartPageOSPingvin, text: qsTr("Linux") },
+                        { icon: Theme.iconStartPageOSRobot, text: qsTr("Android") }]
                 delegate: TornavellGui_Image {
+                    objectName: "startPageFooterIcon" + index
                     width: 3 * contextMargin
                     height: width
-                    source: modelData + "/#FFFFFF"
+                    source: modelData.icon + "/#FFFFFF"
+                    // What each icon stands for, told where the mouse rests.
+                    HoverHandler {
+                        id: iconHover
+                    }
+                    TornavellGui_Tooltip {
+                        visible: iconHover.hovered
+                        text: qsTr("Available for %1").arg(modelData.text)
+                    }
                 }
             }
         }

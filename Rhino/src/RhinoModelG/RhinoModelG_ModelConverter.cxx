@@ -434,20 +434,19 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
     auto aDressPart = [&] (ModelData_Part& aPart, const RhinoBase_Attributes& a, const RhinoModelG_ModelConverter_Look* theParent) {
         const bool hasLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < aSource.layers.size();
         // The colour follows its source. A material of the object's own (or
-        // of its block reference's), or the one its colour comes from, keeps
-        // its finish and transparency with the display colour as its diffuse
-        // one: the model's colour is the material's diffuse colour, and the
-        // object shows its display colour.
+        // of its block reference's), or the one its colour comes from, is
+        // kept whole, with its diffuse colour: the object is rendered in it,
+        // as Rhino renders it, whatever its display colour (a coloured
+        // material on a black layer was drawn black). Any other object shows
+        // its display colour.
         const RhinoModelG_ModelConverter_Look aLook = RhinoModelG_ModelConverter_Follow (aSource, a, theParent);
         const bool isMaterialKept = aLook.Material >= 0
                                     && (a.colorSource == FromMaterial || a.materialSource == FromObject
                                         || (a.materialSource == FromParent && theParent));
         if (isMaterialKept) {
-            const RhinoBase_Material& m       = aSource.materials[aLook.Material];
-            const double              anAlpha = 1. - m.transparency;
-            // The material's transparency, not the display colour's.
-            RhinoBase_Color aDiffuse = aLook.HasColor ? aLook.Color : m.diffuse;
-            aDiffuse.A               = m.diffuse.A;
+            const RhinoBase_Material& m        = aSource.materials[aLook.Material];
+            const double              anAlpha  = 1. - m.transparency;
+            const RhinoBase_Color&    aDiffuse = m.diffuse;
             ModelData_Material aTarget (RhinoModelG_ModelConverter_Color (m.ambient, anAlpha),
                                         RhinoModelG_ModelConverter_Color (aDiffuse, anAlpha),
                                         RhinoModelG_ModelConverter_Color (m.specular, anAlpha),

@@ -383,7 +383,10 @@ std::string RGB (const std::string& theColor)
 // colour source takes the colour rhino3dm resolves for it: rhino3dm's own
 // draw colour, the material's diffuse colour (from the object's, the
 // layer's or the parent's material) when the colour comes from the
-// material, and a block member's "by parent" colour from its reference.
+// material, and a block member's "by parent" colour from its reference. An
+// object with a material of its own (or its reference's) is rendered in
+// that material's diffuse colour, whatever its draw colour: the mesh of
+// v7_my_mesh_with_material.3dm, on a black layer, is light grey.
 TEST (Rhino_ReaderTest, ColoursFollowTheirSources)
 {
     std::vector<std::string> aPaths;
@@ -407,18 +410,24 @@ TEST (Rhino_ReaderTest, ColoursFollowTheirSources)
         ASSERT_TRUE (o.IsRead);
         // The colour of an object from its sources; theParent is the block
         // reference placing a member.
-        const auto aMaterial = [&] (const RhinoOracle::Object& theObject, const RhinoOracle::Object* theParent) {
+        // The parent's material is the one its own source gives it.
+        std::function<int (const RhinoOracle::Object&, const RhinoOracle::Object*)> aMaterial;
+        aMaterial = [&] (const RhinoOracle::Object& theObject, const RhinoOracle::Object* theParent) {
             const bool hasLayer = theObject.Layer >= 0 && static_cast<size_t> (theObject.Layer) < o.LayerMaterials.size();
             const int  m        = theObject.MaterialSource == 1 ? theObject.Material
-                                  : theObject.MaterialSource == 3 && theParent ? theParent->Material
+                                  : theObject.MaterialSource == 3 && theParent ? aMaterial (*theParent, nullptr)
                                   : hasLayer ? o.LayerMaterials[theObject.Layer] : -1;
             return m;
         };
         std::function<std::string (const RhinoOracle::Object&, const RhinoOracle::Object*)> aColor;
         aColor = [&] (const RhinoOracle::Object& theObject, const RhinoOracle::Object* theParent) -> std::string {
+            const int  m       = aMaterial (theObject, theParent);
+            const bool isKnown = m >= 0 && static_cast<size_t> (m) < o.Diffuses.size();
             if (theObject.ColorSource == 2) {
-                const int m = aMaterial (theObject, theParent);
-                return m >= 0 && static_cast<size_t> (m) < o.Diffuses.size() ? RGB (o.Diffuses[m]) : std::string ("-");
+                return isKnown ? RGB (o.Diffuses[m]) : std::string ("-");
+            }
+            if (isKnown && (theObject.MaterialSource == 1 || (theObject.MaterialSource == 3 && theParent))) {
+                return RGB (o.Diffuses[m]);
             }
             if (theObject.ColorSource == 3 && theParent) {
                 return aColor (*theParent, nullptr);
@@ -577,11 +586,11 @@ TEST (Rhino_ReaderTest, MeshWithMaterial)
     const velto::ModelData_Appearance anAppearance = s.Parts[0].Part.Appearance();
     velto::ModelData_Material         aMaterial;
     ASSERT_TRUE (!anAppearance.IsNull() && anAppearance.ToMaterial (aMaterial));
-    // The mesh's colour comes from its black layer (the material's diffuse
-    // 220 grey is for rendering only); the material gives its transparency
-    // and shine.
-    EXPECT_EQ (aMaterial.DiffuseColor().R(), 0.f);
-    EXPECT_EQ (aMaterial.DiffuseColor().G(), 0.f);
+    // The mesh is rendered in its own material's diffuse 220 grey, not in
+    // its black layer's display colour (it was drawn black); the material
+    // gives its transparency and shine too.
+    EXPECT_NEAR (aMaterial.DiffuseColor().R(), 220.f / 255.f, 1e-6);
+    EXPECT_NEAR (aMaterial.DiffuseColor().G(), 220.f / 255.f, 1e-6);
     EXPECT_NEAR (aMaterial.DiffuseColor().A(), 0.8, 1e-6);
     // The file's shine 89.25 of 255, in the model's range of 0 to 128.
     EXPECT_NEAR (aMaterial.Shininess(), 89.25 / 255. * 128., 1e-4);

@@ -726,6 +726,9 @@ void TornavellGui_Application::RunReleaseCheckerThread()
 void TornavellGui_Application::SetCheckNewsAndUpdates (bool theIsOn)
 {
     myIsCheckingNews = theIsOn;
+    if (myLatestNewsModel) {
+        myLatestNewsModel->SetNewsEnabled (theIsOn);
+    }
     if (!theIsOn) {
         if (myUpdateCheckerThread) {
             myUpdateCheckerThread->quit();

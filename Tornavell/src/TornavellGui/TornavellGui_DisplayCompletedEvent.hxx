@@ -13,6 +13,7 @@
 #include <memory>
 
 #include <QEvent>
+#include <QString>
 
 namespace velto {
 
@@ -65,6 +66,10 @@ public:
     //! Faces the readers could not convert while the display loaded them,
     //! by the name of their part, in the order met.
     std::vector<std::pair<std::string, size_t>> myLostFaces;
+    //! What the readers logged while the display loaded the shapes (faces of
+    //! no area left out, say), as rich text for the notification; empty
+    //! when they logged nothing.
+    QString myTold;
 
 private:
     std::vector<std::pair<UZBase_TreeViewModelItem*, QPointer<UZBase_TreeViewModelItem>>> myGuards;

@@ -324,6 +324,7 @@ void TornavellGui_DisplayTask::DoRun()
         aCompleted->myUnmeshedFaces = anUnmeshed;
         aLost.Stop();
         aCompleted->myLostFaces = aLost.Counts();
+        aCompleted->myTold      = aLost.RichText (TornavellLib_Reasons::THE_TOLD);
         Post (aCompleted);
     } catch (...) {
         if (myNotification) {

@@ -1547,8 +1547,9 @@ void TornavellGui_Document::OnImportFinished (TornavellGui_ImportFinishedEvent* 
     }
     TornavellGui_Application* anApp = Application();
     if (theEvent->myFileData) {
-        // Only a file that was read is worth opening again.
-        if (anApp) {
+        // Only a file that was read is worth opening again: not one whose
+        // import was cut short (by a quit, say), of which a part is shown.
+        if (anApp && !theEvent->myIsCanceled) {
             anApp->AddRecentFile (theEvent->myFileData->myPath);
         }
         if (anOpening) {
@@ -1744,6 +1745,13 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
                 anEvent->myUnmeshedFaces == 1
                     ? tr ("Display completed; 1 face could not be meshed and is not shown.")
                     : tr ("Display completed; %1 faces could not be meshed and are not shown.").arg (anEvent->myUnmeshedFaces));
+        } else if (!anEvent->myIsCanceled && !anEvent->myTold.isEmpty()) {
+            // Shapes are read as the display asks for them: what their
+            // reader told meanwhile (an IFC bed's faces of no area left out)
+            // was in the log only.
+            anEvent->myNotification->setLevel (TornavellGui_Notification::Warning);
+            anEvent->myNotification->setShortDescription (tr ("Display completed with warnings.") + QStringLiteral ("<br>")
+                                                          + anEvent->myTold);
         } else if (!anEvent->myIsCanceled) {
             anEvent->myNotification->setShortDescription (tr ("Display completed."));
         }

@@ -93,13 +93,10 @@ bool TornavellGui_ExportPanelModel::setData (const QModelIndex& theIndex, const 
     if (!theIndex.isValid() || theIndex.row() >= rowCount() || theRole != SelectedRole) {
         return false;
     }
-    const bool isSelected = theValue.toBool();
-    myItems[static_cast<size_t> (theIndex.row())].SetSelected (isSelected);
-    if (isSelected) {
-        if (mySelectedFormatIndex >= 0 && mySelectedFormatIndex < rowCount() && mySelectedFormatIndex != theIndex.row()) {
-            myItems[static_cast<size_t> (mySelectedFormatIndex)].SetSelected (false);
-        }
-        mySelectedFormatIndex = theIndex.row();
+    if (theValue.toBool()) {
+        MoveSelection (theIndex.row());
+    } else if (theIndex.row() == mySelectedFormatIndex) {
+        MoveSelection (-1);
     }
     return true;
 }
@@ -114,14 +111,27 @@ void TornavellGui_ExportPanelModel::setSelectedFormatIndex (int theIndex)
     if (theIndex == mySelectedFormatIndex) {
         return;
     }
-    if (mySelectedFormatIndex >= 0 && mySelectedFormatIndex < rowCount()) {
-        myItems[static_cast<size_t> (mySelectedFormatIndex)].SetSelected (false);
-    }
-    mySelectedFormatIndex = theIndex;
-    if (theIndex >= 0 && theIndex < rowCount()) {
-        myItems[static_cast<size_t> (theIndex)].SetSelected (true);
-    }
+    MoveSelection (theIndex);
     Q_EMIT selectedFormatIndexChanged();
+}
+
+void TornavellGui_ExportPanelModel::MoveSelection (int theIndex)
+{
+    // The rows tell the view their change: the chosen format is marked
+    // (the rows kept their old look).
+    const auto aMark = [this] (int theRow, bool isSelected) {
+        if (theRow >= 0 && theRow < rowCount()) {
+            myItems[static_cast<size_t> (theRow)].SetSelected (isSelected);
+            const QModelIndex aRow = index (theRow, 0);
+            Q_EMIT dataChanged (aRow, aRow, { SelectedRole });
+        }
+    };
+    const int anOld       = mySelectedFormatIndex;
+    mySelectedFormatIndex = theIndex;
+    if (anOld != theIndex) {
+        aMark (anOld, false);
+    }
+    aMark (theIndex, true);
 }
 
 void TornavellGui_ExportPanelModel::setViewMode (ExportPanelViewMode theMode)

@@ -91,6 +91,10 @@ Q_SIGNALS:
     void selectedFormatIndexChanged();
 
 private:
+    //! The chosen row is theIndex (-1: none), its rows' change announced.
+    void MoveSelection (int theIndex);
+
+private:
     std::vector<ExportPanelModelItem> myItems;
     int                               mySelectedFormatIndex;
     ExportPanelViewMode               myViewMode;

@@ -58,12 +58,22 @@ bool TornavellGui_LatestNewsModel::NewsItem::operator> (const NewsItem& theOther
 TornavellGui_LatestNewsModel::TornavellGui_LatestNewsModel (QObject* theParent)
     : QAbstractListModel (theParent),
       myRemoteNewsAvailable (true),
+      myNewsEnabled (false),
       myNetworkManager (new QNetworkAccessManager (this)),
       myCacheNamePattern (QStringLiteral ("news%1.xml")),
       myCategoryIds ({ 8, 27 })
 {}
 
 TornavellGui_LatestNewsModel::~TornavellGui_LatestNewsModel() = default;
+
+void TornavellGui_LatestNewsModel::SetNewsEnabled (bool theIsEnabled)
+{
+    if (myNewsEnabled == theIsEnabled) {
+        return;
+    }
+    myNewsEnabled = theIsEnabled;
+    Q_EMIT newsEnabledChanged();
+}
 
 int TornavellGui_LatestNewsModel::rowCount (const QModelIndex& theParent) const
 {

@@ -27,6 +27,9 @@ class VELTO_EXPORT TornavellGui_LatestNewsModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY (bool remoteNewsAvailable READ remoteNewsAvailable NOTIFY remoteNewsAvailableChanged)
+    //! Whether the user lets the site be asked for news (Settings' "News
+    //! and updates"); off, the start page says so.
+    Q_PROPERTY (bool newsEnabled READ newsEnabled NOTIFY newsEnabledChanged)
 
 public:
     enum LatestNewsRoles
@@ -75,6 +78,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     bool remoteNewsAvailable() const { return myRemoteNewsAvailable; }
+    bool newsEnabled() const { return myNewsEnabled; }
+    void SetNewsEnabled (bool theIsEnabled);
 
     Q_INVOKABLE void loadMoreNews();
 
@@ -108,6 +113,7 @@ public:
 
 Q_SIGNALS:
     void remoteNewsAvailableChanged();
+    void newsEnabledChanged();
 
 private Q_SLOTS:
     void onDataRecieved();
@@ -124,6 +130,7 @@ private:
 
 private:
     bool                   myRemoteNewsAvailable;
+    bool                   myNewsEnabled;
     QNetworkAccessManager* myNetworkManager;
     QList<NewsItem>        myItems;
     QString                myCacheNamePattern;

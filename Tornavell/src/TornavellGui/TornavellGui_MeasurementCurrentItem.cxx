@@ -359,6 +359,10 @@ QString TornavellGui_MeasurementCurrentItem::ConvertResultToString (double theVa
             static_cast<Base_LengthUnit> (TornavellGui_Helper::ConvertLengthUnits (aManager->lengthUnits())));
     }
     const double aValue = theValue / aCoef;
+    // Zero reads as 0, not as a power of ten.
+    if (aValue == 0.) {
+        return QStringLiteral ("0");
+    }
     if (aValue > 1e7 || std::abs (aValue) < 0.01) {
         return QStringLiteral ("%1").arg (aValue, 0, 'e', 3, QLatin1Char (' '));
     }

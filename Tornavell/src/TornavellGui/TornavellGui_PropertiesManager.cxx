@@ -263,8 +263,11 @@ QString TornavellGui_PropertiesManager::FormatNumber (double theValue, bool theI
     if (theIsPositiveOnly && !(theValue > 0.)) {
         return QCoreApplication::translate ("QObject", "n/a");
     }
-    // A negative zero reads as 0, without its sign.
-    const double aValue     = theValue == 0. ? 0. : theValue;
+    // Zero reads as 0, without a sign or an exponent.
+    if (theValue == 0.) {
+        return QStringLiteral ("0");
+    }
+    const double aValue     = theValue;
     const double aMagnitude = std::abs (aValue);
     const char   aFormat    = (aValue > 1.e7 || aMagnitude < 0.1) ? 'e' : 'f';
     return QStringLiteral ("%1").arg (aValue, 0, aFormat, 2);
@@ -576,7 +579,9 @@ void TornavellGui_PropertiesManager::Update()
 {
     DoUpdateCategoryProperty (General, { ValueTypeRole, ValueRole, EditableRole });
     DoUpdateCategoryProperty (Appearance, { ValueTypeRole, ValueRole, EditableRole });
-    myAllLoading = true;
+    // Nothing selected is not loading: the rows then read n/a, not the
+    // figures of the item given up.
+    myAllLoading = !myProviders.empty();
     for (TornavellGui_TreeViewPropertyProvidedItem* anItem : myProviders) {
         myAllLoading = myAllLoading && anItem->state() == UZBase_TreeViewModelItem::Loading;
     }

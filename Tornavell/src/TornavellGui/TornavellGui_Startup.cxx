@@ -23,6 +23,7 @@
 #include <QLibraryInfo>
 #include <QQuickStyle>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QtQml>
 
 #include <iostream>
@@ -34,6 +35,20 @@ static void TornavellGui_Startup_InitResources()
 {
     Q_INIT_RESOURCE (TornavellGui);
     Q_INIT_RESOURCE (UZQuickIcons);
+}
+
+// Without a session bus in the environment, the D-Bus library starts one
+// for Qt's accessibility bridge with dbus-launch, sought in its own folder
+// and then in every folder of PATH, at every start (13 tries here). It is
+// sought once here; where there is none no bus can be started, and the
+// session bus is named as one that is not there, which fails at once.
+static void TornavellGui_Startup_SeekBusLauncherOnce()
+{
+    if (!qEnvironmentVariableIsEmpty ("DBUS_SESSION_BUS_ADDRESS")
+        || !QStandardPaths::findExecutable (QStringLiteral ("dbus-launch")).isEmpty()) {
+        return;
+    }
+    qputenv ("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
 }
 
 namespace velto {
@@ -169,6 +184,8 @@ std::unique_ptr<TornavellGui_Application> TornavellGui_Startup::CreateApplicatio
 int TornavellGui_Application_Main (int theArgc, char** theArgv)
 {
     using namespace velto;
+    // Before the application and its threads: they read the environment.
+    TornavellGui_Startup_SeekBusLauncherOnce();
     TornavellGui_Startup::LogQtInstallation();
     int anArgc  = theArgc;
     int aResult = 1;

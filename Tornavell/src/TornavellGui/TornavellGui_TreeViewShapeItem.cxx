@@ -16,7 +16,6 @@
 #include <X3DAIS_Geometry.hxx>
 
 #include <AIS_InteractiveObject.hxx>
-#include <gp_Pnt.hxx>
 
 namespace velto {
 
@@ -365,11 +364,9 @@ TornavellGui_TreeViewShapeItem::DoComputeProperties (TornavellGui_ValidationProp
         }
         aResult = anEntry->second;
     }
-    if (!aResult.myHasCentroid) {
-        return aResult;
-    }
-    // The entry keeps the centroid in the shape's own frame, so a later move
-    // needs no recomputation.
+    // The entry keeps the values in the shape's own frame, so a later move
+    // needs no recomputation; a part placed with a scale (a JT part's inches
+    // placed in millimetres) shows its area and volume as placed.
     TopLoc_Location aLocation;
     if (const TornavellGui_TreeViewPartItem* aPart = PartParent()) {
         aLocation = aPart->GetCombinedTrsf();
@@ -378,9 +375,7 @@ TornavellGui_TreeViewShapeItem::DoComputeProperties (TornavellGui_ValidationProp
         aLocation = aLocation * myChangedLoc;
     }
     if (!aLocation.IsIdentity()) {
-        gp_Pnt aCentroid (aResult.myCentroid.X(), aResult.myCentroid.Y(), aResult.myCentroid.Z());
-        aCentroid.Transform (aLocation.Transformation());
-        aResult.myCentroid = ModelData_Point (aCentroid.X(), aCentroid.Y(), aCentroid.Z());
+        aResult.Place (aLocation.Transformation());
     }
     return aResult;
 }

@@ -27,7 +27,8 @@ TornavellGui_TreeViewSubshapeItem::TornavellGui_TreeViewSubshapeItem (const Mode
                                                                       const TopLoc_Location&              theLocation,
                                                                       const ModelData_BRepRepresentation& theRep)
     : myRep (theRep),
-      myShape (theShape)
+      myShape (theShape),
+      myLocation (theLocation)
 {
     myData.push_back (std::make_shared<Data> (std::make_shared<ModelData_RepresentationMaskSelector> (1)));
     ModelData_Box aBox;
@@ -245,6 +246,7 @@ TornavellGui_TreeViewPropertyProvidedItem::PropertiesResult TornavellGui_TreeVie
                       && !aStored.myHasCentroid;
     if (isEmpty && !myShape.IsNull()) {
         aData->myProperties = TornavellLib_Helper::ComputeValidationProperties (myShape);
+        aData->myProperties.Place (myLocation.Transformation());
     }
     return PropertiesResult (aData->myProperties, true);
 }

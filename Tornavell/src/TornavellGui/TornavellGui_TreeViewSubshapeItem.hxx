@@ -31,7 +31,7 @@ public:
         TornavellLib_Helper::ValidationProperties myProperties;
     };
 
-    //! The box is the shape's under the location.
+    //! The box and the properties are the shape's under the location.
     TornavellGui_TreeViewSubshapeItem (const ModelData_Shape& theShape, const TopLoc_Location& theLocation,
                                        const ModelData_BRepRepresentation& theRep);
     ~TornavellGui_TreeViewSubshapeItem() override;
@@ -74,6 +74,7 @@ private:
 private:
     ModelData_BRepRepresentation myRep;
     ModelData_Shape              myShape;
+    TopLoc_Location              myLocation;
 };
 
 } // namespace velto

@@ -15,7 +15,10 @@
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
 
+#include <cmath>
 #include <limits>
 
 namespace velto {
@@ -57,6 +60,23 @@ TornavellLib_Helper::ValidationProperties::ValidationProperties()
       myHasCentroid (false),
       myCentroid (0., 0., 0.)
 {}
+
+void TornavellLib_Helper::ValidationProperties::Place (const gp_Trsf& theTrsf)
+{
+    // Unknown values stay negative.
+    const double aScale = std::abs (theTrsf.ScaleFactor());
+    if (mySurfaceArea > 0.) {
+        mySurfaceArea *= aScale * aScale;
+    }
+    if (myVolume > 0.) {
+        myVolume *= aScale * aScale * aScale;
+    }
+    if (myHasCentroid) {
+        gp_Pnt aCentroid (myCentroid.X(), myCentroid.Y(), myCentroid.Z());
+        aCentroid.Transform (theTrsf);
+        myCentroid = ModelData_Point (aCentroid.X(), aCentroid.Y(), aCentroid.Z());
+    }
+}
 
 TornavellLib_Helper::ValidationProperties& TornavellLib_Helper::ValidationProperties::operator+= (
     const ValidationProperties& theOther)

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class gp_Trsf;
+
 namespace velto {
 
 class ModelData_BRepRepresentation;
@@ -32,6 +34,11 @@ public:
         //! Adds what the other record knows (positive values only); the
         //! centroid becomes the volume-weighted mean.
         ValidationProperties& operator+= (const ValidationProperties& theOther);
+
+        //! The values of a shape computed in its own frame, as it is where
+        //! theTrsf places it: the centroid moved, the area by the square of
+        //! the placement's scale, the volume by its cube.
+        void Place (const gp_Trsf& theTrsf);
 
         int             myNumberOfTriangles;
         double          mySurfaceArea;

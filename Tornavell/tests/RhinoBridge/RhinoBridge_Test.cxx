@@ -667,10 +667,11 @@ TEST (RhinoBridge_Test, ConverterTellsAnObjectThatDoesNotRead)
     EXPECT_LT (aLess->NbTriangles(), aFull->NbTriangles());
 }
 
-// The teacup to STEP: each solid keeps its display colour as rhino3dm
-// resolves it, the cup's layer colour for the three on the cup's layer
-// (one of which has a render material of its own) and the object's own
-// white for the saucer's, read back by OCCT's XCAF.
+// The teacup to STEP: each solid keeps its colour as rhino3dm resolves it,
+// read back by OCCT's XCAF: the cup's layer colour for those on the cup's
+// layer, the object's own white for the saucer's, and for the two with a
+// render material of their own (the saucer's gold rim) that material's
+// diffuse colour, as Rhino renders it.
 TEST (RhinoBridge_Test, ConverterKeepsLayerColoursInStep)
 {
     TornavellTest::User         aUser;
@@ -685,18 +686,24 @@ TEST (RhinoBridge_Test, ConverterKeepsLayerColoursInStep)
 
     const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aSource.toStdString() });
     ASSERT_EQ (aRead.size(), 1u);
-    std::multiset<std::string> aLayered;
+    const auto aRGB = [] (const std::string& theColor) { return theColor.substr (0, theColor.rfind (',')); };
+    std::multiset<std::string> anExpected;
+    int                        anOwnMaterials = 0;
     for (const RhinoOracle::Object& anObject : aRead[0].Objects) {
-        if (anObject.ColorSource == 0) {
+        const int m = anObject.Material;
+        if (anObject.MaterialSource == 1 && m >= 0 && static_cast<size_t> (m) < aRead[0].Diffuses.size()) {
+            anExpected.insert (aRGB (aRead[0].Diffuses[m]));
+            ++anOwnMaterials;
+        } else if (anObject.ColorSource == 0) {
             ASSERT_LT (static_cast<size_t> (anObject.Layer), aRead[0].LayerColors.size());
-            const std::string& c = aRead[0].LayerColors[anObject.Layer];
-            aLayered.insert (c.substr (0, c.rfind (',')));
+            anExpected.insert (aRGB (aRead[0].LayerColors[anObject.Layer]));
+        } else {
+            anExpected.insert (aRGB (anObject.DrawColor));
         }
     }
-    ASSERT_EQ (aLayered, (std::multiset<std::string> { "230,230,230", "230,230,230", "230,230,230" }));
+    EXPECT_EQ (anOwnMaterials, 2);
     const std::multiset<std::string> aColors = RhinoBridge_Test_StepColors (aDir.path() + QStringLiteral ("/cup.step"));
-    EXPECT_EQ (aColors.count ("230,230,230"), aLayered.size()) << ::testing::PrintToString (aColors);
-    EXPECT_EQ (aColors.size(), aRead[0].Objects.size());
+    EXPECT_EQ (aColors, anExpected);
 }
 
 // A visible mesh on a switched-off layer of a file rhino3dm writes: the

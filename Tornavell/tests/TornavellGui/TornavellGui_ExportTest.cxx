@@ -786,10 +786,16 @@ TEST (TornavellGui_ExportTaskTest, ExportPanelModelNamesAndChoosesFormats)
     aModel.setSelectedFormatIndex (2);
     EXPECT_EQ (anIndexSpy.size(), 1);
     EXPECT_EQ (aModel.selectedFormatExporterName(), QStringLiteral ("CAD Tornavell native"));
-    // The role moves the selection without a signal; other roles are not
-    // written.
+    // The role moves the selection without a signal of the index, and tells
+    // the view both rows changed (a list kept the old row marked); other
+    // roles are not written.
+    QSignalSpy aRowSpy (&aModel, &Model::dataChanged);
     EXPECT_TRUE (aModel.setData (aModel.index (0), true, Model::SelectedRole));
     EXPECT_EQ (anIndexSpy.size(), 1);
+    ASSERT_EQ (aRowSpy.size(), 2);
+    EXPECT_EQ (aRowSpy[0][0].toModelIndex().row(), 2);
+    EXPECT_EQ (aRowSpy[1][0].toModelIndex().row(), 0);
+    EXPECT_TRUE (aModel.data (aModel.index (0), Model::SelectedRole).toBool());
     EXPECT_EQ (aModel.selectedFormatIndex(), 0);
     EXPECT_FALSE (aModel.data (aModel.index (2), Model::SelectedRole).toBool());
     EXPECT_FALSE (aModel.setData (aModel.index (1), QStringLiteral ("x"), Model::FullNameRole));

@@ -322,7 +322,7 @@ TEST (TornavellGui_MeasurementTest, ResultTextsInUnits)
     aDoc.myItem->setMeasurementMode (TornavellGui_MeasurementCurrentItem::Undefined);
     aDoc.myItem->setMeasurementMode (TornavellGui_MeasurementCurrentItem::Distance);
     aDoc.Pick ({ BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), 1., 1., 1.).Shape(), BRepPrimAPI_MakeBox (gp_Pnt (1., 0., 0.), 1., 1., 1.).Shape() });
-    EXPECT_EQ (aDoc.myItem->result(), QStringLiteral ("0.000e+00"));
+    EXPECT_EQ (aDoc.myItem->result(), QStringLiteral ("0"));
     EXPECT_TRUE (aDoc.myItem->Presentation().IsNull());
     // An angle in degrees and in radians (no unit word for radians).
     aDoc.myItem->setMeasurementMode (TornavellGui_MeasurementCurrentItem::Angle3Vertex);

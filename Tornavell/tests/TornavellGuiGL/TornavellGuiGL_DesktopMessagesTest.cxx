@@ -407,6 +407,30 @@ TEST (TornavellGuiGL_DesktopMessagesTest, UnmeshableFaceIsCounted)
     ASSERT_TRUE (aProgram.Quit());
 }
 
+// The shared house's double bed has faces whose bounds enclose no area: the
+// IFC reader leaves them out as the display loads the bed, and says so. The
+// display's notification tells it, as the log does (it said only "Display
+// completed.").
+TEST (TornavellGuiGL_DesktopMessagesTest, FacesLeftOutAsTheDisplayLoadsAreTold)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aPath = TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc"));
+    ASSERT_TRUE (QFileInfo::exists (aPath)) << aPath.toStdString();
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aPath));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    const QString aNotes = DMT_Notifications (aProgram, QStringLiteral ("encloses no area")).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (aNotes.contains (QStringLiteral ("Display completed with warnings."))) << aNotes.toStdString();
+    EXPECT_TRUE (aNotes.contains (QStringLiteral ("Doppelbett: The face's bound encloses no area: the face is left out")))
+        << aNotes.toStdString();
+    EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
 // A building whose placements scale millimetres into metres (the IFC
 // reader's unit map): every part is drawn, with no error message.
 TEST (TornavellGuiGL_DesktopMessagesTest, ScaledPlacementsAreDrawn)

@@ -1610,7 +1610,7 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesShowTheTightBox)
                 // A figure at the plane of a face is 0, not the tolerance
                 // the box was enlarged by (the plate's bottom read -1.00e-07).
                 if (std::abs (anExpected[aRow][i]) < 1.e-3) {
-                    EXPECT_EQ (aNumbers[i], QStringLiteral ("0.00e+00")) << aName.toStdString() << " " << aValue.toStdString();
+                    EXPECT_EQ (aNumbers[i], QStringLiteral ("0")) << aName.toStdString() << " " << aValue.toStdString();
                 }
             }
         }
@@ -1642,7 +1642,7 @@ TEST (TornavellGuiGL_DesktopUserTest, BoxFiguresAtThePlaneOfAFaceReadZero)
     {
         const char* myRow;
         const char* myText;
-    } aRows[] = { { "propertyRow0_0", "plate" }, { "propertyRow2_0", "(0.00e+00, 0.00e+00, 0.00e+00)" } };
+    } aRows[] = { { "propertyRow0_0", "plate" }, { "propertyRow2_0", "(0, 0, 0)" } };
     for (const auto& aRow : aRows) {
         QString aValue;
         EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
@@ -1859,5 +1859,194 @@ TEST (TornavellGuiGL_DesktopUserTest, NarrowStartPageZoomTooltipsAndModelBrowser
         return aNotes->isVisible() && DUT_Texts (aNotes).join (QLatin1Char ('\n')).contains (QStringLiteral ("model browser is not available"));
     })) << DUT_Texts (aNotes).join (QStringLiteral (" | ")).toStdString();
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_notifications")));
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+namespace {
+
+//! The value a row of the Properties panel shows (after its label); empty
+//! when the row is not on the screen.
+QString DUT_RowValue (DUT_Program& theProgram, const QString& theRow)
+{
+    QQuickItem*       anItem = theProgram.Item (theRow);
+    const QStringList aTexts = anItem && anItem->isVisible() ? DUT_Texts (anItem) : QStringList();
+    return aTexts.size() < 2 ? QString() : aTexts.last();
+}
+
+//! The category of the Properties panel unfolded by a click on its title
+//! when it is folded.
+bool DUT_Unfold (DUT_Program& theProgram, int theCategory)
+{
+    QQuickItem* aCategory = theProgram.Item (QStringLiteral ("propertyCategory%1").arg (theCategory));
+    if (!aCategory) {
+        return false;
+    }
+    if (!aCategory->property ("expanded").toBool()) {
+        DUT_Click (theProgram.Window(), aCategory->mapToScene (QPointF (aCategory->width() / 2., 8.)).toPoint());
+    }
+    return TornavellGuiTest::WaitFor ([&]() { return aCategory->property ("expanded").toBool(); }, 5000);
+}
+
+//! The row of the Structure panel's tree that names theName, the tree
+//! unfolded to it by the panel's search (Ctrl+F, the name, Escape); null
+//! when none shows it.
+QQuickItem* DUT_FindInStructure (DUT_Program& theProgram, const QString& theName)
+{
+    if (!theProgram.OpenPanel (QStringLiteral ("structure"))) {
+        return nullptr;
+    }
+    QQuickItem* aTree  = theProgram.Item (QStringLiteral ("structureTree"));
+    QQuickItem* aField = theProgram.Item (QStringLiteral ("structureSearchField"));
+    if (!aTree || !aField) {
+        return nullptr;
+    }
+    QTest::keyClick (theProgram.Window(), Qt::Key_F, Qt::ControlModifier);
+    if (!TornavellGuiTest::WaitFor ([&]() { return aField->isVisible() && aField->hasActiveFocus(); }, 5000)) {
+        return nullptr;
+    }
+    theProgram.Type (theName);
+    QQuickItem* aRow = nullptr;
+    TornavellGuiTest::WaitFor ([&]() {
+        aRow = TornavellGuiTest::TextItem (aTree, QStringLiteral ("<b>") + theName + QStringLiteral ("</b>"));
+        return aRow != nullptr;
+    });
+    QTest::keyClick (theProgram.Window(), Qt::Key_Escape);
+    TornavellGuiTest::WaitFor ([&]() {
+        aRow = TornavellGuiTest::TextItem (aTree, theName);
+        return !aField->isVisible() && aRow != nullptr;
+    });
+    return aRow;
+}
+
+} // namespace
+
+// conrod.jt places its con-rods with a 25.4 scale (inches into
+// millimetres): a con-rod found in the Structure panel and clicked shows
+// the surface area of the rod as it is placed, as the kernel measures the
+// rod the converter writes to STEP (the panel showed the area before the
+// scale, 40.38 mm2, beside a box of the placed rod).
+TEST (TornavellGuiGL_DesktopUserTest, PropertiesOfAScaledJtInstanceFollowItsScale)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"));
+    ASSERT_TRUE (QFileInfo::exists (aModel)) << aModel.toStdString();
+    // The judge: the kernel's measure of the rod in the converter's STEP.
+    TornavellTest::User   aUser;
+    QTemporaryDir         aDir;
+    const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), aModel, QStringLiteral ("conrod.step"));
+    ASSERT_EQ (aRun.myStatus, 0) << aRun.myErr.toStdString();
+    const Handle (TDocStd_Document) aDoc = DUT_ReadStep (aDir.path() + QStringLiteral ("/conrod.step"));
+    ASSERT_FALSE (aDoc.IsNull());
+    // The rod's part, whose shapes the converter wrote with the scale applied.
+    double          aRodArea = 0.;
+    const TDF_Label aShapes  = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->Label();
+    for (TDF_ChildIterator anIt (aShapes, true); anIt.More() && aRodArea <= 0.; anIt.Next()) {
+        Handle (TDataStd_Name) aName;
+        const TopoDS_Shape     aShape = XCAFDoc_ShapeTool::GetShape (anIt.Value());
+        if (!aShape.IsNull() && anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)
+            && TCollection_AsciiString (aName->Get()) == "conn_rod_new_SOLIDS") {
+            GProp_GProps aProps;
+            BRepGProp::SurfaceProperties (aShape, aProps);
+            aRodArea = aProps.Mass();
+        }
+    }
+    ASSERT_GT (aRodArea, 1000.) << "the kernel finds no con-rod in the converter's STEP";
+
+    DUT_Program aProgram;
+    QImage      aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (aModel, aFrame));
+    ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
+    QQuickItem* aRow = DUT_FindInStructure (aProgram, QStringLiteral ("conn_rod_new"));
+    ASSERT_TRUE (aRow) << TornavellGuiTest::VisibleTexts (aProgram.Item (QStringLiteral ("structureTree"))).join (QStringLiteral (" | ")).toStdString();
+    DUT_Click (aProgram.Window(), TornavellGuiTest::Program::Rect (aRow).center());
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("properties")));
+    ASSERT_TRUE (DUT_Unfold (aProgram, 3));
+    QString anArea;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        anArea = DUT_RowValue (aProgram, QStringLiteral ("propertyRow3_1"));
+        return !anArea.isEmpty() && anArea.at (0).isDigit();
+    }, 60000)) << "the surface area shows " << anArea.toStdString();
+    EXPECT_NEAR (anArea.toDouble(), aRodArea, 1.e-4 * aRodArea) << "the panel shows " << anArea.toStdString() << " mm2";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// A part picked in the view fills the Properties panel's figures; a click on
+// the background gives the selection up and empties them again (the last
+// part's volume, area, centre and triangle count stayed).
+TEST (TornavellGuiGL_DesktopUserTest, PropertiesEmptyWhenTheSelectionIsCleared)
+{
+    VELTO_REQUIRE_DISPLAY();
+    DUT_Program aProgram;
+    QImage      aFrame;
+    ASSERT_TRUE (aProgram.StartWithModel (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")), aFrame));
+    ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
+    const QPoint aPart  = DUT_ModelPixel (aFrame);
+    const QPoint anEmpty = DUT_EmptyPixel (aFrame);
+    ASSERT_GE (aPart.x(), 0) << "no model pixel in the view";
+    ASSERT_GE (anEmpty.x(), 0) << "no background in the view";
+    ASSERT_TRUE (aProgram.PickAndShowBox (aFrame, aPart));
+    ASSERT_TRUE (DUT_Unfold (aProgram, 3));
+    ASSERT_TRUE (DUT_Unfold (aProgram, 4));
+    // The figures of the picked part: a name, a box, the validation figures.
+    const QStringList aRows = { QStringLiteral ("propertyRow0_0"), QStringLiteral ("propertyRow2_0"), QStringLiteral ("propertyRow2_2"),
+                                QStringLiteral ("propertyRow3_0"), QStringLiteral ("propertyRow3_1"), QStringLiteral ("propertyRow3_2"),
+                                QStringLiteral ("propertyRow4_0") };
+    auto aShown = [&]() {
+        QStringList aValues;
+        for (const QString& aRow : aRows) {
+            aValues << DUT_RowValue (aProgram, aRow);
+        }
+        return aValues;
+    };
+    QStringList aValues;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aValues = aShown();
+        return !aValues.contains (QStringLiteral ("n/a")) && !aValues.contains (QString());
+    }, 60000)) << "the picked part's figures: " << aValues.join (QStringLiteral (" | ")).toStdString();
+
+    QQuickItem* aView = aProgram.Item (QStringLiteral ("view3d"));
+    DUT_Click (aProgram.Window(), aView->mapToScene (QPointF (anEmpty)).toPoint());
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aValues = aShown();
+        return aValues.count (QStringLiteral ("n/a")) == aRows.size();
+    }, 10000)) << "with nothing selected the panel shows " << aValues.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.WaitIdle() && aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// A new user's start page in the smallest window: the analytics question
+// stands clear of the footer's icons (it covered them), each icon tells what
+// it stands for where the mouse rests on it, and "Latest news" says that the
+// news are off, as they are until the user allows them (it was blank).
+TEST (TornavellGuiGL_DesktopUserTest, StartPageFooterAndNewsOffAtTheSmallestWindow)
+{
+    VELTO_REQUIRE_DISPLAY();
+    DUT_Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    QQuickWindow* aWindow  = aProgram.Window();
+    QQuickItem*   aConsent = aProgram.Item (QStringLiteral ("analyticsConsent"));
+    ASSERT_TRUE (aConsent && aConsent->isVisible());
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aWindow->width() == 800; }));
+    QTest::qWait (300);
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopUser_start_footer.png"));
+    const char* const THE_SYSTEMS[] = { "Windows", "macOS", "Linux", "Android" };
+    for (int anIndex = 0; anIndex < 4; ++anIndex) {
+        SCOPED_TRACE (THE_SYSTEMS[anIndex]);
+        QQuickItem* anIcon = aProgram.Item (QStringLiteral ("startPageFooterIcon%1").arg (anIndex));
+        ASSERT_TRUE (anIcon && anIcon->isVisible());
+        const QRect anIconRect = TornavellGuiTest::Program::Rect (anIcon);
+        EXPECT_FALSE (anIconRect.intersects (TornavellGuiTest::Program::Rect (aConsent))) << "the question covers the icon";
+        const QString aTip = QStringLiteral ("Available for ") + QLatin1String (THE_SYSTEMS[anIndex]);
+        QTest::mouseMove (aWindow, QPoint (aWindow->width() / 2, aWindow->height() / 3));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !TornavellGuiTest::TextItem (aWindow->contentItem(), aTip); }, 5000));
+        QTest::mouseMove (aWindow, anIconRect.center());
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::TextItem (aWindow->contentItem(), aTip) != nullptr; }, 5000))
+            << "the icon tells nothing";
+    }
+    QQuickItem* aNewsOff = aProgram.Item (QStringLiteral ("newsOffMessage"));
+    ASSERT_TRUE (aNewsOff);
+    EXPECT_TRUE (aNewsOff->isVisible() && aNewsOff->property ("text").toString().startsWith (QStringLiteral ("News are off.")))
+        << "the news are off and the page does not say so";
     ASSERT_TRUE (aProgram.Quit());
 }

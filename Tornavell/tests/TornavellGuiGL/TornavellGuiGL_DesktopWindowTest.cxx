@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -272,12 +273,11 @@ TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
     aDrawn = DWT_Differing (anEmpty, aGrab());
 
     ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
-    // The file's row of the tree, where the filter will lie.
+    // The file's row of the tree.
     QQuickItem* aFileRow = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         return (aFileRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("screw.step"))) != nullptr;
     }));
-    const QRect aFileText = aFileRow->mapRectToScene (QRectF (0., 0., aFileRow->property ("paintedWidth").toReal(), aFileRow->height())).toRect();
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("panelOption_Filter"))) << "the panel's header offers its Filter";
     QQuickItem* aSolids = nullptr;
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
@@ -293,9 +293,17 @@ TEST (TornavellGuiGL_DesktopWindowTest, StructureFilterHidesAndShowsTheSolids)
     // are taken from here on.
     QTest::qWait (500);
     const QImage aShown = aGrab();
-    // The filter's first row (no such bodies: drawn light) hides the file's
-    // name: no dark word shows through.
-    EXPECT_LT (TornavellGuiTest::InkPixels (aProgram.GrabScreen(), aFileText), 10) << "the tree's text shows through the filter";
+    // The tree stands below the filter, its file's row in sight (the filter
+    // lay over the tree's first rows).
+    QQuickItem* aFilter = aProgram.Item (QStringLiteral ("structureFilter"));
+    ASSERT_TRUE (aFilter);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return (aFileRow = TornavellGuiTest::TextItem (aProgram.Item (QStringLiteral ("structureTree")), QStringLiteral ("screw.step"))) != nullptr;
+    }));
+    const QRect aFileShown =
+        aFileRow->mapRectToScene (QRectF (0., 0., aFileRow->property ("paintedWidth").toReal(), aFileRow->height())).toRect();
+    EXPECT_GT (aFileShown.top(), Program::Rect (aFilter).bottom()) << "the filter lies over the tree's first row";
+    EXPECT_GT (TornavellGuiTest::InkPixels (aProgram.GrabScreen(), aFileShown), 10) << "the file's name is not drawn";
     aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopWindow_filter.png"));
     // The row's first picture is its visibility switch.
     ASSERT_FALSE (aSolids->childItems().isEmpty());
@@ -447,7 +455,7 @@ TEST (TornavellGuiGL_DesktopWindowTest, SmallestWindowShowsPropertyValuesWhole)
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
     QQuickItem* aPanel = aProgram.Item (QStringLiteral ("rightPinnedPanel"));
     ASSERT_TRUE (aPanel);
-    const QString aCorner = QStringLiteral ("(-1.00, -1.00, 0.00e+00)");
+    const QString aCorner = QStringLiteral ("(-1.00, -1.00, 0)");
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aPanel->isVisible() && TornavellGuiTest::TextItem (aPanel, aCorner); }))
         << TornavellGuiTest::VisibleTexts (aPanel).join (QStringLiteral (" | ")).toStdString();
     QTest::qWait (300);
@@ -718,3 +726,124 @@ TEST (TornavellGuiGL_DesktopWindowTest, KeysDoWhatTheySay)
     ASSERT_TRUE (aProgram.Quit());
 }
 
+
+// The navigation bar's icons tell their names where the mouse rests on them
+// (they told nothing), the menu button "Menu" (it read "Humburger"), and
+// Tools and Settings have icons of their own (both had the gear). The keys
+// the tooltips name work: Ctrl+O opens the Import panel, F fits the model
+// back into the view after a zoom.
+TEST (TornavellGuiGL_DesktopWindowTest, NavigationTooltipsAndTheKeysTheyName)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Program     aProgram;
+    QString     aModel;
+    QQuickItem* aView = DWT_ScrewView (aProgram, true, aModel);
+    ASSERT_TRUE (aView);
+    QQuickWindow* aWindow = aProgram.Window();
+    const QPoint  aRest   = Program::Rect (aView).center();
+    const struct
+    {
+        const char* myButton;
+        const char* myTooltip;
+    } THE_BUTTONS[] = { { "navigationMenuButton", "Menu" },           { "navigationButton_import", "Import (Ctrl+O)" },
+                        { "navigationButton_export", "Export" },      { "navigationButton_structure", "Structure" },
+                        { "navigationButton_tools", "Tools" },        { "navigationButton_settings", "Settings" },
+                        { "navigationButton_information", "Information" } };
+    for (const auto& aButton : THE_BUTTONS) {
+        SCOPED_TRACE (aButton.myButton);
+        QQuickItem* anItem = aProgram.Item (QLatin1String (aButton.myButton));
+        ASSERT_TRUE (anItem && anItem->isVisible());
+        QTest::mouseMove (aWindow, aRest);
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !DWT_Text (aProgram, QLatin1String (aButton.myTooltip)); }, 5000));
+        QTest::mouseMove (aWindow, Program::Rect (anItem).center());
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DWT_Text (aProgram, QLatin1String (aButton.myTooltip)) != nullptr; }, 5000))
+            << "no tooltip; the window shows " << TornavellGuiTest::VisibleTexts (aWindow->contentItem()).join (QStringLiteral (" | ")).toStdString();
+    }
+    QTest::mouseMove (aWindow, aRest);
+    EXPECT_NE (DWT_Grab (aProgram, aProgram.Item (QStringLiteral ("navigationButton_tools"))),
+               DWT_Grab (aProgram, aProgram.Item (QStringLiteral ("navigationButton_settings"))))
+        << "Tools and Settings show one icon";
+
+    QTest::keyClick (aWindow, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE (aProgram.WaitSettled (QStringLiteral ("importPanel"))) << "Ctrl+O opens no Import panel";
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    QTest::keyClick (aWindow, Qt::Key_Escape);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+
+    // The wheel zooms in; F fits the screw as it was fitted after the import.
+    QTest::mouseMove (aWindow, aRest);
+    const QImage aFitted = DWT_Grab (aProgram, aView);
+    for (int aStep = 0; aStep < 5; ++aStep) {
+        QWheelEvent aWheel (QPointF (aRest), QPointF (aWindow->mapToGlobal (aRest)), QPoint(), QPoint (0, 120), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent (aWindow, &aWheel);
+    }
+    int aZoomed = 0;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aZoomed = DWT_Differing (aFitted, DWT_Grab (aProgram, aView))) > 2000; }, 5000))
+        << "the wheel does not zoom: " << aZoomed << " pixels changed";
+    QTest::keyClick (aWindow, Qt::Key_F);
+    int aLeft = aZoomed;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aLeft = DWT_Differing (aFitted, DWT_Grab (aProgram, aView))) < aZoomed / 20; }, 5000))
+        << "F does not fit the model: " << aLeft << " pixels differ from the fitted view, " << aZoomed << " zoomed";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// Notifications enough to scroll the Notifications list (Ctrl+Shift+B in a
+// build without the model browser tells one each time): every time shown
+// stands whole beside the scroll bar (the bar cut its last digit). The
+// Export list marks the format chosen in it (no row looked chosen).
+TEST (TornavellGuiGL_DesktopWindowTest, ScrolledNotificationTimesAndTheChosenExportFormat)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("stl/shape.stl"));
+    Program       aProgram;
+    ASSERT_TRUE (aProgram.StartWithModel (aModel, []() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
+    QQuickWindow* aWindow = aProgram.Window();
+    for (int aTime = 0; aTime < 12; ++aTime) {
+        QTest::keyClick (aWindow, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("notifications")));
+    QQuickItem* aBar = aProgram.Item (QStringLiteral ("notificationsScrollBar"));
+    ASSERT_TRUE (aBar);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aBar->isVisible(); })) << "the list does not scroll";
+    ASSERT_TRUE (aProgram.WaitDrawn());
+    const QRect aBarRect = Program::Rect (aBar);
+    const QList<QQuickItem*> aTimes = TornavellGuiTest::NamedItems (aProgram.Item (QStringLiteral ("notificationsPanel")), QStringLiteral ("notificationTime"));
+    ASSERT_GE (aTimes.size(), 3);
+    for (QQuickItem* aTime : aTimes) {
+        const QRect anInk = aTime->mapRectToScene (QRectF (aTime->width() - aTime->property ("paintedWidth").toReal(), 0.,
+                                                           aTime->property ("paintedWidth").toReal(), aTime->height())).toRect();
+        EXPECT_LT (anInk.right(), aBarRect.left()) << aTime->property ("text").toString().toStdString() << " ends under the scroll bar";
+    }
+    aProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopWindow_notifications.png"));
+
+    // The Export list: the row clicked is drawn apart from the others.
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_export")) && aProgram.WaitSettled (QStringLiteral ("exportPanel")));
+    QQuickItem* aMode = aProgram.Item (QStringLiteral ("exportViewModeButton"));
+    ASSERT_TRUE (aMode);
+    if (TornavellGuiTest::VisibleTexts (aMode).contains (QStringLiteral ("List"))) {
+        ASSERT_TRUE (aProgram.Click (QStringLiteral ("exportViewModeButton")));
+    }
+    QList<QQuickItem*> aRows;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aRows = TornavellGuiTest::NamedItems (aProgram.Item (QStringLiteral ("exportFormatsView")), QStringLiteral ("formatText"));
+        return aRows.size() >= 3 && TornavellGuiTest::VisibleTexts (aMode).contains (QStringLiteral ("Grid"));
+    })) << "the formats are not listed";
+    ASSERT_TRUE (aProgram.WaitDrawn());
+    QQuickItem*  aChosen = aRows[1]->parentItem();
+    QQuickItem*  anOther = aRows[2]->parentItem();
+    const QImage aBefore = aProgram.GrabScreen();
+    QTest::mouseMove (aWindow, Program::Rect (aChosen).center());
+    QTest::mouseClick (aWindow, Qt::LeftButton, Qt::NoModifier, Program::Rect (aChosen).center());
+    QTest::mouseMove (aWindow, Program::Rect (aProgram.Item (QStringLiteral ("exportButton"))).center() + QPoint (0, -200));
+    int aMarked = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aMarked = DWT_Differing (aBefore.copy (Program::Rect (aChosen)), aProgram.GrabScreen().copy (Program::Rect (aChosen)));
+        return aMarked > Program::Rect (aChosen).width() * Program::Rect (aChosen).height() / 2;
+    })) << "the chosen row looks as before: " << aMarked << " pixels changed";
+    EXPECT_EQ (DWT_Differing (aBefore.copy (Program::Rect (anOther)), aProgram.GrabScreen().copy (Program::Rect (anOther))), 0)
+        << "a row not chosen changed its look";
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Quit());
+}

@@ -28,7 +28,9 @@ T.ToolTip {
     }
     delay: 1000
     visible: false
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside | T.Popup.CloseOnReleaseOutside
+    // Escape is not the tooltip's: a tooltip shown over the button that
+    // opened a panel took the Escape that closes the panel.
+    closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnReleaseOutside
     padding: contextMargin
 
     // Nothing to say: the tooltip closes again at once.

@@ -120,7 +120,10 @@ TornavellGui_StaticPanel {
     TornavellGui_TreeView {
         id: tree
         objectName: "structureTree"
-        anchors.top: search.bottom
+        // Below the filter while it is open: over the tree it hid its first
+        // rows.
+        anchors.top: filter.visible ? filter.bottom : search.bottom
+        anchors.topMargin: filter.visible ? contextMargin / 2 : 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -145,8 +148,7 @@ TornavellGui_StaticPanel {
         }
         Keys.onSpacePressed: panel.toggleSelected()
     }
-    // The filter lies over the tree's first rows: opaque, else both texts
-    // showed through each other, and taking the clicks between its rows.
+    // The filter's frame, taking the clicks between its rows.
     Rectangle {
         anchors.fill: filter
         visible: filter.visible
@@ -160,7 +162,7 @@ TornavellGui_StaticPanel {
     ListView {
         id: filter
         objectName: "structureFilter"
-        anchors.top: parent.top
+        anchors.top: search.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         height: contentHeight

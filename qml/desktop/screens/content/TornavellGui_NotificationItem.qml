@@ -126,6 +126,7 @@ Rectangle {
             }
             TornavellGui_Label {
                 id: timeLabel
+                objectName: "notificationTime"
                 anchors.right: parent.right
                 text: time
                 style: "h5"

@@ -14,7 +14,10 @@ ListView {
     spacing: contextMargin
     cacheBuffer: 99999
     clip: true
-    ScrollBar.vertical: TornavellGui_ScrollBar { }
+    ScrollBar.vertical: TornavellGui_ScrollBar {
+        id: scrollBar
+        objectName: "notificationsScrollBar"
+    }
 
     signal recheck()
 
@@ -25,7 +28,9 @@ ListView {
 
     delegate: TornavellGui_NotificationItem {
         id: entry
-        width: list.width
+        // Beside the scroll bar, not under it: the bar shown over the
+        // entries cut the last digit of their times.
+        width: list.width - (scrollBar.visible ? scrollBar.width : 0)
         property bool seen: false
         color: isReadByUser ? Theme.universalChromeMediumLowColor : "#cedeeb"
         headerColor: color
