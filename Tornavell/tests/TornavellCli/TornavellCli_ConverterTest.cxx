@@ -319,8 +319,13 @@ TEST_F (TornavellCli_ConverterTest, FailedExportLeavesTheExistingFile)
     EXPECT_EQ (Read ("out.mtl"), QStringLiteral ("# old\n"));
     EXPECT_EQ (QDir (aDir).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
 
+    // A private output stays private once replaced.
+    ASSERT_TRUE (QFile::setPermissions (aDir + QStringLiteral ("/out.stl"), QFile::ReadOwner | QFile::WriteOwner));
     const TornavellTest::Result aRun = Convert ({ "-i", aStep, "-e", "out.stl", "out.obj" });
     ASSERT_EQ (aRun.myStatus, 0) << aRun.myErr.toStdString();
+    const QFile::Permissions aMode = QFileInfo (aDir + QStringLiteral ("/out.stl")).permissions();
+    EXPECT_TRUE (aMode.testFlag (QFile::ReadOwner) && aMode.testFlag (QFile::WriteOwner));
+    EXPECT_FALSE (aMode & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)) << std::hex << int (aMode);
     const TornavellTest::Result anInfo =
         TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), aDir + QStringLiteral ("/out.obj") },
                             QProcessEnvironment::systemEnvironment());

@@ -77,6 +77,23 @@ bool Base_TemporaryFile::IsReplaceable (const std::string& theTarget)
     return S_ISREG (aStat.st_mode);
 }
 
+bool Base_TemporaryFile::Replace (const std::string& theFrom, const std::string& theTarget)
+{
+    if (!IsReplaceable (theTarget)) {
+        errno = EEXIST;
+        return false;
+    }
+    struct stat aStat;
+    if (::lstat (theTarget.c_str(), &aStat) == 0 && S_ISREG (aStat.st_mode)) {
+        if (::access (theTarget.c_str(), W_OK) != 0) {
+            errno = EACCES;
+            return false;
+        }
+        ::chmod (theFrom.c_str(), aStat.st_mode & 07777);
+    }
+    return ::rename (theFrom.c_str(), theTarget.c_str()) == 0;
+}
+
 bool Base_TemporaryFile::WriteWhole (const std::string& theTarget, const void* theData, size_t theSize)
 {
     if (!IsReplaceable (theTarget)) {
@@ -106,13 +123,10 @@ bool Base_TemporaryFile::Publish()
     if (myPath.empty()) {
         return false;
     }
-    if (!IsReplaceable (myTarget)) {
+    if (!Replace (myPath, myTarget)) {
+        const int anError = errno;
         Discard();
-        errno = EEXIST;
-        return false;
-    }
-    if (::rename (myPath.c_str(), myTarget.c_str()) != 0) {
-        Discard();
+        errno = anError;
         return false;
     }
     myPath.clear();

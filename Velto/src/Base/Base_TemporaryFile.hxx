@@ -49,6 +49,13 @@ public:
     //! replaced by a file).
     static bool IsReplaceable (const std::string& theTarget);
 
+    //! Renames the written file theFrom onto theTarget when IsReplaceable()
+    //! allows it. A regular file there that its user may not write (made
+    //! read-only) is kept, with errno EACCES; one that is replaced hands its
+    //! permissions on, so that a private file does not become readable by
+    //! all. False, with errno set, when nothing was renamed.
+    static bool Replace (const std::string& theFrom, const std::string& theTarget);
+
     //! theSize bytes of theData made theTarget's whole content through a
     //! temporary file beside it; false, with theTarget as it was, when it
     //! may not be replaced or the write fails.

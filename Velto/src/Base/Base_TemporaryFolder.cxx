@@ -110,8 +110,9 @@ bool Base_TemporaryFolder::Merge (const std::string& theFrom, const std::string&
         // file: the files the export did not write stay.
         if (Base_TemporaryFolder_IsFolder (aFrom, false) && Base_TemporaryFolder_IsFolder (aTo, false)) {
             isDone = Merge (aFrom, aTo + "/");
-        } else if (Base_TemporaryFolder_IsFolder (aFrom, false) ? ::access (aTo.c_str(), F_OK) != 0 && errno == ENOENT
-                                                                 : Base_TemporaryFile::IsReplaceable (aTo)) {
+        } else if (!Base_TemporaryFolder_IsFolder (aFrom, false)) {
+            isDone = Base_TemporaryFile::Replace (aFrom, aTo);
+        } else if (::access (aTo.c_str(), F_OK) != 0 && errno == ENOENT) {
             isDone = ::rename (aFrom.c_str(), aTo.c_str()) == 0;
         } else {
             errno  = EEXIST;

@@ -292,6 +292,23 @@ TEST (Base_PathTest, TemporaryFileReplacesTargetOnlyOnCommit)
     ASSERT_EQ (::stat ((aDir + "/fresh.stp").c_str(), &aStat), 0);
     EXPECT_EQ (aStat.st_mode & 0777, 0644u);
 
+    // A file replaced keeps its permissions: a private one stays private,
+    // and one its user may not write is kept (root may write any).
+    Touch (aDir + "/private.stp", "old");
+    ASSERT_EQ (::chmod ((aDir + "/private.stp").c_str(), 0600), 0);
+    EXPECT_TRUE (Base_TemporaryFile::WriteWhole (aDir + "/private.stp", "new", 3));
+    ASSERT_EQ (::stat ((aDir + "/private.stp").c_str(), &aStat), 0);
+    EXPECT_EQ (aStat.st_mode & 0777, 0600u);
+    EXPECT_EQ (Read (aDir + "/private.stp"), "new");
+    Touch (aDir + "/locked.stp", "old");
+    ASSERT_EQ (::chmod ((aDir + "/locked.stp").c_str(), 0444), 0);
+    const bool isWritable = ::access ((aDir + "/locked.stp").c_str(), W_OK) == 0;
+    EXPECT_EQ (Base_TemporaryFile::WriteWhole (aDir + "/locked.stp", "new", 3), isWritable);
+    EXPECT_EQ (Read (aDir + "/locked.stp"), isWritable ? "new" : "old");
+    ASSERT_EQ (::stat ((aDir + "/locked.stp").c_str(), &aStat), 0);
+    EXPECT_EQ (aStat.st_mode & 0777, 0444u);
+    ::chmod ((aDir + "/locked.stp").c_str(), 0644);
+
     // A link at the target is replaced, never written through.
     Touch (aDir + "/elsewhere", "keep");
     ASSERT_EQ (::symlink ((aDir + "/elsewhere").c_str(), (aDir + "/link.stp").c_str()), 0);
