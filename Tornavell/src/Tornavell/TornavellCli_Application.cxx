@@ -180,7 +180,8 @@ std::string TornavellCli_Application_ExceptionText()
 //! it: true when it succeeded; theIsLossy then says whether it logged an
 //! ERROR, that is lost content (a file cut short, something left out). A typed failure (unsupported version, wrong
 //! format) leaves it with its records in theTypedReasons, to be told after
-//! the exception's text; any other exception is
+//! the exception's text (a wrong format's text is put there first, unless
+//! an ERROR record tells why); any other exception is
 //! told as the step's failure, with status 2 in theStatus. theGoesOn: a
 //! failed export is followed by further arguments.
 bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, bool theGoesOn, const Document& theDocument,
@@ -197,8 +198,15 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
         aReasons.Stop();
         aReasons.Print (theTypedReasons, aFailed);
         throw;
-    } catch (const BaseError_UnexpectedFormat&) {
+    } catch (const BaseError_UnexpectedFormat& anError) {
         aReasons.Stop();
+        // The failure's own text ("not a valid STEP file") names only the
+        // format the extension promised. When an ERROR of the step tells why
+        // (the content check names the format the file really is), that
+        // text would mislead before it and only the ERROR is told.
+        if (!aReasons.HasError()) {
+            theTypedReasons << anError.What().ToUTF8().Data() << std::endl;
+        }
         aReasons.Print (theTypedReasons, aFailed);
         throw;
     } catch (...) {
@@ -305,8 +313,10 @@ int TornavellCli_Application_Run (const QStringList& theArgs)
         std::cerr << anError.What().ToUTF8().Data() << std::endl << aTypedReasons.str() << std::flush;
         return 100;
     } catch (const BaseError_UnexpectedFormat& anError) {
+        // The step has put the failure's text first unless its records tell
+        // why.
         std::cout << std::endl;
-        std::cerr << anError.What().ToUTF8().Data() << std::endl << aTypedReasons.str() << std::flush;
+        std::cerr << (aTypedReasons.str().empty() ? std::string (anError.What().ToUTF8().Data()) + "\n" : aTypedReasons.str()) << std::flush;
         return 101;
     }
 }

@@ -319,8 +319,9 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
                 EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: The content of %1 is that of a DXF file, while its extension says %2")
                                                          .arg (aFile.first, QLatin1String (aFormat.myFormat))))
                     << aWhat;
-                EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Imported file is not a valid %1 file").arg (QLatin1String (aFormat.myFormat))))
-                    << aWhat;
+                // Only the ERROR that names what the file is: not a line
+                // before it calling it a damaged file of its extension's format.
+                EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("is not a valid"))) << aWhat;
             } else if (aResult.myStatus == 0 || aResult.myStatus == 3) {
                 // A partial read: said after "Done.".
                 EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (aFile.first))) << aWhat;
@@ -403,6 +404,13 @@ TEST_F (TornavellCli_MessagesTest, FirstMeetingsSayWhatAndWhy)
         EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myReason))) << aWhat;
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("WARNING"))) << aWhat;
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("extension \".\""))) << aWhat;
+        if (aCase.myStatus == 101) {
+            // The refusal names the real format, and nothing before it calls
+            // the file a damaged one of its extension's format.
+            EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1 failed:\n  ").arg (aName) + QLatin1String (aCase.myReason)))
+                << aWhat;
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("is not a valid"))) << aWhat;
+        }
         if (aName.startsWith (QStringLiteral ("empty."))) {
             // The reader's reason, once, in the reader's own words, and the
             // document's message tells it.
@@ -504,6 +512,7 @@ TEST_F (TornavellCli_MessagesTest, OtherFormatsGiveTheirStatus)
         EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("The content of %1 is that of %2 %3 file, while its extension says %4")
                                                  .arg (QLatin1String (aCase.myName), anArticle, aContent, QLatin1String (aCase.myExpected))))
             << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("is not a valid"))) << Text (aResult);
     }
 }
 
