@@ -274,8 +274,9 @@ bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
         return false;
     }
     if (!aStage.Commit()) {
+        // Commit has put back what it replaced before that name.
         VELTO_LOG_ERROR ("The export was written, but " << aStage.Failed() << " could not be replaced by it ("
-                                                         << std::strerror (errno) << ")");
+                                                         << std::strerror (errno) << "): the files there are left as they were");
         return false;
     }
     return true;

@@ -335,6 +335,24 @@ TEST_F (TornavellCli_ConverterTest, FailedExportLeavesTheExistingFile)
     EXPECT_GT (QFileInfo (aDir + QStringLiteral ("/out.stl")).size(), 1000);
     EXPECT_EQ (Read ("other.txt"), QStringLiteral ("not touched\n"));
     EXPECT_EQ (QDir (aDir).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
+
+    // A companion that cannot be put in place (a folder that holds a file
+    // where the material library goes) after the output was: the output
+    // that was there is put back, so the set is the old one whole.
+    ASSERT_TRUE (QDir (aDir).mkpath (QStringLiteral ("set/out.mtl")));
+    Write ("set/out.obj", "# old\n");
+    Write ("set/out.mtl/kept.txt", "kept\n");
+    const TornavellTest::Result aHalf = Convert ({ "-i", aStep, "-e", "set/out.obj" });
+    EXPECT_EQ (aHalf.myStatus, 1) << aHalf.myErr.toStdString();
+    EXPECT_TRUE (aHalf.myErr.contains (QStringLiteral ("ERROR: The export was written, but %1/set/out.mtl could not be replaced by it (")
+                                           .arg (QFileInfo (aDir).canonicalFilePath())))
+        << aHalf.myErr.toStdString();
+    EXPECT_TRUE (aHalf.myErr.contains (QStringLiteral ("): the files there are left as they were"))) << aHalf.myErr.toStdString();
+    EXPECT_FALSE (aHalf.myOut.contains (QStringLiteral ("Exporting set/out.obj...Done."))) << aHalf.myOut.toStdString();
+    EXPECT_EQ (Read ("set/out.obj"), QStringLiteral ("# old\n"));
+    EXPECT_EQ (Read ("set/out.mtl/kept.txt"), QStringLiteral ("kept\n"));
+    EXPECT_EQ (QDir (aDir + QStringLiteral ("/set")).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+               QStringList ({ QStringLiteral ("out.mtl"), QStringLiteral ("out.obj") }));
 }
 
 namespace {

@@ -77,7 +77,7 @@ bool Base_TemporaryFile::IsReplaceable (const std::string& theTarget)
     return S_ISREG (aStat.st_mode);
 }
 
-bool Base_TemporaryFile::Replace (const std::string& theFrom, const std::string& theTarget)
+bool Base_TemporaryFile::PrepareReplace (const std::string& theFrom, const std::string& theTarget)
 {
     if (!IsReplaceable (theTarget)) {
         errno = EEXIST;
@@ -91,7 +91,12 @@ bool Base_TemporaryFile::Replace (const std::string& theFrom, const std::string&
         }
         ::chmod (theFrom.c_str(), aStat.st_mode & 07777);
     }
-    return ::rename (theFrom.c_str(), theTarget.c_str()) == 0;
+    return true;
+}
+
+bool Base_TemporaryFile::Replace (const std::string& theFrom, const std::string& theTarget)
+{
+    return PrepareReplace (theFrom, theTarget) && ::rename (theFrom.c_str(), theTarget.c_str()) == 0;
 }
 
 bool Base_TemporaryFile::WriteWhole (const std::string& theTarget, const void* theData, size_t theSize)

@@ -56,6 +56,11 @@ public:
     //! all. False, with errno set, when nothing was renamed.
     static bool Replace (const std::string& theFrom, const std::string& theTarget);
 
+    //! The checks of Replace() without the rename: false, with errno set,
+    //! when theFrom may not take theTarget's name; otherwise theFrom has
+    //! the permissions of the regular file there, if any.
+    static bool PrepareReplace (const std::string& theFrom, const std::string& theTarget);
+
     //! theSize bytes of theData made theTarget's whole content through a
     //! temporary file beside it; false, with theTarget as it was, when it
     //! may not be replaced or the write fails.

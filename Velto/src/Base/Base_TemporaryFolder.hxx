@@ -4,6 +4,7 @@
 #include <Base_Macro.hxx>
 
 #include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -13,9 +14,11 @@ namespace internal {
 //! library, a buffer, a folder of parts): everything is written into it
 //! under the names it will bear, and only a complete write is moved onto
 //! the target's folder. A failed or cancelled export leaves the files that
-//! were there as they were. Each file is moved as Base_TemporaryFile moves
-//! one: by name, a link replaced, never its target, and what is no regular
-//! file left alone.
+//! were there as they were, and so does a commit that cannot put one of
+//! the names in place: the files replaced wait aside until every name is
+//! in place, and are put back otherwise. Each file is moved as
+//! Base_TemporaryFile moves one: by name, a link replaced, never its
+//! target, and what is no regular file left alone.
 class VELTO_EXPORT Base_TemporaryFolder
 {
 public:
@@ -39,8 +42,10 @@ public:
     std::string StagedTarget() const;
 
     //! Moves what the folder holds onto the target's folder, into folders
-    //! that exist there, and removes it; false, with errno set and the name
-    //! that could not be moved in Failed(), on an error.
+    //! that exist there, the target first, and removes it; false, with
+    //! errno set and the name that could not be moved in Failed(), on an
+    //! error, and then what was moved before it is taken back and what it
+    //! replaced put back.
     bool Commit();
 
     //! Removes the folder and all in it; the target is left as it was.
@@ -54,7 +59,12 @@ public:
     static std::string Final (const std::string& thePath);
 
 private:
-    bool Merge (const std::string& theFrom, const std::string& theTo);
+    struct Move;
+
+    //! Moves what theFrom holds to theTo (a folder's path ending in a slash,
+    //! or empty), each move in theMoves as it is made; false at the first
+    //! name that cannot be moved.
+    bool Merge (const std::string& theFrom, const std::string& theTo, std::vector<Move>& theMoves);
 
 private:
     std::string myTarget;
@@ -62,6 +72,7 @@ private:
     std::string myName;   //!< of the target
     std::string myPath;
     std::string myFailed;
+    std::string myAside; //!< the folder of the files replaced, while a commit runs
     unsigned long long myPlaceholder = 0; //!< the inode of the empty stand-in of an existing file
 };
 

@@ -434,4 +434,25 @@ TEST (Base_PathTest, TemporaryFolderMovesAWholeExportIntoPlace)
     ASSERT_EQ (::lstat ((aDir + "/pipe.stl").c_str(), &aStat), 0);
     EXPECT_TRUE (S_ISFIFO (aStat.st_mode));
     EXPECT_EQ (NumberOfEntries (aDir), 4u);
+    // All or nothing: a part that cannot be put in place (a folder holds
+    // its name) after the model and other parts were takes them back, and
+    // the files they replaced are put back.
+    boost::filesystem::create_directory (aDir + "/parts/z.jt");
+    Touch (aDir + "/parts/z.jt/inside", "inside");
+    {
+        Base_TemporaryFolder aStage (aDir + "/model.obj");
+        Touch (aStage.StagedTarget(), "newest model");
+        boost::filesystem::create_directory (aStage.Path() + "/parts");
+        Touch (aStage.Path() + "/parts/one.jt", "newest one");
+        Touch (aStage.Path() + "/parts/four.jt", "four");
+        Touch (aStage.Path() + "/parts/z.jt", "z");
+        EXPECT_FALSE (aStage.Commit());
+        EXPECT_EQ (aStage.Failed(), aDir + "/parts/z.jt");
+    }
+    EXPECT_EQ (Read (aDir + "/model.obj"), "new model");
+    EXPECT_EQ (Read (aDir + "/parts/one.jt"), "new one");
+    EXPECT_FALSE (boost::filesystem::exists (aDir + "/parts/four.jt"));
+    EXPECT_EQ (Read (aDir + "/parts/z.jt/inside"), "inside");
+    EXPECT_EQ (NumberOfEntries (aDir), 4u);
+    EXPECT_EQ (NumberOfEntries (aDir + "/parts"), 5u); // kept, one, two, three, z
 }
