@@ -10,15 +10,79 @@
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Geom_ElementarySurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_HShape.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! Tells the vertices of theResult that lie off its plane, cylinder, cone,
+//! sphere or torus by more than the file's precision allows (a coordinate of
+//! a point or of the surface damaged). A warning: the face is kept, and where
+//! its edges are in place its mesh follows them. Other surfaces are not measured: projecting onto them is costly and
+//! may find no foot for a vertex that is in place.
+void GTopo_FACEDriver_TellVerticesOffSurface (const FACE&                              theFace,
+                                              const opencascade::handle<Geom_Surface>& theSurface,
+                                              const TopoDS_Face&                       theResult,
+                                              Base_GeneratorV2&                        theGenerator)
+{
+    if (!theSurface->IsKind (STANDARD_TYPE (Geom_ElementarySurface))) {
+        return;
+    }
+    const double aCoef      = theGenerator.UnitCoef();
+    const double aTolerance = std::isfinite (theFace.tolerance) && theFace.tolerance > 0. ? theFace.tolerance : 0.;
+    TopTools_IndexedMapOfShape aVertices;
+    TopExp::MapShapes (theResult, TopAbs_VERTEX, aVertices);
+    int    aNbOff = 0;
+    double aMax   = 0.;
+    for (int i = 1; i <= aVertices.Extent(); ++i) {
+        const TopoDS_Vertex& aVertex = TopoDS::Vertex (aVertices (i));
+        const gp_Pnt         aPoint  = BRep_Tool::Pnt (aVertex);
+        if (!(std::isfinite (aPoint.X()) && std::isfinite (aPoint.Y()) && std::isfinite (aPoint.Z()))) {
+            continue; // a number that is no number is told where it is read
+        }
+        const double aLimit    = aCoef * std::max (1e-5, 10. * aTolerance) + 10. * BRep_Tool::Tolerance (aVertex);
+        double       aDistance = HUGE_VAL;
+        try {
+            GeomAPI_ProjectPointOnSurf aProjector (aPoint, theSurface);
+            if (aProjector.NbPoints() > 0) {
+                aDistance = aProjector.LowerDistance();
+            }
+        } catch (const Standard_Failure&) {
+        }
+        if (!(aDistance <= aLimit)) {
+            ++aNbOff;
+            aMax = std::max (aMax, aDistance);
+        }
+    }
+    if (aNbOff == 0) {
+        return;
+    }
+    char aBy[64] = "some with no foot on it";
+    if (std::isfinite (aMax)) {
+        std::snprintf (aBy, sizeof (aBy), "by up to %.3g m", aMax / aCoef);
+    }
+    char aText[240];
+    std::snprintf (aText, sizeof (aText), "XT node %d (FACE): %d of its %d vertices lie off its surface, %s", theFace.Tag(), aNbOff,
+                   aVertices.Extent(), aBy);
+    theGenerator.AddWarning (opencascade::handle<Standard_Transient> (const_cast<FACE*> (&theFace)), aText);
+}
+
+} // namespace
 
 const opencascade::handle<Standard_Type>& GTopo_FACEDriver::GetSourceType()
 {
@@ -59,6 +123,7 @@ void GTopo_FACEDriver::Paste (const opencascade::handle<Standard_Transient>& the
             return;
         }
         aResult = TopoDS::Face (aTarget);
+        GTopo_FACEDriver_TellVerticesOffSurface (aFace, aSurface, aResult, *theGenerator);
     } else {
         BRepBuilderAPI_MakeFace aMaker (aSurface, 1e-7);
         if (!aMaker.IsDone()) {
