@@ -32,8 +32,9 @@ namespace {
 
 //! Tells the vertices of theResult that lie off its plane, cylinder, cone,
 //! sphere or torus by more than the file's precision allows (a coordinate of
-//! a point or of the surface damaged). A warning: the face is kept, and where
-//! its edges are in place its mesh follows them. Other surfaces are not measured: projecting onto them is costly and
+//! a point or of the surface damaged): the face is kept with a surface that
+//! does not pass through its boundary, and the mesher misshapes or drops it
+//! (a plane's face may still mesh along its edges). Other surfaces are not measured: projecting onto them is costly and
 //! may find no foot for a vertex that is in place.
 void GTopo_FACEDriver_TellVerticesOffSurface (const FACE&                              theFace,
                                               const opencascade::handle<Geom_Surface>& theSurface,
@@ -77,9 +78,9 @@ void GTopo_FACEDriver_TellVerticesOffSurface (const FACE&                       
         std::snprintf (aBy, sizeof (aBy), "by up to %.3g m", aMax / aCoef);
     }
     char aText[240];
-    std::snprintf (aText, sizeof (aText), "XT node %d (FACE): %d of its %d vertices lie off its surface, %s", theFace.Tag(), aNbOff,
-                   aVertices.Extent(), aBy);
-    theGenerator.AddWarning (opencascade::handle<Standard_Transient> (const_cast<FACE*> (&theFace)), aText);
+    std::snprintf (aText, sizeof (aText), "XT node %d (FACE): %d of its %d vertices lie off its surface, %s: the face is misshapen or lost",
+                   theFace.Tag(), aNbOff, aVertices.Extent(), aBy);
+    theGenerator.AddFail (opencascade::handle<Standard_Transient> (const_cast<FACE*> (&theFace)), aText);
 }
 
 } // namespace

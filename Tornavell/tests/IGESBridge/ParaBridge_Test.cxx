@@ -562,14 +562,14 @@ TEST (ParaBridge_Test, LostTopologyLinkIsALoss)
 
 // The shared box with one number of its geometry or one link of its chains
 // damaged, through the converter. A vertex that lies off its edge's line, an
-// edge whose line runs against it, an edge that lost both vertices and
-// faces its shell's chain does not reach cost faces: each is an error
-// naming the node, and the run ends with losses; OCCT reads from the STL
-// file written fewer than the box's 12 triangles. A plane moved off its
-// face's vertices costs nothing (the face is meshed along its edges): a
-// warning naming the face, status 0, the 12 triangles. Each lossy one kept
-// 2 to 10 triangles with status 0 and no word (the point with a warning
-// of the mesher only).
+// edge whose line runs against it, an edge that lost both vertices, faces
+// its shell's chain does not reach and a face whose plane misses its
+// vertices: each is an error naming the node, and the run ends with losses;
+// OCCT reads from the STL file written fewer than the box's 12 triangles,
+// but for the plane's face, which the mesher lays along its edges (as the
+// same damage of a disc's plane loses triangles, it is no less an error).
+// Each kept 2 to 10 triangles with status 0 and no word (the point with a
+// warning of the mesher only), the plane's face 12 with no word.
 TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
 {
     TornavellTest::User aUser;
@@ -580,25 +580,26 @@ TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
         const char* myWhat;
         const char* myOld;
         const char* myNew;
-        int         myStatus;
         const char* myMessage;
+        int         myTriangles; //!< 0: fewer than 12
     } aCases[] = {
         // Point 15 (of vertex 7): x, y, z.
-        { "a point's coordinate", "29 15 15 0 7 16 14 0 0.03 0 ", "29 15 15 0 7 16 14 0 2147483648 0 ", 3,
-          "ERROR: XT node 72 (EDGE): its vertex, XT node 7, lies 2.15e+09 m from the edge's curve: the faces the edge bounds are misshapen or lost" },
+        { "a point's coordinate", "29 15 15 0 7 16 14 0 0.03 0 ", "29 15 15 0 7 16 14 0 2147483648 0 ",
+          "ERROR: XT node 72 (EDGE): its vertex, XT node 7, lies 2.15e+09 m from the edge's curve: the faces the edge bounds are misshapen or lost", 0 },
         // Line 41 (of edge 40): sense, point, direction.
-        { "a line's direction", "30 41 41 0 40 44 0 0 +0 0 0 0 1 0 ", "30 41 41 0 40 44 0 0 +0 0 0 0 -1 0 ", 3,
-          "ERROR: XT node 40 (EDGE): its end vertex comes before its start along its line: the faces it bounds are lost" },
+        { "a line's direction", "30 41 41 0 40 44 0 0 +0 0 0 0 1 0 ", "30 41 41 0 40 44 0 0 +0 0 0 0 -1 0 ",
+          "ERROR: XT node 40 (EDGE): its end vertex comes before its start along its line: the faces it bounds are lost", 0 },
         // Face 22: its tolerance (none) and the next face of the shell.
-        { "a face's next face", "14 22 22 95 ?23 ", "14 22 22 95 ?0 ", 3,
+        { "a face's next face", "14 22 22 95 ?23 ", "14 22 22 95 ?0 ",
           "ERROR: XT node 4 (SHELL): 5 of the faces that name it (the first: XT node 26) are not reached along its chain of faces, which ends "
-          "at XT node 22 (FACE): they are lost" },
+          "at XT node 22 (FACE): they are lost",
+          0 },
         // Edge 40: its tolerance (none) and its first fin.
-        { "an edge's fin", "16 40 40 0 ?42 ", "16 40 40 0 ?0 ", 3,
-          "ERROR: XT node 40 (EDGE) has lost both of its vertices: the faces it bounds are left open" },
+        { "an edge's fin", "16 40 40 0 ?42 ", "16 40 40 0 ?0 ", "ERROR: XT node 40 (EDGE) has lost both of its vertices: the faces it bounds are left open",
+          0 },
         // Plane 34 (of face 22): sense, point, normal.
-        { "a plane's point", "50 34 34 0 22 35 0 0 +0 0 0 0 0 -1 ", "50 34 34 0 22 35 0 0 +0 0 -1 0 0 -1 ", 0,
-          "WARNING: XT node 22 (FACE): 4 of its 4 vertices lie off its surface, by up to 1 m" },
+        { "a plane's point", "50 34 34 0 22 35 0 0 +0 0 0 0 0 -1 ", "50 34 34 0 22 35 0 0 +0 0 -1 0 0 -1 ",
+          "ERROR: XT node 22 (FACE): 4 of its 4 vertices lie off its surface, by up to 1 m: the face is misshapen or lost", 12 },
     };
     for (const auto& aCase : aCases) {
         SCOPED_TRACE (aCase.myWhat);
@@ -606,15 +607,14 @@ TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
         int                         aTriangles = 0;
         const TornavellTest::Result aResult    = ParaBridge_Test_ConvertDamaged (aUser, aDir, aBox, aCase.myOld, aCase.myNew, aTriangles);
         const std::string           aConsole   = (aResult.myOut + aResult.myErr).toStdString();
-        EXPECT_EQ (aCase.myStatus, aResult.myStatus) << aConsole;
+        EXPECT_EQ (3, aResult.myStatus) << aConsole;
         EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myMessage))) << aConsole;
-        if (aCase.myStatus == 3) {
-            EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+        EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+        if (aCase.myTriangles == 0) {
             EXPECT_GT (aTriangles, 0) << aConsole;
             EXPECT_LT (aTriangles, 12) << aConsole;
         } else {
-            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
-            EXPECT_EQ (aTriangles, 12) << aConsole;
+            EXPECT_EQ (aCase.myTriangles, aTriangles) << aConsole;
         }
     }
 }
