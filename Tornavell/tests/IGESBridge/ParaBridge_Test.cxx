@@ -564,7 +564,7 @@ TEST (ParaBridge_Test, LostTopologyLinkIsALoss)
 // damaged, through the converter. A vertex that lies off its edge's line, an
 // edge whose line runs against it, an edge that lost both vertices, faces
 // its shell's chain does not reach and a face whose plane misses its
-// vertices: each is an error naming the node, and the run ends with losses;
+// edges: each is an error naming the node, and the run ends with losses;
 // OCCT reads from the STL file written fewer than the box's 12 triangles,
 // but for the plane's face, which the mesher lays along its edges (as the
 // same damage of a disc's plane loses triangles, it is no less an error).
@@ -599,7 +599,7 @@ TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
           0 },
         // Plane 34 (of face 22): sense, point, normal.
         { "a plane's point", "50 34 34 0 22 35 0 0 +0 0 0 0 0 -1 ", "50 34 34 0 22 35 0 0 +0 0 -1 0 0 -1 ",
-          "ERROR: XT node 22 (FACE): 4 of its 4 vertices lie off its surface, by up to 1 m: the face is misshapen or lost", 12 },
+          "ERROR: XT node 22 (FACE): 4 of its 4 edges lie off its surface, by up to 1 m: the face is misshapen or lost", 12 },
     };
     for (const auto& aCase : aCases) {
         SCOPED_TRACE (aCase.myWhat);
