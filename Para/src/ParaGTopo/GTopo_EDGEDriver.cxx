@@ -28,17 +28,23 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
+#include <ElCLib.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_Conic.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_HShape.hxx>
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cstdint>
 #include <utility>
 
+#include <cmath>
 #include <cstdio>
 
 namespace velto {
@@ -206,6 +212,76 @@ bool GTopo_EDGEDriver_HasFinCurve (const EDGE& theEdge)
     return false;
 }
 
+//! Tells a vertex of theEdge that lies off its line or conic by more than the
+//! file's precision allows (a coordinate of the point, the curve or the
+//! vertex damaged): the mesher then misshapes or drops the faces the edge
+//! bounds. Other curves are not measured: projecting onto them is costly and
+//! may find no foot for a vertex that is in place.
+bool GTopo_EDGEDriver_TellVertexOffCurve (const EDGE&                            theEdge,
+                                          const opencascade::handle<Geom_Curve>& theCurve,
+                                          const TopoDS_Vertex&                   theVertex,
+                                          const ParaBase_Entity&                 theNode,
+                                          Base_GeneratorV2&                      theGenerator)
+{
+    opencascade::handle<Geom_Curve> aBasis = theCurve;
+    while (const Geom_TrimmedCurve* aTrimmed = dynamic_cast<const Geom_TrimmedCurve*> (aBasis.get())) {
+        aBasis = aTrimmed->BasisCurve();
+    }
+    if (theVertex.IsNull() || aBasis.IsNull() || !(aBasis->IsKind (STANDARD_TYPE (Geom_Line)) || aBasis->IsKind (STANDARD_TYPE (Geom_Conic)))) {
+        return false;
+    }
+    const gp_Pnt aPoint = BRep_Tool::Pnt (theVertex);
+    if (!(std::isfinite (aPoint.X()) && std::isfinite (aPoint.Y()) && std::isfinite (aPoint.Z()))) {
+        return false; // a number that is no number is told where it is read
+    }
+    const double aCoef      = theGenerator.UnitCoef();
+    const double aTolerance = std::isfinite (theEdge.tolerance) && theEdge.tolerance > 0. ? theEdge.tolerance : 0.;
+    const double aLimit     = aCoef * std::max (1e-5, 10. * aTolerance) + 10. * BRep_Tool::Tolerance (theVertex);
+    double       aDistance  = HUGE_VAL;
+    try {
+        GeomAPI_ProjectPointOnCurve aProjector (aPoint, aBasis);
+        if (aProjector.NbPoints() > 0) {
+            aDistance = aProjector.LowerDistance();
+        }
+    } catch (const Standard_Failure&) {
+    }
+    if (aDistance <= aLimit) {
+        return false;
+    }
+    char aWhere[64] = "has no foot on the edge's curve";
+    if (std::isfinite (aDistance)) {
+        std::snprintf (aWhere, sizeof (aWhere), "lies %.3g m from the edge's curve", aDistance / aCoef);
+    }
+    char aText[240];
+    std::snprintf (aText, sizeof (aText), "XT node %d (EDGE): its vertex, XT node %d, %s: the faces the edge bounds are misshapen or lost",
+                   theEdge.Tag(), theNode.Tag(), aWhere);
+    theGenerator.AddFail (opencascade::handle<Standard_Transient> (const_cast<EDGE*> (&theEdge)), aText);
+    return true;
+}
+
+//! Tells an edge on a line whose end vertex comes before its start along the
+//! line (its direction turned, say): the edge would run backwards, and the
+//! faces it bounds are lost. An edge runs along its curve's direction.
+void GTopo_EDGEDriver_TellBackwardLine (const EDGE&                            theEdge,
+                                        const opencascade::handle<Geom_Curve>& theCurve,
+                                        const std::array<TopoDS_Vertex, 2>&    theVertices,
+                                        Base_GeneratorV2&                      theGenerator)
+{
+    const Geom_Line* aLine = dynamic_cast<const Geom_Line*> (theCurve.get());
+    if (!aLine || theVertices[0].IsNull() || theVertices[1].IsNull() || theVertices[0].IsSame (theVertices[1])) {
+        return;
+    }
+    const gp_Lin& aLin   = aLine->Lin();
+    const double  aStart = ElCLib::Parameter (aLin, BRep_Tool::Pnt (theVertices[0]));
+    const double  anEnd  = ElCLib::Parameter (aLin, BRep_Tool::Pnt (theVertices[1]));
+    if (!(aStart < anEnd) && std::isfinite (aStart) && std::isfinite (anEnd)) {
+        char aText[200];
+        std::snprintf (aText, sizeof (aText), "XT node %d (EDGE): its end vertex comes before its start along its line: the faces it bounds are lost",
+                       theEdge.Tag());
+        theGenerator.AddFail (opencascade::handle<Standard_Transient> (const_cast<EDGE*> (&theEdge)), aText);
+    }
+}
+
 } // namespace
 
 const opencascade::handle<Standard_Type>& GTopo_EDGEDriver::GetSourceType()
@@ -254,6 +330,22 @@ void GTopo_EDGEDriver::Paste (const opencascade::handle<Standard_Transient>& the
                 aCurve = MakeCurve (aPWrapper->Curve(), aSurface, 1e-7);
             }
         }
+    }
+    if (aVertices[0].IsNull() && aVertices[1].IsNull() && !aCurve.IsNull() && !aCurve->IsClosed()) {
+        // Only a closed curve makes a ring edge: an open one without either
+        // vertex lost the links to both (its fins, say).
+        char aText[160];
+        std::snprintf (aText, sizeof (aText), "XT node %d (EDGE) has lost both of its vertices: the faces it bounds are left open", anEdge.Tag());
+        theGenerator->AddFail (theSource, aText);
+    }
+    bool isOff = false;
+    for (int i = 0; i < 2; ++i) {
+        if (anEnds[i].get() && (i == 0 || anEnds[1].get() != anEnds[0].get())) {
+            isOff = GTopo_EDGEDriver_TellVertexOffCurve (anEdge, aCurve, aVertices[i], *anEnds[i].get(), *theGenerator) || isOff;
+        }
+    }
+    if (!isOff) {
+        GTopo_EDGEDriver_TellBackwardLine (anEdge, aCurve, aVertices, *theGenerator);
     }
     if (aCurve.IsNull() && !GTopo_EDGEDriver_HasFinCurve (anEdge)) {
         // Neither the edge nor a fin of it holds a curve (a link lost): the

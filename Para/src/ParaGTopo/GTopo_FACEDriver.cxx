@@ -10,15 +10,99 @@
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Geom_Conic.hxx>
+#include <Geom_ElementarySurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_HShape.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! Tells the edges of theResult on lines or conics that lie off its plane,
+//! cylinder, cone, sphere or torus by more than the file's precision allows
+//! (a coordinate of a point, a curve or the surface damaged), measured at
+//! their ends and middle: the face is kept with a surface that does not pass
+//! through its boundary, and the mesher misshapes or drops it (a plane's face
+//! may still mesh along its edges). An edge on a curve of the surface lies on
+//! it whatever its vertices; other curves and surfaces are not measured:
+//! projecting onto them is costly and may find no foot for a point in place.
+void GTopo_FACEDriver_TellEdgesOffSurface (const FACE&                              theFace,
+                                           const opencascade::handle<Geom_Surface>& theSurface,
+                                           const TopoDS_Face&                       theResult,
+                                           Base_GeneratorV2&                        theGenerator)
+{
+    if (!theSurface->IsKind (STANDARD_TYPE (Geom_ElementarySurface))) {
+        return;
+    }
+    const double aCoef      = theGenerator.UnitCoef();
+    const double aTolerance = std::isfinite (theFace.tolerance) && theFace.tolerance > 0. ? theFace.tolerance : 0.;
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes (theResult, TopAbs_EDGE, anEdges);
+    int    aNbOff = 0;
+    double aMax   = 0.;
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        const TopoDS_Edge&              anEdge = TopoDS::Edge (anEdges (i));
+        double                          aFirst = 0., aLast = 0.;
+        opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+        while (const Geom_TrimmedCurve* aTrimmed = dynamic_cast<const Geom_TrimmedCurve*> (aCurve.get())) {
+            aCurve = aTrimmed->BasisCurve();
+        }
+        if (aCurve.IsNull() || !(aCurve->IsKind (STANDARD_TYPE (Geom_Line)) || aCurve->IsKind (STANDARD_TYPE (Geom_Conic)))
+            || !(std::isfinite (aFirst) && std::isfinite (aLast)) || std::abs (aFirst) > 1e100 || std::abs (aLast) > 1e100) {
+            continue;
+        }
+        const double aLimit = aCoef * std::max (1e-5, 10. * aTolerance) + 10. * BRep_Tool::Tolerance (anEdge);
+        double       anOff  = 0.;
+        for (const double aParameter : { aFirst, 0.5 * (aFirst + aLast), aLast }) {
+            const gp_Pnt aPoint    = aCurve->Value (aParameter);
+            double       aDistance = HUGE_VAL;
+            if (std::isfinite (aPoint.X()) && std::isfinite (aPoint.Y()) && std::isfinite (aPoint.Z())) {
+                try {
+                    GeomAPI_ProjectPointOnSurf aProjector (aPoint, theSurface);
+                    if (aProjector.NbPoints() > 0) {
+                        aDistance = aProjector.LowerDistance();
+                    }
+                } catch (const Standard_Failure&) {
+                }
+            }
+            if (!(aDistance <= aLimit)) {
+                anOff = std::max (anOff, aDistance);
+            }
+        }
+        if (anOff > 0.) {
+            ++aNbOff;
+            aMax = std::max (aMax, anOff);
+        }
+    }
+    if (aNbOff == 0) {
+        return;
+    }
+    char aBy[64] = "some with no foot on it";
+    if (std::isfinite (aMax)) {
+        std::snprintf (aBy, sizeof (aBy), "by up to %.3g m", aMax / aCoef);
+    }
+    char aText[240];
+    std::snprintf (aText, sizeof (aText), "XT node %d (FACE): %d of its %d edges lie off its surface, %s: the face is misshapen or lost",
+                   theFace.Tag(), aNbOff, anEdges.Extent(), aBy);
+    theGenerator.AddFail (opencascade::handle<Standard_Transient> (const_cast<FACE*> (&theFace)), aText);
+}
+
+} // namespace
 
 const opencascade::handle<Standard_Type>& GTopo_FACEDriver::GetSourceType()
 {
@@ -59,6 +143,7 @@ void GTopo_FACEDriver::Paste (const opencascade::handle<Standard_Transient>& the
             return;
         }
         aResult = TopoDS::Face (aTarget);
+        GTopo_FACEDriver_TellEdgesOffSurface (aFace, aSurface, aResult, *theGenerator);
     } else {
         BRepBuilderAPI_MakeFace aMaker (aSurface, 1e-7);
         if (!aMaker.IsDone()) {

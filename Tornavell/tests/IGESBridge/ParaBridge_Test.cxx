@@ -199,6 +199,27 @@ ParaBridge_Test_Styles ParaBridge_Test_ReadStyles (const QString& thePath)
     return aResult;
 }
 
+//! The run of the converter on theBox with theOld replaced by theNew, to
+//! box.stl in theDir, and the triangles OCCT reads from it (-1 unread).
+TornavellTest::Result ParaBridge_Test_ConvertDamaged (const TornavellTest::User& theUser,
+                                                      const QTemporaryDir&       theDir,
+                                                      const QByteArray&          theBox,
+                                                      const QByteArray&          theOld,
+                                                      const QByteArray&          theNew,
+                                                      int&                       theTriangles)
+{
+    const QString anInput = theDir.path() + QStringLiteral ("/box.x_t");
+    const QString anOutput = theDir.path() + QStringLiteral ("/box.stl");
+    QFile::remove (anOutput);
+    EXPECT_TRUE (TornavellTest::WriteBytes (anInput, QByteArray (theBox).replace (theOld, theNew)));
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), QStringLiteral ("box.stl") }, theUser.Environment(), theDir.path());
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (anOutput.toLocal8Bit().constData());
+    theTriangles = aMesh.IsNull() ? -1 : aMesh->NbTriangles();
+    return aResult;
+}
+
 //! The values a status takes, as the importer's steps move it.
 class ParaBridge_Test_Values : public velto::Base_ProgressStatus::Observer
 {
@@ -496,8 +517,7 @@ TEST (ParaBridge_Test, LostTopologyLinkIsALoss)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
-    const QByteArray    aBox       = ParaBridge_Test_Read (TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")));
+    const QByteArray    aBox = ParaBridge_Test_Read (TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")));
     // Edge 40: its first fin, its second fin, its curve; fin 42 (of loop
     // 28): loop, forward, backward, vertex, other, edge, curve, next, sense.
     const QByteArray anEdge = "16 40 40 0 ?42 0 43 41 0 0 1";
@@ -525,14 +545,9 @@ TEST (ParaBridge_Test, LostTopologyLinkIsALoss)
     };
     for (const auto& aCase : aCases) {
         SCOPED_TRACE (aCase.myWhat);
-        const QString anInput = aDir.path() + QStringLiteral ("/box.x_t");
-        QFile         aFile (anInput);
-        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
-        aFile.write (QByteArray (aBox).replace (aCase.myOld, aCase.myNew));
-        aFile.close();
-        const TornavellTest::Result aResult = TornavellTest::Run (
-            aConverter, { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), QStringLiteral ("box.stl") }, aUser.Environment(), aDir.path());
-        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        int                         aTriangles = 0;
+        const TornavellTest::Result aResult    = ParaBridge_Test_ConvertDamaged (aUser, aDir, aBox, aCase.myOld, aCase.myNew, aTriangles);
+        const std::string           aConsole   = (aResult.myOut + aResult.myErr).toStdString();
         EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: XT data: 1 nodes refer to tags that no record carries (the first: %1); "
                                                              "those references are left empty")
                                                  .arg (QString::fromLatin1 (aCase.myNode))))
@@ -540,10 +555,67 @@ TEST (ParaBridge_Test, LostTopologyLinkIsALoss)
         EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myLost))) << aConsole;
         EXPECT_EQ (3, aResult.myStatus) << aConsole;
         EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
-        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/box.stl")).toLocal8Bit().constData());
-        ASSERT_FALSE (aMesh.IsNull()) << aConsole;
-        EXPECT_GT (aMesh->NbTriangles(), 0) << aConsole;
-        EXPECT_LT (aMesh->NbTriangles(), 12) << aConsole;
+        EXPECT_GT (aTriangles, 0) << aConsole;
+        EXPECT_LT (aTriangles, 12) << aConsole;
+    }
+}
+
+// The shared box with one number of its geometry or one link of its chains
+// damaged, through the converter. A vertex that lies off its edge's line, an
+// edge whose line runs against it, an edge that lost both vertices, faces
+// its shell's chain does not reach and a face whose plane misses its
+// edges: each is an error naming the node, and the run ends with losses;
+// OCCT reads from the STL file written fewer than the box's 12 triangles,
+// but for the plane's face, which the mesher lays along its edges (as the
+// same damage of a disc's plane loses triangles, it is no less an error).
+// Each kept 2 to 10 triangles with status 0 and no word (the point with a
+// warning of the mesher only), the plane's face 12 with no word.
+TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QByteArray    aBox = ParaBridge_Test_Read (TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")));
+    const struct
+    {
+        const char* myWhat;
+        const char* myOld;
+        const char* myNew;
+        const char* myMessage;
+        int         myTriangles; //!< 0: fewer than 12
+    } aCases[] = {
+        // Point 15 (of vertex 7): x, y, z.
+        { "a point's coordinate", "29 15 15 0 7 16 14 0 0.03 0 ", "29 15 15 0 7 16 14 0 2147483648 0 ",
+          "ERROR: XT node 72 (EDGE): its vertex, XT node 7, lies 2.15e+09 m from the edge's curve: the faces the edge bounds are misshapen or lost", 0 },
+        // Line 41 (of edge 40): sense, point, direction.
+        { "a line's direction", "30 41 41 0 40 44 0 0 +0 0 0 0 1 0 ", "30 41 41 0 40 44 0 0 +0 0 0 0 -1 0 ",
+          "ERROR: XT node 40 (EDGE): its end vertex comes before its start along its line: the faces it bounds are lost", 0 },
+        // Face 22: its tolerance (none) and the next face of the shell.
+        { "a face's next face", "14 22 22 95 ?23 ", "14 22 22 95 ?0 ",
+          "ERROR: XT node 4 (SHELL): 5 of the faces that name it (the first: XT node 26) are not reached along its chain of faces, which ends "
+          "at XT node 22 (FACE): they are lost",
+          0 },
+        // Edge 40: its tolerance (none) and its first fin.
+        { "an edge's fin", "16 40 40 0 ?42 ", "16 40 40 0 ?0 ", "ERROR: XT node 40 (EDGE) has lost both of its vertices: the faces it bounds are left open",
+          0 },
+        // Plane 34 (of face 22): sense, point, normal.
+        { "a plane's point", "50 34 34 0 22 35 0 0 +0 0 0 0 0 -1 ", "50 34 34 0 22 35 0 0 +0 0 -1 0 0 -1 ",
+          "ERROR: XT node 22 (FACE): 4 of its 4 edges lie off its surface, by up to 1 m: the face is misshapen or lost", 12 },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myWhat);
+        ASSERT_EQ (aBox.count (aCase.myOld), 1);
+        int                         aTriangles = 0;
+        const TornavellTest::Result aResult    = ParaBridge_Test_ConvertDamaged (aUser, aDir, aBox, aCase.myOld, aCase.myNew, aTriangles);
+        const std::string           aConsole   = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (3, aResult.myStatus) << aConsole;
+        EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myMessage))) << aConsole;
+        EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+        if (aCase.myTriangles == 0) {
+            EXPECT_GT (aTriangles, 0) << aConsole;
+            EXPECT_LT (aTriangles, 12) << aConsole;
+        } else {
+            EXPECT_EQ (aCase.myTriangles, aTriangles) << aConsole;
+        }
     }
 }
 

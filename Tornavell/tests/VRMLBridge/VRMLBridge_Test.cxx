@@ -345,7 +345,8 @@ TEST (VRMLBridge_Test, ConverterTellsACutFileAsALoss)
 // does not hold, or the nodes whose type name the swap cut, are left out
 // with an error naming the set or the type, status 3 and "Done, with
 // losses"; assimp counts in the written OBJ file fewer faces than in the
-// whole file's. The first lost 78 triangles (198 read) with status 0.
+// whole file's. The first lost 78 triangles (198 read) with status 0, as
+// did the last three (182, 182 and 230 read).
 TEST (VRMLBridge_Test, ConverterTellsSwappedPiecesAsALoss)
 {
     QFile aSource (TornavellTest::DataPath (QStringLiteral ("vrml/R_0603_1608Metric.wrl")));
@@ -369,6 +370,14 @@ TEST (VRMLBridge_Test, ConverterTellsSwappedPiecesAsALoss)
         { 6, 9, "  ERROR: VRML: IndexedFaceSet number 2 of the scene (32 faces): 18 faces naming values that do not exist are left out\n" },
         { 3, 9, "  ERROR: VRML: 1 node(s) of a type the language does not have and no PROTO declares (the first: \"ape\") are left out with "
                 "all they hold\n" },
+        // A field name cut, its value a node body; a comment that runs over a
+        // Shape's head, its body then no node's; a bracket that closes nothing
+        // after a list cut short. Each lost 46 to 94 triangles with status 0.
+        { 4, 9, "  ERROR: VRML: a node body at byte 2052 (line 53), after \"creaseAnape\", which names no node or field read there, is passed "
+                "over: the nodes in it are lost\n" },
+        { 1, 9, "  ERROR: VRML: a node body at byte 543 (line 10) that follows no node or field is passed over: the nodes in it are lost\n" },
+        { 6, 17, "  ERROR: VRML: a '}' at byte 9046 (line 124) closes no node or list: the nodes around it are cut, and what they held may be "
+                 "lost\n" },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myFirst * 100 + aCase.mySecond);

@@ -22,10 +22,31 @@ bool VRMLBase_ReadGuard::Enter()
     return true;
 }
 
+std::string VRMLBase_ReadGuard::Where (const char* theByte) const
+{
+    if (!myText || theByte < myText || theByte >= myText + myTextSize) {
+        return std::string();
+    }
+    return " at byte " + std::to_string (static_cast<size_t> (theByte - myText)) + " (line "
+         + std::to_string (1 + std::count (myText, theByte, '\n')) + ")";
+}
+
 bool VRMLBase_ReadGuard::PassOverStray (ViewType& theView)
 {
     if (theView.empty()) {
         return false;
+    }
+    if (theView.front() == '}' || theView.front() == ']') {
+        // A bracket that closes nothing: the brackets before it do not
+        // balance, so a node or list around it was closed early or read at
+        // the wrong level, and what it held is cut off.
+        if (!myHasStrayBracket) {
+            myHasStrayBracket = true;
+            VELTO_LOG_ERROR ("VRML: a '" << theView.front() << "'" << Where (theView.data())
+                                         << " closes no node or list: the nodes around it are cut, and what they held may be lost");
+        }
+        theView.remove_prefix (1);
+        return true;
     }
     if (!myHasStray) {
         myHasStray = true;
@@ -38,17 +59,26 @@ bool VRMLBase_ReadGuard::PassOverStray (ViewType& theView)
         } else {
             std::snprintf (aText, sizeof (aText), "\\x%02X", aByte);
         }
-        std::string aWhere;
-        if (myText && theView.data() >= myText && theView.data() < myText + myTextSize) {
-            const size_t anOffset = static_cast<size_t> (theView.data() - myText);
-            aWhere = " at byte " + std::to_string (anOffset) + " (line "
-                   + std::to_string (1 + std::count (myText, theView.data(), '\n')) + ")";
-        }
-        VELTO_LOG_WARNING ("VRML: unexpected character '" << aText << "' passed over" << aWhere
+        VELTO_LOG_WARNING ("VRML: unexpected character '" << aText << "' passed over" << Where (theView.data())
                                                          << ": expected a node, a field or a keyword there");
     }
     theView.remove_prefix (1);
     return true;
+}
+
+void VRMLBase_ReadGuard::TellSkippedNodes (const char* theBody, const std::string& theField)
+{
+    if (!theBody || myHasSkippedNodes) {
+        return;
+    }
+    myHasSkippedNodes = true;
+    const std::string aWhere = Where (theBody);
+    if (theField.empty()) {
+        VELTO_LOG_ERROR ("VRML: a node body" << aWhere << " that follows no node or field is passed over: the nodes in it are lost");
+    } else {
+        VELTO_LOG_ERROR ("VRML: a node body" << aWhere << ", after \"" << theField
+                                             << "\", which names no node or field read there, is passed over: the nodes in it are lost");
+    }
 }
 
 } // namespace internal

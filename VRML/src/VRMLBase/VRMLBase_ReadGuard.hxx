@@ -5,6 +5,8 @@
 
 #include <boost/utility/string_view.hpp>
 
+#include <string>
+
 namespace velto {
 namespace internal {
 
@@ -28,8 +30,16 @@ public:
     bool HasFailed() const { return myHasFailed; }
 
     //! Passes over one byte that no reading step takes, so every loop moves
-    //! on; the first such byte of a text is reported. False at the end of the text.
+    //! on; the first such byte of a text is reported, a warning, and the
+    //! first closing bracket that closes nothing, an error (what the nodes
+    //! around it held is cut). False at the end of the text.
     bool PassOverStray (ViewType& theView);
+
+    //! Tells, once per text, the node body ('{ ... }') at theBody (null: none)
+    //! passed over before a head because no node or field took it (after
+    //! theField, a damaged name, say, or after nothing): the nodes in it are
+    //! lost.
+    void TellSkippedNodes (const char* theBody, const std::string& theField);
 
     //! The whole text read, so that a report can say at which byte and
     //! line of it a stray byte lies (views of other texts are not placed).
@@ -40,9 +50,14 @@ public:
     }
 
 private:
+    //! " at byte N (line L)" for a byte of the whole text, else nothing.
+    std::string Where (const char* theByte) const;
+
     int  myDepth     = 0;
     bool myHasFailed = false;
     bool myHasStray  = false;
+    bool myHasSkippedNodes = false;
+    bool myHasStrayBracket = false;
     const char* myText     = nullptr;
     size_t      myTextSize = 0;
 };

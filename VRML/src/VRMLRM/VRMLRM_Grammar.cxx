@@ -459,14 +459,22 @@ void VRMLRM_Grammar::SkipGaps (Cursor& theP, Cursor theEnd)
     }
 }
 
-void VRMLRM_Grammar::ValueSkipper (Cursor& theP, Cursor theEnd)
+void VRMLRM_Grammar::ValueSkipper (Cursor& theP, Cursor theEnd, Cursor* theFirstBody)
 {
     for (;;) {
         Cursor q = theP;
         while (q != theEnd && IsSeparatorChar (*q)) {
             ++q;
         }
-        if (CommentLine (q, theEnd) || BalancedBlock (q, theEnd, '{', '}') || BalancedBlock (q, theEnd, '[', ']')
+        const Cursor aStart = q;
+        if (BalancedBlock (q, theEnd, '{', '}')) {
+            if (theFirstBody && !*theFirstBody) {
+                *theFirstBody = aStart;
+            }
+            theP = q;
+            continue;
+        }
+        if (CommentLine (q, theEnd) || BalancedBlock (q, theEnd, '[', ']')
             || QuotedText (q, theEnd, '\'', nullptr) || QuotedText (q, theEnd, '"', nullptr) || NumberRun (q, theEnd)) {
             theP = q;
             continue;

@@ -56,7 +56,9 @@ public:
     static void SkipGaps (Cursor& theP, Cursor theEnd);
     //! Every value nothing read: numbers, strings, blocks, comment lines,
     //! ROUTE lines and the separators between them. Always matches.
-    static void ValueSkipper (Cursor& theP, Cursor theEnd);
+    //! theFirstBody, when given, is set to the first "{" block passed over
+    //! (left as it is when there is none).
+    static void ValueSkipper (Cursor& theP, Cursor theEnd, Cursor* theFirstBody = nullptr);
     //! A "{"/"}" or "["/"]" block; only its two delimiters are counted.
     static bool BalancedBlock (Cursor& theP, Cursor theEnd, char theOpen, char theClose);
     //! A block in which a nested block must follow at least one other

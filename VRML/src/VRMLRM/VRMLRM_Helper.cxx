@@ -89,7 +89,10 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
     }
     const VRMLRM_ParserContext::DriverPtr aDriver = theContext.FindDriver (theSignature.TypeName());
     if (!aDriver) {
+        // Its body is passed over here, told with the type, so that a body
+        // passed over before a head is always one no node holds.
         theContext.CountUnread (theSignature.TypeName());
+        theView.remove_prefix (VRMLRM_ParserHelper::PassedOverValue (theView).size());
         return;
     }
     if (!theContext.Enter()) {
@@ -112,7 +115,10 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
 
 bool VRMLRM_Helper::AppendEntity (ViewType& theView, VRMLRM_ParserContext& theContext, const VRMLRM_Helper_Group& theGroup)
 {
-    const size_t                 aBefore    = theView.size();
+    const size_t aBefore = theView.size();
+    const char* aBody = nullptr;
+    VRMLRM_ParserHelper::PassedOverValue (theView, &aBody);
+    theContext.TellSkippedNodes (aBody, std::string());
     const VRMLRM_EntitySignature aSignature = VRMLRM_ParserHelper::ParseEntity (theView);
     NodeType                     aNode;
     ParseEntity (aSignature, theView, theContext, aNode);
@@ -338,8 +344,16 @@ void VRMLRM_Helper::ReadHeads (ViewType&                                        
                                VRMLBase_ReadGuard&                                                   theContext,
                                const std::function<void (const VRMLRM_EntitySignature& theSignature)>& theField)
 {
+    // A head whose value no step read (a field the node does not have, its
+    // name damaged, say) leaves that value to be passed over before the next
+    // head: node bodies in it are content lost, told after that head.
+    std::string aLast;
     ReadBody (theView, theContext, [&] (ViewType& theBody) {
+        const char* aBody = nullptr;
+        VRMLRM_ParserHelper::PassedOverValue (theBody, &aBody);
+        theContext.TellSkippedNodes (aBody, aLast);
         const VRMLRM_EntitySignature aSignature = VRMLRM_ParserHelper::ParseEntity (theBody);
+        aLast = (aSignature.TypeName().empty() ? aSignature.FieldName() : aSignature.TypeName()).c_str();
         if (!aSignature.IsEmpty()) {
             theField (aSignature);
         }

@@ -440,6 +440,19 @@ VRMLRM_ParserHelper::StringType VRMLRM_ParserHelper::ParseStdField (ViewType& th
     });
 }
 
+VRMLRM_ParserHelper::ViewType VRMLRM_ParserHelper::PassedOverValue (const ViewType& theView, const char** theFirstBody)
+{
+    ViewType                   aRest = theView;
+    VRMLRM_ParserHelper_Cursor aBody = nullptr;
+    VRMLRM_ParserHelper_Run (aRest, [&aBody] (VRMLRM_ParserHelper_Cursor& theP, VRMLRM_ParserHelper_Cursor theEnd) {
+        VRMLRM_Grammar::ValueSkipper (theP, theEnd, &aBody);
+    });
+    if (theFirstBody) {
+        *theFirstBody = aBody;
+    }
+    return theView.substr (0, theView.size() - aRest.size());
+}
+
 VRMLRM_EntitySignature VRMLRM_ParserHelper::ParseEntity (ViewType& theView)
 {
     return VRMLRM_ParserHelper_Run (theView, [] (VRMLRM_ParserHelper_Cursor& theP, VRMLRM_ParserHelper_Cursor theEnd) {

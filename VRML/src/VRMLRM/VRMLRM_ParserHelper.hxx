@@ -111,6 +111,11 @@ public:
     //! Passes over any values nothing read, then reads a field name; empty
     //! when no name follows.
     static StringType ParseStdField (ViewType& theView);
+
+    //! The start of theView that the next field or node header passes over:
+    //! the values, lists and node bodies no step read. theFirstBody, when
+    //! given, is set to the first node body ("{" block) in it, or to null.
+    static ViewType PassedOverValue (const ViewType& theView, const char** theFirstBody = nullptr);
     //! The head of the next node, USE, PROTO or node-valued field.
     static VRMLRM_EntitySignature ParseEntity (ViewType& theView);
 

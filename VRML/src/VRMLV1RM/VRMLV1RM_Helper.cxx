@@ -1,6 +1,7 @@
 #include <VRMLV1RM_Helper.hxx>
 
 #include <VRMLRM_Helper.hxx>
+#include <VRMLRM_ParserHelper.hxx>
 #include <VRMLV1RM_Driver.hxx>
 #include <VRMLV1RM_ParserContext.hxx>
 #include <VRMLV1Schema_IndexedSet.hxx>
@@ -18,7 +19,10 @@ void VRMLV1RM_Helper::Parse (const VRMLRM_EntitySignature& theSignature,
     }
     const VRMLV1RM_ParserContext::DriverPtr aDriver = theContext.FindDriver (theSignature.TypeName());
     if (!aDriver) {
+        // Its body is passed over here, told with the type, so that a body
+        // passed over before a head is always one no node holds.
         theContext.CountUnread (theSignature.TypeName());
+        theView.remove_prefix (VRMLRM_ParserHelper::PassedOverValue (theView).size());
         return;
     }
     if (!theContext.Enter()) {
