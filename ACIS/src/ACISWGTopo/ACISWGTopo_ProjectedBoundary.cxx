@@ -2,12 +2,16 @@
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepGProp.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_ElementarySurface.hxx>
+#include <Geom_Surface.hxx>
+#include <gp_Trsf2d.hxx>
+#include <gp_Vec2d.hxx>
 #include <Precision.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
@@ -28,15 +32,6 @@ namespace velto {
 namespace internal {
 
 namespace {
-
-//! The face's area, integrated to a relative 1e-9: the kernel's default
-//! integration is coarser than the changes looked for.
-double Area (const TopoDS_Face& theFace)
-{
-    GProp_GProps aProps;
-    BRepGProp::SurfaceProperties (theFace, aProps, 1e-9);
-    return aProps.Mass();
-}
 
 //! The area the face's boundary sweeps moving from its own curves to the
 //! projections of its edges: each edge's length times how far it lies off
@@ -72,6 +67,62 @@ bool IsSameLine (const opencascade::handle<Geom2d_Curve>& theCurve, const double
     const gp_Ax2d& anOtherAxis = anOther->Position();
     return anAxis.Location().X() == anOtherAxis.Location().X() && anAxis.Location().Y() == anOtherAxis.Location().Y()
         && anAxis.Direction().X() == anOtherAxis.Direction().X() && anAxis.Direction().Y() == anOtherAxis.Direction().Y();
+}
+
+//! How many whole periods theValue lies past the start of the first period
+//! [theFirst, theFirst + thePeriod).
+double PeriodsPast (double theValue, double theFirst, double thePeriod)
+{
+    return std::floor ((theValue - theFirst) / thePeriod + Precision::PConfusion());
+}
+
+//! theFace, or, when its parameter-space curves start outside the first
+//! period of a periodic surface, a copy whose curves are moved back by
+//! whole periods: the same face. The kernel's integration of a B-spline
+//! surface over a domain in another period errs by a few per mille to
+//! percents (a cylinder's quarter four periods up: 1.7 %).
+TopoDS_Face InFirstPeriod (const TopoDS_Face& theFace)
+{
+    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+    if (aSurface.IsNull() || (!aSurface->IsUPeriodic() && !aSurface->IsVPeriodic())) {
+        return theFace;
+    }
+    double aBounds[4] = { 0., 0., 0., 0. };
+    aSurface->Bounds (aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+    double aBox[4] = { 0., 0., 0., 0. };
+    BRepTools::UVBounds (theFace, aBox[0], aBox[1], aBox[2], aBox[3]);
+    const double aShiftU = aSurface->IsUPeriodic() ? -PeriodsPast (aBox[0], aBounds[0], aSurface->UPeriod()) * aSurface->UPeriod() : 0.;
+    const double aShiftV = aSurface->IsVPeriodic() ? -PeriodsPast (aBox[2], aBounds[2], aSurface->VPeriod()) * aSurface->VPeriod() : 0.;
+    if ((aShiftU == 0. && aShiftV == 0.) || !std::isfinite (aShiftU) || !std::isfinite (aShiftV)) {
+        return theFace;
+    }
+    const TopoDS_Face aCopy = TopoDS::Face (BRepBuilderAPI_Copy (theFace, true, false).Shape());
+    gp_Trsf2d         aShift;
+    aShift.SetTranslation (gp_Vec2d (aShiftU, aShiftV));
+    const auto aMoved = [&aShift] (const opencascade::handle<Geom2d_Curve>& theCurve) {
+        return opencascade::handle<Geom2d_Curve>::DownCast (theCurve->Transformed (aShift));
+    };
+    BRep_Builder aBuilder;
+    for (TopExp_Explorer anExp (aCopy, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge&                      anEdge = TopoDS::Edge (anExp.Current());
+        double                                  aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, aCopy, aFirst, aLast);
+        if (aCurve.IsNull()) {
+            return theFace;
+        }
+        if (BRep_Tool::IsClosed (anEdge, aCopy)) {
+            const opencascade::handle<Geom2d_Curve> anOther =
+                BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdge.Reversed()), aCopy, aFirst, aLast);
+            // The first curve is the one of the edge taken forward.
+            const bool isForward = anEdge.Orientation() == TopAbs_FORWARD;
+            aBuilder.UpdateEdge (anEdge, aMoved (isForward ? aCurve : anOther), aMoved (isForward ? anOther : aCurve), aCopy,
+                                 BRep_Tool::Tolerance (anEdge));
+        } else {
+            aBuilder.UpdateEdge (anEdge, aMoved (aCurve), aCopy, BRep_Tool::Tolerance (anEdge));
+        }
+        aBuilder.Range (anEdge, aCopy, aFirst, aLast);
+    }
+    return aCopy;
 }
 
 } // namespace
@@ -147,6 +198,13 @@ double ACISWGTopo_ProjectedBoundary::AreaChange (const TopoDS_Face& theFace)
     } catch (const Standard_Failure&) {
         return 0.;
     }
+}
+
+double ACISWGTopo_ProjectedBoundary::Area (const TopoDS_Face& theFace)
+{
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (InFirstPeriod (theFace), aProps, 1e-9);
+    return aProps.Mass();
 }
 
 double ACISWGTopo_ProjectedBoundary::EdgeTolerance (const TopoDS_Face& theFace)

@@ -8,6 +8,16 @@
 #include <TornavellTest.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepLib.hxx>
+#include <GCE2d_MakeSegment.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <gp_Ax3.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <BRepTools.hxx>
@@ -15,6 +25,7 @@
 #include <GProp_GProps.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 
@@ -68,10 +79,10 @@ std::string BRepWriters_EndsError (const char* theWriter, int theFace, const cha
 //! faces by their face-side curves alone, and name none.
 const std::vector<int> THE_BRepWriters_BearingNamed = { 18, 185, 192 };
 
-//! How far the amount an error gives may lie from the change measured:
-//! the writer measures the face as it gives it, the reader fits the
-//! pcurves it ends again.
-constexpr double THE_BRepWriters_AmountFactor = 2.;
+//! How far the amount an error gives may lie from the change measured
+//! here: the writer reads each body back as the file gives it, so the
+//! amount is the change, but for the three digits it is given with.
+constexpr double THE_BRepWriters_AmountFactor = 1.1;
 
 const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     // A face on a closed B-spline with a seam and a slit along it: XT and
@@ -126,7 +137,8 @@ const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     // their vertices and fitting pcurves again, which moved 20 faces. Three
     // faces have vertices farther off than that.
     { "iges/bearing.iges", "sat", THE_BRepWriters_BearingNamed,
-      { BRepWriters_EndsError ("SAT", 19, "an unnamed part", "3.58e-06"), BRepWriters_EndsError ("SAT", 186, "an unnamed part", "9.65e-07"),
+      { BRepWriters_EndsError ("SAT", 19, "an unnamed part", "3.58e-06"), BRepWriters_EndsError ("SAT", 186, "an unnamed part", "9.65e-07")
+            + ", where readers end them; its area changes by 0.000361 %",
         BRepWriters_EndsError ("SAT", 193, "an unnamed part", "3e-07") } },
 };
 
@@ -312,6 +324,9 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
         EXPECT_TRUE (isFound) << "no named face changes by " << anAmount << "\n" << aText;
     }
     std::printf ("%-36s %-4s total %.3e, worst face %.3e\n", aRow.mySource, aRow.myWriter, (aTotalBack - aTotal) / aTotal, aWorst);
+    for (size_t j = 0; j < std::max (anAmounts.size(), aNamedChanges.size()); ++j) {
+        std::printf ("  named %.3e, read back %.3e\n", j < anAmounts.size() ? anAmounts[j] : 0., j < aNamedChanges.size() ? aNamedChanges[j] : 0.);
+    }
     std::fflush (stdout);
 }
 
@@ -372,6 +387,48 @@ TEST (BRepWriters_FaceAreaTest, FaceWithOffEndsChangesAsTheErrorSays)
         EXPECT_LT (aChange, -1e-6) << aWriter;
         EXPECT_NEAR (aChange, aSaid, 0.02 * std::abs (aChange)) << aWriter;
     }
+}
+
+//! A quarter-like patch of a periodic B-spline cylinder (radius 10, its
+//! period 2 pi) whose parameter-space curves lie theShift along u from
+//! [theU, theU + 1] x [5, 15].
+TopoDS_Face BRepWriters_PeriodicPatch (double theU, double theShift)
+{
+    const opencascade::handle<Geom_BSplineSurface> aSurface = GeomConvert::SurfaceToBSplineSurface (
+        new Geom_RectangularTrimmedSurface (new Geom_CylindricalSurface (gp_Ax3(), 10.), 0., 2. * M_PI, 0., 20.));
+    if (!aSurface->IsUPeriodic()) {
+        aSurface->SetUPeriodic();
+    }
+    const double   aU = theU + theShift;
+    const gp_Pnt2d aCorners[4] = { gp_Pnt2d (aU, 5.), gp_Pnt2d (aU + 1., 5.), gp_Pnt2d (aU + 1., 15.), gp_Pnt2d (aU, 15.) };
+    BRepBuilderAPI_MakeWire aWire;
+    for (int i = 0; i < 4; ++i) {
+        aWire.Add (BRepBuilderAPI_MakeEdge (GCE2d_MakeSegment (aCorners[i], aCorners[(i + 1) % 4]).Value(), aSurface).Edge());
+    }
+    TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aSurface, aWire.Wire()).Face();
+    BRepLib::BuildCurves3d (aFace);
+    return aFace;
+}
+
+// A face whose parameter-space curves lie two periods below its periodic
+// B-spline surface's is the face one period up, which our reader makes of
+// it: kept, and named by none. The kernel's adaptive integration errs on
+// the first by 0.15 %, so the writer measures both in the first period.
+TEST (BRepWriters_FaceAreaTest, FaceInAnotherPeriodIsKept)
+{
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/patch.brep");
+    const QString aSat    = aDir.path() + QStringLiteral ("/out.sat");
+    const QString aBack   = aDir.path() + QStringLiteral ("/back.brep");
+    ASSERT_TRUE (BRepTools::Write (BRepWriters_PeriodicPatch (-7., 0.), aSource.toLocal8Bit().constData()));
+    std::string aText, aBackText;
+    ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aSat }, aDir.path(), aText), 0) << aText;
+    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+    ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
+    const std::vector<BRepWriters_FaceFigure> aFaces = BRepWriters_Faces (BRepWriters_ReadBRep (aBack));
+    ASSERT_EQ (aFaces.size(), 1u);
+    const std::vector<BRepWriters_FaceFigure> anInPeriod = BRepWriters_Faces (BRepWriters_PeriodicPatch (-7., 4. * M_PI));
+    EXPECT_NEAR (aFaces.front().myArea, anInPeriod.front().myArea, 1e-6 * anInPeriod.front().myArea);
 }
 
 INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_FaceAreaTest, testing::ValuesIn (THE_BRepWriters_FaceRows), BRepWriters_FaceRowName);
