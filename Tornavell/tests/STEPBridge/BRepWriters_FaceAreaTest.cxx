@@ -13,11 +13,18 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepLib.hxx>
 #include <GCE2d_MakeSegment.hxx>
+#include <Geom2dConvert.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <TopoDS_Edge.hxx>
+#include <gp_Ax2d.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Circ2d.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <BRepTools.hxx>
@@ -38,8 +45,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -389,46 +398,106 @@ TEST (BRepWriters_FaceAreaTest, FaceWithOffEndsChangesAsTheErrorSays)
     }
 }
 
-//! A quarter-like patch of a periodic B-spline cylinder (radius 10, its
-//! period 2 pi) whose parameter-space curves lie theShift along u from
-//! [theU, theU + 1] x [5, 15].
-TopoDS_Face BRepWriters_PeriodicPatch (double theU, double theShift)
+//! A periodic B-spline cylinder of radius 10 and height 20, its period 2 pi.
+opencascade::handle<Geom_BSplineSurface> BRepWriters_PeriodicCylinder()
 {
     const opencascade::handle<Geom_BSplineSurface> aSurface = GeomConvert::SurfaceToBSplineSurface (
         new Geom_RectangularTrimmedSurface (new Geom_CylindricalSurface (gp_Ax3(), 10.), 0., 2. * M_PI, 0., 20.));
     if (!aSurface->IsUPeriodic()) {
         aSurface->SetUPeriodic();
     }
-    const double   aU = theU + theShift;
-    const gp_Pnt2d aCorners[4] = { gp_Pnt2d (aU, 5.), gp_Pnt2d (aU + 1., 5.), gp_Pnt2d (aU + 1., 15.), gp_Pnt2d (aU, 15.) };
+    return aSurface;
+}
+
+//! A face of theSurface bounded by theEdges, its curves in space made.
+TopoDS_Face BRepWriters_FaceOf (const opencascade::handle<Geom_Surface>& theSurface, const std::vector<TopoDS_Edge>& theEdges)
+{
     BRepBuilderAPI_MakeWire aWire;
-    for (int i = 0; i < 4; ++i) {
-        aWire.Add (BRepBuilderAPI_MakeEdge (GCE2d_MakeSegment (aCorners[i], aCorners[(i + 1) % 4]).Value(), aSurface).Edge());
+    for (const TopoDS_Edge& anEdge : theEdges) {
+        aWire.Add (anEdge);
     }
-    TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aSurface, aWire.Wire()).Face();
+    TopoDS_Face aFace = BRepBuilderAPI_MakeFace (theSurface, aWire.Wire()).Face();
     BRepLib::BuildCurves3d (aFace);
     return aFace;
 }
 
-// A face whose parameter-space curves lie two periods below its periodic
-// B-spline surface's is the face one period up, which our reader makes of
-// it: kept, and named by none. The kernel's adaptive integration errs on
-// the first by 0.15 %, so the writer measures both in the first period.
-TEST (BRepWriters_FaceAreaTest, FaceInAnotherPeriodIsKept)
+//! The patch [theU, theU + 1] x [5, 15] of the cylinder, its parameter-space
+//! curves theShift along u.
+TopoDS_Face BRepWriters_PeriodicPatch (double theU, double theShift)
 {
-    QTemporaryDir aDir;
-    const QString aSource = aDir.path() + QStringLiteral ("/patch.brep");
-    const QString aSat    = aDir.path() + QStringLiteral ("/out.sat");
-    const QString aBack   = aDir.path() + QStringLiteral ("/back.brep");
-    ASSERT_TRUE (BRepTools::Write (BRepWriters_PeriodicPatch (-7., 0.), aSource.toLocal8Bit().constData()));
-    std::string aText, aBackText;
-    ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aSat }, aDir.path(), aText), 0) << aText;
-    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
-    ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
-    const std::vector<BRepWriters_FaceFigure> aFaces = BRepWriters_Faces (BRepWriters_ReadBRep (aBack));
-    ASSERT_EQ (aFaces.size(), 1u);
-    const std::vector<BRepWriters_FaceFigure> anInPeriod = BRepWriters_Faces (BRepWriters_PeriodicPatch (-7., 4. * M_PI));
-    EXPECT_NEAR (aFaces.front().myArea, anInPeriod.front().myArea, 1e-6 * anInPeriod.front().myArea);
+    const opencascade::handle<Geom_BSplineSurface> aSurface = BRepWriters_PeriodicCylinder();
+    const double   aU = theU + theShift;
+    const gp_Pnt2d aCorners[4] = { gp_Pnt2d (aU, 5.), gp_Pnt2d (aU + 1., 5.), gp_Pnt2d (aU + 1., 15.), gp_Pnt2d (aU, 15.) };
+    std::vector<TopoDS_Edge> anEdges;
+    for (int i = 0; i < 4; ++i) {
+        anEdges.push_back (BRepBuilderAPI_MakeEdge (GCE2d_MakeSegment (aCorners[i], aCorners[(i + 1) % 4]).Value(), aSurface).Edge());
+    }
+    return BRepWriters_FaceOf (aSurface, anEdges);
+}
+
+//! A round trim of radius 3 about (5, 5) on a B-spline patch bent out of
+//! the plane [0, 10] x [0, 10], its edges theRanges of one periodic B-spline
+//! circle.
+TopoDS_Face BRepWriters_PeriodicTrim (const std::vector<std::pair<double, double>>& theRanges)
+{
+    const opencascade::handle<Geom_BSplineSurface> aSurface =
+        GeomConvert::SurfaceToBSplineSurface (new Geom_RectangularTrimmedSurface (new Geom_Plane (gp_Ax3()), 0., 10., 0., 10.));
+    aSurface->IncreaseDegree (2, 2);
+    aSurface->SetPole (2, 2, gp_Pnt (5., 5., 3.));
+    const opencascade::handle<Geom2d_BSplineCurve> aCircle =
+        Geom2dConvert::CurveToBSplineCurve (new Geom2d_Circle (gp_Circ2d (gp_Ax2d (gp_Pnt2d (5., 5.), gp_Dir2d (1., 0.)), 3.)));
+    std::vector<TopoDS_Edge> anEdges;
+    for (const std::pair<double, double>& aRange : theRanges) {
+        anEdges.push_back (BRepBuilderAPI_MakeEdge (aCircle, aSurface, aRange.first, aRange.second).Edge());
+    }
+    return BRepWriters_FaceOf (aSurface, anEdges);
+}
+
+//! A crafted face, and the same face as the kernel integrates it right.
+struct BRepWriters_CraftedFace
+{
+    const char*                  myName;
+    std::function<TopoDS_Face()> myFace;
+    std::function<TopoDS_Face()> myReference;
+};
+
+const double THE_BRepWriters_TwoPi = 2. * M_PI;
+
+const BRepWriters_CraftedFace THE_BRepWriters_CraftedFaces[] = {
+    // Two periods below the surface's: the face one period up, which our
+    // reader makes of it. The kernel's integration errs on the first by
+    // 0.15 %, so the writer measures both in the first period.
+    { "patch two periods down", [] { return BRepWriters_PeriodicPatch (-7., 0.); },
+      [] { return BRepWriters_PeriodicPatch (-7., 2. * THE_BRepWriters_TwoPi); } },
+    // Rhino's closed trims start anywhere on their circles: an edge across
+    // the circle's start or past its end was cut at the period, and 12 to
+    // 18 % of such a face was lost, silently.
+    { "trim across the circle's start", [] { return BRepWriters_PeriodicTrim ({ { -1., 2. }, { 2., THE_BRepWriters_TwoPi - 1. } }); },
+      [] { return BRepWriters_PeriodicTrim ({ { 0., THE_BRepWriters_TwoPi } }); } },
+    { "trim past the circle's end", [] { return BRepWriters_PeriodicTrim ({ { 5., 8. }, { 8., 5. + THE_BRepWriters_TwoPi } }); },
+      [] { return BRepWriters_PeriodicTrim ({ { 0., THE_BRepWriters_TwoPi } }); } },
+};
+
+// Crafted trimmed B-spline faces through the converter into SAT and back:
+// each keeps its area, and none is named.
+TEST (BRepWriters_FaceAreaTest, CraftedPeriodicFacesAreKept)
+{
+    for (const BRepWriters_CraftedFace& aCase : THE_BRepWriters_CraftedFaces) {
+        SCOPED_TRACE (aCase.myName);
+        QTemporaryDir aDir;
+        const QString aSource = aDir.path() + QStringLiteral ("/face.brep");
+        const QString aSat    = aDir.path() + QStringLiteral ("/out.sat");
+        const QString aBack   = aDir.path() + QStringLiteral ("/back.brep");
+        ASSERT_TRUE (BRepTools::Write (aCase.myFace(), aSource.toLocal8Bit().constData()));
+        std::string aText, aBackText;
+        ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aSat }, aDir.path(), aText), 0) << aText;
+        EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+        ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
+        const std::vector<BRepWriters_FaceFigure> aFaces     = BRepWriters_Faces (BRepWriters_ReadBRep (aBack));
+        const std::vector<BRepWriters_FaceFigure> aReference = BRepWriters_Faces (aCase.myReference());
+        ASSERT_EQ (aFaces.size(), 1u);
+        EXPECT_NEAR (aFaces.front().myArea, aReference.front().myArea, 1e-6 * aReference.front().myArea);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_FaceAreaTest, testing::ValuesIn (THE_BRepWriters_FaceRows), BRepWriters_FaceRowName);
