@@ -470,33 +470,35 @@ const BRepWriters_CraftedFace THE_BRepWriters_CraftedFaces[] = {
     { "patch two periods down", [] { return BRepWriters_PeriodicPatch (-7., 0.); },
       [] { return BRepWriters_PeriodicPatch (-7., 2. * THE_BRepWriters_TwoPi); } },
     // Rhino's closed trims start anywhere on their circles: an edge across
-    // the circle's start or past its end was cut at the period, and 12 to
-    // 18 % of such a face was lost, silently.
+    // the circle's start or past its end was cut at the period, and SAT, XT
+    // and JT lost 12 to 18 % of such a face, silently.
     { "trim across the circle's start", [] { return BRepWriters_PeriodicTrim ({ { -1., 2. }, { 2., THE_BRepWriters_TwoPi - 1. } }); },
       [] { return BRepWriters_PeriodicTrim ({ { 0., THE_BRepWriters_TwoPi } }); } },
     { "trim past the circle's end", [] { return BRepWriters_PeriodicTrim ({ { 5., 8. }, { 8., 5. + THE_BRepWriters_TwoPi } }); },
       [] { return BRepWriters_PeriodicTrim ({ { 0., THE_BRepWriters_TwoPi } }); } },
 };
 
-// Crafted trimmed B-spline faces through the converter into SAT and back:
-// each keeps its area, and none is named.
+// Crafted trimmed B-spline faces through the converter into SAT, XT and JT
+// and back: each keeps its area, and none is named.
 TEST (BRepWriters_FaceAreaTest, CraftedPeriodicFacesAreKept)
 {
     for (const BRepWriters_CraftedFace& aCase : THE_BRepWriters_CraftedFaces) {
-        SCOPED_TRACE (aCase.myName);
-        QTemporaryDir aDir;
-        const QString aSource = aDir.path() + QStringLiteral ("/face.brep");
-        const QString aSat    = aDir.path() + QStringLiteral ("/out.sat");
-        const QString aBack   = aDir.path() + QStringLiteral ("/back.brep");
-        ASSERT_TRUE (BRepTools::Write (aCase.myFace(), aSource.toLocal8Bit().constData()));
-        std::string aText, aBackText;
-        ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aSat }, aDir.path(), aText), 0) << aText;
-        EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
-        ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
-        const std::vector<BRepWriters_FaceFigure> aFaces     = BRepWriters_Faces (BRepWriters_ReadBRep (aBack));
-        const std::vector<BRepWriters_FaceFigure> aReference = BRepWriters_Faces (aCase.myReference());
-        ASSERT_EQ (aFaces.size(), 1u);
-        EXPECT_NEAR (aFaces.front().myArea, aReference.front().myArea, 1e-6 * aReference.front().myArea);
+        for (const char* aWriter : { "sat", "x_t", "jt" }) {
+            SCOPED_TRACE (std::string (aCase.myName) + " as " + aWriter);
+            QTemporaryDir aDir;
+            const QString aSource = aDir.path() + QStringLiteral ("/face.brep");
+            const QString anOut   = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+            const QString aBack   = aDir.path() + QStringLiteral ("/back.brep");
+            ASSERT_TRUE (BRepTools::Write (aCase.myFace(), aSource.toLocal8Bit().constData()));
+            std::string aText, aBackText;
+            ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOut }, aDir.path(), aText), 0) << aText;
+            EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+            ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), anOut, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
+            const std::vector<BRepWriters_FaceFigure> aFaces     = BRepWriters_Faces (BRepWriters_ReadBRep (aBack));
+            const std::vector<BRepWriters_FaceFigure> aReference = BRepWriters_Faces (aCase.myReference());
+            ASSERT_EQ (aFaces.size(), 1u);
+            EXPECT_NEAR (aFaces.front().myArea, aReference.front().myArea, 1e-6 * aReference.front().myArea);
+        }
     }
 }
 
