@@ -304,63 +304,80 @@ ACISModelXDEG_BRepRepresentationProvider::ACISModelXDEG_BRepRepresentationProvid
 
 ACISModelXDEG_BRepRepresentationProvider::~ACISModelXDEG_BRepRepresentationProvider() {}
 
+bool ACISModelXDEG_BRepRepresentationProvider::Read (const std::shared_ptr<ACISBase_Model>&      theModel,
+                                                     const opencascade::handle<ACISBase_Entity>& theRoot,
+                                                     const TCollection_ExtendedString&           theName,
+                                                     const ACIS_ReaderParameters&                theParameters,
+                                                     const double                                theUnitCoef,
+                                                     Base_ProgressStatus&                        theStatus,
+                                                     boost::shared_ptr<Base_GeneratorV2>&        theGenerator,
+                                                     TopoDS_Shape&                               theShape,
+                                                     opencascade::handle<BRepTools_ReShape>&     theHistory)
+{
+    Base_ProgressScope aScope (theStatus, -1.f);
+    aScope.SetRange (0.f, 1.f);
+    // The generator gets no read information: it would count every Fail
+    // message of every sub-entity, and a reader counts failed roots only.
+    theGenerator = ACISGTopo_GeneratorHelper::CreateGenerator (theName, theModel, theParameters, std::shared_ptr<Base_RWInfo>());
+    theGenerator->ProgressStatus() = theStatus;
+    const Base_ReaderParametersImpl& anImpl = *theParameters.Impl();
+    theGenerator->UnitCoef()                = theUnitCoef;
+    if (anImpl.myConcurrency) {
+        ACISModelXDEG_BodySorter aSorter;
+        ACISBase_EntityVisitorHelper::ApplyWithUniqueVisitor (*theRoot, aSorter);
+        ACISModelXDEG_PreConvert (*theGenerator, aSorter.myGroups);
+    }
+    opencascade::handle<Standard_Transient> aConverted;
+    theShape.Nullify();
+    theHistory.Nullify();
+    if (theGenerator->Paste (theRoot, aConverted, true)) {
+        if (const TopoDS_HShape* aHolder = dynamic_cast<const TopoDS_HShape*> (aConverted.get())) {
+            theShape = aHolder->Shape();
+        }
+    }
+    if (aConverted.IsNull()) {
+        return false;
+    }
+    if (!theShape.IsNull()) {
+        ACISModelXDEG_KeepWrittenBoundaries (theShape, THE_MAX_WRITTEN_DEVIATION);
+    }
+    if (anImpl.myApplyShapeHealing && !theShape.IsNull()) {
+        const double aResolution = (theModel && !theModel->Header().IsNull()) ? theModel->Header()->absoluteTolerance : 1e-6;
+        const double aTolerance  = anImpl.myLengthCoefficient * aResolution;
+        // Healing that throws keeps the body as converted: a body is worth
+        // more unhealed than lost.
+        try {
+            const TopoDS_Shape aHealed = FixShape (theShape, aTolerance > 0.0 ? aTolerance : 1e-7, aScope, theHistory);
+            if (!aHealed.IsNull()) {
+                theShape = aHealed;
+            }
+        } catch (const Standard_Failure& theFailure) {
+            theHistory.Nullify();
+            theGenerator->AddFail (theRoot, "Failed to heal body");
+            VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << theFailure.GetMessageString());
+        } catch (const std::exception& theException) {
+            theHistory.Nullify();
+            theGenerator->AddFail (theRoot, "Failed to heal body");
+            VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << theException.what());
+        }
+    }
+    return true;
+}
+
 void ACISModelXDEG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const
 {
     if (myRoot.IsNull()) {
         return;
     }
-    Base_ProgressScope aScope (theStatus, -1.f);
-    aScope.SetRange (0.f, 1.f);
-    // The generator gets no read information: it would count every Fail
-    // message of every sub-entity, and a reader counts failed roots only.
-    const boost::shared_ptr<Base_GeneratorV2> aGenerator =
-        ACISGTopo_GeneratorHelper::CreateGenerator (myName, myModel, myParameters, std::shared_ptr<Base_RWInfo>());
-    aGenerator->ProgressStatus() = theStatus;
-    aGenerator->UnitCoef()       = myUnitCoef;
-    const Base_ReaderParametersImpl& anImpl = *myParameters.Impl();
-    if (anImpl.myConcurrency) {
-        ACISModelXDEG_BodySorter aSorter;
-        ACISBase_EntityVisitorHelper::ApplyWithUniqueVisitor (*myRoot, aSorter);
-        ACISModelXDEG_PreConvert (*aGenerator, aSorter.myGroups);
-    }
-    opencascade::handle<Standard_Transient> aConverted;
-    TopoDS_Shape                            aShape;
-    if (aGenerator->Paste (myRoot, aConverted, true)) {
-        if (const TopoDS_HShape* aHolder = dynamic_cast<const TopoDS_HShape*> (aConverted.get())) {
-            aShape = aHolder->Shape();
-        }
-    }
-    if (aConverted.IsNull()) {
+    boost::shared_ptr<Base_GeneratorV2>    aGenerator;
+    TopoDS_Shape                           aShape;
+    opencascade::handle<BRepTools_ReShape> aHistory;
+    if (!Read (myModel, myRoot, myName, myParameters, myUnitCoef, theStatus, aGenerator, aShape, aHistory)) {
         aGenerator->AddFail (myRoot, "Failed to convert a root entity");
         if (myRWInfo) {
             myRWInfo->myFailCount.fetch_add (1);
         }
         return;
-    }
-    if (!aShape.IsNull()) {
-        ACISModelXDEG_KeepWrittenBoundaries (aShape, THE_MAX_WRITTEN_DEVIATION);
-    }
-    opencascade::handle<BRepTools_ReShape> aHistory;
-    if (anImpl.myApplyShapeHealing && !aShape.IsNull()) {
-        const double aResolution =
-            (myModel && !myModel->Header().IsNull()) ? myModel->Header()->absoluteTolerance : 1e-6;
-        const double aTolerance = anImpl.myLengthCoefficient * aResolution;
-        // Healing that throws keeps the body as converted: a body is worth
-        // more unhealed than lost.
-        try {
-            const TopoDS_Shape aHealed = FixShape (aShape, aTolerance > 0.0 ? aTolerance : 1e-7, aScope, aHistory);
-            if (!aHealed.IsNull()) {
-                aShape = aHealed;
-            }
-        } catch (const Standard_Failure& theFailure) {
-            aHistory.Nullify();
-            aGenerator->AddFail (myRoot, "Failed to heal body");
-            VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << theFailure.GetMessageString());
-        } catch (const std::exception& theException) {
-            aHistory.Nullify();
-            aGenerator->AddFail (myRoot, "Failed to heal body");
-            VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << theException.what());
-        }
     }
     ACISModelXDEG_SubshapeAttributeConverter anAttributes (myRoot.get(), *aGenerator, aHistory, theRep, myRepository);
     ACISBase_EntityVisitorHelper::ApplyWithUniqueVisitor (*myRoot, anAttributes);

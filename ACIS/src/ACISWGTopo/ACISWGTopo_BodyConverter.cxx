@@ -94,6 +94,23 @@ void FindLostFaces (const TopoDS_Shape& theBody, Base_GeneratorV2* theGenerator,
     });
 }
 
+//! The written face of each face of theBody, each face once, in the order
+//! FindLostFaces counts them; null for a face the written body does not hold.
+void FindWrittenFaces (const TopoDS_Shape& theBody, Base_GeneratorV2& theGenerator, const Reached& theReached,
+                       std::vector<opencascade::handle<ACISTopo_Face>>& theFaces)
+{
+    theFaces.clear();
+    TopTools_MapOfShape aTaken;
+    for (TopExp_Explorer anExp (theBody, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        if (!aTaken.Add (anExp.Current())) {
+            continue;
+        }
+        const boost::intrusive_ptr<Base_Binder> aBinder = theGenerator.Impl().Result (anExp.Current());
+        ACISTopo_Face* aFace = aBinder ? dynamic_cast<ACISTopo_Face*> (aBinder->Result().get()) : nullptr;
+        theFaces.emplace_back (theReached.Has (aFace) ? aFace : nullptr);
+    }
+}
+
 //! Appends theItem to the sibling chain that theHead starts, through each
 //! member's theNext link. The end is sought from theTail, the item appended
 //! last, when there is one: a mesh becomes one lump per shell, and seeking
@@ -311,7 +328,8 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                   
                                         Base_ProgressStatus&                                theStatus,
                                         opencascade::handle<ACISTopo_Body>&                 theResult,
                                         std::vector<LostFace>*                              theLostFaces,
-                                        std::string*                                        theFailure)
+                                        std::string*                                        theFailure,
+                                        std::vector<opencascade::handle<ACISTopo_Face>>*    theWrittenFaces)
 {
     std::shared_ptr<ACISWGTopo_GeneratorContext> aContext = std::allocate_shared<ACISWGTopo_GeneratorContext> (
         Base_Allocator<ACISWGTopo_GeneratorContext>(), theContext->myRepresentation, theContext->mySharedContext);
@@ -326,6 +344,9 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                   
         aReached.Walk (*theResult);
         if (theLostFaces) {
             ACISWGTopo_BodyConverterLocal::FindLostFaces (theBody, aGenerator.get(), aReached, *theLostFaces);
+        }
+        if (theWrittenFaces) {
+            ACISWGTopo_BodyConverterLocal::FindWrittenFaces (theBody, *aGenerator, aReached, *theWrittenFaces);
         }
     }
     if (!aFailure.empty() || !theResult.IsNull()) {

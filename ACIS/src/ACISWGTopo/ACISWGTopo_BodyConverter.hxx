@@ -18,6 +18,7 @@ class ModelData_Body;
 namespace internal {
 
 class ACISTopo_Body;
+class ACISTopo_Face;
 class ACISWGTopo_GeneratorContext;
 class Base_GeneratorV2;
 class Base_RWInfo;
@@ -32,7 +33,9 @@ public:
     typedef Base_LostFaces::Face LostFace;
 
     //! With a generator of the body's own, whose messages carry theName.
-    //! When theLostFaces is given, it receives the faces left out. A body
+    //! When theLostFaces is given, it receives the faces left out; when
+    //! theWrittenFaces is, the written face of each face of the body, in
+    //! the order of the lost faces' indices (null where it is left out). A body
     //! whose conversion throws gets no result; theFailure, when given,
     //! receives why, for the caller to name the body; otherwise the failure
     //! is recorded on its shape.
@@ -43,7 +46,8 @@ public:
                          Base_ProgressStatus&                                theStatus,
                          opencascade::handle<ACISTopo_Body>&                 theResult,
                          std::vector<LostFace>*                              theLostFaces = nullptr,
-                         std::string*                                        theFailure   = nullptr);
+                         std::string*                                        theFailure   = nullptr,
+                         std::vector<opencascade::handle<ACISTopo_Face>>*    theWrittenFaces = nullptr);
 
     static void Convert (const ModelData_Body& theBody, opencascade::handle<ACISTopo_Body>& theResult, Base_GeneratorV2* theGenerator);
 };

@@ -93,7 +93,14 @@ void PastePCurves (const TopoDS_Face&                             theFace,
                 Helper::Report (theGenerator, aCoEdge, Message_Warning, "Failed to translate pcurve");
                 continue;
             }
-            aBSpline->Segment (std::max (aBSpline->FirstParameter(), aFirst), std::min (aBSpline->LastParameter(), aLast));
+            // A periodic curve runs on past its first period: an edge may
+            // take it across its start (a closed trim begun elsewhere), and
+            // clamped to that period it would lose the rest of its range.
+            if (aBSpline->IsPeriodic() && aLast - aFirst <= aBSpline->Period()) {
+                aBSpline->Segment (aFirst, aLast);
+            } else {
+                aBSpline->Segment (std::max (aBSpline->FirstParameter(), aFirst), std::min (aBSpline->LastParameter(), aLast));
+            }
             aCurve = aBSpline;
         } else if (!isConverted) {
             aCurve = opencascade::handle<Geom2d_Curve>::DownCast (aCurve->Copy());

@@ -2,12 +2,17 @@
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepGProp.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_ElementarySurface.hxx>
+#include <Geom_Surface.hxx>
+#include <gp_Trsf2d.hxx>
+#include <gp_Vec2d.hxx>
 #include <Precision.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
@@ -28,15 +33,6 @@ namespace velto {
 namespace internal {
 
 namespace {
-
-//! The face's area, integrated to a relative 1e-9: the kernel's default
-//! integration is coarser than the changes looked for.
-double Area (const TopoDS_Face& theFace)
-{
-    GProp_GProps aProps;
-    BRepGProp::SurfaceProperties (theFace, aProps, 1e-9);
-    return aProps.Mass();
-}
 
 //! The area the face's boundary sweeps moving from its own curves to the
 //! projections of its edges: each edge's length times how far it lies off
@@ -72,6 +68,101 @@ bool IsSameLine (const opencascade::handle<Geom2d_Curve>& theCurve, const double
     const gp_Ax2d& anOtherAxis = anOther->Position();
     return anAxis.Location().X() == anOtherAxis.Location().X() && anAxis.Location().Y() == anOtherAxis.Location().Y()
         && anAxis.Direction().X() == anOtherAxis.Direction().X() && anAxis.Direction().Y() == anOtherAxis.Direction().Y();
+}
+
+//! How many whole periods theValue lies past the start of the first period
+//! [theFirst, theFirst + thePeriod).
+double PeriodsPast (double theValue, double theFirst, double thePeriod)
+{
+    return std::floor ((theValue - theFirst) / thePeriod + Precision::PConfusion());
+}
+
+//! The shift by whole periods that brings theValue into the first period of
+//! a parameter that starts at theFirst; 0 for a parameter that is not
+//! periodic (a period of 0).
+double ShiftIntoFirstPeriod (double theValue, double theFirst, double thePeriod)
+{
+    if (!(thePeriod > 0.)) {
+        return 0.;
+    }
+    const double aShift = -PeriodsPast (theValue, theFirst, thePeriod) * thePeriod;
+    return std::isfinite (aShift) ? aShift : 0.;
+}
+
+//! Whether theEdge's curve on theFace is a periodic B-spline whose range
+//! leaves the curve's first period.
+bool IsPastPeriod (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+    double                                         aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom2d_BSplineCurve> aCurve =
+        opencascade::handle<Geom2d_BSplineCurve>::DownCast (BRep_Tool::CurveOnSurface (theEdge, theFace, aFirst, aLast));
+    return !aCurve.IsNull() && aCurve->IsPeriodic() && aLast - aFirst <= aCurve->Period()
+        && (aFirst < aCurve->FirstParameter() - Precision::PConfusion() || aLast > aCurve->LastParameter() + Precision::PConfusion());
+}
+
+//! theFace, or, when its parameter-space curves start outside the first
+//! period of a periodic surface, or run on past the first period of a
+//! periodic curve, a copy of the same face moved back by whole periods, its
+//! curves cut to their ranges. The kernel's integration errs on a domain in
+//! another period by a few per mille to percents (a patch of a B-spline
+//! cylinder four periods up: 1.7 %), and by 1.6e-5 on a trim run across the
+//! end of a periodic circle.
+TopoDS_Face InFirstPeriod (const TopoDS_Face& theFace)
+{
+    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+    if (aSurface.IsNull()) {
+        return theFace;
+    }
+    double aShiftU = 0., aShiftV = 0.;
+    if (aSurface->IsUPeriodic() || aSurface->IsVPeriodic()) {
+        double aBounds[4] = { 0., 0., 0., 0. };
+        aSurface->Bounds (aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+        double aBox[4] = { 0., 0., 0., 0. };
+        BRepTools::UVBounds (theFace, aBox[0], aBox[1], aBox[2], aBox[3]);
+        aShiftU = ShiftIntoFirstPeriod (aBox[0], aBounds[0], aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.);
+        aShiftV = ShiftIntoFirstPeriod (aBox[2], aBounds[2], aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.);
+    }
+    bool isShifted = aShiftU != 0. || aShiftV != 0.;
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More() && !isShifted; anExp.Next()) {
+        isShifted = IsPastPeriod (TopoDS::Edge (anExp.Current()), theFace);
+    }
+    if (!isShifted) {
+        return theFace;
+    }
+    const TopoDS_Face aCopy = TopoDS::Face (BRepBuilderAPI_Copy (theFace, true, false).Shape());
+    gp_Trsf2d         aShift;
+    aShift.SetTranslation (gp_Vec2d (aShiftU, aShiftV));
+    double     aFirst = 0., aLast = 0.;
+    bool       isCut  = false;
+    const auto aMoved = [&] (const opencascade::handle<Geom2d_Curve>& theCurve) {
+        const opencascade::handle<Geom2d_Curve> aCurve = opencascade::handle<Geom2d_Curve>::DownCast (theCurve->Transformed (aShift));
+        const opencascade::handle<Geom2d_BSplineCurve> aBSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aCurve);
+        if (isCut && !aBSpline.IsNull()) {
+            aBSpline->Segment (aFirst, aLast);
+        }
+        return aCurve;
+    };
+    BRep_Builder aBuilder;
+    for (TopExp_Explorer anExp (aCopy, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge&                      anEdge = TopoDS::Edge (anExp.Current());
+        const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, aCopy, aFirst, aLast);
+        if (aCurve.IsNull()) {
+            return theFace;
+        }
+        isCut = IsPastPeriod (anEdge, aCopy);
+        if (BRep_Tool::IsClosed (anEdge, aCopy)) {
+            const opencascade::handle<Geom2d_Curve> anOther =
+                BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdge.Reversed()), aCopy, aFirst, aLast);
+            // The first curve is the one of the edge taken forward.
+            const bool isForward = anEdge.Orientation() == TopAbs_FORWARD;
+            aBuilder.UpdateEdge (anEdge, aMoved (isForward ? aCurve : anOther), aMoved (isForward ? anOther : aCurve), aCopy,
+                                 BRep_Tool::Tolerance (anEdge));
+        } else {
+            aBuilder.UpdateEdge (anEdge, aMoved (aCurve), aCopy, BRep_Tool::Tolerance (anEdge));
+        }
+        aBuilder.Range (anEdge, aCopy, aFirst, aLast);
+    }
+    return aCopy;
 }
 
 } // namespace
@@ -136,6 +227,10 @@ double ACISWGTopo_ProjectedBoundary::AreaChange (const TopoDS_Face& theFace)
             return 0.;
         }
         const double aChange = Area (aFaceFix.Face()) - anOwn;
+        if (!std::isfinite (aChange)) {
+            // An integration that fails measures nothing, as a throw does.
+            return 0.;
+        }
         // Each edge moves by at most its tolerance onto the surface: the
         // area changes by at most the strip its length sweeps (twice that on
         // a curved face). A larger change is a projection gone astray (a
@@ -146,6 +241,17 @@ double ACISWGTopo_ProjectedBoundary::AreaChange (const TopoDS_Face& theFace)
         return aChange / anOwn;
     } catch (const Standard_Failure&) {
         return 0.;
+    }
+}
+
+double ACISWGTopo_ProjectedBoundary::Area (const TopoDS_Face& theFace)
+{
+    try {
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (InFirstPeriod (theFace), aProps, 1e-9);
+        return aProps.Mass();
+    } catch (const Standard_Failure&) {
+        return std::numeric_limits<double>::quiet_NaN();
     }
 }
 

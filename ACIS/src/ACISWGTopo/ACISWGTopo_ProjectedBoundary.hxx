@@ -22,6 +22,12 @@ public:
     //! within their tolerances can, so that it measures nothing.
     static double AreaChange (const TopoDS_Face& theFace);
 
+    //! The face's area, integrated to a relative 1e-9 (the kernel's default
+    //! integration is coarser than the changes looked for), over its domain
+    //! moved into the first periods of its surface and curves, where the
+    //! kernel integrates right; NaN where the integration fails.
+    static double Area (const TopoDS_Face& theFace);
+
     //! The largest tolerance of the face's edges.
     static double EdgeTolerance (const TopoDS_Face& theFace);
 };

@@ -34,6 +34,7 @@
 #include <Base_AbstractBinderFactory.hxx>
 #include <Base_RWInfo.hxx>
 #include <Velto/tests/common/Base_TestChild.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoThrowingBinders.hxx>
 
 #include <ModelData_Appearance.hxx>
@@ -63,6 +64,7 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepLib.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <TopoDS.hxx>
@@ -84,6 +86,11 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <Geom2dConvert.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
+#include <gp_Ax2d.hxx>
+#include <gp_Circ2d.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierSurface.hxx>
@@ -112,6 +119,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -1091,5 +1100,66 @@ TEST (ACISWriter_Oracle, NamesAndColoursAsTheKernelReadsTheStepFiles)
         }
         EXPECT_EQ (aKernelNames, aNames);
         EXPECT_EQ (aKernelColours, aColours);
+    }
+}
+
+namespace {
+
+//! A circle of radius 0.3 about (0.5, 0.5) in the parameters of a bulged
+//! B-spline patch, as one periodic B-spline; theRanges are its edges.
+TopoDS_Shape PeriodicTrim (const std::vector<std::pair<double, double>>& theRanges)
+{
+    TColgp_Array2OfPnt aPoles (1, 3, 1, 3);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            aPoles.SetValue (i, j, gp_Pnt (5. * (i - 1), 5. * (j - 1), i == 2 && j == 2 ? 3. : 0.));
+        }
+    }
+    TColStd_Array1OfReal    aKnots (1, 2);
+    TColStd_Array1OfInteger aMults (1, 2);
+    aKnots.SetValue (1, 0.);
+    aKnots.SetValue (2, 1.);
+    aMults.Init (3);
+    const opencascade::handle<Geom_BSplineSurface> aPatch = new Geom_BSplineSurface (aPoles, aKnots, aKnots, aMults, aMults, 2, 2);
+    const opencascade::handle<Geom2d_BSplineCurve> aCircle =
+        Geom2dConvert::CurveToBSplineCurve (new Geom2d_Circle (gp_Circ2d (gp_Ax2d (gp_Pnt2d (0.5, 0.5), gp_Dir2d (1., 0.)), 0.3)));
+    BRepBuilderAPI_MakeWire aWire;
+    for (const std::pair<double, double>& aRange : theRanges) {
+        aWire.Add (BRepBuilderAPI_MakeEdge (aCircle, aPatch, aRange.first, aRange.second).Edge());
+    }
+    TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aPatch, aWire.Wire()).Face();
+    BRepLib::BuildCurves3d (aFace);
+    return aFace;
+}
+
+} // namespace
+
+// Trims on one periodic circle, its edges across the circle's start or past
+// its end as Rhino's closed trims are: each edge's curve is written over
+// its whole range. Cut at the period, 12 % and 18 % of the face were lost,
+// silently. The area is compared with the trim of one edge over a period:
+// the kernel's integration of a periodic curve past its period errs.
+TEST (ACISWriter_RoundTrip, PeriodicTrimsKeepTheirRanges)
+{
+    const double                     aTwoPi = 2. * M_PI;
+    const Measures                   anOwn  = Measure (PeriodicTrim ({ { 0., aTwoPi } }));
+    const struct
+    {
+        const char*                            Name;
+        std::vector<std::pair<double, double>> Ranges;
+    } THE_TRIMS[] = {
+        { "one edge begun elsewhere", { { 1., 1. + aTwoPi } } },
+        { "two edges, one across the start", { { -1., 2. }, { 2., aTwoPi - 1. } } },
+        { "two edges, one past the end", { { 5., 8. }, { 8., 5. + aTwoPi } } },
+    };
+    for (const auto& aTrim : THE_TRIMS) {
+        SCOPED_TRACE (aTrim.Name);
+        VeltoTest::LogCapture aLog;
+        const std::string     aText = Write (ModelOf (PeriodicTrim (aTrim.Ranges)));
+        ASSERT_FALSE (aText.empty());
+        EXPECT_EQ (aLog.Count ("its area changes by"), 0u) << aLog.All();
+        const Measures aBack = Measure (ShapeOf (aText));
+        EXPECT_EQ (aBack.Faces, 1);
+        EXPECT_NEAR (aBack.Area, anOwn.Area, 1e-6 * anOwn.Area);
     }
 }

@@ -84,8 +84,12 @@ void MakeFaceSideCurve (const TopoDS_Edge& theEdge, const FaceSide& theSide, con
             aCurve = opencascade::handle<Geom2d_Curve>::DownCast (aCurve->Copy());
         }
         if (const opencascade::handle<Geom2d_BSplineCurve> aBSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aCurve)) {
-            const double aStart = std::max (aFirst, aBSpline->FirstParameter());
-            const double anEnd  = std::min (aLast, aBSpline->LastParameter());
+            // A periodic curve runs on past its first period: an edge may
+            // take it across its start (a closed trim begun elsewhere), and
+            // clamped to that period it would lose the rest of its range.
+            const bool   isWhole = aBSpline->IsPeriodic() && aLast - aFirst <= aBSpline->Period();
+            const double aStart  = isWhole ? aFirst : std::max (aFirst, aBSpline->FirstParameter());
+            const double anEnd   = isWhole ? aLast : std::min (aLast, aBSpline->LastParameter());
             if (anEnd - aStart > 1e-12) {
                 aBSpline->Segment (aStart, anEnd);
             }

@@ -8,6 +8,23 @@
 #include <TornavellTest.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepLib.hxx>
+#include <GCE2d_MakeSegment.hxx>
+#include <Geom2dConvert.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <TopoDS_Edge.hxx>
+#include <gp_Ax2d.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Circ2d.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <BRepTools.hxx>
@@ -15,6 +32,7 @@
 #include <GProp_GProps.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 
@@ -27,8 +45,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,10 +88,10 @@ std::string BRepWriters_EndsError (const char* theWriter, int theFace, const cha
 //! faces by their face-side curves alone, and name none.
 const std::vector<int> THE_BRepWriters_BearingNamed = { 18, 185, 192 };
 
-//! How far the amount an error gives may lie from the change measured:
-//! the writer measures the face as it gives it, the reader fits the
-//! pcurves it ends again.
-constexpr double THE_BRepWriters_AmountFactor = 2.;
+//! How far the amount an error gives may lie from the change measured
+//! here: the writer reads each body back as the file gives it, so the
+//! amount is the change, but for the three digits it is given with.
+constexpr double THE_BRepWriters_AmountFactor = 1.1;
 
 const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     // A face on a closed B-spline with a seam and a slit along it: XT and
@@ -126,7 +146,8 @@ const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     // their vertices and fitting pcurves again, which moved 20 faces. Three
     // faces have vertices farther off than that.
     { "iges/bearing.iges", "sat", THE_BRepWriters_BearingNamed,
-      { BRepWriters_EndsError ("SAT", 19, "an unnamed part", "3.58e-06"), BRepWriters_EndsError ("SAT", 186, "an unnamed part", "9.65e-07"),
+      { BRepWriters_EndsError ("SAT", 19, "an unnamed part", "3.58e-06"), BRepWriters_EndsError ("SAT", 186, "an unnamed part", "9.65e-07")
+            + ", where readers end them; its area changes by 0.000361 %",
         BRepWriters_EndsError ("SAT", 193, "an unnamed part", "3e-07") } },
 };
 
@@ -312,6 +333,9 @@ TEST_P (BRepWriters_FaceAreaTest, EveryFaceKeepsItsArea)
         EXPECT_TRUE (isFound) << "no named face changes by " << anAmount << "\n" << aText;
     }
     std::printf ("%-36s %-4s total %.3e, worst face %.3e\n", aRow.mySource, aRow.myWriter, (aTotalBack - aTotal) / aTotal, aWorst);
+    for (size_t j = 0; j < std::max (anAmounts.size(), aNamedChanges.size()); ++j) {
+        std::printf ("  named %.3e, read back %.3e\n", j < anAmounts.size() ? anAmounts[j] : 0., j < aNamedChanges.size() ? aNamedChanges[j] : 0.);
+    }
     std::fflush (stdout);
 }
 
@@ -371,6 +395,110 @@ TEST (BRepWriters_FaceAreaTest, FaceWithOffEndsChangesAsTheErrorSays)
             (aFaces[static_cast<size_t> (BRepWriters_Match (aReference, aFaces)[308])].myArea - aReference[308].myArea) / aReference[308].myArea;
         EXPECT_LT (aChange, -1e-6) << aWriter;
         EXPECT_NEAR (aChange, aSaid, 0.02 * std::abs (aChange)) << aWriter;
+    }
+}
+
+//! A periodic B-spline cylinder of radius 10 and height 20, its period 2 pi.
+opencascade::handle<Geom_BSplineSurface> BRepWriters_PeriodicCylinder()
+{
+    const opencascade::handle<Geom_BSplineSurface> aSurface = GeomConvert::SurfaceToBSplineSurface (
+        new Geom_RectangularTrimmedSurface (new Geom_CylindricalSurface (gp_Ax3(), 10.), 0., 2. * M_PI, 0., 20.));
+    if (!aSurface->IsUPeriodic()) {
+        aSurface->SetUPeriodic();
+    }
+    return aSurface;
+}
+
+//! A face of theSurface bounded by theEdges, its curves in space made.
+TopoDS_Face BRepWriters_FaceOf (const opencascade::handle<Geom_Surface>& theSurface, const std::vector<TopoDS_Edge>& theEdges)
+{
+    BRepBuilderAPI_MakeWire aWire;
+    for (const TopoDS_Edge& anEdge : theEdges) {
+        aWire.Add (anEdge);
+    }
+    TopoDS_Face aFace = BRepBuilderAPI_MakeFace (theSurface, aWire.Wire()).Face();
+    BRepLib::BuildCurves3d (aFace);
+    return aFace;
+}
+
+//! The patch [theU, theU + 1] x [5, 15] of the cylinder, its parameter-space
+//! curves theShift along u.
+TopoDS_Face BRepWriters_PeriodicPatch (double theU, double theShift)
+{
+    const opencascade::handle<Geom_BSplineSurface> aSurface = BRepWriters_PeriodicCylinder();
+    const double   aU = theU + theShift;
+    const gp_Pnt2d aCorners[4] = { gp_Pnt2d (aU, 5.), gp_Pnt2d (aU + 1., 5.), gp_Pnt2d (aU + 1., 15.), gp_Pnt2d (aU, 15.) };
+    std::vector<TopoDS_Edge> anEdges;
+    for (int i = 0; i < 4; ++i) {
+        anEdges.push_back (BRepBuilderAPI_MakeEdge (GCE2d_MakeSegment (aCorners[i], aCorners[(i + 1) % 4]).Value(), aSurface).Edge());
+    }
+    return BRepWriters_FaceOf (aSurface, anEdges);
+}
+
+//! A round trim of radius 3 about (5, 5) on a B-spline patch bent out of
+//! the plane [0, 10] x [0, 10], its edges theRanges of one periodic B-spline
+//! circle.
+TopoDS_Face BRepWriters_PeriodicTrim (const std::vector<std::pair<double, double>>& theRanges)
+{
+    const opencascade::handle<Geom_BSplineSurface> aSurface =
+        GeomConvert::SurfaceToBSplineSurface (new Geom_RectangularTrimmedSurface (new Geom_Plane (gp_Ax3()), 0., 10., 0., 10.));
+    aSurface->IncreaseDegree (2, 2);
+    aSurface->SetPole (2, 2, gp_Pnt (5., 5., 3.));
+    const opencascade::handle<Geom2d_BSplineCurve> aCircle =
+        Geom2dConvert::CurveToBSplineCurve (new Geom2d_Circle (gp_Circ2d (gp_Ax2d (gp_Pnt2d (5., 5.), gp_Dir2d (1., 0.)), 3.)));
+    std::vector<TopoDS_Edge> anEdges;
+    for (const std::pair<double, double>& aRange : theRanges) {
+        anEdges.push_back (BRepBuilderAPI_MakeEdge (aCircle, aSurface, aRange.first, aRange.second).Edge());
+    }
+    return BRepWriters_FaceOf (aSurface, anEdges);
+}
+
+//! A crafted face, and the same face as the kernel integrates it right.
+struct BRepWriters_CraftedFace
+{
+    const char*                  myName;
+    std::function<TopoDS_Face()> myFace;
+    std::function<TopoDS_Face()> myReference;
+};
+
+const double THE_BRepWriters_TwoPi = 2. * M_PI;
+
+const BRepWriters_CraftedFace THE_BRepWriters_CraftedFaces[] = {
+    // Two periods below the surface's: the face one period up, which our
+    // reader makes of it. The kernel's integration errs on the first by
+    // 0.15 %, so the writer measures both in the first period.
+    { "patch two periods down", [] { return BRepWriters_PeriodicPatch (-7., 0.); },
+      [] { return BRepWriters_PeriodicPatch (-7., 2. * THE_BRepWriters_TwoPi); } },
+    // Rhino's closed trims start anywhere on their circles: an edge across
+    // the circle's start or past its end was cut at the period, and SAT, XT
+    // and JT lost 12 to 18 % of such a face, silently.
+    { "trim across the circle's start", [] { return BRepWriters_PeriodicTrim ({ { -1., 2. }, { 2., THE_BRepWriters_TwoPi - 1. } }); },
+      [] { return BRepWriters_PeriodicTrim ({ { 0., THE_BRepWriters_TwoPi } }); } },
+    { "trim past the circle's end", [] { return BRepWriters_PeriodicTrim ({ { 5., 8. }, { 8., 5. + THE_BRepWriters_TwoPi } }); },
+      [] { return BRepWriters_PeriodicTrim ({ { 0., THE_BRepWriters_TwoPi } }); } },
+};
+
+// Crafted trimmed B-spline faces through the converter into SAT, XT and JT
+// and back: each keeps its area, and none is named.
+TEST (BRepWriters_FaceAreaTest, CraftedPeriodicFacesAreKept)
+{
+    for (const BRepWriters_CraftedFace& aCase : THE_BRepWriters_CraftedFaces) {
+        for (const char* aWriter : { "sat", "x_t", "jt" }) {
+            SCOPED_TRACE (std::string (aCase.myName) + " as " + aWriter);
+            QTemporaryDir aDir;
+            const QString aSource = aDir.path() + QStringLiteral ("/face.brep");
+            const QString anOut   = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+            const QString aBack   = aDir.path() + QStringLiteral ("/back.brep");
+            ASSERT_TRUE (BRepTools::Write (aCase.myFace(), aSource.toLocal8Bit().constData()));
+            std::string aText, aBackText;
+            ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), anOut }, aDir.path(), aText), 0) << aText;
+            EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+            ASSERT_EQ (BRepWriters_Run ({ QStringLiteral ("-i"), anOut, QStringLiteral ("-e"), aBack }, aDir.path(), aBackText), 0) << aBackText;
+            const std::vector<BRepWriters_FaceFigure> aFaces     = BRepWriters_Faces (BRepWriters_ReadBRep (aBack));
+            const std::vector<BRepWriters_FaceFigure> aReference = BRepWriters_Faces (aCase.myReference());
+            ASSERT_EQ (aFaces.size(), 1u);
+            EXPECT_NEAR (aFaces.front().myArea, aReference.front().myArea, 1e-6 * aReference.front().myArea);
+        }
     }
 }
 
