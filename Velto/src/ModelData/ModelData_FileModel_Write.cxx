@@ -46,6 +46,7 @@
 #include <ModelData_WriterParameters.hxx>
 #include <ModelData_WriterParametersImpl.hxx>
 
+#include <Base_ParallelFor.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
@@ -59,8 +60,6 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
-
-#include <tbb/parallel_for.h>
 
 #include <ctime>
 
@@ -311,7 +310,6 @@ void ModelData_FileModel::WriteBReps (ModelData_ModelFormatter& theFormatter, co
     // threads, each on its own, then written in the table's order: the
     // bytes do not depend on the threads.
     const std::vector<int> anIndices (myTableIndices[BReps].begin(), myTableIndices[BReps].end());
-    const bool isConcurrent = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
     const size_t aBatchSize = static_cast<size_t> (ModelData_FileModelWriteTools::THE_PROGRESS_STEP);
     std::vector<StoredShapes> aStored;
     int aCount = 0;
@@ -324,13 +322,7 @@ void ModelData_FileModel::WriteBReps (ModelData_ModelFormatter& theFormatter, co
             StoreShapes (ModelData_FileModelWriteTools::ObjectAs<ModelData_BRepRepresentation> (*myMap, anIndices[aFirst + i]), aMode,
                          aLevel, aStored[i]);
         };
-        if (isConcurrent) {
-            tbb::parallel_for (size_t (0), aStored.size(), aStore);
-        } else {
-            for (size_t i = 0; i < aStored.size(); ++i) {
-                aStore (i);
-            }
-        }
+        Base_ParallelFor (aStored.size(), aStore);
         for (size_t i = aFirst; i < aLast; ++i) {
             const int anIndex = anIndices[i];
             const ModelData_BRepRepresentation aRep = ModelData_FileModelWriteTools::ObjectAs<ModelData_BRepRepresentation> (*myMap, anIndex);
