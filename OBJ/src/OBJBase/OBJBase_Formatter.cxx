@@ -125,8 +125,12 @@ void OBJBase_OBJGenerator::WriteNumbers (const char* thePrefix, const double* th
         const bool   isFinite = std::isfinite (theValues[i]);
         const double aValue   = isFinite ? theValues[i] : 0.;
         myNonFinite += isFinite ? 0 : 1;
-        const int aLength = std::snprintf (aNumber, sizeof (aNumber), "%.*f", myDecimals, aValue);
-        myOut.append (aNumber, static_cast<size_t> (std::max (0, std::min (aLength, static_cast<int> (sizeof (aNumber)) - 1))));
+        // The same text as printf's "%.*f" (the conversion is defined so),
+        // without its locale and multi-precision path: the numbers were most
+        // of the writer's time.
+        const std::to_chars_result aResult =
+            std::to_chars (aNumber, aNumber + sizeof (aNumber), aValue, std::chars_format::fixed, myDecimals);
+        myOut.append (aNumber, aResult.ec == std::errc() ? static_cast<size_t> (aResult.ptr - aNumber) : 0);
     }
     myOut += '\n';
 }

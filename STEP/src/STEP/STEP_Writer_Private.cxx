@@ -32,14 +32,15 @@ namespace internal {
 // =======================================================================
 namespace STEP_Writer_PrivateLocal {
 
-bool WriteAll (int theFile, const P21WM_Formatter::LineList& theLines)
+//! Many lines to a system call: one call a line made the writing of a
+//! large model take longer than its formatting.
+bool WriteAll (int theFile, const P21WM_Formatter::LineList& theLines, const Base_ProgressStatus& theStatus)
 {
-    for (const P21WM_Formatter::StringType& aLine : theLines) {
-        if (!Base_TemporaryFile::Write (theFile, aLine.data(), aLine.size())) {
-            return false;
-        }
-    }
-    return true;
+    // The writing is not a step of the progress shown, as before: its own
+    // scope, cancelled through the writer's status.
+    const Base_ProgressStatus aQuiet;
+    Base_ProgressScope        aScope (aQuiet, -1.f);
+    return P21WM_Formatter::WriteLines (theFile, theLines, theStatus, aScope);
 }
 
 //! Writes theLines for theTarget: into a new temporary file beside it, kept
@@ -48,6 +49,7 @@ bool WriteAll (int theFile, const P21WM_Formatter::LineList& theLines)
 //! nothing left, on failure.
 bool WritePending (const std::string&                               theTarget,
                    const P21WM_Formatter::LineList&                 theLines,
+                   const Base_ProgressStatus&                       theStatus,
                    std::vector<std::unique_ptr<Base_TemporaryFile>>& thePending)
 {
     struct stat aStat;
@@ -59,11 +61,11 @@ bool WritePending (const std::string&                               theTarget,
         if (aFile < 0) {
             return false;
         }
-        const bool isWritten = WriteAll (aFile, theLines);
+        const bool isWritten = WriteAll (aFile, theLines, theStatus);
         return ::close (aFile) == 0 && isWritten;
     }
     std::unique_ptr<Base_TemporaryFile> aFile (new Base_TemporaryFile (theTarget));
-    if (aFile->Descriptor() < 0 || !WriteAll (aFile->Descriptor(), theLines)) {
+    if (aFile->Descriptor() < 0 || !WriteAll (aFile->Descriptor(), theLines, theStatus)) {
         return false;
     }
     thePending.push_back (std::move (aFile));
@@ -152,7 +154,7 @@ bool STEP_Writer_Private::WriteFile (const Base_UTF16String& thePath)
             return aFormatter.FormatAll (*aModel, aBuilder->Name(), aScope);
         }();
         const std::string aTarget = Base_BoostHelper::ToBoostPath (aFolder + aBuilder->Name()).string();
-        if (ProgressStatus().WasCanceled() || !L::WritePending (aTarget, aLines, aPending)) {
+        if (ProgressStatus().WasCanceled() || !L::WritePending (aTarget, aLines, ProgressStatus(), aPending)) {
             VELTO_LOG_ERROR ("Failed to write file " << aTarget);
             isWritten = false;
             break;

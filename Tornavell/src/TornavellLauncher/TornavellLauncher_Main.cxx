@@ -83,7 +83,7 @@ void TornavellLauncher_PrintUsage (const char* theProgram)
 //! real path. The loader finds it by the program's run path first; this
 //! serves where that search is not the program's own (a sanitizer's loader
 //! hook searches with the sanitizer runtime's run path).
-void* TornavellLauncher_OpenBeside (const char* theLibrary)
+void* TornavellLauncher_OpenBeside (const char* theLibrary, int theMode)
 {
     char          aPath[PATH_MAX];
     const ssize_t aLength = ::readlink ("/proc/self/exe", aPath, sizeof (aPath) - 1);
@@ -102,7 +102,7 @@ void* TornavellLauncher_OpenBeside (const char* theLibrary)
         return nullptr;
     }
     std::snprintf (aFile, aSize, "%s/../lib/%s", aPath, theLibrary);
-    void* const aHandle = ::dlopen (aFile, RTLD_LAZY);
+    void* const aHandle = ::dlopen (aFile, theMode);
     std::free (aFile);
     return aHandle;
 }
@@ -147,6 +147,17 @@ int main (int theArgc, char** theArgv)
     ::putenv (THE_MMGT_REENTRANT);
     ::putenv (THE_SCROLLBAR);
 
+    // The kit's core library defines the kernel's reference counting over
+    // (it leaves the kernel's common allocator uncounted, which every thread
+    // of the booleans and the meshing otherwise contends for). That holds
+    // only where it is searched before the kernel: loaded locally, each
+    // library's own list named the kernel first. Loaded globally, ahead of
+    // everything else, it is searched first by every library loaded after.
+    // Without it the mode's library still runs, counting as the kernel does.
+    if (!::dlopen ("libVeltoCore.so.0", RTLD_LAZY | RTLD_GLOBAL)) {
+        TornavellLauncher_OpenBeside ("libVeltoCore.so.0", RTLD_LAZY | RTLD_GLOBAL);
+    }
+
     const char* const aLibrary    = isCommandLine ? "libTornavellCli.so" : "libTornavellGui.so";
     const char* const anEntryName = isCommandLine ? "TornavellCli_Application_Main" : "TornavellGui_Application_Main";
     void* aHandle = ::dlopen (aLibrary, RTLD_LAZY);
@@ -156,7 +167,7 @@ int main (int theArgc, char** theArgv)
         // show: that is the search the message below tells how to mend.
         const char* aLoaderError = ::dlerror();
         anError = ::strdup (aLoaderError ? aLoaderError : "");
-        aHandle = TornavellLauncher_OpenBeside (aLibrary);
+        aHandle = TornavellLauncher_OpenBeside (aLibrary, RTLD_LAZY);
     }
     if (!aHandle) {
         std::fprintf (stderr, "Failed to load the library %s\n", aLibrary);

@@ -157,3 +157,45 @@ TEST (TornavellCli_LauncherTest, NamesNoCxxRuntime)
         EXPECT_FALSE (isCxxRuntime) << aNames;
     }
 }
+
+TEST (TornavellCli_LauncherTest, KernelCountsThroughTheKitCore)
+{
+    // The kit's core library replaces the kernel's reference counting (so
+    // that the kernel's common allocator, shared by every thread, is not
+    // counted). The loader must bind the kernel's own calls to it, for every
+    // library of the converter, the plug-ins' among them: its trace of a
+    // real conversion tells where each library's calls went.
+    const TornavellTest::User aUser;
+    QTemporaryDir aDir;
+    QProcessEnvironment anEnv = aUser.Environment();
+    const QString aTrace = aDir.path() + QStringLiteral ("/bindings");
+    anEnv.insert (QStringLiteral ("LD_DEBUG"), QStringLiteral ("bindings"));
+    anEnv.insert (QStringLiteral ("LD_DEBUG_OUTPUT"), aTrace);
+    const TornavellTest::Result aResult =
+        TornavellTest::Convert (anEnv, aDir.path(), TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl")), QStringLiteral ("out.obj"));
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    QStringList aBindings;
+    for (const QString& aName : QDir (aDir.path()).entryList ({ QStringLiteral ("bindings.*") }, QDir::Files)) {
+        for (const QString& aLine : TornavellTest::ReadText (aDir.path() + QLatin1Char ('/') + aName).split (QLatin1Char ('\n'))) {
+            if (aLine.contains (QStringLiteral ("`_ZNK18Standard_Transient19IncrementRefCounterEv'"))
+                || aLine.contains (QStringLiteral ("`_ZNK18Standard_Transient19DecrementRefCounterEv'"))) {
+                aBindings << aLine.section (QStringLiteral ("binding file "), 1);
+            }
+        }
+    }
+    ASSERT_FALSE (aBindings.isEmpty());
+    bool        isKernelBound = false;
+    QStringList aBoundElsewhere;
+    for (const QString& aBinding : aBindings) {
+        // "<library> [0] to <library> [0]: normal symbol `<name>'"
+        const QString aSource = aBinding.section (QStringLiteral (" to "), 0, 0);
+        const QString aTarget = aBinding.section (QStringLiteral (" to "), 1).section (QLatin1Char (' '), 0, 0);
+        if (!aTarget.contains (QStringLiteral ("libVeltoCore.so"))) {
+            aBoundElsewhere << aBinding;
+        }
+        isKernelBound = isKernelBound || aSource.contains (QStringLiteral ("libTKernel.so"));
+    }
+    EXPECT_TRUE (aBoundElsewhere.isEmpty()) << aBoundElsewhere.size() << " of " << aBindings.size() << ", first: "
+                                            << aBoundElsewhere.value (0).toStdString();
+    EXPECT_TRUE (isKernelBound) << "no binding of the kernel's own calls was traced";
+}

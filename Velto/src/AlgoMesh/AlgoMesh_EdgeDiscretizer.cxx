@@ -1,4 +1,5 @@
 #include <AlgoMesh_EdgeDiscretizer.hxx>
+#include <AlgoMesh_PCurveCache.hxx>
 
 #include <AlgoMesh_MesherParameters.hxx>
 #include <Base_Logger.hxx>
@@ -104,7 +105,7 @@ AlgoMesh_ParameterList AlgoMesh_EdgeDiscretizer::SampleEdge (const TopoDS_Edge& 
         }
     } else {
         double aF, aL;
-        BRep_Tool::CurveOnSurface (theEdge, theFace, aF, aL);
+        AlgoMesh_PCurveCache::PCurve (theEdge, theFace, aF, aL);
         aParams.push_back (aF);
         aParams.push_back (aL);
     }

@@ -1,4 +1,5 @@
 #include <AlgoMesh_EdgeDiscretizer.hxx>
+#include <AlgoMesh_PCurveCache.hxx>
 
 #include <AlgoMesh_BoxOverlaps.hxx>
 
@@ -48,7 +49,7 @@ AlgoMesh_Checks_Edge AlgoMesh_Checks_Make (const TopoDS_Edge& theEdge, const Top
     AlgoMesh_Checks_Edge aResult;
     aResult.Edge = theEdge;
     double aF = 0., aL = 0.;
-    aResult.PCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, aF, aL);
+    aResult.PCurve = AlgoMesh_PCurveCache::PCurve (theEdge, theFace, aF, aL);
     aResult.Params = &theMap[AlgoMesh_EdgeKey (theEdge)];
     if (!aResult.PCurve.IsNull()) {
         BndLib_Add2dCurve::Add (aResult.PCurve, aF, aL, 1e-7, aResult.Box);
@@ -328,7 +329,7 @@ void AlgoMesh_EdgeDiscretizer::CheckDegeneratedWires (const TopoDS_Face& theFace
     }
     for (TopExp_Explorer anExp (theWire, TopAbs_EDGE); anExp.More(); anExp.Next()) {
         double                                  aF, aL;
-        const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), theFace, aF, aL);
+        const opencascade::handle<Geom2d_Curve> aPCurve = AlgoMesh_PCurveCache::PCurve (TopoDS::Edge (anExp.Current()), theFace, aF, aL);
         if (!aPCurve.IsNull() && aPCurve->IsKind (STANDARD_TYPE (Geom2d_Line))) {
             continue;
         }

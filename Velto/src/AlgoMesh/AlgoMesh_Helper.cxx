@@ -1,4 +1,5 @@
 #include <AlgoMesh_Helper.hxx>
+#include <AlgoMesh_PCurveCache.hxx>
 
 #include <Algo_Curve.hxx>
 #include <Base_OCCHelper.hxx>
@@ -127,7 +128,7 @@ bool AlgoMesh_Helper::IsRectangularDomain (const TopoDS_Face& theFace, ModelData
     for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
         double             aF, aL;
-        const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aF, aL);
+        const opencascade::handle<Geom2d_Curve> aPCurve = AlgoMesh_PCurveCache::PCurve (anEdge, theFace, aF, aL);
         if (aPCurve.IsNull() || BRep_Tool::Curve (anEdge, aF, aL).IsNull()) {
             return false;
         }
@@ -165,7 +166,7 @@ AlgoMesh_Helper::BoxList AlgoMesh_Helper::CollectBBoxes (const TopoDS_Face& theF
         for (TopExp_Explorer anExp (aWire, TopAbs_EDGE); anExp.More(); anExp.Next()) {
             double aF, aL;
             const opencascade::handle<Geom2d_Curve> aPCurve =
-                BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), theFace, aF, aL);
+                AlgoMesh_PCurveCache::PCurve (TopoDS::Edge (anExp.Current()), theFace, aF, aL);
             if (!aPCurve.IsNull()) {
                 BndLib_Add2dCurve::Add (aPCurve, aF, aL, 1e-7, aBox);
             }

@@ -1,4 +1,5 @@
 #include <AlgoMesh_Mesher.hxx>
+#include <AlgoMesh_PCurveCache.hxx>
 
 #include <AlgoMesh_BodyData.hxx>
 #include <AlgoMesh_GCMesher.hxx>
@@ -212,6 +213,7 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
             return;
         }
         try {
+            const AlgoMesh_PCurveCache aCurves;
             // Converted here, in parallel: the result is the face's own.
             ModelData_IndexedTriangleSet aSet = AlgoMesh_GCMesher::Triangulate (aFace, aDiscr, *myParameters, aEdgeNodes[i]);
             aTriangulations[i]                = ModelData_IndexedTriangleSetConverter::Convert (aSet);
@@ -254,6 +256,8 @@ void AlgoMesh_Mesher::DescretizeEdges (std::atomic<bool>& theSuccess, std::vecto
             // The face pass samples again and reports the face it fails on.
         }
     }
+    // The faces' checks ask for the curves of their edges again and again.
+    const AlgoMesh_PCurveCache aCurves;
     for (size_t i = 0; i < aFaces.size(); ++i) {
         // One edge that cannot be sampled must not cost the other faces
         // their mesh.

@@ -1,4 +1,5 @@
 #include <AlgoMesh_Polygon.hxx>
+#include <AlgoMesh_PCurveCache.hxx>
 
 #include <AlgoMesh_Helper.hxx>
 #include <Base_Logger.hxx>
@@ -89,7 +90,7 @@ void AlgoMesh_Polygon::Init (const TopoDS_Face& theFace, const DiscrEdgeMapType&
         for (int k = 0; k < aNb; ++k) {
             const TopoDS_Edge anEdge = aData->Edge (aFaceReversed ? aNb - k : k + 1);
             double            aF, aL;
-            const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aF, aL);
+            const opencascade::handle<Geom2d_Curve> aPCurve = AlgoMesh_PCurveCache::PCurve (anEdge, theFace, aF, aL);
             if (std::fabs (aF - aL) < 1e-7 || aPCurve.IsNull()) {
                 continue;
             }

@@ -1,4 +1,5 @@
 #include <AlgoMesh_RCMesher.hxx>
+#include <AlgoMesh_PCurveCache.hxx>
 
 #include <AlgoGeom_SurfaceNormalEvaluator.hxx>
 #include <AlgoMesh_GCMesher.hxx>
@@ -122,7 +123,7 @@ ModelData_IndexedTriangleSet AlgoMesh_RCMesher::Triangulate (const TopoDS_Face& 
             throw std::string ("AlgoMesh_RCMesher::Triangulate. Source edges is invalid.");
         }
         double                                  aF, aL;
-        const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aF, aL);
+        const opencascade::handle<Geom2d_Curve> aPCurve = AlgoMesh_PCurveCache::PCurve (anEdge, theFace, aF, aL);
         if (aLists[k].size() < 2) {
             throw std::string ("AlgoMesh_RCMesher::Triangulate. Source edges is invalid.");
         }

@@ -1,5 +1,7 @@
 #include <ModelAlgo_BoundingBox.hxx>
 
+#include <Base_ParallelFor.hxx>
+
 #include <ModelAlgo_SceneGraphAccumulatorHelper.hxx>
 #include <ModelAlgo_ValidationPropertyData.hxx>
 #include <ModelAlgo_ValidationPropertyHelper.hxx>
@@ -31,6 +33,7 @@
 #include <gp_Ax3.hxx>
 
 #include <unordered_map>
+#include <vector>
 
 namespace velto {
 
@@ -171,21 +174,33 @@ void ModelAlgo_BB_SceneGraph (const TRoot& theRoot, ModelData_Box& theBox, bool 
     internal::ModelG_WriterHelper::PlacedPartList aParts;
     internal::ModelG_WriterHelper::AccumulateParts (theRoot, internal::ModelData_SceneGraphElementAnyFilter(), aParts);
     // A part placed only by translations is boxed once: its box moves with
-    // it. Other placements change the box's shape and are boxed each.
-    std::unordered_map<ModelData_Part, ModelData_Box, ModelData_BaseObjectHash> anUnplaced;
-    for (const auto& anOccurrence : aParts) {
-        const ModelData_Part& aPart = anOccurrence.first.first;
-        const gp_Trsf&        aPlacement = anOccurrence.second.first;
-        if (aPlacement.Form() != gp_Identity && aPlacement.Form() != gp_Translation) {
-            theBox.Add (ModelAlgo_BB_PartBox (aPart, aPlacement, theForced, false).myBox);
-            continue;
+    // it. Other placements change the box's shape and are boxed each. The
+    // boxes are computed on all threads, each on its own, and added in the
+    // parts' order.
+    std::vector<size_t> aBoxOf (aParts.size());
+    std::vector<size_t> aComputed;
+    std::unordered_map<ModelData_Part, size_t, ModelData_BaseObjectHash> anUnplaced;
+    const auto isPlaced = [&] (size_t theIndex) {
+        const gp_Trsf& aPlacement = aParts[theIndex].second.first;
+        return aPlacement.Form() != gp_Identity && aPlacement.Form() != gp_Translation;
+    };
+    for (size_t i = 0; i < aParts.size(); ++i) {
+        const bool isNew = isPlaced (i) || anUnplaced.emplace (aParts[i].first.first, i).second;
+        aBoxOf[i] = isNew ? i : anUnplaced.at (aParts[i].first.first);
+        if (isNew) {
+            aComputed.push_back (i);
         }
-        auto aFound = anUnplaced.find (aPart);
-        if (aFound == anUnplaced.end()) {
-            aFound = anUnplaced.emplace (aPart, ModelAlgo_BB_PartBox (aPart, gp_Trsf(), theForced, false).myBox).first;
-        }
-        ModelData_Box aBox = aFound->second;
-        if (!aBox.IsInfinite() && aPlacement.Form() == gp_Translation) {
+    }
+    std::vector<ModelData_Box> aBoxes (aParts.size());
+    const auto aCompute = [&] (size_t theIndex) {
+        const size_t i = aComputed[theIndex];
+        aBoxes[i] = ModelAlgo_BB_PartBox (aParts[i].first.first, isPlaced (i) ? aParts[i].second.first : gp_Trsf(), theForced, false).myBox;
+    };
+    internal::Base_ParallelFor (aComputed.size(), aCompute);
+    for (size_t i = 0; i < aParts.size(); ++i) {
+        ModelData_Box aBox = aBoxes[aBoxOf[i]];
+        const gp_Trsf& aPlacement = aParts[i].second.first;
+        if (!isPlaced (i) && !aBox.IsInfinite() && aPlacement.Form() == gp_Translation) {
             const gp_XYZ& aShift = aPlacement.TranslationPart();
             aBox = ModelData_Box (ModelData_Point (gp_Pnt (aBox.MinCorner()).XYZ() + aShift),
                                   ModelData_Point (gp_Pnt (aBox.MaxCorner()).XYZ() + aShift));

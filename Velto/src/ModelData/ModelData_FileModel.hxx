@@ -444,9 +444,15 @@ private:
     void FinalizeImport (const ModelData_Model& theModel, const Base_ReaderParameters& theParameters,
                          const Base_ProgressStatus& theStatus) const;
 
+    //! The stored shape set of one representation, made apart from the
+    //! formatter (on any thread) and written with it in the file's order.
+    struct StoredShapes;
+    static void StoreShapes (const ModelData_BRepRepresentation& theRep,
+                             ModelData_DataStorage::Mode theMode,
+                             ModelData_DataStorage::ProcessingLevel theLevel,
+                             StoredShapes& theStored);
     void WriteShapeData (const ModelData_BRepRepresentation& theRep,
-                         ModelData_DataStorage::Mode theMode,
-                         ModelData_DataStorage::ProcessingLevel theLevel,
+                         const StoredShapes& theStored,
                          ModelData_ModelFormatter& theFormatter) const;
     void WriteBRepPresentation (const ModelData_BRepRepresentation& theRep, ModelData_ModelFormatter& theFormatter) const;
     void AddPolyRepresentation (const ModelData_PolyRepresentation& theRep);

@@ -46,6 +46,7 @@
 #include <ModelData_WriterParameters.hxx>
 #include <ModelData_WriterParametersImpl.hxx>
 
+#include <Base_ParallelFor.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
@@ -305,42 +306,74 @@ void ModelData_FileModel::WriteBReps (ModelData_ModelFormatter& theFormatter, co
     const ModelData_DataStorage::ProcessingLevel aLevel = isText ? ModelData_DataStorage::Raw : mySettings->ProcessingLevel;
 
     theFormatter.BeginBReps (myTableIndices[BReps].size());
+    // The shape sets are stored (and compressed) a batch at a time on all
+    // threads, each on its own, then written in the table's order: the
+    // bytes do not depend on the threads.
+    const std::vector<int> anIndices (myTableIndices[BReps].begin(), myTableIndices[BReps].end());
+    const size_t aBatchSize = static_cast<size_t> (ModelData_FileModelWriteTools::THE_PROGRESS_STEP);
+    std::vector<StoredShapes> aStored;
     int aCount = 0;
-    for (int anIndex : myTableIndices[BReps]) {
-        const ModelData_BRepRepresentation aRep = ModelData_FileModelWriteTools::ObjectAs<ModelData_BRepRepresentation> (*myMap, anIndex);
-        theFormatter.BeginBRep (aRep, anIndex, myMap->Guid (anIndex));
-        if (mySettings->WritesShapeData) {
-            WriteShapeData (aRep, aMode, aLevel, theFormatter);
-        }
-        if (mySettings->WritesPresentations) {
-            WriteBRepPresentation (aRep, theFormatter);
-        }
-        theFormatter.EndBRep();
-        if (++aCount % ModelData_FileModelWriteTools::THE_PROGRESS_STEP == 0) {
-            if (theStatus.WasCanceled()) {
-                break;
+    bool isCanceled = false;
+    for (size_t aFirst = 0; aFirst < anIndices.size() && !isCanceled; aFirst += aBatchSize) {
+        const size_t aLast = std::min (anIndices.size(), aFirst + aBatchSize);
+        aStored.clear();
+        aStored.resize (mySettings->WritesShapeData ? aLast - aFirst : 0);
+        const auto aStore = [&] (size_t i) {
+            StoreShapes (ModelData_FileModelWriteTools::ObjectAs<ModelData_BRepRepresentation> (*myMap, anIndices[aFirst + i]), aMode,
+                         aLevel, aStored[i]);
+        };
+        Base_ParallelFor (aStored.size(), aStore);
+        for (size_t i = aFirst; i < aLast; ++i) {
+            const int anIndex = anIndices[i];
+            const ModelData_BRepRepresentation aRep = ModelData_FileModelWriteTools::ObjectAs<ModelData_BRepRepresentation> (*myMap, anIndex);
+            theFormatter.BeginBRep (aRep, anIndex, myMap->Guid (anIndex));
+            if (mySettings->WritesShapeData) {
+                WriteShapeData (aRep, aStored[i - aFirst], theFormatter);
             }
-            Base_ProgressScope aStep (theStatus, static_cast<float> (ModelData_FileModelWriteTools::THE_PROGRESS_STEP));
+            if (mySettings->WritesPresentations) {
+                WriteBRepPresentation (aRep, theFormatter);
+            }
+            theFormatter.EndBRep();
+            if (++aCount % ModelData_FileModelWriteTools::THE_PROGRESS_STEP == 0) {
+                if (theStatus.WasCanceled()) {
+                    isCanceled = true;
+                    break;
+                }
+                Base_ProgressScope aStep (theStatus, static_cast<float> (ModelData_FileModelWriteTools::THE_PROGRESS_STEP));
+            }
         }
     }
     theFormatter.EndBReps();
 }
 
-void ModelData_FileModel::WriteShapeData (const ModelData_BRepRepresentation& theRep,
-                                          ModelData_DataStorage::Mode theMode,
-                                          ModelData_DataStorage::ProcessingLevel theLevel,
-                                          ModelData_ModelFormatter& theFormatter) const
+struct ModelData_FileModel::StoredShapes
 {
-    ModelData_ShapeStorage aStorage (theMode, theLevel);
+    std::unique_ptr<ModelData_ShapeStorage> Storage;
+    ModelData_ModelFormatter::RefVector     Bodies;
+    std::string                             Bytes;
+};
+
+void ModelData_FileModel::StoreShapes (const ModelData_BRepRepresentation& theRep,
+                                       ModelData_DataStorage::Mode theMode,
+                                       ModelData_DataStorage::ProcessingLevel theLevel,
+                                       StoredShapes& theStored)
+{
+    theStored.Storage.reset (new ModelData_ShapeStorage (theMode, theLevel));
+    ModelData_ShapeStorage& aStorage = *theStored.Storage;
     aStorage.Add (theRep);
-    ModelData_ModelFormatter::RefVector aBodies;
     const ModelData_BodyList& aList = theRep.Get();
     for (size_t i = 0; i < aList.Size(); ++i) {
-        aBodies.push_back (aStorage.Ref (aList.Element (i)));
+        theStored.Bodies.push_back (aStorage.Ref (aList.Element (i)));
     }
-    std::string aBytes;
-    aStorage.Store (aBytes);
-    theFormatter.WriteShapeData (aBodies, aBytes.data(), static_cast<unsigned long> (aBytes.size()));
+    aStorage.Store (theStored.Bytes);
+}
+
+void ModelData_FileModel::WriteShapeData (const ModelData_BRepRepresentation& theRep,
+                                          const StoredShapes& theStored,
+                                          ModelData_ModelFormatter& theFormatter) const
+{
+    const ModelData_ShapeStorage& aStorage = *theStored.Storage;
+    theFormatter.WriteShapeData (theStored.Bodies, theStored.Bytes.data(), static_cast<unsigned long> (theStored.Bytes.size()));
 
     theFormatter.BeginSubshapes (theRep.NumberOfSubshapes());
     ModelData_BRepRepresentation::SubshapeIterator anIt (theRep);

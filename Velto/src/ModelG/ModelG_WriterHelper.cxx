@@ -1,6 +1,7 @@
 #include <ModelG_WriterHelper.hxx>
 
 #include <Base_Allocator.hxx>
+#include <Base_ParallelFor.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_RWInfo.hxx>
 #include <Base_String.hxx>
@@ -45,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -509,49 +511,55 @@ void ModelG_WriterHelper::ReportSinglePrecision (const ModelData_Model& theModel
 {
     // The finest tolerance is that of the smallest body (the smallest part
     // where a part has no B-rep), each part counted once in its own frame;
-    // the farthest point is the placed model's.
-    struct Smallest : public ModelData_Model::VoidElementVisitor
+    // the farthest point is the placed model's. The parts are boxed on all
+    // threads: the smallest size is the same in any order.
+    struct Parts : public ModelData_Model::VoidElementVisitor
     {
-        void operator() (const ModelData_Part& thePart) override
-        {
-            const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
-            if (aBRep.IsNull()) {
-                ModelData_Box aBox;
-                ModelAlgo_BoundingBox::Compute (thePart, aBox, false);
-                Take (aBox);
-                return;
-            }
-            const ModelData_BodyList& aBodies = aBRep.Get();
-            for (size_t i = 0; i < aBodies.Size(); ++i) {
-                ModelData_Box aBox;
-                ModelAlgo_BoundingBox::Compute (aBodies.Element (i), ModelData_Transformation(), aBox);
-                Take (aBox);
-            }
+        void operator() (const ModelData_Part& thePart) override { myParts.push_back (thePart); }
+        std::vector<ModelData_Part> myParts;
+    } aParts;
+    // theLeast, or the size of theBox where it is positive and smaller (or
+    // theLeast is none yet).
+    const auto aLesser = [] (double theLeast, const ModelData_Box& theBox) {
+        const double aSize = theBox.IsInfinite() ? 0.
+                                                 : std::sqrt (theBox.XRange() * theBox.XRange() + theBox.YRange() * theBox.YRange()
+                                                              + theBox.ZRange() * theBox.ZRange());
+        return aSize > 0. && (theLeast <= 0. || aSize < theLeast) ? aSize : theLeast;
+    };
+    // The smallest positive size of a part, 0 without one.
+    const auto aSmallestOf = [&] (const ModelData_Part& thePart) {
+        double aLeast = 0.;
+        const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
+        if (aBRep.IsNull()) {
+            ModelData_Box aBox;
+            ModelAlgo_BoundingBox::Compute (thePart, aBox, false);
+            return aLesser (aLeast, aBox);
         }
-        void Take (const ModelData_Box& theBox)
-        {
-            if (theBox.IsInfinite()) {
-                return;
-            }
-            const double aSize = std::sqrt (theBox.XRange() * theBox.XRange() + theBox.YRange() * theBox.YRange()
-                                            + theBox.ZRange() * theBox.ZRange());
-            if (aSize > 0. && (mySize <= 0. || aSize < mySize)) {
-                mySize = aSize;
-            }
+        const ModelData_BodyList& aBodies = aBRep.Get();
+        for (size_t i = 0; i < aBodies.Size(); ++i) {
+            ModelData_Box aBox;
+            ModelAlgo_BoundingBox::Compute (aBodies.Element (i), ModelData_Transformation(), aBox);
+            aLeast = aLesser (aLeast, aBox);
         }
-        double mySize = 0.;
-    } aSmallest;
+        return aLeast;
+    };
+    double aSmallest = 0.;
     ModelData_Box aBox;
     try {
-        ModelData_SceneGraphElementUniqueVisitor anOnce (aSmallest);
+        ModelData_SceneGraphElementUniqueVisitor anOnce (aParts);
         theModel.Accept (anOnce);
+        std::vector<double> aSizes (aParts.myParts.size(), 0.);
+        Base_ParallelFor (aSizes.size(), [&] (size_t i) { aSizes[i] = aSmallestOf (aParts.myParts[i]); });
+        for (const double aSize : aSizes) {
+            aSmallest = aSize > 0. && (aSmallest <= 0. || aSize < aSmallest) ? aSize : aSmallest;
+        }
         ModelAlgo_BoundingBox::Compute (theModel, aBox, false);
     } catch (const Standard_Failure&) {
         // A shape the kernel cannot box (a damaged face) tells nothing of
         // the model's reach; the writer goes on.
         return;
     }
-    if (aSmallest.mySize <= 0. || aBox.IsInfinite()) {
+    if (aSmallest <= 0. || aBox.IsInfinite()) {
         return;
     }
     double aFarthest = 0.;
@@ -561,7 +569,7 @@ void ModelG_WriterHelper::ReportSinglePrecision (const ModelData_Model& theModel
     // A 32-bit number keeps 24 bits: its steps at a coordinate are at most
     // that coordinate times 2^-23.
     const double aStep      = aFarthest * std::ldexp (1., -23);
-    const double aTolerance = ModelAlgo_BRepMesherParametersImpl().myChordalDeflection * aSmallest.mySize;
+    const double aTolerance = ModelAlgo_BRepMesherParametersImpl().myChordalDeflection * aSmallest;
     if (!(aStep > aTolerance)) {
         return;
     }

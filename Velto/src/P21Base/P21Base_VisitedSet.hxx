@@ -10,8 +10,7 @@ namespace internal {
 
 class P21Schema_BaseEntity;
 
-//! The entities one walk has met, by address. Its nodes and buckets come
-//! from an incremental allocator of its own and go in one piece with it.
+//! The entities one walk has met, by address, in one open-addressed table.
 class VELTO_EXPORT P21Base_VisitedSet
 {
 public:

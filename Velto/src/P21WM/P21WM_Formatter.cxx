@@ -45,52 +45,6 @@ static void HeaderLine (const char* theKeyword, const T& theEntity, const P21WM_
     theLine.append (");\n");
 }
 
-//! Writes every byte of the lines to theFile; false with errno set on
-//! failure, or on cancellation.
-static bool WriteLines (int theFile, const P21WM_Formatter::LineList& theLines, const Base_ProgressStatus& theStatus,
-                        Base_ProgressScope& theScope)
-{
-    theScope.SetRange (0.f, static_cast<float> (theLines.size()));
-    std::vector<iovec> aBatch;
-    aBatch.reserve (IOV_MAX);
-    size_t aNext = 0;
-    while (aNext < theLines.size()) {
-        if (theStatus.WasCanceled()) {
-            return false;
-        }
-        // Progress by batch: a scope per line would cost more than the line.
-        Base_ProgressScope aBatchScope (theScope, static_cast<float> (std::min<size_t> (IOV_MAX, theLines.size() - aNext)));
-        aBatch.clear();
-        for (; aNext < theLines.size() && aBatch.size() < static_cast<size_t> (IOV_MAX); ++aNext) {
-            const P21WM_Formatter::StringType& aLine = theLines[aNext];
-            if (!aLine.empty()) {
-                aBatch.push_back (iovec { const_cast<char*> (aLine.data()), aLine.size() });
-            }
-        }
-        size_t aFirst = 0;
-        while (aFirst < aBatch.size()) {
-            const ssize_t aWritten = ::writev (theFile, aBatch.data() + aFirst, static_cast<int> (aBatch.size() - aFirst));
-            if (aWritten < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return false;
-            }
-            // Skip what went out, resuming inside a partly written line.
-            size_t aLeft = static_cast<size_t> (aWritten);
-            while (aFirst < aBatch.size() && aLeft >= aBatch[aFirst].iov_len) {
-                aLeft -= aBatch[aFirst].iov_len;
-                ++aFirst;
-            }
-            if (aLeft > 0) {
-                aBatch[aFirst].iov_base = static_cast<char*> (aBatch[aFirst].iov_base) + aLeft;
-                aBatch[aFirst].iov_len -= aLeft;
-            }
-        }
-    }
-    return true;
-}
-
 } // namespace P21WM_FormatterLocal
 
 // =======================================================================
@@ -221,6 +175,51 @@ void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
 }
 
 // =======================================================================
+bool P21WM_Formatter::WriteLines (int theFile, const LineList& theLines, const Base_ProgressStatus& theStatus,
+                                  Base_ProgressScope& theScope)
+{
+    theScope.SetRange (0.f, static_cast<float> (theLines.size()));
+    std::vector<iovec> aBatch;
+    aBatch.reserve (IOV_MAX);
+    size_t aNext = 0;
+    while (aNext < theLines.size()) {
+        if (theStatus.WasCanceled()) {
+            return false;
+        }
+        // Progress by batch: a scope per line would cost more than the line.
+        Base_ProgressScope aBatchScope (theScope, static_cast<float> (std::min<size_t> (IOV_MAX, theLines.size() - aNext)));
+        aBatch.clear();
+        for (; aNext < theLines.size() && aBatch.size() < static_cast<size_t> (IOV_MAX); ++aNext) {
+            const StringType& aLine = theLines[aNext];
+            if (!aLine.empty()) {
+                aBatch.push_back (iovec { const_cast<char*> (aLine.data()), aLine.size() });
+            }
+        }
+        size_t aFirst = 0;
+        while (aFirst < aBatch.size()) {
+            const ssize_t aWritten = ::writev (theFile, aBatch.data() + aFirst, static_cast<int> (aBatch.size() - aFirst));
+            if (aWritten < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return false;
+            }
+            // Skip what went out, resuming inside a partly written line.
+            size_t aLeft = static_cast<size_t> (aWritten);
+            while (aFirst < aBatch.size() && aLeft >= aBatch[aFirst].iov_len) {
+                aLeft -= aBatch[aFirst].iov_len;
+                ++aFirst;
+            }
+            if (aLeft > 0) {
+                aBatch[aFirst].iov_base = static_cast<char*> (aBatch[aFirst].iov_base) + aLeft;
+                aBatch[aFirst].iov_len -= aLeft;
+            }
+        }
+    }
+    return true;
+}
+
+// =======================================================================
 bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16String& thePath)
 {
     if (ReportForgotten (theModel, Base_BoostHelper::ToBoostPath (thePath).string().c_str())) {
@@ -255,7 +254,7 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16Str
     }
     struct stat aStat;
     const bool isRegular = ::fstat (aFile, &aStat) == 0 && S_ISREG (aStat.st_mode);
-    const bool isWritten = P21WM_FormatterLocal::WriteLines (aFile, aLines, myStatus, aWriteScope);
+    const bool isWritten = WriteLines (aFile, aLines, myStatus, aWriteScope);
     const int aWriteError = errno;
     const bool isClosed = ::close (aFile) == 0;
     if (isWritten && isClosed) {

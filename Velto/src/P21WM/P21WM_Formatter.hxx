@@ -69,6 +69,11 @@ public:
     //! status before Format.
     Base_ProgressStatus& ProgressStatus() { return myStatus; }
 
+    //! Writes every byte of theLines to theFile, many lines to a system call;
+    //! false with errno set on failure, or on cancellation of theStatus.
+    static bool WriteLines (int theFile, const LineList& theLines, const Base_ProgressStatus& theStatus,
+                            Base_ProgressScope& theScope);
+
     //! Entities above this count are formatted in parallel.
     static size_t ParallelThreshold() { return 1000; }
 

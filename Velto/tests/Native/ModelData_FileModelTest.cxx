@@ -35,8 +35,11 @@
 
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
+
+#include <tbb/task_arena.h>
 
 #include <gtest/gtest.h>
 
@@ -795,6 +798,41 @@ TEST (ModelData_FileModelTest, PendingBRepsConvertOnceSequentialOrParallel)
         EXPECT_NEAR (aVolumes[isParallel].back(), aNbParts, 1e-9);
     }
     EXPECT_EQ (aVolumes[0], aVolumes[1]);
+}
+
+TEST (ModelData_FileModelTest, ShapeDataIsTheSameSequentialOrParallel)
+{
+    // More representations than one batch of the parallel storing, each
+    // shape of its own size: the records, blobs included, are the same on
+    // one thread and on eight.
+    ModelData_Model aModel;
+    for (int i = 0; i < 230; ++i) {
+        const TopoDS_Shape aShape = i % 2 == 0 ? BRepPrimAPI_MakeBox (1. + i, 2., 3.).Shape()
+                                               : BRepPrimAPI_MakeCylinder (1. + 0.01 * i, 5.).Shape();
+        aModel.AddRoot (ModelData_Part (ModelData_BRepRepresentation (aShape), Base_UTF16String ("p")));
+    }
+    const std::shared_ptr<Base_Settings>& aSettings = Base_Settings::Default();
+    const bool isConcurrent = aSettings->BoolValue (Base_Settings::Common_ConcurrentMode, true);
+    aSettings->SetValue (Base_Settings::Writer_DeterministicWrite, true);
+    std::vector<std::string> aWritten[2];
+    for (const bool isParallel : { false, true }) {
+        aSettings->SetValue (Base_Settings::Common_ConcurrentMode, isParallel);
+        MemoryFormatter aFormatter;
+        tbb::task_arena (isParallel ? 8 : 1).execute ([&] { WriteModel (aModel, aFormatter); });
+        aWritten[isParallel].push_back (aFormatter.Sequence());
+        for (const auto& aRecord : aFormatter.myRecords.myBReps) {
+            ASSERT_TRUE (aRecord.second.Data);
+            aWritten[isParallel].push_back (aRecord.second.Data->Data());
+            for (const auto& aRoot : aRecord.second.Roots) {
+                aWritten[isParallel].push_back (std::to_string (aRoot.myShape) + " " + std::to_string (aRoot.myLocation) + " "
+                                                + std::to_string (aRoot.myOrientation));
+            }
+        }
+    }
+    aSettings->SetValue (Base_Settings::Common_ConcurrentMode, isConcurrent);
+    aSettings->SetValue (Base_Settings::Writer_DeterministicWrite, false);
+    ASSERT_EQ (aWritten[0].size(), 1u + 2u * 230u);
+    EXPECT_TRUE (aWritten[0] == aWritten[1]);
 }
 
 } // namespace ModelData_FileModelTestTools

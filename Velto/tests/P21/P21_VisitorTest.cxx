@@ -1,9 +1,11 @@
 #include <P21TestSchema.hxx>
 
+#include <P21Base_VisitedSet.hxx>
 #include <P21Base_VisitorHelper.hxx>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,4 +62,39 @@ TEST (P21_VisitorTest, EnterLeaveAndSelects)
     static_cast<const velto::internal::P21Schema_BaseEntity&> (*aUnit).Accept (aRecorder, true);
     EXPECT_EQ (aRecorder.myCalls, (std::vector<std::string> { "+combined", "+length", "-length", "+direction", "-direction",
                                                               "-combined" }));
+}
+
+// The set of a walk, grown well past its first table: addresses close
+// together (entities made one after another), addresses that fold onto the
+// same slots (blocks 2^24 and 2^28 bytes apart) and the null address.
+TEST (P21_VisitorTest, VisitedSetKeepsEveryAddressOnce)
+{
+    using velto::internal::P21Schema_BaseEntity;
+    const auto anAddress = [] (uintptr_t theValue) { return reinterpret_cast<const P21Schema_BaseEntity*> (theValue); };
+    const struct
+    {
+        const char* myName;
+        uintptr_t   myBase;
+        uintptr_t   myStep;
+    } THE_CASES[] = {
+        { "near", 0x7f0000001000u, 48 },
+        { "folding 2^24", 0x7f0000001000u, uintptr_t (1) << 24 },
+        { "folding 2^28", 0x100000u, uintptr_t (1) << 28 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        velto::internal::P21Base_VisitedSet aSet;
+        const int aCount = 5000;
+        for (int i = 0; i < aCount; ++i) {
+            EXPECT_TRUE (aSet.Insert (anAddress (aCase.myBase + i * aCase.myStep))) << aCase.myName << " " << i;
+        }
+        for (int i = 0; i < aCount; ++i) {
+            EXPECT_FALSE (aSet.Insert (anAddress (aCase.myBase + i * aCase.myStep))) << aCase.myName << " " << i;
+            EXPECT_TRUE (aSet.Contains (anAddress (aCase.myBase + i * aCase.myStep))) << aCase.myName << " " << i;
+            EXPECT_FALSE (aSet.Contains (anAddress (aCase.myBase + i * aCase.myStep + 16))) << aCase.myName << " " << i;
+        }
+        EXPECT_FALSE (aSet.Contains (nullptr));
+        EXPECT_TRUE (aSet.Insert (nullptr));
+        EXPECT_FALSE (aSet.Insert (nullptr));
+        EXPECT_TRUE (aSet.Contains (nullptr));
+    }
 }

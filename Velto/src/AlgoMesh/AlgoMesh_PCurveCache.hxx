@@ -1,0 +1,62 @@
+#ifndef _AlgoMesh_PCurveCache_HeaderFile
+#define _AlgoMesh_PCurveCache_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <Geom2d_Curve.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <unordered_map>
+
+namespace velto {
+namespace internal {
+
+//! The curves of edges on faces that a face's meshing asks for, kept while
+//! the cache lives. The kernel builds the curve of an edge on a plane anew
+//! (a projection) each time it is asked, and the checks, the boxes and the
+//! polygon of one face ask for each of its edges several times.
+//!
+//! A cache serves its own thread from its making to its end (a nested one,
+//! for work the thread takes up meanwhile, serves until it ends); the curves
+//! are those the kernel gives, one per edge and face.
+class VELTO_EXPORT AlgoMesh_PCurveCache
+{
+public:
+    AlgoMesh_PCurveCache();
+    ~AlgoMesh_PCurveCache();
+
+    AlgoMesh_PCurveCache (const AlgoMesh_PCurveCache&)            = delete;
+    AlgoMesh_PCurveCache& operator= (const AlgoMesh_PCurveCache&) = delete;
+
+    //! BRep_Tool::CurveOnSurface of theEdge on theFace, through the cache of
+    //! this thread where there is one.
+    static opencascade::handle<Geom2d_Curve> PCurve (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, double& theFirst,
+                                                     double& theLast);
+
+private:
+    struct Key
+    {
+        TopoDS_Edge Edge; //!< held: the shapes cannot go and their addresses come back
+        TopoDS_Face Face;
+        bool operator== (const Key& theOther) const { return Edge.IsEqual (theOther.Edge) && Face.IsEqual (theOther.Face); }
+    };
+    struct KeyHash
+    {
+        size_t operator() (const Key& theKey) const;
+    };
+    struct Curve
+    {
+        opencascade::handle<Geom2d_Curve> PCurve;
+        double                            First;
+        double                            Last;
+    };
+
+    std::unordered_map<Key, Curve, KeyHash> myCurves;
+    AlgoMesh_PCurveCache*                   myPrevious;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
