@@ -937,11 +937,58 @@ bool TryNearTheOrigin (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoD
     return false;
 }
 
+//! Whether theResult of a cut of theBody by theTool widened a corner to
+//! half the fuzzy value or more, past the operands' own: the kernel joined
+//! a face of the tool to one of the body that lies a hair from it.
+bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult)
+{
+    if (!TopExp_Explorer (theResult, TopAbs_VERTEX).More() || !IsFiniteSolid (theTool)) {
+        return false;
+    }
+    double aWidest = 0.;
+    for (const TopoDS_Shape* anOperand : { &theBody, &theTool }) {
+        if (TopExp_Explorer (*anOperand, TopAbs_VERTEX).More()) {
+            aWidest = std::max (aWidest, BRep_Tool::MaxTolerance (*anOperand, TopAbs_VERTEX));
+        }
+    }
+    const double aWidened = BRep_Tool::MaxTolerance (theResult, TopAbs_VERTEX);
+    return aWidened >= 0.5 * THE_FUZZY_VALUE && aWidened > 2. * aWidest;
+}
+
+//! theResult, the cut of theBody by theTool with the fuzzy value, or that
+//! cut made with a tenth of it where the two part by more than the skins
+//! within the fuzzy value over the tool's faces explain. Joining a tool's
+//! end a hair inside the body's face to that face, beside a hole an
+//! earlier cut made there, the kernel moved the corners where the hole
+//! and the tool meet halfway between the two, and its result, valid and
+//! without a warning, missed 15 cm3 of the material the tool leaves
+//! (an opening 0.0001 short of a slab's top and 0.01 of its bottom).
+//! Asked only of cuts that widened a corner so (IsJoinedByTheFuzzyValue).
+TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult)
+{
+    if (!IsJoinedByTheFuzzyValue (theBody, theTool, theResult)) {
+        return theResult;
+    }
+    TopoDS_Shape aFiner;
+    std::string  aReason;
+    if (!TryBOP<BRepAlgoAPI_Cut> (theBody, theTool, 0.1 * THE_FUZZY_VALUE, aFiner, aReason)) {
+        return theResult;
+    }
+    GProp_GProps aCut, aFinerCut, aToolFaces;
+    BRepGProp::VolumeProperties (theResult, aCut);
+    BRepGProp::VolumeProperties (aFiner, aFinerCut);
+    BRepGProp::SurfaceProperties (theTool, aToolFaces);
+    return std::abs (aCut.Mass() - aFinerCut.Mass()) > THE_FUZZY_VALUE * aToolFaces.Mass() ? aFiner : theResult;
+}
+
 template <typename Operation>
 bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
     std::string aReason;
     if (TryBOP<Operation> (theA, theB, THE_FUZZY_VALUE, theResult, aReason)) {
+        if (std::is_same<Operation, BRepAlgoAPI_Cut>::value) {
+            theResult = FinerWhereJoinedAmiss (theA, theB, theResult);
+        }
         return true;
     }
     // The fuzzy value can join a corner of the body to a side of the tool

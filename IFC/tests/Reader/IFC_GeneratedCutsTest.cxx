@@ -39,7 +39,11 @@
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <GProp_GProps.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax3.hxx>
@@ -930,13 +934,30 @@ private:
                 return aBody;
             }
         }
+        TopTools_ListOfShape anOpenings, aBefore;
+        aBefore.Append (aBody);
         for (const Opening& anOpening : myElement.Openings) {
             gp_Trsf aTrsf;
             aTrsf.SetTransformation (anOpening.Placement, gp_Ax3());
             const TopoDS_Shape aPrism = Prism (anOpening.Profile, 0., anOpening.Depth);
-            aBody = Cut (aBody, BRepBuilderAPI_Transform (aPrism, aTrsf, true).Shape());
+            anOpenings.Append (BRepBuilderAPI_Transform (aPrism, aTrsf, true).Shape());
+            aBody = Cut (aBody, anOpenings.Last());
             if (aBody.IsNull()) {
                 return aBody;
+            }
+        }
+        if (anOpenings.Extent() > 1) {
+            // The cut of all openings at once, a second opinion: of openings
+            // overlapping, a hair from the faces, one cut after another can
+            // keep what a later one holds, valid and without a word, where
+            // the cut of all takes it.
+            BRepAlgoAPI_Cut anAll;
+            anAll.SetArguments (aBefore);
+            anAll.SetTools (anOpenings);
+            anAll.Build();
+            const double aVolume = Volume (aBody);
+            if (!anAll.IsDone() || anAll.HasErrors() || std::abs (Volume (anAll.Shape()) - aVolume) > 1e-6 * aVolume + 1.) {
+                return TopoDS_Shape();
             }
         }
         gp_Trsf aPlace;
@@ -966,7 +987,34 @@ private:
             return TopoDS_Shape();
         }
         const double aVolume = Volume (aCut.Shape());
-        return std::abs (Volume (aFuzzy.Shape()) - aVolume) <= 1e-6 * aVolume + 1. ? aCut.Shape() : TopoDS_Shape();
+        if (std::abs (Volume (aFuzzy.Shape()) - aVolume) > 1e-6 * aVolume + 1. || KeepsWhatTheToolHolds (theBody, theTool, aCut.Shape())) {
+            return TopoDS_Shape();
+        }
+        return aCut.Shape();
+    }
+
+    //! Whether theResult, the cut of theBody by theTool, holds a point well
+    //! inside both: halfway from the tool's centre to each of its corners.
+    //! Both cuts above, of a flush opening overlapping one a hair short of
+    //! the faces, took nothing from the body alike.
+    static bool KeepsWhatTheToolHolds (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult)
+    {
+        if (theTool.Infinite() || !TopExp_Explorer (theTool, TopAbs_SOLID).More()) {
+            return false;
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (theTool, aProps);
+        const gp_XYZ               aCentre = aProps.CentreOfMass().XYZ();
+        TopTools_IndexedMapOfShape aCorners;
+        TopExp::MapShapes (theTool, TopAbs_VERTEX, aCorners);
+        for (int i = 1; i <= aCorners.Extent(); ++i) {
+            const gp_Pnt aPoint ((aCentre + BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i))).XYZ()) * 0.5);
+            const auto   isIn = [&] (const TopoDS_Shape& theShape) { return BRepClass3d_SolidClassifier (theShape, aPoint, 1e-3).State() == TopAbs_IN; };
+            if (isIn (theTool) && isIn (theBody) && isIn (theResult)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     //! The prism of a polygon of the XY plane between heights theFrom and theTo.
@@ -1471,6 +1519,23 @@ TEST (IFC_GeneratedCuts, EachPartIsCutByEveryOpening)
             const IFCGC::Outcome anOutcome = IFCGC::Check (anElement, isConcurrent);
             ASSERT_TRUE (anOutcome.IsSound) << aSeed;
             EXPECT_TRUE (!anOutcome.IsFailed() || anOutcome.IsInFuzzyBand()) << "seed " << aSeed << ": " << IFCGC::Describe (anOutcome);
+        }
+    }
+}
+
+// Generated cases, each read on one thread and on several, that were
+// silently wrong.
+TEST (IFC_GeneratedCuts, FixedSeeds)
+{
+    for (const unsigned aSeed : { 3562u, 3836u }) {
+        IFCGC::Generator aGenerator (aSeed);
+        IFCGC::Element   anElement = aGenerator.Make();
+        aGenerator.AddHairOpening (anElement);
+        aGenerator.AddParts (anElement);
+        for (const bool isConcurrent : { false, true }) {
+            const IFCGC::Outcome anOutcome = IFCGC::Check (anElement, isConcurrent);
+            ASSERT_TRUE (anOutcome.IsSound) << aSeed;
+            EXPECT_TRUE (!anOutcome.IsFailed() || anOutcome.IsInFuzzyBand()) << "seed " << aSeed << (isConcurrent ? ", concurrent" : "") << ": " << IFCGC::Describe (anOutcome);
         }
     }
 }
