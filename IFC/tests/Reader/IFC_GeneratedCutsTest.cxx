@@ -6,7 +6,7 @@
 // Each case is made from its own seed and can be re-run alone:
 // IFC_GENERATED_CUTS=<count> sets how many cases (a small number by
 // default), IFC_GENERATED_CUTS_FIRST=<seed> the first seed, and
-// IFC_GENERATED_CUTS_DUMP=<folder> keeps the file of each failing case.
+// IFC_GENERATED_CUTS_DUMP=<folder> keeps the file of each failing or told case.
 
 #include <IFCTestRead.hxx>
 
@@ -111,6 +111,10 @@ struct HalfSpace
     bool    IsBounded = false;
     gp_Ax3  Position;       //!< of the boundary
     Polygon Boundary;
+    //! The plane's placement written with an axis of another length than
+    //! one and a reference direction not square to it, which the reader
+    //! makes square.
+    bool    IsSkewed = false;
 };
 
 //! An opening: a profile in the XY plane of its placement, extruded along Z.
@@ -481,6 +485,35 @@ public:
         return anElement;
     }
 
+    //! With some chance, theElement made in one of the ways real files
+    //! place such bodies, drawn after Make: a concave body's clipping plane
+    //! a hair off its corner (1e-9 or 1e-4, either side), bounded by a
+    //! polygon around the whole body or placed by axes not square; the
+    //! element placed far from the origin, as at a project's site
+    //! coordinates.
+    void Vary (Element& theElement)
+    {
+        if (!theElement.Outline.empty() && Chance (0.6)) {
+            HalfSpace& aClip = theElement.Clips.front();
+            const double THE_HAIRS[] = { 1e-9, -1e-9, 1e-4, -1e-4 };
+            aClip.Plane.Translate (gp_Vec (aClip.Plane.Direction()) * THE_HAIRS[Int (0, 3)]);
+        }
+        if (!theElement.Outline.empty() && Chance (0.3)) {
+            HalfSpace& aClip = theElement.Clips.front();
+            const double R = 0.5 * theElement.SizeX + 100.;
+            aClip.IsBounded = true;
+            aClip.Position = gp_Ax3 (Chance (0.5) ? gp::Origin() : aClip.Plane.Location(), gp::DZ(), gp::DX());
+            const gp_XY anAt (aClip.Position.Location().X(), aClip.Position.Location().Y());
+            aClip.Boundary = Rectangle (-R - anAt.X(), -R - anAt.Y(), R - anAt.X(), R - anAt.Y());
+        }
+        if (!theElement.Outline.empty() && Chance (0.3)) {
+            theElement.Clips.front().IsSkewed = true;
+        }
+        if (Chance (0.3)) {
+            theElement.Placement.Translate (gp_Vec (Grid (1e5, 1e6), Grid (1e5, 1e6), Grid (0., 1e4)));
+        }
+    }
+
 private:
     //! To a tenth of a millimetre, as drawn in detail.
     static double Tenth (double theValue) { return 0.1 * std::round (theValue * 10.); }
@@ -677,7 +710,7 @@ public:
         int anItem = Next();
         o << "#" << anItem << "=IFCEXTRUDEDAREASOLID(#" << aProfile << "," << aBodyPosition << ",#23," << Length (aDepth) << ");\n";
         for (const HalfSpace& aClip : myElement.Clips) {
-            const std::string aPlaneAxis = Axis (aClip.Plane);
+            const std::string aPlaneAxis = Axis (aClip.Plane, aClip.IsSkewed);
             const int         aPlane = Next();
             o << "#" << aPlane << "=IFCPLANE(" << aPlaneAxis << ");\n";
             const int aHalf = Next();
@@ -755,15 +788,25 @@ private:
         return "#" + std::to_string (aDir);
     }
 
+    std::string Direction (const gp_XYZ& theDir)
+    {
+        const int aDir = Next();
+        myText << "#" << aDir << "=IFCDIRECTION((" << Real (theDir.X()) << "," << Real (theDir.Y()) << "," << Real (theDir.Z()) << "));\n";
+        return "#" + std::to_string (aDir);
+    }
+
     //! An axis placement; its directions left out when they are the default.
-    std::string Axis (const gp_Ax3& theAxis)
+    //! theIsSkewed writes the axis 2.5 long and the reference direction
+    //! leaning 0.3 towards it, both for the same placement made square.
+    std::string Axis (const gp_Ax3& theAxis, bool theIsSkewed = false)
     {
         const gp_Pnt& P = theAxis.Location();
         const int     aPoint = Next();
         myText << "#" << aPoint << "=IFCCARTESIANPOINT((" << Length (P.X()) << "," << Length (P.Y()) << "," << Length (P.Z()) << "));\n";
-        const bool isDefault = theAxis.Direction().IsEqual (gp::DZ(), 1e-15) && theAxis.XDirection().IsEqual (gp::DX(), 1e-15);
-        const std::string anAxis = isDefault ? "$" : Direction (theAxis.Direction());
-        const std::string aRef = isDefault ? "$" : Direction (theAxis.XDirection());
+        const bool isDefault = !theIsSkewed && theAxis.Direction().IsEqual (gp::DZ(), 1e-15) && theAxis.XDirection().IsEqual (gp::DX(), 1e-15);
+        const gp_XYZ aZ = theAxis.Direction().XYZ(), anX = theAxis.XDirection().XYZ();
+        const std::string anAxis = isDefault ? "$" : theIsSkewed ? Direction (aZ * 2.5) : Direction (aZ);
+        const std::string aRef = isDefault ? "$" : theIsSkewed ? Direction (anX + aZ * 0.3) : Direction (anX);
         const int aPlacement = Next();
         myText << "#" << aPlacement << "=IFCAXIS2PLACEMENT3D(#" << aPoint << "," << anAxis << "," << aRef << ");\n";
         return "#" + std::to_string (aPlacement);
@@ -961,7 +1004,7 @@ private:
                 anAll.SetTools (anOpenings);
                 anAll.SetFuzzyValue (theFuzzyValue);
                 anAll.Build();
-                return anAll.IsDone() && !anAll.HasErrors() && !anAll.HasWarnings() ? anAll.Shape() : TopoDS_Shape();
+                return anAll.IsDone() && !anAll.HasErrors() ? anAll.Shape() : TopoDS_Shape();
             };
             const auto isSame = [] (const TopoDS_Shape& theA, const TopoDS_Shape& theB) {
                 const double a = Volume (theA), b = Volume (theB);
@@ -1014,7 +1057,9 @@ private:
     //! the faces, took nothing from the body alike.
     static bool KeepsWhatTheToolHolds (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult)
     {
-        if (theTool.Infinite() || !TopExp_Explorer (theTool, TopAbs_SOLID).More()) {
+        // A result without a solid keeps nothing, though the classifier
+        // finds every point inside a shape without faces.
+        if (theTool.Infinite() || !TopExp_Explorer (theTool, TopAbs_SOLID).More() || !TopExp_Explorer (theResult, TopAbs_SOLID).More()) {
             return false;
         }
         GProp_GProps aProps;
@@ -1322,7 +1367,7 @@ void ReadGenerated (const std::string& theVariable, size_t theDefault, const cha
         Tally (aCounts, anElement, anOutcome);
         const bool isFailed = theIsStrict ? anOutcome.IsFailed() && !anOutcome.IsInFuzzyBand() : Judge (anOutcome) == Verdict::Silent;
         EXPECT_FALSE (isFailed) << "seed " << aSeed << " (" << anElement.Kind() << "): " << Describe (anOutcome);
-        if (isFailed && aDump && *aDump) {
+        if ((isFailed || Judge (anOutcome) == Verdict::Told) && aDump && *aDump) {
             std::ofstream (std::string (aDump) + "/" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
         }
     }
@@ -1373,7 +1418,12 @@ TEST (IFC_GeneratedCuts, BodiesAreValidAndHoldTheExactVolume)
 // as for the cuts above.
 TEST (IFC_GeneratedCuts, ConcaveBodiesAndArcToolsHoldTheExactVolume)
 {
-    IFCGC::ReadGenerated ("IFC_GENERATED_SHAPES", 40, "shape", false, [] (unsigned theSeed) { return IFCGC::ShapeGenerator (theSeed).Make(); });
+    IFCGC::ReadGenerated ("IFC_GENERATED_SHAPES", 40, "shape", false, [] (unsigned theSeed) {
+        IFCGC::ShapeGenerator aGenerator (theSeed);
+        IFCGC::Element        anElement = aGenerator.Make();
+        aGenerator.Vary (anElement);
+        return anElement;
+    });
 }
 
 // Tools that meet a face of the wall along a line only: an opening whose
