@@ -154,6 +154,14 @@ public:
     //! negative volume: which of them faces the wrong way is not told.
     static TopoDS_Shape OutwardVolume (const TopoDS_Shape& theShape);
 
+    //! theShell, a shell that is not closed, sewn within theGap where that
+    //! closes it with the same faces: a face whose loop has a corner midway
+    //! along a neighbour's edge (a hole's bound with a point where none of
+    //! the faces lining the hole has one) leaves both sides of that edge
+    //! free, and the sewing splits the edge there. theShell itself where it
+    //! is closed, or sewing does not close it so.
+    static TopoDS_Shape ClosedAtCorners (const TopoDS_Shape& theShell, double theGap);
+
     //! theShape, a solid of one shell holding pairs of faces bounded by the
     //! same edges (a fin of no thickness, each of its edges used by four
     //! faces), as the healing parts it: a compound of the solid without the
