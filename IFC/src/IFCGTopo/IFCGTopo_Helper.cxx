@@ -938,10 +938,11 @@ bool TryNearTheOrigin (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoD
     return false;
 }
 
-//! Whether theResult of a cut of theBody by theTools widened a corner to
-//! half the fuzzy value or more, past the operands' own: the kernel joined
-//! a face of a tool to one of the body that lies a hair from it, and put
-//! the corners where they meet between the two. Asked of finite tools.
+//! Whether theResult of a cut of theBody by theTools widened a corner past
+//! three quarters of the fuzzy value and the operands' own: every corner
+//! the kernel makes takes half of it, one that joins a face of a tool to
+//! one of the body a hair from it, the corners where they meet put between
+//! the two, takes the whole. Asked of finite tools.
 bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
 {
     if (!TopExp_Explorer (theResult, TopAbs_VERTEX).More()) {
@@ -955,7 +956,7 @@ bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopTools_ListOf
         aWidest = std::max (aWidest, BRep_Tool::MaxTolerance (anIt.Value(), TopAbs_VERTEX));
     }
     const double aWidened = BRep_Tool::MaxTolerance (theResult, TopAbs_VERTEX);
-    return aWidened >= 0.5 * THE_FUZZY_VALUE && aWidened > 2. * aWidest;
+    return aWidened > 0.75 * THE_FUZZY_VALUE && aWidened > 2. * aWidest;
 }
 
 bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult)
@@ -966,7 +967,7 @@ bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopoDS_Shape& t
 }
 
 //! theResult, the cut of theBody by theTool with the fuzzy value, or that
-//! cut made with a tenth of it where that one joined nothing so, or the
+//! cut made with a tenth of it where that one joins nothing so, or the
 //! two part by more than the skins within the fuzzy value over the tool's
 //! faces explain. Asked only of cuts that widened a corner
 //! (IsJoinedByTheFuzzyValue). Joining a tool's end a hair inside the
@@ -1916,10 +1917,10 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
         || (aCut.HasWarnings() && !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
         return false;
     }
-    // Joined by the fuzzy value, the result is refused as a whole: the cut
-    // of each opening alone is made finer where it joins so.
+    // Of several openings, a result joined by the fuzzy value is refused as
+    // a whole: the cut of each alone is made finer where it joins so.
     if (!IFCGTopo_HelperLocal::IsValidResult (aShape, anOperands, aCut.HasWarnings())
-        || IFCGTopo_HelperLocal::IsJoinedByTheFuzzyValue (theA, theTools, aShape)) {
+        || (theTools.Extent() > 1 && IFCGTopo_HelperLocal::IsJoinedByTheFuzzyValue (theA, theTools, aShape))) {
         return false;
     }
     theResult = aShape;

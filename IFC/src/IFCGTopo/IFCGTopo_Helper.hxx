@@ -86,8 +86,10 @@ public:
 
     //! theA less all of theTools in one operation: many openings of one
     //! wall cost one intersection of the wall, not one per opening. False,
-    //! with nothing logged, when the operation fails or its result is not
-    //! valid (the caller may then cut the tools one by one).
+    //! with nothing logged, when the operation fails, its result is not
+    //! valid, or of several tools it widened a corner to the fuzzy value,
+    //! joining a tool's face to the body's a hair from it (the
+    //! caller may then cut the tools one by one).
     static bool BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult);
 
     //! theA less theTool, a convex polyhedron, by our own planar boolean
