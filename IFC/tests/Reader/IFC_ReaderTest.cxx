@@ -776,6 +776,33 @@ TEST (IFC_Reader, FacetedBrepWithACornerOneFaceLacks)
     EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50., 1e-3);
 }
 
+// The shared Roof-01's roof slab roof_01_f, a faceted B-rep whose shell
+// is open at such a corner: one solid of the volume web-ifc's mesh of it
+// holds (13.195 m3), where it was read as a shell.
+TEST (IFC_Reader, SharedSlabOpenAtACornerIsASolid)
+{
+    const std::string aPath = VeltoTest::DataPath ("ifc/Roof-01_BCAD.ifc");
+    VELTO_REQUIRE_DATA (aPath);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aPath, false));
+    const IFCRT::Oracle anOracle = IFCRT::RunOracle (aPath);
+    ASSERT_TRUE (anOracle.Failure.empty()) << anOracle.Failure;
+    const auto aMesh = std::find_if (anOracle.Meshes.begin(), anOracle.Meshes.end(),
+                                     [] (const IFCRT::OracleMesh& theMesh) { return theMesh.Name == "roof_01_f"; });
+    ASSERT_NE (aMesh, anOracle.Meshes.end());
+    const IFCRT::Tree aTree (aModel, true);
+    std::vector<TopoDS_Shape> aShapes;
+    for (const IFCRT::Node& aNode : aTree.Nodes) {
+        if (aNode.Path.back() == "roof_01_f") {
+            aShapes.insert (aShapes.end(), aNode.Shapes.begin(), aNode.Shapes.end());
+        }
+    }
+    ASSERT_EQ (aShapes.size(), 1u);
+    EXPECT_EQ (TopExp_Explorer (aShapes.front(), TopAbs_SOLID).More(), true) << IFCRT::Describe (aShapes);
+    EXPECT_NEAR (IFCRT::VolumeOf (aShapes) * 1e-9, aMesh->Volume, 1e-6 * aMesh->Volume);
+}
+
 // A faceted B-rep whose closed shell holds one face twice: the face itself
 // and a fan of triangles over the same region, each edge of the face then
 // used three times, as Revit writes walls. The copy is dropped, the solid
