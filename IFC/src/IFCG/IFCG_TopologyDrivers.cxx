@@ -1538,10 +1538,30 @@ void IFCG_Driver<IFCSchema_IfcManifoldSolidBrep>::Paste (const boost::intrusive_
     }
     Base_GDriverContext               aPlain (&aGenerator);
     boost::intrusive_ptr<Base_Binder> aBinder;
-    const TopoDS_Shape aShell = IFCG_TopologyDriversLocal::ConvertShape (theEntity->Outer, aPlain, aBinder);
+    TopoDS_Shape aShell = IFCG_TopologyDriversLocal::ConvertShape (theEntity->Outer, aPlain, aBinder);
     if (aShell.IsNull() || aShell.ShapeType() != TopAbs_SHELL) {
         theResult = new TopoDS_HShape (aSolid);
         return;
+    }
+    // A closed shell whose faces meet at a corner one of them lacks (a
+    // member's faces holding its holes, with a point on a hole's bound
+    // that no face lining the hole has) is open as its loops are shared:
+    // an opening cut from it took the faces lining the hole, as from a
+    // surface. Sewn, it closes; it is then this solid's own.
+    {
+        const auto aClose = [&] {
+            const TopoDS_Shape aClosed = IFCGTopo_Helper::ClosedAtCorners (aShell, IFCG_TopologyDriversLocal::THE_PLANE_GAP);
+            if (!aClosed.IsSame (aShell)) {
+                aShell = aClosed;
+                aBinder.reset();
+            }
+        };
+        if (aBinder) {
+            Base_Binder::Mutex::scoped_lock aLock (aBinder->GetMutex());
+            aClose();
+        } else {
+            aClose();
+        }
     }
     // An outer shell of closed pieces that share no vertex bounds a solid of
     // several lumps, however the pieces touch: one solid each. In one solid

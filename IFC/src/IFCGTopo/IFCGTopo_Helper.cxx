@@ -13,6 +13,7 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -937,11 +938,74 @@ bool TryNearTheOrigin (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoD
     return false;
 }
 
+//! Whether theResult of a cut of theBody by theTools widened a corner past
+//! three quarters of the fuzzy value and the operands' own: every corner
+//! the kernel makes takes half of it, one that joins a face of a tool to
+//! one of the body a hair from it, the corners where they meet put between
+//! the two, takes the whole. Asked of finite tools.
+bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
+{
+    if (!TopExp_Explorer (theResult, TopAbs_VERTEX).More()) {
+        return false;
+    }
+    double aWidest = TopExp_Explorer (theBody, TopAbs_VERTEX).More() ? BRep_Tool::MaxTolerance (theBody, TopAbs_VERTEX) : 0.;
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+        if (!IsFiniteSolid (anIt.Value())) {
+            return false;
+        }
+        aWidest = std::max (aWidest, BRep_Tool::MaxTolerance (anIt.Value(), TopAbs_VERTEX));
+    }
+    const double aWidened = BRep_Tool::MaxTolerance (theResult, TopAbs_VERTEX);
+    return aWidened > 0.75 * THE_FUZZY_VALUE && aWidened > 2. * aWidest;
+}
+
+bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult)
+{
+    TopTools_ListOfShape aTools;
+    aTools.Append (theTool);
+    return IsJoinedByTheFuzzyValue (theBody, aTools, theResult);
+}
+
+//! theResult, the cut of theBody by theTool with the fuzzy value, or that
+//! cut made with a tenth of it where that one joins nothing so, or the
+//! two part by more than the skins within the fuzzy value over the tool's
+//! faces explain. Asked only of cuts that widened a corner
+//! (IsJoinedByTheFuzzyValue). Joining a tool's end a hair inside the
+//! body's face to that face, beside a hole an earlier cut made there, the
+//! kernel moved the corners where the hole and the tool meet halfway
+//! between the two, and its result, valid and without a warning, missed
+//! 15 cm3 of the material the tool leaves (an opening 0.0001 short of a
+//! slab's top and 0.01 of its bottom). Of an opening that matches a hole
+//! of the body and reaches 0.01 past its faces, the corners of the hole
+//! moved so: the volume held, but the faces through those corners, as any
+//! reader rebuilds them, took 10.8 cm3 the opening leaves.
+TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult)
+{
+    if (!IsJoinedByTheFuzzyValue (theBody, theTool, theResult)) {
+        return theResult;
+    }
+    TopoDS_Shape aFiner;
+    std::string  aReason;
+    if (!TryBOP<BRepAlgoAPI_Cut> (theBody, theTool, 0.1 * THE_FUZZY_VALUE, aFiner, aReason)) {
+        return theResult;
+    }
+    GProp_GProps aCut, aFinerCut, aToolFaces;
+    BRepGProp::VolumeProperties (theResult, aCut);
+    BRepGProp::VolumeProperties (aFiner, aFinerCut);
+    BRepGProp::SurfaceProperties (theTool, aToolFaces);
+    return !IsJoinedByTheFuzzyValue (theBody, theTool, aFiner) || std::abs (aCut.Mass() - aFinerCut.Mass()) > THE_FUZZY_VALUE * aToolFaces.Mass()
+             ? aFiner
+             : theResult;
+}
+
 template <typename Operation>
 bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
     std::string aReason;
     if (TryBOP<Operation> (theA, theB, THE_FUZZY_VALUE, theResult, aReason)) {
+        if (std::is_same<Operation, BRepAlgoAPI_Cut>::value) {
+            theResult = FinerWhereJoinedAmiss (theA, theB, theResult);
+        }
         return true;
     }
     // The fuzzy value can join a corner of the body to a side of the tool
@@ -1853,7 +1917,10 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListO
         || (aCut.HasWarnings() && !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
         return false;
     }
-    if (!IFCGTopo_HelperLocal::IsValidResult (aShape, anOperands, aCut.HasWarnings())) {
+    // Of several openings, a result joined by the fuzzy value is refused as
+    // a whole: the cut of each alone is made finer where it joins so.
+    if (!IFCGTopo_HelperLocal::IsValidResult (aShape, anOperands, aCut.HasWarnings())
+        || (theTools.Extent() > 1 && IFCGTopo_HelperLocal::IsJoinedByTheFuzzyValue (theA, theTools, aShape))) {
         return false;
     }
     theResult = aShape;
@@ -2043,6 +2110,30 @@ TopoDS_Shape TurnedOutward (const TopoDS_Shape& theSolid, bool& theIsTurned)
 }
 
 } // namespace
+
+TopoDS_Shape IFCGTopo_Helper::ClosedAtCorners (const TopoDS_Shape& theShell, double theGap)
+{
+    if (theShell.IsNull() || theShell.ShapeType() != TopAbs_SHELL || BRep_Tool::IsClosed (theShell)) {
+        return theShell;
+    }
+    int aNbFaces = 0;
+    for (TopExp_Explorer aFaces (theShell, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        ++aNbFaces;
+    }
+    BRepBuilderAPI_Sewing aSewing (theGap);
+    aSewing.SetNonManifoldMode (false);
+    aSewing.Add (theShell);
+    aSewing.Perform();
+    const TopoDS_Shape aSewn = aSewing.SewedShape();
+    if (aSewn.IsNull() || aSewn.ShapeType() != TopAbs_SHELL || aSewing.NbFreeEdges() != 0 || aSewing.NbMultipleEdges() != 0
+        || !BRep_Tool::IsClosed (aSewn)) {
+        return theShell;
+    }
+    for (TopExp_Explorer aFaces (aSewn, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        --aNbFaces;
+    }
+    return aNbFaces == 0 ? aSewn : theShell;
+}
 
 TopoDS_Shape IFCGTopo_Helper::Outward (const TopoDS_Shape& theShape)
 {

@@ -86,8 +86,10 @@ public:
 
     //! theA less all of theTools in one operation: many openings of one
     //! wall cost one intersection of the wall, not one per opening. False,
-    //! with nothing logged, when the operation fails or its result is not
-    //! valid (the caller may then cut the tools one by one).
+    //! with nothing logged, when the operation fails, its result is not
+    //! valid, or of several tools it widened a corner to the fuzzy value,
+    //! joining a tool's face to the body's a hair from it (the
+    //! caller may then cut the tools one by one).
     static bool BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult);
 
     //! theA less theTool, a convex polyhedron, by our own planar boolean
@@ -153,6 +155,14 @@ public:
     //! solid by a shell). Null where a solid of several shells bounds a
     //! negative volume: which of them faces the wrong way is not told.
     static TopoDS_Shape OutwardVolume (const TopoDS_Shape& theShape);
+
+    //! theShell, a shell that is not closed, sewn within theGap where that
+    //! closes it with the same faces: a face whose loop has a corner midway
+    //! along a neighbour's edge (a hole's bound with a point where none of
+    //! the faces lining the hole has one) leaves both sides of that edge
+    //! free, and the sewing splits the edge there. theShell itself where it
+    //! is closed, or sewing does not close it so.
+    static TopoDS_Shape ClosedAtCorners (const TopoDS_Shape& theShell, double theGap);
 
     //! theShape, a solid of one shell holding pairs of faces bounded by the
     //! same edges (a fin of no thickness, each of its edges used by four

@@ -6,7 +6,7 @@
 // Each case is made from its own seed and can be re-run alone:
 // IFC_GENERATED_CUTS=<count> sets how many cases (a small number by
 // default), IFC_GENERATED_CUTS_FIRST=<seed> the first seed, and
-// IFC_GENERATED_CUTS_DUMP=<folder> keeps the file of each failing case.
+// IFC_GENERATED_CUTS_DUMP=<folder> keeps the file of each failing or told case.
 
 #include <IFCTestRead.hxx>
 
@@ -39,7 +39,11 @@
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <GProp_GProps.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax3.hxx>
@@ -52,6 +56,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -106,6 +111,10 @@ struct HalfSpace
     bool    IsBounded = false;
     gp_Ax3  Position;       //!< of the boundary
     Polygon Boundary;
+    //! The plane's placement written with an axis of another length than
+    //! one and a reference direction not square to it, which the reader
+    //! makes square.
+    bool    IsSkewed = false;
 };
 
 //! An opening: a profile in the XY plane of its placement, extruded along Z.
@@ -476,6 +485,35 @@ public:
         return anElement;
     }
 
+    //! With some chance, theElement made in one of the ways real files
+    //! place such bodies, drawn after Make: a concave body's clipping plane
+    //! a hair off its corner (1e-9 or 1e-4, either side), bounded by a
+    //! polygon around the whole body or placed by axes not square; the
+    //! element placed far from the origin, as at a project's site
+    //! coordinates.
+    void Vary (Element& theElement)
+    {
+        if (!theElement.Outline.empty() && Chance (0.6)) {
+            HalfSpace& aClip = theElement.Clips.front();
+            const double THE_HAIRS[] = { 1e-9, -1e-9, 1e-4, -1e-4 };
+            aClip.Plane.Translate (gp_Vec (aClip.Plane.Direction()) * THE_HAIRS[Int (0, 3)]);
+        }
+        if (!theElement.Outline.empty() && Chance (0.3)) {
+            HalfSpace& aClip = theElement.Clips.front();
+            const double R = 0.5 * theElement.SizeX + 100.;
+            aClip.IsBounded = true;
+            aClip.Position = gp_Ax3 (Chance (0.5) ? gp::Origin() : aClip.Plane.Location(), gp::DZ(), gp::DX());
+            const gp_XY anAt (aClip.Position.Location().X(), aClip.Position.Location().Y());
+            aClip.Boundary = Rectangle (-R - anAt.X(), -R - anAt.Y(), R - anAt.X(), R - anAt.Y());
+        }
+        if (!theElement.Outline.empty() && Chance (0.3)) {
+            theElement.Clips.front().IsSkewed = true;
+        }
+        if (Chance (0.3)) {
+            theElement.Placement.Translate (gp_Vec (Grid (1e5, 1e6), Grid (1e5, 1e6), Grid (0., 1e4)));
+        }
+    }
+
 private:
     //! To a tenth of a millimetre, as drawn in detail.
     static double Tenth (double theValue) { return 0.1 * std::round (theValue * 10.); }
@@ -672,7 +710,7 @@ public:
         int anItem = Next();
         o << "#" << anItem << "=IFCEXTRUDEDAREASOLID(#" << aProfile << "," << aBodyPosition << ",#23," << Length (aDepth) << ");\n";
         for (const HalfSpace& aClip : myElement.Clips) {
-            const std::string aPlaneAxis = Axis (aClip.Plane);
+            const std::string aPlaneAxis = Axis (aClip.Plane, aClip.IsSkewed);
             const int         aPlane = Next();
             o << "#" << aPlane << "=IFCPLANE(" << aPlaneAxis << ");\n";
             const int aHalf = Next();
@@ -750,15 +788,25 @@ private:
         return "#" + std::to_string (aDir);
     }
 
+    std::string Direction (const gp_XYZ& theDir)
+    {
+        const int aDir = Next();
+        myText << "#" << aDir << "=IFCDIRECTION((" << Real (theDir.X()) << "," << Real (theDir.Y()) << "," << Real (theDir.Z()) << "));\n";
+        return "#" + std::to_string (aDir);
+    }
+
     //! An axis placement; its directions left out when they are the default.
-    std::string Axis (const gp_Ax3& theAxis)
+    //! theIsSkewed writes the axis 2.5 long and the reference direction
+    //! leaning 0.3 towards it, both for the same placement made square.
+    std::string Axis (const gp_Ax3& theAxis, bool theIsSkewed = false)
     {
         const gp_Pnt& P = theAxis.Location();
         const int     aPoint = Next();
         myText << "#" << aPoint << "=IFCCARTESIANPOINT((" << Length (P.X()) << "," << Length (P.Y()) << "," << Length (P.Z()) << "));\n";
-        const bool isDefault = theAxis.Direction().IsEqual (gp::DZ(), 1e-15) && theAxis.XDirection().IsEqual (gp::DX(), 1e-15);
-        const std::string anAxis = isDefault ? "$" : Direction (theAxis.Direction());
-        const std::string aRef = isDefault ? "$" : Direction (theAxis.XDirection());
+        const bool isDefault = !theIsSkewed && theAxis.Direction().IsEqual (gp::DZ(), 1e-15) && theAxis.XDirection().IsEqual (gp::DX(), 1e-15);
+        const gp_XYZ aZ = theAxis.Direction().XYZ(), anX = theAxis.XDirection().XYZ();
+        const std::string anAxis = isDefault ? "$" : theIsSkewed ? Direction (aZ * 2.5) : Direction (aZ);
+        const std::string aRef = isDefault ? "$" : theIsSkewed ? Direction (anX + aZ * 0.3) : Direction (anX);
         const int aPlacement = Next();
         myText << "#" << aPlacement << "=IFCAXIS2PLACEMENT3D(#" << aPoint << "," << anAxis << "," << aRef << ");\n";
         return "#" + std::to_string (aPlacement);
@@ -930,13 +978,44 @@ private:
                 return aBody;
             }
         }
+        TopTools_ListOfShape anOpenings, aBefore;
+        aBefore.Append (aBody);
         for (const Opening& anOpening : myElement.Openings) {
             gp_Trsf aTrsf;
             aTrsf.SetTransformation (anOpening.Placement, gp_Ax3());
             const TopoDS_Shape aPrism = Prism (anOpening.Profile, 0., anOpening.Depth);
-            aBody = Cut (aBody, BRepBuilderAPI_Transform (aPrism, aTrsf, true).Shape());
-            if (aBody.IsNull()) {
-                return aBody;
+            anOpenings.Append (BRepBuilderAPI_Transform (aPrism, aTrsf, true).Shape());
+            aBody = aBody.IsNull() ? aBody : Cut (aBody, anOpenings.Last());
+        }
+        if (aBody.IsNull() && anOpenings.Extent() < 2) {
+            return aBody;
+        }
+        if (anOpenings.Extent() > 1) {
+            // Two more opinions, the cut of all openings at once, exact and
+            // with a fuzzy value of a micrometre: of openings overlapping, a
+            // hair from the faces, one cut after another can keep what a
+            // later one holds, valid and without a word, and so can the cut
+            // of all. The answer two of them give is taken, the cuts one by
+            // one first; none where they all differ (or where the cuts one by
+            // one failed, the cuts of all do).
+            const auto aCutOfAll = [&] (double theFuzzyValue) {
+                BRepAlgoAPI_Cut anAll;
+                anAll.SetArguments (aBefore);
+                anAll.SetTools (anOpenings);
+                anAll.SetFuzzyValue (theFuzzyValue);
+                anAll.Build();
+                return anAll.IsDone() && !anAll.HasErrors() ? anAll.Shape() : TopoDS_Shape();
+            };
+            const auto isSame = [] (const TopoDS_Shape& theA, const TopoDS_Shape& theB) {
+                const double a = Volume (theA), b = Volume (theB);
+                return !theA.IsNull() && !theB.IsNull() && std::abs (a - b) <= 1e-6 * std::max (a, b) + 1.;
+            };
+            const TopoDS_Shape anAll = aCutOfAll (0.), aFuzzyAll = aCutOfAll (0.001);
+            if (!isSame (aBody, anAll) && !isSame (aBody, aFuzzyAll)) {
+                if (!isSame (anAll, aFuzzyAll)) {
+                    return TopoDS_Shape();
+                }
+                aBody = anAll;
             }
         }
         gp_Trsf aPlace;
@@ -966,7 +1045,36 @@ private:
             return TopoDS_Shape();
         }
         const double aVolume = Volume (aCut.Shape());
-        return std::abs (Volume (aFuzzy.Shape()) - aVolume) <= 1e-6 * aVolume + 1. ? aCut.Shape() : TopoDS_Shape();
+        if (std::abs (Volume (aFuzzy.Shape()) - aVolume) > 1e-6 * aVolume + 1. || KeepsWhatTheToolHolds (theBody, theTool, aCut.Shape())) {
+            return TopoDS_Shape();
+        }
+        return aCut.Shape();
+    }
+
+    //! Whether theResult, the cut of theBody by theTool, holds a point well
+    //! inside both: halfway from the tool's centre to each of its corners.
+    //! Both cuts above, of a flush opening overlapping one a hair short of
+    //! the faces, took nothing from the body alike.
+    static bool KeepsWhatTheToolHolds (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult)
+    {
+        // A result without a solid keeps nothing, though the classifier
+        // finds every point inside a shape without faces.
+        if (theTool.Infinite() || !TopExp_Explorer (theTool, TopAbs_SOLID).More() || !TopExp_Explorer (theResult, TopAbs_SOLID).More()) {
+            return false;
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (theTool, aProps);
+        const gp_XYZ               aCentre = aProps.CentreOfMass().XYZ();
+        TopTools_IndexedMapOfShape aCorners;
+        TopExp::MapShapes (theTool, TopAbs_VERTEX, aCorners);
+        for (int i = 1; i <= aCorners.Extent(); ++i) {
+            const gp_Pnt aPoint ((aCentre + BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i))).XYZ()) * 0.5);
+            const auto   isIn = [&] (const TopoDS_Shape& theShape) { return BRepClass3d_SolidClassifier (theShape, aPoint, 1e-3).State() == TopAbs_IN; };
+            if (isIn (theTool) && isIn (theBody) && isIn (theResult)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     //! The prism of a polygon of the XY plane between heights theFrom and theTo.
@@ -1259,11 +1367,30 @@ void ReadGenerated (const std::string& theVariable, size_t theDefault, const cha
         Tally (aCounts, anElement, anOutcome);
         const bool isFailed = theIsStrict ? anOutcome.IsFailed() && !anOutcome.IsInFuzzyBand() : Judge (anOutcome) == Verdict::Silent;
         EXPECT_FALSE (isFailed) << "seed " << aSeed << " (" << anElement.Kind() << "): " << Describe (anOutcome);
-        if (isFailed && aDump && *aDump) {
+        if ((isFailed || Judge (anOutcome) == Verdict::Told) && aDump && *aDump) {
             std::ofstream (std::string (aDump) + "/" + theStem + std::to_string (aSeed) + ".ifc", std::ios::binary) << anOutcome.Text;
         }
     }
     Print (aCounts);
+}
+
+//! The generated cases of theSeeds, as the cuts test makes them, each
+//! read on one thread and on several: right, but for the skins of the
+//! openings a hair from the faces.
+void ExpectRight (std::initializer_list<unsigned> theSeeds)
+{
+    for (const unsigned aSeed : theSeeds) {
+        Generator aGenerator (aSeed);
+        Element   anElement = aGenerator.Make();
+        aGenerator.AddHairOpening (anElement);
+        aGenerator.AddParts (anElement);
+        for (const bool isConcurrent : { false, true }) {
+            const Outcome anOutcome = Check (anElement, isConcurrent);
+            ASSERT_TRUE (anOutcome.IsSound) << aSeed;
+            EXPECT_TRUE (!anOutcome.IsFailed() || anOutcome.IsInFuzzyBand())
+                << "seed " << aSeed << (isConcurrent ? ", several threads" : ", one thread") << ": " << Describe (anOutcome);
+        }
+    }
 }
 
 } // namespace IFC_GeneratedCutsTestLocal
@@ -1291,7 +1418,12 @@ TEST (IFC_GeneratedCuts, BodiesAreValidAndHoldTheExactVolume)
 // as for the cuts above.
 TEST (IFC_GeneratedCuts, ConcaveBodiesAndArcToolsHoldTheExactVolume)
 {
-    IFCGC::ReadGenerated ("IFC_GENERATED_SHAPES", 40, "shape", false, [] (unsigned theSeed) { return IFCGC::ShapeGenerator (theSeed).Make(); });
+    IFCGC::ReadGenerated ("IFC_GENERATED_SHAPES", 40, "shape", false, [] (unsigned theSeed) {
+        IFCGC::ShapeGenerator aGenerator (theSeed);
+        IFCGC::Element        anElement = aGenerator.Make();
+        aGenerator.Vary (anElement);
+        return anElement;
+    });
 }
 
 // Tools that meet a face of the wall along a line only: an opening whose
@@ -1467,10 +1599,19 @@ TEST (IFC_GeneratedCuts, EachPartIsCutByEveryOpening)
         aGenerator.AddHairOpening (anElement);
         aGenerator.AddParts (anElement);
         ASSERT_FALSE (anElement.Layers.empty()) << aSeed;
-        for (const bool isConcurrent : { false, true }) {
-            const IFCGC::Outcome anOutcome = IFCGC::Check (anElement, isConcurrent);
-            ASSERT_TRUE (anOutcome.IsSound) << aSeed;
-            EXPECT_TRUE (!anOutcome.IsFailed() || anOutcome.IsInFuzzyBand()) << "seed " << aSeed << ": " << IFCGC::Describe (anOutcome);
-        }
     }
+    IFCGC::ExpectRight ({ 1589u, 1775u });
+}
+
+// Generated cases that were wrong without a word, each read on one thread
+// and on several. Seed 3836: a slab's blind opening 0.0001 short of its
+// top and 0.01 of its bottom, across a through one, 0.01 short of the top
+// and past the bottom; the kernel's fuzzy cut of the blind one after the
+// through one was cut moved the corners where the two meet halfway between
+// the faces it joined, valid and without a warning, and took 16.7 cm3 of
+// what the exact cut leaves. Seed 3562, a wall of parts with hair openings
+// whose part failed the kernel's check, is right on this code as it was.
+TEST (IFC_GeneratedCuts, FixedSeeds)
+{
+    IFCGC::ExpectRight ({ 3562u, 3836u });
 }

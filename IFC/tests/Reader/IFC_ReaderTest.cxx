@@ -30,10 +30,12 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <gtest/gtest.h>
 
@@ -677,6 +679,19 @@ std::string BoxFaces (int& theNext, const gp_XYZ& theMin, const gp_XYZ& theMax, 
     return aText.str();
 }
 
+//! The records of a faceted B-rep of one closed shell of theFaces, the
+//! body of a proxy named theName in the fixture's storey.
+std::string BrepProxy (const std::vector<int>& theFaces, const char* theName)
+{
+    std::string aRecords = "#900=IFCCLOSEDSHELL((";
+    for (size_t i = 0; i < theFaces.size(); ++i) {
+        aRecords += (i ? ",#" : "#") + std::to_string (theFaces[i]);
+    }
+    return aRecords + "));\n#901=IFCFACETEDBREP(#900);\n#902=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#901));\n"
+                      "#903=IFCPRODUCTDEFINITIONSHAPE($,$,(#902));\n#904=IFCBUILDINGELEMENTPROXY('k1',$,'" + theName + "',$,$,#51,#903,$,$);\n"
+                      "#905=IFCRELCONTAINEDINSPATIALSTRUCTURE('k2',$,$,$,(#904),#50);\n";
+}
+
 } // namespace IFC_ReaderTestLocal
 
 // A faceted B-rep whose one closed shell is several boxes that share no
@@ -706,14 +721,7 @@ TEST (IFC_Reader, FacetedBrepOfSeveralBoxes)
             const gp_XYZ aSize = aBox.second - aBox.first;
             aVolume += aSize.X() * aSize.Y() * aSize.Z();
         }
-        aRecords += "#900=IFCCLOSEDSHELL((";
-        for (size_t i = 0; i < aFaces.size(); ++i) {
-            aRecords += (i ? ",#" : "#") + std::to_string (aFaces[i]);
-        }
-        aRecords += "));\n#901=IFCFACETEDBREP(#900);\n#902=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#901));\n"
-                    "#903=IFCPRODUCTDEFINITIONSHAPE($,$,(#902));\n"
-                    "#904=IFCBUILDINGELEMENTPROXY('k1',$,'Railing',$,$,#51,#903,$,$);\n"
-                    "#905=IFCRELCONTAINEDINSPATIALSTRUCTURE('k2',$,$,$,(#904),#50);\n";
+        aRecords += IFCRT::BrepProxy (aFaces, "Railing");
         const IFCRT::TempFile  aFile (IFCRT::Fixture (aRecords));
         velto::IFC_Reader      aReader;
         velto::ModelData_Model aModel;
@@ -732,6 +740,67 @@ TEST (IFC_Reader, FacetedBrepOfSeveralBoxes)
         // The bars' ends inside the post add 4e-3 of a cubic unit.
         EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aVolume, 1e-2) << aCase.Name;
     }
+}
+
+// A faceted B-rep of a box whose bottom face's loop has a corner midway
+// along its edge with a side, which the side's loop has not, as exporters
+// write holes' bounds: the shell, open there as its loops are shared, is
+// sewn closed and read as one solid of the box.
+TEST (IFC_Reader, FacetedBrepWithACornerOneFaceLacks)
+{
+    int              aNext = 1000;
+    std::vector<int> aFaces;
+    std::string      aRecords = IFCRT::BoxFaces (aNext, gp_XYZ (0., 0., 0.), gp_XYZ (100., 200., 50.), aFaces);
+    // The bottom's loop, corners 0, 2, 3, 1 (the first record of the
+    // loops), takes a corner midway from 0 to 2.
+    const std::string aLoop = "#1008=IFCPOLYLOOP((#1000,#1002,#1003,#1001));";
+    ASSERT_NE (aRecords.find (aLoop), std::string::npos);
+    aRecords.replace (aRecords.find (aLoop), aLoop.size(), "#1008=IFCPOLYLOOP((#1000,#999,#1002,#1003,#1001));");
+    aRecords += "#999=IFCCARTESIANPOINT((0.,100.,0.));\n" + IFCRT::BrepProxy (aFaces, "Block");
+    const IFCRT::TempFile  aFile (IFCRT::Fixture (aRecords));
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "Block" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    size_t aSolids = 0;
+    for (const TopoDS_Shape& aShape : aNodes.front()->Shapes) {
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+        for (TopExp_Explorer aSolid (aShape, TopAbs_SOLID); aSolid.More(); aSolid.Next()) {
+            EXPECT_TRUE (BRep_Tool::IsClosed (TopoDS_Iterator (aSolid.Current()).Value()));
+            ++aSolids;
+        }
+    }
+    EXPECT_EQ (aSolids, 1u) << IFCRT::Describe (aNodes.front()->Shapes);
+    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50., 1e-3);
+}
+
+// The shared Roof-01's roof slab roof_01_f, a faceted B-rep whose shell
+// is open at such a corner: one solid of the volume web-ifc's mesh of it
+// holds (13.195 m3), where it was read as a shell.
+TEST (IFC_Reader, SharedSlabOpenAtACornerIsASolid)
+{
+    const std::string aPath = VeltoTest::DataPath ("ifc/Roof-01_BCAD.ifc");
+    VELTO_REQUIRE_DATA (aPath);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aPath, false));
+    const IFCRT::Oracle anOracle = IFCRT::RunOracle (aPath);
+    ASSERT_TRUE (anOracle.Failure.empty()) << anOracle.Failure;
+    const auto aMesh = std::find_if (anOracle.Meshes.begin(), anOracle.Meshes.end(),
+                                     [] (const IFCRT::OracleMesh& theMesh) { return theMesh.Name == "roof_01_f"; });
+    ASSERT_NE (aMesh, anOracle.Meshes.end());
+    const IFCRT::Tree aTree (aModel, true);
+    std::vector<TopoDS_Shape> aShapes;
+    for (const IFCRT::Node& aNode : aTree.Nodes) {
+        if (aNode.Path.back() == "roof_01_f") {
+            aShapes.insert (aShapes.end(), aNode.Shapes.begin(), aNode.Shapes.end());
+        }
+    }
+    ASSERT_EQ (aShapes.size(), 1u);
+    EXPECT_EQ (TopExp_Explorer (aShapes.front(), TopAbs_SOLID).More(), true) << IFCRT::Describe (aShapes);
+    EXPECT_NEAR (IFCRT::VolumeOf (aShapes) * 1e-9, aMesh->Volume, 1e-6 * aMesh->Volume);
 }
 
 // A faceted B-rep whose closed shell holds one face twice: the face itself

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -1917,6 +1918,125 @@ TEST (IFCBridge_Test, OverlappingOpeningsAHairFromTheFacesAreBothCut)
     // The openings part the clipped wall in two.
     ASSERT_EQ (aRead.size(), 2u) << anOut;
     EXPECT_NEAR (aRead[0] + aRead[1], 556534252.2, 1e-5 * 556534252.2);
+}
+
+// A member of a wall, a faceted brep 120 thick of 19 faces: a nine-sided
+// outline whose front and back faces hold two rectangular holes each, the
+// bound of each hole with a corner midway along its lower side that the
+// face lining that side has not, as exporters write them. The wall
+// aggregates the member and is voided by two openings that match the
+// holes, flush with the member's faces or 0.01 past them. Through
+// tornavellconv to STEP, OCCT reads one closed solid of 19 faces and the
+// volume of the brep, 744,600,000 mm3 (the outline's 6,225,000 mm2 less
+// the holes' 1,620,000, through 120). The shell, open at those corners,
+// was cut as a surface: the faces lining the holes went, and a shell of 11
+// faces was read, no solid.
+TEST (IFCBridge_Test, MemberHoldingItsHolesKeepsThemWhenTheOpeningsAreCut)
+{
+    const double T = 120.;
+    const std::vector<std::pair<double, double>> anOutline = { { 0., 0. },       { 3000., 0. },    { 3000., 2200. },
+                                                               { 2800., 2500. }, { 2000., 2700. }, { 1500., 2750. },
+                                                               { 1000., 2700. }, { 200., 2500. },  { 0., 2200. } };
+    const double THE_HOLES[2][4] = { { 400., 600., 1000., 1800. }, { 1700., 500., 2600., 1500. } };
+    for (const double aPast : { 0., 0.01 }) {
+        std::string aText =
+            "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+            "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
+            "#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+            "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n"
+            "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+            "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n#41=IFCDIRECTION((0.,1.,0.));\n#42=IFCDIRECTION((1.,0.,0.));\n"
+            "#100=IFCCARTESIANPOINT((5000.,2000.,0.));\n#101=IFCAXIS2PLACEMENT3D(#100,$,$);\n#102=IFCLOCALPLACEMENT(#31,#101);\n"
+            "#103=IFCWALL('w1',$,'W',$,$,#102,$,$);\n#104=IFCLOCALPLACEMENT(#102,#21);\n";
+        int        aNext = 200;
+        const auto aRecord = [&] (const std::string& theBody) {
+            aText += "#" + std::to_string (aNext) + "=" + theBody + ";\n";
+            return "#" + std::to_string (aNext++);
+        };
+        // A loop of points (x, y, z) of the wall, the member's faces along x
+        // and up z, its thickness along y.
+        const auto aLoop = [&] (const std::vector<std::array<double, 3>>& thePoints) {
+            std::string aPoints;
+            for (const std::array<double, 3>& aPoint : thePoints) {
+                aPoints += (aPoints.empty() ? "" : ",")
+                         + aRecord ("IFCCARTESIANPOINT((" + std::to_string (aPoint[0]) + "," + std::to_string (aPoint[1]) + ","
+                                    + std::to_string (aPoint[2]) + "))");
+            }
+            return aRecord ("IFCPOLYLOOP((" + aPoints + "))");
+        };
+        std::vector<std::string> aFaces;
+        const auto aFace = [&] (const std::vector<std::array<double, 3>>& theOuter, const std::vector<std::vector<std::array<double, 3>>>& theHoles) {
+            std::string aBounds = aRecord ("IFCFACEOUTERBOUND(" + aLoop (theOuter) + ",.T.)");
+            for (const std::vector<std::array<double, 3>>& aHole : theHoles) {
+                aBounds += "," + aRecord ("IFCFACEBOUND(" + aLoop (aHole) + ",.T.)");
+            }
+            aFaces.push_back (aRecord ("IFCFACE((" + aBounds + "))"));
+        };
+        // The holes' bounds turn against the outline's, each with a corner
+        // midway along its lower side.
+        const auto aHoles = [&] (double theY, bool theIsFront) {
+            std::vector<std::vector<std::array<double, 3>>> aBounds;
+            for (const auto& h : THE_HOLES) {
+                std::vector<std::array<double, 3>> aBound = { { h[0], theY, h[1] },
+                                                              { 0.5 * (h[0] + h[2]), theY, h[1] },
+                                                              { h[2], theY, h[1] },
+                                                              { h[2], theY, h[3] },
+                                                              { h[0], theY, h[3] } };
+                if (theIsFront) {
+                    std::reverse (aBound.begin(), aBound.end());
+                }
+                aBounds.push_back (aBound);
+            }
+            return aBounds;
+        };
+        std::vector<std::array<double, 3>> aFront, aBack;
+        for (const auto& aCorner : anOutline) {
+            aFront.push_back ({ aCorner.first, 0., aCorner.second });
+            aBack.insert (aBack.begin(), { aCorner.first, T, aCorner.second });
+        }
+        aFace (aFront, aHoles (0., true));
+        aFace (aBack, aHoles (T, false));
+        for (size_t i = 0; i < anOutline.size(); ++i) {
+            const auto& a = anOutline[i];
+            const auto& b = anOutline[(i + 1) % anOutline.size()];
+            aFace ({ { b.first, 0., b.second }, { b.first, T, b.second }, { a.first, T, a.second }, { a.first, 0., a.second } }, {});
+        }
+        for (const auto& h : THE_HOLES) {
+            const std::pair<double, double> c[4] = { { h[0], h[1] }, { h[2], h[1] }, { h[2], h[3] }, { h[0], h[3] } };
+            for (int i = 0; i < 4; ++i) {
+                const auto& a = c[i];
+                const auto& b = c[(i + 1) % 4];
+                aFace ({ { a.first, T, a.second }, { b.first, T, b.second }, { b.first, 0., b.second }, { a.first, 0., a.second } }, {});
+            }
+        }
+        std::string aShellFaces;
+        for (const std::string& aFaceRef : aFaces) {
+            aShellFaces += (aShellFaces.empty() ? "" : ",") + aFaceRef;
+        }
+        const std::string aBrep = aRecord ("IFCFACETEDBREP(" + aRecord ("IFCCLOSEDSHELL((" + aShellFaces + "))") + ")");
+        const std::string aShape = aRecord ("IFCPRODUCTDEFINITIONSHAPE($,$,(" + aRecord ("IFCSHAPEREPRESENTATION(#20,'Body','Brep',(" + aBrep + "))") + "))");
+        const std::string aMember = aRecord ("IFCMEMBER('m1',$,'Member',$,$,#104," + aShape + ",$)");
+        aRecord ("IFCRELAGGREGATES('a1',$,$,$,#103,(" + aMember + "))");
+        // The openings along y, their profiles in the wall's x and z.
+        std::string aContained = "#103";
+        for (const auto& h : THE_HOLES) {
+            const std::string aCentre = aRecord ("IFCCARTESIANPOINT((" + std::to_string (0.5 * (h[0] + h[2])) + "," + std::to_string (-0.5 * (h[1] + h[3])) + "))");
+            const std::string aProfile = aRecord ("IFCRECTANGLEPROFILEDEF(.AREA.,$," + aRecord ("IFCAXIS2PLACEMENT2D(" + aCentre + ",$)") + ","
+                                                  + std::to_string (h[2] - h[0]) + "," + std::to_string (h[3] - h[1]) + ")");
+            const std::string aSolid = aRecord ("IFCEXTRUDEDAREASOLID(" + aProfile + ",#21,#23," + std::to_string (T + 2. * aPast) + ")");
+            const std::string aBody = aRecord ("IFCPRODUCTDEFINITIONSHAPE($,$,(" + aRecord ("IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(" + aSolid + "))") + "))");
+            const std::string aPlace = aRecord ("IFCLOCALPLACEMENT(#102," + aRecord ("IFCAXIS2PLACEMENT3D(" + aRecord ("IFCCARTESIANPOINT((0.," + std::to_string (-aPast) + ",0.))") + ",#41,#42)") + ")");
+            const std::string anOpening = aRecord ("IFCOPENINGELEMENT('o" + std::to_string (aNext) + "',$,'O',$,$," + aPlace + "," + aBody + ",$)");
+            aRecord ("IFCRELVOIDSELEMENT('v" + std::to_string (aNext) + "',$,$,$,#103," + anOpening + ")");
+            aContained += "," + anOpening;
+        }
+        aRecord ("IFCRELCONTAINEDINSPATIALSTRUCTURE('c1',$,$,$,(" + aContained + "),#30)");
+        aText += "ENDSEC;\nEND-ISO-10303-21;\n";
+        std::string               anOut;
+        const std::vector<double> aRead = IFCBridge_Test_ConvertedVolumes (aText, anOut);
+        ASSERT_EQ (aRead.size(), 1u) << "openings " << aPast << " past: " << anOut;
+        EXPECT_NEAR (aRead[0], 744600000., 1e-6 * 744600000.) << "openings " << aPast << " past";
+    }
 }
 
 // A wall 4,975 x 275 x 2,520 of three layer parts (105, 90 and 80 thick),
