@@ -13,22 +13,9 @@
 #include <BRepTools_ReShape.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 
 namespace velto {
 namespace internal {
-
-namespace {
-
-int RhinoModelG_BRepRepresentationProvider_NbFaces (const TopoDS_Shape& theShape)
-{
-    TopTools_IndexedMapOfShape aFaces;
-    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
-    return aFaces.Extent();
-}
-
-} // namespace
 
 RhinoModelG_BRepRepresentationProvider::RhinoModelG_BRepRepresentationProvider (const RhinoBase_ObjectPtr&    theObject,
                                                                                 double                        theScale,
@@ -78,12 +65,7 @@ TopoDS_Shape RhinoModelG_BRepRepresentationProvider::Convert (const RhinoBase_Ob
         Base_ProgressScope                     aScope (theStatus, -1.f);
         opencascade::handle<BRepTools_ReShape> aHistory;
         const TopoDS_Shape aHealed = FixShape (aShape, Precision::Confusion() * std::max (theScale, 1.), 1., aScope, aHistory);
-        // The kernel's repair of face orientations drops faces of a shell
-        // whose edges bound more than two faces (a mesh of two bodies that
-        // touch along edges, which a B-rep may hold): 44 faces came back
-        // as 4. Such a B-rep is kept as read, since it is worth more
-        // unhealed than short of faces.
-        if (!aHealed.IsNull() && RhinoModelG_BRepRepresentationProvider_NbFaces (aHealed) >= RhinoModelG_BRepRepresentationProvider_NbFaces (aShape)) {
+        if (!aHealed.IsNull()) {
             aShape = aHealed;
         }
         // Healing orients the solids' shells itself (and leaves them as read

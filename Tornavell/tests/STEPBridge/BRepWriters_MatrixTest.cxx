@@ -916,6 +916,34 @@ TEST (BRepWriters_MeshMatrixTest, MeshBodiesShareTheirEdges)
     }
 }
 
+// The B-reps House.ifc comes back as from 3dm are mesh bodies that touch
+// along edges, each edge of up to four faces. Written to STEP as they are,
+// one shell each, and read back, they keep every face: the kernel's repair
+// of face orientations dropped 40 of the 44 faces of one such shell, 280
+// in all, without a word.
+TEST (BRepWriters_MeshMatrixTest, ShellsOfEdgesOfManyFacesKeepTheirFaces)
+{
+    QTemporaryDir aDir;
+    const QString aShells = aDir.path() + QStringLiteral ("/shells.brep");
+    const QString aBack   = aDir.path() + QStringLiteral ("/back.brep");
+    std::string   aText;
+    ASSERT_TRUE (BRepWriters_Convert (TornavellTest::DataPath (QStringLiteral ("ifc/House.ifc")), { aDir.path() + QStringLiteral ("/out.3dm") },
+                                      aDir.path(), aText))
+        << aText;
+    ASSERT_TRUE (BRepWriters_Convert (aDir.path() + QStringLiteral ("/out.3dm"), { aShells, aDir.path() + QStringLiteral ("/out.step") },
+                                      aDir.path(), aText))
+        << aText;
+    ASSERT_TRUE (BRepWriters_Convert (aDir.path() + QStringLiteral ("/out.step"), { aBack }, aDir.path(), aText)) << aText;
+    const auto aNbFaces = [] (const TopoDS_Shape& theShape) {
+        TopTools_IndexedMapOfShape aMap;
+        TopExp::MapShapes (theShape, TopAbs_FACE, aMap);
+        return aMap.Extent();
+    };
+    const int aFaces = aNbFaces (BRepWriters::ReadWithKernel (aShells));
+    EXPECT_EQ (aFaces, 5376);
+    EXPECT_EQ (aNbFaces (BRepWriters::ReadWithKernel (aBack)), aFaces);
+}
+
 INSTANTIATE_TEST_SUITE_P (Meshes, BRepWriters_MeshMatrixTest, testing::ValuesIn (THE_BRepWriters_MeshSources), BRepWriters_MeshRowName);
 
 INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_FastSources), BRepWriters_RowName);
