@@ -132,78 +132,15 @@ std::vector<std::vector<int>> SplitInconsistent (const TopTools_IndexedMapOfShap
     return aGroups;
 }
 
-//! The sheets of a sheet body that holds more than one. A shell of XT is
-//! one connected sheet, and an edge lies in one shell: the kernel's shells
-//! and its faces in no shell (a mesh's triangles, as a reader of meshes
-//! gives them) are joined where they share an edge, one shell per connected
-//! piece, so that the edge is written once, as STEP writes it; a body per
-//! shell or face would write it twice and split the mesh along it. A
-//! kernel shell that shares no edge is written as it is, so that its own
-//! name and colour stay with it. Empty for a body of one sheet.
+//! The sheets of a sheet body that holds more than one: a shell of XT is
+//! one connected sheet, and an edge lies in one shell, so the body's
+//! shells and loose faces are joined where they share an edge
+//! (`ModelG_WriterHelper::ConnectedSheets`), each with the indices of its
+//! faces among the body's. Empty for a body of one sheet.
 std::vector<std::pair<TopoDS_Shape, std::vector<int>>> SheetsOf (const TopoDS_Shape& theBody, const TopTools_IndexedMapOfShape& theFaces)
 {
-    // The pieces to join: each kernel shell, each face in none.
-    std::vector<TopoDS_Shape> aUnits;
-    for (TopExp_Explorer aShells (theBody, TopAbs_SHELL); aShells.More(); aShells.Next()) {
-        aUnits.push_back (aShells.Current());
-    }
-    TopTools_MapOfShape aTakenFaces;
-    for (TopExp_Explorer anExp (theBody, TopAbs_FACE, TopAbs_SHELL); anExp.More(); anExp.Next()) {
-        // A face reached twice, as a mesh may hold it, once.
-        if (aTakenFaces.Add (anExp.Current())) {
-            aUnits.push_back (anExp.Current());
-        }
-    }
-    NCollection_IndexedDataMap<TopoDS_Shape, std::vector<size_t>, TopTools_ShapeMapHasher> aUnitsOfEdges;
-    for (size_t i = 0; i < aUnits.size(); ++i) {
-        for (TopExp_Explorer anExp (aUnits[i], TopAbs_EDGE); anExp.More(); anExp.Next()) {
-            if (BRep_Tool::Degenerated (TopoDS::Edge (anExp.Current()))) {
-                continue;
-            }
-            const int          anIndex = aUnitsOfEdges.FindIndex (anExp.Current());
-            std::vector<size_t>& aUsers =
-                aUnitsOfEdges.ChangeFromIndex (anIndex > 0 ? anIndex : aUnitsOfEdges.Add (anExp.Current(), std::vector<size_t>()));
-            if (aUsers.empty() || aUsers.back() != i) {
-                aUsers.push_back (i);
-            }
-        }
-    }
     std::vector<std::pair<TopoDS_Shape, std::vector<int>>> aSheets;
-    std::vector<bool>                                      isJoined (aUnits.size(), false);
-    BRep_Builder                                           aBuilder;
-    for (size_t aSeed = 0; aSeed < aUnits.size(); ++aSeed) {
-        if (isJoined[aSeed]) {
-            continue;
-        }
-        isJoined[aSeed] = true;
-        std::vector<size_t> aQueue (1, aSeed);
-        for (size_t aNext = 0; aNext < aQueue.size(); ++aNext) {
-            for (TopExp_Explorer anExp (aUnits[aQueue[aNext]], TopAbs_EDGE); anExp.More(); anExp.Next()) {
-                const std::vector<size_t>* aUsers = aUnitsOfEdges.Seek (anExp.Current());
-                if (!aUsers) {
-                    continue;
-                }
-                for (const size_t anOther : *aUsers) {
-                    if (!isJoined[anOther]) {
-                        isJoined[anOther] = true;
-                        aQueue.push_back (anOther);
-                    }
-                }
-            }
-        }
-        // In the body's own order, so that every run writes the same file.
-        std::sort (aQueue.begin(), aQueue.end());
-        TopoDS_Shape aPiece = aUnits[aSeed];
-        if (aQueue.size() > 1 || aPiece.ShapeType() == TopAbs_FACE) {
-            TopoDS_Shell aShell;
-            aBuilder.MakeShell (aShell);
-            for (const size_t aUnit : aQueue) {
-                for (TopExp_Explorer anExp (aUnits[aUnit], TopAbs_FACE); anExp.More(); anExp.Next()) {
-                    aBuilder.Add (aShell, anExp.Current());
-                }
-            }
-            aPiece = aShell;
-        }
+    for (const TopoDS_Shape& aPiece : ModelG_WriterHelper::ConnectedSheets (theBody)) {
         TopTools_IndexedMapOfShape aFaces;
         TopExp::MapShapes (aPiece, TopAbs_FACE, aFaces);
         std::vector<int> anIndices;

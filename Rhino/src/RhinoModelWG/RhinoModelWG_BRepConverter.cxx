@@ -1639,11 +1639,11 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
     for (TopExp_Explorer anExp (aConverted, TopAbs_SOLID); anExp.More(); anExp.Next()) {
         aBuild (anExp.Current(), true);
     }
-    for (TopExp_Explorer anExp (aConverted, TopAbs_SHELL, TopAbs_SOLID); anExp.More(); anExp.Next()) {
-        aBuild (anExp.Current(), false);
-    }
-    for (TopExp_Explorer anExp (aConverted, TopAbs_FACE, TopAbs_SHELL); anExp.More(); anExp.Next()) {
-        aBuild (anExp.Current(), false);
+    // A B-rep's edge is one of that B-rep: shells and loose faces that
+    // share an edge (a mesh body's) are one B-rep, or the edge is written
+    // once for each and the body comes back split along it.
+    for (const TopoDS_Shape& aSheet : ModelG_WriterHelper::ConnectedSheets (aConverted)) {
+        aBuild (aSheet, false);
     }
     return true;
 }

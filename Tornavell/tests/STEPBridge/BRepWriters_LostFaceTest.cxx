@@ -11,16 +11,24 @@
 #include <TornavellTest.hxx>
 #include <TornavellTest_Models.hxx>
 
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Plane.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -29,6 +37,7 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Ax2.hxx>
 #include <gp_Dir2d.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt2d.hxx>
@@ -142,6 +151,32 @@ TopoDS_Shape BRepWriters_StrayCurve()
     return aBox;
 }
 
+//! A turned part: a B-spline profile revolved about Z (a face of
+//! revolution, its seam in the XZ plane), with a blind hole across the
+//! seam drilled by a cylinder already converted to NURBS (a B-spline face
+//! with a seam of its own). The hole splits the revolved face's seam in
+//! two, and the body's NURBS conversion gives the lower piece both its
+//! curves on the same side of the face: the face's trims do not close.
+TopoDS_Shape BRepWriters_SplitSeam()
+{
+    // The profile's radius every 10 mm up.
+    const double       aRadii[] = { 10., 11., 11., 11., 10. };
+    TColgp_Array1OfPnt aProfile (1, 5);
+    for (int i = 0; i < 5; ++i) {
+        aProfile (i + 1) = gp_Pnt (aRadii[i], 0., 10. * i);
+    }
+    BRepBuilderAPI_MakeWire aWire;
+    aWire.Add (BRepBuilderAPI_MakeEdge (GeomAPI_PointsToBSpline (aProfile).Curve()).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (gp_Pnt (10., 0., 40.), gp_Pnt (0., 0., 40.)).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 40.), gp_Pnt (0., 0., 0.)).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.)).Edge());
+    const TopoDS_Shape aTurned =
+        BRepPrimAPI_MakeRevol (BRepBuilderAPI_MakeFace (aWire.Wire(), true).Face(), gp_Ax1 (gp_Pnt (0., 0., 0.), gp::DZ())).Shape();
+    const TopoDS_Shape aDrill =
+        BRepBuilderAPI_NurbsConvert (BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (5., 0., 20.), gp::DX()), 2., 10.).Shape()).Shape();
+    return BRepAlgoAPI_Cut (aTurned, aDrill).Shape();
+}
+
 struct BRepWriters_LostFaceRow
 {
     const char*                   myName;    //!< the .brep file's base name, which is the part's name
@@ -198,6 +233,10 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     // box comes back with five faces.
     { "stray", BRepWriters_StrayCurve, "3dm", 3,
       "ERROR: 3dm writer: 1 face(s) of body 1 of an unnamed part could not be written as B-rep faces and are left out", 5 },
+    // The face of revolution the body's conversion cannot trim is
+    // converted alone and joined to its neighbours: the part comes back
+    // whole and closed.
+    { "seam", BRepWriters_SplitSeam, "3dm", 0, "", 5 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part is left out", 1 },
@@ -217,17 +256,28 @@ int BRepWriters_LostFaceRun (const QStringList& theArgs, const QString& theDir, 
     return aResult.myStatus;
 }
 
-int BRepWriters_NbFaces (const TopoDS_Shape& theShape)
+int BRepWriters_NbOf (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theKind)
 {
     int aNb = 0;
-    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+    for (TopExp_Explorer anExp (theShape, theKind); anExp.More(); anExp.Next()) {
         ++aNb;
     }
     return aNb;
 }
 
-//! The faces of the B-reps rhino3dm reads in a 3dm file.
-int BRepWriters_NbRhinoFaces (const QString& theFile)
+int BRepWriters_NbFaces (const TopoDS_Shape& theShape)
+{
+    return BRepWriters_NbOf (theShape, TopAbs_FACE);
+}
+
+int BRepWriters_NbSolids (const TopoDS_Shape& theShape)
+{
+    return BRepWriters_NbOf (theShape, TopAbs_SOLID);
+}
+
+//! The sum of theCount over the B-reps rhino3dm reads in a 3dm file; -1
+//! when it cannot read it.
+int BRepWriters_RhinoSum (const QString& theFile, const std::function<int (const RhinoOracle::Object&)>& theCount)
 {
     // The oracle's script lies beside the Rhino tests.
     const QByteArray  aTests = qgetenv ("VELTO_TESTS_DIR");
@@ -240,10 +290,22 @@ int BRepWriters_NbRhinoFaces (const QString& theFile)
     if (anOracle.size() == 1 && anOracle[0].IsRead) {
         aNb = 0;
         for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
-            aNb += anObject.Type == 16 ? anObject.BrepFaces : 0;
+            aNb += anObject.Type == 16 ? theCount (anObject) : 0;
         }
     }
     return aNb;
+}
+
+//! The faces of the B-reps rhino3dm reads in a 3dm file.
+int BRepWriters_NbRhinoFaces (const QString& theFile)
+{
+    return BRepWriters_RhinoSum (theFile, [] (const RhinoOracle::Object& theObject) { return theObject.BrepFaces; });
+}
+
+//! The B-reps rhino3dm reads as closed solids in a 3dm file.
+int BRepWriters_NbRhinoSolids (const QString& theFile)
+{
+    return BRepWriters_RhinoSum (theFile, [] (const RhinoOracle::Object& theObject) { return theObject.IsSolid ? 1 : 0; });
 }
 
 TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
@@ -285,6 +347,17 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
     EXPECT_EQ (BRepWriters_NbFaces (aRead), aRow.myFaces);
     if (std::strcmp (aRow.myWriter, "3dm") == 0) {
         EXPECT_EQ (BRepWriters_NbRhinoFaces (anOut), aRow.myFaces);
+    }
+    // A solid written with nothing lost comes back as closed solids.
+    const int aNbSolids = BRepWriters_NbSolids (aRow.myShape());
+    if (aRow.myStatus == 0 && aNbSolids > 0) {
+        EXPECT_EQ (BRepWriters_NbSolids (aRead), aNbSolids);
+        for (TopExp_Explorer anExp (aRead, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+            EXPECT_TRUE (BRep_Tool::IsClosed (anExp.Current()));
+        }
+        if (std::strcmp (aRow.myWriter, "3dm") == 0) {
+            EXPECT_EQ (BRepWriters_NbRhinoSolids (anOut), aNbSolids);
+        }
     }
 }
 

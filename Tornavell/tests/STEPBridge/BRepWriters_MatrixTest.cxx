@@ -174,10 +174,8 @@ const std::map<std::pair<std::string, std::string>, const char*> THE_BRepWriters
     { { "bearing.iges", "step" }, THE_BRepWriters_Projected },        // area 1.5e-4
     { { "linkrods.step", "step" }, THE_BRepWriters_Integration },        // volume 3.2e-6
     // The building's two triangles in no shell share an edge: IGES bounds
-    // each face by curves of its own, and the 3dm writer writes each face
-    // in no shell as a B-rep of its own; both come back as two sheets.
+    // each face by curves of its own, and comes back with two sheets.
     { { "SmallModelIfc2x3.ifc", "igs" }, "faces in no shell are written apart" },
-    { { "SmallModelIfc2x3.ifc", "3dm" }, "faces in no shell are written apart" },
 };
 
 //! Files whose output differs between two runs whatever the writer, and why.
@@ -874,10 +872,11 @@ TEST (BRepWriters_MeshMatrixTest, SameOutputEveryRun)
 }
 
 // Mesh bodies of buildings (the IFC reader's faceted B-reps: faces in no
-// shell, and open shells, that share their edges) through XT and JT: each
-// shared edge is written once, as STEP writes it, so that what our reader
-// makes of the files has the free edges that the kernel reads from the
-// STEP file of the same run, not a sheet per face split along every edge.
+// shell, and open shells, that share their edges) through XT, JT and 3dm:
+// each shared edge is written once, as STEP writes it, so that what our
+// reader makes of the files has the free edges and the faces that the
+// kernel reads from the STEP file of the same run, not a sheet per face
+// split along every edge.
 TEST (BRepWriters_MeshMatrixTest, MeshBodiesShareTheirEdges)
 {
     for (const char* aSource : { "ifc/SmallModelIfc2x3.ifc", "ifc/House.ifc" }) {
@@ -886,26 +885,63 @@ TEST (BRepWriters_MeshMatrixTest, MeshBodiesShareTheirEdges)
         const QString aStep = aDir.path() + QStringLiteral ("/out.step");
         std::string   aText;
         ASSERT_TRUE (BRepWriters_Convert (TornavellTest::DataPath (QString::fromLatin1 (aSource)),
-                                          { aStep, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.jt") },
+                                          { aStep, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.jt"),
+                                            aDir.path() + QStringLiteral ("/out.3dm") },
                                           aDir.path(), aText))
             << aText;
         const TopoDS_Shape aStepShape = BRepWriters::ReadWithKernel (aStep);
         const int          aFree      = BRepWriters::FreeEdges (aStepShape);
         const int          aSheets    = BRepWriters::Sheets (aStepShape);
+        const auto         aNbFaces   = [] (const TopoDS_Shape& theShape) {
+            TopTools_IndexedMapOfShape aMap;
+            TopExp::MapShapes (theShape, TopAbs_FACE, aMap);
+            return aMap.Extent();
+        };
+        const int aFaces = aNbFaces (aStepShape);
         ASSERT_GT (aSheets, 0);
-        for (const char* aWriter : { "x_t", "jt" }) {
+        for (const char* aWriter : { "x_t", "jt", "3dm" }) {
             const QString aBack = aDir.path() + QStringLiteral ("/back_") + QString::fromLatin1 (aWriter) + QStringLiteral (".brep");
             ASSERT_TRUE (BRepWriters_Convert (aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter), { aBack }, aDir.path(), aText))
                 << aText;
             const TopoDS_Shape aRead = BRepWriters::ReadWithKernel (aBack);
-            std::printf ("%-28s %-4s free edges %d (STEP %d), sheets %d (STEP %d)\n", aSource, aWriter, BRepWriters::FreeEdges (aRead), aFree,
-                         BRepWriters::Sheets (aRead), aSheets);
+            std::printf ("%-28s %-4s free edges %d (STEP %d), sheets %d (STEP %d), faces %d (STEP %d)\n", aSource, aWriter,
+                         BRepWriters::FreeEdges (aRead), aFree, BRepWriters::Sheets (aRead), aSheets, aNbFaces (aRead), aFaces);
             // An edge of more than two faces lies in no sheet of XT: the
             // sheets part there (House.ifc: 156 for STEP's 120), printed,
-            // but no edge comes back free.
+            // but no edge comes back free. A 3dm B-rep holds such an edge,
+            // and its faces are all read back.
             EXPECT_EQ (BRepWriters::FreeEdges (aRead), aFree) << aWriter;
+            EXPECT_EQ (aNbFaces (aRead), aFaces) << aWriter;
         }
     }
+}
+
+// The B-reps House.ifc comes back as from 3dm are mesh bodies that touch
+// along edges, each edge of up to four faces. Written to STEP as they are,
+// one shell each, and read back, they keep every face: the kernel's repair
+// of face orientations dropped 40 of the 44 faces of one such shell, 280
+// in all, without a word.
+TEST (BRepWriters_MeshMatrixTest, ShellsOfEdgesOfManyFacesKeepTheirFaces)
+{
+    QTemporaryDir aDir;
+    const QString aShells = aDir.path() + QStringLiteral ("/shells.brep");
+    const QString aBack   = aDir.path() + QStringLiteral ("/back.brep");
+    std::string   aText;
+    ASSERT_TRUE (BRepWriters_Convert (TornavellTest::DataPath (QStringLiteral ("ifc/House.ifc")), { aDir.path() + QStringLiteral ("/out.3dm") },
+                                      aDir.path(), aText))
+        << aText;
+    ASSERT_TRUE (BRepWriters_Convert (aDir.path() + QStringLiteral ("/out.3dm"), { aShells, aDir.path() + QStringLiteral ("/out.step") },
+                                      aDir.path(), aText))
+        << aText;
+    ASSERT_TRUE (BRepWriters_Convert (aDir.path() + QStringLiteral ("/out.step"), { aBack }, aDir.path(), aText)) << aText;
+    const auto aNbFaces = [] (const TopoDS_Shape& theShape) {
+        TopTools_IndexedMapOfShape aMap;
+        TopExp::MapShapes (theShape, TopAbs_FACE, aMap);
+        return aMap.Extent();
+    };
+    const int aFaces = aNbFaces (BRepWriters::ReadWithKernel (aShells));
+    EXPECT_EQ (aFaces, 5376);
+    EXPECT_EQ (aNbFaces (BRepWriters::ReadWithKernel (aBack)), aFaces);
 }
 
 INSTANTIATE_TEST_SUITE_P (Meshes, BRepWriters_MeshMatrixTest, testing::ValuesIn (THE_BRepWriters_MeshSources), BRepWriters_MeshRowName);

@@ -1671,6 +1671,14 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
     return aTool;
 }
 
+//! The distinct faces of theShape.
+int Algo_FixShapeNbFaces (const TopoDS_Shape& theShape)
+{
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    return aFaces.Extent();
+}
+
 TopoDS_Shape Algo_FixShapePerform (const opencascade::handle<ShapeFix_Shape>& theTool,
                                    bool                                       theAreTolerancesLeft,
                                    Base_ProgressScope&                        theScope,
@@ -1727,11 +1735,44 @@ TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
                        opencascade::handle<BRepTools_ReShape>& theHistory,
                        const Algo_MeasuredEdges*               theMeasured)
 {
-    Algo_FixShapeBudget aBudget (theShape);
-    bool areTolerancesLeft = false;
-    const opencascade::handle<ShapeFix_Shape> aTool =
-      Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance, aBudget, areTolerancesLeft, theMeasured);
-    return Algo_FixShapePerform (aTool, areTolerancesLeft, theScope, aBudget, theHistory, theMeasured);
+    const auto aHeal = [&] (bool theIsOriented, opencascade::handle<BRepTools_ReShape>& theRecord) {
+        Algo_FixShapeBudget aBudget (theShape);
+        bool areTolerancesLeft = false;
+        const opencascade::handle<ShapeFix_Shape> aTool =
+          Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance, aBudget, areTolerancesLeft, theMeasured);
+        if (!theIsOriented) {
+            aTool->FixSolidTool()->FixShellTool()->FixOrientationMode() = 0;
+        }
+        return Algo_FixShapePerform (aTool, areTolerancesLeft, theScope, aBudget, theRecord, theMeasured);
+    };
+    const opencascade::handle<BRepTools_ReShape> aPrevious = theHistory;
+    opencascade::handle<BRepTools_ReShape>       aRecord;
+    const TopoDS_Shape                           aHealed = aHeal (true, aRecord);
+    if (aHealed.IsNull()) {
+        // Cancelled: the history stays as it was.
+        return aHealed;
+    }
+    theHistory = aRecord;
+    // The kernel's repair of face orientations drops faces of a shell whose
+    // edges bound more than two faces (meshes of two bodies that touch
+    // along edges: 40 of 44 faces of a piece of House.ifc, silently). Where
+    // faces went missing, the body is healed again with the faces' own
+    // orientations, and that is kept if it keeps more of them.
+    const int aNbFaces = Algo_FixShapeNbFaces (theShape);
+    if (Algo_FixShapeNbFaces (aHealed) >= aNbFaces) {
+        return aHealed;
+    }
+    opencascade::handle<BRepTools_ReShape> anOtherRecord;
+    const TopoDS_Shape anOther = aHeal (false, anOtherRecord);
+    if (anOther.IsNull()) {
+        theHistory = aPrevious;
+        return anOther;
+    }
+    if (Algo_FixShapeNbFaces (anOther) <= Algo_FixShapeNbFaces (aHealed)) {
+        return aHealed;
+    }
+    theHistory = anOtherRecord;
+    return anOther;
 }
 
 TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,

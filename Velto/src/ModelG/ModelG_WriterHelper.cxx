@@ -30,13 +30,19 @@
 #include <ModelData_PolyPointSet.hxx>
 #include <ModelData_PolyShapeList.hxx>
 
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <NCollection_IndexedDataMap.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
 
 #include <boost/core/demangle.hpp>
 
@@ -576,6 +582,75 @@ void ModelG_WriterHelper::ReportSinglePrecision (const ModelData_Model& theModel
     VELTO_LOG_WARNING (theWriter << " writer: the model reaches " << aFarthest << " mm from the origin, where the 32-bit numbers of "
                                  << theWriter << " are up to " << aStep << " mm apart, coarser than the mesh's tolerance of "
                                  << aTolerance << " mm: the shapes are written distorted");
+}
+
+std::vector<TopoDS_Shape> ModelG_WriterHelper::ConnectedSheets (const TopoDS_Shape& theBody)
+{
+    // The pieces to join: each kernel shell in no solid, each face in none.
+    std::vector<TopoDS_Shape> aUnits;
+    for (TopExp_Explorer aShells (theBody, TopAbs_SHELL, TopAbs_SOLID); aShells.More(); aShells.Next()) {
+        aUnits.push_back (aShells.Current());
+    }
+    TopTools_MapOfShape aTakenFaces;
+    for (TopExp_Explorer anExp (theBody, TopAbs_FACE, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+        // A face reached twice, as a mesh may hold it, once.
+        if (aTakenFaces.Add (anExp.Current())) {
+            aUnits.push_back (anExp.Current());
+        }
+    }
+    NCollection_IndexedDataMap<TopoDS_Shape, std::vector<size_t>, TopTools_ShapeMapHasher> aUnitsOfEdges;
+    for (size_t i = 0; i < aUnits.size(); ++i) {
+        for (TopExp_Explorer anExp (aUnits[i], TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            if (BRep_Tool::Degenerated (TopoDS::Edge (anExp.Current()))) {
+                continue;
+            }
+            const int            anIndex = aUnitsOfEdges.FindIndex (anExp.Current());
+            std::vector<size_t>& aUsers =
+                aUnitsOfEdges.ChangeFromIndex (anIndex > 0 ? anIndex : aUnitsOfEdges.Add (anExp.Current(), std::vector<size_t>()));
+            if (aUsers.empty() || aUsers.back() != i) {
+                aUsers.push_back (i);
+            }
+        }
+    }
+    std::vector<TopoDS_Shape> aSheets;
+    std::vector<bool>         isJoined (aUnits.size(), false);
+    BRep_Builder              aBuilder;
+    for (size_t aSeed = 0; aSeed < aUnits.size(); ++aSeed) {
+        if (isJoined[aSeed]) {
+            continue;
+        }
+        isJoined[aSeed] = true;
+        std::vector<size_t> aQueue (1, aSeed);
+        for (size_t aNext = 0; aNext < aQueue.size(); ++aNext) {
+            for (TopExp_Explorer anExp (aUnits[aQueue[aNext]], TopAbs_EDGE); anExp.More(); anExp.Next()) {
+                const std::vector<size_t>* aUsers = aUnitsOfEdges.Seek (anExp.Current());
+                if (!aUsers) {
+                    continue;
+                }
+                for (const size_t anOther : *aUsers) {
+                    if (!isJoined[anOther]) {
+                        isJoined[anOther] = true;
+                        aQueue.push_back (anOther);
+                    }
+                }
+            }
+        }
+        // In the body's own order, so that every run writes the same file.
+        std::sort (aQueue.begin(), aQueue.end());
+        TopoDS_Shape aPiece = aUnits[aSeed];
+        if (aQueue.size() > 1 || aPiece.ShapeType() == TopAbs_FACE) {
+            TopoDS_Shell aShell;
+            aBuilder.MakeShell (aShell);
+            for (const size_t aUnit : aQueue) {
+                for (TopExp_Explorer anExp (aUnits[aUnit], TopAbs_FACE); anExp.More(); anExp.Next()) {
+                    aBuilder.Add (aShell, anExp.Current());
+                }
+            }
+            aPiece = aShell;
+        }
+        aSheets.push_back (aPiece);
+    }
+    return aSheets;
 }
 
 } // namespace internal

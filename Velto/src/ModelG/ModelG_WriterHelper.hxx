@@ -150,6 +150,16 @@ public:
     //! placements, which may scale each axis differently).
     static bool IsMirror (const gp_Mat& theLinear) { return theLinear.Determinant() < 0.; }
 
+    //! The sheets of theBody's faces in no solid, as a writer whose sheet
+    //! is one connected piece writes them: the kernel's shells and its
+    //! faces in no shell (a mesh's triangles, as a reader of meshes gives
+    //! them) joined where they share an edge, one shell per connected
+    //! piece, so that each shared edge is written once, as STEP writes it;
+    //! a sheet per shell or face would write it twice and split the mesh
+    //! along it. A kernel shell that shares no edge is returned as it is, so
+    //! that its own name and colour stay with it. In the body's own order.
+    static std::vector<TopoDS_Shape> ConnectedSheets (const TopoDS_Shape& theBody);
+
     //! Parts with their name paths; with theUnique each part once.
     static void AccumulateParts (const ModelData_SceneGraphElement& theElement,
                                  const ModelData_SceneGraphElementFilter& theFilter,
