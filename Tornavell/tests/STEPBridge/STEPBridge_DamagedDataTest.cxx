@@ -155,13 +155,32 @@ QByteArray STEPBridge_DamagedDataTest_TextPoints (const QByteArray& theText)
     return aText;
 }
 
+//! bspline_solid_323_faces.stp with 42 random bytes written over a
+//! direction from the third letter of its keyword on: the record is lost,
+//! and the face whose placement it was is healed through the repair of
+//! wires that touch themselves ("Fixed edge hasn't been added" then comes
+//! in the mesher's console).
+QByteArray STEPBridge_DamagedDataTest_LostDirection (const QByteArray& theText)
+{
+    static const unsigned char THE_BYTES[42] = { 0x9b, 0x52, 0x0e, 0xa9, 0x30, 0x02, 0x9c, 0x6f, 0xd4, 0x75, 0x70, 0x3b, 0xd3, 0x59,
+                                                 0x52, 0xa2, 0xe9, 0x6e, 0xa5, 0xab, 0xd5, 0x6a, 0xa4, 0xbb, 0x88, 0xf2, 0x68, 0x56,
+                                                 0xda, 0x15, 0x77, 0xc1, 0xd7, 0x1a, 0x82, 0xd4, 0x5a, 0xf3, 0x74, 0x92, 0x90, 0x8d };
+    const QByteArray aRecord ("\n#13091 = DIRECTION('',(-2.449212707645E-16,-1.,-1.509957990978E-07));");
+    const int aPos = theText.indexOf (aRecord);
+    if (aPos < 0 || theText.count (aRecord) != 1) {
+        return QByteArray();
+    }
+    QByteArray aText = theText;
+    return aText.replace (aPos + 12, int (sizeof (THE_BYTES)), reinterpret_cast<const char*> (THE_BYTES), int (sizeof (THE_BYTES)));
+}
+
 // Damaged files converted ten times, every other run on one core: one
 // output and one console. The warnings of 21 points whose parameters do
 // not read, told while the records are filled on several threads, come in
 // the order of their numbers, the first 20 of them; a plane whose axis is
 // turned a quarter turn away from its edges (the healing of its neighbours,
 // fixed side by side while its boundary was rebuilt, gave three different
-// meshes in ten runs).
+// meshes in ten runs); a direction lost to random bytes in its keyword.
 TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
 {
     struct Case
@@ -179,6 +198,7 @@ TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
               return aText.count (anAxis) == 1
                    ? aText.replace (anAxis, "#7386 = DIRECTION('',(2.449212707645E-16,-1.509957990978E-07,1.));") : QByteArray();
           }, 3, 0 },
+        { "step/bspline_solid_323_faces.stp", STEPBridge_DamagedDataTest_LostDirection, 3, 0 },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
