@@ -155,13 +155,34 @@ QByteArray STEPBridge_DamagedDataTest_TextPoints (const QByteArray& theText)
     return aText;
 }
 
+//! bspline_solid_323_faces.stp with 42 random bytes written over the axis
+//! of a cylinder's placement, from the seventh letter of its keyword on:
+//! the record is lost, and the face on the cylinder, placed anew, is
+//! healed through the repair of wires that touch themselves.
+QByteArray STEPBridge_DamagedDataTest_LostDirection (const QByteArray& theText)
+{
+    static const unsigned char THE_BYTES[42] = { 0x1f, 0x3a, 0xe1, 0x22, 0xfb, 0xd4, 0x2d, 0x10, 0xe9, 0x40, 0xc7, 0x1f, 0x33, 0xb9,
+                                                 0x4d, 0xa3, 0xcc, 0x57, 0x83, 0x0e, 0x0a, 0x81, 0x6b, 0xa7, 0x14, 0xf0, 0xcb, 0xd7,
+                                                 0xe8, 0xce, 0x10, 0x78, 0x49, 0xac, 0x26, 0xbb, 0x18, 0x71, 0xa5, 0xd7, 0x13, 0xdc };
+    const QByteArray aRecord ("\n#31409 = DIRECTION('',(2.449212707645E-16,1.,-4.930380657631E-32));");
+    const QByteArray aKept ("\n#31409 = DIRECT");
+    if (theText.count (aRecord) != 1) {
+        return QByteArray();
+    }
+    QByteArray aText = theText;
+    return aText.replace (aText.indexOf (aRecord) + aKept.size(), int (sizeof (THE_BYTES)), reinterpret_cast<const char*> (THE_BYTES),
+                          int (sizeof (THE_BYTES)));
+}
+
 // Damaged files converted ten times, every other run on one core: one
 // output and one console. The warnings of 21 points whose parameters do
 // not read, told while the records are filled on several threads, come in
 // the order of their numbers, the first 20 of them; a plane whose axis is
 // turned a quarter turn away from its edges (the healing of its neighbours,
 // fixed side by side while its boundary was rebuilt, gave three different
-// meshes in ten runs).
+// meshes in ten runs); a cylinder's axis lost to random bytes in its keyword
+// (the kernel's repair of the face's wires that touch themselves joined
+// their pieces in the order of their addresses: two meshes in ten runs).
 TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
 {
     struct Case
@@ -179,6 +200,7 @@ TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
               return aText.count (anAxis) == 1
                    ? aText.replace (anAxis, "#7386 = DIRECTION('',(2.449212707645E-16,-1.509957990978E-07,1.));") : QByteArray();
           }, 3, 0 },
+        { "step/bspline_solid_323_faces.stp", STEPBridge_DamagedDataTest_LostDirection, 0, 0 },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;

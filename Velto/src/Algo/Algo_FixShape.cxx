@@ -38,6 +38,8 @@
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
 #include <ShapeAnalysis_Surface.hxx>
+#include <ShapeAnalysis_Wire.hxx>
+#include <ShapeExtend_WireData.hxx>
 #include <ShapeExtend.hxx>
 #include <ShapeExtend_MsgRegistrator.hxx>
 #include <ShapeFix.hxx>
@@ -51,7 +53,9 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopTools_DataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
@@ -790,6 +794,131 @@ void Algo_FixShapeReportTangled()
     VELTO_LOG_WARNING ("A face boundary curve winds too often to repair where it crosses itself; it is kept as it is");
 }
 
+//! The wire repair's modes, for the kernel tool and for each face's own.
+void Algo_FixShapeSetWireModes (const opencascade::handle<ShapeFix_Wire>& theFixer)
+{
+    theFixer->ModifyGeometryMode() = Standard_True;
+    theFixer->ModifyTopologyMode() = Standard_False;
+    theFixer->ClosedWireMode() = Standard_True;
+    theFixer->PreferencePCurveMode() = Standard_True;
+    theFixer->FixGaps2dMode() = 0;
+    theFixer->SetMinTolerance (1e-6);
+}
+
+//! theWire of theFace cut into closed loops where it passes a vertex more
+//! than once: walked in its own order, each time the walk comes back to a
+//! vertex it passed since the last cut, the edges since then are one loop.
+//! The kernel's own repair of such wires takes the ends of the pieces
+//! between those vertices from a map in the order of their addresses where
+//! a piece's edges run both ways, and so joined the pieces differently from
+//! run to run. Empty where the wire is kept whole: it does not touch itself,
+//! it holds a seam (whose two uses stay in one wire), its edges do not
+//! follow one another end to start, or a loop would not close in the
+//! parameter plane (checked, as the kernel checks it, off planes).
+std::vector<TopoDS_Wire> Algo_FixShapeLoops (const TopoDS_Wire& theWire, const TopoDS_Face& theFace, double thePrecision)
+{
+    std::vector<TopoDS_Wire> aLoops;
+    if (BRep_Tool::Surface (theFace).IsNull()) {
+        return aLoops;
+    }
+    const opencascade::handle<ShapeAnalysis_Wire> anAnalysis = new ShapeAnalysis_Wire (theWire, theFace, thePrecision);
+    TopTools_IndexedMapOfShape         aTouching;
+    TopTools_DataMapOfShapeListOfShape aVertexEdges;
+    TopTools_MapOfShape                aSmall, aSeams;
+    if (!anAnalysis->CheckLoop (aTouching, aVertexEdges, aSmall, aSeams) || !aSeams.IsEmpty()) {
+        return aLoops;
+    }
+    const opencascade::handle<ShapeExtend_WireData>& aData = anAnalysis->WireData();
+    const int          aNbEdges = aData->NbEdges();
+    ShapeAnalysis_Edge anEdgeAnalysis;
+    for (int i = 1; i <= aNbEdges; ++i) {
+        const TopoDS_Edge& aPrevious = aData->Edge (i == 1 ? aNbEdges : i - 1);
+        if (!anEdgeAnalysis.FirstVertex (aData->Edge (i)).IsSame (anEdgeAnalysis.LastVertex (aPrevious))) {
+            return aLoops;
+        }
+    }
+    // The walk: per edge not yet cut off, the vertex it starts from.
+    std::vector<TopoDS_Edge>              aPath;
+    std::vector<TopoDS_Vertex>            aStarts;
+    std::vector<std::vector<TopoDS_Edge>> aCut;
+    for (int i = 1; i <= aNbEdges; ++i) {
+        const TopoDS_Edge& anEdge = aData->Edge (i);
+        aPath.push_back (anEdge);
+        aStarts.push_back (anEdgeAnalysis.FirstVertex (anEdge));
+        const TopoDS_Vertex anEnd = anEdgeAnalysis.LastVertex (anEdge);
+        if (i == aNbEdges || !aTouching.Contains (anEnd)) {
+            continue;
+        }
+        for (size_t k = aStarts.size(); k-- > 0;) {
+            if (!aStarts[k].IsSame (anEnd)) {
+                continue;
+            }
+            // Small edges alone (a degenerated edge at the vertex) are no loop.
+            if (std::any_of (aPath.begin() + static_cast<std::ptrdiff_t> (k), aPath.end(),
+                             [&] (const TopoDS_Edge& theEdge) { return !aSmall.Contains (theEdge); })) {
+                aCut.emplace_back (aPath.begin() + static_cast<std::ptrdiff_t> (k), aPath.end());
+                aPath.resize (k);
+                aStarts.resize (k);
+            }
+            break;
+        }
+    }
+    if (aCut.empty() || std::all_of (aPath.begin(), aPath.end(), [&] (const TopoDS_Edge& theEdge) { return aSmall.Contains (theEdge); })) {
+        return aLoops;
+    }
+    aCut.insert (aCut.begin(), aPath); // the loop of the wire's first edge first
+    const bool isPlane = Algo_FixShapeIsPlanar (BRep_Tool::Surface (theFace));
+    for (const std::vector<TopoDS_Edge>& anEdges : aCut) {
+        const opencascade::handle<ShapeExtend_WireData> aLoop = new ShapeExtend_WireData();
+        for (const TopoDS_Edge& anEdge : anEdges) {
+            aLoop->Add (anEdge);
+        }
+        if (!isPlane) {
+            const opencascade::handle<ShapeAnalysis_Wire> aCheck = new ShapeAnalysis_Wire (aLoop, theFace, Precision::Confusion());
+            for (int i = 1; i <= aLoop->NbEdges(); ++i) {
+                aCheck->SetPrecision (BRep_Tool::Tolerance (anEdgeAnalysis.FirstVertex (aLoop->Edge (i))));
+                aCheck->CheckGap2d (i);
+                if (!aCheck->LastCheckStatus (ShapeExtend_OK)) {
+                    return std::vector<TopoDS_Wire>();
+                }
+            }
+        }
+        aLoops.push_back (aLoop->Wire());
+    }
+    return aLoops;
+}
+
+//! theFace with each of its wires that touch themselves cut into loops by
+//! Algo_FixShapeLoops; the null face where none is.
+TopoDS_Face Algo_FixShapeSplitLoops (const TopoDS_Face& theFace, double thePrecision)
+{
+    const TopoDS_Face aForward = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
+    TopoDS_Face       aResult = TopoDS::Face (aForward.EmptyCopied());
+    BRep_Builder      aBuilder;
+    bool              isSplit = false;
+    for (TopoDS_Iterator anIt (aForward, Standard_False); anIt.More(); anIt.Next()) {
+        const TopoDS_Shape& aChild = anIt.Value();
+        std::vector<TopoDS_Wire> aLoops;
+        if (aChild.ShapeType() == TopAbs_WIRE
+            && (aChild.Orientation() == TopAbs_FORWARD || aChild.Orientation() == TopAbs_REVERSED)) {
+            aLoops = Algo_FixShapeLoops (TopoDS::Wire (aChild), aForward, thePrecision);
+        }
+        if (aLoops.empty()) {
+            aBuilder.Add (aResult, aChild);
+            continue;
+        }
+        for (const TopoDS_Wire& aLoop : aLoops) {
+            aBuilder.Add (aResult, aLoop);
+        }
+        isSplit = true;
+    }
+    if (!isSplit) {
+        return TopoDS_Face();
+    }
+    aResult.Orientation (theFace.Orientation());
+    return aResult;
+}
+
 //! The task of one face: fixes it, recording into the shared thread-safe
 //! context.
 struct NodeBody
@@ -820,26 +949,38 @@ struct NodeBody
         // recorded about its sub-shapes, and hands its records over at the end.
         Algo_ThreadSafeReShape* aShared = dynamic_cast<Algo_ThreadSafeReShape*> (myReShape.get());
         const opencascade::handle<ShapeBuild_ReShape> aContext = aShared ? aShared->NewTaskContext (myFace) : myReShape;
-        opencascade::handle<ShapeFix_Face> aFixer = new ShapeFix_Face (myFace);
-        aFixer->SetContext (aContext);
-        aFixer->SetPrecision (myPrecision);
-        aFixer->SetMaxTolerance (myMaxTolerance);
-        const opencascade::handle<ShapeFix_Wire>& aWireFixer = aFixer->FixWireTool();
-        aWireFixer->ModifyGeometryMode() = Standard_True;
-        aWireFixer->ModifyTopologyMode() = Standard_False;
-        aWireFixer->ClosedWireMode() = Standard_True;
-        aWireFixer->PreferencePCurveMode() = Standard_True;
-        aWireFixer->FixGaps2dMode() = 0;
-        aWireFixer->SetMinTolerance (1e-6);
+        bool isCrossingKept = false;
         if (Algo_FixShapeIsTangled (myFace)) {
-            aWireFixer->FixSelfIntersectionMode() = 0;
+            isCrossingKept = true;
             Algo_FixShapeReportTangled();
         } else if (Algo_FixShapeIsFarBoundary (myFace, myPrecision)) {
-            aWireFixer->FixSelfIntersectionMode() = 0;
+            isCrossingKept = true;
             Algo_FixShapeReportFarBoundary (myNumber, myFace);
             myHasFarBoundary = true;
         }
-        aFixer->Perform();
+        // The kernel's repair of wires that touch themselves is left out
+        // (see Algo_FixShapeLoops): the faces it would split are split
+        // after the repair, which is then run once more on their loops.
+        const auto aFix = [&] (const TopoDS_Face& theFace) {
+            opencascade::handle<ShapeFix_Face> aFixer = new ShapeFix_Face (theFace);
+            aFixer->SetContext (aContext);
+            aFixer->SetPrecision (myPrecision);
+            aFixer->SetMaxTolerance (myMaxTolerance);
+            aFixer->FixLoopWiresMode() = 0;
+            Algo_FixShapeSetWireModes (aFixer->FixWireTool());
+            if (isCrossingKept) {
+                aFixer->FixWireTool()->FixSelfIntersectionMode() = 0;
+            }
+            aFixer->Perform();
+        };
+        aFix (myFace);
+        for (TopExp_Explorer anExp (aContext->Apply (myFace), TopAbs_FACE); anExp.More(); anExp.Next()) {
+            const TopoDS_Face aSplit = Algo_FixShapeSplitLoops (TopoDS::Face (anExp.Current()), myPrecision);
+            if (!aSplit.IsNull()) {
+                aContext->Replace (anExp.Current(), aSplit);
+                aFix (aSplit);
+            }
+        }
         if (aShared) {
             aShared->Commit (aContext);
         }
@@ -1578,12 +1719,7 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
     aTool->FixVertexPositionMode() = 0;
     aTool->FixSolidTool()->CreateOpenSolidMode() = Standard_False;
     const opencascade::handle<ShapeFix_Wire>& aWireFixer = aTool->FixWireTool();
-    aWireFixer->ModifyGeometryMode() = Standard_True;
-    aWireFixer->ModifyTopologyMode() = Standard_False;
-    aWireFixer->ClosedWireMode() = Standard_True;
-    aWireFixer->PreferencePCurveMode() = Standard_True;
-    aWireFixer->FixGaps2dMode() = 0;
-    aWireFixer->SetMinTolerance (1e-6);
+    Algo_FixShapeSetWireModes (aWireFixer);
 
     const bool isConcurrent = aSettings->BoolValue (Base_Settings::Common_ConcurrentMode, true);
     if (isConcurrent && aSettings->BoolValue (Base_Settings::ShapeHealing_EdgeConcurrency, true)) {

@@ -990,3 +990,59 @@ TEST (Algo_FixShapeTest, FarFaceHealsAlikeInEveryRun)
 }
 
 } // namespace Algo_FixShapeTest
+
+namespace Algo_FixShapeTest {
+
+// A wire that touches itself at vertices it passes more than once (a figure
+// of eight, a wire that runs through two vertices twice), on a plane, beside
+// a square that makes the body's faces heal in parallel: the kit cuts the
+// wire into loops in the wire's order where the kernel's repair takes the
+// pieces' ends from a map in address order; where the kernel's answer does
+// not hang on that order, the two heal the body alike.
+TEST (Algo_FixShapeTest, WireTouchingItselfSplitAsTheKernelSplitsIt)
+{
+    struct Case
+    {
+        const char*                           myName;
+        std::vector<std::pair<double, double>> myPath; //!< closed: back to the first point
+        std::vector<int>                      myVertices; //!< per point, the vertex it is (points sharing a vertex touch)
+    };
+    const Case THE_CASES[] = {
+        { "figure of eight", { { 0., 0. }, { 2., 1. }, { 2., -1. }, { 0., 0. }, { -2., 1. }, { -2., -1. } }, { 0, 1, 2, 0, 3, 4 } },
+        { "through two vertices twice",
+          { { 0., 0. }, { 2., 1. }, { 4., 0. }, { 2., -1. }, { 0., 0. }, { 2., 3. }, { 4., 0. }, { 2., -3. } },
+          { 0, 1, 2, 3, 0, 4, 2, 5 } },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        auto aBody = [&] {
+            BRep_Builder aBuilder;
+            std::vector<TopoDS_Vertex> aVertices;
+            for (size_t i = 0; i < aCase.myPath.size(); ++i) {
+                const size_t aVertex = static_cast<size_t> (aCase.myVertices[i]);
+                if (aVertex == aVertices.size()) {
+                    aVertices.emplace_back();
+                    aBuilder.MakeVertex (aVertices.back(), gp_Pnt (aCase.myPath[i].first, aCase.myPath[i].second, 0.), 1e-7);
+                }
+            }
+            TopoDS_Wire aWire;
+            aBuilder.MakeWire (aWire);
+            for (size_t i = 0; i < aCase.myPath.size(); ++i) {
+                const size_t j = (i + 1) % aCase.myPath.size();
+                aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (aVertices[static_cast<size_t> (aCase.myVertices[i])],
+                                                              aVertices[static_cast<size_t> (aCase.myVertices[j])]).Edge());
+            }
+            TopoDS_Compound aCompound;
+            aBuilder.MakeCompound (aCompound);
+            aBuilder.Add (aCompound, BRepBuilderAPI_MakeFace (gp_Pln (gp::XOY()), aWire).Face());
+            aBuilder.Add (aCompound, BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 5.), gp::DZ()), 0., 1., 0., 1.).Face());
+            return aCompound;
+        };
+        for (const int aThreads : { 1, 8 }) {
+            const AlgoTest::Measures aHealed = AlgoTest::Measure (CompareShapeWithKernel (aThreads, aBody(), aBody()));
+            EXPECT_GT (aHealed.Counts[3], 2); // the wire is cut into loops
+        }
+    }
+}
+
+} // namespace Algo_FixShapeTest
