@@ -203,6 +203,13 @@ public:
 
     ~Program()
     {
+        // A test that stopped short (a failed assertion) leaves the window
+        // open and its render thread drawing: the program ends as a quit
+        // ends it, its window hidden before its objects go.
+        if (myApp && Window() && Window()->isVisible()) {
+            myApp->OnSafeShutdown();
+            QCoreApplication::processEvents();
+        }
         myApp.reset();
         myStartup.reset();
     }
@@ -370,6 +377,10 @@ protected:
     bool StartFresh (bool isAnswered, const std::function<void()>& theUserSetUp)
     {
         ResetUser();
+        // The settings read at a start only overlay those in memory: an
+        // earlier program of this process (its user's answer to the
+        // analytics question, say) would show through the fresh files.
+        *velto::TornavellLib_Settings::Instance() = velto::TornavellLib_Settings();
         SetPrivate (QStringLiteral ("main window/size"), QSize (1280, 800));
         SetPrivate (QStringLiteral ("main window/pos"), QPoint (0, 0));
         if (isAnswered) {
