@@ -1679,7 +1679,10 @@ void TornavellGui_Document::OnDisplayEvent (QEvent* theEvent)
     }
     if (myView) {
         myView->Display (anObjects, anEvent->myDisplayMode, myView->GetGlobalSelectionMode());
-        if (anEvent->myIsFitAll) {
+        if (anEvent->myIsFitAll && !anEvent->myFitBox.IsInfinite()) {
+            // In the frame that shows the batch.
+            myView->fitBox (anEvent->myFitBox, false);
+        } else if (anEvent->myIsFitAll) {
             myView->fitAll (false);
         }
     }
