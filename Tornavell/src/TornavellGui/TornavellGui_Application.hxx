@@ -7,6 +7,7 @@
 #include <TornavellGui_Document.hxx>
 #include <TornavellGui_UpdateInfo.hxx>
 
+#include <QImage>
 #include <QList>
 #include <QMetaObject>
 #include <QNetworkReply>
@@ -121,8 +122,9 @@ public:
     //! (a document none of them was read into stays as it was).
     void Import (const QStringList& thePaths, bool theIsOpen = false);
     void Import (const QString& thePath);
-    //! Puts a file that was read first in the recent files, and stores them.
-    void AddRecentFile (const QString& thePath);
+    //! Puts a file that was read and shown first in the recent files, with
+    //! thePreview as its picture unless it is null, and stores them.
+    void AddRecentFile (const QString& thePath, const QImage& thePreview = QImage());
     //! A new active document in place of the active one, showing the files
     //! of the opening.
     void ReplaceDocument (const TornavellGui_Document::Opening& theOpening);

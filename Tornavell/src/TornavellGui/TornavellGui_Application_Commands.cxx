@@ -199,9 +199,13 @@ void TornavellGui_Application::Import (const QStringList& thePaths, bool theIsOp
     WriteUISettings();
 }
 
-void TornavellGui_Application::AddRecentFile (const QString& thePath)
+void TornavellGui_Application::AddRecentFile (const QString& thePath, const QImage& thePreview)
 {
-    myRecentFileModel->AddItem (QUrl::fromLocalFile (QFileInfo (thePath).absoluteFilePath()), QUrl());
+    const QUrl aUrl = QUrl::fromLocalFile (QFileInfo (thePath).absoluteFilePath());
+    myRecentFileModel->AddItem (aUrl, QUrl());
+    if (!thePreview.isNull()) {
+        myRecentFileModel->AddPreview (aUrl, thePreview);
+    }
     WriteUserSettings();
 }
 

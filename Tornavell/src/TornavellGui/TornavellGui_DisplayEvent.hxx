@@ -2,6 +2,7 @@
 #define _TornavellGui_DisplayEvent_HeaderFile
 
 #include <Base_Allocator.hxx>
+#include <ModelData_Box.hxx>
 #include <ModelPrs_View3dObject.hxx>
 
 #include <QList>
@@ -25,13 +26,14 @@ class TornavellGui_DisplayEvent : public QEvent
 public:
     static constexpr QEvent::Type TheType = static_cast<QEvent::Type> (QEvent::User + 5);
 
-    TornavellGui_DisplayEvent (const std::vector<ModelPrs_View3dObject, Base_Allocator<ModelPrs_View3dObject>>& theObjects, const QList<UZBase_TreeViewModelItem*>& theItems, const std::shared_ptr<ModelData_RepresentationSelector>& theSelector, int theDisplayMode, bool theIsFitAll)
+    TornavellGui_DisplayEvent (const std::vector<ModelPrs_View3dObject, Base_Allocator<ModelPrs_View3dObject>>& theObjects, const QList<UZBase_TreeViewModelItem*>& theItems, const std::shared_ptr<ModelData_RepresentationSelector>& theSelector, int theDisplayMode, bool theIsFitAll, const ModelData_Box& theFitBox = ModelData_Box())
         : QEvent (TheType),
           myObjects (theObjects),
           myItems (theItems),
           mySelector (theSelector),
           myDisplayMode (theDisplayMode),
-          myIsFitAll (theIsFitAll)
+          myIsFitAll (theIsFitAll),
+          myFitBox (theFitBox)
     {
         for (UZBase_TreeViewModelItem* anItem : theItems) {
             myGuards.append (anItem);
@@ -55,7 +57,10 @@ public:
     QList<UZBase_TreeViewModelItem*> myItems;
     std::shared_ptr<ModelData_RepresentationSelector> mySelector;
     int myDisplayMode;
+    //! The view is fitted as the batch is shown: to myFitBox where it is
+    //! not infinite, else to all that is shown.
     bool myIsFitAll;
+    ModelData_Box myFitBox;
 
 private:
     QList<QPointer<UZBase_TreeViewModelItem>> myGuards;

@@ -29,8 +29,6 @@
 #include <QCoreApplication>
 #include <QHash>
 
-#include <chrono>
-
 #include <atomic>
 
 #include <algorithm>
@@ -121,16 +119,28 @@ public:
             TornavellGui_Helper::PrepareSelection (anObject, isBRep);
         }
 
+        // After an import the view follows the model as it grows, fitted at
+        // once to all the batches posted so far whenever this one reaches
+        // past them: fitted to the first part alone and left so until the
+        // next fit, the view showed it as a huge close-up, the parts after
+        // it drawn past its edges. (The whole model's box is not known
+        // before its shapes are read, which they are as they are shown.)
         bool isFitAll = false;
         if (myIsProgressive) {
-            const auto aNow = std::chrono::steady_clock::now();
-            if (std::chrono::duration_cast<std::chrono::milliseconds> (aNow - myLastFit).count() > 1000) {
-                isFitAll  = true;
-                myLastFit = aNow;
+            ModelData_Box aShown = myShownBox;
+            for (UZBase_TreeViewModelItem* anItem : anItems) {
+                auto* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (anItem);
+                const ModelData_Box aBox = aShape ? aShape->BndBox (mySelector) : ModelData_Box();
+                if (!aBox.IsInfinite()) {
+                    aShown.Add (aBox);
+                }
             }
+            isFitAll = !aShown.IsInfinite()
+                    && (myShownBox.IsInfinite() || !myShownBox.IsIn (aShown.MinCorner()) || !myShownBox.IsIn (aShown.MaxCorner()));
+            myShownBox = aShown;
         }
         QCoreApplication::postEvent (myDocument, new TornavellGui_DisplayEvent (anObjects, anItems, mySelector,
-                                                                                 static_cast<int> (theMode), isFitAll));
+                                                                                 static_cast<int> (theMode), isFitAll, myShownBox));
     }
 
     QHash<TornavellGui_TreeViewPartItem*, ListOfTreeViewModelItems> mySelectedShapes;
@@ -139,7 +149,7 @@ private:
     TornavellGui_Document*                            myDocument;
     std::shared_ptr<ModelData_RepresentationSelector> mySelector;
     bool                                              myIsProgressive;
-    std::chrono::steady_clock::time_point             myLastFit;
+    ModelData_Box                                     myShownBox; //!< of the batches posted
 };
 
 //! The topmost model-object items below an item, or the item itself when

@@ -1547,9 +1547,11 @@ void TornavellGui_Document::OnImportFinished (TornavellGui_ImportFinishedEvent* 
     }
     TornavellGui_Application* anApp = Application();
     if (theEvent->myFileData) {
-        // Only a file that was read is worth opening again: not one whose
-        // import was cut short (by a quit, say), of which a part is shown.
-        if (anApp && !theEvent->myIsCanceled) {
+        // Only a file that was read and shown whole is worth opening again:
+        // not one whose import or display was cut short (by a quit, say).
+        // The display's end puts a shown file into the recent files; a file
+        // whose display waits for the user goes in once it is read.
+        if (anApp && !theEvent->myIsCanceled && TornavellLib_Settings::Instance()->delayedDisplayEnabled) {
             anApp->AddRecentFile (theEvent->myFileData->myPath);
         }
         if (anOpening) {
@@ -1677,7 +1679,10 @@ void TornavellGui_Document::OnDisplayEvent (QEvent* theEvent)
     }
     if (myView) {
         myView->Display (anObjects, anEvent->myDisplayMode, myView->GetGlobalSelectionMode());
-        if (anEvent->myIsFitAll) {
+        if (anEvent->myIsFitAll && !anEvent->myFitBox.IsInfinite()) {
+            // In the frame that shows the batch.
+            myView->fitBox (anEvent->myFitBox, false);
+        } else if (anEvent->myIsFitAll) {
             myView->fitAll (false);
         }
     }
@@ -1713,16 +1718,23 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
     }
     auto* aFileItem = anEvent->myItems.size() == 1 ? dynamic_cast<TornavellGui_TreeViewFileItem*> (anEvent->myItems.front())
                                                    : nullptr;
+    // A file shown whole after its import goes into the recent files, with
+    // its picture when one is taken.
+    bool isRecent = anEvent->myIsAfterImport && !anEvent->myIsCanceled && aFileItem && anApp;
     if (myIsFreshContent && aFileItem) {
         myTreeModel->deselectAll();
         if (myView) {
             myView->UnSelectAll();
             internal::UZQuickOcc_ScreenShotMaker* aMaker = anApp ? anApp->ScreenShotMaker() : nullptr;
-            if (aMaker && aMaker->IsValid()) {
+            if (isRecent && aMaker && aMaker->IsValid()) {
                 myView->Impl()->AddNotifyEvent (
                     std::make_shared<TornavellGui_TakeScreenshotNotifyer> (this, aFileItem, anEvent->mySelector), false);
+                isRecent = false;
             }
         }
+    }
+    if (isRecent) {
+        anApp->AddRecentFile (aFileItem->FileUrl().toLocalFile());
     }
     if (anEvent->myNotification) {
         if (!anEvent->myIsCanceled && !anEvent->myLostFaces.empty()) {

@@ -133,9 +133,17 @@ void TornavellGui_RecentFileModel::UpdateItem (QUrl theFileUrl, QUrl thePreviewU
         if (anItem->myFileUrl != theFileUrl) {
             continue;
         }
-        if (thePreviewUrl != anItem->myPreviewUrl && !anItem->myPreviewUrl.isEmpty()) {
-            DeletePreview (anItem->myPreviewUrl);
+        if (thePreviewUrl != anItem->myPreviewUrl) {
+            // A new name is shown at once: a quit meanwhile keeps it.
+            if (!anItem->myPreviewUrl.isEmpty()) {
+                DeletePreview (anItem->myPreviewUrl);
+            }
+            anItem->myPreviewUrl = thePreviewUrl;
+            Q_EMIT dataChanged (index (aRow), index (aRow), { FilePreviewUrlRole });
+            continue;
         }
+        // The same name of a new picture: the views read it again only
+        // once it was gone for a moment.
         anItem->myPreviewUrl = QUrl();
         Q_EMIT dataChanged (index (aRow), index (aRow), { FilePreviewUrlRole });
         QTimer::singleShot (50, this, [this, theFileUrl, thePreviewUrl]() {

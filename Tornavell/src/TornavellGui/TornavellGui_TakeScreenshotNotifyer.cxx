@@ -2,7 +2,6 @@
 
 #include <TornavellGui_Application.hxx>
 #include <TornavellGui_Document.hxx>
-#include <TornavellGui_RecentFileModel.hxx>
 #include <TornavellGui_TreeViewFileItem.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
@@ -10,6 +9,7 @@
 #include <ModelPrs_View3dObjectImpl.hxx>
 #include <UZQuickOcc_ScreenShotMaker.hxx>
 
+#include <QPointer>
 #include <QQuickWindow>
 
 namespace velto {
@@ -38,18 +38,28 @@ void TornavellGui_TakeScreenshotNotifyer::Notify()
     const QMetaObject::Connection aRender =
         QObject::connect (aWindow, &QQuickWindow::beforeRendering, aMaker, &internal::UZQuickOcc_ScreenShotMaker::Render,
                           Qt::DirectConnection);
-    auto*      aDone = new QMetaObject::Connection();
-    const QUrl aUrl  = myFileItem->FileUrl();
-    *aDone           = QObject::connect (
+    auto*         aDone = new QMetaObject::Connection();
+    const QString aPath = myFileItem->FileUrl().toLocalFile();
+    QPointer<TornavellGui_Application> anAppGuard (anApp);
+    *aDone = QObject::connect (
         aMaker, &internal::UZQuickOcc_ScreenShotMaker::ShotDone, aMaker,
-        [anApp, aUrl, aMaker, aRender, aDone] (QImage theImage) {
+        [anAppGuard, aPath, aMaker, aRender, aDone] (QImage theImage) {
             QObject::disconnect (aRender);
             QObject::disconnect (*aDone);
             delete aDone;
-            if (TornavellGui_RecentFileModel* aRecent = anApp->RecentFileModel()) {
-                aRecent->AddPreview (aUrl, theImage);
-            }
             aMaker->HideAll();
+            // Drawn on the render thread; the list is the GUI thread's. The
+            // file goes into it with its picture, in one step: a quit before
+            // the picture leaves no entry with a blank one.
+            if (anAppGuard) {
+                QMetaObject::invokeMethod (
+                    anAppGuard, [anAppGuard, aPath, theImage]() {
+                        if (anAppGuard) {
+                            anAppGuard->AddRecentFile (aPath, theImage);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            }
         },
         Qt::DirectConnection);
 }

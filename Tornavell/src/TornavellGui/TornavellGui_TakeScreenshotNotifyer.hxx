@@ -13,8 +13,9 @@ class TornavellGui_BlockingNotification;
 class TornavellGui_Document;
 class TornavellGui_TreeViewFileItem;
 
-//! Takes one preview image of a freshly shown file for the recent files,
-//! from its shown shapes in the document's display mode.
+//! Takes one preview image of a freshly shown file, from its shown shapes in
+//! the document's display mode, and puts the file with it into the recent
+//! files.
 class VELTO_EXPORT TornavellGui_TakeScreenshotNotifyer : public internal::NotifyListener
 {
 public:

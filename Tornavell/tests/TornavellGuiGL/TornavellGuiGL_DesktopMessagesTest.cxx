@@ -696,6 +696,15 @@ QByteArray DMT_Repeated (const QString& thePath, int theCopies)
     return aResult + aText.mid (anEnd);
 }
 
+//! A STEP file of the test's folder, named theName, of some 50 MB: the
+//! shared toroid six times over.
+QString DMT_BigModel (const QString& theName)
+{
+    return DMT_Write (theName, DMT_Repeated (TornavellTest::DataPath (QStringLiteral (
+                                                 "step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step")),
+                                             6));
+}
+
 // A big model's import or display runs: the Cancel button of its popped-up
 // notification reads "Cancel" and takes the click, and the job then ends
 // told canceled. (The button read "Canceling..." and stood disabled from
@@ -703,11 +712,7 @@ QByteArray DMT_Repeated (const QString& thePath, int theCopies)
 TEST (TornavellGuiGL_DesktopMessagesTest, RunningImportIsCanceledByItsNotification)
 {
     VELTO_REQUIRE_DISPLAY();
-    const QString aBig = DMT_Write (
-        QStringLiteral ("DesktopMessages_big.step"),
-        DMT_Repeated (TornavellTest::DataPath (QStringLiteral (
-                          "step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step")),
-                      6));
+    const QString aBig = DMT_BigModel (QStringLiteral ("DesktopMessages_big.step"));
     ASSERT_GT (QFileInfo (aBig).size(), 50000000);
     Program aProgram;
     ASSERT_TRUE (aProgram.Start());
@@ -732,5 +737,77 @@ TEST (TornavellGuiGL_DesktopMessagesTest, RunningImportIsCanceledByItsNotificati
     ASSERT_TRUE (aProgram.WaitIdle());
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProgram.Window()->property ("canBeClosed").toBool(); }, 60000));
     ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    QFile::remove (aBig);
+}
+
+// A big model imported, and the program quit while the file is read, while
+// it is shown, and once it was shown; then started again by the same user.
+// Its start page lists the file only where it was read and shown whole, and
+// then with its picture, not the blank one (the file went into the list as
+// soon as it was read, so a quit during the display left it there with no
+// picture).
+TEST (TornavellGuiGL_DesktopMessagesTest, QuitDuringAnImportLeavesTheFileOutOfRecentFiles)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aBig = DMT_BigModel (QStringLiteral ("DesktopMessages_quit.step"));
+    ASSERT_GT (QFileInfo (aBig).size(), 50000000);
+    const QString aName = QFileInfo (aBig).fileName();
+    const struct
+    {
+        const char* myMoment;
+        const char* myShown;    //!< in the popped-up notifications when Ctrl+Q is typed; null: idle
+        bool        myIsListed; //!< on the next start page
+    } THE_QUITS[] = {
+        { "while the file is read", "Importing...", false },
+        { "while the model is shown", "Displaying...", false },
+        { "once the model is shown", nullptr, true },
+    };
+    for (const auto& aQuit : THE_QUITS) {
+        SCOPED_TRACE (aQuit.myMoment);
+        Program aProgram;
+        ASSERT_TRUE (aProgram.Start());
+        ASSERT_TRUE (aProgram.CloseStartPage());
+        TornavellGuiTest::MessageAnswerer aBoxes;
+        ASSERT_TRUE (aProgram.Import (aBig));
+        QQuickItem* aPopups = aProgram.Item (QStringLiteral ("notificationPopupArea"));
+        ASSERT_TRUE (aPopups);
+        if (aQuit.myShown) {
+            ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return VisibleTexts (aPopups).contains (QLatin1String (aQuit.myShown)); }, 120000))
+                << VisibleTexts (aPopups).join (QStringLiteral (" | ")).toStdString();
+        } else {
+            // Idle, and the file listed where the Import panel shows the
+            // recent files.
+            ASSERT_TRUE (aProgram.WaitIdle (240000));
+            ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("import")));
+            QQuickItem* aListed = aProgram.Item (QStringLiteral ("importPanelRecentFiles"));
+            ASSERT_TRUE (aListed);
+            EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return VisibleTexts (aListed).contains (aName); }, 20000))
+                << VisibleTexts (aListed).join (QStringLiteral (" | ")).toStdString();
+        }
+        bool isAsked = false;
+        ASSERT_TRUE (aProgram.QuitAnswered (isAsked));
+        EXPECT_EQ (isAsked, aQuit.myShown != nullptr) << "the quit came at another moment than meant";
+
+        ASSERT_TRUE (aProgram.StartAgain());
+        QQuickItem* aRecent = aProgram.Item (QStringLiteral ("startPageRecentFiles"));
+        ASSERT_TRUE (aRecent);
+        const bool isListed = TornavellGuiTest::WaitFor ([&]() { return VisibleTexts (aRecent).contains (aName); },
+                                                         aQuit.myIsListed ? 20000 : 2000);
+        EXPECT_EQ (isListed, aQuit.myIsListed) << VisibleTexts (aRecent).join (QStringLiteral (" | ")).toStdString();
+        if (isListed) {
+            // The pictures the list shows: none is the blank one.
+            const QUrl aBlank = aRecent->property ("noScreenshotPreview").toUrl();
+            const QList<QQuickItem*> aPictures = TornavellGuiTest::NamedItems (aRecent, QString());
+            int                      aShown    = 0;
+            for (QQuickItem* aPicture : aPictures) {
+                if (aPicture->inherits ("QQuickImage") && aPicture->width() > 0.) {
+                    ++aShown;
+                    EXPECT_NE (aPicture->property ("source").toUrl().toString(), aBlank.toString()) << "the file is listed with the blank picture";
+                }
+            }
+            EXPECT_GE (aShown, 1) << "the list shows no picture";
+        }
+        ASSERT_TRUE (aProgram.Quit());
+    }
     QFile::remove (aBig);
 }

@@ -43,6 +43,7 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <QFileDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QHash>
@@ -1231,6 +1232,99 @@ TEST (TornavellGuiGL_DesktopUserTest, MeasuredValueIsNotHiddenByTheModel)
     // "32.5 mm": five glyphs of a glyph's size at least (the point is small).
     const DUT_Ink anInk = DUT_NewInk (aFrame, aProgram.GrabView(), aLeft);
     EXPECT_GE (anInk.myGlyphs, 5) << "the value of the distance is hidden by the block";
+    ASSERT_TRUE (aProgram.Quit());
+}
+
+// A model of many parts in a row, shown part by part after its import: no
+// frame of the view shows the model running out of the view, as when the
+// view was fitted to the first part alone (a huge close-up of it) and the
+// parts after it were drawn past the view's edges until the next fit, a
+// second later. The frames are the X server's pixels of the window, grabbed
+// as the display goes on.
+TEST (TornavellGuiGL_DesktopUserTest, BigModelIsNeverShownPastTheView)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    QDir().mkpath (aFolder);
+    const QString aFile = aFolder + QStringLiteral ("/DesktopUser_row_of_parts.step");
+    {
+        // Spheres each a little larger than the one before: parts of their
+        // own, meshed one by one.
+        Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+        XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+        const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+        for (int aPart = 0; aPart < 1000; ++aPart) {
+            aShapes->AddShape (BRepPrimAPI_MakeSphere (gp_Pnt (12. * aPart, 0., 0.), 5. + 0.001 * aPart).Shape(), false);
+        }
+        STEPCAFControl_Writer aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aDoc, STEPControl_AsIs));
+        ASSERT_EQ (aWriter.Write (aFile.toLocal8Bit().constData()), IFSelect_RetDone);
+    }
+    DUT_Program aProgram;
+    ASSERT_TRUE (aProgram.Start ([]() { velto::TornavellLib_Settings::Instance()->isCollectStatistic = 0; }));
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    ASSERT_TRUE (aProgram.WaitDrawn());
+    const QImage anEmpty = aProgram.GrabView();
+    ASSERT_TRUE (aProgram.Import (aFile));
+    // The panel gone from the screen too.
+    ASSERT_TRUE (aProgram.WaitDrawn());
+    // Frames until the display's notification tells its end.
+    QQuickItem* aPopups = aProgram.Item (QStringLiteral ("notificationPopupArea"));
+    ASSERT_TRUE (aPopups);
+    std::vector<QImage> aFrames;
+    QElapsedTimer       aClock;
+    aClock.start();
+    while (aFrames.size() < 600 && aClock.elapsed() < 120000
+           && !DUT_Texts (aPopups).join (QLatin1Char ('\n')).contains (QStringLiteral ("Display completed"))) {
+        aFrames.push_back (aProgram.GrabView());
+        QTest::qWait (5);
+    }
+    ASSERT_TRUE (aProgram.WaitIdle());
+    // The model's pixels: those that differ from the empty view's. The
+    // view's edges are looked at where nothing of the window lies on them
+    // (its buttons at the top left, the cube at the top right, the
+    // notifications at the bottom left).
+    auto isModel = [&anEmpty] (const QImage& theFrame, int theX, int theY) {
+        const QColor aNow (theFrame.pixel (theX, theY)), aBefore (anEmpty.pixel (theX, theY));
+        return std::abs (aNow.red() - aBefore.red()) + std::abs (aNow.green() - aBefore.green())
+                   + std::abs (aNow.blue() - aBefore.blue())
+               > 60;
+    };
+    int aShown = 0, aPast = -1;
+    for (size_t aFrame = 0; aFrame < aFrames.size(); ++aFrame) {
+        const QImage& anImage = aFrames[aFrame];
+        if (anImage.size() != anEmpty.size()) {
+            continue;
+        }
+        const int aWidth = anImage.width(), aHeight = anImage.height();
+        int       anEdge = 0, aModel = 0;
+        // Counted in the middle, below the buttons and above the notes.
+        for (int aY = aHeight / 5; aY < aHeight * 4 / 5; aY += 4) {
+            for (int aX = 0; aX < aWidth; aX += 4) {
+                aModel += isModel (anImage, aX, aY) ? 1 : 0;
+            }
+        }
+        for (int aY = aHeight / 5; aY < aHeight * 4 / 5; ++aY) {
+            anEdge += (isModel (anImage, 2, aY) ? 1 : 0) + (isModel (anImage, aWidth - 3, aY) ? 1 : 0);
+        }
+        for (int aX = aWidth / 3; aX < aWidth * 4 / 5; ++aX) {
+            anEdge += (isModel (anImage, aX, 2) ? 1 : 0) + (isModel (anImage, aX, aHeight - 3) ? 1 : 0);
+        }
+        if (aModel < 50) {
+            continue;
+        }
+        if (++aShown == 1) {
+            anImage.save (aFolder + QStringLiteral ("/DesktopUser_row_first_shown.png"));
+        }
+        if (anEdge > 0 && aPast < 0) {
+            aPast = int (aFrame);
+        }
+    }
+    if (aPast >= 0) {
+        aFrames[size_t (aPast)].save (aFolder + QStringLiteral ("/DesktopUser_row_past_the_view.png"));
+    }
+    EXPECT_GE (aShown, 1) << "no frame showed the model";
+    EXPECT_LT (aPast, 0) << "frame " << aPast << " of " << aFrames.size() << " shows the model past the view's edges";
     ASSERT_TRUE (aProgram.Quit());
 }
 

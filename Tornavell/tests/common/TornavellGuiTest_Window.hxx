@@ -203,6 +203,13 @@ public:
 
     ~Program()
     {
+        // A test that stopped short (a failed assertion) leaves the window
+        // open and its render thread drawing: the program ends as a quit
+        // ends it, its window hidden before its objects go.
+        if (myApp && Window() && Window()->isVisible()) {
+            myApp->OnSafeShutdown();
+            QCoreApplication::processEvents();
+        }
         myApp.reset();
         myStartup.reset();
     }
@@ -363,6 +370,40 @@ public:
         return WaitFor ([&]() { return !Window()->isVisible(); }, 30000);
     }
 
+    //! Ctrl+Q while the program works, and "Yes" clicked on the question it
+    //! asks first; true once the window has closed. theIsAsked: the question
+    //! came (the program was busy).
+    bool QuitAnswered (bool& theIsAsked)
+    {
+        theIsAsked = false;
+        QTest::keyClick (Window(), Qt::Key_Q, Qt::ControlModifier);
+        QQuickItem* aYes = nullptr;
+        WaitFor ([&]() {
+            const QList<QQuickItem*> aButtons = NamedItems (Window()->contentItem(), QStringLiteral ("messageBoxButton_Yes"));
+            aYes = aButtons.isEmpty() ? nullptr : aButtons.front();
+            return aYes || !Window()->isVisible();
+        }, 10000);
+        if (aYes && Window()->isVisible()) {
+            theIsAsked = true;
+            // Clicked once the question has opened where it stands.
+            WaitFor ([&]() { return aYes->opacity() >= 1.; }, 5000);
+            const QPoint aCentre = Rect (aYes).center();
+            QTest::mouseMove (Window(), aCentre);
+            QTest::mouseClick (Window(), Qt::LeftButton, Qt::NoModifier, aCentre);
+        }
+        return WaitFor ([&]() { return !Window()->isVisible(); }, 60000);
+    }
+
+    //! The program started again by the user it ended for, up to its start
+    //! page: what it keeps of them is what it stored.
+    bool StartAgain()
+    {
+        myApp.reset();
+        myStartup.reset();
+        *velto::TornavellLib_Settings::Instance() = velto::TornavellLib_Settings();
+        return StartProgram();
+    }
+
 protected:
     //! Started as the entry starts, for a fresh user in a 1280 x 800 window,
     //! up to the start page; isAnswered: the user has answered the analytics
@@ -370,6 +411,10 @@ protected:
     bool StartFresh (bool isAnswered, const std::function<void()>& theUserSetUp)
     {
         ResetUser();
+        // The settings read at a start only overlay those in memory: an
+        // earlier program of this process (its user's answer to the
+        // analytics question, say) would show through the fresh files.
+        *velto::TornavellLib_Settings::Instance() = velto::TornavellLib_Settings();
         SetPrivate (QStringLiteral ("main window/size"), QSize (1280, 800));
         SetPrivate (QStringLiteral ("main window/pos"), QPoint (0, 0));
         if (isAnswered) {
@@ -378,6 +423,12 @@ protected:
         if (theUserSetUp) {
             theUserSetUp();
         }
+        return StartProgram();
+    }
+
+    //! The program made as its entry makes it, up to its start page.
+    bool StartProgram()
+    {
         myStartup.reset (new velto::TornavellGui_Startup (false));
         myApp = myStartup->CreateApplication();
         return myApp && WaitFor ([&]() {

@@ -138,7 +138,9 @@ public:
                                              QColor theProtractorColor, QColor theTextColor);
     Q_INVOKABLE void fitAll (bool theImmediately);
     Q_INVOKABLE void fitAll() { fitAll (true); }
-    Q_INVOKABLE void fitBox (velto::ModelData_Box theBox);
+    //! The view fitted to theBox; theIsAnimated: the camera travels there
+    //! over some frames, else the next frame shows it fitted.
+    Q_INVOKABLE void fitBox (velto::ModelData_Box theBox, bool theIsAnimated = true);
     Q_INVOKABLE void setViewOrientation (ViewOrientation theOrientation);
     Q_INVOKABLE void rotateToAngle (int theType, double theAngle);
     Q_INVOKABLE int  addClipPlane (double thePointX, double thePointY, double thePointZ, double theNormalX, double theNormalY, double theNormalZ);

@@ -157,8 +157,12 @@ public:
 class UZQUICK_EXPORT FitBoxEvent : public UZQuickOcc_Event
 {
 public:
-    explicit FitBoxEvent (const ModelData_Box& theBox) : myBox (theBox) {}
+    explicit FitBoxEvent (const ModelData_Box& theBox, bool theIsAnimated = true)
+        : myBox (theBox),
+          myIsAnimated (theIsAnimated)
+    {}
     const ModelData_Box myBox;
+    const bool          myIsAnimated;
 };
 
 class UZQUICK_EXPORT ApplyFilterEvent : public UZQuickOcc_Event

@@ -323,9 +323,17 @@ void UZQuickOcc_ViewPort3d::FitArea (const QPointF& theP1, const QPointF& theP2)
     PushAnimation (std::make_shared<UZQuickOcc_FitAreaAnimationData> (theP1, theP2, myDevicePixelRatio));
 }
 
-void UZQuickOcc_ViewPort3d::FitBox (const ModelData_Box& theBox)
+void UZQuickOcc_ViewPort3d::FitBox (const ModelData_Box& theBox, bool theIsAnimated)
 {
-    PushAnimation (std::make_shared<UZQuickOcc_FitBoxAnimationData> (theBox));
+    if (theIsAnimated) {
+        PushAnimation (std::make_shared<UZQuickOcc_FitBoxAnimationData> (theBox));
+        return;
+    }
+    // The camera is where it is asked to be at once: a travel under way or
+    // queued would carry it away again.
+    myAnimation.reset();
+    myAnimationQueue.clear();
+    ModelPrs_OCCViewPortFitBoxAnimationData::FitBox (myView, theBox);
 }
 
 void UZQuickOcc_ViewPort3d::ChangeCameraView (const QVector3D& theEye, const QVector3D& theCenter, const QVector3D& theUp)
@@ -476,7 +484,7 @@ bool UZQuickOcc_ViewPort3d::onEvent (const UZQuickOcc_View3dEvent& theEvent)
             return true;
         case Type::FitBox:
             if (const FitBoxEvent* aBox = theEvent.As<FitBoxEvent>()) {
-                FitBox (aBox->myBox);
+                FitBox (aBox->myBox, aBox->myIsAnimated);
             }
             return true;
         case Type::TouchGesture:

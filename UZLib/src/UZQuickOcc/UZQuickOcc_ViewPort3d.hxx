@@ -87,7 +87,7 @@ public:
                                  const QColor& theProtractor, const QColor& theText);
 
     void FitArea (const QPointF& theP1, const QPointF& theP2);
-    void FitBox (const ModelData_Box& theBox);
+    void FitBox (const ModelData_Box& theBox, bool theIsAnimated = true);
     void ChangeCameraView (const QVector3D& theEye, const QVector3D& theCenter, const QVector3D& theUp);
 
     //! Queues an animation; it starts at once when none runs.
