@@ -1,6 +1,7 @@
 #include <ParaModelXDEWG_BRepRepresentationConverter.hxx>
 
 #include <AlgoTolerance_EdgeEnds.hxx>
+#include <Algo_SheetPieces.hxx>
 #include <Base_Allocator.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -142,66 +143,13 @@ std::vector<std::vector<int>> SplitInconsistent (const TopTools_IndexedMapOfShap
 //! name and colour stay with it. Empty for a body of one sheet.
 std::vector<std::pair<TopoDS_Shape, std::vector<int>>> SheetsOf (const TopoDS_Shape& theBody, const TopTools_IndexedMapOfShape& theFaces)
 {
-    // The pieces to join: each kernel shell, each face in none.
-    std::vector<TopoDS_Shape> aUnits;
-    for (TopExp_Explorer aShells (theBody, TopAbs_SHELL); aShells.More(); aShells.Next()) {
-        aUnits.push_back (aShells.Current());
-    }
-    TopTools_MapOfShape aTakenFaces;
-    for (TopExp_Explorer anExp (theBody, TopAbs_FACE, TopAbs_SHELL); anExp.More(); anExp.Next()) {
-        // A face reached twice, as a mesh may hold it, once.
-        if (aTakenFaces.Add (anExp.Current())) {
-            aUnits.push_back (anExp.Current());
-        }
-    }
-    NCollection_IndexedDataMap<TopoDS_Shape, std::vector<size_t>, TopTools_ShapeMapHasher> aUnitsOfEdges;
-    for (size_t i = 0; i < aUnits.size(); ++i) {
-        for (TopExp_Explorer anExp (aUnits[i], TopAbs_EDGE); anExp.More(); anExp.Next()) {
-            if (BRep_Tool::Degenerated (TopoDS::Edge (anExp.Current()))) {
-                continue;
-            }
-            const int          anIndex = aUnitsOfEdges.FindIndex (anExp.Current());
-            std::vector<size_t>& aUsers =
-                aUnitsOfEdges.ChangeFromIndex (anIndex > 0 ? anIndex : aUnitsOfEdges.Add (anExp.Current(), std::vector<size_t>()));
-            if (aUsers.empty() || aUsers.back() != i) {
-                aUsers.push_back (i);
-            }
-        }
-    }
     std::vector<std::pair<TopoDS_Shape, std::vector<int>>> aSheets;
-    std::vector<bool>                                      isJoined (aUnits.size(), false);
     BRep_Builder                                           aBuilder;
-    for (size_t aSeed = 0; aSeed < aUnits.size(); ++aSeed) {
-        if (isJoined[aSeed]) {
-            continue;
-        }
-        isJoined[aSeed] = true;
-        std::vector<size_t> aQueue (1, aSeed);
-        for (size_t aNext = 0; aNext < aQueue.size(); ++aNext) {
-            for (TopExp_Explorer anExp (aUnits[aQueue[aNext]], TopAbs_EDGE); anExp.More(); anExp.Next()) {
-                const std::vector<size_t>* aUsers = aUnitsOfEdges.Seek (anExp.Current());
-                if (!aUsers) {
-                    continue;
-                }
-                for (const size_t anOther : *aUsers) {
-                    if (!isJoined[anOther]) {
-                        isJoined[anOther] = true;
-                        aQueue.push_back (anOther);
-                    }
-                }
-            }
-        }
-        // In the body's own order, so that every run writes the same file.
-        std::sort (aQueue.begin(), aQueue.end());
-        TopoDS_Shape aPiece = aUnits[aSeed];
-        if (aQueue.size() > 1 || aPiece.ShapeType() == TopAbs_FACE) {
+    for (TopoDS_Shape aPiece : Algo_SheetPieces::Of (theBody)) {
+        if (aPiece.ShapeType() == TopAbs_FACE) {
             TopoDS_Shell aShell;
             aBuilder.MakeShell (aShell);
-            for (const size_t aUnit : aQueue) {
-                for (TopExp_Explorer anExp (aUnits[aUnit], TopAbs_FACE); anExp.More(); anExp.Next()) {
-                    aBuilder.Add (aShell, anExp.Current());
-                }
-            }
+            aBuilder.Add (aShell, aPiece);
             aPiece = aShell;
         }
         TopTools_IndexedMapOfShape aFaces;
