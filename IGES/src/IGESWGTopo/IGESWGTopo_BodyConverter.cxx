@@ -31,11 +31,15 @@
 #include <BRep_Builder.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
+#include <NCollection_IndexedDataMap.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
+#include <TopoDS_Shell.hxx>
 #include <TopoDS_Vertex.hxx>
 
 #include <tbb/blocked_range.h>
@@ -43,6 +47,7 @@
 #include <tbb/partitioner.h>
 #include <tbb/task_group.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -144,8 +149,8 @@ void ConvertSolidBody (const ModelData_Body& theBody, const TCollection_Extended
     theEntities.push_back (anEntity);
 }
 
-//! Faces one by one, as bounded surfaces; the shells in theSkip (written
-//! whole) are left out.
+//! Faces one by one, as bounded surfaces; the faces in theSkip (written in
+//! shells) are left out.
 void ConvertAsBoundedSurfaces (const ModelData_Body& theBody, EntityList& theEntities, Base_GeneratorV2& theGenerator,
                                const TopTools_MapOfShape& theSkip = TopTools_MapOfShape())
 {
@@ -163,9 +168,6 @@ void ConvertAsBoundedSurfaces (const ModelData_Body& theBody, EntityList& theEnt
             theGenerator.AddFail (aBody, "Null shell was encountered");
             continue;
         }
-        if (theSkip.Contains (aShell)) {
-            continue;
-        }
         const boost::intrusive_ptr<IGESSchema_ColorDefinition> aShellColour = Colour (aContext, aShell);
         const boost::intrusive_ptr<IGESSchema_ColorDefinition>& aColour = aShellColour ? aShellColour : aBodyColour;
         int aFaceCount = 0;
@@ -173,6 +175,9 @@ void ConvertAsBoundedSurfaces (const ModelData_Body& theBody, EntityList& theEnt
             VELTO_LOG_TRACE ("ConvertAsBoundedSurface: " << aFaceCount << " face from shell");
             if (aFaces.Current().IsNull()) {
                 theGenerator.AddFail (aBody, "Null face was encountered");
+                continue;
+            }
+            if (theSkip.Contains (aFaces.Current())) {
                 continue;
             }
             const IGESSchema_EntityPtr aFace = PasteShape (theGenerator, aFaces.Current());
@@ -191,6 +196,9 @@ void ConvertAsBoundedSurfaces (const ModelData_Body& theBody, EntityList& theEnt
         VELTO_LOG_TRACE ("ConvertAsBoundedSurface: " << aFreeCount << "free face");
         if (aFaces.Current().IsNull()) {
             theGenerator.AddFail (aBody, "Null face was encountered");
+            continue;
+        }
+        if (theSkip.Contains (aFaces.Current())) {
             continue;
         }
         const IGESSchema_EntityPtr aFace = PasteShape (theGenerator, aFaces.Current());
@@ -271,8 +279,8 @@ void ConvertAcornBody (const ModelData_Body& theBody, EntityList& theEntities, B
     }
 }
 
-//! Converts every face of the shape but those of the shells in theSkip in
-//! parallel; the sequential walk then finds them done.
+//! Converts every face of the shape but those in theSkip in parallel; the
+//! sequential walk then finds them done.
 void PreConvert (const TopoDS_Shape& theShape, Base_GeneratorV2& theGenerator, const TopTools_MapOfShape& theSkip = TopTools_MapOfShape())
 {
     if (!theGenerator.IsConcurrent()) {
@@ -280,15 +288,16 @@ void PreConvert (const TopoDS_Shape& theShape, Base_GeneratorV2& theGenerator, c
     }
     Base_ConcurrentGeneratorApplier<TopoDS_Shape>::GroupsType aGroups (1);
     for (TopExp_Explorer aShells (theShape, TopAbs_SHELL); aShells.More(); aShells.Next()) {
-        if (theSkip.Contains (aShells.Current())) {
-            continue;
-        }
         for (TopExp_Explorer aFaces (aShells.Current(), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-            aGroups.front().push_back (aFaces.Current());
+            if (!theSkip.Contains (aFaces.Current())) {
+                aGroups.front().push_back (aFaces.Current());
+            }
         }
     }
     for (TopExp_Explorer aFaces (theShape, TopAbs_FACE, TopAbs_SHELL); aFaces.More(); aFaces.Next()) {
-        aGroups.front().push_back (aFaces.Current());
+        if (!theSkip.Contains (aFaces.Current())) {
+            aGroups.front().push_back (aFaces.Current());
+        }
     }
     Base_ConcurrentGeneratorApplier<TopoDS_Shape>::ApplyConcurrentConversion (theGenerator, aGroups);
 }
@@ -298,23 +307,110 @@ void PreConvert (const ModelData_Body& theBody, Base_GeneratorV2& theGenerator, 
     PreConvert (Shape (theBody), theGenerator, theSkip);
 }
 
-//! The shells of a sheet body that hold two faces or more, in theShells and
-//! in the compound returned. Their faces may share edges: faces of their own
-//! would come back as as many sheets, a shell entity over the shells' vertex
-//! and edge lists keeps them one. A reversed shell stays face by face: the
-//! shell entity states its faces' sides as the shell holds them.
-TopoDS_Compound ConnectedShells (const TopoDS_Shape& theBody, TopTools_MapOfShape& theShells)
+//! The parts of a piece of a sheet body that a shell entity can hold: its
+//! faces joined only across an edge that bounds exactly two of them, used
+//! in opposite directions, as the faces of an oriented surface use it. A
+//! shell over an edge of three faces or more, or over two faces that run
+//! the same way along an edge, is no 2-manifold: readers mend such a shell
+//! by regrouping its faces and lose or repeat some of them. The parts keep
+//! one vertex and edge list, so such an edge is still written once. Each
+//! part is a new shell of its faces as the piece holds them; empty when
+//! the piece is one such part.
+std::vector<TopoDS_Shape> ManifoldParts (const TopoDS_Shape& thePiece)
+{
+    TopTools_IndexedMapOfShape aFaces;
+    for (TopExp_Explorer anExp (thePiece, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.Add (anExp.Current());
+    }
+    // Each edge's uses: the face (its index) and the direction.
+    NCollection_IndexedDataMap<TopoDS_Shape, std::vector<std::pair<int, TopAbs_Orientation>>, TopTools_ShapeMapHasher> aUses;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        for (TopExp_Explorer anExp (aFaces (i), TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopAbs_Orientation anOrientation = anExp.Current().Orientation();
+            if (BRep_Tool::Degenerated (TopoDS::Edge (anExp.Current()))
+                || (anOrientation != TopAbs_FORWARD && anOrientation != TopAbs_REVERSED)) {
+                continue;
+            }
+            const int anIndex = aUses.FindIndex (anExp.Current());
+            aUses.ChangeFromIndex (anIndex > 0 ? anIndex : aUses.Add (anExp.Current(), {})).emplace_back (i, anOrientation);
+        }
+    }
+    std::vector<int> aRoots (static_cast<size_t> (aFaces.Extent()) + 1);
+    for (size_t i = 0; i < aRoots.size(); ++i) {
+        aRoots[i] = static_cast<int> (i);
+    }
+    const auto aRoot = [&aRoots] (int theFace) {
+        while (aRoots[static_cast<size_t> (theFace)] != theFace) {
+            theFace = aRoots[static_cast<size_t> (theFace)] = aRoots[static_cast<size_t> (aRoots[static_cast<size_t> (theFace)])];
+        }
+        return theFace;
+    };
+    for (int i = 1; i <= aUses.Extent(); ++i) {
+        const std::vector<std::pair<int, TopAbs_Orientation>>& anEdgeUses = aUses (i);
+        if (anEdgeUses.size() == 2 && anEdgeUses[0].first != anEdgeUses[1].first && anEdgeUses[0].second != anEdgeUses[1].second) {
+            const int aFirst = aRoot (anEdgeUses[0].first), aSecond = aRoot (anEdgeUses[1].first);
+            aRoots[static_cast<size_t> (std::max (aFirst, aSecond))] = std::min (aFirst, aSecond);
+        }
+    }
+    // Parts in the order of their first faces, faces in the piece's order.
+    std::vector<TopoDS_Shape> aParts;
+    std::vector<int>          aPartOfRoot (aRoots.size(), -1);
+    BRep_Builder              aBuilder;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        int& aPart = aPartOfRoot[static_cast<size_t> (aRoot (i))];
+        if (aPart < 0) {
+            aPart = static_cast<int> (aParts.size());
+            TopoDS_Shell aShell;
+            aBuilder.MakeShell (aShell);
+            aParts.push_back (aShell);
+        }
+        aBuilder.Add (aParts[static_cast<size_t> (aPart)], aFaces (i));
+    }
+    if (aParts.size() < 2) {
+        aParts.clear();
+    }
+    return aParts;
+}
+
+//! The pieces of a sheet body (its shells and its faces in no shell, joined
+//! where they share an edge) that hold two faces or more, as shells in the
+//! compound returned, their faces in theFaces. A shell entity over the
+//! vertex and edge lists writes each shared edge once; faces of their own
+//! would split the sheet along every edge. A piece that is no 2-manifold
+//! is written as its manifold parts, a part of one face too, so that its
+//! edges stay shared. A shell used reversed becomes a new shell of its
+//! faces as the body holds them: the shell entity states its faces' sides
+//! as the shell holds them.
+TopoDS_Compound ConnectedShells (const TopoDS_Shape& theBody, TopTools_MapOfShape& theFaces)
 {
     BRep_Builder    aBuilder;
     TopoDS_Compound aCompound;
     aBuilder.MakeCompound (aCompound);
-    for (TopExp_Explorer aShells (theBody, TopAbs_SHELL); aShells.More(); aShells.Next()) {
-        const TopoDS_Shape& aShell = aShells.Current();
-        int                 aNbFaces = 0;
-        for (TopExp_Explorer aFaces (aShell, TopAbs_FACE); aFaces.More() && aNbFaces < 2; aFaces.Next()) {
+    for (const TopoDS_Shape& aPiece : ModelG_WriterHelper::ConnectedSheets (theBody)) {
+        int aNbFaces = 0;
+        for (TopExp_Explorer aFaces (aPiece, TopAbs_FACE); aFaces.More() && aNbFaces < 2; aFaces.Next()) {
             ++aNbFaces;
         }
-        if (aNbFaces >= 2 && aShell.Orientation() != TopAbs_REVERSED && theShells.Add (aShell)) {
+        if (aPiece.ShapeType() != TopAbs_SHELL || aNbFaces < 2) {
+            continue;
+        }
+        std::vector<TopoDS_Shape> aShells = ManifoldParts (aPiece);
+        if (aShells.empty()) {
+            TopoDS_Shape aShell = aPiece;
+            if (aPiece.Orientation() == TopAbs_REVERSED) {
+                TopoDS_Shell aForward;
+                aBuilder.MakeShell (aForward);
+                for (TopExp_Explorer aFaces (aPiece, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+                    aBuilder.Add (aForward, aFaces.Current());
+                }
+                aShell = aForward;
+            }
+            aShells.push_back (aShell);
+        }
+        for (const TopoDS_Shape& aShell : aShells) {
+            for (TopExp_Explorer aFaces (aShell, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+                theFaces.Add (aFaces.Current());
+            }
             aBuilder.Add (aCompound, aShell);
         }
     }
@@ -387,7 +483,7 @@ void IGESWGTopo_BodyConverter::Convert (const ModelData_Body&                   
             break;
         case ModelData_BT_Sheet: {
             VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Sheet");
-            // In write mode 1 shells of several faces keep their shared
+            // In write mode 1 pieces of several faces keep their shared
             // edges; lone faces, and everything in write mode 0, are
             // bounded surfaces.
             TopTools_MapOfShape aConnected;

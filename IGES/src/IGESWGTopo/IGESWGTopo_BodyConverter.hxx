@@ -24,7 +24,8 @@ class IGESWGTopo_SharedGeneratorContext;
 //! point (acorn), composite curves and curves (wireframe), faces as bounded
 //! surfaces (sheet, and solids in write mode 0) or a manifold solid B-rep
 //! object over the body's vertex and edge lists (solids in write mode 1);
-//! in write mode 1 a sheet's shells of several faces are shell entities
+//! in write mode 1 a sheet's pieces of several faces (its shells and its
+//! faces in no shell joined where they share an edge) are shell entities
 //! over their vertex and edge lists, its other faces bounded surfaces.
 class VELTO_EXPORT IGESWGTopo_BodyConverter
 {

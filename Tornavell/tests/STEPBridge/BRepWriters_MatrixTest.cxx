@@ -872,11 +872,14 @@ TEST (BRepWriters_MeshMatrixTest, SameOutputEveryRun)
 }
 
 // Mesh bodies of buildings (the IFC reader's faceted B-reps: faces in no
-// shell, and open shells, that share their edges) through XT, JT and 3dm:
-// each shared edge is written once, as STEP writes it, so that what our
-// reader makes of the files has the free edges and the faces that the
-// kernel reads from the STEP file of the same run, not a sheet per face
-// split along every edge.
+// shell, and open shells, that share their edges) through XT, JT, 3dm and
+// IGES: each shared edge is written once, as STEP writes it, so that what
+// is read back (XT, JT and 3dm by our reader, IGES by the kernel's) has the
+// free edges that the kernel reads from the STEP file of the same run, not
+// a sheet per face split along every edge; and every face, once: an IGES
+// shell over an edge of more than two faces (House.ifc has such bodies,
+// placed five times) had the kernel's reader regroup its faces and lose
+// some of them.
 TEST (BRepWriters_MeshMatrixTest, MeshBodiesShareTheirEdges)
 {
     for (const char* aSource : { "ifc/SmallModelIfc2x3.ifc", "ifc/House.ifc" }) {
@@ -886,32 +889,34 @@ TEST (BRepWriters_MeshMatrixTest, MeshBodiesShareTheirEdges)
         std::string   aText;
         ASSERT_TRUE (BRepWriters_Convert (TornavellTest::DataPath (QString::fromLatin1 (aSource)),
                                           { aStep, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.jt"),
-                                            aDir.path() + QStringLiteral ("/out.3dm") },
+                                            aDir.path() + QStringLiteral ("/out.3dm"), aDir.path() + QStringLiteral ("/out.igs") },
                                           aDir.path(), aText))
             << aText;
         const TopoDS_Shape aStepShape = BRepWriters::ReadWithKernel (aStep);
         const int          aFree      = BRepWriters::FreeEdges (aStepShape);
         const int          aSheets    = BRepWriters::Sheets (aStepShape);
-        const auto         aNbFaces   = [] (const TopoDS_Shape& theShape) {
-            TopTools_IndexedMapOfShape aMap;
-            TopExp::MapShapes (theShape, TopAbs_FACE, aMap);
-            return aMap.Extent();
-        };
-        const int aFaces = aNbFaces (aStepShape);
         ASSERT_GT (aSheets, 0);
-        for (const char* aWriter : { "x_t", "jt", "3dm" }) {
-            const QString aBack = aDir.path() + QStringLiteral ("/back_") + QString::fromLatin1 (aWriter) + QStringLiteral (".brep");
-            ASSERT_TRUE (BRepWriters_Convert (aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter), { aBack }, aDir.path(), aText))
-                << aText;
-            const TopoDS_Shape aRead = BRepWriters::ReadWithKernel (aBack);
-            std::printf ("%-28s %-4s free edges %d (STEP %d), sheets %d (STEP %d), faces %d (STEP %d)\n", aSource, aWriter,
-                         BRepWriters::FreeEdges (aRead), aFree, BRepWriters::Sheets (aRead), aSheets, aNbFaces (aRead), aFaces);
+        const BRepWriters::Figures aStepFigures = BRepWriters::Measure (aStepShape, BRepWriters::Box::None);
+        for (const char* aWriter : { "x_t", "jt", "3dm", "igs" }) {
+            const QString anOut = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+            QString       aBack = aDir.path() + QStringLiteral ("/back_") + QString::fromLatin1 (aWriter) + QStringLiteral (".brep");
+            if (QLatin1String (aWriter) == QLatin1String ("igs")) {
+                aBack = anOut;
+            } else {
+                ASSERT_TRUE (BRepWriters_Convert (anOut, { aBack }, aDir.path(), aText)) << aText;
+            }
+            const TopoDS_Shape         aRead    = BRepWriters::ReadWithKernel (aBack);
+            const BRepWriters::Figures aFigures = BRepWriters::Measure (aRead, BRepWriters::Box::None);
+            std::printf ("%-28s %-4s free edges %d (STEP %d), sheets %d (STEP %d), faces %d (STEP %d), area %.10g (STEP %.10g)\n", aSource,
+                         aWriter, aFigures.myFreeEdges, aFree, aFigures.mySheets, aSheets, aFigures.myFaces, aStepFigures.myFaces,
+                         aFigures.myArea, aStepFigures.myArea);
             // An edge of more than two faces lies in no sheet of XT: the
             // sheets part there (House.ifc: 156 for STEP's 120), printed,
             // but no edge comes back free. A 3dm B-rep holds such an edge,
             // and its faces are all read back.
-            EXPECT_EQ (BRepWriters::FreeEdges (aRead), aFree) << aWriter;
-            EXPECT_EQ (aNbFaces (aRead), aFaces) << aWriter;
+            EXPECT_EQ (aFigures.myFreeEdges, aFree) << aWriter;
+            EXPECT_EQ (aFigures.myFaces, aStepFigures.myFaces) << aWriter;
+            EXPECT_LE (BRepWriters::Relative (aFigures.myArea, aStepFigures.myArea), 1e-6) << aWriter;
         }
     }
 }
