@@ -13,6 +13,7 @@
 #include <ACISGeom_Spline.hxx>
 #include <ACISTopo_Edge.hxx>
 #include <Algo_BSplineCurveProcessor.hxx>
+#include <Algo_Curve.hxx>
 #include <BaseGGeom_PCurve.hxx>
 #include <ACISTopo_CoEdge.hxx>
 #include <ACISTopo_Face.hxx>
@@ -96,7 +97,7 @@ void PastePCurves (const TopoDS_Face&                             theFace,
             // A periodic curve runs on past its first period: an edge may
             // take it across its start (a closed trim begun elsewhere), and
             // clamped to that period it would lose the rest of its range.
-            if (aBSpline->IsPeriodic() && aLast - aFirst <= aBSpline->Period()) {
+            if (Algo_Curve::IsWithinPeriod (*aBSpline, aFirst, aLast)) {
                 aBSpline->Segment (aFirst, aLast);
             } else {
                 aBSpline->Segment (std::max (aBSpline->FirstParameter(), aFirst), std::min (aBSpline->LastParameter(), aLast));

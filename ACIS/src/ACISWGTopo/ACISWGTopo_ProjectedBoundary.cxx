@@ -1,5 +1,7 @@
 #include <ACISWGTopo_ProjectedBoundary.hxx>
 
+#include <Algo_Curve.hxx>
+
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
@@ -96,7 +98,7 @@ bool IsPastPeriod (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
     double                                         aFirst = 0., aLast = 0.;
     const opencascade::handle<Geom2d_BSplineCurve> aCurve =
         opencascade::handle<Geom2d_BSplineCurve>::DownCast (BRep_Tool::CurveOnSurface (theEdge, theFace, aFirst, aLast));
-    return !aCurve.IsNull() && aCurve->IsPeriodic() && aLast - aFirst <= aCurve->Period()
+    return !aCurve.IsNull() && Algo_Curve::IsWithinPeriod (*aCurve, aFirst, aLast)
         && (aFirst < aCurve->FirstParameter() - Precision::PConfusion() || aLast > aCurve->LastParameter() + Precision::PConfusion());
 }
 

@@ -3,6 +3,7 @@
 #include <AlgoContinuity_GeomUpgrader.hxx>
 #include <AlgoTolerance_EdgeEnds.hxx>
 #include <Algo_BSplineCurveProcessor.hxx>
+#include <Algo_Curve.hxx>
 #include <Algo_Surface.hxx>
 #include <Algo_Wire.hxx>
 #include <BaseGGeom_PCurve.hxx>
@@ -87,7 +88,7 @@ void MakeFaceSideCurve (const TopoDS_Edge& theEdge, const FaceSide& theSide, con
             // A periodic curve runs on past its first period: an edge may
             // take it across its start (a closed trim begun elsewhere), and
             // clamped to that period it would lose the rest of its range.
-            const bool   isWhole = aBSpline->IsPeriodic() && aLast - aFirst <= aBSpline->Period();
+            const bool   isWhole = Algo_Curve::IsWithinPeriod (*aBSpline, aFirst, aLast);
             const double aStart  = isWhole ? aFirst : std::max (aFirst, aBSpline->FirstParameter());
             const double anEnd   = isWhole ? aLast : std::min (aLast, aBSpline->LastParameter());
             if (anEnd - aStart > 1e-12) {

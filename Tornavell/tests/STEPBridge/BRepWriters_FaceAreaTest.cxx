@@ -476,14 +476,20 @@ const BRepWriters_CraftedFace THE_BRepWriters_CraftedFaces[] = {
       [] { return BRepWriters_PeriodicTrim ({ { 0., THE_BRepWriters_TwoPi } }); } },
     { "trim past the circle's end", [] { return BRepWriters_PeriodicTrim ({ { 5., 8. }, { 8., 5. + THE_BRepWriters_TwoPi } }); },
       [] { return BRepWriters_PeriodicTrim ({ { 0., THE_BRepWriters_TwoPi } }); } },
+    // One edge once round from 1: its range, read from text, is a period
+    // and 4e-15 long, was taken for more than a period and cut at the
+    // circle's end: XT and JT wrote it without a word, and it read back as
+    // the whole patch (101.58 mm2 for 28.48).
+    { "one edge round from off the circle's start", [] { return BRepWriters_PeriodicTrim ({ { 1., 1. + THE_BRepWriters_TwoPi } }); },
+      [] { return BRepWriters_PeriodicTrim ({ { 0., THE_BRepWriters_TwoPi } }); } },
 };
 
-// Crafted trimmed B-spline faces through the converter into SAT, XT and JT
-// and back: each keeps its area, and none is named.
+// Crafted trimmed B-spline faces through the converter into SAT, text and
+// binary XT and JT and back: each keeps its area, and none is named.
 TEST (BRepWriters_FaceAreaTest, CraftedPeriodicFacesAreKept)
 {
     for (const BRepWriters_CraftedFace& aCase : THE_BRepWriters_CraftedFaces) {
-        for (const char* aWriter : { "sat", "x_t", "jt" }) {
+        for (const char* aWriter : { "sat", "x_t", "x_b", "jt" }) {
             SCOPED_TRACE (std::string (aCase.myName) + " as " + aWriter);
             QTemporaryDir aDir;
             const QString aSource = aDir.path() + QStringLiteral ("/face.brep");

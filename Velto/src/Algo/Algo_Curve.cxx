@@ -190,6 +190,13 @@ opencascade::handle<Geom2d_BSplineCurve> Algo_Curve::ConvertToPeriodic (const bo
     return opencascade::handle<Geom2d_BSplineCurve>::DownCast (GeomAPI::To2d (aPeriodic, aPlane));
 }
 
+bool Algo_Curve::IsWithinPeriod (const Geom2d_Curve& theCurve, double theFirst, double theLast)
+{
+    // A cut of a periodic B-spline accepts a range this much longer than
+    // its period, and takes it as one whole period.
+    return theCurve.IsPeriodic() && theLast - theFirst <= theCurve.Period() + Precision::PConfusion();
+}
+
 bool Algo_Curve::IsIso (const opencascade::handle<Geom2d_Curve>& theCurve)
 {
     const Geom2d_Line* aLine = dynamic_cast<const Geom2d_Line*> (theCurve.get());

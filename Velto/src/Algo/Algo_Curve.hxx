@@ -45,6 +45,11 @@ public:
     static opencascade::handle<Geom2d_Curve> Trim (const boost::intrusive_ptr<Geom2d_Curve>& theCurve,
                                                    double theFirst, double theLast, bool theSegment);
 
+    //! Whether theCurve is periodic and [theFirst, theLast] spans at most
+    //! one period, within the parametric confusion a range stored as text
+    //! (begun off the curve's start) is off by.
+    static bool IsWithinPeriod (const Geom2d_Curve& theCurve, double theFirst, double theLast);
+
     static bool IsClosed (const boost::intrusive_ptr<Geom_Curve>& theCurve, double thePrecision);
     //! A 2D curve is measured on the XY plane when it does not say it is closed.
     static bool IsClosed (const boost::intrusive_ptr<Geom2d_Curve>& theCurve, double thePrecision);
