@@ -1807,13 +1807,33 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
     return aTool;
 }
 
-//! The distinct faces of theShape.
-int Algo_FixShapeNbFaces (const TopoDS_Shape& theShape)
+//! The faces of a body: how many distinct ones, and how many uses of them
+//! come on top of one each (a face that lies in two shells).
+struct Algo_FixShapeFaceUses
 {
-    TopTools_IndexedMapOfShape aFaces;
-    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
-    return aFaces.Extent();
-}
+    int myDistinct = 0;
+    int myRepeated = 0;
+
+    explicit Algo_FixShapeFaceUses (const TopoDS_Shape& theShape)
+    {
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+        myDistinct = aFaces.Extent();
+        int aNbUses = 0;
+        for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            ++aNbUses;
+        }
+        myRepeated = aNbUses - myDistinct;
+    }
+
+    //! The faces theHealed lost against these and the uses it repeats on
+    //! top of theirs: 0 when it keeps every face as often as here.
+    int Shortfall (const TopoDS_Shape& theHealed) const
+    {
+        const Algo_FixShapeFaceUses aHealed (theHealed);
+        return std::max (myDistinct - aHealed.myDistinct, 0) + std::max (aHealed.myRepeated - myRepeated, 0);
+    }
+};
 
 TopoDS_Shape Algo_FixShapePerform (const opencascade::handle<ShapeFix_Shape>& theTool,
                                    bool                                       theAreTolerancesLeft,
@@ -1889,13 +1909,17 @@ TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
         return aHealed;
     }
     theHistory = aRecord;
-    // The kernel's repair of face orientations drops faces of a shell whose
-    // edges bound more than two faces (meshes of two bodies that touch
-    // along edges: 40 of 44 faces of a piece of House.ifc, silently). Where
-    // faces went missing, the body is healed again with the faces' own
-    // orientations, and that is kept if it keeps more of them.
-    const int aNbFaces = Algo_FixShapeNbFaces (theShape);
-    if (Algo_FixShapeNbFaces (aHealed) >= aNbFaces) {
+    // The kernel's repair of face orientations breaks shells whose edges
+    // bound more than two faces (meshes of two bodies that touch along
+    // edges), silently: it drops faces (40 of 44 of a piece of House.ifc),
+    // or it splits the shell into shells that share faces (a shell of 36
+    // faces of another piece became shells holding 44). Where faces went
+    // missing or came to be used twice, the body is healed again with the
+    // faces' own orientations, and that is kept if it keeps more of them
+    // once each.
+    const Algo_FixShapeFaceUses aFaces (theShape);
+    const int                   aShortfall = aFaces.Shortfall (aHealed);
+    if (aShortfall == 0) {
         return aHealed;
     }
     opencascade::handle<BRepTools_ReShape> anOtherRecord;
@@ -1904,7 +1928,7 @@ TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
         theHistory = aPrevious;
         return anOther;
     }
-    if (Algo_FixShapeNbFaces (anOther) <= Algo_FixShapeNbFaces (aHealed)) {
+    if (aFaces.Shortfall (anOther) >= aShortfall) {
         return aHealed;
     }
     theHistory = anOtherRecord;

@@ -26,10 +26,11 @@ class Algo_MeasuredEdges;
 //! (300 s): the faces it gives up on are kept as read, and one WARNING per
 //! body names them. The clocks are read between the kernel's operations,
 //! none of which can be stopped part way.
-//! A body that healing leaves with fewer faces than it had (the kernel's
-//! repair of face orientations drops faces of shells whose edges bound
-//! more than two faces) is healed again without that repair, and the
-//! result that keeps more faces is returned.
+//! A body that healing leaves with fewer faces than it had, or with faces
+//! used more often than it had them (the kernel's repair of face
+//! orientations drops faces of shells whose edges bound more than two
+//! faces, or puts faces into two shells), is healed again without that
+//! repair, and the result that keeps more faces once each is returned.
 
 //! Short form: maximum tolerance 1, no progress, no history.
 VELTO_EXPORT TopoDS_Shape FixShape (const TopoDS_Shape& theShape, double theTolerance);

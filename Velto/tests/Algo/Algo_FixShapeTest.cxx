@@ -54,7 +54,11 @@
 #include <gp_Ax3.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Quaternion.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <Precision.hxx>
 #include <algorithm>
 
 #include <tbb/task_arena.h>
@@ -63,7 +67,9 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
 #include <sstream>
+#include <vector>
 
 namespace Algo_FixShapeTest {
 
@@ -843,6 +849,104 @@ TEST (Algo_FixShapeTest, ShellRepairOnlyWhereItChangesSomething)
             const TopoDS_Shape aKernel = AlgoTest::KernelFix (aShape(), 1e-7);
             EXPECT_EQ (FaceOrientations (aHealed), FaceOrientations (aKernel));
             EXPECT_EQ (ShellFlags (aHealed), ShellFlags (aKernel));
+        }
+    }
+}
+
+// A mesh of boxes in a row, each closed by its own end caps, one shell: the
+// caps of neighbours lie on the same four corners, so each edge there
+// bounds four faces (as in mesh bodies of buildings that touch). The
+// kernel's repair of face orientations breaks such a shell without a word:
+// where the neighbours' caps are split along crossing diagonals it keeps 8
+// of the 36 faces; where they are split alike and the middle box comes
+// first it makes shells that share faces, 44 uses of the 36. Healing keeps
+// every face once, and so the area.
+TEST (Algo_FixShapeTest, ShellOfEdgesOfFourFacesKeepsEachFaceOnce)
+{
+    struct Case
+    {
+        const char* Name;
+        bool        IsSplitAlike;   //!< neighbours' caps split along the same diagonal
+        int         Order[3];       //!< the boxes in the order their faces enter the shell
+        int         KernelUses;     //!< the kernel's face uses
+        int         KernelDistinct; //!< the kernel's distinct faces
+    };
+    const Case THE_CASES[] = {
+        { "caps split across", false, { 0, 1, 2 }, 8, 8 },
+        { "caps split alike, middle box first", true, { 1, 0, 2 }, 44, 36 },
+    };
+    const auto aFaceUses = [] (const TopoDS_Shape& theShape) {
+        int aNb = 0;
+        for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            ++aNb;
+        }
+        return aNb;
+    };
+    const auto aDistinctFaces = [] (const TopoDS_Shape& theShape) {
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+        return aFaces.Extent();
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Name);
+        const auto aShell = [&aCase]() {
+            // Unit boxes along X; corner k of station i at x = i, y and z
+            // going round the square 00, 10, 11, 01.
+            std::vector<TopoDS_Vertex> aVertices;
+            BRep_Builder               aBuilder;
+            for (int i = 0; i <= 3; ++i) {
+                for (int k = 0; k < 4; ++k) {
+                    TopoDS_Vertex aVertex;
+                    aBuilder.MakeVertex (aVertex, gp_Pnt (i, k == 1 || k == 2 ? 1. : 0., k >= 2 ? 1. : 0.), Precision::Confusion());
+                    aVertices.push_back (aVertex);
+                }
+            }
+            std::map<std::pair<int, int>, TopoDS_Edge> anEdges;
+            TopoDS_Shell                                aResult;
+            aBuilder.MakeShell (aResult);
+            const auto aTriangle = [&] (int a, int b, int c) {
+                const int               aCorners[3] = { a, b, c };
+                BRepBuilderAPI_MakeWire aWire;
+                for (int k = 0; k < 3; ++k) {
+                    const int p = aCorners[k], q = aCorners[(k + 1) % 3];
+                    const std::pair<int, int> aKey (std::min (p, q), std::max (p, q));
+                    if (anEdges.find (aKey) == anEdges.end()) {
+                        anEdges[aKey] = BRepBuilderAPI_MakeEdge (aVertices[aKey.first], aVertices[aKey.second]).Edge();
+                    }
+                    const TopoDS_Edge& anEdge = anEdges[aKey];
+                    aWire.Add (p < q ? anEdge : TopoDS::Edge (anEdge.Reversed()));
+                }
+                aBuilder.Add (aResult, BRepBuilderAPI_MakeFace (aWire.Wire(), Standard_True).Face());
+            };
+            // Split along p-r.
+            const auto aQuad = [&] (int p, int q, int r, int s) {
+                aTriangle (p, q, r);
+                aTriangle (p, r, s);
+            };
+            for (const int i : aCase.Order) {
+                const int a = 4 * i, b = 4 * i + 4;
+                for (int k = 0; k < 4; ++k) {
+                    aQuad (a + k, a + (k + 1) % 4, b + (k + 1) % 4, b + k);
+                }
+                aQuad (b, b + 1, b + 2, b + 3);
+                if (aCase.IsSplitAlike) {
+                    aQuad (a + 2, a + 1, a, a + 3);
+                } else {
+                    aQuad (a + 3, a + 2, a + 1, a);
+                }
+            }
+            return aResult;
+        };
+        const TopoDS_Shape aKernel = AlgoTest::KernelFix (aShell(), 1e-7);
+        EXPECT_EQ (aFaceUses (aKernel), aCase.KernelUses);
+        EXPECT_EQ (aDistinctFaces (aKernel), aCase.KernelDistinct);
+        for (const int aThreads : { 1, 8 }) {
+            SCOPED_TRACE (aThreads);
+            TopoDS_Shape aHealed;
+            tbb::task_arena (aThreads).execute ([&] { aHealed = FixShape (aShell(), 1e-7); });
+            EXPECT_EQ (aFaceUses (aHealed), 36);
+            EXPECT_EQ (aDistinctFaces (aHealed), 36);
+            EXPECT_NEAR (VeltoTest::Measure (aHealed).Area, 18., 1e-9);
         }
     }
 }
