@@ -21,7 +21,12 @@
 #include <OBJ_WriterParameters.hxx>
 
 #include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
 #include <charconv>
@@ -60,6 +65,24 @@ struct OBJBase_Formatter_SameMaterial
     }
 };
 
+//! The text of one shape of a part: its group and material lines, then the
+//! lines of its triangle set, whose indices count on from the offsets of the
+//! sets written before it. The sets' text is made on all threads and written
+//! in the parts' order, the same bytes as one after the other.
+struct OBJBase_Formatter_Piece
+{
+    std::string                  Head; //!< the lines before the set's, made in order
+    ModelData_IndexedTriangleSet Set;  //!< null when the shape has no triangles to write
+    gp_Trsf                      Trsf;
+    std::string                  Material;
+    long long                    VertexOffset   = 0;
+    long long                    NormalOffset   = 0;
+    long long                    TexCoordOffset = 0;
+    std::string                  Text;            //!< the set's lines
+    size_t                       NonFinite = 0;   //!< values written as 0 because they are no numbers
+    size_t                       LeftOut   = 0;   //!< triangles left out: a corner is no point
+};
+
 //! The state of one Format call.
 class OBJBase_OBJGenerator
 {
@@ -83,15 +106,21 @@ public:
 private:
     std::string GroupName (const ModelG_WriterHelper::PlacedPart& theOccurrence, size_t theShape);
     std::string MaterialName (const ModelData_Appearance& theAppearance);
-    void        WriteSet (const ModelData_IndexedTriangleSet& theSet, const gp_Trsf& theTrsf, const std::string& theMaterial);
-    void        WriteNumbers (const char* thePrefix, const double* theValues, int theCount);
-    void        AppendIndex (long long theIndex);
+    //! Takes theSet's place among the sets written: the offsets its indices count from.
+    void        AddSet (OBJBase_Formatter_Piece& thePiece, const ModelData_IndexedTriangleSet& theSet);
+    void        WriteSet (OBJBase_Formatter_Piece& thePiece) const;
+    void        WriteNumbers (OBJBase_Formatter_Piece& thePiece, const char* thePrefix, const double* theValues, int theCount) const;
+    static void AppendIndex (std::string& theOut, long long theIndex);
+    //! Makes the text of the pieces kept (their sets on all threads) and
+    //! hands it to the stream in their order.
+    void        WritePieces();
     //! Hands the text kept back to the stream: always, or once it is large.
     void        Flush (bool theAlways);
 
 private:
     std::ostream&               myStream;
     std::string                 myOut; //!< text not yet handed to the stream
+    std::vector<OBJBase_Formatter_Piece> myPieces; //!< shapes met and not written yet
     Base_UTF16String            myMtlPath;
     const OBJ_WriterParameters& myParameters;
     double                      myCoef;
@@ -111,35 +140,60 @@ private:
     int       myMaterialNumber = 1;
 };
 
-void OBJBase_OBJGenerator::WriteNumbers (const char* thePrefix, const double* theValues, int theCount)
+void OBJBase_OBJGenerator::WriteNumbers (OBJBase_Formatter_Piece& thePiece,
+                                         const char*              thePrefix,
+                                         const double*            theValues,
+                                         int                      theCount) const
 {
-    myOut += thePrefix;
+    std::string& anOut = thePiece.Text;
+    anOut += thePrefix;
     // Wide enough for any double in fixed notation with the few decimals used.
     char aNumber[400];
     for (int i = 0; i < theCount; ++i) {
         if (i > 0) {
-            myOut += ' ';
+            anOut += ' ';
         }
         // OBJ has no spelling for a value that is no number: it is written
         // as 0 and counted for the warning.
         const bool   isFinite = std::isfinite (theValues[i]);
         const double aValue   = isFinite ? theValues[i] : 0.;
-        myNonFinite += isFinite ? 0 : 1;
+        thePiece.NonFinite += isFinite ? 0 : 1;
         // The same text as printf's "%.*f" (the conversion is defined so),
         // without its locale and multi-precision path: the numbers were most
         // of the writer's time.
         const std::to_chars_result aResult =
             std::to_chars (aNumber, aNumber + sizeof (aNumber), aValue, std::chars_format::fixed, myDecimals);
-        myOut.append (aNumber, aResult.ec == std::errc() ? static_cast<size_t> (aResult.ptr - aNumber) : 0);
+        anOut.append (aNumber, aResult.ec == std::errc() ? static_cast<size_t> (aResult.ptr - aNumber) : 0);
     }
-    myOut += '\n';
+    anOut += '\n';
 }
 
-void OBJBase_OBJGenerator::AppendIndex (long long theIndex)
+void OBJBase_OBJGenerator::AppendIndex (std::string& theOut, long long theIndex)
 {
     char aDigits[24];
     const std::to_chars_result aResult = std::to_chars (aDigits, aDigits + sizeof (aDigits), theIndex);
-    myOut.append (aDigits, static_cast<size_t> (aResult.ptr - aDigits));
+    theOut.append (aDigits, static_cast<size_t> (aResult.ptr - aDigits));
+}
+
+void OBJBase_OBJGenerator::WritePieces()
+{
+    tbb::this_task_arena::isolate ([this] {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, myPieces.size()), [this] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                if (!myPieces[i].Set.IsNull()) {
+                    WriteSet (myPieces[i]);
+                }
+            }
+        });
+    });
+    for (OBJBase_Formatter_Piece& aPiece : myPieces) {
+        myOut += aPiece.Head;
+        myOut += aPiece.Text;
+        myNonFinite += aPiece.NonFinite;
+        myLeftOut += aPiece.LeftOut;
+        Flush (false);
+    }
+    myPieces.clear();
 }
 
 void OBJBase_OBJGenerator::Flush (bool theAlways)
@@ -203,75 +257,86 @@ std::string OBJBase_OBJGenerator::MaterialName (const ModelData_Appearance& theA
     return aName;
 }
 
-void OBJBase_OBJGenerator::WriteSet (const ModelData_IndexedTriangleSet& theSet, const gp_Trsf& theTrsf, const std::string& theMaterial)
+void OBJBase_OBJGenerator::AddSet (OBJBase_Formatter_Piece& thePiece, const ModelData_IndexedTriangleSet& theSet)
 {
-    const int aNbVertices  = theSet.NumberOfVertices();
-    const int aNbNormals   = theSet.NumberOfNormals();
-    const int aNbTexCoords = theSet.NumberOfUVCoordinates();
+    thePiece.Set            = theSet;
+    thePiece.VertexOffset   = myVertexOffset;
+    thePiece.TexCoordOffset = myTexCoordOffset;
+    thePiece.NormalOffset   = myNormalOffset;
+    myVertexOffset += theSet.NumberOfVertices();
+    myTexCoordOffset += theSet.NumberOfUVCoordinates();
+    myNormalOffset += theSet.NumberOfNormals();
+}
+
+void OBJBase_OBJGenerator::WriteSet (OBJBase_Formatter_Piece& thePiece) const
+{
+    const ModelData_IndexedTriangleSet& aSet      = thePiece.Set;
+    const gp_Trsf&                      aTrsf     = thePiece.Trsf;
+    const std::string&                  aMaterial = thePiece.Material;
+    std::string&                        anOut     = thePiece.Text;
+    const int aNbVertices  = aSet.NumberOfVertices();
+    const int aNbNormals   = aSet.NumberOfNormals();
+    const int aNbTexCoords = aSet.NumberOfUVCoordinates();
     std::vector<char> isPoint (static_cast<size_t> (std::max (aNbVertices, 0)), 1);
     for (int i = 0; i < aNbVertices; ++i) {
-        const ModelData_Point& aPoint = theSet.Coordinate (i);
-        const gp_Pnt           aPlaced = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (theTrsf);
+        const ModelData_Point& aPoint = aSet.Coordinate (i);
+        const gp_Pnt           aPlaced = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (aTrsf);
         const double           aValues[3] = { aPlaced.X() / myCoef, aPlaced.Y() / myCoef, aPlaced.Z() / myCoef };
         isPoint[static_cast<size_t> (i)] =
             std::isfinite (aValues[0]) && std::isfinite (aValues[1]) && std::isfinite (aValues[2]) ? 1 : 0;
-        WriteNumbers ("v ", aValues, 3);
+        WriteNumbers (thePiece, "v ", aValues, 3);
     }
     const bool isTextured = myParameters.WriteTextures() && aNbTexCoords > 0;
     const X3DGeometry3D_IndexedFaceSet& aFaceSet =
-        static_cast<const ModelData_IndexedTriangleSetImpl*> (theSet.Impl())->FaceSet();
+        static_cast<const ModelData_IndexedTriangleSetImpl*> (aSet.Impl())->FaceSet();
     if (isTextured) {
         for (int i = 0; i < aNbTexCoords; ++i) {
             const ModelData_Point2d& aUV       = aFaceSet.TexCoord (i);
             const double             aValues[2] = { aUV.X(), aUV.Y() };
-            WriteNumbers ("vt ", aValues, 2);
+            WriteNumbers (thePiece, "vt ", aValues, 2);
         }
     }
     const bool hasNormals = myParameters.WriteNormals() && aNbNormals > 0;
     if (hasNormals) {
         for (int i = 0; i < aNbNormals; ++i) {
-            const ModelData_BaseVector<float>& aNormal = theSet.Normal (i);
-            const gp_Vec aPlaced = gp_Vec (aNormal.X(), aNormal.Y(), aNormal.Z()).Transformed (theTrsf);
+            const ModelData_BaseVector<float>& aNormal = aSet.Normal (i);
+            const gp_Vec aPlaced = gp_Vec (aNormal.X(), aNormal.Y(), aNormal.Z()).Transformed (aTrsf);
             const double aValues[3] = { aPlaced.X(), aPlaced.Y(), aPlaced.Z() };
-            WriteNumbers ("vn ", aValues, 3);
+            WriteNumbers (thePiece, "vn ", aValues, 3);
         }
     }
-    if (!theMaterial.empty()) {
-        myOut += "usemtl " + theMaterial + '\n';
+    if (!aMaterial.empty()) {
+        anOut += "usemtl " + aMaterial + '\n';
     }
     // A mirror turns the corners' order: written the other way round, the
     // placed triangles keep facing outward.
-    const bool isMirror    = ModelG_WriterHelper::IsMirror (theTrsf);
+    const bool isMirror    = ModelG_WriterHelper::IsMirror (aTrsf);
     const int  aCorners[3] = { 0, isMirror ? 2 : 1, isMirror ? 1 : 2 };
-    for (int t = 0, aNbFaces = theSet.NumberOfFaces(); t < aNbFaces; ++t) {
+    for (int t = 0, aNbFaces = aSet.NumberOfFaces(); t < aNbFaces; ++t) {
         bool hasPoints = true;
         for (int k = 0; k < 3; ++k) {
-            const int anIndex = theSet.CoordinateIndex (t, k);
+            const int anIndex = aSet.CoordinateIndex (t, k);
             hasPoints = hasPoints && anIndex >= 0 && anIndex < aNbVertices && isPoint[static_cast<size_t> (anIndex)];
         }
         if (!hasPoints) {
-            ++myLeftOut;
+            ++thePiece.LeftOut;
             continue;
         }
-        myOut += 'f';
+        anOut += 'f';
         for (const int k : aCorners) {
-            myOut += ' ';
-            AppendIndex (theSet.CoordinateIndex (t, k) + myVertexOffset + 1);
+            anOut += ' ';
+            AppendIndex (anOut, aSet.CoordinateIndex (t, k) + thePiece.VertexOffset + 1);
             if (isTextured) {
-                myOut += '/';
-                AppendIndex (aFaceSet.TexCoordIndex (t, k) + myTexCoordOffset + 1);
+                anOut += '/';
+                AppendIndex (anOut, aFaceSet.TexCoordIndex (t, k) + thePiece.TexCoordOffset + 1);
             }
             if (hasNormals) {
-                myOut += isTextured ? "/" : "//";
-                AppendIndex (theSet.NormalIndex (t, k) + myNormalOffset + 1);
+                anOut += isTextured ? "/" : "//";
+                AppendIndex (anOut, aSet.NormalIndex (t, k) + thePiece.NormalOffset + 1);
             }
         }
-        myOut += '\n';
-        Flush (false);
+        anOut += '\n';
     }
-    myVertexOffset += aNbVertices;
-    myTexCoordOffset += aNbTexCoords;
-    myNormalOffset += aNbNormals;
 }
 
 bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartList& theParts, const Base_ProgressStatus& theStatus)
@@ -285,9 +350,16 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
             Base_Helper::FileName (myMtlPath, aName);
             myOut += std::string ("mtllib ") + aName.ToUTF8().Data() + '\n';
         }
+        size_t aNbPending = 0; //!< triangles of the sets kept
         for (size_t i = 0; i < theParts.size() && myStream.good(); ++i) {
+            // Text of a batch at a time, so that what is kept stays small.
+            if (aNbPending >= (1u << 16)) {
+                WritePieces();
+                aNbPending = 0;
+            }
             Flush (false);
             if (theStatus.WasCanceled()) {
+                WritePieces();
                 Flush (true);
                 return false;
             }
@@ -300,19 +372,22 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
                 const ModelData_PolyShapeList& aShapes = aVisitor.myRep.Get();
                 for (size_t j = 0; j < aShapes.Size(); ++j) {
                     const ModelData_PolyVertexSet& aShape = aShapes.Element (j);
-                    myOut += "g " + GroupName (anOccurrence, j) + '\n';
-                    std::string aMaterial;
+                    myPieces.emplace_back();
+                    OBJBase_Formatter_Piece& aPiece = myPieces.back();
+                    aPiece.Head                     = "g " + GroupName (anOccurrence, j) + '\n';
                     if (isMtl) {
                         ModelData_Appearance anAppearance = aShape.Appearance();
                         if (anAppearance.IsNull()) {
                             anAppearance = anOccurrence.second.second;
                         }
-                        aMaterial = MaterialName (anAppearance);
+                        aPiece.Material = MaterialName (anAppearance);
                     }
                     if (aShape.TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
                         const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
                         if (aSet.NumberOfFaces() > 0) {
-                            WriteSet (aSet, anOccurrence.second.first, aMaterial);
+                            aPiece.Trsf = anOccurrence.second.first;
+                            AddSet (aPiece, aSet);
+                            aNbPending += static_cast<size_t> (aSet.NumberOfFaces());
                             ++myNbSets;
                         }
                     }
@@ -320,6 +395,7 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
             }
             VELTO_LOG_TRACE ("Write object: " << i << " [" << aPart.Name() << "]");
         }
+        WritePieces();
     }
     Flush (true);
     if (myNonFinite != 0) {

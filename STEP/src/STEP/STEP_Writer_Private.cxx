@@ -80,7 +80,11 @@ STEP_Writer_Private::STEP_Writer_Private()
     STEPBase_Helper::InitStatic();
 }
 
-STEP_Writer_Private::~STEP_Writer_Private() {}
+STEP_Writer_Private::~STEP_Writer_Private()
+{
+    myRootBuilder.reset();
+    myWrittenModels.clear();
+}
 
 // =======================================================================
 bool STEP_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
@@ -106,6 +110,7 @@ bool STEP_Writer_Private::Transfer (const ModelData_Model& theModel, const Model
     STEPModelWG_ProductStructureVisitorWithConverter aVisitor (aConverter);
     theModel.Accept (aVisitor);
     myRootBuilder = aConverter.RootBuilder();
+    myWrittenModels.clear();
     return true;
 }
 
@@ -145,13 +150,14 @@ bool STEP_Writer_Private::WriteFile (const Base_UTF16String& thePath)
 
     std::vector<std::unique_ptr<Base_TemporaryFile>> aPending;
     bool isWritten = true;
+    myWrittenModels.clear();
     for (const STEPWG_ModelBuilder* aBuilder : aBuilders) {
         STEPWM_Formatter aFormatter (myParameters);
         aFormatter.ProgressStatus() = ProgressStatus();
         Base_ProgressScope aScope (aFormatter.ProgressStatus(), -1.f);
         const P21WM_Formatter::LineList aLines = [&]() {
-            const std::shared_ptr<STEPBase_Model> aModel = aBuilder->Build();
-            return aFormatter.FormatAll (*aModel, aBuilder->Name(), aScope);
+            myWrittenModels.push_back (aBuilder->Build());
+            return aFormatter.FormatAll (*myWrittenModels.back(), aBuilder->Name(), aScope);
         }();
         const std::string aTarget = Base_BoostHelper::ToBoostPath (aFolder + aBuilder->Name()).string();
         if (ProgressStatus().WasCanceled() || !L::WritePending (aTarget, aLines, ProgressStatus(), aPending)) {
@@ -173,8 +179,9 @@ bool STEP_Writer_Private::WriteFile (std::ostream& theStream)
         return false;
     }
     STEPWM_Formatter aFormatter (myParameters);
-    const std::shared_ptr<STEPBase_Model> aModel = myRootBuilder->Build();
-    return aFormatter.Format (*aModel, theStream);
+    myWrittenModels.clear();
+    myWrittenModels.push_back (myRootBuilder->Build());
+    return aFormatter.Format (*myWrittenModels.back(), theStream);
 }
 
 } // namespace internal

@@ -5,16 +5,18 @@
 #include <STEP_WriterParameters.hxx>
 
 #include <memory>
+#include <vector>
 
 namespace velto {
 namespace internal {
 
+class STEPBase_Model;
 class STEPWG_ModelBuilder;
 
 //! The STEP writer's side of the common writer. A transfer keeps the tree
 //! of file builders (the main file with the files it refers to) until the
-//! next successful transfer; each file's numbered model lives only while
-//! that file is written.
+//! next successful transfer; the numbered models of the files last written
+//! are kept until the next write, transfer or the writer's end.
 class VELTO_EXPORT STEP_Writer_Private : public Base_Writer_Private
 {
 public:
@@ -42,6 +44,10 @@ public:
 private:
     std::shared_ptr<STEPWG_ModelBuilder> myRootBuilder;
     STEP_WriterParameters                myParameters;
+    //! The models last written, each with every entity of its file: they go
+    //! after the builders, so that it is they that let the entities go, on
+    //! all threads, not the builders' roots one chain after the other.
+    std::vector<std::shared_ptr<STEPBase_Model>> myWrittenModels;
 };
 
 } // namespace internal

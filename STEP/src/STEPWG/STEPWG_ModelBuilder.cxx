@@ -2,10 +2,9 @@
 
 #include <STEPBase_GenericEntityVisitor.hxx>
 #include <STEPBase_Model.hxx>
-#include <STEPBase_UniqueEntityVisitor.hxx>
+#include <P21Base_VisitedSet.hxx>
 
 #include <type_traits>
-#include <unordered_set>
 
 namespace velto {
 namespace internal {
@@ -17,7 +16,12 @@ namespace STEPWG_ModelBuilderLocal {
 //! entity is walked once; the few second supertypes that hold references of
 //! their own are always entered (their entities are numbered through the
 //! first supertype before the walk gets there).
-class EntityAppender : public STEPBase_GenericEntityVisitor<EntityAppender>, public STEPBase_UniqueEntityVisitor
+//! The entities met are the model's own and the few kept apart (the parts of
+//! complex instances): the model finds its entities through their slots,
+//! most of the time without a table by address, which the walk asked once
+//! or twice for every reference (a third of the time of numbering a model
+//! of a million entities).
+class EntityAppender : public STEPBase_GenericEntityVisitor<EntityAppender>
 {
 public:
     using STEPBase_GenericEntityVisitor<EntityAppender>::VisitEnter;
@@ -34,7 +38,7 @@ public:
             return true; // a typed value may hold references (lists of items)
         }
         excludeParts (theEntity);
-        return !IsVisited (theEntity);
+        return !isMet (theEntity);
     }
 
     template <typename T>
@@ -44,10 +48,13 @@ public:
             return;
         }
         const STEPSchema_BaseEntity& anEntity = theEntity;
-        if (!RecordAsVisited (anEntity) || myExcluded.count (&anEntity) != 0) {
+        if (isMet (anEntity)) {
             return;
         }
-        myModel->Insert (myModel->Size() + 1, P21Schema_EntityPtr (const_cast<STEPSchema_BaseEntity*> (&anEntity)));
+        if (myExcluded.Contains (&anEntity)
+            || !myModel->Insert (myModel->Size() + 1, P21Schema_EntityPtr (const_cast<STEPSchema_BaseEntity*> (&anEntity)))) {
+            myApart.Insert (&anEntity);
+        }
     }
 
     bool VisitEnter (const STEPSchema_BoundedCurve&) override { return true; }
@@ -61,6 +68,11 @@ public:
     bool VisitEnter (const STEPSchema_RealLiteral&) override { return true; }
 
 private:
+    bool isMet (const STEPSchema_BaseEntity& theEntity) const
+    {
+        return myModel->IndexOf (&theEntity) != P21Base_Model::NotFound || myApart.Contains (&theEntity);
+    }
+
     //! Parts of a complex instance are written inside it, never as instances
     //! of their own.
     template <typename T>
@@ -68,7 +80,7 @@ private:
     {
         for (const P21Schema_EntityPtr& aPart : theEntity.myParts) {
             if (const STEPSchema_BaseEntity* aStepPart = dynamic_cast<const STEPSchema_BaseEntity*> (aPart.get())) {
-                myExcluded.insert (aStepPart);
+                myExcluded.Insert (aStepPart);
             }
         }
     }
@@ -78,8 +90,9 @@ private:
     {}
 
 private:
-    std::shared_ptr<STEPBase_Model>                   myModel;
-    std::unordered_set<const STEPSchema_BaseEntity*>  myExcluded;
+    std::shared_ptr<STEPBase_Model> myModel;
+    P21Base_VisitedSet              myExcluded; //!< parts of the complex instances met
+    P21Base_VisitedSet              myApart;    //!< entities met that are not in the model
 };
 
 } // namespace STEPWG_ModelBuilderLocal

@@ -1,5 +1,9 @@
 #include <P21Base_Model.hxx>
 
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_arena.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -25,6 +29,12 @@ inline size_t CapacityFor (size_t theCount)
     }
     return aCapacity;
 }
+
+//! From how many entries on a model lets its entities go on all threads: the
+//! entities of a written model of a million records, freed one after the
+//! other, took a tenth of the conversion's time. The counts are atomic and
+//! the chains of entities freed inside one another are each thread's own.
+constexpr size_t THE_PARALLEL_RELEASE = 1u << 14;
 
 } // namespace P21Base_ModelLocal
 
@@ -52,7 +62,20 @@ P21Base_Model::P21Base_Model (size_t theExpected)
 // =======================================================================
 P21Base_Model::~P21Base_Model()
 {
-    ReleaseEntities();
+    if (myEntries.size() < P21Base_ModelLocal::THE_PARALLEL_RELEASE) {
+        ReleaseEntities();
+        return;
+    }
+    // Each entry gives up its slot while it still holds the entity, then
+    // lets the entity go; the entries are emptied in place, the list goes after.
+    tbb::this_task_arena::isolate ([this] {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, myEntries.size(), 1024), [this] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                ReleaseEntry (i);
+                myEntries[i].Entity.reset();
+            }
+        });
+    });
 }
 
 // =======================================================================
@@ -69,14 +92,20 @@ void P21Base_Model::ReleaseEntities()
     // registers the entity (an entity outlives the model that read it when
     // a client keeps it).
     for (size_t i = 0; i < myEntries.size(); ++i) {
-        const P21Schema_BaseEntity* anEntity = myEntries[i].Entity.get();
-        if (!anEntity) {
-            continue;
-        }
-        if (myForeign.empty() || myForeign.find (anEntity) == myForeign.end()) {
-            uint32_t anOwn = static_cast<uint32_t> (i + 1);
-            anEntity->myModelSlot.compare_exchange_strong (anOwn, 0);
-        }
+        ReleaseEntry (i);
+    }
+}
+
+// =======================================================================
+void P21Base_Model::ReleaseEntry (size_t theIndex) const
+{
+    const P21Schema_BaseEntity* anEntity = myEntries[theIndex].Entity.get();
+    if (!anEntity) {
+        return;
+    }
+    if (myForeign.empty() || myForeign.find (anEntity) == myForeign.end()) {
+        uint32_t anOwn = static_cast<uint32_t> (theIndex + 1);
+        anEntity->myModelSlot.compare_exchange_strong (anOwn, 0);
     }
 }
 

@@ -168,6 +168,8 @@ private:
     void   AddDirect (uint64_t theNumber, uint32_t theIndex);
     void   RestoreNumbers();
     void   ReleaseEntities();
+    //! Gives up the slot of entry theIndex's entity, when it is this model's.
+    void   ReleaseEntry (size_t theIndex) const;
 
     static constexpr unsigned THE_DIRECT_PAGE_BITS = 16;
     static constexpr size_t   THE_DIRECT_PAGE = size_t (1) << THE_DIRECT_PAGE_BITS;
