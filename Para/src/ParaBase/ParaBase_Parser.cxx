@@ -6,9 +6,11 @@
 #include <ParaBase_Helper.hxx>
 #include <ParaBase_SchemaDriverTable.hxx>
 #include <ParaBase_TextDataParser.hxx>
+#include <ParaSchema_POINTER_LIS_BLOCK.hxx>
 
 #include <Base_Logger.hxx>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -27,6 +29,29 @@ const char* const THE_PARA_BANNER_2 =
     "**PARASOLID !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~0123456789**************************";
 
 const size_t THE_PARA_HEADER_LINE_LIMIT = 16383;
+
+//! Tells the entries of the file's list of parts (its first node) that name
+//! no node, their link damaged: the part each listed is not read.
+void ParaBase_Parser_TellEmptyPartEntries (const ParaBase_Model& theModel)
+{
+    const POINTER_LIS_BLOCK* aBlock = dynamic_cast<const POINTER_LIS_BLOCK*> (theModel.Find (1).get());
+    if (!aBlock) {
+        return;
+    }
+    const size_t aCount   = std::min (static_cast<size_t> (std::max (aBlock->n_entries, 0)), aBlock->entries.size());
+    size_t       aNbEmpty = 0;
+    size_t       aFirst   = 0;
+    for (size_t i = 0; i < aCount; ++i) {
+        if (!aBlock->entries[i].HasEntity() && aNbEmpty++ == 0) {
+            aFirst = i + 1;
+        }
+    }
+    if (aNbEmpty > 0) {
+        VELTO_LOG_ERROR ("XT node " << aBlock->Tag() << " (POINTER_LIS_BLOCK), the file's list of parts: " << aNbEmpty << " of its "
+                                    << aCount << " entries name no node (the first: entry " << aFirst
+                                    << "), a link damaged: the parts they listed are lost");
+    }
+}
 
 //! Skips blanks, tabs, line ends and form feeds; false on a failed stream.
 bool ParaBase_Parser_SkipSpace (std::istream& theStream)
@@ -423,6 +448,7 @@ bool Parser::ParseEntities (std::istream& theStream, const Base_ProgressStatus& 
                 VELTO_LOG_WARNING ("XT data: " << aNbDangling << " nodes refer to tags that no record carries (the first: "
                                                << aFirstDangling << "); those references are left empty");
             }
+            ParaBase_Parser_TellEmptyPartEntries (aModel);
             return true;
         }
         boost::intrusive_ptr<ParaBase_RMDriver> aDriver;

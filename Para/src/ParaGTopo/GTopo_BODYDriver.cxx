@@ -1,7 +1,9 @@
 #include <GTopo_BODYDriver.hxx>
 
 #include <GTopo_TopoEntityDriverHelper.hxx>
+#include <ParaBase_WalkGuard.hxx>
 #include <ParaSchema_BODY.hxx>
+#include <ParaSchema_REGION.hxx>
 
 #include <Base_GeneratorV2.hxx>
 
@@ -11,8 +13,33 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Solid.hxx>
 
+#include <cstdio>
+
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! True when the file gives the body a shell, by its own link or through one
+//! of its regions: a body so given that converts to nothing has lost it.
+bool GTopo_BODYDriver_HasShell (const BODY& theBody)
+{
+    if (!theBody.shell.IsEmpty()) {
+        return true;
+    }
+    ParaBase_WalkGuard aGuard;
+    for (const ParaBase_Entity* aRegion = theBody.region.get(); aRegion && aGuard.Enter (aRegion);
+         aRegion = GTopo_TopoEntityDriverHelper::NextTopoEntityProvider::Next (
+             opencascade::handle<Standard_Transient> (const_cast<ParaBase_Entity*> (aRegion)))) {
+        const REGION* aTyped = dynamic_cast<const REGION*> (aRegion);
+        if (aTyped && !aTyped->shell.IsEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 const opencascade::handle<Standard_Type>& GTopo_BODYDriver::GetSourceType()
 {
@@ -44,6 +71,15 @@ void GTopo_BODYDriver::Paste (const opencascade::handle<Standard_Transient>& the
         GTopo_TopoEntityDriverHelper::PasteSiblings (aBody.shell.get(), aContainer, theGenerator);
     } else {
         theGenerator->AddWarning (theSource, "No region or shell in the body. Empty compound created.");
+    }
+    // The regions of a body of type 6 are passed over above: that it gives
+    // nothing is no loss.
+    if (aBody.body_type != 6 && !TopoDS_Iterator (aContainer).More() && GTopo_BODYDriver_HasShell (aBody)) {
+        char aText[200];
+        std::snprintf (aText, sizeof (aText),
+                       "XT node %d (BODY): none of its shells could be converted (a link or record of it is damaged): the body is lost",
+                       aBody.Tag());
+        theGenerator->AddFail (theSource, aText);
     }
     TopoDS_Shape aShape = aContainer;
     if (aContainer.ShapeType() == TopAbs_COMPOUND && aContainer.NbChildren() == 1) {

@@ -29,6 +29,7 @@
 #include <TopoDS_HShape.hxx>
 
 #include <cstdint>
+#include <cstdio>
 
 namespace velto {
 namespace internal {
@@ -65,6 +66,17 @@ void GTopo_HALFEDGEDriver::Paste (const opencascade::handle<Standard_Transient>&
 {
     const HALFEDGE& aHalf   = static_cast<const HALFEDGE&> (*theSource);
     const EDGE*     anEdgeNode = dynamic_cast<const EDGE*> (aHalf.edge.get());
+    if (!anEdgeNode && aHalf.edge.HasEntity()) {
+        // A damaged type number reads the edge's record as another node: the
+        // fin then stands for a point, and its face loses the edge.
+        const ParaBase_Entity& aNode = *aHalf.edge.get();
+        char                   aText[240];
+        std::snprintf (aText, sizeof (aText),
+                       "XT node %d (HALFEDGE): its edge link names XT node %d (%s), a record of another type: the edge is lost, and its "
+                       "face is misshapen or lost",
+                       aHalf.Tag(), aNode.Tag(), aNode.DynamicType()->Name());
+        theGenerator->AddFail (theSource, aText);
+    }
     if (!anEdgeNode) {
         if (aHalf.vertex.IsEmpty()) {
             theGenerator->AddFail (theSource, "Null vertex");

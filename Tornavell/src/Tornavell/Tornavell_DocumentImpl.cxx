@@ -345,8 +345,10 @@ bool DocumentImpl::Export (const QString& thePath)
         return false;
     }
     if (isWritten) {
+        // A body of the model missing from the file is content lost,
+        // whichever reader's conversion failed it.
         if (!aBodies.Text().empty()) {
-            VELTO_LOG_WARNING (anInfo.fileName().toStdString() << ": " << aBodies.Text());
+            VELTO_LOG_ERROR (anInfo.fileName().toStdString() << ": " << aBodies.Text());
         }
         if (!hadFolder && QFileInfo (aFolderPath).isDir()) {
             myNote = "Created the folder " + QFileInfo (thePath).path().toStdString() + " for " + anInfo.fileName().toStdString();

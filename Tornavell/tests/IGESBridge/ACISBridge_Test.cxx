@@ -316,7 +316,7 @@ TEST (ACISBridge_Test, CutBodiesAreNoConversion)
     // The cut file's loss is the run's: status 3.
     EXPECT_EQ (3, aPart.myStatus) << aPart.myOut.toStdString() << aPart.myErr.toStdString();
     EXPECT_TRUE (aPart.myOut.contains (QStringLiteral ("Exporting both.step...Done."))) << aPart.myOut.toStdString();
-    EXPECT_EQ (1, aPart.myErr.count (QStringLiteral ("WARNING: both.step: 1 of 2 bodies could not be converted and are left out")))
+    EXPECT_EQ (1, aPart.myErr.count (QStringLiteral ("ERROR: both.step: 1 of 2 bodies could not be converted and are left out")))
         << aPart.myErr.toStdString();
     const VeltoTest::ShapeMeasures aBoth = VeltoTest::Measure (ACISBridge_Test_ReadStep (aDir.path() + QStringLiteral ("/both.step")), 1e-7);
     EXPECT_EQ (1, aBoth.Solids);

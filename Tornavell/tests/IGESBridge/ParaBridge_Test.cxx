@@ -563,25 +563,49 @@ TEST (ParaBridge_Test, LostTopologyLinkIsALoss)
 // The shared box with one number of its geometry or one link of its chains
 // damaged, through the converter. A vertex that lies off its edge's line, an
 // edge whose line runs against it, an edge that lost both vertices, faces
-// its shell's chain does not reach and a face whose plane misses its
-// edges: each is an error naming the node, and the run ends with losses;
+// its shell's chain does not reach, a face whose plane misses its edges and
+// a fin whose edge is read as a record of another type (its type number
+// damaged): each is an error naming the node, and the run ends with losses;
 // OCCT reads from the STL file written fewer than the box's 12 triangles,
 // but for the plane's face, which the mesher lays along its edges (as the
 // same damage of a disc's plane loses triangles, it is no less an error).
 // Each kept 2 to 10 triangles with status 0 and no word (the point with a
-// warning of the mesher only), the plane's face 12 with no word.
+// warning of the mesher only, the other type with a warning of tags no
+// record carries), the plane's face 12 with no word. The shared three-body
+// cone, written to XT by the converter, loses a body by its shell link, its
+// one face or the list of parts: the node is named at error level, so are
+// the bodies not converted, and OCCT reads fewer triangles than from the
+// undamaged file; each ended with status 0, the body told as a warning or,
+// for the list, not at all.
 TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
 {
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const QByteArray    aBox = ParaBridge_Test_Read (TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")));
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QByteArray            aBox = ParaBridge_Test_Read (TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")));
+    const TornavellTest::Result aWrite =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("iges/OCC8842_cone_CATIA.igs")), QStringLiteral ("-e"),
+                              QStringLiteral ("cone.x_t") },
+                            aUser.Environment(), aDir.path());
+    ASSERT_EQ (0, aWrite.myStatus) << aWrite.myOut.toStdString() << aWrite.myErr.toStdString();
+    const QByteArray aCone = ParaBridge_Test_Read (aDir.path() + QStringLiteral ("/cone.x_t"));
+    // The cone's list of parts (tag 1): its length, the next block, the
+    // bodies 2, 28 and 54. Body 2: ... next, previous, type, shell. Face 5:
+    // shell, sense, tolerance.
+    const char* const aList  = "\n 3 1 3 0 2 28 54 ";
+    const char* const aShell = " 1 0 3 1 4 6 7 12 3 ";
+    const char* const aFace  = " 5 14 5 3 0 1e-08 0 0 9 ";
+    const char* const aBody  = "ERROR: XT node 2 (BODY): none of its shells could be converted (a link or record of it is damaged): the body is lost";
+    const char* const aNone  = "ERROR: box.stl: 1 of 3 bodies could not be converted and are left out";
     const struct
     {
         const char* myWhat;
         const char* myOld;
         const char* myNew;
         const char* myMessage;
-        int         myTriangles; //!< 0: fewer than 12
+        int         myTriangles;        //!< 0: fewer than the undamaged file's
+        bool        myIsCone = false;   //!< else the box
+        const char* myAlso   = nullptr; //!< a second message
     } aCases[] = {
         // Point 15 (of vertex 7): x, y, z.
         { "a point's coordinate", "29 15 15 0 7 16 14 0 0.03 0 ", "29 15 15 0 7 16 14 0 2147483648 0 ",
@@ -600,19 +624,47 @@ TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
         // Plane 34 (of face 22): sense, point, normal.
         { "a plane's point", "50 34 34 0 22 35 0 0 +0 0 0 0 0 -1 ", "50 34 34 0 22 35 0 0 +0 0 -1 0 0 -1 ",
           "ERROR: XT node 22 (FACE): 4 of its 4 edges lie off its surface, by up to 1 m: the face is misshapen or lost", 12 },
+        // Edge 55 after fin 52's sense, and edge 69 after fin 54's: a type
+        // number 0 is passed over, and the tag is read as the type.
+        { "an edge read as a pipe", "67 +16 55 55 0 ?57 ", "67 +0 55 55 0 ?57 ",
+          "ERROR: XT node 57 (HALFEDGE): its edge link names XT node 55 (PIPE), a record of another type: the edge is lost, and its face is "
+          "misshapen or lost",
+          0 },
+        { "an edge read as a CPS", "80 -16 69 69 0 ?71 ", "80 -0 69 69 0 ?71 ",
+          "ERROR: XT node 71 (HALFEDGE): its edge link names XT node 69 (CPS), a record of another type: the edge is lost, and its face is "
+          "misshapen or lost",
+          0 },
+        // The cone's bodies: one lost by its shell link, or by its one face
+        // skipped, or by the list of parts.
+        { "a body's shell", aShell, " 1 0 3 1 0 6 7 12 3 ", aBody, 0, true, aNone },
+        { "a tag no record carries for a body's shell", aShell, " 1 0 3 1 2147483648 6 7 12 3 ", aBody, 0, true, aNone },
+        { "a body's one face skipped", aFace, " 5 14 5 3 0 nan 0 0 9 ", aBody, 0, true, aNone },
+        { "the list's first entry", aList, "\n 3 1 3 0 0 28 54 ",
+          "ERROR: XT node 1 (POINTER_LIS_BLOCK), the file's list of parts: 1 of its 3 entries name no node (the first: entry 1), a link "
+          "damaged: the parts they listed are lost",
+          0, true },
+        { "a tag no record carries in the list", aList, "\n 3 1 3 0 2 2147483648 54 ",
+          "ERROR: XT node 1 (POINTER_LIS_BLOCK), the file's list of parts: 1 of its 3 entries name no node (the first: entry 2), a link "
+          "damaged: the parts they listed are lost",
+          0, true },
     };
+    int                         aWholeCone = 0;
+    const TornavellTest::Result aWhole     = ParaBridge_Test_ConvertDamaged (aUser, aDir, aCone, aList, aList, aWholeCone);
+    ASSERT_EQ (0, aWhole.myStatus) << aWhole.myErr.toStdString();
     for (const auto& aCase : aCases) {
         SCOPED_TRACE (aCase.myWhat);
-        ASSERT_EQ (aBox.count (aCase.myOld), 1);
+        const QByteArray& aSource = aCase.myIsCone ? aCone : aBox;
+        ASSERT_EQ (aSource.count (aCase.myOld), 1);
         int                         aTriangles = 0;
-        const TornavellTest::Result aResult    = ParaBridge_Test_ConvertDamaged (aUser, aDir, aBox, aCase.myOld, aCase.myNew, aTriangles);
+        const TornavellTest::Result aResult    = ParaBridge_Test_ConvertDamaged (aUser, aDir, aSource, aCase.myOld, aCase.myNew, aTriangles);
         const std::string           aConsole   = (aResult.myOut + aResult.myErr).toStdString();
         EXPECT_EQ (3, aResult.myStatus) << aConsole;
         EXPECT_TRUE (aResult.myErr.contains (QString::fromLatin1 (aCase.myMessage))) << aConsole;
+        EXPECT_TRUE (!aCase.myAlso || aResult.myErr.contains (QString::fromLatin1 (aCase.myAlso))) << aConsole;
         EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
         if (aCase.myTriangles == 0) {
             EXPECT_GT (aTriangles, 0) << aConsole;
-            EXPECT_LT (aTriangles, 12) << aConsole;
+            EXPECT_LT (aTriangles, aCase.myIsCone ? aWholeCone : 12) << aConsole;
         } else {
             EXPECT_EQ (aCase.myTriangles, aTriangles) << aConsole;
         }
