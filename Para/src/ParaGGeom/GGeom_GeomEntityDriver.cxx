@@ -3,9 +3,14 @@
 #include <AlgoGeom_SurfaceHelper.hxx>
 #include <AlgoGeom_UserDefinedSurface.hxx>
 
+#include <ParaBase_Entity.hxx>
+
+#include <Base_GeneratorV2.hxx>
+
 #include <Standard_ConstructionError.hxx>
 
 #include <cmath>
+#include <cstdio>
 
 namespace velto {
 namespace internal {
@@ -15,13 +20,43 @@ void GGeom_GeomEntityDriver::Paste (const opencascade::handle<Standard_Transient
                                     Base_GeneratorV2*) const
 {}
 
+bool GGeom_GeomEntityDriver::IsWithinModel (double theValue)
+{
+    return std::fabs (theValue) <= MaxSize(); // false for a NaN too
+}
+
 double GGeom_GeomEntityDriver::Length (double theValue, double theCoef)
 {
     const double aValue = theValue * theCoef;
     if (!std::isfinite (aValue)) {
         throw Standard_ConstructionError ("XT geometry: a length is not finite");
     }
+    if (!IsWithinModel (theValue)) {
+        throw Standard_ConstructionError ("XT geometry: a length is beyond any model's size");
+    }
     return aValue;
+}
+
+void GGeom_GeomEntityDriver::CheckSize (const opencascade::handle<Standard_Transient>& theSource, const char* theType, const char* theWhat,
+                                        double theValue, Base_GeneratorV2* theGenerator)
+{
+    if (IsWithinModel (theValue)) {
+        return;
+    }
+    const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theSource.get());
+    char                   aText[240];
+    std::snprintf (aText, sizeof (aText), "XT node %d (%s): its %s %.3g is beyond any model's size: the edges and faces on it are lost",
+                   anEntity ? anEntity->Tag() : 0, theType, theWhat, theValue);
+    theGenerator->AddFail (theSource, aText);
+    throw Standard_ConstructionError ("XT geometry: a value is beyond any model's size");
+}
+
+void GGeom_GeomEntityDriver::CheckSize (const opencascade::handle<Standard_Transient>& theSource, const char* theType, const char* theWhat,
+                                        const ParaBase::Vector& theValue, Base_GeneratorV2* theGenerator)
+{
+    for (const double aValue : { theValue.X, theValue.Y, theValue.Z }) {
+        CheckSize (theSource, theType, theWhat, aValue, theGenerator);
+    }
 }
 
 gp_Pnt GGeom_GeomEntityDriver::Point (const ParaBase::Vector& theVector, double theCoef)

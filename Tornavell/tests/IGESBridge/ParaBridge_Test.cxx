@@ -576,7 +576,9 @@ TEST (ParaBridge_Test, LostTopologyLinkIsALoss)
 // one face or the list of parts: the node is named at error level, so are
 // the bodies not converted, and OCCT reads fewer triangles than from the
 // undamaged file; each ended with status 0, the body told as a warning or,
-// for the list, not at all.
+// for the list, not at all. A circle of the cone whose centre or radius is
+// 1e300 or nan is refused, naming the circle or the edge left without a
+// curve; with 1e300 the run crashed in the healing of the edges and hung.
 TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
 {
     TornavellTest::User         aUser;
@@ -595,6 +597,10 @@ TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
     const char* const aList  = "\n 3 1 3 0 2 28 54 ";
     const char* const aShell = " 1 0 3 1 4 6 7 12 3 ";
     const char* const aFace  = " 5 14 5 3 0 1e-08 0 0 9 ";
+    const char* const aCentre = "3 70 0 0 +0 0 -0.07 0 0 1 ";
+    const char* const aRadius = "582561894354 0 0.06 17 71 ";
+    const char* const aNoCurve63 = "ERROR: XT node 63 (EDGE) has no curve, nor any fin of it: the edge and the faces it bounds are lost";
+    const char* const aNoCurve69 = "ERROR: XT node 69 (EDGE) has no curve, nor any fin of it: the edge and the faces it bounds are lost";
     const char* const aBody  = "ERROR: XT node 2 (BODY): none of its shells could be converted (a link or record of it is damaged): the body is lost";
     const char* const aNone  = "ERROR: box.stl: 1 of 3 bodies could not be converted and are left out";
     const struct
@@ -639,6 +645,16 @@ TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
         { "a body's shell", aShell, " 1 0 3 1 0 6 7 12 3 ", aBody, 0, true, aNone },
         { "a tag no record carries for a body's shell", aShell, " 1 0 3 1 2147483648 6 7 12 3 ", aBody, 0, true, aNone },
         { "a body's one face skipped", aFace, " 5 14 5 3 0 nan 0 0 9 ", aBody, 0, true, aNone },
+        // Circles 64 (of edge 63) and 70 (of edge 69): sense, centre,
+        // normal, x_axis, radius. A centre or radius no model holds is
+        // refused, naming the circle; one that is no number skips the
+        // record where it is read.
+        { "a circle's centre beyond any size", aCentre, "3 70 0 0 +0 1e300 -0.07 0 0 1 ",
+          "ERROR: XT node 64 (CIRCLE): its centre 1e+300 is beyond any model's size: the edges and faces on it are lost", 0, true },
+        { "a circle's radius beyond any size", aRadius, "582561894354 0 1e300 17 71 ",
+          "ERROR: XT node 70 (CIRCLE): its radius 1e+300 is beyond any model's size: the edges and faces on it are lost", 0, true },
+        { "a circle's centre not a number", aCentre, "3 70 0 0 +0 nan -0.07 0 0 1 ", aNoCurve63, 0, true },
+        { "a circle's radius not a number", aRadius, "582561894354 0 nan 17 71 ", aNoCurve69, 0, true },
         { "the list's first entry", aList, "\n 3 1 3 0 0 28 54 ",
           "ERROR: XT node 1 (POINTER_LIS_BLOCK), the file's list of parts: 1 of its 3 entries name no node (the first: entry 1), a link "
           "damaged: the parts they listed are lost",
