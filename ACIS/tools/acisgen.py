@@ -136,6 +136,9 @@ class Stmt:
         # Marked "unset": the members named after the mark (a real's own
         # when none is), left as new when a real of it is not finite.
         self.unset = unset
+        # A coordinate or a length (every position, a real or vector marked
+        # "length"): one beyond any model's size skips the record.
+        self.length = False
         self.body = []
         self.orelse = []
 
@@ -221,11 +224,17 @@ def parse_block(lines, pos, line_of):
         words, readif, writeif = parse_condition_suffix(text.split(), num)
         if not words:
             raise SchemaError('line %d: empty statement' % num)
+        length = 'length' in words[1:]
+        if length:
+            words = [x for x in words if x != 'length']
         unset = None
         if 'unset' in words[1:]:
             at = words.index('unset', 1)
             words, unset = words[:at], words[at + 1:]
         out.append(Stmt(words[0], words[1:], num, readif, writeif, unset))
+        out[-1].length = length or words[0] == 'position'
+        if out[-1].length and words[0] not in LENGTH_KINDS:
+            raise SchemaError('line %d: a %s is no length' % (num, words[0]))
         pos += 1
     raise SchemaError('line %d: block not closed' % line_of)
 
@@ -1127,6 +1136,7 @@ DROP_READS = {
 # Statements whose reals are checked for finite numbers after the read:
 # those that read reals themselves, and hand-written parts. Inline objects
 # and records pasted by their own drivers check their own fields.
+LENGTH_KINDS = ('real', 'position', 'vector')
 FINITE_CHECKED = ('real', 'position', 'vector', 'matrix', 'interval', 'bndbox', 'hook', 'readhook', 'block', 'inline')
 FINITE_DROPPED = ('real', 'interval', 'position', 'vector', 'bs2', 'bs3')
 # Statements that may be marked "unset": a parameter range, a tolerance, a
@@ -1359,6 +1369,8 @@ class Emitter:
                 self.unset(s)
             elif k in FINITE_CHECKED:
                 w('theParser.CheckFinite (theCodec, "%s");' % (a[0] if a else k))
+            if s.length:
+                w('theParser.CheckLength (anObject.%s, "%s");' % (a[0], a[0]))
             elif k == 'drop' and drop_parts(s)[0] in FINITE_DROPPED:
                 w('theCodec.TakeNonFinite();')
         else:

@@ -5,12 +5,14 @@
 #include <ACISBase_UnrecognizedEntity.hxx>
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Base_Logger.hxx>
+#include <Base_ModelSize.hxx>
 #include <Base_StreamProgressStatusHelper.hxx>
 
 #include <Standard_Failure.hxx>
 #include <gp_Mat.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
+#include <gp_XYZ.hxx>
 
 #include <climits>
 #include <cmath>
@@ -100,6 +102,7 @@ ACISBase_Parser::ACISBase_Parser()
       myRecordDroppedForShared (false),
       myRecordEnded (false),
       myNbNonFinite (0),
+      myBeyondValue (0.0),
       myNbUnset (0),
       myNextRecordPos (-1),
       myEndMarker (false),
@@ -428,6 +431,7 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
     myRecordEnded            = false;
     myNbNonFinite            = 0;
     myNonFiniteField.clear();
+    myBeyondField.clear();
     myNbUnset                = 0;
     myUnsetField.clear();
     myCodec->TakeNonFinite();
@@ -474,6 +478,12 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
     if (!isFound) {
         myCodec->IgnoreUntilEntityEnd (theStream, true);
     }
+    if (myNbNonFinite > 0 && !myBeyondField.empty()) {
+        // No modeller wrote such a place or size: the geometry on it is
+        // lost, as the XT and IGES readers tell it.
+        VELTO_LOG_ERROR (Base_ModelSize::Beyond ("ACIS record " + std::to_string (aNumber) + " (" + aFullName + ")", myBeyondField, myBeyondValue));
+        return true;
+    }
     if (myNbNonFinite > 0) {
         // A place, direction, size or parameter that is no number would
         // reach the geometry as such: the record is left out, as one that
@@ -511,6 +521,29 @@ void ACISBase_Parser::NoteNonFinite (ACISBase_DataParser& theCodec, const char* 
     theCodec.TakeNonFinite (aText);
     if (theCount++ == 0) {
         theFirst = "its field " + std::string (theField) + " holds no finite number (\"" + aText + "\")";
+    }
+}
+
+void ACISBase_Parser::CheckLength (double theValue, const char* theField)
+{
+    const double aScale = myModel && !myModel->Header().IsNull() ? myModel->Header()->unitScale : 1.0;
+    // The unit is millimetres times the header's scale; one that is no
+    // length is read as millimetres, as the reader does.
+    const double aMetres = theValue * (std::isfinite (aScale) && aScale > 0.0 ? aScale : 1.0) * 1e-3;
+    if (Base_ModelSize::IsWithin (aMetres) || !std::isfinite (theValue)) {
+        return;
+    }
+    if (myNbNonFinite++ == 0) {
+        myBeyondField = theField;
+        myBeyondValue = theValue;
+        myNonFiniteField = "its field " + std::string (theField) + " holds a number beyond any model's size";
+    }
+}
+
+void ACISBase_Parser::CheckLength (const gp_XYZ& theValue, const char* theField)
+{
+    for (const double aValue : { theValue.X(), theValue.Y(), theValue.Z() }) {
+        CheckLength (aValue, theField);
     }
 }
 

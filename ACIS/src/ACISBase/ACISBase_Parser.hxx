@@ -14,6 +14,7 @@
 class gp_Mat;
 class gp_Pnt;
 class gp_Vec;
+class gp_XYZ;
 
 namespace velto {
 namespace internal {
@@ -120,6 +121,15 @@ public:
         }
     }
 
+    //! Called by the record drivers after a field that is a coordinate or a
+    //! length, theValue in the file's unit: one beyond any model's size
+    //! (Base_ModelSize) marks the record being read, which is then skipped
+    //! as one holding a number that is not finite is, and told at error
+    //! level naming theField.
+    void CheckLength (double theValue, const char* theField);
+    //! The same for each coordinate of theValue.
+    void CheckLength (const gp_XYZ& theValue, const char* theField);
+
     //! The same for a field the reader can do without (a parameter range,
     //! a tolerance, a bounding box): the record is kept and one warning
     //! names theField; true when the caller is to leave the field unset.
@@ -179,6 +189,8 @@ private:
     bool        myRecordEnded;   //!< an unknown inline object skipped to the record end
     int         myNbNonFinite;   //!< fields of the record being read whose reals were not finite
     std::string myNonFiniteField; //!< what the first of them held, for the message
+    std::string myBeyondField;    //!< a coordinate or length beyond any model's size: the field, when that came first
+    double      myBeyondValue;    //!< and its value
     int         myNbUnset;       //!< fields of the record being read left unset for such reals
     std::string myUnsetField;    //!< what the first of them held, for the message
     std::vector<bool> mySubTypesNonFinite; //!< by shared object number: holds a real that is not finite

@@ -121,6 +121,9 @@ void IGESG_Driver<IGESSchema_Point>::Paste (const boost::intrusive_ptr<IGESSchem
         aGen.AddFail (theEntity, "Invalid data");
         return;
     }
+    if (!IGESGGeom_Helper::ArePointsWithinModel<3> (*theEntity, "point", std::array<std::array<double, 3>, 1> { theEntity->point }, aGen)) {
+        return;
+    }
     opencascade::handle<Geom_CartesianPoint> aPoint = new Geom_CartesianPoint (IGESGGeom_Helper::ConvertPoint (theEntity->point));
     IGESBase_TransformHelper::Transform (*theEntity, opencascade::handle<Geom_Geometry> (aPoint), aGen.UnitCoef(), true);
     if (IGESG_DriverContext::KindOf (theContext) == IGESG_DriverContext::Shape) {
@@ -141,6 +144,10 @@ void IGESG_Driver<IGESSchema_Line>::Paste (const boost::intrusive_ptr<IGESSchema
     const std::array<double, 3>& aQ = theEntity->endPoint;
     if (!IGESGGeom_Helper::IsFinite (aP) || !IGESGGeom_Helper::IsFinite (aQ)) {
         aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    if (!IGESGGeom_Helper::ArePointsWithinModel<3> (*theEntity, "start point", std::array<std::array<double, 3>, 1> { aP }, aGen)
+        || !IGESGGeom_Helper::ArePointsWithinModel<3> (*theEntity, "end point", std::array<std::array<double, 3>, 1> { aQ }, aGen)) {
         return;
     }
     const gp_Pnt aStart = IGESGGeom_Helper::ConvertPoint (aP);
@@ -177,6 +184,11 @@ void IGESG_Driver<IGESSchema_CircularArc>::Paste (const boost::intrusive_ptr<IGE
     const std::array<double, 2>& aE = theEntity->endPoint;
     if (!IGESGGeom_CurveDrivers_IsFinite ({ aC[0], aC[1], aS[0], aS[1], aE[0], aE[1], theEntity->zDisplacement })) {
         aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    if (!IGESGGeom_Helper::IsWithinModel (*theEntity, "centre", { aC[0], aC[1], theEntity->zDisplacement }, aGen)
+        || !IGESGGeom_Helper::IsWithinModel (*theEntity, "start point", { aS[0], aS[1] }, aGen)
+        || !IGESGGeom_Helper::IsWithinModel (*theEntity, "end point", { aE[0], aE[1] }, aGen)) {
         return;
     }
     const double aRadius = std::hypot (aS[0] - aC[0], aS[1] - aC[1]);
@@ -235,6 +247,9 @@ void IGESG_Driver<IGESSchema_BSplineCurve>::Paste (const boost::intrusive_ptr<IG
             aGen.AddFail (theEntity, "Invalid data");
             return;
         }
+    }
+    if (!IGESGGeom_Helper::ArePointsWithinModel<3> (*theEntity, "control point", aSpline.controlPoints, aGen)) {
+        return;
     }
     Algo_MakeBSplineHelper::RealVector aFlat (aSpline.knots.begin(), aSpline.knots.end());
     Algo_MakeBSplineHelper::RealVector aWeights (aSpline.weights.begin(), aSpline.weights.end());
@@ -326,6 +341,9 @@ void IGESG_Driver<IGESSchema_CopiousData>::Paste (const boost::intrusive_ptr<IGE
         const double z = aStride == 3 ? aData.coordinates[i + 2] : aZ;
         if (!IGESGGeom_CurveDrivers_IsFinite ({ x, y, z })) {
             aGen.AddFail (theEntity, "Invalid data");
+            return;
+        }
+        if (!IGESGGeom_Helper::IsWithinModel (*theEntity, "point", { x, y, z }, aGen)) {
             return;
         }
         aPoints.emplace_back (x, y, z);
@@ -526,6 +544,10 @@ void IGESG_Driver<IGESSchema_ConicArc>::Paste (const boost::intrusive_ptr<IGESSc
     if (!IGESGGeom_CurveDrivers_IsFinite ({ aK[0], aK[1], aK[2], aK[3], aK[4], aK[5], anArc.zDisplacement, anArc.startPoint[0],
                                             anArc.startPoint[1], anArc.endPoint[0], anArc.endPoint[1] })) {
         aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    if (!IGESGGeom_Helper::IsWithinModel (*theEntity, "start point", { anArc.startPoint[0], anArc.startPoint[1], anArc.zDisplacement }, aGen)
+        || !IGESGGeom_Helper::IsWithinModel (*theEntity, "end point", { anArc.endPoint[0], anArc.endPoint[1] }, aGen)) {
         return;
     }
     const IGESGGeom_Conic aConic = IGESGGeom_CurveDrivers_Conic (anArc);

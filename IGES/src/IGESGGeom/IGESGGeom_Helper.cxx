@@ -4,7 +4,15 @@
 #include <IGESSchema_Point.hxx>
 #include <IGESSchema_TransformationMatrix.hxx>
 
+#include <IGESBase_Model.hxx>
+#include <IGESGTopo_GeneratorContext.hxx>
+#include <IGESSchema_BaseEntity.hxx>
+
+#include <Base_GeneratorV2.hxx>
+#include <Base_ModelSize.hxx>
+
 #include <cmath>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -17,6 +25,29 @@ gp_Pnt IGESGGeom_Helper::ConvertPoint (const IGESSchema_Point& thePoint, double 
 bool IGESGGeom_Helper::IsFinite (const std::array<double, 3>& theXYZ)
 {
     return std::isfinite (theXYZ[0]) && std::isfinite (theXYZ[1]) && std::isfinite (theXYZ[2]);
+}
+
+bool IGESGGeom_Helper::IsWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, std::initializer_list<double> theValues,
+                                      Base_GeneratorV2& theGen)
+{
+    for (const double aValue : theValues) {
+        // Millimetres per file unit; what is not finite is told by the
+        // callers' own checks.
+        if (!std::isfinite (aValue) || Base_ModelSize::IsWithin (aValue * theGen.UnitCoef() * 1e-3)) {
+            continue;
+        }
+        const std::shared_ptr<const IGESBase_Model>& aModel  = IGESGTopo_GeneratorContext::ParametersOf (theGen).Model;
+        const uint64_t                               aNumber = aModel ? aModel->FindNumber (&theEntity) : 0;
+        std::string aWho = "Entity ";
+        if (aNumber != 0) {
+            aWho += "#" + std::to_string (static_cast<unsigned long> (aNumber)) + " ";
+        }
+        aWho += "(type " + std::to_string (theEntity.EntityTypeNumber()) + ")";
+        theGen.AddFail (boost::intrusive_ptr<Base_HandledObject> (const_cast<IGESSchema_BaseEntity*> (&theEntity)),
+                        Base_ModelSize::Beyond (aWho, theWhat, aValue).c_str());
+        return false;
+    }
+    return true;
 }
 
 bool IGESGGeom_Helper::ConvertDirection (const IGESSchema_Direction& theDirection, gp_Dir& theResult)

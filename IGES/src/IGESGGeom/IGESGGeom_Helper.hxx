@@ -9,10 +9,13 @@
 #include <gp_Pnt2d.hxx>
 
 #include <array>
+#include <initializer_list>
 
 namespace velto {
 namespace internal {
 
+class Base_GeneratorV2;
+class IGESSchema_BaseEntity;
 class IGESSchema_Direction;
 class IGESSchema_Point;
 class IGESSchema_TransformationMatrix;
@@ -36,6 +39,27 @@ public:
     static gp_GTrsf ConvertTransformation (const IGESSchema_TransformationMatrix& theMatrix);
 
     static bool IsFinite (const std::array<double, 3>& theXYZ);
+
+    //! Whether each of theValues, a coordinate or length of theEntity in the
+    //! file's unit, is within any model's size (Base_ModelSize). Else the
+    //! conversion of theEntity fails, told naming it and theWhat (its field),
+    //! and the result is false.
+    static bool IsWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, std::initializer_list<double> theValues,
+                               Base_GeneratorV2& theGen);
+    //! The same for the coordinates of each point.
+    template <size_t N, typename Points>
+    static bool ArePointsWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, const Points& thePoints,
+                                      Base_GeneratorV2& theGen)
+    {
+        for (const std::array<double, N>& aPoint : thePoints) {
+            for (const double aValue : aPoint) {
+                if (!IsWithinModel (theEntity, theWhat, { aValue }, theGen)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
 };
 
 } // namespace internal

@@ -97,6 +97,9 @@ bool IGESGGeom_SurfaceDrivers_Frame (const IGESSchema_BaseEntity&               
         theGen.AddFail (aSource, "Location and/or normal are not defined");
         return false;
     }
+    if (!IGESGGeom_Helper::ArePointsWithinModel<3> (theEntity, "location", std::array<std::array<double, 3>, 1> { theLocation->point }, theGen)) {
+        return false;
+    }
     if (theEntity.formNumber != 0 && !theReference) {
         theGen.AddWarning (aSource, "Form is 1 but reference direction is not defined");
     }
@@ -179,6 +182,9 @@ void IGESG_Driver<IGESSchema_CylindricalSurface>::Paste (const boost::intrusive_
 {
     Base_GeneratorV2& aGen = *theContext.Generator();
     const double      aRadius = std::fabs (theEntity->radius * aGen.UnitCoef());
+    if (!IGESGGeom_Helper::IsWithinModel (*theEntity, "radius", { theEntity->radius }, aGen)) {
+        return;
+    }
     if (!IGESGGeom_SurfaceDrivers_IsUsableLength (aRadius)) {
         aGen.AddFail (theEntity, "Invalid radius");
         return;
@@ -203,6 +209,9 @@ void IGESG_Driver<IGESSchema_ConicalSurface>::Paste (const boost::intrusive_ptr<
     Base_GeneratorV2& aGen = *theContext.Generator();
     const double      aRadius = std::fabs (theEntity->radius * aGen.UnitCoef());
     const double      anAngle = theEntity->semiAngle * M_PI / 180.;
+    if (!IGESGGeom_Helper::IsWithinModel (*theEntity, "radius", { theEntity->radius }, aGen)) {
+        return;
+    }
     if (!std::isfinite (aRadius) || aRadius >= 1e100 || !std::isfinite (anAngle) || std::fabs (anAngle) < 1e-12
         || std::fabs (anAngle) > M_PI / 2. - 1e-12) {
         aGen.AddFail (theEntity, "Invalid radius or semi-angle");
@@ -228,6 +237,9 @@ void IGESG_Driver<IGESSchema_SphericalSurface>::Paste (const boost::intrusive_pt
 {
     Base_GeneratorV2& aGen = *theContext.Generator();
     const double      aRadius = std::fabs (theEntity->radius * aGen.UnitCoef());
+    if (!IGESGGeom_Helper::IsWithinModel (*theEntity, "radius", { theEntity->radius }, aGen)) {
+        return;
+    }
     if (!IGESGGeom_SurfaceDrivers_IsUsableLength (aRadius)) {
         aGen.AddFail (theEntity, "Invalid radius");
         return;
@@ -253,6 +265,10 @@ void IGESG_Driver<IGESSchema_ToroidalSurface>::Paste (const boost::intrusive_ptr
     Base_GeneratorV2& aGen = *theContext.Generator();
     const double      aMajor = std::fabs (theEntity->majorRadius * aGen.UnitCoef());
     const double      aMinor = std::fabs (theEntity->minorRadius * aGen.UnitCoef());
+    if (!IGESGGeom_Helper::IsWithinModel (*theEntity, "major radius", { theEntity->majorRadius }, aGen)
+        || !IGESGGeom_Helper::IsWithinModel (*theEntity, "minor radius", { theEntity->minorRadius }, aGen)) {
+        return;
+    }
     if (!IGESGGeom_SurfaceDrivers_IsUsableLength (aMajor) || !IGESGGeom_SurfaceDrivers_IsUsableLength (aMinor)) {
         aGen.AddFail (theEntity, "Invalid radius");
         return;
@@ -303,6 +319,9 @@ void IGESG_Driver<IGESSchema_BSplineSurface>::Paste (const boost::intrusive_ptr<
             aGen.AddFail (theEntity, "Invalid data");
             return;
         }
+    }
+    if (!IGESGGeom_Helper::ArePointsWithinModel<3> (*theEntity, "control point", aData.controlPoints, aGen)) {
+        return;
     }
     Algo_MakeBSplineHelper::PntRows  aPoles (static_cast<size_t> (aNU), Algo_MakeBSplineHelper::PntVector (static_cast<size_t> (aNV)));
     Algo_MakeBSplineHelper::RealRows aWeights;

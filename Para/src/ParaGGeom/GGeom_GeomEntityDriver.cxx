@@ -6,11 +6,12 @@
 #include <ParaBase_Entity.hxx>
 
 #include <Base_GeneratorV2.hxx>
+#include <Base_ModelSize.hxx>
 
 #include <Standard_ConstructionError.hxx>
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -20,18 +21,13 @@ void GGeom_GeomEntityDriver::Paste (const opencascade::handle<Standard_Transient
                                     Base_GeneratorV2*) const
 {}
 
-bool GGeom_GeomEntityDriver::IsWithinModel (double theValue)
-{
-    return std::fabs (theValue) <= MaxSize(); // false for a NaN too
-}
-
 double GGeom_GeomEntityDriver::Length (double theValue, double theCoef)
 {
     const double aValue = theValue * theCoef;
     if (!std::isfinite (aValue)) {
         throw Standard_ConstructionError ("XT geometry: a length is not finite");
     }
-    if (!IsWithinModel (theValue)) {
+    if (!Base_ModelSize::IsWithin (theValue)) {
         throw Standard_ConstructionError ("XT geometry: a length is beyond any model's size");
     }
     return aValue;
@@ -40,14 +36,12 @@ double GGeom_GeomEntityDriver::Length (double theValue, double theCoef)
 void GGeom_GeomEntityDriver::CheckSize (const opencascade::handle<Standard_Transient>& theSource, const char* theType, const char* theWhat,
                                         double theValue, Base_GeneratorV2* theGenerator)
 {
-    if (IsWithinModel (theValue)) {
+    if (Base_ModelSize::IsWithin (theValue)) {
         return;
     }
     const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theSource.get());
-    char                   aText[240];
-    std::snprintf (aText, sizeof (aText), "XT node %d (%s): its %s %.3g is beyond any model's size: the edges and faces on it are lost",
-                   anEntity ? anEntity->Tag() : 0, theType, theWhat, theValue);
-    theGenerator->AddFail (theSource, aText);
+    const std::string      aWho     = "XT node " + std::to_string (anEntity ? anEntity->Tag() : 0) + " (" + theType + ")";
+    theGenerator->AddFail (theSource, Base_ModelSize::Beyond (aWho, theWhat, theValue).c_str());
     throw Standard_ConstructionError ("XT geometry: a value is beyond any model's size");
 }
 

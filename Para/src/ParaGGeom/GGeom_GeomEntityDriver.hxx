@@ -29,23 +29,12 @@ public:
                 opencascade::handle<Standard_Transient>&       theResult,
                 Base_GeneratorV2*                              theGenerator) const override;
 
-    //! The largest magnitude, in metres, of a coordinate or length the
-    //! reader takes from a file. A model lies in a size box of 1000 m; 1e10
-    //! times that (1e13 m) leaves room for geometry reaching far beyond the
-    //! box (a surface's origin, a point found 2.15e9 m off its edge is still
-    //! told as such), while a double there still holds a tenth of a
-    //! millimetre. A value beyond it is no geometry any modeller wrote, and
-    //! only overflows the kernel's projections and meshing.
-    static constexpr double MaxSize() { return 1e13; }
-
-    //! Whether |theValue| (in metres) is within MaxSize(); false for a NaN.
-    static bool IsWithinModel (double theValue);
-
-    //! theValue × theCoef; a value beyond MaxSize() makes no geometry.
+    //! theValue × theCoef; a value beyond the model size bound
+    //! (Base_ModelSize) makes no geometry.
     static double Length (double theValue, double theCoef);
 
     //! Refuses theSource's geometry when theValue (its field theWhat, a node
-    //! of type theType) is not within MaxSize(): the error names the node,
+    //! of type theType) is not within the model size bound: the error names the node,
     //! and the kernel's construction error is raised.
     static void CheckSize (const opencascade::handle<Standard_Transient>& theSource, const char* theType, const char* theWhat, double theValue,
                            Base_GeneratorV2* theGenerator);

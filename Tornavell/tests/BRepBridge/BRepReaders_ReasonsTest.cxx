@@ -1,9 +1,10 @@
-// tornavellconv on damaged XT, SAT and SolidWorks files: the refused ones
-// say on the console what was expected and where, a SAT file whose
+// tornavellconv on damaged XT, SAT, IGES and SolidWorks files: the refused
+// ones say on the console what was expected and where, a SAT file whose
 // surfaces name each other in a chain thousands deep is read without its
 // face instead of crashing, the rest of the body read back by the kernel,
-// and a SAT header whose top-level count no file could hold gives the body
-// once, not each of its faces beside it.
+// a SAT header whose top-level count no file could hold gives the body
+// once, not each of its faces beside it, and a coordinate or radius no
+// model holds is refused naming its record or entity.
 
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
@@ -12,6 +13,8 @@
 
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <QFile>
@@ -73,6 +76,34 @@ std::string BRepReaders_ReasonsTest_Chain (const std::string& thePrism, int theL
         aText += aLines[i] + "\n";
     }
     return aText;
+}
+
+//! theText with theOld replaced by theNew in the line of fixed columns
+//! (IGES parameters: 64 of data, then the entity's number, the section and
+//! the sequence) that holds it, the blanks before column 65 taken or given
+//! so that the columns stay; empty
+//! when no line holds theOld or the data does not fit.
+QByteArray BRepReaders_ReasonsTest_ReplaceInColumns (const QByteArray& theText, const QByteArray& theOld, const QByteArray& theNew)
+{
+    const int aPos = theText.indexOf (theOld);
+    if (aPos < 0) {
+        return QByteArray();
+    }
+    const int  aStart  = theText.lastIndexOf ('\n', aPos) + 1;
+    const int  anEnd   = theText.indexOf ('\n', aPos);
+    QByteArray aLine   = theText.mid (aStart, anEnd - aStart);
+    aLine.replace (aPos - aStart, theOld.size(), theNew);
+    const int aGrown = theNew.size() - theOld.size();
+    const int aData  = 64 + aGrown; // where column 65's text now begins
+    if (aGrown > 0) {
+        if (aLine.mid (aData - aGrown, aGrown).trimmed().size() != 0) {
+            return QByteArray();
+        }
+        aLine.remove (aData - aGrown, aGrown);
+    } else {
+        aLine.insert (aData, QByteArray (-aGrown, ' '));
+    }
+    return theText.left (aStart) + aLine + theText.mid (anEnd);
 }
 
 struct BRepReaders_ReasonsTest_Run
@@ -197,4 +228,77 @@ TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
     EXPECT_NEAR (aWhole.Area, aRead.first.Area, 1e-9 * aWhole.Area);
     EXPECT_NE (std::string::npos, aRead.second.find ("The ACIS header announces 2147483647 top-level entities but the file holds"))
         << aRead.second;
+}
+
+// Copies of the SAT prism and of the IGES cone with one coordinate or
+// radius made 1e300 (a position, a curve's or a surface's root point; a
+// circle's centre or ends, a line's end): the value is refused naming the
+// record or entity and its field, at error level, the run ends with losses,
+// and OCCT reads no more triangles from the STL written than from the
+// undamaged file. Such values reached the kernel unnamed, and only the
+// mesher told the faces it could not mesh. A large value a model may hold
+// (the prism 5000 km wide, an arc's end 1000 km away) is read as before,
+// without the word, and meshed.
+TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
+{
+    const struct
+    {
+        const char* mySource;
+        const char* myOld;
+        const char* myNew;
+        const char* myMessage; //!< null: the value is within any model's size
+    } THE_CASES[] = {
+        { "sat/prism.sat", "point $-1 -1 $-1 -4.7139395277244951 -1.8595248078233979 0 #", "point $-1 -1 $-1 1e300 -1.8595248078233979 0 #",
+          "ERROR: ACIS record 55 (point): its position 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        { "sat/prism.sat", "straight-curve $-1 -1 $-1 -4.7139395277244951 -1.8595248078233979 0 0.74654296021490529",
+          "straight-curve $-1 -1 $-1 -4.7139395277244951 -1e300 0 0.74654296021490529",
+          "ERROR: ACIS record 34 (straight-curve): its rootPoint -1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        { "sat/prism.sat", "plane-surface $-1 -1 $-1 -1.8993435776584597 -0.34550616434713 2 -0.21225108629643399",
+          "plane-surface $-1 -1 $-1 -1.8993435776584597 -0.34550616434713 1e300 -0.21225108629643399",
+          "ERROR: ACIS record 6 (plane-surface): its rootPoint 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        // The prism in units of 1000 km: a site of 5000 km.
+        { "sat/prism.sat", "\n1 9.9999999999999995e-007 1e-010 ", "\n1e9 9.9999999999999995e-007 1e-010 ", nullptr },
+        // Arc 11: z, centre, start, end; line 3: start, end.
+        { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,0.0,0.0,1e300,0.0,-60.0,6.661338148E-015,0,0;                  11P",
+          "ERROR: Entity #11 (type 100): its start point 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,1e300,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P",
+          "ERROR: Entity #11 (type 100): its centre 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        { "iges/OCC8842_cone_CATIA.igs", "110,0.0,0.0,80.0,-28.76553232,-52.65495371,-70.0,0,0;                  3P",
+          "110,0.0,0.0,80.0,-28.76553232,-52.65495371,-1e300,0,0;                  3P",
+          "ERROR: Entity #3 (type 110): its end point -1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,0.0,0.0,1e9,0.0,-60.0,6.661338148E-015,0,0;                  11P", nullptr },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.mySource) + ": " + aCase.myNew);
+        const QString    aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
+        const QByteArray aText   = TornavellTest::ReadBytes (aSource);
+        const bool       isIges  = aSource.endsWith (QStringLiteral (".igs"));
+        ASSERT_EQ (aText.count (aCase.myOld), 1);
+        const QByteArray aDamaged = isIges ? BRepReaders_ReasonsTest_ReplaceInColumns (aText, aCase.myOld, aCase.myNew)
+                                           : QByteArray (aText).replace (aCase.myOld, aCase.myNew);
+        ASSERT_FALSE (aDamaged.isEmpty());
+        const QString anExtension = isIges ? QStringLiteral (".igs") : QStringLiteral (".sat");
+        const TornavellTest::Result aWhole =
+            TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("whole.stl"));
+        ASSERT_EQ (0, aWhole.myStatus) << aWhole.myErr.toStdString();
+        const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("damaged") + anExtension,
+                                                                           aDamaged, QStringLiteral ("damaged.stl"));
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        const Handle (Poly_Triangulation) aWholeMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/whole.stl")).toLocal8Bit().constData());
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/damaged.stl")).toLocal8Bit().constData());
+        ASSERT_FALSE (aWholeMesh.IsNull());
+        ASSERT_FALSE (aMesh.IsNull()) << aConsole;
+        EXPECT_GT (aMesh->NbTriangles(), 0) << aConsole;
+        if (aCase.myMessage) {
+            EXPECT_LE (aMesh->NbTriangles(), aWholeMesh->NbTriangles()) << aConsole;
+            EXPECT_EQ (3, aResult.myStatus) << aConsole;
+            EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myMessage))) << aConsole;
+            EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+        } else {
+            EXPECT_EQ (0, aResult.myStatus) << aConsole;
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("beyond any model's size"))) << aConsole;
+        }
+    }
 }

@@ -1,0 +1,36 @@
+#ifndef _Base_ModelSize_HeaderFile
+#define _Base_ModelSize_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <string>
+
+namespace velto {
+namespace internal {
+
+//! The bound every B-rep reader puts on a coordinate or length it takes
+//! from a file, and the one message that refuses a value beyond it.
+class VELTO_EXPORT Base_ModelSize
+{
+public:
+    //! The largest magnitude, in metres, of a coordinate or length a reader
+    //! takes from a file. A model lies in a size box of 1000 m; 1e10 times
+    //! that (1e13 m) leaves room for geometry reaching far beyond the box (a
+    //! surface's origin, a site of 1e6 m, a point found 2.15e9 m off its edge
+    //! is still told as such), while a double there still holds a tenth of a
+    //! millimetre. A value beyond it is no geometry any modeller wrote, and
+    //! only overflows the kernel's projections and meshing.
+    static constexpr double MaxSize() { return 1e13; }
+
+    //! Whether |theMetres| is within MaxSize(); false for a NaN.
+    static bool IsWithin (double theMetres);
+
+    //! "<theWho>: its <theWhat> <theValue> is beyond any model's size: the
+    //! edges and faces on it are lost", theValue as the file gives it.
+    static std::string Beyond (const std::string& theWho, const std::string& theWhat, double theValue);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
