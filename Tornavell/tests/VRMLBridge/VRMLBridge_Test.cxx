@@ -378,6 +378,10 @@ TEST (VRMLBridge_Test, ConverterTellsSwappedPiecesAsALoss)
         { 1, 9, "  ERROR: VRML: a node body at byte 543 (line 10) that follows no node or field is passed over: the nodes in it are lost\n" },
         { 6, 17, "  ERROR: VRML: a '}' at byte 9046 (line 124) closes no node or list: the nodes around it are cut, and what they held may be "
                  "lost\n" },
+        // Index lists cut and joined across four sets: the one sign left is
+        // a face of two corners naming a point its set does not hold. It
+        // lost 1 triangle with status 0.
+        { 7, 24, "  ERROR: VRML: IndexedFaceSet number 21 of the scene (4 faces): 1 faces naming values that do not exist are left out\n" },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myFirst * 100 + aCase.mySecond);

@@ -337,7 +337,7 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
         const std::vector<int>& aFace = aFaces[f];
         // A face naming a point, normal, colour or texture coordinate that
         // does not exist is dropped whole, so every array stays aligned.
-        bool isValid = aFace.size() >= 3;
+        bool isValid = true;
         for (size_t c = 0; c < aFace.size() && isValid; ++c) {
             isValid = aFace[c] >= 0 && aFace[c] < aPointCount;
             for (const VRMLBase_Attribute* anAttribute : THE_ATTRIBUTES) {
@@ -345,8 +345,13 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
             }
         }
         if (!isValid) {
-            aDropped += aFace.size() >= 3 ? 1 : 0; // a point or a line is no face, not an error
+            // Even a point or a line: what names values that do not exist
+            // is a damaged list, whose lost faces are told.
+            ++aDropped;
             continue;
+        }
+        if (aFace.size() < 3) {
+            continue; // a point or a line is no face, not an error
         }
         bool hasNonFinite = false;
         for (size_t c = 0; c < aFace.size() && !hasNonFinite; ++c) {
