@@ -230,14 +230,16 @@ TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
         << aRead.second;
 }
 
-// Copies of the SAT prism and of the IGES cone with one coordinate or
-// radius made 1e300 (a position, a curve's or a surface's root point; a
-// circle's centre or ends, a line's end): the value is refused naming the
-// record or entity and its field, at error level, the run ends with losses,
+// Copies of the SAT prism, the IGES cone and the STEP resistor with one
+// coordinate made 1e300 (a position, a curve's or a surface's root point; a
+// circle's centre or ends, a line's end; a vertex's point): the value is
+// told naming the record or entity and its field, at error level (SAT and
+// IGES refuse the geometry on it), the run ends with losses,
 // and OCCT reads no more triangles from the STL written than from the
 // undamaged file. Such values reached the kernel unnamed, and only the
 // mesher told the faces it could not mesh. A large value a model may hold
-// (the prism 5000 km wide, an arc's end 1000 km away) is read as before,
+// (the prism 5000 km wide, an arc's end or the resistor 1000 km away) is
+// read as before,
 // without the word, and meshed.
 TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
 {
@@ -267,6 +269,10 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
           "110,0.0,0.0,80.0,-28.76553232,-52.65495371,-1e300,0,0;                  3P",
           "ERROR: Entity #3 (type 110): its end point -1e+300 is beyond any model's size: the edges and faces on it are lost" },
         { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,0.0,0.0,1e9,0.0,-60.0,6.661338148E-015,0,0;                  11P", nullptr },
+        // A vertex's point; the origin of the part's placement.
+        { "step/R_0603_1608Metric.step", "#23 = CARTESIAN_POINT('',(-0.8,", "#23 = CARTESIAN_POINT('',(1.E300,",
+          "ERROR: Entity #23 (CARTESIAN_POINT): its coordinate 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        { "step/R_0603_1608Metric.step", "#12 = CARTESIAN_POINT('',(0.,", "#12 = CARTESIAN_POINT('',(1.E9,", nullptr },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
@@ -279,7 +285,7 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         const QByteArray aDamaged = isIges ? BRepReaders_ReasonsTest_ReplaceInColumns (aText, aCase.myOld, aCase.myNew)
                                            : QByteArray (aText).replace (aCase.myOld, aCase.myNew);
         ASSERT_FALSE (aDamaged.isEmpty());
-        const QString anExtension = isIges ? QStringLiteral (".igs") : QStringLiteral (".sat");
+        const QString anExtension = aSource.mid (aSource.lastIndexOf (QLatin1Char ('.')));
         const TornavellTest::Result aWhole =
             TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("whole.stl"));
         ASSERT_EQ (0, aWhole.myStatus) << aWhole.myErr.toStdString();
