@@ -23,6 +23,7 @@ void GGeom_CIRCLEDriver::Paste (const opencascade::handle<Standard_Transient>& t
     const double  aCoef   = theGenerator->UnitCoef();
     CheckSize (theSource, "CIRCLE", "centre", aCircle.centre, theGenerator);
     CheckSize (theSource, "CIRCLE", "radius", aCircle.radius, theGenerator);
+    CheckAxes (theSource, "CIRCLE", "normal", aCircle.normal, &aCircle.x_axis, theGenerator);
     theResult = new BaseGGeom_Curve (
         new Geom_Circle (CurveFrame (aCircle.centre, aCircle.normal, aCircle.x_axis, aCoef), Length (aCircle.radius, aCoef)));
     GGeom_CurveDriver::Paste (theSource, theResult, theGenerator);

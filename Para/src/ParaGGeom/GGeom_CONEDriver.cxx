@@ -2,6 +2,8 @@
 
 #include <ParaSchema_CONE.hxx>
 
+#include <ParaBase_Entity.hxx>
+
 #include <Base_GeneratorV2.hxx>
 #include <BaseGGeom_Surface.hxx>
 
@@ -9,9 +11,27 @@
 #include <Standard_ConstructionError.hxx>
 
 #include <cmath>
+#include <cstdio>
 
 namespace velto {
 namespace internal {
+
+void GGeom_CONEDriver::CheckHalfAngle (const opencascade::handle<Standard_Transient>& theSource, double theSine, double theCosine,
+                                       Base_GeneratorV2* theGenerator)
+{
+    // Written as the sine and the cosine of one angle, to the last digits: a
+    // damaged one still makes an angle, another cone than the file's.
+    const double aSquare = theSine * theSine + theCosine * theCosine;
+    if (!std::isfinite (aSquare) || std::fabs (aSquare - 1.) <= 1e-6) {
+        return;
+    }
+    const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theSource.get());
+    char                   aText[240];
+    std::snprintf (aText, sizeof (aText),
+                   "XT node %d (CONE): its half angle's sine %.6g and cosine %.6g are not of one angle: the edges and faces on it are misshapen",
+                   anEntity ? anEntity->Tag() : 0, theSine, theCosine);
+    theGenerator->AddFail (theSource, aText);
+}
 
 const opencascade::handle<Standard_Type>& GGeom_CONEDriver::GetSourceType()
 {
@@ -24,6 +44,8 @@ void GGeom_CONEDriver::Paste (const opencascade::handle<Standard_Transient>& the
 {
     const CONE&  aCone     = static_cast<const CONE&> (*theSource);
     const double aCoef     = theGenerator->UnitCoef();
+    CheckAxes (theSource, "CONE", "axis", aCone.axis, &aCone.x_axis, theGenerator);
+    CheckHalfAngle (theSource, aCone.sin_half_angle, aCone.cos_half_angle, theGenerator);
     bool         isDefault = false;
     const gp_Ax3 aFrame    = SurfaceFrame (aCone.pvec, aCone.axis, aCone.x_axis, aCoef, isDefault);
     const double anAngle   = std::atan (aCone.sin_half_angle / aCone.cos_half_angle);

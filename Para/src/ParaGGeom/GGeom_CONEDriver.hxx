@@ -18,6 +18,11 @@ public:
     void Paste (const opencascade::handle<Standard_Transient>& theSource,
                 opencascade::handle<Standard_Transient>&       theResult,
                 Base_GeneratorV2*                              theGenerator) const override;
+
+    //! Tells theSource as misshapen, at error level naming the node, when
+    //! theSine and theCosine are not those of one angle.
+    static void CheckHalfAngle (const opencascade::handle<Standard_Transient>& theSource, double theSine, double theCosine,
+                                Base_GeneratorV2* theGenerator);
 };
 
 } // namespace internal

@@ -23,6 +23,7 @@ void GGeom_CYLINDERDriver::Paste (const opencascade::handle<Standard_Transient>&
 {
     const CYLINDER& aCylinder = static_cast<const CYLINDER&> (*theSource);
     const double    aCoef     = theGenerator->UnitCoef();
+    CheckAxes (theSource, "CYLINDER", "axis", aCylinder.axis, &aCylinder.x_axis, theGenerator);
     bool            isDefault = false;
     const gp_Ax3    aFrame    = SurfaceFrame (aCylinder.pvec, aCylinder.axis, aCylinder.x_axis, aCoef, isDefault);
     const opencascade::handle<BaseGGeom_Surface> aWrapper =

@@ -21,6 +21,7 @@ void GGeom_ELLIPSEDriver::Paste (const opencascade::handle<Standard_Transient>& 
 {
     const ELLIPSE& anEllipse = static_cast<const ELLIPSE&> (*theSource);
     const double   aCoef     = theGenerator->UnitCoef();
+    CheckAxes (theSource, "ELLIPSE", "normal", anEllipse.normal, &anEllipse.x_axis, theGenerator);
     theResult                = new BaseGGeom_Curve (new Geom_Ellipse (CurveFrame (anEllipse.centre, anEllipse.normal, anEllipse.x_axis, aCoef),
                                                                      Length (anEllipse.major_radius, aCoef),
                                                                      Length (anEllipse.minor_radius, aCoef)));

@@ -11,6 +11,7 @@
 #include <Standard_ConstructionError.hxx>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace velto {
@@ -51,6 +52,44 @@ void GGeom_GeomEntityDriver::CheckSize (const opencascade::handle<Standard_Trans
     for (const double aValue : { theValue.X, theValue.Y, theValue.Z }) {
         CheckSize (theSource, theType, theWhat, aValue, theGenerator);
     }
+}
+
+bool GGeom_GeomEntityDriver::CheckAxes (const opencascade::handle<Standard_Transient>& theSource, const char* theType, const char* theMainName,
+                                        const ParaBase::Vector& theMain, const ParaBase::Vector* theXAxis, Base_GeneratorV2* theGenerator)
+{
+    // Directions of six or more digits, as every writer gives them, are
+    // unit and square to well within this; a damaged one is off by far more.
+    const double THE_TOLERANCE = 1e-6;
+    const auto   aLength       = [] (const ParaBase::Vector& theVector) {
+        return std::hypot (std::hypot (theVector.X, theVector.Y), theVector.Z); // no overflow for a damaged 1e300
+    };
+    const auto aTell = [&] (const std::string& theWhat) {
+        const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theSource.get());
+        const std::string      aText    = "XT node " + std::to_string (anEntity ? anEntity->Tag() : 0) + " (" + theType + "): " + theWhat
+                                 + ": the edges and faces on it may be misshapen";
+        theGenerator->AddFail (theSource, aText.c_str());
+        return false;
+    };
+    char         aValue[96];
+    const double aMain = aLength (theMain);
+    if (std::isfinite (aMain) && std::fabs (aMain - 1.) > THE_TOLERANCE) {
+        std::snprintf (aValue, sizeof (aValue), " (%.6g %.6g %.6g)", theMain.X, theMain.Y, theMain.Z);
+        return aTell (std::string ("its ") + theMainName + aValue + " is not of unit length");
+    }
+    if (!theXAxis || !HasXAxis (*theXAxis)) {
+        return true;
+    }
+    const double anX = aLength (*theXAxis);
+    if (std::isfinite (anX) && std::fabs (anX - 1.) > THE_TOLERANCE) {
+        std::snprintf (aValue, sizeof (aValue), " (%.6g %.6g %.6g)", theXAxis->X, theXAxis->Y, theXAxis->Z);
+        return aTell (std::string ("its x_axis") + aValue + " is not of unit length");
+    }
+    const double aCosine = theMain.X * theXAxis->X + theMain.Y * theXAxis->Y + theMain.Z * theXAxis->Z;
+    if (std::isfinite (aCosine) && std::fabs (aCosine) > THE_TOLERANCE) {
+        std::snprintf (aValue, sizeof (aValue), " (the cosine of their angle is %.3g)", aCosine);
+        return aTell (std::string ("its x_axis is not square to its ") + theMainName + aValue);
+    }
+    return true;
 }
 
 gp_Pnt GGeom_GeomEntityDriver::Point (const ParaBase::Vector& theVector, double theCoef)

@@ -43,6 +43,16 @@ public:
     static void CheckSize (const opencascade::handle<Standard_Transient>& theSource, const char* theType, const char* theWhat,
                            const ParaBase::Vector& theValue, Base_GeneratorV2* theGenerator);
 
+    //! Tells theSource's geometry (a node of type theType) as damaged,
+    //! at error level naming the node, when its direction theMain (the field
+    //! theMainName) is not of unit length, or its reference direction
+    //! theXAxis, when it has one, is not of unit length or not square to
+    //! theMain. Every direction of the format is such, to the last digits a
+    //! writer gives; a damaged one is still made one by the kernel, and
+    //! turns or tilts the geometry unseen. False when it is told.
+    static bool CheckAxes (const opencascade::handle<Standard_Transient>& theSource, const char* theType, const char* theMainName,
+                           const ParaBase::Vector& theMain, const ParaBase::Vector* theXAxis, Base_GeneratorV2* theGenerator);
+
     //! theVector × theCoef.
     static gp_Pnt Point (const ParaBase::Vector& theVector, double theCoef);
 

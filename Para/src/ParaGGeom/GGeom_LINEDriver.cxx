@@ -20,6 +20,7 @@ void GGeom_LINEDriver::Paste (const opencascade::handle<Standard_Transient>& the
                               Base_GeneratorV2*                              theGenerator) const
 {
     const LINE& aLine = static_cast<const LINE&> (*theSource);
+    CheckAxes (theSource, "LINE", "direction", aLine.direction, nullptr, theGenerator);
     theResult = new BaseGGeom_Curve (new Geom_Line (Point (aLine.pvec, theGenerator->UnitCoef()), Direction (aLine.direction)));
     GGeom_CurveDriver::Paste (theSource, theResult, theGenerator);
 }

@@ -21,6 +21,7 @@ void GGeom_PLANEDriver::Paste (const opencascade::handle<Standard_Transient>& th
 {
     const PLANE& aPlane    = static_cast<const PLANE&> (*theSource);
     const double aCoef     = theGenerator->UnitCoef();
+    CheckAxes (theSource, "PLANE", "normal", aPlane.normal, &aPlane.x_axis, theGenerator);
     bool         isDefault = false;
     const gp_Ax3 aFrame    = SurfaceFrame (aPlane.pvec, aPlane.normal, aPlane.x_axis, aCoef, isDefault);
     const opencascade::handle<BaseGGeom_Surface> aWrapper = new BaseGGeom_Surface (new Geom_Plane (aFrame), aCoef, aCoef);

@@ -23,6 +23,7 @@ void GGeom_SPHEREDriver::Paste (const opencascade::handle<Standard_Transient>& t
 {
     const SPHERE& aSphere   = static_cast<const SPHERE&> (*theSource);
     const double  aCoef     = theGenerator->UnitCoef();
+    CheckAxes (theSource, "SPHERE", "axis", aSphere.axis, &aSphere.x_axis, theGenerator);
     const bool    isDefault = !HasXAxis (aSphere.x_axis);
     // Without an x_axis the sphere stands on the global Z axis: its own axis
     // alone gives no parametrisation the file's pcurves could follow.

@@ -28,6 +28,7 @@ void GGeom_SPUNSURFDriver::Paste (const opencascade::handle<Standard_Transient>&
                                   Base_GeneratorV2*                              theGenerator) const
 {
     const SPUN_SURF&                        aSpun = static_cast<const SPUN_SURF&> (*theSource);
+    CheckAxes (theSource, "SPUN_SURF", "axis", aSpun.axis, nullptr, theGenerator);
     opencascade::handle<Standard_Transient> aProfileResult;
     GTopo_TopoEntityDriver::PasteNode (aSpun.profile.get(), aProfileResult, theGenerator, false);
     opencascade::handle<BaseGGeom_Curve> aProfile = opencascade::handle<BaseGGeom_Curve>::DownCast (aProfileResult);

@@ -24,6 +24,7 @@ void GGeom_TORUSDriver::Paste (const opencascade::handle<Standard_Transient>& th
 {
     const TORUS& aTorus    = static_cast<const TORUS&> (*theSource);
     const double aCoef     = theGenerator->UnitCoef();
+    CheckAxes (theSource, "TORUS", "axis", aTorus.axis, &aTorus.x_axis, theGenerator);
     bool         isDefault = false;
     const gp_Ax3 aFrame    = SurfaceFrame (aTorus.centre, aTorus.axis, aTorus.x_axis, aCoef, isDefault);
     const double aMajor    = Length (aTorus.major_radius, aCoef);

@@ -579,6 +579,9 @@ TEST (ParaBridge_Test, LostTopologyLinkIsALoss)
 // for the list, not at all. A circle of the cone whose centre or radius is
 // 1e300 or nan is refused, naming the circle or the edge left without a
 // curve; with 1e300 the run crashed in the healing of the edges and hung.
+// A direction of a circle, a line or a spun surface that is no unit vector
+// or not square to its reference direction is told naming the node, and so
+// is a face on a spun line whose edges the damage left off it.
 TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
 {
     TornavellTest::User         aUser;
@@ -599,6 +602,8 @@ TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
     const char* const aFace  = " 5 14 5 3 0 1e-08 0 0 9 ";
     const char* const aCentre = "3 70 0 0 +0 0 -0.07 0 0 1 ";
     const char* const aRadius = "582561894354 0 0.06 17 71 ";
+    const char* const aCircleAxes = "-0 0 -1 -0.47942553859691556 -0.877582561894354 0";
+    const char* const aSpun       = "-7 0 0 0.08 0 0 -1 ?????";
     const char* const aNoCurve63 = "ERROR: XT node 63 (EDGE) has no curve, nor any fin of it: the edge and the faces it bounds are lost";
     const char* const aNoCurve69 = "ERROR: XT node 69 (EDGE) has no curve, nor any fin of it: the edge and the faces it bounds are lost";
     const char* const aBody  = "ERROR: XT node 2 (BODY): none of its shells could be converted (a link or record of it is damaged): the body is lost";
@@ -609,7 +614,7 @@ TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
         const char* myOld;
         const char* myNew;
         const char* myMessage;
-        int         myTriangles;        //!< 0: fewer than the undamaged file's
+        int         myTriangles;        //!< 0: fewer than the undamaged file's; -1: as many
         bool        myIsCone = false;   //!< else the box
         const char* myAlso   = nullptr; //!< a second message
     } aCases[] = {
@@ -653,6 +658,24 @@ TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
           "ERROR: XT node 64 (CIRCLE): its centre 1e+300 is beyond any model's size: the edges and faces on it are lost", 0, true },
         { "a circle's radius beyond any size", aRadius, "582561894354 0 1e300 17 71 ",
           "ERROR: XT node 70 (CIRCLE): its radius 1e+300 is beyond any model's size: the edges and faces on it are lost", 0, true },
+        // Circle 22: its normal (0 0 -1), x_axis, radius; spun surface 6 (of
+        // face 5): its profile, line 7, base and axis; line 7: its point and
+        // direction. Each was read with status 0, the geometry turned,
+        // tilted or moved unseen, or its face's edges left off it.
+        { "a circle's x_axis not of unit length", aCircleAxes, "-0 0 -1 -0.47942553859691556 -0.5 0",
+          "ERROR: XT node 22 (CIRCLE): its x_axis (-0.479426 -0.5 0) is not of unit length: the edges and faces on it may be misshapen", -1,
+          true },
+        { "a circle's x_axis not square to its normal", aCircleAxes, "-0 0 -1 -0.38354043087753245 -0.7020660495154832 0.6",
+          "ERROR: XT node 22 (CIRCLE): its x_axis is not square to its normal (the cosine of their angle is -0.6): the edges and faces on it "
+          "may be misshapen",
+          -1, true },
+        { "a spun surface's axis", aSpun, "-7 0 0 0.08 0 0.5 -1 ?????",
+          "ERROR: XT node 6 (SPUN_SURF): its axis (0 0.5 -1) is not of unit length: the edges and faces on it may be misshapen", 0, true },
+        { "a spun surface's base", aSpun, "-7 -1 0 0.08 0 0 -1 ?????",
+          "ERROR: XT node 5 (FACE): 2 of its 3 edges lie off its surface, by up to 0.0566 m: the face is misshapen or lost", 0, true },
+        { "a spun line's direction", "-0.3259259811967528 -0.9284766908878348 141 8", "-0.3259259811967528 -0.5 141 8",
+          "ERROR: XT node 7 (LINE): its direction (-0.178054 -0.325926 -0.5) is not of unit length: the edges and faces on it may be misshapen",
+          0, true },
         { "a circle's centre not a number", aCentre, "3 70 0 0 +0 nan -0.07 0 0 1 ", aNoCurve63, 0, true },
         { "a circle's radius not a number", aRadius, "582561894354 0 nan 17 71 ", aNoCurve69, 0, true },
         { "the list's first entry", aList, "\n 3 1 3 0 0 28 54 ",
@@ -681,6 +704,8 @@ TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
         if (aCase.myTriangles == 0) {
             EXPECT_GT (aTriangles, 0) << aConsole;
             EXPECT_LT (aTriangles, aCase.myIsCone ? aWholeCone : 12) << aConsole;
+        } else if (aCase.myTriangles < 0) {
+            EXPECT_EQ (aCase.myIsCone ? aWholeCone : 12, aTriangles) << aConsole;
         } else {
             EXPECT_EQ (aCase.myTriangles, aTriangles) << aConsole;
         }
