@@ -72,17 +72,23 @@ bool GGeom_GeomEntityDriver::CheckAxes (const opencascade::handle<Standard_Trans
     };
     char         aValue[96];
     const double aMain = aLength (theMain);
-    if (std::isfinite (aMain) && std::fabs (aMain - 1.) > THE_TOLERANCE) {
+    // A zero or infinite direction is refused where it is converted.
+    if (std::isfinite (aMain) && aMain > 1e-7 && std::fabs (aMain - 1.) > THE_TOLERANCE) {
         std::snprintf (aValue, sizeof (aValue), " (%.6g %.6g %.6g)", theMain.X, theMain.Y, theMain.Z);
         return aTell (std::string ("its ") + theMainName + aValue + " is not of unit length");
     }
-    if (!theXAxis || !HasXAxis (*theXAxis)) {
+    // A zero or null vector is no reference direction, one a writer may
+    // leave out.
+    if (!theXAxis || theXAxis->X == ParaBase::THE_NULL_REAL) {
         return true;
     }
     const double anX = aLength (*theXAxis);
-    if (std::isfinite (anX) && std::fabs (anX - 1.) > THE_TOLERANCE) {
+    if (std::isfinite (anX) && anX > 1e-7 && std::fabs (anX - 1.) > THE_TOLERANCE) {
         std::snprintf (aValue, sizeof (aValue), " (%.6g %.6g %.6g)", theXAxis->X, theXAxis->Y, theXAxis->Z);
         return aTell (std::string ("its x_axis") + aValue + " is not of unit length");
+    }
+    if (!HasXAxis (*theXAxis)) {
+        return true;
     }
     const double aCosine = theMain.X * theXAxis->X + theMain.Y * theXAxis->Y + theMain.Z * theXAxis->Z;
     if (std::isfinite (aCosine) && std::fabs (aCosine) > THE_TOLERANCE) {

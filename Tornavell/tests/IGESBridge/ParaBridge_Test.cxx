@@ -665,6 +665,9 @@ TEST (ParaBridge_Test, DamagedGeometryOrChainIsTold)
         { "a circle's x_axis not of unit length", aCircleAxes, "-0 0 -1 -0.47942553859691556 -0.5 0",
           "ERROR: XT node 22 (CIRCLE): its x_axis (-0.479426 -0.5 0) is not of unit length: the edges and faces on it may be misshapen", -1,
           true },
+        { "a circle's x_axis beyond any length", aCircleAxes, "-0 0 -1 1e300 -0.877582561894354 0",
+          "ERROR: XT node 22 (CIRCLE): its x_axis (1e+300 -0.877583 0) is not of unit length: the edges and faces on it may be misshapen", 0,
+          true },
         { "a circle's x_axis not square to its normal", aCircleAxes, "-0 0 -1 -0.38354043087753245 -0.7020660495154832 0.6",
           "ERROR: XT node 22 (CIRCLE): its x_axis is not square to its normal (the cosine of their angle is -0.6): the edges and faces on it "
           "may be misshapen",
