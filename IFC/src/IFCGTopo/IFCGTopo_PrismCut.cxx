@@ -236,13 +236,9 @@ bool IFCGTopo_PrismCut::Cut (const TopoDS_Shape& theBody, const TopoDS_Shape& th
             if (!aSweep.IsDone()) {
                 return false;
             }
-            TopoDS_Shape aSolid = aSweep.Shape();
-            GProp_GProps aProps;
-            BRepGProp::VolumeProperties (aSolid, aProps);
-            if (aProps.Mass() < 0.) {
-                aSolid.Reverse();
-            }
-            aBuilder.Add (aResult, aSolid);
+            // The sweep orients its shell by the face's normal and the
+            // direction: the solid is bounded outward either way.
+            aBuilder.Add (aResult, aSweep.Shape());
         }
         theResult = aResult;
         return true;
