@@ -1,8 +1,8 @@
 #include <IFCGTopo_PrismCut.hxx>
 
-#include <BOPAlgo_Options.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -22,8 +22,6 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
-#include <cstdio>
-#include <BRepBuilderAPI_Copy.hxx>
 
 namespace velto {
 namespace internal {
@@ -139,10 +137,10 @@ double WidestCorner (const TopoDS_Shape& theShape)
 
 //! theStart less theSection (both in one plane) with the fuzzy value, on
 //! copies of their topology, which the kernel may widen: the operands are
-//! shared between threads, as for the solid cuts; null
-//! where the kernel fails or warns, the result is not valid, or the fuzzy
-//! value joined a corner (the solid cut is then made finer, which the
-//! face cut does not follow).
+//! shared between threads, as for the solid cuts. Null where the kernel
+//! fails or warns, the result is not valid, or the fuzzy value joined a
+//! corner (the solid cut is then made finer, which the face cut does not
+//! follow).
 TopoDS_Shape SectionLeft (const TopoDS_Face& theStart, const TopoDS_Face& theSection)
 {
     TopTools_ListOfShape anArguments, aTools;

@@ -1624,16 +1624,62 @@ TEST (IFC_GeneratedCuts, FixedSeeds)
 // solid cut of the same operands with the reader's fuzzy value: the same
 // solid, in volume and in the area of each face. Over the generator's
 // tools (the edge on the slab's end face, a thousandth of a millimetre off
-// it or farther; 10 to 100 past the slab's faces) and each changed: flush
-// with both faces, short of one, tilted, swept along another direction.
-// Those that do not reach through along the slab's own depth are left to
-// the solid cut.
+// it or farther; 10 to 100 past the slab's faces), each changed: flush
+// with both faces, short of one, tilted, swept along another direction;
+// each where it is drawn, placed by locations as the reader places its
+// items, and a kilometre out. Those that do not reach through along the
+// slab's own depth are left to the solid cut. A band across the slab's
+// middle leaves two solids.
 TEST (IFC_GeneratedCuts, SweptArcToolIsTheSolidCut)
 {
+    const double THE_RELATIVE = 1e-9;
+    const auto   Compare = [&] (const TopoDS_Shape& theSlab, const TopoDS_Shape& theTool, bool theIsSwept, const std::string& theName) {
+        TopoDS_Shape aSwept;
+        const bool   isSwept = velto::internal::IFCGTopo_PrismCut::Cut (theSlab, theTool, aSwept);
+        ASSERT_EQ (isSwept, theIsSwept) << theName;
+        if (!isSwept) {
+            return;
+        }
+        TopTools_ListOfShape anArguments, aTools;
+        anArguments.Append (theSlab);
+        aTools.Append (theTool);
+        BRepAlgoAPI_Cut aCut;
+        aCut.SetArguments (anArguments);
+        aCut.SetTools (aTools);
+        aCut.SetFuzzyValue (0.01);
+        aCut.SetNonDestructive (true);
+        aCut.Build();
+        ASSERT_TRUE (aCut.IsDone()) << theName;
+        EXPECT_TRUE (BRepCheck_Analyzer (aSwept).IsValid()) << theName;
+        const double aVolume = IFCGC::Volume (aCut.Shape());
+        EXPECT_NEAR (IFCGC::Volume (aSwept), aVolume, THE_RELATIVE * aVolume) << theName;
+        int aSolids[2] = { 0, 0 };
+        // Face by face, by area: the same faces, bounded alike.
+        std::vector<double> anAreas[2];
+        double              aTotal = 0.;
+        for (int i = 0; i < 2; ++i) {
+            const TopoDS_Shape& aShape = i == 0 ? aSwept : aCut.Shape();
+            for (TopExp_Explorer aFaces (aShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+                GProp_GProps aProps;
+                BRepGProp::SurfaceProperties (aFaces.Current(), aProps);
+                anAreas[i].push_back (aProps.Mass());
+                aTotal += i == 1 ? aProps.Mass() : 0.;
+            }
+            std::sort (anAreas[i].begin(), anAreas[i].end());
+            for (TopExp_Explorer aPieces (aShape, TopAbs_SOLID); aPieces.More(); aPieces.Next()) {
+                ++aSolids[i];
+            }
+        }
+        EXPECT_EQ (aSolids[0], aSolids[1]) << theName;
+        ASSERT_EQ (anAreas[0].size(), anAreas[1].size()) << theName;
+        for (size_t i = 0; i < anAreas[0].size(); ++i) {
+            EXPECT_NEAR (anAreas[0][i], anAreas[1][i], THE_RELATIVE * aTotal) << theName << ", face " << i;
+        }
+    };
     struct Case
     {
-        const char* Name;
-        bool        IsSwept; //!< whether the face cut is made, not the solid cut
+        const char*                                  Name;
+        bool                                         IsSwept; //!< whether the face cut is made, not the solid cut
         std::function<void (IFCGC::Recess&, double)> Change;
     };
     const Case aCases[] = {
@@ -1643,7 +1689,8 @@ TEST (IFC_GeneratedCuts, SweptArcToolIsTheSolidCut)
               theTool.Position.SetLocation (gp_Pnt (0., -0.5 * T, 0.));
               theTool.Depth = T;
           } },
-        { "short of the far face by a hair", false, [] (IFCGC::Recess& theTool, double T) { theTool.Depth = 0.5 * T - theTool.Position.Location().Y() - 0.005; } },
+        { "short of the far face by a hair", false,
+          [] (IFCGC::Recess& theTool, double T) { theTool.Depth = 0.5 * T - theTool.Position.Location().Y() - 0.005; } },
         { "short of the near face", false,
           [] (IFCGC::Recess& theTool, double T) {
               theTool.Position.SetLocation (gp_Pnt (0., -0.5 * T + 1., 0.));
@@ -1656,69 +1703,41 @@ TEST (IFC_GeneratedCuts, SweptArcToolIsTheSolidCut)
         { "swept along the slab's length", false,
           [] (IFCGC::Recess& theTool, double) { theTool.Position = gp_Ax3 (theTool.Position.Location(), gp::DX(), gp::DY()); } },
     };
-    const double THE_RELATIVE = 1e-9;
-    int          aNbHairs = 0;
+    int aNbHairs = 0;
     for (unsigned aSeed = 1; aSeed <= 60; ++aSeed) {
         const IFCGC::Element anElement = IFCGC::ShapeGenerator (aSeed).Make();
         if (anElement.Recesses.empty()) {
             continue;
         }
-        const double T = anElement.SizeY;
-        const TopoDS_Shape aBox =
-            BRepPrimAPI_MakeBox (gp_Pnt (0., -0.5 * T, 0.), gp_Pnt (anElement.SizeX, 0.5 * T, anElement.SizeZ)).Shape();
-        const double aHair = std::abs (-anElement.Recesses.front().Corners.front().Y() - anElement.SizeZ);
+        const double       T = anElement.SizeY;
+        const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (gp_Pnt (0., -0.5 * T, 0.), gp_Pnt (anElement.SizeX, 0.5 * T, anElement.SizeZ)).Shape();
+        const double       aHair = std::abs (-anElement.Recesses.front().Corners.front().Y() - anElement.SizeZ);
         aNbHairs += aHair > 0. && aHair <= 0.001 ? 1 : 0;
-        // As drawn, and placed by locations as the reader places its items.
-        gp_Trsf aPlacement;
+        gp_Trsf aPlacement, aFar;
         aPlacement.SetTransformation (anElement.Placement, gp_Ax3());
-        for (const Case& aCase : aCases)
-        for (const bool isPlaced : { false, true }) {
+        aFar.SetTranslation (gp_Vec (4e5, 7e5, 2e3));
+        const struct
+        {
+            const char*     Name;
+            TopLoc_Location Where;
+        } aPlaces[] = { { "", TopLoc_Location() },
+                        { ", placed", TopLoc_Location (aPlacement.Inverted()) },
+                        { ", a kilometre out", TopLoc_Location (aFar * aPlacement.Inverted()) } };
+        for (const Case& aCase : aCases) {
             IFCGC::Recess aRecess = anElement.Recesses.front();
             aCase.Change (aRecess, T);
             gp_Trsf aTrsf;
             aTrsf.SetTransformation (aRecess.Position, gp_Ax3());
-            const TopLoc_Location aWhere = isPlaced ? TopLoc_Location (aPlacement.Inverted()) : TopLoc_Location();
-            const TopoDS_Shape aSlab = aBox.Moved (aWhere);
-            const TopoDS_Shape aTool = isPlaced ? IFCGC::ArcPrism (aRecess).Moved (aWhere * TopLoc_Location (aTrsf))
-                                                : BRepBuilderAPI_Transform (IFCGC::ArcPrism (aRecess), aTrsf, true).Shape();
-            const std::string  aName = std::string (aCase.Name) + (isPlaced ? ", placed" : "") + ", shape " + std::to_string (aSeed);
-            TopoDS_Shape       aSwept;
-            const bool         isSwept = velto::internal::IFCGTopo_PrismCut::Cut (aSlab, aTool, aSwept);
-            ASSERT_EQ (isSwept, aCase.IsSwept) << aName;
-            if (!isSwept) {
-                continue;
-            }
-            TopTools_ListOfShape anArguments, aTools;
-            anArguments.Append (aSlab);
-            aTools.Append (aTool);
-            BRepAlgoAPI_Cut aCut;
-            aCut.SetArguments (anArguments);
-            aCut.SetTools (aTools);
-            aCut.SetFuzzyValue (0.01);
-            aCut.SetNonDestructive (true);
-            aCut.Build();
-            ASSERT_TRUE (aCut.IsDone()) << aName;
-            EXPECT_TRUE (BRepCheck_Analyzer (aSwept).IsValid()) << aName;
-            const double aVolume = IFCGC::Volume (aCut.Shape());
-            EXPECT_NEAR (IFCGC::Volume (aSwept), aVolume, THE_RELATIVE * aVolume) << aName;
-            // Face by face, by area: the same faces, bounded alike.
-            std::vector<double> anAreas[2];
-            double              aTotal = 0.;
-            for (int i = 0; i < 2; ++i) {
-                for (TopExp_Explorer aFaces (i == 0 ? aSwept : aCut.Shape(), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-                    GProp_GProps aProps;
-                    BRepGProp::SurfaceProperties (aFaces.Current(), aProps);
-                    anAreas[i].push_back (aProps.Mass());
-                    aTotal += i == 1 ? aProps.Mass() : 0.;
-                }
-                std::sort (anAreas[i].begin(), anAreas[i].end());
-            }
-            ASSERT_EQ (anAreas[0].size(), anAreas[1].size()) << aName;
-            for (size_t i = 0; i < anAreas[0].size(); ++i) {
-                EXPECT_NEAR (anAreas[0][i], anAreas[1][i], THE_RELATIVE * aTotal) << aName << ", face " << i;
+            for (const auto& aPlace : aPlaces) {
+                const std::string aName = std::string (aCase.Name) + aPlace.Name + ", shape " + std::to_string (aSeed);
+                const TopoDS_Shape aTool = aPlace.Where.IsIdentity() ? BRepBuilderAPI_Transform (IFCGC::ArcPrism (aRecess), aTrsf, true).Shape()
+                                                                     : IFCGC::ArcPrism (aRecess).Moved (aPlace.Where * TopLoc_Location (aTrsf));
+                Compare (aBox.Moved (aPlace.Where), aTool, aCase.IsSwept, aName);
             }
         }
     }
     // The tools a hair off the end face, the case Tekla writes, are among them.
     EXPECT_GT (aNbHairs, 0);
+    const TopoDS_Shape aSlab = BRepPrimAPI_MakeBox (gp_Pnt (0., -150., 0.), gp_Pnt (3600., 150., 4900.)).Shape();
+    Compare (aSlab, BRepPrimAPI_MakeBox (gp_Pnt (-100., -200., 2000.), gp_Pnt (3700., 200., 2500.)).Shape(), true, "band across the middle");
 }
