@@ -9,6 +9,7 @@
 #include <IFCGTopo_HalfSpaceCreationContext.hxx>
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_PlanarClip.hxx>
+#include <IFCGTopo_PrismCut.hxx>
 
 #include <Algo_Shape.hxx>
 #include <BaseGGeom_Surface.hxx>
@@ -640,7 +641,12 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     switch (theEntity->Operator) {
     case IFCSchema_IfcBooleanOperator_UNION: isDone = IFCGTopo_Helper::BooleanFuse (aFirst, aSecond, aShape); break;
     case IFCSchema_IfcBooleanOperator_INTERSECTION: isDone = IFCGTopo_Helper::BooleanCommon (aFirst, aSecond, aShape); break;
-    case IFCSchema_IfcBooleanOperator_DIFFERENCE: isDone = IFCGTopo_Helper::BooleanCut (aFirst, aSecond, aShape); break;
+    case IFCSchema_IfcBooleanOperator_DIFFERENCE:
+        // A recess swept across a slab as the slab is (a Tekla slab less
+        // an arc-profile tool): its end face less the tool's section,
+        // swept, for a tenth of the solid cut.
+        isDone = IFCGTopo_PrismCut::Cut (aFirst, aSecond, aShape) || IFCGTopo_Helper::BooleanCut (aFirst, aSecond, aShape);
+        break;
     default: break;
     }
     if (!isDone && theEntity->Operator == IFCSchema_IfcBooleanOperator_DIFFERENCE) {

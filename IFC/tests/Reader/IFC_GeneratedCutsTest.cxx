@@ -11,6 +11,7 @@
 #include <IFCTestRead.hxx>
 
 #include <IFC_Reader.hxx>
+#include <IFCGTopo_PrismCut.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <ModelData_Assembly.hxx>
@@ -46,6 +47,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <gp_Ax1.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 
@@ -56,6 +58,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iomanip>
 #include <iostream>
@@ -910,6 +913,32 @@ double Volume (const TopoDS_Shape& theShape)
     return aVolume;
 }
 
+//! The arc tool's profile as drawn (its arc exact, its corners shared),
+//! extruded by its depth.
+TopoDS_Shape ArcPrism (const Recess& theRecess)
+{
+    auto aPoint = [] (const gp_XY& theXY) { return gp_Pnt (theXY.X(), theXY.Y(), 0.); };
+    const gp_Circ aCircle (gp_Ax2 (aPoint (theRecess.Centre), gp::DZ()), theRecess.Radius);
+    BRepBuilderAPI_MakeWire aWire;
+    const TopoDS_Vertex aStart = BRepBuilderAPI_MakeVertex (aPoint (theRecess.ArcStart));
+    const TopoDS_Vertex anEnd = BRepBuilderAPI_MakeVertex (aPoint (theRecess.ArcEnd));
+    std::vector<TopoDS_Vertex> aCorners;
+    for (const gp_XY& aCorner : theRecess.Corners) {
+        aCorners.push_back (BRepBuilderAPI_MakeVertex (aPoint (aCorner)));
+    }
+    aWire.Add (BRepBuilderAPI_MakeEdge (aCorners.back(), aStart).Edge());
+    const opencascade::handle<Geom_TrimmedCurve> anArc =
+        GC_MakeArcOfCircle (aCircle, aPoint (theRecess.ArcStart), aPoint (theRecess.ArcEnd), theRecess.IsCounterClockwise).Value();
+    aWire.Add (BRepBuilderAPI_MakeEdge (anArc, aStart, anEnd).Edge());
+    TopoDS_Vertex aFrom = anEnd;
+    for (const TopoDS_Vertex& aCorner : aCorners) {
+        aWire.Add (BRepBuilderAPI_MakeEdge (aFrom, aCorner).Edge());
+        aFrom = aCorner;
+    }
+    const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aWire.Wire(), true).Face();
+    return BRepPrimAPI_MakePrism (aFace, gp_Vec (0., 0., theRecess.Depth)).Shape();
+}
+
 //! The kernel's exact result of the same operands, millimetres, placed.
 class Exact
 {
@@ -1087,32 +1116,6 @@ private:
         aPolygon.Close();
         const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aPolygon.Wire(), true).Face();
         return BRepPrimAPI_MakePrism (aFace, gp_Vec (0., 0., theTo - theFrom)).Shape();
-    }
-
-    //! The arc tool's profile as drawn (its arc exact, its corners shared),
-    //! extruded by its depth.
-    static TopoDS_Shape ArcPrism (const Recess& theRecess)
-    {
-        auto aPoint = [] (const gp_XY& theXY) { return gp_Pnt (theXY.X(), theXY.Y(), 0.); };
-        const gp_Circ aCircle (gp_Ax2 (aPoint (theRecess.Centre), gp::DZ()), theRecess.Radius);
-        BRepBuilderAPI_MakeWire aWire;
-        const TopoDS_Vertex aStart = BRepBuilderAPI_MakeVertex (aPoint (theRecess.ArcStart));
-        const TopoDS_Vertex anEnd = BRepBuilderAPI_MakeVertex (aPoint (theRecess.ArcEnd));
-        std::vector<TopoDS_Vertex> aCorners;
-        for (const gp_XY& aCorner : theRecess.Corners) {
-            aCorners.push_back (BRepBuilderAPI_MakeVertex (aPoint (aCorner)));
-        }
-        aWire.Add (BRepBuilderAPI_MakeEdge (aCorners.back(), aStart).Edge());
-        const opencascade::handle<Geom_TrimmedCurve> anArc =
-            GC_MakeArcOfCircle (aCircle, aPoint (theRecess.ArcStart), aPoint (theRecess.ArcEnd), theRecess.IsCounterClockwise).Value();
-        aWire.Add (BRepBuilderAPI_MakeEdge (anArc, aStart, anEnd).Edge());
-        TopoDS_Vertex aFrom = anEnd;
-        for (const TopoDS_Vertex& aCorner : aCorners) {
-            aWire.Add (BRepBuilderAPI_MakeEdge (aFrom, aCorner).Edge());
-            aFrom = aCorner;
-        }
-        const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aWire.Wire(), true).Face();
-        return BRepPrimAPI_MakePrism (aFace, gp_Vec (0., 0., theRecess.Depth)).Shape();
     }
 
     //! What the half space takes away: the side away from its material, in
@@ -1614,4 +1617,127 @@ TEST (IFC_GeneratedCuts, EachPartIsCutByEveryOpening)
 TEST (IFC_GeneratedCuts, FixedSeeds)
 {
     IFCGC::ExpectRight ({ 3562u, 3836u });
+}
+
+// A slab less an arc-profile tool swept across it as the slab is, made as
+// the slab's end face less the tool's section swept, against the kernel's
+// solid cut of the same operands with the reader's fuzzy value: the same
+// solid, in volume and in the area of each face. Over the generator's
+// tools (the edge on the slab's end face, a thousandth of a millimetre off
+// it or farther; 10 to 100 past the slab's faces), each changed: flush
+// with both faces, short of one, tilted, swept along another direction;
+// each where it is drawn, placed by locations as the reader places its
+// items, and a kilometre out. Those that do not reach through along the
+// slab's own depth are left to the solid cut. A band across the slab's
+// middle leaves two solids.
+TEST (IFC_GeneratedCuts, SweptArcToolIsTheSolidCut)
+{
+    const double THE_RELATIVE = 1e-9;
+    const auto   Compare = [&] (const TopoDS_Shape& theSlab, const TopoDS_Shape& theTool, bool theIsSwept, const std::string& theName) {
+        TopoDS_Shape aSwept;
+        const bool   isSwept = velto::internal::IFCGTopo_PrismCut::Cut (theSlab, theTool, aSwept);
+        ASSERT_EQ (isSwept, theIsSwept) << theName;
+        if (!isSwept) {
+            return;
+        }
+        TopTools_ListOfShape anArguments, aTools;
+        anArguments.Append (theSlab);
+        aTools.Append (theTool);
+        BRepAlgoAPI_Cut aCut;
+        aCut.SetArguments (anArguments);
+        aCut.SetTools (aTools);
+        aCut.SetFuzzyValue (0.01);
+        aCut.SetNonDestructive (true);
+        aCut.Build();
+        ASSERT_TRUE (aCut.IsDone()) << theName;
+        EXPECT_TRUE (BRepCheck_Analyzer (aSwept).IsValid()) << theName;
+        const double aVolume = IFCGC::Volume (aCut.Shape());
+        EXPECT_NEAR (IFCGC::Volume (aSwept), aVolume, THE_RELATIVE * aVolume) << theName;
+        int aSolids[2] = { 0, 0 };
+        // Face by face, by area: the same faces, bounded alike.
+        std::vector<double> anAreas[2];
+        double              aTotal = 0.;
+        for (int i = 0; i < 2; ++i) {
+            const TopoDS_Shape& aShape = i == 0 ? aSwept : aCut.Shape();
+            for (TopExp_Explorer aFaces (aShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+                GProp_GProps aProps;
+                BRepGProp::SurfaceProperties (aFaces.Current(), aProps);
+                anAreas[i].push_back (aProps.Mass());
+                aTotal += i == 1 ? aProps.Mass() : 0.;
+            }
+            std::sort (anAreas[i].begin(), anAreas[i].end());
+            for (TopExp_Explorer aPieces (aShape, TopAbs_SOLID); aPieces.More(); aPieces.Next()) {
+                ++aSolids[i];
+            }
+        }
+        EXPECT_EQ (aSolids[0], aSolids[1]) << theName;
+        ASSERT_EQ (anAreas[0].size(), anAreas[1].size()) << theName;
+        for (size_t i = 0; i < anAreas[0].size(); ++i) {
+            EXPECT_NEAR (anAreas[0][i], anAreas[1][i], THE_RELATIVE * aTotal) << theName << ", face " << i;
+        }
+    };
+    struct Case
+    {
+        const char*                                  Name;
+        bool                                         IsSwept; //!< whether the face cut is made, not the solid cut
+        std::function<void (IFCGC::Recess&, double)> Change;
+    };
+    const Case aCases[] = {
+        { "as drawn, past both faces", true, [] (IFCGC::Recess&, double) {} },
+        { "flush with both faces", true,
+          [] (IFCGC::Recess& theTool, double T) {
+              theTool.Position.SetLocation (gp_Pnt (0., -0.5 * T, 0.));
+              theTool.Depth = T;
+          } },
+        { "short of the far face by a hair", false,
+          [] (IFCGC::Recess& theTool, double T) { theTool.Depth = 0.5 * T - theTool.Position.Location().Y() - 0.005; } },
+        { "short of the near face", false,
+          [] (IFCGC::Recess& theTool, double T) {
+              theTool.Position.SetLocation (gp_Pnt (0., -0.5 * T + 1., 0.));
+              theTool.Depth = T;
+          } },
+        { "tilted about the slab's length", false,
+          [] (IFCGC::Recess& theTool, double) { theTool.Position.Rotate (gp_Ax1 (theTool.Position.Location(), gp::DX()), 1e-3); } },
+        { "swept askew in the slab's plane", false,
+          [] (IFCGC::Recess& theTool, double) { theTool.Position.Rotate (gp_Ax1 (theTool.Position.Location(), gp::DZ()), 0.3); } },
+        { "swept along the slab's length", false,
+          [] (IFCGC::Recess& theTool, double) { theTool.Position = gp_Ax3 (theTool.Position.Location(), gp::DX(), gp::DY()); } },
+    };
+    int aNbHairs = 0;
+    for (unsigned aSeed = 1; aSeed <= 60; ++aSeed) {
+        const IFCGC::Element anElement = IFCGC::ShapeGenerator (aSeed).Make();
+        if (anElement.Recesses.empty()) {
+            continue;
+        }
+        const double       T = anElement.SizeY;
+        const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (gp_Pnt (0., -0.5 * T, 0.), gp_Pnt (anElement.SizeX, 0.5 * T, anElement.SizeZ)).Shape();
+        const double       aHair = std::abs (-anElement.Recesses.front().Corners.front().Y() - anElement.SizeZ);
+        aNbHairs += aHair > 0. && aHair <= 0.001 ? 1 : 0;
+        gp_Trsf aPlacement, aFar;
+        aPlacement.SetTransformation (anElement.Placement, gp_Ax3());
+        aFar.SetTranslation (gp_Vec (4e5, 7e5, 2e3));
+        const struct
+        {
+            const char*     Name;
+            TopLoc_Location Where;
+        } aPlaces[] = { { "", TopLoc_Location() },
+                        { ", placed", TopLoc_Location (aPlacement.Inverted()) },
+                        { ", a kilometre out", TopLoc_Location (aFar * aPlacement.Inverted()) } };
+        for (const Case& aCase : aCases) {
+            IFCGC::Recess aRecess = anElement.Recesses.front();
+            aCase.Change (aRecess, T);
+            gp_Trsf aTrsf;
+            aTrsf.SetTransformation (aRecess.Position, gp_Ax3());
+            for (const auto& aPlace : aPlaces) {
+                const std::string aName = std::string (aCase.Name) + aPlace.Name + ", shape " + std::to_string (aSeed);
+                const TopoDS_Shape aTool = aPlace.Where.IsIdentity() ? BRepBuilderAPI_Transform (IFCGC::ArcPrism (aRecess), aTrsf, true).Shape()
+                                                                     : IFCGC::ArcPrism (aRecess).Moved (aPlace.Where * TopLoc_Location (aTrsf));
+                Compare (aBox.Moved (aPlace.Where), aTool, aCase.IsSwept, aName);
+            }
+        }
+    }
+    // The tools a hair off the end face, the case Tekla writes, are among them.
+    EXPECT_GT (aNbHairs, 0);
+    const TopoDS_Shape aSlab = BRepPrimAPI_MakeBox (gp_Pnt (0., -150., 0.), gp_Pnt (3600., 150., 4900.)).Shape();
+    Compare (aSlab, BRepPrimAPI_MakeBox (gp_Pnt (-100., -200., 2000.), gp_Pnt (3700., 200., 2500.)).Shape(), true, "band across the middle");
 }
