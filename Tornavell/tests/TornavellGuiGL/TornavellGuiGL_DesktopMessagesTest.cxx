@@ -350,7 +350,10 @@ TEST (TornavellGuiGL_DesktopMessagesTest, AttributionsLinkShowsTheListInTheProgr
 
 // The program started twice in one process, as the documentation's pictures
 // are taken: the second window comes up with its start page, after the
-// first closed with a model shown.
+// first closed with a model shown, and its messages wait for the user: an
+// empty file imported is told by one message box, which stays open until
+// it is answered (the first program's quit stood in the process and closed
+// every later box as it opened, so the failure went untold).
 TEST (TornavellGuiGL_DesktopMessagesTest, StartsAgainInTheSameProcess)
 {
     VELTO_REQUIRE_DISPLAY();
@@ -371,6 +374,14 @@ TEST (TornavellGuiGL_DesktopMessagesTest, StartsAgainInTheSameProcess)
     ASSERT_TRUE (aSecond.Start()) << "no start page the second time";
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::ColourCount (aSecond.GrabScreen()) >= 16; }))
         << "the second window draws nothing";
+    ASSERT_TRUE (aSecond.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aSecond.Import (DMT_Write (QStringLiteral ("DesktopMessages_again.step"), QByteArray())));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aBoxes.myTexts.isEmpty(); }, 60000)) << "the failure is told";
+    ASSERT_TRUE (aSecond.WaitIdle());
+    QTest::qWait (300);
+    ASSERT_EQ (aBoxes.myTexts.size(), 1) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    EXPECT_TRUE (aBoxes.myTexts.front().contains (QStringLiteral ("the file is empty"))) << aBoxes.myTexts.front().toStdString();
     ASSERT_TRUE (aSecond.Quit());
 }
 
