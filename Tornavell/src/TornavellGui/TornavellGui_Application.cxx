@@ -711,7 +711,21 @@ void TornavellGui_Application::OnSafeShutdown()
         QThread::msleep (250);
     }
     Close();
-    QCoreApplication::postEvent (QCoreApplication::instance(), new QEvent (QEvent::Quit));
+    // The quit ends the event loop the program runs in, once it comes back
+    // to it (a failed start ends the loop it has yet to enter). Where no
+    // loop runs (a host that processes the program's events itself, and
+    // may make the program again), Qt would keep the quit standing until a
+    // loop starts: every message box and dialog of the next program in the
+    // process would close as soon as it opened, its answer unasked.
+    QMetaObject::invokeMethod (
+        QCoreApplication::instance(),
+        []() {
+            if (QThread::currentThread()->loopLevel() > 0) {
+                QEvent aQuit (QEvent::Quit);
+                QCoreApplication::sendEvent (QCoreApplication::instance(), &aQuit);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TornavellGui_Application::RunReleaseCheckerThread()

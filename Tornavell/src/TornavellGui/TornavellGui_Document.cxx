@@ -1612,7 +1612,14 @@ void TornavellGui_Document::OnExportFinished (QEvent* theEvent)
     const auto*               anEvent   = static_cast<TornavellGui_ExportFinishedEvent*> (theEvent);
     TornavellGui_Application* anApp     = Application();
     const bool                isDesktop = !anApp || anApp->UIMode() == 3;
-    if (anEvent->myIsSucceeded) {
+    if (anEvent->myIsSucceeded && !anEvent->myLosses.isEmpty()) {
+        // The file is there, but not as the model is here: told as a
+        // failure is, with the writer's words.
+        ShowMessage (UZBase_MessageBox::Warning, tr ("CAD Tornavell Warning"),
+                     tr ("%1 was written, but it does not hold the model as it is:")
+                             .arg (QFileInfo (anEvent->myFilePath).fileName().toHtmlEscaped())
+                         + QStringLiteral ("<br>") + anEvent->myLosses);
+    } else if (anEvent->myIsSucceeded) {
         if (!isDesktop && anApp->UIProxy()) {
             anApp->UIProxy()->ShowToast (tr ("Export finished"));
         }

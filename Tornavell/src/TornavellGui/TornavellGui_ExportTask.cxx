@@ -652,6 +652,20 @@ void TornavellGui_ExportTask::DoRun()
             aFail (tr ("Export failed.") + QStringLiteral ("<br>") + aReason, QString(), aReason);
             return;
         }
+        if (!isCanceled && aReasons.HasError()) {
+            // Written, but a writer's ERROR says that something of the model
+            // is lost or changed in the file (the converter ends such a run
+            // with status 3): never told as completed. The losses come
+            // first; a writer's list of names goes behind "Details".
+            aReasons.ErrorsFirst();
+            QString       aLists;
+            const QString aLosses = aReasons.RichText (TornavellLib_Reasons::THE_TOLD, &aLists);
+            TornavellGui_BlockingNotification::UpdateLater (aNote, TornavellGui_Notification::Warning,
+                                                            tr ("Exported with losses.") + QStringLiteral ("<br>") + aLosses, true,
+                                                            aLists);
+            Post (new TornavellGui_ExportFinishedEvent (true, myPath, QString(), aLosses));
+            return;
+        }
         TornavellGui_BlockingNotification::UpdateLater (
             aNote, isCanceled ? TornavellGui_Notification::Warning : TornavellGui_Notification::Export,
             isCanceled ? tr ("Export canceled.") : tr ("Export completed."), true);

@@ -158,6 +158,12 @@ void TornavellLib_Reasons::Lead (const std::string& theText)
     myLines.insert (myLines.begin(), std::move (aLine));
 }
 
+void TornavellLib_Reasons::ErrorsFirst()
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    std::stable_partition (myLines.begin(), myLines.end(), [] (const Line& theLine) { return theLine.myIsError; });
+}
+
 std::vector<TornavellLib_Reasons::Line> TornavellLib_Reasons::Lines() const
 {
     std::lock_guard<std::mutex> aLock (myMutex);

@@ -56,6 +56,10 @@ public:
     //! logged too, is not told again.
     void Lead (const std::string& theText);
 
+    //! Puts the kept ERROR records before the WARNING ones, each in their
+    //! order: where content was lost, that is what the user reads first.
+    void ErrorsFirst();
+
     //! The kept records, in their order.
     std::vector<Line> Lines() const;
 

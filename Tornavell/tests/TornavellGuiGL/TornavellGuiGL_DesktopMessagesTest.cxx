@@ -350,7 +350,10 @@ TEST (TornavellGuiGL_DesktopMessagesTest, AttributionsLinkShowsTheListInTheProgr
 
 // The program started twice in one process, as the documentation's pictures
 // are taken: the second window comes up with its start page, after the
-// first closed with a model shown.
+// first closed with a model shown, and its messages wait for the user: an
+// empty file imported is told by one message box, which stays open until
+// it is answered (the first program's quit stood in the process and closed
+// every later box as it opened, so the failure went untold).
 TEST (TornavellGuiGL_DesktopMessagesTest, StartsAgainInTheSameProcess)
 {
     VELTO_REQUIRE_DISPLAY();
@@ -371,6 +374,14 @@ TEST (TornavellGuiGL_DesktopMessagesTest, StartsAgainInTheSameProcess)
     ASSERT_TRUE (aSecond.Start()) << "no start page the second time";
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::ColourCount (aSecond.GrabScreen()) >= 16; }))
         << "the second window draws nothing";
+    ASSERT_TRUE (aSecond.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aSecond.Import (DMT_Write (QStringLiteral ("DesktopMessages_again.step"), QByteArray())));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aBoxes.myTexts.isEmpty(); }, 60000)) << "the failure is told";
+    ASSERT_TRUE (aSecond.WaitIdle());
+    QTest::qWait (300);
+    ASSERT_EQ (aBoxes.myTexts.size(), 1) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    EXPECT_TRUE (aBoxes.myTexts.front().contains (QStringLiteral ("the file is empty"))) << aBoxes.myTexts.front().toStdString();
     ASSERT_TRUE (aSecond.Quit());
 }
 
@@ -594,6 +605,110 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ExportOfBodiesThatFailToConvertIsRefus
     EXPECT_FALSE (aBoxes.myTexts.front().contains (QStringLiteral ("send the file"))) << aBoxes.myTexts.front().toStdString();
     ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
 }
+
+//! A shared file exported through the Export panel, and what the converter
+//! says of the same conversion.
+struct DMT_Export
+{
+    const char* myFile;   //!< of the shared data
+    const char* myFormat; //!< the start of the tile's name
+    const char* mySuffix;
+    int         myStatus; //!< the converter's: 3 when the file loses content
+};
+
+void PrintTo (const DMT_Export& theCase, std::ostream* theStream)
+{
+    *theStream << theCase.myFile << " to " << theCase.mySuffix;
+}
+
+class TornavellGuiGL_DesktopMessagesExportTest : public ::testing::TestWithParam<DMT_Export>
+{};
+
+// A shared file whose export through the converter ends with ERRORs and
+// status 3 (faces the writer's read-back finds changed), exported through
+// the Export panel: the file is written, and its notification and its one
+// message say it was written with losses, each of the converter's ERRORs
+// in the writer's words, never that the export completed. An export the
+// converter ends with 0 is told completed, with no message.
+TEST_P (TornavellGuiGL_DesktopMessagesExportTest, LossesAreToldAsTheConverterTellsThem)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const DMT_Export& aCase   = GetParam();
+    const QString     aSource = TornavellTest::DataPath (QLatin1String (aCase.myFile));
+    if (!QFileInfo::exists (aSource)) {
+        GTEST_SKIP() << "no shared test data";
+    }
+    const TornavellTest::User aUser;
+    // The converter writes a file of the same name in a folder of its own:
+    // the writer's words name it.
+    const QString aName = QFileInfo (aSource).completeBaseName() + QLatin1Char ('.') + QLatin1String (aCase.mySuffix);
+    const QString aConverterFolder = DMT_Folder() + QStringLiteral ("/converted");
+    QDir().mkpath (aConverterFolder);
+    const TornavellTest::Result aConverted = TornavellTest::Convert (aUser.Environment(), aConverterFolder, aSource, aName);
+    // The ERRORs of the writing.
+    QStringList anErrors;
+    bool        isWriting = false;
+    for (const QString& aLine : aConverted.myErr.split (QLatin1Char ('\n'))) {
+        isWriting = isWriting || aLine.startsWith (QStringLiteral ("Writing "));
+        const int anAt = aLine.indexOf (QStringLiteral ("ERROR: "));
+        if (isWriting && anAt >= 0) {
+            anErrors << aLine.mid (anAt + 7).trimmed();
+        }
+    }
+    ASSERT_EQ (aConverted.myStatus, aCase.myStatus) << aConverted.myErr.toStdString();
+    ASSERT_EQ (anErrors.isEmpty(), aCase.myStatus == 0) << aConverted.myErr.toStdString();
+
+    const QString anExported = DMT_Folder() + QLatin1Char ('/') + aName;
+    QFile::remove (anExported);
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aSource));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Export (QLatin1String (aCase.myFormat), anExported));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    if (aCase.myStatus != 0) {
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aBoxes.myTexts.isEmpty(); }, 20000)) << "the losses are told";
+    }
+    QTest::qWait (500);
+    EXPECT_GT (QFileInfo (anExported).size(), 0) << "the file is written";
+
+    // The notification of this export: the newest that names its file.
+    const QStringList aNotes = DMT_Notifications (aProgram, aCase.myStatus == 0 ? QStringLiteral ("Export completed.")
+                                                                                : QStringLiteral ("Exported with losses."));
+    const int         anAt   = aNotes.lastIndexOf (aName);
+    ASSERT_GE (anAt, 0) << aNotes.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_LT (anAt + 1, aNotes.size());
+    const QString aNote = aNotes.at (anAt + 1);
+    if (aCase.myStatus == 0) {
+        EXPECT_EQ (aNote, QStringLiteral ("Export completed."));
+        EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    } else {
+        EXPECT_TRUE (aNote.startsWith (QStringLiteral ("Exported with losses."))) << aNote.toStdString();
+        ASSERT_EQ (aBoxes.myTexts.size(), 1) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+        EXPECT_TRUE (aBoxes.myTexts.front().contains (aName + QStringLiteral (" was written"))) << aBoxes.myTexts.front().toStdString();
+        for (const QString& anError : anErrors) {
+            // The notification shows its words; the box holds its rich text.
+            EXPECT_TRUE (aNote.contains (anError)) << anError.toStdString() << " is not in " << aNote.toStdString();
+            EXPECT_TRUE (aBoxes.myTexts.front().contains (anError.toHtmlEscaped()))
+                << anError.toStdString() << " is not in " << aBoxes.myTexts.front().toStdString();
+        }
+    }
+    EXPECT_FALSE (aNotes.mid (anAt).join (QLatin1Char ('\n')).contains (QStringLiteral ("Export failed."))) << aNote.toStdString();
+    ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P (SharedFiles, TornavellGuiGL_DesktopMessagesExportTest,
+                          ::testing::Values (
+                              // Warnings before the ERRORs: the losses are told first.
+                              DMT_Export { "iges/bearing.iges", "ACIS", "sat", 3 },
+                              // The part's name in quotes, escaped in the rich text.
+                              DMT_Export { "3dm/v5_teacup.3dm", "ACIS", "sat", 3 },
+                              DMT_Export { "brep/Bottom.brep", "Parasolid", "x_t", 3 },
+                              DMT_Export { "iges/bearing.iges", "Parasolid", "x_t", 0 }));
 
 // A Collada file of lights only, opened from a folder whose name has spaces
 // and a letter beyond ASCII, then exported to the formats that write shapes
