@@ -21,8 +21,6 @@
 #include <ModelData_Appearance.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Color.hxx>
-#include <ModelData_Layer.hxx>
-#include <ModelData_ShapeFactory.hxx>
 
 #include <Adaptor3d_CurveOnSurface.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
@@ -375,54 +373,9 @@ std::vector<TopoDS_Shape> ManifoldParts (const TopoDS_Shape& thePiece)
     return aParts;
 }
 
-//! The layers theShape carries in theRepresentation, in its order.
-std::vector<ModelData_Layer> Layers (const TopoDS_Shape& theShape, const ModelData_BRepRepresentation& theRepresentation)
-{
-    std::vector<ModelData_Layer> aLayers;
-    for (ModelData_BRepRepresentation::LayerIterator anIt (ModelData_ShapeFactory::Create (theShape), theRepresentation); anIt.HasNext();) {
-        aLayers.push_back (anIt.Next());
-    }
-    return aLayers;
-}
-
-//! The shell of theBody whose name, colour and layers theShell, a shell
-//! made for writing, carries: the body's shell its faces come from, or the
-//! first of several that carry the same ones (a mesh's shells of one
-//! style, joined where they share an edge). Null when theShell is one of
-//! the body's shells (it carries its own), when its faces come from shells
-//! that carry different ones, or when some of its faces lie in no shell.
-TopoDS_Shape AttributeSource (const TopoDS_Shape&                              theShell,
-                              const TopTools_IndexedDataMapOfShapeListOfShape& theShellsOfFaces,
-                              const ModelData_BRepRepresentation&              theRepresentation)
-{
-    TopTools_IndexedMapOfShape aSources;
-    for (TopExp_Explorer aFaces (theShell, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-        const TopTools_ListOfShape* aShells = theShellsOfFaces.Seek (aFaces.Current());
-        if (!aShells || aShells->IsEmpty()) {
-            return TopoDS_Shape();
-        }
-        for (const TopoDS_Shape& aShell : *aShells) {
-            aSources.Add (aShell);
-        }
-    }
-    if (aSources.IsEmpty() || (aSources.Extent() == 1 && aSources (1).IsSame (theShell))) {
-        return TopoDS_Shape();
-    }
-    const TopoDS_Shape&                aFirst      = aSources (1);
-    const Base_UTF16String             aName       = theRepresentation.Name (aFirst);
-    const ModelData_Appearance         anAppearance = theRepresentation.Appearance (aFirst);
-    const std::vector<ModelData_Layer> aLayers     = Layers (aFirst, theRepresentation);
-    for (int i = 2; i <= aSources.Extent(); ++i) {
-        if (!(theRepresentation.Name (aSources (i)) == aName) || !(theRepresentation.Appearance (aSources (i)) == anAppearance)
-            || Layers (aSources (i), theRepresentation) != aLayers) {
-            return TopoDS_Shape();
-        }
-    }
-    return aFirst;
-}
-
 //! The shells to write of a sheet body, each with the shell of the body
-//! whose attributes it carries (null for none: see AttributeSource).
+//! whose attributes it carries (null for none:
+//! `ModelG_WriterHelper::AttributeSource`).
 struct WrittenShells
 {
     TopoDS_Compound           Shells;
@@ -473,7 +426,7 @@ WrittenShells ConnectedShells (const TopoDS_Shape& theBody, const ModelData_BRep
                 theFaces.Add (aFaces.Current());
             }
             aBuilder.Add (aResult.Shells, aShell);
-            aResult.Sources.push_back (AttributeSource (aShell, aShellsOfFaces, theRepresentation));
+            aResult.Sources.push_back (ModelG_WriterHelper::AttributeSource (aShell, aShellsOfFaces, theRepresentation));
         }
     }
     return aResult;

@@ -1,7 +1,8 @@
-// Parts with nothing to write through tornavellconv to IGES: a subfigure
-// holds one entity at least, so such a part has none and no instance
-// places it. Shells the writer makes anew keep their shell's colour.
-// OCCT's IGES reader judges the files.
+// What the B-rep writers make of a model's structure, through
+// tornavellconv: IGES writes no subfigure for a part with nothing to write
+// (a subfigure holds one entity at least); the shells and sheet bodies the
+// IGES, XT and JT writers make of a body's shells keep their colour. OCCT
+// judges the files, the XT and JT ones through our readers to STEP.
 
 #include <TornavellTest.hxx>
 
@@ -20,6 +21,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
+#include <STEPCAFControl_Reader.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
@@ -84,7 +86,7 @@ std::string BRepWriters_Show (const std::map<std::string, int>& theFailures)
 // beside their children's, which hold nothing: 42 empty subfigures were
 // written, each placed in its element's, and OCCT refused every one
 // ("Number of Entities ... Expected positive Integer").
-TEST (BRepWriters_IgesStructureTest, PartsWithNothingWrittenHaveNoSubfigure)
+TEST (BRepWriters_StructureTest, PartsWithNothingWrittenHaveNoSubfigure)
 {
     TornavellTest::User         aUser;
     QTemporaryDir               aDir;
@@ -99,7 +101,7 @@ TEST (BRepWriters_IgesStructureTest, PartsWithNothingWrittenHaveNoSubfigure)
 
 // A model whose only part holds nothing: no IGES file can hold it, and the
 // converter says so where it wrote a file OCCT refused, with "Done.".
-TEST (BRepWriters_IgesStructureTest, ModelOfNothingIsRefused)
+TEST (BRepWriters_StructureTest, ModelOfNothingIsRefused)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
@@ -131,17 +133,26 @@ TEST (BRepWriters_IgesStructureTest, ModelOfNothingIsRefused)
 
 namespace {
 
-//! The area of the faces OCCT's XCAF reads in an IGES file by colour
-//! ("r", "b", "-" for none), each face's from the smallest shape that
-//! carries one.
+//! The area of the faces OCCT's XCAF reads in an IGES or STEP file by
+//! colour ("r", "b", "-" for none), each face's from the smallest shape
+//! that carries one.
 std::map<std::string, double> BRepWriters_AreaByColour (const QString& thePath)
 {
     std::map<std::string, double>         aResult;
     opencascade::handle<TDocStd_Document> aDoc;
     XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
-    IGESCAFControl_Reader aReader;
-    aReader.SetColorMode (true);
-    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+    const QByteArray aPath  = thePath.toLocal8Bit();
+    bool             isRead = false;
+    if (thePath.endsWith (QStringLiteral (".igs"))) {
+        IGESCAFControl_Reader aReader;
+        aReader.SetColorMode (true);
+        isRead = aReader.ReadFile (aPath.constData()) == IFSelect_RetDone && aReader.Transfer (aDoc);
+    } else {
+        STEPCAFControl_Reader aReader;
+        aReader.SetColorMode (true);
+        isRead = aReader.ReadFile (aPath.constData()) == IFSelect_RetDone && aReader.Transfer (aDoc);
+    }
+    if (!isRead) {
         ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
         return aResult;
     }
@@ -185,9 +196,11 @@ std::map<std::string, double> BRepWriters_AreaByColour (const QString& thePath)
 
 // A surface model of three styled open shells: a red one of two faces,
 // and two blue ones (of two faces and of one) that share an edge, written
-// as one shell so that the edge is written once. That shell came back
-// with no colour: 3 m2 of 5 uncoloured.
-TEST (BRepWriters_IgesStructureTest, JoinedShellsKeepTheirColour)
+// as one shell (IGES) or one sheet body (XT, JT) so that the edge is
+// written once. That shell or body came back with no colour: 3 m2 of 5
+// uncoloured. OCCT reads the IGES file; the XT and JT files, which it
+// cannot read, come back to STEP through our readers.
+TEST (BRepWriters_StructureTest, JoinedShellsKeepTheirColour)
 {
     std::string aRecords;
     const double aPoints[][3] = { { 0., 0., 0. },       { 0., 0., 1000. },    { 1000., 0., 1000. },  { 1000., 0., 0. },
@@ -231,21 +244,36 @@ TEST (BRepWriters_IgesStructureTest, JoinedShellsKeepTheirColour)
         + aRecords + "ENDSEC;\nEND-ISO-10303-21;\n";
     TornavellTest::User         aUser;
     QTemporaryDir               aDir;
-    const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("sheets.ifc"),
-                                                                       QByteArray::fromStdString (aText), QStringLiteral ("out.igs"));
-    const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
-    ASSERT_EQ (aResult.myStatus, 0) << anOut;
-    EXPECT_EQ (anOut.find ("ERROR"), std::string::npos) << anOut;
-    const std::map<std::string, double> aRead = BRepWriters_AreaByColour (aDir.path() + QStringLiteral ("/out.igs"));
-    const double                        aSlanted = 1000. * std::sqrt (500. * 500. + 800. * 800.);
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/sheets.ifc"), QByteArray::fromStdString (aText)));
+    const auto aConvert = [&] (const QString& theInput, const QStringList& theOutputs) {
+        QStringList anArgs = { QStringLiteral ("-i"), theInput, QStringLiteral ("-e") };
+        anArgs += theOutputs;
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, aUser.Environment(), aDir.path());
+        const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << anOut;
+        EXPECT_EQ (anOut.find ("ERROR"), std::string::npos) << anOut;
+    };
+    aConvert (QStringLiteral ("sheets.ifc"), { QStringLiteral ("out.igs"), QStringLiteral ("out.x_t"), QStringLiteral ("out.jt") });
+    const double                        aSlanted   = 1000. * std::sqrt (500. * 500. + 800. * 800.);
     const std::map<std::string, double> anExpected = { { "b", 3e6 }, { "r", 1e6 + aSlanted } };
-    std::string                         aShown;
-    for (const auto& anArea : aRead) {
-        aShown += anArea.first + ": " + std::to_string (anArea.second) + " mm2\n";
-    }
-    ASSERT_EQ (aRead.size(), anExpected.size()) << aShown;
-    for (const auto& anArea : anExpected) {
-        ASSERT_EQ (aRead.count (anArea.first), 1u) << aShown;
-        EXPECT_NEAR (aRead.at (anArea.first), anArea.second, 1e-3) << anArea.first;
+    for (const char* aWriter : { "igs", "x_t", "jt" }) {
+        SCOPED_TRACE (aWriter);
+        QString aRead = QStringLiteral ("out.") + QString::fromLatin1 (aWriter);
+        if (QLatin1String (aWriter) != QLatin1String ("igs")) {
+            const QString aBack = QStringLiteral ("back_") + QString::fromLatin1 (aWriter) + QStringLiteral (".step");
+            aConvert (aRead, { aBack });
+            aRead = aBack;
+        }
+        const std::map<std::string, double> anAreas = BRepWriters_AreaByColour (aDir.path() + QLatin1Char ('/') + aRead);
+        std::string                         aShown;
+        for (const auto& anArea : anAreas) {
+            aShown += anArea.first + ": " + std::to_string (anArea.second) + " mm2\n";
+        }
+        ASSERT_EQ (anAreas.size(), anExpected.size()) << aShown;
+        for (const auto& anArea : anExpected) {
+            ASSERT_EQ (anAreas.count (anArea.first), 1u) << aShown;
+            EXPECT_NEAR (anAreas.at (anArea.first), anArea.second, 1e-3) << anArea.first;
+        }
     }
 }
