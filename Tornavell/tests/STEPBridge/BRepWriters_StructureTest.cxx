@@ -14,6 +14,7 @@
 #include <Quantity_Color.hxx>
 #include <TDF_ChildIterator.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <Interface_Check.hxx>
@@ -174,17 +175,21 @@ std::map<std::string, double> BRepWriters_AreaByColour (const QString& thePath)
             TopExp::MapShapes (XCAFDoc_ShapeTool::GetShape (anIt.Value()), TopAbs_FACE, aFaces);
         }
     }
-    for (int i = 1; i <= aFaces.Extent(); ++i) {
-        std::string aColour = "-";
-        for (const auto& aCarrier : aCarriers) {
-            TopTools_IndexedMapOfShape aHeld;
-            TopExp::MapShapes (aCarrier.first, TopAbs_FACE, aHeld);
-            if (aHeld.Contains (aFaces (i))) {
-                aColour = aCarrier.second;
-                break;
+    // Each face's colour from the first carrier, the smallest, that holds it.
+    std::vector<std::string> aColourOf (static_cast<size_t> (aFaces.Extent()) + 1, "-");
+    std::vector<bool>        isColoured (aColourOf.size(), false);
+    for (const auto& aCarrier : aCarriers) {
+        for (TopExp_Explorer anExp (aCarrier.first, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            const size_t anIndex = static_cast<size_t> (aFaces.FindIndex (anExp.Current()));
+            if (anIndex > 0 && !isColoured[anIndex]) {
+                isColoured[anIndex] = true;
+                aColourOf[anIndex]  = aCarrier.second;
             }
         }
-        GProp_GProps aProps;
+    }
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const std::string& aColour = aColourOf[static_cast<size_t> (i)];
+        GProp_GProps       aProps;
         BRepGProp::SurfaceProperties (aFaces (i), aProps);
         aResult[aColour] += aProps.Mass();
     }
@@ -276,4 +281,25 @@ TEST (BRepWriters_StructureTest, JoinedShellsKeepTheirColour)
             EXPECT_NEAR (anAreas.at (anArea.first), anArea.second, 1e-3) << anArea.first;
         }
     }
+}
+
+// The real file of such surface models: AC14-FZK-Haus.ifc styles each open
+// shell, and the IGES writer joins them where they share edges (or parts
+// them at an edge of many faces). 5,086 faces of 15,464 (5 % of the area)
+// came back uncoloured; now 2 small faces (1,369 mm2) do.
+TEST (BRepWriters_StructureTest, StyledShellsOfARealModelKeepTheirColour)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = TornavellTest::Convert (
+        aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc")), QStringLiteral ("out.igs"));
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const std::map<std::string, double> anAreas = BRepWriters_AreaByColour (aDir.path() + QStringLiteral ("/out.igs"));
+    double                              aTotal  = 0.;
+    for (const auto& anArea : anAreas) {
+        aTotal += anArea.second;
+    }
+    ASSERT_GT (aTotal, 0.);
+    const double anUncoloured = anAreas.count ("-") ? anAreas.at ("-") : 0.;
+    EXPECT_LT (anUncoloured / aTotal, 1e-5) << anUncoloured << " mm2 of " << aTotal << " uncoloured";
 }
