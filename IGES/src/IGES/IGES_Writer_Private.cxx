@@ -31,6 +31,7 @@
 #include <tbb/partitioner.h>
 #include <tbb/task_group.h>
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 
@@ -121,13 +122,15 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
     // user gave it for later writers of the same model.
     const ModelData_BRepRepresentation aRepresentation =
         ModelAlgo_SceneGraphConverter::BRepForWriting (thePart.first, theShared->Parameters().myRepresentationSelector);
+    // A part with nothing to write has no subfigure: a subfigure holds one
+    // entity at least, and its instances go with it.
     if (aRepresentation.IsNull()) {
-        theMap.emplace (thePart.first, new IGESSchema_SubfigureDefinition());
+        theMap.emplace (thePart.first, nullptr);
         return;
     }
     const ModelData_BodyList& aBodies = aRepresentation.Get();
     if (aBodies.IsNull() || aBodies.Size() == 0) {
-        theMap.emplace (thePart.first, new IGESSchema_SubfigureDefinition());
+        theMap.emplace (thePart.first, nullptr);
         return;
     }
     const size_t aNbBodies = aBodies.Size();
@@ -156,6 +159,14 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
         }
     }
 
+    // A body that gave no entity (its failure is told) has no subfigure.
+    const auto isWritten = [] (const boost::intrusive_ptr<IGESSchema_SubfigureDefinition>& theResult) {
+        return theResult && !theResult->entities.empty();
+    };
+    if (std::none_of (aResults.begin(), aResults.end(), isWritten)) {
+        theMap.emplace (thePart.first, nullptr);
+        return;
+    }
     boost::intrusive_ptr<IGESSchema_SubfigureDefinition> aDefinition;
     if (aNbBodies == 1) {
         aDefinition = aResults.front();
@@ -167,6 +178,9 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
         // part's.
         bool isAllSolid = true;
         for (size_t i = 0; i < aNbBodies; ++i) {
+            if (!isWritten (aResults[i])) {
+                continue;
+            }
             const ModelData_BodyType aType = aBodies.Element (i).BodyType();
             const IGESSchema_SubfigureDefinition& aBody = *aResults[i];
             isAllSolid = isAllSolid && (aType == ModelData_BT_Solid || aType == ModelData_BT_Acorn) && aBody.level == 0
@@ -174,6 +188,9 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
         }
         aDefinition = new IGESSchema_SubfigureDefinition();
         for (const boost::intrusive_ptr<IGESSchema_SubfigureDefinition>& aResult : aResults) {
+            if (!isWritten (aResult)) {
+                continue;
+            }
             if (isAllSolid) {
                 // Every entity of every body, in body order.
                 for (const IGESSchema_EntityPtr& anEntity : aResult->entities) {

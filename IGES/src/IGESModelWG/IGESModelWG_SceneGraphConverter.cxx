@@ -15,13 +15,12 @@ namespace internal {
 IGESModelWG_SceneGraphConverter::ResultPtr IGESModelWG_SceneGraphConverter::Map (const ModelData_Part& thePart)
 {
     std::shared_ptr<IGESModelWG_ProductConversionResult> aResult = std::make_shared<IGESModelWG_ProductConversionResult> (thePart.Name());
+    // A part with nothing written has no subfigure, and no instance places it.
     const PartMap::const_iterator aFound = myParts.find (thePart);
     if (aFound != myParts.end() && aFound->second) {
         aResult->definition = aFound->second;
-    } else {
-        aResult->definition = new IGESSchema_SubfigureDefinition();
+        IGESBase_AttributeHelper::ConvertAttributes (thePart, *aResult->definition, myShared);
     }
-    IGESBase_AttributeHelper::ConvertAttributes (thePart, *aResult->definition, myShared);
     return aResult;
 }
 
@@ -56,7 +55,9 @@ void IGESModelWG_SceneGraphConverter::operator() (const ModelData_Part& thePart,
         }
         return;
     }
-    AddRoot (aPart->definition);
+    if (aPart->definition) {
+        AddRoot (aPart->definition);
+    }
 }
 
 void IGESModelWG_SceneGraphConverter::VisitEnter (const ModelData_Assembly&, const ResultPtr& theResult, bool)

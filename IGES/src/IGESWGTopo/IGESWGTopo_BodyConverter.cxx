@@ -31,6 +31,7 @@
 #include <BRep_Builder.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
@@ -372,6 +373,15 @@ std::vector<TopoDS_Shape> ManifoldParts (const TopoDS_Shape& thePiece)
     return aParts;
 }
 
+//! The shells to write of a sheet body, each with the shell of the body
+//! whose attributes it carries (null for none:
+//! `ModelG_WriterHelper::AttributeSource`).
+struct WrittenShells
+{
+    TopoDS_Compound           Shells;
+    std::vector<TopoDS_Shape> Sources;
+};
+
 //! The pieces of a sheet body (its shells and its faces in no shell, joined
 //! where they share an edge) that hold two faces or more, as shells in the
 //! compound returned, their faces in theFaces. A shell entity over the
@@ -380,12 +390,16 @@ std::vector<TopoDS_Shape> ManifoldParts (const TopoDS_Shape& thePiece)
 //! is written as its manifold parts, a part of one face too, so that its
 //! edges stay shared. A shell used reversed becomes a new shell of its
 //! faces as the body holds them: the shell entity states its faces' sides
-//! as the shell holds them.
-TopoDS_Compound ConnectedShells (const TopoDS_Shape& theBody, TopTools_MapOfShape& theFaces)
+//! as the shell holds them. A shell made so carries the name, colour and
+//! layers of the body's shell it comes from, each of the manifold parts.
+WrittenShells ConnectedShells (const TopoDS_Shape& theBody, const ModelData_BRepRepresentation& theRepresentation,
+                               TopTools_MapOfShape& theFaces)
 {
-    BRep_Builder    aBuilder;
-    TopoDS_Compound aCompound;
-    aBuilder.MakeCompound (aCompound);
+    BRep_Builder  aBuilder;
+    WrittenShells aResult;
+    aBuilder.MakeCompound (aResult.Shells);
+    TopTools_IndexedDataMapOfShapeListOfShape aShellsOfFaces;
+    TopExp::MapShapesAndUniqueAncestors (theBody, TopAbs_FACE, TopAbs_SHELL, aShellsOfFaces);
     for (const TopoDS_Shape& aPiece : ModelG_WriterHelper::ConnectedSheets (theBody)) {
         int aNbFaces = 0;
         for (TopExp_Explorer aFaces (aPiece, TopAbs_FACE); aFaces.More() && aNbFaces < 2; aFaces.Next()) {
@@ -411,26 +425,34 @@ TopoDS_Compound ConnectedShells (const TopoDS_Shape& theBody, TopTools_MapOfShap
             for (TopExp_Explorer aFaces (aShell, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
                 theFaces.Add (aFaces.Current());
             }
-            aBuilder.Add (aCompound, aShell);
+            aBuilder.Add (aResult.Shells, aShell);
+            aResult.Sources.push_back (ModelG_WriterHelper::AttributeSource (aShell, aShellsOfFaces, theRepresentation));
         }
     }
-    return aCompound;
+    return aResult;
 }
 
 //! The shells of theShells as shell entities over their vertex and edge
 //! lists (theGenerator in write mode 1); false, with nothing added, when
 //! one of them cannot be written so.
-bool ConvertShells (const TopoDS_Shape& theShells, EntityList& theEntities, Base_GeneratorV2& theGenerator)
+bool ConvertShells (const WrittenShells& theShells, EntityList& theEntities, Base_GeneratorV2& theGenerator)
 {
-    if (!IGESWGTopo_BodyConverter::CreateVertexAndEdgeLists (theShells, theGenerator)) {
+    if (!IGESWGTopo_BodyConverter::CreateVertexAndEdgeLists (theShells.Shells, theGenerator)) {
         return false;
     }
-    PreConvert (theShells, theGenerator);
+    PreConvert (theShells.Shells, theGenerator);
+    const std::shared_ptr<IGESWGTopo_GeneratorContext> aContext =
+        std::static_pointer_cast<IGESWGTopo_GeneratorContext> (theGenerator.Context());
     EntityList aShells;
-    for (TopoDS_Iterator anIt (theShells); anIt.More(); anIt.Next()) {
+    size_t     anIndex = 0;
+    for (TopoDS_Iterator anIt (theShells.Shells); anIt.More(); anIt.Next(), ++anIndex) {
         const IGESSchema_EntityPtr aShell = PasteShape (theGenerator, anIt.Value());
         if (!aShell) {
             return false;
+        }
+        const TopoDS_Shape& aSource = theShells.Sources[anIndex];
+        if (!aSource.IsNull()) {
+            IGESBase_AttributeHelper::ConvertAttributes (aSource, *aShell, aContext);
         }
         aShells.push_back (aShell);
     }
@@ -487,7 +509,8 @@ void IGESWGTopo_BodyConverter::Convert (const ModelData_Body&                   
             // edges; lone faces, and everything in write mode 0, are
             // bounded surfaces.
             TopTools_MapOfShape aConnected;
-            const TopoDS_Compound aShells = aMode == 1 ? L::ConnectedShells (L::Shape (theBody), aConnected) : TopoDS_Compound();
+            const L::WrittenShells aShells =
+                aMode == 1 ? L::ConnectedShells (L::Shape (theBody), theRepresentation, aConnected) : L::WrittenShells();
             if (!aConnected.IsEmpty()) {
                 boost::shared_ptr<Base_GeneratorV2> aShellGenerator =
                     L::MakeGenerator (theBody, theName, theShared, theRepresentation, theRWInfo, theStatus, 1);

@@ -40,14 +40,24 @@
 #include <Quantity_Color.hxx>
 #include <TCollection_AsciiString.hxx>
 
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <IGESSchema_CompositeCurve.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <locale>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -593,3 +603,164 @@ TEST (IGESExport_StructureTest, KernelDocumentHasNamesColoursAndLayers)
 }
 
 } // namespace
+
+namespace {
+
+//! A planar face of four corners, in their order.
+TopoDS_Face IGESExport_Quad (const gp_Pnt& theA, const gp_Pnt& theB, const gp_Pnt& theC, const gp_Pnt& theD)
+{
+    BRepBuilderAPI_MakePolygon aPolygon (theA, theB, theC, theD, true);
+    return BRepBuilderAPI_MakeFace (aPolygon.Wire(), true).Face();
+}
+
+//! The name and colour ("r", "g", "b", "-" for none) OCCT's XCAF gives
+//! each face of an IGES file, from the nearest shape that carries one (the
+//! face, its shell, the shape it lies in), with the face's area: "name
+//! colour" to the total area of the faces so read.
+std::map<std::string, double> IGESExport_FaceAttributes (const std::string& thePath)
+{
+    std::map<std::string, double>         aResult;
+    opencascade::handle<TDocStd_Document> aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    IGESCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    aReader.SetColorMode (true);
+    if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        ADD_FAILURE() << "OCCT cannot read " << thePath;
+        return aResult;
+    }
+    const opencascade::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+    // Each shape that carries a name or a colour, the smaller first.
+    std::vector<std::pair<TopoDS_Shape, std::pair<std::string, std::string>>> aCarriers;
+    for (TDF_ChildIterator anIt (XCAFDoc_DocumentTool::ShapesLabel (aDoc->Main()), true); anIt.More(); anIt.Next()) {
+        if (!XCAFDoc_ShapeTool::IsShape (anIt.Value()) || XCAFDoc_ShapeTool::IsReference (anIt.Value())) {
+            continue;
+        }
+        std::string                        aName = "-", aColour = "-";
+        opencascade::handle<TDataStd_Name> aNameAttribute;
+        if (anIt.Value().FindAttribute (TDataStd_Name::GetID(), aNameAttribute)) {
+            const std::string aValue = TCollection_AsciiString (aNameAttribute->Get()).ToCString();
+            if (!aValue.empty() && aValue.rfind ("=>", 0) != 0) {
+                aName = aValue;
+            }
+        }
+        Quantity_Color aValue;
+        if (aColours->GetColor (anIt.Value(), XCAFDoc_ColorSurf, aValue) || aColours->GetColor (anIt.Value(), XCAFDoc_ColorGen, aValue)) {
+            aColour = aValue.Red() > 0.9 ? "r" : aValue.Green() > 0.9 ? "g" : aValue.Blue() > 0.9 ? "b" : "?";
+        }
+        aCarriers.push_back ({ XCAFDoc_ShapeTool::GetShape (anIt.Value()), { aName, aColour } });
+    }
+    std::stable_sort (aCarriers.begin(), aCarriers.end(), [] (const auto& theA, const auto& theB) { return theA.first.ShapeType() > theB.first.ShapeType(); });
+    TopTools_IndexedMapOfShape aFaces;
+    for (const auto& aCarrier : aCarriers) {
+        TopExp::MapShapes (aCarrier.first, TopAbs_FACE, aFaces);
+    }
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        std::string aName = "-", aColour = "-";
+        for (const auto& aCarrier : aCarriers) {
+            TopTools_IndexedMapOfShape aHeld;
+            TopExp::MapShapes (aCarrier.first, TopAbs_FACE, aHeld);
+            if (!aHeld.Contains (aFaces (i))) {
+                continue;
+            }
+            aName   = aName == "-" ? aCarrier.second.first : aName;
+            aColour = aColour == "-" ? aCarrier.second.second : aColour;
+        }
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (aFaces (i), aProps);
+        aResult[aName + " " + aColour] += aProps.Mass();
+    }
+    XCAFApp_Application::GetApplication()->Close (aDoc);
+    return aResult;
+}
+
+} // namespace
+
+// A sheet body's shells that the writer makes anew keep the name and
+// colour of the shell they come from: a shell with an edge of three faces
+// is written as its manifold parts (one face each here), two shells that
+// share an edge as one shell. Each part and the joined shell once came
+// back with neither; a shell written as it is kept its own.
+TEST (IGESExport_StructureTest, ShellsMadeForWritingKeepTheirNameAndColour)
+{
+    BRep_Builder aBuilder;
+    // Three fins on the z axis: one edge of three faces.
+    TopoDS_Shell aFins;
+    aBuilder.MakeShell (aFins);
+    {
+        BRepBuilderAPI_Sewing aSewing (1e-6);
+        aSewing.SetNonManifoldMode (true);
+        aSewing.Add (IGESExport_Quad ({ 0., 0., 0. }, { 10., 0., 0. }, { 10., 0., 10. }, { 0., 0., 10. }));
+        aSewing.Add (IGESExport_Quad ({ 0., 0., 0. }, { 0., 0., 10. }, { -5., 8., 10. }, { -5., 8., 0. }));
+        aSewing.Add (IGESExport_Quad ({ 0., 0., 0. }, { 0., 0., 10. }, { -5., -8., 10. }, { -5., -8., 0. }));
+        aSewing.Perform();
+        for (TopExp_Explorer aFaces (aSewing.SewedShape(), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            aBuilder.Add (aFins, aFaces.Current());
+        }
+    }
+    // Two shells of a wall that share the edge x = 30, z = 0.
+    TopoDS_Shell aWall[2];
+    {
+        BRepBuilderAPI_Sewing aSewing (1e-6);
+        aSewing.Add (IGESExport_Quad ({ 20., 0., 0. }, { 30., 0., 0. }, { 30., 10., 0. }, { 20., 10., 0. }));
+        aSewing.Add (IGESExport_Quad ({ 30., 0., 0. }, { 30., 0., 10. }, { 30., 10., 10. }, { 30., 10., 0. }));
+        aSewing.Perform();
+        int k = 0;
+        for (TopExp_Explorer aFaces (aSewing.SewedShape(), TopAbs_FACE); aFaces.More(); aFaces.Next(), ++k) {
+            aBuilder.MakeShell (aWall[k]);
+            aBuilder.Add (aWall[k], aFaces.Current());
+        }
+        ASSERT_EQ (k, 2);
+    }
+    // A shell of its own, written as it is.
+    TopoDS_Shell aRoof;
+    aBuilder.MakeShell (aRoof);
+    {
+        BRepBuilderAPI_Sewing aSewing (1e-6);
+        aSewing.Add (IGESExport_Quad ({ 50., 0., 0. }, { 60., 0., 0. }, { 60., 10., 0. }, { 50., 10., 0. }));
+        aSewing.Add (IGESExport_Quad ({ 60., 0., 0. }, { 60., 0., 10. }, { 60., 10., 10. }, { 60., 10., 0. }));
+        aSewing.Perform();
+        for (TopExp_Explorer aFaces (aSewing.SewedShape(), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            aBuilder.Add (aRoof, aFaces.Current());
+        }
+    }
+    TopoDS_Compound aBody;
+    aBuilder.MakeCompound (aBody);
+    for (const TopoDS_Shell& aShell : { aFins, aWall[0], aWall[1], aRoof }) {
+        aBuilder.Add (aBody, aShell);
+    }
+    velto::ModelData_BRepRepresentation aRep;
+    aRep.Add (aBody);
+    const struct
+    {
+        TopoDS_Shape Shell;
+        const char*  Name;
+        velto::ModelData_Color Colour;
+    } aMarks[] = { { aFins, "fins", velto::ModelData_Color (1.f, 0.f, 0.f) },
+                   { aWall[0], "wall", velto::ModelData_Color (0.f, 1.f, 0.f) },
+                   { aWall[1], "wall", velto::ModelData_Color (0.f, 1.f, 0.f) },
+                   { aRoof, "roof", velto::ModelData_Color (0.f, 0.f, 1.f) } };
+    for (const auto& aMark : aMarks) {
+        ASSERT_TRUE (aRep.SetName (aMark.Shell, velto::Base_UTF16String (aMark.Name)));
+        ASSERT_TRUE (aRep.SetAppearance (aMark.Shell, velto::ModelData_Appearance (aMark.Colour)));
+    }
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (aRep, velto::Base_UTF16String ("sheets")));
+    const std::string  aPath = VeltoTest::TempDir() + "/shellattributes.igs";
+    velto::IGES_Writer aWriter;
+    ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
+    const std::map<std::string, double> aRead = IGESExport_FaceAttributes (aPath);
+    const double aFin = 100., aSlanted = 10. * std::sqrt (25. + 64.);
+    const std::map<std::string, double> anExpected = { { "fins r", aFin + 2. * aSlanted }, { "wall g", 200. }, { "roof b", 200. } };
+    ASSERT_EQ (aRead.size(), anExpected.size()) << [&] {
+        std::string aText;
+        for (const auto& anEntry : aRead) {
+            aText += anEntry.first + ": " + std::to_string (anEntry.second) + "\n";
+        }
+        return aText;
+    }();
+    for (const auto& anEntry : anExpected) {
+        ASSERT_EQ (aRead.count (anEntry.first), 1u) << anEntry.first;
+        EXPECT_NEAR (aRead.at (anEntry.first), anEntry.second, 1e-6) << anEntry.first;
+    }
+}

@@ -26,7 +26,9 @@
 
 #include <NCollection_DataMap.hxx>
 #include <TCollection_AsciiString.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
@@ -213,8 +215,19 @@ void ConvertSheet (const TopoDS_Shape& theShape, const opencascade::handle<BODY>
     ParaWGTopo_Helper::RemoveEdgeCurves (theBody);
     ParaWGTopo_Helper::OrderLinks (theBody);
     ParaWGTopo_Helper::ConnectBody (theBody, true, true);
+    // A shell the writer made of a body's shells (a piece of a split body)
+    // carries theirs, which the representation holds for them alone.
+    const ParaWGTopo_GeneratorContext*        aContext = ParaWGTopo_GeneratorContext::Of (theGenerator);
+    TopTools_IndexedDataMapOfShapeListOfShape aShellsOfFaces;
+    if (aContext && !aContext->myOwner.IsNull()) {
+        TopExp::MapShapesAndUniqueAncestors (static_cast<const TopoDS_Shape&> (aContext->myOwner), TopAbs_FACE, TopAbs_SHELL, aShellsOfFaces);
+    }
     for (TopExp_Explorer anExp (theShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
-        ParaWGTopo_ShapeDriverHelper::ConvertAttributes (ModelData_ShapeFactory::Create (anExp.Current()), theBody, theGenerator);
+        const TopoDS_Shape aSource = aShellsOfFaces.IsEmpty() ? TopoDS_Shape()
+                                                              : ModelG_WriterHelper::AttributeSource (anExp.Current(), aShellsOfFaces,
+                                                                                                      aContext->myRepresentation);
+        ParaWGTopo_ShapeDriverHelper::ConvertAttributes (ModelData_ShapeFactory::Create (anExp.Current()), theBody, theGenerator,
+                                                         aSource.IsNull() ? ModelData_Shape() : ModelData_ShapeFactory::Create (aSource));
     }
 }
 

@@ -18,6 +18,7 @@
 #include <ModelData_RepresentationTouchVisitor.hxx>
 #include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelData_SceneGraphElementUniqueVisitor.hxx>
+#include <ModelData_ShapeFactory.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelG_NamePath.hxx>
 #include <Base_Logger.hxx>
@@ -651,6 +652,50 @@ std::vector<TopoDS_Shape> ModelG_WriterHelper::ConnectedSheets (const TopoDS_Sha
         aSheets.push_back (aPiece);
     }
     return aSheets;
+}
+
+namespace {
+
+//! The layers theShape carries in theRepresentation, in its order.
+std::vector<ModelData_Layer> ModelG_WriterHelper_Layers (const TopoDS_Shape& theShape, const ModelData_BRepRepresentation& theRepresentation)
+{
+    std::vector<ModelData_Layer> aLayers;
+    for (ModelData_BRepRepresentation::LayerIterator anIt (ModelData_ShapeFactory::Create (theShape), theRepresentation); anIt.HasNext();) {
+        aLayers.push_back (anIt.Next());
+    }
+    return aLayers;
+}
+
+} // namespace
+
+TopoDS_Shape ModelG_WriterHelper::AttributeSource (const TopoDS_Shape&                              theShell,
+                                                   const TopTools_IndexedDataMapOfShapeListOfShape& theShellsOfFaces,
+                                                   const ModelData_BRepRepresentation&              theRepresentation)
+{
+    TopTools_IndexedMapOfShape aSources;
+    for (TopExp_Explorer aFaces (theShell, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        const TopTools_ListOfShape* aShells = theShellsOfFaces.Seek (aFaces.Current());
+        if (!aShells || aShells->IsEmpty()) {
+            return TopoDS_Shape();
+        }
+        for (const TopoDS_Shape& aShell : *aShells) {
+            aSources.Add (aShell);
+        }
+    }
+    if (aSources.IsEmpty() || (aSources.Extent() == 1 && aSources (1).IsSame (theShell))) {
+        return TopoDS_Shape();
+    }
+    const TopoDS_Shape&                aFirst       = aSources (1);
+    const Base_UTF16String             aName        = theRepresentation.Name (aFirst);
+    const ModelData_Appearance         anAppearance = theRepresentation.Appearance (aFirst);
+    const std::vector<ModelData_Layer> aLayers      = ModelG_WriterHelper_Layers (aFirst, theRepresentation);
+    for (int i = 2; i <= aSources.Extent(); ++i) {
+        if (!(theRepresentation.Name (aSources (i)) == aName) || !(theRepresentation.Appearance (aSources (i)) == anAppearance)
+            || ModelG_WriterHelper_Layers (aSources (i), theRepresentation) != aLayers) {
+            return TopoDS_Shape();
+        }
+    }
+    return aFirst;
 }
 
 } // namespace internal

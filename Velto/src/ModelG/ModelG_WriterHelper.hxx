@@ -8,6 +8,7 @@
 
 #include <NCollection_StdAllocator.hxx>
 #include <TCollection_ExtendedString.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <gp_Mat.hxx>
 #include <gp_Trsf.hxx>
 
@@ -20,6 +21,7 @@ class TopoDS_Shape;
 
 namespace velto {
 
+class ModelData_BRepRepresentation;
 class ModelData_Layer;
 class ModelData_Model;
 class Base_ProgressStatus;
@@ -159,6 +161,18 @@ public:
     //! along it. A kernel shell that shares no edge is returned as it is, so
     //! that its own name and colour stay with it. In the body's own order.
     static std::vector<TopoDS_Shape> ConnectedSheets (const TopoDS_Shape& theBody);
+
+    //! The shell of a body whose name, colour and layers theShell, a shell
+    //! a writer made of the body's faces (a connected sheet, a manifold
+    //! part of one), carries: the body's shell its faces come from, or the
+    //! first of several that carry the same ones (a mesh's shells of one
+    //! style, joined where they share an edge). theShellsOfFaces maps the
+    //! body's faces to its shells. Null when theShell is one of the body's
+    //! shells (it carries its own), when its faces come from shells that
+    //! carry different ones, or when some of its faces lie in no shell.
+    static TopoDS_Shape AttributeSource (const TopoDS_Shape&                              theShell,
+                                         const TopTools_IndexedDataMapOfShapeListOfShape& theShellsOfFaces,
+                                         const ModelData_BRepRepresentation&              theRepresentation);
 
     //! Parts with their name paths; with theUnique each part once.
     static void AccumulateParts (const ModelData_SceneGraphElement& theElement,

@@ -1,0 +1,305 @@
+// What the B-rep writers make of a model's structure, through
+// tornavellconv: IGES writes no subfigure for a part with nothing to write
+// (a subfigure holds one entity at least); the shells and sheet bodies the
+// IGES, XT and JT writers make of a body's shells keep their colour. OCCT
+// judges the files, the XT and JT ones through our readers to STEP.
+
+#include <TornavellTest.hxx>
+
+#include <BRep_Builder.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <IGESCAFControl_Reader.hxx>
+#include <IGESControl_Reader.hxx>
+#include <Quantity_Color.hxx>
+#include <TDF_ChildIterator.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <Interface_Check.hxx>
+#include <Interface_CheckIterator.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopoDS_Compound.hxx>
+#include <Transfer_TransientProcess.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XSControl_TransferReader.hxx>
+#include <XSControl_WorkSession.hxx>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+#include <cmath>
+#include <string>
+
+namespace {
+
+//! The failures OCCT's IGES reader finds in thePath, reading and
+//! transferring it, each text with its count; "not read" when it cannot.
+std::map<std::string, int> BRepWriters_IgesFailures (const QString& thePath)
+{
+    Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
+    std::map<std::string, int> aFailures;
+    IGESControl_Reader         aReader;
+    const QByteArray           aPath = thePath.toLocal8Bit();
+    if (aReader.ReadFile (aPath.constData()) != IFSelect_RetDone) {
+        aFailures["not read"] = 1;
+        return aFailures;
+    }
+    aReader.TransferRoots();
+    for (const Interface_CheckIterator& aChecks :
+         { aReader.WS()->ModelCheckList(), aReader.WS()->TransferReader()->TransientProcess()->CheckList (false) }) {
+        for (aChecks.Start(); aChecks.More(); aChecks.Next()) {
+            for (int i = 1; i <= aChecks.Value()->NbFails(); ++i) {
+                ++aFailures[aChecks.Value()->CFail (i)];
+            }
+        }
+    }
+    return aFailures;
+}
+
+std::string BRepWriters_Show (const std::map<std::string, int>& theFailures)
+{
+    std::string aText;
+    for (const auto& aFailure : theFailures) {
+        aText += std::to_string (aFailure.second) + " x " + aFailure.first + "\n";
+    }
+    return aText;
+}
+
+} // namespace
+
+// House.ifc's aggregates (its stair, its roof) have shapes of their own
+// beside their children's, which hold nothing: 42 empty subfigures were
+// written, each placed in its element's, and OCCT refused every one
+// ("Number of Entities ... Expected positive Integer").
+TEST (BRepWriters_StructureTest, PartsWithNothingWrittenHaveNoSubfigure)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult =
+        TornavellTest::Convert (aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("ifc/House.ifc")),
+                                QStringLiteral ("out.igs"));
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("out.igs...Done."))) << aResult.myOut.toStdString();
+    const std::map<std::string, int> aFailures = BRepWriters_IgesFailures (aDir.path() + QStringLiteral ("/out.igs"));
+    EXPECT_TRUE (aFailures.empty()) << BRepWriters_Show (aFailures);
+}
+
+// A model whose only part holds nothing: no IGES file can hold it, and the
+// converter says so where it wrote a file OCCT refused, with "Done.".
+TEST (BRepWriters_StructureTest, ModelOfNothingIsRefused)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    {
+        opencascade::handle<TDocStd_Document> aDoc;
+        XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+        const opencascade::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+        TopoDS_Compound                              aNothing;
+        BRep_Builder().MakeCompound (aNothing);
+        const TDF_Label aPart = aShapes->AddShape (aNothing, Standard_False);
+        TDataStd_Name::Set (aPart, "nothing");
+        const TDF_Label aRoot = aShapes->NewShape();
+        TDataStd_Name::Set (aRoot, "top");
+        aShapes->AddComponent (aRoot, aPart, TopLoc_Location());
+        aShapes->UpdateAssemblies();
+        STEPCAFControl_Writer aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aDoc, STEPControl_AsIs));
+        ASSERT_EQ (aWriter.Write ((aDir.path() + QStringLiteral ("/nothing.step")).toLocal8Bit().constData()), IFSelect_RetDone);
+        XCAFApp_Application::GetApplication()->Close (aDoc);
+    }
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), QStringLiteral ("nothing.step"),
+                                                                  QStringLiteral ("out.igs"));
+    const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_NE (aResult.myStatus, 0) << anOut;
+    EXPECT_NE (anOut.find ("ERROR: the model holds no shape this format can write"), std::string::npos) << anOut;
+    EXPECT_EQ (anOut.find ("out.igs...Done."), std::string::npos) << anOut;
+    EXPECT_FALSE (QFile::exists (aDir.path() + QStringLiteral ("/out.igs")));
+}
+
+namespace {
+
+//! The area of the faces OCCT's XCAF reads in an IGES or STEP file by
+//! colour ("r", "b", "-" for none), each face's from the smallest shape
+//! that carries one.
+std::map<std::string, double> BRepWriters_AreaByColour (const QString& thePath)
+{
+    std::map<std::string, double>         aResult;
+    opencascade::handle<TDocStd_Document> aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    const QByteArray aPath  = thePath.toLocal8Bit();
+    bool             isRead = false;
+    if (thePath.endsWith (QStringLiteral (".igs"))) {
+        IGESCAFControl_Reader aReader;
+        aReader.SetColorMode (true);
+        isRead = aReader.ReadFile (aPath.constData()) == IFSelect_RetDone && aReader.Transfer (aDoc);
+    } else {
+        STEPCAFControl_Reader aReader;
+        aReader.SetColorMode (true);
+        isRead = aReader.ReadFile (aPath.constData()) == IFSelect_RetDone && aReader.Transfer (aDoc);
+    }
+    if (!isRead) {
+        ADD_FAILURE() << "OCCT cannot read " << thePath.toStdString();
+        return aResult;
+    }
+    const opencascade::handle<XCAFDoc_ColorTool>        aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+    std::vector<std::pair<TopoDS_Shape, std::string>> aCarriers;
+    for (TDF_ChildIterator anIt (XCAFDoc_DocumentTool::ShapesLabel (aDoc->Main()), true); anIt.More(); anIt.Next()) {
+        Quantity_Color aValue;
+        if (XCAFDoc_ShapeTool::IsShape (anIt.Value())
+            && (aColours->GetColor (anIt.Value(), XCAFDoc_ColorSurf, aValue) || aColours->GetColor (anIt.Value(), XCAFDoc_ColorGen, aValue))) {
+            aCarriers.push_back ({ XCAFDoc_ShapeTool::GetShape (anIt.Value()), aValue.Red() > 0.9 ? "r" : aValue.Blue() > 0.9 ? "b" : "?" });
+        }
+    }
+    std::stable_sort (aCarriers.begin(), aCarriers.end(),
+                      [] (const auto& theA, const auto& theB) { return theA.first.ShapeType() > theB.first.ShapeType(); });
+    TopTools_IndexedMapOfShape aFaces;
+    // The parts' faces, each once: an assembly holds them placed.
+    for (TDF_ChildIterator anIt (XCAFDoc_DocumentTool::ShapesLabel (aDoc->Main()), false); anIt.More(); anIt.Next()) {
+        if (!XCAFDoc_ShapeTool::IsAssembly (anIt.Value()) && !XCAFDoc_ShapeTool::IsReference (anIt.Value())) {
+            TopExp::MapShapes (XCAFDoc_ShapeTool::GetShape (anIt.Value()), TopAbs_FACE, aFaces);
+        }
+    }
+    // Each face's colour from the first carrier, the smallest, that holds it.
+    std::vector<std::string> aColourOf (static_cast<size_t> (aFaces.Extent()) + 1, "-");
+    std::vector<bool>        isColoured (aColourOf.size(), false);
+    for (const auto& aCarrier : aCarriers) {
+        for (TopExp_Explorer anExp (aCarrier.first, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            const size_t anIndex = static_cast<size_t> (aFaces.FindIndex (anExp.Current()));
+            if (anIndex > 0 && !isColoured[anIndex]) {
+                isColoured[anIndex] = true;
+                aColourOf[anIndex]  = aCarrier.second;
+            }
+        }
+    }
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const std::string& aColour = aColourOf[static_cast<size_t> (i)];
+        GProp_GProps       aProps;
+        BRepGProp::SurfaceProperties (aFaces (i), aProps);
+        aResult[aColour] += aProps.Mass();
+    }
+    XCAFApp_Application::GetApplication()->Close (aDoc);
+    return aResult;
+}
+
+} // namespace
+
+// A surface model of three styled open shells: a red one of two faces,
+// and two blue ones (of two faces and of one) that share an edge, written
+// as one shell (IGES) or one sheet body (XT, JT) so that the edge is
+// written once. That shell or body came back with no colour: 3 m2 of 5
+// uncoloured. OCCT reads the IGES file; the XT and JT files, which it
+// cannot read, come back to STEP through our readers.
+TEST (BRepWriters_StructureTest, JoinedShellsKeepTheirColour)
+{
+    std::string aRecords;
+    const double aPoints[][3] = { { 0., 0., 0. },       { 0., 0., 1000. },    { 1000., 0., 1000. },  { 1000., 0., 0. },
+                                  { -500., 800., 1000. }, { -500., 800., 0. }, { 2000., 0., 0. },     { 3000., 0., 0. },
+                                  { 3000., 1000., 0. }, { 2000., 1000., 0. }, { 2000., 0., 1000. },  { 2000., 1000., 1000. },
+                                  { 3000., 0., 1000. }, { 3000., 1000., 1000. } };
+    for (size_t i = 0; i < sizeof (aPoints) / sizeof (aPoints[0]); ++i) {
+        aRecords += "#" + std::to_string (101 + i) + "=IFCCARTESIANPOINT((" + std::to_string (aPoints[i][0]) + ","
+                  + std::to_string (aPoints[i][1]) + "," + std::to_string (aPoints[i][2]) + "));\n";
+    }
+    const std::pair<int, std::vector<int>> aFaces[] = { { 201, { 101, 104, 103, 102 } }, { 202, { 101, 102, 105, 106 } },
+                                                        { 211, { 107, 108, 109, 110 } }, { 212, { 107, 110, 112, 111 } },
+                                                        { 213, { 108, 113, 114, 109 } } };
+    for (const auto& aFace : aFaces) {
+        std::string aLoop;
+        for (const int aPoint : aFace.second) {
+            aLoop += (aLoop.empty() ? "#" : ",#") + std::to_string (aPoint);
+        }
+        const std::string n = std::to_string (aFace.first);
+        aRecords += "#1" + n + "=IFCPOLYLOOP((" + aLoop + "));\n#2" + n + "=IFCFACEOUTERBOUND(#1" + n + ",.T.);\n#" + n
+                  + "=IFCFACE((#2" + n + "));\n";
+    }
+    aRecords += "#300=IFCOPENSHELL((#201,#202));\n#301=IFCOPENSHELL((#211,#212));\n#303=IFCOPENSHELL((#213));\n"
+                "#302=IFCSHELLBASEDSURFACEMODEL((#300,#301,#303));\n";
+    const std::pair<int, const char*> aStyles[] = { { 300, "1.,0.,0." }, { 301, "0.,0.,1." }, { 303, "0.,0.,1." } };
+    for (const auto& aStyle : aStyles) {
+        const std::string n = std::to_string (aStyle.first + 100);
+        aRecords += "#" + n + "0=IFCSTYLEDITEM(#" + std::to_string (aStyle.first) + ",(#" + n + "1),$);\n#" + n
+                  + "1=IFCPRESENTATIONSTYLEASSIGNMENT((#" + n + "2));\n#" + n + "2=IFCSURFACESTYLE($,.BOTH.,(#" + n + "3));\n#" + n
+                  + "3=IFCSURFACESTYLERENDERING(#" + n + "4,$,$,$,$,$,$,$,.FLAT.);\n#" + n + "4=IFCCOLOURRGB($," + aStyle.second + ");\n";
+    }
+    const std::string aText =
+        "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\n"
+        "DATA;\n#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
+        "#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+        "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+        "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+        "#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n#60=IFCSHAPEREPRESENTATION(#20,'Body','SurfaceModel',(#302));\n"
+        "#70=IFCPRODUCTDEFINITIONSHAPE($,$,(#60));\n#71=IFCBUILDINGELEMENTPROXY('g3',$,'Sheets',$,$,#31,#70,$,$);\n"
+        "#72=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#71),#30);\n"
+        + aRecords + "ENDSEC;\nEND-ISO-10303-21;\n";
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/sheets.ifc"), QByteArray::fromStdString (aText)));
+    const auto aConvert = [&] (const QString& theInput, const QStringList& theOutputs) {
+        QStringList anArgs = { QStringLiteral ("-i"), theInput, QStringLiteral ("-e") };
+        anArgs += theOutputs;
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, aUser.Environment(), aDir.path());
+        const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << anOut;
+        EXPECT_EQ (anOut.find ("ERROR"), std::string::npos) << anOut;
+    };
+    aConvert (QStringLiteral ("sheets.ifc"), { QStringLiteral ("out.igs"), QStringLiteral ("out.x_t"), QStringLiteral ("out.jt") });
+    const double                        aSlanted   = 1000. * std::sqrt (500. * 500. + 800. * 800.);
+    const std::map<std::string, double> anExpected = { { "b", 3e6 }, { "r", 1e6 + aSlanted } };
+    for (const char* aWriter : { "igs", "x_t", "jt" }) {
+        SCOPED_TRACE (aWriter);
+        QString aRead = QStringLiteral ("out.") + QString::fromLatin1 (aWriter);
+        if (QLatin1String (aWriter) != QLatin1String ("igs")) {
+            const QString aBack = QStringLiteral ("back_") + QString::fromLatin1 (aWriter) + QStringLiteral (".step");
+            aConvert (aRead, { aBack });
+            aRead = aBack;
+        }
+        const std::map<std::string, double> anAreas = BRepWriters_AreaByColour (aDir.path() + QLatin1Char ('/') + aRead);
+        std::string                         aShown;
+        for (const auto& anArea : anAreas) {
+            aShown += anArea.first + ": " + std::to_string (anArea.second) + " mm2\n";
+        }
+        ASSERT_EQ (anAreas.size(), anExpected.size()) << aShown;
+        for (const auto& anArea : anExpected) {
+            ASSERT_EQ (anAreas.count (anArea.first), 1u) << aShown;
+            EXPECT_NEAR (anAreas.at (anArea.first), anArea.second, 1e-3) << anArea.first;
+        }
+    }
+}
+
+// The real file of such surface models: AC14-FZK-Haus.ifc styles each open
+// shell, and the IGES writer joins them where they share edges (or parts
+// them at an edge of many faces). 5,086 faces of 15,464 (5 % of the area)
+// came back uncoloured; now 2 small faces (1,369 mm2) do.
+TEST (BRepWriters_StructureTest, StyledShellsOfARealModelKeepTheirColour)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = TornavellTest::Convert (
+        aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc")), QStringLiteral ("out.igs"));
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const std::map<std::string, double> anAreas = BRepWriters_AreaByColour (aDir.path() + QStringLiteral ("/out.igs"));
+    double                              aTotal  = 0.;
+    for (const auto& anArea : anAreas) {
+        aTotal += anArea.second;
+    }
+    ASSERT_GT (aTotal, 0.);
+    const double anUncoloured = anAreas.count ("-") ? anAreas.at ("-") : 0.;
+    EXPECT_LT (anUncoloured / aTotal, 1e-5) << anUncoloured << " mm2 of " << aTotal << " uncoloured";
+}
