@@ -592,7 +592,21 @@ const char* MissedOrOvercut (const TopoDS_Shape& theBody, const TopTools_ListOfS
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
         const TopoDS_Shape& aTool = anIt.Value();
         double              aVolume = 0.;
-        const std::vector<gp_Pnt> aPoints = ReachPoints (aBodyBox, aTool, aVolume);
+        std::vector<gp_Pnt> aPoints = ReachPoints (aBodyBox, aTool, aVolume);
+        if (aVolume > 0. && aNbLooked < THE_MAX_HELD_PIECES) {
+            // And a point by each of its first corners, a quarter of the way
+            // to its centre: of a slab a clip parted, an opening's centre
+            // and the centre of the boxes' overlap may both lie where the
+            // clip took the slab, and the kernel kept what the opening holds
+            // of it (flush with the faces, beside another opening), valid
+            // and without a warning.
+            TopTools_IndexedMapOfShape aCorners;
+            TopExp::MapShapes (aTool, TopAbs_VERTEX, aCorners);
+            const gp_XYZ aCentre = aPoints.front().XYZ();
+            for (Standard_Integer i = 1; i <= std::min (aCorners.Extent(), THE_MAX_HELD_CORNERS); ++i) {
+                aPoints.emplace_back (0.75 * BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i))).XYZ() + 0.25 * aCentre);
+            }
+        }
         if (aVolume <= 0.) {
             // A tool of no volume told: no bound on what the cut takes.
             anAll = Precision::Infinite();

@@ -2097,6 +2097,22 @@ TEST (IFCBridge_Test, EveryPartOfAWallIsCutByItsOpenings)
     EXPECT_NEAR (std::accumulate (aRead.begin(), aRead.end(), 0.), 3296989450., 1e-6 * 3296989450.);
 }
 
+namespace {
+
+//! The start of an IFC2X3 file in metres: a project, its site, and the
+//! placement #109 at the site's origin for a product to use.
+std::string IFCBridge_Test_MetreSite()
+{
+    return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\n"
+           "DATA;\n#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
+           "#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+           "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+           "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+           "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n#109=IFCLOCALPLACEMENT(#31,#21);\n";
+}
+
+} // namespace
+
 // Star-shaped slabs, extruded polylines of full-precision corners, clipped
 // by half spaces through corners of their top or bottom, each plane's
 // location rounded to six to ten digits as exporters write it (a hair off
@@ -2179,13 +2195,7 @@ TEST (IFCBridge_Test, StarSlabsClippedAHairOffTheirCornersKeepTheExactVolume)
     };
     for (const Case& aCase : THE_CASES) {
         const std::string aText =
-            "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\n"
-            "DATA;\n#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
-            "#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
-            "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
-            "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
-            "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n#109=IFCLOCALPLACEMENT(#31,#21);\n"
-            + std::string (aCase.Records)
+            IFCBridge_Test_MetreSite() + aCase.Records
             + "#161=IFCPRODUCTDEFINITIONSHAPE($,$,(#160));\n#162=IFCSLAB('s1',$,'S',$,$,#109,#161,$,.FLOOR.);\n"
               "#164=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#162),#30);\nENDSEC;\nEND-ISO-10303-21;\n";
         std::string               anOut;
@@ -2194,4 +2204,72 @@ TEST (IFCBridge_Test, StarSlabsClippedAHairOffTheirCornersKeepTheExactVolume)
         EXPECT_NEAR (aRead[0], aCase.Volume, 1e-6 * aCase.Volume + 1.) << aCase.Name << ": " << anOut;
         EXPECT_FALSE (QString::fromStdString (anOut).contains (QStringLiteral ("WARNING"))) << aCase.Name << ": " << anOut;
     }
+}
+
+// A star-shaped slab, its clip's location rounded as exporters write it,
+// parted by the clip in two, and voided by two box openings, one flush with
+// both faces, the other 0.01 m past the bottom and flush with the top.
+// Through tornavellconv to STEP, OCCT reads the two solids of the exact
+// volume, computed by hand (112,886,713.5 mm3). The kernel's cut of both
+// openings at once kept what the second holds, valid and without a word
+// (113,405,677.7 mm3): the centre of that opening, and of where its box
+// and the slab's meet, lie where the clip took the slab, and no check
+// looked there.
+TEST (IFCBridge_Test, ClippedStarSlabIsCutByEachOfItsOpenings)
+{
+    std::string aText =
+        IFCBridge_Test_MetreSite()
+        + "#110=IFCCARTESIANPOINT((0.1954685974588101,-0.4175029818516826));\n"
+        "#111=IFCCARTESIANPOINT((0.6787596854340261,0.10455568818839824));\n"
+        "#112=IFCCARTESIANPOINT((0.4846876652970655,0.15988754246888562));\n"
+        "#113=IFCCARTESIANPOINT((0.20241374207069848,0.24036663253101995));\n"
+        "#114=IFCCARTESIANPOINT((-0.48314332363404566,0.5320520863163397));\n"
+        "#115=IFCCARTESIANPOINT((-0.42296966773163924,-0.04347059565408182));\n"
+        "#116=IFCCARTESIANPOINT((-0.48107993378319963,-0.5187846997203012));\n"
+        "#117=IFCPOLYLINE((#110,#111,#112,#113,#114,#115,#116));\n#118=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#117);\n"
+        "#119=IFCCARTESIANPOINT((0.8030346096477451,1.0118750611588343,-0.218787523280929));\n#120=IFCDIRECTION((0.,0.,1.));\n"
+        "#121=IFCDIRECTION((0.32603794,0.94535668,0.));\n#122=IFCAXIS2PLACEMENT3D(#119,#120,#121);\n"
+        "#123=IFCDIRECTION((0.,0.,1.0));\n#124=IFCEXTRUDEDAREASOLID(#118,#122,#123,0.2032);\n"
+        "#125=IFCCARTESIANPOINT((1.13662,0.387939,-0.0155875));\n#126=IFCDIRECTION((0.314,0.645,0.697));\n"
+        "#127=IFCAXIS2PLACEMENT3D(#125,#126,$);\n#128=IFCPLANE(#127);\n#129=IFCHALFSPACESOLID(#128,.T.);\n"
+        "#130=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#124,#129);\n"
+        "#173=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(#130));\n#174=IFCPRODUCTDEFINITIONSHAPE($,$,(#173));\n"
+        "#175=IFCSLAB('s1',$,'S',$,$,#109,#174,$,.FLOOR.);\n";
+    // Each opening: a rectangle through the slab's position, lowered by the
+    // depth it starts below the bottom.
+    const char* THE_OPENINGS[][6] = {
+        { "(-0.31008897068922453,0.16733758818262276)", "(-0.17092860798553794,0.19634619232432204)",
+          "(-0.2263644080120233,0.46228336050972124)", "(-0.36552477071570993,0.43327475636802193)", "-0.218787523280929", "0.2032" },
+        { "(-0.5537899923384828,-0.530197924935635)", "(-0.3536320605194577,-0.41116304570527656)",
+          "(-0.4464660166708329,-0.25506213825714813)", "(-0.6466239484898582,-0.3740970174875066)", "-0.22878752328092902", "0.2132" },
+    };
+    std::string aContained = "#175";
+    int         n = 200;
+    for (const auto& anOpening : THE_OPENINGS) {
+        const int aFirst = n;
+        for (int i = 0; i < 4; ++i) {
+            aText += "#" + std::to_string (n++) + "=IFCCARTESIANPOINT(" + anOpening[i] + ");\n";
+        }
+        const std::string p = std::to_string (n);
+        aText += "#" + p + "=IFCPOLYLINE((#" + std::to_string (aFirst) + ",#" + std::to_string (aFirst + 1) + ",#" + std::to_string (aFirst + 2)
+               + ",#" + std::to_string (aFirst + 3) + ",#" + std::to_string (aFirst) + "));\n";
+        aText += "#" + std::to_string (n + 1) + "=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#" + p + ");\n";
+        aText += "#" + std::to_string (n + 2) + "=IFCCARTESIANPOINT((0.8030346096477451,1.0118750611588343," + anOpening[4] + "));\n";
+        aText += "#" + std::to_string (n + 3) + "=IFCAXIS2PLACEMENT3D(#" + std::to_string (n + 2) + ",#120,#121);\n";
+        aText += "#" + std::to_string (n + 4) + "=IFCEXTRUDEDAREASOLID(#" + std::to_string (n + 1) + ",#" + std::to_string (n + 3) + ",#123,"
+               + anOpening[5] + ");\n";
+        aText += "#" + std::to_string (n + 5) + "=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#" + std::to_string (n + 4) + "));\n";
+        aText += "#" + std::to_string (n + 6) + "=IFCPRODUCTDEFINITIONSHAPE($,$,(#" + std::to_string (n + 5) + "));\n";
+        aText += "#" + std::to_string (n + 7) + "=IFCLOCALPLACEMENT(#109,#21);\n";
+        aText += "#" + std::to_string (n + 8) + "=IFCOPENINGELEMENT('o" + std::to_string (n) + "',$,'O',$,$,#" + std::to_string (n + 7) + ",#"
+               + std::to_string (n + 6) + ",$);\n";
+        aText += "#" + std::to_string (n + 9) + "=IFCRELVOIDSELEMENT('v" + std::to_string (n) + "',$,$,$,#175,#" + std::to_string (n + 8) + ");\n";
+        aContained += ",#" + std::to_string (n + 8);
+        n += 10;
+    }
+    aText += "#" + std::to_string (n) + "=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(" + aContained + "),#30);\nENDSEC;\nEND-ISO-10303-21;\n";
+    std::string               anOut;
+    const std::vector<double> aRead = IFCBridge_Test_ConvertedVolumes (aText, anOut);
+    ASSERT_EQ (aRead.size(), 2u) << anOut;
+    EXPECT_NEAR (aRead[0] + aRead[1], 112886713.5, 1e-6 * 112886713.5) << anOut;
 }
