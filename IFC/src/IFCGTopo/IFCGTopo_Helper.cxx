@@ -592,7 +592,21 @@ const char* MissedOrOvercut (const TopoDS_Shape& theBody, const TopTools_ListOfS
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
         const TopoDS_Shape& aTool = anIt.Value();
         double              aVolume = 0.;
-        const std::vector<gp_Pnt> aPoints = ReachPoints (aBodyBox, aTool, aVolume);
+        std::vector<gp_Pnt> aPoints = ReachPoints (aBodyBox, aTool, aVolume);
+        if (aVolume > 0. && aNbLooked < THE_MAX_HELD_PIECES) {
+            // And a point by each of its first corners, a quarter of the way
+            // to its centre: of a slab a clip parted, an opening's centre
+            // and the centre of the boxes' overlap may both lie where the
+            // clip took the slab, and the kernel kept what the opening holds
+            // of it (flush with the faces, beside another opening), valid
+            // and without a warning.
+            TopTools_IndexedMapOfShape aCorners;
+            TopExp::MapShapes (aTool, TopAbs_VERTEX, aCorners);
+            const gp_XYZ aCentre = aPoints.front().XYZ();
+            for (Standard_Integer i = 1; i <= std::min (aCorners.Extent(), THE_MAX_HELD_CORNERS); ++i) {
+                aPoints.emplace_back (0.75 * BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i))).XYZ() + 0.25 * aCentre);
+            }
+        }
         if (aVolume <= 0.) {
             // A tool of no volume told: no bound on what the cut takes.
             anAll = Precision::Infinite();
@@ -696,15 +710,26 @@ CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfSh
         if (!isHeld && !isFree) {
             continue;
         }
-        // A result without a solid has lost every corner the tools leave
-        // free.
-        bool isOut = !isHeld && aNbResultSolids == 0;
+        // A result without a solid has lost every corner, the ones the
+        // tools leave free and the ones they hold (the classifier puts a
+        // point inside an empty result: a cut that rightly took all of a
+        // slab but a skin thinner than the fuzzy value was refused).
+        bool isOut = aNbResultSolids == 0;
         if (!isOut) {
             if (!aInResult) {
                 aInResult.reset (new BRepClass3d_SolidClassifier (theResult));
             }
             aInResult->Perform (aCorner, THE_FUZZY_VALUE);
             isOut = aInResult->State() == TopAbs_OUT;
+            // The classifier puts a point on the result wherever it lies on
+            // the plane of a face narrower than the face's tolerance (a skin
+            // that a clip a hair under a corner left) in line with one of
+            // its edges, however far from that face: a corner 42 mm inside
+            // the tool was taken for kept, and a right cut refused. The
+            // distance tells.
+            if (isHeld && aInResult->State() == TopAbs_ON) {
+                isOut = IsClearOfFaces (aCorner, theResult, THE_FUZZY_VALUE);
+            }
         }
         if (isHeld) {
             ++aNbHeld;
@@ -1014,8 +1039,15 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
     // edge 0.016 under a plane rising past it). A tenth of it parts them;
     // its cut is taken only where it passes the same checks, and the
     // failure told is the first one.
+    // The fuzzy value can also join a plane a hair off a corner and an edge
+    // of the body, as exporters round its location, to both: the cut, of
+    // either value, took nothing of a star-shaped slab that the plane
+    // holds but for a corner, with a warning only. The exact cut is right
+    // there, and is asked last, under the same checks.
     std::string aFinerReason;
-    if (std::is_same<Operation, BRepAlgoAPI_Cut>::value && TryBOP<Operation> (theA, theB, 0.1 * THE_FUZZY_VALUE, theResult, aFinerReason)) {
+    if (std::is_same<Operation, BRepAlgoAPI_Cut>::value
+        && (TryBOP<Operation> (theA, theB, 0.1 * THE_FUZZY_VALUE, theResult, aFinerReason)
+            || TryBOP<Operation> (theA, theB, 0., theResult, aFinerReason))) {
         return true;
     }
     if (TryNearTheOrigin<Operation> (theA, theB, theResult)) {

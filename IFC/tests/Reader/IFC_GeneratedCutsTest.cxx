@@ -515,6 +515,62 @@ public:
         if (Chance (0.3)) {
             theElement.Placement.Translate (gp_Vec (Grid (1e5, 1e6), Grid (1e5, 1e6), Grid (0., 1e4)));
         }
+        if (!theElement.Outline.empty() && !theElement.Clips.front().IsBounded && Chance (0.5)) {
+            Round (theElement);
+        }
+    }
+
+    //! A concave body's clips as exporters write them, drawn after Vary's
+    //! other ways: a second plane through another corner of the top, each
+    //! plane turned about its corner to hold the edge to the next corner,
+    //! its location rounded to six or seven significant digits of the
+    //! file's unit and its normal to three or four, so that the corner and
+    //! the edge lie a hair off it. The first clip then leaves a skin
+    //! thinner than the booleans' fuzzy value along an edge, or none,
+    //! where the next one cuts.
+    void Round (Element& theElement)
+    {
+        const Polygon& anOutline = theElement.Outline;
+        const double   aScale = theElement.InMetres ? 0.001 : 1.;
+        const int      aDigits = Int (6, 7), aNormalDigits = Int (3, 4);
+        auto aRounded = [] (double theValue, int theDigits) {
+            std::ostringstream aText;
+            aText << std::setprecision (theDigits) << theValue;
+            return std::stod (aText.str());
+        };
+        HalfSpace aSecond = theElement.Clips.front();
+        const int aNext = Int (1, static_cast<int> (anOutline.size()) - 1);
+        const double aTurn = Uniform (-M_PI, M_PI), aDown = Uniform (0.5, 0.95);
+        aSecond.Plane = gp_Ax3 (gp_Pnt (0., 0., theElement.SizeZ),
+                                gp_Dir (std::sqrt (1. - aDown * aDown) * std::cos (aTurn), std::sqrt (1. - aDown * aDown) * std::sin (aTurn),
+                                        Chance (0.5) ? -aDown : aDown));
+        aSecond.Agreement = Chance (0.5);
+        theElement.Clips.push_back (aSecond);
+        for (size_t c = 0; c < theElement.Clips.size(); ++c) {
+            HalfSpace&   aClip = theElement.Clips[c];
+            const gp_Pnt anAt = aClip.Plane.Location();
+            // The corner the plane passes by (the first clip's is drawn
+            // among the outline's), the second one further on.
+            size_t aCorner = 0;
+            for (size_t i = 1; i < anOutline.size(); ++i) {
+                if ((anOutline[i] - gp_XY (anAt.X(), anAt.Y())).Modulus() < (anOutline[aCorner] - gp_XY (anAt.X(), anAt.Y())).Modulus()) {
+                    aCorner = i;
+                }
+            }
+            if (c > 0) {
+                aCorner = (aCorner + static_cast<size_t> (aNext)) % anOutline.size();
+            }
+            const gp_XY& P = anOutline[aCorner];
+            const gp_XY  E = anOutline[(aCorner + 1) % anOutline.size()] - P;
+            const gp_XYZ anEdge = gp_XYZ (E.X(), E.Y(), 0.) / E.Modulus();
+            gp_XYZ       aNormal = aClip.Plane.Direction().XYZ();
+            aNormal -= anEdge * aNormal.Dot (anEdge);
+            aNormal.Normalize();
+            const gp_Pnt aLocation (aRounded (P.X() * aScale, aDigits) / aScale, aRounded (P.Y() * aScale, aDigits) / aScale,
+                                    aRounded (theElement.SizeZ * aScale, aDigits) / aScale);
+            aClip.Plane = gp_Ax3 (aLocation, gp_Dir (aRounded (aNormal.X(), aNormalDigits), aRounded (aNormal.Y(), aNormalDigits),
+                                                     aRounded (aNormal.Z(), aNormalDigits)));
+        }
     }
 
 private:
@@ -1377,16 +1433,13 @@ void ReadGenerated (const std::string& theVariable, size_t theDefault, const cha
     Print (aCounts);
 }
 
-//! The generated cases of theSeeds, as the cuts test makes them, each
-//! read on one thread and on several: right, but for the skins of the
-//! openings a hair from the faces.
-void ExpectRight (std::initializer_list<unsigned> theSeeds)
+//! The cases theMake makes of theSeeds, each read on one thread and on
+//! several: right, but for the skins of the openings a hair from the faces.
+template <typename Make>
+void ExpectRight (std::initializer_list<unsigned> theSeeds, Make theMake)
 {
     for (const unsigned aSeed : theSeeds) {
-        Generator aGenerator (aSeed);
-        Element   anElement = aGenerator.Make();
-        aGenerator.AddHairOpening (anElement);
-        aGenerator.AddParts (anElement);
+        const Element anElement = theMake (aSeed);
         for (const bool isConcurrent : { false, true }) {
             const Outcome anOutcome = Check (anElement, isConcurrent);
             ASSERT_TRUE (anOutcome.IsSound) << aSeed;
@@ -1394,6 +1447,19 @@ void ExpectRight (std::initializer_list<unsigned> theSeeds)
                 << "seed " << aSeed << (isConcurrent ? ", several threads" : ", one thread") << ": " << Describe (anOutcome);
         }
     }
+}
+
+//! The generated cases of theSeeds, as the cuts test makes them, expected
+//! right as ExpectRight above expects them.
+void ExpectRight (std::initializer_list<unsigned> theSeeds)
+{
+    ExpectRight (theSeeds, [] (unsigned theSeed) {
+        Generator aGenerator (theSeed);
+        Element   anElement = aGenerator.Make();
+        aGenerator.AddHairOpening (anElement);
+        aGenerator.AddParts (anElement);
+        return anElement;
+    });
 }
 
 } // namespace IFC_GeneratedCutsTestLocal
@@ -1740,4 +1806,21 @@ TEST (IFC_GeneratedCuts, SweptArcToolIsTheSolidCut)
     EXPECT_GT (aNbHairs, 0);
     const TopoDS_Shape aSlab = BRepPrimAPI_MakeBox (gp_Pnt (0., -150., 0.), gp_Pnt (3600., 150., 4900.)).Shape();
     Compare (aSlab, BRepPrimAPI_MakeBox (gp_Pnt (-100., -200., 2000.), gp_Pnt (3700., 200., 2500.)).Shape(), true, "band across the middle");
+}
+
+// Star-shaped bodies clipped twice, each plane through a corner of the top
+// and the edge to the next corner, its location and normal rounded as
+// exporters write them: the first clip leaves a skin thinner than the
+// fuzzy value along an edge, or the second takes all but such a skin. Each
+// cut was refused, the classifier putting a corner deep inside the tool on
+// that skin or inside an empty result, or the fuzzy cut took nothing, and
+// the body was kept unclipped with a warning.
+TEST (IFC_GeneratedCuts, ConcaveBodiesClippedByRoundedPlanesThroughAnEdge)
+{
+    IFCGC::ExpectRight ({ 212u, 423u, 668u, 1452u, 2244u }, [] (unsigned theSeed) {
+        IFCGC::ShapeGenerator aGenerator (theSeed);
+        IFCGC::Element        anElement = aGenerator.Make();
+        aGenerator.Vary (anElement);
+        return anElement;
+    });
 }

@@ -2096,3 +2096,180 @@ TEST (IFCBridge_Test, EveryPartOfAWallIsCutByItsOpenings)
     ASSERT_EQ (aRead.size(), 3u) << anOut;
     EXPECT_NEAR (std::accumulate (aRead.begin(), aRead.end(), 0.), 3296989450., 1e-6 * 3296989450.);
 }
+
+namespace {
+
+//! The start of an IFC2X3 file in metres: a project, its site, and the
+//! placement #109 at the site's origin for a product to use.
+std::string IFCBridge_Test_MetreSite()
+{
+    return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\n"
+           "DATA;\n#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
+           "#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+           "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+           "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+           "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n#109=IFCLOCALPLACEMENT(#31,#21);\n";
+}
+
+} // namespace
+
+// Star-shaped slabs, extruded polylines of full-precision corners, clipped
+// by half spaces through corners of their top or bottom, each plane's
+// location rounded to six to ten digits as exporters write it (a hair off
+// the corner), its axis not of unit length. Through tornavellconv to STEP,
+// OCCT reads one solid of the exact volume of the clips, computed by hand
+// (the integral of the kept height over the profile). The cut of the last
+// clip was refused, and the slab kept unclipped with a warning: in the
+// first, the first clip, rounded, leaves a skin thinner than its fuzzy
+// value along the top edge, and the kernel's classifier put a corner 42 mm
+// inside the second clip on that skin; in the second (its polyline left
+// open, its last point doubled, extruded askew), the last plane passes a
+// hair off a corner and an edge, and the cut of either fuzzy value took
+// nothing, which only the exact cut takes right.
+TEST (IFCBridge_Test, StarSlabsClippedAHairOffTheirCornersKeepTheExactVolume)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Records;
+        double      Volume; //!< mm3
+    };
+    const Case THE_CASES[] = {
+        { "two clips, a skin left by the first",
+          "#110=IFCCARTESIANPOINT((-1.272345771634503,0.6890769354014332));\n"
+          "#111=IFCCARTESIANPOINT((-0.27391742756342374,0.8769814607994298));\n"
+          "#112=IFCCARTESIANPOINT((0.4113420969806944,1.2656579807516928));\n"
+          "#113=IFCCARTESIANPOINT((0.7241321615616274,0.3892715930236399));\n"
+          "#114=IFCCARTESIANPOINT((1.3439571205128307,-0.20295383560604902));\n"
+          "#115=IFCCARTESIANPOINT((0.44535814465091766,-0.3968869140457703));\n"
+          "#116=IFCCARTESIANPOINT((0.3047498788495199,-1.5183512828215164));\n"
+          "#117=IFCCARTESIANPOINT((-0.18761984452413674,-0.9048895410497803));\n"
+          "#118=IFCCARTESIANPOINT((-0.3332834274921785,-0.7234018681116281));\n"
+          "#119=IFCCARTESIANPOINT((-1.1708650036690602,-0.7766673804897198));\n"
+          "#120=IFCCARTESIANPOINT((-0.8790799336895299,-0.025270863704860553));\n"
+          "#121=IFCPOLYLINE((#110,#111,#112,#113,#114,#115,#116,#117,#118,#119,#120));\n"
+          "#122=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#121);\n"
+          "#123=IFCCARTESIANPOINT((-1.443335204777013,1.024159240129175,0.2983254652866825));\n"
+          "#124=IFCDIRECTION((0.,0.,1.0));\n#125=IFCDIRECTION((0.28974755049901174,-0.9571031067653174,0.));\n"
+          "#126=IFCAXIS2PLACEMENT3D(#123,#124,#125);\n#127=IFCDIRECTION((0.,0.,1.0));\n"
+          "#128=IFCEXTRUDEDAREASOLID(#122,#126,#127,0.3314659166147462);\n"
+          "#129=IFCCARTESIANPOINT((-0.68334,1.54043,0.629791));\n#130=IFCDIRECTION((-0.497,-0.522,0.693));\n"
+          "#131=IFCAXIS2PLACEMENT3D(#129,#130,$);\n#132=IFCPLANE(#131);\n#133=IFCHALFSPACESOLID(#132,.T.);\n"
+          "#134=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#128,#133);\n"
+          "#135=IFCCARTESIANPOINT((-2.5259412343451313,1.919760301694237,0.2983254652866825));\n"
+          "#136=IFCDIRECTION((0.7116100634,1.698566603,-1.690704768));\n"
+          "#137=IFCDIRECTION((-0.6764104411,0.6422479809,0.3605363314));\n#138=IFCAXIS2PLACEMENT3D(#135,#136,#137);\n"
+          "#139=IFCPLANE(#138);\n#140=IFCHALFSPACESOLID(#139,.F.);\n#141=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#134,#140);\n"
+          "#160=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(#141));\n",
+          870161925.605 },
+        { "three clips, the last a hair off a corner and an edge",
+          "#120=IFCCARTESIANPOINT((0.2838536591067156,1.3304191490450783));\n"
+          "#121=IFCCARTESIANPOINT((0.7841880332406747,0.47715385650622416));\n"
+          "#122=IFCCARTESIANPOINT((1.621742437783335,-0.041946429482576236));\n"
+          "#123=IFCCARTESIANPOINT((1.0750331697039512,-0.9565925342976814));\n"
+          "#124=IFCCARTESIANPOINT((0.20929761065061203,-0.6361165995118155));\n"
+          "#125=IFCCARTESIANPOINT((-0.6038473911961165,-1.5287574464243074));\n"
+          "#126=IFCCARTESIANPOINT((-1.0763782432764917,-0.2607137714206024));\n"
+          "#127=IFCCARTESIANPOINT((-1.3311043846248536,0.35402388865924983));\n"
+          "#128=IFCCARTESIANPOINT((-0.3115153912904543,0.6410149720525938));\n"
+          "#129=IFCCARTESIANPOINT((-0.3115153912904543,0.6410149720525938));\n"
+          "#130=IFCPOLYLINE((#120,#121,#122,#123,#124,#125,#126,#127,#128,#129));\n"
+          "#131=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#130);\n"
+          "#132=IFCCARTESIANPOINT((1.6216052359483784,-1.2865962914436366,0.4333397054341215));\n"
+          "#133=IFCDIRECTION((0.,0.,1.));\n#134=IFCDIRECTION((0.098441222,0.99514287,0.));\n"
+          "#135=IFCAXIS2PLACEMENT3D(#132,#133,#134);\n#136=IFCDIRECTION((0.178552,0.419051,0.890233));\n"
+          "#137=IFCEXTRUDEDAREASOLID(#131,#135,#136,0.16225458866143502);\n"
+          "#138=IFCCARTESIANPOINT((0.888227,-1.49797,0.577784));\n#139=IFCDIRECTION((632.,600.,-490.));\n"
+          "#140=IFCDIRECTION((-0.685,0.728,0.00867));\n#141=IFCAXIS2PLACEMENT3D(#138,#139,#140);\n#142=IFCPLANE(#141);\n"
+          "#143=IFCHALFSPACESOLID(#142,.F.);\n#144=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#137,#143);\n"
+          "#145=IFCCARTESIANPOINT((1.710281908,-2.347887918,0.5777841415));\n#146=IFCDIRECTION((172.031,-567.716,805.049));\n"
+          "#147=IFCDIRECTION((-0.762833,-0.593856,-0.255774));\n#148=IFCAXIS2PLACEMENT3D(#145,#146,#147);\n"
+          "#149=IFCPLANE(#148);\n#150=IFCHALFSPACESOLID(#149,.F.);\n#151=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#144,#150);\n"
+          "#152=IFCCARTESIANPOINT((0.888227014,-1.49797283,0.577784141));\n"
+          "#153=IFCDIRECTION((6.825500964543388,-754.8291342505852,655.8859585500326));\n"
+          "#154=IFCDIRECTION((0.021316157651387363,-0.8821289227728011,-0.5580270468630337));\n"
+          "#155=IFCAXIS2PLACEMENT3D(#152,#153,#154);\n#156=IFCPLANE(#155);\n#157=IFCHALFSPACESOLID(#156,.F.);\n"
+          "#158=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#151,#157);\n"
+          "#160=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(#158));\n",
+          32.769909 },
+    };
+    for (const Case& aCase : THE_CASES) {
+        const std::string aText =
+            IFCBridge_Test_MetreSite() + aCase.Records
+            + "#161=IFCPRODUCTDEFINITIONSHAPE($,$,(#160));\n#162=IFCSLAB('s1',$,'S',$,$,#109,#161,$,.FLOOR.);\n"
+              "#164=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#162),#30);\nENDSEC;\nEND-ISO-10303-21;\n";
+        std::string               anOut;
+        const std::vector<double> aRead = IFCBridge_Test_ConvertedVolumes (aText, anOut);
+        ASSERT_EQ (aRead.size(), 1u) << aCase.Name << ": " << anOut;
+        EXPECT_NEAR (aRead[0], aCase.Volume, 1e-6 * aCase.Volume + 1.) << aCase.Name << ": " << anOut;
+        EXPECT_FALSE (QString::fromStdString (anOut).contains (QStringLiteral ("WARNING"))) << aCase.Name << ": " << anOut;
+    }
+}
+
+// A star-shaped slab, its clip's location rounded as exporters write it,
+// parted by the clip in two, and voided by two box openings, one flush with
+// both faces, the other 0.01 m past the bottom and flush with the top.
+// Through tornavellconv to STEP, OCCT reads the two solids of the exact
+// volume, computed by hand (112,886,713.5 mm3). The kernel's cut of both
+// openings at once kept what the second holds, valid and without a word
+// (113,405,677.7 mm3): the centre of that opening, and of where its box
+// and the slab's meet, lie where the clip took the slab, and no check
+// looked there.
+TEST (IFCBridge_Test, ClippedStarSlabIsCutByEachOfItsOpenings)
+{
+    std::string aText =
+        IFCBridge_Test_MetreSite()
+        + "#110=IFCCARTESIANPOINT((0.1954685974588101,-0.4175029818516826));\n"
+        "#111=IFCCARTESIANPOINT((0.6787596854340261,0.10455568818839824));\n"
+        "#112=IFCCARTESIANPOINT((0.4846876652970655,0.15988754246888562));\n"
+        "#113=IFCCARTESIANPOINT((0.20241374207069848,0.24036663253101995));\n"
+        "#114=IFCCARTESIANPOINT((-0.48314332363404566,0.5320520863163397));\n"
+        "#115=IFCCARTESIANPOINT((-0.42296966773163924,-0.04347059565408182));\n"
+        "#116=IFCCARTESIANPOINT((-0.48107993378319963,-0.5187846997203012));\n"
+        "#117=IFCPOLYLINE((#110,#111,#112,#113,#114,#115,#116));\n#118=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#117);\n"
+        "#119=IFCCARTESIANPOINT((0.8030346096477451,1.0118750611588343,-0.218787523280929));\n#120=IFCDIRECTION((0.,0.,1.));\n"
+        "#121=IFCDIRECTION((0.32603794,0.94535668,0.));\n#122=IFCAXIS2PLACEMENT3D(#119,#120,#121);\n"
+        "#123=IFCDIRECTION((0.,0.,1.0));\n#124=IFCEXTRUDEDAREASOLID(#118,#122,#123,0.2032);\n"
+        "#125=IFCCARTESIANPOINT((1.13662,0.387939,-0.0155875));\n#126=IFCDIRECTION((0.314,0.645,0.697));\n"
+        "#127=IFCAXIS2PLACEMENT3D(#125,#126,$);\n#128=IFCPLANE(#127);\n#129=IFCHALFSPACESOLID(#128,.T.);\n"
+        "#130=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#124,#129);\n"
+        "#173=IFCSHAPEREPRESENTATION(#20,'Body','Clipping',(#130));\n#174=IFCPRODUCTDEFINITIONSHAPE($,$,(#173));\n"
+        "#175=IFCSLAB('s1',$,'S',$,$,#109,#174,$,.FLOOR.);\n";
+    // Each opening: a rectangle through the slab's position, lowered by the
+    // depth it starts below the bottom.
+    const char* THE_OPENINGS[][6] = {
+        { "(-0.31008897068922453,0.16733758818262276)", "(-0.17092860798553794,0.19634619232432204)",
+          "(-0.2263644080120233,0.46228336050972124)", "(-0.36552477071570993,0.43327475636802193)", "-0.218787523280929", "0.2032" },
+        { "(-0.5537899923384828,-0.530197924935635)", "(-0.3536320605194577,-0.41116304570527656)",
+          "(-0.4464660166708329,-0.25506213825714813)", "(-0.6466239484898582,-0.3740970174875066)", "-0.22878752328092902", "0.2132" },
+    };
+    std::string aContained = "#175";
+    int         n = 200;
+    for (const auto& anOpening : THE_OPENINGS) {
+        const int aFirst = n;
+        for (int i = 0; i < 4; ++i) {
+            aText += "#" + std::to_string (n++) + "=IFCCARTESIANPOINT(" + anOpening[i] + ");\n";
+        }
+        const std::string p = std::to_string (n);
+        aText += "#" + p + "=IFCPOLYLINE((#" + std::to_string (aFirst) + ",#" + std::to_string (aFirst + 1) + ",#" + std::to_string (aFirst + 2)
+               + ",#" + std::to_string (aFirst + 3) + ",#" + std::to_string (aFirst) + "));\n";
+        aText += "#" + std::to_string (n + 1) + "=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#" + p + ");\n";
+        aText += "#" + std::to_string (n + 2) + "=IFCCARTESIANPOINT((0.8030346096477451,1.0118750611588343," + anOpening[4] + "));\n";
+        aText += "#" + std::to_string (n + 3) + "=IFCAXIS2PLACEMENT3D(#" + std::to_string (n + 2) + ",#120,#121);\n";
+        aText += "#" + std::to_string (n + 4) + "=IFCEXTRUDEDAREASOLID(#" + std::to_string (n + 1) + ",#" + std::to_string (n + 3) + ",#123,"
+               + anOpening[5] + ");\n";
+        aText += "#" + std::to_string (n + 5) + "=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#" + std::to_string (n + 4) + "));\n";
+        aText += "#" + std::to_string (n + 6) + "=IFCPRODUCTDEFINITIONSHAPE($,$,(#" + std::to_string (n + 5) + "));\n";
+        aText += "#" + std::to_string (n + 7) + "=IFCLOCALPLACEMENT(#109,#21);\n";
+        aText += "#" + std::to_string (n + 8) + "=IFCOPENINGELEMENT('o" + std::to_string (n) + "',$,'O',$,$,#" + std::to_string (n + 7) + ",#"
+               + std::to_string (n + 6) + ",$);\n";
+        aText += "#" + std::to_string (n + 9) + "=IFCRELVOIDSELEMENT('v" + std::to_string (n) + "',$,$,$,#175,#" + std::to_string (n + 8) + ");\n";
+        aContained += ",#" + std::to_string (n + 8);
+        n += 10;
+    }
+    aText += "#" + std::to_string (n) + "=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(" + aContained + "),#30);\nENDSEC;\nEND-ISO-10303-21;\n";
+    std::string               anOut;
+    const std::vector<double> aRead = IFCBridge_Test_ConvertedVolumes (aText, anOut);
+    ASSERT_EQ (aRead.size(), 2u) << anOut;
+    EXPECT_NEAR (aRead[0] + aRead[1], 112886713.5, 1e-6 * 112886713.5) << anOut;
+}
