@@ -32,24 +32,40 @@ namespace internal {
 // =======================================================================
 namespace STEP_Writer_PrivateLocal {
 
-//! Many lines to a system call: one call a line made the writing of a
-//! large model take longer than its formatting.
-bool WriteAll (int theFile, const P21WM_Formatter::LineList& theLines, const Base_ProgressStatus& theStatus)
+//! Writes what theFormatter makes of theModel to theFile as it is made, many
+//! lines to a system call (one call a line made the writing of a large model
+//! take longer than its formatting), each line let go once written. False on
+//! failure or cancellation.
+bool WriteAll (int                        theFile,
+               STEPWM_Formatter&          theFormatter,
+               const STEPBase_Model&      theModel,
+               const Base_UTF16String&    theName,
+               Base_ProgressScope&        theScope,
+               const Base_ProgressStatus& theStatus)
 {
     // The writing is not a step of the progress shown, as before: its own
     // scope, cancelled through the writer's status.
     const Base_ProgressStatus aQuiet;
-    Base_ProgressScope        aScope (aQuiet, -1.f);
-    return P21WM_Formatter::WriteLines (theFile, theLines, theStatus, aScope);
+    Base_ProgressScope        aWriteScope (aQuiet, -1.f);
+    size_t                    aWritten = 0;
+    return theFormatter.FormatAll (theModel, theName, theScope, [&] (P21WM_Formatter::LineList& theLines, size_t theLast) {
+        Base_ProgressScope aBatchScope (aWriteScope, static_cast<float> (theLast - aWritten));
+        if (!P21WM_Formatter::WriteLines (theFile, theLines, aWritten, theLast, theStatus, aBatchScope)) {
+            return false;
+        }
+        for (; aWritten < theLast; ++aWritten) {
+            P21WM_Formatter::StringType().swap (theLines[aWritten]);
+        }
+        return true;
+    });
 }
 
-//! Writes theLines for theTarget: into a new temporary file beside it, kept
-//! in thePending until every file of the write is done, or straight into an
-//! existing target that is no regular file (a device or a pipe). False, with
-//! nothing left, on failure.
-bool WritePending (const std::string&                               theTarget,
-                   const P21WM_Formatter::LineList&                 theLines,
-                   const Base_ProgressStatus&                       theStatus,
+//! Writes with theWrite for theTarget: into a new temporary file beside it,
+//! kept in thePending until every file of the write is done, or straight into
+//! an existing target that is no regular file (a device or a pipe). False,
+//! with nothing left, on failure.
+bool WritePending (const std::string&                                theTarget,
+                   const std::function<bool (int)>&                  theWrite,
                    std::vector<std::unique_ptr<Base_TemporaryFile>>& thePending)
 {
     struct stat aStat;
@@ -61,11 +77,11 @@ bool WritePending (const std::string&                               theTarget,
         if (aFile < 0) {
             return false;
         }
-        const bool isWritten = WriteAll (aFile, theLines, theStatus);
+        const bool isWritten = theWrite (aFile);
         return ::close (aFile) == 0 && isWritten;
     }
     std::unique_ptr<Base_TemporaryFile> aFile (new Base_TemporaryFile (theTarget));
-    if (aFile->Descriptor() < 0 || !WriteAll (aFile->Descriptor(), theLines, theStatus)) {
+    if (aFile->Descriptor() < 0 || !theWrite (aFile->Descriptor())) {
         return false;
     }
     thePending.push_back (std::move (aFile));
@@ -155,12 +171,12 @@ bool STEP_Writer_Private::WriteFile (const Base_UTF16String& thePath)
         STEPWM_Formatter aFormatter (myParameters);
         aFormatter.ProgressStatus() = ProgressStatus();
         Base_ProgressScope aScope (aFormatter.ProgressStatus(), -1.f);
-        const P21WM_Formatter::LineList aLines = [&]() {
-            myWrittenModels.push_back (aBuilder->Build());
-            return aFormatter.FormatAll (*myWrittenModels.back(), aBuilder->Name(), aScope);
-        }();
+        myWrittenModels.push_back (aBuilder->Build());
         const std::string aTarget = Base_BoostHelper::ToBoostPath (aFolder + aBuilder->Name()).string();
-        if (ProgressStatus().WasCanceled() || !L::WritePending (aTarget, aLines, ProgressStatus(), aPending)) {
+        const auto aWrite = [&] (int theFile) {
+            return L::WriteAll (theFile, aFormatter, *myWrittenModels.back(), aBuilder->Name(), aScope, ProgressStatus());
+        };
+        if (ProgressStatus().WasCanceled() || !L::WritePending (aTarget, aWrite, aPending)) {
             VELTO_LOG_ERROR ("Failed to write file " << aTarget);
             isWritten = false;
             break;

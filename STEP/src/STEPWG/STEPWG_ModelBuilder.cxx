@@ -20,14 +20,16 @@ namespace STEPWG_ModelBuilderLocal {
 //! complex instances): the model finds its entities through their slots,
 //! most of the time without a table by address, which the walk asked once
 //! or twice for every reference (a third of the time of numbering a model
-//! of a million entities).
+//! of a million entities). A class level not entered is left at once: its
+//! leaving is known to change nothing and asks the model nothing, and the
+//! tables of entities kept apart are asked only once they hold any.
 class EntityAppender : public STEPBase_GenericEntityVisitor<EntityAppender>
 {
 public:
     using STEPBase_GenericEntityVisitor<EntityAppender>::VisitEnter;
     using STEPBase_GenericEntityVisitor<EntityAppender>::VisitLeave;
 
-    EntityAppender() : myModel (std::make_shared<STEPBase_Model>()) {}
+    EntityAppender() : myModel (std::make_shared<STEPBase_Model>()), mySkipped (nullptr), myHasExcluded (false), myHasApart (false) {}
 
     const std::shared_ptr<STEPBase_Model>& Model() const { return myModel; }
 
@@ -38,7 +40,12 @@ public:
             return true; // a typed value may hold references (lists of items)
         }
         excludeParts (theEntity);
-        return !isMet (theEntity);
+        const STEPSchema_BaseEntity& anEntity = theEntity;
+        if (isMet (anEntity)) {
+            mySkipped = &anEntity;
+            return false;
+        }
+        return true;
     }
 
     template <typename T>
@@ -48,12 +55,17 @@ public:
             return;
         }
         const STEPSchema_BaseEntity& anEntity = theEntity;
+        if (mySkipped == &anEntity) {
+            mySkipped = nullptr;
+            return;
+        }
         if (isMet (anEntity)) {
             return;
         }
-        if (myExcluded.Contains (&anEntity)
+        if ((myHasExcluded && myExcluded.Contains (&anEntity))
             || !myModel->Insert (myModel->Size() + 1, P21Schema_EntityPtr (const_cast<STEPSchema_BaseEntity*> (&anEntity)))) {
             myApart.Insert (&anEntity);
+            myHasApart = true;
         }
     }
 
@@ -70,7 +82,7 @@ public:
 private:
     bool isMet (const STEPSchema_BaseEntity& theEntity) const
     {
-        return myModel->IndexOf (&theEntity) != P21Base_Model::NotFound || myApart.Contains (&theEntity);
+        return myModel->IndexOf (&theEntity) != P21Base_Model::NotFound || (myHasApart && myApart.Contains (&theEntity));
     }
 
     //! Parts of a complex instance are written inside it, never as instances
@@ -81,6 +93,7 @@ private:
         for (const P21Schema_EntityPtr& aPart : theEntity.myParts) {
             if (const STEPSchema_BaseEntity* aStepPart = dynamic_cast<const STEPSchema_BaseEntity*> (aPart.get())) {
                 myExcluded.Insert (aStepPart);
+                myHasExcluded = true;
             }
         }
     }
@@ -93,6 +106,10 @@ private:
     std::shared_ptr<STEPBase_Model> myModel;
     P21Base_VisitedSet              myExcluded; //!< parts of the complex instances met
     P21Base_VisitedSet              myApart;    //!< entities met that are not in the model
+    //! The level just not entered: the next call leaves it.
+    const STEPSchema_BaseEntity*    mySkipped;
+    bool                            myHasExcluded;
+    bool                            myHasApart;
 };
 
 } // namespace STEPWG_ModelBuilderLocal

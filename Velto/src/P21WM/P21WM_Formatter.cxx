@@ -6,6 +6,8 @@
 #include <P21WM_FormatterHelper.hxx>
 
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_pipeline.h>
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
 #include <algorithm>
@@ -69,6 +71,22 @@ P21WM_Formatter::~P21WM_Formatter() = default;
 P21WM_Formatter::LineList P21WM_Formatter::FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName,
                                                       Base_ProgressScope& theScope)
 {
+    LineList aLines = FormatHeader (theModel, theFileName);
+    FormatData (theModel, aLines, 7, theScope);
+    return aLines;
+}
+
+// =======================================================================
+bool P21WM_Formatter::FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName,
+                                 Base_ProgressScope& theScope, const LineSink& theSink)
+{
+    LineList aLines = FormatHeader (theModel, theFileName);
+    return FormatData (theModel, aLines, 7, theScope, &theSink) && theSink (aLines, aLines.size());
+}
+
+// =======================================================================
+P21WM_Formatter::LineList P21WM_Formatter::FormatHeader (const P21Base_Model& theModel, const Base_UTF16String& theFileName)
+{
     const size_t aNbEntities = theModel.Size();
     LineList aLines (aNbEntities + 9);
     aLines[0] = "ISO-10303-21;\n";
@@ -85,13 +103,12 @@ P21WM_Formatter::LineList P21WM_Formatter::FormatAll (const P21Base_Model& theMo
         P21WM_FormatterLocal::HeaderLine ("FILE_NAME", aHeader->Name(), aContext, aLines[3]);
         P21WM_FormatterLocal::HeaderLine ("FILE_SCHEMA", aHeader->Schema(), aContext, aLines[4]);
     }
-    FormatData (theModel, aLines, 7, theScope);
     return aLines;
 }
 
 // =======================================================================
-void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine,
-                                  Base_ProgressScope& theScope)
+bool P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine,
+                                  Base_ProgressScope& theScope, const LineSink* theSink)
 {
     const size_t aNbEntities = theModel.Size();
     std::vector<const P21Base_Model::Entry*> anEntries;
@@ -152,7 +169,53 @@ void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
         return !isCanceled;
     };
 
-    if (IsConcurrent() && aNbEntities > ParallelThreshold()) {
+    if (theSink) {
+        // In batches, each handed on once it and those before it are done:
+        // the writing of a large model overlaps its formatting.
+        const size_t        aBatch = 1024;
+        std::atomic<bool>   isStopped (false);
+        size_t              aNext = 0;
+        auto aTake = [&] (size_t theFirst) {
+            const size_t aLast = std::min (aNbEntities, theFirst + aBatch);
+            if (!isStopped.load (std::memory_order_relaxed) && !(*theSink) (theLines, theFirstLine + aLast)) {
+                isStopped = true;
+            }
+        };
+        if (IsConcurrent() && aNbEntities > ParallelThreshold()) {
+            tbb::parallel_pipeline (
+                static_cast<size_t> (4 * tbb::this_task_arena::max_concurrency()),
+                tbb::make_filter<void, size_t> (tbb::filter_mode::serial_in_order,
+                                                [&] (tbb::flow_control& theControl) -> size_t {
+                                                    if (aNext >= aNbEntities || isStopped.load (std::memory_order_relaxed)) {
+                                                        theControl.stop();
+                                                        return 0;
+                                                    }
+                                                    const size_t aFirst = aNext;
+                                                    aNext += aBatch;
+                                                    return aFirst;
+                                                })
+                    & tbb::make_filter<size_t, size_t> (tbb::filter_mode::parallel,
+                                                        [&] (size_t theFirst) {
+                                                            if (!isStopped.load (std::memory_order_relaxed)
+                                                                && !aFormatRange (theFirst, std::min (aNbEntities, theFirst + aBatch))) {
+                                                                isStopped = true;
+                                                            }
+                                                            return theFirst;
+                                                        })
+                    & tbb::make_filter<size_t, void> (tbb::filter_mode::serial_in_order, aTake));
+        } else {
+            for (; aNext < aNbEntities && !isStopped; aNext += aBatch) {
+                if (!aFormatRange (aNext, std::min (aNbEntities, aNext + aBatch))) {
+                    isStopped = true;
+                    break;
+                }
+                aTake (aNext);
+            }
+        }
+        if (isStopped) {
+            return false;
+        }
+    } else if (IsConcurrent() && aNbEntities > ParallelThreshold()) {
         tbb::task_group_context aGroup;
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbEntities, 1),
             [&] (const tbb::blocked_range<size_t>& theRange) {
@@ -172,24 +235,32 @@ void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
     const size_t anIndex = aFirstDangling.load();
     myFirstDangling = anIndex < aNbEntities ? anEntries[anIndex]->Number : 0;
     myFirstDanglingLine = anIndex < aNbEntities ? theFirstLine + anIndex : 0;
+    return !myStatus.WasCanceled();
 }
 
 // =======================================================================
 bool P21WM_Formatter::WriteLines (int theFile, const LineList& theLines, const Base_ProgressStatus& theStatus,
                                   Base_ProgressScope& theScope)
 {
-    theScope.SetRange (0.f, static_cast<float> (theLines.size()));
+    return WriteLines (theFile, theLines, 0, theLines.size(), theStatus, theScope);
+}
+
+// =======================================================================
+bool P21WM_Formatter::WriteLines (int theFile, const LineList& theLines, size_t theFirst, size_t theLast,
+                                  const Base_ProgressStatus& theStatus, Base_ProgressScope& theScope)
+{
+    theScope.SetRange (0.f, static_cast<float> (std::max<size_t> (theLast - theFirst, 1)));
     std::vector<iovec> aBatch;
     aBatch.reserve (IOV_MAX);
-    size_t aNext = 0;
-    while (aNext < theLines.size()) {
+    size_t aNext = theFirst;
+    while (aNext < theLast) {
         if (theStatus.WasCanceled()) {
             return false;
         }
         // Progress by batch: a scope per line would cost more than the line.
-        Base_ProgressScope aBatchScope (theScope, static_cast<float> (std::min<size_t> (IOV_MAX, theLines.size() - aNext)));
+        Base_ProgressScope aBatchScope (theScope, static_cast<float> (std::min<size_t> (IOV_MAX, theLast - aNext)));
         aBatch.clear();
-        for (; aNext < theLines.size() && aBatch.size() < static_cast<size_t> (IOV_MAX); ++aNext) {
+        for (; aNext < theLast && aBatch.size() < static_cast<size_t> (IOV_MAX); ++aNext) {
             const StringType& aLine = theLines[aNext];
             if (!aLine.empty()) {
                 aBatch.push_back (iovec { const_cast<char*> (aLine.data()), aLine.size() });

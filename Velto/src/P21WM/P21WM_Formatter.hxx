@@ -58,6 +58,17 @@ public:
     //! (NbDanglingReferences).
     LineList FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName, Base_ProgressScope& theScope);
 
+    //! Takes the lines from the first not taken yet up to theLast (the
+    //! lines before it are all formatted); false stops the formatting.
+    typedef std::function<bool (LineList& theLines, size_t theLast)> LineSink;
+
+    //! FormatAll, handing the lines to theSink in order while later lines are
+    //! still being formatted (on other threads for large models), and the
+    //! remaining ones at the end. The sink may let the lines it took go.
+    //! False when theSink stopped it or the writing was cancelled.
+    bool FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName, Base_ProgressScope& theScope,
+                    const LineSink& theSink);
+
     //! How many references the last FormatAll wrote to entities that the
     //! model does not number ("#0", or an entity written in place of a
     //! reference in a select), and the number of the first record holding
@@ -74,6 +85,10 @@ public:
     static bool WriteLines (int theFile, const LineList& theLines, const Base_ProgressStatus& theStatus,
                             Base_ProgressScope& theScope);
 
+    //! The same for the lines [theFirst, theLast).
+    static bool WriteLines (int theFile, const LineList& theLines, size_t theFirst, size_t theLast,
+                            const Base_ProgressStatus& theStatus, Base_ProgressScope& theScope);
+
     //! Entities above this count are formatted in parallel.
     static size_t ParallelThreshold() { return 1000; }
 
@@ -84,7 +99,14 @@ protected:
     void SetRoundTripReals (bool theValue) { myIsRoundTripReals = theValue; }
 
 private:
-    void FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine, Base_ProgressScope& theScope);
+    //! Formats the entity lines; with theSink, hands them to it in order as
+    //! they are done (false when it stopped).
+    bool FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine, Base_ProgressScope& theScope,
+                     const LineSink* theSink = nullptr);
+
+    //! The lines of the fixed sections and the HEADER entities, and room for
+    //! the entity lines.
+    LineList FormatHeader (const P21Base_Model& theModel, const Base_UTF16String& theFileName);
 
     //! The parameters' concurrency flag as it is now: the caller may change
     //! its parameters after making the formatter.

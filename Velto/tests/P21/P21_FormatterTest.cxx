@@ -326,3 +326,48 @@ TEST (P21_FormatterTest, DanglingReferencesFail)
     EXPECT_NE (aText.find ("#7=VECTOR('',#1,0.0);"), std::string::npos) << aText;
     EXPECT_NE (aText.find ("LENGTH_MEASURE(2.5)"), std::string::npos) << aText;
 }
+
+// The lines handed on while the model is still being formatted are those of
+// the whole file, in order, once each, on one thread or several, for models
+// above and below the size formatted in parallel; a sink that stops is not
+// called again and the formatting says it stopped.
+TEST (P21_FormatterTest, LinesHandedOnInOrder)
+{
+    P21TestSchema::Schema aSchema;
+    for (int aNbRecords : { 10, 5000 }) {
+        std::string aRecords;
+        for (int i = 1; i <= aNbRecords; ++i) {
+            aRecords += "#" + std::to_string (i) + "=CARTESIAN_POINT('',(" + std::to_string (i) + ".,2.,3.));\n";
+        }
+        const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, P21TestTools::File (aRecords), true);
+        for (bool isConcurrent : { false, true }) {
+            SCOPED_TRACE (std::to_string (aNbRecords) + (isConcurrent ? " records, threads" : " records, one thread"));
+            velto::Base_ProgressStatus aStatus;
+            velto::Base_ProgressScope  aScope (aStatus);
+            const std::string aWhole = P21_FormatterTestTools::ToText (
+                P21_FormatterTestTools::NewFormatter (isConcurrent)->FormatAll (*aParsed.Model, velto::Base_UTF16String ("a.stp"), aScope));
+
+            std::string aHanded;
+            size_t      aTaken = 0;
+            bool        isInOrder = true;
+            EXPECT_TRUE (P21_FormatterTestTools::NewFormatter (isConcurrent)->FormatAll (
+                *aParsed.Model, velto::Base_UTF16String ("a.stp"), aScope,
+                [&] (velto::internal::P21WM_Formatter::LineList& theLines, size_t theLast) {
+                    isInOrder = isInOrder && theLast >= aTaken && theLast <= theLines.size();
+                    for (; aTaken < theLast; ++aTaken) {
+                        aHanded += theLines[aTaken].c_str();
+                        velto::internal::P21WM_Formatter::StringType().swap (theLines[aTaken]);
+                    }
+                    return true;
+                }));
+            EXPECT_TRUE (isInOrder);
+            EXPECT_EQ (aHanded, aWhole);
+
+            int aNbCalls = 0;
+            EXPECT_FALSE (P21_FormatterTestTools::NewFormatter (isConcurrent)->FormatAll (
+                *aParsed.Model, velto::Base_UTF16String ("a.stp"), aScope,
+                [&] (velto::internal::P21WM_Formatter::LineList&, size_t) { return ++aNbCalls < 1; }));
+            EXPECT_EQ (aNbCalls, 1);
+        }
+    }
+}
