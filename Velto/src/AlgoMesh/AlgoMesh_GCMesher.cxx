@@ -110,10 +110,11 @@ ModelData_IndexedTriangleSet AlgoMesh_GCMesher::Triangulate (const TopoDS_Face& 
     const GeomAdaptor_Surface anAdaptor (opencascade::handle<Geom_Surface> (aSurface.get()), aBox.MinCorner().X(), aBox.MaxCorner().X(),
                                          aBox.MinCorner().Y(), aBox.MaxCorner().Y(), 0., 0.);
     RefineByDeflection (theData, anAdaptor, theParameters.ChordalDeflection);
-    FlipTurnedTriangles (theData, anAdaptor,
-                         AlgoMesh_TriangulationDataHelper::NodePositions (theData, anAdaptor, aPolygon.EdgesData(), theFace.Location()));
-    return AlgoMesh_TriangulationDataHelper::BuildTriangleSet (theData, *aSurface, anAdaptor, aPolygon.EdgesData(), theFace.Location(),
-                                                               theFace.Orientation());
+    return AlgoMesh_TriangulationDataHelper::BuildTriangleSet (
+        theData, *aSurface, anAdaptor, aPolygon.EdgesData(), theFace.Location(), theFace.Orientation(),
+        [&anAdaptor] (AlgoMesh_TriangulationData& theTriangulation, const std::vector<gp_Pnt>& theNodes) {
+            FlipTurnedTriangles (theTriangulation, anAdaptor, theNodes);
+        });
 }
 
 boost::intrusive_ptr<Geom_Surface> AlgoMesh_GCMesher::GetSurface (const TopoDS_Face& theFace)

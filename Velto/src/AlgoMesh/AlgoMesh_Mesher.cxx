@@ -193,10 +193,14 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
     const size_t                       n      = aFaces.size();
     std::atomic<bool> aSuccess (true);
     std::vector<char> aFailed (n, 0);
+    // The faces' checks ask for the curves of their edges again and again,
+    // and the meshing of each face once more.
+    AlgoMesh_PCurveCache aChecked;
     {
         Base_ProgressScope aScope (theScope, 20.f);
         DescretizeEdges (aSuccess, aFailed);
     }
+    aChecked.Close();
     Base_ProgressScope aScope (theScope, 80.f);
     aScope.SetRange (0.f, static_cast<float> (n));
     std::vector<EdgeMapType>                             aEdgeNodes (n);
@@ -213,7 +217,7 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
             return;
         }
         try {
-            const AlgoMesh_PCurveCache aCurves;
+            const AlgoMesh_PCurveCache aCurves (&aChecked);
             // Converted here, in parallel: the result is the face's own.
             ModelData_IndexedTriangleSet aSet = AlgoMesh_GCMesher::Triangulate (aFace, aDiscr, *myParameters, aEdgeNodes[i]);
             aTriangulations[i]                = ModelData_IndexedTriangleSetConverter::Convert (aSet);
@@ -256,8 +260,6 @@ void AlgoMesh_Mesher::DescretizeEdges (std::atomic<bool>& theSuccess, std::vecto
             // The face pass samples again and reports the face it fails on.
         }
     }
-    // The faces' checks ask for the curves of their edges again and again.
-    const AlgoMesh_PCurveCache aCurves;
     for (size_t i = 0; i < aFaces.size(); ++i) {
         // One edge that cannot be sampled must not cost the other faces
         // their mesh.

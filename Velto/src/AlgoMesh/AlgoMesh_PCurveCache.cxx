@@ -14,15 +14,25 @@ thread_local AlgoMesh_PCurveCache* THE_PCURVE_CACHE = nullptr;
 
 } // namespace
 
-AlgoMesh_PCurveCache::AlgoMesh_PCurveCache()
-: myPrevious (THE_PCURVE_CACHE)
+AlgoMesh_PCurveCache::AlgoMesh_PCurveCache (const AlgoMesh_PCurveCache* theShared)
+: myShared (theShared),
+  myPrevious (THE_PCURVE_CACHE),
+  myIsServing (true)
 {
     THE_PCURVE_CACHE = this;
 }
 
 AlgoMesh_PCurveCache::~AlgoMesh_PCurveCache()
 {
-    THE_PCURVE_CACHE = myPrevious;
+    Close();
+}
+
+void AlgoMesh_PCurveCache::Close()
+{
+    if (myIsServing) {
+        THE_PCURVE_CACHE = myPrevious;
+        myIsServing      = false;
+    }
 }
 
 size_t AlgoMesh_PCurveCache::KeyHash::operator() (const Key& theKey) const
@@ -39,11 +49,16 @@ opencascade::handle<Geom2d_Curve> AlgoMesh_PCurveCache::PCurve (const TopoDS_Edg
         return BRep_Tool::CurveOnSurface (theEdge, theFace, theFirst, theLast);
     }
     const Key aKey { theEdge, theFace };
-    const auto aFound = aCache->myCurves.find (aKey);
-    if (aFound != aCache->myCurves.end()) {
-        theFirst = aFound->second.First;
-        theLast  = aFound->second.Last;
-        return aFound->second.PCurve;
+    for (const AlgoMesh_PCurveCache* aHolder : { static_cast<const AlgoMesh_PCurveCache*> (aCache), aCache->myShared }) {
+        if (!aHolder) {
+            continue;
+        }
+        const auto aFound = aHolder->myCurves.find (aKey);
+        if (aFound != aHolder->myCurves.end()) {
+            theFirst = aFound->second.First;
+            theLast  = aFound->second.Last;
+            return aFound->second.PCurve;
+        }
     }
     Curve aCurve;
     aCurve.PCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, aCurve.First, aCurve.Last);

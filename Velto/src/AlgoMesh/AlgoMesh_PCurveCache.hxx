@@ -18,13 +18,22 @@ namespace internal {
 //! polygon of one face ask for each of its edges several times.
 //!
 //! A cache serves its own thread from its making to its end (a nested one,
-//! for work the thread takes up meanwhile, serves until it ends); the curves
-//! are those the kernel gives, one per edge and face.
+//! for work the thread takes up meanwhile, serves until it ends), or until it
+//! is closed; the curves are those the kernel gives, one per edge and face.
+//! A closed cache is only read: the caches made to share it look in it
+//! before they ask the kernel, on any thread, as the faces of a body meshed
+//! in parallel ask for the curves the checks of their edges took before.
 class VELTO_EXPORT AlgoMesh_PCurveCache
 {
 public:
-    AlgoMesh_PCurveCache();
+    //! A cache of its own, reading theShared too where given (a closed one,
+    //! which must outlive it).
+    explicit AlgoMesh_PCurveCache (const AlgoMesh_PCurveCache* theShared = nullptr);
     ~AlgoMesh_PCurveCache();
+
+    //! Stops serving this thread, whose innermost cache this must be; what it
+    //! holds is kept, to be shared.
+    void Close();
 
     AlgoMesh_PCurveCache (const AlgoMesh_PCurveCache&)            = delete;
     AlgoMesh_PCurveCache& operator= (const AlgoMesh_PCurveCache&) = delete;
@@ -53,7 +62,9 @@ private:
     };
 
     std::unordered_map<Key, Curve, KeyHash> myCurves;
+    const AlgoMesh_PCurveCache*             myShared;
     AlgoMesh_PCurveCache*                   myPrevious;
+    bool                                    myIsServing;
 };
 
 } // namespace internal

@@ -71,14 +71,17 @@ void AlgoMesh_Polygon::Init (const TopoDS_Face& theFace, const DiscrEdgeMapType&
     const bool             aFaceReversed = theFace.Orientation() == TopAbs_REVERSED;
 
     for (size_t w = 0; w < aCount; ++w) {
-        ShapeFix_Wire aFix (aWires[w], theFace, 1e-7);
-        // The reordering looks for the next edge among all the others at
-        // every step, whatever the wire: one whose edges already end each on
-        // the very point the next one starts from is the order it would keep.
-        if (!AlgoMesh_Polygon_IsChained (aFix.WireData())) {
+        // The edges as the wire repair loads them. The reordering looks for
+        // the next edge among all the others at every step, whatever the
+        // wire: one whose edges already end each on the very point the next
+        // one starts from is the order it would keep, and needs no repair
+        // (nor its analysis of the surface) made.
+        opencascade::handle<ShapeExtend_WireData> aData = new ShapeExtend_WireData (aWires[w]);
+        if (!AlgoMesh_Polygon_IsChained (aData)) {
+            ShapeFix_Wire aFix (aWires[w], theFace, 1e-7);
             aFix.FixReorder();
+            aData = aFix.WireData();
         }
-        const opencascade::handle<ShapeExtend_WireData> aData = aFix.WireData();
         const int                                       aNb   = aData.IsNull() ? 0 : aData->NbEdges();
         if (aNb < 1) {
             continue;

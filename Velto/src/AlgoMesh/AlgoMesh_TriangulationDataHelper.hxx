@@ -14,6 +14,8 @@
 
 #include <boost/container/deque.hpp>
 
+#include <functional>
+
 #include <unordered_map>
 #include <vector>
 
@@ -62,18 +64,21 @@ public:
     static bool CheckTriangleValidity (const AlgoMesh_TriangulationData& theData, uint32_t theTriangle);
     static bool CheckValidity (const AlgoMesh_TriangulationData& theData);
 
-    //! The place in the face's own frame of every triangulation point from 4
-    //! on (by point id) that the triangle set gives its node: on the edges'
-    //! curves and vertices along the boundary, on the surface elsewhere.
-    static std::vector<gp_Pnt> NodePositions (const AlgoMesh_TriangulationData& theData, const Adaptor3d_Surface& theAdaptor,
-                                              const AlgoMesh_Polygon::EdgesDataType& theWires, const TopLoc_Location& theLocation);
+    //! Told the place in the face's own frame of every triangulation point
+    //! from 4 on (by point id) that the triangle set gives its node: on the
+    //! edges' curves and vertices along the boundary, on the surface elsewhere.
+    typedef std::function<void (AlgoMesh_TriangulationData&, const std::vector<gp_Pnt>&)> PlacedHook;
 
     //! The live triangles and the quad tree's inner triangles as one set on
     //! the face, in the face's own frame; boundary nodes sit on the edges.
-    static ModelData_IndexedTriangleSet BuildTriangleSet (const AlgoMesh_TriangulationData& theData, const Geom_Surface& theSurface,
+    //! theOnPlaced, where given, is called once the nodes are placed, with the
+    //! place of every point by id; it may flip edges of theData (neither
+    //! moving nor adding points), and the set has the triangles it leaves.
+    static ModelData_IndexedTriangleSet BuildTriangleSet (AlgoMesh_TriangulationData& theData, const Geom_Surface& theSurface,
                                                           const Adaptor3d_Surface&                theAdaptor,
                                                           const AlgoMesh_Polygon::EdgesDataType& theWires,
-                                                          const TopLoc_Location& theLocation, TopAbs_Orientation theOrientation);
+                                                          const TopLoc_Location& theLocation, TopAbs_Orientation theOrientation,
+                                                          const PlacedHook& theOnPlaced = PlacedHook());
 };
 
 } // namespace internal

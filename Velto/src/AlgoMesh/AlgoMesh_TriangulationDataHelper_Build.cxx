@@ -181,25 +181,10 @@ void AlgoMesh_Build_PlaceNodes (const AlgoMesh_TriangulationData& theData, const
 
 } // namespace
 
-std::vector<gp_Pnt> AlgoMesh_TriangulationDataHelper::NodePositions (const AlgoMesh_TriangulationData&      theData,
-                                                                     const Adaptor3d_Surface&                theAdaptor,
-                                                                     const AlgoMesh_Polygon::EdgesDataType& theWires,
-                                                                     const TopLoc_Location&                  theLocation)
-{
-    const size_t         aPointCount = theData.PointsCount();
-    AlgoMesh_Build_Nodes aNodes (aPointCount > 3 ? aPointCount - 3 : 0);
-    AlgoMesh_Build_PlaceNodes (theData, theAdaptor, theWires, theLocation, aNodes);
-    std::vector<gp_Pnt> aPositions (aPointCount + 1);
-    for (uint32_t p = 4; p <= aPointCount; ++p) {
-        const ModelData_Point2d& aUV = theData.Point (p);
-        aPositions[p]                = aNodes[aNodes.Find (aUV.X(), aUV.Y())].Position;
-    }
-    return aPositions;
-}
-
 ModelData_IndexedTriangleSet AlgoMesh_TriangulationDataHelper::BuildTriangleSet (
-    const AlgoMesh_TriangulationData& theData, const Geom_Surface& theSurface, const Adaptor3d_Surface& theAdaptor,
-    const AlgoMesh_Polygon::EdgesDataType& theWires, const TopLoc_Location& theLocation, TopAbs_Orientation theOrientation)
+    AlgoMesh_TriangulationData& theData, const Geom_Surface& theSurface, const Adaptor3d_Surface& theAdaptor,
+    const AlgoMesh_Polygon::EdgesDataType& theWires, const TopLoc_Location& theLocation, TopAbs_Orientation theOrientation,
+    const PlacedHook& theOnPlaced)
 {
     // Vertices are matched to edge ends by position, which needs no
     // orientation.
@@ -212,6 +197,15 @@ ModelData_IndexedTriangleSet AlgoMesh_TriangulationDataHelper::BuildTriangleSet 
 
     // Node k is triangulation point k + 4: the edge-node maps count on it.
     AlgoMesh_Build_PlaceNodes (theData, theAdaptor, theWires, theLocation, aNodes);
+    if (theOnPlaced) {
+        // Placed once: flips move no point, so the nodes stay where they are.
+        std::vector<gp_Pnt> aPositions (aPointCount + 1);
+        for (uint32_t p = 4; p <= aPointCount; ++p) {
+            const ModelData_Point2d& aUV = theData.Point (p);
+            aPositions[p]                = aNodes[aNodes.Find (aUV.X(), aUV.Y())].Position;
+        }
+        theOnPlaced (theData, aPositions);
+    }
 
     std::vector<std::array<size_t, 3>> aTriangles;
     aTriangles.reserve (theData.TrianglesCount() + aTreeTriangles.size());

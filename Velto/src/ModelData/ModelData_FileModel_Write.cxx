@@ -299,6 +299,13 @@ void ModelData_FileModel::WriteAppearances (ModelData_ModelFormatter& theFormatt
     theFormatter.EndAppearances();
 }
 
+struct ModelData_FileModel::StoredShapes
+{
+    std::unique_ptr<ModelData_ShapeStorage> Storage;
+    ModelData_ModelFormatter::RefVector     Bodies;
+    std::string                             Bytes;
+};
+
 void ModelData_FileModel::WriteBReps (ModelData_ModelFormatter& theFormatter, const Base_ProgressStatus& theStatus) const
 {
     const bool isText = Base_Settings::Default()->BoolValue (Base_Settings::Native_TextBRepFormat, false);
@@ -311,18 +318,30 @@ void ModelData_FileModel::WriteBReps (ModelData_ModelFormatter& theFormatter, co
     // bytes do not depend on the threads.
     const std::vector<int> anIndices (myTableIndices[BReps].begin(), myTableIndices[BReps].end());
     const size_t aBatchSize = static_cast<size_t> (ModelData_FileModelWriteTools::THE_PROGRESS_STEP);
-    std::vector<StoredShapes> aStored;
+    // The batch written last is freed on all threads as well, while the next
+    // one is stored: freed one after the other, it held up the writing
+    // thread about as long as its writing did.
+    std::vector<StoredShapes> aStored, aWritten;
+    const auto aFree = [&aWritten] (size_t i) {
+        if (i < aWritten.size()) {
+            aWritten[i] = StoredShapes();
+        }
+    };
     int aCount = 0;
     bool isCanceled = false;
     for (size_t aFirst = 0; aFirst < anIndices.size() && !isCanceled; aFirst += aBatchSize) {
         const size_t aLast = std::min (anIndices.size(), aFirst + aBatchSize);
+        aWritten.swap (aStored);
         aStored.clear();
         aStored.resize (mySettings->WritesShapeData ? aLast - aFirst : 0);
         const auto aStore = [&] (size_t i) {
-            StoreShapes (ModelData_FileModelWriteTools::ObjectAs<ModelData_BRepRepresentation> (*myMap, anIndices[aFirst + i]), aMode,
-                         aLevel, aStored[i]);
+            aFree (i);
+            if (i < aStored.size()) {
+                StoreShapes (ModelData_FileModelWriteTools::ObjectAs<ModelData_BRepRepresentation> (*myMap, anIndices[aFirst + i]),
+                             aMode, aLevel, aStored[i]);
+            }
         };
-        Base_ParallelFor (aStored.size(), aStore);
+        Base_ParallelFor (std::max (aStored.size(), aWritten.size()), aStore);
         for (size_t i = aFirst; i < aLast; ++i) {
             const int anIndex = anIndices[i];
             const ModelData_BRepRepresentation aRep = ModelData_FileModelWriteTools::ObjectAs<ModelData_BRepRepresentation> (*myMap, anIndex);
@@ -343,15 +362,10 @@ void ModelData_FileModel::WriteBReps (ModelData_ModelFormatter& theFormatter, co
             }
         }
     }
+    aWritten.swap (aStored);
+    Base_ParallelFor (aWritten.size(), aFree);
     theFormatter.EndBReps();
 }
-
-struct ModelData_FileModel::StoredShapes
-{
-    std::unique_ptr<ModelData_ShapeStorage> Storage;
-    ModelData_ModelFormatter::RefVector     Bodies;
-    std::string                             Bytes;
-};
 
 void ModelData_FileModel::StoreShapes (const ModelData_BRepRepresentation& theRep,
                                        ModelData_DataStorage::Mode theMode,

@@ -381,14 +381,17 @@ void ModelG_WriterHelper::ReportUnmeshedFaces (const ModelData_Model&           
 {
     NamedPartList aParts;
     AccumulateParts (theModel, theFilter, aParts, true);
-    for (const NamedPart& aPart : aParts) {
-        const ModelData_PolyRepresentation aPoly = aPart.first.PolyRepresentation (ModelData_RM_Poly);
-        const ModelData_BRepRepresentation aBRep = aPart.first.BRepRepresentation();
+    // The faces of each part are looked at on all threads, the errors told
+    // after in the parts' order: one after the other, the walk of every face
+    // of a large model held up the writing thread.
+    std::vector<std::vector<std::pair<size_t, int>>> aMissing (aParts.size());
+    Base_ParallelFor (aParts.size(), [&] (size_t p) {
+        const ModelData_PolyRepresentation aPoly = aParts[p].first.PolyRepresentation (ModelData_RM_Poly);
+        const ModelData_BRepRepresentation aBRep = aParts[p].first.BRepRepresentation();
         // Only a mesh the mesher made of this B-rep says which faces it lacks.
         if (aPoly.IsNull() || aBRep.IsNull() || !aPoly.Impl()->MesherParameters()) {
-            continue;
+            return;
         }
-        const std::string aPartText = PartText (aPart.first.Name().ToExtendedString());
         const ModelData_BodyList& aBodies = aBRep.Get();
         for (size_t i = 0; i < aBodies.Size(); ++i) {
             TopTools_IndexedMapOfShape aFaces;
@@ -396,10 +399,19 @@ void ModelG_WriterHelper::ReportUnmeshedFaces (const ModelData_Model&           
             for (int k = 1; k <= aFaces.Extent(); ++k) {
                 TopLoc_Location aLocation;
                 if (BRep_Tool::Triangulation (TopoDS::Face (aFaces (k)), aLocation).IsNull()) {
-                    VELTO_LOG_ERROR (theWriter << " writer: face " << k << " of body " << (i + 1) << " of " << aPartText
-                                               << " could not be meshed and is missing from the mesh");
+                    aMissing[p].emplace_back (i + 1, k);
                 }
             }
+        }
+    });
+    for (size_t p = 0; p < aParts.size(); ++p) {
+        if (aMissing[p].empty()) {
+            continue;
+        }
+        const std::string aPartText = PartText (aParts[p].first.Name().ToExtendedString());
+        for (const std::pair<size_t, int>& aFace : aMissing[p]) {
+            VELTO_LOG_ERROR (theWriter << " writer: face " << aFace.second << " of body " << aFace.first << " of " << aPartText
+                                       << " could not be meshed and is missing from the mesh");
         }
     }
 }
