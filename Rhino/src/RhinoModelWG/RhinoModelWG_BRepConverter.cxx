@@ -41,6 +41,7 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_DataMapOfShapeReal.hxx>
 #include <TopTools_DataMapOfShapeShape.hxx>
@@ -1555,7 +1556,8 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
                                                std::vector<RhinoBase_BrepPtr>& theBreps,
                                                size_t&                         theNbLeftOut,
                                                bool&                           theIsAny,
-                                               std::string&                    theReason) const
+                                               std::string&                    theReason,
+                                               std::vector<TopoDS_Shape>*      theSources) const
 {
     TopoDS_Shape                 aConverted;
     TopTools_DataMapOfShapeShape anOriginals; //!< converted face: the body's face
@@ -1634,6 +1636,17 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         if (std::shared_ptr<RhinoBase_Brep> aBrep = aBuilder.Finish (theSub, theIsSolid)) {
             theBreps.push_back (aBrep);
             theIsAny = true;
+            if (theSources) {
+                BRep_Builder    aFaces;
+                TopoDS_Compound aSource;
+                aFaces.MakeCompound (aSource);
+                for (TopExp_Explorer anExp (theSub, TopAbs_FACE); anExp.More(); anExp.Next()) {
+                    if (const TopoDS_Shape* anOriginal = anOriginals.Seek (anExp.Current())) {
+                        aFaces.Add (aSource, *anOriginal);
+                    }
+                }
+                theSources->push_back (aSource);
+            }
         }
     };
     for (TopExp_Explorer anExp (aConverted, TopAbs_SOLID); anExp.More(); anExp.Next()) {
@@ -1684,12 +1697,13 @@ void RhinoModelWG_BRepConverter::ConvertCurves (const TopoDS_Shape&             
 
 bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape&             theBody,
                                          const std::string&              theName,
-                                         std::vector<RhinoBase_BrepPtr>& theBreps) const
+                                         std::vector<RhinoBase_BrepPtr>& theBreps,
+                                         std::vector<TopoDS_Shape>*      theSources) const
 {
     size_t      aNbLeftOut = 0;
     bool        isAny      = false;
     std::string aReason;
-    if (!ConvertWhole (theBody, theBreps, aNbLeftOut, isAny, aReason)) {
+    if (!ConvertWhole (theBody, theBreps, aNbLeftOut, isAny, aReason, theSources)) {
         // One damaged face takes the whole body's conversion down: the faces
         // that convert alone are written together, sharing their edges,
         // and each of the others is a loss named by its index in the body.
@@ -1720,11 +1734,11 @@ bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape&             theBod
             }
             VELTO_LOG_ERROR ("3dm writer: face " << i << " of " << theName << " is left out: " << aFaceReason);
         }
-        if (!aKeptIndices.empty() && !ConvertWhole (aKept, theBreps, aNbLeftOut, isAny, aReason)) {
+        if (!aKeptIndices.empty() && !ConvertWhole (aKept, theBreps, aNbLeftOut, isAny, aReason, theSources)) {
             // The kept faces fail together where each converted alone: each
             // is written as a B-rep of its own.
             for (const int i : aKeptIndices) {
-                if (!ConvertWhole (aFaces (i), theBreps, aNbLeftOut, isAny, aReason)) {
+                if (!ConvertWhole (aFaces (i), theBreps, aNbLeftOut, isAny, aReason, theSources)) {
                     VELTO_LOG_ERROR ("3dm writer: face " << i << " of " << theName << " is left out: " << aReason);
                 }
             }

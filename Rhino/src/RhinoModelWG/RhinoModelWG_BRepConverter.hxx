@@ -30,8 +30,13 @@ public:
     //! left out with a warning. A body the kernel cannot convert to NURBS
     //! as a whole is converted face by face: each face that cannot be is
     //! an ERROR naming it as "face N of " theName ("body 1 of an unnamed
-    //! part"). False when nothing could be converted.
-    bool Convert (const TopoDS_Shape& theBody, const std::string& theName, std::vector<RhinoBase_BrepPtr>& theBreps) const;
+    //! part"). False when nothing could be converted. With theSources,
+    //! for each B-rep appended, a compound of the faces of theBody it
+    //! holds: a writer finds there the shell whose look the B-rep takes.
+    bool Convert (const TopoDS_Shape&             theBody,
+                  const std::string&              theName,
+                  std::vector<RhinoBase_BrepPtr>& theBreps,
+                  std::vector<TopoDS_Shape>*      theSources = nullptr) const;
 
     //! Appends the edges of theBody that bound no face (the curves of wire
     //! bodies) as NURBS curves; those the kernel cannot convert are named
@@ -41,11 +46,13 @@ public:
 private:
     //! theShape converted as a whole and appended; false, with the
     //! reason, when the conversion failed and nothing was appended.
+    //! theSources as for Convert.
     bool ConvertWhole (const TopoDS_Shape&             theShape,
                        std::vector<RhinoBase_BrepPtr>& theBreps,
                        size_t&                         theNbLeftOut,
                        bool&                           theIsAny,
-                       std::string&                    theReason) const;
+                       std::string&                    theReason,
+                       std::vector<TopoDS_Shape>*      theSources = nullptr) const;
 
     gp_Trsf myTrsf;
     double  myScale;

@@ -31,6 +31,7 @@
 
 #include <TCollection_AsciiString.hxx>
 #include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <gp_Pnt.hxx>
 #include <tbb/parallel_for.h>
@@ -80,15 +81,17 @@ bool RhinoModelWG_ModelConverter_Color (const ModelData_Appearance& theAppearanc
     return true;
 }
 
-//! The appearance an object of the body takes: the body's own, else the
-//! colour most of its faces carry. A 3dm object has one colour: faces of
-//! another colour than the object's are named as lost, in one WARNING.
+//! The appearance an object of the faces of theShape takes: theOwn (the
+//! body's, or the shell's whose faces the object holds), else the colour
+//! most of its faces carry. A 3dm object has one colour: faces of another
+//! colour than the object's are named as lost, in one WARNING.
 ModelData_Appearance RhinoModelWG_ModelConverter_BodyAppearance (const ModelData_BRepRepresentation& theRep,
-                                                                 const ModelData_Body&               theBody,
+                                                                 const ModelData_Appearance&         theOwn,
+                                                                 const TopoDS_Shape&                 theShape,
                                                                  const std::string&                  theBodyText)
 {
     TopTools_IndexedMapOfShape aFaces;
-    TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
     // Colours as bytes, the form the file keeps; faces without a colour of
     // their own show the object's.
     typedef std::array<uint8_t, 4> Bytes;
@@ -106,7 +109,7 @@ ModelData_Appearance RhinoModelWG_ModelConverter_BodyAppearance (const ModelData
             anEntry.second = anAppearance;
         }
     }
-    ModelData_Appearance aResult = theRep.Appearance (theBody);
+    ModelData_Appearance aResult = theOwn;
     RhinoBase_Color      aColor;
     const bool           hasOwn = RhinoModelWG_ModelConverter_Color (aResult, aColor);
     Bytes                aKept  = { aColor.R, aColor.G, aColor.B, aColor.A };
@@ -395,13 +398,37 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 // Faces left out are named as the other B-rep writers name them.
                 const std::string aPartText = ModelG_WriterHelper::PartText (thePart.Name().ToExtendedString());
                 for (size_t i = 0; i < aBodies->Size(); ++i) {
-                    const ModelData_Body& aBody   = aBodies->Element (i);
-                    const size_t          aFirst  = aBreps.size();
-                    aConverter.Convert (aBody, "body " + std::to_string (i + 1) + " of " + aPartText, aBreps);
+                    const ModelData_Body&     aBody     = aBodies->Element (i);
+                    const size_t              aFirst    = aBreps.size();
+                    const std::string         aBodyText = "body " + std::to_string (i + 1) + " of " + aPartText;
+                    std::vector<TopoDS_Shape> aSources;
+                    aConverter.Convert (aBody, aBodyText, aBreps, &aSources);
+                    // A B-rep made of a body's shells (joined where they
+                    // share an edge) takes their look when the body has
+                    // none, as the other writers' shells do; each B-rep's
+                    // faces decide its colour then, not the body's.
+                    const ModelData_Appearance        anOwn = aBRep.Appearance (aBody);
+                    std::vector<ModelData_Appearance> aLooks (aSources.size());
+                    bool                              hasShellLooks = false;
+                    if (anOwn.IsNull()) {
+                        TopTools_IndexedDataMapOfShapeListOfShape aShellsOfFaces;
+                        TopExp::MapShapesAndAncestors (aBody, TopAbs_FACE, TopAbs_SHELL, aShellsOfFaces);
+                        for (size_t j = 0; j < aSources.size(); ++j) {
+                            const TopoDS_Shape aShell = ModelG_WriterHelper::AttributeSource (aSources[j], aShellsOfFaces, aBRep);
+                            if (!aShell.IsNull()) {
+                                aLooks[j]     = aBRep.Appearance (aShell);
+                                hasShellLooks = hasShellLooks || !aLooks[j].IsNull();
+                            }
+                        }
+                    }
                     const ModelData_Appearance aBodyAppearance =
-                        RhinoModelWG_ModelConverter_BodyAppearance (aBRep, aBody, "body " + std::to_string (i + 1) + " of " + aPartText);
+                        hasShellLooks ? anOwn : RhinoModelWG_ModelConverter_BodyAppearance (aBRep, anOwn, aBody, aBodyText);
+                    for (size_t j = 0; j < aLooks.size(); ++j) {
+                        aLooks[j] = hasShellLooks ? RhinoModelWG_ModelConverter_BodyAppearance (aBRep, aLooks[j], aSources[j], aBodyText)
+                                                  : aBodyAppearance;
+                    }
                     if (theAppearance.IsNull()) {
-                        theAppearance = aBodyAppearance;
+                        theAppearance = aLooks.empty() ? aBodyAppearance : aLooks[0];
                     }
                     // Readers put a body on its layer (STEP and IGES assign
                     // layers to shapes, not to products): its B-reps keep it.
@@ -412,12 +439,12 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                         anObject->type              = 0x10;
                         anObject->brep              = aBreps[j];
                         anObject->attributes.layer  = aLayer;
-                        theOwn[anObject.get()]      = aBodyAppearance;
+                        theOwn[anObject.get()]      = aLooks[j - aFirst];
                         aList.push_back (anObject);
                     }
                     // Curves of wire bodies are objects of their own.
                     std::vector<RhinoBase_CurvePtr> aCurves;
-                    aConverter.ConvertCurves (aBody, "body " + std::to_string (i + 1) + " of " + aPartText, aCurves);
+                    aConverter.ConvertCurves (aBody, aBodyText, aCurves);
                     for (const RhinoBase_CurvePtr& aCurve : aCurves) {
                         std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
                         anObject->kind              = RhinoBase_Object::Curve;

@@ -1,9 +1,11 @@
 // What the B-rep writers make of a model's structure, through
 // tornavellconv: IGES writes no subfigure for a part with nothing to write
-// (a subfigure holds one entity at least); the shells and sheet bodies the
-// IGES, XT and JT writers make of a body's shells keep their colour. OCCT
-// judges the files, the XT and JT ones through our readers to STEP.
+// (a subfigure holds one entity at least); the shells, sheet bodies and
+// B-rep objects the IGES, XT, JT and 3dm writers make of a body's shells
+// keep their colour. OCCT judges the files, the XT and JT ones through our
+// readers to STEP; rhino3dm judges the 3dm ones.
 
+#include <Rhino/tests/common/RhinoOracle.hxx>
 #include <TornavellTest.hxx>
 
 #include <BRep_Builder.hxx>
@@ -197,6 +199,31 @@ std::map<std::string, double> BRepWriters_AreaByColour (const QString& thePath)
     return aResult;
 }
 
+//! The faces of the B-reps rhino3dm reads in a 3dm file by their object's
+//! colour as rhino3dm resolves it (r,g,b,a), "-" for an object without a
+//! colour of its own (a block member's reference has none either: the
+//! layer's shows); "not read" when it cannot read the file.
+std::map<std::string, int> BRepWriters_RhinoFacesByColour (const QString& thePath)
+{
+    // The oracle's script lies beside the Rhino tests.
+    const QByteArray  aTests      = qgetenv ("VELTO_TESTS_DIR");
+    const std::string aRhinoTests = (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
+    ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({ thePath.toStdString() });
+    ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
+    std::map<std::string, int> aFaces;
+    if (aFiles.size() != 1 || !aFiles[0].IsRead) {
+        aFaces["not read"] = 1;
+        return aFaces;
+    }
+    for (const RhinoOracle::Object& anObject : aFiles[0].Objects) {
+        if (anObject.Type == 16) {
+            aFaces[anObject.ColorSource == 1 ? anObject.DrawColor : std::string ("-")] += anObject.BrepFaces;
+        }
+    }
+    return aFaces;
+}
+
 } // namespace
 
 // A surface model of three styled open shells: a red one of two faces,
@@ -204,7 +231,10 @@ std::map<std::string, double> BRepWriters_AreaByColour (const QString& thePath)
 // as one shell (IGES) or one sheet body (XT, JT) so that the edge is
 // written once. That shell or body came back with no colour: 3 m2 of 5
 // uncoloured. OCCT reads the IGES file; the XT and JT files, which it
-// cannot read, come back to STEP through our readers.
+// cannot read, come back to STEP through our readers. In 3dm, whose
+// objects have one colour each, the red shell and the joined blue ones
+// are two B-rep objects, each of its shells' colour as rhino3dm reads it;
+// both came back without a colour (black, the layer's).
 TEST (BRepWriters_StructureTest, JoinedShellsKeepTheirColour)
 {
     std::string aRecords;
@@ -259,7 +289,10 @@ TEST (BRepWriters_StructureTest, JoinedShellsKeepTheirColour)
         EXPECT_EQ (aResult.myStatus, 0) << anOut;
         EXPECT_EQ (anOut.find ("ERROR"), std::string::npos) << anOut;
     };
-    aConvert (QStringLiteral ("sheets.ifc"), { QStringLiteral ("out.igs"), QStringLiteral ("out.x_t"), QStringLiteral ("out.jt") });
+    aConvert (QStringLiteral ("sheets.ifc"),
+              { QStringLiteral ("out.igs"), QStringLiteral ("out.x_t"), QStringLiteral ("out.jt"), QStringLiteral ("out.3dm") });
+    const std::map<std::string, int> aRhinoFaces = { { "0,0,255,255", 3 }, { "255,0,0,255", 2 } };
+    EXPECT_EQ (BRepWriters_RhinoFacesByColour (aDir.path() + QStringLiteral ("/out.3dm")), aRhinoFaces);
     const double                        aSlanted   = 1000. * std::sqrt (500. * 500. + 800. * 800.);
     const std::map<std::string, double> anExpected = { { "b", 3e6 }, { "r", 1e6 + aSlanted } };
     for (const char* aWriter : { "igs", "x_t", "jt" }) {
@@ -286,14 +319,27 @@ TEST (BRepWriters_StructureTest, JoinedShellsKeepTheirColour)
 // The real file of such surface models: AC14-FZK-Haus.ifc styles each open
 // shell, and the IGES writer joins them where they share edges (or parts
 // them at an edge of many faces). 5,086 faces of 15,464 (5 % of the area)
-// came back uncoloured; now 2 small faces (1,369 mm2) do.
+// came back uncoloured; now 2 small faces (1,369 mm2) do. The 3dm writer
+// makes its B-rep objects of the same joined shells: 6,912 B-rep faces of
+// 14,108 had no colour as rhino3dm reads them; now 2 do.
 TEST (BRepWriters_StructureTest, StyledShellsOfARealModelKeepTheirColour)
 {
-    TornavellTest::User         aUser;
-    QTemporaryDir               aDir;
-    const TornavellTest::Result aResult = TornavellTest::Convert (
-        aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc")), QStringLiteral ("out.igs"));
-    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const QString& anOut : { QStringLiteral ("out.igs"), QStringLiteral ("out.3dm") }) {
+        const TornavellTest::Result aResult =
+            TornavellTest::Convert (aUser.Environment(), aDir.path(), TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc")), anOut);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    }
+    const std::map<std::string, int> aRhinoColours = BRepWriters_RhinoFacesByColour (aDir.path() + QStringLiteral ("/out.3dm"));
+    ASSERT_EQ (aRhinoColours.count ("not read"), 0u);
+    int aRhinoFaces = 0;
+    for (const auto& aColour : aRhinoColours) {
+        aRhinoFaces += aColour.second;
+    }
+    ASSERT_GT (aRhinoFaces, 0);
+    const int aRhinoBare = aRhinoColours.count ("-") ? aRhinoColours.at ("-") : 0;
+    EXPECT_LT (aRhinoBare, aRhinoFaces / 1000) << aRhinoBare << " B-rep faces of " << aRhinoFaces << " without a colour in 3dm";
     const std::map<std::string, double> anAreas = BRepWriters_AreaByColour (aDir.path() + QStringLiteral ("/out.igs"));
     double                              aTotal  = 0.;
     for (const auto& anArea : anAreas) {
