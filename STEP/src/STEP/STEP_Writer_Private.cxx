@@ -16,11 +16,6 @@
 #include <Base_ProgressScope.hxx>
 #include <Base_TemporaryFile.hxx>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,34 +53,6 @@ bool WriteAll (int                        theFile,
         }
         return true;
     });
-}
-
-//! Writes with theWrite for theTarget: into a new temporary file beside it,
-//! kept in thePending until every file of the write is done, or straight into
-//! an existing target that is no regular file (a device or a pipe). False,
-//! with nothing left, on failure.
-bool WritePending (const std::string&                                theTarget,
-                   const std::function<bool (int)>&                  theWrite,
-                   std::vector<std::unique_ptr<Base_TemporaryFile>>& thePending)
-{
-    struct stat aStat;
-    if (::lstat (theTarget.c_str(), &aStat) == 0 && !S_ISREG (aStat.st_mode) && !S_ISLNK (aStat.st_mode)) {
-        if (S_ISDIR (aStat.st_mode)) {
-            return false;
-        }
-        const int aFile = ::open (theTarget.c_str(), O_WRONLY | O_CLOEXEC);
-        if (aFile < 0) {
-            return false;
-        }
-        const bool isWritten = theWrite (aFile);
-        return ::close (aFile) == 0 && isWritten;
-    }
-    std::unique_ptr<Base_TemporaryFile> aFile (new Base_TemporaryFile (theTarget));
-    if (aFile->Descriptor() < 0 || !theWrite (aFile->Descriptor())) {
-        return false;
-    }
-    thePending.push_back (std::move (aFile));
-    return true;
 }
 
 } // namespace STEP_Writer_PrivateLocal
@@ -176,10 +143,14 @@ bool STEP_Writer_Private::WriteFile (const Base_UTF16String& thePath)
         const auto aWrite = [&] (int theFile) {
             return L::WriteAll (theFile, aFormatter, *myWrittenModels.back(), aBuilder->Name(), aScope, ProgressStatus());
         };
-        if (ProgressStatus().WasCanceled() || !L::WritePending (aTarget, aWrite, aPending)) {
+        std::unique_ptr<Base_TemporaryFile> anAside;
+        if (ProgressStatus().WasCanceled() || !Base_TemporaryFile::WriteAside (aTarget, aWrite, anAside)) {
             VELTO_LOG_ERROR ("Failed to write file " << aTarget);
             isWritten = false;
             break;
+        }
+        if (anAside) {
+            aPending.push_back (std::move (anAside));
         }
     }
     // Files not put in place are removed with their holders.

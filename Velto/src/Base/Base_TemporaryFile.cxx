@@ -109,6 +109,53 @@ bool Base_TemporaryFile::WriteWhole (const std::string& theTarget, const void* t
     return aFile.Write (theData, theSize) && aFile.Commit();
 }
 
+bool Base_TemporaryFile::WriteAside (const std::string&                   theTarget,
+                                     const std::function<bool (int)>&     theWrite,
+                                     std::unique_ptr<Base_TemporaryFile>& theAside,
+                                     bool*                                theIsOpened)
+{
+    theAside.reset();
+    if (theIsOpened) {
+        *theIsOpened = false;
+    }
+    struct stat aStat;
+    if (::lstat (theTarget.c_str(), &aStat) == 0 && !S_ISREG (aStat.st_mode) && !S_ISLNK (aStat.st_mode)) {
+        if (S_ISDIR (aStat.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
+        const int aFile = ::open (theTarget.c_str(), O_WRONLY | O_CLOEXEC);
+        if (aFile < 0) {
+            return false;
+        }
+        if (theIsOpened) {
+            *theIsOpened = true;
+        }
+        const bool isWritten  = theWrite (aFile);
+        const int  aWriteError = errno;
+        const bool isClosed   = ::close (aFile) == 0;
+        if (!isWritten) {
+            errno = aWriteError;
+        }
+        return isWritten && isClosed;
+    }
+    std::unique_ptr<Base_TemporaryFile> aFile (new Base_TemporaryFile (theTarget));
+    if (aFile->Descriptor() < 0) {
+        return false;
+    }
+    if (theIsOpened) {
+        *theIsOpened = true;
+    }
+    if (!theWrite (aFile->Descriptor())) {
+        const int anError = errno;
+        aFile.reset();
+        errno = anError;
+        return false;
+    }
+    theAside = std::move (aFile);
+    return true;
+}
+
 bool Base_TemporaryFile::Commit()
 {
     if (myDescriptor < 0) {

@@ -4,6 +4,8 @@
 #include <Base_Macro.hxx>
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace velto {
@@ -65,6 +67,18 @@ public:
     //! temporary file beside it; false, with theTarget as it was, when it
     //! may not be replaced or the write fails.
     static bool WriteWhole (const std::string& theTarget, const void* theData, size_t theSize);
+
+    //! Writes theTarget with theWrite, handed an open descriptor: a new
+    //! temporary file beside it, returned in theAside for the caller to
+    //! Commit() once its whole write is done, or, for an existing target that
+    //! is no regular file (a device, a pipe), the target itself, which has no
+    //! content to keep; theAside is then empty. A folder is refused. False,
+    //! with errno set and nothing left, when no file could be opened or
+    //! theWrite failed; theIsOpened says whether theWrite was called.
+    static bool WriteAside (const std::string&                theTarget,
+                            const std::function<bool (int)>&  theWrite,
+                            std::unique_ptr<Base_TemporaryFile>& theAside,
+                            bool*                             theIsOpened = nullptr);
 
     //! Closes the file and renames it onto the target; false, with the
     //! temporary file removed, on an error or when the target may not be

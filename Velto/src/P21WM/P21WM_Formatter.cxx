@@ -3,6 +3,7 @@
 #include <Base_BoostHelper.hxx>
 #include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
+#include <Base_TemporaryFile.hxx>
 #include <P21WM_FormatterHelper.hxx>
 
 #include <tbb/parallel_for.h>
@@ -14,11 +15,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -318,26 +318,22 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16Str
     for (const StringType& aLine : aLines) {
         aTotal += aLine.size();
     }
-    const int aFile = ::open (aPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (aFile < 0) {
+    // Written beside the target and renamed onto it once whole: a failed
+    // write leaves an earlier file as it was, and a link there is replaced
+    // rather than written through.
+    std::unique_ptr<Base_TemporaryFile> anAside;
+    bool                                isOpened = false;
+    const bool isWritten = Base_TemporaryFile::WriteAside (
+        aPath, [&] (int theFile) { return WriteLines (theFile, aLines, myStatus, aWriteScope); }, anAside, &isOpened);
+    if (!isOpened) {
         VELTO_LOG_ERROR ("Failed to create file " << aPath << " with size: " << static_cast<unsigned long> (aTotal));
         return false;
     }
-    struct stat aStat;
-    const bool isRegular = ::fstat (aFile, &aStat) == 0 && S_ISREG (aStat.st_mode);
-    const bool isWritten = WriteLines (aFile, aLines, myStatus, aWriteScope);
-    const int aWriteError = errno;
-    const bool isClosed = ::close (aFile) == 0;
-    if (isWritten && isClosed) {
+    if (isWritten && (!anAside || anAside->Commit())) {
         return true;
     }
-    // A partial file is worse than none: it would read as a damaged model.
-    // Only a plain file is removed, never a device or a pipe written to.
-    if (isRegular) {
-        ::unlink (aPath.c_str());
-    }
     if (!myStatus.WasCanceled()) {
-        VELTO_LOG_ERROR ("Failed to write file " << aPath << ": " << std::strerror (isWritten ? errno : aWriteError));
+        VELTO_LOG_ERROR ("Failed to write file " << aPath << ": " << std::strerror (errno));
     }
     return false;
 }

@@ -8,11 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace P21_FormatterTestTools {
@@ -279,6 +285,76 @@ TEST (P21_FormatterTest, FailedWrites)
     if (::access ("/dev/full", W_OK) == 0) {
         EXPECT_FALSE (P21_FormatterTestTools::NewFormatter (true)->Format (*aParsed.Model, velto::Base_UTF16String ("/dev/full")));
     }
+    // A device is written itself, not replaced.
+    if (::access ("/dev/null", W_OK) == 0) {
+        EXPECT_TRUE (P21_FormatterTestTools::NewFormatter (true)->Format (*aParsed.Model, velto::Base_UTF16String ("/dev/null")));
+    }
+
+    // An earlier file at the target, or a link there to a file elsewhere: the
+    // file elsewhere is never written, and a write that fails leaves the
+    // target as it was (a file that may not grow past 20 kB fails the write
+    // of this 120 kB model part-way).
+    const struct
+    {
+        const char* Name;
+        bool        IsLink;
+        bool        IsCancelled;
+        bool        IsLimited;
+    } aCases[] = {
+        { "link, written", true, false, false },
+        { "link, too large", true, false, true },
+        { "file, too large", false, false, true },
+        { "file, cancelled", false, true, false },
+    };
+    const std::string anEarlier = "earlier content\n";
+    const std::string anElsewhere = VeltoTest::TempDir() + "/elsewhere";
+    ::mkdir (anElsewhere.c_str(), 0755);
+    for (const auto& aCase : aCases) {
+        const std::string aKept = anElsewhere + "/kept.stp";
+        const std::string aTarget = VeltoTest::TempDir() + "/p21-earlier.stp";
+        ::unlink (aTarget.c_str());
+        std::ofstream (aKept, std::ios::binary) << anEarlier;
+        if (aCase.IsLink) {
+            ASSERT_EQ (::symlink (aKept.c_str(), aTarget.c_str()), 0) << aCase.Name;
+        } else {
+            std::ofstream (aTarget, std::ios::binary) << anEarlier;
+        }
+        std::unique_ptr<velto::internal::P21WM_Formatter> aCaseFormatter = P21_FormatterTestTools::NewFormatter (true);
+        if (aCase.IsCancelled) {
+            aCaseFormatter->ProgressStatus().Cancel();
+        }
+        rlimit anOldLimit {};
+        ::getrlimit (RLIMIT_FSIZE, &anOldLimit);
+        void (*anOldHandler) (int) = ::signal (SIGXFSZ, SIG_IGN);
+        if (aCase.IsLimited) {
+            rlimit aLimit = anOldLimit;
+            aLimit.rlim_cur = 20000;
+            ::setrlimit (RLIMIT_FSIZE, &aLimit);
+        }
+        const bool isWritten = aCaseFormatter->Format (*aParsed.Model, velto::Base_UTF16String (aTarget.c_str()));
+        ::setrlimit (RLIMIT_FSIZE, &anOldLimit);
+        ::signal (SIGXFSZ, anOldHandler);
+
+        const bool isExpected = !aCase.IsCancelled && !aCase.IsLimited;
+        EXPECT_EQ (isWritten, isExpected) << aCase.Name;
+        EXPECT_TRUE (P21TestTools::ReadFile (aKept) == anEarlier) << aCase.Name << ": the file elsewhere was written";
+        struct stat aStat;
+        const bool isThere = ::lstat (aTarget.c_str(), &aStat) == 0;
+        EXPECT_TRUE (isThere) << aCase.Name << ": the target was removed";
+        if (!isThere) {
+        } else if (isExpected) {
+            EXPECT_TRUE (S_ISREG (aStat.st_mode)) << aCase.Name;
+            EXPECT_EQ (P21TestTools::ReadFile (aTarget).rfind ("ISO-10303-21;", 0), 0u) << aCase.Name;
+        } else {
+            EXPECT_EQ (S_ISLNK (aStat.st_mode), aCase.IsLink) << aCase.Name;
+            EXPECT_TRUE (P21TestTools::ReadFile (aTarget) == anEarlier) << aCase.Name << ": the earlier file was changed";
+        }
+        // No temporary file is left beside the target.
+        for (const auto& anEntry : std::filesystem::directory_iterator (VeltoTest::TempDir())) {
+            EXPECT_NE (anEntry.path().extension(), ".tmp") << aCase.Name << ": " << anEntry.path();
+        }
+    }
+    EXPECT_EQ (aLog.Count ("Failed to write file " + VeltoTest::TempDir() + "/p21-earlier.stp: File too large"), 2u) << aLog.All();
 
     // Streams failed before or during the writing.
     std::ostringstream aFailed;
