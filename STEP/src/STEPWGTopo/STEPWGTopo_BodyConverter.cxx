@@ -5,6 +5,7 @@
 #include <Base_GeneratorV2.hxx>
 #include <Base_ShapeHash.hxx>
 #include <ModelData_Layer.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <STEPModelWG_PartConverterContext.hxx>
 #include <STEPSchema_CartesianPoint.hxx>
 #include <STEPSchema_ConnectedEdgeSet.hxx>
@@ -31,6 +32,7 @@
 #include <TopoDS_Iterator.hxx>
 
 #include <string>
+#include <vector>
 #include <unordered_set>
 
 namespace velto {
@@ -185,16 +187,28 @@ void STEPWGTopo_BodyConverter::CreateShellsBody()
     int anIndex = 0;
     for (TopExp_Explorer anExp (aShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
         ++anIndex;
-        boost::intrusive_ptr<STEPSchema_ConnectedFaceSet> aShell = STEPWG_DriverTools::Paste<STEPSchema_ConnectedFaceSet> (*myGenerator, anExp.Current());
-        if (!aShell) {
-            myGenerator->AddFail (aShape, STEPWGTopo_BodyConverterLocal::Numbered ("Failed to convert shell ", anIndex).c_str());
-            continue;
+        // A shell over an edge of three faces or more goes as its manifold
+        // parts, over the same edges, each with the shell's name and style:
+        // readers regroup the faces of such a shell and lose some of them.
+        std::vector<TopoDS_Shape> aParts = ModelG_WriterHelper::ManifoldParts (anExp.Current());
+        if (aParts.empty()) {
+            aParts.push_back (anExp.Current());
         }
-        if (!aModel) {
-            aModel = make_intrusive<STEPSchema_ShellBasedSurfaceModel>();
+        for (const TopoDS_Shape& aPart : aParts) {
+            boost::intrusive_ptr<STEPSchema_ConnectedFaceSet> aShell = STEPWG_DriverTools::Paste<STEPSchema_ConnectedFaceSet> (*myGenerator, aPart);
+            if (!aShell) {
+                myGenerator->AddFail (aShape, STEPWGTopo_BodyConverterLocal::Numbered ("Failed to convert shell ", anIndex).c_str());
+                continue;
+            }
+            if (!aPart.IsSame (anExp.Current())) {
+                STEPWGTopo_ShapeDriver::ConvertAttributes (anExp.Current(), aShell, *myGenerator);
+            }
+            if (!aModel) {
+                aModel = make_intrusive<STEPSchema_ShellBasedSurfaceModel>();
+            }
+            aModel->sbsm_boundary.emplace_back();
+            aModel->sbsm_boundary.back().myEntity = aShell;
         }
-        aModel->sbsm_boundary.emplace_back();
-        aModel->sbsm_boundary.back().myEntity = aShell;
     }
     if (aModel) {
         myItems.push_back (aModel);

@@ -922,10 +922,12 @@ TEST (BRepWriters_MeshMatrixTest, MeshBodiesShareTheirEdges)
 }
 
 // The B-reps House.ifc comes back as from 3dm are mesh bodies that touch
-// along edges, each edge of up to four faces. Written to STEP as they are,
-// one shell each, and read back, they keep every face: the kernel's repair
-// of face orientations dropped 40 of the 44 faces of one such shell, 280
-// in all, without a word.
+// along edges, each edge of up to four faces. Written to STEP and read
+// back, they keep every face: the kernel's repair of face orientations
+// dropped 40 of the 44 faces of one such shell, 280 in all, without a
+// word. The kernel's own STEP reader, which repairs them so too, read 5,096
+// faces while STEP wrote each as one shell; each shell is now written as
+// its manifold parts over the same edges.
 TEST (BRepWriters_MeshMatrixTest, ShellsOfEdgesOfManyFacesKeepTheirFaces)
 {
     QTemporaryDir aDir;
@@ -947,6 +949,7 @@ TEST (BRepWriters_MeshMatrixTest, ShellsOfEdgesOfManyFacesKeepTheirFaces)
     const int aFaces = aNbFaces (BRepWriters::ReadWithKernel (aShells));
     EXPECT_EQ (aFaces, 5376);
     EXPECT_EQ (aNbFaces (BRepWriters::ReadWithKernel (aBack)), aFaces);
+    EXPECT_EQ (aNbFaces (BRepWriters::ReadWithKernel (aDir.path() + QStringLiteral ("/out.step"))), aFaces);
 }
 
 INSTANTIATE_TEST_SUITE_P (Meshes, BRepWriters_MeshMatrixTest, testing::ValuesIn (THE_BRepWriters_MeshSources), BRepWriters_MeshRowName);

@@ -710,5 +710,61 @@ TopoDS_Shape ModelG_WriterHelper::AttributeSource (const TopoDS_Shape&          
     return aFirst;
 }
 
+std::vector<TopoDS_Shape> ModelG_WriterHelper::ManifoldParts (const TopoDS_Shape& thePiece)
+{
+    TopTools_IndexedMapOfShape aFaces;
+    for (TopExp_Explorer anExp (thePiece, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.Add (anExp.Current());
+    }
+    // Each edge's uses: the face (its index) and the direction.
+    NCollection_IndexedDataMap<TopoDS_Shape, std::vector<std::pair<int, TopAbs_Orientation>>, TopTools_ShapeMapHasher> aUses;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        for (TopExp_Explorer anExp (aFaces (i), TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopAbs_Orientation anOrientation = anExp.Current().Orientation();
+            if (BRep_Tool::Degenerated (TopoDS::Edge (anExp.Current()))
+                || (anOrientation != TopAbs_FORWARD && anOrientation != TopAbs_REVERSED)) {
+                continue;
+            }
+            const int anIndex = aUses.FindIndex (anExp.Current());
+            aUses.ChangeFromIndex (anIndex > 0 ? anIndex : aUses.Add (anExp.Current(), {})).emplace_back (i, anOrientation);
+        }
+    }
+    std::vector<int> aRoots (static_cast<size_t> (aFaces.Extent()) + 1);
+    for (size_t i = 0; i < aRoots.size(); ++i) {
+        aRoots[i] = static_cast<int> (i);
+    }
+    const auto aRoot = [&aRoots] (int theFace) {
+        while (aRoots[static_cast<size_t> (theFace)] != theFace) {
+            theFace = aRoots[static_cast<size_t> (theFace)] = aRoots[static_cast<size_t> (aRoots[static_cast<size_t> (theFace)])];
+        }
+        return theFace;
+    };
+    for (int i = 1; i <= aUses.Extent(); ++i) {
+        const std::vector<std::pair<int, TopAbs_Orientation>>& anEdgeUses = aUses (i);
+        if (anEdgeUses.size() == 2 && anEdgeUses[0].first != anEdgeUses[1].first && anEdgeUses[0].second != anEdgeUses[1].second) {
+            const int aFirst = aRoot (anEdgeUses[0].first), aSecond = aRoot (anEdgeUses[1].first);
+            aRoots[static_cast<size_t> (std::max (aFirst, aSecond))] = std::min (aFirst, aSecond);
+        }
+    }
+    // Parts in the order of their first faces, faces in the piece's order.
+    std::vector<TopoDS_Shape> aParts;
+    std::vector<int>          aPartOfRoot (aRoots.size(), -1);
+    BRep_Builder              aBuilder;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        int& aPart = aPartOfRoot[static_cast<size_t> (aRoot (i))];
+        if (aPart < 0) {
+            aPart = static_cast<int> (aParts.size());
+            TopoDS_Shell aShell;
+            aBuilder.MakeShell (aShell);
+            aParts.push_back (aShell);
+        }
+        aBuilder.Add (aParts[static_cast<size_t> (aPart)], aFaces (i));
+    }
+    if (aParts.size() < 2) {
+        aParts.clear();
+    }
+    return aParts;
+}
+
 } // namespace internal
 } // namespace velto

@@ -174,6 +174,17 @@ public:
                                          const TopTools_IndexedDataMapOfShapeListOfShape& theShellsOfFaces,
                                          const ModelData_BRepRepresentation&              theRepresentation);
 
+    //! The parts of a piece of a sheet (a shell) that one shell of a file
+    //! can hold: its faces joined only across an edge that bounds exactly
+    //! two of them, used in opposite directions, as the faces of an
+    //! oriented surface use it. A shell over an edge of three faces or
+    //! more, or over two faces that run the same way along an edge, is no
+    //! 2-manifold: readers mend such a shell by regrouping its faces and
+    //! lose or repeat some of them. Written over the same edges, the parts
+    //! still share such an edge. Each part is a new shell of its faces as
+    //! the piece holds them; empty when the piece is one such part.
+    static std::vector<TopoDS_Shape> ManifoldParts (const TopoDS_Shape& thePiece);
+
     //! Parts with their name paths; with theUnique each part once.
     static void AccumulateParts (const ModelData_SceneGraphElement& theElement,
                                  const ModelData_SceneGraphElementFilter& theFilter,
