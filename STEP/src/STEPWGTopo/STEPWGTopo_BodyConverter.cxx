@@ -26,7 +26,9 @@
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRep_Tool.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -66,6 +68,19 @@ TopoDS_Shape WireframeEdge (const TopoDS_Shape& theEdge)
         return theEdge;
     }
     return BRepBuilderAPI_Copy (theEdge, true, false).Shape();
+}
+
+//! Whether an edge of theShell bounds more than two face sides.
+bool HasEdgeOfManyFaces (const TopoDS_Shape& theShell)
+{
+    TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+    TopExp::MapShapesAndAncestors (theShell, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+    for (int i = 1; i <= aFacesOfEdges.Extent(); ++i) {
+        if (aFacesOfEdges (i).Extent() > 2 && !BRep_Tool::Degenerated (TopoDS::Edge (aFacesOfEdges.FindKey (i)))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace STEPWGTopo_BodyConverterLocal
@@ -190,7 +205,10 @@ void STEPWGTopo_BodyConverter::CreateShellsBody()
         // A shell over an edge of three faces or more goes as its manifold
         // parts, over the same edges, each with the shell's name and style:
         // readers regroup the faces of such a shell and lose some of them.
-        std::vector<TopoDS_Shape> aParts = ModelG_WriterHelper::ManifoldParts (anExp.Current());
+        std::vector<TopoDS_Shape> aParts;
+        if (STEPWGTopo_BodyConverterLocal::HasEdgeOfManyFaces (anExp.Current())) {
+            aParts = ModelG_WriterHelper::ManifoldParts (anExp.Current());
+        }
         if (aParts.empty()) {
             aParts.push_back (anExp.Current());
         }
