@@ -14,6 +14,7 @@
 #include <TornavellGui_TreeViewPartItem.hxx>
 #include <TornavellGui_UIProxy.hxx>
 
+#include <Base_Logger.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BaseObject.hxx>
@@ -459,6 +460,9 @@ TornavellGui_ExportTask::Marks::Marks (const UZBase_TreeViewModel* theTree) : my
         for (const UZBase_TreeViewModelItem* aRoot : aFile->Children()) {
             Mark aMark;
             if (TornavellGui_ExportTask_Take (aRoot, aMark)) {
+                if (aFile->state() != UZBase_TreeViewModelItem::Unchecked) {
+                    myOffered.push_back (aMark.myElement);
+                }
                 myRoots.push_back (std::move (aMark));
             }
         }
@@ -628,10 +632,24 @@ void TornavellGui_ExportTask::DoRun()
         // reads its words, as an import's reasons are told.
         TornavellLib_Reasons aReasons;
         const bool isDone = myExporter->Transfer (myPath, aModel, myProgressStatus);
-        aReasons.Stop();
         const bool isCanceled = myProgressStatus.WasCanceled();
         aBodies.Count (aModel);
-        if (!isCanceled && aBodies.IsEmptyWrite()) {
+        const bool isEmptyWrite = aBodies.IsEmptyWrite();
+        if (isDone && !isCanceled && !isEmptyWrite) {
+            // A body lost is told as the converter tells it, also one the
+            // view failed to convert before the export began, of the files
+            // the user asked for.
+            ModelData_Model anOffered;
+            for (const ModelData_SceneGraphElement& aRoot : myMarks.Offered()) {
+                anOffered.AddRoot (aRoot);
+            }
+            aBodies.CountFailedBefore (anOffered);
+            if (!aBodies.Text().empty()) {
+                VELTO_LOG_ERROR (aFile.fileName().toStdString() << ": " << aBodies.Text());
+            }
+        }
+        aReasons.Stop();
+        if (!isCanceled && isEmptyWrite) {
             if (isDone) {
                 QFile::remove (myPath);
             }

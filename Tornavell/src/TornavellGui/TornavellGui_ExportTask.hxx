@@ -66,6 +66,10 @@ public:
         //! Whether every file item was fully checked.
         bool IsAllChecked() const { return myIsAll; }
 
+        //! The roots of the files whose item was not unchecked: what the user
+        //! asked to export, less what the view left unchecked below them.
+        const std::vector<ModelData_SceneGraphElement>& Offered() const { return myOffered; }
+
         //! The mark of a root of the first file showing it; null when none does.
         const Mark* Root (const ModelData_SceneGraphElement& theRoot) const;
         //! The mark of the first child item of theParent showing the element.
@@ -73,6 +77,7 @@ public:
 
     private:
         std::vector<Mark> myRoots; //!< of all files, in file order
+        std::vector<ModelData_SceneGraphElement> myOffered;
         bool              myIsAll;
     };
 

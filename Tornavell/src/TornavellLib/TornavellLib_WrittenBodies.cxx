@@ -171,6 +171,24 @@ void TornavellLib_WrittenBodies::Count (ModelData_Model& theModel)
         });
 }
 
+void TornavellLib_WrittenBodies::CountFailedBefore (ModelData_Model& theShown)
+{
+    TornavellLib_WrittenBodies_Visit (
+        theShown,
+        [this] (internal::ModelData_BRepRepresentationImpl* theImpl) {
+            // One pending when the export began was counted by Count, had
+            // the writer asked for it; one with a body, or never fed, is no
+            // loss.
+            if (!theImpl->IsConverted() || theImpl->HasProviders() || theImpl->HasShape() || theImpl->IsLeftEmpty()
+                || myPending.count (theImpl) > 0) {
+                return;
+            }
+            ++myNbBodies;
+            ++myNbEmpty;
+        },
+        nullptr);
+}
+
 std::string TornavellLib_WrittenBodies::Text() const
 {
     if (myNbEmpty == 0) {

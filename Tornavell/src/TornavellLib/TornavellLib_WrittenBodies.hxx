@@ -28,6 +28,13 @@ public:
     //! vertices are noted too: a model that has them was not written empty.
     void Count (ModelData_Model& theModel);
 
+    //! Counts, besides, each B-rep of theShown (the roots the user asked to
+    //! write) whose conversion ran before the export and gave no
+    //! body, as one lost body: the desktop's view converts the bodies when
+    //! it shows them, and leaves a part that failed unchecked, so the model
+    //! written never holds it. Once Count has run.
+    void CountFailedBefore (ModelData_Model& theShown);
+
     size_t NbBodies() const { return myNbBodies; }
     size_t NbEmpty() const { return myNbEmpty; }
     bool   HasMesh() const { return myHasMesh; }

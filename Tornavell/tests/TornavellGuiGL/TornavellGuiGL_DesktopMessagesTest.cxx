@@ -16,6 +16,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QDropEvent>
 
 #include <gtest/gtest.h>
 
@@ -606,6 +608,32 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ExportOfBodiesThatFailToConvertIsRefus
     ASSERT_TRUE (aProgram.Quit()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
 }
 
+//! The shared file written to SAT by the converter and cut just after the
+//! record that starts with theAfter, in a folder of its own (an export
+//! beside it writes a file of its name); empty when that fails.
+QString DMT_CutSat (const TornavellTest::User& theUser, const QString& theSource, const char* theAfter)
+{
+    const QString               aName    = QFileInfo (theSource).completeBaseName() + QStringLiteral ("_cut.sat");
+    const TornavellTest::Result aWritten = TornavellTest::Convert (theUser.Environment(), DMT_Folder(), theSource, aName);
+    QFile                       aWhole (DMT_Folder() + QLatin1Char ('/') + aName);
+    if (aWritten.myStatus != 0 || !aWhole.open (QIODevice::ReadOnly)) {
+        ADD_FAILURE() << aWritten.myErr.toStdString();
+        return QString();
+    }
+    const QByteArray aText   = aWhole.readAll();
+    const int        aRecord = aText.indexOf (QByteArray ("\n") + theAfter);
+    const int        anEnd   = aRecord < 0 ? -1 : aText.indexOf ('\n', aRecord + 1);
+    const QString    aFolder = DMT_Folder() + QStringLiteral ("/cut");
+    QDir().mkpath (aFolder);
+    QFile aCut (aFolder + QLatin1Char ('/') + aName);
+    if (anEnd < 0 || !aCut.open (QIODevice::WriteOnly | QIODevice::Truncate)) {
+        ADD_FAILURE() << theAfter << " is not in " << aText.toStdString();
+        return QString();
+    }
+    aCut.write (aText.left (anEnd + 1));
+    return aCut.fileName();
+}
+
 //! A shared file exported through the Export panel, and what the converter
 //! says of the same conversion.
 struct DMT_Export
@@ -614,6 +642,9 @@ struct DMT_Export
     const char* myFormat; //!< the start of the tile's name
     const char* mySuffix;
     int         myStatus; //!< the converter's: 3 when the file loses content
+    //! When set, the shared file is first written to SAT by the converter and
+    //! cut just after the record that starts so: that SAT is exported.
+    const char* myCutAfter = nullptr;
 };
 
 void PrintTo (const DMT_Export& theCase, std::ostream* theStream)
@@ -634,11 +665,15 @@ TEST_P (TornavellGuiGL_DesktopMessagesExportTest, LossesAreToldAsTheConverterTel
 {
     VELTO_REQUIRE_DISPLAY();
     const DMT_Export& aCase   = GetParam();
-    const QString     aSource = TornavellTest::DataPath (QLatin1String (aCase.myFile));
+    QString           aSource = TornavellTest::DataPath (QLatin1String (aCase.myFile));
     if (!QFileInfo::exists (aSource)) {
         GTEST_SKIP() << "no shared test data";
     }
     const TornavellTest::User aUser;
+    if (aCase.myCutAfter) {
+        aSource = DMT_CutSat (aUser, aSource, aCase.myCutAfter);
+        ASSERT_FALSE (aSource.isEmpty());
+    }
     // The converter writes a file of the same name in a folder of its own:
     // the writer's words name it.
     const QString aName = QFileInfo (aSource).completeBaseName() + QLatin1Char ('.') + QLatin1String (aCase.mySuffix);
@@ -708,7 +743,73 @@ INSTANTIATE_TEST_SUITE_P (SharedFiles, TornavellGuiGL_DesktopMessagesExportTest,
                               // The part's name in quotes, escaped in the rich text.
                               DMT_Export { "3dm/v5_teacup.3dm", "ACIS", "sat", 3 },
                               DMT_Export { "brep/Bottom.brep", "Parasolid", "x_t", 3 },
+                              // Cut after the second body's shell: that body is lost, the
+                              // first is written, whatever the view did with either.
+                              DMT_Export { "step/bug24283_spheres.stp", "ACIS", "sat", 3, "-24 shell" },
                               DMT_Export { "iges/bearing.iges", "Parasolid", "x_t", 0 }));
+
+// A file whose second body the view fails to convert, beside a whole one:
+// once the user unchecks the damaged file in the Structure panel (its row
+// clicked, then Space), the export of the rest has lost nothing the user
+// asked for, and is told completed, with no message.
+TEST (TornavellGuiGL_DesktopMessagesTest, BodyLostInAnUncheckedFileIsNotTold)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aSpheres = TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp"));
+    if (!QFileInfo::exists (aSpheres)) {
+        GTEST_SKIP() << "no shared test data";
+    }
+    const TornavellTest::User aUser;
+    const QString             aCut = DMT_CutSat (aUser, aSpheres, "-24 shell");
+    ASSERT_FALSE (aCut.isEmpty());
+    const QString anExported = DMT_Folder() + QStringLiteral ("/DesktopMessages_rest.sat");
+    QFile::remove (anExported);
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    // Both dropped on the start page at once: one document of two files.
+    QQuickItem* aDropArea = aProgram.Item (QStringLiteral ("dropArea"));
+    ASSERT_TRUE (aDropArea);
+    const QPoint aPoint = Program::Rect (aDropArea).center();
+    QMimeData    aData;
+    aData.setUrls ({ QUrl::fromLocalFile (aCut), QUrl::fromLocalFile (TornavellTest::DataPath (QStringLiteral ("sat/prism.sat"))) });
+    QDragEnterEvent anEnter (aPoint, Qt::CopyAction, &aData, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent (aProgram.Window(), &anEnter);
+    QDragMoveEvent aMove (aPoint, Qt::CopyAction, &aData, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent (aProgram.Window(), &aMove);
+    QDropEvent aDrop (aPoint, Qt::CopyAction, &aData, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent (aProgram.Window(), &aDrop);
+    QTest::qWait (500);
+    ASSERT_TRUE (aProgram.WaitIdle());
+    ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_structure")));
+    QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+    ASSERT_TRUE (aTree);
+    const QString aCutName = QFileInfo (aCut).fileName();
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::TextItem (aTree, aCutName) != nullptr; }, 60000))
+        << VisibleTexts (aTree).join (QStringLiteral (" | ")).toStdString();
+    QQuickItem*  aRow    = TornavellGuiTest::TextItem (aTree, aCutName);
+    const QPoint aCentre = Program::Rect (aRow).center();
+    QTest::mouseMove (aProgram.Window(), aCentre);
+    QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aCentre);
+    QTest::qWait (100);
+    QTest::keyClick (aProgram.Window(), Qt::Key_Space);
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::qWait (300);
+    ASSERT_TRUE (aProgram.Export (QStringLiteral ("ACIS"), anExported));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    QTest::qWait (500);
+    EXPECT_GT (QFileInfo (anExported).size(), 0) << "the file is written";
+    const QStringList aNotes = DMT_Notifications (aProgram, QStringLiteral ("Export completed."));
+    const int         anAt   = aNotes.lastIndexOf (QFileInfo (anExported).fileName());
+    ASSERT_GE (anAt, 0) << aNotes.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_LT (anAt + 1, aNotes.size());
+    EXPECT_EQ (aNotes.at (anAt + 1), QStringLiteral ("Export completed.")) << aNotes.join (QStringLiteral (" | ")).toStdString();
+    EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    // The program may still be showing what was checked again: its
+    // question is answered.
+    bool isAsked = false;
+    ASSERT_TRUE (aProgram.QuitAnswered (isAsked)) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+}
 
 // A Collada file of lights only, opened from a folder whose name has spaces
 // and a letter beyond ASCII, then exported to the formats that write shapes

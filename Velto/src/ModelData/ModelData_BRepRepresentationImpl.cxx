@@ -236,6 +236,7 @@ void ModelData_BRepRepresentationImpl::RunProviders (velto::Base_ProgressStatus*
             throw;
         }
         myProviders.pop_front();
+        myIsConverted = true;
     }
     myNbProviders.store (0, std::memory_order_release);
 }
@@ -294,6 +295,7 @@ void ModelData_BRepRepresentationImpl::Clear()
     myBodies = ModelData_BodyList();
     mySubshapes.reset();
     myIsLeftEmpty = false;
+    myIsConverted = false;
 }
 
 // The subshape table -----------------------------------------------------------

@@ -128,6 +128,10 @@ public:
     void MarkLeftEmpty() { myIsLeftEmpty = true; }
     bool IsLeftEmpty() const { return myIsLeftEmpty; }
 
+    //! True once a provider of the representation has completed: its bodies,
+    //! or their lack, are a conversion's.
+    bool IsConverted() const { return myIsConverted; }
+
     ModelData_Shape Add (const ModelData_Shape& theShape);
     void AddProvider (const ProviderPtr& theProvider);
     void DeleteProviders();
@@ -171,6 +175,7 @@ private:
     std::atomic<size_t>          myNbProviders;
     std::unique_ptr<SubshapeTable> mySubshapes;
     bool                         myIsLeftEmpty = false;
+    bool                         myIsConverted = false;
 };
 
 } // namespace internal
