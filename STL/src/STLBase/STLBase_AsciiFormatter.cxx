@@ -2,6 +2,7 @@
 
 #include <X3DExp_ShapeNodeExplorer.hxx>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velto {
@@ -32,7 +33,11 @@ void STLBase_AsciiFormatter::FormatPart (const X3DExp_ShapeNodeExplorer& theExpl
     FormatName (EffectiveName (theExplorer.Current()->DEF()), "solid ");
 }
 
-void STLBase_AsciiFormatter::FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3)
+void STLBase_AsciiFormatter::FormatTriangle (std::string&  theOut,
+                                             const gp_XYZ& theNormal,
+                                             const gp_Pnt& theP1,
+                                             const gp_Pnt& theP2,
+                                             const gp_Pnt& theP3) const
 {
     char aBuffer[512];
     const int aLength = std::snprintf (aBuffer, sizeof (aBuffer), myFacetFormat.c_str(),
@@ -41,7 +46,7 @@ void STLBase_AsciiFormatter::FormatTriangle (const gp_XYZ& theNormal, const gp_P
                                        theP2.X(), theP2.Y(), theP2.Z(),
                                        theP3.X(), theP3.Y(), theP3.Z());
     if (aLength > 0) {
-        myStream.write (aBuffer, std::min<std::streamsize> (aLength, static_cast<std::streamsize> (sizeof (aBuffer) - 1)));
+        theOut.append (aBuffer, std::min<size_t> (static_cast<size_t> (aLength), sizeof (aBuffer) - 1));
     }
 }
 

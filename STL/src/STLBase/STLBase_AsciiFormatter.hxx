@@ -16,7 +16,8 @@ public:
 protected:
     void FormatHeader() override;
     void FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer) override;
-    void FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3) override;
+    void FormatTriangle (std::string& theOut, const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2,
+                         const gp_Pnt& theP3) const override;
     void FormatFooter (const Base_String& theName) override;
 
 private:

@@ -17,7 +17,6 @@ STLBase_BinaryFormatter::STLBase_BinaryFormatter (std::ostream& theStream)
 
 void STLBase_BinaryFormatter::WritePartName (const std::string& theName)
 {
-    FlushBuffer();
     char aHeader[80];
     std::memset (aHeader, ' ', sizeof (aHeader));
     std::memcpy (aHeader, theName.data(), std::min (theName.size(), sizeof (aHeader)));
@@ -35,12 +34,8 @@ void STLBase_BinaryFormatter::WriteCount (size_t theCount)
 
 void STLBase_BinaryFormatter::FormatHeader()
 {
-    size_t aCount = 0;
-    for (X3DExp_ShapeNodeExplorer anExp (mySceneGraph); anExp.More(); anExp.Next()) {
-        aCount += NumberOfFacets (anExp);
-    }
     WritePartName (GeneratorText().Data());
-    WriteCount (aCount);
+    WriteCount (myNbFacets);
 }
 
 void STLBase_BinaryFormatter::FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer)
@@ -51,7 +46,11 @@ void STLBase_BinaryFormatter::FormatPart (const X3DExp_ShapeNodeExplorer& theExp
     WriteCount (NumberOfFacets (theExplorer));
 }
 
-void STLBase_BinaryFormatter::FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3)
+void STLBase_BinaryFormatter::FormatTriangle (std::string&  theOut,
+                                              const gp_XYZ& theNormal,
+                                              const gp_Pnt& theP1,
+                                              const gp_Pnt& theP2,
+                                              const gp_Pnt& theP3) const
 {
     const Base_EndianConverter& aConverter = Base_EndianConverter::LittleEndianFormatter();
     const double aValues[12] = { theNormal.X(), theNormal.Y(), theNormal.Z(), theP1.X(), theP1.Y(), theP1.Z(),
@@ -63,19 +62,7 @@ void STLBase_BinaryFormatter::FormatTriangle (const gp_XYZ& theNormal, const gp_
         std::memcpy (aRecord + 4 * i, &aValue, 4);
     }
     aRecord[48] = aRecord[49] = 0;
-    // Records go to the stream in blocks, not one write call per facet.
-    myBuffer.insert (myBuffer.end(), aRecord, aRecord + sizeof (aRecord));
-    if (myBuffer.size() >= 65536) {
-        FlushBuffer();
-    }
-}
-
-void STLBase_BinaryFormatter::FlushBuffer()
-{
-    if (!myBuffer.empty()) {
-        myStream.write (myBuffer.data(), static_cast<std::streamsize> (myBuffer.size()));
-        myBuffer.clear();
-    }
+    theOut.append (aRecord, sizeof (aRecord));
 }
 
 void STLBase_BinaryFormatter::FormatFooter (const Base_String&)

@@ -3,8 +3,6 @@
 
 #include <STLBase_Formatter.hxx>
 
-#include <vector>
-
 namespace velto {
 namespace internal {
 
@@ -18,9 +16,9 @@ public:
 protected:
     void FormatHeader() override;
     void FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer) override;
-    void FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3) override;
+    void FormatTriangle (std::string& theOut, const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2,
+                         const gp_Pnt& theP3) const override;
     void FormatFooter (const Base_String& theName) override;
-    void FlushBuffer() override;
     //! One header and one count: every shape's facets form one solid.
     bool HasSolidsPerShape() const override { return false; }
 
@@ -28,9 +26,6 @@ private:
     //! The 80-byte header: the name, cut to 80 bytes, padded with blanks.
     void WritePartName (const std::string& theName);
     void WriteCount (size_t theCount);
-
-private:
-    std::vector<char> myBuffer;
 };
 
 } // namespace internal

@@ -9,9 +9,13 @@
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_ParallelFor.hxx>
+
+#include <Standard_CLocaleSentry.hxx>
 
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -21,7 +25,8 @@ STLBase_Formatter::STLBase_Formatter (std::ostream& theStream)
   myStream (theStream),
   myHasNames (false),
   myGeneratorUsed (false),
-  myMultiPart (false)
+  myMultiPart (false),
+  myNbFacets (0)
 {}
 
 STLBase_Formatter::~STLBase_Formatter()
@@ -116,12 +121,36 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
     // Binary STL has one header and one count: several solids in a row make
     // a file other readers refuse or read only the start of.
     myMultiPart  = theParameters.MultiPart() && HasSolidsPerShape();
-    size_t aNbShapes = 0;
+    struct Shape
+    {
+        const X3DGeometry3D_IndexedFaceSet* FaceSet;
+        gp_Trsf                             Trsf;
+        size_t                              NbFacets;
+    };
+    std::vector<Shape> aShapes;
     for (X3DExp_ShapeNodeExplorer anExp (mySceneGraph); anExp.More(); anExp.Next()) {
-        ++aNbShapes;
+        aShapes.push_back ({ dynamic_cast<const X3DGeometry3D_IndexedFaceSet*> (anExp.Current()->Geometry().get()),
+                             anExp.Location(), 0 });
     }
     Base_ProgressScope aScope (theStatus);
-    aScope.SetRange (0.f, static_cast<float> (aNbShapes));
+    aScope.SetRange (0.f, static_cast<float> (aShapes.size()));
+
+    // The facets written are counted first: the binary header holds them
+    // all, and a shape without any gets no solid.
+    Base_ParallelFor (aShapes.size(), [&] (size_t i) {
+        Shape&   aShape = aShapes[i];
+        gp_Pnt   aPoints[3];
+        gp_XYZ   aNormal;
+        for (int t = 0; aShape.FaceSet && t < aShape.FaceSet->NumberOfFaces(); ++t) {
+            aShape.NbFacets += Facet (*aShape.FaceSet, aShape.Trsf, t, aPoints, aNormal) ? 1 : 0;
+        }
+    });
+    size_t aSkipped = 0;
+    myNbFacets      = 0;
+    for (const Shape& aShape : aShapes) {
+        myNbFacets += aShape.NbFacets;
+        aSkipped += NumberOfTriangles (aShape.FaceSet) - aShape.NbFacets;
+    }
 
     myNameCounters.clear();
     myGeneratorUsed = false;
@@ -138,32 +167,43 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
         }
     }
 
-    size_t aSkipped = 0;
-    for (X3DExp_ShapeNodeExplorer anExp (mySceneGraph); anExp.More() && myStream.good(); anExp.Next()) {
-        const X3DGeometry3D_IndexedFaceSet* aFaceSet =
-            dynamic_cast<const X3DGeometry3D_IndexedFaceSet*> (anExp.Current()->Geometry().get());
-        if (!aFaceSet) {
-            continue;
+    // The facets' text is made on all threads a batch of shapes at a time,
+    // so that what is kept stays small, and written in the shapes' order.
+    std::vector<std::string>  aTexts;
+    X3DExp_ShapeNodeExplorer anExp (mySceneGraph);
+    for (size_t aFirst = 0; aFirst < aShapes.size() && myStream.good();) {
+        size_t aLast = aFirst, aNbPending = 0;
+        while (aLast < aShapes.size() && (aLast == aFirst || aNbPending < (1u << 16))) {
+            aNbPending += aShapes[aLast++].NbFacets;
         }
-        const size_t aNbFacets = NumberOfFacets (anExp);
-        aSkipped += static_cast<size_t> (aFaceSet->NumberOfFaces()) - aNbFacets;
-        if (aNbFacets == 0) {
-            continue; // no solid for a shape without facets
-        }
-        if (myMultiPart) {
-            FormatPart (anExp);
-        }
-        const int aNbFaces = aFaceSet->NumberOfFaces();
-        for (int t = 0; t < aNbFaces; ++t) {
-            gp_Pnt aPoints[3];
-            gp_XYZ aNormal;
-            if (Facet (*aFaceSet, anExp.Location(), t, aPoints, aNormal)) {
-                FormatTriangle (aNormal, aPoints[0], aPoints[1], aPoints[2]);
+        aTexts.assign (aLast - aFirst, std::string());
+        Base_ParallelFor (aLast - aFirst, [&] (size_t i) {
+            // The C locale is set per thread: numbers take a point on each.
+            Standard_CLocaleSentry aLocale;
+            const Shape& aShape = aShapes[aFirst + i];
+            std::string& anOut  = aTexts[i];
+            for (int t = 0; aShape.NbFacets != 0 && t < aShape.FaceSet->NumberOfFaces(); ++t) {
+                gp_Pnt aPoints[3];
+                gp_XYZ aNormal;
+                if (Facet (*aShape.FaceSet, aShape.Trsf, t, aPoints, aNormal)) {
+                    FormatTriangle (anOut, aNormal, aPoints[0], aPoints[1], aPoints[2]);
+                }
+            }
+        });
+        for (size_t i = aFirst; i < aLast && myStream.good(); ++i, anExp.Next()) {
+            if (aShapes[i].NbFacets == 0) {
+                continue; // no solid for a shape without facets
+            }
+            if (myMultiPart) {
+                FormatPart (anExp);
+            }
+            const std::string& aText = aTexts[i - aFirst];
+            myStream.write (aText.data(), static_cast<std::streamsize> (aText.size()));
+            if (myMultiPart) {
+                FormatFooter (anExp.Current()->DEF());
             }
         }
-        if (myMultiPart) {
-            FormatFooter (anExp.Current()->DEF());
-        }
+        aFirst = aLast;
     }
     if (!myMultiPart) {
         FormatFooter (GeneratorText());
@@ -172,7 +212,6 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
         VELTO_LOG_WARNING ("STL writer: " << aSkipped << " facets of no area or naming points that do not exist are left out");
     }
     myNameCounters.clear();
-    FlushBuffer();
     myStream.flush();
     return myStream.good();
 }

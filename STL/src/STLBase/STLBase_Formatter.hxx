@@ -49,10 +49,10 @@ public:
 protected:
     virtual void FormatHeader() = 0;
     virtual void FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer) = 0;
-    virtual void FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3) = 0;
+    //! Appends the facet's bytes to theOut; called on several threads at once.
+    virtual void FormatTriangle (std::string& theOut, const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2,
+                                 const gp_Pnt& theP3) const = 0;
     virtual void FormatFooter (const Base_String& theName) = 0;
-    //! Hands what a form keeps back to the stream (at the end of Format).
-    virtual void FlushBuffer() {}
 
     //! The name a solid of a shape so named gets in multi-part output (the
     //! suffix of a repeated name included).
@@ -85,6 +85,7 @@ protected:
     bool                                         myGeneratorUsed;
     bool                                         myMultiPart;
     std::unordered_map<std::string, uint64_t>    myNameCounters;
+    size_t                                       myNbFacets; //!< of the whole scene, as written
 };
 
 } // namespace internal
