@@ -18,6 +18,8 @@
 #include <X3DGrouping_Group.hxx>
 #include <X3DShape_Shape.hxx>
 
+#include <Base_Settings.hxx>
+
 #include <Poly_Triangulation.hxx>
 #include <RWStl.hxx>
 
@@ -266,6 +268,39 @@ TEST (STL_WriterTest, BinaryFileHoldsOneSolidOfEveryShape)
         EXPECT_NEAR (anInfo.myMin[0], 0., 1e-6);
         EXPECT_NEAR (anInfo.myMax[0], 30., 1e-6);
         EXPECT_EQ (ReRead (aData).myTotal, 24u);
+    }
+}
+
+// Facets are formatted on all threads a batch of shapes at a time and
+// written in the shapes' order: shapes of more than one batch, names that
+// repeat and a shape without facets between them give the bytes of one thread.
+TEST (STL_WriterTest, ThreadsWriteTheBytesOfOne)
+{
+    ModelData_Model aModel;
+    for (int i = 0; i < 12; ++i) {
+        aModel.AddRoot (TrianglePart (i % 3 == 0 ? "A" : "B", 9000 + 37 * i, 1e4 * i));
+        if (i == 5) {
+            const ModelData_Point aFlat[] = { { 0., 0., 0. }, { 1., 1., 1. }, { 2., 2., 2. } };
+            velto::ModelData_IndexedTriangleSet aDegenerate ((velto::ModelData_BaseObject::initialized()));
+            aDegenerate.AddCoordinates (aFlat, 3);
+            velto::ModelData_PolyRepresentation aFlatRep ((velto::ModelData_BaseObject::initialized()));
+            aFlatRep.Add (aDegenerate);
+            aModel.AddRoot (ModelData_Part (aFlatRep, Base_UTF16String ("flat")));
+        }
+    }
+    const struct { const char* myName; bool myText; bool myMulti; } THE_FORMS[] = {
+        { "binary", false, false }, { "ASCII, solid per part", true, true }, { "ASCII, one solid", true, false } };
+    for (const auto& aForm : THE_FORMS) {
+        SCOPED_TRACE (aForm.myName);
+        std::string aSerial;
+        {
+            const bool anOld = velto::Base_Settings::Default()->BoolValue (velto::Base_Settings::Common_ConcurrentMode, true);
+            velto::Base_Settings::Default()->SetValue (velto::Base_Settings::Common_ConcurrentMode, false);
+            aSerial = Write (aModel, aForm.myText, aForm.myMulti);
+            velto::Base_Settings::Default()->SetValue (velto::Base_Settings::Common_ConcurrentMode, anOld);
+        }
+        EXPECT_EQ (Write (aModel, aForm.myText, aForm.myMulti), aSerial);
+        EXPECT_EQ (ReRead (aSerial).myTotal, 12u * 9000 + 37 * 66);
     }
 }
 
