@@ -118,8 +118,11 @@ bool Base_TemporaryFile::WriteAside (const std::string&                   theTar
     if (theIsOpened) {
         *theIsOpened = false;
     }
+    // What the name leads to: a device or a pipe, itself or behind a link
+    // (/dev/stdout), is written straight; a regular file, a link to one or
+    // to nothing gets a temporary file that replaces the name.
     struct stat aStat;
-    if (::lstat (theTarget.c_str(), &aStat) == 0 && !S_ISREG (aStat.st_mode) && !S_ISLNK (aStat.st_mode)) {
+    if (::stat (theTarget.c_str(), &aStat) == 0 && !S_ISREG (aStat.st_mode)) {
         if (S_ISDIR (aStat.st_mode)) {
             errno = EISDIR;
             return false;

@@ -71,8 +71,8 @@ public:
     //! Writes theTarget with theWrite, handed an open descriptor: a new
     //! temporary file beside it, returned in theAside for the caller to
     //! Commit() once its whole write is done, or, for an existing target that
-    //! is no regular file (a device, a pipe), the target itself, which has no
-    //! content to keep; theAside is then empty. A folder is refused. False,
+    //! is no regular file (a device, a pipe, or a link to one), the target
+    //! itself, which has no content to keep; theAside is then empty. A folder is refused. False,
     //! with errno set and nothing left, when no file could be opened or
     //! theWrite failed; theIsOpened says whether theWrite was called.
     static bool WriteAside (const std::string&                theTarget,
