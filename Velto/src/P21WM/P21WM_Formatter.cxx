@@ -169,6 +169,8 @@ bool P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
         return !isCanceled;
     };
 
+    // False once the sink refused a batch or the formatting stopped early.
+    bool isHandedOn = true;
     if (theSink) {
         // In batches, each handed on once it and those before it are done:
         // the writing of a large model overlaps its formatting.
@@ -207,14 +209,12 @@ bool P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
             for (; aNext < aNbEntities && !isStopped; aNext += aBatch) {
                 if (!aFormatRange (aNext, std::min (aNbEntities, aNext + aBatch))) {
                     isStopped = true;
-                    break;
+                } else {
+                    aTake (aNext);
                 }
-                aTake (aNext);
             }
         }
-        if (isStopped) {
-            return false;
-        }
+        isHandedOn = !isStopped;
     } else if (IsConcurrent() && aNbEntities > ParallelThreshold()) {
         tbb::task_group_context aGroup;
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbEntities, 1),
@@ -235,7 +235,7 @@ bool P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
     const size_t anIndex = aFirstDangling.load();
     myFirstDangling = anIndex < aNbEntities ? anEntries[anIndex]->Number : 0;
     myFirstDanglingLine = anIndex < aNbEntities ? theFirstLine + anIndex : 0;
-    return !myStatus.WasCanceled();
+    return isHandedOn && !myStatus.WasCanceled();
 }
 
 // =======================================================================
