@@ -21,15 +21,14 @@ namespace STEPWG_ModelBuilderLocal {
 //! most of the time without a table by address, which the walk asked once
 //! or twice for every reference (a third of the time of numbering a model
 //! of a million entities). A class level not entered is left at once: its
-//! leaving is known to change nothing and asks the model nothing, and the
-//! tables of entities kept apart are asked only once they hold any.
+//! leaving is known to change nothing and asks the model nothing.
 class EntityAppender : public STEPBase_GenericEntityVisitor<EntityAppender>
 {
 public:
     using STEPBase_GenericEntityVisitor<EntityAppender>::VisitEnter;
     using STEPBase_GenericEntityVisitor<EntityAppender>::VisitLeave;
 
-    EntityAppender() : myModel (std::make_shared<STEPBase_Model>()), mySkipped (nullptr), myHasExcluded (false), myHasApart (false) {}
+    EntityAppender() : myModel (std::make_shared<STEPBase_Model>()), mySkipped (nullptr) {}
 
     const std::shared_ptr<STEPBase_Model>& Model() const { return myModel; }
 
@@ -62,10 +61,9 @@ public:
         if (isMet (anEntity)) {
             return;
         }
-        if ((myHasExcluded && myExcluded.Contains (&anEntity))
+        if (myExcluded.Contains (&anEntity)
             || !myModel->Insert (myModel->Size() + 1, P21Schema_EntityPtr (const_cast<STEPSchema_BaseEntity*> (&anEntity)))) {
             myApart.Insert (&anEntity);
-            myHasApart = true;
         }
     }
 
@@ -82,7 +80,7 @@ public:
 private:
     bool isMet (const STEPSchema_BaseEntity& theEntity) const
     {
-        return myModel->IndexOf (&theEntity) != P21Base_Model::NotFound || (myHasApart && myApart.Contains (&theEntity));
+        return myModel->IndexOf (&theEntity) != P21Base_Model::NotFound || myApart.Contains (&theEntity);
     }
 
     //! Parts of a complex instance are written inside it, never as instances
@@ -93,7 +91,6 @@ private:
         for (const P21Schema_EntityPtr& aPart : theEntity.myParts) {
             if (const STEPSchema_BaseEntity* aStepPart = dynamic_cast<const STEPSchema_BaseEntity*> (aPart.get())) {
                 myExcluded.Insert (aStepPart);
-                myHasExcluded = true;
             }
         }
     }
@@ -108,8 +105,6 @@ private:
     P21Base_VisitedSet              myApart;    //!< entities met that are not in the model
     //! The level just not entered: the next call leaves it.
     const STEPSchema_BaseEntity*    mySkipped;
-    bool                            myHasExcluded;
-    bool                            myHasApart;
 };
 
 } // namespace STEPWG_ModelBuilderLocal
