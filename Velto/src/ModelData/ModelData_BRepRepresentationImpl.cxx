@@ -236,7 +236,7 @@ void ModelData_BRepRepresentationImpl::RunProviders (velto::Base_ProgressStatus*
             throw;
         }
         myProviders.pop_front();
-        myIsConverted = true;
+        myIsConverted.store (true, std::memory_order_release);
     }
     myNbProviders.store (0, std::memory_order_release);
 }
@@ -295,7 +295,7 @@ void ModelData_BRepRepresentationImpl::Clear()
     myBodies = ModelData_BodyList();
     mySubshapes.reset();
     myIsLeftEmpty = false;
-    myIsConverted = false;
+    myIsConverted.store (false, std::memory_order_release);
 }
 
 // The subshape table -----------------------------------------------------------

@@ -130,7 +130,7 @@ public:
 
     //! True once a provider of the representation has completed: its bodies,
     //! or their lack, are a conversion's.
-    bool IsConverted() const { return myIsConverted; }
+    bool IsConverted() const { return myIsConverted.load (std::memory_order_acquire); }
 
     ModelData_Shape Add (const ModelData_Shape& theShape);
     void AddProvider (const ProviderPtr& theProvider);
@@ -175,7 +175,7 @@ private:
     std::atomic<size_t>          myNbProviders;
     std::unique_ptr<SubshapeTable> mySubshapes;
     bool                         myIsLeftEmpty = false;
-    bool                         myIsConverted = false;
+    std::atomic<bool>            myIsConverted { false }; //!< read by the desktop's export while the view converts
 };
 
 } // namespace internal
