@@ -589,24 +589,14 @@ const char* MissedOrOvercut (const TopoDS_Shape& theBody, const TopTools_ListOfS
     BRepBndLib::Add (theBody, aBodyBox, false);
     double anAll = 0.;
     int    aNbLooked = 0;
+    // Each loaded once: the solid a point is classified in is analysed anew
+    // at every load.
+    BRepClass3d_SolidClassifier aInTool, aInBody (theBody), aInResult;
+    bool                        isResultLoaded = false;
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
         const TopoDS_Shape& aTool = anIt.Value();
         double              aVolume = 0.;
         std::vector<gp_Pnt> aPoints = ReachPoints (aBodyBox, aTool, aVolume);
-        if (aVolume > 0. && aNbLooked < THE_MAX_HELD_PIECES) {
-            // And a point by each of its first corners, a quarter of the way
-            // to its centre: of a slab a clip parted, an opening's centre
-            // and the centre of the boxes' overlap may both lie where the
-            // clip took the slab, and the kernel kept what the opening holds
-            // of it (flush with the faces, beside another opening), valid
-            // and without a warning.
-            TopTools_IndexedMapOfShape aCorners;
-            TopExp::MapShapes (aTool, TopAbs_VERTEX, aCorners);
-            const gp_XYZ aCentre = aPoints.front().XYZ();
-            for (Standard_Integer i = 1; i <= std::min (aCorners.Extent(), THE_MAX_HELD_CORNERS); ++i) {
-                aPoints.emplace_back (0.75 * BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i))).XYZ() + 0.25 * aCentre);
-            }
-        }
         if (aVolume <= 0.) {
             // A tool of no volume told: no bound on what the cut takes.
             anAll = Precision::Infinite();
@@ -616,13 +606,33 @@ const char* MissedOrOvercut (const TopoDS_Shape& theBody, const TopTools_ListOfS
         if (aNbLooked++ >= THE_MAX_HELD_PIECES) {
             continue;
         }
+        // And a point by each of its first corners, a quarter of the way
+        // to its centre: of a slab a clip parted, an opening's centre
+        // and the centre of the boxes' overlap may both lie where the
+        // clip took the slab, and the kernel kept what the opening holds
+        // of it (flush with the faces, beside another opening), valid
+        // and without a warning.
+        TopTools_IndexedMapOfShape aCorners;
+        TopExp::MapShapes (aTool, TopAbs_VERTEX, aCorners);
+        const gp_XYZ aCentre = aPoints.front().XYZ();
+        for (Standard_Integer i = 1; i <= std::min (aCorners.Extent(), THE_MAX_HELD_CORNERS); ++i) {
+            aPoints.emplace_back (0.75 * BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i))).XYZ() + 0.25 * aCentre);
+        }
+        aInTool.Load (aTool);
         for (const gp_Pnt& aPoint : aPoints) {
-            BRepClass3d_SolidClassifier aInTool (aTool, aPoint, aGap);
-            BRepClass3d_SolidClassifier aInBody (theBody, aPoint, aGap);
-            if (aInTool.State() != TopAbs_IN || aInBody.State() != TopAbs_IN) {
+            aInTool.Perform (aPoint, aGap);
+            if (aInTool.State() != TopAbs_IN) {
                 continue;
             }
-            BRepClass3d_SolidClassifier aInResult (theResult, aPoint, THE_FUZZY_VALUE);
+            aInBody.Perform (aPoint, aGap);
+            if (aInBody.State() != TopAbs_IN) {
+                continue;
+            }
+            if (!isResultLoaded) {
+                aInResult.Load (theResult);
+                isResultLoaded = true;
+            }
+            aInResult.Perform (aPoint, THE_FUZZY_VALUE);
             if (aInResult.State() == TopAbs_IN && IsClearOfFaces (aPoint, aTool, aGap) && IsClearOfFaces (aPoint, theBody, aGap)) {
                 return "the cut kept a part of the body that the tool holds";
             }
