@@ -285,9 +285,17 @@ TEST (P21_FormatterTest, FailedWrites)
     if (::access ("/dev/full", W_OK) == 0) {
         EXPECT_FALSE (P21_FormatterTestTools::NewFormatter (true)->Format (*aParsed.Model, velto::Base_UTF16String ("/dev/full")));
     }
-    // A device is written itself, not replaced.
+    // A device is written itself, not replaced, and so is one behind a link
+    // (as /dev/stdout is), which stays the link it was.
     if (::access ("/dev/null", W_OK) == 0) {
         EXPECT_TRUE (P21_FormatterTestTools::NewFormatter (true)->Format (*aParsed.Model, velto::Base_UTF16String ("/dev/null")));
+        const std::string aLink = VeltoTest::TempDir() + "/p21-device-link.stp";
+        ::unlink (aLink.c_str());
+        ASSERT_EQ (::symlink ("/dev/null", aLink.c_str()), 0);
+        EXPECT_TRUE (P21_FormatterTestTools::NewFormatter (true)->Format (*aParsed.Model, velto::Base_UTF16String (aLink.c_str())));
+        struct stat aStat;
+        EXPECT_TRUE (::lstat (aLink.c_str(), &aStat) == 0 && S_ISLNK (aStat.st_mode));
+        ::unlink (aLink.c_str());
     }
 
     // An earlier file at the target, or a link there to a file elsewhere: the
