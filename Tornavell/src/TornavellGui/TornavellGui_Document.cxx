@@ -178,8 +178,8 @@ void TornavellGui_Document_Objects (UZBase_TreeViewModelItem* theItem, UZQuickOc
     }
 }
 
-//! Parts still loading when their display ended are unchecked; whether any
-//! was.
+//! Parts still loading when their display ended are unchecked, as left out
+//! by the view; whether any was.
 bool TornavellGui_Document_SettleLoading (UZBase_TreeViewModelItem*                                theItem,
                                           const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
 {
@@ -198,6 +198,7 @@ bool TornavellGui_Document_SettleLoading (UZBase_TreeViewModelItem*             
                     static_cast<TornavellGui_TreeViewPartItem*> (anObject)->GetSavedChildren (theSelector);
                 if (aSaved.isEmpty()) {
                     anObject->setState (UZBase_TreeViewModelItem::Unchecked, true);
+                    static_cast<TornavellGui_TreeViewPartItem*> (anObject)->SetLeftOutByView (true);
                     isPartlyFailed = true;
                 }
                 for (UZBase_TreeViewModelItem* aShape : aSaved) {
@@ -216,7 +217,7 @@ bool TornavellGui_Document_SettleLoading (UZBase_TreeViewModelItem*             
 }
 
 //! Part items below an item (not below parts) that pass the filter and
-//! still load become unchecked.
+//! still load become unchecked, as left out by the view.
 void TornavellGui_Document_ResetLoadingParts (UZBase_TreeViewModelItem* theItem,
                                               bool (*theFilter) (TornavellGui_TreeViewPartItem*))
 {
@@ -227,6 +228,7 @@ void TornavellGui_Document_ResetLoadingParts (UZBase_TreeViewModelItem* theItem,
         auto* aPart = static_cast<TornavellGui_TreeViewPartItem*> (theItem);
         if (theFilter (aPart) && aPart->state() == UZBase_TreeViewModelItem::Loading) {
             aPart->setState (UZBase_TreeViewModelItem::Unchecked, true);
+            aPart->SetLeftOutByView (true);
         }
         return;
     }
@@ -1216,6 +1218,11 @@ void TornavellGui_Document::onTreeItemStateChangedByUI (UZBase_TreeViewModelItem
     if (!theItem) {
         return;
     }
+    // The user's own choice for the row and all below it: what the view
+    // left out there before is no longer its doing.
+    TornavellGui_TreeViewModelHelper::ForEachPartItem (theItem, [] (TornavellGui_TreeViewPartItem* thePart) {
+        thePart->SetLeftOutByView (false);
+    });
     if (theItem->state() == UZBase_TreeViewModelItem::Unchecked) {
         HideTreeItem (theItem);
         const std::list<UZBase_TreeViewModelItem*>& aSelected = myTreeModel->Selection();

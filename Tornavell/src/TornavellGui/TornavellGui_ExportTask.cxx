@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -460,13 +461,18 @@ TornavellGui_ExportTask::Marks::Marks (const UZBase_TreeViewModel* theTree) : my
         for (const UZBase_TreeViewModelItem* aRoot : aFile->Children()) {
             Mark aMark;
             if (TornavellGui_ExportTask_Take (aRoot, aMark)) {
-                if (aFile->state() != UZBase_TreeViewModelItem::Unchecked) {
-                    myOffered.push_back (aMark.myElement);
-                }
                 myRoots.push_back (std::move (aMark));
             }
         }
     }
+    std::unordered_set<ModelData_BaseObject, ModelData_BaseObjectHash> anAsked;
+    TornavellGui_TreeViewModelHelper::ForEachPartItem (theTree->RootItem(), [&] (TornavellGui_TreeViewPartItem* thePart) {
+        const ModelData_SceneGraphElement aPart = thePart->GetReferenceOrSGE();
+        if (!aPart.IsNull() && (thePart->state() != UZBase_TreeViewModelItem::Unchecked || thePart->IsLeftOutByView())
+            && anAsked.insert (aPart).second) {
+            myAskedParts.push_back (aPart);
+        }
+    });
 }
 
 const TornavellGui_ExportTask::Marks::Mark* TornavellGui_ExportTask::Marks::Root (const ModelData_SceneGraphElement& theRoot) const
@@ -637,13 +643,13 @@ void TornavellGui_ExportTask::DoRun()
         const bool isEmptyWrite = aBodies.IsEmptyWrite();
         if (isDone && !isCanceled && !isEmptyWrite) {
             // A body lost is told as the converter tells it, also one the
-            // view failed to convert before the export began, of the files
+            // view failed to convert before the export began, of the parts
             // the user asked for.
-            ModelData_Model anOffered;
-            for (const ModelData_SceneGraphElement& aRoot : myMarks.Offered()) {
-                anOffered.AddRoot (aRoot);
+            ModelData_Model anAsked;
+            for (const ModelData_SceneGraphElement& aPart : myMarks.AskedParts()) {
+                anAsked.AddRoot (aPart);
             }
-            aBodies.CountFailedBefore (anOffered);
+            aBodies.CountFailedBefore (anAsked);
             if (!aBodies.Text().empty()) {
                 VELTO_LOG_ERROR (aFile.fileName().toStdString() << ": " << aBodies.Text());
             }

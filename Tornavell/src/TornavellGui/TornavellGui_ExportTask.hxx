@@ -66,9 +66,11 @@ public:
         //! Whether every file item was fully checked.
         bool IsAllChecked() const { return myIsAll; }
 
-        //! The roots of the files whose item was not unchecked: what the user
-        //! asked to export, less what the view left unchecked below them.
-        const std::vector<ModelData_SceneGraphElement>& Offered() const { return myOffered; }
+        //! The parts whose rows the user did not leave out, each once: rows
+        //! shown or loading, and rows the view unchecked itself because it
+        //! failed to show their part. A part the view failed to convert was
+        //! asked for all the same, and is lost if it is not written.
+        const std::vector<ModelData_SceneGraphElement>& AskedParts() const { return myAskedParts; }
 
         //! The mark of a root of the first file showing it; null when none does.
         const Mark* Root (const ModelData_SceneGraphElement& theRoot) const;
@@ -77,7 +79,7 @@ public:
 
     private:
         std::vector<Mark> myRoots; //!< of all files, in file order
-        std::vector<ModelData_SceneGraphElement> myOffered;
+        std::vector<ModelData_SceneGraphElement> myAskedParts;
         bool              myIsAll;
     };
 

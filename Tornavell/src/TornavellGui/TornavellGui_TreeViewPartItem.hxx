@@ -93,6 +93,15 @@ public:
     //! already are there or there are none.
     bool UpdateSavedChildrenTrsf (const RepMode& theRepMode);
 
+    //! Whether the row is unchecked because the view failed to show its
+    //! part (its conversion gave nothing), not because the user left it
+    //! out: both look alike in the tree, but only the user's choice keeps
+    //! the part out of what an export was asked to write. The view sets it
+    //! as it unchecks the row; the user's own change of the row, or of a
+    //! row above it, takes it away.
+    bool IsLeftOutByView() const { return myIsLeftOutByView; }
+    void SetLeftOutByView (bool theIsLeftOut) { myIsLeftOutByView = theIsLeftOut; }
+
     std::pair<TopLoc_Location, bool> GetChangedLoc() const { return std::make_pair (myChangedLoc, myIsChanged); }
     void SetChangedLoc (const TopLoc_Location& theLocation, bool theIsChanged)
     {
@@ -108,6 +117,7 @@ private:
 private:
     TopLoc_Location myChangedLoc;
     bool            myIsChanged;
+    bool            myIsLeftOutByView = false;
 };
 
 } // namespace velto

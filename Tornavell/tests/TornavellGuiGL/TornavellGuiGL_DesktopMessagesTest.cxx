@@ -811,6 +811,128 @@ TEST (TornavellGuiGL_DesktopMessagesTest, BodyLostInAnUncheckedFileIsNotTold)
     ASSERT_TRUE (aProgram.QuitAnswered (isAsked)) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
 }
 
+//! The state icon a row of the Structure panel shows, beside its label.
+QString DMT_RowIcon (QQuickItem* theLabel)
+{
+    QQuickItem* aRow = theLabel ? theLabel->parentItem() : nullptr;
+    return aRow && !aRow->childItems().isEmpty() ? aRow->childItems().front()->property ("source").toString() : QString();
+}
+
+//! What the user does in the Structure panel to the cut file whose second
+//! body the view fails to convert, before exporting it, and whether that
+//! export must tell the body as lost.
+struct DMT_Choice
+{
+    const char*              myWhat;
+    std::vector<const char*> myToggled; //!< rows clicked, then Space, in turn; null: the file's row
+    bool                     myIsLost;
+};
+
+void PrintTo (const DMT_Choice& theCase, std::ostream* theStream)
+{
+    *theStream << theCase.myWhat;
+}
+
+class TornavellGuiGL_DesktopMessagesChoiceTest : public ::testing::TestWithParam<DMT_Choice>
+{};
+
+// The view shows the body it failed to convert as unchecked (its row, and
+// the assembly's above it), as if left out. The export tells it lost
+// unless the user left it out: a row the user unchecked, or a row above
+// it, says the user did not ask for that body, whatever the view did
+// before. A body the user asked for again (its file checked again) is
+// tried again, fails again, and is told.
+TEST_P (TornavellGuiGL_DesktopMessagesChoiceTest, BodyLostIsToldUnlessTheUserLeftItOut)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const DMT_Choice& aCase    = GetParam();
+    const QString     aSpheres = TornavellTest::DataPath (QStringLiteral ("step/bug24283_spheres.stp"));
+    if (!QFileInfo::exists (aSpheres)) {
+        GTEST_SKIP() << "no shared test data";
+    }
+    const TornavellTest::User aUser;
+    const QString             aCut = DMT_CutSat (aUser, aSpheres, "-24 shell");
+    ASSERT_FALSE (aCut.isEmpty());
+    const QString aCutName   = QFileInfo (aCut).fileName();
+    const QString anExported = DMT_Folder() + QStringLiteral ("/DesktopMessages_chosen.sat");
+    QFile::remove (anExported);
+    Program aProgram;
+    ASSERT_TRUE (aProgram.StartWithModel (aCut));
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("structure")));
+    QQuickItem* aTree = aProgram.Item (QStringLiteral ("structureTree"));
+    ASSERT_TRUE (aTree);
+    const auto aClick = [&] (const QString& theLabel) {
+        QQuickItem* aRow = TornavellGuiTest::TextItem (aTree, theLabel);
+        if (!aRow) {
+            return false;
+        }
+        const QPoint aCentre = Program::Rect (aRow).center();
+        QTest::mouseMove (aProgram.Window(), aCentre);
+        QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aCentre);
+        QTest::qWait (100);
+        return true;
+    };
+    // The file's row opened: its whole body's row first, then the assembly
+    // of the body that failed.
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aClick (aCutName); }, 60000))
+        << VisibleTexts (aTree).join (QStringLiteral (" | ")).toStdString();
+    QTest::keyClick (aProgram.Window(), Qt::Key_Right);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        QQuickItem* aFailed = TornavellGuiTest::TextItem (aTree, QStringLiteral ("Unnamed Assembly"));
+        return aFailed && DMT_RowIcon (aFailed).endsWith (QStringLiteral ("-invisible"));
+    })) << VisibleTexts (aTree).join (QStringLiteral (" | ")).toStdString();
+    EXPECT_TRUE (DMT_RowIcon (TornavellGuiTest::TextItem (aTree, QStringLiteral ("Sphere"))).endsWith (QStringLiteral ("-visible")));
+    for (const char* aLabel : aCase.myToggled) {
+        ASSERT_TRUE (aClick (aLabel ? QString::fromLatin1 (aLabel) : aCutName)) << (aLabel ? aLabel : "the file's row");
+        QTest::keyClick (aProgram.Window(), Qt::Key_Space);
+        QTest::qWait (300);
+        ASSERT_TRUE (aProgram.WaitIdle());
+    }
+    // Whatever was asked of it, the body that fails is not shown.
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return DMT_RowIcon (TornavellGuiTest::TextItem (aTree, QStringLiteral ("Unnamed Assembly"))).endsWith (QStringLiteral ("-invisible"));
+    }));
+    ASSERT_TRUE (aProgram.Export (QStringLiteral ("ACIS"), anExported));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    if (aCase.myIsLost) {
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aBoxes.myTexts.isEmpty(); }, 20000)) << "the loss is told";
+    }
+    QTest::qWait (500);
+    EXPECT_GT (QFileInfo (anExported).size(), 0) << "the file is written";
+    const QStringList aNotes = DMT_Notifications (aProgram, aCase.myIsLost ? QStringLiteral ("Exported with losses.")
+                                                                          : QStringLiteral ("Export completed."));
+    const int         anAt   = aNotes.lastIndexOf (QFileInfo (anExported).fileName());
+    ASSERT_GE (anAt, 0) << aNotes.join (QStringLiteral (" | ")).toStdString();
+    ASSERT_LT (anAt + 1, aNotes.size());
+    const QString aNote = aNotes.at (anAt + 1);
+    // Named as the converter names it, by the file written.
+    const QString aLoss = QFileInfo (anExported).fileName() + QStringLiteral (": 1 of 2 bodies could not be converted and are left out");
+    if (aCase.myIsLost) {
+        EXPECT_TRUE (aNote.startsWith (QStringLiteral ("Exported with losses."))) << aNote.toStdString();
+        EXPECT_TRUE (aNote.contains (aLoss)) << aNote.toStdString();
+        ASSERT_EQ (aBoxes.myTexts.size(), 1) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+        EXPECT_TRUE (aBoxes.myTexts.front().contains (aLoss)) << aBoxes.myTexts.front().toStdString();
+    } else {
+        EXPECT_EQ (aNote.toStdString(), "Export completed.");
+        EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    }
+    bool isAsked = false;
+    ASSERT_TRUE (aProgram.QuitAnswered (isAsked)) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P (CutSpheres, TornavellGuiGL_DesktopMessagesChoiceTest,
+                          ::testing::Values (
+                              // The file's row unchecked, then the whole body's row checked:
+                              // the user asked for that body alone.
+                              DMT_Choice { "the whole body alone checked again", { nullptr, "Sphere" }, false },
+                              // The user's choice for another row says nothing about the
+                              // body the view left out.
+                              DMT_Choice { "the whole body unchecked and checked again", { "Sphere", "Sphere" }, true },
+                              DMT_Choice { "the file unchecked and checked again", { nullptr, nullptr }, true },
+                              // Its own unchecked row checked: shown again, it fails again.
+                              DMT_Choice { "the failed body's row checked", { "Unnamed Assembly" }, true }));
+
 // A Collada file of lights only, opened from a folder whose name has spaces
 // and a letter beyond ASCII, then exported to the formats that write shapes
 // alone: the import's notification names the file as it is spelt and tells
