@@ -188,8 +188,8 @@ void GTopo_FACEDriver_TellEdgesOffSurface (const FACE&                          
         std::snprintf (aBy, sizeof (aBy), "by up to %.3g m", aMax / aCoef);
     }
     char aText[240];
-    std::snprintf (aText, sizeof (aText), "XT node %d (FACE): %d of its %d edges lie off its surface, %s: the face is misshapen or lost",
-                   theFace.Tag(), aNbOff, anEdges.Extent(), aBy);
+    std::snprintf (aText, sizeof (aText), "%s: %d of its %d edges lie off its surface, %s: the face is misshapen or lost",
+                   ParaBase_Entity::MessageName (theFace.Tag(), "FACE").c_str(), aNbOff, anEdges.Extent(), aBy);
     theGenerator.AddFail (opencascade::handle<Standard_Transient> (const_cast<FACE*> (&theFace)), aText);
 }
 
