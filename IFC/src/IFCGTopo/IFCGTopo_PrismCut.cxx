@@ -200,9 +200,10 @@ bool IFCGTopo_PrismCut::Cut (const TopoDS_Shape& theBody, const TopoDS_Shape& th
         }
         // The tool reaches both end faces of the body (but for the corners'
         // tolerance) or past them: a tool a hair short leaves a skin the
-        // solid cut decides on.
+        // solid cut decides on. A box, a prism along each of its axes, may
+        // reach through along another of them.
         if (aToolPrism.From > aBodyPrism.From + aTolerance || aToolPrism.To < aBodyPrism.To - aTolerance) {
-            return false;
+            continue;
         }
         // The tool's section, its lower end face moved into the body's.
         gp_Trsf aDown;
