@@ -103,6 +103,7 @@ ACISBase_Parser::ACISBase_Parser()
       myRecordEnded (false),
       myNbNonFinite (0),
       myBeyondValue (0.0),
+      myUnitScale (1.0),
       myNbUnset (0),
       myNextRecordPos (-1),
       myEndMarker (false),
@@ -173,6 +174,7 @@ bool ACISBase_Parser::Parse (std::istream& theStream, const Base_ProgressStatus&
 
     opencascade::handle<ACISBase_FileHeader> aHeader = new ACISBase_FileHeader();
     myModel = std::make_shared<ACISBase_Model> (aHeader);
+    myUnitScale = 1.0;
     if (!ReadHeader (theStream)) {
         return false;
     }
@@ -268,6 +270,9 @@ bool ACISBase_Parser::ReadHeader (std::istream& theStream)
         }
     }
     aCodec.SetFileHeader (aHeader);
+    // The unit is millimetres times the header's scale; one that is no
+    // length is read as millimetres, as the reader does.
+    myUnitScale = std::isfinite (aHeader.unitScale) && aHeader.unitScale > 0.0 ? aHeader.unitScale : 1.0;
     return true;
 }
 
@@ -526,10 +531,7 @@ void ACISBase_Parser::NoteNonFinite (ACISBase_DataParser& theCodec, const char* 
 
 void ACISBase_Parser::CheckLength (double theValue, const char* theField)
 {
-    const double aScale = myModel && !myModel->Header().IsNull() ? myModel->Header()->unitScale : 1.0;
-    // The unit is millimetres times the header's scale; one that is no
-    // length is read as millimetres, as the reader does.
-    const double aMetres = theValue * (std::isfinite (aScale) && aScale > 0.0 ? aScale : 1.0) * 1e-3;
+    const double aMetres = theValue * myUnitScale * 1e-3;
     if (Base_ModelSize::IsWithin (aMetres) || !std::isfinite (theValue)) {
         return;
     }

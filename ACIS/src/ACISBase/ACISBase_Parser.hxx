@@ -191,6 +191,7 @@ private:
     std::string myNonFiniteField; //!< what the first of them held, for the message
     std::string myBeyondField;    //!< a coordinate or length beyond any model's size: the field, when that came first
     double      myBeyondValue;    //!< and its value
+    double      myUnitScale;      //!< millimetres per file unit, from the header, for those checks
     int         myNbUnset;       //!< fields of the record being read left unset for such reals
     std::string myUnsetField;    //!< what the first of them held, for the message
     std::vector<bool> mySubTypesNonFinite; //!< by shared object number: holds a real that is not finite

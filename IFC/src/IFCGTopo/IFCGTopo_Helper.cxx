@@ -78,7 +78,7 @@ namespace internal {
 namespace IFCGTopo_HelperLocal {
 
 const double THE_CLOSING_DISTANCE = 1.0e-7;
-const double THE_FUZZY_VALUE = 0.01;
+const double THE_FUZZY_VALUE = IFCGTopo_Helper::FuzzyValue();
 
 //! Every sub-shape FORWARD or REVERSED, at every depth.
 bool HasOnlyOrientedSubShapes (const TopoDS_Shape& theShape)
@@ -312,9 +312,7 @@ bool IsWidenedPastItsOperands (const TopoDS_Shape& theResult, const TopTools_Lis
     }
     double aWidest = THE_FUZZY_VALUE;
     for (TopTools_ListOfShape::Iterator anIt (theOperands); anIt.More(); anIt.Next()) {
-        if (TopExp_Explorer (anIt.Value(), TopAbs_VERTEX).More()) {
-            aWidest = std::max (aWidest, BRep_Tool::MaxTolerance (anIt.Value(), TopAbs_VERTEX));
-        }
+        aWidest = std::max (aWidest, IFCGTopo_Helper::WidestCorner (anIt.Value()));
     }
     return BRep_Tool::MaxTolerance (theResult, TopAbs_VERTEX) > THE_MAX_WIDENING * aWidest;
 }
@@ -974,24 +972,21 @@ bool TryNearTheOrigin (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoD
 }
 
 //! Whether theResult of a cut of theBody by theTools widened a corner past
-//! three quarters of the fuzzy value and the operands' own: every corner
-//! the kernel makes takes half of it, one that joins a face of a tool to
-//! one of the body a hair from it, the corners where they meet put between
-//! the two, takes the whole. Asked of finite tools.
+//! the fuzzy value's share and the operands' own
+//! (IFCGTopo_Helper::IsJoinedByTheFuzzyValue). Asked of finite tools.
 bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
 {
     if (!TopExp_Explorer (theResult, TopAbs_VERTEX).More()) {
         return false;
     }
-    double aWidest = TopExp_Explorer (theBody, TopAbs_VERTEX).More() ? BRep_Tool::MaxTolerance (theBody, TopAbs_VERTEX) : 0.;
+    double aWidest = IFCGTopo_Helper::WidestCorner (theBody);
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
         if (!IsFiniteSolid (anIt.Value())) {
             return false;
         }
-        aWidest = std::max (aWidest, BRep_Tool::MaxTolerance (anIt.Value(), TopAbs_VERTEX));
+        aWidest = std::max (aWidest, IFCGTopo_Helper::WidestCorner (anIt.Value()));
     }
-    const double aWidened = BRep_Tool::MaxTolerance (theResult, TopAbs_VERTEX);
-    return aWidened > 0.75 * THE_FUZZY_VALUE && aWidened > 2. * aWidest;
+    return IFCGTopo_Helper::IsJoinedByTheFuzzyValue (theResult, aWidest);
 }
 
 bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult)
@@ -1925,6 +1920,22 @@ TopoDS_Edge IFCGTopo_Helper::MakeSegment (const TopoDS_Vertex& theFirst, const T
     TopoDS_Edge anEdge = MakeBareSegment (theFirst, theLast);
     BoundSegment (anEdge, theFirst, theLast);
     return anEdge;
+}
+
+double IFCGTopo_Helper::WidestCorner (const TopoDS_Shape& theShape)
+{
+    return TopExp_Explorer (theShape, TopAbs_VERTEX).More() ? BRep_Tool::MaxTolerance (theShape, TopAbs_VERTEX) : 0.;
+}
+
+bool IFCGTopo_Helper::IsJoinedByTheFuzzyValue (const TopoDS_Shape& theResult, double theWidest)
+{
+    const double aWidened = WidestCorner (theResult);
+    return aWidened > 0.75 * FuzzyValue() && aWidened > 2. * theWidest;
+}
+
+TopoDS_Shape IFCGTopo_Helper::CopyTopology (const TopoDS_Shape& theShape)
+{
+    return IFCGTopo_HelperLocal::CopyTopology (theShape);
 }
 
 bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)

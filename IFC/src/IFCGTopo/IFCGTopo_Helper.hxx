@@ -84,6 +84,26 @@ public:
     static bool BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
     static bool BooleanCommon (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
 
+    //! The fuzzy value of those booleans: what lies within it of another
+    //! operand's boundary is joined to it.
+    static double FuzzyValue() { return 0.01; }
+
+    //! The widest tolerance of theShape's corners; 0 where it has none.
+    static double WidestCorner (const TopoDS_Shape& theShape);
+
+    //! Whether theResult of a boolean with the fuzzy value, of operands
+    //! whose corners are theWidest wide at most, widened a corner past three
+    //! quarters of that value and twice theWidest: every corner the kernel
+    //! makes takes half of it, one that joins a face of one operand to one
+    //! of the other a hair from it, the corners where they meet put between
+    //! the two, takes the whole.
+    static bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theResult, double theWidest);
+
+    //! theShape's topology anew on the same geometry, for the kernel to
+    //! widen tolerances on: the operands of the booleans are shared between
+    //! items, places and threads.
+    static TopoDS_Shape CopyTopology (const TopoDS_Shape& theShape);
+
     //! theA less all of theTools in one operation: many openings of one
     //! wall cost one intersection of the wall, not one per opening. False,
     //! with nothing logged, when the operation fails, its result is not

@@ -1,8 +1,9 @@
 #include <IFCGTopo_PrismCut.hxx>
 
+#include <IFCGTopo_Helper.hxx>
+
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
-#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -27,10 +28,6 @@ namespace velto {
 namespace internal {
 
 namespace IFCGTopo_PrismCutLocal {
-
-//! The fuzzy value of the kit's solid cuts (IFCGTopo_Helper::BooleanCut):
-//! the face cut joins what they join.
-const double THE_FUZZY_VALUE = 0.01;
 
 //! How far from square or parallel to the direction a face may turn, as a
 //! cosine: the sides of a sweep are exactly along it, a tilted tool is not.
@@ -129,36 +126,30 @@ double Area (const TopoDS_Shape& theShape)
     return aProps.Mass();
 }
 
-//! The widest tolerance of theShape's corners; 0 where it has none.
-double WidestCorner (const TopoDS_Shape& theShape)
-{
-    return TopExp_Explorer (theShape, TopAbs_VERTEX).More() ? BRep_Tool::MaxTolerance (theShape, TopAbs_VERTEX) : 0.;
-}
-
-//! theStart less theSection (both in one plane) with the fuzzy value, on
-//! copies of their topology, which the kernel may widen: the operands are
-//! shared between threads, as for the solid cuts. Null where the kernel
-//! fails or warns, the result is not valid, or the fuzzy value joined a
-//! corner (the solid cut is then made finer, which the face cut does not
-//! follow).
+//! theStart less theSection (both in one plane) with the fuzzy value of the
+//! kit's solid cuts (IFCGTopo_Helper::BooleanCut): the face cut joins what
+//! they join. Made on copies of their topology, which the kernel may widen:
+//! the operands are shared between threads, as for the solid cuts. Null
+//! where the kernel fails or warns, the result is not valid, or the fuzzy
+//! value joined a corner (the solid cut is then made finer, which the face
+//! cut does not follow).
 TopoDS_Shape SectionLeft (const TopoDS_Face& theStart, const TopoDS_Face& theSection)
 {
     TopTools_ListOfShape anArguments, aTools;
-    anArguments.Append (BRepBuilderAPI_Copy (theStart, false).Shape());
-    aTools.Append (BRepBuilderAPI_Copy (theSection, false).Shape());
+    anArguments.Append (IFCGTopo_Helper::CopyTopology (theStart));
+    aTools.Append (IFCGTopo_Helper::CopyTopology (theSection));
     BRepAlgoAPI_Cut aCut;
     aCut.SetArguments (anArguments);
     aCut.SetTools (aTools);
-    aCut.SetFuzzyValue (THE_FUZZY_VALUE);
+    aCut.SetFuzzyValue (IFCGTopo_Helper::FuzzyValue());
     aCut.SetToFillHistory (false);
     aCut.Build();
     if (!aCut.IsDone() || aCut.HasErrors() || aCut.HasWarnings()) {
         return TopoDS_Shape();
     }
     const TopoDS_Shape aLeft = aCut.Shape();
-    const double       aWidest = std::max (WidestCorner (theStart), WidestCorner (theSection));
-    const double       aWidened = WidestCorner (aLeft);
-    if (aWidened > 0.75 * THE_FUZZY_VALUE && aWidened > 2. * aWidest) {
+    if (IFCGTopo_Helper::IsJoinedByTheFuzzyValue (
+            aLeft, std::max (IFCGTopo_Helper::WidestCorner (theStart), IFCGTopo_Helper::WidestCorner (theSection)))) {
         return TopoDS_Shape();
     }
     // Nothing but faces, each with its edges; no loose edge or vertex.
@@ -172,7 +163,7 @@ TopoDS_Shape SectionLeft (const TopoDS_Face& theStart, const TopoDS_Face& theSec
     const double aStart = Area (theStart), aSection = Area (theSection), aLeftArea = Area (aLeft);
     GProp_GProps aSides;
     BRepGProp::LinearProperties (theSection, aSides);
-    const double aSlack = 1e-9 * aStart + THE_FUZZY_VALUE * aSides.Mass();
+    const double aSlack = 1e-9 * aStart + IFCGTopo_Helper::FuzzyValue() * aSides.Mass();
     if (aLeftArea > aStart + aSlack || aLeftArea < aStart - aSection - aSlack || !(aLeftArea > aSlack)) {
         return TopoDS_Shape();
     }
@@ -189,7 +180,7 @@ bool IFCGTopo_PrismCut::Cut (const TopoDS_Shape& theBody, const TopoDS_Shape& th
     if (aTool.IsNull()) {
         return false;
     }
-    const double aTolerance = std::max (WidestCorner (aBody), WidestCorner (aTool));
+    const double aTolerance = std::max (IFCGTopo_Helper::WidestCorner (aBody), IFCGTopo_Helper::WidestCorner (aTool));
     // The direction is one of the tool's planar faces' normals: the tool's
     // end faces are square to it.
     std::vector<gp_Dir> aTried;
@@ -209,9 +200,10 @@ bool IFCGTopo_PrismCut::Cut (const TopoDS_Shape& theBody, const TopoDS_Shape& th
         }
         // The tool reaches both end faces of the body (but for the corners'
         // tolerance) or past them: a tool a hair short leaves a skin the
-        // solid cut decides on.
+        // solid cut decides on. A box, a prism along each of its axes, may
+        // reach through along another of them.
         if (aToolPrism.From > aBodyPrism.From + aTolerance || aToolPrism.To < aBodyPrism.To - aTolerance) {
-            return false;
+            continue;
         }
         // The tool's section, its lower end face moved into the body's.
         gp_Trsf aDown;

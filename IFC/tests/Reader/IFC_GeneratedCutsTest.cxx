@@ -1806,6 +1806,19 @@ TEST (IFC_GeneratedCuts, SweptArcToolIsTheSolidCut)
     EXPECT_GT (aNbHairs, 0);
     const TopoDS_Shape aSlab = BRepPrimAPI_MakeBox (gp_Pnt (0., -150., 0.), gp_Pnt (3600., 150., 4900.)).Shape();
     Compare (aSlab, BRepPrimAPI_MakeBox (gp_Pnt (-100., -200., 2000.), gp_Pnt (3700., 200., 2500.)).Shape(), true, "band across the middle");
+    // A box tool is a prism along each of its axes, and its first face is
+    // square to the slab's length, along which a window does not reach
+    // through: the slab's depth, along which it does, is found after it.
+    // A pocket reaches through along none of them.
+    gp_Trsf aFar;
+    aFar.SetTranslation (gp_Vec (4e5, 7e5, 2e3));
+    for (const TopLoc_Location& aWhere : { TopLoc_Location(), TopLoc_Location (aFar) }) {
+        const std::string aPlace = aWhere.IsIdentity() ? "" : ", a kilometre out";
+        Compare (aSlab.Moved (aWhere), BRepPrimAPI_MakeBox (gp_Pnt (1000., -200., 1000.), gp_Pnt (2000., 200., 2000.)).Shape().Moved (aWhere), true,
+                 "window through the depth" + aPlace);
+        Compare (aSlab.Moved (aWhere), BRepPrimAPI_MakeBox (gp_Pnt (1000., 0., 1000.), gp_Pnt (2000., 200., 2000.)).Shape().Moved (aWhere), false,
+                 "pocket" + aPlace);
+    }
 }
 
 // Star-shaped bodies clipped twice, each plane through a corner of the top

@@ -19,6 +19,15 @@
 namespace velto {
 namespace internal {
 
+std::string IGESBase_EntityHelper::MessageName (uint64_t theNumber, int theType)
+{
+    std::string aName = "Entity ";
+    if (theNumber != 0) {
+        aName += "#" + std::to_string (static_cast<unsigned long> (theNumber)) + " ";
+    }
+    return aName + "(type " + std::to_string (theType) + ")";
+}
+
 bool IGESBase_EntityHelper::IsPoint (int theType)
 {
     return theType == 116 || theType == 132;

@@ -7,6 +7,9 @@
 
 #include <Standard_Handle.hxx>
 
+#include <cstdint>
+#include <string>
+
 class TCollection_HAsciiString;
 
 namespace velto {
@@ -21,6 +24,11 @@ namespace internal {
 class VELTO_EXPORT IGESBase_EntityHelper
 {
 public:
+    //! How messages name an entity: "Entity #N (type T)" by its Directory
+    //! Entry sequence number, "Entity (type T)" where theNumber is 0 (the
+    //! entity is in no model).
+    static std::string MessageName (uint64_t theNumber, int theType);
+
     static bool IsPoint (int theType);
     static bool IsCurve (int theType);
     static bool IsSurface (int theType);

@@ -4,6 +4,7 @@
 #include <IGESSchema_Point.hxx>
 #include <IGESSchema_TransformationMatrix.hxx>
 
+#include <IGESBase_EntityHelper.hxx>
 #include <IGESBase_Model.hxx>
 #include <IGESGTopo_GeneratorContext.hxx>
 #include <IGESSchema_BaseEntity.hxx>
@@ -36,18 +37,17 @@ bool IGESGGeom_Helper::IsWithinModel (const IGESSchema_BaseEntity& theEntity, co
         if (!std::isfinite (aValue) || Base_ModelSize::IsWithin (aValue * theGen.UnitCoef() * 1e-3)) {
             continue;
         }
-        const std::shared_ptr<const IGESBase_Model>& aModel  = IGESGTopo_GeneratorContext::ParametersOf (theGen).Model;
-        const uint64_t                               aNumber = aModel ? aModel->FindNumber (&theEntity) : 0;
-        std::string aWho = "Entity ";
-        if (aNumber != 0) {
-            aWho += "#" + std::to_string (static_cast<unsigned long> (aNumber)) + " ";
-        }
-        aWho += "(type " + std::to_string (theEntity.EntityTypeNumber()) + ")";
         theGen.AddFail (boost::intrusive_ptr<Base_HandledObject> (const_cast<IGESSchema_BaseEntity*> (&theEntity)),
-                        Base_ModelSize::Beyond (aWho, theWhat, aValue).c_str());
+                        Base_ModelSize::Beyond (MessageName (theEntity, theGen), theWhat, aValue).c_str());
         return false;
     }
     return true;
+}
+
+std::string IGESGGeom_Helper::MessageName (const IGESSchema_BaseEntity& theEntity, const Base_GeneratorV2& theGen)
+{
+    const std::shared_ptr<const IGESBase_Model>& aModel = IGESGTopo_GeneratorContext::ParametersOf (theGen).Model;
+    return IGESBase_EntityHelper::MessageName (aModel ? aModel->FindNumber (&theEntity) : 0, theEntity.EntityTypeNumber());
 }
 
 bool IGESGGeom_Helper::ConvertDirection (const IGESSchema_Direction& theDirection, gp_Dir& theResult)

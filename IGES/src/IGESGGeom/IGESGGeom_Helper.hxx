@@ -10,6 +10,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -39,6 +40,10 @@ public:
     static gp_GTrsf ConvertTransformation (const IGESSchema_TransformationMatrix& theMatrix);
 
     static bool IsFinite (const std::array<double, 3>& theXYZ);
+
+    //! How the conversion's messages name theEntity: by its number in the
+    //! model being converted (IGESBase_EntityHelper::MessageName).
+    static std::string MessageName (const IGESSchema_BaseEntity& theEntity, const Base_GeneratorV2& theGen);
 
     //! Whether each of theValues, a coordinate or length of theEntity in the
     //! file's unit, is within any model's size (Base_ModelSize). Else the

@@ -5,11 +5,11 @@
 #include <IGESG_Driver.hxx>
 #include <IGESG_DriverContext.hxx>
 #include <IGESGTopo_GeneratorContext.hxx>
+#include <IGESGGeom_Helper.hxx>
 #include <IGESGTopo_Helper.hxx>
 #include <IGESGTopo_TopoEntityDriverHelper.hxx>
 #include <IGESGTopo_WireContext.hxx>
 #include <IGESBase_EntityHelper.hxx>
-#include <IGESBase_Model.hxx>
 
 #include <Base_IntrusiveTransient.hxx>
 
@@ -48,7 +48,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,15 +104,7 @@ opencascade::handle<Geom2d_Curve> IGESGTopo_FaceBoundary_PCurve (const IGESSchem
 //! conversion knows its model.
 std::string IGESGTopo_FaceBoundary_About (const IGESSchema_EntityPtr& theEntity, const Base_GeneratorV2& theGen, const char* theText)
 {
-    const std::shared_ptr<const IGESBase_Model>& aModel = IGESGTopo_GeneratorContext::ParametersOf (theGen).Model;
-    const uint64_t                               aNumber = aModel ? aModel->FindNumber (theEntity.get()) : 0;
-    std::ostringstream                           aText;
-    aText << "Entity ";
-    if (aNumber != 0) {
-        aText << "#" << static_cast<unsigned long> (aNumber) << " ";
-    }
-    aText << "(type " << theEntity->EntityTypeNumber() << "): " << theText;
-    return aText.str();
+    return IGESGGeom_Helper::MessageName (*theEntity, theGen) + ": " + theText;
 }
 
 class IGESGTopo_FaceBoundary_Builder

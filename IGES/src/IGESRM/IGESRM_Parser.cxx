@@ -6,6 +6,7 @@
 #include <Base_ProgressScope.hxx>
 #include <Base_SpinLock.hxx>
 #include <Base_ThreadSanitizerHints.hxx>
+#include <IGESBase_EntityHelper.hxx>
 #include <IGESBase_Helper.hxx>
 #include <IGESBase_Model.hxx>
 #include <IGESRM_ParserContext.hxx>
@@ -485,17 +486,16 @@ void IGESRM_Parser::FillEntities()
             IGESRM_ParserHelper::TakeUnreadReals();
             aData.driver->Paste (aRecords, theText, anEntity, aContext);
             if (const size_t aNbUnread = IGESRM_ParserHelper::TakeUnreadReals()) {
-                VELTO_LOG_WARNING ("Entity #" << static_cast<unsigned long> (2 * theIndex + 1) << " (type " << aData.entity->EntityTypeNumber()
-                                   << "): " << static_cast<unsigned long> (aNbUnread)
+                VELTO_LOG_WARNING (IGESBase_EntityHelper::MessageName (2 * theIndex + 1, aData.entity->EntityTypeNumber())
+                                   << ": " << static_cast<unsigned long> (aNbUnread)
                                    << " real parameter(s) hold no finite number; they are read as unset");
             }
         } catch (const std::exception& theError) {
-            VELTO_LOG_WARNING ("Entity #" << static_cast<unsigned long> (2 * theIndex + 1) << " (type "
-                               << aData.entity->EntityTypeNumber() << ") could not be read completely: "
-                               << theError.what() << "; it keeps what was read");
+            VELTO_LOG_WARNING (IGESBase_EntityHelper::MessageName (2 * theIndex + 1, aData.entity->EntityTypeNumber())
+                               << " could not be read completely: " << theError.what() << "; it keeps what was read");
         } catch (...) {
-            VELTO_LOG_WARNING ("Entity #" << static_cast<unsigned long> (2 * theIndex + 1) << " (type "
-                               << aData.entity->EntityTypeNumber() << ") could not be read completely; it keeps what was read");
+            VELTO_LOG_WARNING (IGESBase_EntityHelper::MessageName (2 * theIndex + 1, aData.entity->EntityTypeNumber())
+                               << " could not be read completely; it keeps what was read");
         }
     };
 

@@ -1,5 +1,7 @@
 #include <IGESWM_BaseDriver.hxx>
 
+#include <IGESBase_EntityHelper.hxx>
+
 #include <Base_Exception.hxx>
 #include <Base_Logger.hxx>
 #include <IGESSchema_ColorDefinition.hxx>
@@ -216,8 +218,8 @@ void IGESWM_BaseDriver::PasteDirectoryEntry (const IGESSchema_EntityPtr& theEnti
     aText.append (IGESWM_FormatterHelper::FormatSequenceSection ('D', theNumber + 1, 0));
 
     if (!anErrors.empty()) {
-        VELTO_LOG_ERROR ("Entity #" << static_cast<unsigned long> (theNumber) << " (type " << anEntity.EntityTypeNumber()
-                         << ") has Directory Entry values too wide for their 8 columns: " << anErrors);
+        VELTO_LOG_ERROR (IGESBase_EntityHelper::MessageName (theNumber, anEntity.EntityTypeNumber())
+                         << " has Directory Entry values too wide for their 8 columns: " << anErrors);
         theResult.isFailed = true;
     }
 }

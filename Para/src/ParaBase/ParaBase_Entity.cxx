@@ -8,6 +8,12 @@ namespace internal {
 
 IMPLEMENT_STANDARD_RTTIEXT (ParaBase_Entity, Standard_Transient)
 
+std::string ParaBase_Entity::MessageName (int theTag, const char* theType)
+{
+    std::string aName = "XT node " + std::to_string (theTag);
+    return theType ? aName + " (" + theType + ")" : aName;
+}
+
 bool ParaBase_Entity::ResolveReferences (const ParaBase_Model&)
 {
     return true;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace velto {
@@ -38,6 +39,10 @@ public:
     int  Tag() const { return myTag; }
     void SetTag (int theTag) { myTag = theTag; }
     int& ChangeTag() { return myTag; }
+
+    //! How messages name a node: "XT node N", and with theType (its record
+    //! type) "XT node N (TYPE)".
+    static std::string MessageName (int theTag, const char* theType = nullptr);
 
     //! Whether the node type has a layout in the base schema 13006.
     virtual bool ExistsInBaseSchema() const = 0;

@@ -47,9 +47,9 @@ void ParaBase_Parser_TellEmptyPartEntries (const ParaBase_Model& theModel)
         }
     }
     if (aNbEmpty > 0) {
-        VELTO_LOG_ERROR ("XT node " << aBlock->Tag() << " (POINTER_LIS_BLOCK), the file's list of parts: " << aNbEmpty << " of its "
-                                    << aCount << " entries name no node (the first: entry " << aFirst
-                                    << "), a link damaged: the parts they listed are lost");
+        VELTO_LOG_ERROR (ParaBase_Entity::MessageName (aBlock->Tag(), "POINTER_LIS_BLOCK")
+                         << ", the file's list of parts: " << aNbEmpty << " of its " << aCount << " entries name no node (the first: entry "
+                         << aFirst << "), a link damaged: the parts they listed are lost");
     }
 }
 

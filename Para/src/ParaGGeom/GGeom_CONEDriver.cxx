@@ -28,8 +28,8 @@ void GGeom_CONEDriver::CheckHalfAngle (const opencascade::handle<Standard_Transi
     const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theSource.get());
     char                   aText[240];
     std::snprintf (aText, sizeof (aText),
-                   "XT node %d (CONE): its half angle's sine %.6g and cosine %.6g are not of one angle: the edges and faces on it are misshapen",
-                   anEntity ? anEntity->Tag() : 0, theSine, theCosine);
+                   "%s: its half angle's sine %.6g and cosine %.6g are not of one angle: the edges and faces on it are misshapen",
+                   ParaBase_Entity::MessageName (anEntity ? anEntity->Tag() : 0, "CONE").c_str(), theSine, theCosine);
     theGenerator->AddFail (theSource, aText);
 }
 

@@ -41,7 +41,7 @@ void GGeom_GeomEntityDriver::CheckSize (const opencascade::handle<Standard_Trans
         return;
     }
     const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theSource.get());
-    const std::string      aWho     = "XT node " + std::to_string (anEntity ? anEntity->Tag() : 0) + " (" + theType + ")";
+    const std::string      aWho     = ParaBase_Entity::MessageName (anEntity ? anEntity->Tag() : 0, theType);
     theGenerator->AddFail (theSource, Base_ModelSize::Beyond (aWho, theWhat, theValue).c_str());
     throw Standard_ConstructionError ("XT geometry: a value is beyond any model's size");
 }
@@ -65,7 +65,7 @@ bool GGeom_GeomEntityDriver::CheckAxes (const opencascade::handle<Standard_Trans
     };
     const auto aTell = [&] (const std::string& theWhat) {
         const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theSource.get());
-        const std::string      aText    = "XT node " + std::to_string (anEntity ? anEntity->Tag() : 0) + " (" + theType + "): " + theWhat
+        const std::string      aText    = ParaBase_Entity::MessageName (anEntity ? anEntity->Tag() : 0, theType) + ": " + theWhat
                                  + ": the edges and faces on it may be misshapen";
         theGenerator->AddFail (theSource, aText.c_str());
         return false;

@@ -77,8 +77,8 @@ void GTopo_BODYDriver::Paste (const opencascade::handle<Standard_Transient>& the
     if (aBody.body_type != 6 && !TopoDS_Iterator (aContainer).More() && GTopo_BODYDriver_HasShell (aBody)) {
         char aText[200];
         std::snprintf (aText, sizeof (aText),
-                       "XT node %d (BODY): none of its shells could be converted (a link or record of it is damaged): the body is lost",
-                       aBody.Tag());
+                       "%s: none of its shells could be converted (a link or record of it is damaged): the body is lost",
+                       ParaBase_Entity::MessageName (aBody.Tag(), "BODY").c_str());
         theGenerator->AddFail (theSource, aText);
     }
     TopoDS_Shape aShape = aContainer;

@@ -253,8 +253,9 @@ bool GTopo_EDGEDriver_TellVertexOffCurve (const EDGE&                           
         std::snprintf (aWhere, sizeof (aWhere), "lies %.3g m from the edge's curve", aDistance / aCoef);
     }
     char aText[240];
-    std::snprintf (aText, sizeof (aText), "XT node %d (EDGE): its vertex, XT node %d, %s: the faces the edge bounds are misshapen or lost",
-                   theEdge.Tag(), theNode.Tag(), aWhere);
+    std::snprintf (aText, sizeof (aText), "%s: its vertex, %s, %s: the faces the edge bounds are misshapen or lost",
+                   ParaBase_Entity::MessageName (theEdge.Tag(), "EDGE").c_str(), ParaBase_Entity::MessageName (theNode.Tag()).c_str(),
+                   aWhere);
     theGenerator.AddFail (opencascade::handle<Standard_Transient> (const_cast<EDGE*> (&theEdge)), aText);
     return true;
 }
@@ -276,8 +277,8 @@ void GTopo_EDGEDriver_TellBackwardLine (const EDGE&                            t
     const double  anEnd  = ElCLib::Parameter (aLin, BRep_Tool::Pnt (theVertices[1]));
     if (!(aStart < anEnd) && std::isfinite (aStart) && std::isfinite (anEnd)) {
         char aText[200];
-        std::snprintf (aText, sizeof (aText), "XT node %d (EDGE): its end vertex comes before its start along its line: the faces it bounds are lost",
-                       theEdge.Tag());
+        std::snprintf (aText, sizeof (aText), "%s: its end vertex comes before its start along its line: the faces it bounds are lost",
+                       ParaBase_Entity::MessageName (theEdge.Tag(), "EDGE").c_str());
         theGenerator.AddFail (opencascade::handle<Standard_Transient> (const_cast<EDGE*> (&theEdge)), aText);
     }
 }
@@ -308,8 +309,8 @@ void GTopo_EDGEDriver::Paste (const opencascade::handle<Standard_Transient>& the
         // A ring edge has no vertex at all; one of two lost (a link of a fin
         // or of the vertex lost) leaves the edge without its end.
         char aText[160];
-        std::snprintf (aText, sizeof (aText), "XT node %d (EDGE) has lost one of its vertices: the faces it bounds are left open",
-                       anEdge.Tag());
+        std::snprintf (aText, sizeof (aText), "%s has lost one of its vertices: the faces it bounds are left open",
+                       ParaBase_Entity::MessageName (anEdge.Tag(), "EDGE").c_str());
         theGenerator->AddFail (theSource, aText);
     }
     opencascade::handle<Geom_Curve> aCurve;
@@ -335,7 +336,8 @@ void GTopo_EDGEDriver::Paste (const opencascade::handle<Standard_Transient>& the
         // Only a closed curve makes a ring edge: an open one without either
         // vertex lost the links to both (its fins, say).
         char aText[160];
-        std::snprintf (aText, sizeof (aText), "XT node %d (EDGE) has lost both of its vertices: the faces it bounds are left open", anEdge.Tag());
+        std::snprintf (aText, sizeof (aText), "%s has lost both of its vertices: the faces it bounds are left open",
+                       ParaBase_Entity::MessageName (anEdge.Tag(), "EDGE").c_str());
         theGenerator->AddFail (theSource, aText);
     }
     bool isOff = false;
@@ -351,8 +353,8 @@ void GTopo_EDGEDriver::Paste (const opencascade::handle<Standard_Transient>& the
         // Neither the edge nor a fin of it holds a curve (a link lost): the
         // edge has no geometry and leaves its faces open.
         char aText[160];
-        std::snprintf (aText, sizeof (aText), "XT node %d (EDGE) has no curve, nor any fin of it: the edge and the faces it bounds are lost",
-                       anEdge.Tag());
+        std::snprintf (aText, sizeof (aText), "%s has no curve, nor any fin of it: the edge and the faces it bounds are lost",
+                       ParaBase_Entity::MessageName (anEdge.Tag(), "EDGE").c_str());
         theGenerator->AddFail (theSource, aText);
     }
     const TopoDS_Edge aResult = Algo_Edge::MakeEdge (aCurve, aVertices, {{-DBL_MAX, DBL_MAX}}, false);

@@ -23,7 +23,6 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_HShape.hxx>
-#include <gp.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -35,66 +34,89 @@ namespace internal {
 
 namespace {
 
-//! The distance from thePoint to theSurface, a surface spun from a line
-//! (the cones, cylinders and hyperboloids a modeller spins), in the plane
-//! through the axis and the point; -1 for any other surface. The kernel's
-//! projection finds no foot on such surfaces for points in place.
-double GTopo_FACEDriver_DistanceToSpunLine (const gp_Pnt& thePoint, const opencascade::handle<Geom_Surface>& theSurface)
+//! A surface spun from a line (the cones, cylinders and hyperboloids a
+//! modeller spins): its axis and line, found once for a face's edge points.
+//! The kernel's projection finds no foot on such surfaces for points in
+//! place.
+class GTopo_FACEDriver_SpunLine
 {
-    const Geom_SurfaceOfRevolution* aSpun = dynamic_cast<const Geom_SurfaceOfRevolution*> (theSurface.get());
-    if (!aSpun) {
-        return -1.;
-    }
-    opencascade::handle<Geom_Curve> aBasis = aSpun->BasisCurve();
-    while (const Geom_TrimmedCurve* aTrimmed = dynamic_cast<const Geom_TrimmedCurve*> (aBasis.get())) {
-        aBasis = aTrimmed->BasisCurve();
-    }
-    const Geom_Line* aLine = dynamic_cast<const Geom_Line*> (aBasis.get());
-    if (!aLine) {
-        return -1.;
-    }
-    const gp_XYZ anAxis = aSpun->Axis().Direction().XYZ();
-    const gp_XYZ anO    = aLine->Lin().Location().XYZ() - aSpun->Axis().Location().XYZ();
-    const gp_XYZ aDir   = aLine->Lin().Direction().XYZ();
-    const gp_XYZ aW     = thePoint.XYZ() - aSpun->Axis().Location().XYZ();
-    const double aH     = aW.Dot (anAxis);
-    const double aR     = (aW - anAxis * aH).Modulus();
-    // The line's point of parameter t, in radius and height: the square of
-    // the point's distance from there in their plane.
-    const auto aSquare = [&] (double theT) {
-        const gp_XYZ aQ      = anO + aDir * theT;
-        const double aHeight = aQ.Dot (anAxis);
-        const double aRadius = (aQ - anAxis * aHeight).Modulus();
-        return (aR - aRadius) * (aR - aRadius) + (aH - aHeight) * (aH - aHeight);
-    };
-    // The nearest point lies within twice the point's distance from the line
-    // and its radius of the line's point nearest to it (the point turned
-    // about the axis moves by twice its radius at most): sampled there, then
-    // narrowed down about the best sample.
-    const double aNearest = (aW - anO).Dot (aDir);
-    const double aReach   = 2. * ((aW - anO - aDir * aNearest).Modulus() + aR) + 1e-12;
-    const int    THE_NB_SAMPLES = 400;
-    double       aStep = 2. * aReach / THE_NB_SAMPLES, aBest = aNearest - aReach, aBestValue = aSquare (aBest);
-    for (int i = 1; i <= THE_NB_SAMPLES; ++i) {
-        const double aT = aNearest - aReach + i * aStep;
-        const double aValue = aSquare (aT);
-        if (aValue < aBestValue) {
-            aBest      = aT;
-            aBestValue = aValue;
+public:
+    //! Whether theSurface is a surface of revolution of a line (trimmed or
+    //! not); the line and axis are kept then.
+    bool Find (const opencascade::handle<Geom_Surface>& theSurface)
+    {
+        const Geom_SurfaceOfRevolution* aSpun = dynamic_cast<const Geom_SurfaceOfRevolution*> (theSurface.get());
+        if (!aSpun) {
+            return false;
         }
+        opencascade::handle<Geom_Curve> aBasis = aSpun->BasisCurve();
+        while (const Geom_TrimmedCurve* aTrimmed = dynamic_cast<const Geom_TrimmedCurve*> (aBasis.get())) {
+            aBasis = aTrimmed->BasisCurve();
+        }
+        const Geom_Line* aLine = dynamic_cast<const Geom_Line*> (aBasis.get());
+        if (!aLine) {
+            return false;
+        }
+        myAxis   = aSpun->Axis().Direction().XYZ();
+        myBase   = aSpun->Axis().Location().XYZ();
+        myOrigin = aLine->Lin().Location().XYZ() - myBase;
+        myDir    = aLine->Lin().Direction().XYZ();
+        return true;
     }
-    for (int i = 0; i < 80 && aStep > 1e-15 * aReach; ++i) {
-        aStep *= 0.5;
-        for (const double aT : { aBest - aStep, aBest + aStep }) {
+
+    //! The distance from thePoint to the surface found, in the plane
+    //! through the axis and the point.
+    double Distance (const gp_Pnt& thePoint) const
+    {
+        const gp_XYZ& anAxis = myAxis;
+        const gp_XYZ& anO    = myOrigin;
+        const gp_XYZ& aDir   = myDir;
+        const gp_XYZ  aW     = thePoint.XYZ() - myBase;
+        const double  aH     = aW.Dot (anAxis);
+        const double  aR     = (aW - anAxis * aH).Modulus();
+        // The line's point of parameter t, in radius and height: the square
+        // of the point's distance from there in their plane.
+        const auto aSquare = [&] (double theT) {
+            const gp_XYZ aQ      = anO + aDir * theT;
+            const double aHeight = aQ.Dot (anAxis);
+            const double aRadius = (aQ - anAxis * aHeight).Modulus();
+            return (aR - aRadius) * (aR - aRadius) + (aH - aHeight) * (aH - aHeight);
+        };
+        // The nearest point lies within twice the point's distance from the
+        // line and its radius of the line's point nearest to it (the point
+        // turned about the axis moves by twice its radius at most): sampled
+        // there, then narrowed down about the best sample.
+        const double aNearest = (aW - anO).Dot (aDir);
+        const double aReach   = 2. * ((aW - anO - aDir * aNearest).Modulus() + aR) + 1e-12;
+        const int    THE_NB_SAMPLES = 400;
+        double       aStep = 2. * aReach / THE_NB_SAMPLES, aBest = aNearest - aReach, aBestValue = aSquare (aBest);
+        for (int i = 1; i <= THE_NB_SAMPLES; ++i) {
+            const double aT     = aNearest - aReach + i * aStep;
             const double aValue = aSquare (aT);
             if (aValue < aBestValue) {
                 aBest      = aT;
                 aBestValue = aValue;
             }
         }
+        for (int i = 0; i < 80 && aStep > 1e-15 * aReach; ++i) {
+            aStep *= 0.5;
+            for (const double aT : { aBest - aStep, aBest + aStep }) {
+                const double aValue = aSquare (aT);
+                if (aValue < aBestValue) {
+                    aBest      = aT;
+                    aBestValue = aValue;
+                }
+            }
+        }
+        return std::sqrt (aBestValue);
     }
-    return std::sqrt (aBestValue);
-}
+
+private:
+    gp_XYZ myAxis;   //!< the axis' direction
+    gp_XYZ myBase;   //!< the axis' location
+    gp_XYZ myOrigin; //!< the line's location, from the axis' location
+    gp_XYZ myDir;    //!< the line's direction
+};
 
 //! Tells the edges of theResult on lines or conics that lie off its plane,
 //! cylinder, cone, sphere, torus or spun line by more than the file's precision allows
@@ -109,7 +131,8 @@ void GTopo_FACEDriver_TellEdgesOffSurface (const FACE&                          
                                            const TopoDS_Face&                       theResult,
                                            Base_GeneratorV2&                        theGenerator)
 {
-    const bool isSpunLine = GTopo_FACEDriver_DistanceToSpunLine (gp::Origin(), theSurface) >= 0.;
+    GTopo_FACEDriver_SpunLine aSpunLine;
+    const bool                isSpunLine = aSpunLine.Find (theSurface);
     if (!theSurface->IsKind (STANDARD_TYPE (Geom_ElementarySurface)) && !isSpunLine) {
         return;
     }
@@ -136,7 +159,8 @@ void GTopo_FACEDriver_TellEdgesOffSurface (const FACE&                          
             const gp_Pnt aPoint    = aCurve->Value (aParameter);
             double       aDistance = HUGE_VAL;
             if (isSpunLine) {
-                aDistance = GTopo_FACEDriver_DistanceToSpunLine (aPoint, theSurface);
+                // A point that is not finite has no distance: it is off.
+                aDistance = aSpunLine.Distance (aPoint);
                 aDistance = aDistance >= 0. ? aDistance : HUGE_VAL;
             } else if (std::isfinite (aPoint.X()) && std::isfinite (aPoint.Y()) && std::isfinite (aPoint.Z())) {
                 try {
@@ -164,8 +188,8 @@ void GTopo_FACEDriver_TellEdgesOffSurface (const FACE&                          
         std::snprintf (aBy, sizeof (aBy), "by up to %.3g m", aMax / aCoef);
     }
     char aText[240];
-    std::snprintf (aText, sizeof (aText), "XT node %d (FACE): %d of its %d edges lie off its surface, %s: the face is misshapen or lost",
-                   theFace.Tag(), aNbOff, anEdges.Extent(), aBy);
+    std::snprintf (aText, sizeof (aText), "%s: %d of its %d edges lie off its surface, %s: the face is misshapen or lost",
+                   ParaBase_Entity::MessageName (theFace.Tag(), "FACE").c_str(), aNbOff, anEdges.Extent(), aBy);
     theGenerator.AddFail (opencascade::handle<Standard_Transient> (const_cast<FACE*> (&theFace)), aText);
 }
 

@@ -72,9 +72,9 @@ void GTopo_HALFEDGEDriver::Paste (const opencascade::handle<Standard_Transient>&
         const ParaBase_Entity& aNode = *aHalf.edge.get();
         char                   aText[240];
         std::snprintf (aText, sizeof (aText),
-                       "XT node %d (HALFEDGE): its edge link names XT node %d (%s), a record of another type: the edge is lost, and its "
-                       "face is misshapen or lost",
-                       aHalf.Tag(), aNode.Tag(), aNode.DynamicType()->Name());
+                       "%s: its edge link names %s, a record of another type: the edge is lost, and its face is misshapen or lost",
+                       ParaBase_Entity::MessageName (aHalf.Tag(), "HALFEDGE").c_str(),
+                       ParaBase_Entity::MessageName (aNode.Tag(), aNode.DynamicType()->Name()).c_str());
         theGenerator->AddFail (theSource, aText);
     }
     if (!anEdgeNode) {

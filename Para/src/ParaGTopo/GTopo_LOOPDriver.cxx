@@ -53,11 +53,11 @@ void GTopo_LOOPDriver_TellOpenLoop (const LOOP& theLoop, const TopoDS_Shape& the
     }
     char aText[200];
     if (!isRing) {
-        std::snprintf (aText, sizeof (aText), "XT node %d (LOOP): its fins do not close in a ring (after %d of them): its face is left open",
-                       theLoop.Tag(), aNbFins);
+        std::snprintf (aText, sizeof (aText), "%s: its fins do not close in a ring (after %d of them): its face is left open",
+                       ParaBase_Entity::MessageName (theLoop.Tag(), "LOOP").c_str(), aNbFins);
     } else {
-        std::snprintf (aText, sizeof (aText), "XT node %d (LOOP): %d of its %d fins give no edge: its face is left open", theLoop.Tag(),
-                       aNbMissing, aNbFins);
+        std::snprintf (aText, sizeof (aText), "%s: %d of its %d fins give no edge: its face is left open",
+                       ParaBase_Entity::MessageName (theLoop.Tag(), "LOOP").c_str(), aNbMissing, aNbFins);
     }
     theGenerator.AddFail (opencascade::handle<Standard_Transient> (const_cast<LOOP*> (&theLoop)), aText);
 }

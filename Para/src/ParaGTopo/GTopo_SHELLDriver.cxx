@@ -66,9 +66,10 @@ void GTopo_SHELLDriver_TellUnreachedFaces (const SHELL& theShell, Base_Generator
     }
     char aText[240];
     std::snprintf (aText, sizeof (aText),
-                   "XT node %d (SHELL): %d of the faces that name it (the first: XT node %d) are not reached along its chain of faces, which ends "
-                   "at XT node %d (FACE): they are lost",
-                   theShell.Tag(), aNbLost, aFirstLost->Tag(), aLast ? aLast->Tag() : 0);
+                   "%s: %d of the faces that name it (the first: %s) are not reached along its chain of faces, which ends at %s: "
+                   "they are lost",
+                   ParaBase_Entity::MessageName (theShell.Tag(), "SHELL").c_str(), aNbLost,
+                   ParaBase_Entity::MessageName (aFirstLost->Tag()).c_str(), ParaBase_Entity::MessageName (aLast ? aLast->Tag() : 0, "FACE").c_str());
     theGenerator.AddFail (opencascade::handle<Standard_Transient> (const_cast<SHELL*> (&theShell)), aText);
 }
 

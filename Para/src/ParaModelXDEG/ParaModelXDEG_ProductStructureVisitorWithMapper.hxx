@@ -80,7 +80,7 @@ private:
         const bool isOpen = myOpen.insert (&theNode).second;
         myEntered.push_back (isOpen);
         if (!isOpen) {
-            VELTO_LOG_WARNING ("XT node " << theNode.Tag() << " lists itself among its parts: left out there");
+            VELTO_LOG_WARNING (ParaBase_Entity::MessageName (theNode.Tag()) << " lists itself among its parts: left out there");
         }
         return isOpen;
     }
@@ -96,7 +96,7 @@ private:
     bool enter (const N& theNode)
     {
         if (!myOpen.insert (&theNode).second) {
-            VELTO_LOG_WARNING ("XT node " << theNode.Tag() << " is placed inside itself: left out there");
+            VELTO_LOG_WARNING (ParaBase_Entity::MessageName (theNode.Tag()) << " is placed inside itself: left out there");
             myEntered.push_back (false);
             return false;
         }

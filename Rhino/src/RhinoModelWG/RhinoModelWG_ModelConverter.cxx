@@ -401,14 +401,15 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                     const ModelData_Body&     aBody     = aBodies->Element (i);
                     const size_t              aFirst    = aBreps.size();
                     const std::string         aBodyText = "body " + std::to_string (i + 1) + " of " + aPartText;
-                    std::vector<TopoDS_Shape> aSources;
-                    aConverter.Convert (aBody, aBodyText, aBreps, &aSources);
                     // A B-rep made of a body's shells (joined where they
                     // share an edge) takes their look when the body has
                     // none, as the other writers' shells do; each B-rep's
-                    // faces decide its colour then, not the body's.
-                    const ModelData_Appearance        anOwn = aBRep.Appearance (aBody);
-                    std::vector<ModelData_Appearance> aLooks (aSources.size());
+                    // faces decide its colour then, not the body's. The
+                    // faces each B-rep holds are asked for only then.
+                    const ModelData_Appearance anOwn = aBRep.Appearance (aBody);
+                    std::vector<TopoDS_Shape>  aSources;
+                    aConverter.Convert (aBody, aBodyText, aBreps, anOwn.IsNull() ? &aSources : nullptr);
+                    std::vector<ModelData_Appearance> aLooks (aBreps.size() - aFirst);
                     bool                              hasShellLooks = false;
                     if (anOwn.IsNull()) {
                         TopTools_IndexedDataMapOfShapeListOfShape aShellsOfFaces;

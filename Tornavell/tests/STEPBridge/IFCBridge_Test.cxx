@@ -428,6 +428,14 @@ TEST (IFCBridge_Test, MappedScaledFlatAndCurvedCutBodiesConvert)
                        "#131=IFCCIRCLE(#132,5980.46);\n#133=IFCCARTESIANPOINT((4237.7584936594,417.0077802071));\n",
                        "(#122,IFCPARAMETERVALUE(-117.2442)),(#142,IFCPARAMETERVALUE(-136.4956)),.F.", 400.),
           { 3600. * 300. * 4900. - 732760.1028522162 * 300. }, nullptr, 0 },
+        // A box tool reaches through the slab along its depth only, not
+        // along its other axes.
+        { "rectangular window through the slab",
+          aHead + aSite + aSlab + "#90=IFCBOOLEANRESULT(.DIFFERENCE.,#82,#100);\n"
+              "#100=IFCEXTRUDEDAREASOLID(#101,#102,#23,400.);\n#101=IFCRECTANGLEPROFILEDEF(.AREA.,$,#106,1000.,1000.);\n"
+              "#106=IFCAXIS2PLACEMENT2D(#107,$);\n#107=IFCCARTESIANPOINT((1500.,-2500.));\n#103=IFCCARTESIANPOINT((0.,-200.,0.));\n"
+              "#104=IFCDIRECTION((0.,1.,0.));\n#105=IFCDIRECTION((1.,0.,0.));\n#102=IFCAXIS2PLACEMENT3D(#103,#104,#105);\n",
+          { 3600. * 300. * 4900. - 1000. * 1000. * 300. }, nullptr, 0 },
         { "tool crossing itself",
           aHead + aSite + aSlab + "#90=IFCBOOLEANRESULT(.DIFFERENCE.,#83,#100);\n"
               + aTool ("#121=IFCCARTESIANPOINT((115.,-4900.00065687042661));\n#122=IFCCARTESIANPOINT((805.,-4900.00065687042661));\n"
