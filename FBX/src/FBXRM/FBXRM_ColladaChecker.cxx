@@ -811,6 +811,13 @@ bool Scanner::checkAccessors()
         if (anArray == myArrays.end()) {
             continue; // the importer names what it cannot find
         }
+        // Items narrower than their params overlap: the importer reads each
+        // param at its place in the item, so a stride of 0 put every point
+        // on the first, and the mesh was written as triangles of no area.
+        if (anAccessor.myStride < anAccessor.myParams) {
+            return fail ("an <accessor> of \"" + Shown (anId) + "\" has a stride of " + std::to_string (anAccessor.myStride) + ", less than its "
+                         + std::to_string (anAccessor.myParams) + " params");
+        }
         // The last item starts (count - 1) strides in and reads its params.
         const uint64_t aStride = std::max<uint64_t> (anAccessor.myStride, 1);
         const Wide     anEnd   = Wide (anAccessor.myOffset) + Wide (anAccessor.myCount - 1) * aStride

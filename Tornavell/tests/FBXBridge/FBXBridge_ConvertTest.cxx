@@ -403,6 +403,18 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
         { "an accessor's offset past its array",
           FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"3\" stride=\"3\" offset=\"1\">"), THE_FBXBridge_ConvertTest_Placed),
           "reaches past the array's 9 values" },
+        // Items narrower than their params overlap: a stride of 0 put every
+        // point of the shared teapot on the first, written as triangles of
+        // no area with status 0.
+        { "an accessor's stride of 0", FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"3\" stride=\"0\">"), THE_FBXBridge_ConvertTest_Placed),
+          "an <accessor> of \"pos\" has a stride of 0, less than its 3 params" },
+        { "an accessor's stride narrower than its params",
+          FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"3\" stride=\"2\">"), THE_FBXBridge_ConvertTest_Placed),
+          "an <accessor> of \"pos\" has a stride of 2, less than its 3 params" },
+        { "the shared teapot's positions of stride 0",
+          TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("dae/teapot_instancenodes.DAE")))
+              .replace ("count=\"530\" stride=\"3\"", "count=\"530\" stride=\"0\""),
+          "an <accessor> of \"Teapot01-mesh-positions-array\" has a stride of 0, less than its 3 params" },
         { "an array declaring more than it holds",
           FBXBridge_ConvertTest_Collada (QString (aGeometry).replace (QStringLiteral ("count=\"9\""), QStringLiteral ("count=\"12\"")), THE_FBXBridge_ConvertTest_Placed),
           "a <float_array> element \"pos\" declares 12 values but holds 9" },
