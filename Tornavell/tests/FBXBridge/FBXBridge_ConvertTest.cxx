@@ -722,7 +722,9 @@ TEST_F (FBXBridge_ConvertTest, BinaryFbxNumbersThatAreNotFiniteAreTold)
         aBytes.replace (aCase.myOffset, 8, QByteArray (reinterpret_cast<const char*> (&aCase.myValue), 8)); // little-endian file, host
         QFile::remove (Path (QStringLiteral ("damaged.obj")));
         const auto aRun = Convert (Write (QStringLiteral ("damaged.fbx"), aBytes), Path (QStringLiteral ("damaged.obj")));
-        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: ") + QLatin1String (aCase.myTold) + QLatin1Char ('\n')), 1) << Text (aRun);
+        // A mesh left out is a loss, an ERROR; what is kept is a WARNING.
+        const QString aLevel = aCase.myIsKept ? QStringLiteral ("  WARNING: ") : QStringLiteral ("  ERROR: ");
+        EXPECT_EQ (aRun.myErr.count (aLevel + QLatin1String (aCase.myTold) + QLatin1Char ('\n')), 1) << Text (aRun);
         const QString anObj = QString::fromUtf8 (Read (Path (QStringLiteral ("damaged.obj")))).toLower();
         EXPECT_FALSE (anObj.contains (QStringLiteral ("nan")) || anObj.contains (QStringLiteral ("inf"))) << Text (aRun);
         if (aCase.myIsKept) {
@@ -772,6 +774,50 @@ TEST_F (FBXBridge_ConvertTest, PlacementWordsThatAreNoNumbersAreTold)
             << Text (aRun);
         EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("of no area"))) << Text (aRun);
         EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("damaged.stl")).toStdString()).myTriangles, aTriangles) << Text (aRun);
+    }
+}
+
+// The first cube of the shared ASCII file (6 quads, placed once) damaged in
+// its points or corners loses its polygons; that was a WARNING and status
+// 0 with "Done.". It is a loss now: an ERROR naming the geometry, status 3,
+// and the STL, as assimp reads it, holds every other triangle.
+TEST_F (FBXBridge_ConvertTest, MeshLostToDamageIsALoss)
+{
+    const QByteArray aWhole   = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
+    const QByteArray aCorners = "a: 0,1,3,-3,2,3,5,-5";
+    const QByteArray aPoints  = "a: -0.5,-0.5,0.5,0.5,-0.5,0.5";
+    // The first of three cubes that hold the same lists.
+    const auto aFirst = [&aWhole] (const QByteArray& theText, const QByteArray& theDamaged) {
+        return QByteArray (aWhole).replace (aWhole.indexOf (theText), theText.size(), theDamaged);
+    };
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myFile;
+        const char* myError;
+    } THE_CASES[] = {
+        { "a corner past the points", aFirst (aCorners, "a: 0,1,999999999,-3,2,3,5,-5"),
+          "FBX: Geometry 2358377979296 \"\": polygon corner names control point 999999999 of 8; its polygons are dropped" },
+        { "a corner of a fraction", aFirst (aCorners, "a: 0,1,2.5,-3,2,3,5,-5"),
+          "FBX: Geometry 2358377979296 \"\": its polygon vertex indices are not whole numbers; its polygons are dropped" },
+        { "a point short", aFirst (aPoints, "a: -0.5,0.5,-0.5,0.5"),
+          "FBX: Geometry 2358377979296 \"\": its vertex array does not hold whole points; its polygons are dropped" },
+        { "a point of nan", aFirst (aPoints, "a: nan,-0.5,0.5,0.5,-0.5,0.5"), "FBX: mesh \"\": 1 control point(s) are not finite numbers; the mesh is left out" },
+    };
+    ASSERT_EQ (aWhole.count (aCorners), 3);
+    ASSERT_EQ (aWhole.count (aPoints), 3);
+    const auto aWholeRun = Convert (Write (QStringLiteral ("whole.fbx"), aWhole), Path (QStringLiteral ("whole.stl")));
+    ASSERT_EQ (aWholeRun.myStatus, 0) << Text (aWholeRun);
+    const size_t aTriangles = FBXAssimp::Read (Path (QStringLiteral ("whole.stl")).toStdString()).myTriangles;
+    ASSERT_GT (aTriangles, 12u);
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        QFile::remove (Path (QStringLiteral ("damaged.stl")));
+        const auto aRun = Convert (Write (QStringLiteral ("damaged.fbx"), aCase.myFile), Path (QStringLiteral ("damaged.stl")));
+        EXPECT_EQ (aRun.myStatus, 3) << Text (aRun);
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  ERROR: ") + QString::fromUtf8 (aCase.myError) + QLatin1Char ('\n')), 1) << Text (aRun);
+        EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << Text (aRun);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("damaged.stl")).toStdString()).myTriangles, aTriangles - 12) << Text (aRun);
     }
 }
 
