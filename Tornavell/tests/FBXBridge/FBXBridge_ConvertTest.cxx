@@ -780,44 +780,55 @@ TEST_F (FBXBridge_ConvertTest, PlacementWordsThatAreNoNumbersAreTold)
 // The first cube of the shared ASCII file (6 quads, placed once) damaged in
 // its points or corners loses its polygons; that was a WARNING and status
 // 0 with "Done.". It is a loss now: an ERROR naming the geometry, status 3,
-// and the STL, as assimp reads it, holds every other triangle.
+// and the STL, as assimp reads it, holds every other triangle. The same for
+// the floor (2 triangles) of the shared Collada scene with a point at INF.
 TEST_F (FBXBridge_ConvertTest, MeshLostToDamageIsALoss)
 {
-    const QByteArray aWhole   = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
-    const QByteArray aCorners = "a: 0,1,3,-3,2,3,5,-5";
-    const QByteArray aPoints  = "a: -0.5,-0.5,0.5,0.5,-0.5,0.5";
+    const QByteArray aCubes    = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
+    const QByteArray aScene    = Read (TornavellTest::DataPath (QStringLiteral ("dae/COLLADA.dae")));
+    const QByteArray aCorners  = "a: 0,1,3,-3,2,3,5,-5";
+    const QByteArray aPoints   = "a: -0.5,-0.5,0.5,0.5,-0.5,0.5";
+    const QByteArray aFloor    = "<float_array id=\"floor-lib-positions-array\" count=\"12\">-400 0";
     // The first of three cubes that hold the same lists.
-    const auto aFirst = [&aWhole] (const QByteArray& theText, const QByteArray& theDamaged) {
-        return QByteArray (aWhole).replace (aWhole.indexOf (theText), theText.size(), theDamaged);
+    const auto aFirst = [] (const QByteArray& theWhole, const QByteArray& theText, const QByteArray& theDamaged) {
+        return QByteArray (theWhole).replace (theWhole.indexOf (theText), theText.size(), theDamaged);
     };
     const struct
     {
         const char* myWhat;
+        QByteArray  myWhole;
         QByteArray  myFile;
+        const char* mySuffix;
         const char* myError;
+        size_t      myLost; //!< triangles
     } THE_CASES[] = {
-        { "a corner past the points", aFirst (aCorners, "a: 0,1,999999999,-3,2,3,5,-5"),
-          "FBX: Geometry 2358377979296 \"\": polygon corner names control point 999999999 of 8; its polygons are dropped" },
-        { "a corner of a fraction", aFirst (aCorners, "a: 0,1,2.5,-3,2,3,5,-5"),
-          "FBX: Geometry 2358377979296 \"\": its polygon vertex indices are not whole numbers; its polygons are dropped" },
-        { "a point short", aFirst (aPoints, "a: -0.5,0.5,-0.5,0.5"),
-          "FBX: Geometry 2358377979296 \"\": its vertex array does not hold whole points; its polygons are dropped" },
-        { "a point of nan", aFirst (aPoints, "a: nan,-0.5,0.5,0.5,-0.5,0.5"), "FBX: mesh \"\": 1 control point(s) are not finite numbers; the mesh is left out" },
+        { "a corner past the points", aCubes, aFirst (aCubes, aCorners, "a: 0,1,999999999,-3,2,3,5,-5"), "fbx",
+          "FBX: Geometry 2358377979296 \"\": polygon corner names control point 999999999 of 8; its polygons are dropped", 12 },
+        { "a corner of a fraction", aCubes, aFirst (aCubes, aCorners, "a: 0,1,2.5,-3,2,3,5,-5"), "fbx",
+          "FBX: Geometry 2358377979296 \"\": its polygon vertex indices are not whole numbers; its polygons are dropped", 12 },
+        { "a point short", aCubes, aFirst (aCubes, aPoints, "a: -0.5,0.5,-0.5,0.5"), "fbx",
+          "FBX: Geometry 2358377979296 \"\": its vertex array does not hold whole points; its polygons are dropped", 12 },
+        { "a point of nan", aCubes, aFirst (aCubes, aPoints, "a: nan,-0.5,0.5,0.5,-0.5,0.5"), "fbx",
+          "FBX: mesh \"\": 1 control point(s) are not finite numbers; the mesh is left out", 12 },
+        { "a Collada point at INF", aScene, aFirst (aScene, aFloor, "<float_array id=\"floor-lib-positions-array\" count=\"12\">INF 0"), "dae",
+          "Collada: mesh \"floor\" has 1 vertices whose coordinates are not finite numbers; the mesh is left out", 2 },
     };
-    ASSERT_EQ (aWhole.count (aCorners), 3);
-    ASSERT_EQ (aWhole.count (aPoints), 3);
-    const auto aWholeRun = Convert (Write (QStringLiteral ("whole.fbx"), aWhole), Path (QStringLiteral ("whole.stl")));
-    ASSERT_EQ (aWholeRun.myStatus, 0) << Text (aWholeRun);
-    const size_t aTriangles = FBXAssimp::Read (Path (QStringLiteral ("whole.stl")).toStdString()).myTriangles;
-    ASSERT_GT (aTriangles, 12u);
+    ASSERT_EQ (aCubes.count (aCorners), 3);
+    ASSERT_EQ (aCubes.count (aPoints), 3);
+    ASSERT_EQ (aScene.count (aFloor), 1);
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myWhat);
+        const QString aSuffix   = QString::fromLatin1 (aCase.mySuffix);
+        const auto    aWholeRun = Convert (Write (QStringLiteral ("whole.") + aSuffix, aCase.myWhole), Path (QStringLiteral ("whole.stl")));
+        ASSERT_EQ (aWholeRun.myStatus, 0) << Text (aWholeRun);
+        const size_t aTriangles = FBXAssimp::Read (Path (QStringLiteral ("whole.stl")).toStdString()).myTriangles;
+        ASSERT_GT (aTriangles, aCase.myLost);
         QFile::remove (Path (QStringLiteral ("damaged.stl")));
-        const auto aRun = Convert (Write (QStringLiteral ("damaged.fbx"), aCase.myFile), Path (QStringLiteral ("damaged.stl")));
+        const auto aRun = Convert (Write (QStringLiteral ("damaged.") + aSuffix, aCase.myFile), Path (QStringLiteral ("damaged.stl")));
         EXPECT_EQ (aRun.myStatus, 3) << Text (aRun);
         EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  ERROR: ") + QString::fromUtf8 (aCase.myError) + QLatin1Char ('\n')), 1) << Text (aRun);
         EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << Text (aRun);
-        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("damaged.stl")).toStdString()).myTriangles, aTriangles - 12) << Text (aRun);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("damaged.stl")).toStdString()).myTriangles, aTriangles - aCase.myLost) << Text (aRun);
     }
 }
 
