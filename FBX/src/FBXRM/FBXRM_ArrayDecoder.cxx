@@ -337,6 +337,13 @@ bool DecodeText (FBXBase_Value& theValue, bool theParallel, std::string& theErro
         aChunk.myOffset = aTotal;
         aTotal += aChunk.myCount;
     }
+    // The writer counts the values it prints: a list holding another number
+    // of them was cut, or ran on into what followed it (a mesh's points
+    // taking in its corners left the mesh without polygons, and no word).
+    if (aTotal != aPending.myCount) {
+        theError = "declares " + std::to_string (aPending.myCount) + " values but holds " + std::to_string (aTotal);
+        return false;
+    }
     // Whole numbers that fit 32 bits are the common case (indices); a real
     // number in any chunk stops its chunk at once and the array is read again.
     {

@@ -806,7 +806,7 @@ TEST_F (FBXBridge_ConvertTest, MeshLostToDamageIsALoss)
           "FBX: Geometry 2358377979296 \"\": polygon corner names control point 999999999 of 8; its polygons are dropped", 12 },
         { "a corner of a fraction", aCubes, aFirst (aCubes, aCorners, "a: 0,1,2.5,-3,2,3,5,-5"), "fbx",
           "FBX: Geometry 2358377979296 \"\": its polygon vertex indices are not whole numbers; its polygons are dropped", 12 },
-        { "a point short", aCubes, aFirst (aCubes, aPoints, "a: -0.5,0.5,-0.5,0.5"), "fbx",
+        { "a point short", aCubes, aFirst (aCubes, "Vertices: *24 {\n\t\t\t" + aPoints, "Vertices: *22 {\n\t\t\ta: -0.5,0.5,-0.5,0.5"), "fbx",
           "FBX: Geometry 2358377979296 \"\": its vertex array does not hold whole points; its polygons are dropped", 12 },
         { "a point of nan", aCubes, aFirst (aCubes, aPoints, "a: nan,-0.5,0.5,0.5,-0.5,0.5"), "fbx",
           "FBX: mesh \"\": 1 control point(s) are not finite numbers; the mesh is left out", 12 },
@@ -829,6 +829,37 @@ TEST_F (FBXBridge_ConvertTest, MeshLostToDamageIsALoss)
         EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  ERROR: ") + QString::fromUtf8 (aCase.myError) + QLatin1Char ('\n')), 1) << Text (aRun);
         EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << Text (aRun);
         EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("damaged.stl")).toStdString()).myTriangles, aTriangles - aCase.myLost) << Text (aRun);
+    }
+}
+
+// A text array holding another number of values than its "*N" declares
+// was cut or ran on into what follows it. The points of the shared file's
+// fourth mesh running on into its corners left the mesh without polygons,
+// and 384 of its 420 triangles were lost with status 0 and no word (a swap
+// of two pieces of the file did it). The file is refused, naming the array.
+TEST_F (FBXBridge_ConvertTest, TextArrayOfAnotherCountThanDeclaredIsRefused)
+{
+    const QByteArray aWhole = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
+    const QByteArray aJoint = "} \n\t\tPolygonVertexIndex: *768 {\n\t\t\ta: ";
+    ASSERT_EQ (aWhole.count (aJoint), 1);
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myFile;
+        const char* myError;
+    } THE_CASES[] = {
+        { "points running on into the corners", QByteArray (aWhole).replace (aJoint, ","),
+          "ERROR: FBX: the array of \"Vertices\" declares 588 values but holds 1356\n" },
+        { "corners of one more", QByteArray (aWhole).replace (aJoint, aJoint + "0,"),
+          "ERROR: FBX: the array of \"PolygonVertexIndex\" declares 768 values but holds 769\n" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        QFile::remove (Path (QStringLiteral ("damaged.stl")));
+        const auto aRun = Convert (Write (QStringLiteral ("damaged.fbx"), aCase.myFile), Path (QStringLiteral ("damaged.stl")));
+        EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.contains (QString::fromUtf8 (aCase.myError))) << Text (aRun);
+        EXPECT_FALSE (QFile::exists (Path (QStringLiteral ("damaged.stl")))) << Text (aRun);
     }
 }
 
