@@ -769,7 +769,10 @@ bool Scanner::endElement (const Frame& theFrame, size_t theContentEnd)
         case Weights: {
             const Group aGroup = myGroups.back();
             myGroups.pop_back();
-            // The importer makes room for what the count says before it reads.
+            // The importer makes room for what the count says before it reads,
+            // and reads no further: a count short of what the element holds
+            // (a <polylist> of count 0 over 6,719 polygons) drops the rest
+            // without a word, so the count must match what is there.
             typedef unsigned __int128 Wide;
             const Text aName   = aGroup.myName;
             Wide       aNeeded = 0;
@@ -778,17 +781,17 @@ bool Scanner::endElement (const Frame& theFrame, size_t theContentEnd)
             } else if (aName == "lines") {
                 aNeeded = Wide (aGroup.myCount) * 2 * aGroup.myStride;
             } else if (aName == "polylist" || theFrame.myKind == Weights) {
-                if (aGroup.myCount > aGroup.myCounts) {
+                if (aGroup.myCount > aGroup.myCounts || (aName == "polylist" && aGroup.myCount != aGroup.myCounts)) {
                     return fail ("a <" + std::string (aName) + "> element declares " + std::to_string (aGroup.myCount) + " entries but its <vcount> has "
                                  + std::to_string (aGroup.myCounts));
                 }
                 aNeeded = Wide (aGroup.myCountedSum) * (theFrame.myKind == Weights ? std::max<uint64_t> (aGroup.myInputs, 1) : aGroup.myStride);
-            } else if (aGroup.myCount > aGroup.myLists) {
+            } else if (aGroup.myCount != aGroup.myLists) {
                 // <polygons>, <trifans>, <tristrips>, <linestrips>: one <p> each.
                 return fail ("a <" + std::string (aName) + "> element declares " + std::to_string (aGroup.myCount) + " primitives but has "
                              + std::to_string (aGroup.myLists) + " index lists");
             }
-            if (aNeeded > aGroup.myIndices) {
+            if (aNeeded != aGroup.myIndices && (aName == "triangles" || aName == "lines" || aName == "polylist" || aNeeded > aGroup.myIndices)) {
                 return fail ("a <" + std::string (aName) + "> element needs " + std::to_string (static_cast<uint64_t> (std::min<Wide> (aNeeded, UINT64_MAX)))
                              + " indices for its count but holds " + std::to_string (aGroup.myIndices));
             }

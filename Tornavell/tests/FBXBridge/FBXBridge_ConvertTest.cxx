@@ -436,6 +436,15 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
           FBXBridge_ConvertTest_Collada (aPrimitive ("<triangles count=\"2\"><input semantic=\"VERTEX\" source=\"#vtx\" offset=\"0\"/><p>0 1 2</p></triangles>"),
                                          THE_FBXBridge_ConvertTest_Placed),
           "a <triangles> element needs 6 indices for its count but holds 3" },
+        // The importer reads what the count says and no further: a count of
+        // 0 dropped the shared scene's 6,719 polygons with status 0.
+        { "triangles counting fewer than their indices",
+          FBXBridge_ConvertTest_Collada (aPrimitive ("<triangles count=\"0\"><input semantic=\"VERTEX\" source=\"#vtx\" offset=\"0\"/><p>0 1 2</p></triangles>"),
+                                         THE_FBXBridge_ConvertTest_Placed),
+          "a <triangles> element needs 0 indices for its count but holds 3" },
+        { "the shared scene's polylist of count 0",
+          TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("dae/COLLADA.dae"))).replace ("<polylist count=\"6719\"", "<polylist count=\"0\""),
+          "a <polylist> element declares 0 entries but its <vcount> has 6719" },
         { "a word among the indices behind a quoted '>'",
           FBXBridge_ConvertTest_Collada (aPrimitive ("<triangles count=\"1\"><input semantic=\"VERTEX\" source=\"#vtx\" offset=\"0\"/>"
                                                      "<p a=\"x>0 1 2</p>\">0 1 zz 2</p></triangles>"),
