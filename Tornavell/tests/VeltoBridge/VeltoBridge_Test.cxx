@@ -12,6 +12,7 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Poly_Triangulation.hxx>
+#include <QRegularExpression>
 #include <QSettings>
 #include <RWStl.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -302,4 +303,42 @@ TEST (VeltoBridge_Test, ReferenceNamingNothingIsALoss)
         EXPECT_GT (aLeft, 0) << aConsole;
         EXPECT_LT (aLeft, aWhole) << aConsole;
     }
+}
+
+// A B-rep's root in the native XML form given as "F<n>e300", a number with
+// text after it, was read as shape n of the set: here an edge of the shared
+// B-rep, so the body was written as lines and its faces were lost with
+// status 0. It names no shape now: the body is told as not converted, and
+// the STL holds the triangles of the mesh read beside it alone.
+TEST (VeltoBridge_Test, ShapeNumberFollowedByTextNamesNoShape)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       aMesh = TornavellTest::DataPath (QStringLiteral ("3dm/v7_my_mesh_with_material.3dm"));
+    const auto aRun = [&] (const QStringList& theArgs) { return TornavellTest::Run (aConverter, theArgs, aUser.Environment(), aDir.path()); };
+    const auto aTriangles = [&] (const QString& theName) {
+        const Handle (Poly_Triangulation) aSet = RWStl::ReadFile ((aDir.path() + QLatin1Char ('/') + theName).toLocal8Bit().constData());
+        return aSet.IsNull() ? -1 : aSet->NbTriangles();
+    };
+    TornavellTest::Result aResult = aRun ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("3dm/v7_my_brep.3dm")), QStringLiteral ("-e"),
+                                            QStringLiteral ("brep.xml") });
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+    aResult = aRun ({ QStringLiteral ("-i"), aMesh, QStringLiteral ("-e"), QStringLiteral ("mesh.stl") });
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+    const int aMeshTriangles = aTriangles (QStringLiteral ("mesh.stl"));
+    ASSERT_GT (aMeshTriangles, 0);
+
+    QString                       anXml = QString::fromUtf8 (TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/brep.xml")));
+    const QRegularExpression      aRoots (QStringLiteral ("roots=\"F(\\d+)\""));
+    const QRegularExpressionMatch aRoot = aRoots.match (anXml);
+    ASSERT_TRUE (aRoot.hasMatch());
+    anXml.replace (aRoot.capturedStart(), aRoot.capturedLength(), QStringLiteral ("roots=\"F%1e300\"").arg (aRoot.captured (1)));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/damaged.xml"), anXml.toUtf8()));
+    aResult = aRun ({ QStringLiteral ("-i"), QStringLiteral ("damaged.xml"), aMesh, QStringLiteral ("-e"), QStringLiteral ("both.stl") });
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("  ERROR: both.stl: its one body could not be converted\n"))) << aConsole;
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("polyline"))) << aConsole;
+    EXPECT_EQ (aTriangles (QStringLiteral ("both.stl")), aMeshTriangles) << aConsole;
 }
