@@ -842,33 +842,42 @@ TEST_F (FBXBridge_ConvertTest, MeshLostToDamageIsALoss)
 }
 
 // A text array holding another number of values than its "*N" declares
-// was cut or ran on into what follows it. The points of the shared file's
-// fourth mesh running on into its corners left the mesh without polygons,
-// and 384 of its 420 triangles were lost with status 0 and no word (a swap
-// of two pieces of the file did it). The file is refused, naming the array.
-TEST_F (FBXBridge_ConvertTest, TextArrayOfAnotherCountThanDeclaredIsRefused)
+// was cut, ran on into what follows it, or has its count damaged. The
+// points of the shared file's fourth mesh running on into its corners left
+// the mesh without polygons, and 384 of its 420 triangles were lost with
+// status 0 and no word (a swap of two pieces of the file did it). Now the
+// array is named as an ERROR, the values it holds are read, and the run
+// ends with losses; the STL, as assimp reads it, holds what was read.
+TEST_F (FBXBridge_ConvertTest, TextArrayOfAnotherCountThanDeclaredIsALoss)
 {
     const QByteArray aWhole = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
     const QByteArray aJoint = "} \n\t\tPolygonVertexIndex: *768 {\n\t\t\ta: ";
+    const QByteArray aCount = "Vertices: *588 {";
     ASSERT_EQ (aWhole.count (aJoint), 1);
+    ASSERT_EQ (aWhole.count (aCount), 1);
     const struct
     {
         const char* myWhat;
         QByteArray  myFile;
+        const char* myArray;
         const char* myError;
+        size_t      myTriangles;
     } THE_CASES[] = {
-        { "points running on into the corners", QByteArray (aWhole).replace (aJoint, ","),
-          "ERROR: FBX: the array of \"Vertices\" declares 588 values but holds 1356\n" },
-        { "corners of one more", QByteArray (aWhole).replace (aJoint, aJoint + "0,"),
-          "ERROR: FBX: the array of \"PolygonVertexIndex\" declares 768 values but holds 769\n" },
+        { "points running on into the corners", QByteArray (aWhole).replace (aJoint, ","), "Vertices", "declares 588 values but holds 1356", 36 },
+        { "a count of points damaged", QByteArray (aWhole).replace (aCount, "Vertices: *65536 {"), "Vertices", "declares 65536 values but holds 588", 420 },
     };
+    const QRegularExpression aTold (QStringLiteral ("  ERROR: FBX: the array of \"(\\w+)\" at byte \\d+ (.*); the values it holds are read\n"));
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myWhat);
         QFile::remove (Path (QStringLiteral ("damaged.stl")));
         const auto aRun = Convert (Write (QStringLiteral ("damaged.fbx"), aCase.myFile), Path (QStringLiteral ("damaged.stl")));
-        EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
-        EXPECT_TRUE (aRun.myErr.contains (QString::fromUtf8 (aCase.myError))) << Text (aRun);
-        EXPECT_FALSE (QFile::exists (Path (QStringLiteral ("damaged.stl")))) << Text (aRun);
+        EXPECT_EQ (aRun.myStatus, 3) << Text (aRun);
+        const QRegularExpressionMatch aMatch = aTold.match (aRun.myErr);
+        ASSERT_TRUE (aMatch.hasMatch()) << Text (aRun);
+        EXPECT_EQ (aMatch.captured (1), QLatin1String (aCase.myArray));
+        EXPECT_EQ (aMatch.captured (2), QLatin1String (aCase.myError));
+        EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << Text (aRun);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("damaged.stl")).toStdString()).myTriangles, aCase.myTriangles) << Text (aRun);
     }
 }
 
