@@ -201,7 +201,7 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
         }
     }
     if (aSum != aCorners.size()) {
-        VELTO_LOG_WARNING ("FBX: mesh \"" << theMesh.Name() << "\": its polygon list is inconsistent; the mesh is left out");
+        VELTO_LOG_ERROR ("FBX: mesh \"" << theMesh.Name() << "\": its polygon list is inconsistent; the mesh is left out");
         return aSet;
     }
     if (!isAllKept) {
@@ -232,7 +232,10 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
         aTurn (theList);
     };
 
-    const auto aWarn = [&]() {
+    // theIsLost: the problems leave the mesh out, an ERROR (the run ends
+    // with losses); what only drops polygons of no area or a mesh's
+    // attributes is a WARNING.
+    const auto aWarn = [&] (bool theIsLost = false) {
         if (aProblems.empty()) {
             return;
         }
@@ -240,7 +243,11 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
         for (const std::string& aProblem : aProblems) {
             aText += (aText.empty() ? "" : "; ") + aProblem;
         }
-        VELTO_LOG_WARNING ("FBX: mesh \"" << theMesh.Name() << "\": " << aText);
+        if (theIsLost) {
+            VELTO_LOG_ERROR ("FBX: mesh \"" << theMesh.Name() << "\": " << aText);
+        } else {
+            VELTO_LOG_WARNING ("FBX: mesh \"" << theMesh.Name() << "\": " << aText);
+        }
     };
 
     std::vector<int> aCoordinateIndices;
@@ -254,7 +261,7 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
         }
     }
     if (aKeptSizes.empty() || aCoordinateIndices.empty()) {
-        aWarn();
+        aWarn (!aKeptSizes.empty());
         return aSet;
     }
 
@@ -269,7 +276,7 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
     if (aNonFinite != 0) {
         // No writer may write them, and no place for them can be guessed.
         aProblems.push_back (std::to_string (aNonFinite) + " control point(s) are not finite numbers; the mesh is left out");
-        aWarn();
+        aWarn (true);
         return aSet;
     }
     aSet.AddCoordinates (aPoints.data(), aPoints.size(), aCoordinateIndices.data(), aKeptSizes.data(), aKeptSizes.size());

@@ -314,7 +314,7 @@ TokenStatus ParseChunks (const std::vector<Chunk>& theChunks, std::vector<T>& th
     return static_cast<TokenStatus> (aWorst.load());
 }
 
-bool DecodeText (FBXBase_Value& theValue, bool theParallel, std::string& theError)
+bool DecodeText (FBXBase_Value& theValue, bool theParallel, std::string& theError, std::string& theNote)
 {
     const FBXBase_Value::Pending aPending = *theValue.PendingData();
     const char*                  aFirst   = aPending.myData;
@@ -336,6 +336,14 @@ bool DecodeText (FBXBase_Value& theValue, bool theParallel, std::string& theErro
     for (Chunk& aChunk : aChunks) {
         aChunk.myOffset = aTotal;
         aTotal += aChunk.myCount;
+    }
+    // The writer counts the values it prints: a list holding another number
+    // of them was cut, ran on into what followed it (a mesh's points taking
+    // in its corners left the mesh without polygons, and no word), or its
+    // count is damaged. Which cannot be known: what it holds is read, and
+    // the caller tells the difference as a loss.
+    if (aTotal != aPending.myCount) {
+        theNote = "declares " + std::to_string (aPending.myCount) + " values but holds " + std::to_string (aTotal);
     }
     // Whole numbers that fit 32 bits are the common case (indices); a real
     // number in any chunk stops its chunk at once and the array is read again.
@@ -369,14 +377,19 @@ bool DecodeText (FBXBase_Value& theValue, bool theParallel, std::string& theErro
 
 } // namespace FBXRM_ArrayDecoderTools
 
-bool FBXRM_ArrayDecoder::DecodeOne (FBXBase_Value& theValue, bool theParallel, std::string& theError)
+bool FBXRM_ArrayDecoder::DecodeOne (FBXBase_Value& theValue, bool theParallel, std::string& theError, std::string* theNote)
 {
     const FBXBase_Value::Pending* aPending = theValue.PendingData();
     if (!aPending) {
         return true;
     }
     if (aPending->myEncoding == 2) {
-        return FBXRM_ArrayDecoderTools::DecodeText (theValue, theParallel, theError);
+        std::string aNote;
+        const bool  isDecoded = FBXRM_ArrayDecoderTools::DecodeText (theValue, theParallel, theError, aNote);
+        if (theNote) {
+            *theNote = aNote;
+        }
+        return isDecoded;
     }
     size_t aTrailing = 0;
     return FBXRM_ArrayDecoderTools::DecodeBinary (theValue, theError, aTrailing);
@@ -418,7 +431,7 @@ void DecodeItems (std::vector<Item>& anItems, bool theParallel, Base_Decompressi
         aTotal += anItem.myValue->PendingData()->mySize;
     }
     theParallel = theParallel && aTotal >= (size_t (1) << 18);
-    std::vector<std::string> anErrors (anItems.size());
+    std::vector<std::string> anErrors (anItems.size()), aNotes (anItems.size());
     std::vector<size_t>      aTrailing (anItems.size(), 0);
     // The arrays of the file inflate within one budget; each declares its
     // size, which is taken before any byte is inflated.
@@ -435,7 +448,7 @@ void DecodeItems (std::vector<Item>& anItems, bool theParallel, Base_Decompressi
         FBXBase_Value&                aValue   = *anItems[theIndex].myValue;
         const FBXBase_Value::Pending* aPending = aValue.PendingData();
         if (aPending->myEncoding == 2) {
-            if (!FBXRM_ArrayDecoder::DecodeOne (aValue, theParallel, anErrors[theIndex]) && anErrors[theIndex].empty()) {
+            if (!FBXRM_ArrayDecoder::DecodeOne (aValue, theParallel, anErrors[theIndex], &aNotes[theIndex]) && anErrors[theIndex].empty()) {
                 anErrors[theIndex] = "cannot be decoded";
             }
             return;
@@ -458,6 +471,11 @@ void DecodeItems (std::vector<Item>& anItems, bool theParallel, Base_Decompressi
     } else {
         for (size_t i = 0; i < anItems.size(); ++i) {
             aDecode (i);
+        }
+    }
+    for (size_t i = 0; i < anItems.size(); ++i) {
+        if (!aNotes[i].empty() && anErrors[i].empty()) {
+            VELTO_LOG_ERROR (aStream (i) << " " << aNotes[i] << "; the values it holds are read");
         }
     }
     for (size_t i = 0; i < anItems.size(); ++i) {

@@ -36,7 +36,9 @@ public:
     static void Decode (FBXBase_Record& theRoot, bool theParallel);
 
     //! Decodes one pending array in place; false with a reason otherwise.
-    static bool DecodeOne (FBXBase_Value& theValue, bool theParallel, std::string& theError);
+    //! theNote, when given, says how a text array's values differ from the
+    //! count it declares (empty when they agree).
+    static bool DecodeOne (FBXBase_Value& theValue, bool theParallel, std::string& theError, std::string* theNote = nullptr);
 
     //! One number token [theFirst, theLast) as a double, also the spellings
     //! of infinities and NaN some writers use ("1.#INF", "-1.#IND"); values

@@ -418,8 +418,8 @@ private:
             aBadNb += IsFinite (theMesh.mVertices[i]) ? 0 : 1;
         }
         if (aBadNb != 0) {
-            VELTO_LOG_WARNING (myFormat << ": mesh \"" << meshName (theMesh, theNodeName) << "\" has " << aBadNb
-                                        << " vertices whose coordinates are not finite numbers; the mesh is left out");
+            VELTO_LOG_ERROR (myFormat << ": mesh \"" << meshName (theMesh, theNodeName) << "\" has " << aBadNb
+                                      << " vertices whose coordinates are not finite numbers; the mesh is left out");
             return;
         }
         // The arrays the scene keeps are made to size: grown by doubling,
@@ -448,7 +448,7 @@ private:
                 isValid = aFace.mIndices[k] < aPointNb;
             }
             if (!isValid) {
-                VELTO_LOG_WARNING (myFormat << ": mesh " << theMesh.mName.C_Str() << " has a face with a vertex index out of range, which is skipped");
+                VELTO_LOG_ERROR (myFormat << ": mesh " << theMesh.mName.C_Str() << " has a face with a vertex index out of range, which is skipped");
                 continue;
             }
             if (aFace.mNumIndices == 2) {

@@ -769,7 +769,10 @@ bool Scanner::endElement (const Frame& theFrame, size_t theContentEnd)
         case Weights: {
             const Group aGroup = myGroups.back();
             myGroups.pop_back();
-            // The importer makes room for what the count says before it reads.
+            // The importer makes room for what the count says before it reads,
+            // and reads no further: a count short of what the element holds
+            // (a <polylist> of count 0 over 6,719 polygons) drops the rest
+            // without a word, so the count must match what is there.
             typedef unsigned __int128 Wide;
             const Text aName   = aGroup.myName;
             Wide       aNeeded = 0;
@@ -778,17 +781,17 @@ bool Scanner::endElement (const Frame& theFrame, size_t theContentEnd)
             } else if (aName == "lines") {
                 aNeeded = Wide (aGroup.myCount) * 2 * aGroup.myStride;
             } else if (aName == "polylist" || theFrame.myKind == Weights) {
-                if (aGroup.myCount > aGroup.myCounts) {
+                if (aGroup.myCount > aGroup.myCounts || (aName == "polylist" && aGroup.myCount != aGroup.myCounts)) {
                     return fail ("a <" + std::string (aName) + "> element declares " + std::to_string (aGroup.myCount) + " entries but its <vcount> has "
                                  + std::to_string (aGroup.myCounts));
                 }
                 aNeeded = Wide (aGroup.myCountedSum) * (theFrame.myKind == Weights ? std::max<uint64_t> (aGroup.myInputs, 1) : aGroup.myStride);
-            } else if (aGroup.myCount > aGroup.myLists) {
+            } else if (aGroup.myCount != aGroup.myLists) {
                 // <polygons>, <trifans>, <tristrips>, <linestrips>: one <p> each.
                 return fail ("a <" + std::string (aName) + "> element declares " + std::to_string (aGroup.myCount) + " primitives but has "
                              + std::to_string (aGroup.myLists) + " index lists");
             }
-            if (aNeeded > aGroup.myIndices) {
+            if (aNeeded != aGroup.myIndices && (aName == "triangles" || aName == "lines" || aName == "polylist" || aNeeded > aGroup.myIndices)) {
                 return fail ("a <" + std::string (aName) + "> element needs " + std::to_string (static_cast<uint64_t> (std::min<Wide> (aNeeded, UINT64_MAX)))
                              + " indices for its count but holds " + std::to_string (aGroup.myIndices));
             }
@@ -810,6 +813,13 @@ bool Scanner::checkAccessors()
         const auto        anArray = myArrays.find (anId);
         if (anArray == myArrays.end()) {
             continue; // the importer names what it cannot find
+        }
+        // Items narrower than their params overlap: the importer reads each
+        // param at its place in the item, so a stride of 0 put every point
+        // on the first, and the mesh was written as triangles of no area.
+        if (anAccessor.myStride < anAccessor.myParams) {
+            return fail ("an <accessor> of \"" + Shown (anId) + "\" has a stride of " + std::to_string (anAccessor.myStride) + ", less than its "
+                         + std::to_string (anAccessor.myParams) + " params");
         }
         // The last item starts (count - 1) strides in and reads its params.
         const uint64_t aStride = std::max<uint64_t> (anAccessor.myStride, 1);

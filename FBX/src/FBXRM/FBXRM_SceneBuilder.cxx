@@ -113,6 +113,14 @@ void Warn (const FBXBase_Object& theObject, const std::string& theProblem, const
                                << theProblem << "; " << theConsequence);
 }
 
+//! As Warn, for a problem that loses the object's polygons: an ERROR, so
+//! that the run ends as one with losses rather than "Done.".
+void Lose (const FBXBase_Object& theObject, const std::string& theProblem)
+{
+    VELTO_LOG_ERROR ("FBX: " << theObject.ClassName() << " " << theObject.Id() << " \"" << theObject.Name() << "\": "
+                             << theProblem << "; its polygons are dropped");
+}
+
 } // namespace FBXRM_SceneBuilderTools
 
 FBXRM_SceneBuilder::FBXRM_SceneBuilder (FBXBase_Model& theModel)
@@ -456,7 +464,7 @@ void FBXRM_SceneBuilder::ReadMesh (FBXBase_Record& theRecord, int64_t theId, con
     }
     aMesh->Edges() = std::move (anEdges);
     if (!aProblem.empty()) {
-        FBXRM_SceneBuilderTools::Warn (*aMesh, aProblem, "its polygons are dropped");
+        FBXRM_SceneBuilderTools::Lose (*aMesh, aProblem);
         aMesh->ClearPolygons();
         return;
     }
@@ -602,7 +610,7 @@ void FBXRM_SceneBuilder::CheckMeshes()
         FBXBase_Mesh* aMesh = static_cast<FBXBase_Mesh*> (anObject);
         std::string   aProblem;
         if (!aMesh->CheckPolygons (aProblem)) {
-            FBXRM_SceneBuilderTools::Warn (*aMesh, aProblem, "its polygons are dropped");
+            FBXRM_SceneBuilderTools::Lose (*aMesh, aProblem);
             aMesh->ClearPolygons();
             continue;
         }

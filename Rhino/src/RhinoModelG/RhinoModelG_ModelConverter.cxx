@@ -3,6 +3,7 @@
 #include <RhinoModelG_BRepRepresentationProvider.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_ModelSize.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -100,11 +101,37 @@ ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Me
 
 //! Whether every number of an object's geometry is finite, its coordinates
 //! also once in millimetres: a file's unit can make a finite value infinite,
-//! and a NaN or infinity reaches every output (or the kernel) unseen.
+//! and a NaN or infinity reaches every output (or the kernel) unseen. Its
+//! coordinates and lengths, in metres, and its parameters must also lie
+//! within any model's size: a curve's domain of 1e306 kept the mesher
+//! walking it without end. The first value refused is kept for the message.
 class RhinoModelG_ModelConverter_Finite
 {
 public:
     explicit RhinoModelG_ModelConverter_Finite (double theScale) : myScale (theScale) {}
+
+    //! The first value beyond any model's size the last Object() met (NaN
+    //! when it met a number that is not finite, or none at all).
+    double Beyond() const { return myBeyond; }
+    //! What that value is: "coordinate" or "parameter".
+    const char* BeyondWhat() const { return myBeyondWhat; }
+
+    //! Object() and, where it fails, the ERROR that skips the object.
+    bool Check (const RhinoBase_Object& theObject) const
+    {
+        myBeyond = std::nan ("");
+        if (Object (theObject)) {
+            return true;
+        }
+        const std::string aWho = std::string ("3dm file: object '") + theObject.attributes.name.c_str() + "'";
+        if (std::isnan (myBeyond)) {
+            VELTO_LOG_ERROR (aWho << " holds a number that is not finite (NaN or infinite, or so once in millimetres); "
+                                     "the object is skipped");
+        } else {
+            VELTO_LOG_ERROR (Base_ModelSize::Beyond (aWho, myBeyondWhat, myBeyond));
+        }
+        return false;
+    }
 
     bool Object (const RhinoBase_Object& theObject) const
     {
@@ -168,26 +195,50 @@ public:
     }
 
 private:
-    static bool Value (double theValue, double theScale) { return std::isfinite (theValue) && std::isfinite (theValue * theScale); }
+    //! A coordinate or length in the file's unit, theScale millimetres each.
+    bool Value (double theValue, double theScale) const
+    {
+        if (!std::isfinite (theValue) || !std::isfinite (theValue * theScale)) {
+            return false;
+        }
+        return Base_ModelSize::IsWithin (theValue * theScale * 1e-3) || Refuse (theValue, "coordinate");
+    }
+    //! A parameter (a knot, a domain's end), of no unit.
+    bool Parameter (double theValue) const
+    {
+        return !std::isfinite (theValue) ? false : Base_ModelSize::IsWithin (theValue) || Refuse (theValue, "parameter");
+    }
+    bool Refuse (double theValue, const char* theWhat) const
+    {
+        if (std::isnan (myBeyond)) {
+            myBeyond     = theValue;
+            myBeyondWhat = theWhat;
+        }
+        return false;
+    }
     bool        Point (const RhinoBase_Point& p, double theScale) const
     {
         return Value (p.X, theScale) && Value (p.Y, theScale) && Value (p.Z, theScale);
     }
     bool Point (const RhinoBase_Point& p) const { return Point (p, myScale); }
-    static bool Interval (const RhinoBase_Interval& i) { return std::isfinite (i.T0) && std::isfinite (i.T1); }
+    bool Interval (const RhinoBase_Interval& i) const { return Parameter (i.T0) && Parameter (i.T1); }
     bool        Plane (const RhinoBase_Plane& p, double theScale) const
     {
         return Point (p.Origin, theScale) && Point (p.XAxis, 1.) && Point (p.YAxis, 1.) && Point (p.ZAxis, 1.);
     }
     template <class T>
-    static bool Values (const std::vector<T>& theValues, double theScale)
+    bool Values (const std::vector<T>& theValues, double theScale) const
     {
         return std::all_of (theValues.begin(), theValues.end(), [&] (T v) { return Value (v, theScale); });
     }
+    bool Parameters (const std::vector<double>& theValues) const
+    {
+        return std::all_of (theValues.begin(), theValues.end(), [&] (double v) { return Parameter (v); });
+    }
     bool Curve (const RhinoBase_Curve& c, double theScale) const
     {
-        if (!Values (c.knots, 1.) || !Values (c.cvs, theScale) || !Point (c.p0, theScale) || !Point (c.p1, theScale)
-            || !Interval (c.domain) || !Interval (c.angle) || !Value (c.radius, theScale) || !Values (c.params, 1.)) {
+        if (!Parameters (c.knots) || !Values (c.cvs, theScale) || !Point (c.p0, theScale) || !Point (c.p1, theScale)
+            || !Interval (c.domain) || !Interval (c.angle) || !Value (c.radius, theScale) || !Parameters (c.params)) {
             return false;
         }
         if (c.kind == RhinoBase_Curve::Arc && !Plane (c.plane, theScale)) {
@@ -207,7 +258,7 @@ private:
     }
     bool Surface (const RhinoBase_Surface& s) const
     {
-        if (!Values (s.knots[0], 1.) || !Values (s.knots[1], 1.) || !Values (s.cvs, myScale)) {
+        if (!Parameters (s.knots[0]) || !Parameters (s.knots[1]) || !Values (s.cvs, myScale)) {
             return false;
         }
         switch (s.kind) {
@@ -226,7 +277,9 @@ private:
     bool Mesh (const RhinoBase_Mesh& m) const { return Values (m.vertices, myScale) && Values (m.normals, 1.) && Values (m.uvs, 1.); }
 
 private:
-    double myScale;
+    double              myScale;
+    mutable double      myBeyond     = 0.;
+    mutable const char* myBeyondWhat = "";
 };
 
 //! Where an object's colour or material comes from, as the file stores it.
@@ -476,10 +529,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             aDressPart (aPart, a, theParent);
             return aPart;
         }
-        if (!aFinite.Object (*anObject)) {
-            VELTO_LOG_WARNING ("3dm file: object '" << a.name.c_str()
-                                                    << "' holds a number that is not finite (NaN or infinite, or so once in millimetres); "
-                                                       "the object is skipped");
+        if (!aFinite.Check (*anObject)) {
             return ModelData_Part();
         }
         ModelData_PolyRepresentation aPoly;

@@ -403,6 +403,18 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
         { "an accessor's offset past its array",
           FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"3\" stride=\"3\" offset=\"1\">"), THE_FBXBridge_ConvertTest_Placed),
           "reaches past the array's 9 values" },
+        // Items narrower than their params overlap: a stride of 0 put every
+        // point of the shared teapot on the first, written as triangles of
+        // no area with status 0.
+        { "an accessor's stride of 0", FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"3\" stride=\"0\">"), THE_FBXBridge_ConvertTest_Placed),
+          "an <accessor> of \"pos\" has a stride of 0, less than its 3 params" },
+        { "an accessor's stride narrower than its params",
+          FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"3\" stride=\"2\">"), THE_FBXBridge_ConvertTest_Placed),
+          "an <accessor> of \"pos\" has a stride of 2, less than its 3 params" },
+        { "the shared teapot's positions of stride 0",
+          TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("dae/teapot_instancenodes.DAE")))
+              .replace ("count=\"530\" stride=\"3\"", "count=\"530\" stride=\"0\""),
+          "an <accessor> of \"Teapot01-mesh-positions-array\" has a stride of 0, less than its 3 params" },
         { "an array declaring more than it holds",
           FBXBridge_ConvertTest_Collada (QString (aGeometry).replace (QStringLiteral ("count=\"9\""), QStringLiteral ("count=\"12\"")), THE_FBXBridge_ConvertTest_Placed),
           "a <float_array> element \"pos\" declares 12 values but holds 9" },
@@ -424,6 +436,15 @@ TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
           FBXBridge_ConvertTest_Collada (aPrimitive ("<triangles count=\"2\"><input semantic=\"VERTEX\" source=\"#vtx\" offset=\"0\"/><p>0 1 2</p></triangles>"),
                                          THE_FBXBridge_ConvertTest_Placed),
           "a <triangles> element needs 6 indices for its count but holds 3" },
+        // The importer reads what the count says and no further: a count of
+        // 0 dropped the shared scene's 6,719 polygons with status 0.
+        { "triangles counting fewer than their indices",
+          FBXBridge_ConvertTest_Collada (aPrimitive ("<triangles count=\"0\"><input semantic=\"VERTEX\" source=\"#vtx\" offset=\"0\"/><p>0 1 2</p></triangles>"),
+                                         THE_FBXBridge_ConvertTest_Placed),
+          "a <triangles> element needs 0 indices for its count but holds 3" },
+        { "the shared scene's polylist of count 0",
+          TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("dae/COLLADA.dae"))).replace ("<polylist count=\"6719\"", "<polylist count=\"0\""),
+          "a <polylist> element declares 0 entries but its <vcount> has 6719" },
         { "a word among the indices behind a quoted '>'",
           FBXBridge_ConvertTest_Collada (aPrimitive ("<triangles count=\"1\"><input semantic=\"VERTEX\" source=\"#vtx\" offset=\"0\"/>"
                                                      "<p a=\"x>0 1 2</p>\">0 1 zz 2</p></triangles>"),
@@ -710,7 +731,9 @@ TEST_F (FBXBridge_ConvertTest, BinaryFbxNumbersThatAreNotFiniteAreTold)
         aBytes.replace (aCase.myOffset, 8, QByteArray (reinterpret_cast<const char*> (&aCase.myValue), 8)); // little-endian file, host
         QFile::remove (Path (QStringLiteral ("damaged.obj")));
         const auto aRun = Convert (Write (QStringLiteral ("damaged.fbx"), aBytes), Path (QStringLiteral ("damaged.obj")));
-        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: ") + QLatin1String (aCase.myTold) + QLatin1Char ('\n')), 1) << Text (aRun);
+        // A mesh left out is a loss, an ERROR; what is kept is a WARNING.
+        const QString aLevel = aCase.myIsKept ? QStringLiteral ("  WARNING: ") : QStringLiteral ("  ERROR: ");
+        EXPECT_EQ (aRun.myErr.count (aLevel + QLatin1String (aCase.myTold) + QLatin1Char ('\n')), 1) << Text (aRun);
         const QString anObj = QString::fromUtf8 (Read (Path (QStringLiteral ("damaged.obj")))).toLower();
         EXPECT_FALSE (anObj.contains (QStringLiteral ("nan")) || anObj.contains (QStringLiteral ("inf"))) << Text (aRun);
         if (aCase.myIsKept) {
@@ -760,6 +783,101 @@ TEST_F (FBXBridge_ConvertTest, PlacementWordsThatAreNoNumbersAreTold)
             << Text (aRun);
         EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("of no area"))) << Text (aRun);
         EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("damaged.stl")).toStdString()).myTriangles, aTriangles) << Text (aRun);
+    }
+}
+
+// The first cube of the shared ASCII file (6 quads, placed once) damaged in
+// its points or corners loses its polygons; that was a WARNING and status
+// 0 with "Done.". It is a loss now: an ERROR naming the geometry, status 3,
+// and the STL, as assimp reads it, holds every other triangle. The same for
+// the floor (2 triangles) of the shared Collada scene with a point at INF.
+TEST_F (FBXBridge_ConvertTest, MeshLostToDamageIsALoss)
+{
+    const QByteArray aCubes    = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
+    const QByteArray aScene    = Read (TornavellTest::DataPath (QStringLiteral ("dae/COLLADA.dae")));
+    const QByteArray aCorners  = "a: 0,1,3,-3,2,3,5,-5";
+    const QByteArray aPoints   = "a: -0.5,-0.5,0.5,0.5,-0.5,0.5";
+    const QByteArray aFloor    = "<float_array id=\"floor-lib-positions-array\" count=\"12\">-400 0";
+    // The first of three cubes that hold the same lists.
+    const auto aFirst = [] (const QByteArray& theWhole, const QByteArray& theText, const QByteArray& theDamaged) {
+        return QByteArray (theWhole).replace (theWhole.indexOf (theText), theText.size(), theDamaged);
+    };
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myWhole;
+        QByteArray  myFile;
+        const char* mySuffix;
+        const char* myError;
+        size_t      myLost; //!< triangles
+    } THE_CASES[] = {
+        { "a corner past the points", aCubes, aFirst (aCubes, aCorners, "a: 0,1,999999999,-3,2,3,5,-5"), "fbx",
+          "FBX: Geometry 2358377979296 \"\": polygon corner names control point 999999999 of 8; its polygons are dropped", 12 },
+        { "a corner of a fraction", aCubes, aFirst (aCubes, aCorners, "a: 0,1,2.5,-3,2,3,5,-5"), "fbx",
+          "FBX: Geometry 2358377979296 \"\": its polygon vertex indices are not whole numbers; its polygons are dropped", 12 },
+        { "a point short", aCubes, aFirst (aCubes, "Vertices: *24 {\n\t\t\t" + aPoints, "Vertices: *22 {\n\t\t\ta: -0.5,0.5,-0.5,0.5"), "fbx",
+          "FBX: Geometry 2358377979296 \"\": its vertex array does not hold whole points; its polygons are dropped", 12 },
+        { "a point of nan", aCubes, aFirst (aCubes, aPoints, "a: nan,-0.5,0.5,0.5,-0.5,0.5"), "fbx",
+          "FBX: mesh \"\": 1 control point(s) are not finite numbers; the mesh is left out", 12 },
+        { "a Collada point at INF", aScene, aFirst (aScene, aFloor, "<float_array id=\"floor-lib-positions-array\" count=\"12\">INF 0"), "dae",
+          "Collada: mesh \"floor\" has 1 vertices whose coordinates are not finite numbers; the mesh is left out", 2 },
+    };
+    ASSERT_EQ (aCubes.count (aCorners), 3);
+    ASSERT_EQ (aCubes.count (aPoints), 3);
+    ASSERT_EQ (aScene.count (aFloor), 1);
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const QString aSuffix   = QString::fromLatin1 (aCase.mySuffix);
+        const auto    aWholeRun = Convert (Write (QStringLiteral ("whole.") + aSuffix, aCase.myWhole), Path (QStringLiteral ("whole.stl")));
+        ASSERT_EQ (aWholeRun.myStatus, 0) << Text (aWholeRun);
+        const size_t aTriangles = FBXAssimp::Read (Path (QStringLiteral ("whole.stl")).toStdString()).myTriangles;
+        ASSERT_GT (aTriangles, aCase.myLost);
+        QFile::remove (Path (QStringLiteral ("damaged.stl")));
+        const auto aRun = Convert (Write (QStringLiteral ("damaged.") + aSuffix, aCase.myFile), Path (QStringLiteral ("damaged.stl")));
+        EXPECT_EQ (aRun.myStatus, 3) << Text (aRun);
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  ERROR: ") + QString::fromUtf8 (aCase.myError) + QLatin1Char ('\n')), 1) << Text (aRun);
+        EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << Text (aRun);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("damaged.stl")).toStdString()).myTriangles, aTriangles - aCase.myLost) << Text (aRun);
+    }
+}
+
+// A text array holding another number of values than its "*N" declares
+// was cut, ran on into what follows it, or has its count damaged. The
+// points of the shared file's fourth mesh running on into its corners left
+// the mesh without polygons, and 384 of its 420 triangles were lost with
+// status 0 and no word (a swap of two pieces of the file did it). Now the
+// array is named as an ERROR, the values it holds are read, and the run
+// ends with losses; the STL, as assimp reads it, holds what was read.
+TEST_F (FBXBridge_ConvertTest, TextArrayOfAnotherCountThanDeclaredIsALoss)
+{
+    const QByteArray aWhole = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
+    const QByteArray aJoint = "} \n\t\tPolygonVertexIndex: *768 {\n\t\t\ta: ";
+    const QByteArray aCount = "Vertices: *588 {";
+    ASSERT_EQ (aWhole.count (aJoint), 1);
+    ASSERT_EQ (aWhole.count (aCount), 1);
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myFile;
+        const char* myArray;
+        const char* myError;
+        size_t      myTriangles;
+    } THE_CASES[] = {
+        { "points running on into the corners", QByteArray (aWhole).replace (aJoint, ","), "Vertices", "declares 588 values but holds 1356", 36 },
+        { "a count of points damaged", QByteArray (aWhole).replace (aCount, "Vertices: *65536 {"), "Vertices", "declares 65536 values but holds 588", 420 },
+    };
+    const QRegularExpression aTold (QStringLiteral ("  ERROR: FBX: the array of \"(\\w+)\" at byte \\d+ (.*); the values it holds are read\n"));
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        QFile::remove (Path (QStringLiteral ("damaged.stl")));
+        const auto aRun = Convert (Write (QStringLiteral ("damaged.fbx"), aCase.myFile), Path (QStringLiteral ("damaged.stl")));
+        EXPECT_EQ (aRun.myStatus, 3) << Text (aRun);
+        const QRegularExpressionMatch aMatch = aTold.match (aRun.myErr);
+        ASSERT_TRUE (aMatch.hasMatch()) << Text (aRun);
+        EXPECT_EQ (aMatch.captured (1), QLatin1String (aCase.myArray));
+        EXPECT_EQ (aMatch.captured (2), QLatin1String (aCase.myError));
+        EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << Text (aRun);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("damaged.stl")).toStdString()).myTriangles, aCase.myTriangles) << Text (aRun);
     }
 }
 

@@ -667,6 +667,67 @@ TEST (RhinoBridge_Test, ConverterTellsAnObjectThatDoesNotRead)
     EXPECT_LT (aLess->NbTriangles(), aFull->NbTriangles());
 }
 
+// A number of the shared trimmed surface damaged past any model's size (the
+// end of a trimming curve's domain, 8, made -1e306 or 1e20) is refused with
+// its object, and told as a loss. -1e306 kept the mesher walking the domain
+// without end; 1e20 wrote no triangle of the surface, with status 0. Read
+// together with the shared B-rep file, whose triangles alone OCCT then reads
+// from the STL; a large but sane value is read as before.
+TEST (RhinoBridge_Test, ConverterRefusesANumberBeyondAnyModelSize)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aBrep = TornavellTest::DataPath (QStringLiteral ("3dm/v7_my_brep.3dm"));
+    const QByteArray    aWhole = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("3dm/v2_my_trimmed_surface.3dm")));
+    // The trimming curve's domain 7..8, then the 1 and 2 that follow it.
+    const double     aDomain[] = { 7., 8., 1., 2. };
+    const QByteArray aPattern (reinterpret_cast<const char*> (aDomain), sizeof (aDomain));
+    ASSERT_EQ (aWhole.count (aPattern), 1);
+    const int anEnd = aWhole.indexOf (aPattern) + 8;
+    const auto aTriangles = [] (const QString& thePath) {
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (thePath.toLocal8Bit().constData());
+        return aMesh.IsNull() ? -1 : aMesh->NbTriangles();
+    };
+    const auto aConvert = [&] (const QStringList& theInputs, const QString& theOutput) {
+        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                   QStringList { QStringLiteral ("-i") } + theInputs + QStringList { QStringLiteral ("-e"), theOutput },
+                                   aUser.Environment(), aDir.path());
+    };
+    const TornavellTest::Result aClean = aConvert ({ aBrep }, QStringLiteral ("brep.stl"));
+    ASSERT_EQ (aClean.myStatus, 0) << aClean.myErr.toStdString();
+    const int aBrepTriangles = aTriangles (aDir.path() + QStringLiteral ("/brep.stl"));
+    ASSERT_GT (aBrepTriangles, 0);
+    const struct
+    {
+        double      myValue;
+        const char* myError; //!< null: read as it is
+    } THE_CASES[] = {
+        { -1e306, "ERROR: 3dm file: object '': its coordinate -1e+306 is beyond any model's size: the edges and faces on it are lost\n" },
+        { 1e20, "ERROR: 3dm file: object '': its coordinate 1e+20 is beyond any model's size: the edges and faces on it are lost\n" },
+        { 1e12, nullptr },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myValue);
+        QByteArray aBytes = aWhole;
+        aBytes.replace (anEnd, 8, QByteArray (reinterpret_cast<const char*> (&aCase.myValue), 8));
+        ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/damaged.3dm"), aBytes));
+        const QString aStl = aDir.path() + QStringLiteral ("/both.stl");
+        QFile::remove (aStl);
+        const TornavellTest::Result aRun = aConvert ({ QStringLiteral ("damaged.3dm"), aBrep }, aStl);
+        const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        if (aCase.myError) {
+            EXPECT_EQ (aRun.myStatus, 3) << aConsole;
+            EXPECT_EQ (aRun.myErr.count (QString::fromLatin1 (aCase.myError)), 1) << aConsole;
+            EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+            EXPECT_EQ (aTriangles (aStl), aBrepTriangles) << aConsole;
+        } else {
+            EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+            EXPECT_GT (aTriangles (aStl), aBrepTriangles) << aConsole;
+        }
+    }
+}
+
 // The teacup to STEP: each solid keeps its colour as rhino3dm resolves it,
 // read back by OCCT's XCAF: the cup's layer colour for those on the cup's
 // layer, the object's own white for the saucer's, and for the two with a

@@ -847,9 +847,16 @@ TEST_F (TornavellCli_MessagesTest, ModelsWithoutShapesAreRefusedOrTold)
     const double aNaN = std::nan ("");
     aBox.replace (aStart + 13, 8, QByteArray (reinterpret_cast<const char*> (&aNaN), 8));
     Write (QStringLiteral ("nan.fbx"), aBox);
-    const std::pair<QString, QString> THE_INPUTS[] = {
-        { aLights, QStringLiteral ("WARNING: Collada: 5 light(s) of the scene are not read") },
-        { Path (QStringLiteral ("nan.fbx")), QStringLiteral ("control point(s) are not finite numbers; the mesh is left out") },
+    // The mesh left out is a loss: a file written of the rest ends with
+    // status 3, not 0.
+    const struct
+    {
+        QString first;
+        QString second;
+        int     myWrittenStatus;
+    } THE_INPUTS[] = {
+        { aLights, QStringLiteral ("WARNING: Collada: 5 light(s) of the scene are not read"), 0 },
+        { Path (QStringLiteral ("nan.fbx")), QStringLiteral ("ERROR: FBX: mesh \"mesh_id43\": 1 control point(s) are not finite numbers; the mesh is left out"), 3 },
     };
     const QString aRefused = QStringLiteral ("ERROR: %1 writer: the model holds no shape this format can write (no part has a B-rep or a mesh)\n");
     const QString aTold    = QStringLiteral ("WARNING: %1 writer: the model holds no shape: the file holds its product structure only\n");
@@ -877,9 +884,9 @@ TEST_F (TornavellCli_MessagesTest, ModelsWithoutShapesAreRefusedOrTold)
             SCOPED_TRACE (anInput.first.toStdString() + " -> " + aCase.myOutput);
             QFile::remove (Path (anOutput));
             const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), anInput.first, QStringLiteral ("-e"), anOutput });
-            EXPECT_EQ (aResult.myStatus, aCase.myStatus) << Text (aResult);
-            EXPECT_TRUE (aResult.myErr.contains (anInput.second)) << Text (aResult);
             const bool isDone = aCase.myStatus == 0;
+            EXPECT_EQ (aResult.myStatus, isDone ? anInput.myWrittenStatus : aCase.myStatus) << Text (aResult);
+            EXPECT_TRUE (aResult.myErr.contains (anInput.second)) << Text (aResult);
             EXPECT_EQ (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anOutput)), isDone) << Text (aResult);
             EXPECT_EQ (QFile::exists (Path (anOutput)), isDone) << Text (aResult);
             const QString aHead = QStringLiteral ("Writing %1%2\n  ").arg (anOutput, isDone ? QStringLiteral (":") : QStringLiteral (" failed:"));

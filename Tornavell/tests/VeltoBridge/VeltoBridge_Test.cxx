@@ -11,11 +11,16 @@
 #include <VeltoBridge_Plugin.hxx>
 
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <Poly_Triangulation.hxx>
+#include <QRegularExpression>
 #include <QSettings>
+#include <RWStl.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <gp_Trsf.hxx>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using velto::Base_UTF16String;
 using velto::ModelData_Model;
@@ -223,4 +228,117 @@ TEST (VeltoBridge_Test, RealSampleThroughEveryNativeForm)
     EXPECT_EQ (anActual.myNames, anExpected.myNames);
     EXPECT_GT (anExpected.myVolume, 0.);
     EXPECT_NEAR (anActual.myVolume, anExpected.myVolume, 1e-6 * anExpected.myVolume);
+}
+
+// The shared conrod written to both native forms, then its first instance's
+// reference damaged to -1 in each. The part it placed was dropped with status
+// 0 and no word; now the run tells the damage and ends with losses, and OCCT
+// reads from the STL the other parts' triangles, the same in both forms.
+TEST (VeltoBridge_Test, ReferenceNamingNothingIsALoss)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const auto aConvert = [&] (const QString& theIn, const QString& theOut) {
+        return TornavellTest::Run (aConverter, { QStringLiteral ("-i"), theIn, QStringLiteral ("-e"), theOut }, aUser.Environment(), aDir.path());
+    };
+    const auto aTriangles = [&] (const QString& theName) {
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QLatin1Char ('/') + theName).toLocal8Bit().constData());
+        return aMesh.IsNull() ? -1 : aMesh->NbTriangles();
+    };
+    TornavellTest::Result aResult = TornavellTest::Run (
+        aConverter, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")), QStringLiteral ("-e"), QStringLiteral ("conrod.xml"),
+                      QStringLiteral ("conrod.vnr"), QStringLiteral ("whole.stl") },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+    const int aWhole = aTriangles (QStringLiteral ("whole.stl"));
+    ASSERT_GT (aWhole, 0);
+
+    // The XML form: the first instance, of the first part.
+    QByteArray       anXml = TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/conrod.xml"));
+    const QByteArray anInstance ("<instance id=\"7\" ref=\"0\"/>");
+    ASSERT_EQ (anXml.count (anInstance), 1);
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/damaged.xml"), anXml.replace (anInstance, "<instance id=\"7\" ref=\"-1\"/>")));
+    // The binary form: the header's directory gives the scene graph's table
+    // of element offsets; its second element is that instance, a kind byte
+    // (3) and then its reference.
+    QByteArray aBinary = TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/conrod.vnr"));
+    const auto anInt = [&aBinary] (qsizetype thePos) {
+        int32_t aValue = 0;
+        std::memcpy (&aValue, aBinary.constData() + thePos, 4);
+        return aValue;
+    };
+    const auto aLong = [&aBinary] (qsizetype thePos) {
+        int64_t aValue = 0;
+        std::memcpy (&aValue, aBinary.constData() + thePos, 8);
+        return aValue;
+    };
+    qsizetype aPos = 80 + 4 + 1 + 8;
+    for (int i = 0; i < 2; ++i) {
+        aPos += 4 + 2 * qsizetype (anInt (aPos)); // generator, name: UTF-16
+    }
+    aPos += 4 + 4 * qsizetype (anInt (aPos)); // table sizes
+    ASSERT_EQ (anInt (aPos), 10);
+    const qsizetype aSceneGraph = aLong (aPos + 4 + 8 * 8);
+    ASSERT_GT (anInt (aSceneGraph + 2), 1);
+    const qsizetype aSecond = aLong (aSceneGraph + 2 + 4 + 8);
+    ASSERT_EQ (aBinary.at (aSecond), 3);
+    ASSERT_EQ (anInt (aSecond + 1), 0);
+    const int32_t aMinusOne = -1;
+    aBinary.replace (aSecond + 1, 4, QByteArray (reinterpret_cast<const char*> (&aMinusOne), 4));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/damaged.vnr"), aBinary));
+
+    for (const char* anInput : { "damaged.xml", "damaged.vnr" }) {
+        SCOPED_TRACE (anInput);
+        QFile::remove (aDir.path() + QStringLiteral ("/damaged.stl"));
+        aResult = aConvert (QString::fromLatin1 (anInput), QStringLiteral ("damaged.stl"));
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+        EXPECT_EQ (aResult.myErr.count (QStringLiteral ("  ERROR: The native file is damaged: 1 reference(s) of its scene graph name no element or "
+                                                        "representation read before them; what they place is left out\n")),
+                   1)
+            << aConsole;
+        EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+        const int aLeft = aTriangles (QStringLiteral ("damaged.stl"));
+        EXPECT_GT (aLeft, 0) << aConsole;
+        EXPECT_LT (aLeft, aWhole) << aConsole;
+    }
+}
+
+// A B-rep's root in the native XML form given as "F<n>e300", a number with
+// text after it, was read as shape n of the set: here an edge of the shared
+// B-rep, so the body was written as lines and its faces were lost with
+// status 0. It names no shape now: the body is told as not converted, and
+// the STL holds the triangles of the mesh read beside it alone.
+TEST (VeltoBridge_Test, ShapeNumberFollowedByTextNamesNoShape)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       aMesh = TornavellTest::DataPath (QStringLiteral ("3dm/v7_my_mesh_with_material.3dm"));
+    const auto aRun = [&] (const QStringList& theArgs) { return TornavellTest::Run (aConverter, theArgs, aUser.Environment(), aDir.path()); };
+    const auto aTriangles = [&] (const QString& theName) {
+        const Handle (Poly_Triangulation) aSet = RWStl::ReadFile ((aDir.path() + QLatin1Char ('/') + theName).toLocal8Bit().constData());
+        return aSet.IsNull() ? -1 : aSet->NbTriangles();
+    };
+    TornavellTest::Result aResult = aRun ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("3dm/v7_my_brep.3dm")), QStringLiteral ("-e"),
+                                            QStringLiteral ("brep.xml") });
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+    aResult = aRun ({ QStringLiteral ("-i"), aMesh, QStringLiteral ("-e"), QStringLiteral ("mesh.stl") });
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+    const int aMeshTriangles = aTriangles (QStringLiteral ("mesh.stl"));
+    ASSERT_GT (aMeshTriangles, 0);
+
+    QString                       anXml = QString::fromUtf8 (TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/brep.xml")));
+    const QRegularExpression      aRoots (QStringLiteral ("roots=\"F(\\d+)\""));
+    const QRegularExpressionMatch aRoot = aRoots.match (anXml);
+    ASSERT_TRUE (aRoot.hasMatch());
+    anXml.replace (aRoot.capturedStart(), aRoot.capturedLength(), QStringLiteral ("roots=\"F%1e300\"").arg (aRoot.captured (1)));
+    ASSERT_TRUE (TornavellTest::WriteBytes (aDir.path() + QStringLiteral ("/damaged.xml"), anXml.toUtf8()));
+    aResult = aRun ({ QStringLiteral ("-i"), QStringLiteral ("damaged.xml"), aMesh, QStringLiteral ("-e"), QStringLiteral ("both.stl") });
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("  ERROR: both.stl: its one body could not be converted\n"))) << aConsole;
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("polyline"))) << aConsole;
+    EXPECT_EQ (aTriangles (QStringLiteral ("both.stl")), aMeshTriangles) << aConsole;
 }

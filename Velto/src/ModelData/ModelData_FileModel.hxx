@@ -439,7 +439,7 @@ private:
     template <typename TheRecords>
     void RegisterAll (TheRecords& theRecords, Partitions theTable);
 
-    ModelData_SceneGraphElement MakeElement (const SceneGraphElement& theRecord) const;
+    ModelData_SceneGraphElement MakeElement (const SceneGraphElement& theRecord, size_t& theMissingNb) const;
 
     void FinalizeImport (const ModelData_Model& theModel, const Base_ReaderParameters& theParameters,
                          const Base_ProgressStatus& theStatus) const;

@@ -3,6 +3,8 @@
 // and resolves the references, attaching lazy providers for the payloads.
 #include <ModelData_FileModel.hxx>
 
+#include <Base_Logger.hxx>
+
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BaseObjectImpl.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -293,8 +295,10 @@ void ModelData_FileModel::ReadPolys (ModelData_ModelParser& theParser, const Bas
     }
 }
 
-//! Builds the element of a scene-graph record, or nothing for another record.
-ModelData_SceneGraphElement ModelData_FileModel::MakeElement (const SceneGraphElement& theRecord) const
+//! Builds the element of a scene-graph record, or nothing for another record;
+//! theMissingNb counts the references it makes that name nothing read before
+//! it (a file written whole names each child before its parent).
+ModelData_SceneGraphElement ModelData_FileModel::MakeElement (const SceneGraphElement& theRecord, size_t& theMissingNb) const
 {
     if (const Part* aRecord = dynamic_cast<const Part*> (&theRecord)) {
         ModelData_Part aPart (aRecord->Name);
@@ -302,6 +306,8 @@ ModelData_SceneGraphElement ModelData_FileModel::MakeElement (const SceneGraphEl
             const ModelData_Representation aRep = ObjectOf<ModelData_Representation> (*myMap, anIndex);
             if (!aRep.IsNull()) {
                 aPart.AddRepresentation (aRep);
+            } else {
+                ++theMissingNb;
             }
         }
         return aPart;
@@ -312,13 +318,17 @@ ModelData_SceneGraphElement ModelData_FileModel::MakeElement (const SceneGraphEl
             const ModelData_SceneGraphElement aChild = ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex);
             if (!aChild.IsNull()) {
                 anAssembly.AddInstance (aChild, Base_UTF16String());
+            } else {
+                ++theMissingNb;
             }
         }
         return anAssembly;
     }
     if (const Instance* aRecord = dynamic_cast<const Instance*> (&theRecord)) {
         ModelData_Instance anInstance (aRecord->Name);
-        anInstance.SetReference (ObjectOf<ModelData_SceneGraphElement> (*myMap, aRecord->Reference));
+        const ModelData_SceneGraphElement aTarget = ObjectOf<ModelData_SceneGraphElement> (*myMap, aRecord->Reference);
+        theMissingNb += aTarget.IsNull() ? 1 : 0;
+        anInstance.SetReference (aTarget);
         if (aRecord->Transformation) {
             anInstance.SetTransformation (*aRecord->Transformation);
         }
@@ -333,11 +343,12 @@ void ModelData_FileModel::ReadSceneGraph (ModelData_ModelParser& theParser, Mode
     ModelData_ModelParser::SceneGraphRecords aRecords;
     IndexList aRoots;
     theParser.Parse (aRecords, aRoots);
+    size_t aMissingNb = 0;
     for (const std::shared_ptr<SceneGraphElement>& aRecord : aRecords) {
         if (!aRecord) {
             continue;
         }
-        ModelData_SceneGraphElement anElement = MakeElement (*aRecord);
+        ModelData_SceneGraphElement anElement = MakeElement (*aRecord, aMissingNb);
         if (anElement.IsNull()) {
             continue;
         }
@@ -359,7 +370,14 @@ void ModelData_FileModel::ReadSceneGraph (ModelData_ModelParser& theParser, Mode
         const ModelData_SceneGraphElement aRoot = ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex);
         if (!aRoot.IsNull()) {
             theModel.AddRoot (aRoot);
+        } else {
+            ++aMissingNb;
         }
+    }
+    // A damaged index drops what it would place with no other trace.
+    if (aMissingNb != 0) {
+        VELTO_LOG_ERROR ("The native file is damaged: " << aMissingNb
+                         << " reference(s) of its scene graph name no element or representation read before them; what they place is left out");
     }
     for (const PropertyTable::ProviderRecord& aProvider : theProviders) {
         if (aProvider.first) {

@@ -686,7 +686,11 @@ ModelData_XmlModelParser::ShapeRef ModelData_XmlModelParser::ParseShapeRef (cons
     // default when it does not read.
     const size_t aParen = aToken.find ('(', 1);
     const std::string aNumber = aToken.substr (1, aParen == std::string::npos ? std::string::npos : aParen - 1);
-    if (ModelData_XmlModelParserTools::ScanInteger (aNumber.c_str(), aRef.myShape) && aParen != std::string::npos) {
+    // The number must fill its place: "31e300" is no shape number, where
+    // reading its "31" gave the body another shape of its set as its root.
+    const size_t aDigits = !aNumber.empty() && (aNumber[0] == '-' || aNumber[0] == '+') ? 1 : 0;
+    const bool   isWhole = aNumber.size() > aDigits && aNumber.find_first_not_of ("0123456789", aDigits) == std::string::npos;
+    if (isWhole && ModelData_XmlModelParserTools::ScanInteger (aNumber.c_str(), aRef.myShape) && aParen != std::string::npos) {
         ModelData_XmlModelParserTools::ScanInteger (aToken.c_str() + aParen + 1, aRef.myLocation);
     }
     if (aSpace == nullptr) {
