@@ -1150,6 +1150,102 @@ TEST (IFCBridge_Test, OutlinesTurnedOrLeftOpenBoundTheSolidsTheyMean)
     }
 }
 
+namespace {
+
+//! Records #N.. of a faceted brep of the box from (x0, y0, z0) to (x1, y1,
+//! z1), its faces facing out but those whose bit is set in theTurned (in
+//! the order bottom, top, front, right, back, left) written the other way
+//! round; the brep is the last record, #N+27.
+std::string IFCBridge_Test_BoxBrep (int theFirst, const std::array<double, 6>& theBox, unsigned theTurned)
+{
+    const double x[2] = { theBox[0], theBox[3] }, y[2] = { theBox[1], theBox[4] }, z[2] = { theBox[2], theBox[5] };
+    const int    aCorner[8][3] = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 0, 1 }, { 1, 1, 1 }, { 0, 1, 1 } };
+    const int    aLoops[6][4] = { { 0, 3, 2, 1 }, { 4, 5, 6, 7 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
+    std::string  aText;
+    auto         aRef = [theFirst] (int i) { return "#" + std::to_string (theFirst + i); };
+    for (int i = 0; i < 8; ++i) {
+        aText += aRef (i) + "=IFCCARTESIANPOINT((" + std::to_string (x[aCorner[i][0]]) + "," + std::to_string (y[aCorner[i][1]]) + ","
+               + std::to_string (z[aCorner[i][2]]) + "));\n";
+    }
+    std::string aFaces;
+    for (int f = 0; f < 6; ++f) {
+        std::string aLoop;
+        for (int k = 0; k < 4; ++k) {
+            const int aPoint = (theTurned >> f) & 1u ? aLoops[f][3 - k] : aLoops[f][k];
+            aLoop += (k ? "," : "") + aRef (aPoint);
+        }
+        aText += aRef (8 + 3 * f) + "=IFCPOLYLOOP((" + aLoop + "));\n" + aRef (9 + 3 * f) + "=IFCFACEOUTERBOUND(" + aRef (8 + 3 * f) + ",.T.);\n"
+               + aRef (10 + 3 * f) + "=IFCFACE((" + aRef (9 + 3 * f) + "));\n";
+        aFaces += (f ? "," : "") + aRef (10 + 3 * f);
+    }
+    return aText + aRef (26) + "=IFCCLOSEDSHELL((" + aFaces + "));\n" + aRef (27) + "=IFCFACETEDBREP(" + aRef (26) + ");\n";
+}
+
+} // namespace
+
+// Faceted breps as operands of boolean results, wound as exporters write
+// them (every face facing into the material, or one face's loop the other
+// way round from its neighbours'), with the proxy's box of 100 x 100 x 100
+// (x and y from -50 to 50): through tornavellconv to STEP, the run ends
+// with status 0 and no warning, and OCCT reads one solid of the volume the
+// operands bound by hand, positive. A tool bounded inside out once kept
+// the box whole with an ERROR (a cut), added nothing without a word (a
+// union) or left the proxy empty (a common); a face turned against the
+// others, in a tool or in the first operand, made the union 1 or 0.56 of
+// its volume, silently.
+TEST (IFCBridge_Test, BooleanOperandsWoundInsideOutBoundWhatTheyMean)
+{
+    // The tool: 100 x 120 x 100 from (0, -60, 50), meeting the box in
+    // 50 x 100 x 50.
+    const std::array<double, 6> aTool = { 0., -60., 50., 100., 60., 150. };
+    const double                aBox = 1e6, aToolVolume = 1.2e6, aCommon = 250000.;
+    const unsigned              ALL = 63u, FRONT = 4u, TOP = 2u;
+    const struct
+    {
+        const char* myName;
+        const char* myOperator;
+        bool        myIsToolFirst; //!< the brep is the first operand, the box the second
+        unsigned    myTurned;
+        double      myVolume;
+    } THE_CASES[] = {
+        { "box less a tool inside out", "DIFFERENCE", false, ALL, aBox - aCommon },
+        { "box and a tool inside out", "UNION", false, ALL, aBox + aToolVolume - aCommon },
+        { "box in common with a tool inside out", "INTERSECTION", false, ALL, aCommon },
+        { "box and a tool of one face turned", "UNION", false, FRONT, aBox + aToolVolume - aCommon },
+        { "box less a tool of one face turned", "DIFFERENCE", false, TOP, aBox - aCommon },
+        { "brep of one face turned less the box", "DIFFERENCE", true, FRONT, aToolVolume - aCommon },
+        { "brep of one face turned and the box", "UNION", true, TOP, aBox + aToolVolume - aCommon },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const std::string aFirst = aCase.myIsToolFirst ? "#227" : "#51", aSecond = aCase.myIsToolFirst ? "#51" : "#227";
+        const std::string aRecords = IFCBridge_Test_BoxBrep (200, aTool, aCase.myTurned) + "#150=IFCBOOLEANRESULT(." + aCase.myOperator + ".,"
+                                   + aFirst + "," + aSecond + ");\n";
+        QTemporaryDir               aDir;
+        QString                     aStep;
+        const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, "#150", aRecords, aStep);
+        const QString               anOut = aResult.myOut + aResult.myErr;
+        EXPECT_EQ (aResult.myStatus, 0) << aCase.myName << ": " << anOut.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << aCase.myName << ": " << anOut.toStdString();
+        EXPECT_FALSE (anOut.contains (QStringLiteral ("WARNING")) || anOut.contains (QStringLiteral ("ERROR")))
+            << aCase.myName << ": " << anOut.toStdString();
+        STEPControl_Reader aReader;
+        if (aReader.ReadFile (aStep.toLocal8Bit().constData()) != IFSelect_RetDone) {
+            ADD_FAILURE() << aCase.myName << ": OCCT reads no STEP file: " << anOut.toStdString();
+            continue;
+        }
+        aReader.TransferRoots();
+        std::vector<double> aSigned;
+        for (TopExp_Explorer aSolids (aReader.OneShape(), TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+            aSigned.push_back (aProps.Mass());
+        }
+        EXPECT_EQ (aSigned.size(), 1u) << aCase.myName << ": " << anOut.toStdString();
+        EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), aCase.myVolume, 1e-3) << aCase.myName;
+        EXPECT_TRUE (BRepCheck_Analyzer (aReader.OneShape()).IsValid()) << aCase.myName;
+    }
+}
+
 // A slab whose profile is a polyline of many sides (a curved outline drawn
 // point by point) through tornavellconv to STL: assimp reads the two caps
 // without inner nodes and two triangles on every side, 4 N - 4 for N sides.
