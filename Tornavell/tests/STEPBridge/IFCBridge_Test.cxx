@@ -1181,6 +1181,36 @@ std::string IFCBridge_Test_BoxBrep (int theFirst, const std::array<double, 6>& t
     return aText + aRef (26) + "=IFCCLOSEDSHELL((" + aFaces + "));\n" + aRef (27) + "=IFCFACETEDBREP(" + aRef (26) + ");\n";
 }
 
+//! The proxy of theItems and theRecords through tornavellconv to STEP: the
+//! run must end with status 0, "Done." and no WARNING or ERROR, and OCCT
+//! read a valid shape; the signed volume of each of its solids, mm3.
+std::vector<double> IFCBridge_Test_CleanSolids (const std::string& theItems, const std::string& theRecords, const char* theName)
+{
+    QTemporaryDir               aDir;
+    QString                     aStep;
+    const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, theItems, theRecords, aStep);
+    const std::string           anOut = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << theName << ": " << anOut;
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << theName << ": " << anOut;
+    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("WARNING"))
+                  || (aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR")))
+        << theName << ": " << anOut;
+    STEPControl_Reader aReader;
+    if (aReader.ReadFile (aStep.toLocal8Bit().constData()) != IFSelect_RetDone) {
+        ADD_FAILURE() << theName << ": OCCT reads no STEP file: " << anOut;
+        return std::vector<double>();
+    }
+    aReader.TransferRoots();
+    EXPECT_TRUE (BRepCheck_Analyzer (aReader.OneShape()).IsValid()) << theName;
+    std::vector<double> aSigned;
+    for (TopExp_Explorer aSolids (aReader.OneShape(), TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+        aSigned.push_back (aProps.Mass());
+    }
+    return aSigned;
+}
+
 } // namespace
 
 // Faceted breps as operands of boolean results, wound as exporters write
@@ -1220,29 +1250,48 @@ TEST (IFCBridge_Test, BooleanOperandsWoundInsideOutBoundWhatTheyMean)
         const std::string aFirst = aCase.myIsToolFirst ? "#227" : "#51", aSecond = aCase.myIsToolFirst ? "#51" : "#227";
         const std::string aRecords = IFCBridge_Test_BoxBrep (200, aTool, aCase.myTurned) + "#150=IFCBOOLEANRESULT(." + aCase.myOperator + ".,"
                                    + aFirst + "," + aSecond + ");\n";
-        QTemporaryDir               aDir;
-        QString                     aStep;
-        const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, "#150", aRecords, aStep);
-        const QString               anOut = aResult.myOut + aResult.myErr;
-        EXPECT_EQ (aResult.myStatus, 0) << aCase.myName << ": " << anOut.toStdString();
-        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << aCase.myName << ": " << anOut.toStdString();
-        EXPECT_FALSE (anOut.contains (QStringLiteral ("WARNING")) || anOut.contains (QStringLiteral ("ERROR")))
-            << aCase.myName << ": " << anOut.toStdString();
-        STEPControl_Reader aReader;
-        if (aReader.ReadFile (aStep.toLocal8Bit().constData()) != IFSelect_RetDone) {
-            ADD_FAILURE() << aCase.myName << ": OCCT reads no STEP file: " << anOut.toStdString();
-            continue;
-        }
-        aReader.TransferRoots();
-        std::vector<double> aSigned;
-        for (TopExp_Explorer aSolids (aReader.OneShape(), TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
-            GProp_GProps aProps;
-            BRepGProp::VolumeProperties (aSolids.Current(), aProps);
-            aSigned.push_back (aProps.Mass());
-        }
-        EXPECT_EQ (aSigned.size(), 1u) << aCase.myName << ": " << anOut.toStdString();
+        const std::vector<double> aSigned = IFCBridge_Test_CleanSolids ("#150", aRecords, aCase.myName);
+        EXPECT_EQ (aSigned.size(), 1u) << aCase.myName;
         EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), aCase.myVolume, 1e-3) << aCase.myName;
-        EXPECT_TRUE (BRepCheck_Analyzer (aReader.OneShape()).IsValid()) << aCase.myName;
+    }
+}
+
+// Profiles off their axis turned by less than a full turn, through
+// tornavellconv to STEP: the run ends with status 0 and no warning, and OCCT
+// reads one solid of the volume by hand (the angle times the profile's area
+// times the distance of its centroid from the axis). Every such revolution
+// was written as three open shells and no solid, without a word: its last
+// face is its first turned, over the same edges placed elsewhere, and the
+// body was parted there as if three faces met at each of them.
+TEST (IFCBridge_Test, RevolutionsShortOfAFullTurnAreSolids)
+{
+    // A rectangle 500 x 200 from 1000 off the axis, the profile's Y.
+    const std::string aRectangle = "#81=IFCRECTANGLEPROFILEDEF(.AREA.,$,#82,500.,200.);\n#82=IFCAXIS2PLACEMENT2D(#83,$);\n"
+                                   "#83=IFCCARTESIANPOINT((1250.,100.));\n";
+    const std::string aPolyline = "#81=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#82);\n#82=IFCPOLYLINE((#83,#84,#85,#86,#83));\n"
+                                  "#83=IFCCARTESIANPOINT((1000.,0.));\n#84=IFCCARTESIANPOINT((1500.,0.));\n"
+                                  "#85=IFCCARTESIANPOINT((1500.,200.));\n#86=IFCCARTESIANPOINT((1000.,200.));\n";
+    const double aMoment = 500. * 200. * 1250.;
+    const struct
+    {
+        const char*        myName;
+        const std::string* myProfile;
+        const char*        myAngle; //!< degrees, the file giving no unit
+        const char*        myAxis;  //!< the axis's direction
+        double             myDegrees;
+    } THE_CASES[] = {
+        { "rectangle, a quarter turn", &aRectangle, "90.", "(0.,1.,0.)", 90. },
+        { "rectangle, an eighth of a turn about the axis reversed", &aRectangle, "45.", "(0.,-1.,0.)", 45. },
+        { "polyline, three quarters of a turn", &aPolyline, "270.", "(0.,1.,0.)", 270. },
+        { "polyline, a half turn the other way", &aPolyline, "-180.", "(0.,1.,0.)", 180. },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const std::string aRecords = std::string ("#80=IFCREVOLVEDAREASOLID(#81,#21,#87,") + aCase.myAngle + ");\n" + *aCase.myProfile
+                                   + "#87=IFCAXIS1PLACEMENT(#22,#88);\n#88=IFCDIRECTION(" + aCase.myAxis + ");\n";
+        const std::vector<double> aSigned = IFCBridge_Test_CleanSolids ("#80", aRecords, aCase.myName);
+        EXPECT_EQ (aSigned.size(), 1u) << aCase.myName;
+        const double aVolume = aCase.myDegrees * M_PI / 180. * aMoment;
+        EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), aVolume, 1e-6 * aVolume) << aCase.myName;
     }
 }
 
