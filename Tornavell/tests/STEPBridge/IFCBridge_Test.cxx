@@ -360,7 +360,8 @@ TEST (IFCBridge_Test, ProductOutsideTheStructureIsConverted)
 // tornavellconv to STEP and read back by OCCT: a column mapped with a
 // non-uniform scale (a 300 x 300 profile extruded 1, Scale3 = 3000) at its
 // scaled size; the products of a file without spatial structure under its
-// project, with one warning; a slab less an arc-profile tool whose edge
+// project, with one warning, in the project's units (a file in metres was
+// read in millimetres, its angles in degrees); a slab less an arc-profile tool whose edge
 // lies 0.0008 off its end face, its trims to four decimals of a degree
 // (the volume summed by hand over the exact arc); and a slab whose tool is
 // drawn crossing itself, which the kernel cannot cut: the slab is kept
@@ -375,6 +376,10 @@ TEST (IFCBridge_Test, MappedScaledFlatAndCurvedCutBodiesConvert)
         "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
         "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n#24=IFCAXIS2PLACEMENT2D(#25,$);\n#25=IFCCARTESIANPOINT((0.,0.));\n"
         "#31=IFCLOCALPLACEMENT($,#21);\n";
+    // The same in metres, its angles in radians.
+    std::string aMetreHead = aHead;
+    aMetreHead.replace (aMetreHead.find ("(#11,#12)"), 9, "(#11,#15)");
+    aMetreHead.replace (aMetreHead.find (".MILLI."), 7, "$");
     const std::string aSite = "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n"
                               "#41=IFCRELCONTAINEDINSPATIALSTRUCTURE('g3',$,$,$,(#70),#30);\n";
     // A slab of 3,600 x 300 extruded 4,900 (#82), or of 2,095 x 350 (#83).
@@ -420,6 +425,17 @@ TEST (IFCBridge_Test, MappedScaledFlatAndCurvedCutBodiesConvert)
                 "#81=IFCPRODUCTDEFINITIONSHAPE($,$,(#82));\n#82=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#83));\n"
                 "#83=IFCEXTRUDEDAREASOLID(#84,#21,#23,3000.);\n#84=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,4000.,250.);\n",
           { 200. * 300. * 2000., 4000. * 250. * 3000. },
+          "WARNING: The file has no aggregation of an IfcProject: 2 products with a representation are read under the project", 0 },
+        { "no spatial structure, in metres and radians",
+          aMetreHead
+              + "#70=IFCBEAM('g5',$,'B',$,$,#31,#71,$);\n#71=IFCPRODUCTDEFINITIONSHAPE($,$,(#72));\n"
+                "#72=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#73));\n#73=IFCEXTRUDEDAREASOLID(#74,#21,#23,2.);\n"
+                "#74=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,0.2,0.3);\n#80=IFCMEMBER('g6',$,'M',$,$,#31,#81,$);\n"
+                "#81=IFCPRODUCTDEFINITIONSHAPE($,$,(#82));\n#82=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#83));\n"
+                "#83=IFCREVOLVEDAREASOLID(#84,#21,#86,1.5707963267948966);\n#84=IFCRECTANGLEPROFILEDEF(.AREA.,$,#85,0.5,0.2);\n"
+                "#85=IFCAXIS2PLACEMENT2D(#87,$);\n#87=IFCCARTESIANPOINT((1.25,0.1));\n#86=IFCAXIS1PLACEMENT(#22,#88);\n"
+                "#88=IFCDIRECTION((0.,1.,0.));\n",
+          { 200. * 300. * 2000., 0.5 * M_PI * 500. * 200. * 1250. },
           "WARNING: The file has no aggregation of an IfcProject: 2 products with a representation are read under the project", 0 },
         { "arc tool a hair off the end face",
           aHead + aSite + aSlab + "#90=IFCBOOLEANRESULT(.DIFFERENCE.,#82,#100);\n"
