@@ -545,9 +545,9 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     const Base_HandledObject* aFirstEntity = theEntity->FirstOperand.Entity().get();
     TopoDS_Shape aFirst = IFCG_BooleanDriversLocal::ShapeOf (IFCG_BooleanDriversLocal::Convert (aFirstEntity, theContext));
     if (dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (aFirstEntity)) {
-        // Asked of breps that are first operands alone: the volume of every
-        // brep of a building, or of every operand, cost a tenth of its
-        // read, and the solids the reader sweeps are bounded outward.
+        // Asked of breps that are operands alone: the volume of every brep
+        // of a building, or of every operand, cost a tenth of its read, and
+        // the solids the reader sweeps are bounded outward.
         aFirst = IFCGTopo_Helper::Outward (aFirst);
     }
     if (aFirst.IsNull()) {
@@ -583,6 +583,12 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     TopoDS_Shape aSecond;
     auto aConvertSecond = [&]() {
         aSecond = IFCG_BooleanDriversLocal::ShapeOf (IFCG_BooleanDriversLocal::ConvertOperand (aSecondEntity, aContext));
+        if (dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (aSecondEntity)) {
+            // A tool bounded inside out is all space but itself: a cut by it
+            // would keep what it holds, a union add nothing and a common
+            // leave nothing.
+            aSecond = IFCGTopo_Helper::Outward (aSecond);
+        }
         if (aSecond.IsNull() && theEntity->Operator != IFCSchema_IfcBooleanOperator_INTERSECTION) {
             // A tool the reader cannot build (a profile outside its schema)
             // costs the cut, not the product: the first operand stands.

@@ -33,7 +33,9 @@
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
 #include <ShapeExtend_WireData.hxx>
+#include <ShapeBuild_ReShape.hxx>
 #include <ShapeFix_Face.hxx>
+#include <ShapeFix_Shell.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <NCollection_DataMap.hxx>
 #include <TopExp.hxx>
@@ -2150,16 +2152,69 @@ double SignedVolume (const TopoDS_Shape& theShape)
     return aProps.Mass();
 }
 
-//! theSolid reversed where it is of one closed shell bounding a negative
+//! Whether each edge that two faces of theShell share runs one way in one
+//! and the other way in the other. A face whose loop is written the other
+//! way round from its neighbours' runs its edges as they do, and the
+//! volume of such a shell means nothing.
+bool FacesAgree (const TopoDS_Shape& theShell)
+{
+    NCollection_DataMap<TopoDS_Shape, TopAbs_Orientation, TopTools_ShapeMapHasher> aFirstUses;
+    for (TopExp_Explorer anEdges (theShell, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        const TopoDS_Shape& anEdge = anEdges.Current();
+        if (BRep_Tool::Degenerated (TopoDS::Edge (anEdge))) {
+            continue;
+        }
+        const TopAbs_Orientation* aFirst = aFirstUses.Seek (anEdge);
+        if (!aFirst) {
+            aFirstUses.Bind (anEdge, anEdge.Orientation());
+            continue;
+        }
+        if (*aFirst == anEdge.Orientation()) {
+            return false;
+        }
+        aFirstUses.UnBind (anEdge);
+    }
+    return true;
+}
+
+//! theSolid, of one closed shell, with the faces of that shell turned to
+//! agree with each other where some do not (the first face sets the way);
+//! theSolid itself where they agree or cannot be made to in one shell.
+TopoDS_Shape WithAgreeingFaces (const TopoDS_Shape& theSolid, bool& theIsTurned)
+{
+    const TopoDS_Shape aShell = IFCGTopo_Helper::OnlyShell (theSolid, true);
+    if (aShell.IsNull() || FacesAgree (aShell)) {
+        return theSolid;
+    }
+    ShapeFix_Shell aFix;
+    aFix.SetContext (new ShapeBuild_ReShape());
+    if (!aFix.FixFaceOrientation (TopoDS::Shell (aShell)) || aFix.NbShells() != 1 || !BRep_Tool::IsClosed (aFix.Shell())
+        || !FacesAgree (aFix.Shell())) {
+        return theSolid;
+    }
+    TopoDS_Solid aSolid;
+    BRep_Builder().MakeSolid (aSolid);
+    BRep_Builder().Add (aSolid, aFix.Shell());
+    aSolid.Orientation (theSolid.Orientation());
+    theIsTurned = true;
+    return aSolid;
+}
+
+//! theSolid, where it is of one closed shell, with its faces agreeing
+//! (WithAgreeingFaces) and reversed where that shell bounds a negative
 //! volume, theIsTurned then set; else as it is.
 TopoDS_Shape TurnedOutward (const TopoDS_Shape& theSolid, bool& theIsTurned)
 {
     const TopoDS_Shape aShell = IFCGTopo_Helper::OnlyShell (theSolid);
-    if (aShell.IsNull() || !BRep_Tool::IsClosed (aShell) || !(SignedVolume (theSolid) < 0.)) {
+    if (aShell.IsNull() || !BRep_Tool::IsClosed (aShell)) {
         return theSolid;
     }
+    const TopoDS_Shape aSolid = WithAgreeingFaces (theSolid, theIsTurned);
+    if (!(SignedVolume (aSolid) < 0.)) {
+        return aSolid;
+    }
     theIsTurned = true;
-    return theSolid.Reversed();
+    return aSolid.Reversed();
 }
 
 } // namespace

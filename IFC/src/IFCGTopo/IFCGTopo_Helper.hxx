@@ -165,8 +165,10 @@ public:
     //! bounds it inside out (a faceted brep whose every loop turns the wrong
     //! way, its faces facing into the material): its volume counts
     //! negative, a clip of it took nothing or built no body, and an opening
-    //! of it added to the wall it voids. A solid or a compound of them;
-    //! other shapes as they are.
+    //! of it added to the wall it voids. Where some of its faces turn
+    //! against the others (one loop written the other way round), they are
+    //! first turned to agree, the volume meaning nothing before. A solid or
+    //! a compound of them; other shapes as they are.
     static TopoDS_Shape Outward (const TopoDS_Shape& theShape);
 
     //! The volume an opening's shape bounds, as Outward turns it: where it

@@ -259,11 +259,13 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
         return TopoDS_Shape();
     }
     // The faces as the shell lists them, the edges of each, and the faces
-    // using each edge.
-    std::vector<TopoDS_Shape>                                      aFaces;
-    std::vector<std::vector<const TopoDS_TShape*>>                 anEdgesOf;
-    std::unordered_map<const TopoDS_TShape*, std::vector<size_t>> aUsers;
-    bool                                                           hasBranch = false;
+    // using each edge. An edge is its curve where it lies: a revolution's
+    // last face is its first turned, over the same edges placed elsewhere.
+    std::vector<TopoDS_Shape>                     aFaces;
+    std::vector<std::vector<int>>                 anEdgesOf;
+    std::unordered_map<int, std::vector<size_t>> aUsers;
+    TopTools_IndexedMapOfShape                    anEdges;
+    bool                                          hasBranch = false;
     for (TopoDS_Iterator anIt (aShell, false, true); anIt.More(); anIt.Next()) {
         if (anIt.Value().ShapeType() != TopAbs_FACE) {
             return TopoDS_Shape();
@@ -272,7 +274,7 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
         aFaces.push_back (anIt.Value());
         anEdgesOf.emplace_back();
         for (TopExp_Explorer anExp (anIt.Value(), TopAbs_EDGE); anExp.More(); anExp.Next()) {
-            const TopoDS_TShape* anEdge = anExp.Current().TShape().get();
+            const int            anEdge = anEdges.Add (anExp.Current());
             std::vector<size_t>& aFaceUsers = aUsers[anEdge];
             if (aFaceUsers.empty() || aFaceUsers.back() != i) {
                 aFaceUsers.push_back (i);
@@ -286,7 +288,7 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
     }
     IFCGTopo_IndexParts aJoins (aFaces.size());
     for (size_t i = 0; i < aFaces.size(); ++i) {
-        for (const TopoDS_TShape* anEdge : anEdgesOf[i]) {
+        for (const int anEdge : anEdgesOf[i]) {
             const std::vector<size_t>& aFaceUsers = aUsers[anEdge];
             if (aFaceUsers.size() == 2) {
                 // The part of the smaller root takes the other: a part's root
@@ -298,11 +300,11 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
     }
     // The open edges of each part, those one face of the part uses, each
     // edge seen once with all of its faces.
-    std::vector<std::vector<const TopoDS_TShape*>> anOpenEdges (aFaces.size());
-    std::unordered_set<const TopoDS_TShape*>        aSeen;
-    std::vector<size_t>                             aRoots;
+    std::vector<std::vector<int>> anOpenEdges (aFaces.size());
+    std::unordered_set<int>        aSeen;
+    std::vector<size_t>            aRoots;
     for (size_t i = 0; i < aFaces.size(); ++i) {
-        for (const TopoDS_TShape* anEdge : anEdgesOf[i]) {
+        for (const int anEdge : anEdgesOf[i]) {
             if (!aSeen.insert (anEdge).second) {
                 continue;
             }
@@ -326,8 +328,8 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
     for (size_t i = 0; i < aFaces.size(); ++i) {
         ++aNbFaces[aJoins.Root (i)];
     }
-    std::map<std::vector<const TopoDS_TShape*>, size_t> aPartOfOpenEdges;
-    std::vector<size_t>                                 aJoined (aFaces.size());
+    std::map<std::vector<int>, size_t> aPartOfOpenEdges;
+    std::vector<size_t>                aJoined (aFaces.size());
     std::iota (aJoined.begin(), aJoined.end(), size_t (0));
     for (size_t i = 0; i < aFaces.size(); ++i) {
         if (aJoins.Root (i) != i || anOpenEdges[i].empty() || aNbFaces[i] < 2) {

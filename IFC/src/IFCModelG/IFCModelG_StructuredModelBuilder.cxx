@@ -151,28 +151,36 @@ private:
         const IFCSchema_IfcObjectDefinition* aRelating = theRelation.RelatingObject.get();
         if (const auto* aProject = dynamic_cast<const IFCSchema_IfcProject*> (aRelating)) {
             myModel.myRoot = const_cast<IFCSchema_IfcRelAggregates*> (&theRelation);
-            if (aProject->UnitsInContext) {
-                for (const IFCSchema_IfcUnit& aUnit : aProject->UnitsInContext->Units) {
-                    const std::pair<IFCG_Helper::UnitMarker, double> aCoef = IFCG_Helper::ExtractUnitAndUnitCoef (aUnit);
-                    myModel.myUnitCoefs[aCoef.first] = aCoef.second;
-                }
-            }
-            for (const auto& aContext : aProject->RepresentationContexts) {
-                const auto* aGeometric = dynamic_cast<const IFCSchema_IfcGeometricRepresentationContext*> (aContext.get());
-                if (!aGeometric) {
-                    continue;
-                }
-                const boost::intrusive_ptr<IFCSchema_IfcAxis2Placement3D> aPlacement = aGeometric->WorldCoordinateSystem.IfcAxis2Placement3D();
-                if (aPlacement) {
-                    myModel.myWorldCoordinateSystem = IFCGGeom_Helper::Convert3DPlacement (*aPlacement, myModel.LengthCoef());
-                }
-            }
+            Project (*aProject);
         } else if (const auto* aProduct = dynamic_cast<const IFCSchema_IfcProduct*> (aRelating)) {
             IFCModelG_SMB_Append (myModel.myAssemblyChildren, aProduct,
                                   boost::intrusive_ptr<IFCSchema_IfcRelationship> (const_cast<IFCSchema_IfcRelAggregates*> (&theRelation)));
         }
     }
 
+public:
+    //! The units and the world coordinate system of theProject.
+    void Project (const IFCSchema_IfcProject& theProject)
+    {
+        if (theProject.UnitsInContext) {
+            for (const IFCSchema_IfcUnit& aUnit : theProject.UnitsInContext->Units) {
+                const std::pair<IFCG_Helper::UnitMarker, double> aCoef = IFCG_Helper::ExtractUnitAndUnitCoef (aUnit);
+                myModel.myUnitCoefs[aCoef.first] = aCoef.second;
+            }
+        }
+        for (const auto& aContext : theProject.RepresentationContexts) {
+            const auto* aGeometric = dynamic_cast<const IFCSchema_IfcGeometricRepresentationContext*> (aContext.get());
+            if (!aGeometric) {
+                continue;
+            }
+            const boost::intrusive_ptr<IFCSchema_IfcAxis2Placement3D> aPlacement = aGeometric->WorldCoordinateSystem.IfcAxis2Placement3D();
+            if (aPlacement) {
+                myModel.myWorldCoordinateSystem = IFCGGeom_Helper::Convert3DPlacement (*aPlacement, myModel.LengthCoef());
+            }
+        }
+    }
+
+private:
     void Layer (const IFCSchema_IfcPresentationLayerAssignment& theLayer)
     {
         if (theLayer.Name.empty() || theLayer.AssignedItems.empty()) {
@@ -233,6 +241,16 @@ std::shared_ptr<IFCModelG_StructuredModel> IFCModelG_StructuredModelBuilder::Bui
         }
     }
     aCollector.JoinMaterials();
+    if (!aModel->myRoot) {
+        // No aggregation names the project, and its products are read under
+        // it all the same: in its units, not in the default ones.
+        for (const P21Base_Model::Entry& anEntry : theModel) {
+            if (const auto* aProject = dynamic_cast<const IFCSchema_IfcProject*> (anEntry.Entity.get())) {
+                aCollector.Project (*aProject);
+                break;
+            }
+        }
+    }
     return aModel;
 }
 

@@ -149,6 +149,11 @@ struct Recess
     bool    IsCounterClockwise = true;
     Polygon Corners; //!< after ArcEnd, the last of them joined to ArcStart
     int     TrimDigits = 10; //!< significant digits of the trims' angles
+    //! How the box is written: an extrusion of its rectangle, or a faceted
+    //! brep of its six faces, facing out, all facing in, or one of them
+    //! (the one numbered TurnedFace) wound the other way round.
+    enum class Writing { Extrusion, Brep, BrepInward, BrepOneTurned } Way = Writing::Extrusion;
+    int     TurnedFace = 0;
 };
 
 //! A generated element: a box extruded from a rectangle profile, its
@@ -178,15 +183,16 @@ struct Element
         for (const HalfSpace& aClip : Clips) {
             isBounded = isBounded || aClip.IsBounded;
         }
-        bool isArc = false;
+        bool isArc = false, isBrep = false;
         for (const Recess& aRecess : Recesses) {
             isArc = isArc || aRecess.Radius > 0.;
+            isBrep = isBrep || aRecess.Way != Recess::Writing::Extrusion;
         }
         const bool hasHair = std::any_of (Openings.begin(), Openings.end(), [] (const Opening& theOpening) { return theOpening.Kind == "hair"; });
         const std::string aBody = std::string (!Outline.empty() ? "concave polygon" : IsSlab ? "slab" : "wall")
                                   + (Clips.empty() ? "" : isBounded ? " clipped (bounded)" : " clipped");
         const std::string aParts = Layers.empty() ? "" : ", parts";
-        return aBody + aParts + (Recesses.empty() ? "" : isArc ? ", arc-profile difference" : ", difference")
+        return aBody + aParts + (Recesses.empty() ? "" : isArc ? ", arc-profile difference" : isBrep ? ", brep difference" : ", difference")
              + (Openings.empty() ? "" : hasHair ? ", hair openings" : ", openings") + (InMetres ? ", m" : ", mm");
     }
 };
@@ -298,6 +304,22 @@ public:
         }
         aMadeHair (anOpening, aHair(), aHair());
         theElement.Openings.push_back (anOpening);
+    }
+
+    //! With some chance, each box taken from theElement written as a
+    //! faceted brep, as exporters write such tools: its faces facing out,
+    //! all facing into the material, or one of them wound the other way
+    //! round. Drawn after the others, which it leaves as they were.
+    void AddBrepRecesses (Element& theElement)
+    {
+        for (Recess& aRecess : theElement.Recesses) {
+            if (aRecess.Radius > 0. || !Chance (0.5)) {
+                continue;
+            }
+            const int aWay = Int (0, 2);
+            aRecess.Way = aWay == 0 ? Recess::Writing::Brep : aWay == 1 ? Recess::Writing::BrepInward : Recess::Writing::BrepOneTurned;
+            aRecess.TurnedFace = Int (0, 5);
+        }
     }
 
 private:
@@ -797,6 +819,13 @@ public:
                 anItem = aResult;
                 continue;
             }
+            if (aRecess.Way != Recess::Writing::Extrusion) {
+                const int aBrep = BoxBrep (aRecess);
+                const int aResult = Next();
+                o << "#" << aResult << "=IFCBOOLEANRESULT(.DIFFERENCE.,#" << anItem << ",#" << aBrep << ");\n";
+                anItem = aResult;
+                continue;
+            }
             // The rectangle from its position's origin, as a corner.
             const std::string anOrigin = Point2d (gp_XY (0.5 * aRecess.Width, 0.5 * aRecess.Height));
             const int         aPlace = Next();
@@ -940,6 +969,43 @@ private:
         const int aProfile = Next();
         o << "#" << aProfile << "=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#" << aComposite << ");\n";
         return aProfile;
+    }
+
+    //! The faceted brep of theRecess's box, its corners placed by its
+    //! position, its faces wound as theRecess says.
+    int BoxBrep (const Recess& theRecess)
+    {
+        std::ostringstream& o = myText;
+        std::string         aCorners[8];
+        for (int i = 0; i < 8; ++i) {
+            const gp_Ax3& P = theRecess.Position;
+            const gp_Pnt  aPoint = P.Location().Translated (gp_Vec (P.XDirection()) * ((i & 1) ^ ((i >> 1) & 1) ? theRecess.Width : 0.)
+                                                           + gp_Vec (P.YDirection()) * ((i >> 1) & 1 ? theRecess.Height : 0.)
+                                                           + gp_Vec (P.Direction()) * (i >= 4 ? theRecess.Depth : 0.));
+            const int     aRef = Next();
+            o << "#" << aRef << "=IFCCARTESIANPOINT((" << Length (aPoint.X()) << "," << Length (aPoint.Y()) << "," << Length (aPoint.Z())
+              << "));\n";
+            aCorners[i] = "#" + std::to_string (aRef);
+        }
+        // Corners 0 to 3 round the bottom counter-clockwise, 4 to 7 above
+        // them; each loop turns counter-clockwise seen from outside.
+        const int   THE_LOOPS[6][4] = { { 0, 3, 2, 1 }, { 4, 5, 6, 7 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
+        std::string aFaces;
+        for (int f = 0; f < 6; ++f) {
+            const bool isTurned = theRecess.Way == Recess::Writing::BrepInward
+                               || (theRecess.Way == Recess::Writing::BrepOneTurned && f == theRecess.TurnedFace);
+            std::string aLoop;
+            for (int k = 0; k < 4; ++k) {
+                aLoop += (k ? "," : "") + aCorners[THE_LOOPS[f][isTurned ? 3 - k : k]];
+            }
+            const int aPolyLoop = Next(), aBound = Next(), aFace = Next();
+            o << "#" << aPolyLoop << "=IFCPOLYLOOP((" << aLoop << "));\n#" << aBound << "=IFCFACEOUTERBOUND(#" << aPolyLoop << ",.T.);\n#"
+              << aFace << "=IFCFACE((#" << aBound << "));\n";
+            aFaces += (f ? ",#" : "#") + std::to_string (aFace);
+        }
+        const int aShell = Next(), aBrep = Next();
+        o << "#" << aShell << "=IFCCLOSEDSHELL((" << aFaces << "));\n#" << aBrep << "=IFCFACETEDBREP(#" << aShell << ");\n";
+        return aBrep;
     }
 
     int Shape (int theItem, const char* theType)
@@ -1466,8 +1532,9 @@ void ExpectRight (std::initializer_list<unsigned> theSeeds)
 
 // Each generated file read through the reader: its one body (or each of
 // its parts') passes the kernel's check and holds the exact boolean's
-// volume, but for the skins of openings a hair from the faces. The counts
-// are printed by kind.
+// volume, but for the skins of openings a hair from the faces. The boxes
+// taken from the bodies are extrusions or faceted breps, wound as
+// exporters wind them. The counts are printed by kind.
 TEST (IFC_GeneratedCuts, BodiesAreValidAndHoldTheExactVolume)
 {
     IFCGC::ReadGenerated ("IFC_GENERATED_CUTS", 120, "seed", true, [] (unsigned theSeed) {
@@ -1475,6 +1542,7 @@ TEST (IFC_GeneratedCuts, BodiesAreValidAndHoldTheExactVolume)
         IFCGC::Element   anElement = aGenerator.Make();
         aGenerator.AddHairOpening (anElement);
         aGenerator.AddParts (anElement);
+        aGenerator.AddBrepRecesses (anElement);
         return anElement;
     });
 }

@@ -360,7 +360,8 @@ TEST (IFCBridge_Test, ProductOutsideTheStructureIsConverted)
 // tornavellconv to STEP and read back by OCCT: a column mapped with a
 // non-uniform scale (a 300 x 300 profile extruded 1, Scale3 = 3000) at its
 // scaled size; the products of a file without spatial structure under its
-// project, with one warning; a slab less an arc-profile tool whose edge
+// project, with one warning, in the project's units (a file in metres was
+// read in millimetres, its angles in degrees); a slab less an arc-profile tool whose edge
 // lies 0.0008 off its end face, its trims to four decimals of a degree
 // (the volume summed by hand over the exact arc); and a slab whose tool is
 // drawn crossing itself, which the kernel cannot cut: the slab is kept
@@ -375,6 +376,10 @@ TEST (IFCBridge_Test, MappedScaledFlatAndCurvedCutBodiesConvert)
         "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
         "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n#24=IFCAXIS2PLACEMENT2D(#25,$);\n#25=IFCCARTESIANPOINT((0.,0.));\n"
         "#31=IFCLOCALPLACEMENT($,#21);\n";
+    // The same in metres, its angles in radians.
+    std::string aMetreHead = aHead;
+    aMetreHead.replace (aMetreHead.find ("(#11,#12)"), 9, "(#11,#15)");
+    aMetreHead.replace (aMetreHead.find (".MILLI."), 7, "$");
     const std::string aSite = "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n"
                               "#41=IFCRELCONTAINEDINSPATIALSTRUCTURE('g3',$,$,$,(#70),#30);\n";
     // A slab of 3,600 x 300 extruded 4,900 (#82), or of 2,095 x 350 (#83).
@@ -420,6 +425,17 @@ TEST (IFCBridge_Test, MappedScaledFlatAndCurvedCutBodiesConvert)
                 "#81=IFCPRODUCTDEFINITIONSHAPE($,$,(#82));\n#82=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#83));\n"
                 "#83=IFCEXTRUDEDAREASOLID(#84,#21,#23,3000.);\n#84=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,4000.,250.);\n",
           { 200. * 300. * 2000., 4000. * 250. * 3000. },
+          "WARNING: The file has no aggregation of an IfcProject: 2 products with a representation are read under the project", 0 },
+        { "no spatial structure, in metres and radians",
+          aMetreHead
+              + "#70=IFCBEAM('g5',$,'B',$,$,#31,#71,$);\n#71=IFCPRODUCTDEFINITIONSHAPE($,$,(#72));\n"
+                "#72=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#73));\n#73=IFCEXTRUDEDAREASOLID(#74,#21,#23,2.);\n"
+                "#74=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,0.2,0.3);\n#80=IFCMEMBER('g6',$,'M',$,$,#31,#81,$);\n"
+                "#81=IFCPRODUCTDEFINITIONSHAPE($,$,(#82));\n#82=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#83));\n"
+                "#83=IFCREVOLVEDAREASOLID(#84,#21,#86,1.5707963267948966);\n#84=IFCRECTANGLEPROFILEDEF(.AREA.,$,#85,0.5,0.2);\n"
+                "#85=IFCAXIS2PLACEMENT2D(#87,$);\n#87=IFCCARTESIANPOINT((1.25,0.1));\n#86=IFCAXIS1PLACEMENT(#22,#88);\n"
+                "#88=IFCDIRECTION((0.,1.,0.));\n",
+          { 200. * 300. * 2000., 0.5 * M_PI * 500. * 200. * 1250. },
           "WARNING: The file has no aggregation of an IfcProject: 2 products with a representation are read under the project", 0 },
         { "arc tool a hair off the end face",
           aHead + aSite + aSlab + "#90=IFCBOOLEANRESULT(.DIFFERENCE.,#82,#100);\n"
@@ -1155,6 +1171,151 @@ TEST (IFCBridge_Test, OutlinesTurnedOrLeftOpenBoundTheSolidsTheyMean)
         for (size_t i = 0; i < aVolumes.size(); ++i) {
             EXPECT_NEAR (aVolumes[i], aCase.myVolumes[i], 1e-3) << aCase.myName << ", solid " << i;
         }
+    }
+}
+
+namespace {
+
+//! Records #N.. of a faceted brep of the box from (x0, y0, z0) to (x1, y1,
+//! z1), its faces facing out but those whose bit is set in theTurned (in
+//! the order bottom, top, front, right, back, left) written the other way
+//! round; the brep is the last record, #N+27.
+std::string IFCBridge_Test_BoxBrep (int theFirst, const std::array<double, 6>& theBox, unsigned theTurned)
+{
+    const double x[2] = { theBox[0], theBox[3] }, y[2] = { theBox[1], theBox[4] }, z[2] = { theBox[2], theBox[5] };
+    const int    aCorner[8][3] = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 0, 1 }, { 1, 1, 1 }, { 0, 1, 1 } };
+    const int    aLoops[6][4] = { { 0, 3, 2, 1 }, { 4, 5, 6, 7 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
+    std::string  aText;
+    auto         aRef = [theFirst] (int i) { return "#" + std::to_string (theFirst + i); };
+    for (int i = 0; i < 8; ++i) {
+        aText += aRef (i) + "=IFCCARTESIANPOINT((" + std::to_string (x[aCorner[i][0]]) + "," + std::to_string (y[aCorner[i][1]]) + ","
+               + std::to_string (z[aCorner[i][2]]) + "));\n";
+    }
+    std::string aFaces;
+    for (int f = 0; f < 6; ++f) {
+        std::string aLoop;
+        for (int k = 0; k < 4; ++k) {
+            const int aPoint = (theTurned >> f) & 1u ? aLoops[f][3 - k] : aLoops[f][k];
+            aLoop += (k ? "," : "") + aRef (aPoint);
+        }
+        aText += aRef (8 + 3 * f) + "=IFCPOLYLOOP((" + aLoop + "));\n" + aRef (9 + 3 * f) + "=IFCFACEOUTERBOUND(" + aRef (8 + 3 * f) + ",.T.);\n"
+               + aRef (10 + 3 * f) + "=IFCFACE((" + aRef (9 + 3 * f) + "));\n";
+        aFaces += (f ? "," : "") + aRef (10 + 3 * f);
+    }
+    return aText + aRef (26) + "=IFCCLOSEDSHELL((" + aFaces + "));\n" + aRef (27) + "=IFCFACETEDBREP(" + aRef (26) + ");\n";
+}
+
+//! The proxy of theItems and theRecords through tornavellconv to STEP: the
+//! run must end with status 0, "Done." and no WARNING or ERROR, and OCCT
+//! read a valid shape; the signed volume of each of its solids, mm3.
+std::vector<double> IFCBridge_Test_CleanSolids (const std::string& theItems, const std::string& theRecords, const char* theName)
+{
+    QTemporaryDir               aDir;
+    QString                     aStep;
+    const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, theItems, theRecords, aStep);
+    const std::string           anOut = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << theName << ": " << anOut;
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << theName << ": " << anOut;
+    EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("WARNING"))
+                  || (aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR")))
+        << theName << ": " << anOut;
+    STEPControl_Reader aReader;
+    if (aReader.ReadFile (aStep.toLocal8Bit().constData()) != IFSelect_RetDone) {
+        ADD_FAILURE() << theName << ": OCCT reads no STEP file: " << anOut;
+        return std::vector<double>();
+    }
+    aReader.TransferRoots();
+    EXPECT_TRUE (BRepCheck_Analyzer (aReader.OneShape()).IsValid()) << theName;
+    std::vector<double> aSigned;
+    for (TopExp_Explorer aSolids (aReader.OneShape(), TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+        aSigned.push_back (aProps.Mass());
+    }
+    return aSigned;
+}
+
+} // namespace
+
+// Faceted breps as operands of boolean results, wound as exporters write
+// them (every face facing into the material, or one face's loop the other
+// way round from its neighbours'), with the proxy's box of 100 x 100 x 100
+// (x and y from -50 to 50): through tornavellconv to STEP, the run ends
+// with status 0 and no warning, and OCCT reads one solid of the volume the
+// operands bound by hand, positive. A tool bounded inside out once kept
+// the box whole with an ERROR (a cut), added nothing without a word (a
+// union) or left the proxy empty (a common); a face turned against the
+// others, in a tool or in the first operand, made the union 1 or 0.56 of
+// its volume, silently.
+TEST (IFCBridge_Test, BooleanOperandsWoundInsideOutBoundWhatTheyMean)
+{
+    // The tool: 100 x 120 x 100 from (0, -60, 50), meeting the box in
+    // 50 x 100 x 50.
+    const std::array<double, 6> aTool = { 0., -60., 50., 100., 60., 150. };
+    const double                aBox = 1e6, aToolVolume = 1.2e6, aCommon = 250000.;
+    const unsigned              ALL = 63u, FRONT = 4u, TOP = 2u;
+    const struct
+    {
+        const char* myName;
+        const char* myOperator;
+        bool        myIsToolFirst; //!< the brep is the first operand, the box the second
+        unsigned    myTurned;
+        double      myVolume;
+    } THE_CASES[] = {
+        { "box less a tool inside out", "DIFFERENCE", false, ALL, aBox - aCommon },
+        { "box and a tool inside out", "UNION", false, ALL, aBox + aToolVolume - aCommon },
+        { "box in common with a tool inside out", "INTERSECTION", false, ALL, aCommon },
+        { "box and a tool of one face turned", "UNION", false, FRONT, aBox + aToolVolume - aCommon },
+        { "box less a tool of one face turned", "DIFFERENCE", false, TOP, aBox - aCommon },
+        { "brep of one face turned less the box", "DIFFERENCE", true, FRONT, aToolVolume - aCommon },
+        { "brep of one face turned and the box", "UNION", true, TOP, aBox + aToolVolume - aCommon },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const std::string aFirst = aCase.myIsToolFirst ? "#227" : "#51", aSecond = aCase.myIsToolFirst ? "#51" : "#227";
+        const std::string aRecords = IFCBridge_Test_BoxBrep (200, aTool, aCase.myTurned) + "#150=IFCBOOLEANRESULT(." + aCase.myOperator + ".,"
+                                   + aFirst + "," + aSecond + ");\n";
+        const std::vector<double> aSigned = IFCBridge_Test_CleanSolids ("#150", aRecords, aCase.myName);
+        EXPECT_EQ (aSigned.size(), 1u) << aCase.myName;
+        EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), aCase.myVolume, 1e-3) << aCase.myName;
+    }
+}
+
+// Profiles off their axis turned by less than a full turn, through
+// tornavellconv to STEP: the run ends with status 0 and no warning, and OCCT
+// reads one solid of the volume by hand (the angle times the profile's area
+// times the distance of its centroid from the axis). Every such revolution
+// was written as three open shells and no solid, without a word: its last
+// face is its first turned, over the same edges placed elsewhere, and the
+// body was parted there as if three faces met at each of them.
+TEST (IFCBridge_Test, RevolutionsShortOfAFullTurnAreSolids)
+{
+    // A rectangle 500 x 200 from 1000 off the axis, the profile's Y.
+    const std::string aRectangle = "#81=IFCRECTANGLEPROFILEDEF(.AREA.,$,#82,500.,200.);\n#82=IFCAXIS2PLACEMENT2D(#83,$);\n"
+                                   "#83=IFCCARTESIANPOINT((1250.,100.));\n";
+    const std::string aPolyline = "#81=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#82);\n#82=IFCPOLYLINE((#83,#84,#85,#86,#83));\n"
+                                  "#83=IFCCARTESIANPOINT((1000.,0.));\n#84=IFCCARTESIANPOINT((1500.,0.));\n"
+                                  "#85=IFCCARTESIANPOINT((1500.,200.));\n#86=IFCCARTESIANPOINT((1000.,200.));\n";
+    const double aMoment = 500. * 200. * 1250.;
+    const struct
+    {
+        const char*        myName;
+        const std::string* myProfile;
+        const char*        myAngle; //!< degrees, the file giving no unit
+        const char*        myAxis;  //!< the axis's direction
+        double             myDegrees;
+    } THE_CASES[] = {
+        { "rectangle, a quarter turn", &aRectangle, "90.", "(0.,1.,0.)", 90. },
+        { "rectangle, an eighth of a turn about the axis reversed", &aRectangle, "45.", "(0.,-1.,0.)", 45. },
+        { "polyline, three quarters of a turn", &aPolyline, "270.", "(0.,1.,0.)", 270. },
+        { "polyline, a half turn the other way", &aPolyline, "-180.", "(0.,1.,0.)", 180. },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const std::string aRecords = std::string ("#80=IFCREVOLVEDAREASOLID(#81,#21,#87,") + aCase.myAngle + ");\n" + *aCase.myProfile
+                                   + "#87=IFCAXIS1PLACEMENT(#22,#88);\n#88=IFCDIRECTION(" + aCase.myAxis + ");\n";
+        const std::vector<double> aSigned = IFCBridge_Test_CleanSolids ("#80", aRecords, aCase.myName);
+        EXPECT_EQ (aSigned.size(), 1u) << aCase.myName;
+        const double aVolume = aCase.myDegrees * M_PI / 180. * aMoment;
+        EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), aVolume, 1e-6 * aVolume) << aCase.myName;
     }
 }
 
