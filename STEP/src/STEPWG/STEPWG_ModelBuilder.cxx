@@ -183,7 +183,7 @@ private:
 
 //! Roots per run at least: a run walks the entities its roots share with
 //! earlier runs again, and a few hundred entities are not worth a task.
-constexpr size_t THE_MIN_RUN = 8;
+constexpr size_t THE_MIN_RUN = 4;
 
 //! Numbers theModel in runs walked on all threads; false (theModel and the
 //! entities as they were) where the runs cannot stand for one walk.
@@ -204,7 +204,7 @@ bool BuildInRuns (const STEPWG_ModelBuilder::EntityList& theRoots, STEPBase_Mode
         ~Release() { THE_IS_BUSY = false; }
     } aRelease;
     // Several runs a thread, so that the runs of large roots even out.
-    const size_t aCount = std::min (theRoots.size() / THE_MIN_RUN, 16 * aThreads);
+    const size_t aCount = std::min (theRoots.size() / THE_MIN_RUN, 64 * aThreads);
     std::vector<P21Base_Model::RunList> aRuns (aCount), aParts (aCount);
     std::atomic<bool>                   isFailed (false);
     tbb::this_task_arena::isolate ([&] {
