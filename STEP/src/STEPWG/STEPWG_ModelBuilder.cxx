@@ -207,12 +207,24 @@ bool BuildInRuns (const STEPWG_ModelBuilder::EntityList& theRoots, STEPBase_Mode
     const size_t aCount = std::min (theRoots.size() / THE_MIN_RUN, 64 * aThreads);
     std::vector<P21Base_Model::RunList> aRuns (aCount), aParts (aCount);
     std::atomic<bool>                   isFailed (false);
+    // A mark left behind would make a later numbering skip its entity.
+    struct Marks
+    {
+        const std::vector<P21Base_Model::RunList>& myRuns;
+        bool                                       myIsKept;
+        ~Marks()
+        {
+            if (!myIsKept) {
+                P21Base_Model::ClearMarks (myRuns);
+            }
+        }
+    } aMarks { aRuns, false };
     tbb::this_task_arena::isolate ([&] {
         tbb::parallel_for (size_t (0), aCount, [&] (size_t theRun) {
-            RunNumbers                   aNumbers (static_cast<uint32_t> (theRun), aRuns[theRun], aParts[theRun]);
-            EntityAppender<RunNumbers>   anAppender (aNumbers);
-            const size_t                 aLast = theRoots.size() * (theRun + 1) / aCount;
-            for (size_t i = theRoots.size() * theRun / aCount; i < aLast && !aNumbers.IsFailed(); ++i) {
+            RunNumbers                 aNumbers (static_cast<uint32_t> (theRun), aRuns[theRun], aParts[theRun]);
+            EntityAppender<RunNumbers> anAppender (aNumbers);
+            const size_t               aLast = theRoots.size() * (theRun + 1) / aCount;
+            for (size_t i = theRoots.size() * theRun / aCount; i < aLast && !aNumbers.IsFailed() && !isFailed; ++i) {
                 theRoots[i]->Accept (anAppender, true);
             }
             if (aNumbers.IsFailed()) {
@@ -231,10 +243,10 @@ bool BuildInRuns (const STEPWG_ModelBuilder::EntityList& theRoots, STEPBase_Mode
         }
     }
     if (isFailed) {
-        P21Base_Model::ClearMarks (aRuns);
         return false;
     }
     theModel.InsertRuns (aRuns);
+    aMarks.myIsKept = true;
     return true;
 }
 
