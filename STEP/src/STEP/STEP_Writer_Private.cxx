@@ -29,8 +29,8 @@ namespace STEP_Writer_PrivateLocal {
 
 //! Writes what theFormatter makes of theModel to theFile as it is made, many
 //! lines to a system call (one call a line made the writing of a large model
-//! take longer than its formatting), each line let go once written. False on
-//! failure or cancellation.
+//! take longer than its formatting); the formatter lets each line go once
+//! written. False on failure or cancellation.
 bool WriteAll (int                        theFile,
                STEPWM_Formatter&          theFormatter,
                const STEPBase_Model&      theModel,
@@ -48,9 +48,7 @@ bool WriteAll (int                        theFile,
         if (!P21WM_Formatter::WriteLines (theFile, theLines, aWritten, theLast, theStatus, aBatchScope)) {
             return false;
         }
-        for (; aWritten < theLast; ++aWritten) {
-            P21WM_Formatter::StringType().swap (theLines[aWritten]);
-        }
+        aWritten = theLast;
         return true;
     });
 }

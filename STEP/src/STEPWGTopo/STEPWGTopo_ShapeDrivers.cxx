@@ -273,10 +273,15 @@ void STEPWG_ShapeDriver<TopoDS_Wire, TopAbs_WIRE>::DoPaste (const TopoDS_Shape& 
                                                             Base_GDriverContext&                      theContext) const
 {
     Base_GeneratorV2& aGen = *theContext.Generator();
-    ShapeFix_Wire     aFix;
-    aFix.Load (TopoDS::Wire (theSource));
-    aFix.FixReorder();
-    const opencascade::handle<ShapeExtend_WireData>& aData = aFix.WireData();
+    // The edges in the order the repair's reordering gives: a wire whose
+    // edges already chain keeps its order, and needs no repair made.
+    opencascade::handle<ShapeExtend_WireData> aData = new ShapeExtend_WireData (TopoDS::Wire (theSource));
+    if (!Algo_Shape::IsChained (aData)) {
+        ShapeFix_Wire aFix;
+        aFix.Load (TopoDS::Wire (theSource));
+        aFix.FixReorder();
+        aData = aFix.WireData();
+    }
 
     boost::intrusive_ptr<STEPSchema_EdgeLoop> aLoop = make_intrusive<STEPSchema_EdgeLoop>();
     for (int i = 1; i <= aData->NbEdges(); ++i) {

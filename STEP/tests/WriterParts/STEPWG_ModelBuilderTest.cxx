@@ -14,9 +14,14 @@
 #include <STEPSchema_OrientedEdge.hxx>
 #include <STEPSchema_RationalBSplineCurve.hxx>
 #include <STEPSchema_BSplineCurveWithKnots.hxx>
+#include <STEPSchema_TrimmedCurve.hxx>
 #include <STEPSchema_VertexPoint.hxx>
 
+#include <oneapi/tbb/task_arena.h>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace vi = velto::internal;
 
@@ -111,4 +116,181 @@ TEST (STEPWG_ModelBuilderTest, ComplexInstancesAndTypedValues)
     const std::shared_ptr<vi::STEPBase_Model> aMeasureModel = aMeasures.Build();
     EXPECT_EQ (aMeasureModel->Size(), 2u);
     EXPECT_EQ (aMeasureModel->FindNumber (aValue.get()), 0u);
+}
+
+namespace {
+
+//! The entities of the builder's model in number order, numbered on one
+//! thread (one walk over all roots) or on all of them.
+std::vector<const vi::P21Schema_BaseEntity*> Numbered (const vi::STEPWG_ModelBuilder& theBuilder, bool theOnOneThread,
+                                                       std::shared_ptr<vi::STEPBase_Model>* theKept = nullptr)
+{
+    std::shared_ptr<vi::STEPBase_Model> aModel;
+    if (theOnOneThread) {
+        tbb::task_arena anArena (1);
+        anArena.execute ([&] { aModel = theBuilder.Build(); });
+    } else {
+        aModel = theBuilder.Build();
+    }
+    std::vector<const vi::P21Schema_BaseEntity*> aList;
+    for (const vi::P21Base_Model::Entry& anEntry : *aModel) {
+        EXPECT_EQ (anEntry.Number, aList.size() + 1);
+        EXPECT_EQ (aModel->FindNumber (anEntry.Entity.get()), anEntry.Number);
+        aList.push_back (anEntry.Entity.get());
+    }
+    if (theKept) {
+        *theKept = aModel;
+    }
+    return aList;
+}
+
+boost::intrusive_ptr<vi::STEPSchema_EdgeCurve> Edge (const boost::intrusive_ptr<vi::STEPSchema_VertexPoint>& theStart,
+                                                     const boost::intrusive_ptr<vi::STEPSchema_VertexPoint>& theEnd,
+                                                     const boost::intrusive_ptr<vi::STEPSchema_Curve>&       theCurve)
+{
+    boost::intrusive_ptr<vi::STEPSchema_EdgeCurve> anEdge = vi::make_intrusive<vi::STEPSchema_EdgeCurve>();
+    anEdge->edge_start    = theStart;
+    anEdge->edge_end      = theEnd;
+    anEdge->edge_geometry = theCurve;
+    return anEdge;
+}
+
+boost::intrusive_ptr<vi::STEPSchema_EdgeLoop> Loop (const std::vector<boost::intrusive_ptr<vi::STEPSchema_EdgeCurve>>& theEdges)
+{
+    boost::intrusive_ptr<vi::STEPSchema_EdgeLoop> aLoop = vi::make_intrusive<vi::STEPSchema_EdgeLoop>();
+    for (const auto& anEdge : theEdges) {
+        boost::intrusive_ptr<vi::STEPSchema_OrientedEdge> anOriented = vi::make_intrusive<vi::STEPSchema_OrientedEdge>();
+        anOriented->edge_element = anEdge;
+        anOriented->orientation  = true;
+        aLoop->edge_list.push_back (anOriented);
+    }
+    return aLoop;
+}
+
+boost::intrusive_ptr<vi::STEPSchema_TrimmedCurve> Trimmed (const boost::intrusive_ptr<vi::STEPSchema_Curve>& theBasis)
+{
+    boost::intrusive_ptr<vi::STEPSchema_TrimmedCurve> aCurve = vi::make_intrusive<vi::STEPSchema_TrimmedCurve>();
+    aCurve->basis_curve = theBasis;
+    return aCurve;
+}
+
+} // namespace
+
+// A file of many roots is numbered on all threads in runs of roots; the
+// numbers must be those of one walk over the roots in their order, however
+// the roots share entities.
+TEST (STEPWG_ModelBuilderTest, NumbersOnAllThreadsAreThoseOfOneWalk)
+{
+    struct Case
+    {
+        const char*                                          myName;
+        std::function<void (vi::STEPWG_ModelBuilder::EntityList&)> myMake;
+    };
+    const Case THE_CASES[] = {
+        { "neighbours share vertices, all share a line, one point reached only by the last root",
+          [] (vi::STEPWG_ModelBuilder::EntityList& theRoots) {
+              const boost::intrusive_ptr<vi::STEPSchema_Line> aLine = vi::make_intrusive<vi::STEPSchema_Line>();
+              aLine->pnt = Point (-1.);
+              boost::intrusive_ptr<vi::STEPSchema_VertexPoint> aLast = Vertex (0.);
+              for (int i = 0; i < 200; ++i) {
+                  const boost::intrusive_ptr<vi::STEPSchema_VertexPoint> aNext = Vertex (i + 1.);
+                  theRoots.push_back (Loop ({ Edge (aLast, aNext, aLine), Edge (aNext, Vertex (-i - 1.), aLine) }));
+                  aLast = aNext;
+              }
+              theRoots.push_back (aLast->vertex_geometry);
+              theRoots.push_back (Point (1000.));
+          } },
+        { "an entity deep in a late root reached first, near the top, by an early one",
+          [] (vi::STEPWG_ModelBuilder::EntityList& theRoots) {
+              const boost::intrusive_ptr<vi::STEPSchema_CartesianPoint> aShared = Point (7.);
+              for (int i = 0; i < 100; ++i) {
+                  const auto aLine = vi::make_intrusive<vi::STEPSchema_Line>();
+                  if (i == 90) {
+                      aLine->pnt = aShared;
+                  }
+                  theRoots.push_back (Loop ({ Edge (Vertex (i), Vertex (i + .5), aLine) }));
+                  if (i == 3) {
+                      theRoots.push_back (aShared);
+                  }
+              }
+          } },
+        { "roots that are reached again, and roots given twice",
+          [] (vi::STEPWG_ModelBuilder::EntityList& theRoots) {
+              std::vector<boost::intrusive_ptr<vi::STEPSchema_EdgeLoop>> aMade;
+              for (int i = 0; i < 120; ++i) {
+                  aMade.push_back (Loop ({ Edge (Vertex (i), Vertex (i + 1.), vi::make_intrusive<vi::STEPSchema_Line>()) }));
+                  theRoots.push_back (aMade.back());
+                  theRoots.push_back (aMade[aMade.size() / 2]);
+                  theRoots.push_back (aMade.back()->edge_list.front());
+              }
+          } },
+        { "a cycle of curves reached from many roots",
+          [] (vi::STEPWG_ModelBuilder::EntityList& theRoots) {
+              const boost::intrusive_ptr<vi::STEPSchema_TrimmedCurve> aFirst = Trimmed (nullptr);
+              const boost::intrusive_ptr<vi::STEPSchema_TrimmedCurve> aSecond = Trimmed (aFirst);
+              aFirst->basis_curve = Trimmed (aSecond);
+              for (int i = 0; i < 100; ++i) {
+                  theRoots.push_back (Trimmed (i % 2 ? aFirst : aSecond));
+              }
+          } },
+        { "a part of a complex instance named as a curve of its own, before and after the instance",
+          [] (vi::STEPWG_ModelBuilder::EntityList& theRoots) {
+              // Far apart too: the instance and the curve in different runs.
+              vi::STEPWG_ModelBuilder::EntityList aLater;
+              for (int i = 0; i < 100; ++i) {
+                  const auto aCurve = vi::make_intrusive<vi::STEPSchema_CombinedBSplineCurve>();
+                  aCurve->control_points_list = { Point (i), Point (i + 1.) };
+                  const auto aKnots = vi::make_intrusive<vi::STEPSchema_BSplineCurveWithKnots>();
+                  aKnots->control_points_list = { Point (-i) };
+                  aCurve->myParts.push_back (aKnots);
+                  if (i % 3 == 1) {
+                      theRoots.push_back (Trimmed (aKnots));
+                  }
+                  theRoots.push_back (aCurve);
+                  if (i % 3 == 2) {
+                      theRoots.push_back (Trimmed (aKnots));
+                  }
+                  if (i % 3 == 0) {
+                      aLater.push_back (Trimmed (aKnots));
+                  }
+              }
+              theRoots.insert (theRoots.end(), aLater.begin(), aLater.end());
+          } },
+        { "a chain of curves deeper than a walk goes, beside many roots",
+          [] (vi::STEPWG_ModelBuilder::EntityList& theRoots) {
+              // The walk from the chain's head stops short of its tail,
+              // which the loops reach later.
+              boost::intrusive_ptr<vi::STEPSchema_TrimmedCurve> aChain = Trimmed (vi::make_intrusive<vi::STEPSchema_Line>());
+              vi::STEPWG_ModelBuilder::EntityList aLoops;
+              for (int i = 0; i < 1100; ++i) {
+                  aChain = Trimmed (aChain);
+                  if (i % 40 == 0) {
+                      aLoops.push_back (Loop ({ Edge (Vertex (i), Vertex (i + 1.), aChain) }));
+                  }
+              }
+              theRoots.push_back (aChain);
+              theRoots.insert (theRoots.end(), aLoops.begin(), aLoops.end());
+          } },
+    };
+    for (const Case& aCase : THE_CASES) {
+        vi::STEPWG_ModelBuilder aBuilder (velto::Base_UTF16String ("r.stp"));
+        aCase.myMake (aBuilder.RootEntities());
+        const std::vector<const vi::P21Schema_BaseEntity*> aOne = Numbered (aBuilder, true);
+        EXPECT_FALSE (aOne.empty()) << aCase.myName;
+        EXPECT_EQ (Numbered (aBuilder, false), aOne) << aCase.myName;
+
+        // While a model holds the entities, the next build numbers them alike.
+        std::shared_ptr<vi::STEPBase_Model> aHolder;
+        EXPECT_EQ (Numbered (aBuilder, false, &aHolder), aOne) << aCase.myName;
+        EXPECT_EQ (Numbered (aBuilder, false), aOne) << aCase.myName;
+        aHolder.reset();
+        EXPECT_EQ (Numbered (aBuilder, false), aOne) << aCase.myName;
+
+        // The cycle's references are let go by hand.
+        for (const vi::P21Schema_BaseEntity* anEntity : aOne) {
+            if (const auto* aTrimmed = dynamic_cast<const vi::STEPSchema_TrimmedCurve*> (anEntity)) {
+                const_cast<vi::STEPSchema_TrimmedCurve*> (aTrimmed)->basis_curve.reset();
+            }
+        }
+    }
 }

@@ -61,8 +61,10 @@ bool Algo_BSplineCurveProcessor_Convert (const opencascade::handle<Curve>& theCu
 
 bool Algo_BSplineCurveProcessor::Contains (const TypeSet& theTypes, const opencascade::handle<Standard_Type>& theType)
 {
-    for (opencascade::handle<Standard_Type> aType = theType; !aType.IsNull(); aType = aType->Parent()) {
-        if (theTypes.Contains (aType)) {
+    // By reference: a copy of each handle counted the type descriptors,
+    // which every thread shares, up and down for every curve converted.
+    for (const opencascade::handle<Standard_Type>* aType = &theType; !aType->IsNull(); aType = &(*aType)->Parent()) {
+        if (theTypes.Contains (*aType)) {
             return true;
         }
     }

@@ -285,12 +285,18 @@ opencascade::handle<Geom_Curve> MakeCurve (const opencascade::handle<Geom2d_Curv
 bool Algo_Curve::PreprocessCurve (opencascade::handle<Geom_Curve>& theCurve, double theFirst, double theLast)
 {
     const bool aSimplified = Algo_SimplifyCurveProcessor().Process (theCurve, theFirst, theLast, theCurve);
-    Algo_BSplineCurveProcessor aBSpline;
-    aBSpline.Types().Add (STANDARD_TYPE (Geom_BezierCurve));
-    aBSpline.Types().Add (STANDARD_TYPE (Geom_OffsetCurve));
-    aBSpline.Types().Add (STANDARD_TYPE (Geom_Parabola));
-    aBSpline.Types().Add (STANDARD_TYPE (Geom_Hyperbola));
-    const bool aConverted = aBSpline.Process (theCurve, theFirst, theLast, theCurve);
+    // Made once and only read: a set made for each curve counted the type
+    // descriptors, which every thread shares, up and down each time. Never
+    // destroyed, so that no handle is let go after the kernel's types.
+    static const Algo_BSplineCurveProcessor* const THE_BSPLINE = [] {
+        Algo_BSplineCurveProcessor* aBSpline = new Algo_BSplineCurveProcessor();
+        aBSpline->Types().Add (STANDARD_TYPE (Geom_BezierCurve));
+        aBSpline->Types().Add (STANDARD_TYPE (Geom_OffsetCurve));
+        aBSpline->Types().Add (STANDARD_TYPE (Geom_Parabola));
+        aBSpline->Types().Add (STANDARD_TYPE (Geom_Hyperbola));
+        return aBSpline;
+    }();
+    const bool aConverted = THE_BSPLINE->Process (theCurve, theFirst, theLast, theCurve);
     return aSimplified || aConverted;
 }
 

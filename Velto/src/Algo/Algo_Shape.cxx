@@ -8,6 +8,8 @@
 #include <NCollection_IncAllocator.hxx>
 #include <NCollection_StdAllocator.hxx>
 #include <Poly_Polygon3D.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <ShapeExtend_WireData.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopAbs.hxx>
 #include <TopExp_Explorer.hxx>
@@ -124,6 +126,29 @@ bool AddChildren (const TopoDS_Shape& theSource, TopoDS_Shape& theTarget, TopAbs
         isAdded = true;
     }
     return isAdded;
+}
+
+// =======================================================================
+bool Algo_Shape::IsChained (const opencascade::handle<ShapeExtend_WireData>& theData)
+{
+    if (theData.IsNull()) {
+        return false;
+    }
+    const ShapeAnalysis_Edge anAnalysis;
+    gp_Pnt                   aLast;
+    for (int k = 1; k <= theData->NbEdges(); ++k) {
+        const TopoDS_Edge   anEdge  = theData->Edge (k);
+        const TopoDS_Vertex aFirstV = anAnalysis.FirstVertex (anEdge);
+        const TopoDS_Vertex aLastV  = anAnalysis.LastVertex (anEdge);
+        if (aFirstV.IsNull() || aLastV.IsNull()) {
+            return false;
+        }
+        if (k > 1 && BRep_Tool::Pnt (aFirstV).SquareDistance (aLast) != 0.) {
+            return false;
+        }
+        aLast = BRep_Tool::Pnt (aLastV);
+    }
+    return true;
 }
 
 } // namespace internal

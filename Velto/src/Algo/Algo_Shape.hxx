@@ -9,6 +9,8 @@
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopoDS_Shape.hxx>
 
+class ShapeExtend_WireData;
+
 #include <boost/intrusive_ptr.hpp>
 
 #include <vector>
@@ -42,6 +44,12 @@ public:
     //! used twice in one orientation (a closed shell or solid). A shape
     //! without edges counts as closed.
     static bool IsClosed (const TopoDS_Shape& theShape);
+
+    //! Whether every edge of theData starts on the point where the one before
+    //! it ends (vertices taken with the edges' orientation, the points compared
+    //! exactly, as the wire order analysis compares them): the order the wire
+    //! repair's reordering keeps, so that it need not be made.
+    static bool IsChained (const opencascade::handle<ShapeExtend_WireData>& theData);
 
     //! Heals the shape as the free FixShape with maximum tolerance 1 does
     //! (Algo_FixShape.hxx); theHistory then shares the healing's record of

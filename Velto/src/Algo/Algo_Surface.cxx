@@ -21,6 +21,7 @@
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Conic.hxx>
+#include <Geom_ElementarySurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
@@ -38,6 +39,12 @@ namespace velto {
 namespace internal {
 
 namespace {
+
+//! Whether theSurface is a plane, cylinder, cone, sphere or torus.
+bool IsElementary (const opencascade::handle<Geom_Surface>& theSurface)
+{
+    return dynamic_cast<const Geom_ElementarySurface*> (theSurface.get()) != nullptr;
+}
 
 const int Algo_Surface_MaxDegree = 25;
 
@@ -227,6 +234,23 @@ bool Algo_Surface::PreprocessSurface (const opencascade::handle<Geom_Surface>& t
     opencascade::handle<Geom_Surface> aWork = theSurface;
     theTrsf = gp_Trsf2d();
     bool aReversed = false;
+    if (IsElementary (theSurface)) {
+        // Neither simplified nor converted (no type below is elementary):
+        // only its handedness may change, and the tables of types, whose
+        // handles every thread counts, need not be made.
+        opencascade::handle<Geom_Surface> aResult;
+        bool      aFlag = false;
+        gp_Trsf2d aTrsf;
+        const bool isChanged = Algo_IndirectSurfaceProcessor().Process (aWork, theU1, theU2, theV1, theV2, aResult, aFlag, aTrsf);
+        if (isChanged) {
+            aWork     = aResult;
+            aReversed = aFlag;
+            theTrsf.PreMultiply (aTrsf);
+        }
+        theResult   = aWork;
+        theReversed = aReversed;
+        return isChanged;
+    }
 
     Algo_SimplifySurfaceProcessor aSimplify (true);
     Algo_BSplineSurfaceProcessor  aBSpline;
@@ -268,8 +292,12 @@ bool Algo_Surface::PreprocessSurface (opencascade::handle<Geom_Surface>& theSurf
                                       gp_Trsf2d&                         theTrsf,
                                       bool                               theLinearExtrusions)
 {
-    double aU1, aU2, aV1, aV2;
-    BRepTools::UVBounds (theFace, aU1, aU2, aV1, aV2);
+    // The bounds, which cost a pass over the face's edges and their curves
+    // on it, are read by no step that an elementary surface takes.
+    double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+    if (!IsElementary (theSurface)) {
+        BRepTools::UVBounds (theFace, aU1, aU2, aV1, aV2);
+    }
     return PreprocessSurface (theSurface, aU1, aU2, aV1, aV2, theSurface, theReversed, theTrsf, theLinearExtrusions, true);
 }
 

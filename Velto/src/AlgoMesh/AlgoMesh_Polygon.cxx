@@ -2,6 +2,7 @@
 #include <AlgoMesh_PCurveCache.hxx>
 
 #include <AlgoMesh_Helper.hxx>
+#include <Algo_Shape.hxx>
 #include <Base_Logger.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -24,35 +25,6 @@
 
 namespace velto {
 namespace internal {
-
-namespace {
-
-//! Whether every edge of theData starts on the point where the one before
-//! it ends (vertices taken with the edges' orientation, the points compared
-//! exactly, as the wire order analysis compares them).
-bool AlgoMesh_Polygon_IsChained (const opencascade::handle<ShapeExtend_WireData>& theData)
-{
-    if (theData.IsNull()) {
-        return false;
-    }
-    const ShapeAnalysis_Edge anAnalysis;
-    gp_Pnt                   aLast;
-    for (int k = 1; k <= theData->NbEdges(); ++k) {
-        const TopoDS_Edge   anEdge  = theData->Edge (k);
-        const TopoDS_Vertex aFirstV = anAnalysis.FirstVertex (anEdge);
-        const TopoDS_Vertex aLastV  = anAnalysis.LastVertex (anEdge);
-        if (aFirstV.IsNull() || aLastV.IsNull()) {
-            return false;
-        }
-        if (k > 1 && BRep_Tool::Pnt (aFirstV).SquareDistance (aLast) != 0.) {
-            return false;
-        }
-        aLast = BRep_Tool::Pnt (aLastV);
-    }
-    return true;
-}
-
-} // namespace
 
 void AlgoMesh_Polygon::Init (const TopoDS_Face& theFace, const DiscrEdgeMapType& theDiscrEdges)
 {
@@ -77,7 +49,7 @@ void AlgoMesh_Polygon::Init (const TopoDS_Face& theFace, const DiscrEdgeMapType&
         // one starts from is the order it would keep, and needs no repair
         // (nor its analysis of the surface) made.
         opencascade::handle<ShapeExtend_WireData> aData = new ShapeExtend_WireData (aWires[w]);
-        if (!AlgoMesh_Polygon_IsChained (aData)) {
+        if (!Algo_Shape::IsChained (aData)) {
             ShapeFix_Wire aFix (aWires[w], theFace, 1e-7);
             aFix.FixReorder();
             aData = aFix.WireData();

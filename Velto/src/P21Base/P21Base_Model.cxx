@@ -175,7 +175,8 @@ bool P21Base_Model::Insert (uint64_t theNumber, const P21Schema_EntityPtr& theEn
 // =======================================================================
 size_t P21Base_Model::InsertNew (uint64_t theNumber, P21Schema_EntityPtr& theEntity)
 {
-    if (!theEntity || myEntries.size() >= 0xFFFFFFFEu) {
+    // Slots from the top bit on are the marks of a numbering in runs.
+    if (!theEntity || myEntries.size() >= THE_MARK - 1) {
         return NotFound;
     }
     if (myIsCompact) {
@@ -375,6 +376,81 @@ const Base_String::StringType* P21Base_Model::KeptParameters (const P21Schema_Ba
     }
     const auto aFound = myKept.find (theEntity);
     return aFound == myKept.end() ? nullptr : &aFound->second;
+}
+
+// =======================================================================
+bool P21Base_Model::MarkRun (const P21Schema_BaseEntity& theEntity, uint32_t theRun)
+{
+    const uint32_t aMark = THE_MARK | theRun;
+    uint32_t       aSlot = theEntity.myModelSlot.load (std::memory_order_relaxed);
+    for (;;) {
+        if (aSlot != 0 && (aSlot & THE_MARK) == 0) {
+            return false;
+        }
+        if (aSlot != 0 && aSlot <= aMark) {
+            return true;
+        }
+        if (theEntity.myModelSlot.compare_exchange_weak (aSlot, aMark, std::memory_order_relaxed)) {
+            return true;
+        }
+    }
+}
+
+// =======================================================================
+void P21Base_Model::ClearMarks (const std::vector<RunList>& theRuns)
+{
+    tbb::this_task_arena::isolate ([&theRuns] {
+        tbb::parallel_for (size_t (0), theRuns.size(), [&theRuns] (size_t theRun) {
+            for (const P21Schema_BaseEntity* anEntity : theRuns[theRun]) {
+                uint32_t aSlot = anEntity->myModelSlot.load (std::memory_order_relaxed);
+                if ((aSlot & THE_MARK) != 0) {
+                    anEntity->myModelSlot.compare_exchange_strong (aSlot, 0, std::memory_order_relaxed);
+                }
+            }
+        });
+    });
+}
+
+// =======================================================================
+void P21Base_Model::InsertRuns (const std::vector<RunList>& theRuns)
+{
+    // First the count each run keeps, then each run's entries from where
+    // the runs before it end: a run rewrites only the slots it keeps, so
+    // the marks other runs read stay theirs or are no marks at all.
+    std::vector<size_t> aStarts (theRuns.size() + 1, 0);
+    tbb::this_task_arena::isolate ([&] {
+        tbb::parallel_for (size_t (0), theRuns.size(), [&] (size_t theRun) {
+            const uint32_t aMark  = THE_MARK | static_cast<uint32_t> (theRun);
+            size_t         aCount = 0;
+            for (const P21Schema_BaseEntity* anEntity : theRuns[theRun]) {
+                aCount += anEntity->myModelSlot.load (std::memory_order_relaxed) == aMark ? 1 : 0;
+            }
+            aStarts[theRun + 1] = aCount;
+        });
+    });
+    for (size_t i = 0; i < theRuns.size(); ++i) {
+        aStarts[i + 1] += aStarts[i];
+    }
+    myEntries.resize (aStarts.back());
+    tbb::this_task_arena::isolate ([&] {
+        tbb::parallel_for (size_t (0), theRuns.size(), [&] (size_t theRun) {
+            const uint32_t aMark  = THE_MARK | static_cast<uint32_t> (theRun);
+            size_t         anIndex = aStarts[theRun];
+            for (const P21Schema_BaseEntity* anEntity : theRuns[theRun]) {
+                if (anEntity->myModelSlot.load (std::memory_order_relaxed) != aMark) {
+                    continue;
+                }
+                myEntries[anIndex] = Entry { anIndex + 1, P21Schema_EntityPtr (const_cast<P21Schema_BaseEntity*> (anEntity)) };
+                anEntity->myModelSlot.store (static_cast<uint32_t> (anIndex + 1), std::memory_order_relaxed);
+                ++anIndex;
+            }
+        });
+    });
+    // The numbers ascend densely: lookups by number search the entries, as
+    // after Compact, and the next Insert builds the tables.
+    myIsAscending = true;
+    myIsCompact   = !myEntries.empty();
+    myIsOrderReady.store (false, std::memory_order_relaxed);
 }
 
 } // namespace internal

@@ -113,6 +113,39 @@ public:
 
     static constexpr size_t NotFound = ~size_t (0);
 
+    //! Numbering on many threads. Walks over runs of roots, each run a
+    //! stretch of the roots in their order, may run at once; each marks
+    //! the entities it meets with its run's index (MarkRun) and lists them
+    //! in the order it would number them. InsertRuns then numbers, run
+    //! after run, the entities that no earlier run marked: the numbers one
+    //! walk over all the roots would give, as long as what a walk reaches
+    //! from an entity does not hang on where the walk came from.
+    typedef std::vector<const P21Schema_BaseEntity*> RunList;
+
+    //! Runs are numbered below this.
+    static constexpr uint32_t THE_MAX_RUNS = 0x7FFFFFFFu;
+
+    //! Marks theEntity met by run theRun unless an earlier run marked it.
+    //! False for an entity a model holds: its slot cannot carry the mark,
+    //! and the runs must be given up (ClearMarks). May run on many threads.
+    static bool MarkRun (const P21Schema_BaseEntity& theEntity, uint32_t theRun);
+
+    //! Whether run theRun or an earlier one marked theEntity.
+    static bool IsMarked (const P21Schema_BaseEntity& theEntity, uint32_t theRun)
+    {
+        const uint32_t aSlot = theEntity.myModelSlot.load (std::memory_order_relaxed);
+        return (aSlot & THE_MARK) != 0 && aSlot <= (THE_MARK | theRun);
+    }
+
+    //! Takes the marks of theRuns off again: the runs are given up.
+    static void ClearMarks (const std::vector<RunList>& theRuns);
+
+    //! Registers the entities of theRuns, every one marked by MarkRun, into
+    //! this empty model: each under the next number from 1, run after run,
+    //! where its mark is that run's, in the run's order. The marks become
+    //! the entities' slots. Works on all threads.
+    void InsertRuns (const std::vector<RunList>& theRuns);
+
     //! Frees what the lookups by number need only while a file's references
     //! are resolved: the spare room of the entries and, when the numbers
     //! ascend, the tables by number (lookups then search the entries; the
@@ -155,6 +188,10 @@ public:
     const Base_String::StringType* KeptParameters (const P21Schema_BaseEntity* theEntity) const;
 
 private:
+    //! The top bit of an entity's slot: set, the slot is the mark of a run
+    //! (its index below), not an entry index.
+    static constexpr uint32_t THE_MARK = THE_MAX_RUNS + 1;
+
     typedef std::vector<uint32_t, Base_Allocator<uint32_t> > SlotList;
 
     const Entry& OrderedEntry (size_t theIndex) const

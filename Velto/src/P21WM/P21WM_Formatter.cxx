@@ -183,6 +183,15 @@ bool P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
                 isStopped = true;
             }
         };
+        // The lines of a batch taken are let go beside the writing of the
+        // next ones: let go by the one thread that writes, they took half
+        // of its time.
+        auto aRelease = [&] (size_t theFirst) {
+            const size_t aLast = std::min (aNbEntities, theFirst + aBatch);
+            for (size_t i = theFirst; i < aLast; ++i) {
+                StringType().swap (theLines[theFirstLine + i]);
+            }
+        };
         if (IsConcurrent() && aNbEntities > ParallelThreshold()) {
             tbb::parallel_pipeline (
                 static_cast<size_t> (4 * tbb::this_task_arena::max_concurrency()),
@@ -204,13 +213,19 @@ bool P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
                                                             }
                                                             return theFirst;
                                                         })
-                    & tbb::make_filter<size_t, void> (tbb::filter_mode::serial_in_order, aTake));
+                    & tbb::make_filter<size_t, size_t> (tbb::filter_mode::serial_in_order,
+                                                        [&] (size_t theFirst) {
+                                                            aTake (theFirst);
+                                                            return theFirst;
+                                                        })
+                    & tbb::make_filter<size_t, void> (tbb::filter_mode::parallel, aRelease));
         } else {
             for (; aNext < aNbEntities && !isStopped; aNext += aBatch) {
                 if (!aFormatRange (aNext, std::min (aNbEntities, aNext + aBatch))) {
                     isStopped = true;
                 } else {
                     aTake (aNext);
+                    aRelease (aNext);
                 }
             }
         }

@@ -64,7 +64,8 @@ public:
 
     //! FormatAll, handing the lines to theSink in order while later lines are
     //! still being formatted (on other threads for large models), and the
-    //! remaining ones at the end. The sink may let the lines it took go.
+    //! remaining ones at the end. The lines of the entities it took are let
+    //! go once it returns.
     //! False when theSink stopped it or the writing was cancelled.
     bool FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName, Base_ProgressScope& theScope,
                     const LineSink& theSink);
