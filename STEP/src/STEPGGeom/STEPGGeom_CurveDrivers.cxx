@@ -128,6 +128,9 @@ void STEPGGeom_CurveDrivers_Conic (const boost::intrusive_ptr<Conic>& theEntity,
             aGen.AddFail (theEntity, "Invalid data");
             return;
         }
+        if (STEPGGeom_Helper::RefuseBeyondModelSize (aPlacement->location.get(), theEntity, aGen)) {
+            return;
+        }
         bool   isDegenerate = false;
         gp_Ax2 anAxis       = STEPGGeom_Helper::ConvertAxis3D (*aPlacement, aGen.UnitCoef(), isDegenerate);
         if (isDegenerate) {
@@ -472,6 +475,9 @@ void STEPG_Driver<STEPSchema_CartesianPoint>::Paste (const boost::intrusive_ptr<
         aGen.AddFail (theEntity, "Invalid data");
         return;
     }
+    if (STEPGGeom_Helper::RefuseBeyondModelSize (theEntity.get(), theEntity, aGen)) {
+        return;
+    }
     theResult = new Geom_CartesianPoint (STEPGGeom_Helper::ConvertPoint3D (*theEntity, aGen.UnitCoef()));
 }
 
@@ -489,6 +495,9 @@ void STEPG_Driver<STEPSchema_Line>::Paste (const boost::intrusive_ptr<STEPSchema
     const STEPSchema_Direction&      aDir   = *theEntity->dir->orientation;
     if (!STEPGGeom_Helper::IsFinite (aPoint) || !STEPGGeom_Helper::IsFinite (aDir)) {
         aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    if (STEPGGeom_Helper::Is3D (aPoint) && STEPGGeom_Helper::RefuseBeyondModelSize (&aPoint, theEntity, aGen)) {
         return;
     }
     if (STEPGGeom_Helper::Is3D (aPoint) && STEPGGeom_Helper::Is3D (aDir)) {

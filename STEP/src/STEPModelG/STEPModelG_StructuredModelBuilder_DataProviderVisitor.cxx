@@ -1,6 +1,7 @@
 #include <STEPModelG_StructuredModelBuilder_DataProviderVisitor.hxx>
 
 #include <STEPSchema_AllAroundShapeAspect.hxx>
+#include <STEPSchema_CartesianPoint.hxx>
 #include <STEPSchema_AngularLocation.hxx>
 #include <STEPSchema_AnnotationOccurrence.hxx>
 #include <STEPSchema_AppliedDocumentReference.hxx>
@@ -50,6 +51,7 @@
 #include <STEPSchema_StyledItemTarget.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <limits>
 #include <unordered_map>
@@ -210,6 +212,17 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
         }
     }
     return VisitEnter (static_cast<const STEPSchema_ProductDefinition&> (theEntity));
+}
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_CartesianPoint& theEntity)
+{
+    for (const double aValue : theEntity.coordinates) {
+        if (std::fabs (aValue) >= 1e9) {
+            myModel.myFarPoints->emplace (STEPModelG_DataProviderVisitor_Ptr (theEntity), myNumber);
+            break;
+        }
+    }
+    return false;
 }
 
 bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_NextAssemblyUsageOccurrence& theEntity)

@@ -261,7 +261,9 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         const char* myOld;
         const char* myNew;
         Told        myTold;
-        const char* myMessage; //!< the line told, for all but Sane
+        const char* myMessage;         //!< the line told, for all but Sane
+        const char* myOld2 = nullptr;  //!< a second change, as of the file's unit
+        const char* myNew2 = nullptr;
     } THE_CASES[] = {
         { "sat/prism.sat", "point $-1 -1 $-1 -4.7139395277244951 -1.8595248078233979 0 #", "point $-1 -1 $-1 1e300 -1.8595248078233979 0 #", Whole,
           "WARNING: ACIS record 55 (point): its position 1e+300 is beyond any model's size; the record is skipped" },
@@ -282,9 +284,21 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
           "110,0.0,0.0,80.0,-28.76553232,-52.65495371,-1e300,0,0;                  3P", NoMore,
           "ERROR: Entity #3 (type 110): its end point -1e+300 is beyond any model's size: the edges and faces on it are lost" },
         { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,0.0,0.0,1e9,0.0,-60.0,6.661338148E-015,0,0;                  11P", Sane, nullptr },
-        // A vertex's point; the origin of the part's placement.
+        // A vertex's point; a plane's origin; the origin of the part's
+        // placement. The point is told by what it places, naming it: the
+        // length unit is the representation's, a metre (1e14 m is beyond
+        // any model's size) or a millimetre (1e14 mm is not).
         { "step/R_0603_1608Metric.step", "#23 = CARTESIAN_POINT('',(-0.8,", "#23 = CARTESIAN_POINT('',(1.E300,", NoMore,
-          "ERROR: Entity #23 (CARTESIAN_POINT): its coordinate 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+          "ERROR: R_0603_1608Metric: Entity #23 (CARTESIAN_POINT): its coordinate 1e+300 is beyond any model's size: the edges and faces on "
+          "it are lost" },
+        { "step/R_0603_1608Metric.step", "#54 = CARTESIAN_POINT('',(-0.8,", "#54 = CARTESIAN_POINT('',(-1.E300,", Lost,
+          "ERROR: R_0603_1608Metric: Entity #54 (CARTESIAN_POINT): its coordinate -1e+300 is beyond any model's size: the edges and faces on "
+          "it are lost" },
+        { "step/R_0603_1608Metric.step", "#23 = CARTESIAN_POINT('',(-0.8,", "#23 = CARTESIAN_POINT('',(1.E14,", NoMore,
+          "ERROR: R_0603_1608Metric: Entity #23 (CARTESIAN_POINT): its coordinate 1e+14 is beyond any model's size: the edges and faces on "
+          "it are lost",
+          "SI_UNIT(.MILLI.,.METRE.)", "SI_UNIT($,.METRE.)" },
+        { "step/R_0603_1608Metric.step", "#23 = CARTESIAN_POINT('',(-0.8,", "#23 = CARTESIAN_POINT('',(1.E14,", Sane, nullptr },
         { "step/R_0603_1608Metric.step", "#12 = CARTESIAN_POINT('',(0.,", "#12 = CARTESIAN_POINT('',(1.E9,", Sane, nullptr },
         // A corner of three faces of the box; the first facet's first
         // vertex; the first of four points of the resistor's first pin.
@@ -304,14 +318,18 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     for (const auto& aCase : THE_CASES) {
-        SCOPED_TRACE (std::string (aCase.mySource) + ": " + aCase.myNew);
+        SCOPED_TRACE (std::string (aCase.mySource) + ": " + aCase.myNew + (aCase.myNew2 ? std::string (", ") + aCase.myNew2 : std::string()));
         const QString    aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
         const QByteArray aText   = TornavellTest::ReadBytes (aSource);
         const bool       isIges  = aSource.endsWith (QStringLiteral (".igs"));
         ASSERT_EQ (aText.count (aCase.myOld), 1);
-        const QByteArray aDamaged = isIges ? BRepReaders_ReasonsTest_ReplaceInColumns (aText, aCase.myOld, aCase.myNew)
-                                           : QByteArray (aText).replace (aCase.myOld, aCase.myNew);
+        QByteArray aDamaged = isIges ? BRepReaders_ReasonsTest_ReplaceInColumns (aText, aCase.myOld, aCase.myNew)
+                                     : QByteArray (aText).replace (aCase.myOld, aCase.myNew);
         ASSERT_FALSE (aDamaged.isEmpty());
+        if (aCase.myOld2) {
+            ASSERT_EQ (aDamaged.count (aCase.myOld2), 1);
+            aDamaged.replace (aCase.myOld2, aCase.myNew2);
+        }
         const QString anExtension = aSource.mid (aSource.lastIndexOf (QLatin1Char ('.')));
         const TornavellTest::Result aWhole =
             TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("whole-out.stl"));
