@@ -3,6 +3,7 @@
 #include <RhinoModelG_BRepRepresentationProvider.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_ModelSize.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -100,11 +101,16 @@ ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Me
 
 //! Whether every number of an object's geometry is finite, its coordinates
 //! also once in millimetres: a file's unit can make a finite value infinite,
-//! and a NaN or infinity reaches every output (or the kernel) unseen.
+//! and a NaN or infinity reaches every output (or the kernel) unseen. When
+//! bounded, also whether every coordinate and length is within any model's
+//! size (Base_ModelSize), the first one beyond it kept for the message.
 class RhinoModelG_ModelConverter_Finite
 {
 public:
-    explicit RhinoModelG_ModelConverter_Finite (double theScale) : myScale (theScale) {}
+    RhinoModelG_ModelConverter_Finite (double theScale, bool theIsBounded) : myScale (theScale), myIsBounded (theIsBounded) {}
+
+    //! The first value found beyond any model's size, in the file's unit.
+    double Beyond() const { return myBeyond; }
 
     bool Object (const RhinoBase_Object& theObject) const
     {
@@ -127,7 +133,7 @@ public:
         if (theObject.brep) {
             const RhinoBase_Brep& b = *theObject.brep;
             for (const RhinoBase_CurvePtr& c : b.curves2d) {
-                if (c && !Curve (*c, 1.)) {
+                if (c && !Curve (*c, THE_NO_LENGTH)) {
                     return false;
                 }
             }
@@ -168,7 +174,21 @@ public:
     }
 
 private:
-    static bool Value (double theValue, double theScale) { return std::isfinite (theValue) && std::isfinite (theValue * theScale); }
+    //! The scale of a value that is no length (a knot, a direction, a
+    //! parameter-space coordinate): only its finiteness counts.
+    static constexpr double THE_NO_LENGTH = 0.;
+
+    bool Value (double theValue, double theScale) const
+    {
+        if (!std::isfinite (theValue) || !std::isfinite (theValue * theScale)) {
+            return false;
+        }
+        if (myIsBounded && theScale != THE_NO_LENGTH && !Base_ModelSize::IsWithin (theValue * theScale * 1e-3)) {
+            myBeyond = theValue;
+            return false;
+        }
+        return true;
+    }
     bool        Point (const RhinoBase_Point& p, double theScale) const
     {
         return Value (p.X, theScale) && Value (p.Y, theScale) && Value (p.Z, theScale);
@@ -177,17 +197,18 @@ private:
     static bool Interval (const RhinoBase_Interval& i) { return std::isfinite (i.T0) && std::isfinite (i.T1); }
     bool        Plane (const RhinoBase_Plane& p, double theScale) const
     {
-        return Point (p.Origin, theScale) && Point (p.XAxis, 1.) && Point (p.YAxis, 1.) && Point (p.ZAxis, 1.);
+        return Point (p.Origin, theScale) && Point (p.XAxis, THE_NO_LENGTH) && Point (p.YAxis, THE_NO_LENGTH)
+               && Point (p.ZAxis, THE_NO_LENGTH);
     }
     template <class T>
-    static bool Values (const std::vector<T>& theValues, double theScale)
+    bool Values (const std::vector<T>& theValues, double theScale) const
     {
         return std::all_of (theValues.begin(), theValues.end(), [&] (T v) { return Value (v, theScale); });
     }
     bool Curve (const RhinoBase_Curve& c, double theScale) const
     {
-        if (!Values (c.knots, 1.) || !Values (c.cvs, theScale) || !Point (c.p0, theScale) || !Point (c.p1, theScale)
-            || !Interval (c.domain) || !Interval (c.angle) || !Value (c.radius, theScale) || !Values (c.params, 1.)) {
+        if (!Values (c.knots, THE_NO_LENGTH) || !Values (c.cvs, theScale) || !Point (c.p0, theScale) || !Point (c.p1, theScale)
+            || !Interval (c.domain) || !Interval (c.angle) || !Value (c.radius, theScale) || !Values (c.params, THE_NO_LENGTH)) {
             return false;
         }
         if (c.kind == RhinoBase_Curve::Arc && !Plane (c.plane, theScale)) {
@@ -207,7 +228,7 @@ private:
     }
     bool Surface (const RhinoBase_Surface& s) const
     {
-        if (!Values (s.knots[0], 1.) || !Values (s.knots[1], 1.) || !Values (s.cvs, myScale)) {
+        if (!Values (s.knots[0], THE_NO_LENGTH) || !Values (s.knots[1], THE_NO_LENGTH) || !Values (s.cvs, myScale)) {
             return false;
         }
         switch (s.kind) {
@@ -223,10 +244,15 @@ private:
                 return true;
         }
     }
-    bool Mesh (const RhinoBase_Mesh& m) const { return Values (m.vertices, myScale) && Values (m.normals, 1.) && Values (m.uvs, 1.); }
+    bool Mesh (const RhinoBase_Mesh& m) const
+    {
+        return Values (m.vertices, myScale) && Values (m.normals, THE_NO_LENGTH) && Values (m.uvs, THE_NO_LENGTH);
+    }
 
 private:
-    double myScale;
+    double         myScale;
+    bool           myIsBounded;
+    mutable double myBeyond = 0.;
 };
 
 //! Where an object's colour or material comes from, as the file stores it.
@@ -429,7 +455,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         }
         return true;
     };
-    const RhinoModelG_ModelConverter_Finite aFinite (k);
+    const RhinoModelG_ModelConverter_Finite aFinite (k, false), aBounded (k, true);
     // The appearance and layer of an object's part.
     auto aDressPart = [&] (ModelData_Part& aPart, const RhinoBase_Attributes& a, const RhinoModelG_ModelConverter_Look* theParent) {
         const bool hasLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < aSource.layers.size();
@@ -480,6 +506,12 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             VELTO_LOG_WARNING ("3dm file: object '" << a.name.c_str()
                                                     << "' holds a number that is not finite (NaN or infinite, or so once in millimetres); "
                                                        "the object is skipped");
+            return ModelData_Part();
+        }
+        if (!aBounded.Object (*anObject)) {
+            // No mesher or writer can place it: the object is lost.
+            VELTO_LOG_ERROR (Base_ModelSize::Beyond ("3dm file: object '" + std::string (a.name.c_str()) + "'", "coordinate",
+                                                     aBounded.Beyond()));
             return ModelData_Part();
         }
         ModelData_PolyRepresentation aPoly;
