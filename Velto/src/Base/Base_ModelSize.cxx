@@ -16,6 +16,7 @@ std::string Base_ModelSize::Beyond (const std::string& theWho, const std::string
     char aValue[32];
     std::snprintf (aValue, sizeof (aValue), "%.3g", theValue);
     const char* aFate = theFate == RecordSkipped ? "; the record is skipped"
+                      : theFate == ShapeLeftOut  ? "; the shape is left out"
                       : theFate == FacesLost     ? ": the faces on it are lost"
                                                  : ": the edges and faces on it are lost";
     return theWho + ": its " + theWhat + " " + aValue + " is beyond any model's size" + aFate;

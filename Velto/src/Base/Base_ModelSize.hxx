@@ -37,7 +37,10 @@ public:
         FacesLost,
         //! The record is left out as one that cannot be read; what names it
         //! does without it, or tells its own loss: "the record is skipped".
-        RecordSkipped
+        RecordSkipped,
+        //! The whole shape that holds it is left out: "the shape is left
+        //! out".
+        ShapeLeftOut
     };
 
     //! "<theWho>: its <theWhat> <theValue> is beyond any model's size", then
