@@ -231,21 +231,23 @@ TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
 }
 
 // Copies of the SAT prism, the IGES cone, the STEP resistor and the shared
-// OBJ, STL and VRML meshes with one coordinate made 1e300 (a position, a
-// curve's or a surface's root point; a circle's centre or ends, a line's
-// end; a vertex's point; a mesh's vertex): the value is told naming the
-// record, entity, line or vertex and its field. Where its geometry is lost
-// (IGES refuses it, the mesh readers leave out the faces on the vertex) the
+// OBJ, STL, VRML, Collada and FBX meshes with one coordinate made 1e300 or
+// so (a position, a curve's or a surface's root point; a circle's centre or
+// ends, a line's end; a vertex's point, a plane's origin; a mesh's vertex):
+// the value is told naming the record, entity, line, vertex or mesh and its
+// field. Where its geometry is lost (IGES and STEP refuse it, the mesh
+// readers leave out the faces on the vertex or the mesh that holds it) the
 // message says so at error level and the run ends with losses; OCCT then
-// reads fewer triangles (IGES: no more) from the STL written than from the
-// undamaged file. A SAT record is skipped with a warning, and what names it
-// tells its own loss: a curve's edge and a surface's face are lost, while a
-// vertex without its point is placed on its edges, and the STL is whole.
-// Such values reached the kernel or the writers unnamed; a mesh's vertex
-// was dropped only by the STL writer, with a warning. A large value a model
-// may hold (the prism 5000 km wide, an arc's end or the resistor 1000 km
-// away, a mesh's vertex 1e6 units off) is read as before, without the word,
-// and meshed.
+// reads fewer triangles (where the faces already failed to mesh: no more)
+// from the STL written than from the undamaged file. A SAT record is
+// skipped with a warning, and what names it tells its own loss: a curve's
+// edge and a surface's face are lost, while a vertex without its point is
+// placed on its edges, and the STL is whole. Such values reached the kernel
+// or the writers unnamed, a mesh's vertex dropped only by the STL writer,
+// with a warning. A large value a model may hold (the prism 5000 km wide,
+// an arc's end or the resistor 1000 km away, a mesh's vertex 1e6 units off,
+// a STEP point 1e14 mm off) is read as before, without the word, and
+// meshed.
 TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
 {
     enum Told
@@ -314,6 +316,16 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
           "ERROR: VRML: point 0 of IndexedFaceSet number 1 of the scene: its coordinate 1e+300 is beyond any model's size: the faces on it are "
           "lost (1 of its 2 faces left out)" },
         { "vrml/R_0603_1608Metric.wrl", "point [-0.315 -0.157 0.018,-0.315 -0.157 0.159,", "point [-0.315 -0.157 1e6,-0.315 -0.157 0.159,", Sane, nullptr },
+        // The floor of the Collada scene, in centimetres; the first of the
+        // FBX cubes.
+        { "dae/COLLADA.dae", "count=\"12\">-400 0 -200 400", "count=\"12\">-1e30 0 -200 400", Lost,
+          "ERROR: FBX: mesh \"floor\": its control point coordinate in millimetres -1e+31 is beyond any model's size; the shape is left out" },
+        { "dae/COLLADA.dae", "count=\"12\">-400 0 -200 400", "count=\"12\">-1e6 0 -200 400", Sane, nullptr },
+        { "fbx/cubes_with_names.fbx", "Geometry: 2358377979296, \"Geometry::\", \"Mesh\" {\n\t\tVertices: *24 {\n\t\t\ta: -0.5,",
+          "Geometry: 2358377979296, \"Geometry::\", \"Mesh\" {\n\t\tVertices: *24 {\n\t\t\ta: -1e300,", Lost,
+          "ERROR: FBX: mesh \"\": its control point coordinate in millimetres -1e+302 is beyond any model's size; the shape is left out" },
+        { "fbx/cubes_with_names.fbx", "Geometry: 2358377979296, \"Geometry::\", \"Mesh\" {\n\t\tVertices: *24 {\n\t\t\ta: -0.5,",
+          "Geometry: 2358377979296, \"Geometry::\", \"Mesh\" {\n\t\tVertices: *24 {\n\t\t\ta: -1e6,", Sane, nullptr },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
