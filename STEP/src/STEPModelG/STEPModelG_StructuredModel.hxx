@@ -105,9 +105,9 @@ public:
     std::vector<boost::intrusive_ptr<STEPSchema_PresentationLayerAssignment>>                                 myLayerAssignments;
     //! The record numbers of the points of a coordinate of 1e9 or more, as
     //! the file writes it: a geometry driver that finds one beyond any
-    //! model's size in its representation's unit names it by its number
-    //! (any unit up to 10 km), while the numbers of the points of every
-    //! model are not kept.
+    //! model's size in its representation's unit (any unit up to 10 km)
+    //! names it by its number. Sane files hold none; the numbers of all
+    //! their points would only cost memory.
     std::shared_ptr<STEPG_GeneratorContext::NumberMap> myFarPoints = std::make_shared<STEPG_GeneratorContext::NumberMap>();
     Map<STEPSchema_RepresentationItem, LayerList>                                                             myLayers;
     Map<STEPSchema_ProductDefinition, SemanticItemList>                                                       mySemanticItems;

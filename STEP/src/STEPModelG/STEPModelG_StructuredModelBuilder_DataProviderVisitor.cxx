@@ -1,11 +1,11 @@
 #include <STEPModelG_StructuredModelBuilder_DataProviderVisitor.hxx>
 
 #include <STEPSchema_AllAroundShapeAspect.hxx>
-#include <STEPSchema_CartesianPoint.hxx>
 #include <STEPSchema_AngularLocation.hxx>
 #include <STEPSchema_AnnotationOccurrence.hxx>
 #include <STEPSchema_AppliedDocumentReference.hxx>
 #include <STEPSchema_AppliedExternalIdentificationAssignment.hxx>
+#include <STEPSchema_CartesianPoint.hxx>
 #include <STEPSchema_CharacterizedDefinition.hxx>
 #include <STEPSchema_CombinedShapeAspect.hxx>
 #include <STEPSchema_CompositeShapeAspect.hxx>
@@ -51,8 +51,8 @@
 #include <STEPSchema_StyledItemTarget.hxx>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <unordered_map>
 
