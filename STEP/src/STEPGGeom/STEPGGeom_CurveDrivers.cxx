@@ -292,6 +292,9 @@ void STEPGGeom_CurveDrivers_BSpline (const boost::intrusive_ptr<STEPSchema_BSpli
         theGen.AddFail (theEntity, "Invalid data");
         return;
     }
+    if (theDimension == 3 && STEPGGeom_Helper::RefuseAnyBeyondModelSize (*aData.myControlPoints, theEntity, theGen)) {
+        return;
+    }
     Vector aPoles;
     if (!STEPGGeom_CurveDrivers_Points (*aData.myControlPoints, theDimension, theGen.UnitCoef(), aPoles)
         || !STEPGGeom_CurveDrivers_AllFinite (*aData.myKnots)
@@ -796,6 +799,9 @@ void STEPG_Driver<STEPSchema_Polyline>::Paste (const boost::intrusive_ptr<STEPSc
     }
     const STEPSchema_CartesianPoint& aFirst = *theEntity->points.front();
     if (STEPGGeom_Helper::Is3D (aFirst)) {
+        if (STEPGGeom_Helper::RefuseAnyBeyondModelSize (theEntity->points, theEntity, aGen)) {
+            return;
+        }
         std::vector<gp_Pnt> aPoints;
         if (!STEPGGeom_CurveDrivers_Points (theEntity->points, 3, aGen.UnitCoef(), aPoints) || aPoints.size() < 2
             || !STEPGGeom_CurveDrivers_Distinct (aPoints)) {

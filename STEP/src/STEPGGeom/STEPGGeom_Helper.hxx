@@ -66,6 +66,19 @@ public:
         return !aBeyond.empty();
     }
 
+    //! The same for the first point of thePoints (a list of points, as of
+    //! poles) that is beyond any model's size.
+    template <typename S, typename List>
+    static bool RefuseAnyBeyondModelSize (const List& thePoints, const S& theSource, Base_GeneratorV2& theGen)
+    {
+        for (const auto& aPoint : thePoints) {
+            if (RefuseBeyondModelSize (aPoint.get(), theSource, theGen)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     //! Whether a placement's point and directions are present where needed,
     //! of 3 (2) values each and finite.
     static bool IsValid (const STEPSchema_Axis2Placement3d& thePlacement);

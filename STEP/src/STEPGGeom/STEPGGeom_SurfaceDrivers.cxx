@@ -372,6 +372,11 @@ void STEPG_Driver<STEPSchema_BSplineSurface>::Paste (const boost::intrusive_ptr<
         aGen.AddFail (theEntity, "Not enough data to create BSpline");
         return;
     }
+    for (const auto& aRow : *aData.myControlPoints) {
+        if (STEPGGeom_Helper::RefuseAnyBeyondModelSize (aRow, theEntity, aGen)) {
+            return;
+        }
+    }
     Algo_MakeBSplineHelper::PntRows  aPoles;
     Algo_MakeBSplineHelper::RealRows aWeights;
     if (aData.myUDegree < 1 || aData.myUDegree > 25 || aData.myVDegree < 1 || aData.myVDegree > 25

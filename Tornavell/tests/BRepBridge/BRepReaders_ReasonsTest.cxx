@@ -233,7 +233,8 @@ TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
 // Copies of the SAT prism, the IGES cone, the STEP resistor and the shared
 // OBJ, STL, VRML, Collada and FBX meshes with one coordinate made 1e300 or
 // so (a position, a curve's or a surface's root point; a circle's centre or
-// ends, a line's end; a vertex's point, a plane's origin; a mesh's vertex):
+// ends, a line's end; a vertex's point, a plane's origin, a surface's
+// pole; a mesh's vertex):
 // the value is told naming the record, entity, line, vertex or mesh and its
 // field. Where its geometry is lost (IGES and STEP refuse it, the mesh
 // readers leave out the faces on the vertex or the mesh that holds it) the
@@ -302,6 +303,10 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
           "SI_UNIT(.MILLI.,.METRE.)", "SI_UNIT($,.METRE.)" },
         { "step/R_0603_1608Metric.step", "#23 = CARTESIAN_POINT('',(-0.8,", "#23 = CARTESIAN_POINT('',(1.E14,", Sane, nullptr },
         { "step/R_0603_1608Metric.step", "#12 = CARTESIAN_POINT('',(0.,", "#12 = CARTESIAN_POINT('',(1.E9,", Sane, nullptr },
+        // A pole of a face's B-spline surface.
+        { "step/bspline_solid_323_faces.stp", "#269 = CARTESIAN_POINT('',(-44.54491713325,", "#269 = CARTESIAN_POINT('',(-1.E300,", Lost,
+          "ERROR: Open CASCADE STEP translator 7.6 1: Entity #269 (CARTESIAN_POINT): its coordinate -1e+300 is beyond any model's size: the "
+          "edges and faces on it are lost" },
         // A corner of three faces of the box; the first facet's first
         // vertex; the first of four points of the resistor's first pin.
         { "obj/box.obj", "\nv -0.5 -0.5 0.5\n", "\nv 1e300 -0.5 0.5\n", Lost,
