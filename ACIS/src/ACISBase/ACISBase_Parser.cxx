@@ -484,9 +484,13 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
         myCodec->IgnoreUntilEntityEnd (theStream, true);
     }
     if (myNbNonFinite > 0 && !myBeyondField.empty()) {
-        // No modeller wrote such a place or size: the geometry on it is
-        // lost, as the XT and IGES readers tell it.
-        VELTO_LOG_ERROR (Base_ModelSize::Beyond ("ACIS record " + std::to_string (aNumber) + " (" + aFullName + ")", myBeyondField, myBeyondValue));
+        // No modeller wrote such a place or size: the record is left out,
+        // as one of no number is. What names it tells what it loses (an
+        // edge without its curve, a face without its surface); a vertex
+        // without its point is placed on its edges' curves, and nothing is
+        // lost.
+        VELTO_LOG_WARNING (Base_ModelSize::Beyond ("ACIS record " + std::to_string (aNumber) + " (" + aFullName + ")", myBeyondField,
+                                                   myBeyondValue, Base_ModelSize::RecordSkipped));
         return true;
     }
     if (myNbNonFinite > 0) {

@@ -124,8 +124,8 @@ public:
     //! Called by the record drivers after a field that is a coordinate or a
     //! length, theValue in the file's unit: one beyond any model's size
     //! (Base_ModelSize) marks the record being read, which is then skipped
-    //! as one holding a number that is not finite is, and told at error
-    //! level naming theField.
+    //! as one holding a number that is not finite is, and told naming
+    //! theField; what names the record tells what it loses.
     void CheckLength (double theValue, const char* theField);
     //! The same for each coordinate of theValue.
     void CheckLength (const gp_XYZ& theValue, const char* theField);

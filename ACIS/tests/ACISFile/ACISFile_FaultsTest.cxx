@@ -558,9 +558,9 @@ TEST (ACISFile_Faults, NumbersThatAreNotFiniteSkipTheirRecord)
         { aSab (aNan, 0), { "ACIS record 0 (point): its field position holds no finite number (\"nan\")" + aSkipped }, 2 },
         { aSab (1, -anInf), { "ACIS record 1 (edge): its field startParameter holds no finite number (\"-inf\")" + anUnset }, 3 },
         { aPoint + "1e-999 2 3 #\n" + aLine + "I I #\n", {}, 3 },
-        // A finite position no model holds is no number either; one a model
-        // may hold is read as it stands.
-        { aSab (1e300, 0), { "ACIS record 0 (point): its position 1e+300 is beyond any model's size: the edges and faces on it are lost" }, 2 },
+        // A finite position no model holds is skipped as one of no number
+        // is; one a model may hold is read as it stands.
+        { aSab (1e300, 0), { "ACIS record 0 (point): its position 1e+300 is beyond any model's size" + aSkipped }, 2 },
         { aSab (1e12, 0), {}, 3 },
     };
     for (const Case& aCase : THE_CASES) {

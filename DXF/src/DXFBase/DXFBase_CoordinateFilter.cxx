@@ -1,5 +1,6 @@
 #include <DXFBase_CoordinateFilter.hxx>
 
+#include <Base_ModelSize.hxx>
 #include <DXFBase_PairReader.hxx>
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace {
 
 //! Why a coordinate's text cannot be held, or null when it can (or is no
 //! number at all, which is not this filter's matter).
-const char* DXFBase_CoordinateFilter_Fault (const std::string& theText, bool theIsSingle)
+const char* DXFBase_CoordinateFilter_Fault (const std::string& theText, bool theIsSingle, double theMillimetres)
 {
     const char* aFrom = theText.c_str();
     const char* aLast = aFrom + theText.size();
@@ -39,19 +40,18 @@ const char* DXFBase_CoordinateFilter_Fault (const std::string& theText, bool the
     if (!std::isfinite (aValue)) {
         return "not a finite number";
     }
-    if (!theIsSingle) {
-        return nullptr;
+    if (theIsSingle) {
+        // The importer holds corners as floats, and scales the digits by a
+        // float power of ten: an exponent past 38 is infinite there
+        // whatever the digits before it.
+        const char* const anExponent = std::find_if (aFrom, aRead.ptr, [] (char c) { return c == 'e' || c == 'E'; });
+        const bool        isPastFloat =
+            anExponent != aRead.ptr && std::strtol (std::string (anExponent + 1, aRead.ptr).c_str(), nullptr, 10) > 38;
+        if (isPastFloat || std::abs (aValue) > static_cast<double> (std::numeric_limits<float>::max())) {
+            return "too large to hold in single precision";
+        }
     }
-    // The importer holds corners as floats, and scales the digits by a
-    // float power of ten: an exponent past 38 is infinite there whatever
-    // the digits before it.
-    const char* const anExponent = std::find_if (aFrom, aRead.ptr, [] (char c) { return c == 'e' || c == 'E'; });
-    const bool        isPastFloat =
-        anExponent != aRead.ptr && std::strtol (std::string (anExponent + 1, aRead.ptr).c_str(), nullptr, 10) > 38;
-    if (isPastFloat || std::abs (aValue) > static_cast<double> (std::numeric_limits<float>::max())) {
-        return "too large to hold in single precision";
-    }
-    return nullptr;
+    return Base_ModelSize::IsWithin (aValue * theMillimetres * 1e-3) ? nullptr : "beyond any model's size";
 }
 
 //! An entity of the kinds looked at, while it is read.
@@ -67,7 +67,8 @@ struct DXFBase_CoordinateFilter_Entity
 
 } // namespace
 
-bool DXFBase_CoordinateFilter::Filter (const char* theData, size_t theSize, std::string& theText, size_t& theCount, std::string& theFirst)
+bool DXFBase_CoordinateFilter::Filter (const char* theData, size_t theSize, double theMillimetres, std::string& theText, size_t& theCount,
+                                       std::string& theFirst)
 {
     theCount = 0;
     theFirst.clear();
@@ -134,7 +135,7 @@ bool DXFBase_CoordinateFilter::Filter (const char* theData, size_t theSize, std:
         if ((anEntity.myType == "POLYLINE" && anEntity.mySub != "VERTEX") || (isLight && aCode > 20)) {
             continue;
         }
-        if (const char* aFault = DXFBase_CoordinateFilter_Fault (aValue, !isLight)) {
+        if (const char* aFault = DXFBase_CoordinateFilter_Fault (aValue, !isLight, theMillimetres)) {
             anEntity.myFault = "group code " + std::to_string (aCode) + ": \"" + aValue + "\" is " + aFault;
         }
     }

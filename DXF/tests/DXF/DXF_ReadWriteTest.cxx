@@ -262,10 +262,10 @@ TEST (DXF_ReadWriteTest, PolylinesAreLinesInTheWorld)
 }
 
 // A corner the importer cannot hold as a number (NaN, an infinity, a value
-// beyond the single precision it holds corners in) costs its face or line
-// only, with one WARNING naming the first; the layer's other faces stay,
-// and every number of the model is finite. Finite values it can hold are
-// kept as they are.
+// beyond the single precision it holds corners in) or one beyond any
+// model's size costs its face or line only, with one WARNING naming the
+// first; the layer's other faces stay, and every number of the model is
+// finite. Finite values within it are kept as they are.
 TEST (DXF_ReadWriteTest, CornersThatAreNoNumbersCostTheirEntityOnly)
 {
     const auto aFace = [] (const std::string& theHandle, const std::string& theX, const std::string& theY) {
@@ -285,8 +285,12 @@ TEST (DXF_ReadWriteTest, CornersThatAreNoNumbersCostTheirEntityOnly)
         { "inf", false, "is not a finite number" },       { "-inf", false, "is not a finite number" },
         { "1e308", false, "is too large to hold in single precision" },
         { "1e39", false, "is too large to hold in single precision" },
-        { "1e400", false, "is too large to hold" },       { "3e38", true, nullptr },
-        { "-1e30", true, nullptr },                        { "2", true, nullptr },
+        { "1e400", false, "is too large to hold" },
+        // Beyond any model's size (1e13 m) in the drawing's millimetres,
+        // and within it.
+        { "3e38", false, "is beyond any model's size" },  { "-1e30", false, "is beyond any model's size" },
+        { "9e15", true, nullptr },                         { "-9e15", true, nullptr },
+        { "2", true, nullptr },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myValue);
@@ -322,7 +326,8 @@ TEST (DXF_ReadWriteTest, CornersThatAreNoNumbersCostTheirEntityOnly)
 
 // A polyline's vertices are indexed by its faces: one that cannot be held
 // costs the whole polyline. LWPOLYLINE points are read in double precision,
-// so 1e308 is kept there.
+// so 1e308 is no fault of precision there, but it is beyond any model's
+// size, as 1e17 mm is in both; 2^53 mm is within it.
 TEST (DXF_ReadWriteTest, PolylineCornersThatAreNoNumbers)
 {
     const auto aPolyline = [] (const std::string& theHandle, const std::string& theY) {
@@ -341,10 +346,13 @@ TEST (DXF_ReadWriteTest, PolylineCornersThatAreNoNumbers)
         const char* myValue;
         size_t      mySegments; //!< of the polyline and the light one with the value
         const char* myLog;
+        double      myLargest; //!< the largest |y| read
     } THE_CASES[] = {
-        { "3", 2 + 2, nullptr },
-        { "nan", 0, "DXF: 2 face(s) or line(s) with a corner that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"nan\" is not a finite number)" },
-        { "1e308", 2, "DXF: 1 face(s) or line(s) with a corner that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"1e308\" is too large to hold in single precision)" },
+        { "3", 2 + 2, nullptr, 3.0 },
+        { "nan", 0, "DXF: 2 face(s) or line(s) with a corner that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"nan\" is not a finite number)", 2.0 },
+        { "1e308", 0, "DXF: 2 face(s) or line(s) with a corner that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"1e308\" is too large to hold in single precision)", 2.0 },
+        { "1e17", 0, "DXF: 2 face(s) or line(s) with a corner that is not a finite number or too large to hold were left out; the first is the POLYLINE of handle 3B on line 73 (group code 20: \"1e17\" is beyond any model's size)", 2.0 },
+        { "9007199254740992", 2 + 2, nullptr, 9007199254740992.0 },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myValue);
@@ -371,7 +379,7 @@ TEST (DXF_ReadWriteTest, PolylineCornersThatAreNoNumbers)
                 }
             }
         }
-        EXPECT_EQ (aLargest, aCase.myLog ? (aCase.mySegments ? 1e308 : 2.0) : 3.0);
+        EXPECT_EQ (aLargest, aCase.myLargest);
         EXPECT_EQ (aLog.Count ("left out"), aCase.myLog ? 1u : 0u) << aLog.All();
         if (aCase.myLog) {
             EXPECT_EQ (aLog.Count (aCase.myLog), 1u) << aLog.All();

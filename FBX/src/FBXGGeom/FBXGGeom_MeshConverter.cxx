@@ -1,6 +1,7 @@
 #include <FBXGGeom_MeshConverter.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_ModelSize.hxx>
 #include <FBXBase_LayerElementMaterial.hxx>
 #include <FBXBase_LayerElementNormal.hxx>
 #include <FBXBase_LayerElementUV.hxx>
@@ -278,6 +279,18 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
         aProblems.push_back (std::to_string (aNonFinite) + " control point(s) are not finite numbers; the mesh is left out");
         aWarn (true);
         return aSet;
+    }
+    // Millimetres: a control point no model holds places no polygon a
+    // mesher or a writer can use, which is lost content.
+    for (const ModelData_Point& aPoint : aPoints) {
+        for (int k = 0; k < 3; ++k) {
+            if (!Base_ModelSize::IsWithin (aPoint.Coord()[k] * 1e-3)) {
+                aWarn();
+                VELTO_LOG_ERROR (Base_ModelSize::Beyond ("FBX: mesh \"" + std::string (theMesh.Name()) + "\"", "control point coordinate in millimetres",
+                                                         aPoint.Coord()[k], Base_ModelSize::ShapeLeftOut));
+                return aSet;
+            }
+        }
     }
     aSet.AddCoordinates (aPoints.data(), aPoints.size(), aCoordinateIndices.data(), aKeptSizes.data(), aKeptSizes.size());
     std::vector<ModelData_Point>().swap (aPoints);

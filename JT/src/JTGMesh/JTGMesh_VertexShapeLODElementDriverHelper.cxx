@@ -1,5 +1,6 @@
 #include <JTGMesh_VertexShapeLODElementDriverHelper.hxx>
 #include <Base_Logger.hxx>
+#include <Base_ModelSize.hxx>
 
 #include <JTCodec_DualVFMesh.hxx>
 
@@ -239,6 +240,23 @@ size_t JTGMesh_NonFinite (const opencascade::handle<F>& theField)
     return static_cast<size_t> (std::count_if (theField->begin(), theField->end(), [] (const auto& theEntry) { return !JTGMesh_IsFinite (theEntry); }));
 }
 
+//! The first coordinate of theField beyond any model's size, in
+//! millimetres, or 0 when there is none.
+template <typename F>
+double JTGMesh_Beyond (const opencascade::handle<F>& theField)
+{
+    if (!theField.IsNull()) {
+        for (const ModelData_Point& p : *theField) {
+            for (int k = 0; k < 3; ++k) {
+                if (!Base_ModelSize::IsWithin (p.Coord()[k] * 1e-3)) {
+                    return p.Coord()[k];
+                }
+            }
+        }
+    }
+    return 0.;
+}
+
 //! Leaves out what a shape LOD decoded to numbers that are not finite: a
 //! NaN or an infinity stored as such, or a quantization range made of them,
 //! which turns every value of the range into one. A position takes the
@@ -248,15 +266,26 @@ size_t JTGMesh_NonFinite (const opencascade::handle<F>& theField)
 //! count.
 void JTGMesh_KeepFinite (X3DRendering_X3DGeometryNode& theNode, X3DRendering_X3DComposedGeometryNode* theComposed)
 {
-    if (const size_t aBad = JTGMesh_NonFinite (theNode.Coord())) {
-        VELTO_LOG_WARNING ("A shape LOD holds " << aBad << " of " << theNode.NumberOfVertices()
-                                                << " vertex coordinates that are not finite numbers; the shape is left out");
+    const auto aLeaveOut = [&]() {
         theNode.SetCoord (nullptr);
         theNode.SetColorNode (nullptr);
         if (theComposed) {
             theComposed->SetNormalNode (nullptr);
             theComposed->SetTexCoordNode (nullptr);
         }
+    };
+    if (const size_t aBad = JTGMesh_NonFinite (theNode.Coord())) {
+        VELTO_LOG_WARNING ("A shape LOD holds " << aBad << " of " << theNode.NumberOfVertices()
+                                                << " vertex coordinates that are not finite numbers; the shape is left out");
+        aLeaveOut();
+        return;
+    }
+    // A finite position beyond any model's size (millimetres here) places
+    // no triangle a mesher or writer can use: lost content, as a NaN is.
+    if (const double aBeyond = JTGMesh_Beyond (theNode.Coord())) {
+        VELTO_LOG_ERROR (Base_ModelSize::Beyond ("A shape LOD of " + std::to_string (theNode.NumberOfVertices()) + " vertices",
+                                                 "vertex coordinate in millimetres", aBeyond, Base_ModelSize::ShapeLeftOut));
+        aLeaveOut();
         return;
     }
     auto aTell = [] (size_t theBad, size_t theAll, const char* theWhat) {

@@ -101,7 +101,8 @@ TEST (JTFile_Mesh, ValuesThatAreNotFiniteAreToldAndLeftOut)
     // A NaN or an infinity among the decoded values of a strip set, stored
     // raw (JT 8 lossless) or in a vertex array (lossy, as a quantization
     // range the file makes of them gives): a position takes the shape with
-    // it, a normal only the normals; one WARNING with the count each
+    // it, a normal only the normals; one WARNING with the count each. A
+    // position beyond any model's size takes the shape too, at error level.
     const float aNaN = std::numeric_limits<float>::quiet_NaN(), anInf = std::numeric_limits<float>::infinity();
     struct Case
     {
@@ -119,6 +120,10 @@ TEST (JTFile_Mesh, ValuesThatAreNotFiniteAreToldAndLeftOut)
         {"lossless normal inf", false, 0.f, anInf, "holds 1 of 5 normals that are not finite numbers; its normals are left out", 3, false},
         {"lossy position NaN", true, aNaN, 1.f, "holds 1 of 5 vertex coordinates that are not finite numbers; the shape is left out", 0, false},
         {"lossy normal NaN", true, 0.f, aNaN, "holds 1 of 5 normals that are not finite numbers; its normals are left out", 3, false},
+        // Beyond any model's size (1e13 m) in millimetres, and within it.
+        {"lossless position 1e17", false, 1e17f, 1.f,
+         "A shape LOD of 5 vertices: its vertex coordinate in millimetres 1e+17 is beyond any model's size; the shape is left out", 0, false},
+        {"lossless position 9e15", false, 9e15f, 1.f, "", 3, true},
     };
     const boost::shared_ptr<Base_GeneratorV2> aGenerator = JTGMesh_GeneratorHelper::CreateGenerator ("strips", nullptr);
     for (const Case& aCase : THE_CASES) {

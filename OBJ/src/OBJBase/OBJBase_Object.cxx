@@ -1,5 +1,6 @@
 #include <OBJBase_Object.hxx>
 
+#include <Base_ModelSize.hxx>
 #include <Base_UTF16String.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
@@ -78,7 +79,8 @@ ModelData_IndexedTriangleSet OBJBase_Object::FaceGroup::CreateIndexedTriangleSet
     bool hasTexCoords = myTexCoordIndices.size() == myVertexIndices.size();
 
     // Faces that would read outside a list, or use a point that is not
-    // finite, are left out: every kept face is safe to index.
+    // finite or beyond any model's size, are left out: every kept face is
+    // safe to index and to mesh.
     std::vector<int> aVertices, aNormals, aTexCoords, aCounts;
     const std::vector<int>* aVertexList   = &myVertexIndices;
     const std::vector<int>* aNormalList   = &myNormalIndices;
@@ -91,17 +93,18 @@ ModelData_IndexedTriangleSet OBJBase_Object::FaceGroup::CreateIndexedTriangleSet
         bool isValid = aCount >= 3 && OBJBase_Object_InRange (myVertexIndices, aStart, aCount, thePoints.size())
                     && (!hasNormals || OBJBase_Object_InRange (myNormalIndices, aStart, aCount, theNormals.size()))
                     && (!hasTexCoords || OBJBase_Object_InRange (myTexCoordIndices, aStart, aCount, theTexCoords.size()));
-        bool isFinite = true;
+        bool isFinite = true, isWithin = true;
         if (isValid) {
-            for (size_t i = aStart; i < aStart + static_cast<size_t> (aCount); ++i) {
+            for (size_t i = aStart; isFinite && i < aStart + static_cast<size_t> (aCount); ++i) {
                 const ModelData_Point& aPoint = thePoints[static_cast<size_t> (myVertexIndices[i])];
-                if (!std::isfinite (aPoint.X()) || !std::isfinite (aPoint.Y()) || !std::isfinite (aPoint.Z())) {
-                    isFinite = false;
-                    break;
+                for (int k = 0; k < 3; ++k) {
+                    // Millimetres.
+                    isFinite = isFinite && std::isfinite (aPoint.Coord()[k]);
+                    isWithin = isWithin && Base_ModelSize::IsWithin (aPoint.Coord()[k] * 1e-3);
                 }
             }
         }
-        if (!isValid || !isFinite) {
+        if (!isValid || !isFinite || !isWithin) {
             if (!isFiltered) {
                 isFiltered = true;
                 aVertices.assign (myVertexIndices.begin(), myVertexIndices.begin() + static_cast<std::ptrdiff_t> (aStart));
@@ -113,7 +116,7 @@ ModelData_IndexedTriangleSet OBJBase_Object::FaceGroup::CreateIndexedTriangleSet
                 }
                 aCounts.assign (myVertexCounts.begin(), myVertexCounts.begin() + static_cast<std::ptrdiff_t> (f));
             }
-            ++(isValid ? theDropped.myNonFinite : theDropped.myOutOfRange);
+            ++(!isValid ? theDropped.myOutOfRange : !isFinite ? theDropped.myNonFinite : theDropped.myBeyond);
         } else if (isFiltered) {
             const auto aFrom = static_cast<std::ptrdiff_t> (aStart);
             const auto aTo   = static_cast<std::ptrdiff_t> (aStart + static_cast<size_t> (aCount));

@@ -33,6 +33,7 @@ public:
     {
         size_t myOutOfRange = 0; //!< faces with an index outside its list
         size_t myNonFinite  = 0; //!< faces using a point that is not finite
+        size_t myBeyond     = 0; //!< faces using a point beyond any model's size (Base_ModelSize)
     };
 
     class VELTO_EXPORT FaceGroup

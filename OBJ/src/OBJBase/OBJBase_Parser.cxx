@@ -4,6 +4,7 @@
 #include <Base_Helper.hxx>
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
+#include <Base_ModelSize.hxx>
 #include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_AppearanceRepository.hxx>
@@ -234,6 +235,7 @@ OBJBase_Parser::OBJBase_Parser (std::istream& theStream, const Base_UTF16String&
 : myStream (theStream),
   myBaseDirectory (theBaseDirectory),
   myNbNonFinite (0),
+  myNbBeyond (0),
   myLineNumber (0),
   myIsBOMChecked (false)
 {
@@ -306,6 +308,7 @@ void OBJBase_Parser::ReportDropped (const std::string& theName, const OBJBase_Ob
                                    << "' refer to vertices, normals or texture coordinates that do not exist; left out");
     }
     myNbNonFinite += theDropped.myNonFinite;
+    myNbBeyond += theDropped.myBeyond;
 }
 
 void OBJBase_Parser::FinishUnnamed (const std::shared_ptr<OBJBase_Object>& theObject)
@@ -327,6 +330,7 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     const bool   isParallel  = theParameters.Impl()->myConcurrency;
     myModel.Clear();
     myNbNonFinite = 0;
+    myNbBeyond    = 0;
     bool isGrouping = theParameters.EnforceGrouping();
     bool isFacesSeen = false;
 
@@ -344,6 +348,10 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     size_t      aNbTooLarge = 0, aNbPointsTooLarge = 0, aNbPointsNonFinite = 0, aNbNonFiniteValues = 0;
     std::string aNonFiniteFirst;
     std::string aTooLargeFirst;
+    // Vertices a model can hold but none does (Base_ModelSize): the first
+    // one's line and value, as the file gives it.
+    size_t      aNbBeyond = 0, aBeyondLine = 0;
+    double      aBeyondValue = 0.;
     // The line of a statement that is incomplete and has no line end: the
     // file stops inside it, so it was cut there (0: none).
     size_t      aCutLine = 0;
@@ -498,7 +506,17 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
                         }
                     }
                 }
-                aNbPointsNonFinite += std::isfinite (aPoint.X()) && std::isfinite (aPoint.Y()) && std::isfinite (aPoint.Z()) ? 0 : 1;
+                const bool isFinite = std::isfinite (aPoint.X()) && std::isfinite (aPoint.Y()) && std::isfinite (aPoint.Z());
+                aNbPointsNonFinite += isFinite ? 0 : 1;
+                for (int k = 0; isFinite && k < 3; ++k) {
+                    if (!Base_ModelSize::IsWithin (aPoint.Coord()[k] * 1e-3)) {
+                        if (aNbBeyond++ == 0) {
+                            aBeyondLine  = myLineNumber;
+                            aBeyondValue = aValues[k];
+                        }
+                        break;
+                    }
+                }
                 myPoints.push_back (aPoint);
             }
         }
@@ -555,6 +573,13 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
         VELTO_LOG_ERROR ("OBJ: the file ends inside the statement on line " << aCutLine
                                                                            << ", which is incomplete and has no line end: the file looks truncated; "
                                                                               "what could be read is kept");
+    }
+    if (aNbBeyond > 0) {
+        // The faces on such a vertex are left out: no mesher or writer can
+        // place them.
+        VELTO_LOG_ERROR (Base_ModelSize::Beyond ("OBJ: the vertex on line " + std::to_string (aBeyondLine), "coordinate", aBeyondValue,
+                                                 Base_ModelSize::FacesLost)
+                         << " (" << myNbBeyond << " face(s), on " << aNbBeyond << " vertex statement(s) of such values)");
     }
     if (aNbTooLarge > 0) {
         VELTO_LOG_WARNING ("OBJ: " << aNbTooLarge << " value(s) are too large to hold, the first on " << aTooLargeFirst);

@@ -98,6 +98,7 @@ private:
     ModelData_FileTextureRepository                       myTextures;
     std::string                                           myLine;
     size_t                                                myNbNonFinite;
+    size_t                                                myNbBeyond; //!< faces left out for a vertex beyond any model's size
     size_t                                                myLineNumber;
     bool                                                  myIsBOMChecked;
 };

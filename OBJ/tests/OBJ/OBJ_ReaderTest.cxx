@@ -213,30 +213,40 @@ TEST (OBJ_ReaderTest, BadFaceEntries)
     }
 }
 
-// A finite number is read as the double it is, however large; one the model
-// cannot hold (beyond a double, or beyond it once in millimetres) is told as
-// too large with its line, and NaN and infinities as not finite. Either way
-// only the faces using such a vertex are left out.
+// A finite number within any model's size is read as the double it is; one
+// beyond it (Base_ModelSize, in metres once the unit is applied) is told at
+// error level with its line; one the model cannot hold (beyond a double, or
+// beyond it once in millimetres) is told as too large with its line, and
+// NaN and infinities as not finite. Either way only the faces using such a
+// vertex are left out.
 TEST (OBJ_ReaderTest, LargeAndNonFiniteCoordinates)
 {
-    const double aMax = std::numeric_limits<double>::max();
     const struct
     {
         const char*            myX;
         velto::Base_LengthUnit myUnit;
-        double                 myKept; //!< the x read, or 0 when the face is left out
-        const char*            myLog;  //!< a WARNING's text, or null for none
+        double                 myKept;  //!< the x read, or 0 when the face is left out
+        const char*            myLog;   //!< a WARNING's or an ERROR's text, or null for none
+        const char*            myFaces; //!< what tells the face left out, when it is not myLog
     } aCases[] = {
-        { "1e308", velto::Base_LU_Millimeter, 1e308, nullptr },
-        { "-1e308", velto::Base_LU_Millimeter, -1e308, nullptr },
-        { "1.7976931348623157e308", velto::Base_LU_Millimeter, aMax, nullptr },
-        { "+3e38", velto::Base_LU_Millimeter, 3e38, nullptr },
-        { "1e-400", velto::Base_LU_Millimeter, 0., nullptr },
-        { "1e308", velto::Base_LU_Meter, 0., "OBJ: 1 value(s) are too large to hold, the first on line 2: \"1e+308\" in a vertex, times the unit factor 1000" },
-        { "1e400", velto::Base_LU_Millimeter, 0., "OBJ: 1 value(s) are too large to hold, the first on line 2: \"1e400\" in a vertex" },
-        { "nan", velto::Base_LU_Millimeter, 0., "OBJ: 1 face(s) using coordinates that are not finite were left out" },
-        { "inf", velto::Base_LU_Millimeter, 0., "OBJ: 1 face(s) using coordinates that are not finite were left out" },
-        { "-inf", velto::Base_LU_Millimeter, 0., "OBJ: 1 face(s) using coordinates that are not finite were left out" },
+        { "9e15", velto::Base_LU_Millimeter, 9e15, nullptr, nullptr },
+        { "-9e12", velto::Base_LU_Meter, -9e15, nullptr, nullptr },
+        { "1e-400", velto::Base_LU_Millimeter, 0., nullptr, nullptr },
+        { "1.1e16", velto::Base_LU_Millimeter, 0.,
+          "OBJ: the vertex on line 2: its coordinate 1.1e+16 is beyond any model's size: the faces on it are lost (1 face(s), on 1 vertex "
+          "statement(s) of such values)", nullptr },
+        { "1.1e13", velto::Base_LU_Meter, 0., "OBJ: the vertex on line 2: its coordinate 1.1e+13 is beyond any model's size", nullptr },
+        { "1e308", velto::Base_LU_Millimeter, 0., "OBJ: the vertex on line 2: its coordinate 1e+308 is beyond any model's size", nullptr },
+        { "-1e308", velto::Base_LU_Millimeter, 0., "OBJ: the vertex on line 2: its coordinate -1e+308 is beyond any model's size", nullptr },
+        { "1.7976931348623157e308", velto::Base_LU_Millimeter, 0., "OBJ: the vertex on line 2: its coordinate 1.8e+308 is beyond any model's size", nullptr },
+        { "+3e38", velto::Base_LU_Millimeter, 0., "OBJ: the vertex on line 2: its coordinate 3e+38 is beyond any model's size", nullptr },
+        { "1e308", velto::Base_LU_Meter, 0., "OBJ: 1 value(s) are too large to hold, the first on line 2: \"1e+308\" in a vertex, times the unit factor 1000",
+          "OBJ: 1 face(s) using coordinates" },
+        { "1e400", velto::Base_LU_Millimeter, 0., "OBJ: 1 value(s) are too large to hold, the first on line 2: \"1e400\" in a vertex",
+          "OBJ: 1 face(s) using coordinates" },
+        { "nan", velto::Base_LU_Millimeter, 0., "OBJ: 1 face(s) using coordinates that are not finite were left out", "OBJ: 1 face(s) using coordinates" },
+        { "inf", velto::Base_LU_Millimeter, 0., "OBJ: 1 face(s) using coordinates that are not finite were left out", "OBJ: 1 face(s) using coordinates" },
+        { "-inf", velto::Base_LU_Millimeter, 0., "OBJ: 1 face(s) using coordinates that are not finite were left out", "OBJ: 1 face(s) using coordinates" },
     };
     for (const auto& aCase : aCases) {
         SCOPED_TRACE (aCase.myX);
@@ -262,7 +272,8 @@ TEST (OBJ_ReaderTest, LargeAndNonFiniteCoordinates)
             EXPECT_EQ (aLog.Count ("OBJ:"), 0u) << aLog.All();
         } else {
             EXPECT_EQ (aLog.Count (aCase.myLog), 1u) << aLog.All();
-            EXPECT_EQ (aLog.Count ("OBJ: 1 face(s) using coordinates"), 1u) << aLog.All();
+            // One message tells the face left out.
+            EXPECT_EQ (aLog.Count ("OBJ: 1 face(s) using coordinates"), aCase.myFaces ? 1u : 0u) << aLog.All();
         }
     }
     // A normal is held in floats: one beyond them keeps its direction.

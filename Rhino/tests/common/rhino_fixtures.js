@@ -4,7 +4,9 @@
 // (with "looks", a block placed in 100 colours;
 // with "colours", a file whose objects take their colours from each source,
 // in versions 4 to 8;
-// with "hidden", hidden objects at the top and in a block placed twice)
+// with "hidden", hidden objects at the top and in a block placed twice;
+// with "far", a unit box beside a mesh and a box 1e14 and 1e20 units off,
+// in metres and in millimetres)
 // Prints, one record per line, words separated by tabs:
 //   file <path>
 //   point <object name> <parameter> <x> <y> <z>   (pointAt on each curve)
@@ -247,6 +249,31 @@ factory().then((rh) => {
     return doc;
   }
 
+  // A unit box, a mesh with one vertex 1e14 units off and a box 1e20 units
+  // off: in metres both are beyond any model's size (1e13 m); in
+  // millimetres the mesh is not, and the box lies 1e6 units off instead.
+  function buildFar(unit) {
+    const doc = new rh.File3dm();
+    doc.settings().modelUnitSystem = unit;
+    function attributes(name) {
+      const a = new rh.ObjectAttributes();
+      a.name = name;
+      return a;
+    }
+    doc.objects().add(rh.Brep.createFromBox(new rh.Box(new rh.BoundingBox([0, 0, 0], [1, 1, 1]))), attributes('box'));
+    const mesh = new rh.Mesh();
+    mesh.vertices().add(0, 0, 5);
+    mesh.vertices().add(1, 0, 5);
+    mesh.vertices().add(0, 1, 5);
+    mesh.vertices().add(1e14, 1, 5);
+    mesh.faces().addTriFace(0, 1, 2);
+    mesh.faces().addTriFace(1, 3, 2);
+    doc.objects().add(mesh, attributes('far mesh'));
+    const x = unit === rh.UnitSystem.Meters ? 1e20 : 1e6;
+    doc.objects().add(rh.Brep.createFromBox(new rh.Box(new rh.BoundingBox([x, 0, 0], [2 * x, 1, 1]))), attributes('far box'));
+    return doc;
+  }
+
   function write(doc, name, version) {
     const options = new rh.File3dmWriteOptions();
     options.version = version;
@@ -257,6 +284,9 @@ factory().then((rh) => {
 
   if (process.argv[3] === 'looks') {
     write(buildLooks(), 'rhino3dm_looks.3dm', 7);
+  } else if (process.argv[3] === 'far') {
+    write(buildFar(rh.UnitSystem.Meters), 'rhino3dm_far_m.3dm', 7);
+    write(buildFar(rh.UnitSystem.Millimeters), 'rhino3dm_far_mm.3dm', 7);
   } else if (process.argv[3] === 'hidden') {
     write(buildHidden(), 'rhino3dm_hidden.3dm', 7);
   } else if (process.argv[3] === 'colours') {

@@ -96,7 +96,6 @@ bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
         aParser.UnknownTypes()->TellMissing();
     }
     STEPBase_Helper::CutCycles (*aModel);
-    STEPBase_Helper::TellPointsBeyondModelSize (*aModel);
     myBaseModel = aModel;
     myStructuredModel.reset();
     return true;

@@ -1,18 +1,13 @@
 #include <STEPBase_Helper.hxx>
 
 #include <Base_Helper.hxx>
-#include <Base_Logger.hxx>
-#include <Base_ModelSize.hxx>
 #include <P21Base_ReferenceCycles.hxx>
 #include <P21Base_StartUp.hxx>
 #include <P21RM_SchemaTables.hxx>
 #include <STEPBase_KeywordRows.hxx>
-#include <STEPSchema_CartesianPoint.hxx>
 #include <STEPWM_FileHeaderBuilder.hxx>
 
-#include <cmath>
 #include <cstring>
-#include <string>
 
 namespace velto {
 namespace internal {
@@ -91,27 +86,6 @@ const P21RM_BaseParser::KeywordList& P21RM_Parser<STEPBase_Model>::GetCombinedBa
 size_t STEPBase_Helper::CutCycles (const P21Base_Model& theModel)
 {
     return P21Base_ReferenceCycles::Cut (theModel);
-}
-
-// =======================================================================
-size_t STEPBase_Helper::TellPointsBeyondModelSize (const P21Base_Model& theModel)
-{
-    size_t aNbTold = 0;
-    for (const P21Base_Model::Entry& anEntry : theModel) {
-        const STEPSchema_CartesianPoint* aPoint = dynamic_cast<const STEPSchema_CartesianPoint*> (anEntry.Entity.get());
-        if (!aPoint) {
-            continue;
-        }
-        for (const double aValue : aPoint->coordinates) {
-            // Not finite: told by the drivers that refuse the point.
-            if (std::isfinite (aValue) && !Base_ModelSize::IsWithin (aValue * 1e-3)) {
-                VELTO_LOG_ERROR (Base_ModelSize::Beyond ("Entity #" + std::to_string (anEntry.Number) + " (CARTESIAN_POINT)", "coordinate", aValue));
-                ++aNbTold;
-                break;
-            }
-        }
-    }
-    return aNbTold;
 }
 
 } // namespace internal

@@ -42,16 +42,6 @@ public:
     //! valid file has) would keep its entities alive forever and send every
     //! walk round it. Returns the number of references dropped.
     static size_t CutCycles (const P21Base_Model& theModel);
-
-    //! Tells at error level each point whose coordinate lies beyond any
-    //! model's size (Base_ModelSize), naming its record: such a value is no
-    //! geometry any modeller wrote, and only overflows the kernel's
-    //! projections and meshing. The length unit is the representation
-    //! context's, not known here: the value is taken in millimetres, which
-    //! bounds a file in metres or inches more loosely, never more tightly,
-    //! and one in micrometres still at 1e10 m. Returns the number of points
-    //! told.
-    static size_t TellPointsBeyondModelSize (const P21Base_Model& theModel);
 };
 
 template <> VELTO_EXPORT void P21RM_Parser<STEPBase_Model>::FillDrivers();

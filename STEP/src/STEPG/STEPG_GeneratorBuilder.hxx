@@ -3,6 +3,7 @@
 
 #include <Base_RWInfo.hxx>
 #include <Base_UTF16String.hxx>
+#include <STEPG_GeneratorContext.hxx>
 
 #include <boost/shared_ptr.hpp>
 
@@ -36,6 +37,8 @@ public:
     //! parameter curve of the file whose ends miss its edge's vertices by
     //! more is left for healing to compute again. 0 keeps every one.
     double                                     myPrecision;
+    //! See STEPG_GeneratorContext::FarPointNumber.
+    std::shared_ptr<const STEPG_GeneratorContext::NumberMap> myFarPoints;
 };
 
 } // namespace internal

@@ -2,7 +2,10 @@
 #define _STEPG_GeneratorContext_HeaderFile
 
 #include <Base_GeneratorContext.hxx>
+#include <P21Schema_BaseEntity.hxx>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 
 namespace velto {
@@ -10,22 +13,39 @@ namespace internal {
 
 class STEP_ReaderParametersImpl;
 
-//! What every geometry driver of one read can reach: the reader's options
-//! and the precision of the representation context.
+//! What every geometry driver of one read can reach: the reader's options,
+//! the precision of the representation context and the record numbers of
+//! the points a message may name.
 class VELTO_EXPORT STEPG_GeneratorContext : public Base_GeneratorContext
 {
 public:
-    explicit STEPG_GeneratorContext (const std::shared_ptr<STEP_ReaderParametersImpl>& theParameters, double thePrecision = 0.)
-        : myParameters (theParameters), myPrecision (thePrecision) {}
+    //! Record numbers by entity (see STEPModelG_StructuredModel::myFarPoints).
+    typedef std::map<P21Schema_EntityPtr, uint64_t> NumberMap;
+
+    explicit STEPG_GeneratorContext (const std::shared_ptr<STEP_ReaderParametersImpl>& theParameters, double thePrecision = 0.,
+                                     const std::shared_ptr<const NumberMap>& theFarPoints = nullptr)
+        : myParameters (theParameters), myPrecision (thePrecision), myFarPoints (theFarPoints) {}
 
     const std::shared_ptr<STEP_ReaderParametersImpl>& Parameters() const { return myParameters; }
 
     //! See STEPG_GeneratorBuilder::myPrecision.
     double Precision() const { return myPrecision; }
 
+    //! The record number of thePoint, when it is one of the far points the
+    //! read noted; 0 else.
+    uint64_t FarPointNumber (const P21Schema_BaseEntity& thePoint) const
+    {
+        if (!myFarPoints) {
+            return 0;
+        }
+        const auto anIt = myFarPoints->find (P21Schema_EntityPtr (const_cast<P21Schema_BaseEntity*> (&thePoint)));
+        return anIt != myFarPoints->end() ? anIt->second : 0;
+    }
+
 private:
     std::shared_ptr<STEP_ReaderParametersImpl> myParameters;
     double                                     myPrecision;
+    std::shared_ptr<const NumberMap>           myFarPoints;
 };
 
 } // namespace internal

@@ -128,6 +128,9 @@ void STEPGGeom_CurveDrivers_Conic (const boost::intrusive_ptr<Conic>& theEntity,
             aGen.AddFail (theEntity, "Invalid data");
             return;
         }
+        if (STEPGGeom_Helper::RefuseBeyondModelSize (aPlacement->location.get(), theEntity, aGen)) {
+            return;
+        }
         bool   isDegenerate = false;
         gp_Ax2 anAxis       = STEPGGeom_Helper::ConvertAxis3D (*aPlacement, aGen.UnitCoef(), isDegenerate);
         if (isDegenerate) {
@@ -287,6 +290,9 @@ void STEPGGeom_CurveDrivers_BSpline (const boost::intrusive_ptr<STEPSchema_BSpli
     // from inside the kernel, or worse.
     if (aData.myDegree < 1 || aData.myDegree > 25) {
         theGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    if (theDimension == 3 && STEPGGeom_Helper::RefuseAnyBeyondModelSize (*aData.myControlPoints, theEntity, theGen)) {
         return;
     }
     Vector aPoles;
@@ -472,6 +478,9 @@ void STEPG_Driver<STEPSchema_CartesianPoint>::Paste (const boost::intrusive_ptr<
         aGen.AddFail (theEntity, "Invalid data");
         return;
     }
+    if (STEPGGeom_Helper::RefuseBeyondModelSize (theEntity.get(), theEntity, aGen)) {
+        return;
+    }
     theResult = new Geom_CartesianPoint (STEPGGeom_Helper::ConvertPoint3D (*theEntity, aGen.UnitCoef()));
 }
 
@@ -489,6 +498,9 @@ void STEPG_Driver<STEPSchema_Line>::Paste (const boost::intrusive_ptr<STEPSchema
     const STEPSchema_Direction&      aDir   = *theEntity->dir->orientation;
     if (!STEPGGeom_Helper::IsFinite (aPoint) || !STEPGGeom_Helper::IsFinite (aDir)) {
         aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    if (STEPGGeom_Helper::Is3D (aPoint) && STEPGGeom_Helper::RefuseBeyondModelSize (&aPoint, theEntity, aGen)) {
         return;
     }
     if (STEPGGeom_Helper::Is3D (aPoint) && STEPGGeom_Helper::Is3D (aDir)) {
@@ -787,6 +799,9 @@ void STEPG_Driver<STEPSchema_Polyline>::Paste (const boost::intrusive_ptr<STEPSc
     }
     const STEPSchema_CartesianPoint& aFirst = *theEntity->points.front();
     if (STEPGGeom_Helper::Is3D (aFirst)) {
+        if (STEPGGeom_Helper::RefuseAnyBeyondModelSize (theEntity->points, theEntity, aGen)) {
+            return;
+        }
         std::vector<gp_Pnt> aPoints;
         if (!STEPGGeom_CurveDrivers_Points (theEntity->points, 3, aGen.UnitCoef(), aPoints) || aPoints.size() < 2
             || !STEPGGeom_CurveDrivers_Distinct (aPoints)) {

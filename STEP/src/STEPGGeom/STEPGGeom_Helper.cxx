@@ -20,6 +20,8 @@
 
 #include <Base_GeneratorV2.hxx>
 #include <STEPG_DriverTools.hxx>
+#include <STEPG_GeneratorContext.hxx>
+#include <Base_ModelSize.hxx>
 
 #include <gp.hxx>
 #include <gp_Ax3.hxx>
@@ -143,6 +145,22 @@ bool STEPGGeom_Helper::Is2D (const STEPSchema_Axis2Placement& thePlacement)
 bool STEPGGeom_Helper::IsFinite (const STEPSchema_CartesianPoint& thePoint)
 {
     return STEPGGeom_Helper_AllFinite (thePoint.coordinates);
+}
+
+std::string STEPGGeom_Helper::BeyondModelSize (const STEPSchema_CartesianPoint& thePoint, const Base_GeneratorV2& theGen)
+{
+    for (const double aValue : thePoint.coordinates) {
+        // Millimetres per unit of the representation.
+        if (!std::isfinite (aValue) || Base_ModelSize::IsWithin (aValue * theGen.UnitCoef() * 1e-3)) {
+            continue;
+        }
+        const STEPG_GeneratorContext* aContext = dynamic_cast<const STEPG_GeneratorContext*> (theGen.Context().get());
+        const uint64_t                aNumber  = aContext ? aContext->FarPointNumber (thePoint) : 0;
+        const std::string             aWho = aNumber != 0 ? "Entity #" + std::to_string (aNumber) + " (CARTESIAN_POINT)"
+                                                          : std::string ("A point (CARTESIAN_POINT)");
+        return Base_ModelSize::Beyond (aWho, "coordinate", aValue);
+    }
+    return std::string();
 }
 
 bool STEPGGeom_Helper::IsFinite (const STEPSchema_Direction& theDirection)

@@ -1,6 +1,7 @@
 #ifndef _STEPGGeom_Helper_HeaderFile
 #define _STEPGGeom_Helper_HeaderFile
 
+#include <Base_GeneratorV2.hxx>
 #include <Base_Macro.hxx>
 
 #include <gp_Ax1.hxx>
@@ -11,6 +12,8 @@
 #include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
 #include <gp_Trsf.hxx>
+
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -43,6 +46,38 @@ public:
     //! Whether every coordinate is a finite number.
     static bool IsFinite (const STEPSchema_CartesianPoint& thePoint);
     static bool IsFinite (const STEPSchema_Direction& theDirection);
+
+    //! Empty when every coordinate of thePoint, in theGen's length unit, is
+    //! within any model's size (Base_ModelSize); else the message that
+    //! refuses the point, naming its record when the read noted its
+    //! number. What is not finite is left to IsFinite.
+    static std::string BeyondModelSize (const STEPSchema_CartesianPoint& thePoint, const Base_GeneratorV2& theGen);
+
+    //! True, with that message attached to theSource as a Fail, when
+    //! thePoint (null: none) is beyond any model's size: the geometry placed
+    //! on it is refused, for no mesher or writer can place it.
+    template <typename S>
+    static bool RefuseBeyondModelSize (const STEPSchema_CartesianPoint* thePoint, const S& theSource, Base_GeneratorV2& theGen)
+    {
+        const std::string aBeyond = thePoint ? BeyondModelSize (*thePoint, theGen) : std::string();
+        if (!aBeyond.empty()) {
+            theGen.AddFail (theSource, aBeyond.c_str());
+        }
+        return !aBeyond.empty();
+    }
+
+    //! The same for the first point of thePoints (a list of points, as of
+    //! poles) that is beyond any model's size.
+    template <typename S, typename List>
+    static bool RefuseAnyBeyondModelSize (const List& thePoints, const S& theSource, Base_GeneratorV2& theGen)
+    {
+        for (const auto& aPoint : thePoints) {
+            if (RefuseBeyondModelSize (aPoint.get(), theSource, theGen)) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     //! Whether a placement's point and directions are present where needed,
     //! of 3 (2) values each and finite.

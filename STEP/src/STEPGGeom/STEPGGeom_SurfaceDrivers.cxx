@@ -68,6 +68,9 @@ bool STEPGGeom_SurfaceDrivers_Frame (const boost::intrusive_ptr<Surface>& theEnt
         theGen.AddFail (theEntity, "Invalid data");
         return false;
     }
+    if (STEPGGeom_Helper::RefuseBeyondModelSize (theEntity->position->location.get(), theEntity, theGen)) {
+        return false;
+    }
     bool isDegenerate = false;
     theFrame          = gp_Ax3 (STEPGGeom_Helper::ConvertAxis3D (*theEntity->position, theGen.UnitCoef(), isDegenerate));
     if (isDegenerate) {
@@ -369,6 +372,11 @@ void STEPG_Driver<STEPSchema_BSplineSurface>::Paste (const boost::intrusive_ptr<
         aGen.AddFail (theEntity, "Not enough data to create BSpline");
         return;
     }
+    for (const auto& aRow : *aData.myControlPoints) {
+        if (STEPGGeom_Helper::RefuseAnyBeyondModelSize (aRow, theEntity, aGen)) {
+            return;
+        }
+    }
     Algo_MakeBSplineHelper::PntRows  aPoles;
     Algo_MakeBSplineHelper::RealRows aWeights;
     if (aData.myUDegree < 1 || aData.myUDegree > 25 || aData.myVDegree < 1 || aData.myVDegree > 25
@@ -439,6 +447,9 @@ void STEPG_Driver<STEPSchema_SurfaceOfRevolution>::Paste (const boost::intrusive
     Base_GeneratorV2& aGen = *theContext.Generator();
     if (!theEntity->swept_curve || !theEntity->axis_position || !STEPGGeom_Helper::IsValid (*theEntity->axis_position)) {
         aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    if (STEPGGeom_Helper::RefuseBeyondModelSize (theEntity->axis_position->location.get(), theEntity, aGen)) {
         return;
     }
     opencascade::handle<Geom_Curve> aCurve = STEPGGeom_SurfaceDrivers_SweptCurve (theEntity->swept_curve, aGen);

@@ -160,6 +160,11 @@ void STEPG_Driver<STEPSchema_VertexPoint>::Paste (const boost::intrusive_ptr<STE
         aGen.AddFail (theEntity, "Invalid data");
         return;
     }
+    // No mesher or writer can place such a vertex: it is refused, and the
+    // edges on it with it.
+    if (STEPGGeom_Helper::RefuseBeyondModelSize (aPoint, theEntity, aGen)) {
+        return;
+    }
     TopoDS_Vertex aVertex;
     BRep_Builder().MakeVertex (aVertex, STEPGGeom_Helper::ConvertPoint3D (*aPoint, aGen.UnitCoef()), 1e-7);
     theResult = new TopoDS_HShape (aVertex);

@@ -4,6 +4,7 @@
 #include <STEPModelG_PMIAssociationData.hxx>
 #include <STEPModelG_PMISemanticItem.hxx>
 #include <STEPModelG_ProductShapeRepresentation.hxx>
+#include <STEPG_GeneratorContext.hxx>
 
 #include <STEPSchema_AppliedExternalIdentificationAssignment.hxx>
 #include <STEPSchema_CombinedShapeRepresentationRelationship.hxx>
@@ -102,6 +103,12 @@ public:
     //! The record number of each occurrence, to name one the walk leaves out.
     Map<STEPSchema_NextAssemblyUsageOccurrence, uint64_t>                                                     myOccurrenceNumbers;
     std::vector<boost::intrusive_ptr<STEPSchema_PresentationLayerAssignment>>                                 myLayerAssignments;
+    //! The record numbers of the points of a coordinate of 1e9 or more, as
+    //! the file writes it: a geometry driver that finds one beyond any
+    //! model's size in its representation's unit (any unit up to 10 km)
+    //! names it by its number. Sane files hold none; the numbers of all
+    //! their points would only cost memory.
+    std::shared_ptr<STEPG_GeneratorContext::NumberMap> myFarPoints = std::make_shared<STEPG_GeneratorContext::NumberMap>();
     Map<STEPSchema_RepresentationItem, LayerList>                                                             myLayers;
     Map<STEPSchema_ProductDefinition, SemanticItemList>                                                       mySemanticItems;
     std::unordered_set<boost::intrusive_ptr<STEPSchema_BaseEntity>, Hash>                                     myInvisibleEntities;

@@ -5,6 +5,7 @@
 #include <STEPSchema_AnnotationOccurrence.hxx>
 #include <STEPSchema_AppliedDocumentReference.hxx>
 #include <STEPSchema_AppliedExternalIdentificationAssignment.hxx>
+#include <STEPSchema_CartesianPoint.hxx>
 #include <STEPSchema_CharacterizedDefinition.hxx>
 #include <STEPSchema_CombinedShapeAspect.hxx>
 #include <STEPSchema_CompositeShapeAspect.hxx>
@@ -51,6 +52,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <unordered_map>
 
@@ -210,6 +212,17 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
         }
     }
     return VisitEnter (static_cast<const STEPSchema_ProductDefinition&> (theEntity));
+}
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_CartesianPoint& theEntity)
+{
+    for (const double aValue : theEntity.coordinates) {
+        if (std::fabs (aValue) >= 1e9) {
+            myModel.myFarPoints->emplace (STEPModelG_DataProviderVisitor_Ptr (theEntity), myNumber);
+            break;
+        }
+    }
+    return false;
 }
 
 bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_NextAssemblyUsageOccurrence& theEntity)

@@ -54,6 +54,7 @@ public:
     using STEPBase_VoidEntityVisitor<false>::VisitEnter;
 
     bool VisitEnter (const STEPSchema_ProductDefinition& theEntity) override;
+    bool VisitEnter (const STEPSchema_CartesianPoint& theEntity) override;
     bool VisitEnter (const STEPSchema_ProductDefinitionWithAssociatedDocuments& theEntity) override;
     bool VisitEnter (const STEPSchema_NextAssemblyUsageOccurrence& theEntity) override;
     bool VisitEnter (const STEPSchema_ShapeDefinitionRepresentation& theEntity) override;

@@ -1,6 +1,7 @@
 #include <STL_ReaderImpl.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_ModelSize.hxx>
 #include <Base_StreamProgressStatusHelper.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Part.hxx>
@@ -91,6 +92,9 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
 
     size_t aSolid       = 0;
     size_t aNbNonFinite = 0;
+    // Facets on a vertex beyond any model's size, and the first one's text.
+    size_t      aNbBeyond = 0;
+    std::string aFirstBeyond;
     std::string aFailure;
     STLBase_Parser::PointList aPoints;
     {
@@ -142,6 +146,12 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
         // A solid the file ends inside keeps its whole facets: they are what
         // the file holds, and the ERROR says what was lost.
         const bool isCut = !isRead && aParser->IsCut() && !aPoints.empty();
+        if (aParser->NumberOfBeyond() > 0 && aNbBeyond == 0) {
+            aFirstBeyond = Base_ModelSize::Beyond ("STL: the vertex of facet " + std::to_string (aParser->FirstBeyondFacet()) + " of "
+                                                       + aSolidLabel(),
+                                                   "coordinate", aParser->FirstBeyondValue(), Base_ModelSize::FacesLost);
+        }
+        aNbBeyond += aParser->NumberOfBeyond();
         if (!isRead && !isCut) {
             // With nothing read before it, the ERROR at the end tells it.
             aFailure = aParser->Error();
@@ -156,7 +166,7 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
                                      << " facet(s) read are kept");
         }
         if (aPoints.empty()) {
-            if (aParser->NumberOfNonFinite() == 0) {
+            if (aParser->NumberOfNonFinite() == 0 && aParser->NumberOfBeyond() == 0) {
                 // A solid without facets ends the reading.
                 break;
             }
@@ -183,6 +193,9 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
             }
             break;
         }
+    }
+    if (aNbBeyond > 0) {
+        VELTO_LOG_ERROR (aFirstBeyond << " (" << aNbBeyond << " facet(s) left out)");
     }
     if (aNbNonFinite > 0) {
         VELTO_LOG_WARNING ("STL: " << aNbNonFinite << " facet(s) with coordinates that are not finite were left out");

@@ -1,5 +1,7 @@
 #include <STLBase_Parser.hxx>
 
+#include <Base_ModelSize.hxx>
+
 #include <cmath>
 
 namespace velto {
@@ -7,6 +9,10 @@ namespace internal {
 
 STLBase_Parser::STLBase_Parser()
 : myNbNonFinite (0),
+  myNbFacets (0),
+  myNbBeyond (0),
+  myFirstBeyondFacet (0),
+  myFirstBeyondValue (0.),
   myIsCut (false)
 {}
 
@@ -40,11 +46,23 @@ Base_UTF16String STLBase_Parser::ExtractName (const char* theText, size_t theLen
 
 void STLBase_Parser::AddFacet (const double* theCoords, double theFactor, PointList& thePoints)
 {
+    ++myNbFacets;
     double aScaled[9];
     for (int i = 0; i < 9; ++i) {
         aScaled[i] = theCoords[i] * theFactor;
         if (!std::isfinite (aScaled[i])) {
             ++myNbNonFinite;
+            return;
+        }
+    }
+    // Millimetres: a vertex no model holds places no facet a mesher or a
+    // writer can use.
+    for (int i = 0; i < 9; ++i) {
+        if (!Base_ModelSize::IsWithin (aScaled[i] * 1e-3)) {
+            if (myNbBeyond++ == 0) {
+                myFirstBeyondFacet = myNbFacets;
+                myFirstBeyondValue = theCoords[i];
+            }
             return;
         }
     }

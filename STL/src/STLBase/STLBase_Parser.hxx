@@ -44,6 +44,15 @@ public:
     //! Facets left out for coordinates that are not finite.
     size_t NumberOfNonFinite() const { return myNbNonFinite; }
 
+    //! Facets left out for a coordinate beyond any model's size
+    //! (Base_ModelSize).
+    size_t NumberOfBeyond() const { return myNbBeyond; }
+
+    //! The first of them: its place among the solid's facets, from 1, and
+    //! that coordinate as the file gives it.
+    size_t FirstBeyondFacet() const { return myFirstBeyondFacet; }
+    double FirstBeyondValue() const { return myFirstBeyondValue; }
+
     //! The name's bytes as characters one for one, from the first to the
     //! last non-blank byte before the first control or white-space byte
     //! other than the blank.
@@ -54,12 +63,17 @@ public:
     static size_t RemainingBytes (std::istream& theStream);
 
 protected:
-    //! Appends the three vertices, scaled, unless one is not finite.
+    //! Appends the three vertices, scaled, unless one is not finite or
+    //! beyond any model's size.
     void AddFacet (const double* theCoords, double theFactor, PointList& thePoints);
 
 protected:
     std::string myError;
     size_t      myNbNonFinite;
+    size_t      myNbFacets; //!< facets given to AddFacet
+    size_t      myNbBeyond;
+    size_t      myFirstBeyondFacet;
+    double      myFirstBeyondValue;
     bool        myIsCut;
 };
 

@@ -230,81 +230,149 @@ TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
         << aRead.second;
 }
 
-// Copies of the SAT prism, the IGES cone and the STEP resistor with one
-// coordinate made 1e300 (a position, a curve's or a surface's root point; a
-// circle's centre or ends, a line's end; a vertex's point): the value is
-// told naming the record or entity and its field, at error level (SAT and
-// IGES refuse the geometry on it), the run ends with losses,
-// and OCCT reads no more triangles from the STL written than from the
-// undamaged file. Such values reached the kernel unnamed, and only the
-// mesher told the faces it could not mesh. A large value a model may hold
-// (the prism 5000 km wide, an arc's end or the resistor 1000 km away) is
-// read as before,
-// without the word, and meshed.
+// Copies of the SAT prism, the IGES cone, the STEP resistor and the shared
+// OBJ, STL, VRML, Collada and FBX meshes with one coordinate made 1e300 or
+// so (a position, a curve's or a surface's root point; a circle's centre or
+// ends, a line's end; a vertex's point, a plane's origin, a surface's
+// pole; a mesh's vertex):
+// the value is told naming the record, entity, line, vertex or mesh and its
+// field. Where its geometry is lost (IGES and STEP refuse it, the mesh
+// readers leave out the faces on the vertex or the mesh that holds it) the
+// message says so at error level and the run ends with losses; OCCT then
+// reads fewer triangles (where the faces already failed to mesh: no more)
+// from the STL written than from the undamaged file. A SAT record is
+// skipped with a warning, and what names it tells its own loss: a curve's
+// edge and a surface's face are lost, while a vertex without its point is
+// placed on its edges, and the STL is whole. Such values reached the kernel
+// or the writers unnamed, a mesh's vertex dropped only by the STL writer,
+// with a warning. A large value a model may hold (the prism 5000 km wide,
+// an arc's end or the resistor 1000 km away, a mesh's vertex 1e6 units off,
+// a STEP point 1e14 mm off) is read as before, without the word, and
+// meshed.
 TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
 {
+    enum Told
+    {
+        Sane,     //!< within any model's size: status 0, no word of it
+        Whole,    //!< told, nothing lost: status 0, every triangle
+        Lost,     //!< told, faces lost: status 3, fewer triangles
+        NoMore    //!< told, geometry refused: status 3, no more triangles
+    };
     const struct
     {
         const char* mySource;
         const char* myOld;
         const char* myNew;
-        const char* myMessage; //!< null: the value is within any model's size
+        Told        myTold;
+        const char* myMessage;         //!< the line told, for all but Sane
+        const char* myOld2 = nullptr;  //!< a second change, as of the file's unit
+        const char* myNew2 = nullptr;
     } THE_CASES[] = {
-        { "sat/prism.sat", "point $-1 -1 $-1 -4.7139395277244951 -1.8595248078233979 0 #", "point $-1 -1 $-1 1e300 -1.8595248078233979 0 #",
-          "ERROR: ACIS record 55 (point): its position 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        { "sat/prism.sat", "point $-1 -1 $-1 -4.7139395277244951 -1.8595248078233979 0 #", "point $-1 -1 $-1 1e300 -1.8595248078233979 0 #", Whole,
+          "WARNING: ACIS record 55 (point): its position 1e+300 is beyond any model's size; the record is skipped" },
         { "sat/prism.sat", "straight-curve $-1 -1 $-1 -4.7139395277244951 -1.8595248078233979 0 0.74654296021490529",
-          "straight-curve $-1 -1 $-1 -4.7139395277244951 -1e300 0 0.74654296021490529",
-          "ERROR: ACIS record 34 (straight-curve): its rootPoint -1e+300 is beyond any model's size: the edges and faces on it are lost" },
+          "straight-curve $-1 -1 $-1 -4.7139395277244951 -1e300 0 0.74654296021490529", Lost,
+          "WARNING: ACIS record 34 (straight-curve): its rootPoint -1e+300 is beyond any model's size; the record is skipped" },
         { "sat/prism.sat", "plane-surface $-1 -1 $-1 -1.8993435776584597 -0.34550616434713 2 -0.21225108629643399",
-          "plane-surface $-1 -1 $-1 -1.8993435776584597 -0.34550616434713 1e300 -0.21225108629643399",
-          "ERROR: ACIS record 6 (plane-surface): its rootPoint 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+          "plane-surface $-1 -1 $-1 -1.8993435776584597 -0.34550616434713 1e300 -0.21225108629643399", Lost,
+          "WARNING: ACIS record 6 (plane-surface): its rootPoint 1e+300 is beyond any model's size; the record is skipped" },
         // The prism in units of 1000 km: a site of 5000 km.
-        { "sat/prism.sat", "\n1 9.9999999999999995e-007 1e-010 ", "\n1e9 9.9999999999999995e-007 1e-010 ", nullptr },
+        { "sat/prism.sat", "\n1 9.9999999999999995e-007 1e-010 ", "\n1e9 9.9999999999999995e-007 1e-010 ", Sane, nullptr },
         // Arc 11: z, centre, start, end; line 3: start, end.
-        { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,0.0,0.0,1e300,0.0,-60.0,6.661338148E-015,0,0;                  11P",
+        { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,0.0,0.0,1e300,0.0,-60.0,6.661338148E-015,0,0;                  11P", NoMore,
           "ERROR: Entity #11 (type 100): its start point 1e+300 is beyond any model's size: the edges and faces on it are lost" },
-        { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,1e300,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P",
+        { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,1e300,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", NoMore,
           "ERROR: Entity #11 (type 100): its centre 1e+300 is beyond any model's size: the edges and faces on it are lost" },
         { "iges/OCC8842_cone_CATIA.igs", "110,0.0,0.0,80.0,-28.76553232,-52.65495371,-70.0,0,0;                  3P",
-          "110,0.0,0.0,80.0,-28.76553232,-52.65495371,-1e300,0,0;                  3P",
+          "110,0.0,0.0,80.0,-28.76553232,-52.65495371,-1e300,0,0;                  3P", NoMore,
           "ERROR: Entity #3 (type 110): its end point -1e+300 is beyond any model's size: the edges and faces on it are lost" },
-        { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,0.0,0.0,1e9,0.0,-60.0,6.661338148E-015,0,0;                  11P", nullptr },
-        // A vertex's point; the origin of the part's placement.
-        { "step/R_0603_1608Metric.step", "#23 = CARTESIAN_POINT('',(-0.8,", "#23 = CARTESIAN_POINT('',(1.E300,",
-          "ERROR: Entity #23 (CARTESIAN_POINT): its coordinate 1e+300 is beyond any model's size: the edges and faces on it are lost" },
-        { "step/R_0603_1608Metric.step", "#12 = CARTESIAN_POINT('',(0.,", "#12 = CARTESIAN_POINT('',(1.E9,", nullptr },
+        { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,0.0,0.0,1e9,0.0,-60.0,6.661338148E-015,0,0;                  11P", Sane, nullptr },
+        // A vertex's point; a plane's origin; the origin of the part's
+        // placement. The point is told by what it places, naming it: the
+        // length unit is the representation's, a metre (1e14 m is beyond
+        // any model's size) or a millimetre (1e14 mm is not).
+        { "step/R_0603_1608Metric.step", "#23 = CARTESIAN_POINT('',(-0.8,", "#23 = CARTESIAN_POINT('',(1.E300,", NoMore,
+          "ERROR: R_0603_1608Metric: Entity #23 (CARTESIAN_POINT): its coordinate 1e+300 is beyond any model's size: the edges and faces on "
+          "it are lost" },
+        { "step/R_0603_1608Metric.step", "#54 = CARTESIAN_POINT('',(-0.8,", "#54 = CARTESIAN_POINT('',(-1.E300,", Lost,
+          "ERROR: R_0603_1608Metric: Entity #54 (CARTESIAN_POINT): its coordinate -1e+300 is beyond any model's size: the edges and faces on "
+          "it are lost" },
+        { "step/R_0603_1608Metric.step", "#23 = CARTESIAN_POINT('',(-0.8,", "#23 = CARTESIAN_POINT('',(1.E14,", NoMore,
+          "ERROR: R_0603_1608Metric: Entity #23 (CARTESIAN_POINT): its coordinate 1e+14 is beyond any model's size: the edges and faces on "
+          "it are lost",
+          "SI_UNIT(.MILLI.,.METRE.)", "SI_UNIT($,.METRE.)" },
+        { "step/R_0603_1608Metric.step", "#23 = CARTESIAN_POINT('',(-0.8,", "#23 = CARTESIAN_POINT('',(1.E14,", Sane, nullptr },
+        { "step/R_0603_1608Metric.step", "#12 = CARTESIAN_POINT('',(0.,", "#12 = CARTESIAN_POINT('',(1.E9,", Sane, nullptr },
+        // A pole of a face's B-spline surface.
+        { "step/bspline_solid_323_faces.stp", "#269 = CARTESIAN_POINT('',(-44.54491713325,", "#269 = CARTESIAN_POINT('',(-1.E300,", Lost,
+          "ERROR: Open CASCADE STEP translator 7.6 1: Entity #269 (CARTESIAN_POINT): its coordinate -1e+300 is beyond any model's size: the "
+          "edges and faces on it are lost" },
+        // A corner of three faces of the box; the first facet's first
+        // vertex; the first of four points of the resistor's first pin.
+        { "obj/box.obj", "\nv -0.5 -0.5 0.5\n", "\nv 1e300 -0.5 0.5\n", Lost,
+          "ERROR: OBJ: the vertex on line 11: its coordinate 1e+300 is beyond any model's size: the faces on it are lost (3 face(s), on 1 "
+          "vertex statement(s) of such values)" },
+        { "obj/box.obj", "\nv -0.5 -0.5 0.5\n", "\nv 1e6 -0.5 0.5\n", Sane, nullptr },
+        { "stl/Spider_ascii.stl", "-0.187306\n    outer loop\n      vertex 0.907128 ", "-0.187306\n    outer loop\n      vertex -1e300 ", Lost,
+          "ERROR: STL: the vertex of facet 1 of solid 1 'NoName_1' (ASCII): its coordinate -1e+300 is beyond any model's size: the faces on "
+          "it are lost (1 facet(s) left out)" },
+        { "stl/Spider_ascii.stl", "-0.187306\n    outer loop\n      vertex 0.907128 ", "-0.187306\n    outer loop\n      vertex -1e6 ", Sane, nullptr },
+        { "vrml/R_0603_1608Metric.wrl", "point [-0.315 -0.157 0.018,-0.315 -0.157 0.159,", "point [-0.315 -0.157 1e300,-0.315 -0.157 0.159,", Lost,
+          "ERROR: VRML: point 0 of IndexedFaceSet number 1 of the scene: its coordinate 1e+300 is beyond any model's size: the faces on it are "
+          "lost (1 of its 2 faces left out)" },
+        { "vrml/R_0603_1608Metric.wrl", "point [-0.315 -0.157 0.018,-0.315 -0.157 0.159,", "point [-0.315 -0.157 1e6,-0.315 -0.157 0.159,", Sane, nullptr },
+        // The floor of the Collada scene, in centimetres; the first of the
+        // FBX cubes.
+        { "dae/COLLADA.dae", "count=\"12\">-400 0 -200 400", "count=\"12\">-1e30 0 -200 400", Lost,
+          "ERROR: FBX: mesh \"floor\": its control point coordinate in millimetres -1e+31 is beyond any model's size; the shape is left out" },
+        { "dae/COLLADA.dae", "count=\"12\">-400 0 -200 400", "count=\"12\">-1e6 0 -200 400", Sane, nullptr },
+        { "fbx/cubes_with_names.fbx", "Geometry: 2358377979296, \"Geometry::\", \"Mesh\" {\n\t\tVertices: *24 {\n\t\t\ta: -0.5,",
+          "Geometry: 2358377979296, \"Geometry::\", \"Mesh\" {\n\t\tVertices: *24 {\n\t\t\ta: -1e300,", Lost,
+          "ERROR: FBX: mesh \"\": its control point coordinate in millimetres -1e+302 is beyond any model's size; the shape is left out" },
+        { "fbx/cubes_with_names.fbx", "Geometry: 2358377979296, \"Geometry::\", \"Mesh\" {\n\t\tVertices: *24 {\n\t\t\ta: -0.5,",
+          "Geometry: 2358377979296, \"Geometry::\", \"Mesh\" {\n\t\tVertices: *24 {\n\t\t\ta: -1e6,", Sane, nullptr },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     for (const auto& aCase : THE_CASES) {
-        SCOPED_TRACE (std::string (aCase.mySource) + ": " + aCase.myNew);
+        SCOPED_TRACE (std::string (aCase.mySource) + ": " + aCase.myNew + (aCase.myNew2 ? std::string (", ") + aCase.myNew2 : std::string()));
         const QString    aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
         const QByteArray aText   = TornavellTest::ReadBytes (aSource);
         const bool       isIges  = aSource.endsWith (QStringLiteral (".igs"));
         ASSERT_EQ (aText.count (aCase.myOld), 1);
-        const QByteArray aDamaged = isIges ? BRepReaders_ReasonsTest_ReplaceInColumns (aText, aCase.myOld, aCase.myNew)
-                                           : QByteArray (aText).replace (aCase.myOld, aCase.myNew);
+        QByteArray aDamaged = isIges ? BRepReaders_ReasonsTest_ReplaceInColumns (aText, aCase.myOld, aCase.myNew)
+                                     : QByteArray (aText).replace (aCase.myOld, aCase.myNew);
         ASSERT_FALSE (aDamaged.isEmpty());
+        if (aCase.myOld2) {
+            ASSERT_EQ (aDamaged.count (aCase.myOld2), 1);
+            aDamaged.replace (aCase.myOld2, aCase.myNew2);
+        }
         const QString anExtension = aSource.mid (aSource.lastIndexOf (QLatin1Char ('.')));
         const TornavellTest::Result aWhole =
-            TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("whole.stl"));
+            TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("whole-out.stl"));
         ASSERT_EQ (0, aWhole.myStatus) << aWhole.myErr.toStdString();
         const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("damaged") + anExtension,
-                                                                           aDamaged, QStringLiteral ("damaged.stl"));
+                                                                           aDamaged, QStringLiteral ("damaged-out.stl"));
         const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
-        const Handle (Poly_Triangulation) aWholeMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/whole.stl")).toLocal8Bit().constData());
-        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/damaged.stl")).toLocal8Bit().constData());
+        const Handle (Poly_Triangulation) aWholeMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/whole-out.stl")).toLocal8Bit().constData());
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/damaged-out.stl")).toLocal8Bit().constData());
         ASSERT_FALSE (aWholeMesh.IsNull());
         ASSERT_FALSE (aMesh.IsNull()) << aConsole;
         EXPECT_GT (aMesh->NbTriangles(), 0) << aConsole;
-        if (aCase.myMessage) {
-            EXPECT_LE (aMesh->NbTriangles(), aWholeMesh->NbTriangles()) << aConsole;
-            EXPECT_EQ (3, aResult.myStatus) << aConsole;
-            EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myMessage))) << aConsole;
-            EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
-        } else {
-            EXPECT_EQ (0, aResult.myStatus) << aConsole;
+        const bool isLossy = aCase.myTold == Lost || aCase.myTold == NoMore;
+        EXPECT_EQ (isLossy ? 3 : 0, aResult.myStatus) << aConsole;
+        EXPECT_EQ (isLossy, aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
+        if (aCase.myTold == Sane) {
             EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("beyond any model's size"))) << aConsole;
+        } else {
+            EXPECT_EQ (1, aResult.myErr.count (QLatin1String (aCase.myMessage))) << aConsole;
+        }
+        if (aCase.myTold == Whole) {
+            EXPECT_EQ (aMesh->NbTriangles(), aWholeMesh->NbTriangles()) << aConsole;
+        } else if (aCase.myTold == Lost) {
+            EXPECT_LT (aMesh->NbTriangles(), aWholeMesh->NbTriangles()) << aConsole;
+        } else if (aCase.myTold == NoMore) {
+            EXPECT_LE (aMesh->NbTriangles(), aWholeMesh->NbTriangles()) << aConsole;
         }
     }
 }

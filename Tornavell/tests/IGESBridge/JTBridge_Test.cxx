@@ -499,10 +499,12 @@ TEST (JTBridge_Test, ConverterTellsAShapeLODThatDoesNotRead)
 
 // conrod.jt with an end of the coordinate range of its first shape LOD
 // (the segment at byte 7905, a range stored as three minimum, maximum and
-// bit count triples from byte 8008) made NaN or an infinity: every position
-// of that LOD is no number. The run tells the shape left out and the part
-// whose mesh is then missing, and ends with losses; the STL holds the other
-// parts' triangles, every vertex finite, as OCCT reads it.
+// bit count triples from byte 8008) made NaN, an infinity or 1e20: every
+// position of that LOD is no number, or the farthest beyond any model's
+// size. The run tells the shape left out and the part whose mesh is then
+// missing, and ends with losses; the STL holds the other parts' triangles,
+// every vertex finite, as OCCT reads it. A range end of 1e6 stretches the
+// LOD but keeps it within any model's size: read without a word of it.
 TEST (JTBridge_Test, ConverterLeavesOutAShapeLODWhosePositionsAreNotFinite)
 {
     struct Case
@@ -510,11 +512,17 @@ TEST (JTBridge_Test, ConverterLeavesOutAShapeLODWhosePositionsAreNotFinite)
         int         Offset;
         float       Value;
         const char* Name;
+        const char* Told; //!< the line that leaves the shape out (a pattern), or null for none
     };
+    const char* const aNonFinite = "  WARNING: A shape LOD holds 735 of 735 vertex coordinates that are not finite numbers; the shape is left out\n";
+    const char* const aBeyond =
+        "  ERROR: A shape LOD of 735 vertices: its vertex coordinate in millimetres [-+.e0-9]+ is beyond any model's size; the shape is left out\n";
     const Case aCases[] = {
-        {8008, std::numeric_limits<float>::quiet_NaN(), "x minimum NaN"},
-        {8017, -std::numeric_limits<float>::infinity(), "y minimum -inf"},
-        {8030, std::numeric_limits<float>::infinity(), "z maximum inf"},
+        {8008, std::numeric_limits<float>::quiet_NaN(), "x minimum NaN", aNonFinite},
+        {8017, -std::numeric_limits<float>::infinity(), "y minimum -inf", aNonFinite},
+        {8030, std::numeric_limits<float>::infinity(), "z maximum inf", aNonFinite},
+        {8030, 1e20f, "z maximum 1e20", aBeyond},
+        {8030, 1e6f, "z maximum 1e6", nullptr},
     };
     const JTBridge_Test_Conrod aConrod;
     ASSERT_FALSE (aConrod.Full().IsNull());
@@ -524,17 +532,20 @@ TEST (JTBridge_Test, ConverterLeavesOutAShapeLODWhosePositionsAreNotFinite)
         aBytes.replace (aCase.Offset, 4, QByteArray (reinterpret_cast<const char*> (&aCase.Value), 4)); // little-endian file, host
         const TornavellTest::Result aRun     = aConrod.Convert (aBytes);
         const std::string           aConsole = aCase.Name + std::string ("\n") + (aRun.myOut + aRun.myErr).toStdString();
+        const Handle (Poly_Triangulation) aLess = aConrod.Damaged();
+        ASSERT_FALSE (aLess.IsNull()) << aConsole;
+        EXPECT_GT (aLess->NbTriangles(), 0) << aConsole;
+        if (!aCase.Told) {
+            EXPECT_EQ (0, aRun.myStatus) << aConsole;
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("beyond any model's size"))) << aConsole;
+            continue;
+        }
         EXPECT_EQ (3, aRun.myStatus) << aConsole;
-        EXPECT_EQ (1, aRun.myErr.count (QStringLiteral ("  WARNING: A shape LOD holds 735 of 735 vertex coordinates that are not finite numbers; "
-                                                        "the shape is left out\n")))
-            << aConsole;
+        EXPECT_EQ (1, aRun.myErr.count (QRegularExpression (QString::fromLatin1 (aCase.Told)))) << aConsole;
         EXPECT_EQ (1, aRun.myErr.count (QRegularExpression (QStringLiteral ("  ERROR: JT: the shape LOD segment [-0-9a-f]+ at byte 7905 decodes to 0 "
                                                                             "of the \\d+ vertices its shape node counts; the mesh of '[^']+' is missing\n"))))
             << aConsole;
         EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
-        const Handle (Poly_Triangulation) aLess = aConrod.Damaged();
-        ASSERT_FALSE (aLess.IsNull()) << aConsole;
-        EXPECT_GT (aLess->NbTriangles(), 0) << aConsole;
         EXPECT_LT (aLess->NbTriangles(), aConrod.Full()->NbTriangles()) << aConsole;
         for (int i = 1; i <= aLess->NbNodes(); ++i) {
             const gp_Pnt aNode = aLess->Node (i);

@@ -701,8 +701,10 @@ TEST (MeshBridge_Test, ObjNormalThatIsNoNumberIsTold)
 // The shared binary 3DSMaxExport.STL with a float of its facets made NaN or
 // an infinity: a vertex coordinate drops its facet, told with the count; a
 // normal is not used (the writers take the triangle's own), so nothing is
-// told. The STL written, as OCCT reads it, holds every other facet, every
-// node a finite number.
+// told. A vertex coordinate of 1e20 (mm), beyond any model's size, drops its
+// facet too, told at error level naming it; one of 1e15 mm is read. The STL
+// written, as OCCT reads it, holds every other facet, every node a finite
+// number.
 TEST (MeshBridge_Test, BinaryStlFloatsThatAreNotFiniteAreTold)
 {
     const QByteArray aWhole = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("stl/3DSMaxExport.STL")));
@@ -715,11 +717,16 @@ TEST (MeshBridge_Test, BinaryStlFloatsThatAreNotFiniteAreTold)
         int         myFloat; //!< 0-2 the normal, 3-11 the vertices
         float       myValue;
         int         myDropped;
+        const char* myBeyond = nullptr; //!< the ERROR of a value beyond any model's size
     } THE_CASES[] = {
         { "vertex x NaN", 0, 3, aNaN, 1 },
         { "vertex z inf", 5, 11, anInf, 1 },
         { "vertex y -inf", 1999, 7, -anInf, 1 },
         { "normal NaN", 3, 0, aNaN, 0 },
+        { "vertex y 1e20", 5, 7, 1e20f, 1,
+          "  ERROR: STL: the vertex of facet 6 of solid 1 'STLEXP Object01' (binary): its coordinate 1e+20 is beyond any model's size: the faces on it are lost "
+          "(1 facet(s) left out)\n" },
+        { "vertex y 1e15", 5, 7, 1e15f, 0 },
     };
     TornavellTest::User aUser;
     for (const auto& aCase : THE_CASES) {
@@ -731,11 +738,16 @@ TEST (MeshBridge_Test, BinaryStlFloatsThatAreNotFiniteAreTold)
         ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aBytes));
         const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.stl"));
         const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
-        EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+        const int                   aNonFinite = aCase.myBeyond ? 0 : aCase.myDropped;
+        EXPECT_EQ (aRun.myStatus, aCase.myBeyond ? 3 : 0) << aConsole;
         EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: STL: 1 facet(s) with coordinates that are not finite were left out\n")),
-                   aCase.myDropped)
+                   aNonFinite)
             << aConsole;
-        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("not finite")), aCase.myDropped) << aConsole;
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("not finite")), aNonFinite) << aConsole;
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("beyond any model's size")), aCase.myBeyond ? 1 : 0) << aConsole;
+        if (aCase.myBeyond) {
+            EXPECT_EQ (aRun.myErr.count (QLatin1String (aCase.myBeyond)), 1) << aConsole;
+        }
         const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/out.stl")).toLocal8Bit().constData());
         ASSERT_FALSE (aMesh.IsNull()) << aConsole;
         EXPECT_EQ (aMesh->NbTriangles(), 2000 - aCase.myDropped) << aConsole;

@@ -843,6 +843,42 @@ TEST (RhinoBridge_Test, HiddenObjectsAreToldAsNotRead)
     }
 }
 
+// rhino3dm's unit box beside a mesh with a vertex 1e14 units off and a box
+// 1e20 units off. In metres both lie beyond any model's size: each is told
+// naming the object, at error level, the run ends with losses, and OCCT
+// reads the unit box's triangles alone from the STL written. In millimetres
+// (the mesh 1e11 m off, the box 1e6 mm) every object is read as before,
+// without the word. Such objects reached the writers unnamed.
+TEST (RhinoBridge_Test, ObjectBeyondAnyModelSizeIsNamed)
+{
+    QTemporaryDir     aDir;
+    const std::string aFolder = aDir.path().toStdString();
+    ASSERT_TRUE (RhinoBridge_Test_Fixtures (aFolder, "far"));
+    TornavellTest::User aUser;
+    const auto          aConvert = [&] (const char* theUnit) {
+        const TornavellTest::Result aResult = TornavellTest::Convert (
+            aUser.Environment(), aDir.path(), aDir.path() + QStringLiteral ("/rhino3dm_far_%1.3dm").arg (QLatin1String (theUnit)),
+            QStringLiteral ("out_%1.stl").arg (QLatin1String (theUnit)));
+        const Handle (Poly_Triangulation) aMesh =
+            RWStl::ReadFile ((aDir.path() + QStringLiteral ("/out_%1.stl").arg (QLatin1String (theUnit))).toLocal8Bit().constData());
+        return std::make_pair (aResult, aMesh.IsNull() ? -1 : aMesh->NbTriangles());
+    };
+    const auto aFar = aConvert ("m");
+    const QString aFarText = aFar.first.myOut + aFar.first.myErr;
+    EXPECT_EQ (aFar.first.myStatus, 3) << aFarText.toStdString();
+    for (const char* aLine : { "  ERROR: 3dm file: object 'far mesh': its coordinate 1e+14 is beyond any model's size: the edges and faces on it are lost\n",
+                               "  ERROR: 3dm file: object 'far box': its coordinate 1e+20 is beyond any model's size: the edges and faces on it are lost\n" }) {
+        EXPECT_EQ (aFar.first.myErr.count (QLatin1String (aLine)), 1) << aFarText.toStdString();
+    }
+    EXPECT_EQ (aFar.second, 12) << aFarText.toStdString();
+
+    const auto aNear = aConvert ("mm");
+    const QString aNearText = aNear.first.myOut + aNear.first.myErr;
+    EXPECT_EQ (aNear.first.myStatus, 0) << aNearText.toStdString();
+    EXPECT_FALSE (aNearText.contains (QStringLiteral ("beyond any model's size"))) << aNearText.toStdString();
+    EXPECT_GT (aNear.second, 12 + 2) << aNearText.toStdString();
+}
+
 // Both assemblies hold sub-assemblies (a nut and bolt inside a bracket
 // assembly, twice). The converter's 3dm file keeps the tree: each
 // sub-assembly is a block of its name whose references place its

@@ -67,7 +67,7 @@ bool VRML_ReaderImpl::Transfer (ModelData_Model& theModel)
     const double aCoefficient = myParameters.UnitCoef();
     if (!myIsConverted) {
         X3DGrouping_TransformCheck::Apply (aRoot, "VRML");
-        VRMLBase_IndexedGeometryModifier().Apply (aRoot);
+        VRMLBase_IndexedGeometryModifier (aCoefficient).Apply (aRoot);
         X3DGrouping_NonUniformScale::Apply (aRoot, "VRML");
         VRMLBase_UnitCoefficientApplier (static_cast<float> (aCoefficient)).Apply (aRoot);
         myIsConverted = true;

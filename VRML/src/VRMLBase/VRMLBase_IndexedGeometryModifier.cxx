@@ -1,6 +1,7 @@
 #include <VRMLBase_IndexedGeometryModifier.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_ModelSize.hxx>
 #include <X3DBase_MFColor.hxx>
 #include <X3DBase_MFInt32.hxx>
 #include <X3DBase_MFVec2f.hxx>
@@ -324,15 +325,30 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
     aUvs.Init (theSet->NumberOfTexCoords(), true, theSet->TexCoordIndex(), true);
     VRMLBase_Attribute* const THE_ATTRIBUTES[] = { &aNormals, &aColors, &aUvs };
 
-    // Coordinates of 1e309, nan or inf would reach every writer as such.
-    std::vector<char> isFinite (aPoints->size());
+    // Coordinates of 1e309, nan or inf would reach every writer as such;
+    // finite ones beyond any model's size, every mesher and writer that
+    // cannot place them. The first of those is named.
+    enum { THE_FINITE, THE_NON_FINITE, THE_BEYOND };
+    std::vector<char> aState (aPoints->size(), THE_FINITE);
+    size_t            aFirstBeyond = aPoints->size();
+    double            aBeyondValue = 0.;
     for (size_t i = 0; i < aPoints->size(); ++i) {
         const ModelData_Point& p = (*aPoints)[i];
-        isFinite[i] = std::isfinite (p.X()) && std::isfinite (p.Y()) && std::isfinite (p.Z());
+        for (int k = 0; k < 3 && aState[i] != THE_NON_FINITE; ++k) {
+            if (!std::isfinite (p.Coord()[k])) {
+                aState[i] = THE_NON_FINITE;
+            } else if (aState[i] == THE_FINITE && !Base_ModelSize::IsWithin (p.Coord()[k] * myUnitCoef * 1e-3)) {
+                aState[i] = THE_BEYOND;
+                if (aFirstBeyond == aPoints->size()) {
+                    aFirstBeyond = i;
+                    aBeyondValue = p.Coord()[k];
+                }
+            }
+        }
     }
 
     std::vector<int> aTriangles;
-    size_t           aDropped = 0, aFanned = 0, aNonFinite = 0;
+    size_t           aDropped = 0, aFanned = 0, aNonFinite = 0, aBeyond = 0;
     for (size_t f = 0; f < aFaces.size(); ++f) {
         const std::vector<int>& aFace = aFaces[f];
         // A face naming a point, normal, colour or texture coordinate that
@@ -353,12 +369,12 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
         if (aFace.size() < 3) {
             continue; // a point or a line is no face, not an error
         }
-        bool hasNonFinite = false;
-        for (size_t c = 0; c < aFace.size() && !hasNonFinite; ++c) {
-            hasNonFinite = !isFinite[aFace[c]];
+        char aWorst = THE_FINITE;
+        for (size_t c = 0; c < aFace.size() && aWorst != THE_NON_FINITE; ++c) {
+            aWorst = aState[aFace[c]] == THE_FINITE ? aWorst : aState[aFace[c]];
         }
-        if (hasNonFinite) {
-            ++aNonFinite;
+        if (aWorst != THE_FINITE) {
+            ++(aWorst == THE_NON_FINITE ? aNonFinite : aBeyond);
             continue;
         }
         bool isFanned = false;
@@ -392,6 +408,12 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
     if (aNonFinite != 0) {
         VELTO_LOG_ERROR ("VRML: IndexedFaceSet number " << aSetNumber << " of the scene (" << aFaces.size() << " faces): " << aNonFinite
                                                         << " faces using coordinates that are not finite numbers are left out");
+    }
+    if (aBeyond != 0) {
+        VELTO_LOG_ERROR (Base_ModelSize::Beyond ("VRML: point " + std::to_string (aFirstBeyond) + " of IndexedFaceSet number "
+                                                     + std::to_string (aSetNumber) + " of the scene",
+                                                 "coordinate", aBeyondValue, Base_ModelSize::FacesLost)
+                         << " (" << aBeyond << " of its " << aFaces.size() << " faces left out)");
     }
     if (aFanned != 0) {
         VELTO_LOG_WARNING ("VRML: " << aFanned << " concave faces of more than " << THE_MAX_CLIPPED_CORNERS

@@ -27,6 +27,10 @@ public:
     //! warning, rather than by ear clipping.
     static constexpr int THE_MAX_CLIPPED_CORNERS = 100000;
 
+    //! theUnitCoef: millimetres per unit of the file's coordinates, against
+    //! which a point beyond any model's size (Base_ModelSize) is found.
+    explicit VRMLBase_IndexedGeometryModifier (double theUnitCoef = 1.) : myUnitCoef (theUnitCoef) {}
+
     void Apply (const opencascade::handle<X3DGrouping_Transform>& theRoot);
     void Apply (const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup);
     void Apply (const opencascade::handle<X3DShape_Shape>& theShape);
@@ -49,6 +53,7 @@ private:
     //! The polygon sets met so far: a lost face is told with its set's
     //! number in the order of the scene.
     size_t myNbFaceSets = 0;
+    double myUnitCoef;
 };
 
 } // namespace internal

@@ -11,11 +11,15 @@ bool Base_ModelSize::IsWithin (double theMetres)
     return std::fabs (theMetres) <= MaxSize(); // false for a NaN too
 }
 
-std::string Base_ModelSize::Beyond (const std::string& theWho, const std::string& theWhat, double theValue)
+std::string Base_ModelSize::Beyond (const std::string& theWho, const std::string& theWhat, double theValue, Fate theFate)
 {
     char aValue[32];
     std::snprintf (aValue, sizeof (aValue), "%.3g", theValue);
-    return theWho + ": its " + theWhat + " " + aValue + " is beyond any model's size: the edges and faces on it are lost";
+    const char* aFate = theFate == RecordSkipped ? "; the record is skipped"
+                      : theFate == ShapeLeftOut  ? "; the shape is left out"
+                      : theFate == FacesLost     ? ": the faces on it are lost"
+                                                 : ": the edges and faces on it are lost";
+    return theWho + ": its " + theWhat + " " + aValue + " is beyond any model's size" + aFate;
 }
 
 } // namespace internal

@@ -8,8 +8,8 @@
 namespace velto {
 namespace internal {
 
-//! The bound every B-rep reader puts on a coordinate or length it takes
-//! from a file, and the one message that refuses a value beyond it.
+//! The bound every reader puts on a coordinate or length it takes from a
+//! file, and the one message that tells a value beyond it.
 class VELTO_EXPORT Base_ModelSize
 {
 public:
@@ -25,9 +25,28 @@ public:
     //! Whether |theMetres| is within MaxSize(); false for a NaN.
     static bool IsWithin (double theMetres);
 
-    //! "<theWho>: its <theWhat> <theValue> is beyond any model's size: the
-    //! edges and faces on it are lost", theValue as the file gives it.
-    static std::string Beyond (const std::string& theWho, const std::string& theWhat, double theValue);
+    //! What the reader does with what holds such a value, which the message
+    //! tells.
+    enum Fate
+    {
+        //! The geometry is refused and nothing rebuilds what lies on it:
+        //! "the edges and faces on it are lost".
+        EdgesAndFacesLost,
+        //! A mesh's faces on the vertex are left out: "the faces on it are
+        //! lost".
+        FacesLost,
+        //! The record is left out as one that cannot be read; what names it
+        //! does without it, or tells its own loss: "the record is skipped".
+        RecordSkipped,
+        //! The whole shape that holds it is left out: "the shape is left
+        //! out".
+        ShapeLeftOut
+    };
+
+    //! "<theWho>: its <theWhat> <theValue> is beyond any model's size", then
+    //! what theFate says, theValue as the file gives it.
+    static std::string Beyond (const std::string& theWho, const std::string& theWhat, double theValue,
+                               Fate theFate = EdgesAndFacesLost);
 };
 
 } // namespace internal
