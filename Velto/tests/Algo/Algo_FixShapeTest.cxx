@@ -1161,7 +1161,8 @@ namespace Algo_FixShapeTest {
 // healed side by side, each joining two copies, after which sides 1 and 3
 // meet at both joined vertices. On eight threads the body heals as on one,
 // in every run, with one apex: healed side by side too, sides 1 and 3 left
-// a copy behind on some runs.
+// a copy behind, or recorded replacements that lead back to themselves and
+// the healing threw, on some runs.
 TEST (Algo_FixShapeTest, CopiesOfAVertexJoinAsOnOneThread)
 {
     auto aPyramid = [] {
