@@ -78,6 +78,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace velto {
@@ -987,43 +988,119 @@ struct NodeBody
     }
 };
 
+//! Whether the edges of theWire run end to end over vertices they share:
+//! each edge has a vertex in common with the next (the last with the
+//! first), and every vertex ends an even number of the edges' ends.
+bool Algo_FixShapeIsChained (const TopoDS_Wire& theWire)
+{
+    std::unordered_map<const TopoDS_TShape*, int> anEnds;
+    TopoDS_Vertex aFirst[2], aPrevious[2];
+    bool isFirst = true;
+    const auto isShared = [] (const TopoDS_Vertex (&theOne)[2], const TopoDS_Vertex (&theOther)[2]) {
+        return theOne[0].IsSame (theOther[0]) || theOne[0].IsSame (theOther[1]) || theOne[1].IsSame (theOther[0])
+            || theOne[1].IsSame (theOther[1]);
+    };
+    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() != TopAbs_EDGE) {
+            continue;
+        }
+        TopoDS_Vertex anEdgeEnds[2];
+        TopExp::Vertices (TopoDS::Edge (anIt.Value()), anEdgeEnds[0], anEdgeEnds[1]);
+        if (anEdgeEnds[0].IsNull() || anEdgeEnds[1].IsNull() || (!isFirst && !isShared (aPrevious, anEdgeEnds))) {
+            return false;
+        }
+        for (const TopoDS_Vertex& anEnd : anEdgeEnds) {
+            ++anEnds[anEnd.TShape().get()];
+        }
+        if (isFirst) {
+            aFirst[0] = anEdgeEnds[0];
+            aFirst[1] = anEdgeEnds[1];
+            isFirst = false;
+        }
+        aPrevious[0] = anEdgeEnds[0];
+        aPrevious[1] = anEdgeEnds[1];
+    }
+    if (!isFirst && !isShared (aPrevious, aFirst)) {
+        return false;
+    }
+    return std::all_of (anEnds.begin(), anEnds.end(), [] (const std::pair<const TopoDS_TShape* const, int>& theEnd) {
+        return theEnd.second % 2 == 0;
+    });
+}
+
 //! Numbers the distinct faces and, per face, the faces numbered after it
-//! that share a vertex with it, in descending order. Around a face whose
-//! boundary lies far from its edges, also the faces that share a vertex
-//! with it are put one after the other in their order: the repair of such
-//! a face rebuilds its wires, and two of its neighbours that shared nothing
-//! before may then share what one of them changes (fixed side by side, the
-//! two gave other results from run to run).
+//! that share a vertex with it, in descending order. The vertices of a wire
+//! whose edges do not run end to end over shared vertices count as one: its
+//! repair joins the ends that meet into one vertex, which the faces on
+//! either side of them then share (an edge's vertex lost from the file and
+//! made anew by each of its edges: fixed side by side, the faces beside two
+//! such wires left one of the vertices behind on some runs). Around a face
+//! whose boundary lies far from its edges, also the faces that share a
+//! vertex with it are put one after the other in their order: the repair of
+//! such a face rebuilds its wires, and two of its neighbours that shared
+//! nothing before may then share what one of them changes (fixed side by
+//! side, the two gave other results from run to run).
 void Algo_FixShapeFaceGraph (const TopoDS_Shape&                theShape,
                              double                             thePrecision,
                              Algo_FixShapeShapeMap&             theFaces,
                              std::vector<std::vector<int>>&     theSuccessors)
 {
+    // A face placed twice (a mapped item's copies) is two faces over one
+    // face and one set of edges, which fixing either one changes: vertices
+    // are told apart without their placement, so the two copies are fixed
+    // one after the other.
     Algo_FixShapeShapeMap aVertices;
+    std::vector<int>      aJoined; // per vertex, a vertex it counts as, down to one that counts as itself
+    const auto aNumber = [&aVertices, &aJoined] (const TopoDS_Shape& theVertex) {
+        const int aVertex = aVertices.Add (theVertex.Located (TopLoc_Location())) - 1;
+        if (aVertex == static_cast<int> (aJoined.size())) {
+            aJoined.push_back (aVertex);
+        }
+        return aVertex;
+    };
+    const auto aRoot = [&aJoined] (int theVertex) {
+        while (aJoined[static_cast<size_t> (theVertex)] != theVertex) {
+            theVertex = aJoined[static_cast<size_t> (theVertex)] = aJoined[static_cast<size_t> (aJoined[static_cast<size_t> (theVertex)])];
+        }
+        return theVertex;
+    };
     std::vector<std::vector<int>> aFaceVertices, aVertexFaces;
     for (TopExp_Explorer aFaceExp (theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
         const int aNbFaces = theFaces.Extent();
-        const int aFace = theFaces.Add (aFaceExp.Current()) - 1;
-        if (aFace < aNbFaces) {
+        if (theFaces.Add (aFaceExp.Current()) <= aNbFaces) {
             continue; // met again
         }
         aFaceVertices.emplace_back();
         for (TopExp_Explorer aVertexExp (aFaceExp.Current(), TopAbs_VERTEX); aVertexExp.More(); aVertexExp.Next()) {
-            // A face placed twice (a mapped item's copies) is two faces over
-            // one face and one set of edges, which fixing either one changes:
-            // vertices are told apart without their placement, so the two
-            // copies are fixed one after the other.
-            const int aVertex = aVertices.Add (aVertexExp.Current().Located (TopLoc_Location())) - 1;
-            if (aVertex == static_cast<int> (aVertexFaces.size())) {
-                aVertexFaces.emplace_back();
+            aFaceVertices.back().push_back (aNumber (aVertexExp.Current()));
+        }
+        for (TopoDS_Iterator aWireIt (aFaceExp.Current()); aWireIt.More(); aWireIt.Next()) {
+            if (aWireIt.Value().ShapeType() != TopAbs_WIRE || Algo_FixShapeIsChained (TopoDS::Wire (aWireIt.Value()))) {
+                continue;
             }
-            std::vector<int>& aFaces = aVertexFaces[static_cast<size_t> (aVertex)];
-            if (!aFaces.empty() && aFaces.back() == aFace) {
+            TopExp_Explorer aVertexExp (aWireIt.Value(), TopAbs_VERTEX);
+            const int       aFirst = aVertexExp.More() ? aNumber (aVertexExp.Current()) : -1;
+            for (; aVertexExp.More(); aVertexExp.Next()) {
+                const int aRoots[2] = { aRoot (aFirst), aRoot (aNumber (aVertexExp.Current())) };
+                aJoined[static_cast<size_t> (std::max (aRoots[0], aRoots[1]))] = std::min (aRoots[0], aRoots[1]);
+            }
+        }
+    }
+    for (size_t aFace = 0; aFace < aFaceVertices.size(); ++aFace) {
+        std::vector<int> aRoots;
+        for (const int aVertex : aFaceVertices[aFace]) {
+            const int aJoint = aRoot (aVertex);
+            if (aJoint >= static_cast<int> (aVertexFaces.size())) {
+                aVertexFaces.resize (static_cast<size_t> (aJoint) + 1);
+            }
+            std::vector<int>& aFaces = aVertexFaces[static_cast<size_t> (aJoint)];
+            if (!aFaces.empty() && aFaces.back() == static_cast<int> (aFace)) {
                 continue; // already listed for this face
             }
-            aFaces.push_back (aFace);
-            aFaceVertices[static_cast<size_t> (aFace)].push_back (aVertex);
+            aFaces.push_back (static_cast<int> (aFace));
+            aRoots.push_back (aJoint);
         }
+        aFaceVertices[aFace].swap (aRoots);
     }
     const size_t aNbFaces = aFaceVertices.size();
     theSuccessors.assign (aNbFaces, std::vector<int>());

@@ -43,6 +43,7 @@
 #include <GeomConvert.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_Plane.hxx>
+#include <gp_Pln.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -61,6 +62,7 @@
 #include <Precision.hxx>
 #include <algorithm>
 
+#include <tbb/global_control.h>
 #include <tbb/task_arena.h>
 
 #include <atomic>
@@ -1147,6 +1149,81 @@ TEST (Algo_FixShapeTest, WireTouchingItselfSplitAsTheKernelSplitsIt)
             EXPECT_GT (aHealed.Counts[3], 2); // the wire is cut into loops
         }
     }
+}
+
+} // namespace Algo_FixShapeTest
+
+namespace Algo_FixShapeTest {
+
+// A square pyramid whose four side edges each end on a copy of the apex (as
+// a reader makes them when the apex's point is lost), its faces in the order
+// side 0, side 2, side 1, side 3, base: sides 0 and 2 share nothing and are
+// healed side by side, each joining two copies, after which sides 1 and 3
+// meet at both joined vertices. On eight threads the body heals as on one,
+// in every run, with one apex: healed side by side too, sides 1 and 3 left
+// a copy behind, or recorded replacements that lead back to themselves and
+// the healing threw, on some runs.
+TEST (Algo_FixShapeTest, CopiesOfAVertexJoinAsOnOneThread)
+{
+    auto aPyramid = [] {
+        BRep_Builder  aBuilder;
+        const gp_Pnt  anApex (0., 0., 1.);
+        const gp_Pnt  aCorners[4] = { gp_Pnt (-1., -1., 0.), gp_Pnt (1., -1., 0.), gp_Pnt (1., 1., 0.), gp_Pnt (-1., 1., 0.) };
+        TopoDS_Vertex aBase[4], aCopies[4];
+        TopoDS_Edge   aBaseEdges[4], aSideEdges[4];
+        for (int i = 0; i < 4; ++i) {
+            aBuilder.MakeVertex (aBase[i], aCorners[i], 1e-7);
+            aBuilder.MakeVertex (aCopies[i], anApex, 1e-7);
+        }
+        for (int i = 0; i < 4; ++i) {
+            aBaseEdges[i] = BRepBuilderAPI_MakeEdge (aBase[i], aBase[(i + 1) % 4]).Edge();
+            aSideEdges[i] = BRepBuilderAPI_MakeEdge (aBase[i], aCopies[i]).Edge();
+        }
+        auto aFace = [&aBuilder] (const gp_Pln& thePlane, std::initializer_list<TopoDS_Shape> theEdges) {
+            TopoDS_Wire aWire;
+            aBuilder.MakeWire (aWire);
+            for (const TopoDS_Shape& anEdge : theEdges) {
+                aBuilder.Add (aWire, anEdge);
+            }
+            TopoDS_Face aResult;
+            aBuilder.MakeFace (aResult, new Geom_Plane (thePlane), 1e-7);
+            aBuilder.Add (aResult, aWire);
+            return aResult;
+        };
+        TopoDS_Shell aShell;
+        aBuilder.MakeShell (aShell);
+        for (const int i : { 0, 2, 1, 3 }) {
+            const int    j = (i + 1) % 4;
+            const gp_Vec aNormal = gp_Vec (aCorners[i], aCorners[j]).Crossed (gp_Vec (aCorners[i], anApex));
+            aBuilder.Add (aShell, aFace (gp_Pln (aCorners[i], gp_Dir (aNormal)),
+                                         { aBaseEdges[i], aSideEdges[j], aSideEdges[i].Reversed() }));
+        }
+        aBuilder.Add (aShell, aFace (gp_Pln (gp::Origin(), -gp::DZ()), { aBaseEdges[3].Reversed(), aBaseEdges[2].Reversed(),
+                                                                         aBaseEdges[1].Reversed(), aBaseEdges[0].Reversed() }));
+        TopoDS_Solid aSolid;
+        aBuilder.MakeSolid (aSolid);
+        aBuilder.Add (aSolid, aShell);
+        return aSolid;
+    };
+    // Eight threads also where fewer cores run them.
+    const tbb::global_control aThreads (tbb::global_control::max_allowed_parallelism, 8);
+    auto aHealed = [&] (int theThreads) {
+        TopoDS_Shape aResult;
+        tbb::task_arena (theThreads).execute ([&] { aResult = FixShape (aPyramid(), 1e-7); });
+        std::ostringstream aText;
+        BRepTools::Write (aResult, aText);
+        return std::make_pair (aText.str(), aResult);
+    };
+    const auto aSerial = aHealed (1);
+    const AlgoTest::Measures aMeasures = AlgoTest::Measure (aSerial.second);
+    EXPECT_TRUE (aMeasures.IsValid);
+    EXPECT_EQ (aMeasures.Counts[5], 5);
+    EXPECT_NEAR (aMeasures.Volume, 4. / 3., 1e-9);
+    int aSame = 0;
+    for (int i = 0; i < 50; ++i) {
+        aSame += aHealed (8).first == aSerial.first ? 1 : 0;
+    }
+    EXPECT_EQ (aSame, 50);
 }
 
 } // namespace Algo_FixShapeTest
