@@ -713,11 +713,13 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
     if (!theBody.IsView && !aResult.Shape.IsNull() && IFCModelG_BRRP_IsClosedShellItem (theBody.Item.get(), aSteps)
         && IFCModelG_BRRP_HasOpenShell (aResult.Shape)) {
         // A closed shell that misses a face, which neither its sewing nor
-        // the healing could close, keeps its faces: the surface they are,
+        // the healing could close, or whose parts at edges of more than two
+        // faces do not each close, keeps its faces: the surface they are,
         // bounding no volume, which the user must know.
         aResult.IsOpen = true;
         Tell (theBody.Item, aResult,
-              "The body #" + std::to_string (myModel->Number (*theBody.Item)) + " is a closed shell that does not close: it is kept as an open shell");
+              "The body #" + std::to_string (myModel->Number (*theBody.Item))
+                  + " is a closed shell that is read open: the faces that do not close are kept as open shells");
     }
     if (dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theBody.Item.get()) && !aResult.Shape.IsNull()
         && !TopExp_Explorer (aResult.Shape, TopAbs_VERTEX).More()) {

@@ -1300,7 +1300,8 @@ TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
     const std::string aHairTop = "#250=IFCCARTESIANPOINT((-49.9999,-50.,100.));\n#251=IFCCARTESIANPOINT((50.,-50.,100.));\n"
                                  "#252=IFCCARTESIANPOINT((50.,50.,100.));\n#253=IFCCARTESIANPOINT((-50.,50.,100.));\n"
                                  "#254=IFCPOLYLOOP((#250,#251,#252,#253));\n#255=IFCFACEOUTERBOUND(#254,.T.);\n#256=IFCFACE((#255));\n";
-    const char* const anOpen = "WARNING: P/Site/Site/Box: The body #227 is a closed shell that does not close: it is kept as an open shell";
+    const char* const anOpen =
+        "WARNING: P/Site/Site/Box: The body #227 is a closed shell that is read open: the faces that do not close are kept as open shells";
     const char* const anUncut = "WARNING: P/Site/Site/Box: The body #227 bounds no volume: its openings are not cut";
     const struct
     {
