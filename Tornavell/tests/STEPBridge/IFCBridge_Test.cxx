@@ -1282,7 +1282,8 @@ TEST (IFCBridge_Test, BooleanOperandsWoundInsideOutBoundWhatTheyMean)
 // written without a word, the cut piercing two faces and lining no hole.
 // A shell the sewing or the healing closes (the top face listed twice,
 // one of its corners a hair off its neighbours') is the solid, silently,
-// and so is the opening's cut from the whole box.
+// and so is the opening's cut from the whole box. The same through a
+// mapped item of the brep.
 TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
 {
     const std::string aBox = IFCBridge_Test_BoxBrep (200, { -50., -50., 0., 50., 50., 100. }, 0u);
@@ -1303,26 +1304,34 @@ TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
     const char* const anOpen =
         "WARNING: P/Site/Site/Box: The body #227 is a closed shell that is read open: the faces that do not close are kept as open shells";
     const char* const anUncut = "WARNING: P/Site/Site/Box: The body #227 bounds no volume: its openings are not cut";
+    const std::string aMap = "#400=IFCREPRESENTATIONMAP(#21,#401);\n#401=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#227));\n"
+                             "#402=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n#403=IFCMAPPEDITEM(#400,#402);\n";
+    const char* const aMappedOpen =
+        "WARNING: P/Site/Site/Box: The body #403 is a closed shell that is read open: the faces that do not close are kept as open shells";
+    const char* const aMappedUncut = "WARNING: P/Site/Site/Box: The body #403 bounds no volume: its openings are not cut";
     const struct
     {
         const char*              myName;
+        const char*              myItem;
         std::string              myRecords;
         std::vector<const char*> myTold;
         int                      myFaces;
         int                      myFreeEdges;
         double                   myVolume; //!< of the solid read; 0 for none
     } THE_CASES[] = {
-        { "top face missing", aWith ("#226=IFCCLOSEDSHELL((#210,"), { anOpen }, 5, 4, 0. },
-        { "top face missing, voided through its sides", aWith ("#226=IFCCLOSEDSHELL((#210,", anOpening), { anOpen, anUncut }, 5, 4, 0. },
-        { "top face listed twice", aWith ("#226=IFCCLOSEDSHELL((#210,#213,#213,"), {}, 6, 0, 1e6 },
-        { "top face a hair off", aWith ("#226=IFCCLOSEDSHELL((#210,#256,", aHairTop), {}, 6, 0, 1e6 },
-        { "whole box, voided through its sides", aWith (aShell, anOpening), {}, 10, 0, 1e6 - 100. * 20. * 20. },
+        { "top face missing", "#227", aWith ("#226=IFCCLOSEDSHELL((#210,"), { anOpen }, 5, 4, 0. },
+        { "top face missing, voided through its sides", "#227", aWith ("#226=IFCCLOSEDSHELL((#210,", anOpening), { anOpen, anUncut }, 5, 4, 0. },
+        { "top face listed twice", "#227", aWith ("#226=IFCCLOSEDSHELL((#210,#213,#213,"), {}, 6, 0, 1e6 },
+        { "top face a hair off", "#227", aWith ("#226=IFCCLOSEDSHELL((#210,#256,", aHairTop), {}, 6, 0, 1e6 },
+        { "whole box, voided through its sides", "#227", aWith (aShell, anOpening), {}, 10, 0, 1e6 - 100. * 20. * 20. },
+        { "mapped, top face missing, voided", "#403", aWith ("#226=IFCCLOSEDSHELL((#210,", aMap + anOpening), { aMappedOpen, aMappedUncut }, 5, 4, 0. },
+        { "mapped whole box, voided", "#403", aWith (aShell, aMap + anOpening), {}, 10, 0, 1e6 - 100. * 20. * 20. },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
         QTemporaryDir               aDir;
         QString                     aStep;
-        const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, "#227", aCase.myRecords, aStep);
+        const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, aCase.myItem, aCase.myRecords, aStep);
         const QString               anAll = aResult.myOut + aResult.myErr;
         const std::string           anOut = anAll.toStdString();
         EXPECT_EQ (aResult.myStatus, 0) << anOut;
