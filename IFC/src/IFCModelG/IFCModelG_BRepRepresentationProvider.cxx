@@ -456,6 +456,41 @@ bool IFCModelG_BRRP_HasNegativeVolume (const TopoDS_Shape& theShape)
     return false;
 }
 
+//! Whether theItem is a closed shell of the file: a manifold solid brep, or
+//! a mapped item of nothing else. theSteps bounds the walk of the maps.
+bool IFCModelG_BRRP_IsClosedShellItem (const IFCSchema_IfcRepresentationItem* theItem, size_t& theSteps, size_t theDepth = 0)
+{
+    if (!theItem || theDepth >= IFCModelG_BRRP_MaxWeighDepth || theSteps == 0) {
+        return false;
+    }
+    --theSteps;
+    if (dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (theItem)) {
+        return true;
+    }
+    const auto* aMapped = dynamic_cast<const IFCSchema_IfcMappedItem*> (theItem);
+    if (!aMapped || !aMapped->MappingSource || !aMapped->MappingSource->MappedRepresentation
+        || aMapped->MappingSource->MappedRepresentation->Items.empty()) {
+        return false;
+    }
+    for (const auto& anItem : aMapped->MappingSource->MappedRepresentation->Items) {
+        if (!IFCModelG_BRRP_IsClosedShellItem (anItem.get(), theSteps, theDepth + 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! Whether a shell of theShape has an edge that only one of its faces uses.
+bool IFCModelG_BRRP_HasOpenShell (const TopoDS_Shape& theShape)
+{
+    for (TopExp_Explorer aShells (theShape, TopAbs_SHELL); aShells.More(); aShells.Next()) {
+        if (!BRep_Tool::IsClosed (aShells.Current())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 //! One compound of the pieces of both compounds.
 TopoDS_Shape IFCModelG_BRRP_Join (const TopoDS_Shape& theFirst, const TopoDS_Shape& theSecond)
 {
@@ -674,6 +709,18 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
         aResult.IsEmptied = true;
         return aResult;
     }
+    size_t aSteps = IFCModelG_BRRP_MaxWeighSteps;
+    if (!theBody.IsView && !aResult.Shape.IsNull() && IFCModelG_BRRP_IsClosedShellItem (theBody.Item.get(), aSteps)
+        && IFCModelG_BRRP_HasOpenShell (aResult.Shape)) {
+        // A closed shell that misses a face, which neither its sewing nor
+        // the healing could close, or whose parts at edges of more than two
+        // faces do not each close, keeps its faces: the surface they are,
+        // bounding no volume, which the user must know.
+        aResult.IsOpen = true;
+        Tell (theBody.Item, aResult,
+              "The body #" + std::to_string (myModel->Number (*theBody.Item))
+                  + " is a closed shell that is read open: the faces that do not close are kept as open shells");
+    }
     if (dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theBody.Item.get()) && !aResult.Shape.IsNull()
         && !TopExp_Explorer (aResult.Shape, TopAbs_VERTEX).More()) {
         // A half space standing alone bounds no finite solid: its driver
@@ -696,15 +743,20 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
 void IFCModelG_BRepRepresentationProvider::TellEmptied (const char* theCause, const ItemType& theBody, ConversionResult& theResult) const
 {
     // Beside other bodies the element keeps them: only this one goes.
-    const std::string aText = std::string ("The ") + theCause + " of the element #" + std::to_string (myElement) + " take all of its body #"
-                            + std::to_string (theBody ? myModel->Number (*theBody) : 0)
-                            + (myBodies.size() > 1 ? ": that body is left out" : ": the element is left empty");
-    if (theResult.Generator) {
-        theResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theBody.get()), aText.c_str());
-    } else {
-        VELTO_LOG_WARNING (aText);
-    }
+    Tell (theBody, theResult,
+          std::string ("The ") + theCause + " of the element #" + std::to_string (myElement) + " take all of its body #"
+              + std::to_string (theBody ? myModel->Number (*theBody) : 0)
+              + (myBodies.size() > 1 ? ": that body is left out" : ": the element is left empty"));
     theResult.IsEmptied = true;
+}
+
+void IFCModelG_BRepRepresentationProvider::Tell (const ItemType& theBody, ConversionResult& theResult, const std::string& theText) const
+{
+    if (theResult.Generator) {
+        theResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theBody.get()), theText.c_str());
+    } else {
+        VELTO_LOG_WARNING (theText);
+    }
 }
 
 IFCModelG_BRepRepresentationProvider::ConversionResult
@@ -784,17 +836,15 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
         }
         // A solid turned inwards, which the healing may leave of a shell it
         // could not orient, bounds all space but itself: each cut would add
-        // the opening's volume to it.
+        // the opening's volume to it. A closed shell left open bounds none:
+        // a cut would pierce its faces and line no hole.
         if (!isChecked) {
             isChecked = true;
-            if (IFCModelG_BRRP_HasNegativeVolume (aCurrent)) {
-                const std::string aText = "The body #" + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0)
-                                        + " bounds a negative volume: its openings are not cut";
-                if (theBody.Generator) {
-                    theBody.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theSource.Item.get()), aText.c_str());
-                } else {
-                    VELTO_LOG_WARNING (aText);
-                }
+            const char* aWhy = theBody.IsOpen ? "no volume" : IFCModelG_BRRP_HasNegativeVolume (aCurrent) ? "a negative volume" : nullptr;
+            if (aWhy) {
+                Tell (theSource.Item, theBody,
+                      "The body #" + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0) + " bounds " + aWhy
+                          + ": its openings are not cut");
                 return;
             }
         }

@@ -13,6 +13,7 @@
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace velto {
@@ -72,6 +73,9 @@ public:
         //! Whether the body is left empty on purpose: the element's
         //! openings took all of it, or it is a view that does not convert.
         bool                                   IsEmptied = false;
+        //! Whether the body is a closed shell of the file that came out open
+        //! (a face missing): it bounds no volume to cut openings from.
+        bool                                   IsOpen = false;
         //! The box of an opening as placed, made once for every body it
         //! may cut; void for a body.
         Bnd_Box                                Box;
@@ -126,6 +130,9 @@ private:
     //! in the log: theCause ("booleans", "openings") of the element take all
     //! of its body theBody. The caller leaves the shape out.
     void TellEmptied (const char* theCause, const ItemType& theBody, ConversionResult& theResult) const;
+    //! Says theText of theBody, on theResult's generator (which names the
+    //! product) or in the log.
+    void Tell (const ItemType& theBody, ConversionResult& theResult, const std::string& theText) const;
     //! Lets go what ReleaseConvertedItems can; a failure is a warning and
     //! keeps the rest.
     void ReleaseConverted() const;

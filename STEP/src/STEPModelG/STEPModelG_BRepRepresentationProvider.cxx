@@ -13,6 +13,7 @@
 #include <STEPSchema_EdgeCurve.hxx>
 #include <STEPSchema_FaceBound.hxx>
 #include <STEPSchema_FaceSurface.hxx>
+#include <STEPSchema_ManifoldSolidBrep.hxx>
 #include <STEPSchema_OrientedEdge.hxx>
 #include <STEPSchema_Path.hxx>
 #include <STEPSchema_Pcurve.hxx>
@@ -27,6 +28,8 @@
 #include <Base_Settings.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS_HShape.hxx>
 
 #include <tbb/blocked_range.h>
@@ -254,6 +257,17 @@ STEPModelG_BRepRepresentationProvider::ConvertBody (size_t theIndex, const velto
         } catch (const Standard_Failure& aFailure) {
             aGen.AddFail (aBody, "Failed to heal body");
             VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << aFailure.GetMessageString());
+        }
+    }
+    if (dynamic_cast<const STEPSchema_ManifoldSolidBrep*> (myBodies[theIndex].get())) {
+        // A closed shell that misses a face, which the healing could not
+        // close, keeps its faces: the surface they are, bounding no volume,
+        // which the user must know.
+        for (TopExp_Explorer aShells (aShape, TopAbs_SHELL); aShells.More(); aShells.Next()) {
+            if (!BRep_Tool::IsClosed (aShells.Current())) {
+                aGen.AddWarning (aBody, "The closed shell of the body is read open: the faces that do not close are kept as open shells");
+                break;
+            }
         }
     }
     aResult.myShape = aShape;

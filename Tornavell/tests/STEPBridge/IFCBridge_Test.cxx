@@ -27,7 +27,9 @@
 #include <StepVisual_DraughtingPreDefinedColour.hxx>
 #include <StepVisual_PreDefinedItem.hxx>
 #include <TCollection_HAsciiString.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -1277,6 +1279,100 @@ TEST (IFCBridge_Test, BooleanOperandsWoundInsideOutBoundWhatTheyMean)
         const std::vector<double> aSigned = IFCBridge_Test_CleanSolids ("#150", aRecords, aCase.myName);
         EXPECT_EQ (aSigned.size(), 1u) << aCase.myName;
         EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), aCase.myVolume, 1e-3) << aCase.myName;
+    }
+}
+
+// A faceted brep of the box of 100 x 100 x 100 (x and y from -50 to 50)
+// as the proxy's body, through tornavellconv to STEP, read back by OCCT.
+// Its closed shell missing the top face is written as the open shell of
+// its five faces, with a WARNING naming the product and the body, and an
+// opening through its sides is not cut from it, told the same way: once
+// written without a word, the cut piercing two faces and lining no hole.
+// A shell the sewing or the healing closes (the top face listed twice,
+// one of its corners a hair off its neighbours') is the solid, silently,
+// and so is the opening's cut from the whole box. The same through a
+// mapped item of the brep.
+TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
+{
+    const std::string aBox = IFCBridge_Test_BoxBrep (200, { -50., -50., 0., 50., 50., 100. }, 0u);
+    const std::string aShell = "#226=IFCCLOSEDSHELL((#210,#213,";
+    auto              aWith = [&] (const std::string& theShell, const std::string& theMore = std::string()) {
+        std::string aText = aBox;
+        aText.replace (aText.find (aShell), aShell.size(), theShell);
+        return aText + theMore;
+    };
+    // A 120 x 20 x 20 opening through the left and right faces.
+    const std::string anOpening = IFCBridge_Test_BoxBrep (300, { -60., -10., 40., 60., 10., 60. }, 0u)
+                                + "#340=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#327));\n#341=IFCPRODUCTDEFINITIONSHAPE($,$,(#340));\n"
+                                  "#342=IFCOPENINGELEMENT('o1',$,'O',$,$,#31,#341,$);\n#343=IFCRELVOIDSELEMENT('v1',$,$,$,#71,#342);\n";
+    // The top face again over points of its own, one 0.0001 off.
+    const std::string aHairTop = "#250=IFCCARTESIANPOINT((-49.9999,-50.,100.));\n#251=IFCCARTESIANPOINT((50.,-50.,100.));\n"
+                                 "#252=IFCCARTESIANPOINT((50.,50.,100.));\n#253=IFCCARTESIANPOINT((-50.,50.,100.));\n"
+                                 "#254=IFCPOLYLOOP((#250,#251,#252,#253));\n#255=IFCFACEOUTERBOUND(#254,.T.);\n#256=IFCFACE((#255));\n";
+    const char* const anOpen =
+        "WARNING: P/Site/Site/Box: The body #227 is a closed shell that is read open: the faces that do not close are kept as open shells";
+    const char* const anUncut = "WARNING: P/Site/Site/Box: The body #227 bounds no volume: its openings are not cut";
+    const std::string aMap = "#400=IFCREPRESENTATIONMAP(#21,#401);\n#401=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#227));\n"
+                             "#402=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n#403=IFCMAPPEDITEM(#400,#402);\n";
+    const char* const aMappedOpen =
+        "WARNING: P/Site/Site/Box: The body #403 is a closed shell that is read open: the faces that do not close are kept as open shells";
+    const char* const aMappedUncut = "WARNING: P/Site/Site/Box: The body #403 bounds no volume: its openings are not cut";
+    const struct
+    {
+        const char*              myName;
+        const char*              myItem;
+        std::string              myRecords;
+        std::vector<const char*> myTold;
+        int                      myFaces;
+        int                      myFreeEdges;
+        double                   myVolume; //!< of the solid read; 0 for none
+    } THE_CASES[] = {
+        { "top face missing", "#227", aWith ("#226=IFCCLOSEDSHELL((#210,"), { anOpen }, 5, 4, 0. },
+        { "top face missing, voided through its sides", "#227", aWith ("#226=IFCCLOSEDSHELL((#210,", anOpening), { anOpen, anUncut }, 5, 4, 0. },
+        { "top face listed twice", "#227", aWith ("#226=IFCCLOSEDSHELL((#210,#213,#213,"), {}, 6, 0, 1e6 },
+        { "top face a hair off", "#227", aWith ("#226=IFCCLOSEDSHELL((#210,#256,", aHairTop), {}, 6, 0, 1e6 },
+        { "whole box, voided through its sides", "#227", aWith (aShell, anOpening), {}, 10, 0, 1e6 - 100. * 20. * 20. },
+        { "mapped, top face missing, voided", "#403", aWith ("#226=IFCCLOSEDSHELL((#210,", aMap + anOpening), { aMappedOpen, aMappedUncut }, 5, 4, 0. },
+        { "mapped whole box, voided", "#403", aWith (aShell, aMap + anOpening), {}, 10, 0, 1e6 - 100. * 20. * 20. },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        QTemporaryDir               aDir;
+        QString                     aStep;
+        const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, aCase.myItem, aCase.myRecords, aStep);
+        const QString               anAll = aResult.myOut + aResult.myErr;
+        const std::string           anOut = anAll.toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << anOut;
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
+        EXPECT_FALSE (anAll.contains (QStringLiteral ("ERROR"))) << anOut;
+        EXPECT_EQ (anAll.count (QStringLiteral ("WARNING")), static_cast<int> (aCase.myTold.size())) << anOut;
+        for (const char* aTold : aCase.myTold) {
+            EXPECT_EQ (anAll.count (QString::fromLatin1 (aTold)), 1) << aTold << "\n" << anOut;
+        }
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone) << anOut;
+        aReader.TransferRoots();
+        const TopoDS_Shape aShape = aReader.OneShape();
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+        TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+        TopExp::MapShapesAndAncestors (aShape, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+        int aFree = 0;
+        for (int i = 1; i <= aFacesOfEdges.Extent(); ++i) {
+            aFree += aFacesOfEdges (i).Extent() == 1 ? 1 : 0;
+        }
+        int aFaces = 0;
+        for (TopExp_Explorer anIt (aShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
+            ++aFaces;
+        }
+        EXPECT_EQ (aFaces, aCase.myFaces);
+        EXPECT_EQ (aFree, aCase.myFreeEdges);
+        const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aShape);
+        if (aCase.myVolume == 0.) {
+            EXPECT_TRUE (aVolumes.empty());
+        } else {
+            ASSERT_EQ (aVolumes.size(), 1u);
+            EXPECT_NEAR (aVolumes.front(), aCase.myVolume, 1e-6 * aCase.myVolume);
+        }
     }
 }
 

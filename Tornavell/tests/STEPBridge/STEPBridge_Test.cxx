@@ -25,7 +25,9 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TDF_LabelSequence.hxx>
@@ -644,6 +646,53 @@ TEST (STEPBridge_Test, LostRecordThatOthersNameIsTold)
         << aConsole;
     STEPBridge_Test_ExpectSameSolids (STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step")),
                                       STEPBridge_Test_ReadPeer (aSource.fileName()));
+}
+
+// The screw's solid with one face left out of its closed shell: the run
+// says the body is read open, once, and ends with status 0; OCCT reads
+// from the written file the other faces, as one shell with free edges and
+// no solid. Once said without a word. The whole screw is read a solid,
+// without that warning.
+TEST (STEPBridge_Test, ClosedShellMissingAFaceIsTold)
+{
+    QFile aSource (STEPBridge_Test_Data ("screw.step"));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aWhole = aSource.readAll();
+    const QByteArray aShell = "#13 = CLOSED_SHELL('',(#14,#257,";
+    ASSERT_TRUE (aWhole.contains (aShell));
+    const QString anOpen = QStringLiteral ("WARNING: the product name: The closed shell of the body is read open: "
+                                           "the faces that do not close are kept as open shells\n");
+    TornavellTest::User aUser;
+    int                 aWholeFaces = 0;
+    for (const bool isOpen : { false, true }) {
+        SCOPED_TRACE (isOpen ? "a face left out" : "whole");
+        QTemporaryDir aDir;
+        const QString anInput = aDir.path() + QStringLiteral ("/in.step");
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, isOpen ? QByteArray (aWhole).replace (aShell, "#13 = CLOSED_SHELL('',(#14,") : aWhole));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.step"));
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+        EXPECT_FALSE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("ERROR"))) << aConsole;
+        EXPECT_EQ (aResult.myErr.count (anOpen), isOpen ? 1 : 0) << aConsole;
+        const STEPTest::PeerView aView = STEPTest::ReadPeer ((aDir.path() + QStringLiteral ("/out.step")).toStdString());
+        int aFaces = 0, aSolids = 0, aFree = 0;
+        for (TopExp_Explorer anIt (aView.Shape, TopAbs_FACE); anIt.More(); anIt.Next(), ++aFaces) {}
+        for (TopExp_Explorer anIt (aView.Shape, TopAbs_SOLID); anIt.More(); anIt.Next(), ++aSolids) {}
+        TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+        TopExp::MapShapesAndAncestors (aView.Shape, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+        for (int i = 1; i <= aFacesOfEdges.Extent(); ++i) {
+            aFree += aFacesOfEdges (i).Extent() == 1 && !BRep_Tool::Degenerated (TopoDS::Edge (aFacesOfEdges.FindKey (i))) ? 1 : 0;
+        }
+        if (!isOpen) {
+            aWholeFaces = aFaces;
+            EXPECT_EQ (aSolids, 1) << aConsole;
+            EXPECT_EQ (aFree, 0) << aConsole;
+        } else {
+            EXPECT_EQ (aFaces, aWholeFaces - 1) << aConsole;
+            EXPECT_EQ (aSolids, 0) << aConsole;
+            EXPECT_GT (aFree, 0) << aConsole;
+        }
+    }
 }
 
 // An occurrence that puts a product inside itself, through a cycle of any
