@@ -190,8 +190,8 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         std::string aFirst;
         if (DXFBase_CoordinateFilter::Filter (aData, aSize, FBXRM_AssimpReader::DrawingMillimetres (aData, aSize) * myParameters.Impl()->myLengthCoefficient,
                                               aFiltered, aLeftOut, aFirst)) {
-            VELTO_LOG_WARNING ("DXF: " << aLeftOut << " face(s) or line(s) with a corner that is not a finite number or too large "
-                                          "to hold were left out; the first is the " << aFirst);
+            VELTO_LOG_ERROR ("DXF: " << aLeftOut << " face(s) or line(s) with a corner that is not a finite number or too large "
+                                        "to hold were left out; the first is the " << aFirst);
             aData     = aFiltered.data();
             aSize     = aFiltered.size();
             isMapping = false;

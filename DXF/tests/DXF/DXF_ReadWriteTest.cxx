@@ -297,7 +297,8 @@ TEST (DXF_ReadWriteTest, CornersThatAreNoNumbersCostTheirEntityOnly)
         const std::string aPath = VeltoTest::TempDir() + "/corners.dxf";
         std::ofstream (aPath, std::ios::binary) << "  0\nSECTION\n  2\nENTITIES\n" << aFace ("1A", "0", "1") << aFace ("1B", "2", aCase.myValue)
                                                 << aLine ("2A", "1") << aLine ("2B", aCase.myValue) << "  0\nENDSEC\n  0\nEOF\n";
-        VeltoTest::LogCapture aLog;
+        // What is left out is a loss, told at error level.
+        VeltoTest::LogCapture aLog (aCase.myIsKept ? velto::Base_Logger::WARNING : velto::Base_Logger::ERROR);
         bool                  isRead = false;
         const ModelData_Model aModel = Read (aPath, &isRead);
         ASSERT_TRUE (isRead) << aLog.All();
@@ -359,7 +360,8 @@ TEST (DXF_ReadWriteTest, PolylineCornersThatAreNoNumbers)
         const std::string aPath = VeltoTest::TempDir() + "/polylines.dxf";
         std::ofstream (aPath, std::ios::binary) << "  0\nSECTION\n  2\nENTITIES\n" << aPolyline ("3A", "2") << aPolyline ("3B", aCase.myValue)
                                                 << aLight ("4A", "2") << aLight ("4B", aCase.myValue) << "  0\nENDSEC\n  0\nEOF\n";
-        VeltoTest::LogCapture aLog;
+        // What is left out is a loss, told at error level.
+        VeltoTest::LogCapture aLog (aCase.myLog ? velto::Base_Logger::ERROR : velto::Base_Logger::WARNING);
         bool                  isRead = false;
         const ModelData_Model aModel = Read (aPath, &isRead);
         ASSERT_TRUE (isRead) << aLog.All();

@@ -146,8 +146,8 @@ void JTGMesh_PrimitiveSetShapeElementDriver::Paste (const opencascade::handle<St
         aGroup->AddChildren (aShape);
     }
     if (aNbNonFinite > 0) {
-        VELTO_LOG_WARNING ("A primitive set holds " << aNbNonFinite << " of " << aParams.size()
-                                                    << " primitives whose position, size, rotation or colour is not a finite number; they are left out");
+        VELTO_LOG_ERROR ("A primitive set holds " << aNbNonFinite << " of " << aParams.size()
+                                                  << " primitives whose position, size, rotation or colour is not a finite number; they are left out");
     }
     theResult = aGroup;
 }

@@ -275,8 +275,8 @@ void JTGMesh_KeepFinite (X3DRendering_X3DGeometryNode& theNode, X3DRendering_X3D
         }
     };
     if (const size_t aBad = JTGMesh_NonFinite (theNode.Coord())) {
-        VELTO_LOG_WARNING ("A shape LOD holds " << aBad << " of " << theNode.NumberOfVertices()
-                                                << " vertex coordinates that are not finite numbers; the shape is left out");
+        VELTO_LOG_ERROR ("A shape LOD holds " << aBad << " of " << theNode.NumberOfVertices()
+                                              << " vertex coordinates that are not finite numbers; the shape is left out");
         aLeaveOut();
         return;
     }

@@ -101,8 +101,9 @@ TEST (JTFile_Mesh, ValuesThatAreNotFiniteAreToldAndLeftOut)
     // A NaN or an infinity among the decoded values of a strip set, stored
     // raw (JT 8 lossless) or in a vertex array (lossy, as a quantization
     // range the file makes of them gives): a position takes the shape with
-    // it, a normal only the normals; one WARNING with the count each. A
-    // position beyond any model's size takes the shape too, at error level.
+    // it, told at error level, a normal only the normals, a WARNING; each
+    // with the count. A position beyond any model's size takes the shape
+    // too, at error level.
     const float aNaN = std::numeric_limits<float>::quiet_NaN(), anInf = std::numeric_limits<float>::infinity();
     struct Case
     {
@@ -295,7 +296,8 @@ TEST (JTFile_Mesh, PrimitivesThatAreNotFiniteAreToldAndLeftOut)
         aPrimitive (3, {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, {1.f, 0.f, 0.f, 0.f}, aNaN),
     };
     const boost::shared_ptr<Base_GeneratorV2> aGenerator = JTGMesh_GeneratorHelper::CreateGenerator ("primitives", nullptr);
-    VeltoTest::LogCapture                     aLog;
+    // The primitives left out are a loss, told at error level.
+    VeltoTest::LogCapture                     aLog (velto::Base_Logger::ERROR);
     opencascade::handle<Standard_Transient>   aResult;
     ASSERT_TRUE (aGenerator->Paste (opencascade::handle<Standard_Transient> (anElement), aResult, false));
     const X3DGrouping_Group* aGroup = dynamic_cast<const X3DGrouping_Group*> (aResult.get());

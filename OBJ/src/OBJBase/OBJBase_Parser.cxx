@@ -594,7 +594,7 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
         const char* aWhy = aNbPointsTooLarge == 0 ? "that are not finite"
                          : aNbPointsTooLarge == aNbPointsNonFinite ? "too large to hold"
                                                                    : "that are not finite or too large to hold";
-        VELTO_LOG_WARNING ("OBJ: " << myNbNonFinite << " face(s) using coordinates " << aWhy << " were left out");
+        VELTO_LOG_ERROR ("OBJ: " << myNbNonFinite << " face(s) using coordinates " << aWhy << " were left out");
     }
     if (aNbShortFaces > 0) {
         VELTO_LOG_WARNING ("OBJ: " << aNbShortFaces << " face statement(s) name fewer than three vertices and are left out, the first on line "

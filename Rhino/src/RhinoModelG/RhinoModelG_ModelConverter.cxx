@@ -659,8 +659,8 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         }
         gp_Trsf aTrsf;
         if (!RhinoModelG_ModelConverter_IsFinite (theReference.xform, k)) {
-            VELTO_LOG_WARNING ("3dm file: a block reference's transformation holds a number that is not finite (NaN or infinite, "
-                               "or so once in millimetres); the reference is skipped");
+            VELTO_LOG_ERROR ("3dm file: a block reference's transformation holds a number that is not finite (NaN or infinite, "
+                             "or so once in millimetres); the reference is skipped");
             return false;
         }
         if (!RhinoModelG_ModelConverter_Placement (theReference.xform, k, aTrsf)) {

@@ -198,7 +198,7 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
         VELTO_LOG_ERROR (aFirstBeyond << " (" << aNbBeyond << " facet(s) left out)");
     }
     if (aNbNonFinite > 0) {
-        VELTO_LOG_WARNING ("STL: " << aNbNonFinite << " facet(s) with coordinates that are not finite were left out");
+        VELTO_LOG_ERROR ("STL: " << aNbNonFinite << " facet(s) with coordinates that are not finite were left out");
     }
     if (myModel.IsEmpty() && !myProgressStatus.WasCanceled()) {
         VELTO_LOG_ERROR ("STL: no facet was read"

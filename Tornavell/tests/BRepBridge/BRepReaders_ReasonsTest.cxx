@@ -240,7 +240,8 @@ TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
 // readers leave out the faces on the vertex or the mesh that holds it) the
 // message says so at error level and the run ends with losses; OCCT then
 // reads fewer triangles (where the faces already failed to mesh: no more)
-// from the STL written than from the undamaged file. A SAT record is
+// from the STL written than from the undamaged file; a mesh's vertex that
+// is no number or too large to hold costs its faces the same way. A SAT record is
 // skipped with a warning, and what names it tells its own loss: a curve's
 // edge and a surface's face are lost, while a vertex without its point is
 // placed on its edges, and the STL is whole. Such values reached the kernel
@@ -313,10 +314,15 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
           "ERROR: OBJ: the vertex on line 11: its coordinate 1e+300 is beyond any model's size: the faces on it are lost (3 face(s), on 1 "
           "vertex statement(s) of such values)" },
         { "obj/box.obj", "\nv -0.5 -0.5 0.5\n", "\nv 1e6 -0.5 0.5\n", Sane, nullptr },
+        // No number, or one too large to hold, costs the same faces.
+        { "obj/box.obj", "\nv -0.5 -0.5 0.5\n", "\nv nan -0.5 0.5\n", Lost, "ERROR: OBJ: 3 face(s) using coordinates that are not finite were left out" },
+        { "obj/box.obj", "\nv -0.5 -0.5 0.5\n", "\nv 1e400 -0.5 0.5\n", Lost, "ERROR: OBJ: 3 face(s) using coordinates too large to hold were left out" },
         { "stl/Spider_ascii.stl", "-0.187306\n    outer loop\n      vertex 0.907128 ", "-0.187306\n    outer loop\n      vertex -1e300 ", Lost,
           "ERROR: STL: the vertex of facet 1 of solid 1 'NoName_1' (ASCII): its coordinate -1e+300 is beyond any model's size: the faces on "
           "it are lost (1 facet(s) left out)" },
         { "stl/Spider_ascii.stl", "-0.187306\n    outer loop\n      vertex 0.907128 ", "-0.187306\n    outer loop\n      vertex -1e6 ", Sane, nullptr },
+        { "stl/Spider_ascii.stl", "-0.187306\n    outer loop\n      vertex 0.907128 ", "-0.187306\n    outer loop\n      vertex nan ", Lost,
+          "ERROR: STL: 1 facet(s) with coordinates that are not finite were left out" },
         { "vrml/R_0603_1608Metric.wrl", "point [-0.315 -0.157 0.018,-0.315 -0.157 0.159,", "point [-0.315 -0.157 1e300,-0.315 -0.157 0.159,", Lost,
           "ERROR: VRML: point 0 of IndexedFaceSet number 1 of the scene: its coordinate 1e+300 is beyond any model's size: the faces on it are "
           "lost (1 of its 2 faces left out)" },

@@ -514,7 +514,7 @@ TEST (JTBridge_Test, ConverterLeavesOutAShapeLODWhosePositionsAreNotFinite)
         const char* Name;
         const char* Told; //!< the line that leaves the shape out (a pattern), or null for none
     };
-    const char* const aNonFinite = "  WARNING: A shape LOD holds 735 of 735 vertex coordinates that are not finite numbers; the shape is left out\n";
+    const char* const aNonFinite = "  ERROR: A shape LOD holds 735 of 735 vertex coordinates that are not finite numbers; the shape is left out\n";
     const char* const aBeyond =
         "  ERROR: A shape LOD of 735 vertices: its vertex coordinate in millimetres [-+.e0-9]+ is beyond any model's size; the shape is left out\n";
     const Case aCases[] = {

@@ -704,7 +704,7 @@ TEST (MeshBridge_Test, ObjNormalThatIsNoNumberIsTold)
 // told. A vertex coordinate of 1e20 (mm), beyond any model's size, drops its
 // facet too, told at error level naming it; one of 1e15 mm is read. The STL
 // written, as OCCT reads it, holds every other facet, every node a finite
-// number.
+// number. A facet left out is a loss: the run ends with status 3.
 TEST (MeshBridge_Test, BinaryStlFloatsThatAreNotFiniteAreTold)
 {
     const QByteArray aWhole = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("stl/3DSMaxExport.STL")));
@@ -739,8 +739,8 @@ TEST (MeshBridge_Test, BinaryStlFloatsThatAreNotFiniteAreTold)
         const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.stl"));
         const std::string           aConsole = (aRun.myOut + aRun.myErr).toStdString();
         const int                   aNonFinite = aCase.myBeyond ? 0 : aCase.myDropped;
-        EXPECT_EQ (aRun.myStatus, aCase.myBeyond ? 3 : 0) << aConsole;
-        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: STL: 1 facet(s) with coordinates that are not finite were left out\n")),
+        EXPECT_EQ (aRun.myStatus, aCase.myDropped ? 3 : 0) << aConsole;
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  ERROR: STL: 1 facet(s) with coordinates that are not finite were left out\n")),
                    aNonFinite)
             << aConsole;
         EXPECT_EQ (aRun.myErr.count (QStringLiteral ("not finite")), aNonFinite) << aConsole;

@@ -54,6 +54,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -1140,6 +1141,12 @@ TEST (RhinoBridge_Test, ConverterBoundsCraftedDamage)
         }
         if (n == "sum_surface.3dm" || n.compare (0, 4, "nan_") == 0) {
             EXPECT_EQ (aResult.myStatus, 1) << "nothing is left to write";
+            if (n != "sum_surface.3dm") {
+                // What a number that is no number leaves out is a loss.
+                EXPECT_TRUE (aResult.myErr.contains (QRegularExpression (
+                    QStringLiteral ("  ERROR: [^\n]*") + QRegularExpression::escape (QString::fromStdString (aFile.Warning)))))
+                    << aResult.myErr.toStdString();
+            }
             EXPECT_FALSE (QFileInfo::exists (aStl));
             continue;
         }

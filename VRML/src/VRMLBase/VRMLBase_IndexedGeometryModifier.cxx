@@ -474,7 +474,7 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DRendering_
         VELTO_LOG_WARNING ("VRML: line vertices naming points that do not exist are left out");
     }
     if (hasNonFinite) {
-        VELTO_LOG_WARNING ("VRML: line vertices whose coordinates are not finite numbers are left out");
+        VELTO_LOG_ERROR ("VRML: line vertices whose coordinates are not finite numbers are left out");
     }
     return aResult;
 }

@@ -257,14 +257,14 @@ TEST (VRML_ReaderTest, LargeConcaveFaces)
 }
 
 // Coordinates that are no finite numbers (1e309 overflows to infinity) never
-// reach a triangle: the faces using them are left out with one warning, as
+// reach a triangle: the faces using them are left out with one error, as
 // are line vertices; the other faces stay.
 TEST (VRML_ReaderTest, NonFiniteCoordinatesDropTheirFaces)
 {
     const struct { const char* myPoint; } THE_CASES[] = { { "1e309 0 0" }, { "0 -1e309 0" }, { "nan 1 1" }, { "1 inf 0" }, { "0 0 -inf" } };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myPoint);
-        VeltoTest::LogCapture aLog;
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
         const std::string     aPoints = std::string ("point [ 0 0 0, 1 0 0, 0 1 0, ") + aCase.myPoint + " ]";
         const auto aSet = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (Converted (
             "Shape { geometry IndexedFaceSet { coord Coordinate { " + aPoints + " } coordIndex [ 0 1 2 -1 0 3 2 -1 3 1 2 -1 ] } }"));
