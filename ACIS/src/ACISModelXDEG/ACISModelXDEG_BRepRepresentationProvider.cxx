@@ -312,7 +312,8 @@ bool ACISModelXDEG_BRepRepresentationProvider::Read (const std::shared_ptr<ACISB
                                                      Base_ProgressStatus&                        theStatus,
                                                      boost::shared_ptr<Base_GeneratorV2>&        theGenerator,
                                                      TopoDS_Shape&                               theShape,
-                                                     opencascade::handle<BRepTools_ReShape>&     theHistory)
+                                                     opencascade::handle<BRepTools_ReShape>&     theHistory,
+                                                     const std::shared_ptr<Base_ConversionErrors>& theErrors)
 {
     Base_ProgressScope aScope (theStatus, -1.f);
     aScope.SetRange (0.f, 1.f);
@@ -320,6 +321,7 @@ bool ACISModelXDEG_BRepRepresentationProvider::Read (const std::shared_ptr<ACISB
     // message of every sub-entity, and a reader counts failed roots only.
     theGenerator = ACISGTopo_GeneratorHelper::CreateGenerator (theName, theModel, theParameters, std::shared_ptr<Base_RWInfo>());
     theGenerator->ProgressStatus() = theStatus;
+    theGenerator->Impl().myErrors  = theErrors;
     const Base_ReaderParametersImpl& anImpl = *theParameters.Impl();
     theGenerator->UnitCoef()                = theUnitCoef;
     if (anImpl.myConcurrency) {
@@ -372,7 +374,11 @@ void ACISModelXDEG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentatio
     boost::shared_ptr<Base_GeneratorV2>    aGenerator;
     TopoDS_Shape                           aShape;
     opencascade::handle<BRepTools_ReShape> aHistory;
-    if (!Read (myModel, myRoot, myName, myParameters, myUnitCoef, theStatus, aGenerator, aShape, aHistory)) {
+    // What the conversion loses stays with the representation, for whoever
+    // asks after the one that converted it.
+    const internal::ModelData_BRepRepresentationImpl* aRepImpl = theRep.Impl();
+    if (!Read (myModel, myRoot, myName, myParameters, myUnitCoef, theStatus, aGenerator, aShape, aHistory,
+               aRepImpl ? aRepImpl->Errors() : std::shared_ptr<Base_ConversionErrors>())) {
         aGenerator->AddFail (myRoot, "Failed to convert a root entity");
         if (myRWInfo) {
             myRWInfo->myFailCount.fetch_add (1);

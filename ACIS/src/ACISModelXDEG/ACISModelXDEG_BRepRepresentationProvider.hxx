@@ -56,7 +56,8 @@ public:
                       Base_ProgressStatus&                        theStatus,
                       boost::shared_ptr<Base_GeneratorV2>&        theGenerator,
                       TopoDS_Shape&                               theShape,
-                      opencascade::handle<BRepTools_ReShape>&     theHistory);
+                      opencascade::handle<BRepTools_ReShape>&     theHistory,
+                      const std::shared_ptr<Base_ConversionErrors>& theErrors = {});
 
     using ModelData_BRepRepresentationImpl::Provider::Feed;
     void Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const override;

@@ -573,7 +573,8 @@ void IFCModelG_BRepRepresentationProvider::NotePlacedMaps (const ItemList& theIt
 
 IFCModelG_BRepRepresentationProvider::ConversionResult
 IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double thePrecision, const velto::Base_ProgressStatus& theStatus,
-                                               Base_ProgressScope& theScope, const char* theFailure) const
+                                               Base_ProgressScope& theScope, const std::shared_ptr<Base_ConversionErrors>& theErrors,
+                                               const char* theFailure) const
 {
     ConversionResult aResult;
     if (!theItem) {
@@ -581,6 +582,7 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
     }
     const boost::shared_ptr<Base_GeneratorV2> aGenerator = myBuilder->Build();
     aGenerator->ProgressStatus() = theStatus;
+    aGenerator->Impl().myErrors  = theErrors;
     const boost::intrusive_ptr<Base_HandledObject> aSource (theItem.get());
     IFCModelG_BRRP_PlacedCounts aCounts;
     const size_t aMaxPlaced = std::max (IFCModelG_BRRP_MaxPlacedItems, static_cast<size_t> (myModel->mySourceBytes / IFCModelG_BRRP_BytesPerPlacedItem));
@@ -699,12 +701,13 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
 
 IFCModelG_BRepRepresentationProvider::ConversionResult
 IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody, const velto::Base_ProgressStatus& theStatus,
-                                                   Base_ProgressScope& theScope) const
+                                                   Base_ProgressScope& theScope,
+                                                   const std::shared_ptr<Base_ConversionErrors>& theErrors) const
 {
     // A view of the product beside its body (a plan's curves) comes along
     // when it converts; the items of one it cannot convert are not its body.
-    ConversionResult aResult = theBody.IsView ? Convert (theBody.Item, theBody.Precision, theStatus, theScope, nullptr)
-                                              : Convert (theBody.Item, theBody.Precision, theStatus, theScope);
+    ConversionResult aResult = theBody.IsView ? Convert (theBody.Item, theBody.Precision, theStatus, theScope, theErrors, nullptr)
+                                              : Convert (theBody.Item, theBody.Precision, theStatus, theScope, theErrors);
     if (theBody.IsView && aResult.Shape.IsNull()) {
         aResult.IsEmptied = true;
         return aResult;
@@ -761,9 +764,10 @@ void IFCModelG_BRepRepresentationProvider::Tell (const ItemType& theBody, Conver
 
 IFCModelG_BRepRepresentationProvider::ConversionResult
 IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& theOpening, const velto::Base_ProgressStatus& theStatus,
-                                                      Base_ProgressScope& theScope, const Bnd_Box* theReach) const
+                                                      Base_ProgressScope& theScope, const Bnd_Box* theReach,
+                                                      const std::shared_ptr<Base_ConversionErrors>& theErrors) const
 {
-    ConversionResult aResult = Convert (theOpening.Item, theOpening.Precision, theStatus, theScope, nullptr);
+    ConversionResult aResult = Convert (theOpening.Item, theOpening.Precision, theStatus, theScope, theErrors, nullptr);
     const auto       aTell = [&] {
         if (aResult.Shape.IsNull() && aResult.Generator) {
             // An opening is no body: the element it voids stands as it is.
@@ -932,13 +936,18 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
     const size_t                  aNbOpenings = myOpenings.size();
     std::vector<ConversionResult> aBodies (aNbBodies);
     std::vector<ConversionResult> anOpenings (aNbOpenings);
+    // What the conversion loses is recorded with the representation too:
+    // the view that converts it and an export that writes it later both
+    // tell it, from the same record.
+    const internal::ModelData_BRepRepresentationImpl* aRepImpl = theRep.Impl();
+    const std::shared_ptr<Base_ConversionErrors>      anErrors = aRepImpl ? aRepImpl->Errors() : std::shared_ptr<Base_ConversionErrors>();
     {
         Base_ProgressScope aScope (theStatus, -1.f);
         aScope.SetRange (0.f, static_cast<float> (2 * aNbBodies + aNbOpenings));
         auto aBodyStep = [&] (size_t i) {
             if (!theStatus.WasCanceled()) {
                 Base_ProgressScope aStep (aScope, 1.f);
-                aBodies[i] = ConvertBody (myBodies[i], theStatus, aStep);
+                aBodies[i] = ConvertBody (myBodies[i], theStatus, aStep, anErrors);
             }
         };
         // The bodies' box, once they are converted: the openings of an
@@ -957,7 +966,7 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
         auto anOpeningStep = [&] (size_t i) {
             if (!theStatus.WasCanceled()) {
                 Base_ProgressScope aStep (aScope, 1.f);
-                anOpenings[i] = ConvertOpening (myOpenings[i], theStatus, aStep, &aReach);
+                anOpenings[i] = ConvertOpening (myOpenings[i], theStatus, aStep, &aReach, anErrors);
             }
         };
         auto aCutStep = [&] (size_t i) {

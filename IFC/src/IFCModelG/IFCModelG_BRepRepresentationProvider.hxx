@@ -22,6 +22,7 @@ class Base_ProgressScope;
 
 namespace internal {
 
+class Base_ConversionErrors;
 class Base_GeneratorV2;
 class IFC_ReaderParametersImpl;
 class IFCG_GeneratorBuilder;
@@ -111,20 +112,24 @@ public:
     //! of the items converted for the last time are let go afterwards.
     void Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const override;
 
+    //! The ERRORs of the conversion are recorded in theErrors too, when
+    //! given (the representation's own record, see Feed).
     ConversionResult ConvertBody (const BodySourceType& theBody, const velto::Base_ProgressStatus& theStatus,
-                                  Base_ProgressScope& theScope) const;
+                                  Base_ProgressScope& theScope, const std::shared_ptr<Base_ConversionErrors>& theErrors = {}) const;
     //! The opening converted and placed; one whose box lies out of
     //! theReach (the box of the bodies it may cut, when given) comes back
     //! empty, the work of turning it outward spared: a slab of 70 parts
     //! converts each of its openings for each part, which meets few.
     ConversionResult ConvertOpening (const OpeningSourceType& theOpening, const velto::Base_ProgressStatus& theStatus,
-                                     Base_ProgressScope& theScope, const Bnd_Box* theReach = nullptr) const;
+                                     Base_ProgressScope& theScope, const Bnd_Box* theReach = nullptr,
+                                     const std::shared_ptr<Base_ConversionErrors>& theErrors = {}) const;
 
 private:
     //! theFailure is recorded on the item when it cannot be converted;
     //! nothing when null (the caller tells).
     ConversionResult Convert (const ItemType& theItem, double thePrecision, const velto::Base_ProgressStatus& theStatus,
-                              Base_ProgressScope& theScope, const char* theFailure = "Failed to convert representation item") const;
+                              Base_ProgressScope& theScope, const std::shared_ptr<Base_ConversionErrors>& theErrors,
+                              const char* theFailure = "Failed to convert representation item") const;
     void Cut (const BodySourceType& theSource, ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings) const;
     //! Marks theResult emptied on purpose and says so, on its generator or
     //! in the log: theCause ("booleans", "openings") of the element take all

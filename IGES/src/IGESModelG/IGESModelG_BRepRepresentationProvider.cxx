@@ -256,6 +256,11 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         aCopy->Model = myModel;
         boost::shared_ptr<Base_GeneratorV2> aGen = IGESG_GeneratorHelper::Create (Base_UTF16String(), aCopy, nullptr);
         aGen->ProgressStatus() = theStatus;
+        // What the conversion loses stays with the representation, for
+        // whoever asks after the one that converted it.
+        if (const internal::ModelData_BRepRepresentationImpl* aRepImpl = theRep.Impl()) {
+            aGen->Impl().myErrors = aRepImpl->Errors();
+        }
         return aGen;
     };
     auto aConvert = [&] (const IGESSchema_EntityPtr& theEntity, Base_GeneratorV2& theGen, Base_ProgressScope& theParent,

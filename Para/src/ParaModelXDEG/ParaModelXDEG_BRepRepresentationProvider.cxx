@@ -187,12 +187,14 @@ void ParaModelXDEG_ConvertOneBody (const std::shared_ptr<ParaBase_Model>& theMod
                                    const std::shared_ptr<Base_RWInfo>&    theRWInfo,
                                    Base_ProgressScope&                    theScope,
                                    const velto::Base_ProgressStatus&      theStatus,
-                                   ParaModelXDEG_BodyResult&              theResult)
+                                   ParaModelXDEG_BodyResult&              theResult,
+                                   const std::shared_ptr<Base_ConversionErrors>& theErrors = {})
 {
     const opencascade::handle<Standard_Transient> aBody (const_cast<BODY*> (&theBody));
     theResult.Generator = ParaGTopo_GeneratorHelper::CreateGenerator (theName, theModel, theParameters, theRWInfo);
     Base_GeneratorV2& aGenerator   = *theResult.Generator;
     aGenerator.ProgressStatus()   = theStatus;
+    aGenerator.Impl().myErrors    = theErrors;
     const Base_ReaderParametersImpl& anImpl = *theParameters.Impl();
     const char*                      aWhat  = nullptr;
     try {
@@ -324,13 +326,17 @@ void ParaModelXDEG_BRepRepresentationProvider::Feed (const std::shared_ptr<ParaB
     {
         Base_ProgressScope aScope (theStatus, -1.f);
         aScope.SetRange (0.f, static_cast<float> (aCount));
+        // What the conversion loses stays with the representation, for
+        // whoever asks after the one that converted it.
+        const internal::ModelData_BRepRepresentationImpl* aRepImpl = theRep.Impl();
+        const std::shared_ptr<Base_ConversionErrors> anErrors = aRepImpl ? aRepImpl->Errors() : std::shared_ptr<Base_ConversionErrors>();
         auto aConvert = [&] (size_t theIndex) {
             Base_ProgressScope aBodyScope (aScope, 1.f);
             if (theStatus.WasCanceled()) {
                 return;
             }
             ParaModelXDEG_ConvertOneBody (theModel, *theBodies[theIndex], theName, theParameters, theRWInfo, aBodyScope, theStatus,
-                                          aResults[theIndex]);
+                                          aResults[theIndex], anErrors);
         };
         if (aCount >= 2 && theParameters.Impl()->myConcurrency) {
             // The bodies report in their order, as they do on one thread.

@@ -217,12 +217,14 @@ STEPModelG_BRepRepresentationProvider::~STEPModelG_BRepRepresentationProvider()
 {}
 
 STEPModelG_BRepRepresentationProvider::ConversionResult
-STEPModelG_BRepRepresentationProvider::ConvertBody (size_t theIndex, const velto::Base_ProgressStatus& theStatus, Base_ProgressScope& theScope) const
+STEPModelG_BRepRepresentationProvider::ConvertBody (size_t theIndex, const velto::Base_ProgressStatus& theStatus, Base_ProgressScope& theScope,
+                                                    const std::shared_ptr<Base_ConversionErrors>& theErrors) const
 {
     ConversionResult aResult;
     aResult.myGenerator                   = myGeneratorBuilder->Build();
     Base_GeneratorV2& aGen                = *aResult.myGenerator;
     aGen.ProgressStatus()                 = theStatus;
+    aGen.Impl().myErrors                  = theErrors;
     const boost::intrusive_ptr<Base_HandledObject> aBody (myBodies[theIndex].get());
     if (myParameters->myConcurrency) {
         STEPModelG_BRepRepresentationProvider_BodySorter aSorter;
@@ -278,6 +280,10 @@ void STEPModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
 {
     const size_t                  aCount = myBodies.size();
     std::vector<ConversionResult> aResults (aCount);
+    // What the conversion loses stays with the representation, for whoever
+    // asks after the one that converted it.
+    const internal::ModelData_BRepRepresentationImpl* aRepImpl = theRep.Impl();
+    const std::shared_ptr<Base_ConversionErrors>      anErrors = aRepImpl ? aRepImpl->Errors() : std::shared_ptr<Base_ConversionErrors>();
     Base_ProgressScope            aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aCount));
     auto aConvert = [&] (size_t i) {
@@ -285,7 +291,7 @@ void STEPModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
             return;
         }
         Base_ProgressScope aBodyScope (aScope, 1.f);
-        aResults[i] = ConvertBody (i, theStatus, aBodyScope);
+        aResults[i] = ConvertBody (i, theStatus, aBodyScope, anErrors);
     };
     ForEachBody (aCount, myParameters->myConcurrency, aConvert);
     if (const unsigned short* aFolder = Base_Settings::Default()->StringValue (Base_Settings::Common_FaultyShapeSaverDir, nullptr); aFolder && *aFolder) {

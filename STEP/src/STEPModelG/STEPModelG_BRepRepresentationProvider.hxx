@@ -40,7 +40,10 @@ public:
     using ModelData_BRepRepresentationImpl::Provider::Feed;
     void Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const override;
 
-    ConversionResult ConvertBody (size_t theIndex, const velto::Base_ProgressStatus& theStatus, Base_ProgressScope& theScope) const;
+    //! The ERRORs of the conversion are recorded in theErrors too, when
+    //! given: the representation's own record.
+    ConversionResult ConvertBody (size_t theIndex, const velto::Base_ProgressStatus& theStatus, Base_ProgressScope& theScope,
+                                  const std::shared_ptr<Base_ConversionErrors>& theErrors = {}) const;
 
     std::shared_ptr<STEPG_GeneratorBuilder> myGeneratorBuilder;
     double                                  myTolerance;

@@ -650,6 +650,12 @@ void TornavellGui_ExportTask::DoRun()
                 anAsked.AddRoot (aPart);
             }
             aBodies.CountFailedBefore (anAsked);
+            // Faces the view's conversion lost are missing from the file as
+            // well: told as the converter tells them, by the lines that
+            // conversion recorded.
+            for (const std::string& aLine : aBodies.ErrorsBefore()) {
+                VELTO_LOG_ERROR (aLine);
+            }
             if (!aBodies.Text().empty()) {
                 VELTO_LOG_ERROR (aFile.fileName().toStdString() << ": " << aBodies.Text());
             }

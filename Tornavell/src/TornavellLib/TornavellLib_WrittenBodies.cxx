@@ -176,11 +176,16 @@ void TornavellLib_WrittenBodies::CountFailedBefore (ModelData_Model& theShown)
     TornavellLib_WrittenBodies_Visit (
         theShown,
         [this] (internal::ModelData_BRepRepresentationImpl* theImpl) {
-            // One pending when the export began was counted by Count, had
-            // the writer asked for it; one with a body, or never fed, is no
-            // loss.
-            if (!theImpl->IsConverted() || theImpl->HasProviders() || theImpl->HasShape() || theImpl->IsLeftEmpty()
-                || myPending.count (theImpl) > 0) {
+            // One pending when the export began logged during the export,
+            // and was counted by Count had the writer asked for it.
+            if (!theImpl->IsConverted() || myPending.count (theImpl) > 0) {
+                return;
+            }
+            for (std::string& aLine : theImpl->ErrorLines()) {
+                myErrorsBefore.push_back (std::move (aLine));
+            }
+            // One with a body, or emptied on purpose, is no lost body.
+            if (theImpl->HasProviders() || theImpl->HasShape() || theImpl->IsLeftEmpty()) {
                 return;
             }
             ++myNbBodies;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace velto {
 
@@ -33,7 +34,15 @@ public:
     //! body, as one lost body: the desktop's view converts the bodies when
     //! it shows them, and leaves a part that failed unchecked, so the model
     //! written never holds it. Once Count has run.
+    //! Keeps too the ERROR lines that the conversions of theShown's B-reps
+    //! which ran before the export recorded (faces the view's conversion
+    //! lost, see ErrorsBefore).
     void CountFailedBefore (ModelData_Model& theShown);
+
+    //! The ERROR lines CountFailedBefore found, in the order of the B-reps
+    //! and of each one's conversion: what was lost before the export began
+    //! is lost in the file too, and the export is to tell it as its own.
+    const std::vector<std::string>& ErrorsBefore() const { return myErrorsBefore; }
 
     size_t NbBodies() const { return myNbBodies; }
     size_t NbEmpty() const { return myNbEmpty; }
@@ -49,6 +58,7 @@ public:
 
 private:
     std::unordered_set<const void*> myPending;
+    std::vector<std::string>        myErrorsBefore;
     size_t                          myNbBodies = 0;
     size_t                          myNbEmpty  = 0;
     bool                            myHasMesh  = false;

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QDropEvent>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -818,6 +819,35 @@ QString DMT_RowIcon (QQuickItem* theLabel)
     return aRow && !aRow->childItems().isEmpty() ? aRow->childItems().front()->property ("source").toString() : QString();
 }
 
+//! What the window tells of the export of theFile just started: once the
+//! message is up (when it is awaited) the notification of the newest export
+//! that names the file, as the Notifications panel lists it. An export that
+//! lost nothing says "Export completed." with no message; one that lost
+//! something says "Exported with losses." with one message. Empty, with the
+//! failure added, when neither holds.
+QString DMT_ExportNote (Program& theProgram, const TornavellGuiTest::MessageAnswerer& theBoxes, const QString& theFile, bool theIsLost)
+{
+    if (theIsLost) {
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !theBoxes.myTexts.isEmpty(); }, 20000)) << "the loss is told";
+    }
+    QTest::qWait (500);
+    const QStringList aNotes = DMT_Notifications (theProgram, theIsLost ? QStringLiteral ("Exported with losses.")
+                                                                        : QStringLiteral ("Export completed."));
+    const int         anAt   = aNotes.lastIndexOf (theFile);
+    if (anAt < 0 || anAt + 1 >= aNotes.size()) {
+        ADD_FAILURE() << aNotes.join (QStringLiteral (" | ")).toStdString();
+        return QString();
+    }
+    const QString aNote = aNotes.at (anAt + 1);
+    const QString aBoxes = theBoxes.myTexts.join (QStringLiteral (" | "));
+    if (theIsLost ? !aNote.startsWith (QStringLiteral ("Exported with losses.")) || theBoxes.myTexts.size() != 1
+                  : aNote != QStringLiteral ("Export completed.") || !theBoxes.myTexts.isEmpty()) {
+        ADD_FAILURE() << aNote.toStdString() << " with the messages " << aBoxes.toStdString();
+        return QString();
+    }
+    return aNote;
+}
+
 //! What the user does in the Structure panel to the cut file whose second
 //! body the view fails to convert, before exporting it, and whether that
 //! export must tell the body as lost.
@@ -895,27 +925,14 @@ TEST_P (TornavellGuiGL_DesktopMessagesChoiceTest, BodyLostIsToldUnlessTheUserLef
     }));
     ASSERT_TRUE (aProgram.Export (QStringLiteral ("ACIS"), anExported));
     ASSERT_TRUE (aProgram.WaitIdle());
-    if (aCase.myIsLost) {
-        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aBoxes.myTexts.isEmpty(); }, 20000)) << "the loss is told";
-    }
-    QTest::qWait (500);
+    const QString aNote = DMT_ExportNote (aProgram, aBoxes, QFileInfo (anExported).fileName(), aCase.myIsLost);
+    ASSERT_FALSE (aNote.isEmpty());
     EXPECT_GT (QFileInfo (anExported).size(), 0) << "the file is written";
-    const QStringList aNotes = DMT_Notifications (aProgram, aCase.myIsLost ? QStringLiteral ("Exported with losses.")
-                                                                          : QStringLiteral ("Export completed."));
-    const int         anAt   = aNotes.lastIndexOf (QFileInfo (anExported).fileName());
-    ASSERT_GE (anAt, 0) << aNotes.join (QStringLiteral (" | ")).toStdString();
-    ASSERT_LT (anAt + 1, aNotes.size());
-    const QString aNote = aNotes.at (anAt + 1);
-    // Named as the converter names it, by the file written.
-    const QString aLoss = QFileInfo (anExported).fileName() + QStringLiteral (": 1 of 2 bodies could not be converted and are left out");
     if (aCase.myIsLost) {
-        EXPECT_TRUE (aNote.startsWith (QStringLiteral ("Exported with losses."))) << aNote.toStdString();
+        // Named as the converter names it, by the file written.
+        const QString aLoss = QFileInfo (anExported).fileName() + QStringLiteral (": 1 of 2 bodies could not be converted and are left out");
         EXPECT_TRUE (aNote.contains (aLoss)) << aNote.toStdString();
-        ASSERT_EQ (aBoxes.myTexts.size(), 1) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
         EXPECT_TRUE (aBoxes.myTexts.front().contains (aLoss)) << aBoxes.myTexts.front().toStdString();
-    } else {
-        EXPECT_EQ (aNote.toStdString(), "Export completed.");
-        EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
     }
     bool isAsked = false;
     ASSERT_TRUE (aProgram.QuitAnswered (isAsked)) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
@@ -932,6 +949,163 @@ INSTANTIATE_TEST_SUITE_P (CutSpheres, TornavellGuiGL_DesktopMessagesChoiceTest,
                               DMT_Choice { "the file unchecked and checked again", { nullptr, nullptr }, true },
                               // Its own unchecked row checked: shown again, it fails again.
                               DMT_Choice { "the failed body's row checked", { "Unnamed Assembly" }, true }));
+
+//! Which of the house's two beds, both named "Doppelbett", the user
+//! unchecks in the Structure panel before exporting, and whether that
+//! export must tell the lost faces of the added bed.
+struct DMT_BedChoice
+{
+    const char* myWhat;
+    int         myUncheckedHit; //!< of the panel's search: 1 the file's own bed, 2 the added one; 0 none
+    bool        myIsLost;
+};
+
+void PrintTo (const DMT_BedChoice& theCase, std::ostream* theStream)
+{
+    *theStream << theCase.myWhat;
+}
+
+class TornavellGuiGL_DesktopMessagesBedTest : public ::testing::TestWithParam<DMT_BedChoice>
+{};
+
+// The IFC house with a bed added whose faces do not convert: the view
+// converts the bed as it shows it, and logs its ERRORs then, long before
+// any export. Exported to STEP through the Export panel, the file lacks
+// those faces as the converter's does: the export says "Exported with
+// losses." and its one message holds each ERROR the converter gives about
+// the bed. The house has a bed of that name of its own: unchecked, it
+// leaves the loss as it is; the added bed unchecked is not written, and
+// nothing of it is told.
+TEST_P (TornavellGuiGL_DesktopMessagesBedTest, FacesTheViewLostAreToldByTheExport)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const DMT_BedChoice& aCase = GetParam();
+    if (!QFileInfo::exists (TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc")))) {
+        GTEST_SKIP() << "no shared test data";
+    }
+    const QString aModel = TornavellGuiTest::HouseWithUnconvertibleBed (DMT_Folder() + QStringLiteral ("/house"));
+    ASSERT_FALSE (aModel.isEmpty());
+    const QString aName = QStringLiteral ("AC14-FZK-Haus.stp");
+    // The judge: the converter's own ERRORs about the bed.
+    const TornavellTest::User aUser;
+    const QString             aConverterFolder = DMT_Folder() + QStringLiteral ("/house-converted");
+    QDir().mkpath (aConverterFolder);
+    const TornavellTest::Result aConverted = TornavellTest::Convert (aUser.Environment(), aConverterFolder, aModel, aName);
+    ASSERT_EQ (aConverted.myStatus, 3) << aConverted.myErr.toStdString();
+    QStringList anErrors;
+    for (const QString& aLine : aConverted.myErr.split (QLatin1Char ('\n'))) {
+        const int anAt = aLine.indexOf (QStringLiteral ("ERROR: "));
+        if (anAt >= 0 && aLine.contains (QStringLiteral ("/Doppelbett: Failed to convert face"))) {
+            anErrors << aLine.mid (anAt + 7).trimmed();
+        }
+    }
+    ASSERT_FALSE (anErrors.isEmpty()) << aConverted.myErr.toStdString();
+
+    const QString anExported = DMT_Folder() + QLatin1Char ('/') + aName;
+    QFile::remove (anExported);
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle (240000));
+    ASSERT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    if (aCase.myUncheckedHit > 0) {
+        // Found by the panel's search, which unfolds the tree to the first
+        // hit (and leaves it where it was), then scrolled to with the mouse wheel, clicked, and Space.
+        // The beds are rows of one storey, the file's own first, the added
+        // one its last row: scrolled down from the top, the first bed row
+        // that comes into view is the file's own; at the bottom, the last
+        // one in view is the added one.
+        // The first hit may lie below the rows shown: it is not awaited.
+        aProgram.SearchInStructure (QStringLiteral ("Doppelbett"), 500);
+        QQuickItem* aTree  = aProgram.Item (QStringLiteral ("structureTree"));
+        QQuickItem* aCount = aProgram.Item (QStringLiteral ("structureSearchCount"));
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aCount->property ("text").toString() == QStringLiteral ("1 of 2"); }))
+            << aCount->property ("text").toString().toStdString();
+        const QRect aShown = Program::Rect (aTree);
+        const auto  aBeds  = [&]() {
+            QList<QQuickItem*>                aRows;
+            std::function<void (QQuickItem*)> aVisit = [&] (QQuickItem* theItem) {
+                for (QQuickItem* aChild : theItem->childItems()) {
+                    if (aChild->isVisible()) {
+                        if (aChild->inherits ("QQuickText") && aChild->property ("text").toString() == QStringLiteral ("<b>Doppelbett</b>")
+                            && aShown.contains (Program::Rect (aChild).center())) {
+                            aRows << aChild;
+                        }
+                        aVisit (aChild);
+                    }
+                }
+            };
+            aVisit (aTree);
+            std::sort (aRows.begin(), aRows.end(), [] (QQuickItem* a, QQuickItem* b) { return Program::Rect (a).y() < Program::Rect (b).y(); });
+            return aRows;
+        };
+        const auto aWheel = [&] (int theSteps) {
+            const QPoint aPoint = aShown.center();
+            QTest::mouseMove (aProgram.Window(), aPoint);
+            for (int i = 0; i < theSteps; ++i) {
+                QWheelEvent anEvent (QPointF (aPoint), QPointF (aProgram.Window()->mapToGlobal (aPoint)), QPoint(), QPoint (0, -120),
+                                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent (aProgram.Window(), &anEvent);
+                QTest::qWait (50);
+            }
+            QTest::qWait (300);
+        };
+        QQuickItem* aBed = nullptr;
+        if (aCase.myUncheckedHit == 1) {
+            for (int i = 0; i < 60 && !aBed; ++i) {
+                const QList<QQuickItem*> aRows = aBeds();
+                aBed = aRows.isEmpty() ? nullptr : aRows.front();
+                if (!aBed) {
+                    aWheel (1);
+                }
+            }
+        } else {
+            aWheel (100);
+            const QList<QQuickItem*> aRows = aBeds();
+            aBed = aRows.isEmpty() ? nullptr : aRows.back();
+        }
+        ASSERT_TRUE (aBed) << VisibleTexts (aTree).join (QStringLiteral (" | ")).toStdString();
+        // The search closed (Escape), the row clicked, then Space: the row
+        // unchecked, the bed hidden. (Which bed went out is judged by the
+        // export: the added one unchecked leaves nothing lost.)
+        const QPoint aCentre = Program::Rect (aBed).center();
+        QTest::keyClick (aProgram.Window(), Qt::Key_Escape);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("structureSearchField"))->isVisible(); }));
+        QTest::qWait (300);
+        QTest::mouseMove (aProgram.Window(), aCentre);
+        QTest::mouseClick (aProgram.Window(), Qt::LeftButton, Qt::NoModifier, aCentre);
+        QTest::qWait (100);
+        QTest::keyClick (aProgram.Window(), Qt::Key_Space);
+        QTest::qWait (300);
+        ASSERT_TRUE (aProgram.WaitIdle());
+
+    }
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    ASSERT_TRUE (aProgram.Export (QStringLiteral ("STEP"), anExported));
+    ASSERT_TRUE (aProgram.WaitIdle());
+    const QString aNote = DMT_ExportNote (aProgram, aBoxes, aName, aCase.myIsLost);
+    ASSERT_FALSE (aNote.isEmpty());
+    EXPECT_GT (QFileInfo (anExported).size(), 0) << "the file is written";
+    if (aCase.myIsLost) {
+        for (const QString& anError : anErrors) {
+            // The notification shows its words; the box holds its rich text.
+            EXPECT_TRUE (aNote.contains (anError)) << anError.toStdString() << " is not in " << aNote.toStdString();
+            EXPECT_TRUE (aBoxes.myTexts.front().contains (anError.toHtmlEscaped()))
+                << anError.toStdString() << " is not in " << aBoxes.myTexts.front().toStdString();
+        }
+    }
+    bool isAsked = false;
+    ASSERT_TRUE (aProgram.QuitAnswered (isAsked)) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P (HouseWithBed, TornavellGuiGL_DesktopMessagesBedTest,
+                          ::testing::Values (DMT_BedChoice { "the whole house", 0, true },
+                                             // A name is no part: the other bed of that name says
+                                             // nothing about the one that lost faces.
+                                             DMT_BedChoice { "the file's own bed unchecked", 1, true },
+                                             DMT_BedChoice { "the bed that lost faces unchecked", 2, false }));
 
 // A Collada file of lights only, opened from a folder whose name has spaces
 // and a letter beyond ASCII, then exported to the formats that write shapes

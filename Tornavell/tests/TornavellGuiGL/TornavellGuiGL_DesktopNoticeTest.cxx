@@ -29,35 +29,12 @@
 TEST (TornavellGuiGL_DesktopNoticeTest, LostFacesAreToldFirstAndTheNoticeFitsTheWindow)
 {
     VELTO_REQUIRE_DISPLAY();
-    const QString aSource = TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc"));
-    if (!QFileInfo::exists (aSource)) {
+    if (!QFileInfo::exists (TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc")))) {
         GTEST_SKIP() << "no shared test data";
     }
     const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
-    QDir().mkpath (aFolder);
-    const QString aModel = aFolder + QStringLiteral ("/AC14-FZK-Haus.ifc");
-    {
-        QFile aFile (aSource);
-        ASSERT_TRUE (aFile.open (QIODevice::ReadOnly));
-        QByteArray aText = aFile.readAll();
-        const int  anEnd = aText.lastIndexOf ("ENDSEC;");
-        ASSERT_GT (anEnd, 0);
-        aText.insert (anEnd, QByteArrayLiteral (
-            "#900001=IFCCARTESIANPOINT((0.,0.,0.));\n#900002=IFCCARTESIANPOINT((1.,0.,0.));\n"
-            "#900003=IFCCARTESIANPOINT((1.,1.,0.));\n#900004=IFCCARTESIANPOINT((0.,1.,0.5));\n"
-            "#900005=IFCPOLYLOOP((#900001,#900003,#900002,#900004));\n#900006=IFCFACEOUTERBOUND(#900005,.T.);\n"
-            "#900007=IFCFACE((#900006));\n#900008=IFCPOLYLOOP((#900001,#900002,#900003));\n"
-            "#900009=IFCFACEOUTERBOUND(#900008,.T.);\n#900010=IFCFACE((#900009));\n"
-            "#900019=IFCPOLYLOOP((#900002,#900003,#900001,#900004));\n#900020=IFCFACEOUTERBOUND(#900019,.T.);\n"
-            "#900021=IFCFACE((#900020));\n#900011=IFCCONNECTEDFACESET((#900010,#900007,#900021));\n"
-            "#900012=IFCFACEBASEDSURFACEMODEL((#900011));\n#900013=IFCSHAPEREPRESENTATION(#51,'Body','SurfaceModel',(#900012));\n"
-            "#900014=IFCPRODUCTDEFINITIONSHAPE($,$,(#900013));\n#900015=IFCAXIS2PLACEMENT3D(#900001,$,$);\n"
-            "#900016=IFCLOCALPLACEMENT($,#900015);\n"
-            "#900017=IFCBUILDINGELEMENTPROXY('2hjUgGeBz2JuyyJFQDPuJ8',#13,'Doppelbett',$,$,#900016,#900014,$,$);\n"
-            "#900018=IFCRELCONTAINEDINSPATIALSTRUCTURE('3hjUgGeBz2JuyyJFQDPuJ8',#13,$,$,(#900017),#596);\n"));
-        QFile aCopy (aModel);
-        ASSERT_TRUE (aCopy.open (QIODevice::WriteOnly) && aCopy.write (aText) == aText.size());
-    }
+    const QString aModel  = TornavellGuiTest::HouseWithUnconvertibleBed (aFolder);
+    ASSERT_FALSE (aModel.isEmpty());
     TornavellGuiTest::Program aProgram;
     ASSERT_TRUE (aProgram.Start ([]() { TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (800, 600)); }));
     ASSERT_EQ (aProgram.Window()->size(), QSize (800, 600));

@@ -1981,37 +1981,6 @@ bool DUT_Unfold (DUT_Program& theProgram, int theCategory)
     return TornavellGuiTest::WaitFor ([&]() { return aCategory->property ("expanded").toBool(); }, 5000);
 }
 
-//! The row of the Structure panel's tree that names theName, the tree
-//! unfolded to it by the panel's search (Ctrl+F, the name, Escape); null
-//! when none shows it.
-QQuickItem* DUT_FindInStructure (DUT_Program& theProgram, const QString& theName)
-{
-    if (!theProgram.OpenPanel (QStringLiteral ("structure"))) {
-        return nullptr;
-    }
-    QQuickItem* aTree  = theProgram.Item (QStringLiteral ("structureTree"));
-    QQuickItem* aField = theProgram.Item (QStringLiteral ("structureSearchField"));
-    if (!aTree || !aField) {
-        return nullptr;
-    }
-    QTest::keyClick (theProgram.Window(), Qt::Key_F, Qt::ControlModifier);
-    if (!TornavellGuiTest::WaitFor ([&]() { return aField->isVisible() && aField->hasActiveFocus(); }, 5000)) {
-        return nullptr;
-    }
-    theProgram.Type (theName);
-    QQuickItem* aRow = nullptr;
-    TornavellGuiTest::WaitFor ([&]() {
-        aRow = TornavellGuiTest::TextItem (aTree, QStringLiteral ("<b>") + theName + QStringLiteral ("</b>"));
-        return aRow != nullptr;
-    });
-    QTest::keyClick (theProgram.Window(), Qt::Key_Escape);
-    TornavellGuiTest::WaitFor ([&]() {
-        aRow = TornavellGuiTest::TextItem (aTree, theName);
-        return !aField->isVisible() && aRow != nullptr;
-    });
-    return aRow;
-}
-
 } // namespace
 
 // conrod.jt places its con-rods with a 25.4 scale (inches into
@@ -2050,7 +2019,7 @@ TEST (TornavellGuiGL_DesktopUserTest, PropertiesOfAScaledJtInstanceFollowItsScal
     QImage      aFrame;
     ASSERT_TRUE (aProgram.StartWithModel (aModel, aFrame));
     ASSERT_TRUE (aProgram.WaitViewSettled (aFrame));
-    QQuickItem* aRow = DUT_FindInStructure (aProgram, QStringLiteral ("conn_rod_new"));
+    QQuickItem* aRow = aProgram.FindInStructure (QStringLiteral ("conn_rod_new"));
     ASSERT_TRUE (aRow) << TornavellGuiTest::VisibleTexts (aProgram.Item (QStringLiteral ("structureTree"))).join (QStringLiteral (" | ")).toStdString();
     DUT_Click (aProgram.Window(), TornavellGuiTest::Program::Rect (aRow).center());
     ASSERT_TRUE (aProgram.OpenPanel (QStringLiteral ("properties")));

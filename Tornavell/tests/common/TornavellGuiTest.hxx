@@ -51,6 +51,42 @@ inline bool WaitFor (const std::function<bool()>& theDone, int theMs = 20000)
     return true;
 }
 
+//! The shared IFC house with a bed added whose two faces cannot be
+//! converted (their bounds lie off any plane; the file's own faces all
+//! convert), written into theFolder under the house's name; empty when the
+//! shared file is not there or cannot be copied.
+inline QString HouseWithUnconvertibleBed (const QString& theFolder)
+{
+    QFile aSource (TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc")));
+    if (!aSource.open (QIODevice::ReadOnly)) {
+        return QString();
+    }
+    QByteArray aText = aSource.readAll();
+    const int  anEnd = aText.lastIndexOf ("ENDSEC;");
+    if (anEnd <= 0) {
+        return QString();
+    }
+    aText.insert (anEnd, QByteArrayLiteral (
+        "#900001=IFCCARTESIANPOINT((0.,0.,0.));\n#900002=IFCCARTESIANPOINT((1.,0.,0.));\n"
+        "#900003=IFCCARTESIANPOINT((1.,1.,0.));\n#900004=IFCCARTESIANPOINT((0.,1.,0.5));\n"
+        "#900005=IFCPOLYLOOP((#900001,#900003,#900002,#900004));\n#900006=IFCFACEOUTERBOUND(#900005,.T.);\n"
+        "#900007=IFCFACE((#900006));\n#900008=IFCPOLYLOOP((#900001,#900002,#900003));\n"
+        "#900009=IFCFACEOUTERBOUND(#900008,.T.);\n#900010=IFCFACE((#900009));\n"
+        "#900019=IFCPOLYLOOP((#900002,#900003,#900001,#900004));\n#900020=IFCFACEOUTERBOUND(#900019,.T.);\n"
+        "#900021=IFCFACE((#900020));\n#900011=IFCCONNECTEDFACESET((#900010,#900007,#900021));\n"
+        "#900012=IFCFACEBASEDSURFACEMODEL((#900011));\n#900013=IFCSHAPEREPRESENTATION(#51,'Body','SurfaceModel',(#900012));\n"
+        "#900014=IFCPRODUCTDEFINITIONSHAPE($,$,(#900013));\n#900015=IFCAXIS2PLACEMENT3D(#900001,$,$);\n"
+        "#900016=IFCLOCALPLACEMENT($,#900015);\n"
+        "#900017=IFCBUILDINGELEMENTPROXY('2hjUgGeBz2JuyyJFQDPuJ8',#13,'Doppelbett',$,$,#900016,#900014,$,$);\n"
+        "#900018=IFCRELCONTAINEDINSPATIALSTRUCTURE('3hjUgGeBz2JuyyJFQDPuJ8',#13,$,$,(#900017),#596);\n"));
+    QDir().mkpath (theFolder);
+    QFile aCopy (theFolder + QStringLiteral ("/AC14-FZK-Haus.ifc"));
+    if (!aCopy.open (QIODevice::WriteOnly | QIODevice::Truncate) || aCopy.write (aText) != aText.size()) {
+        return QString();
+    }
+    return aCopy.fileName();
+}
+
 //! The closed-port site the test main configured.
 inline QString ClosedSite()
 {

@@ -319,6 +319,52 @@ public:
         return Click (QStringLiteral ("navigationButton_") + thePage) && WaitSettled (thePage + QStringLiteral ("Panel"));
     }
 
+    //! The row of the Structure panel's tree that names theName as the
+    //! panel's search shows it (Ctrl+F, the name): the tree unfolded and
+    //! moved to it, the name in bold, the search still open; null when none
+    //! shows it within theMs.
+    QQuickItem* SearchInStructure (const QString& theName, int theMs = 20000)
+    {
+        if (!OpenPanel (QStringLiteral ("structure"))) {
+            return nullptr;
+        }
+        QQuickItem* aTree  = Item (QStringLiteral ("structureTree"));
+        QQuickItem* aField = Item (QStringLiteral ("structureSearchField"));
+        if (!aTree || !aField) {
+            return nullptr;
+        }
+        QTest::keyClick (Window(), Qt::Key_F, Qt::ControlModifier);
+        if (!WaitFor ([&]() { return aField->isVisible() && aField->hasActiveFocus(); }, 5000)) {
+            return nullptr;
+        }
+        Type (theName);
+        QQuickItem* aRow = nullptr;
+        WaitFor ([&]() {
+            aRow = TextItem (aTree, QStringLiteral ("<b>") + theName + QStringLiteral ("</b>"));
+            return aRow != nullptr;
+        }, theMs);
+        return aRow;
+    }
+
+    //! The row of the Structure panel's tree that names theName, the tree
+    //! unfolded to it by the panel's search (Ctrl+F, the name, Escape); null
+    //! when none shows it.
+    QQuickItem* FindInStructure (const QString& theName)
+    {
+        if (!SearchInStructure (theName)) {
+            return nullptr;
+        }
+        QQuickItem* aTree  = Item (QStringLiteral ("structureTree"));
+        QQuickItem* aField = Item (QStringLiteral ("structureSearchField"));
+        QQuickItem* aRow   = nullptr;
+        QTest::keyClick (Window(), Qt::Key_Escape);
+        WaitFor ([&]() {
+            aRow = TextItem (aTree, theName);
+            return !aField->isVisible() && aRow != nullptr;
+        });
+        return aRow;
+    }
+
     //! The named page is shown whole and its stack no longer moves pages.
     bool WaitSettled (const QString& theName)
     {

@@ -1,6 +1,8 @@
 #include <Base_GMapper.hxx>
 
+#include <Base_ConversionErrors.hxx>
 #include <Base_Logger.hxx>
+#include <Base_UTF16String.hxx>
 
 namespace velto {
 namespace internal {
@@ -10,7 +12,8 @@ void Base_GMapper_LogMessage (Message_Gravity                   theGravity,
                               const TCollection_ExtendedString& theText,
                               const char*                       theFile,
                               const char*                       theFunction,
-                              int                               theLine)
+                              int                               theLine,
+                              Base_ConversionErrors*            theErrors)
 {
     Base_Logger::Level aLevel = Base_Logger::INFO;
     if (theGravity == Message_Warning) {
@@ -18,8 +21,10 @@ void Base_GMapper_LogMessage (Message_Gravity                   theGravity,
     } else if (theGravity == Message_Fail) {
         aLevel = Base_Logger::ERROR;
     }
-    Base_Logger& aLogger = Base_Logger::GlobalInstance();
-    if (!aLogger.CanAccept (aLevel)) {
+    Base_Logger& aLogger   = Base_Logger::GlobalInstance();
+    const bool   isLogged  = aLogger.CanAccept (aLevel);
+    const bool   isRecorded = theErrors && theGravity == Message_Fail;
+    if (!isLogged && !isRecorded) {
         return;
     }
     TCollection_ExtendedString aText;
@@ -28,6 +33,12 @@ void Base_GMapper_LogMessage (Message_Gravity                   theGravity,
         aText += ": ";
     }
     aText += theText;
+    if (isRecorded) {
+        theErrors->Add (Base_UTF16String (aText).ToUTF8().Data());
+    }
+    if (!isLogged) {
+        return;
+    }
     aLogger.ForcedLog (aLevel, reinterpret_cast<const unsigned short*> (aText.ToExtString()),
                        Base_LoggerLocationInfo (theFile, theFunction, theLine));
 }

@@ -19,14 +19,18 @@ struct always_true
     bool operator() (const T&) const { return true; }
 };
 
+class Base_ConversionErrors;
+
 //! Logs a message about a source at the level of its gravity, with the
-//! context text in front; the location is that of the caller.
+//! context text in front; the location is that of the caller. A Fail
+//! message's line goes to theErrors too, when given, whatever the log takes.
 VELTO_EXPORT void Base_GMapper_LogMessage (Message_Gravity                   theGravity,
                                            const TCollection_ExtendedString& theContext,
                                            const TCollection_ExtendedString& theText,
                                            const char*                       theFile,
                                            const char*                       theFunction,
-                                           int                               theLine);
+                                           int                               theLine,
+                                           Base_ConversionErrors*            theErrors = nullptr);
 
 //! Serves one kind of source T for a generator: the format's driver table
 //! and binder-factory table (shared by all its generators), the driver applier
@@ -93,8 +97,10 @@ public:
     }
 
     //! Stores the message on the source's binder (made when the source has
-    //! none yet) and logs it with the context text in front.
-    void AddMessage (const T& theSource, Message_Gravity theGravity, const TCollection_ExtendedString& theText)
+    //! none yet) and logs it with the context text in front; a Fail
+    //! message's line is recorded in theErrors too, when given.
+    void AddMessage (const T& theSource, Message_Gravity theGravity, const TCollection_ExtendedString& theText,
+                     Base_ConversionErrors* theErrors = nullptr)
     {
         boost::intrusive_ptr<Base_Binder> aBinder = FindOrCreateBinder (theSource);
         {
@@ -105,7 +111,7 @@ public:
         if (myMessageContextProvider) {
             aContext = (*myMessageContextProvider) (theSource);
         }
-        Base_GMapper_LogMessage (theGravity, aContext, theText, __FILE__, __PRETTY_FUNCTION__, __LINE__);
+        Base_GMapper_LogMessage (theGravity, aContext, theText, __FILE__, __PRETTY_FUNCTION__, __LINE__, theErrors);
     }
 
 private:

@@ -54,7 +54,8 @@ bool Paste (M*                                       theMapper,
             opencascade::handle<Standard_Transient>& theResult,
             boost::intrusive_ptr<Base_Binder>&       theBinder,
             Base_GDriverContext&                     theContext,
-            bool                                     theShare)
+            bool                                     theShare,
+            Base_ConversionErrors*                   theErrors)
 {
     theResult.Nullify();
     if (theMapper == nullptr || M::TypeTraits::IsNull (theSource)) {
@@ -69,7 +70,7 @@ bool Paste (M*                                       theMapper,
         if (aLock.IsCyclic()) {
             // Malformed files may make an entity refer to itself; waiting
             // would never end, so this use of the entity fails instead.
-            theMapper->AddMessage (theSource, Message_Fail, TCollection_ExtendedString (THE_CYCLE_FAILURE));
+            theMapper->AddMessage (theSource, Message_Fail, TCollection_ExtendedString (THE_CYCLE_FAILURE), theErrors);
             return false;
         }
         theResult = theShare ? aBinder.ShareResult() : aBinder.Result();
@@ -79,7 +80,7 @@ bool Paste (M*                                       theMapper,
     try {
         RunDriver (*theMapper, theSource, theResult, theContext);
     } catch (...) {
-        theMapper->AddMessage (theSource, Message_Fail, TCollection_ExtendedString (THE_INTERNAL_FAILURE));
+        theMapper->AddMessage (theSource, Message_Fail, TCollection_ExtendedString (THE_INTERNAL_FAILURE), theErrors);
     }
     aBinder.Finish (theResult);
     return !theResult.IsNull();
@@ -95,10 +96,10 @@ void Bind (M* theMapper, const typename M::SourceType& theSource, const opencasc
 
 template <typename M>
 void AddMessage (M* theMapper, const typename M::SourceType& theSource, Message_Gravity theGravity,
-                 const TCollection_ExtendedString& theText)
+                 const TCollection_ExtendedString& theText, Base_ConversionErrors* theErrors)
 {
     if (theMapper != nullptr && !M::TypeTraits::IsNull (theSource)) {
-        theMapper->AddMessage (theSource, theGravity, theText);
+        theMapper->AddMessage (theSource, theGravity, theText, theErrors);
     }
 }
 
@@ -153,7 +154,7 @@ bool Base_GeneratorImplV2::Paste (const TopoDS_Shape&                      theSo
                                   Base_GDriverContext&                     theContext,
                                   bool                                     theShare)
 {
-    return Base_GeneratorImplV2Tools::Paste (myShapeMapper.get(), theSource, theResult, theBinder, theContext, theShare);
+    return Base_GeneratorImplV2Tools::Paste (myShapeMapper.get(), theSource, theResult, theBinder, theContext, theShare, myErrors.get());
 }
 
 bool Base_GeneratorImplV2::Paste (const opencascade::handle<Standard_Transient>& theSource,
@@ -162,7 +163,7 @@ bool Base_GeneratorImplV2::Paste (const opencascade::handle<Standard_Transient>&
                                   Base_GDriverContext&                           theContext,
                                   bool                                           theShare)
 {
-    return Base_GeneratorImplV2Tools::Paste (myTransientMapper.get(), theSource, theResult, theBinder, theContext, theShare);
+    return Base_GeneratorImplV2Tools::Paste (myTransientMapper.get(), theSource, theResult, theBinder, theContext, theShare, myErrors.get());
 }
 
 bool Base_GeneratorImplV2::Paste (const boost::intrusive_ptr<Base_HandledObject>& theSource,
@@ -171,7 +172,7 @@ bool Base_GeneratorImplV2::Paste (const boost::intrusive_ptr<Base_HandledObject>
                                   Base_GDriverContext&                            theContext,
                                   bool                                            theShare)
 {
-    return Base_GeneratorImplV2Tools::Paste (myHandledObjectMapper.get(), theSource, theResult, theBinder, theContext, theShare);
+    return Base_GeneratorImplV2Tools::Paste (myHandledObjectMapper.get(), theSource, theResult, theBinder, theContext, theShare, myErrors.get());
 }
 
 boost::intrusive_ptr<Base_Binder> Base_GeneratorImplV2::Result (const TopoDS_Shape& theSource) const
@@ -192,19 +193,19 @@ boost::intrusive_ptr<Base_Binder> Base_GeneratorImplV2::Result (const boost::int
 void Base_GeneratorImplV2::AddMessage (const TopoDS_Shape& theSource, Message_Gravity theGravity,
                                        const TCollection_ExtendedString& theText) const
 {
-    Base_GeneratorImplV2Tools::AddMessage (myShapeMapper.get(), theSource, theGravity, theText);
+    Base_GeneratorImplV2Tools::AddMessage (myShapeMapper.get(), theSource, theGravity, theText, myErrors.get());
 }
 
 void Base_GeneratorImplV2::AddMessage (const opencascade::handle<Standard_Transient>& theSource, Message_Gravity theGravity,
                                        const TCollection_ExtendedString& theText) const
 {
-    Base_GeneratorImplV2Tools::AddMessage (myTransientMapper.get(), theSource, theGravity, theText);
+    Base_GeneratorImplV2Tools::AddMessage (myTransientMapper.get(), theSource, theGravity, theText, myErrors.get());
 }
 
 void Base_GeneratorImplV2::AddMessage (const boost::intrusive_ptr<Base_HandledObject>& theSource, Message_Gravity theGravity,
                                        const TCollection_ExtendedString& theText) const
 {
-    Base_GeneratorImplV2Tools::AddMessage (myHandledObjectMapper.get(), theSource, theGravity, theText);
+    Base_GeneratorImplV2Tools::AddMessage (myHandledObjectMapper.get(), theSource, theGravity, theText, myErrors.get());
 }
 
 void Base_GeneratorImplV2::Bind (const TopoDS_Shape& theSource, const opencascade::handle<Standard_Transient>& theResult)

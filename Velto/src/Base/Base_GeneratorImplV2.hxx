@@ -18,6 +18,7 @@
 namespace velto {
 namespace internal {
 
+class Base_ConversionErrors;
 class Base_RWInfo;
 
 //! The state of a generator. The fields are public: a format's generator
@@ -70,7 +71,8 @@ public:
     boost::intrusive_ptr<Base_Binder> Result (const boost::intrusive_ptr<Base_HandledObject>& theSource) const;
 
     //! Attaches a message to the source's binder (made when it has none) and
-    //! logs it with the job's context text.
+    //! logs it with the job's context text; a Fail message's line goes to
+    //! myErrors too.
     void AddMessage (const TopoDS_Shape& theSource, Message_Gravity theGravity,
                      const TCollection_ExtendedString& theText) const;
     void AddMessage (const opencascade::handle<Standard_Transient>& theSource, Message_Gravity theGravity,
@@ -109,6 +111,10 @@ public:
     boost::shared_ptr<HandledObjectMapper>  myHandledObjectMapper;
     boost::shared_ptr<ShapeMapper>          myShapeMapper;
     std::shared_ptr<Base_RWInfo>            myRWInfo;
+    //! Where the job's Fail messages are recorded besides the log, by what
+    //! the job converts for (a B-rep representation): null when nothing
+    //! asks.
+    std::shared_ptr<Base_ConversionErrors>  myErrors;
     bool                                    myConcurrency;
 
 private:

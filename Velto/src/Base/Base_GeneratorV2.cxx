@@ -22,6 +22,7 @@ boost::shared_ptr<Base_GeneratorV2> Base_GeneratorV2::Create (const boost::share
     boost::shared_ptr<Base_GeneratorV2> aGen = Create (anOther.myConcurrency, anOther.myUnitCoef, anOther.myAngleCoef,
                                                        anOther.myRWInfo, anOther.myContext);
     aGen->ProgressStatus() = anOther.myProgressStatus;
+    aGen->Impl().myErrors  = anOther.myErrors;
     return aGen;
 }
 

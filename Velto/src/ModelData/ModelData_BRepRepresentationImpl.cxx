@@ -1,4 +1,5 @@
 #include <ModelData_BRepRepresentationImpl.hxx>
+#include <Base_ConversionErrors.hxx>
 
 #include <Base_ProgressStatus.hxx>
 #include <Base_ShapeHash.hxx>
@@ -211,6 +212,9 @@ void ModelData_BRepRepresentationImpl::RunProviders (velto::Base_ProgressStatus*
 {
     ModelData_BRepRepresentation aHandle (this);
     ModelData_FeedingScope       aScope (this);
+    if (!myErrors) {
+        myErrors = std::make_shared<Base_ConversionErrors>();
+    }
     // A provider leaves the list only once it has completed. When one
     // throws, the bodies it added so far are taken back and it stays first
     // in the list, so the next read neither repeats the providers that
@@ -218,6 +222,7 @@ void ModelData_BRepRepresentationImpl::RunProviders (velto::Base_ProgressStatus*
     while (!myProviders.empty()) {
         const ProviderPtr aProvider = myProviders.front();
         const size_t      aNbBodies = myBodies.Size();
+        const size_t      aNbErrors = myErrors->Size();
         try {
             // Isolated: while this thread holds the representation's lock it
             // must only take up tasks of the provider's own parallel work,
@@ -232,6 +237,7 @@ void ModelData_BRepRepresentationImpl::RunProviders (velto::Base_ProgressStatus*
             });
         } catch (...) {
             TruncateBodies (aNbBodies);
+            myErrors->Truncate (aNbErrors);
             myNbProviders.store (myProviders.size(), std::memory_order_release);
             throw;
         }
@@ -296,6 +302,12 @@ void ModelData_BRepRepresentationImpl::Clear()
     mySubshapes.reset();
     myIsLeftEmpty = false;
     myIsConverted.store (false, std::memory_order_release);
+    myErrors.reset();
+}
+
+std::vector<std::string> ModelData_BRepRepresentationImpl::ErrorLines() const
+{
+    return myErrors ? myErrors->Lines() : std::vector<std::string>();
 }
 
 // The subshape table -----------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <list>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,7 @@ class ModelData_PropertyTable;
 
 namespace internal {
 
+class Base_ConversionErrors;
 class ModelData_LayerImpl;
 
 //! The implementation of a B-rep representation: root bodies, the pending
@@ -132,6 +134,16 @@ public:
     //! or their lack, are a conversion's.
     bool IsConverted() const { return myIsConverted.load (std::memory_order_acquire); }
 
+    //! Where the conversion records the ERRORs it logs (a provider gives it
+    //! to the generators it converts with): what a part lost stays with its
+    //! representation, whoever asked first, on whatever thread. Made as the
+    //! providers start; null before.
+    const std::shared_ptr<Base_ConversionErrors>& Errors() const { return myErrors; }
+
+    //! The ERROR lines the conversion recorded, in their order; to be read
+    //! once IsConverted.
+    std::vector<std::string> ErrorLines() const;
+
     ModelData_Shape Add (const ModelData_Shape& theShape);
     void AddProvider (const ProviderPtr& theProvider);
     void DeleteProviders();
@@ -176,6 +188,7 @@ private:
     std::unique_ptr<SubshapeTable> mySubshapes;
     bool                         myIsLeftEmpty = false;
     std::atomic<bool>            myIsConverted { false }; //!< read by the desktop's export while the view converts
+    std::shared_ptr<Base_ConversionErrors> myErrors;
 };
 
 } // namespace internal

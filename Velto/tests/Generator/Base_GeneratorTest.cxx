@@ -1,3 +1,4 @@
+#include <Base_ConversionErrors.hxx>
 #include <Base_CopyBinderFactory.hxx>
 #include <Base_GeomBinder.hxx>
 #include <Base_HandledObjectTransientWrapper.hxx>
@@ -379,6 +380,61 @@ TEST (Base_Generator, MessagesStayWithTheirSource)
                    isOdd ? std::vector<std::string>() : std::vector<std::string> { "even entity" });
         EXPECT_EQ (anEntity->myConversions, 1);
     }
+}
+
+// A job given a record (what a lazy B-rep converts for) keeps each Fail
+// message's line there as the log has it, its context first, whatever
+// thread logs it: the ERRORs of its own conversion, and no warning. A
+// generator made from it records in the same place; one without a record
+// records nowhere.
+TEST (Base_Generator, FailMessagesGoToTheJobsRecord)
+{
+    class MixedDriver : public Generator_TestTools::EntityDriver
+    {
+    public:
+        void Paste (const opencascade::handle<Standard_Transient>& theSource, opencascade::handle<Standard_Transient>& theResult,
+                    Base_GeneratorV2* theGenerator) const override
+        {
+            Generator_TestTools::EntityDriver::Paste (theSource, theResult, theGenerator);
+            if (opencascade::handle<Entity>::DownCast (theSource)->myId % 2) {
+                theGenerator->AddWarning (theSource, "odd entity");
+            } else {
+                theGenerator->AddFail (theSource, "even entity");
+            }
+        }
+    };
+    const auto aDriver = boost::shared_ptr<MixedDriver> (new MixedDriver());
+    const auto aRecord = std::make_shared<Base_ConversionErrors>();
+    boost::shared_ptr<Base_GeneratorV2> aGen = NewGenerator();
+    aGen->Impl().myTransientMapper = Generator_TestTools::MakeTransientMapper (aDriver, "part.step");
+    aGen->Impl().myErrors          = aRecord;
+    std::vector<std::thread> aThreads;
+    for (int t = 0; t < 4; ++t) {
+        aThreads.emplace_back ([&, t] {
+            for (int i = t; i < 16; i += 4) {
+                opencascade::handle<Standard_Transient> aResult;
+                aGen->Paste (opencascade::handle<Standard_Transient> (new Entity (i)), aResult, true);
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    EXPECT_EQ (aRecord->Lines(), std::vector<std::string> (8, "part.step: even entity"));
+
+    const boost::shared_ptr<Base_GeneratorV2> aCopy = Base_GeneratorV2::Create (aGen);
+    aCopy->Impl().myTransientMapper = Generator_TestTools::MakeTransientMapper (
+        boost::shared_ptr<ThrowingDriver> (new ThrowingDriver (false)), "part.step");
+    opencascade::handle<Standard_Transient> aResult;
+    EXPECT_FALSE (aCopy->Paste (opencascade::handle<Standard_Transient> (new Entity (1)), aResult, false));
+    ASSERT_EQ (aRecord->Size(), 9u);
+    EXPECT_EQ (aRecord->Lines().back(), "part.step: Failed to convert due to internal failure");
+
+    boost::shared_ptr<Base_GeneratorV2> anOther = NewGenerator();
+    anOther->Impl().myTransientMapper = Generator_TestTools::MakeTransientMapper (aDriver, "part.step");
+    EXPECT_FALSE (anOther->Impl().myErrors);
+    anOther->Paste (opencascade::handle<Standard_Transient> (new Entity (2)), aResult, true);
+    EXPECT_EQ (aRecord->Size(), 9u);
 }
 
 }

@@ -15,6 +15,7 @@
 #include <ModelData_Shape.hxx>
 #include <ModelData_ShapeFactory.hxx>
 
+#include <Base_ConversionErrors.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -153,6 +154,46 @@ TEST (ModelData_RepresentationTest, FailedProviderLeavesNoDuplicates)
     EXPECT_EQ (aDone->myRuns, 1);
     EXPECT_EQ (aFailed->myRuns, 2);
     EXPECT_EQ (aLater->myRuns, 1);
+}
+
+//! Records an ERROR line as its conversion would, then adds a box;
+//! optionally fails after both, once.
+class RecordingProvider : public BoxProvider
+{
+public:
+    RecordingProvider (double theSize, const char* theLine) : BoxProvider (theSize), myLine (theLine) {}
+
+    void Feed (ModelData_BRepRepresentation& theRep) const override
+    {
+        if (theRep.Impl() && theRep.Impl()->Errors()) {
+            theRep.Impl()->Errors()->Add (myLine);
+        }
+        BoxProvider::Feed (theRep);
+    }
+
+    std::string myLine;
+};
+
+// What its conversion recorded stays with the representation, each
+// provider's lines in turn; an attempt that throws takes its own back, as
+// it takes back its bodies, and runs again.
+TEST (ModelData_RepresentationTest, ConversionErrorsStayWithTheRepresentation)
+{
+    ModelData_BRepRepresentation aRep ((ModelData_BaseObject::initialized()));
+    EXPECT_TRUE (aRep.Impl()->ErrorLines().empty());
+    auto aFirst  = std::make_shared<RecordingProvider> (1., "P/A: Failed to convert face");
+    auto aFailed = std::make_shared<RecordingProvider> (2., "P/A: Failed to convert face bound");
+    aFailed->myFailures = 1;
+    aRep.AddProvider (aFirst);
+    aRep.AddProvider (aFailed);
+    EXPECT_THROW (aRep.Get(), std::runtime_error);
+    EXPECT_EQ (aRep.Impl()->ErrorLines(), (std::vector<std::string> { "P/A: Failed to convert face" }));
+    aRep.Get();
+    EXPECT_EQ (aRep.Impl()->ErrorLines(),
+               (std::vector<std::string> { "P/A: Failed to convert face", "P/A: Failed to convert face bound" }));
+    EXPECT_EQ (aFailed->myRuns, 2);
+    aRep.Impl()->Clear();
+    EXPECT_TRUE (aRep.Impl()->ErrorLines().empty());
 }
 
 TEST (ModelData_RepresentationTest, ClearDropsPendingProviders)
