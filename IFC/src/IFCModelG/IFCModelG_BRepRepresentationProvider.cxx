@@ -40,6 +40,7 @@
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BRepRepresentationImpl.hxx>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
@@ -52,6 +53,10 @@
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Geom2d_Curve.hxx>
+#include <gp_Pnt2d.hxx>
+#include <gp.hxx>
+#include <gp_Vec.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -73,6 +78,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <numeric>
@@ -239,13 +245,119 @@ bool IFCModelG_BRRP_IsSound (const TopoDS_Shape& theShape, double thePrecision, 
     return IFCGTopo_Helper::IsSoundPolyhedron (theShape, thePrecision, theIsConcurrent);
 }
 
+//! Faces meeting at an edge closer in angle than this lie on one another.
+const double IFCModelG_BRRP_AngleTolerance = 1e-7;
+
+//! Where theEdge lies in theFace, at the middle of its range: false when
+//! the face gives no normal there. theInward goes from the edge into the
+//! face, theNormal out of the face's material.
+bool IFCModelG_BRRP_EdgeSideOf (const TopoDS_Face& theFace, const TopoDS_Edge& theEdge, gp_Vec& theInward, gp_Vec& theNormal)
+{
+    double aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom_Curve>   aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
+    const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, aFirst, aLast);
+    if (aCurve.IsNull() || aPCurve.IsNull()) {
+        return false;
+    }
+    const double   aMiddle = 0.5 * (aFirst + aLast);
+    const gp_Pnt2d aUV = aPCurve->Value (aMiddle);
+    gp_Pnt         aPoint;
+    gp_Vec         aTangent, aDu, aDv;
+    aCurve->D1 (aMiddle, aPoint, aTangent);
+    BRepAdaptor_Surface (theFace, false).D1 (aUV.X(), aUV.Y(), aPoint, aDu, aDv);
+    theNormal = aDu.Crossed (aDv);
+    if (theFace.Orientation() == TopAbs_REVERSED) {
+        theNormal.Reverse();
+    }
+    if (theEdge.Orientation() == TopAbs_REVERSED) {
+        aTangent.Reverse();
+    }
+    // A face lies to the left of its edges seen from outside.
+    theInward = theNormal.Crossed (aTangent);
+    return theInward.Magnitude() > gp::Resolution() && aTangent.Magnitude() > gp::Resolution();
+}
+
+//! IFCModelG_BRRP_EdgeSideOf, false where the kernel fails.
+bool IFCModelG_BRRP_EdgeSide (const TopoDS_Face& theFace, const TopoDS_Edge& theEdge, gp_Vec& theInward, gp_Vec& theNormal)
+{
+    try {
+        OCC_CATCH_SIGNALS
+        return IFCModelG_BRRP_EdgeSideOf (theFace, theEdge, theInward, theNormal);
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+//! Pairs the faces theUsers that meet at one edge, theOccurrences the
+//! edge as each of them uses it, into theJoins: each face joins the face next to it around
+//! the edge on the side of its material, which turns back to it; faces
+//! that lie on one another (a wall of two pieces written once for each)
+//! take the piece beyond them, not each other. A face whose neighbour
+//! does not turn back, or an edge where a face gives no normal, joins
+//! nothing. theIsInward when the shell bounds its outside.
+void IFCModelG_BRRP_PairAtBranch (const std::vector<size_t>& theUsers, const std::vector<TopoDS_Shape>& theOccurrences,
+                                  const std::vector<TopoDS_Shape>& theFaces, bool theIsInward, IFCGTopo_IndexParts& theJoins)
+{
+    struct Side
+    {
+        double myAngle;
+        bool   myIsAhead; //!< the material lies ahead, turning about the edge
+        size_t myFace;
+    };
+    std::vector<Side> aSides;
+    gp_Vec            anAxis, aFrameX, aFrameY;
+    for (size_t k = 0; k < theUsers.size(); ++k) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (theOccurrences[k]);
+        gp_Vec             anInward, aNormal;
+        if (!IFCModelG_BRRP_EdgeSide (TopoDS::Face (theFaces[theUsers[k]]), anEdge, anInward, aNormal)) {
+            return;
+        }
+        if (k == 0) {
+            anAxis = aNormal.Crossed (anInward);
+            aFrameX = anInward;
+            aFrameY = anAxis.Crossed (aFrameX);
+        }
+        double anAngle = std::atan2 (anInward.Dot (aFrameY), anInward.Dot (aFrameX));
+        if (anAngle < 0.) {
+            anAngle += 2. * M_PI;
+        }
+        // A face on the first one is at its angle, not a turn after it.
+        if (anAngle > 2. * M_PI - IFCModelG_BRRP_AngleTolerance) {
+            anAngle = 0.;
+        }
+        // Turning about the axis takes anInward towards anAxis x anInward.
+        const bool isAhead = (aNormal.Dot (anAxis.Crossed (anInward)) < 0.) != theIsInward;
+        aSides.push_back ({ anAngle, isAhead, theUsers[k] });
+    }
+    std::sort (aSides.begin(), aSides.end(), [] (const Side& theA, const Side& theB) { return theA.myAngle < theB.myAngle; });
+    // Among faces at one angle, those whose material lies behind come first.
+    for (size_t aStart = 0; aStart < aSides.size();) {
+        size_t anEnd = aStart + 1;
+        while (anEnd < aSides.size() && aSides[anEnd].myAngle - aSides[anEnd - 1].myAngle < IFCModelG_BRRP_AngleTolerance) {
+            ++anEnd;
+        }
+        std::stable_sort (aSides.begin() + aStart, aSides.begin() + anEnd,
+                          [] (const Side& theA, const Side& theB) { return !theA.myIsAhead && theB.myIsAhead; });
+        aStart = anEnd;
+    }
+    const size_t aNb = aSides.size();
+    for (size_t k = 0; k < aNb; ++k) {
+        const Side& aNext = aSides[(k + 1) % aNb];
+        if (aSides[k].myIsAhead && !aNext.myIsAhead) {
+            const size_t a = theJoins.Root (aSides[k].myFace), b = theJoins.Root (aNext.myFace);
+            theJoins.Join (std::max (a, b), std::min (a, b));
+        }
+    }
+}
+
 //! The faces of a solid of one shell parted at the edges that three faces
 //! or more meet at: a compound of a solid for each part that closes and of
 //! a shell for each that does not; null for any other shape and for a shell
 //! without such edges. The faces of a part are joined through the edges two
-//! faces share, and two parts of several faces whose open edges are the
-//! same edges are one (the rest of a solid that faces written twice part
-//! off). The parts and their faces keep the order of the shell.
+//! faces share and, at an edge of more faces, each face with its
+//! neighbour on the side of its material; two parts of several faces whose
+//! open edges are the same edges are one (the rest of a solid that faces
+//! written twice part off). The parts and their faces keep the order of the shell.
 //! The healing orients a shell that branches through the kernel's maps of
 //! edges, whose order follows where the edges lie in memory: which faces
 //! went to which shell changed from one read to the next. A part is a shell
@@ -261,11 +373,12 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
     // The faces as the shell lists them, the edges of each, and the faces
     // using each edge. An edge is its curve where it lies: a revolution's
     // last face is its first turned, over the same edges placed elsewhere.
-    std::vector<TopoDS_Shape>                     aFaces;
-    std::vector<std::vector<int>>                 anEdgesOf;
-    std::unordered_map<int, std::vector<size_t>> aUsers;
-    TopTools_IndexedMapOfShape                    anEdges;
-    bool                                          hasBranch = false;
+    std::vector<TopoDS_Shape>                          aFaces;
+    std::vector<std::vector<int>>                      anEdgesOf;
+    std::unordered_map<int, std::vector<size_t>>       aUsers;
+    std::unordered_map<int, std::vector<TopoDS_Shape>> anOccurrences;
+    TopTools_IndexedMapOfShape                         anEdges;
+    bool                                               hasBranch = false;
     for (TopoDS_Iterator anIt (aShell, false, true); anIt.More(); anIt.Next()) {
         if (anIt.Value().ShapeType() != TopAbs_FACE) {
             return TopoDS_Shape();
@@ -278,6 +391,7 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
             std::vector<size_t>& aFaceUsers = aUsers[anEdge];
             if (aFaceUsers.empty() || aFaceUsers.back() != i) {
                 aFaceUsers.push_back (i);
+                anOccurrences[anEdge].push_back (anExp.Current());
                 anEdgesOf[i].push_back (anEdge);
                 hasBranch = hasBranch || aFaceUsers.size() > 2;
             }
@@ -286,6 +400,11 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
     if (!hasBranch) {
         return TopoDS_Shape();
     }
+    // Which side the faces, as the shell lists them, turn their material
+    // to: a shell wound inside out bounds a negative volume.
+    GProp_GProps aShellProps;
+    BRepGProp::VolumeProperties (aShell.Oriented (TopAbs_FORWARD), aShellProps);
+    const bool          isInward = aShellProps.Mass() < 0.;
     IFCGTopo_IndexParts aJoins (aFaces.size());
     for (size_t i = 0; i < aFaces.size(); ++i) {
         for (const int anEdge : anEdgesOf[i]) {
@@ -295,6 +414,8 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
                 // is its first face.
                 const size_t a = aJoins.Root (aFaceUsers[0]), b = aJoins.Root (aFaceUsers[1]);
                 aJoins.Join (std::max (a, b), std::min (a, b));
+            } else if (aFaceUsers.size() > 2 && aFaceUsers[0] == i) {
+                IFCModelG_BRRP_PairAtBranch (aFaceUsers, anOccurrences[anEdge], aFaces, isInward, aJoins);
             }
         }
     }
@@ -370,6 +491,17 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
     return aCompound;
 }
 
+//! Whether every piece of theParts is a solid.
+bool IFCModelG_BRRP_AreSolids (const TopoDS_Shape& theParts)
+{
+    for (TopoDS_Iterator anIt (theParts); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() != TopAbs_SOLID) {
+            return false;
+        }
+    }
+    return true;
+}
+
 //! theShape parted into what is sound (IFCModelG_BRRP_IsSound) and what the
 //! healing must see; either is null when there is nothing of it. A compound
 //! is parted by its pieces.
@@ -383,6 +515,14 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
         return;
     }
     if (theShape.ShapeType() != TopAbs_COMPOUND) {
+        // Solids meeting at edges of four faces or more, a face between two
+        // of them written for each: the solids, when each part is one.
+        const TopoDS_Shape aParts = IFCModelG_BRRP_PartAtBranches (theShape);
+        if (!aParts.IsNull() && IFCModelG_BRRP_AreSolids (aParts)
+            && IFCGTopo_Helper::IsSoundPolyhedron (aParts, thePrecision, theIsConcurrent)) {
+            theSound = aParts;
+            return;
+        }
         // A fin of two faces inside a sound solid: the parts the healing
         // would make of it.
         const TopoDS_Shape aPeeled = IFCGTopo_Helper::PeelFacePairs (theShape);
@@ -398,7 +538,6 @@ void IFCModelG_BRRP_SplitSound (const TopoDS_Shape& theShape, double thePrecisio
             theSound = aMended;
             return;
         }
-        const TopoDS_Shape aParts = IFCModelG_BRRP_PartAtBranches (theShape);
         if (aParts.IsNull()) {
             theUnsound = theShape;
             return;

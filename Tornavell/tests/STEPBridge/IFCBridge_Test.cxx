@@ -47,6 +47,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <numeric>
 #include <string>
 
@@ -1412,6 +1413,102 @@ TEST (IFCBridge_Test, RevolutionsShortOfAFullTurnAreSolids)
         EXPECT_EQ (aSigned.size(), 1u) << aCase.myName;
         const double aVolume = aCase.myDegrees * M_PI / 180. * aMoment;
         EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), aVolume, 1e-6 * aVolume) << aCase.myName;
+    }
+}
+
+//! A faceted brep, theBrep, of one closed shell holding the faces of each
+//! of theBoxes (x, y, z from and to), each face two triangles when
+//! theIsTriangles, all of them wound inside out when theIsTurned; a point
+//! where boxes meet is one point of the file. Its records number from
+//! theFirst.
+std::string IFCBridge_Test_BoxesBrep (int theFirst, const std::vector<std::array<double, 6>>& theBoxes, bool theIsTriangles, bool theIsTurned,
+                                      std::string& theBrep)
+{
+    const int aCorner[8][3] = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 0, 1 }, { 1, 1, 1 }, { 0, 1, 1 } };
+    const int aLoops[6][4] = { { 0, 3, 2, 1 }, { 4, 5, 6, 7 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
+    std::map<std::array<double, 3>, int> aPoints;
+    std::string                          aText, aFaces;
+    int                                  aNext = theFirst;
+    auto                                 aPoint = [&] (const std::array<double, 3>& theXYZ) {
+        const auto anEntry = aPoints.emplace (theXYZ, aNext);
+        if (anEntry.second) {
+            aText += "#" + std::to_string (aNext++) + "=IFCCARTESIANPOINT((" + std::to_string (theXYZ[0]) + "," + std::to_string (theXYZ[1]) + ","
+                   + std::to_string (theXYZ[2]) + "));\n";
+        }
+        return "#" + std::to_string (anEntry.first->second);
+    };
+    auto aFace = [&] (const std::vector<std::string>& theLoop) {
+        std::string aLoop;
+        for (size_t k = 0; k < theLoop.size(); ++k) {
+            aLoop += (k ? "," : "") + theLoop[theIsTurned ? theLoop.size() - 1 - k : k];
+        }
+        const std::string aRef = "#" + std::to_string (aNext);
+        aText += aRef + "=IFCPOLYLOOP((" + aLoop + "));\n#" + std::to_string (aNext + 1) + "=IFCFACEOUTERBOUND(" + aRef + ",.T.);\n#"
+               + std::to_string (aNext + 2) + "=IFCFACE((#" + std::to_string (aNext + 1) + "));\n";
+        aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (aNext + 2);
+        aNext += 3;
+    };
+    for (const std::array<double, 6>& aBox : theBoxes) {
+        for (const auto& aLoop : aLoops) {
+            std::vector<std::string> aRefs;
+            for (const int aCornerIndex : aLoop) {
+                const int* c = aCorner[aCornerIndex];
+                aRefs.push_back (aPoint ({ aBox[3 * c[0]], aBox[1 + 3 * c[1]], aBox[2 + 3 * c[2]] }));
+            }
+            if (theIsTriangles) {
+                aFace ({ aRefs[0], aRefs[1], aRefs[2] });
+                aFace ({ aRefs[0], aRefs[2], aRefs[3] });
+            } else {
+                aFace (aRefs);
+            }
+        }
+    }
+    theBrep = "#" + std::to_string (aNext + 1);
+    return aText + "#" + std::to_string (aNext) + "=IFCCLOSEDSHELL((" + aFaces + "));\n" + theBrep + "=IFCFACETEDBREP(#" + std::to_string (aNext)
+         + ");\n";
+}
+
+// Boxes of 100 x 100 x 100 in one faceted brep, meeting at edges of four
+// faces or more, through tornavellconv to STEP: the run ends with status 0
+// and no warning, and OCCT reads a solid of positive volume for each box,
+// their sum the boxes' volume by hand. Boxes whose shared face each lists
+// in the same two triangles (a railing drawn post by post) were read as
+// the solid of both and open shells of the shared triangles, or as pieces
+// that do not close, with a WARNING: the faces were parted at every edge
+// of four faces, and a face all of whose edges are such edges stood alone.
+TEST (IFCBridge_Test, ShellsBranchingAtEdgesPartIntoSolids)
+{
+    typedef std::array<double, 6> Box;
+    const Box                     aBase = { 0., 0., 0., 100., 100., 100. };
+    const struct
+    {
+        const char*      myName;
+        std::vector<Box> myBoxes;
+        bool             myIsTriangles;
+        bool             myIsTurned;
+    } THE_CASES[] = {
+        { "two boxes on one edge", { aBase, { 100., 0., 100., 200., 100., 200. } }, false, false },
+        { "two boxes on one edge, inside out", { aBase, { 100., 0., 100., 200., 100., 200. } }, false, true },
+        { "two boxes stacked, each listing the face between", { aBase, { 0., 0., 100., 100., 100., 200. } }, true, false },
+        { "two boxes stacked in triangles, inside out", { aBase, { 0., 0., 100., 100., 100., 200. } }, true, true },
+        { "stair: a step beside the first, a third on its edge",
+          { aBase, { 100., 0., 0., 200., 100., 100. }, { 200., 0., 100., 300., 100., 200. } },
+          true,
+          false },
+        { "four boxes round one edge, two by faces and two by edges",
+          { aBase, { 100., 0., 0., 200., 100., 100. }, { 100., 0., 100., 200., 100., 200. }, { 0., 0., -100., 100., 100., 0. } },
+          true,
+          false },
+    };
+    for (const auto& aCase : THE_CASES) {
+        std::string               aBrep;
+        const std::string         aRecords = IFCBridge_Test_BoxesBrep (200, aCase.myBoxes, aCase.myIsTriangles, aCase.myIsTurned, aBrep);
+        const std::vector<double> aSigned = IFCBridge_Test_CleanSolids (aBrep, aRecords, aCase.myName);
+        EXPECT_EQ (aSigned.size(), aCase.myBoxes.size()) << aCase.myName;
+        for (const double aVolume : aSigned) {
+            EXPECT_GT (aVolume, 0.) << aCase.myName;
+        }
+        EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), 1e6 * aCase.myBoxes.size(), 1e-3) << aCase.myName;
     }
 }
 
