@@ -6,7 +6,7 @@
 #include <tbb/spin_mutex.h>
 
 #include <atomic>
-#include <ctime>
+#include <cstdint>
 #include <vector>
 
 namespace velto {
@@ -25,7 +25,7 @@ public:
         virtual void Completed (const Base_ProgressRange& theRange) = 0;
     };
 
-    Base_ProgressRange() : myMin (0.f), myMax (100.f), myValue (0.f), myIsCompleted (false) {}
+    Base_ProgressRange();
     ~Base_ProgressRange() { Complete(); }
 
     Base_ProgressRange (const Base_ProgressRange&) = delete;
@@ -40,6 +40,8 @@ public:
     void Set (float theMin, float theMax);
 
     //! Adds theDelta (stopping at the maximum) and notifies due observers.
+    //! Safe from any thread; the lock is taken only when an observer may be
+    //! due, so that many threads closing scopes of one range do not queue.
     void Increment (float theDelta);
 
     void Register (Observer* theObserver, float theMinChange, float theMinIntervalMs);
@@ -54,18 +56,24 @@ private:
     {
         Observer* myObserver;
         float     myMinChange;
-        float     myMinInterval;
+        int64_t   myMinInterval; //!< ns
         float     myLastValue;
-        clock_t   myLastClock;
+        int64_t   myLastClock; //!< steady time of the last notification, ns
         bool      myIsNotified;
     };
 
     void notify (float theValue);
 
+    //! The least value and the earliest time at which an observer may be
+    //! due, from the observers' state; called under the lock.
+    void updateThresholds();
+
 private:
     std::atomic<float>                                       myMin;
     std::atomic<float>                                       myMax;
     std::atomic<float>                                       myValue;
+    std::atomic<double>                                      myNextValue; //!< below it no observer is due
+    std::atomic<int64_t>                                     myNextClock; //!< before it no observer is due
     std::vector<ObserverData, Base_Allocator<ObserverData> > myObservers;
     tbb::spin_mutex                                          myLock;
     bool                                                     myIsCompleted;
