@@ -177,6 +177,57 @@ TEST (AlgoMesh_FaceMeshersTest, BoundaryPolygon)
     EXPECT_TRUE (boost::geometry::equals (aRing.front(), aRing.back())) << "closed";
 }
 
+// A square plate whose wire lists its sides in some order: one that does
+// not chain is put in order by the kernel's wire repair, and every order
+// gives one closed counter-clockwise ring of the plate's area, its sides
+// each ending where the next starts.
+TEST (AlgoMesh_FaceMeshersTest, SidesListedOutOfOrderMakeOneRing)
+{
+    const gp_Pnt      aCorners[4] = { gp_Pnt (0, 0, 0), gp_Pnt (10, 0, 0), gp_Pnt (10, 10, 0), gp_Pnt (0, 10, 0) };
+    const TopoDS_Vertex aVertices[4] = { BRepBuilderAPI_MakeVertex (aCorners[0]), BRepBuilderAPI_MakeVertex (aCorners[1]),
+                                         BRepBuilderAPI_MakeVertex (aCorners[2]), BRepBuilderAPI_MakeVertex (aCorners[3]) };
+    TopoDS_Edge aSides[4];
+    for (int i = 0; i < 4; ++i) {
+        aSides[i] = BRepBuilderAPI_MakeEdge (aVertices[i], aVertices[(i + 1) % 4]).Edge();
+    }
+    struct Case
+    {
+        const char* myName;
+        int         myOrder[4];
+    };
+    const Case THE_CASES[] = { { "in order", { 0, 1, 2, 3 } }, { "two swapped", { 0, 2, 1, 3 } }, { "backwards", { 3, 2, 1, 0 } } };
+    for (const Case& aCase : THE_CASES) {
+        BRep_Builder aBuilder;
+        TopoDS_Wire  aWire;
+        aBuilder.MakeWire (aWire);
+        for (const int anIndex : aCase.myOrder) {
+            aBuilder.Add (aWire, aSides[anIndex]);
+        }
+        aWire.Closed (true);
+        TopoDS_Face aFace;
+        aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), 1e-7);
+        aBuilder.Add (aFace, aWire);
+        auto aParameters               = std::make_shared<AlgoMesh_MesherParameters>();
+        aParameters->ChordalDeflection = 0.05;
+        aParameters->AngularDeflection = 0.3;
+        DiscrEdgeMapType aMap;
+        AlgoMesh_EdgeDiscretizer::AddDiscretization (aFace, aParameters, aMap);
+        AlgoMesh_Polygon aPolygon;
+        aPolygon.Init (aFace, aMap);
+        ASSERT_EQ (aPolygon.EdgesData().size(), 1u) << aCase.myName;
+        ASSERT_EQ (aPolygon.EdgesData()[0].size(), 4u) << aCase.myName;
+        EXPECT_NEAR (boost::geometry::area (aPolygon.Polygon().outer()), 100., 1e-9) << aCase.myName;
+        const auto& aRing = aPolygon.Polygon().outer();
+        EXPECT_TRUE (boost::geometry::equals (aRing.front(), aRing.back())) << aCase.myName << ": closed";
+        const auto& anEdges = aPolygon.EdgesData()[0];
+        for (size_t k = 0; k < anEdges.size(); ++k) {
+            const auto& aNext = anEdges[(k + 1) % anEdges.size()];
+            EXPECT_TRUE (boost::geometry::equals (anEdges[k].UVPoints.back(), aNext.UVPoints.front()))
+              << aCase.myName << ": side " << k << " ends where the next starts";
+        }
+    }
+}
+
 // The end face of a motor housing read from a STEP file in millimetres: an
 // annulus 36 m across on a plane, every boundary point on one of two circles.
 // At that scale the rounding of the empty-circle test exceeded its thresholds
