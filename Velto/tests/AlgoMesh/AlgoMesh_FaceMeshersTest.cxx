@@ -57,6 +57,17 @@ TopoDS_Shape AlgoMeshFaces_ReadFixture (const std::string& theName)
     return aShape;
 }
 
+//! The boundary polygon of a face sampled at 0.05 and 0.3 rad; theMap
+//! holds the samples the polygon points to.
+void AlgoMeshFaces_InitPolygon (const TopoDS_Face& theFace, DiscrEdgeMapType& theMap, AlgoMesh_Polygon& thePolygon)
+{
+    auto aParameters               = std::make_shared<AlgoMesh_MesherParameters>();
+    aParameters->ChordalDeflection = 0.05;
+    aParameters->AngularDeflection = 0.3;
+    AlgoMesh_EdgeDiscretizer::AddDiscretization (theFace, aParameters, theMap);
+    thePolygon.Init (theFace, theMap);
+}
+
 } // namespace
 
 TEST (AlgoMesh_FaceMeshersTest, EdgeDiscretization)
@@ -162,13 +173,9 @@ TEST (AlgoMesh_FaceMeshersTest, BoundaryPolygon)
     const TopoDS_Edge aCircle = BRepBuilderAPI_MakeEdge (gp_Circ (gp_Ax2 (gp_Pnt (5, 5, 0), gp_Dir (0, 0, -1)), 2.)).Edge();
     aMaker.Add (BRepBuilderAPI_MakeWire (aCircle).Wire());
     const TopoDS_Face aFace = aMaker.Face();
-    auto aParameters               = std::make_shared<AlgoMesh_MesherParameters>();
-    aParameters->ChordalDeflection = 0.05;
-    aParameters->AngularDeflection = 0.3;
-    DiscrEdgeMapType aMap;
-    AlgoMesh_EdgeDiscretizer::AddDiscretization (aFace, aParameters, aMap);
-    AlgoMesh_Polygon aPolygon;
-    aPolygon.Init (aFace, aMap);
+    DiscrEdgeMapType  aMap;
+    AlgoMesh_Polygon  aPolygon;
+    AlgoMeshFaces_InitPolygon (aFace, aMap, aPolygon);
     ASSERT_EQ (aPolygon.Polygon().inners().size(), 1u);
     EXPECT_EQ (aPolygon.EdgesData().size(), 2u);
     EXPECT_GT (boost::geometry::area (aPolygon.Polygon().outer()), 0.) << "outer ring counter-clockwise";
@@ -207,13 +214,9 @@ TEST (AlgoMesh_FaceMeshersTest, SidesListedOutOfOrderMakeOneRing)
         TopoDS_Face aFace;
         aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), 1e-7);
         aBuilder.Add (aFace, aWire);
-        auto aParameters               = std::make_shared<AlgoMesh_MesherParameters>();
-        aParameters->ChordalDeflection = 0.05;
-        aParameters->AngularDeflection = 0.3;
         DiscrEdgeMapType aMap;
-        AlgoMesh_EdgeDiscretizer::AddDiscretization (aFace, aParameters, aMap);
         AlgoMesh_Polygon aPolygon;
-        aPolygon.Init (aFace, aMap);
+        AlgoMeshFaces_InitPolygon (aFace, aMap, aPolygon);
         ASSERT_EQ (aPolygon.EdgesData().size(), 1u) << aCase.myName;
         ASSERT_EQ (aPolygon.EdgesData()[0].size(), 4u) << aCase.myName;
         EXPECT_NEAR (boost::geometry::area (aPolygon.Polygon().outer()), 100., 1e-9) << aCase.myName;
