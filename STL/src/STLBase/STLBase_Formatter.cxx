@@ -15,6 +15,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace velto {
@@ -168,7 +169,8 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
     // so that what is kept stays small, and written in the shapes' order,
     // each batch in one piece: a write per shape cost a system call per
     // few thousand bytes.
-    std::vector<std::string> aTexts;
+    std::vector<std::string> aTexts, anOpenings, aClosings;
+    std::vector<size_t>      anOffsets;
     for (size_t aFirst = 0; aFirst < aShapes.size() && myStream.good();) {
         size_t aLast = aFirst, aNbPending = 0;
         while (aLast < aShapes.size() && (aLast == aFirst || aNbPending < (1u << 16))) {
@@ -188,18 +190,34 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
                 }
             }
         });
-        for (size_t i = aFirst; i < aLast; ++i) {
-            if (aShapes[i].NbFacets == 0) {
+        // The solids' openings and closings in the shapes' order (the names
+        // count as they are written), then every piece copied to its place
+        // in the batch on all threads.
+        const size_t aNb = aLast - aFirst;
+        anOpenings.assign (aNb, std::string());
+        aClosings.assign (aNb, std::string());
+        anOffsets.assign (aNb, 0);
+        size_t aSize = aChunk.size();
+        for (size_t i = 0; i < aNb; ++i) {
+            anOffsets[i] = aSize;
+            if (aShapes[aFirst + i].NbFacets == 0) {
                 continue; // no solid for a shape without facets
             }
             if (myMultiPart) {
-                FormatPart (aChunk, *aShapes[i].Name);
+                FormatPart (anOpenings[i], *aShapes[aFirst + i].Name);
+                FormatFooter (aClosings[i], *aShapes[aFirst + i].Name);
             }
-            aChunk += aTexts[i - aFirst];
-            if (myMultiPart) {
-                FormatFooter (aChunk, *aShapes[i].Name);
-            }
+            aSize += anOpenings[i].size() + aTexts[i].size() + aClosings[i].size();
         }
+        aChunk.resize (aSize);
+        char* const aBuffer = &aChunk[0];
+        Base_ParallelFor (aNb, [&] (size_t i) {
+            char* aPlace = aBuffer + anOffsets[i];
+            for (const std::string* aPiece : { &anOpenings[i], &aTexts[i], &aClosings[i] }) {
+                std::memcpy (aPlace, aPiece->data(), aPiece->size());
+                aPlace += aPiece->size();
+            }
+        });
         myStream.write (aChunk.data(), static_cast<std::streamsize> (aChunk.size()));
         aChunk.clear();
         aFirst = aLast;
