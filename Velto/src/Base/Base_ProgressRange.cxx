@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
+#include <thread>
 
 namespace velto {
 namespace internal {
@@ -45,6 +47,21 @@ int64_t Base_ProgressRange_SteadyNow()
     return std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+//! The processors the process may run on at most: its processor time grows
+//! at most this many times as fast as the steady clock.
+int64_t Base_ProgressRange_Processors()
+{
+    static const int64_t THE_COUNT = std::max (1u, std::thread::hardware_concurrency());
+    return THE_COUNT;
+}
+
+//! The steady time in ns that theMs of processor time take at least: spread
+//! over every processor, and a little less, against rounding.
+int64_t Base_ProgressRange_Spread (float theMs)
+{
+    return theMs > 0.f ? static_cast<int64_t> (std::floor (static_cast<double> (theMs) * 1e6 * 0.999)) / Base_ProgressRange_Processors() : 0;
+}
+
 } // namespace
 
 void Base_ProgressRange::Increment (float theDelta)
@@ -57,8 +74,11 @@ void Base_ProgressRange::Increment (float theDelta)
     do {
         aNew = std::min (aValue + theDelta, myMax.load (std::memory_order_relaxed));
     } while (!myValue.compare_exchange_weak (aValue, aNew, std::memory_order_relaxed));
-    // No observer is due below its next value or before its next time; the
-    // observers themselves are checked under the lock.
+    // No observer is due below its next value, nor before the steady time
+    // at which its interval of processor time could have passed on every
+    // processor at once; the observers themselves are checked under the
+    // lock, by the processor time. Reading the processor time is a system
+    // call that sums every thread, which many threads contend for.
     if (static_cast<double> (aNew) < myNextValue.load (std::memory_order_acquire)) {
         return;
     }
@@ -74,14 +94,17 @@ void Base_ProgressRange::Increment (float theDelta)
 
 namespace {
 
-//! The time of one chain of notifications on this thread: a closing scope
-//! notifies its range, whose observer notifies the range above it, and so on
-//! up; every level of the chain takes the time read at the first that asks.
+//! The processor time of one chain of notifications on this thread: a
+//! closing scope notifies its range, whose observer notifies the range above
+//! it, and so on up. The process's processor time (std::clock) is a system
+//! call that sums every thread, some microseconds each; read once per chain
+//! rather than once per level, it cost the XT writer of a mesh of three
+//! thousand sheet bodies some hundred thousand calls less.
 struct Base_ProgressRange_ChainClock
 {
     int     myDepth = 0;
     bool    myIsSet = false;
-    int64_t myNow   = 0;
+    clock_t myNow   = 0;
 };
 
 thread_local Base_ProgressRange_ChainClock THE_Base_ProgressRange_ChainClock;
@@ -101,11 +124,11 @@ public:
     Base_ProgressRange_ChainLevel (const Base_ProgressRange_ChainLevel&)            = delete;
     Base_ProgressRange_ChainLevel& operator= (const Base_ProgressRange_ChainLevel&) = delete;
 
-    static int64_t Now()
+    static clock_t Now()
     {
         Base_ProgressRange_ChainClock& aClock = THE_Base_ProgressRange_ChainClock;
         if (!aClock.myIsSet) {
-            aClock.myNow   = Base_ProgressRange_SteadyNow();
+            aClock.myNow   = std::clock();
             aClock.myIsSet = true;
         }
         return aClock.myNow;
@@ -120,7 +143,16 @@ void Base_ProgressRange::notify (float theValue)
     for (ObserverData& aData : myObservers) {
         bool anIsDue = !aData.myIsNotified;
         if (!anIsDue && theValue - aData.myLastValue >= aData.myMinChange) {
-            anIsDue = aData.myMinInterval <= 0 || aLevel.Now() - aData.myLastClock >= aData.myMinInterval;
+            anIsDue = true;
+            if (aData.myMinInterval > 0.f) {
+                const float anElapsed = static_cast<float> (aLevel.Now() - aData.myLastClock) * 1000.f / 1000000.f;
+                anIsDue               = anElapsed >= aData.myMinInterval;
+                if (!anIsDue) {
+                    // What is left of the interval cannot pass sooner than
+                    // on every processor at once.
+                    aData.myNextSteady = Base_ProgressRange_SteadyNow() + Base_ProgressRange_Spread (aData.myMinInterval - anElapsed);
+                }
+            }
         }
         if (!anIsDue) {
             continue;
@@ -128,6 +160,7 @@ void Base_ProgressRange::notify (float theValue)
         aData.myObserver->ChangedValue (*this);
         aData.myLastValue  = theValue;
         aData.myLastClock  = aLevel.Now();
+        aData.myNextSteady = Base_ProgressRange_SteadyNow() + Base_ProgressRange_Spread (aData.myMinInterval);
         aData.myIsNotified = true;
     }
     updateThresholds();
@@ -148,8 +181,7 @@ void Base_ProgressRange::updateThresholds()
         // difference), so that the test above never skips a due observer.
         const double aStep = static_cast<double> (aData.myLastValue) + aData.myMinChange;
         aValue = std::min (aValue, aStep - 1e-6 * (std::fabs (static_cast<double> (aData.myLastValue)) + std::fabs (aData.myMinChange)));
-        aClock = std::min (aClock, aData.myMinInterval > 0 ? aData.myLastClock + aData.myMinInterval
-                                                           : std::numeric_limits<int64_t>::min());
+        aClock = std::min (aClock, aData.myMinInterval > 0.f ? aData.myNextSteady : std::numeric_limits<int64_t>::min());
     }
     myNextValue.store (aValue, std::memory_order_release);
     myNextClock.store (aClock, std::memory_order_release);
@@ -158,8 +190,7 @@ void Base_ProgressRange::updateThresholds()
 void Base_ProgressRange::Register (Observer* theObserver, float theMinChange, float theMinIntervalMs)
 {
     tbb::spin_mutex::scoped_lock aLock (myLock);
-    const int64_t anInterval = theMinIntervalMs > 0.f ? static_cast<int64_t> (std::ceil (theMinIntervalMs * 1e6)) : 0;
-    myObservers.push_back (ObserverData { theObserver, theMinChange, anInterval, 0.f, 0, false });
+    myObservers.push_back (ObserverData { theObserver, theMinChange, theMinIntervalMs, 0.f, 0, 0, false });
     updateThresholds();
 }
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 namespace velto {
@@ -56,9 +57,10 @@ private:
     {
         Observer* myObserver;
         float     myMinChange;
-        int64_t   myMinInterval; //!< ns
+        float     myMinInterval; //!< ms of processor time
         float     myLastValue;
-        int64_t   myLastClock; //!< steady time of the last notification, ns
+        clock_t   myLastClock;  //!< processor time of the last notification
+        int64_t   myNextSteady; //!< steady time before which its interval cannot have passed, ns
         bool      myIsNotified;
     };
 
@@ -73,7 +75,7 @@ private:
     std::atomic<float>                                       myMax;
     std::atomic<float>                                       myValue;
     std::atomic<double>                                      myNextValue; //!< below it no observer is due
-    std::atomic<int64_t>                                     myNextClock; //!< before it no observer is due
+    std::atomic<int64_t>                                     myNextClock; //!< steady time before which no observer is due
     std::vector<ObserverData, Base_Allocator<ObserverData> > myObservers;
     tbb::spin_mutex                                          myLock;
     bool                                                     myIsCompleted;
