@@ -1,7 +1,5 @@
 #include <STLBase_AsciiFormatter.hxx>
 
-#include <X3DExp_ShapeNodeExplorer.hxx>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -18,19 +16,19 @@ STLBase_AsciiFormatter::STLBase_AsciiFormatter (std::ostream& theStream)
                   + "\n  vertex " + aTriple + "\n endloop\nendfacet\n";
 }
 
-void STLBase_AsciiFormatter::FormatName (const std::string& theName, const char* thePrefix)
+void STLBase_AsciiFormatter::FormatName (std::string& theOut, const std::string& theName, const char* thePrefix)
 {
-    myStream << thePrefix << theName << '\n';
+    theOut.append (thePrefix).append (theName).push_back ('\n');
 }
 
-void STLBase_AsciiFormatter::FormatHeader()
+void STLBase_AsciiFormatter::FormatHeader (std::string& theOut)
 {
-    FormatName (GeneratorText().Data(), "solid ");
+    FormatName (theOut, GeneratorText().Data(), "solid ");
 }
 
-void STLBase_AsciiFormatter::FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer)
+void STLBase_AsciiFormatter::FormatPart (std::string& theOut, const Base_String& theName)
 {
-    FormatName (EffectiveName (theExplorer.Current()->DEF()), "solid ");
+    FormatName (theOut, EffectiveName (theName), "solid ");
 }
 
 void STLBase_AsciiFormatter::FormatTriangle (std::string&  theOut,
@@ -50,13 +48,13 @@ void STLBase_AsciiFormatter::FormatTriangle (std::string&  theOut,
     }
 }
 
-void STLBase_AsciiFormatter::FormatFooter (const Base_String& theName)
+void STLBase_AsciiFormatter::FormatFooter (std::string& theOut, const Base_String& theName)
 {
     if (!myMultiPart) {
-        FormatName (theName.Data(), "endsolid ");
+        FormatName (theOut, theName.Data(), "endsolid ");
         return;
     }
-    FormatName (EffectiveName (theName), "endsolid ");
+    FormatName (theOut, EffectiveName (theName), "endsolid ");
     CountName (theName);
 }
 

@@ -14,15 +14,15 @@ public:
     explicit STLBase_AsciiFormatter (std::ostream& theStream);
 
 protected:
-    void FormatHeader() override;
-    void FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer) override;
+    void FormatHeader (std::string& theOut) override;
+    void FormatPart (std::string& theOut, const Base_String& theName) override;
     void FormatTriangle (std::string& theOut, const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2,
                          const gp_Pnt& theP3) const override;
-    void FormatFooter (const Base_String& theName) override;
+    void FormatFooter (std::string& theOut, const Base_String& theName) override;
 
 private:
     //! The prefix, the name and a line feed.
-    void FormatName (const std::string& theName, const char* thePrefix);
+    static void FormatName (std::string& theOut, const std::string& theName, const char* thePrefix);
 
 private:
     unsigned char myPrecision;

@@ -1,8 +1,6 @@
 #include <STLBase_BinaryFormatter.hxx>
 
 #include <Base_EndianConverter.hxx>
-#include <X3DExp_ShapeNodeExplorer.hxx>
-#include <X3DGeometry3D_IndexedFaceSet.hxx>
 
 #include <algorithm>
 #include <cstring>
@@ -15,35 +13,19 @@ STLBase_BinaryFormatter::STLBase_BinaryFormatter (std::ostream& theStream)
 : STLBase_Formatter (theStream)
 {}
 
-void STLBase_BinaryFormatter::WritePartName (const std::string& theName)
+void STLBase_BinaryFormatter::FormatHeader (std::string& theOut)
 {
+    // The name, cut to 80 bytes and padded with blanks, then the count.
+    const std::string aName (GeneratorText().Data());
     char aHeader[80];
     std::memset (aHeader, ' ', sizeof (aHeader));
-    std::memcpy (aHeader, theName.data(), std::min (theName.size(), sizeof (aHeader)));
-    myStream.write (aHeader, sizeof (aHeader));
-}
-
-void STLBase_BinaryFormatter::WriteCount (size_t theCount)
-{
-    unsigned int aCount = static_cast<unsigned int> (std::min<size_t> (theCount, std::numeric_limits<unsigned int>::max()));
+    std::memcpy (aHeader, aName.data(), std::min (aName.size(), sizeof (aHeader)));
+    theOut.append (aHeader, sizeof (aHeader));
+    unsigned int aCount = static_cast<unsigned int> (std::min<size_t> (myNbFacets, std::numeric_limits<unsigned int>::max()));
     Base_EndianConverter::LittleEndianFormatter().Convert (aCount);
     char aBytes[4];
     std::memcpy (aBytes, &aCount, 4);
-    myStream.write (aBytes, 4);
-}
-
-void STLBase_BinaryFormatter::FormatHeader()
-{
-    WritePartName (GeneratorText().Data());
-    WriteCount (myNbFacets);
-}
-
-void STLBase_BinaryFormatter::FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer)
-{
-    const Base_String& aName = theExplorer.Current()->DEF();
-    WritePartName (EffectiveName (aName));
-    CountName (aName);
-    WriteCount (NumberOfFacets (theExplorer));
+    theOut.append (aBytes, 4);
 }
 
 void STLBase_BinaryFormatter::FormatTriangle (std::string&  theOut,
@@ -65,7 +47,7 @@ void STLBase_BinaryFormatter::FormatTriangle (std::string&  theOut,
     theOut.append (aRecord, sizeof (aRecord));
 }
 
-void STLBase_BinaryFormatter::FormatFooter (const Base_String&)
+void STLBase_BinaryFormatter::FormatFooter (std::string&, const Base_String&)
 {}
 
 } // namespace internal

@@ -6,26 +6,21 @@
 namespace velto {
 namespace internal {
 
-//! Binary STL: an 80-byte header, the facet count and 50 bytes per facet;
-//! in multi-part output one such solid per shape, one after another.
+//! Binary STL: an 80-byte header, the facet count and 50 bytes per facet,
+//! one solid for every shape.
 class VELTO_EXPORT STLBase_BinaryFormatter : public STLBase_Formatter
 {
 public:
     explicit STLBase_BinaryFormatter (std::ostream& theStream);
 
 protected:
-    void FormatHeader() override;
-    void FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer) override;
+    void FormatHeader (std::string& theOut) override;
     void FormatTriangle (std::string& theOut, const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2,
                          const gp_Pnt& theP3) const override;
-    void FormatFooter (const Base_String& theName) override;
+    void FormatFooter (std::string& theOut, const Base_String& theName) override;
     //! One header and one count: every shape's facets form one solid.
     bool HasSolidsPerShape() const override { return false; }
 
-private:
-    //! The 80-byte header: the name, cut to 80 bytes, padded with blanks.
-    void WritePartName (const std::string& theName);
-    void WriteCount (size_t theCount);
 };
 
 } // namespace internal

@@ -15,6 +15,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace velto {
@@ -101,17 +102,19 @@ bool STLBase_Formatter::Facet (const X3DGeometry3D_IndexedFaceSet& theFaceSet,
     return true;
 }
 
-size_t STLBase_Formatter::NumberOfFacets (const X3DExp_ShapeNodeExplorer& theExplorer) const
+size_t STLBase_Formatter::NumberOfFacets (const X3DGeometry3D_IndexedFaceSet* theFaceSet, const gp_Trsf& theTrsf) const
 {
-    const auto aFaceSet = dynamic_cast<const X3DGeometry3D_IndexedFaceSet*> (theExplorer.Current()->Geometry().get());
-    size_t     aCount   = 0;
-    gp_Pnt     aPoints[3];
-    gp_XYZ     aNormal;
-    for (int t = 0; aFaceSet && t < aFaceSet->NumberOfFaces(); ++t) {
-        aCount += Facet (*aFaceSet, theExplorer.Location(), t, aPoints, aNormal) ? 1 : 0;
+    size_t aCount = 0;
+    gp_Pnt aPoints[3];
+    gp_XYZ aNormal;
+    for (int t = 0; theFaceSet && t < theFaceSet->NumberOfFaces(); ++t) {
+        aCount += Facet (*theFaceSet, theTrsf, t, aPoints, aNormal) ? 1 : 0;
     }
     return aCount;
 }
+
+void STLBase_Formatter::FormatPart (std::string&, const Base_String&)
+{}
 
 bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSceneGraph,
                                 const Base_ProgressStatus& theStatus,
@@ -125,26 +128,20 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
     {
         const X3DGeometry3D_IndexedFaceSet* FaceSet;
         gp_Trsf                             Trsf;
+        const Base_String*                  Name; //!< the shape node's, kept by the scene
         size_t                              NbFacets;
     };
     std::vector<Shape> aShapes;
     for (X3DExp_ShapeNodeExplorer anExp (mySceneGraph); anExp.More(); anExp.Next()) {
         aShapes.push_back ({ dynamic_cast<const X3DGeometry3D_IndexedFaceSet*> (anExp.Current()->Geometry().get()),
-                             anExp.Location(), 0 });
+                             anExp.Location(), &anExp.Current()->DEF(), 0 });
     }
     Base_ProgressScope aScope (theStatus);
     aScope.SetRange (0.f, static_cast<float> (aShapes.size()));
 
     // The facets written are counted first: the binary header holds them
     // all, and a shape without any gets no solid.
-    Base_ParallelFor (aShapes.size(), [&] (size_t i) {
-        Shape&   aShape = aShapes[i];
-        gp_Pnt   aPoints[3];
-        gp_XYZ   aNormal;
-        for (int t = 0; aShape.FaceSet && t < aShape.FaceSet->NumberOfFaces(); ++t) {
-            aShape.NbFacets += Facet (*aShape.FaceSet, aShape.Trsf, t, aPoints, aNormal) ? 1 : 0;
-        }
-    });
+    Base_ParallelFor (aShapes.size(), [&] (size_t i) { aShapes[i].NbFacets = NumberOfFacets (aShapes[i].FaceSet, aShapes[i].Trsf); });
     size_t aSkipped = 0;
     myNbFacets      = 0;
     for (const Shape& aShape : aShapes) {
@@ -154,13 +151,14 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
 
     myNameCounters.clear();
     myGeneratorUsed = false;
+    std::string aChunk;
     if (!myMultiPart) {
-        FormatHeader();
+        FormatHeader (aChunk);
     }
 
     myHasNames = false;
-    for (X3DExp_ShapeNodeExplorer anExp (mySceneGraph); anExp.More(); anExp.Next()) {
-        const std::string aName (anExp.Current()->DEF().Data());
+    for (const Shape& aShape : aShapes) {
+        const std::string aName (aShape.Name->Data());
         if (!aName.empty()) {
             myHasNames = true;
             myNameCounters.emplace (aName, 0);
@@ -168,9 +166,11 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
     }
 
     // The facets' text is made on all threads a batch of shapes at a time,
-    // so that what is kept stays small, and written in the shapes' order.
-    std::vector<std::string>  aTexts;
-    X3DExp_ShapeNodeExplorer anExp (mySceneGraph);
+    // so that what is kept stays small, and written in the shapes' order,
+    // each batch in one piece: a write per shape cost a system call per
+    // few thousand bytes.
+    std::vector<std::string> aTexts, anOpenings, aClosings;
+    std::vector<size_t>      anOffsets;
     for (size_t aFirst = 0; aFirst < aShapes.size() && myStream.good();) {
         size_t aLast = aFirst, aNbPending = 0;
         while (aLast < aShapes.size() && (aLast == aFirst || aNbPending < (1u << 16))) {
@@ -190,24 +190,42 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
                 }
             }
         });
-        for (size_t i = aFirst; i < aLast && myStream.good(); ++i, anExp.Next()) {
-            if (aShapes[i].NbFacets == 0) {
+        // The solids' openings and closings in the shapes' order (the names
+        // count as they are written), then every piece copied to its place
+        // in the batch on all threads.
+        const size_t aNb = aLast - aFirst;
+        anOpenings.assign (aNb, std::string());
+        aClosings.assign (aNb, std::string());
+        anOffsets.assign (aNb, 0);
+        size_t aSize = aChunk.size();
+        for (size_t i = 0; i < aNb; ++i) {
+            anOffsets[i] = aSize;
+            if (aShapes[aFirst + i].NbFacets == 0) {
                 continue; // no solid for a shape without facets
             }
             if (myMultiPart) {
-                FormatPart (anExp);
+                FormatPart (anOpenings[i], *aShapes[aFirst + i].Name);
+                FormatFooter (aClosings[i], *aShapes[aFirst + i].Name);
             }
-            const std::string& aText = aTexts[i - aFirst];
-            myStream.write (aText.data(), static_cast<std::streamsize> (aText.size()));
-            if (myMultiPart) {
-                FormatFooter (anExp.Current()->DEF());
-            }
+            aSize += anOpenings[i].size() + aTexts[i].size() + aClosings[i].size();
         }
+        aChunk.resize (aSize);
+        char* const aBuffer = &aChunk[0];
+        Base_ParallelFor (aNb, [&] (size_t i) {
+            char* aPlace = aBuffer + anOffsets[i];
+            for (const std::string* aPiece : { &anOpenings[i], &aTexts[i], &aClosings[i] }) {
+                std::memcpy (aPlace, aPiece->data(), aPiece->size());
+                aPlace += aPiece->size();
+            }
+        });
+        myStream.write (aChunk.data(), static_cast<std::streamsize> (aChunk.size()));
+        aChunk.clear();
         aFirst = aLast;
     }
     if (!myMultiPart) {
-        FormatFooter (GeneratorText());
+        FormatFooter (aChunk, GeneratorText());
     }
+    myStream.write (aChunk.data(), static_cast<std::streamsize> (aChunk.size()));
     if (aSkipped != 0) {
         VELTO_LOG_WARNING ("STL writer: " << aSkipped << " facets of no area or naming points that do not exist are left out");
     }

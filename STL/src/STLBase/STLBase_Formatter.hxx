@@ -22,7 +22,6 @@ class STL_WriterParameters;
 namespace internal {
 
 class X3DBase_SceneGraph;
-class X3DExp_ShapeNodeExplorer;
 class X3DGeometry3D_IndexedFaceSet;
 
 //! Writes the triangle face sets of an X3D scene graph as STL: one solid for
@@ -47,12 +46,17 @@ public:
     static Base_String GeneratorText();
 
 protected:
-    virtual void FormatHeader() = 0;
-    virtual void FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer) = 0;
+    //! The texts below are appended to theOut, which the formatter writes
+    //! a batch of shapes at a time.
+    //! The one solid's opening where the file is not one solid per shape.
+    virtual void FormatHeader (std::string& theOut) = 0;
+    //! A shape's solid's opening in a file of one solid per shape (a form
+    //! whose files hold one solid only never has one).
+    virtual void FormatPart (std::string& theOut, const Base_String& theName);
     //! Appends the facet's bytes to theOut; called on several threads at once.
     virtual void FormatTriangle (std::string& theOut, const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2,
                                  const gp_Pnt& theP3) const = 0;
-    virtual void FormatFooter (const Base_String& theName) = 0;
+    virtual void FormatFooter (std::string& theOut, const Base_String& theName) = 0;
 
     //! The name a solid of a shape so named gets in multi-part output (the
     //! suffix of a repeated name included).
@@ -74,8 +78,8 @@ protected:
     bool Facet (const X3DGeometry3D_IndexedFaceSet& theFaceSet, const gp_Trsf& theTrsf, int theFacet, gp_Pnt thePoints[3],
                 gp_XYZ& theNormal) const;
 
-    //! The facets of the explorer's current shape that are written.
-    size_t NumberOfFacets (const X3DExp_ShapeNodeExplorer& theExplorer) const;
+    //! The facets of a face set so placed that are written.
+    size_t NumberOfFacets (const X3DGeometry3D_IndexedFaceSet* theFaceSet, const gp_Trsf& theTrsf) const;
 
 protected:
     double                                       myUnitFactor;

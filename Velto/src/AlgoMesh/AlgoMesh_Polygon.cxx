@@ -50,7 +50,14 @@ void AlgoMesh_Polygon::Init (const TopoDS_Face& theFace, const DiscrEdgeMapType&
         // (nor its analysis of the surface) made.
         opencascade::handle<ShapeExtend_WireData> aData = new ShapeExtend_WireData (aWires[w]);
         if (!Algo_Shape::IsChained (aData)) {
-            ShapeFix_Wire aFix (aWires[w], theFace, 1e-7);
+            // The repair takes the edges loaded above, as its constructor
+            // from the wire would load them again.
+            const double  aPrecision = 1e-7;
+            ShapeFix_Wire aFix;
+            aFix.SetMaxTolerance (aPrecision);
+            aFix.Load (aData);
+            aFix.SetFace (theFace);
+            aFix.SetPrecision (aPrecision);
             aFix.FixReorder();
             aData = aFix.WireData();
         }

@@ -6,6 +6,7 @@
 #include <tbb/spin_mutex.h>
 
 #include <atomic>
+#include <cstdint>
 #include <ctime>
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
         virtual void Completed (const Base_ProgressRange& theRange) = 0;
     };
 
-    Base_ProgressRange() : myMin (0.f), myMax (100.f), myValue (0.f), myIsCompleted (false) {}
+    Base_ProgressRange();
     ~Base_ProgressRange() { Complete(); }
 
     Base_ProgressRange (const Base_ProgressRange&) = delete;
@@ -40,6 +41,8 @@ public:
     void Set (float theMin, float theMax);
 
     //! Adds theDelta (stopping at the maximum) and notifies due observers.
+    //! Safe from any thread; the lock is taken only when an observer may be
+    //! due, so that many threads closing scopes of one range do not queue.
     void Increment (float theDelta);
 
     void Register (Observer* theObserver, float theMinChange, float theMinIntervalMs);
@@ -54,18 +57,25 @@ private:
     {
         Observer* myObserver;
         float     myMinChange;
-        float     myMinInterval;
+        float     myMinInterval; //!< ms of processor time
         float     myLastValue;
-        clock_t   myLastClock;
+        clock_t   myLastClock;  //!< processor time of the last notification
+        int64_t   myNextSteady; //!< steady time before which its interval cannot have passed, ns
         bool      myIsNotified;
     };
 
     void notify (float theValue);
 
+    //! The least value and the earliest time at which an observer may be
+    //! due, from the observers' state; called under the lock.
+    void updateThresholds();
+
 private:
     std::atomic<float>                                       myMin;
     std::atomic<float>                                       myMax;
     std::atomic<float>                                       myValue;
+    std::atomic<double>                                      myNextValue; //!< below it no observer is due
+    std::atomic<int64_t>                                     myNextClock; //!< steady time before which no observer is due
     std::vector<ObserverData, Base_Allocator<ObserverData> > myObservers;
     tbb::spin_mutex                                          myLock;
     bool                                                     myIsCompleted;

@@ -349,13 +349,22 @@ void ModelAlgo_PolyAccumulatorHelper::UpdateParent (const ModelData_SceneGraphEl
 void ModelAlgo_PolyAccumulatorHelper::SetNamesByShapes (const Base_UTF16String& theName, NodeType theNode)
 {
     // A subtree shared by many groups is named once: walking it once per
-    // path costs the product of the sharing counts of every level.
-    const Base_String                        aName = theName.ToUTF8();
-    std::unordered_set<const X3DCore_X3DNode*> aVisited;
+    // path costs the product of the sharing counts of every level. A group
+    // named before holds no unnamed shape: the names of the levels above a
+    // part, each walking all below it, pass it by.
+    const Base_String aName     = theName.ToUTF8();
+    const bool        isProper  = !aName.IsEmpty() && !IsIndentifyNoName (Base_UTF16String (aName));
+    std::unordered_set<NodeType, Base_TransientHash, Base_TransientEqual> aWalked;
+    // Under a proper name every group walked is named when the walk ends.
+    auto& aVisited = isProper ? myNamedGroups : aWalked;
+    const auto aVisit = [&] (const NodeType& theGroup) {
+        return myNamedGroups.count (theGroup) == 0 && aVisited.insert (theGroup).second;
+    };
     std::vector<const X3DGrouping_X3DGroupingNode*> aStack;
     if (const X3DGrouping_X3DGroupingNode* aRoot = dynamic_cast<const X3DGrouping_X3DGroupingNode*> (theNode.get())) {
-        aStack.push_back (aRoot);
-        aVisited.insert (aRoot);
+        if (aVisit (theNode)) {
+            aStack.push_back (aRoot);
+        }
     }
     while (!aStack.empty()) {
         const X3DGrouping_X3DGroupingNode* aGroup = aStack.back();
@@ -370,7 +379,7 @@ void ModelAlgo_PolyAccumulatorHelper::SetNamesByShapes (const Base_UTF16String& 
                     aChild->SetDEF (aName);
                 }
             } else if (const auto aChildGroup = dynamic_cast<const X3DGrouping_X3DGroupingNode*> (aChild.get())) {
-                if (aVisited.insert (aChildGroup).second) {
+                if (aVisit (aChild)) {
                     aStack.push_back (aChildGroup);
                 }
             }

@@ -3,12 +3,14 @@
 
 #include <ModelData_BaseObject.hxx>
 #include <ModelData_Part.hxx>
+#include <Base_TransientHash.hxx>
 #include <X3DCore_X3DChildNode.hxx>
 
 #include <NCollection_StdAllocator.hxx>
 
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace velto {
 
@@ -64,7 +66,10 @@ public:
     void ApplyDefaultAppearance (const NodeType& theNode);
 
     //! Names the unnamed shapes below a grouping node (recursively); shapes
-    //! that carry a proper name keep it.
+    //! that carry a proper name keep it. The groups walked under a proper
+    //! name hold no unnamed shape after it, and are not walked again by
+    //! this helper: the accumulation names a node once its children are all
+    //! in, and adds none to it afterwards.
     void SetNamesByShapes (const Base_UTF16String& theName, NodeType theNode);
 
     //! "unspecified", and "unnamed" followed by exactly one character, are
@@ -85,6 +90,8 @@ private:
         CacheType;
 
     CacheType myCache;
+    //! The groups whose shapes all carry a proper name.
+    std::unordered_set<NodeType, Base_TransientHash, Base_TransientEqual> myNamedGroups;
 };
 
 //! The X3D group of the first non-empty polygonal representation of a part.

@@ -57,6 +57,17 @@ TopoDS_Shape AlgoMeshFaces_ReadFixture (const std::string& theName)
     return aShape;
 }
 
+//! The boundary polygon of a face sampled at 0.05 and 0.3 rad; theMap
+//! holds the samples the polygon points to.
+void AlgoMeshFaces_InitPolygon (const TopoDS_Face& theFace, DiscrEdgeMapType& theMap, AlgoMesh_Polygon& thePolygon)
+{
+    auto aParameters               = std::make_shared<AlgoMesh_MesherParameters>();
+    aParameters->ChordalDeflection = 0.05;
+    aParameters->AngularDeflection = 0.3;
+    AlgoMesh_EdgeDiscretizer::AddDiscretization (theFace, aParameters, theMap);
+    thePolygon.Init (theFace, theMap);
+}
+
 } // namespace
 
 TEST (AlgoMesh_FaceMeshersTest, EdgeDiscretization)
@@ -162,19 +173,62 @@ TEST (AlgoMesh_FaceMeshersTest, BoundaryPolygon)
     const TopoDS_Edge aCircle = BRepBuilderAPI_MakeEdge (gp_Circ (gp_Ax2 (gp_Pnt (5, 5, 0), gp_Dir (0, 0, -1)), 2.)).Edge();
     aMaker.Add (BRepBuilderAPI_MakeWire (aCircle).Wire());
     const TopoDS_Face aFace = aMaker.Face();
-    auto aParameters               = std::make_shared<AlgoMesh_MesherParameters>();
-    aParameters->ChordalDeflection = 0.05;
-    aParameters->AngularDeflection = 0.3;
-    DiscrEdgeMapType aMap;
-    AlgoMesh_EdgeDiscretizer::AddDiscretization (aFace, aParameters, aMap);
-    AlgoMesh_Polygon aPolygon;
-    aPolygon.Init (aFace, aMap);
+    DiscrEdgeMapType  aMap;
+    AlgoMesh_Polygon  aPolygon;
+    AlgoMeshFaces_InitPolygon (aFace, aMap, aPolygon);
     ASSERT_EQ (aPolygon.Polygon().inners().size(), 1u);
     EXPECT_EQ (aPolygon.EdgesData().size(), 2u);
     EXPECT_GT (boost::geometry::area (aPolygon.Polygon().outer()), 0.) << "outer ring counter-clockwise";
     EXPECT_NEAR (boost::geometry::area (aPolygon.Polygon()), 100. - M_PI * 4., 0.2);
     const auto& aRing = aPolygon.Polygon().outer();
     EXPECT_TRUE (boost::geometry::equals (aRing.front(), aRing.back())) << "closed";
+}
+
+// A square plate whose wire lists its sides in some order: one that does
+// not chain is put in order by the kernel's wire repair, and every order
+// gives one closed counter-clockwise ring of the plate's area, its sides
+// each ending where the next starts.
+TEST (AlgoMesh_FaceMeshersTest, SidesListedOutOfOrderMakeOneRing)
+{
+    const gp_Pnt      aCorners[4] = { gp_Pnt (0, 0, 0), gp_Pnt (10, 0, 0), gp_Pnt (10, 10, 0), gp_Pnt (0, 10, 0) };
+    const TopoDS_Vertex aVertices[4] = { BRepBuilderAPI_MakeVertex (aCorners[0]), BRepBuilderAPI_MakeVertex (aCorners[1]),
+                                         BRepBuilderAPI_MakeVertex (aCorners[2]), BRepBuilderAPI_MakeVertex (aCorners[3]) };
+    TopoDS_Edge aSides[4];
+    for (int i = 0; i < 4; ++i) {
+        aSides[i] = BRepBuilderAPI_MakeEdge (aVertices[i], aVertices[(i + 1) % 4]).Edge();
+    }
+    struct Case
+    {
+        const char* myName;
+        int         myOrder[4];
+    };
+    const Case THE_CASES[] = { { "in order", { 0, 1, 2, 3 } }, { "two swapped", { 0, 2, 1, 3 } }, { "backwards", { 3, 2, 1, 0 } } };
+    for (const Case& aCase : THE_CASES) {
+        BRep_Builder aBuilder;
+        TopoDS_Wire  aWire;
+        aBuilder.MakeWire (aWire);
+        for (const int anIndex : aCase.myOrder) {
+            aBuilder.Add (aWire, aSides[anIndex]);
+        }
+        aWire.Closed (true);
+        TopoDS_Face aFace;
+        aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), 1e-7);
+        aBuilder.Add (aFace, aWire);
+        DiscrEdgeMapType aMap;
+        AlgoMesh_Polygon aPolygon;
+        AlgoMeshFaces_InitPolygon (aFace, aMap, aPolygon);
+        ASSERT_EQ (aPolygon.EdgesData().size(), 1u) << aCase.myName;
+        ASSERT_EQ (aPolygon.EdgesData()[0].size(), 4u) << aCase.myName;
+        EXPECT_NEAR (boost::geometry::area (aPolygon.Polygon().outer()), 100., 1e-9) << aCase.myName;
+        const auto& aRing = aPolygon.Polygon().outer();
+        EXPECT_TRUE (boost::geometry::equals (aRing.front(), aRing.back())) << aCase.myName << ": closed";
+        const auto& anEdges = aPolygon.EdgesData()[0];
+        for (size_t k = 0; k < anEdges.size(); ++k) {
+            const auto& aNext = anEdges[(k + 1) % anEdges.size()];
+            EXPECT_TRUE (boost::geometry::equals (anEdges[k].UVPoints.back(), aNext.UVPoints.front()))
+              << aCase.myName << ": side " << k << " ends where the next starts";
+        }
+    }
 }
 
 // The end face of a motor housing read from a STEP file in millimetres: an

@@ -165,6 +165,79 @@ TEST (Base_ProgressTest, ObserverThresholdsAndThreads)
     aStatus.Unregister (anEvery);
 }
 
+// An observer hears of the first step at once and of later ones only past
+// its value threshold and its time threshold, the steps of ten of a status
+// closing ten scopes.
+TEST (Base_ProgressTest, ObserverHearsStepsPastItsThresholds)
+{
+    struct Case
+    {
+        const char*        myName;
+        float              myValueThreshold;
+        unsigned int       myTimeThreshold; //!< ms
+        std::vector<float> myHeard;
+    };
+    const Case THE_CASES[] = {
+        { "every step", 0.f, 0, { 10.f, 20.f, 30.f, 40.f, 50.f, 60.f, 70.f, 80.f, 90.f, 100.f } },
+        { "every 25", 25.f, 0, { 10.f, 40.f, 70.f, 100.f } },
+        { "exactly one step", 10.f, 0, { 10.f, 20.f, 30.f, 40.f, 50.f, 60.f, 70.f, 80.f, 90.f, 100.f } },
+        { "past the end", 200.f, 0, { 10.f } },
+        { "an hour apart", 0.f, 3600000, { 10.f } },
+    };
+    for (const Case& aCase : THE_CASES) {
+        velto::Base_ProgressStatus       aStatus;
+        Base_ProgressTestTools::Recorder aRecorder;
+        aStatus.Register (aRecorder, aCase.myValueThreshold, aCase.myTimeThreshold);
+        for (int i = 0; i < 10; ++i) {
+            velto::Base_ProgressScope aScope (aStatus, 10.f);
+        }
+        ASSERT_EQ (aRecorder.myValues.size(), aCase.myHeard.size()) << aCase.myName;
+        for (size_t i = 0; i < aCase.myHeard.size(); ++i) {
+            EXPECT_FLOAT_EQ (aRecorder.myValues[i], aCase.myHeard[i]) << aCase.myName << ", step " << i;
+        }
+        aStatus.Unregister (aRecorder);
+    }
+}
+
+// Many threads closing scopes of one range at once lose none of their
+// shares, and the observer of the status hears values that only grow.
+TEST (Base_ProgressTest, SharesOfManyThreadsAddUp)
+{
+    velto::Base_ProgressStatus       aStatus;
+    Base_ProgressTestTools::Recorder aRecorder;
+    aRecorder.SetAllNotifyingThreads();
+    aStatus.Register (aRecorder, 0.f, 0);
+    const int THE_COUNT = 20000;
+    {
+        velto::Base_ProgressScope aRoot (aStatus);
+        aRoot.SetRange (0.f, static_cast<float> (THE_COUNT));
+        std::atomic<int> aStarted (0);
+        std::vector<std::thread> aThreads;
+        for (int t = 0; t < 8; ++t) {
+            aThreads.emplace_back ([&aRoot, &aStarted, t] {
+                ++aStarted;
+                while (aStarted.load() < 8) {
+                    std::this_thread::yield();
+                }
+                for (int i = t; i < THE_COUNT; i += 8) {
+                    velto::Base_ProgressScope anItem (aRoot, 1.f);
+                    velto::Base_ProgressScope aSub (anItem, 50.f);
+                }
+            });
+        }
+        for (std::thread& aThread : aThreads) {
+            aThread.join();
+        }
+        EXPECT_EQ (aRoot.Value(), static_cast<float> (THE_COUNT));
+    }
+    ASSERT_FALSE (aRecorder.myValues.empty());
+    for (size_t i = 1; i < aRecorder.myValues.size(); ++i) {
+        EXPECT_GE (aRecorder.myValues[i], aRecorder.myValues[i - 1]) << i;
+    }
+    EXPECT_FLOAT_EQ (aStatus.Value(), 100.f);
+    aStatus.Unregister (aRecorder);
+}
+
 TEST (Base_ProgressTest, CompletedWhenLastHandleGoes)
 {
     Base_ProgressTestTools::Recorder aRecorder;

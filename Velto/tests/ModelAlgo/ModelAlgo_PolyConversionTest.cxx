@@ -663,3 +663,44 @@ TEST (ModelAlgo_PolyConversionTest, SharedSubtreesAreNamedOnce)
     EXPECT_EQ (std::string (anUnnamed->DEF().Data()), "top");
     EXPECT_EQ (std::string (aNamed->DEF().Data()), "own");
 }
+
+// Each level names what is still unnamed below it: a part's shapes keep the
+// part's name when the assembly above is named, and the assembly's name
+// reaches a group beside the part, and one under a transform, that no name
+// reached before; a placeholder name names nothing for good.
+TEST (ModelAlgo_PolyConversionTest, EveryLevelNamesWhatIsStillUnnamed)
+{
+    using namespace velto::internal;
+    const opencascade::handle<X3DShape_Shape> aPartShape = new X3DShape_Shape();
+    const opencascade::handle<X3DShape_Shape> aPlaceholder = new X3DShape_Shape();
+    aPlaceholder->SetDEF (velto::Base_String ("unspecified"));
+    opencascade::handle<X3DGrouping_Group> aPart = new X3DGrouping_Group();
+    aPart->AddChildren (aPartShape);
+    aPart->AddChildren (aPlaceholder);
+
+    const opencascade::handle<X3DShape_Shape>     aBeside = new X3DShape_Shape();
+    opencascade::handle<X3DGrouping_Group>  anOther = new X3DGrouping_Group();
+    anOther->AddChildren (aBeside);
+    const opencascade::handle<X3DShape_Shape>     aPlaced = new X3DShape_Shape();
+    const opencascade::handle<X3DGrouping_Group>  aPlacedPart = new X3DGrouping_Group();
+    aPlacedPart->AddChildren (aPlaced);
+    const opencascade::handle<X3DGrouping_Transform> aTransform = new X3DGrouping_Transform();
+    aTransform->AddChildren (aPlacedPart);
+    aTransform->AddChildren (aPart); // the named part placed once more
+
+    ModelAlgo_PolyAccumulatorHelper aHelper;
+    aHelper.SetNamesByShapes (velto::Base_UTF16String ("unnamed1"), anOther); // a placeholder: names nothing for good
+    aHelper.SetNamesByShapes (velto::Base_UTF16String ("part"), aPart);
+    EXPECT_EQ (std::string (aPartShape->DEF().Data()), "part");
+    EXPECT_EQ (std::string (aPlaceholder->DEF().Data()), "part");
+
+    opencascade::handle<X3DGrouping_Group> anAssembly = new X3DGrouping_Group();
+    anAssembly->AddChildren (aPart);
+    anAssembly->AddChildren (anOther);
+    anAssembly->AddChildren (aTransform);
+    aHelper.SetNamesByShapes (velto::Base_UTF16String ("assembly"), anAssembly);
+    EXPECT_EQ (std::string (aPartShape->DEF().Data()), "part");
+    EXPECT_EQ (std::string (aPlaceholder->DEF().Data()), "part");
+    EXPECT_EQ (std::string (aBeside->DEF().Data()), "assembly");
+    EXPECT_EQ (std::string (aPlaced->DEF().Data()), "assembly");
+}
