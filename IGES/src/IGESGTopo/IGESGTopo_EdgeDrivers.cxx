@@ -92,6 +92,9 @@ void IGESG_Driver<IGESSchema_VertexList>::Paste (const boost::intrusive_ptr<IGES
             return;
         }
     }
+    if (!IGESGGeom_Helper::ArePointsWithinModel<3> (*theEntity, "vertex point", theEntity->vertices, aGen)) {
+        return;
+    }
     const double k = aGen.UnitCoef();
     opencascade::handle<TopTools_HArray1OfShape> anArray = new TopTools_HArray1OfShape (1, static_cast<int> (aCount));
     const bool isParallel = IGESGTopo_GeneratorContext::ParametersOf (aGen).myConcurrency && aCount > 32;

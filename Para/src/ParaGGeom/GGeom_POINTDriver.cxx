@@ -19,6 +19,7 @@ void GGeom_POINTDriver::Paste (const opencascade::handle<Standard_Transient>& th
                                Base_GeneratorV2*                              theGenerator) const
 {
     const POINT& aPoint = static_cast<const POINT&> (*theSource);
+    CheckSize (theSource, "POINT", "pvec", aPoint.pvec, theGenerator);
     theResult            = new Geom_CartesianPoint (Point (aPoint.pvec, theGenerator->UnitCoef()));
     GGeom_GeomEntityDriver::Paste (theSource, theResult, theGenerator);
 }

@@ -230,13 +230,13 @@ TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
         << aRead.second;
 }
 
-// Copies of the SAT prism, the IGES cone, the STEP resistor and the shared
-// OBJ, STL, VRML, Collada and FBX meshes with one coordinate made 1e300 or
-// so (a position, a curve's or a surface's root point; a circle's centre or
-// ends, a line's end; a vertex's point, a plane's origin, a surface's
-// pole; a mesh's vertex):
+// Copies of the SAT prism, the IGES cone and cylinder, the XT box, the STEP
+// resistor and the shared OBJ, STL, VRML, Collada and FBX meshes with one
+// coordinate made 1e300 or so (a position, a curve's or a surface's root point; a circle's centre or
+// ends, a line's end, a point of a vertex list; an XT point; a vertex's
+// point, a plane's origin, a surface's pole; a mesh's vertex):
 // the value is told naming the record, entity, line, vertex or mesh and its
-// field. Where its geometry is lost (IGES and STEP refuse it, the mesh
+// field. Where its geometry is lost (IGES, XT and STEP refuse it, the mesh
 // readers leave out the faces on the vertex or the mesh that holds it) the
 // message says so at error level and the run ends with losses; OCCT then
 // reads fewer triangles (where the faces already failed to mesh: no more)
@@ -288,6 +288,13 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
           "110,0.0,0.0,80.0,-28.76553232,-52.65495371,-1e300,0,0;                  3P", NoMore,
           "ERROR: Entity #3 (type 110): its end point -1e+300 is beyond any model's size: the edges and faces on it are lost" },
         { "iges/OCC8842_cone_CATIA.igs", "100,0.0,0.0,0.0,60.0,0.0,-60.0,6.661338148E-015,0,0;                  11P", "100,0.0,0.0,0.0,1e9,0.0,-60.0,6.661338148E-015,0,0;                  11P", Sane, nullptr },
+        // The first point of the cylinder's vertex list: the edges on it
+        // failed with warnings only, and the run ended with status 0.
+        { "iges/OCC8842_cylinder_Ideas.igs", "502,2,25.0D0,-75.0D0,", "502,2,1e300,-75.0D0,", Lost,
+          "ERROR: Entity #3 (type 502): its vertex point 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        // A corner of the box, the point of its vertex 11.
+        { "xt/native-rgb-box.x_t", "29 19 19 0 11 20 18 0.04 0 0.02", "29 19 19 0 11 20 18 1e300 0 0.02", Lost,
+          "ERROR: XT node 19 (POINT): its pvec 1e+300 is beyond any model's size: the edges and faces on it are lost" },
         // A vertex's point; a plane's origin; the origin of the part's
         // placement. The point is told by what it places, naming it: the
         // length unit is the representation's, a metre (1e14 m is beyond
