@@ -259,6 +259,10 @@ void IGESG_Driver<IGESSchema_BSplineCurve>::Paste (const boost::intrusive_ptr<IG
             return;
         }
     }
+    if (!IGESGGeom_Helper::AreParametersWithinModel (*theEntity, "knot", aFlat, aGen)
+        || (aWeights.size() == aPoleCount && !IGESGGeom_Helper::AreParametersWithinModel (*theEntity, "weight", aWeights, aGen))) {
+        return;
+    }
     const double aStart = aSpline.parameterRange[0];
     const double anEnd = aSpline.parameterRange[1];
     // The parameter range only ever trims inside the knot range.

@@ -44,6 +44,17 @@ bool IGESGGeom_Helper::IsWithinModel (const IGESSchema_BaseEntity& theEntity, co
     return true;
 }
 
+bool IGESGGeom_Helper::IsParameterWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, double theValue,
+                                               Base_GeneratorV2& theGen)
+{
+    if (!std::isfinite (theValue) || Base_ModelSize::IsWithin (theValue)) {
+        return true;
+    }
+    theGen.AddFail (boost::intrusive_ptr<Base_HandledObject> (const_cast<IGESSchema_BaseEntity*> (&theEntity)),
+                    Base_ModelSize::Beyond (MessageName (theEntity, theGen), theWhat, theValue).c_str());
+    return false;
+}
+
 std::string IGESGGeom_Helper::MessageName (const IGESSchema_BaseEntity& theEntity, const Base_GeneratorV2& theGen)
 {
     const std::shared_ptr<const IGESBase_Model>& aModel = IGESGTopo_GeneratorContext::ParametersOf (theGen).Model;

@@ -51,6 +51,24 @@ public:
     //! and the result is false.
     static bool IsWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, std::initializer_list<double> theValues,
                                Base_GeneratorV2& theGen);
+    //! Whether each of theValues, a parameter of theEntity (a knot, a
+    //! weight, an end of its parameter range: no length, so not scaled by
+    //! the unit), is within any model's size. Else the conversion of
+    //! theEntity fails as for IsWithinModel: such a value only sends the
+    //! kernel's evaluation and meshing into endless subdivision.
+    template <typename Values>
+    static bool AreParametersWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, const Values& theValues,
+                                          Base_GeneratorV2& theGen)
+    {
+        for (const double aValue : theValues) {
+            if (!IsParameterWithinModel (theEntity, theWhat, aValue, theGen)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    static bool IsParameterWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, double theValue,
+                                        Base_GeneratorV2& theGen);
     //! The same for the coordinates of each point.
     template <size_t N, typename Points>
     static bool ArePointsWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, const Points& thePoints,

@@ -320,7 +320,10 @@ void IGESG_Driver<IGESSchema_BSplineSurface>::Paste (const boost::intrusive_ptr<
             return;
         }
     }
-    if (!IGESGGeom_Helper::ArePointsWithinModel<3> (*theEntity, "control point", aData.controlPoints, aGen)) {
+    if (!IGESGGeom_Helper::ArePointsWithinModel<3> (*theEntity, "control point", aData.controlPoints, aGen)
+        || !IGESGGeom_Helper::AreParametersWithinModel (*theEntity, "knot", aData.knotsU, aGen)
+        || !IGESGGeom_Helper::AreParametersWithinModel (*theEntity, "knot", aData.knotsV, aGen)
+        || (hasWeights && !IGESGGeom_Helper::AreParametersWithinModel (*theEntity, "weight", aData.weights, aGen))) {
         return;
     }
     Algo_MakeBSplineHelper::PntRows  aPoles (static_cast<size_t> (aNU), Algo_MakeBSplineHelper::PntVector (static_cast<size_t> (aNV)));

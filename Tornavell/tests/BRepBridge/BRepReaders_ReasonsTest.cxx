@@ -292,6 +292,17 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         // failed with warnings only, and the run ended with status 0.
         { "iges/OCC8842_cylinder_Ideas.igs", "502,2,25.0D0,-75.0D0,", "502,2,1e300,-75.0D0,", Lost,
           "ERROR: Entity #3 (type 502): its vertex point 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        // A knot and a weight of the cylinder's B-spline surface; a knot of
+        // a curve of one of its edges. Parameters, not lengths: bound
+        // unscaled. They sent the kernel's meshing into endless subdivision.
+        { "iges/OCC8842_cylinder_Ideas.igs", "128,8,1,2,1,1,0,0,0,0,0.0D0,", "128,8,1,2,1,1,0,0,0,0,1.0D300,", Lost,
+          "ERROR: Entity #1 (type 128): its knot 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "2.0D0,1.0D0,1.0D0,1.0D0,1.0D0,2.0D0,1.0D0,1.0D0,1.0D0,2.0D0,",
+          "2.0D0,1.0D0,1.0D0,1.0D0,1.0D0,2.0D0,1.0D0,1.0D0,1.0D0,1.0D300,", Lost,
+          "ERROR: Entity #1 (type 128): its weight 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "126,1,1,0,0,1,0,0.0D0,0.0D0,1.0D0,1.0D0,1.0D0,1.0D0,25.0D0,",
+          "126,1,1,0,0,1,0,1.0D300,0.0D0,1.0D0,1.0D0,1.0D0,1.0D0,25.0D0,", Lost,
+          "ERROR: Entity #11 (type 126): its knot 1e+300 is beyond any model's size: the edges and faces on it are lost" },
         // A corner of the box, the point of its vertex 11.
         { "xt/native-rgb-box.x_t", "29 19 19 0 11 20 18 0.04 0 0.02", "29 19 19 0 11 20 18 1e300 0 0.02", Lost,
           "ERROR: XT node 19 (POINT): its pvec 1e+300 is beyond any model's size: the edges and faces on it are lost" },
