@@ -326,6 +326,12 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         { "step/bspline_solid_323_faces.stp", "#269 = CARTESIAN_POINT('',(-44.54491713325,", "#269 = CARTESIAN_POINT('',(-1.E300,", Lost,
           "ERROR: Open CASCADE STEP translator 7.6 1: Entity #269 (CARTESIAN_POINT): its coordinate -1e+300 is beyond any model's size: the "
           "edges and faces on it are lost" },
+        // A knot of a face's B-spline surface: a parameter, bound unscaled.
+        { "step/bspline_solid_323_faces.stp",
+          "(#95,#96,#97,#98,#99,#100,#101\n)),.UNSPECIFIED.,.F.,.F.,.F.) B_SPLINE_SURFACE_WITH_KNOTS((3,3),(7,7),(\n    0.,",
+          "(#95,#96,#97,#98,#99,#100,#101\n)),.UNSPECIFIED.,.F.,.F.,.F.) B_SPLINE_SURFACE_WITH_KNOTS((3,3),(7,7),(\n    -1.E300,", Lost,
+          "ERROR: Open CASCADE STEP translator 7.6 1: A surface (B_SPLINE_SURFACE_WITH_KNOTS): its knot -1e+300 is beyond any model's "
+          "size: the edges and faces on it are lost" },
         // A corner of three faces of the box; the first facet's first
         // vertex; the first of four points of the resistor's first pin.
         { "obj/box.obj", "\nv -0.5 -0.5 0.5\n", "\nv 1e300 -0.5 0.5\n", Lost,
