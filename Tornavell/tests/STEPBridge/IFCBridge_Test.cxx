@@ -1528,9 +1528,11 @@ std::string IFCBridge_Test_BoxesBrep (int theFirst, const std::vector<std::array
 // edges (a ring of boxes whose ends each list the face between them, as a
 // stair's handrail whose ends meet; a ring whose ends touch at an edge)
 // was read as open shells with a WARNING: its faces part into one piece
-// that runs through each edge twice. Each such pair of faces now has an
-// edge of its own, and the body is one solid; the same placed by a mapped
-// item, and two such rings stacked, each listing the faces between them.
+// that runs through each edge twice, and its openings were not cut. Each
+// such pair of faces now has an edge of its own, and the body is one
+// solid; the same placed by a mapped item, voided by an opening across the
+// faces its ends list, and two such rings stacked, each listing the faces
+// between them.
 TEST (IFCBridge_Test, ShellsBranchingAtEdgesPartIntoSolids)
 {
     typedef std::array<double, 6> Box;
@@ -1570,17 +1572,19 @@ TEST (IFCBridge_Test, ShellsBranchingAtEdgesPartIntoSolids)
         Fused            myFused;
         size_t           mySolids;
         bool             myIsMapped; //!< placed by a mapped item, 1000 along x
+        bool             myIsVoided; //!< by an opening of 40 x 40 round (50, 100), through
     } THE_CASES[] = {
-        { "two boxes on one edge", { aBase, { 100., 0., 100., 200., 100., 200. } }, false, false, {}, 2, false },
-        { "two boxes on one edge, inside out", { aBase, { 100., 0., 100., 200., 100., 200. } }, false, true, {}, 2, false },
-        { "two boxes stacked, each listing the face between", { aBase, { 0., 0., 100., 100., 100., 200. } }, true, false, {}, 2, false },
-        { "two boxes stacked in triangles, inside out", { aBase, { 0., 0., 100., 100., 100., 200. } }, true, true, {}, 2, false },
+        { "two boxes on one edge", { aBase, { 100., 0., 100., 200., 100., 200. } }, false, false, {}, 2, false, false },
+        { "two boxes on one edge, inside out", { aBase, { 100., 0., 100., 200., 100., 200. } }, false, true, {}, 2, false, false },
+        { "two boxes stacked, each listing the face between", { aBase, { 0., 0., 100., 100., 100., 200. } }, true, false, {}, 2, false, false },
+        { "two boxes stacked in triangles, inside out", { aBase, { 0., 0., 100., 100., 100., 200. } }, true, true, {}, 2, false, false },
         { "stair: a step beside the first, a third on its edge",
           { aBase, { 100., 0., 0., 200., 100., 100. }, { 200., 0., 100., 300., 100., 200. } },
           true,
           false,
           {},
           3,
+          false,
           false },
         { "four boxes round one edge, two by faces and two by edges",
           { aBase, { 100., 0., 0., 200., 100., 100. }, { 100., 0., 100., 200., 100., 200. }, { 0., 0., -100., 100., 100., 0. } },
@@ -1588,12 +1592,14 @@ TEST (IFCBridge_Test, ShellsBranchingAtEdgesPartIntoSolids)
           false,
           {},
           4,
+          false,
           false },
-        { "ring round a post, its ends each listing the face between them", aRoundBoxes, false, false, aRoundFused, 1, false },
-        { "the same ring in triangles, inside out", aRoundBoxes, true, true, aRoundFused, 1, false },
-        { "the same ring placed by a mapped item", aRoundBoxes, false, false, aRoundFused, 1, true },
-        { "ring whose ends touch at an edge", aTouchingBoxes, false, false, aTouchingFused, 1, false },
-        { "two such rings stacked, each listing the faces between them", aStackedBoxes, false, false, aStackedFused, 2, false },
+        { "ring round a post, its ends each listing the face between them", aRoundBoxes, false, false, aRoundFused, 1, false, false },
+        { "the same ring in triangles, inside out", aRoundBoxes, true, true, aRoundFused, 1, false, false },
+        { "the same ring placed by a mapped item", aRoundBoxes, false, false, aRoundFused, 1, true, false },
+        { "the same ring voided across the faces between its ends", aRoundBoxes, false, false, aRoundFused, 1, false, true },
+        { "ring whose ends touch at an edge", aTouchingBoxes, false, false, aTouchingFused, 1, false, false },
+        { "two such rings stacked, each listing the faces between them", aStackedBoxes, false, false, aStackedFused, 2, false, false },
     };
     for (const auto& aCase : THE_CASES) {
         std::string       aBrep;
@@ -1604,13 +1610,21 @@ TEST (IFCBridge_Test, ShellsBranchingAtEdgesPartIntoSolids)
                         "#90004=IFCMAPPEDITEM(#90000,#90003);\n";
             aBrep = "#90004";
         }
+        if (aCase.myIsVoided) {
+            aRecords += "#90010=IFCCARTESIANPOINT((50.,100.));\n#90011=IFCAXIS2PLACEMENT2D(#90010,$);\n"
+                        "#90012=IFCRECTANGLEPROFILEDEF(.AREA.,$,#90011,40.,40.);\n#90013=IFCCARTESIANPOINT((0.,0.,-10.));\n"
+                        "#90014=IFCAXIS2PLACEMENT3D(#90013,$,$);\n#90015=IFCEXTRUDEDAREASOLID(#90012,#90014,#23,120.);\n"
+                        "#90016=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#90015));\n#90017=IFCPRODUCTDEFINITIONSHAPE($,$,(#90016));\n"
+                        "#90018=IFCOPENINGELEMENT('o1',$,'O',$,$,#31,#90017,$);\n#90019=IFCRELVOIDSELEMENT('v1',$,$,$,#71,#90018);\n";
+        }
         TopoDS_Shape              aShape;
         const std::vector<double> aSigned = IFCBridge_Test_CleanSolids (aBrep, aRecords, aCase.myName, &aShape);
         EXPECT_EQ (aSigned.size(), aCase.mySolids) << aCase.myName;
         for (const double aVolume : aSigned) {
             EXPECT_GT (aVolume, 0.) << aCase.myName;
         }
-        EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), 1e6 * aCase.myBoxes.size(), 1e-3) << aCase.myName;
+        const double aVolume = 1e6 * aCase.myBoxes.size() - (aCase.myIsVoided ? 40. * 40. * 100. : 0.);
+        EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), aVolume, 1e-3) << aCase.myName;
         EXPECT_FALSE (TopExp_Explorer (aShape, TopAbs_SHELL, TopAbs_SOLID).More()) << aCase.myName;
         if (aCase.myIsMapped) {
             Bnd_Box aBox;
