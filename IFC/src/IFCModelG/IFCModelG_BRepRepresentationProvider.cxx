@@ -60,6 +60,7 @@
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -85,6 +86,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace velto {
 namespace internal {
@@ -288,21 +290,29 @@ bool IFCModelG_BRRP_EdgeSide (const TopoDS_Face& theFace, const TopoDS_Edge& the
     }
 }
 
+//! Two faces joined at an edge of more faces, by where each stands in the
+//! edge's list of faces.
+typedef std::pair<size_t, size_t> IFCModelG_BRRP_Pair;
+
 //! Pairs the faces theUsers that meet at one edge, theOccurrences the
 //! edge as each of them uses it, into theJoins: each face joins the face next to it around
 //! the edge on the side of its material, which turns back to it; faces
 //! that lie on one another (a wall of two pieces written once for each)
 //! take the piece beyond them, not each other. A face whose neighbour
 //! does not turn back, or an edge where a face gives no normal, joins
-//! nothing. theIsInward when the shell bounds its outside.
+//! nothing. theIsInward when the shell bounds its outside. thePairs takes
+//! the pairs joined, in their order around the edge.
 void IFCModelG_BRRP_PairAtBranch (const std::vector<size_t>& theUsers, const std::vector<TopoDS_Shape>& theOccurrences,
-                                  const std::vector<TopoDS_Shape>& theFaces, bool theIsInward, IFCGTopo_IndexParts& theJoins)
+                                  const std::vector<TopoDS_Shape>& theFaces, bool theIsInward, IFCGTopo_IndexParts& theJoins,
+                                  std::vector<IFCModelG_BRRP_Pair>& thePairs)
 {
+    thePairs.clear();
     struct Side
     {
         double myAngle;
         bool   myIsAhead; //!< the material lies ahead, turning about the edge
         size_t myFace;
+        size_t myUse; //!< where the face stands in theUsers
     };
     std::vector<Side> aSides;
     gp_Vec            anAxis, aFrameX, aFrameY;
@@ -327,7 +337,7 @@ void IFCModelG_BRRP_PairAtBranch (const std::vector<size_t>& theUsers, const std
         }
         // Turning about the axis takes anInward towards anAxis x anInward.
         const bool isAhead = (aNormal.Dot (anAxis.Crossed (anInward)) < 0.) != theIsInward;
-        aSides.push_back ({ anAngle, isAhead, theUsers[k] });
+        aSides.push_back ({ anAngle, isAhead, theUsers[k], k });
     }
     std::sort (aSides.begin(), aSides.end(), [] (const Side& theA, const Side& theB) { return theA.myAngle < theB.myAngle; });
     // Among faces at one angle, those whose material lies behind come first.
@@ -346,8 +356,58 @@ void IFCModelG_BRRP_PairAtBranch (const std::vector<size_t>& theUsers, const std
         if (aSides[k].myIsAhead && !aNext.myIsAhead) {
             const size_t a = theJoins.Root (aSides[k].myFace), b = theJoins.Root (aNext.myFace);
             theJoins.Join (std::max (a, b), std::min (a, b));
+            thePairs.emplace_back (aSides[k].myUse, aNext.myUse);
         }
     }
+}
+
+//! theShape (a face, a wire) with the edges theCopies holds for it: each
+//! edge, as the face placed it, whose shape is a key there is the copy
+//! beside it, in the same place and way. Only what holds such an edge is
+//! built anew; the rest is theShape's own.
+TopoDS_Shape IFCModelG_BRRP_WithCopies (const TopoDS_Shape& theShape, const TopLoc_Location& thePlace,
+                                        const std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>>& theCopies)
+{
+    const TopLoc_Location aPlace = thePlace * theShape.Location();
+    if (theShape.ShapeType() == TopAbs_EDGE) {
+        const TopoDS_Shape aPlaced = theShape.Located (aPlace);
+        for (const auto& aCopy : theCopies) {
+            if (aCopy.first.IsSame (aPlaced)) {
+                return aCopy.second.Located (theShape.Location()).Oriented (theShape.Orientation());
+            }
+        }
+        return theShape;
+    }
+    // The children as the shape holds them, each in its own place.
+    std::vector<TopoDS_Shape> aChildren;
+    bool                      isChanged = false;
+    for (TopoDS_Iterator anIt (theShape, false, false); anIt.More(); anIt.Next()) {
+        aChildren.push_back (IFCModelG_BRRP_WithCopies (anIt.Value(), aPlace, theCopies));
+        isChanged = isChanged || !aChildren.back().IsEqual (anIt.Value());
+    }
+    if (!isChanged) {
+        return theShape;
+    }
+    // Built unplaced and forward, so that the children keep their own place
+    // and way in it.
+    TopoDS_Shape aNew = theShape.Located (TopLoc_Location()).Oriented (TopAbs_FORWARD).EmptyCopied();
+    BRep_Builder aBuilder;
+    for (const TopoDS_Shape& aChild : aChildren) {
+        aBuilder.Add (aNew, aChild);
+    }
+    aNew.Closed (theShape.Closed());
+    return aNew.Located (theShape.Location()).Oriented (theShape.Orientation());
+}
+
+//! A new edge of theEdge's curves and vertices, placed and turned as it is.
+TopoDS_Shape IFCModelG_BRRP_CopyOfEdge (const TopoDS_Shape& theEdge)
+{
+    TopoDS_Shape aCopy = theEdge.Located (TopLoc_Location()).Oriented (TopAbs_FORWARD).EmptyCopied();
+    BRep_Builder aBuilder;
+    for (TopoDS_Iterator anIt (theEdge, false, false); anIt.More(); anIt.Next()) {
+        aBuilder.Add (aCopy, anIt.Value());
+    }
+    return aCopy.Located (theEdge.Location()).Oriented (theEdge.Orientation());
 }
 
 //! The faces of a solid of one shell parted at the edges that three faces
@@ -379,6 +439,8 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
     std::unordered_map<int, std::vector<TopoDS_Shape>> anOccurrences;
     TopTools_IndexedMapOfShape                         anEdges;
     bool                                               hasBranch = false;
+    // Edges a face uses twice, which no copy may part.
+    std::unordered_set<int> aTwiceUsed;
     for (TopoDS_Iterator anIt (aShell, false, true); anIt.More(); anIt.Next()) {
         if (anIt.Value().ShapeType() != TopAbs_FACE) {
             return TopoDS_Shape();
@@ -394,6 +456,8 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
                 anOccurrences[anEdge].push_back (anExp.Current());
                 anEdgesOf[i].push_back (anEdge);
                 hasBranch = hasBranch || aFaceUsers.size() > 2;
+            } else {
+                aTwiceUsed.insert (anEdge);
             }
         }
     }
@@ -406,6 +470,10 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
     BRepGProp::VolumeProperties (aShell.Oriented (TopAbs_FORWARD), aShellProps);
     const bool          isInward = aShellProps.Mass() < 0.;
     IFCGTopo_IndexParts aJoins (aFaces.size());
+    // The edges of more faces each of whose faces joined another there, and
+    // those pairs.
+    std::vector<std::pair<int, std::vector<IFCModelG_BRRP_Pair>>> aPaired;
+    std::vector<IFCModelG_BRRP_Pair>                               aPairs;
     for (size_t i = 0; i < aFaces.size(); ++i) {
         for (const int anEdge : anEdgesOf[i]) {
             const std::vector<size_t>& aFaceUsers = aUsers[anEdge];
@@ -415,7 +483,17 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
                 const size_t a = aJoins.Root (aFaceUsers[0]), b = aJoins.Root (aFaceUsers[1]);
                 aJoins.Join (std::max (a, b), std::min (a, b));
             } else if (aFaceUsers.size() > 2 && aFaceUsers[0] == i) {
-                IFCModelG_BRRP_PairAtBranch (aFaceUsers, anOccurrences[anEdge], aFaces, isInward, aJoins);
+                const std::vector<TopoDS_Shape>& anUses = anOccurrences[anEdge];
+                IFCModelG_BRRP_PairAtBranch (aFaceUsers, anUses, aFaces, isInward, aJoins, aPairs);
+                // Each pair runs the edge one way and the other, so that it
+                // may have an edge of its own.
+                bool isPaired = 2 * aPairs.size() == aFaceUsers.size() && aTwiceUsed.count (anEdge) == 0;
+                for (const IFCModelG_BRRP_Pair& aPair : aPairs) {
+                    isPaired = isPaired && anUses[aPair.first].Orientation() != anUses[aPair.second].Orientation();
+                }
+                if (isPaired) {
+                    aPaired.emplace_back (anEdge, aPairs);
+                }
             }
         }
     }
@@ -463,6 +541,26 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
             aPartOfOpenEdges.erase (anEntry.first);
         }
     }
+    // A part that holds several pairs of one edge touches itself there (a
+    // stair whose ends meet, each end a face on the other): each pair after
+    // the first, around the edge, has an edge of its own, and the part
+    // closes.
+    std::unordered_map<size_t, std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>>> aCopiesOf;
+    for (const auto& anEdgePairs : aPaired) {
+        const std::vector<size_t>&       aFaceUsers = aUsers[anEdgePairs.first];
+        const std::vector<TopoDS_Shape>& anUses = anOccurrences[anEdgePairs.first];
+        std::unordered_set<size_t>       aHolding;
+        for (const IFCModelG_BRRP_Pair& aPair : anEdgePairs.second) {
+            if (aHolding.insert (aJoined[aJoins.Root (aFaceUsers[aPair.first])]).second) {
+                continue;
+            }
+            const TopoDS_Shape& anEdge = anUses[aPair.first];
+            const TopoDS_Shape  aCopy = IFCModelG_BRRP_CopyOfEdge (anEdge);
+            for (const size_t aUse : { aPair.first, aPair.second }) {
+                aCopiesOf[aFaceUsers[aUse]].emplace_back (anEdge, aCopy);
+            }
+        }
+    }
     BRep_Builder              aBuilder;
     std::vector<TopoDS_Shell> aParts;
     std::vector<size_t>       aPartOfRoot (aFaces.size(), aFaces.size());
@@ -473,7 +571,8 @@ TopoDS_Shape IFCModelG_BRRP_PartAtBranches (const TopoDS_Shape& theShape)
             aParts.emplace_back();
             aBuilder.MakeShell (aParts.back());
         }
-        aBuilder.Add (aParts[aPart], aFaces[i]);
+        const auto aCopies = aCopiesOf.find (i);
+        aBuilder.Add (aParts[aPart], aCopies == aCopiesOf.end() ? aFaces[i] : IFCModelG_BRRP_WithCopies (aFaces[i], TopLoc_Location(), aCopies->second));
     }
     TopoDS_Compound aCompound;
     aBuilder.MakeCompound (aCompound);

@@ -11,13 +11,17 @@
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
 #include <TornavellTest_Plugins.hxx>
+#include <TornavellTest_Xcaf.hxx>
 #include <UZBase_Plugin.hxx>
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <IGESControl_Reader.hxx>
 #include <Poly_Triangulation.hxx>
@@ -27,11 +31,15 @@
 #include <StepVisual_DraughtingPreDefinedColour.hxx>
 #include <StepVisual_PreDefinedItem.hxx>
 #include <TCollection_HAsciiString.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 
 #include <QDir>
 #include <QFile>
@@ -47,8 +55,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <numeric>
+#include <set>
 #include <string>
 
 namespace {
@@ -1211,7 +1221,8 @@ std::string IFCBridge_Test_BoxBrep (int theFirst, const std::array<double, 6>& t
 //! The proxy of theItems and theRecords through tornavellconv to STEP: the
 //! run must end with status 0, "Done." and no WARNING or ERROR, and OCCT
 //! read a valid shape; the signed volume of each of its solids, mm3.
-std::vector<double> IFCBridge_Test_CleanSolids (const std::string& theItems, const std::string& theRecords, const char* theName)
+std::vector<double> IFCBridge_Test_CleanSolids (const std::string& theItems, const std::string& theRecords, const char* theName,
+                                                TopoDS_Shape* theShape = nullptr)
 {
     QTemporaryDir               aDir;
     QString                     aStep;
@@ -1229,6 +1240,9 @@ std::vector<double> IFCBridge_Test_CleanSolids (const std::string& theItems, con
     }
     aReader.TransferRoots();
     EXPECT_TRUE (BRepCheck_Analyzer (aReader.OneShape()).IsValid()) << theName;
+    if (theShape) {
+        *theShape = aReader.OneShape();
+    }
     std::vector<double> aSigned;
     for (TopExp_Explorer aSolids (aReader.OneShape(), TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
         GProp_GProps aProps;
@@ -1419,13 +1433,43 @@ TEST (IFCBridge_Test, RevolutionsShortOfAFullTurnAreSolids)
 //! A faceted brep, theBrep, of one closed shell holding the faces of each
 //! of theBoxes (x, y, z from and to), each face two triangles when
 //! theIsTriangles, all of them wound inside out when theIsTurned; a point
-//! where boxes meet is one point of the file. Its records number from
-//! theFirst.
+//! where boxes meet is one point of the file. Two boxes of theFused (by
+//! their indices, the lower first) are one body: the face they share is
+//! listed by neither. Its records number from theFirst.
 std::string IFCBridge_Test_BoxesBrep (int theFirst, const std::vector<std::array<double, 6>>& theBoxes, bool theIsTriangles, bool theIsTurned,
-                                      std::string& theBrep)
+                                      std::string& theBrep, const std::set<std::pair<size_t, size_t>>& theFused = {})
 {
     const int aCorner[8][3] = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 0, 1 }, { 1, 1, 1 }, { 0, 1, 1 } };
     const int aLoops[6][4] = { { 0, 3, 2, 1 }, { 4, 5, 6, 7 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
+    typedef std::array<std::array<double, 3>, 4> Corners;
+    auto aCornersOf = [&] (size_t theBox, const int* theLoop) {
+        Corners aCorners;
+        for (int k = 0; k < 4; ++k) {
+            const int* c = aCorner[theLoop[k]];
+            aCorners[k] = { theBoxes[theBox][3 * c[0]], theBoxes[theBox][1 + 3 * c[1]], theBoxes[theBox][2 + 3 * c[2]] };
+        }
+        return aCorners;
+    };
+    // The boxes that have each face, by its corners in order.
+    std::multimap<Corners, size_t> aFacesOf;
+    for (size_t b = 0; b < theBoxes.size(); ++b) {
+        for (const auto& aLoop : aLoops) {
+            Corners aCorners = aCornersOf (b, aLoop);
+            std::sort (aCorners.begin(), aCorners.end());
+            aFacesOf.emplace (aCorners, b);
+        }
+    }
+    auto isFused = [&] (size_t theBox, const int* theLoop) {
+        Corners aCorners = aCornersOf (theBox, theLoop);
+        std::sort (aCorners.begin(), aCorners.end());
+        const auto aRange = aFacesOf.equal_range (aCorners);
+        for (auto anIt = aRange.first; anIt != aRange.second; ++anIt) {
+            if (theFused.count ({ std::min (theBox, anIt->second), std::max (theBox, anIt->second) })) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::map<std::array<double, 3>, int> aPoints;
     std::string                          aText, aFaces;
     int                                  aNext = theFirst;
@@ -1448,8 +1492,12 @@ std::string IFCBridge_Test_BoxesBrep (int theFirst, const std::vector<std::array
         aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (aNext + 2);
         aNext += 3;
     };
-    for (const std::array<double, 6>& aBox : theBoxes) {
+    for (size_t b = 0; b < theBoxes.size(); ++b) {
+        const std::array<double, 6>& aBox = theBoxes[b];
         for (const auto& aLoop : aLoops) {
+            if (isFused (b, aLoop)) {
+                continue;
+            }
             std::vector<std::string> aRefs;
             for (const int aCornerIndex : aLoop) {
                 const int* c = aCorner[aCornerIndex];
@@ -1470,46 +1518,218 @@ std::string IFCBridge_Test_BoxesBrep (int theFirst, const std::vector<std::array
 
 // Boxes of 100 x 100 x 100 in one faceted brep, meeting at edges of four
 // faces or more, through tornavellconv to STEP: the run ends with status 0
-// and no warning, and OCCT reads a solid of positive volume for each box,
-// their sum the boxes' volume by hand. Boxes whose shared face each lists
-// in the same two triangles (a railing drawn post by post) were read as
-// the solid of both and open shells of the shared triangles, or as pieces
-// that do not close, with a WARNING: the faces were parted at every edge
-// of four faces, and a face all of whose edges are such edges stood alone.
+// and no warning, and OCCT reads a valid solid of positive volume for each
+// body, no shell outside them, their sum the boxes' volume by hand. Boxes
+// whose shared face each lists in the same two triangles (a railing drawn
+// post by post) were read as the solid of both and open shells of the
+// shared triangles, or as pieces that do not close, with a WARNING: the
+// faces were parted at every edge of four faces, and a face all of whose
+// edges are such edges stood alone. A body that touches itself at such
+// edges (a ring of boxes whose ends each list the face between them, as a
+// stair's handrail whose ends meet; a ring whose ends touch at an edge)
+// was read as open shells with a WARNING: its faces part into one piece
+// that runs through each edge twice, and its openings were not cut. Each
+// such pair of faces now has an edge of its own, and the body is one
+// solid; the same placed by a mapped item, voided by an opening across the
+// faces its ends list, and two such rings stacked, each listing the faces
+// between them.
 TEST (IFCBridge_Test, ShellsBranchingAtEdgesPartIntoSolids)
 {
     typedef std::array<double, 6> Box;
+    typedef std::set<std::pair<size_t, size_t>> Fused;
     const Box                     aBase = { 0., 0., 0., 100., 100., 100. };
+    // Boxes of the cells (x, y) at height z, each two that share a face
+    // fused but for the last and the first where theIsWalled.
+    auto aRing = [] (const std::vector<std::pair<int, int>>& theCells, int theZ, bool theIsWalled, std::vector<Box>& theBoxes, Fused& theFused) {
+        const size_t aFirst = theBoxes.size();
+        for (size_t i = 0; i < theCells.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                const bool isWall = theIsWalled && j == 0 && i + 1 == theCells.size();
+                if (!isWall && std::abs (theCells[i].first - theCells[j].first) + std::abs (theCells[i].second - theCells[j].second) == 1) {
+                    theFused.insert ({ aFirst + j, aFirst + i });
+                }
+            }
+            const double x = 100. * theCells[i].first, y = 100. * theCells[i].second, z = 100. * theZ;
+            theBoxes.push_back ({ x, y, z, x + 100., y + 100., z + 100. });
+        }
+    };
+    // Round a post of one cell; and round three sides of one, its ends
+    // touching at the post's corner.
+    const std::vector<std::pair<int, int>> aRound = { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 2, 1 }, { 2, 2 }, { 1, 2 }, { 0, 2 }, { 0, 1 } };
+    const std::vector<std::pair<int, int>> aTouching = { { 1, 1 }, { 1, 2 }, { 0, 2 }, { -1, 2 }, { -1, 1 }, { -1, 0 }, { -1, -1 }, { 0, -1 }, { 0, 0 } };
+    std::vector<Box>                       aRoundBoxes, aTouchingBoxes, aStackedBoxes;
+    Fused                                  aRoundFused, aTouchingFused, aStackedFused;
+    aRing (aRound, 0, true, aRoundBoxes, aRoundFused);
+    aRing (aTouching, 0, false, aTouchingBoxes, aTouchingFused);
+    aRing (aRound, 0, true, aStackedBoxes, aStackedFused);
+    aRing (aRound, 1, true, aStackedBoxes, aStackedFused);
     const struct
     {
         const char*      myName;
         std::vector<Box> myBoxes;
         bool             myIsTriangles;
         bool             myIsTurned;
+        Fused            myFused;
+        size_t           mySolids;
+        bool             myIsMapped; //!< placed by a mapped item, 1000 along x
+        bool             myIsVoided; //!< by an opening of 40 x 40 round (50, 100), through
     } THE_CASES[] = {
-        { "two boxes on one edge", { aBase, { 100., 0., 100., 200., 100., 200. } }, false, false },
-        { "two boxes on one edge, inside out", { aBase, { 100., 0., 100., 200., 100., 200. } }, false, true },
-        { "two boxes stacked, each listing the face between", { aBase, { 0., 0., 100., 100., 100., 200. } }, true, false },
-        { "two boxes stacked in triangles, inside out", { aBase, { 0., 0., 100., 100., 100., 200. } }, true, true },
+        { "two boxes on one edge", { aBase, { 100., 0., 100., 200., 100., 200. } }, false, false, {}, 2, false, false },
+        { "two boxes on one edge, inside out", { aBase, { 100., 0., 100., 200., 100., 200. } }, false, true, {}, 2, false, false },
+        { "two boxes stacked, each listing the face between", { aBase, { 0., 0., 100., 100., 100., 200. } }, true, false, {}, 2, false, false },
+        { "two boxes stacked in triangles, inside out", { aBase, { 0., 0., 100., 100., 100., 200. } }, true, true, {}, 2, false, false },
         { "stair: a step beside the first, a third on its edge",
           { aBase, { 100., 0., 0., 200., 100., 100. }, { 200., 0., 100., 300., 100., 200. } },
           true,
+          false,
+          {},
+          3,
+          false,
           false },
         { "four boxes round one edge, two by faces and two by edges",
           { aBase, { 100., 0., 0., 200., 100., 100. }, { 100., 0., 100., 200., 100., 200. }, { 0., 0., -100., 100., 100., 0. } },
           true,
+          false,
+          {},
+          4,
+          false,
           false },
+        { "ring round a post, its ends each listing the face between them", aRoundBoxes, false, false, aRoundFused, 1, false, false },
+        { "the same ring in triangles, inside out", aRoundBoxes, true, true, aRoundFused, 1, false, false },
+        { "the same ring placed by a mapped item", aRoundBoxes, false, false, aRoundFused, 1, true, false },
+        { "the same ring voided across the faces between its ends", aRoundBoxes, false, false, aRoundFused, 1, false, true },
+        { "ring whose ends touch at an edge", aTouchingBoxes, false, false, aTouchingFused, 1, false, false },
+        { "two such rings stacked, each listing the faces between them", aStackedBoxes, false, false, aStackedFused, 2, false, false },
     };
     for (const auto& aCase : THE_CASES) {
-        std::string               aBrep;
-        const std::string         aRecords = IFCBridge_Test_BoxesBrep (200, aCase.myBoxes, aCase.myIsTriangles, aCase.myIsTurned, aBrep);
-        const std::vector<double> aSigned = IFCBridge_Test_CleanSolids (aBrep, aRecords, aCase.myName);
-        EXPECT_EQ (aSigned.size(), aCase.myBoxes.size()) << aCase.myName;
+        std::string       aBrep;
+        std::string       aRecords = IFCBridge_Test_BoxesBrep (200, aCase.myBoxes, aCase.myIsTriangles, aCase.myIsTurned, aBrep, aCase.myFused);
+        if (aCase.myIsMapped) {
+            aRecords += "#90000=IFCREPRESENTATIONMAP(#21,#90001);\n#90001=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(" + aBrep
+                      + "));\n#90002=IFCCARTESIANPOINT((1000.,0.,0.));\n#90003=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#90002,$,$);\n"
+                        "#90004=IFCMAPPEDITEM(#90000,#90003);\n";
+            aBrep = "#90004";
+        }
+        if (aCase.myIsVoided) {
+            aRecords += "#90010=IFCCARTESIANPOINT((50.,100.));\n#90011=IFCAXIS2PLACEMENT2D(#90010,$);\n"
+                        "#90012=IFCRECTANGLEPROFILEDEF(.AREA.,$,#90011,40.,40.);\n#90013=IFCCARTESIANPOINT((0.,0.,-10.));\n"
+                        "#90014=IFCAXIS2PLACEMENT3D(#90013,$,$);\n#90015=IFCEXTRUDEDAREASOLID(#90012,#90014,#23,120.);\n"
+                        "#90016=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#90015));\n#90017=IFCPRODUCTDEFINITIONSHAPE($,$,(#90016));\n"
+                        "#90018=IFCOPENINGELEMENT('o1',$,'O',$,$,#31,#90017,$);\n#90019=IFCRELVOIDSELEMENT('v1',$,$,$,#71,#90018);\n";
+        }
+        TopoDS_Shape              aShape;
+        const std::vector<double> aSigned = IFCBridge_Test_CleanSolids (aBrep, aRecords, aCase.myName, &aShape);
+        EXPECT_EQ (aSigned.size(), aCase.mySolids) << aCase.myName;
         for (const double aVolume : aSigned) {
             EXPECT_GT (aVolume, 0.) << aCase.myName;
         }
-        EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), 1e6 * aCase.myBoxes.size(), 1e-3) << aCase.myName;
+        const double aVolume = 1e6 * aCase.myBoxes.size() - (aCase.myIsVoided ? 40. * 40. * 100. : 0.);
+        EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), aVolume, 1e-3) << aCase.myName;
+        EXPECT_FALSE (TopExp_Explorer (aShape, TopAbs_SHELL, TopAbs_SOLID).More()) << aCase.myName;
+        if (aCase.myIsMapped) {
+            Bnd_Box aBox;
+            BRepBndLib::Add (aShape, aBox);
+            EXPECT_NEAR (aBox.CornerMin().X(), 1000., 1e-3) << aCase.myName;
+        }
     }
+}
+
+// AC14-FZK-Haus.ifc through tornavellconv to STEP: the spiral stair's round
+// bar (#157516), a closed shell of 2,082 faces whose two ends close it by
+// faces that lie on one another, so that four faces meet at each of the 16
+// edges of the ring where the ends meet. It was read as open shells, with
+// a WARNING naming the body. Now the run says nothing of the stair, and
+// OCCT reads every body of the stair as valid solids of positive volume
+// with no shell outside them and no edge that one face of a shell alone
+// uses, their sum the volume web-ifc meshes for the stair.
+TEST (IFCBridge_Test, StairWhoseBarEndsMeetIsSolid)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc"));
+    // web-ifc's volume of the stair, in m3.
+    const QByteArray  aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString     aScript = QString::fromStdString ((aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString())
+                                                        + "/../../IFC/tests/common/ifc_oracle.js");
+    QProcessEnvironment anOracleEnv = QProcessEnvironment::systemEnvironment();
+    anOracleEnv.insert (QStringLiteral ("NODE_PATH"), QString::fromStdString (VeltoNpmOracles::NodeModules ("IFC")));
+    const TornavellTest::Result anOracle = TornavellTest::Run (QStringLiteral ("node"), { aScript, QStringLiteral ("products"), aSource }, anOracleEnv);
+    ASSERT_EQ (anOracle.myStatus, 0) << (anOracle.myStatus == 2 ? VeltoNpmOracles::Missing ("IFC", "web-ifc") + "\n" : std::string())
+                                     << anOracle.myErr.toStdString();
+    double aMeshed = 0.;
+    for (const QString& aLine : anOracle.myOut.split (QLatin1Char ('\n'))) {
+        const QStringList aFields = aLine.split (QLatin1Char ('\t'));
+        if (aFields.size() > 7 && aFields.front() == QStringLiteral ("M") && aFields.back().endsWith (QStringLiteral (" Wendeltreppe"))) {
+            aMeshed = aFields[3].toDouble();
+        }
+    }
+    ASSERT_GT (aMeshed, 0.) << anOracle.myOut.toStdString();
+
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aStep = aDir.path() + QStringLiteral ("/out.step");
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStep }, aUser.Environment(),
+                                                              aDir.path());
+    const QString     anAll = aResult.myOut + aResult.myErr;
+    const std::string anOut = anAll.toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << anOut;
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
+    EXPECT_FALSE (anAll.contains (QStringLiteral ("Wendeltreppe"))) << anOut;
+    EXPECT_FALSE (anAll.contains (QStringLiteral ("#157516"))) << anOut;
+
+    size_t aStairs = 0, aSolids = 0, anOpenShells = 0, aFreeEdges = 0, anInvalid = 0;
+    double aVolume = 0.;
+    const bool isRead = TornavellTest::VisitXcaf (aStep, [&] (const Handle (TDocStd_Document) & theDoc) {
+        const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (theDoc->Main());
+        // The stair is an instance of the assembly's tree, named by its occurrence.
+        std::function<void (const TDF_Label&)> aWalk = [&] (const TDF_Label& theLabel) {
+            Handle (TDataStd_Name) aName;
+            if (theLabel.FindAttribute (TDataStd_Name::GetID(), aName) && TCollection_AsciiString (aName->Get()) == "Wendeltreppe") {
+                ++aStairs;
+                const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape (theLabel);
+                for (TopExp_Explorer aSolid (aShape, TopAbs_SOLID); aSolid.More(); aSolid.Next()) {
+                    ++aSolids;
+                    anInvalid += BRepCheck_Analyzer (aSolid.Current()).IsValid() ? 0 : 1;
+                    GProp_GProps aProps;
+                    BRepGProp::VolumeProperties (aSolid.Current(), aProps);
+                    anInvalid += aProps.Mass() > 0. ? 0 : 1;
+                    aVolume += aProps.Mass();
+                }
+                for (TopExp_Explorer aShell (aShape, TopAbs_SHELL, TopAbs_SOLID); aShell.More(); aShell.Next()) {
+                    ++anOpenShells;
+                }
+                for (TopExp_Explorer aShell (aShape, TopAbs_SHELL); aShell.More(); aShell.Next()) {
+                    TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+                    TopExp::MapShapesAndAncestors (aShell.Current(), TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+                    for (int i = 1; i <= aFacesOfEdges.Extent(); ++i) {
+                        aFreeEdges += aFacesOfEdges (i).Extent() == 1 ? 1 : 0;
+                    }
+                }
+            }
+            TDF_Label aReferred;
+            if (XCAFDoc_ShapeTool::IsReference (theLabel) && XCAFDoc_ShapeTool::GetReferredShape (theLabel, aReferred)) {
+                aWalk (aReferred);
+            }
+            TDF_LabelSequence aComponents;
+            if (XCAFDoc_ShapeTool::GetComponents (theLabel, aComponents)) {
+                for (int i = 1; i <= aComponents.Length(); ++i) {
+                    aWalk (aComponents (i));
+                }
+            }
+        };
+        TDF_LabelSequence aRoots;
+        aShapes->GetFreeShapes (aRoots);
+        for (int i = 1; i <= aRoots.Length(); ++i) {
+            aWalk (aRoots (i));
+        }
+    });
+    ASSERT_TRUE (isRead) << anOut;
+    EXPECT_EQ (aStairs, 1u);
+    EXPECT_GT (aSolids, 0u);
+    EXPECT_EQ (anInvalid, 0u);
+    EXPECT_EQ (anOpenShells, 0u);
+    EXPECT_EQ (aFreeEdges, 0u);
+    // The file is in metres, the STEP file in millimetres.
+    EXPECT_NEAR (aVolume * 1e-9, aMeshed, 1e-6 * aMeshed);
 }
 
 // A slab whose profile is a polyline of many sides (a curved outline drawn
