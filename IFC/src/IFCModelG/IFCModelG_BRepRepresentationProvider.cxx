@@ -5,6 +5,7 @@
 #include <IFC_ReaderParameters.hxx>
 
 #include <IFCG_GeneratorBuilder.hxx>
+#include <Base_ConversionErrors.hxx>
 #include <IFCG_GeneratorContext.hxx>
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_IndexParts.hxx>
@@ -186,8 +187,11 @@ size_t IFCModelG_BRRP_PlacedItems (const IFCSchema_IfcRepresentationItem* theIte
 
 //! Runs theStep, reporting a failure of the kernel or of the library as
 //! the failure of theWhat, followed by theOutcome; false when it failed.
+//! The report is kept in theErrors too, the record of the representation
+//! converted (none when null), as the Fail messages of its generators are.
 template <typename F>
-bool IFCModelG_BRRP_Guard (const char* theWhat, const F& theStep, const char* theOutcome = "the body keeps its shape before it")
+bool IFCModelG_BRRP_Guard (Base_ConversionErrors* theErrors, const char* theWhat, const F& theStep,
+                           const char* theOutcome = "the body keeps its shape before it")
 {
     try {
         // Signals in the kernel (an access violation on sizes it cannot
@@ -196,11 +200,11 @@ bool IFCModelG_BRRP_Guard (const char* theWhat, const F& theStep, const char* th
         theStep();
         return true;
     } catch (const Standard_Failure& aFailure) {
-        VELTO_LOG_ERROR (theWhat << " failed, " << theOutcome << ": " << aFailure.GetMessageString());
+        VELTO_LOG_CONVERSION_ERROR (theErrors, theWhat << " failed, " << theOutcome << ": " << aFailure.GetMessageString());
     } catch (const Base_Exception& anException) {
-        VELTO_LOG_ERROR (theWhat << " failed, " << theOutcome << ": " << anException.What());
+        VELTO_LOG_CONVERSION_ERROR (theErrors, theWhat << " failed, " << theOutcome << ": " << anException.What());
     } catch (const std::exception& anException) {
-        VELTO_LOG_ERROR (theWhat << " failed, " << theOutcome << ": " << anException.what());
+        VELTO_LOG_CONVERSION_ERROR (theErrors, theWhat << " failed, " << theOutcome << ": " << anException.what());
     }
     return false;
 }
@@ -858,7 +862,7 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
     opencascade::handle<Standard_Transient> aConverted;
     opencascade::handle<TopoDS_HShape>      aHolder;
     // One body that fails in the kernel costs that body, not the file.
-    IFCModelG_BRRP_Guard ("Converting a body", [&] {
+    IFCModelG_BRRP_Guard (theErrors.get(), "Converting a body", [&] {
         if (aGenerator->Paste (aSource, aConverted, true)) {
             aHolder = opencascade::handle<TopoDS_HShape>::DownCast (aConverted);
         }
@@ -918,7 +922,7 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
     }
     if (!anUnsound.IsNull()) {
         opencascade::handle<BRepTools_ReShape> aHistory;
-        IFCModelG_BRRP_Guard ("Shape healing", [&] {
+        IFCModelG_BRRP_Guard (theErrors.get(), "Shape healing", [&] {
             const TopoDS_Shape aHealed = FixShape (anUnsound, thePrecision, theScope, aHistory);
             if (!aHealed.IsNull()) {
                 aShape = aSound.IsNull() ? aHealed : IFCModelG_BRRP_Join (aSound, aHealed);
@@ -1022,7 +1026,7 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
     // An opening that cannot be placed cuts nothing rather than the wrong
     // place.
     TopoDS_Shape aMoved;
-    IFCModelG_BRRP_Guard ("Placing an opening", [&] {
+    IFCModelG_BRRP_Guard (theErrors.get(), "Placing an opening", [&] {
         aMoved = BRepBuilderAPI_Transform (aResult.Shape, theOpening.Transformation, false).Shape();
     });
     aResult.Shape = aMoved;
@@ -1042,7 +1046,7 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
         // fail the cut. One whose way is not told cannot be cut. The
         // sweeps, most openings, are bounded outward.
         IFCModelG_BRRP_Guard (
-            "Turning an opening outward", [&] { aResult.Shape = IFCGTopo_Helper::OutwardVolume (aResult.Shape); },
+            theErrors.get(), "Turning an opening outward", [&] { aResult.Shape = IFCGTopo_Helper::OutwardVolume (aResult.Shape); },
             "the opening stays as it was read");
         aTell();
     }
@@ -1050,7 +1054,7 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
 }
 
 void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource, ConversionResult& theBody,
-                                                const std::vector<ConversionResult>& theOpenings) const
+                                                const std::vector<ConversionResult>& theOpenings, Base_ConversionErrors* theErrors) const
 {
     if (theBody.Shape.IsNull()) {
         return;
@@ -1102,7 +1106,7 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
     bool              isPassed = false;
     if (!aPlanarTools.IsEmpty()) {
         IFCModelG_BRRP_Guard (
-            "Cutting the openings",
+            theErrors, "Cutting the openings",
             [&] {
                 TopoDS_Shape aCut;
                 if (IFCGTopo_Helper::PlanarCut (aCurrent, aPlanarTools, aCut, isCutByPass)) {
@@ -1116,7 +1120,7 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
     for (TopTools_ListOfShape::Iterator anIt (aPlanarTools); anIt.More(); anIt.Next(), ++aPlanarIndex) {
         bool isCutHere = isPassed && isCutByPass[aPlanarIndex];
         if (!isPassed) {
-            IFCModelG_BRRP_Guard ("Cutting an opening", [&] {
+            IFCModelG_BRRP_Guard (theErrors, "Cutting an opening", [&] {
                 TopoDS_Shape aCut;
                 if (IFCGTopo_Helper::PlanarCut (aCurrent, anIt.Value(), aCut)) {
                     aCurrent = aCut;
@@ -1133,7 +1137,7 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
     // cut one by one, each failure costing that opening only.
     bool isCut = false;
     if (aTools.Extent() > 1) {
-        IFCModelG_BRRP_Guard ("Cutting the openings", [&] {
+        IFCModelG_BRRP_Guard (theErrors, "Cutting the openings", [&] {
             TopoDS_Shape aCut;
             if (IFCGTopo_Helper::BooleanCut (aCurrent, aTools, aCut)) {
                 aCurrent = aCut;
@@ -1142,14 +1146,14 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
         });
     }
     for (TopTools_ListOfShape::Iterator anIt (aTools); !isCut && anIt.More(); anIt.Next()) {
-        IFCModelG_BRRP_Guard ("Cutting an opening", [&] {
+        IFCModelG_BRRP_Guard (theErrors, "Cutting an opening", [&] {
             TopoDS_Shape aCut;
             if (IFCGTopo_Helper::BooleanCut (aCurrent, anIt.Value(), aCut)) {
                 aCurrent = aCut;
             }
         });
     }
-    IFCModelG_BRRP_Guard ("Simplifying a body", [&] {
+    IFCModelG_BRRP_Guard (theErrors, "Simplifying a body", [&] {
         const TopoDS_Shape aSimple = Algo_Shape::TrySimplify (aCurrent);
         if (!aSimple.IsNull()) {
             aCurrent = aSimple;
@@ -1163,7 +1167,7 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
         aCurrent.Nullify();
     }
     if (!theBody.ReShape.IsNull() && !aCurrent.IsNull() && !aCurrent.IsSame (theBody.Shape)) {
-        IFCModelG_BRRP_Guard ("Recording the history of a body", [&] { theBody.ReShape->Replace (theBody.Shape, aCurrent); });
+        IFCModelG_BRRP_Guard (theErrors, "Recording the history of a body", [&] { theBody.ReShape->Replace (theBody.Shape, aCurrent); });
     }
     theBody.Shape = aCurrent;
 }
@@ -1210,7 +1214,7 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
         auto aCutStep = [&] (size_t i) {
             if (!theStatus.WasCanceled()) {
                 const TopoDS_Shape aConverted = aBodies[i].Shape;
-                Cut (myBodies[i], aBodies[i], anOpenings);
+                Cut (myBodies[i], aBodies[i], anOpenings, anErrors.get());
                 if (!aBodies[i].HasHistory && aBodies[i].Shape.IsSame (aConverted)) {
                     // Nothing replaced: the attributes need no replay of an
                     // empty history, which walks the whole body per styled

@@ -130,7 +130,10 @@ private:
     ConversionResult Convert (const ItemType& theItem, double thePrecision, const velto::Base_ProgressStatus& theStatus,
                               Base_ProgressScope& theScope, const std::shared_ptr<Base_ConversionErrors>& theErrors,
                               const char* theFailure = "Failed to convert representation item") const;
-    void Cut (const BodySourceType& theSource, ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings) const;
+    //! Cuts the openings out of the body; what the kernel fails is kept in
+    //! theErrors (none when null) besides the log.
+    void Cut (const BodySourceType& theSource, ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings,
+              Base_ConversionErrors* theErrors) const;
     //! Marks theResult emptied on purpose and says so, on its generator or
     //! in the log: theCause ("booleans", "openings") of the element take all
     //! of its body theBody. The caller leaves the shape out.

@@ -21,10 +21,12 @@
 
 #include <Algo_FixShape.hxx>
 #include <Base_GDriverContext.hxx>
+#include <Base_GeneratorImplV2.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
 #include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
 
 #include <OSD.hxx>
 #include <Standard_Failure.hxx>
@@ -171,6 +173,11 @@ void JTModelXDEG_BRepRepresentationConverter::Convert (const std::shared_ptr<JTB
         aRecords[i].Generator                                    = aGenerator;
         aGenerator->UnitCoef()                                   = myUnitCoef;
         aGenerator->ProgressStatus()                             = myStatus;
+        // What the conversion loses stays with the representation, for
+        // whoever asks after the one that converted it.
+        if (const ModelData_BRepRepresentationImpl* aRepImpl = myRep.Impl()) {
+            aGenerator->Impl().myErrors = aRepImpl->Errors();
+        }
         const opencascade::handle<Standard_Transient>& aRoot     = aRoots.Value (static_cast<int> (i));
         opencascade::handle<Standard_Transient>        aResult;
         boost::intrusive_ptr<Base_Binder>              aBinder;

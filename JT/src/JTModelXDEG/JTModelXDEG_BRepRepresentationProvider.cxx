@@ -6,7 +6,9 @@
 #include <JTDS_XTBRepSegment.hxx>
 #include <JTE_XTBRepElement.hxx>
 
+#include <Base_ConversionErrors.hxx>
 #include <Base_Logger.hxx>
+#include <ModelData_BRepRepresentation.hxx>
 
 #include <Standard_Failure.hxx>
 
@@ -44,19 +46,21 @@ void JTModelXDEG_BRepRepresentationProvider::Feed (const SegmentList&           
     aConverter.UnitCoef()       = theUnitCoef;
 
     // nothing a segment's conversion throws reaches the model: the segment
-    // is reported and the others are converted
+    // is reported, in the representation's record too, and the others are
+    // converted
+    Base_ConversionErrors* const anErrors = theRep.Impl() ? theRep.Impl()->Errors().get() : nullptr;
     auto aGuarded = [&] (const JTBase_DataSegment& theSegment, const std::function<void()>& theConversion) {
         try {
             theConversion();
         } catch (const Standard_Failure& aFailure) {
-            VELTO_LOG_ERROR ("Failed to convert B-Rep data segment " << theSegment.SegmentId().ToString() << " of " << theName << ": "
-                                                                    << aFailure.GetMessageString());
+            VELTO_LOG_CONVERSION_ERROR (anErrors, "Failed to convert B-Rep data segment " << theSegment.SegmentId().ToString() << " of "
+                                                                                          << theName << ": " << aFailure.GetMessageString());
             if (theInfo) {
                 theInfo->myFailCount.fetch_add (1);
             }
         } catch (const std::exception& anError) {
-            VELTO_LOG_ERROR ("Failed to convert B-Rep data segment " << theSegment.SegmentId().ToString() << " of " << theName << ": "
-                                                                    << anError.what());
+            VELTO_LOG_CONVERSION_ERROR (anErrors, "Failed to convert B-Rep data segment " << theSegment.SegmentId().ToString() << " of "
+                                                                                          << theName << ": " << anError.what());
             if (theInfo) {
                 theInfo->myFailCount.fetch_add (1);
             }

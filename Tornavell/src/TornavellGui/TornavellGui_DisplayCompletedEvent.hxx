@@ -63,8 +63,9 @@ public:
     bool myIsCanceled;
     //! Faces the display meshed and the mesher left without a mesh.
     size_t myUnmeshedFaces = 0;
-    //! Faces the readers could not convert while the display loaded them,
-    //! by the name of their part, in the order met.
+    //! The ERROR records about faces that the B-rep conversion of each part
+    //! shown kept, by part (its row's label), in the tree's order; a part
+    //! without any is not listed.
     std::vector<std::pair<std::string, size_t>> myLostFaces;
     //! What the readers logged while the display loaded the shapes (faces of
     //! no area left out, say), as rich text for the notification; empty

@@ -9,7 +9,6 @@
 #include <TornavellGui_Helper.hxx>
 #include <TornavellGui_NotificationManager.hxx>
 #include <TornavellLib_Reasons.hxx>
-#include <Base_UTF16String.hxx>
 #include <TornavellGui_RepresentationCache.hxx>
 #include <TornavellGui_TreeViewBodyItem.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
@@ -20,7 +19,12 @@
 #include <Base_ProgressScope.hxx>
 #include <Base_SEHOwner.hxx>
 #include <Base_Settings.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PartImpl.hxx>
 #include <ModelData_Transformation.hxx>
+#include <ModelData_TypeIds.hxx>
 #include <ModelPrs_DisplayerApplier.hxx>
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <ModelPrs_View3dObject.hxx>
@@ -31,8 +35,7 @@
 
 #include <atomic>
 
-#include <algorithm>
-#include <mutex>
+#include <unordered_set>
 
 namespace velto {
 
@@ -197,45 +200,57 @@ ModelPrs_DisplayerApplier::ElementList TornavellGui_DisplayTask_Ancestors (const
 
 namespace {
 
-//! Counts the ERROR records about faces that a reader logs while the
-//! display converts a part ("<path>/<part>/: Failed to convert face ..."),
-//! by part: every record counts, the same text many times too.
-class TornavellGui_DisplayTask_LostFaces : public TornavellLib_Reasons
+typedef std::vector<std::pair<std::string, size_t>> TornavellGui_DisplayTask_Counts;
+
+//! Adds, for each part below the item (a shape item stands for its part),
+//! the ERROR records about faces ("<path>/<part>: Failed to convert face
+//! ...") that the conversion of its shown B-rep kept: each representation
+//! once, in the tree's order, under the label of its row. The record is the
+//! representation's own, whoever converted it and on whatever thread, so a
+//! part is never told another's faces, be it of the same name.
+void TornavellGui_DisplayTask_LostFaces (UZBase_TreeViewModelItem*                                theItem,
+                                         const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
+                                         std::unordered_set<const void*>&                         theSeen,
+                                         TornavellGui_DisplayTask_Counts&                         theCounts)
 {
-public:
-    void Append (const unsigned short* theLine) override
-    {
-        const std::string aText = Base_UTF16String (theLine).ToUTF8().Data();
-        const size_t      aColon = aText.find (": ");
-        if (aText.size() > 1 && aText[0] - '0' >= Base_Logger::ERROR && aColon != std::string::npos
-            && aText.find ("face", aColon) != std::string::npos) {
-            std::string aPath = aText.substr (1, aColon - 1);
-            while (!aPath.empty() && aPath.back() == '/') {
-                aPath.pop_back();
-            }
-            const std::string aPart = aPath.substr (aPath.find_last_of ('/') == std::string::npos ? 0 : aPath.find_last_of ('/') + 1);
-            std::lock_guard<std::mutex> aLock (myCountMutex);
-            auto anIt = std::find_if (myCounts.begin(), myCounts.end(),
-                                      [&aPart] (const std::pair<std::string, size_t>& theEntry) { return theEntry.first == aPart; });
-            if (anIt == myCounts.end()) {
-                myCounts.emplace_back (aPart, 1);
-            } else {
-                ++anIt->second;
-            }
+    if (!theItem) {
+        return;
+    }
+    if (theItem->TypeId() == TornavellGui_TreeViewShapeItem::GetTypeId()) {
+        theItem = static_cast<TornavellGui_TreeViewShapeItem*> (theItem)->PartParent();
+        if (!theItem) {
+            return;
         }
-        TornavellLib_Reasons::Append (theLine);
     }
-
-    std::vector<std::pair<std::string, size_t>> Counts() const
-    {
-        std::lock_guard<std::mutex> aLock (myCountMutex);
-        return myCounts;
+    if (theItem->TypeId() != TornavellGui_TreeViewPartItem::GetTypeId()) {
+        for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+            TornavellGui_DisplayTask_LostFaces (aChild, theSelector, theSeen, theCounts);
+        }
+        return;
     }
-
-private:
-    mutable std::mutex                          myCountMutex;
-    std::vector<std::pair<std::string, size_t>> myCounts;
-};
+    auto*                             aPart    = static_cast<TornavellGui_TreeViewPartItem*> (theItem);
+    const ModelData_SceneGraphElement anElement = aPart->GetReferenceOrSGE();
+    if (anElement.IsNull() || anElement.TypeId() != ModelData_Part::GetTypeId() || !theSelector) {
+        return;
+    }
+    const auto*                    aPartImpl = static_cast<const internal::ModelData_PartImpl*> (static_cast<const ModelData_Part&> (anElement).Impl());
+    const ModelData_Representation aShown    = aPartImpl ? aPartImpl->Representation (theSelector) : ModelData_Representation();
+    if (aShown.IsNull() || aShown.Impl()->TypeId() != internal::ModelData_TypeIds::BRepRepresentation) {
+        return;
+    }
+    const internal::ModelData_BRepRepresentationImpl* aBRep = static_cast<const ModelData_BRepRepresentation&> (aShown).Impl();
+    if (!aBRep || !theSeen.insert (aBRep).second) {
+        return;
+    }
+    size_t aCount = 0;
+    for (const std::string& aLine : aBRep->ErrorLines()) {
+        const size_t aColon = aLine.find (": ");
+        aCount += aColon != std::string::npos && aLine.find ("face", aColon) != std::string::npos ? 1 : 0;
+    }
+    if (aCount > 0) {
+        theCounts.emplace_back (aPart->Label().toStdString(), aCount);
+    }
+}
 
 } // namespace
 
@@ -287,7 +302,7 @@ void TornavellGui_DisplayTask::DoRun()
         // earlier display) are not meshed again.
         aParams.MesherParameters = TornavellLib_Settings::Instance()->BRepMesherParameters();
         aParams.MesherParameters.Impl()->myUseExistingTriangulation = true;
-        TornavellGui_DisplayTask_LostFaces aLost;
+        TornavellLib_Reasons aTold;
         std::atomic<size_t> anUnmeshed { 0 };
         aParams.UnmeshedFaces = &anUnmeshed;
         const bool isConcurrent = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
@@ -332,9 +347,12 @@ void TornavellGui_DisplayTask::DoRun()
         auto* aCompleted = new TornavellGui_DisplayCompletedEvent (aShownShapes.empty() ? myItems : aShownShapes, mySelector,
                                                                    myIsAfterImport, myProgressStatus, myNotification, isCanceled);
         aCompleted->myUnmeshedFaces = anUnmeshed;
-        aLost.Stop();
-        aCompleted->myLostFaces = aLost.Counts();
-        aCompleted->myTold      = aLost.RichText (TornavellLib_Reasons::THE_TOLD);
+        aTold.Stop();
+        std::unordered_set<const void*> aSeen;
+        for (UZBase_TreeViewModelItem* anItem : myItems) {
+            TornavellGui_DisplayTask_LostFaces (anItem, mySelector, aSeen, aCompleted->myLostFaces);
+        }
+        aCompleted->myTold = aTold.RichText (TornavellLib_Reasons::THE_TOLD);
         Post (aCompleted);
     } catch (...) {
         if (myNotification) {

@@ -848,6 +848,43 @@ QString DMT_ExportNote (Program& theProgram, const TornavellGuiTest::MessageAnsw
     return aNote;
 }
 
+//! The texts of the converter's ERRORs that hold theText, in their order.
+QStringList DMT_ConverterErrors (const TornavellTest::Result& theResult, const QString& theText)
+{
+    QStringList anErrors;
+    for (const QString& aLine : theResult.myErr.split (QLatin1Char ('\n'))) {
+        const int anAt = aLine.indexOf (QStringLiteral ("ERROR: "));
+        if (anAt >= 0 && aLine.contains (theText)) {
+            anErrors << aLine.mid (anAt + 7).trimmed();
+        }
+    }
+    return anErrors;
+}
+
+//! The model shown exported to STEP as theExported through the Export
+//! panel: the file is written, and when theIsLost its notification and its
+//! one message hold each of theErrors (the converter's words).
+void DMT_ExportTells (Program& theProgram, const TornavellGuiTest::MessageAnswerer& theBoxes, const QString& theExported,
+                      bool theIsLost, const QStringList& theErrors)
+{
+    QFile::remove (theExported);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !theProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
+    ASSERT_TRUE (theProgram.Export (QStringLiteral ("STEP"), theExported));
+    ASSERT_TRUE (theProgram.WaitIdle());
+    const QString aNote = DMT_ExportNote (theProgram, theBoxes, QFileInfo (theExported).fileName(), theIsLost);
+    ASSERT_FALSE (aNote.isEmpty());
+    EXPECT_GT (QFileInfo (theExported).size(), 0) << "the file is written";
+    if (!theIsLost) {
+        return;
+    }
+    for (const QString& anError : theErrors) {
+        // The notification shows its words; the box holds its rich text.
+        EXPECT_TRUE (aNote.contains (anError)) << anError.toStdString() << " is not in " << aNote.toStdString();
+        EXPECT_TRUE (theBoxes.myTexts.front().contains (anError.toHtmlEscaped()))
+            << anError.toStdString() << " is not in " << theBoxes.myTexts.front().toStdString();
+    }
+}
+
 //! What the user does in the Structure panel to the cut file whose second
 //! body the view fails to convert, before exporting it, and whether that
 //! export must tell the body as lost.
@@ -992,17 +1029,9 @@ TEST_P (TornavellGuiGL_DesktopMessagesBedTest, FacesTheViewLostAreToldByTheExpor
     QDir().mkpath (aConverterFolder);
     const TornavellTest::Result aConverted = TornavellTest::Convert (aUser.Environment(), aConverterFolder, aModel, aName);
     ASSERT_EQ (aConverted.myStatus, 3) << aConverted.myErr.toStdString();
-    QStringList anErrors;
-    for (const QString& aLine : aConverted.myErr.split (QLatin1Char ('\n'))) {
-        const int anAt = aLine.indexOf (QStringLiteral ("ERROR: "));
-        if (anAt >= 0 && aLine.contains (QStringLiteral ("/Doppelbett: Failed to convert face"))) {
-            anErrors << aLine.mid (anAt + 7).trimmed();
-        }
-    }
+    const QStringList anErrors = DMT_ConverterErrors (aConverted, QStringLiteral ("/Doppelbett: Failed to convert face"));
     ASSERT_FALSE (anErrors.isEmpty()) << aConverted.myErr.toStdString();
 
-    const QString anExported = DMT_Folder() + QLatin1Char ('/') + aName;
-    QFile::remove (anExported);
     Program aProgram;
     ASSERT_TRUE (aProgram.Start());
     ASSERT_TRUE (aProgram.CloseStartPage());
@@ -1082,20 +1111,7 @@ TEST_P (TornavellGuiGL_DesktopMessagesBedTest, FacesTheViewLostAreToldByTheExpor
         ASSERT_TRUE (aProgram.WaitIdle());
 
     }
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aProgram.Item (QStringLiteral ("floatingPanel"))->isVisible(); }));
-    ASSERT_TRUE (aProgram.Export (QStringLiteral ("STEP"), anExported));
-    ASSERT_TRUE (aProgram.WaitIdle());
-    const QString aNote = DMT_ExportNote (aProgram, aBoxes, aName, aCase.myIsLost);
-    ASSERT_FALSE (aNote.isEmpty());
-    EXPECT_GT (QFileInfo (anExported).size(), 0) << "the file is written";
-    if (aCase.myIsLost) {
-        for (const QString& anError : anErrors) {
-            // The notification shows its words; the box holds its rich text.
-            EXPECT_TRUE (aNote.contains (anError)) << anError.toStdString() << " is not in " << aNote.toStdString();
-            EXPECT_TRUE (aBoxes.myTexts.front().contains (anError.toHtmlEscaped()))
-                << anError.toStdString() << " is not in " << aBoxes.myTexts.front().toStdString();
-        }
-    }
+    DMT_ExportTells (aProgram, aBoxes, DMT_Folder() + QLatin1Char ('/') + aName, aCase.myIsLost, anErrors);
     bool isAsked = false;
     ASSERT_TRUE (aProgram.QuitAnswered (isAsked)) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
 }
@@ -1106,6 +1122,103 @@ INSTANTIATE_TEST_SUITE_P (HouseWithBed, TornavellGuiGL_DesktopMessagesBedTest,
                                              // nothing about the one that lost faces.
                                              DMT_BedChoice { "the file's own bed unchecked", 1, true },
                                              DMT_BedChoice { "the bed that lost faces unchecked", 2, false }));
+
+//! The house imported with one or two added beds named as its own bed,
+//! and the display's notice of the faces they lost.
+struct DMT_Beds
+{
+    const char* myWhat;
+    bool        myIsSecondBed;
+    const char* myNotice; //!< its whole sentence
+};
+
+void PrintTo (const DMT_Beds& theCase, std::ostream* theStream)
+{
+    *theStream << theCase.myWhat;
+}
+
+class TornavellGuiGL_DesktopMessagesBedsTest : public ::testing::TestWithParam<DMT_Beds>
+{};
+
+// The IFC house, with its own bed named "Doppelbett", and one or two beds
+// of that name added that lose faces as the view converts them: the
+// display's notice tells each part's faces, as its own conversion recorded
+// them, never another's of the same name (the converter's ERRORs about the
+// faces, two a face lost: the face's and its face set's).
+TEST_P (TornavellGuiGL_DesktopMessagesBedsTest, TheNoticeCountsEachPartsOwnFaces)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const DMT_Beds& aCase = GetParam();
+    if (!QFileInfo::exists (TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc")))) {
+        GTEST_SKIP() << "no shared test data";
+    }
+    const QString aModel = TornavellGuiTest::HouseWithUnconvertibleBed (DMT_Folder() + QStringLiteral ("/beds"), aCase.myIsSecondBed);
+    ASSERT_FALSE (aModel.isEmpty());
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle (240000));
+    const QString aNotice = QString::fromUtf8 (aCase.myNotice);
+    const QString aNotes  = DMT_Notifications (aProgram, aNotice).join (QLatin1Char ('\n'));
+    EXPECT_TRUE (aNotes.contains (aNotice)) << aNotes.toStdString();
+    EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    bool isAsked = false;
+    ASSERT_TRUE (aProgram.QuitAnswered (isAsked));
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    HouseWithBeds, TornavellGuiGL_DesktopMessagesBedsTest,
+    ::testing::Values (DMT_Beds { "one added bed", false, "4 faces of 1 part could not be converted and are not shown: Doppelbett (4)." },
+                       DMT_Beds { "two added beds", true,
+                                  "6 faces of 2 parts could not be converted and are not shown: Doppelbett (4), Doppelbett (2)." }));
+
+// A stored model (native XML, written by the converter of a shared STEP
+// assembly) whose second B-rep's shape data is cut short: the view finds
+// it when it converts the part, long before any export, and leaves the
+// part out. Exported to STEP, the file lacks that body as the converter's
+// does, and the export tells the converter's ERROR that says why, besides
+// the body's loss, in its notification and its one message.
+TEST (TornavellGuiGL_DesktopMessagesTest, StoredModelBodyTheViewLostIsToldWithItsReason)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    if (!QFileInfo::exists (aSource)) {
+        GTEST_SKIP() << "no shared test data";
+    }
+    const TornavellTest::User aUser;
+    const QString             aFolder = DMT_Folder() + QStringLiteral ("/stored");
+    QDir().mkpath (aFolder);
+    const TornavellTest::Result aStored = TornavellTest::Convert (aUser.Environment(), aFolder, aSource, QStringLiteral ("as1.xml"));
+    ASSERT_EQ (aStored.myStatus, 0) << aStored.myErr.toStdString();
+    QByteArray      aText = TornavellTest::ReadBytes (aFolder + QStringLiteral ("/as1.xml"));
+    const QByteArray anOpen ("<shapedata>");
+    const int       aFirst  = aText.indexOf (anOpen);
+    const int       aSecond = aFirst < 0 ? -1 : aText.indexOf (anOpen, aFirst + 1);
+    const int       anEnd   = aSecond < 0 ? -1 : aText.indexOf ("</shapedata>", aSecond);
+    ASSERT_GT (anEnd, aSecond);
+    const int aStart = aSecond + int (anOpen.size());
+    aText.remove (aStart + (anEnd - aStart) / 2, (anEnd - aStart) - (anEnd - aStart) / 2);
+    const QString aModel = aFolder + QStringLiteral ("/damaged.xml");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aModel, aText));
+    // The judge: the converter's own ERROR about that representation.
+    const TornavellTest::Result aConverted = TornavellTest::Convert (aUser.Environment(), aFolder, aModel, QStringLiteral ("judge.stp"));
+    ASSERT_EQ (aConverted.myStatus, 3) << aConverted.myErr.toStdString();
+    const QStringList anErrors = DMT_ConverterErrors (aConverted, QStringLiteral ("its shape data cannot be decoded"));
+    ASSERT_EQ (anErrors.size(), 1) << aConverted.myErr.toStdString();
+
+    Program aProgram;
+    ASSERT_TRUE (aProgram.Start());
+    ASSERT_TRUE (aProgram.CloseStartPage());
+    TornavellGuiTest::MessageAnswerer aBoxes;
+    ASSERT_TRUE (aProgram.Import (aModel));
+    ASSERT_TRUE (aProgram.WaitIdle (240000));
+    ASSERT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+    DMT_ExportTells (aProgram, aBoxes, DMT_Folder() + QStringLiteral ("/stored.stp"), true, anErrors);
+    bool isAsked = false;
+    ASSERT_TRUE (aProgram.QuitAnswered (isAsked)) << aBoxes.myTexts.join (QStringLiteral (" | ")).toStdString();
+}
 
 // A Collada file of lights only, opened from a folder whose name has spaces
 // and a letter beyond ASCII, then exported to the formats that write shapes

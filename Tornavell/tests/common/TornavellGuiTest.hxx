@@ -54,8 +54,10 @@ inline bool WaitFor (const std::function<bool()>& theDone, int theMs = 20000)
 //! The shared IFC house with a bed added whose two faces cannot be
 //! converted (their bounds lie off any plane; the file's own faces all
 //! convert), written into theFolder under the house's name; empty when the
-//! shared file is not there or cannot be copied.
-inline QString HouseWithUnconvertibleBed (const QString& theFolder)
+//! shared file is not there or cannot be copied. With theIsSecondBed, a
+//! second bed of that name is added after it, of two faces of which one
+//! cannot be converted. The house has a bed of that name of its own.
+inline QString HouseWithUnconvertibleBed (const QString& theFolder, bool theIsSecondBed = false)
 {
     QFile aSource (TornavellTest::DataPath (QStringLiteral ("ifc/AC14-FZK-Haus.ifc")));
     if (!aSource.open (QIODevice::ReadOnly)) {
@@ -79,6 +81,17 @@ inline QString HouseWithUnconvertibleBed (const QString& theFolder)
         "#900016=IFCLOCALPLACEMENT($,#900015);\n"
         "#900017=IFCBUILDINGELEMENTPROXY('2hjUgGeBz2JuyyJFQDPuJ8',#13,'Doppelbett',$,$,#900016,#900014,$,$);\n"
         "#900018=IFCRELCONTAINEDINSPATIALSTRUCTURE('3hjUgGeBz2JuyyJFQDPuJ8',#13,$,$,(#900017),#596);\n"));
+    if (theIsSecondBed) {
+        const int anAt = aText.lastIndexOf ("ENDSEC;");
+        aText.insert (anAt, QByteArrayLiteral (
+            "#900105=IFCPOLYLOOP((#900001,#900003,#900002,#900004));\n#900106=IFCFACEOUTERBOUND(#900105,.T.);\n"
+            "#900107=IFCFACE((#900106));\n#900108=IFCPOLYLOOP((#900001,#900002,#900003));\n"
+            "#900109=IFCFACEOUTERBOUND(#900108,.T.);\n#900110=IFCFACE((#900109));\n#900111=IFCCONNECTEDFACESET((#900110,#900107));\n"
+            "#900112=IFCFACEBASEDSURFACEMODEL((#900111));\n#900113=IFCSHAPEREPRESENTATION(#51,'Body','SurfaceModel',(#900112));\n"
+            "#900114=IFCPRODUCTDEFINITIONSHAPE($,$,(#900113));\n#900116=IFCLOCALPLACEMENT($,#900015);\n"
+            "#900117=IFCBUILDINGELEMENTPROXY('2hjUgGeBz2JuyyJFQDPuJ9',#13,'Doppelbett',$,$,#900116,#900114,$,$);\n"
+            "#900118=IFCRELCONTAINEDINSPATIALSTRUCTURE('3hjUgGeBz2JuyyJFQDPuJ9',#13,$,$,(#900117),#596);\n"));
+    }
     QDir().mkpath (theFolder);
     QFile aCopy (theFolder + QStringLiteral ("/AC14-FZK-Haus.ifc"));
     if (!aCopy.open (QIODevice::WriteOnly | QIODevice::Truncate) || aCopy.write (aText) != aText.size()) {

@@ -1,5 +1,7 @@
 #include <Base_ConversionErrors.hxx>
 
+#include <Base_UTF16String.hxx>
+
 namespace velto {
 namespace internal {
 
@@ -26,6 +28,20 @@ void Base_ConversionErrors::Truncate (size_t theCount)
     std::lock_guard<std::mutex> aLock (myMutex);
     if (myLines.size() > theCount) {
         myLines.resize (theCount);
+    }
+}
+
+void Base_ConversionErrors::Log (Base_ConversionErrors* theRecord, const unsigned short* theText, const Base_LoggerLocationInfo& theLocation)
+{
+    if (!theText) {
+        return;
+    }
+    if (theRecord) {
+        theRecord->Add (Base_UTF16String (theText).ToUTF8().Data());
+    }
+    Base_Logger& aLogger = Base_Logger::GlobalInstance();
+    if (aLogger.CanAccept (Base_Logger::ERROR)) {
+        aLogger.ForcedLog (Base_Logger::ERROR, theText, theLocation);
     }
 }
 

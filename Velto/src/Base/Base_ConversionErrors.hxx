@@ -1,6 +1,7 @@
 #ifndef _Base_ConversionErrors_HeaderFile
 #define _Base_ConversionErrors_HeaderFile
 
+#include <Base_Logger.hxx>
 #include <Base_Macro.hxx>
 
 #include <cstddef>
@@ -28,6 +29,10 @@ public:
     //! it recorded.
     void Truncate (size_t theCount);
 
+    //! Logs theText as an ERROR and keeps it in theRecord, when there is one
+    //! (see VELTO_LOG_CONVERSION_ERROR).
+    static void Log (Base_ConversionErrors* theRecord, const unsigned short* theText, const Base_LoggerLocationInfo& theLocation);
+
 private:
     mutable std::mutex       myMutex;
     std::vector<std::string> myLines;
@@ -35,5 +40,21 @@ private:
 
 } // namespace internal
 } // namespace velto
+
+//! VELTO_LOG_ERROR whose line is kept in theRecord too (a
+//! Base_ConversionErrors*; null keeps nothing): for a loss that a lazy
+//! conversion tells in its own words, beside the Fail messages of its
+//! generators, which their record keeps already.
+#define VELTO_LOG_CONVERSION_ERROR(theRecord, theMessage)                                                            \
+    do {                                                                                                             \
+        velto::internal::Base_ConversionErrors* aVeltoRecord_ = (theRecord);                                         \
+        if (aVeltoRecord_ || velto::Base_Logger::GlobalInstance().CanAccept (velto::Base_Logger::ERROR)) {           \
+            velto::internal::Base_LoggerMessageBuffer    aVeltoBuffer_;                                              \
+            velto::internal::Base_LoggerMessageConverter aVeltoText_ (aVeltoBuffer_.str (aVeltoBuffer_ << theMessage)); \
+            velto::internal::Base_ConversionErrors::Log (                                                            \
+                aVeltoRecord_, aVeltoText_.Data(),                                                                   \
+                velto::internal::Base_LoggerLocationInfo (__FILE__, __PRETTY_FUNCTION__, __LINE__));                 \
+        }                                                                                                            \
+    } while (0)
 
 #endif

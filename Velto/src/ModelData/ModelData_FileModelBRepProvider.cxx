@@ -1,6 +1,7 @@
 #include <ModelData_FileModelBRepProvider.hxx>
 
 #include <ModelData_Appearance.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_PMIData.hxx>
 #include <ModelData_PropertyTable.hxx>
@@ -8,6 +9,7 @@
 #include <ModelData_ShapeFactory.hxx>
 #include <ModelData_ShapeStorage.hxx>
 
+#include <Base_ConversionErrors.hxx>
 #include <Base_Logger.hxx>
 
 namespace velto {
@@ -21,8 +23,11 @@ void ModelData_FileModelBRepProvider::Feed (ModelData_BRepRepresentation& theRep
     const std::string& aBytes = myRecord.Data->Create();
     ModelData_ShapeStorage aStorage;
     if (!aStorage.Retrieve (aBytes.data(), aBytes.size(), 1) || aStorage.IsEmpty()) {
-        VELTO_LOG_ERROR ("B-rep representation " << myRecord.Index << " \"" << theRep.Name()
-                         << "\": its shape data cannot be decoded; the representation stays empty");
+        // Kept with the representation too: the body is lost whoever asked
+        // for it first, and those who ask later are to tell it.
+        VELTO_LOG_CONVERSION_ERROR (theRep.Impl() ? theRep.Impl()->Errors().get() : nullptr,
+                                    "B-rep representation " << myRecord.Index << " \"" << theRep.Name()
+                                                            << "\": its shape data cannot be decoded; the representation stays empty");
         return;
     }
     for (const ModelData_ShapeStorage::RefType& aRoot : myRecord.Roots) {

@@ -437,4 +437,19 @@ TEST (Base_Generator, FailMessagesGoToTheJobsRecord)
     EXPECT_EQ (aRecord->Size(), 9u);
 }
 
+
+// A loss a lazy conversion tells in its own words (a kernel exception
+// caught around a body) is logged as an ERROR and kept in the record it
+// is given, the text as logged; given none, it is logged alone.
+TEST (Base_Generator, OwnErrorsGoToTheGivenRecord)
+{
+    Generator_TestTools::LogCollector aLog;
+    Base_ConversionErrors             aRecord;
+    VELTO_LOG_CONVERSION_ERROR (&aRecord, "Cutting an opening failed, " << 2 << " bodies keep their shape: BRep_API: command not done");
+    VELTO_LOG_CONVERSION_ERROR (nullptr, "Simplifying a body failed");
+    EXPECT_EQ (aRecord.Lines(), std::vector<std::string> { "Cutting an opening failed, 2 bodies keep their shape: BRep_API: command not done" });
+    EXPECT_EQ (aLog.Find ("Cutting an opening failed, 2 bodies keep their shape").size(), 1u);
+    EXPECT_EQ (aLog.Find ("Simplifying a body failed").size(), 1u);
+}
+
 }
