@@ -47,6 +47,18 @@ void PrintTo (const SharedFile& theFile, std::ostream* theStream)
     *theStream << theFile.Name;
 }
 
+//! The IFC file theSource read by the kit's reader, its geometry converted
+//! at once, and written as IFC4 to thePath: false where a step fails.
+bool WriteRead (const std::string& theSource, const std::string& thePath)
+{
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    aReader.Parameters().DelayedConversion() = false;
+    velto::IFC_Writer aWriter;
+    return aReader.ReadFile (velto::Base_UTF16String (theSource.c_str())) && aReader.Transfer (aModel) && aWriter.Transfer (aModel)
+        && aWriter.WriteFile (velto::Base_UTF16String (thePath.c_str()));
+}
+
 } // namespace IFC_WriterRoundTripTestLocal
 
 namespace IFCWRT = IFC_WriterRoundTripTestLocal;
@@ -68,14 +80,8 @@ TEST_P (IFC_WriterRoundTrip, WebIfcReadsTheSourceAgain)
     const IFCWRT::SharedFile& aFile = GetParam();
     const std::string         aSource = VeltoTest::DataPath ("ifc/" + aFile.Name);
     VELTO_REQUIRE_DATA (aSource);
-    velto::IFC_Reader      aReader;
-    velto::ModelData_Model aModel;
-    aReader.Parameters().DelayedConversion() = false;
-    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aSource.c_str())) && aReader.Transfer (aModel));
-    velto::IFC_Writer aWriter;
-    ASSERT_TRUE (aWriter.Transfer (aModel));
     const std::string aPath = VeltoTest::TempDir() + "/roundtrip.ifc";
-    ASSERT_TRUE (aWriter.WriteFile (velto::Base_UTF16String (aPath.c_str())));
+    ASSERT_TRUE (IFCWRT::WriteRead (aSource, aPath));
 
     // The source and the written file in one run of web-ifc.
     std::string                         aFailure;
@@ -200,14 +206,8 @@ TEST (IFC_WriterRoundTrip, FacetedBrepKeepsItsVoid)
            "#72=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#71),#30);\n"
         << aBox (200, -50., 50., 0., 100.) << aBox (300, -20., 20., 20., 60.)
         << "#500=IFCFACETEDBREPWITHVOIDS(#226,(#326));\nENDSEC;\nEND-ISO-10303-21;\n";
-    velto::IFC_Reader      aReader;
-    velto::ModelData_Model aModel;
-    aReader.Parameters().DelayedConversion() = false;
-    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aSource.c_str())) && aReader.Transfer (aModel));
-    velto::IFC_Writer aWriter;
-    ASSERT_TRUE (aWriter.Transfer (aModel));
     const std::string aPath = VeltoTest::TempDir() + "/voided_written.ifc";
-    ASSERT_TRUE (aWriter.WriteFile (velto::Base_UTF16String (aPath.c_str())));
+    ASSERT_TRUE (IFCWRT::WriteRead (aSource, aPath));
 
     const IFCTest::StepTwin aTwin (IFCTest::ReadAll (aPath));
     std::vector<int>        aVoided;
