@@ -31,6 +31,9 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Solid.hxx>
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,9 @@ struct Bound
     TopoDS_Shape                      Solid; //!< the solid of Shell alone
     boost::intrusive_ptr<Base_Binder> Binder;
     Bnd_Box                           Box;
+    //! The classifier of points against Solid, made when first asked: its
+    //! making walks all the faces, once for all the voids asked about.
+    std::shared_ptr<BRepClass3d_SolidClassifier> Classifier;
 };
 
 //! The volume theShape bounds, negative where it bounds it inside out.
@@ -117,7 +123,7 @@ bool AreApart (const Bound& theFirst, const Bound& theSecond)
 }
 
 //! Whether the first corner of theInner lies inside theOuter's volume.
-bool HasCornerIn (const Bound& theInner, const Bound& theOuter)
+bool HasCornerIn (const Bound& theInner, Bound& theOuter)
 {
     const TopExp_Explorer aCorner (theInner.Shell, TopAbs_VERTEX);
     if (!aCorner.More()) {
@@ -125,8 +131,11 @@ bool HasCornerIn (const Bound& theInner, const Bound& theOuter)
     }
     try {
         OCC_CATCH_SIGNALS
-        BRepClass3d_SolidClassifier aClassifier (theOuter.Solid, BRep_Tool::Pnt (TopoDS::Vertex (aCorner.Current())), Precision::Confusion());
-        return aClassifier.State() == TopAbs_IN;
+        if (!theOuter.Classifier) {
+            theOuter.Classifier = std::make_shared<BRepClass3d_SolidClassifier> (theOuter.Solid);
+        }
+        theOuter.Classifier->Perform (BRep_Tool::Pnt (TopoDS::Vertex (aCorner.Current())), Precision::Confusion());
+        return theOuter.Classifier->State() == TopAbs_IN;
     } catch (const Standard_Failure&) {
         return false;
     }
@@ -134,18 +143,64 @@ bool HasCornerIn (const Bound& theInner, const Bound& theOuter)
 
 //! Whether theVoid lies wholly inside theOuter: its shell apart from the
 //! outer one, so wholly on one side of it, and a corner of it inside.
-bool IsInside (const Bound& theVoid, const Bound& theOuter)
+bool IsInside (Bound& theVoid, Bound& theOuter)
 {
-    Bnd_Box anOuterBox = theOuter.Box;
-    return !anOuterBox.IsOut (theVoid.Box) && AreApart (theVoid, theOuter) && HasCornerIn (theVoid, theOuter);
+    return !theOuter.Box.IsOut (theVoid.Box) && AreApart (theVoid, theOuter) && HasCornerIn (theVoid, theOuter);
 }
 
+//! The voids of one body whose boxes meet that are told apart shell by
+//! shell: a body of many voids whose boxes all meet (combs of voids
+//! reaching into each other) would cost a check of every pair of them.
+//! Past this, a void whose box meets a kept one's is taken to meet it.
+const size_t THE_MAX_CLOSE_PAIRS = 4096;
+
 //! Whether theFirst and theSecond, voids inside one outer shell, bound
-//! volumes apart: their shells apart, and neither inside the other.
-bool AreDisjoint (const Bound& theFirst, const Bound& theSecond)
+//! volumes apart: their boxes apart, or their shells apart and neither
+//! inside the other, while theCloseChecks allows telling that.
+bool AreDisjoint (Bound& theFirst, Bound& theSecond, size_t& theCloseChecks)
 {
+    if (theFirst.Box.Distance (theSecond.Box) > Gap()) {
+        return true;
+    }
+    if (theCloseChecks == 0) {
+        return false;
+    }
+    --theCloseChecks;
     return AreApart (theFirst, theSecond) && !HasCornerIn (theFirst, theSecond) && !HasCornerIn (theSecond, theFirst);
 }
+
+//! The voids kept in one solid, found by where their boxes start along x:
+//! a void is checked against those whose boxes reach its own, not against
+//! every void before it (a tank of a thousand cells).
+struct Kept
+{
+    std::vector<Bound>              Voids;
+    std::multimap<double, size_t>   ByStart; //!< the box's least x, the void
+    double                          Widest = 0.; //!< the widest box along x
+
+    //! Whether theVoid bounds a volume apart from every kept void's.
+    bool IsApart (Bound& theVoid, size_t& theCloseChecks)
+    {
+        double x0 = 0., y0 = 0., z0 = 0., x1 = 0., y1 = 0., z1 = 0.;
+        theVoid.Box.Get (x0, y0, z0, x1, y1, z1);
+        const auto anEnd = ByStart.upper_bound (x1 + Gap());
+        for (auto anIt = ByStart.lower_bound (x0 - Gap() - Widest); anIt != anEnd; ++anIt) {
+            if (!AreDisjoint (theVoid, Voids[anIt->second], theCloseChecks)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Add (const Bound& theVoid)
+    {
+        double x0 = 0., y0 = 0., z0 = 0., x1 = 0., y1 = 0., z1 = 0.;
+        theVoid.Box.Get (x0, y0, z0, x1, y1, z1);
+        ByStart.emplace (x0, Voids.size());
+        Widest = std::max (Widest, x1 - x0);
+        Voids.push_back (theVoid);
+    }
+};
 
 //! The shape of a converted result, null for any other result.
 TopoDS_Shape ShapeOf (const opencascade::handle<Standard_Transient>& theResult)
@@ -189,10 +244,9 @@ void IFCG_Driver<IFCSchema_IfcFacetedBrepWithVoids>::Paste (const boost::intrusi
         aGenerator.AddWarning (theEntity, aText.c_str());
     };
     // The outer shell's solids, one for each lump of it, each facing out:
-    // the voids go into the one that holds them. The shell lies in the
-    // outer's solid as its driver built it, once for the brep: the brep's
-    // solid is this conversion's own, the shell the file's, which other
-    // breps may share.
+    // the voids go into the one that holds them. The solids are this
+    // brep's own; the shell is the file's, which other breps may share, and
+    // its binder guards the writes of adding it.
     boost::intrusive_ptr<Base_Binder> anOuterBinder;
     L::ConvertShell (theEntity->Outer, aGenerator, anOuterBinder);
     std::vector<TopoDS_Shape> aPieces;
@@ -214,8 +268,9 @@ void IFCG_Driver<IFCSchema_IfcFacetedBrepWithVoids>::Paste (const boost::intrusi
             return;
         }
     }
-    std::vector<std::vector<L::Bound>> aVoidsOf (anOuters.size());
-    bool                               hasVoid = false;
+    std::vector<L::Kept> aVoidsOf (anOuters.size());
+    bool                 hasVoid = false;
+    size_t               aCloseChecks = L::THE_MAX_CLOSE_PAIRS;
     for (const auto& aVoid : theEntity->Voids) {
         boost::intrusive_ptr<Base_Binder> aBinder;
         TopoDS_Shape                      aShell = L::ConvertShell (aVoid, aGenerator, aBinder);
@@ -250,15 +305,11 @@ void IFCG_Driver<IFCSchema_IfcFacetedBrepWithVoids>::Paste (const boost::intrusi
             aTell (aVoid.get(), "does not lie inside the outer shell");
             continue;
         }
-        bool isApart = true;
-        for (const L::Bound& aKept : aVoidsOf[anIn]) {
-            isApart = isApart && L::AreDisjoint (aBound, aKept);
-        }
-        if (!isApart) {
+        if (!aVoidsOf[anIn].IsApart (aBound, aCloseChecks)) {
             aTell (aVoid.get(), "meets another void of the body");
             continue;
         }
-        aVoidsOf[anIn].push_back (aBound);
+        aVoidsOf[anIn].Add (aBound);
         hasVoid = true;
     }
     if (!hasVoid) {
@@ -273,7 +324,7 @@ void IFCG_Driver<IFCSchema_IfcFacetedBrepWithVoids>::Paste (const boost::intrusi
     TopoDS_Compound aLumps;
     aBuilder.MakeCompound (aLumps);
     for (size_t i = 0; i < anOuters.size(); ++i) {
-        if (aVoidsOf[i].empty()) {
+        if (aVoidsOf[i].Voids.empty()) {
             aBuilder.Add (aLumps, aPieces[i]);
             continue;
         }
@@ -282,7 +333,7 @@ void IFCG_Driver<IFCSchema_IfcFacetedBrepWithVoids>::Paste (const boost::intrusi
         TopoDS_Shape aContainer = aSolid;
         L::AddShared (aContainer, anOuters[i].Shell, anOuters[i].Binder);
         bool isSound = IFCGTopo_Helper::IsSoundPolyhedron (anOuters[i].Solid, Precision::Confusion(), isConcurrent);
-        for (const L::Bound& aVoid : aVoidsOf[i]) {
+        for (const L::Bound& aVoid : aVoidsOf[i].Voids) {
             L::AddShared (aContainer, aVoid.Shell.Reversed(), aVoid.Binder);
             isSound = isSound && IFCGTopo_Helper::IsSoundPolyhedron (aVoid.Solid, Precision::Confusion(), isConcurrent);
         }
