@@ -1557,6 +1557,9 @@ TEST (IFCBridge_Test, VoidsOfFacetedBrepsAreInnerShells)
     // The cube void without its top face.
     std::string anOpenVoid = aVoids (aCube);
     anOpenVoid.replace (anOpenVoid.find ("#326=IFCCLOSEDSHELL((#310,#313,"), 31, "#326=IFCCLOSEDSHELL((#310,");
+    // The outer shell without its top face.
+    std::string anOpenOuter = aVoids (aCube);
+    anOpenOuter.replace (anOpenOuter.find ("#226=IFCCLOSEDSHELL((#210,#213,"), 31, "#226=IFCCLOSEDSHELL((#210,");
     // The outer shell's top face over points of its own, one 0.0001 off:
     // the shell is sewn and healed with its void.
     std::string aHairTop = aVoids (aCube);
@@ -1610,6 +1613,10 @@ TEST (IFCBridge_Test, VoidsOfFacetedBrepsAreInnerShells)
         { "void on the outer shell's bottom", "#500", aVoids ({ -20., -20., 0., 20., 20., 40. }) + aBody ("#326"),
           { aTold (326, "does not lie inside the outer shell") }, anOuter, 1u, 1 },
         { "void that is not closed", "#500", anOpenVoid + aBody ("#326"), { aTold (326, "is not a closed shell") }, anOuter, 1u, 1 },
+        { "outer shell that does not close", "#500", anOpenOuter + aBody ("#326"),
+          { aTold (326, "lies in an outer shell that does not close"),
+            "WARNING: P/Site/Site/Box: The body #500 is a closed shell that is read open: the faces that do not close are kept as open shells" },
+          0., 0u, 0 },
         { "void meeting another", "#500", aVoids (aCube) + IFCBridge_Test_BoxBrep (400, { 0., 0., 40., 30., 30., 80. }, 0u) + aBody ("#326,#426"),
           { aTold (426, "meets another void of the body") }, anOuter - aCubeVolume, 1u, 2 },
         { "void inside another", "#500", aVoids (aCube) + IFCBridge_Test_BoxBrep (400, { -10., -10., 30., 10., 10., 50. }, 0u) + aBody ("#326,#426"),
