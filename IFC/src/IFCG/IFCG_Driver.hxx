@@ -15,7 +15,7 @@ namespace internal {
 #define IFCG_DRIVER_CLASSES(M)                                                        \
     M (IfcCartesianPoint) M (IfcPolyline) M (IfcLine) M (IfcCircle) M (IfcEllipse)    \
     M (IfcTrimmedCurve) M (IfcCompositeCurve)                                         \
-    M (IfcPolyLoop) M (IfcFaceBound) M (IfcFace) M (IfcConnectedFaceSet) M (IfcManifoldSolidBrep) \
+    M (IfcPolyLoop) M (IfcFaceBound) M (IfcFace) M (IfcConnectedFaceSet) M (IfcManifoldSolidBrep) M (IfcFacetedBrepWithVoids) \
     M (IfcVertexPoint) M (IfcEdgeCurve) M (IfcOrientedEdge) M (IfcEdgeLoop) M (IfcFaceSurface) M (IfcGeometricSet) \
     M (IfcFaceBasedSurfaceModel) M (IfcShellBasedSurfaceModel)                        \
     M (IfcCircleProfileDef) M (IfcRectangleProfileDef) M (IfcArbitraryClosedProfileDef) \
@@ -52,6 +52,7 @@ namespace internal {
     M (IfcClosedShell, IfcConnectedFaceSet)                               \
     M (IfcOpenShell, IfcConnectedFaceSet)                                 \
     M (IfcFacetedBrep, IfcManifoldSolidBrep)                              \
+    M (IfcFacetedBrepWithVoids, IfcFacetedBrepWithVoids)                  \
     M (IfcFaceBasedSurfaceModel, IfcFaceBasedSurfaceModel)                \
     M (IfcShellBasedSurfaceModel, IfcShellBasedSurfaceModel)              \
     M (IfcCircleProfileDef, IfcCircleProfileDef)                          \

@@ -23,6 +23,7 @@
 #include <IFCSchema_IfcShellBasedSurfaceModel.hxx>
 #include <IFCSchema_IfcFaceOuterBound.hxx>
 #include <IFCSchema_IfcFacetedBrep.hxx>
+#include <IFCSchema_IfcFacetedBrepWithVoids.hxx>
 #include <IFCSchema_IfcMappedItem.hxx>
 #include <IFCSchema_IfcOpenShell.hxx>
 #include <IFCSchema_IfcPolyLoop.hxx>

@@ -62,7 +62,7 @@ TEST (IFCSchema_Generator, ProfileRulesStopTheBuild)
         { "\nvalue IfcAreaMeasure : real\n", "\nvalue IfcAreaMeasure : real\ncombined IfcWall covers IFCWALL\n", "no combined types" },
         { "entity IfcSIUnit : IfcNamedUnit\n", "entity IfcSIUnit : IfcNamedUnit\n  @derived Dimensions\n", "takes no overrides" },
         // The counts of the kit's coverage.
-        { "entity IfcWallType : IfcBuildingElementType\n  PredefinedType : IfcWallTypeEnum\n", "", "has 258 entity types, the kit expects 259" },
+        { "entity IfcWallType : IfcBuildingElementType\n  PredefinedType : IfcWallTypeEnum\n", "", "has 259 entity types, the kit expects 260" },
         { "\nvalue IfcAreaMeasure : real\n", "\nvalue IfcAreaMeasure : real\nvalue IfcAreaDensityMeasure : real\n",
           "has 41 value types, the kit expects 40" },
         // Names that collide once upper-cased.

@@ -15,7 +15,7 @@ namespace vi = velto::internal;
 
 TEST (IFCSchema_Oracle, LayoutsEqualWebIfcKeys)
 {
-    IFCTest::ExpectLayoutsOfWebIfc ("ifc2x3.schema", "", 259);
+    IFCTest::ExpectLayoutsOfWebIfc ("ifc2x3.schema", "", 260);
 }
 
 // The sample file holds one record of every entity type with every
@@ -29,7 +29,7 @@ TEST (IFCSchema_Oracle, SamplesReadAlike)
     ASSERT_FALSE (aSamples.empty());
     IFCTest::Model aModel;
     ASSERT_TRUE (aModel.Read (aSamples));
-    EXPECT_EQ (aModel.Data().Size(), 259u);
+    EXPECT_EQ (aModel.Data().Size(), 260u);
     EXPECT_EQ (aModel.WriteAll(), aSamples);
 
     const std::string aPath = VeltoTest::TempDir() + "/samples.ifc";
@@ -80,7 +80,7 @@ TEST (IFCSchema_Oracle, SamplesReadAlike)
         EXPECT_EQ (std::stoul (anArguments[0]) + aStars, aLayout.size()) << aRecord;
         ++aCompared;
     }
-    EXPECT_EQ (aCompared, 259u);
+    EXPECT_EQ (aCompared, 260u);
 }
 
 } // namespace IFCSchema_OracleTestLocal

@@ -56,7 +56,7 @@ TEST (IFCSchema_Table, RowsMatchTheKeywordList)
     }
     EXPECT_EQ (std::multiset<std::string> (aRows.begin(), aRows.end()),
                std::multiset<std::string> (aKeywords.begin(), aKeywords.end()));
-    EXPECT_EQ (aCounts[vi::IFCBase_RowKind_Entity], 259u);
+    EXPECT_EQ (aCounts[vi::IFCBase_RowKind_Entity], 260u);
     EXPECT_EQ (aCounts[vi::IFCBase_RowKind_Value], 40u);
     // Rows stand in the ASCII order of their class names: IfcBSplineCurve
     // before IfcBeam, IfcBooleanClippingResult before IfcBooleanEntity.
@@ -64,7 +64,7 @@ TEST (IFCSchema_Table, RowsMatchTheKeywordList)
 
     IFCTest::Model aModel;
     const vi::P21RM_DriverTable& aTable = vi::P21RM_Parser<vi::IFCBase_Model>::GetDrivers();
-    EXPECT_EQ (aTable.size(), 299u);
+    EXPECT_EQ (aTable.size(), 300u);
     for (const std::string& aKeyword : aKeywords) {
         EXPECT_NE (aTable.find (IFCTest::Text (aKeyword.c_str())), aTable.end()) << aKeyword;
     }
@@ -82,7 +82,7 @@ TEST (IFCSchema_Table, RowsMatchTheKeywordList)
     const vi::P21RM_BaseDriver* aWall = aTable.find (IFCTest::Text ("IFCWALL"))->second;
     vi::P21RM_Parser<vi::IFCBase_Model>::FillDrivers();
     vi::P21RM_Parser<vi::IFCBase_Model>::InitStatic();
-    EXPECT_EQ (aTable.size(), 299u);
+    EXPECT_EQ (aTable.size(), 300u);
     EXPECT_EQ (aTable.find (IFCTest::Text ("IFCWALL"))->second, aWall);
     EXPECT_TRUE (vi::P21RM_Parser<vi::IFCBase_Model>::GetCombinedBases().empty());
 }

@@ -71,15 +71,15 @@ TEST (IFCBase_StartUp, StepsInOrderRetriedAfterAFailure)
     }
     EXPECT_EQ (aThrown, 1);
     EXPECT_EQ (aFull, 16);
-    EXPECT_EQ (vi::P21RM_Parser<vi::IFCBase_Model>::GetDrivers().size(), 299u); // each row once
-    const std::vector<std::string> anExpected { "topology 299", "topology 299", "geometry" };
+    EXPECT_EQ (vi::P21RM_Parser<vi::IFCBase_Model>::GetDrivers().size(), 300u); // each row once
+    const std::vector<std::string> anExpected { "topology 300", "topology 300", "geometry" };
     EXPECT_EQ (THE_LOG, anExpected);
 
     // Later calls run nothing; a step registered now runs once, at once.
     vi::IFCBase_Helper::InitStatic();
     vi::IFCBase_Helper::RegisterStartUp (vi::IFCBase_StartUpStep_GeometryHelper, &Late);
     vi::IFCBase_Helper::InitStatic();
-    const std::vector<std::string> aLater { "topology 299", "topology 299", "geometry", "late" };
+    const std::vector<std::string> aLater { "topology 300", "topology 300", "geometry", "late" };
     EXPECT_EQ (THE_LOG, aLater);
 }
 

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -44,6 +45,18 @@ struct SharedFile
 void PrintTo (const SharedFile& theFile, std::ostream* theStream)
 {
     *theStream << theFile.Name;
+}
+
+//! The IFC file theSource read by the kit's reader, its geometry converted
+//! at once, and written as IFC4 to thePath: false where a step fails.
+bool WriteRead (const std::string& theSource, const std::string& thePath)
+{
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    aReader.Parameters().DelayedConversion() = false;
+    velto::IFC_Writer aWriter;
+    return aReader.ReadFile (velto::Base_UTF16String (theSource.c_str())) && aReader.Transfer (aModel) && aWriter.Transfer (aModel)
+        && aWriter.WriteFile (velto::Base_UTF16String (thePath.c_str()));
 }
 
 } // namespace IFC_WriterRoundTripTestLocal
@@ -67,14 +80,8 @@ TEST_P (IFC_WriterRoundTrip, WebIfcReadsTheSourceAgain)
     const IFCWRT::SharedFile& aFile = GetParam();
     const std::string         aSource = VeltoTest::DataPath ("ifc/" + aFile.Name);
     VELTO_REQUIRE_DATA (aSource);
-    velto::IFC_Reader      aReader;
-    velto::ModelData_Model aModel;
-    aReader.Parameters().DelayedConversion() = false;
-    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aSource.c_str())) && aReader.Transfer (aModel));
-    velto::IFC_Writer aWriter;
-    ASSERT_TRUE (aWriter.Transfer (aModel));
     const std::string aPath = VeltoTest::TempDir() + "/roundtrip.ifc";
-    ASSERT_TRUE (aWriter.WriteFile (velto::Base_UTF16String (aPath.c_str())));
+    ASSERT_TRUE (IFCWRT::WriteRead (aSource, aPath));
 
     // The source and the written file in one run of web-ifc.
     std::string                         aFailure;
@@ -161,3 +168,69 @@ INSTANTIATE_TEST_SUITE_P (Shared, IFC_WriterRoundTrip,
                               }
                               return aName;
                           });
+
+// A proxy whose body is a faceted brep of a 100 x 100 x 100 box with a
+// cubic void of 40 x 40 x 40, read by the kit's reader and written as
+// IFC4: one advanced brep with one void, and the kernel's reading of its
+// STEP twin one solid of the box less the void, its void an inner shell.
+TEST (IFC_WriterRoundTrip, FacetedBrepKeepsItsVoid)
+{
+    // A box's points, loops, bounds and faces from #theFirst, its faces
+    // facing out, and its closed shell #theFirst + 26.
+    auto aBox = [] (int theFirst, double theLow, double theHigh, double theBottom, double theTop) {
+        const int   aCorner[8][3] = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 0, 1 }, { 1, 1, 1 }, { 0, 1, 1 } };
+        const int   aLoops[6][4] = { { 0, 3, 2, 1 }, { 4, 5, 6, 7 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
+        const double xy[2] = { theLow, theHigh }, z[2] = { theBottom, theTop };
+        auto        aRef = [theFirst] (int i) { return "#" + std::to_string (theFirst + i); };
+        std::string aText, aFaces;
+        for (int i = 0; i < 8; ++i) {
+            aText += aRef (i) + "=IFCCARTESIANPOINT((" + std::to_string (xy[aCorner[i][0]]) + "," + std::to_string (xy[aCorner[i][1]]) + ","
+                   + std::to_string (z[aCorner[i][2]]) + "));\n";
+        }
+        for (int f = 0; f < 6; ++f) {
+            aText += aRef (8 + 3 * f) + "=IFCPOLYLOOP((" + aRef (aLoops[f][0]) + "," + aRef (aLoops[f][1]) + "," + aRef (aLoops[f][2]) + ","
+                   + aRef (aLoops[f][3]) + "));\n" + aRef (9 + 3 * f) + "=IFCFACEOUTERBOUND(" + aRef (8 + 3 * f) + ",.T.);\n"
+                   + aRef (10 + 3 * f) + "=IFCFACE((" + aRef (9 + 3 * f) + "));\n";
+            aFaces += (f ? "," : "") + aRef (10 + 3 * f);
+        }
+        return aText + aRef (26) + "=IFCCLOSEDSHELL((" + aFaces + "));\n";
+    };
+    const std::string aSource = VeltoTest::TempDir() + "/voided.ifc";
+    std::ofstream (aSource, std::ios::binary)
+        << "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+           "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+           "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
+           "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+           "#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n#60=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#500));\n"
+           "#70=IFCPRODUCTDEFINITIONSHAPE($,$,(#60));\n#71=IFCBUILDINGELEMENTPROXY('g3',$,'Box',$,$,#31,#70,$,$);\n"
+           "#72=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#71),#30);\n"
+        << aBox (200, -50., 50., 0., 100.) << aBox (300, -20., 20., 20., 60.)
+        << "#500=IFCFACETEDBREPWITHVOIDS(#226,(#326));\nENDSEC;\nEND-ISO-10303-21;\n";
+    const std::string aPath = VeltoTest::TempDir() + "/voided_written.ifc";
+    ASSERT_TRUE (IFCWRT::WriteRead (aSource, aPath));
+
+    const IFCTest::StepTwin aTwin (IFCTest::ReadAll (aPath));
+    std::vector<int>        aVoided;
+    for (const auto& aRecord : aTwin.Records()) {
+        if (IFCTest::StepTwin::Bodies().count (aRecord.second.Keyword)) {
+            EXPECT_EQ (aRecord.second.Keyword, "IFCADVANCEDBREPWITHVOIDS");
+            aVoided.push_back (aRecord.first);
+        }
+    }
+    ASSERT_EQ (aVoided.size(), 1u);
+    std::string                       aFailure;
+    const std::map<int, TopoDS_Shape> aShapes = aTwin.Shapes (VeltoTest::TempDir() + "/voided_twin.stp", aFailure);
+    ASSERT_EQ (aFailure, "");
+    const TopoDS_Shape& aShape = aShapes.at (aVoided.front());
+    ASSERT_FALSE (aShape.IsNull());
+    int aSolids = 0, aShells = 0;
+    for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        ++aSolids;
+        EXPECT_NEAR (IFCTest::Volume (anExp.Current()), 1e6 - 64000., 1e-3);
+        for (TopExp_Explorer aShell (anExp.Current(), TopAbs_SHELL); aShell.More(); aShell.Next()) {
+            ++aShells;
+        }
+    }
+    EXPECT_EQ (aSolids, 1);
+    EXPECT_EQ (aShells, 2);
+}

@@ -660,6 +660,19 @@ TornavellTest::Result IFCBridge_Test_ToStep (const QTemporaryDir& theDir, const 
     return IFCBridge_Test_Convert (theDir, IFCBridge_Test_Project (theItems, theExtra), QStringLiteral ("out.step"), aUser.Environment());
 }
 
+//! The STEP file theStep as OCCT reads it: null, after the failure is told
+//! with theOut, the run's output, when it reads none.
+TopoDS_Shape IFCBridge_Test_ReadStep (const QString& theStep, const std::string& theOut)
+{
+    STEPControl_Reader aReader;
+    if (aReader.ReadFile (theStep.toLocal8Bit().constData()) != IFSelect_RetDone) {
+        ADD_FAILURE() << "OCCT does not read the STEP file written: " << theOut;
+        return TopoDS_Shape();
+    }
+    aReader.TransferRoots();
+    return aReader.OneShape();
+}
+
 //! The proxy's box (or theItems) and theExtra records through tornavellconv
 //! to STEP, read back by OCCT: null, after the failure is told, unless the
 //! run ends with status 0 and "Done." and says no ERROR.
@@ -674,13 +687,7 @@ TopoDS_Shape IFCBridge_Test_CleanStep (const std::string& theExtra, const std::s
         ADD_FAILURE() << "status " << aResult.myStatus << ": " << anOut;
         return TopoDS_Shape();
     }
-    STEPControl_Reader aReader;
-    if (aReader.ReadFile (aStep.toLocal8Bit().constData()) != IFSelect_RetDone) {
-        ADD_FAILURE() << "OCCT does not read the STEP file written: " << anOut;
-        return TopoDS_Shape();
-    }
-    aReader.TransferRoots();
-    return aReader.OneShape();
+    return IFCBridge_Test_ReadStep (aStep, anOut);
 }
 
 //! The proxy's box of 100 x 100 x 100 and theRecords (a wall, its voids)
@@ -1252,6 +1259,26 @@ std::vector<double> IFCBridge_Test_CleanSolids (const std::string& theItems, con
     return aSigned;
 }
 
+//! The proxy of theItem and theRecords through tornavellconv to STEP, read
+//! back by OCCT: the run must end with status 0, "Done." and no ERROR, and
+//! say WARNING only for theTold, each once; null where no file is read.
+TopoDS_Shape IFCBridge_Test_ToldStep (const char* theItem, const std::string& theRecords, const std::vector<std::string>& theTold)
+{
+    QTemporaryDir               aDir;
+    QString                     aStep;
+    const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, theItem, theRecords, aStep);
+    const QString               anAll = aResult.myOut + aResult.myErr;
+    const std::string           anOut = anAll.toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << anOut;
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
+    EXPECT_FALSE (anAll.contains (QStringLiteral ("ERROR"))) << anOut;
+    EXPECT_EQ (anAll.count (QStringLiteral ("WARNING")), static_cast<int> (theTold.size())) << anOut;
+    for (const std::string& aTold : theTold) {
+        EXPECT_EQ (anAll.count (QString::fromStdString (aTold)), 1) << aTold << "\n" << anOut;
+    }
+    return IFCBridge_Test_ReadStep (aStep, anOut);
+}
+
 } // namespace
 
 // Faceted breps as operands of boolean results, wound as exporters write
@@ -1337,7 +1364,7 @@ TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
         const char*              myName;
         const char*              myItem;
         std::string              myRecords;
-        std::vector<const char*> myTold;
+        std::vector<std::string> myTold;
         int                      myFaces;
         int                      myFreeEdges;
         double                   myVolume; //!< of the solid read; 0 for none
@@ -1352,22 +1379,8 @@ TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
-        QTemporaryDir               aDir;
-        QString                     aStep;
-        const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, aCase.myItem, aCase.myRecords, aStep);
-        const QString               anAll = aResult.myOut + aResult.myErr;
-        const std::string           anOut = anAll.toStdString();
-        EXPECT_EQ (aResult.myStatus, 0) << anOut;
-        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
-        EXPECT_FALSE (anAll.contains (QStringLiteral ("ERROR"))) << anOut;
-        EXPECT_EQ (anAll.count (QStringLiteral ("WARNING")), static_cast<int> (aCase.myTold.size())) << anOut;
-        for (const char* aTold : aCase.myTold) {
-            EXPECT_EQ (anAll.count (QString::fromLatin1 (aTold)), 1) << aTold << "\n" << anOut;
-        }
-        STEPControl_Reader aReader;
-        ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone) << anOut;
-        aReader.TransferRoots();
-        const TopoDS_Shape aShape = aReader.OneShape();
+        const TopoDS_Shape aShape = IFCBridge_Test_ToldStep (aCase.myItem, aCase.myRecords, aCase.myTold);
+        ASSERT_FALSE (aShape.IsNull());
         EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
         TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
         TopExp::MapShapesAndAncestors (aShape, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
@@ -1730,6 +1743,124 @@ TEST (IFCBridge_Test, StairWhoseBarEndsMeetIsSolid)
     EXPECT_EQ (aFreeEdges, 0u);
     // The file is in metres, the STEP file in millimetres.
     EXPECT_NEAR (aVolume * 1e-9, aMeshed, 1e-6 * aMeshed);
+}
+
+// Faceted breps with voids as the proxy's body, through tornavellconv to
+// STEP: OCCT reads one valid solid of the outer box of 100 x 100 x 100 (x
+// and y from -50 to 50) less its voids, each void an inner shell of it,
+// however the file winds the outer shell or a void, and the openings are
+// cut from it. A void that is not closed, lies outside the outer shell or
+// across it, touches it or meets another void is told, naming the product,
+// the body and the void, and left out of the solid. Such a body was left
+// out whole, its product holding no shape, with only the file-level
+// warning of records without a reader.
+TEST (IFCBridge_Test, VoidsOfFacetedBrepsAreInnerShells)
+{
+    typedef std::array<double, 6> Box;
+    const Box   anOuterBox = { -50., -50., 0., 50., 50., 100. };
+    const Box   aCube = { -20., -20., 20., 20., 20., 60. };     // 64,000
+    const Box   aSmall = { 25., 25., 70., 45., 45., 90. };      // 8,000
+    const double anOuter = 1e6, aCubeVolume = 64000., aSmallVolume = 8000.;
+    const unsigned ALL = 63u, BOTTOM = 1u;
+    // The outer shell is #226, the voids #326 and #426.
+    auto aBody = [] (const std::string& theVoids) { return "#500=IFCFACETEDBREPWITHVOIDS(#226,(" + theVoids + "));\n"; };
+    const std::string aBox = IFCBridge_Test_BoxBrep (200, anOuterBox, 0u);
+    auto aVoids = [&] (const Box& theFirst, unsigned theTurned = 0u) { return aBox + IFCBridge_Test_BoxBrep (300, theFirst, theTurned); };
+    const std::string aTwo = aVoids (aCube) + IFCBridge_Test_BoxBrep (400, aSmall, 0u);
+    // An opening of 10 x 10 in section along x, at the cube void's middle
+    // height: #627 from x = theFrom to theTo.
+    auto anOpening = [] (double theFrom, double theTo, double theY) {
+        return IFCBridge_Test_BoxBrep (600, { theFrom, theY - 5., 35., theTo, theY + 5., 45. }, 0u)
+             + "#640=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#627));\n#641=IFCPRODUCTDEFINITIONSHAPE($,$,(#640));\n"
+               "#642=IFCOPENINGELEMENT('o1',$,'O',$,$,#31,#641,$);\n#643=IFCRELVOIDSELEMENT('v1',$,$,$,#71,#642);\n";
+    };
+    // The cube void without its top face.
+    std::string anOpenVoid = aVoids (aCube);
+    anOpenVoid.replace (anOpenVoid.find ("#326=IFCCLOSEDSHELL((#310,#313,"), 31, "#326=IFCCLOSEDSHELL((#310,");
+    // The outer shell without its top face.
+    std::string anOpenOuter = aVoids (aCube);
+    anOpenOuter.replace (anOpenOuter.find ("#226=IFCCLOSEDSHELL((#210,#213,"), 31, "#226=IFCCLOSEDSHELL((#210,");
+    // The outer shell's top face over points of its own, one 0.0001 off:
+    // the shell is sewn and healed with its void.
+    std::string aHairTop = aVoids (aCube);
+    aHairTop.replace (aHairTop.find ("#226=IFCCLOSEDSHELL((#210,#213,"), 31,
+                      "#250=IFCCARTESIANPOINT((-49.9999,-50.,100.));\n#251=IFCCARTESIANPOINT((50.,-50.,100.));\n"
+                      "#252=IFCCARTESIANPOINT((50.,50.,100.));\n#253=IFCCARTESIANPOINT((-50.,50.,100.));\n"
+                      "#254=IFCPOLYLOOP((#250,#251,#252,#253));\n#255=IFCFACEOUTERBOUND(#254,.T.);\n#256=IFCFACE((#255));\n"
+                      "#226=IFCCLOSEDSHELL((#210,#256,");
+    // An outer shell of two boxes apart, the void in the second.
+    std::string       aLumpsBrep;
+    const std::string aLumps = IFCBridge_Test_BoxesBrep (200, { anOuterBox, { 100., -50., 0., 200., 50., 100. } }, false, false, aLumpsBrep)
+                             + IFCBridge_Test_BoxBrep (700, { 130., -20., 20., 170., 20., 60. }, 0u);
+    const std::string aLumpsShell = "#" + std::to_string (std::stoi (aLumpsBrep.substr (1)) - 1);
+    const std::string aMap = "#800=IFCREPRESENTATIONMAP(#21,#801);\n#801=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#500));\n"
+                             "#802=IFCCARTESIANPOINT((1000.,0.,0.));\n#803=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#802,$,$);\n"
+                             "#804=IFCMAPPEDITEM(#800,#803);\n";
+    auto aTold = [] (int theVoid, const char* theWhy) {
+        return "WARNING: P/Site/Site/Box: The void #" + std::to_string (theVoid) + " of the body #500 " + theWhy
+             + ": it is left out of the solid";
+    };
+    const struct
+    {
+        const char*              myName;
+        const char*              myItem;
+        std::string              myRecords;
+        std::vector<std::string> myTold;
+        double                   myVolume; //!< signed, of the solids read
+        size_t                   mySolids;
+        int                      myShells; //!< of the solids read
+    } THE_CASES[] = {
+        { "one cubic void, wound outward", "#500", aVoids (aCube) + aBody ("#326"), {}, anOuter - aCubeVolume, 1u, 2 },
+        { "two voids", "#500", aTwo + aBody ("#326,#426"), {}, anOuter - aCubeVolume - aSmallVolume, 1u, 3 },
+        { "void wound inward", "#500", aVoids (aCube, ALL) + aBody ("#326"), {}, anOuter - aCubeVolume, 1u, 2 },
+        { "void with one face turned against the others", "#500", aVoids (aCube, BOTTOM) + aBody ("#326"), {}, anOuter - aCubeVolume, 1u, 2 },
+        { "outer shell wound inward", "#500", IFCBridge_Test_BoxBrep (200, anOuterBox, ALL) + IFCBridge_Test_BoxBrep (300, aCube, 0u) + aBody ("#326"),
+          {}, anOuter - aCubeVolume, 1u, 2 },
+        { "outer shell healed", "#500", aHairTop + aBody ("#326"), {}, anOuter - aCubeVolume, 1u, 2 },
+        { "placed by a mapped item", "#804", aVoids (aCube) + aBody ("#326") + aMap, {}, anOuter - aCubeVolume, 1u, 2 },
+        { "outer of two lumps, the void in the second", "#500",
+          aLumps + "#500=IFCFACETEDBREPWITHVOIDS(" + aLumpsShell + ",(#726));\n", {}, 2. * anOuter - aCubeVolume, 2u, 3 },
+        { "opening through the void", "#500", aVoids (aCube) + aBody ("#326") + anOpening (-60., 60., 0.), {},
+          anOuter - aCubeVolume - 60. * 10. * 10., 1u, 1 },
+        { "opening ending in the void", "#500", aVoids (aCube) + aBody ("#326") + anOpening (-60., 0., 0.), {},
+          anOuter - aCubeVolume - 30. * 10. * 10., 1u, 1 },
+        { "opening beside the void", "#500", aVoids (aCube) + aBody ("#326") + anOpening (-60., 60., 35.), {},
+          anOuter - aCubeVolume - 100. * 10. * 10., 1u, 2 },
+        { "void outside the outer shell", "#500", aVoids ({ 60., -20., 20., 90., 20., 60. }) + aBody ("#326"),
+          { aTold (326, "does not lie inside the outer shell") }, anOuter, 1u, 1 },
+        { "void across the outer shell", "#500", aVoids ({ 30., -20., 20., 70., 20., 60. }) + aBody ("#326"),
+          { aTold (326, "does not lie inside the outer shell") }, anOuter, 1u, 1 },
+        { "void on the outer shell's bottom", "#500", aVoids ({ -20., -20., 0., 20., 20., 40. }) + aBody ("#326"),
+          { aTold (326, "does not lie inside the outer shell") }, anOuter, 1u, 1 },
+        { "void that is not closed", "#500", anOpenVoid + aBody ("#326"), { aTold (326, "is not a closed shell") }, anOuter, 1u, 1 },
+        { "outer shell that does not close", "#500", anOpenOuter + aBody ("#326"),
+          { aTold (326, "lies in an outer shell that does not close"),
+            "WARNING: P/Site/Site/Box: The body #500 is a closed shell that is read open: the faces that do not close are kept as open shells" },
+          0., 0u, 0 },
+        { "void meeting another", "#500", aVoids (aCube) + IFCBridge_Test_BoxBrep (400, { 0., 0., 40., 30., 30., 80. }, 0u) + aBody ("#326,#426"),
+          { aTold (426, "meets another void of the body") }, anOuter - aCubeVolume, 1u, 2 },
+        { "void inside another", "#500", aVoids (aCube) + IFCBridge_Test_BoxBrep (400, { -10., -10., 30., 10., 10., 50. }, 0u) + aBody ("#326,#426"),
+          { aTold (426, "meets another void of the body") }, anOuter - aCubeVolume, 1u, 2 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const TopoDS_Shape aShape = IFCBridge_Test_ToldStep (aCase.myItem, aCase.myRecords, aCase.myTold);
+        ASSERT_FALSE (aShape.IsNull());
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+        std::vector<double> aSigned;
+        int                 aShells = 0;
+        for (TopExp_Explorer aSolids (aShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+            aSigned.push_back (aProps.Mass());
+            for (TopExp_Explorer anIt (aSolids.Current(), TopAbs_SHELL); anIt.More(); anIt.Next()) {
+                ++aShells;
+            }
+        }
+        ASSERT_EQ (aSigned.size(), aCase.mySolids);
+        EXPECT_NEAR (std::accumulate (aSigned.begin(), aSigned.end(), 0.), aCase.myVolume, 1e-6 * aCase.myVolume);
+        EXPECT_EQ (aShells, aCase.myShells);
+    }
 }
 
 // A slab whose profile is a polyline of many sides (a curved outline drawn
