@@ -703,8 +703,8 @@ TEST (RhinoBridge_Test, ConverterRefusesANumberBeyondAnyModelSize)
         double      myValue;
         const char* myError; //!< null: read as it is
     } THE_CASES[] = {
-        { -1e306, "ERROR: 3dm file: object '': its coordinate -1e+306 is beyond any model's size: the edges and faces on it are lost\n" },
-        { 1e20, "ERROR: 3dm file: object '': its coordinate 1e+20 is beyond any model's size: the edges and faces on it are lost\n" },
+        { -1e306, "ERROR: 3dm file: object '': its coordinate -1e+306 is beyond any model's size; the shape is left out\n" },
+        { 1e20, "ERROR: 3dm file: object '': its coordinate 1e+20 is beyond any model's size; the shape is left out\n" },
         { 1e12, nullptr },
     };
     for (const auto& aCase : THE_CASES) {
@@ -867,8 +867,8 @@ TEST (RhinoBridge_Test, ObjectBeyondAnyModelSizeIsNamed)
     const auto aFar = aConvert ("m");
     const QString aFarText = aFar.first.myOut + aFar.first.myErr;
     EXPECT_EQ (aFar.first.myStatus, 3) << aFarText.toStdString();
-    for (const char* aLine : { "  ERROR: 3dm file: object 'far mesh': its coordinate 1e+14 is beyond any model's size: the edges and faces on it are lost\n",
-                               "  ERROR: 3dm file: object 'far box': its coordinate 1e+20 is beyond any model's size: the edges and faces on it are lost\n" }) {
+    for (const char* aLine : { "  ERROR: 3dm file: object 'far mesh': its coordinate 1e+14 is beyond any model's size; the shape is left out\n",
+                               "  ERROR: 3dm file: object 'far box': its coordinate 1e+20 is beyond any model's size; the shape is left out\n" }) {
         EXPECT_EQ (aFar.first.myErr.count (QLatin1String (aLine)), 1) << aFarText.toStdString();
     }
     EXPECT_EQ (aFar.second, 12) << aFarText.toStdString();
@@ -878,6 +878,146 @@ TEST (RhinoBridge_Test, ObjectBeyondAnyModelSizeIsNamed)
     EXPECT_EQ (aNear.first.myStatus, 0) << aNearText.toStdString();
     EXPECT_FALSE (aNearText.contains (QStringLiteral ("beyond any model's size"))) << aNearText.toStdString();
     EXPECT_GT (aNear.second, 12 + 2) << aNearText.toStdString();
+}
+
+// Unit squares rhino3dm writes, each with one normal or texture coordinate
+// changed. Normals and texture coordinates are attributes of a mesh, not
+// lengths: each square is read whole, as rhino3dm reads the converter's
+// 3dm file, with status 0. Those holding NaN or an infinity are read
+// without them, told with a WARNING naming the object; a large normal or
+// texture coordinate (1e7, 1e20) is kept. Squares holding any of them were
+// refused as beyond any model's size or not finite, and the run ended with
+// losses.
+TEST (RhinoBridge_Test, NormalsAndTextureCoordinatesAreNoLengths)
+{
+    QTemporaryDir     aDir;
+    const std::string aFolder = aDir.path().toStdString();
+    ASSERT_TRUE (RhinoBridge_Test_Fixtures (aFolder, "normals"));
+    TornavellTest::User         aUser;
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(),
+                                                                  aDir.path() + QStringLiteral ("/rhino3dm_normals.3dm"), QStringLiteral ("out.3dm"));
+    const QString aText = aResult.myOut + aResult.myErr;
+    EXPECT_EQ (aResult.myStatus, 0) << aText.toStdString();
+    EXPECT_FALSE (aText.contains (QStringLiteral ("ERROR"))) << aText.toStdString();
+    const struct
+    {
+        const char* myName;
+        int         myNormals, myTexturePoints;
+        const char* myWarning; //!< what the square is read without, or null
+    } THE_CASES[] = {
+        { "plain", 4, 4, nullptr },
+        { "nan normal", 0, 4, "normals" },
+        { "infinite normal", 0, 4, "normals" },
+        { "large normal", 4, 4, nullptr },
+        { "nan uv", 4, 0, "texture coordinates" },
+        { "large uv", 4, 4, nullptr },
+        { "far uv", 4, 4, nullptr },
+    };
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aFolder + "/out.3dm" });
+    ASSERT_EQ (aRead.size(), 1u);
+    ASSERT_TRUE (aRead[0].IsRead);
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const QString aWarning = QStringLiteral ("  WARNING: 3dm file: object '%1': its mesh holds %2 that are not finite numbers; "
+                                                 "it is read without them\n")
+                                     .arg (QLatin1String (aCase.myName), QLatin1String (aCase.myWarning ? aCase.myWarning : ""));
+        EXPECT_EQ (aResult.myErr.count (aWarning), aCase.myWarning ? 1 : 0) << aText.toStdString();
+        int aFound = 0;
+        for (const RhinoOracle::Object& anObject : aRead[0].Objects) {
+            if (anObject.Name == aCase.myName) {
+                ++aFound;
+                EXPECT_EQ (anObject.Vertices, 4);
+                EXPECT_GT (anObject.Faces, 0);
+                EXPECT_EQ (anObject.Normals, aCase.myNormals);
+                EXPECT_EQ (anObject.TexturePoints, aCase.myTexturePoints);
+            }
+        }
+        EXPECT_EQ (aFound, 1);
+    }
+}
+
+// A unit plane surface and a unit extrusion of a line, written by hand,
+// with one direction of each large: a plane's axis, an extrusion's up or
+// its end plane's normal. Only a direction's direction means anything:
+// each is read as the unit face it spells, as OCCT reads the STEP file
+// written, with status 0. Such directions were refused as coordinates
+// beyond any model's size, and the run ended with losses. A direction that
+// is not finite is still refused with its object.
+TEST (RhinoBridge_Test, DirectionsHaveNoSize)
+{
+    namespace vi = velto::internal;
+    const vi::RhinoBase_Point aX { 1., 0., 0. }, aY { 0., 1., 0. }, aZ { 0., 0., 1. };
+    const auto aPlane = [&] (const vi::RhinoBase_Point& theXAxis) {
+        return RhinoHostile::HandFile ([&] (vi::RhinoWM_Archive& a) {
+            RhinoHostile::Object (a, 8, "plane", "4ED7D4DF-E947-11D3-BFE5-0010830122F0", [&] {
+                a.U8 (0x10);
+                for (const vi::RhinoBase_Point& p : { vi::RhinoBase_Point(), theXAxis, aY, aZ }) {
+                    a.Point (p);
+                }
+                // The equation, then the domains, which are the extents.
+                for (double e : { 0., 0., 1., 0., 0., 1., 0., 1. }) {
+                    a.F64 (e);
+                }
+            });
+        });
+    };
+    const auto anExtrusion = [&] (const vi::RhinoBase_Point& theUp, const vi::RhinoBase_Point& theEndNormal) {
+        return RhinoHostile::HandFile ([&] (vi::RhinoWM_Archive& a) {
+            RhinoHostile::Object (a, 0x40000000, "extrusion", "36F53175-72B8-4D47-BF1F-B4E6FC24F4B9", [&] {
+                a.BeginVersionChunk (1, 0);
+                RhinoHostile::LineClass (a, vi::RhinoBase_Point(), aX);
+                a.Point (vi::RhinoBase_Point());
+                a.Point (aZ);
+                a.F64 (0.);
+                a.F64 (1.);
+                a.Point (theUp);
+                a.Bool (true);
+                a.Bool (false);
+                a.Point (theEndNormal);
+                a.Point (aZ);
+                a.F64 (0.);
+                a.F64 (1.);
+                a.Bool (false);
+                a.EndChunk();
+            });
+        });
+    };
+    const double aNaN = std::nan ("");
+    const struct
+    {
+        const char*          myWhat;
+        std::vector<uint8_t> myFile;
+        bool                 myIsRead;
+    } THE_CASES[] = {
+        { "a unit plane", aPlane (aX), true },
+        { "a plane's axis of 1e17", aPlane ({ 1e17, 0., 0. }), true },
+        { "a plane's axis of 1e300", aPlane ({ 1e300, 0., 0. }), true },
+        { "an extrusion's up of 1e300", anExtrusion ({ 0., 1e300, 0. }, aZ), true },
+        { "an extrusion's end normal of 1e300", anExtrusion (aY, { 0., 0., 1e300 }), true },
+        { "a plane's axis of NaN", aPlane ({ aNaN, 0., 0. }), false },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const QString aSource = aDir.path() + QStringLiteral ("/direction.3dm");
+        const QString aStep   = aDir.path() + QStringLiteral ("/direction.step");
+        ASSERT_TRUE (TornavellTest::WriteBytes (aSource, QByteArray (reinterpret_cast<const char*> (aCase.myFile.data()),
+                                                                     static_cast<int> (aCase.myFile.size()))));
+        QFile::remove (aStep);
+        const TornavellTest::Result aRun  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("direction.step"));
+        const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
+        if (aCase.myIsRead) {
+            EXPECT_EQ (aRun.myStatus, 0) << aText;
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+            const TopoDS_Shape aShape = RhinoBridge_Test_Source (aStep);
+            EXPECT_FALSE (aShape.IsNull()) << aText;
+            EXPECT_NEAR (aShape.IsNull() ? 0. : RhinoBridge_Test_Measure (aShape, false), 1., 1e-6) << aText;
+        } else {
+            EXPECT_EQ (aRun.myStatus, 3) << aText;
+            EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  ERROR: 3dm file: object 'plane' holds a number that is not finite"))) << aText;
+        }
+    }
 }
 
 // Both assemblies hold sub-assemblies (a nut and bolt inside a bracket
