@@ -6,6 +6,7 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -585,6 +586,7 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
     bool                              hasAttributes = false;
     const size_t                      aBegin        = myArchive->Position();
     RhinoBase_Archive::Chunk          aRecordChunk;
+    std::vector<std::string>          aMismatches; //!< in the class's bytes
     aRecordChunk.Code  = 0x20008070u;
     aRecordChunk.Begin = aBegin;
     while (!myArchive->AtLimit()) {
@@ -597,6 +599,9 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
             const bool   isReadType = RhinoRM_Reader_IsReadType (anObject->type, aTypeKind);
             const size_t aDepth     = myArchive->Depth();
             RhinoRM_ObjectReader aReader (*myArchive, theModel.stamp);
+            // A mismatch in the class's bytes is told with the object, once
+            // its name is read: the geometry is made of those bytes.
+            myArchive->HoldCrcMismatches();
             try {
                 isRead = aReader.ReadObject (*anObject, aSkipped);
                 if (!isReadType && isRead) {
@@ -609,6 +614,7 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
                     aSkipped = aTypeKind;
                 }
             } catch (const RhinoBase_Error& anError) {
+                aMismatches = myArchive->ReleaseCrcMismatches();
                 if (anError.IsStructural()) {
                     throw;
                 }
@@ -621,6 +627,8 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
                 aSkipped = "unreadable object";
                 isRead   = false;
             }
+            const std::vector<std::string> aHeld = myArchive->ReleaseCrcMismatches();
+            aMismatches.insert (aMismatches.end(), aHeld.begin(), aHeld.end());
             continue;
         }
         const RhinoBase_Archive::Chunk aChunk = myArchive->BeginChunk();
@@ -653,6 +661,17 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
     }
     if (!hasClass) {
         VELTO_LOG_WARNING ("3dm file: the object record at byte " << aBegin << " holds no class record (missing or damaged); it is skipped");
+    }
+    if (isRead && !aMismatches.empty()) {
+        // The shape is read from damaged bytes and may be wrong, unseen by
+        // any check after this one: a loss the run must end with.
+        VELTO_LOG_ERROR ("3dm file: object '" << anObject->attributes.name << "' (the object record at byte " << aBegin
+                                              << ") fails the CRC of " << aMismatches.front()
+                                              << (aMismatches.size() > 1 ? " and " + std::to_string (aMismatches.size() - 1) + " more" : std::string())
+                                              << ": its geometry is read from damaged bytes and may be wrong");
+    } else {
+        // What was not read cannot be wrong in the model.
+        std::for_each (aMismatches.begin(), aMismatches.end(), RhinoBase_Archive::WarnCrcMismatch);
     }
     if (isRead && !hasAttributes) {
         VELTO_LOG_WARNING ("3dm file: the object record at byte " << aBegin << " has no attributes; its layer, name and colour are the defaults");

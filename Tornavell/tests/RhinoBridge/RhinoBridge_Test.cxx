@@ -673,7 +673,9 @@ TEST (RhinoBridge_Test, ConverterTellsAnObjectThatDoesNotRead)
 // its object, and told as a loss. -1e306 kept the mesher walking the domain
 // without end; 1e20 wrote no triangle of the surface, with status 0. Read
 // together with the shared B-rep file, whose triangles alone OCCT then reads
-// from the STL; a large but sane value is read as before.
+// from the STL. A large but sane value is not refused: the surface is read
+// from its bytes, and as they no longer match their CRC the run tells that
+// as a loss.
 TEST (RhinoBridge_Test, ConverterRefusesANumberBeyondAnyModelSize)
 {
     TornavellTest::User aUser;
@@ -722,8 +724,12 @@ TEST (RhinoBridge_Test, ConverterRefusesANumberBeyondAnyModelSize)
             EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
             EXPECT_EQ (aTriangles (aStl), aBrepTriangles) << aConsole;
         } else {
-            EXPECT_EQ (aRun.myStatus, 0) << aConsole;
-            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+            EXPECT_EQ (aRun.myStatus, 3) << aConsole;
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("beyond any model's size"))) << aConsole;
+            EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  ERROR: 3dm file: object '' (the object record at byte 1182) fails the CRC of chunk "
+                                                         "0002FFFC at byte 1674: its geometry is read from damaged bytes and may be wrong\n")),
+                       1)
+                << aConsole;
             EXPECT_GT (aTriangles (aStl), aBrepTriangles) << aConsole;
         }
     }
@@ -1017,6 +1023,52 @@ TEST (RhinoBridge_Test, DirectionsHaveNoSize)
             EXPECT_EQ (aRun.myStatus, 3) << aText;
             EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  ERROR: 3dm file: object 'plane' holds a number that is not finite"))) << aText;
         }
+    }
+}
+
+// The shared B-rep file with a byte changed under a CRC. A coordinate of
+// its geometry (10 made 12) changes the body read from it: that is damage
+// the run ends with as a loss, the object named at error level. Its name
+// in the attributes changed is metadata, told with a WARNING as before,
+// status 0. Either way the body is read as it stands, as OCCT reads the
+// STEP file. The geometry's mismatch was a WARNING with status 0.
+TEST (RhinoBridge_Test, GeometryFailingItsCrcIsALoss)
+{
+    const QByteArray aWhole = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("3dm/v7_my_brep.3dm")));
+    const double     aTen = 10., aTwelve = 12.;
+    ASSERT_EQ (aWhole.mid (6593, 8), QByteArray (reinterpret_cast<const char*> (&aTen), 8));
+    ASSERT_EQ (aWhole.at (15215), 'T');
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myFile;
+        int         myStatus;
+        const char* myLine;
+    } THE_CASES[] = {
+        { "a coordinate", QByteArray (aWhole).replace (6593, 8, QByteArray (reinterpret_cast<const char*> (&aTwelve), 8)), 3,
+          "  ERROR: 3dm file: object 'Twisted b-rep' (the object record at byte 2921) fails the CRC of chunk 0002FFFC at byte 6568: "
+          "its geometry is read from damaged bytes and may be wrong\n" },
+        { "the name", QByteArray (aWhole).replace (15215, 1, "Q"), 0,
+          "  WARNING: 3dm file: the CRC of chunk 02008072 at byte 15189 does not match its data; reading goes on\n" },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const QString aSource = aDir.path() + QStringLiteral ("/damaged.3dm");
+        ASSERT_TRUE (TornavellTest::WriteBytes (aSource, aCase.myFile));
+        QFile::remove (aDir.path() + QStringLiteral ("/damaged.step"));
+        const TornavellTest::Result aRun  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("damaged.step"));
+        const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aText;
+        EXPECT_EQ (aRun.myErr.count (QLatin1String (aCase.myLine)), 1) << aText;
+        EXPECT_EQ (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aText;
+        const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/damaged.step"));
+        int                aSolids = 0;
+        for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+            ++aSolids;
+        }
+        EXPECT_EQ (aSolids, 1) << aText;
     }
 }
 
