@@ -187,11 +187,19 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
     aKeptSizes.reserve (aSizes.size());
     bool   isAllKept = true;
     size_t aSum      = 0;
+    // A polygon of two corners is a loose edge (Blender writes them so), of
+    // nothing to mesh. One of a single point (one corner, or two on one
+    // point) no exporter writes: it is what an end mark in the wrong place
+    // leaves of a polygon, a damaged list whose faces there are lost.
+    size_t aNbPoints = 0;
     for (int p = 0; p < aPolygonNb; ++p) {
         const int aSize = theMesh.GetPolygonSize (p);
         if (aSize < 0) {
             aSum = aCorners.size() + 1;
             break;
+        }
+        if (aSize == 1 || (aSize == 2 && theMesh.GetPolygonVertex (p, 0) == theMesh.GetPolygonVertex (p, 1))) {
+            ++aNbPoints;
         }
         aSum += static_cast<size_t> (aSize);
         aSizes[static_cast<size_t> (p)]  = aSize;
@@ -208,6 +216,9 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
     if (!isAllKept) {
         std::ostringstream aText;
         aText << (aSizes.size() - aKeptSizes.size()) << " polygon(s) of fewer than 3 corners left out";
+        if (aNbPoints > 0) {
+            aText << ", " << aNbPoints << " of them of a single point: the polygon list is damaged, and faces are lost there";
+        }
         aProblems.push_back (aText.str());
     }
     // A scale of negative product mirrors the points: each polygon's
@@ -234,12 +245,13 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
     };
 
     // theIsLost: the problems leave the mesh out, an ERROR (the run ends
-    // with losses); what only drops polygons of no area or a mesh's
-    // attributes is a WARNING.
+    // with losses), as does a damaged polygon list; what only drops
+    // polygons of no area or a mesh's attributes is a WARNING.
     const auto aWarn = [&] (bool theIsLost = false) {
         if (aProblems.empty()) {
             return;
         }
+        theIsLost = theIsLost || aNbPoints > 0;
         std::string aText;
         for (const std::string& aProblem : aProblems) {
             aText += (aText.empty() ? "" : "; ") + aProblem;

@@ -791,6 +791,9 @@ TEST_F (FBXBridge_ConvertTest, PlacementWordsThatAreNoNumbersAreTold)
 // 0 with "Done.". It is a loss now: an ERROR naming the geometry, status 3,
 // and the STL, as assimp reads it, holds every other triangle. The same for
 // the floor (2 triangles) of the shared Collada scene with a point at INF.
+// A corner index made -1 (an end mark, on control point 0) cuts its quad
+// into polygons of fewer than 3 corners, one of a single point, which no
+// exporter writes: that was a WARNING, status 0, as for loose edges.
 TEST_F (FBXBridge_ConvertTest, MeshLostToDamageIsALoss)
 {
     const QByteArray aCubes    = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
@@ -817,6 +820,12 @@ TEST_F (FBXBridge_ConvertTest, MeshLostToDamageIsALoss)
           "FBX: Geometry 2358377979296 \"\": its polygon vertex indices are not whole numbers; its polygons are dropped", 12 },
         { "a point short", aCubes, aFirst (aCubes, "Vertices: *24 {\n\t\t\t" + aPoints, "Vertices: *22 {\n\t\t\ta: -0.5,0.5,-0.5,0.5"), "fbx",
           "FBX: Geometry 2358377979296 \"\": its vertex array does not hold whole points; its polygons are dropped", 12 },
+        { "an end mark at the second corner", aCubes, aFirst (aCubes, aCorners, "a: 0,-1,3,-3,2,3,5,-5"), "fbx",
+          "FBX: mesh \"\": 2 polygon(s) of fewer than 3 corners left out, 1 of them of a single point: the polygon list is damaged, "
+          "and faces are lost there", 2 },
+        { "an end mark at the first corner", aCubes, aFirst (aCubes, aCorners, "a: -1,1,3,-3,2,3,5,-5"), "fbx",
+          "FBX: mesh \"\": 1 polygon(s) of fewer than 3 corners left out, 1 of them of a single point: the polygon list is damaged, "
+          "and faces are lost there", 1 },
         { "a point of nan", aCubes, aFirst (aCubes, aPoints, "a: nan,-0.5,0.5,0.5,-0.5,0.5"), "fbx",
           "FBX: mesh \"\": 1 control point(s) are not finite numbers; the mesh is left out", 12 },
         { "a Collada point at INF", aScene, aFirst (aScene, aFloor, "<float_array id=\"floor-lib-positions-array\" count=\"12\">INF 0"), "dae",
