@@ -660,7 +660,9 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
         myArchive->EndChunk();
     }
     if (!hasClass) {
-        VELTO_LOG_WARNING ("3dm file: the object record at byte " << aBegin << " holds no class record (missing or damaged); it is skipped");
+        // Every writer writes the class: its code is damaged, and the
+        // object it held is lost.
+        VELTO_LOG_ERROR ("3dm file: the object record at byte " << aBegin << " holds no class record (missing or damaged); the object is skipped");
     }
     if (isRead && !aMismatches.empty()) {
         // The shape is read from damaged bytes and may be wrong, unseen by

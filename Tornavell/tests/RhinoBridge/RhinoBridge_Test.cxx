@@ -1026,30 +1026,35 @@ TEST (RhinoBridge_Test, DirectionsHaveNoSize)
     }
 }
 
-// The shared B-rep file with a byte changed under a CRC. A coordinate of
-// its geometry (10 made 12) changes the body read from it: that is damage
-// the run ends with as a loss, the object named at error level. Its name
-// in the attributes changed is metadata, told with a WARNING as before,
-// status 0. Either way the body is read as it stands, as OCCT reads the
-// STEP file. The geometry's mismatch was a WARNING with status 0.
-TEST (RhinoBridge_Test, GeometryFailingItsCrcIsALoss)
+// The shared B-rep file with a byte changed. A coordinate of its geometry
+// (10 made 12) fails its chunk's CRC and changes the body read from it:
+// damage the run ends with as a loss, the object named at error level,
+// the body read as it stands. The code of its class record changed loses
+// the body: a loss too. Both were WARNINGs with status 0 and "Done.". The
+// name in its attributes changed is metadata, told with a WARNING as
+// before, status 0. OCCT reads the bodies of the STEP file written.
+TEST (RhinoBridge_Test, ObjectReadFromDamagedBytesIsALoss)
 {
     const QByteArray aWhole = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("3dm/v7_my_brep.3dm")));
     const double     aTen = 10., aTwelve = 12.;
     ASSERT_EQ (aWhole.mid (6593, 8), QByteArray (reinterpret_cast<const char*> (&aTen), 8));
     ASSERT_EQ (aWhole.at (15215), 'T');
+    ASSERT_EQ (aWhole.mid (2933, 4), QByteArray::fromHex ("fa7f0200"));
     const struct
     {
         const char* myWhat;
         QByteArray  myFile;
         int         myStatus;
         const char* myLine;
+        int         mySolids;
     } THE_CASES[] = {
         { "a coordinate", QByteArray (aWhole).replace (6593, 8, QByteArray (reinterpret_cast<const char*> (&aTwelve), 8)), 3,
           "  ERROR: 3dm file: object 'Twisted b-rep' (the object record at byte 2921) fails the CRC of chunk 0002FFFC at byte 6568: "
-          "its geometry is read from damaged bytes and may be wrong\n" },
+          "its geometry is read from damaged bytes and may be wrong\n", 1 },
+        { "the class record's code", QByteArray (aWhole).replace (2933, 1, "\xfb"), 3,
+          "  ERROR: 3dm file: the object record at byte 2921 holds no class record (missing or damaged); the object is skipped\n", 0 },
         { "the name", QByteArray (aWhole).replace (15215, 1, "Q"), 0,
-          "  WARNING: 3dm file: the CRC of chunk 02008072 at byte 15189 does not match its data; reading goes on\n" },
+          "  WARNING: 3dm file: the CRC of chunk 02008072 at byte 15189 does not match its data; reading goes on\n", 1 },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
@@ -1068,7 +1073,7 @@ TEST (RhinoBridge_Test, GeometryFailingItsCrcIsALoss)
         for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
             ++aSolids;
         }
-        EXPECT_EQ (aSolids, 1) << aText;
+        EXPECT_EQ (aSolids, aCase.mySolids) << aText;
     }
 }
 
