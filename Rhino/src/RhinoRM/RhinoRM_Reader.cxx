@@ -96,6 +96,15 @@ uint32_t RhinoRM_Reader_RecordCode (uint32_t theTable)
     return 0;
 }
 
+//! Whether the table's records hold geometry: the objects, and the block
+//! definitions that say which objects a reference places. A record of them
+//! lost is lost geometry, which the run ends with as a loss; a layer or
+//! material lost only changes how objects look.
+bool RhinoRM_Reader_HoldsGeometry (uint32_t theTable)
+{
+    return theTable == 0x10000013u || theTable == 0x10000021u;
+}
+
 //! A table's chunk that is not one of its records (a damaged code, most
 //! likely: what it held is lost).
 void RhinoRM_Reader_Unexpected (const RhinoBase_Archive::Chunk& theTable, const RhinoBase_Archive::Chunk& theChunk)
@@ -104,7 +113,11 @@ void RhinoRM_Reader_Unexpected (const RhinoBase_Archive::Chunk& theTable, const 
     std::snprintf (aText, sizeof (aText), "3dm file: table %08X at byte %zu holds a chunk of code %08X at byte %zu where records %08X are expected; it is skipped",
                    theTable.Code, theTable.Begin, theChunk.Code, theChunk.Begin,
                    RhinoRM_Reader_RecordCode (theTable.Code));
-    VELTO_LOG_WARNING (aText);
+    if (RhinoRM_Reader_HoldsGeometry (theTable.Code)) {
+        VELTO_LOG_ERROR (aText);
+    } else {
+        VELTO_LOG_WARNING (aText);
+    }
 }
 
 } // namespace
@@ -161,11 +174,16 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
                             // is a damaged record's code, and what follows
                             // cannot be read on from it.
                             if (myArchive->Remaining() >= (myArchive->HasLongLengths() ? 12u : 8u)) {
-                                char aCode[16];
-                                std::snprintf (aCode, sizeof (aCode), "%08X", aTable.Code);
-                                VELTO_LOG_WARNING ("3dm file: table " << aCode << " at byte " << aTable.Begin << " ends at byte "
-                                                                      << myArchive->Position() << ", " << myArchive->Remaining()
-                                                                      << " bytes before its chunk does; the records after it are lost");
+                                char aText[224];
+                                std::snprintf (aText, sizeof (aText),
+                                               "3dm file: table %08X at byte %zu ends at byte %zu, %zu bytes before its chunk does; "
+                                               "the records after it are lost",
+                                               aTable.Code, aTable.Begin, myArchive->Position(), myArchive->Remaining());
+                                if (RhinoRM_Reader_HoldsGeometry (aTable.Code)) {
+                                    VELTO_LOG_ERROR (aText);
+                                } else {
+                                    VELTO_LOG_WARNING (aText);
+                                }
                                 ++myNbDamagedTables;
                             }
                             break;

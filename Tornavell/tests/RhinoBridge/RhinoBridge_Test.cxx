@@ -1077,6 +1077,66 @@ TEST (RhinoBridge_Test, ObjectReadFromDamagedBytesIsALoss)
     }
 }
 
+// The shared example file with a record's code changed: an object record
+// whose code is no record's, or an end mark in its place, loses the
+// object (and with the end mark the two after it), as rhino3dm reads the
+// converter's 3dm file against that of the whole file. Those were WARNINGs
+// with status 0 and "Done."; they are losses now, told at error level. A
+// layer record so damaged loses only a layer: a WARNING, status 0, every
+// object read.
+TEST (RhinoBridge_Test, RecordsLostFromTheObjectTableAreALoss)
+{
+    const QByteArray aWhole = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("3dm/v5_example_file.3dm")));
+    ASSERT_EQ (aWhole.mid (108172, 4), QByteArray::fromHex ("70800020"));
+    ASSERT_EQ (aWhole.mid (23640, 4), QByteArray::fromHex ("50800020"));
+    const struct
+    {
+        const char* myWhat;
+        int         myAt;
+        QByteArray  myCode;
+        int         myStatus;
+        const char* myLine;
+        int         myLost; //!< objects
+    } THE_CASES[] = {
+        { "an object record's code", 108172, QByteArray::fromHex ("71800020"), 3,
+          "  ERROR: 3dm file: table 10000013 at byte 25311 holds a chunk of code 20008071 at byte 108184 where records 20008070 are "
+          "expected; it is skipped\n", 1 },
+        { "an end mark for an object record", 108172, QByteArray::fromHex ("ffffffff"), 3,
+          "  ERROR: 3dm file: table 10000013 at byte 25311 ends at byte 108184, 1001 bytes before its chunk does; the records after "
+          "it are lost\n", 3 },
+        { "a layer record's code", 23640, QByteArray::fromHex ("51800020"), 0,
+          "  WARNING: 3dm file: table 10000011 at byte 21904 holds a chunk of code 20008051 at byte 23652 where records 20008050 are "
+          "expected; it is skipped\n", 0 },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aClean = aDir.path() + QStringLiteral ("/clean.3dm");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aClean, aWhole));
+    const TornavellTest::Result aCleanRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), aClean, QStringLiteral ("clean_out.3dm"));
+    ASSERT_EQ (aCleanRun.myStatus, 0) << aCleanRun.myErr.toStdString();
+    std::vector<std::string> aPaths { aDir.path().toStdString() + "/clean_out.3dm" };
+    std::vector<TornavellTest::Result> aRuns;
+    for (size_t i = 0; i < sizeof (THE_CASES) / sizeof (THE_CASES[0]); ++i) {
+        const QString aSource = aDir.path() + QStringLiteral ("/damaged%1.3dm").arg (i);
+        ASSERT_TRUE (TornavellTest::WriteBytes (aSource, QByteArray (aWhole).replace (THE_CASES[i].myAt, 4, THE_CASES[i].myCode)));
+        aRuns.push_back (TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("out%1.3dm").arg (i)));
+        aPaths.push_back (aDir.path().toStdString() + "/out" + std::to_string (i) + ".3dm");
+    }
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle (aPaths);
+    ASSERT_EQ (aRead.size(), aPaths.size());
+    ASSERT_GT (aRead[0].Objects.size(), 3u);
+    for (size_t i = 0; i < aRuns.size(); ++i) {
+        const auto& aCase = THE_CASES[i];
+        SCOPED_TRACE (aCase.myWhat);
+        const std::string aText = (aRuns[i].myOut + aRuns[i].myErr).toStdString();
+        EXPECT_EQ (aRuns[i].myStatus, aCase.myStatus) << aText;
+        EXPECT_EQ (aRuns[i].myErr.count (QLatin1String (aCase.myLine)), 1) << aText;
+        EXPECT_EQ (aRuns[i].myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aText;
+        ASSERT_TRUE (aRead[i + 1].IsRead) << aText;
+        EXPECT_EQ (aRead[i + 1].Objects.size() + aCase.myLost, aRead[0].Objects.size()) << aText;
+    }
+}
+
 // Both assemblies hold sub-assemblies (a nut and bolt inside a bracket
 // assembly, twice). The converter's 3dm file keeps the tree: each
 // sub-assembly is a block of its name whose references place its
