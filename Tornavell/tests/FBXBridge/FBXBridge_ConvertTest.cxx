@@ -915,6 +915,53 @@ TEST_F (FBXBridge_ConvertTest, MaterialColourThatIsNoNumberIsTold)
     }
 }
 
+// The shared ASCII file with its first normal made (0, 0, 1e300), beyond
+// single precision, or its first texture coordinate "nan". The normal
+// became infinite, and was written as a made-up direction; the texture
+// coordinate was written as it is: both without a word. Now the normal
+// keeps its direction and the texture coordinates of that mesh are left
+// out, each told with a WARNING, status 0; assimp reads from the FBX file
+// written unit normals only and the meshes' texture coordinates but those.
+TEST_F (FBXBridge_ConvertTest, NormalOrTextureCoordinateNoFloatHoldsIsTold)
+{
+    const QByteArray aWhole  = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
+    const QByteArray aNormal = "Normals: *72 {\n\t\t\t\ta: 0,0,1,";
+    const QByteArray anUV    = "UV: *28 {\n\t\t\t\ta: 0.375,0,";
+    ASSERT_EQ (aWhole.count (aNormal), 3);
+    ASSERT_EQ (aWhole.count (anUV), 3);
+    const auto aWholeRun = Convert (Write (QStringLiteral ("whole.fbx"), aWhole), Path (QStringLiteral ("whole_out.fbx")));
+    ASSERT_EQ (aWholeRun.myStatus, 0) << Text (aWholeRun);
+    const FBXAssimp::Scene aWholeRead = FBXAssimp::Read (Path (QStringLiteral ("whole_out.fbx")).toStdString());
+    ASSERT_TRUE (aWholeRead.myIsRead) << aWholeRead.myError;
+    ASSERT_GT (aWholeRead.myTexturedMeshes, 0u);
+    ASSERT_EQ (aWholeRead.myOffNormals, 0u);
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myText, myDamaged;
+        const char* myWarning;
+        size_t      myUntextured;
+    } THE_CASES[] = {
+        { "a normal of 1e300", aNormal, "Normals: *72 {\n\t\t\t\ta: 0,0,1e300,",
+          "FBX: mesh \"\": 1 normal(s) too large for single precision, held by their direction", 0 },
+        { "a texture coordinate of nan", anUV, "UV: *28 {\n\t\t\t\ta: nan,0,",
+          "FBX: mesh \"\": texture coordinates left out: some are not finite numbers", 1 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const QByteArray aDamaged = QByteArray (aWhole).replace (aWhole.indexOf (aCase.myText), aCase.myText.size(), aCase.myDamaged);
+        QFile::remove (Path (QStringLiteral ("damaged_out.fbx")));
+        const auto aRun = Convert (Write (QStringLiteral ("damaged.fbx"), aDamaged), Path (QStringLiteral ("damaged_out.fbx")));
+        EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: ") + QString::fromUtf8 (aCase.myWarning) + QLatin1Char ('\n')), 1) << Text (aRun);
+        const FBXAssimp::Scene aRead = FBXAssimp::Read (Path (QStringLiteral ("damaged_out.fbx")).toStdString());
+        EXPECT_TRUE (aRead.myIsRead) << aRead.myError;
+        EXPECT_EQ (aRead.myTriangles, aWholeRead.myTriangles) << Text (aRun);
+        EXPECT_EQ (aRead.myOffNormals, 0u) << Text (aRun);
+        EXPECT_EQ (aRead.myTexturedMeshes + aCase.myUntextured, aWholeRead.myTexturedMeshes) << Text (aRun);
+    }
+}
+
 // A texture coordinate of "nan" or "inf" in the shared duck was read as 0,
 // a texture mapped at a made-up place, without a word. The run names the
 // mesh whose texture coordinates are dropped, and the mesh itself is kept:
