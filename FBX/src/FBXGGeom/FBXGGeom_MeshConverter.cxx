@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -187,11 +188,19 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
     aKeptSizes.reserve (aSizes.size());
     bool   isAllKept = true;
     size_t aSum      = 0;
+    // A polygon of two corners is a loose edge (Blender writes them so), of
+    // nothing to mesh. One of a single point (one corner, or two on one
+    // point) no exporter writes: it is what an end mark in the wrong place
+    // leaves of a polygon, a damaged list whose faces there are lost.
+    size_t aNbPoints = 0;
     for (int p = 0; p < aPolygonNb; ++p) {
         const int aSize = theMesh.GetPolygonSize (p);
         if (aSize < 0) {
             aSum = aCorners.size() + 1;
             break;
+        }
+        if (aSize == 1 || (aSize == 2 && theMesh.GetPolygonVertex (p, 0) == theMesh.GetPolygonVertex (p, 1))) {
+            ++aNbPoints;
         }
         aSum += static_cast<size_t> (aSize);
         aSizes[static_cast<size_t> (p)]  = aSize;
@@ -208,6 +217,9 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
     if (!isAllKept) {
         std::ostringstream aText;
         aText << (aSizes.size() - aKeptSizes.size()) << " polygon(s) of fewer than 3 corners left out";
+        if (aNbPoints > 0) {
+            aText << ", " << aNbPoints << " of them of a single point: the polygon list is damaged, and faces are lost there";
+        }
         aProblems.push_back (aText.str());
     }
     // A scale of negative product mirrors the points: each polygon's
@@ -234,12 +246,13 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
     };
 
     // theIsLost: the problems leave the mesh out, an ERROR (the run ends
-    // with losses); what only drops polygons of no area or a mesh's
-    // attributes is a WARNING.
+    // with losses), as does a damaged polygon list; what only drops
+    // polygons of no area or a mesh's attributes is a WARNING.
     const auto aWarn = [&] (bool theIsLost = false) {
         if (aProblems.empty()) {
             return;
         }
+        theIsLost = theIsLost || aNbPoints > 0;
         std::string aText;
         for (const std::string& aProblem : aProblems) {
             aText += (aText.empty() ? "" : "; ") + aProblem;
@@ -306,20 +319,35 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
         return !anIndices.empty();
     };
 
+    // Normals and texture coordinates of values that are not finite are
+    // left out: no writer can write them, and the shape is whole without.
+    const auto isFinite = [] (const std::vector<double>& theValues, size_t theCount) {
+        return std::all_of (theValues.begin(), theValues.begin() + static_cast<std::ptrdiff_t> (std::min (theValues.size(), theCount)),
+                            [] (double theValue) { return std::isfinite (theValue); });
+    };
     if (const FBXBase_LayerElementNormal* aNormals = theMesh.GetElementNormal()) {
         const size_t aCount = aNormals->DirectCount();
         const std::vector<double>& aDirect = aNormals->DirectArray();
-        const bool isFinite = std::all_of (aDirect.begin(), aDirect.begin() + static_cast<std::ptrdiff_t> (std::min (aDirect.size(), 3 * aCount)),
-                                           [] (double theValue) { return std::isfinite (theValue); });
-        if (!isFinite) {
+        if (!isFinite (aDirect, 3 * aCount)) {
             aProblems.push_back ("normals left out: some are not finite numbers");
         } else if (anElement (*aNormals, aCount, "normals")) {
             std::vector<ModelData_BaseVector<float> > aValues (aCount);
+            size_t                                    aNbLarge = 0;
             for (size_t i = 0; i < aCount; ++i) {
+                // Held in floats: a normal of larger values keeps its
+                // direction, brought into their range, as the OBJ reader
+                // reads one.
+                const double aLargest = std::max ({ std::abs (aDirect[3 * i]), std::abs (aDirect[3 * i + 1]), std::abs (aDirect[3 * i + 2]) });
+                const bool   isLarge  = aLargest > static_cast<double> (std::numeric_limits<float>::max());
+                const double aFactor  = isLarge ? 1. / aLargest : 1.;
+                aNbLarge += isLarge ? 1 : 0;
                 // The scale's signs turn the normals with the points.
-                aValues[i] = ModelData_BaseVector<float> (static_cast<float> (std::copysign (1.0, theScale.X()) * aDirect[3 * i]),
-                                                          static_cast<float> (std::copysign (1.0, theScale.Y()) * aDirect[3 * i + 1]),
-                                                          static_cast<float> (std::copysign (1.0, theScale.Z()) * aDirect[3 * i + 2]));
+                aValues[i] = ModelData_BaseVector<float> (static_cast<float> (std::copysign (aFactor, theScale.X()) * aDirect[3 * i]),
+                                                          static_cast<float> (std::copysign (aFactor, theScale.Y()) * aDirect[3 * i + 1]),
+                                                          static_cast<float> (std::copysign (aFactor, theScale.Z()) * aDirect[3 * i + 2]));
+            }
+            if (aNbLarge > 0) {
+                aProblems.push_back (std::to_string (aNbLarge) + " normal(s) too large for single precision, held by their direction");
             }
             aSet.AddNormals (aValues.data(), aValues.size(), anIndices.data(), aKeptSizes.data(), aKeptSizes.size());
         }
@@ -337,7 +365,9 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
 
     if (const FBXBase_LayerElementUV* anUVs = theMesh.GetElementUV()) {
         const size_t aCount = anUVs->DirectCount();
-        if (anElement (*anUVs, aCount, "texture coordinates")) {
+        if (!isFinite (anUVs->DirectArray(), 2 * aCount)) {
+            aProblems.push_back ("texture coordinates left out: some are not finite numbers");
+        } else if (anElement (*anUVs, aCount, "texture coordinates")) {
             std::vector<ModelData_Point2d> aValues (aCount);
             const std::vector<double>&     aDirect = anUVs->DirectArray();
             for (size_t i = 0; i < aCount; ++i) {

@@ -3,7 +3,8 @@
 
 // assimp's library as an independent reader of FBX files: triangles and the
 // world box of the meshes (nodes composed parent after child, in the
-// file's units and axes, as assimp leaves them).
+// file's units and axes, as assimp leaves them), which carry texture
+// coordinates, and the normals that are not unit vectors.
 
 #include <assimp/Importer.hpp>
 #include <assimp/config.h>
@@ -11,6 +12,7 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,8 @@ struct Scene
     size_t      myCameras   = 0;
     double      myMin[3]    = { 1e300, 1e300, 1e300 };
     double      myMax[3]    = { -1e300, -1e300, -1e300 };
+    size_t      myTexturedMeshes = 0; //!< mesh occurrences with texture coordinates
+    size_t      myOffNormals     = 0; //!< normals not finite or not of unit length
     //! Diffuse colour (r, g, b) and opacity of each mesh occurrence's material.
     std::vector<std::vector<double> > myDiffuse;
 };
@@ -58,6 +62,11 @@ inline Scene Read (const std::string& thePath, bool theStandIns = true, bool the
             ++aScene.myMeshes;
             for (unsigned f = 0; f < aMesh->mNumFaces; ++f) {
                 aScene.myTriangles += aMesh->mFaces[f].mNumIndices == 3 ? 1 : 0;
+            }
+            aScene.myTexturedMeshes += aMesh->HasTextureCoords (0) ? 1 : 0;
+            for (unsigned v = 0; aMesh->HasNormals() && v < aMesh->mNumVertices; ++v) {
+                const double aLength = std::sqrt (double (aMesh->mNormals[v].SquareLength()));
+                aScene.myOffNormals += std::isfinite (aLength) && std::abs (aLength - 1.) < 1e-3 ? 0 : 1;
             }
             for (unsigned v = 0; v < aMesh->mNumVertices; ++v) {
                 const aiVector3D aPoint = aWorld * aMesh->mVertices[v];

@@ -454,15 +454,41 @@ void RhinoBase_Archive::EndChunk()
         if (!isMatch) {
             char aCode[16];
             std::snprintf (aCode, sizeof (aCode), "%08X", aChunk.Code);
-            VELTO_LOG_WARNING ("3dm file: the CRC of chunk " << aCode << " at byte " << aChunk.Begin
-                                                             << " does not match its data; reading goes on");
-            if (myNbCrcMismatches++ == 0) {
-                myFirstCrcMismatch = std::string ("chunk ") + aCode + " at byte " + std::to_string (aChunk.Begin);
-            }
+            CrcMismatch (std::string ("chunk ") + aCode + " at byte " + std::to_string (aChunk.Begin));
         }
     }
     myLimit = anOpen.OuterLimit;
     myPos   = aChunk.End;
+}
+
+void RhinoBase_Archive::CrcMismatch (const std::string& thePlace)
+{
+    if (myNbCrcMismatches++ == 0) {
+        myFirstCrcMismatch = thePlace;
+    }
+    if (myIsHoldingCrcMismatches) {
+        myHeldCrcMismatches.push_back (thePlace);
+    } else {
+        WarnCrcMismatch (thePlace);
+    }
+}
+
+void RhinoBase_Archive::WarnCrcMismatch (const std::string& thePlace)
+{
+    VELTO_LOG_WARNING ("3dm file: the CRC of " << thePlace << " does not match its data; reading goes on");
+}
+
+void RhinoBase_Archive::HoldCrcMismatches()
+{
+    myIsHoldingCrcMismatches = true;
+}
+
+std::vector<std::string> RhinoBase_Archive::ReleaseCrcMismatches()
+{
+    myIsHoldingCrcMismatches = false;
+    std::vector<std::string> aHeld;
+    aHeld.swap (myHeldCrcMismatches);
+    return aHeld;
 }
 
 uint32_t RhinoBase_Archive::PeekCode() const
@@ -498,7 +524,8 @@ int RhinoBase_Archive::BeginVersionChunk (int* theMinor)
 std::vector<uint8_t> RhinoBase_Archive::CompressedBuffer (size_t theItemSize)
 {
     std::vector<uint8_t> aBytes;
-    const uint32_t       aSize = U32();
+    const size_t         aBegin = myPos;
+    const uint32_t       aSize  = U32();
     if (aSize == 0) {
         return aBytes;
     }
@@ -558,7 +585,7 @@ std::vector<uint8_t> RhinoBase_Archive::CompressedBuffer (size_t theItemSize)
         Fail ("a compressed buffer of unknown mode");
     }
     if (crc32 (crc32 (0L, Z_NULL, 0), aBytes.data(), static_cast<uInt> (aBytes.size())) != aCrc) {
-        VELTO_LOG_WARNING ("3dm file: the CRC of a compressed buffer does not match its bytes; reading goes on");
+        CrcMismatch ("a compressed buffer at byte " + std::to_string (aBegin));
     }
     return aBytes;
 }

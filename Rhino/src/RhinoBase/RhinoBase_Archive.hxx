@@ -102,6 +102,15 @@ public:
     //! ("chunk 20008070 at byte 1234"); empty when none.
     size_t             NbCrcMismatches() const { return myNbCrcMismatches; }
     const std::string& FirstCrcMismatch() const { return myFirstCrcMismatch; }
+    //! From here on, a mismatch is counted and held for the caller instead
+    //! of being logged: the caller knows what the damaged bytes were read
+    //! into, and tells the mismatch with that fate.
+    void HoldCrcMismatches();
+    //! The mismatches held since HoldCrcMismatches() ("chunk 0002FFFC at
+    //! byte 6568"), which are then logged again as they come.
+    std::vector<std::string> ReleaseCrcMismatches();
+    //! The WARNING of a mismatch whose bytes are read on as they are.
+    static void WarnCrcMismatch (const std::string& thePlace);
     //! The code of the chunk at the position, not consumed.
     uint32_t PeekCode() const;
     //! Abandons the chunks opened deeper than theDepth (after a failure
@@ -139,6 +148,8 @@ private:
         size_t                                 Stopped = 0; //!< where reading stopped, when Skipped
     };
 
+    //! Counts the mismatch at thePlace, and holds or logs it.
+    void CrcMismatch (const std::string& thePlace);
     //! The CRC of the chunk's own bytes, theNested left out.
     uint32_t OwnCrc (const Chunk& theChunk, const std::vector<std::pair<size_t, size_t>>& theNested) const;
     //! The chunks that fill [theFrom, theTo) exactly, one after another;
@@ -158,6 +169,8 @@ private:
     std::vector<Open> myStack;
     size_t            myNbCrcMismatches = 0;
     std::string       myFirstCrcMismatch;
+    bool                     myIsHoldingCrcMismatches = false;
+    std::vector<std::string> myHeldCrcMismatches;
     //! What the compressed buffers of the file inflate to, together.
     Base_DecompressionBudget myBudget;
 };

@@ -229,8 +229,8 @@ RhinoModelG_GeomConverter::Curve3d RhinoModelG_GeomConverter::Convert (const Rhi
             }
             case RhinoBase_Curve::Arc: {
                 const RhinoBase_Plane& p = c.plane;
-                const gp_Vec           aZ (p.ZAxis.X, p.ZAxis.Y, p.ZAxis.Z);
-                const gp_Vec           aX (p.XAxis.X, p.XAxis.Y, p.XAxis.Z);
+                const gp_Vec           aZ = Direction (p.ZAxis);
+                const gp_Vec           aX = Direction (p.XAxis);
                 const double           r = c.radius * theScale;
                 const double           a0 = c.angle.T0, a1 = c.angle.T1;
                 if (!RhinoModelG_GeomConverter_IsFinite (p.Origin) || !(r > 0.) || !std::isfinite (r) || !(a1 > a0)
@@ -282,6 +282,13 @@ RhinoModelG_GeomConverter::Curve3d RhinoModelG_GeomConverter::Convert (const Rhi
         aResult.Last  = aResult.Curve->LastParameter();
     }
     return aResult;
+}
+
+gp_Vec RhinoModelG_GeomConverter::Direction (const RhinoBase_Point& theDirection)
+{
+    const double aLargest = std::max ({ std::abs (theDirection.X), std::abs (theDirection.Y), std::abs (theDirection.Z) });
+    const double aScale   = aLargest > 1. ? 1. / aLargest : 1.;
+    return gp_Vec (theDirection.X * aScale, theDirection.Y * aScale, theDirection.Z * aScale);
 }
 
 RhinoModelG_GeomConverter::Curve3d RhinoModelG_GeomConverter::Convert3d (const RhinoBase_Curve& theCurve) const
@@ -367,8 +374,8 @@ RhinoModelG_GeomConverter::Surface RhinoModelG_GeomConverter::Convert (const Rhi
             }
             case RhinoBase_Surface::Plane: {
                 const RhinoBase_Plane& p = s.plane;
-                const gp_Vec           aZ (p.ZAxis.X, p.ZAxis.Y, p.ZAxis.Z);
-                const gp_Vec           aX (p.XAxis.X, p.XAxis.Y, p.XAxis.Z);
+                const gp_Vec           aZ = Direction (p.ZAxis);
+                const gp_Vec           aX = Direction (p.XAxis);
                 if (!RhinoModelG_GeomConverter_IsFinite (p.Origin) || aZ.Magnitude() < 1e-12 || aX.Magnitude() < 1e-12
                     || aZ.IsParallel (aX, 1e-9)) {
                     return aResult;

@@ -9,6 +9,7 @@
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Vec.hxx>
 
 #include <algorithm>
 #include <cstddef>
@@ -79,6 +80,12 @@ public:
                                                                   const Surface&                           theSurface);
 
     double Scale() const { return myScale; }
+
+    //! A direction of the file (a frame's axis, an extrusion's up, an end
+    //! plane's normal) as a kernel vector. Only its direction means
+    //! anything: one of components beyond 1 is brought to a largest
+    //! component of 1, where the kernel's products of it cannot overflow.
+    static gp_Vec Direction (const RhinoBase_Point& theDirection);
 
 private:
     //! theScale for 3D, 1 for curves in parameter space.

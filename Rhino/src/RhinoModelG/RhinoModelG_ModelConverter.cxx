@@ -49,9 +49,34 @@ float RhinoModelG_ModelConverter_Shininess (double theShine)
     return static_cast<float> (aShine * RhinoBase_Material::MaxShininess / RhinoBase_Material::MaxShine);
 }
 
+//! What meshes were read without: normals or texture coordinates holding
+//! a number that is not finite. No writer can write them, and the shape is
+//! whole without them, as the other mesh readers read such attributes.
+struct RhinoModelG_ModelConverter_Dropped
+{
+    bool Normals = false, UVs = false;
+
+    //! The WARNING naming the object, when anything was dropped.
+    void Tell (const std::string& theName) const
+    {
+        if (Normals || UVs) {
+            VELTO_LOG_WARNING ("3dm file: object '" << theName << "': its mesh holds "
+                                                    << (Normals && UVs ? "normals and texture coordinates" : Normals ? "normals" : "texture coordinates")
+                                                    << " that are not finite numbers; it is read without them");
+        }
+    }
+};
+
+template <class T>
+bool RhinoModelG_ModelConverter_AllFinite (const std::vector<T>& theValues)
+{
+    return std::all_of (theValues.begin(), theValues.end(), [] (T v) { return std::isfinite (v); });
+}
+
 //! The mesh as triangles (quads split along their first diagonal), in
 //! millimetres; null when it has no face.
-ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Mesh& theMesh, double theScale)
+ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Mesh& theMesh, double theScale,
+                                                              RhinoModelG_ModelConverter_Dropped& theDropped)
 {
     const size_t V = theMesh.NumberOfVertices();
     std::vector<int> anIndices;
@@ -73,14 +98,19 @@ ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Me
     }
     ModelData_IndexedTriangleSet aSet ((ModelData_BaseObject::initialized()));
     aSet.AddCoordinates (aPoints.data(), V, anIndices.data(), anIndices.size());
-    if (theMesh.normals.size() == 3 * V) {
+    const bool hasNormals = theMesh.normals.size() == 3 * V, hasUVs = theMesh.uvs.size() == 2 * V;
+    const bool isNormals  = hasNormals && RhinoModelG_ModelConverter_AllFinite (theMesh.normals);
+    const bool isUVs      = hasUVs && RhinoModelG_ModelConverter_AllFinite (theMesh.uvs);
+    theDropped.Normals    = theDropped.Normals || (hasNormals && !isNormals);
+    theDropped.UVs        = theDropped.UVs || (hasUVs && !isUVs);
+    if (isNormals) {
         std::vector<ModelData_BaseVector<float>> aNormals (V);
         for (size_t i = 0; i < V; ++i) {
             aNormals[i] = ModelData_BaseVector<float> (theMesh.normals[3 * i], theMesh.normals[3 * i + 1], theMesh.normals[3 * i + 2]);
         }
         aSet.AddNormals (aNormals.data(), V, anIndices.data(), anIndices.size());
     }
-    if (theMesh.uvs.size() == 2 * V) {
+    if (isUVs) {
         std::vector<ModelData_Point2d> anUVs (V);
         for (size_t i = 0; i < V; ++i) {
             anUVs[i] = ModelData_Point2d (theMesh.uvs[2 * i], theMesh.uvs[2 * i + 1]);
@@ -104,7 +134,10 @@ ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Me
 //! and a NaN or infinity reaches every output (or the kernel) unseen. Its
 //! coordinates and lengths, in metres, and its parameters must also lie
 //! within any model's size: a curve's domain of 1e306 kept the mesher
-//! walking it without end. The first value refused is kept for the message.
+//! walking it without end. A direction has no size (the converters bring
+//! it to unit size), and a mesh's normals and texture coordinates are
+//! attributes its shape does without: see RhinoModelG_ModelConverter_Mesh.
+//! The first value refused is kept for the message.
 class RhinoModelG_ModelConverter_Finite
 {
 public:
@@ -128,7 +161,7 @@ public:
             VELTO_LOG_ERROR (aWho << " holds a number that is not finite (NaN or infinite, or so once in millimetres); "
                                      "the object is skipped");
         } else {
-            VELTO_LOG_ERROR (Base_ModelSize::Beyond (aWho, myBeyondWhat, myBeyond));
+            VELTO_LOG_ERROR (Base_ModelSize::Beyond (aWho, myBeyondWhat, myBeyond, Base_ModelSize::ShapeLeftOut));
         }
         return false;
     }
@@ -146,7 +179,7 @@ public:
         }
         if (theObject.extrusion) {
             const RhinoBase_Extrusion& x = *theObject.extrusion;
-            if (!Point (x.path0) || !Point (x.path1) || !Point (x.up) || !Interval (x.t) || !Point (x.mitre[0]) || !Point (x.mitre[1])
+            if (!Point (x.path0) || !Point (x.path1) || !Direction (x.up) || !Interval (x.t) || !Direction (x.mitre[0]) || !Direction (x.mitre[1])
                 || (x.profile && !Curve (*x.profile, myScale))) {
                 return false;
             }
@@ -221,10 +254,11 @@ private:
         return Value (p.X, theScale) && Value (p.Y, theScale) && Value (p.Z, theScale);
     }
     bool Point (const RhinoBase_Point& p) const { return Point (p, myScale); }
+    bool Direction (const RhinoBase_Point& p) const { return std::isfinite (p.X) && std::isfinite (p.Y) && std::isfinite (p.Z); }
     bool Interval (const RhinoBase_Interval& i) const { return Parameter (i.T0) && Parameter (i.T1); }
     bool        Plane (const RhinoBase_Plane& p, double theScale) const
     {
-        return Point (p.Origin, theScale) && Point (p.XAxis, 1.) && Point (p.YAxis, 1.) && Point (p.ZAxis, 1.);
+        return Point (p.Origin, theScale) && Direction (p.XAxis) && Direction (p.YAxis) && Direction (p.ZAxis);
     }
     template <class T>
     bool Values (const std::vector<T>& theValues, double theScale) const
@@ -274,7 +308,7 @@ private:
                 return true;
         }
     }
-    bool Mesh (const RhinoBase_Mesh& m) const { return Values (m.vertices, myScale) && Values (m.normals, 1.) && Values (m.uvs, 1.); }
+    bool Mesh (const RhinoBase_Mesh& m) const { return Values (m.vertices, myScale); }
 
 private:
     double              myScale;
@@ -539,10 +573,11 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             }
             return aPoly;
         };
-        ModelData_BRepRepresentation aBRep;
+        ModelData_BRepRepresentation       aBRep;
+        RhinoModelG_ModelConverter_Dropped aDropped;
         switch (anObject->kind) {
             case RhinoBase_Object::Mesh: {
-                const ModelData_IndexedTriangleSet aSet = RhinoModelG_ModelConverter_Mesh (*anObject->mesh, k);
+                const ModelData_IndexedTriangleSet aSet = RhinoModelG_ModelConverter_Mesh (*anObject->mesh, k, aDropped);
                 if (!aSet.IsNull()) {
                     aPolyRep().Add (aSet);
                 }
@@ -570,7 +605,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
                         aMeshType == 2 ? anObject->brep->analysisMeshes : anObject->brep->renderMeshes;
                     for (const RhinoBase_MeshPtr& aMesh : aMeshes) {
                         if (aMesh) {
-                            const ModelData_IndexedTriangleSet aSet = RhinoModelG_ModelConverter_Mesh (*aMesh, k);
+                            const ModelData_IndexedTriangleSet aSet = RhinoModelG_ModelConverter_Mesh (*aMesh, k, aDropped);
                             if (!aSet.IsNull()) {
                                 aPolyRep().Add (aSet);
                             }
@@ -580,6 +615,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
                 break;
             }
         }
+        aDropped.Tell (a.name.c_str());
         if (aBRep.IsNull() && aPoly.IsNull()) {
             return ModelData_Part();
         }

@@ -486,7 +486,7 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Extrusion (const RhinoBase_Extrusion& x) 
 {
     const double k = myConverter.Scale();
     const gp_Vec aPath ((x.path1.X - x.path0.X) * k, (x.path1.Y - x.path0.Y) * k, (x.path1.Z - x.path0.Z) * k);
-    const gp_Vec anUp (x.up.X, x.up.Y, x.up.Z);
+    const gp_Vec anUp = RhinoModelG_GeomConverter::Direction (x.up);
     if (aPath.Magnitude() < Precision::Confusion() || anUp.Magnitude() < 1e-12 || anUp.IsParallel (aPath, 1e-9)
         || !std::isfinite (x.t.T0) || !std::isfinite (x.t.T1)) {
         return TopoDS_Shape();
@@ -525,8 +525,8 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Extrusion (const RhinoBase_Extrusion& x) 
         gp_Dir aNormals[2] = {aZ, aZ};
         bool   isMitred    = false;
         for (int e = 0; e < 2; ++e) {
-            const RhinoBase_Point& n = x.mitre[e];
-            const gp_XYZ           aNormal = aX.XYZ() * n.X + aY.XYZ() * n.Y + aZ.XYZ() * n.Z;
+            const gp_XYZ n       = RhinoModelG_GeomConverter::Direction (x.mitre[e]).XYZ();
+            const gp_XYZ aNormal = aX.XYZ() * n.X() + aY.XYZ() * n.Y() + aZ.XYZ() * n.Z();
             if (!x.hasMitre[e] || !std::isfinite (aNormal.X()) || !std::isfinite (aNormal.Y()) || !std::isfinite (aNormal.Z())
                 || aNormal.Modulus() < 1e-12) {
                 continue;

@@ -6,6 +6,7 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -95,6 +96,15 @@ uint32_t RhinoRM_Reader_RecordCode (uint32_t theTable)
     return 0;
 }
 
+//! Whether the table's records hold geometry: the objects, and the block
+//! definitions that say which objects a reference places. A record of them
+//! lost is lost geometry, which the run ends with as a loss; a layer or
+//! material lost only changes how objects look.
+bool RhinoRM_Reader_HoldsGeometry (uint32_t theTable)
+{
+    return theTable == 0x10000013u || theTable == 0x10000021u;
+}
+
 //! A table's chunk that is not one of its records (a damaged code, most
 //! likely: what it held is lost).
 void RhinoRM_Reader_Unexpected (const RhinoBase_Archive::Chunk& theTable, const RhinoBase_Archive::Chunk& theChunk)
@@ -103,7 +113,11 @@ void RhinoRM_Reader_Unexpected (const RhinoBase_Archive::Chunk& theTable, const 
     std::snprintf (aText, sizeof (aText), "3dm file: table %08X at byte %zu holds a chunk of code %08X at byte %zu where records %08X are expected; it is skipped",
                    theTable.Code, theTable.Begin, theChunk.Code, theChunk.Begin,
                    RhinoRM_Reader_RecordCode (theTable.Code));
-    VELTO_LOG_WARNING (aText);
+    if (RhinoRM_Reader_HoldsGeometry (theTable.Code)) {
+        VELTO_LOG_ERROR (aText);
+    } else {
+        VELTO_LOG_WARNING (aText);
+    }
 }
 
 } // namespace
@@ -160,11 +174,16 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
                             // is a damaged record's code, and what follows
                             // cannot be read on from it.
                             if (myArchive->Remaining() >= (myArchive->HasLongLengths() ? 12u : 8u)) {
-                                char aCode[16];
-                                std::snprintf (aCode, sizeof (aCode), "%08X", aTable.Code);
-                                VELTO_LOG_WARNING ("3dm file: table " << aCode << " at byte " << aTable.Begin << " ends at byte "
-                                                                      << myArchive->Position() << ", " << myArchive->Remaining()
-                                                                      << " bytes before its chunk does; the records after it are lost");
+                                char aText[224];
+                                std::snprintf (aText, sizeof (aText),
+                                               "3dm file: table %08X at byte %zu ends at byte %zu, %zu bytes before its chunk does; "
+                                               "the records after it are lost",
+                                               aTable.Code, aTable.Begin, myArchive->Position(), myArchive->Remaining());
+                                if (RhinoRM_Reader_HoldsGeometry (aTable.Code)) {
+                                    VELTO_LOG_ERROR (aText);
+                                } else {
+                                    VELTO_LOG_WARNING (aText);
+                                }
                                 ++myNbDamagedTables;
                             }
                             break;
@@ -585,6 +604,7 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
     bool                              hasAttributes = false;
     const size_t                      aBegin        = myArchive->Position();
     RhinoBase_Archive::Chunk          aRecordChunk;
+    std::vector<std::string>          aMismatches; //!< in the class's bytes
     aRecordChunk.Code  = 0x20008070u;
     aRecordChunk.Begin = aBegin;
     while (!myArchive->AtLimit()) {
@@ -597,6 +617,9 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
             const bool   isReadType = RhinoRM_Reader_IsReadType (anObject->type, aTypeKind);
             const size_t aDepth     = myArchive->Depth();
             RhinoRM_ObjectReader aReader (*myArchive, theModel.stamp);
+            // A mismatch in the class's bytes is told with the object, once
+            // its name is read: the geometry is made of those bytes.
+            myArchive->HoldCrcMismatches();
             try {
                 isRead = aReader.ReadObject (*anObject, aSkipped);
                 if (!isReadType && isRead) {
@@ -609,6 +632,7 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
                     aSkipped = aTypeKind;
                 }
             } catch (const RhinoBase_Error& anError) {
+                aMismatches = myArchive->ReleaseCrcMismatches();
                 if (anError.IsStructural()) {
                     throw;
                 }
@@ -621,6 +645,8 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
                 aSkipped = "unreadable object";
                 isRead   = false;
             }
+            const std::vector<std::string> aHeld = myArchive->ReleaseCrcMismatches();
+            aMismatches.insert (aMismatches.end(), aHeld.begin(), aHeld.end());
             continue;
         }
         const RhinoBase_Archive::Chunk aChunk = myArchive->BeginChunk();
@@ -652,7 +678,20 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
         myArchive->EndChunk();
     }
     if (!hasClass) {
-        VELTO_LOG_WARNING ("3dm file: the object record at byte " << aBegin << " holds no class record (missing or damaged); it is skipped");
+        // Every writer writes the class: its code is damaged, and the
+        // object it held is lost.
+        VELTO_LOG_ERROR ("3dm file: the object record at byte " << aBegin << " holds no class record (missing or damaged); the object is skipped");
+    }
+    if (isRead && !aMismatches.empty()) {
+        // The shape is read from damaged bytes and may be wrong, unseen by
+        // any check after this one: a loss the run must end with.
+        VELTO_LOG_ERROR ("3dm file: object '" << anObject->attributes.name << "' (the object record at byte " << aBegin
+                                              << ") fails the CRC of " << aMismatches.front()
+                                              << (aMismatches.size() > 1 ? " and " + std::to_string (aMismatches.size() - 1) + " more" : std::string())
+                                              << ": its geometry is read from damaged bytes and may be wrong");
+    } else {
+        // What was not read cannot be wrong in the model.
+        std::for_each (aMismatches.begin(), aMismatches.end(), RhinoBase_Archive::WarnCrcMismatch);
     }
     if (isRead && !hasAttributes) {
         VELTO_LOG_WARNING ("3dm file: the object record at byte " << aBegin << " has no attributes; its layer, name and colour are the defaults");

@@ -6,7 +6,9 @@
 // in versions 4 to 8;
 // with "hidden", hidden objects at the top and in a block placed twice;
 // with "far", a unit box beside a mesh and a box 1e14 and 1e20 units off,
-// in metres and in millimetres)
+// in metres and in millimetres;
+// with "normals", unit squares whose second normal or third texture
+// coordinate is NaN, infinite or large)
 // Prints, one record per line, words separated by tabs:
 //   file <path>
 //   point <object name> <parameter> <x> <y> <z>   (pointAt on each curve)
@@ -274,6 +276,36 @@ factory().then((rh) => {
     return doc;
   }
 
+  // A unit square each, its normals (0, 0, 1) and its texture coordinates
+  // (0 or 1, 0.5) but for one value, named after it.
+  function buildNormals() {
+    const doc = new rh.File3dm();
+    doc.settings().modelUnitSystem = rh.UnitSystem.Millimeters;
+    function add(name, normal, uv) {
+      const mesh = new rh.Mesh();
+      for (const [x, y] of [[0, 0], [1, 0], [1, 1], [0, 1]]) mesh.vertices().add(x, y, 0);
+      mesh.faces().addQuadFace(0, 1, 2, 3);
+      for (let i = 0; i < 4; i++) {
+        mesh.normals().add(0, 0, 1);
+        mesh.textureCoordinates().add(i % 2, 0.5);
+      }
+      // set() keeps the value as it is; add() would make it a unit normal.
+      if (normal !== undefined) mesh.normals().set(1, [normal, 0, 1]);
+      if (uv !== undefined) mesh.textureCoordinates().set(2, [uv, 0.5]);
+      const a = new rh.ObjectAttributes();
+      a.name = name;
+      doc.objects().add(mesh, a);
+    }
+    add('plain');
+    add('nan normal', NaN);
+    add('infinite normal', Infinity);
+    add('large normal', 1e20);
+    add('nan uv', undefined, NaN);
+    add('large uv', undefined, 1e7);
+    add('far uv', undefined, 1e20);
+    return doc;
+  }
+
   function write(doc, name, version) {
     const options = new rh.File3dmWriteOptions();
     options.version = version;
@@ -287,6 +319,8 @@ factory().then((rh) => {
   } else if (process.argv[3] === 'far') {
     write(buildFar(rh.UnitSystem.Meters), 'rhino3dm_far_m.3dm', 7);
     write(buildFar(rh.UnitSystem.Millimeters), 'rhino3dm_far_mm.3dm', 7);
+  } else if (process.argv[3] === 'normals') {
+    write(buildNormals(), 'rhino3dm_normals.3dm', 7);
   } else if (process.argv[3] === 'hidden') {
     write(buildHidden(), 'rhino3dm_hidden.3dm', 7);
   } else if (process.argv[3] === 'colours') {

@@ -791,6 +791,9 @@ TEST_F (FBXBridge_ConvertTest, PlacementWordsThatAreNoNumbersAreTold)
 // 0 with "Done.". It is a loss now: an ERROR naming the geometry, status 3,
 // and the STL, as assimp reads it, holds every other triangle. The same for
 // the floor (2 triangles) of the shared Collada scene with a point at INF.
+// A corner index made -1 (an end mark, on control point 0) cuts its quad
+// into polygons of fewer than 3 corners, one of a single point, which no
+// exporter writes: that was a WARNING, status 0, as for loose edges.
 TEST_F (FBXBridge_ConvertTest, MeshLostToDamageIsALoss)
 {
     const QByteArray aCubes    = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
@@ -817,6 +820,12 @@ TEST_F (FBXBridge_ConvertTest, MeshLostToDamageIsALoss)
           "FBX: Geometry 2358377979296 \"\": its polygon vertex indices are not whole numbers; its polygons are dropped", 12 },
         { "a point short", aCubes, aFirst (aCubes, "Vertices: *24 {\n\t\t\t" + aPoints, "Vertices: *22 {\n\t\t\ta: -0.5,0.5,-0.5,0.5"), "fbx",
           "FBX: Geometry 2358377979296 \"\": its vertex array does not hold whole points; its polygons are dropped", 12 },
+        { "an end mark at the second corner", aCubes, aFirst (aCubes, aCorners, "a: 0,-1,3,-3,2,3,5,-5"), "fbx",
+          "FBX: mesh \"\": 2 polygon(s) of fewer than 3 corners left out, 1 of them of a single point: the polygon list is damaged, "
+          "and faces are lost there", 2 },
+        { "an end mark at the first corner", aCubes, aFirst (aCubes, aCorners, "a: -1,1,3,-3,2,3,5,-5"), "fbx",
+          "FBX: mesh \"\": 1 polygon(s) of fewer than 3 corners left out, 1 of them of a single point: the polygon list is damaged, "
+          "and faces are lost there", 1 },
         { "a point of nan", aCubes, aFirst (aCubes, aPoints, "a: nan,-0.5,0.5,0.5,-0.5,0.5"), "fbx",
           "FBX: mesh \"\": 1 control point(s) are not finite numbers; the mesh is left out", 12 },
         { "a Collada point at INF", aScene, aFirst (aScene, aFloor, "<float_array id=\"floor-lib-positions-array\" count=\"12\">INF 0"), "dae",
@@ -903,6 +912,53 @@ TEST_F (FBXBridge_ConvertTest, MaterialColourThatIsNoNumberIsTold)
                                                           "the material keeps its default\n")))
             << Text (aRun);
         EXPECT_EQ (FBXBridge_ConvertTest_Colours (FBXAssimp::Read (Path (QStringLiteral ("damaged.obj")).toStdString())), aColours) << Text (aRun);
+    }
+}
+
+// The shared ASCII file with its first normal made (0, 0, 1e300), beyond
+// single precision, or its first texture coordinate "nan". The normal
+// became infinite, and was written as a made-up direction; the texture
+// coordinate was written as it is: both without a word. Now the normal
+// keeps its direction and the texture coordinates of that mesh are left
+// out, each told with a WARNING, status 0; assimp reads from the FBX file
+// written unit normals only and the meshes' texture coordinates but those.
+TEST_F (FBXBridge_ConvertTest, NormalOrTextureCoordinateNoFloatHoldsIsTold)
+{
+    const QByteArray aWhole  = Read (TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx")));
+    const QByteArray aNormal = "Normals: *72 {\n\t\t\t\ta: 0,0,1,";
+    const QByteArray anUV    = "UV: *28 {\n\t\t\t\ta: 0.375,0,";
+    ASSERT_EQ (aWhole.count (aNormal), 3);
+    ASSERT_EQ (aWhole.count (anUV), 3);
+    const auto aWholeRun = Convert (Write (QStringLiteral ("whole.fbx"), aWhole), Path (QStringLiteral ("whole_out.fbx")));
+    ASSERT_EQ (aWholeRun.myStatus, 0) << Text (aWholeRun);
+    const FBXAssimp::Scene aWholeRead = FBXAssimp::Read (Path (QStringLiteral ("whole_out.fbx")).toStdString());
+    ASSERT_TRUE (aWholeRead.myIsRead) << aWholeRead.myError;
+    ASSERT_GT (aWholeRead.myTexturedMeshes, 0u);
+    ASSERT_EQ (aWholeRead.myOffNormals, 0u);
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myText, myDamaged;
+        const char* myWarning;
+        size_t      myUntextured;
+    } THE_CASES[] = {
+        { "a normal of 1e300", aNormal, "Normals: *72 {\n\t\t\t\ta: 0,0,1e300,",
+          "FBX: mesh \"\": 1 normal(s) too large for single precision, held by their direction", 0 },
+        { "a texture coordinate of nan", anUV, "UV: *28 {\n\t\t\t\ta: nan,0,",
+          "FBX: mesh \"\": texture coordinates left out: some are not finite numbers", 1 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const QByteArray aDamaged = QByteArray (aWhole).replace (aWhole.indexOf (aCase.myText), aCase.myText.size(), aCase.myDamaged);
+        QFile::remove (Path (QStringLiteral ("damaged_out.fbx")));
+        const auto aRun = Convert (Write (QStringLiteral ("damaged.fbx"), aDamaged), Path (QStringLiteral ("damaged_out.fbx")));
+        EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+        EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  WARNING: ") + QString::fromUtf8 (aCase.myWarning) + QLatin1Char ('\n')), 1) << Text (aRun);
+        const FBXAssimp::Scene aRead = FBXAssimp::Read (Path (QStringLiteral ("damaged_out.fbx")).toStdString());
+        EXPECT_TRUE (aRead.myIsRead) << aRead.myError;
+        EXPECT_EQ (aRead.myTriangles, aWholeRead.myTriangles) << Text (aRun);
+        EXPECT_EQ (aRead.myOffNormals, 0u) << Text (aRun);
+        EXPECT_EQ (aRead.myTexturedMeshes + aCase.myUntextured, aWholeRead.myTexturedMeshes) << Text (aRun);
     }
 }
 

@@ -673,7 +673,9 @@ TEST (RhinoBridge_Test, ConverterTellsAnObjectThatDoesNotRead)
 // its object, and told as a loss. -1e306 kept the mesher walking the domain
 // without end; 1e20 wrote no triangle of the surface, with status 0. Read
 // together with the shared B-rep file, whose triangles alone OCCT then reads
-// from the STL; a large but sane value is read as before.
+// from the STL. A large but sane value is not refused: the surface is read
+// from its bytes, and as they no longer match their CRC the run tells that
+// as a loss.
 TEST (RhinoBridge_Test, ConverterRefusesANumberBeyondAnyModelSize)
 {
     TornavellTest::User aUser;
@@ -703,8 +705,8 @@ TEST (RhinoBridge_Test, ConverterRefusesANumberBeyondAnyModelSize)
         double      myValue;
         const char* myError; //!< null: read as it is
     } THE_CASES[] = {
-        { -1e306, "ERROR: 3dm file: object '': its coordinate -1e+306 is beyond any model's size: the edges and faces on it are lost\n" },
-        { 1e20, "ERROR: 3dm file: object '': its coordinate 1e+20 is beyond any model's size: the edges and faces on it are lost\n" },
+        { -1e306, "ERROR: 3dm file: object '': its coordinate -1e+306 is beyond any model's size; the shape is left out\n" },
+        { 1e20, "ERROR: 3dm file: object '': its coordinate 1e+20 is beyond any model's size; the shape is left out\n" },
         { 1e12, nullptr },
     };
     for (const auto& aCase : THE_CASES) {
@@ -722,8 +724,12 @@ TEST (RhinoBridge_Test, ConverterRefusesANumberBeyondAnyModelSize)
             EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
             EXPECT_EQ (aTriangles (aStl), aBrepTriangles) << aConsole;
         } else {
-            EXPECT_EQ (aRun.myStatus, 0) << aConsole;
-            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+            EXPECT_EQ (aRun.myStatus, 3) << aConsole;
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("beyond any model's size"))) << aConsole;
+            EXPECT_EQ (aRun.myErr.count (QStringLiteral ("  ERROR: 3dm file: object '' (the object record at byte 1182) fails the CRC of chunk "
+                                                         "0002FFFC at byte 1674: its geometry is read from damaged bytes and may be wrong\n")),
+                       1)
+                << aConsole;
             EXPECT_GT (aTriangles (aStl), aBrepTriangles) << aConsole;
         }
     }
@@ -867,8 +873,8 @@ TEST (RhinoBridge_Test, ObjectBeyondAnyModelSizeIsNamed)
     const auto aFar = aConvert ("m");
     const QString aFarText = aFar.first.myOut + aFar.first.myErr;
     EXPECT_EQ (aFar.first.myStatus, 3) << aFarText.toStdString();
-    for (const char* aLine : { "  ERROR: 3dm file: object 'far mesh': its coordinate 1e+14 is beyond any model's size: the edges and faces on it are lost\n",
-                               "  ERROR: 3dm file: object 'far box': its coordinate 1e+20 is beyond any model's size: the edges and faces on it are lost\n" }) {
+    for (const char* aLine : { "  ERROR: 3dm file: object 'far mesh': its coordinate 1e+14 is beyond any model's size; the shape is left out\n",
+                               "  ERROR: 3dm file: object 'far box': its coordinate 1e+20 is beyond any model's size; the shape is left out\n" }) {
         EXPECT_EQ (aFar.first.myErr.count (QLatin1String (aLine)), 1) << aFarText.toStdString();
     }
     EXPECT_EQ (aFar.second, 12) << aFarText.toStdString();
@@ -878,6 +884,257 @@ TEST (RhinoBridge_Test, ObjectBeyondAnyModelSizeIsNamed)
     EXPECT_EQ (aNear.first.myStatus, 0) << aNearText.toStdString();
     EXPECT_FALSE (aNearText.contains (QStringLiteral ("beyond any model's size"))) << aNearText.toStdString();
     EXPECT_GT (aNear.second, 12 + 2) << aNearText.toStdString();
+}
+
+// Unit squares rhino3dm writes, each with one normal or texture coordinate
+// changed. Normals and texture coordinates are attributes of a mesh, not
+// lengths: each square is read whole, as rhino3dm reads the converter's
+// 3dm file, with status 0. Those holding NaN or an infinity are read
+// without them, told with a WARNING naming the object; a large normal or
+// texture coordinate (1e7, 1e20) is kept. Squares holding any of them were
+// refused as beyond any model's size or not finite, and the run ended with
+// losses.
+TEST (RhinoBridge_Test, NormalsAndTextureCoordinatesAreNoLengths)
+{
+    QTemporaryDir     aDir;
+    const std::string aFolder = aDir.path().toStdString();
+    ASSERT_TRUE (RhinoBridge_Test_Fixtures (aFolder, "normals"));
+    TornavellTest::User         aUser;
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(),
+                                                                  aDir.path() + QStringLiteral ("/rhino3dm_normals.3dm"), QStringLiteral ("out.3dm"));
+    const QString aText = aResult.myOut + aResult.myErr;
+    EXPECT_EQ (aResult.myStatus, 0) << aText.toStdString();
+    EXPECT_FALSE (aText.contains (QStringLiteral ("ERROR"))) << aText.toStdString();
+    const struct
+    {
+        const char* myName;
+        int         myNormals, myTexturePoints;
+        const char* myWarning; //!< what the square is read without, or null
+    } THE_CASES[] = {
+        { "plain", 4, 4, nullptr },
+        { "nan normal", 0, 4, "normals" },
+        { "infinite normal", 0, 4, "normals" },
+        { "large normal", 4, 4, nullptr },
+        { "nan uv", 4, 0, "texture coordinates" },
+        { "large uv", 4, 4, nullptr },
+        { "far uv", 4, 4, nullptr },
+    };
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ aFolder + "/out.3dm" });
+    ASSERT_EQ (aRead.size(), 1u);
+    ASSERT_TRUE (aRead[0].IsRead);
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const QString aWarning = QStringLiteral ("  WARNING: 3dm file: object '%1': its mesh holds %2 that are not finite numbers; "
+                                                 "it is read without them\n")
+                                     .arg (QLatin1String (aCase.myName), QLatin1String (aCase.myWarning ? aCase.myWarning : ""));
+        EXPECT_EQ (aResult.myErr.count (aWarning), aCase.myWarning ? 1 : 0) << aText.toStdString();
+        int aFound = 0;
+        for (const RhinoOracle::Object& anObject : aRead[0].Objects) {
+            if (anObject.Name == aCase.myName) {
+                ++aFound;
+                EXPECT_EQ (anObject.Vertices, 4);
+                EXPECT_GT (anObject.Faces, 0);
+                EXPECT_EQ (anObject.Normals, aCase.myNormals);
+                EXPECT_EQ (anObject.TexturePoints, aCase.myTexturePoints);
+            }
+        }
+        EXPECT_EQ (aFound, 1);
+    }
+}
+
+// A unit plane surface and a unit extrusion of a line, written by hand,
+// with one direction of each large: a plane's axis, an extrusion's up or
+// its end plane's normal. Only a direction's direction means anything:
+// each is read as the unit face it spells, as OCCT reads the STEP file
+// written, with status 0. Such directions were refused as coordinates
+// beyond any model's size, and the run ended with losses. A direction that
+// is not finite is still refused with its object.
+TEST (RhinoBridge_Test, DirectionsHaveNoSize)
+{
+    namespace vi = velto::internal;
+    const vi::RhinoBase_Point aX { 1., 0., 0. }, aY { 0., 1., 0. }, aZ { 0., 0., 1. };
+    const auto aPlane = [&] (const vi::RhinoBase_Point& theXAxis) {
+        return RhinoHostile::HandFile ([&] (vi::RhinoWM_Archive& a) {
+            RhinoHostile::Object (a, 8, "plane", "4ED7D4DF-E947-11D3-BFE5-0010830122F0", [&] {
+                a.U8 (0x10);
+                for (const vi::RhinoBase_Point& p : { vi::RhinoBase_Point(), theXAxis, aY, aZ }) {
+                    a.Point (p);
+                }
+                // The equation, then the domains, which are the extents.
+                for (double e : { 0., 0., 1., 0., 0., 1., 0., 1. }) {
+                    a.F64 (e);
+                }
+            });
+        });
+    };
+    const auto anExtrusion = [&] (const vi::RhinoBase_Point& theUp, const vi::RhinoBase_Point& theEndNormal) {
+        return RhinoHostile::HandFile ([&] (vi::RhinoWM_Archive& a) {
+            RhinoHostile::Object (a, 0x40000000, "extrusion", "36F53175-72B8-4D47-BF1F-B4E6FC24F4B9", [&] {
+                a.BeginVersionChunk (1, 0);
+                RhinoHostile::LineClass (a, vi::RhinoBase_Point(), aX);
+                a.Point (vi::RhinoBase_Point());
+                a.Point (aZ);
+                a.F64 (0.);
+                a.F64 (1.);
+                a.Point (theUp);
+                a.Bool (true);
+                a.Bool (false);
+                a.Point (theEndNormal);
+                a.Point (aZ);
+                a.F64 (0.);
+                a.F64 (1.);
+                a.Bool (false);
+                a.EndChunk();
+            });
+        });
+    };
+    const double aNaN = std::nan ("");
+    const struct
+    {
+        const char*          myWhat;
+        std::vector<uint8_t> myFile;
+        bool                 myIsRead;
+    } THE_CASES[] = {
+        { "a unit plane", aPlane (aX), true },
+        { "a plane's axis of 1e17", aPlane ({ 1e17, 0., 0. }), true },
+        { "a plane's axis of 1e300", aPlane ({ 1e300, 0., 0. }), true },
+        { "an extrusion's up of 1e300", anExtrusion ({ 0., 1e300, 0. }, aZ), true },
+        { "an extrusion's end normal of 1e300", anExtrusion (aY, { 0., 0., 1e300 }), true },
+        { "a plane's axis of NaN", aPlane ({ aNaN, 0., 0. }), false },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const QString aSource = aDir.path() + QStringLiteral ("/direction.3dm");
+        const QString aStep   = aDir.path() + QStringLiteral ("/direction.step");
+        ASSERT_TRUE (TornavellTest::WriteBytes (aSource, QByteArray (reinterpret_cast<const char*> (aCase.myFile.data()),
+                                                                     static_cast<int> (aCase.myFile.size()))));
+        QFile::remove (aStep);
+        const TornavellTest::Result aRun  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("direction.step"));
+        const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
+        if (aCase.myIsRead) {
+            EXPECT_EQ (aRun.myStatus, 0) << aText;
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+            const TopoDS_Shape aShape = RhinoBridge_Test_Source (aStep);
+            EXPECT_FALSE (aShape.IsNull()) << aText;
+            EXPECT_NEAR (aShape.IsNull() ? 0. : RhinoBridge_Test_Measure (aShape, false), 1., 1e-6) << aText;
+        } else {
+            EXPECT_EQ (aRun.myStatus, 3) << aText;
+            EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  ERROR: 3dm file: object 'plane' holds a number that is not finite"))) << aText;
+        }
+    }
+}
+
+// The shared B-rep file with a byte changed. A coordinate of its geometry
+// (10 made 12) fails its chunk's CRC and changes the body read from it:
+// damage the run ends with as a loss, the object named at error level,
+// the body read as it stands. The code of its class record changed loses
+// the body: a loss too. Both were WARNINGs with status 0 and "Done.". The
+// name in its attributes changed is metadata, told with a WARNING as
+// before, status 0. OCCT reads the bodies of the STEP file written.
+TEST (RhinoBridge_Test, ObjectReadFromDamagedBytesIsALoss)
+{
+    const QByteArray aWhole = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("3dm/v7_my_brep.3dm")));
+    const double     aTen = 10., aTwelve = 12.;
+    ASSERT_EQ (aWhole.mid (6593, 8), QByteArray (reinterpret_cast<const char*> (&aTen), 8));
+    ASSERT_EQ (aWhole.at (15215), 'T');
+    ASSERT_EQ (aWhole.mid (2933, 4), QByteArray::fromHex ("fa7f0200"));
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myFile;
+        int         myStatus;
+        const char* myLine;
+        int         mySolids;
+    } THE_CASES[] = {
+        { "a coordinate", QByteArray (aWhole).replace (6593, 8, QByteArray (reinterpret_cast<const char*> (&aTwelve), 8)), 3,
+          "  ERROR: 3dm file: object 'Twisted b-rep' (the object record at byte 2921) fails the CRC of chunk 0002FFFC at byte 6568: "
+          "its geometry is read from damaged bytes and may be wrong\n", 1 },
+        { "the class record's code", QByteArray (aWhole).replace (2933, 1, "\xfb"), 3,
+          "  ERROR: 3dm file: the object record at byte 2921 holds no class record (missing or damaged); the object is skipped\n", 0 },
+        { "the name", QByteArray (aWhole).replace (15215, 1, "Q"), 0,
+          "  WARNING: 3dm file: the CRC of chunk 02008072 at byte 15189 does not match its data; reading goes on\n", 1 },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const QString aSource = aDir.path() + QStringLiteral ("/damaged.3dm");
+        ASSERT_TRUE (TornavellTest::WriteBytes (aSource, aCase.myFile));
+        QFile::remove (aDir.path() + QStringLiteral ("/damaged.step"));
+        const TornavellTest::Result aRun  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("damaged.step"));
+        const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aText;
+        EXPECT_EQ (aRun.myErr.count (QLatin1String (aCase.myLine)), 1) << aText;
+        EXPECT_EQ (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aText;
+        const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/damaged.step"));
+        int                aSolids = 0;
+        for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+            ++aSolids;
+        }
+        EXPECT_EQ (aSolids, aCase.mySolids) << aText;
+    }
+}
+
+// The shared example file with a record's code changed: an object record
+// whose code is no record's, or an end mark in its place, loses the
+// object (and with the end mark the two after it), as rhino3dm reads the
+// converter's 3dm file against that of the whole file. Those were WARNINGs
+// with status 0 and "Done."; they are losses now, told at error level. A
+// layer record so damaged loses only a layer: a WARNING, status 0, every
+// object read.
+TEST (RhinoBridge_Test, RecordsLostFromTheObjectTableAreALoss)
+{
+    const QByteArray aWhole = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("3dm/v5_example_file.3dm")));
+    ASSERT_EQ (aWhole.mid (108172, 4), QByteArray::fromHex ("70800020"));
+    ASSERT_EQ (aWhole.mid (23640, 4), QByteArray::fromHex ("50800020"));
+    const struct
+    {
+        const char* myWhat;
+        int         myAt;
+        QByteArray  myCode;
+        int         myStatus;
+        const char* myLine;
+        int         myLost; //!< objects
+    } THE_CASES[] = {
+        { "an object record's code", 108172, QByteArray::fromHex ("71800020"), 3,
+          "  ERROR: 3dm file: table 10000013 at byte 25311 holds a chunk of code 20008071 at byte 108184 where records 20008070 are "
+          "expected; it is skipped\n", 1 },
+        { "an end mark for an object record", 108172, QByteArray::fromHex ("ffffffff"), 3,
+          "  ERROR: 3dm file: table 10000013 at byte 25311 ends at byte 108184, 1001 bytes before its chunk does; the records after "
+          "it are lost\n", 3 },
+        { "a layer record's code", 23640, QByteArray::fromHex ("51800020"), 0,
+          "  WARNING: 3dm file: table 10000011 at byte 21904 holds a chunk of code 20008051 at byte 23652 where records 20008050 are "
+          "expected; it is skipped\n", 0 },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aClean = aDir.path() + QStringLiteral ("/clean.3dm");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aClean, aWhole));
+    const TornavellTest::Result aCleanRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), aClean, QStringLiteral ("clean_out.3dm"));
+    ASSERT_EQ (aCleanRun.myStatus, 0) << aCleanRun.myErr.toStdString();
+    std::vector<std::string> aPaths { aDir.path().toStdString() + "/clean_out.3dm" };
+    std::vector<TornavellTest::Result> aRuns;
+    for (size_t i = 0; i < sizeof (THE_CASES) / sizeof (THE_CASES[0]); ++i) {
+        const QString aSource = aDir.path() + QStringLiteral ("/damaged%1.3dm").arg (i);
+        ASSERT_TRUE (TornavellTest::WriteBytes (aSource, QByteArray (aWhole).replace (THE_CASES[i].myAt, 4, THE_CASES[i].myCode)));
+        aRuns.push_back (TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("out%1.3dm").arg (i)));
+        aPaths.push_back (aDir.path().toStdString() + "/out" + std::to_string (i) + ".3dm");
+    }
+    const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle (aPaths);
+    ASSERT_EQ (aRead.size(), aPaths.size());
+    ASSERT_GT (aRead[0].Objects.size(), 3u);
+    for (size_t i = 0; i < aRuns.size(); ++i) {
+        const auto& aCase = THE_CASES[i];
+        SCOPED_TRACE (aCase.myWhat);
+        const std::string aText = (aRuns[i].myOut + aRuns[i].myErr).toStdString();
+        EXPECT_EQ (aRuns[i].myStatus, aCase.myStatus) << aText;
+        EXPECT_EQ (aRuns[i].myErr.count (QLatin1String (aCase.myLine)), 1) << aText;
+        EXPECT_EQ (aRuns[i].myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aText;
+        ASSERT_TRUE (aRead[i + 1].IsRead) << aText;
+        EXPECT_EQ (aRead[i + 1].Objects.size() + aCase.myLost, aRead[0].Objects.size()) << aText;
+    }
 }
 
 // Both assemblies hold sub-assemblies (a nut and bolt inside a bracket
