@@ -978,16 +978,28 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
             continue;
         }
         // A solid turned inwards, which the healing may leave of a shell it
-        // could not orient, bounds all space but itself: each cut would add
-        // the opening's volume to it. A closed shell left open bounds none:
-        // a cut would pierce its faces and line no hole.
+        // could not orient (or which is not healed), bounds all space but
+        // itself: each cut would add the opening's volume to it. Its closed
+        // shells are meant as the solid they bound, faces wound the wrong
+        // way or a mirror: they are turned outward and cut. One of several
+        // shells, whose wrong one is not told, is not. A closed shell left
+        // open bounds none: a cut would pierce its faces and line no hole.
         if (!isChecked) {
             isChecked = true;
+            const std::string aBody = "The body #" + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0);
+            if (!theBody.IsOpen && IFCModelG_BRRP_HasNegativeVolume (aCurrent)) {
+                TopoDS_Shape anOutward;
+                IFCModelG_BRRP_Guard (
+                    "Turning a body outward", [&] { anOutward = IFCGTopo_Helper::Outward (aCurrent); },
+                    "its openings are not cut");
+                if (!anOutward.IsNull() && !IFCModelG_BRRP_HasNegativeVolume (anOutward)) {
+                    Tell (theSource.Item, theBody, aBody + " bounds a negative volume: it is turned outward");
+                    aCurrent = anOutward;
+                }
+            }
             const char* aWhy = theBody.IsOpen ? "no volume" : IFCModelG_BRRP_HasNegativeVolume (aCurrent) ? "a negative volume" : nullptr;
             if (aWhy) {
-                Tell (theSource.Item, theBody,
-                      "The body #" + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0) + " bounds " + aWhy
-                          + ": its openings are not cut");
+                Tell (theSource.Item, theBody, aBody + " bounds " + aWhy + ": its openings are not cut");
                 return;
             }
         }
