@@ -4,6 +4,7 @@
 #include <IFCG_Driver.hxx>
 #include <IFCG_GeneratorContext.hxx>
 #include <IFCG_DriverApplier.hxx>
+#include <IFCG_Helper.hxx>
 
 #include <IFCGGeom_Helper.hxx>
 #include <IFCGTopo_HalfSpaceCreationContext.hxx>
@@ -552,6 +553,22 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     }
     if (aFirst.IsNull()) {
         aGenerator.AddFail (theEntity, "Failed to convert the first boolean operand");
+        return;
+    }
+    if (IFCG_Helper::FirstBrep (dynamic_cast<const IFCSchema_IfcRepresentationItem*> (aFirstEntity))
+        && IFCGTopo_Helper::HasFreeEdge (aFirst)) {
+        // A closed shell read open, missing a face, bounds no volume: a cut
+        // would make up the faces it lacks (a prism of its end face), a
+        // union fail. Its faces stay as they are, as for a body of it; a
+        // result of such a shell was told where its brep is the operand.
+        if (dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (aFirstEntity)) {
+            const auto*       aNumbers = dynamic_cast<const IFCG_GeneratorContext*> (aGenerator.Context().get());
+            const std::string aText = "The first operand #" + std::to_string (aNumbers ? aNumbers->Number (aFirstEntity) : 0)
+                                    + " of the boolean result #" + std::to_string (aNumbers ? aNumbers->Number (theEntity.get()) : 0)
+                                    + " bounds no volume: its faces are kept as they are";
+            aGenerator.AddWarning (theEntity, aText.c_str());
+        }
+        theResult = new TopoDS_HShape (aFirst);
         return;
     }
     const bool isFirstEmpty = IFCG_BooleanDriversLocal::IsEmpty (aFirst);

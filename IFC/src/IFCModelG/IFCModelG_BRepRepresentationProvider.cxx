@@ -6,6 +6,7 @@
 
 #include <IFCG_GeneratorBuilder.hxx>
 #include <IFCG_GeneratorContext.hxx>
+#include <IFCG_Helper.hxx>
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_IndexParts.hxx>
 #include <IFCSchema_IfcBooleanResult.hxx>
@@ -862,6 +863,11 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
         Tell (theBody.Item, aResult,
               "The body #" + std::to_string (myModel->Number (*theBody.Item))
                   + " is a closed shell that is read open: the faces that do not close are kept as open shells");
+    } else if (!theBody.IsView && !aResult.Shape.IsNull() && dynamic_cast<const IFCSchema_IfcBooleanResult*> (theBody.Item.get())
+               && IFCG_Helper::FirstBrep (theBody.Item.get()) && IFCGTopo_Helper::HasFreeEdge (aResult.Shape)) {
+        // A Boolean result of such a shell keeps its faces, which its
+        // conversion told.
+        aResult.IsOpen = true;
     }
     if (dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theBody.Item.get()) && !aResult.Shape.IsNull()
         && !TopExp_Explorer (aResult.Shape, TopAbs_VERTEX).More()) {

@@ -1451,7 +1451,13 @@ TEST (IFCBridge_Test, BodiesWoundInsideOutAreTurnedOutwardAndCut)
 // A shell the sewing or the healing closes (the top face listed twice,
 // one of its corners a hair off its neighbours') is the solid, silently,
 // and so is the opening's cut from the whole box. The same through a
-// mapped item of the brep.
+// mapped item of the brep, and as the first operand of a boolean result
+// with a 20 x 120 x 20 tool through its front and back faces: a shell
+// missing its top face keeps its five faces, told by the result, whatever
+// the operator and however the result is clipped further, and an opening
+// of the proxy is not cut from them. The difference once made up the top
+// face and wrote the cut solid without a word, the union failed with an
+// ERROR and the common wrote the tool's part, silently.
 TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
 {
     const std::string aBox = IFCBridge_Test_BoxBrep (200, { -50., -50., 0., 50., 50., 100. }, 0u);
@@ -1474,6 +1480,16 @@ TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
     const char* const aMappedOpen =
         "WARNING: P/Site/Site/Box: The body #403 is a closed shell that is read open: the faces that do not close are kept as open shells";
     const char* const aMappedUncut = "WARNING: P/Site/Site/Box: The body #403 bounds no volume: its openings are not cut";
+    auto aBoolean = [] (const char* theOperator) {
+        return IFCBridge_Test_BoxBrep (500, { -10., -60., 40., 10., 60., 60. }, 0u) + "#150=IFCBOOLEANRESULT(." + theOperator + ".,#227,#527);\n";
+    };
+    // The result clipped above z = 90.
+    const std::string aClip = "#600=IFCPLANE(#601);\n#601=IFCAXIS2PLACEMENT3D(#602,$,$);\n#602=IFCCARTESIANPOINT((0.,0.,90.));\n"
+                              "#603=IFCHALFSPACESOLID(#600,.F.);\n#604=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#150,#603);\n";
+    const char* const anOperandOpen =
+        "WARNING: P/Site/Site/Box: The first operand #227 of the boolean result #150 bounds no volume: its faces are kept as they are";
+    const char* const aResultUncut = "WARNING: P/Site/Site/Box: The body #150 bounds no volume: its openings are not cut";
+    const std::string aTopless = "#226=IFCCLOSEDSHELL((#210,";
     const struct
     {
         const char*              myName;
@@ -1491,6 +1507,14 @@ TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
         { "whole box, voided through its sides", "#227", aWith (aShell, anOpening), {}, 10, 0, 1e6 - 100. * 20. * 20. },
         { "mapped, top face missing, voided", "#403", aWith ("#226=IFCCLOSEDSHELL((#210,", aMap + anOpening), { aMappedOpen, aMappedUncut }, 5, 4, 0. },
         { "mapped whole box, voided", "#403", aWith (aShell, aMap + anOpening), {}, 10, 0, 1e6 - 100. * 20. * 20. },
+        { "top face missing, less a tool", "#150", aWith (aTopless, aBoolean ("DIFFERENCE")), { anOperandOpen }, 5, 4, 0. },
+        { "top face missing, and a tool", "#150", aWith (aTopless, aBoolean ("UNION")), { anOperandOpen }, 5, 4, 0. },
+        { "top face missing, in common with a tool", "#150", aWith (aTopless, aBoolean ("INTERSECTION")), { anOperandOpen }, 5, 4, 0. },
+        { "top face missing, less a tool, clipped", "#604", aWith (aTopless, aBoolean ("DIFFERENCE") + aClip), { anOperandOpen }, 5, 4, 0. },
+        { "top face missing, less a tool, voided", "#150", aWith (aTopless, aBoolean ("DIFFERENCE") + anOpening),
+          { anOperandOpen, aResultUncut }, 5, 4, 0. },
+        { "top face listed twice, less a tool", "#150", aWith ("#226=IFCCLOSEDSHELL((#210,#213,#213,", aBoolean ("DIFFERENCE")), {}, 10, 0,
+          1e6 - 100. * 20. * 20. },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
