@@ -32,8 +32,8 @@ namespace IFCG_HelperLocal {
 
 const double THE_DEGREE = 0.0174532925199432;
 
-//! Boolean results nested deeper than this lead to no brep: a chain of
-//! clips of one body is a few hundred long at most.
+//! Boolean results nested deeper than this lead to no brep: a result that
+//! is its own first operand would lead nowhere for ever.
 const int THE_MAX_FIRST_OPERANDS = 100000;
 
 std::string Upper (const IFCSchema_String& theText)
