@@ -4,6 +4,7 @@
 #include <IFCG_Driver.hxx>
 #include <IFCG_GeneratorContext.hxx>
 #include <IFCG_DriverApplier.hxx>
+#include <IFCG_Helper.hxx>
 
 #include <IFCGGeom_Helper.hxx>
 #include <IFCGTopo_HalfSpaceCreationContext.hxx>
@@ -552,6 +553,25 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     }
     if (aFirst.IsNull()) {
         aGenerator.AddFail (theEntity, "Failed to convert the first boolean operand");
+        return;
+    }
+    // A closed shell read open, missing a face, bounds no volume: a cut
+    // would make up the faces it lacks (a prism of its end face), a union
+    // fail. Its faces stay as they are, as for a body of it, through every
+    // result it is the first operand of; told where it is the operand. The
+    // brep of a result below is its converted one, shared.
+    const IFCSchema_IfcManifoldSolidBrep* aFirstBrep = IFCG_Helper::FirstBrep (dynamic_cast<const IFCSchema_IfcRepresentationItem*> (aFirstEntity));
+    if (aFirstBrep
+        && IFCGTopo_Helper::HasFreeEdge (aFirstBrep == aFirstEntity ? aFirst
+                                                                   : IFCG_BooleanDriversLocal::ShapeOf (IFCG_BooleanDriversLocal::Convert (aFirstBrep, theContext)))) {
+        if (aFirstBrep == aFirstEntity) {
+            const auto*       aNumbers = dynamic_cast<const IFCG_GeneratorContext*> (aGenerator.Context().get());
+            const std::string aText = "The first operand #" + std::to_string (aNumbers ? aNumbers->Number (aFirstEntity) : 0)
+                                    + " of the boolean result #" + std::to_string (aNumbers ? aNumbers->Number (theEntity.get()) : 0)
+                                    + " bounds no volume: its faces are kept as they are";
+            aGenerator.AddWarning (theEntity, aText.c_str());
+        }
+        theResult = new TopoDS_HShape (aFirst);
         return;
     }
     const bool isFirstEmpty = IFCG_BooleanDriversLocal::IsEmpty (aFirst);

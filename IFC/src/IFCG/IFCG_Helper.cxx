@@ -1,7 +1,9 @@
 #include <IFCG_Helper.hxx>
 
 #include <ModelData_Color.hxx>
+#include <IFCSchema_IfcBooleanResult.hxx>
 #include <IFCSchema_IfcColourRgb.hxx>
+#include <IFCSchema_IfcManifoldSolidBrep.hxx>
 #include <IFCSchema_IfcPresentationStyleAssignment.hxx>
 #include <IFCSchema_IfcProductRepresentation.hxx>
 #include <IFCSchema_IfcRepresentation.hxx>
@@ -29,6 +31,10 @@ namespace internal {
 namespace IFCG_HelperLocal {
 
 const double THE_DEGREE = 0.0174532925199432;
+
+//! Boolean results nested deeper than this lead to no brep: a result that
+//! is its own first operand would lead nowhere for ever.
+const int THE_MAX_FIRST_OPERANDS = 100000;
 
 std::string Upper (const IFCSchema_String& theText)
 {
@@ -229,6 +235,23 @@ bool IFCG_Helper::HasMappedRepresentations (const IFCSchema_IfcProductRepresenta
         }
     }
     return false;
+}
+
+const IFCSchema_IfcManifoldSolidBrep* IFCG_Helper::FirstBrep (const IFCSchema_IfcRepresentationItem* theItem)
+{
+    for (int i = 0; theItem && i < IFCG_HelperLocal::THE_MAX_FIRST_OPERANDS; ++i) {
+        if (const auto* aBrep = dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (theItem)) {
+            return aBrep;
+        }
+        const auto* aBoolean = dynamic_cast<const IFCSchema_IfcBooleanResult*> (theItem);
+        if (!aBoolean) {
+            return nullptr;
+        }
+        const IFCSchema_IfcBooleanOperand& aFirst = aBoolean->FirstOperand;
+        theItem = aFirst.IfcSolidModel() ? static_cast<const IFCSchema_IfcRepresentationItem*> (aFirst.IfcSolidModel().get())
+                                         : static_cast<const IFCSchema_IfcRepresentationItem*> (aFirst.IfcBooleanResult().get());
+    }
+    return nullptr;
 }
 
 } // namespace internal

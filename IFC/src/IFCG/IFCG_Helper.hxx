@@ -11,8 +11,10 @@ class ModelData_Color;
 namespace internal {
 
 class IFCSchema_IfcColourRgb;
+class IFCSchema_IfcManifoldSolidBrep;
 class IFCSchema_IfcProductRepresentation;
 class IFCSchema_IfcRepresentation;
+class IFCSchema_IfcRepresentationItem;
 class IFCSchema_IfcStyledItem;
 class IFCSchema_IfcUnit;
 class IFCSchema_IfcUnitAssignment;
@@ -64,6 +66,12 @@ public:
 
     //! Whether one of the representations is a mapped representation.
     static bool HasMappedRepresentations (const IFCSchema_IfcProductRepresentation& theRepresentation);
+
+    //! The brep the first operands of Boolean results lead to from theItem,
+    //! theItem itself when it is a brep: the closed shell that bounds what
+    //! the results keep. Null where they lead to any other item, or on past
+    //! any real nesting (a result that is its own operand).
+    static const IFCSchema_IfcManifoldSolidBrep* FirstBrep (const IFCSchema_IfcRepresentationItem* theItem);
 };
 
 } // namespace internal

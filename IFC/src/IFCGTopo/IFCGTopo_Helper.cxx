@@ -39,6 +39,7 @@
 #include <ShapeFix_Wire.hxx>
 #include <NCollection_DataMap.hxx>
 #include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -2126,6 +2127,22 @@ bool IFCGTopo_Helper::IsSoundBooleanResult (const TopoDS_Shape& theShape)
         aPrecision = std::max (aPrecision, 2. * BRep_Tool::Tolerance (TopoDS::Vertex (aVertices.Current())));
     }
     return IsSoundPolyhedron (theShape, aPrecision);
+}
+
+bool IFCGTopo_Helper::HasFreeEdge (const TopoDS_Shape& theShape)
+{
+    for (TopExp_Explorer aShells (theShape, TopAbs_SHELL); aShells.More(); aShells.Next()) {
+        TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+        TopExp::MapShapesAndUniqueAncestors (aShells.Current(), TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+        for (int i = 1; i <= aFacesOfEdges.Extent(); ++i) {
+            const TopoDS_Edge&          anEdge = TopoDS::Edge (aFacesOfEdges.FindKey (i));
+            const TopTools_ListOfShape& aFaces = aFacesOfEdges (i);
+            if (aFaces.Extent() == 1 && !BRep_Tool::Degenerated (anEdge) && !BRep_Tool::IsClosed (anEdge, TopoDS::Face (aFaces.First()))) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 TopoDS_Shape IFCGTopo_Helper::OnlyShell (const TopoDS_Shape& theShape, bool theIsPlaced)

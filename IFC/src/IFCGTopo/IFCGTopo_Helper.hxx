@@ -161,6 +161,10 @@ public:
     //! shape. With theIsPlaced, the shell carries the solid's placement.
     static TopoDS_Shape OnlyShell (const TopoDS_Shape& theShape, bool theIsPlaced = false);
 
+    //! Whether a shell of theShape has a free edge, which one face alone
+    //! uses and not as its seam: a face listed twice in a shell leaves none.
+    static bool HasFreeEdge (const TopoDS_Shape& theShape);
+
     //! theShape with each solid of one closed shell turned where that shell
     //! bounds it inside out (a faceted brep whose every loop turns the wrong
     //! way, its faces facing into the material): its volume counts

@@ -7,6 +7,7 @@
 #include <IFCG_GeneratorBuilder.hxx>
 #include <Base_ConversionErrors.hxx>
 #include <IFCG_GeneratorContext.hxx>
+#include <IFCG_Helper.hxx>
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_IndexParts.hxx>
 #include <IFCSchema_IfcBooleanResult.hxx>
@@ -965,6 +966,11 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
         Tell (theBody.Item, aResult,
               "The body #" + std::to_string (myModel->Number (*theBody.Item))
                   + " is a closed shell that is read open: the faces that do not close are kept as open shells");
+    } else if (!theBody.IsView && !aResult.Shape.IsNull() && dynamic_cast<const IFCSchema_IfcBooleanResult*> (theBody.Item.get())
+               && IFCG_Helper::FirstBrep (theBody.Item.get()) && IFCGTopo_Helper::HasFreeEdge (aResult.Shape)) {
+        // A Boolean result of such a shell keeps its faces, which its
+        // conversion told.
+        aResult.IsOpen = true;
     }
     if (dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theBody.Item.get()) && !aResult.Shape.IsNull()
         && !TopExp_Explorer (aResult.Shape, TopAbs_VERTEX).More()) {
@@ -1081,16 +1087,28 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
             continue;
         }
         // A solid turned inwards, which the healing may leave of a shell it
-        // could not orient, bounds all space but itself: each cut would add
-        // the opening's volume to it. A closed shell left open bounds none:
-        // a cut would pierce its faces and line no hole.
+        // could not orient (or which is not healed), bounds all space but
+        // itself: each cut would add the opening's volume to it. Its closed
+        // shells are meant as the solid they bound, faces wound the wrong
+        // way or a mirror: they are turned outward and cut. One of several
+        // shells, whose wrong one is not told, is not. A closed shell left
+        // open bounds none: a cut would pierce its faces and line no hole.
         if (!isChecked) {
             isChecked = true;
+            const std::string aBody = "The body #" + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0);
+            if (!theBody.IsOpen && IFCModelG_BRRP_HasNegativeVolume (aCurrent)) {
+                TopoDS_Shape anOutward;
+                IFCModelG_BRRP_Guard (
+                    "Turning a body outward", [&] { anOutward = IFCGTopo_Helper::Outward (aCurrent); },
+                    "its openings are not cut");
+                if (!anOutward.IsNull() && !IFCModelG_BRRP_HasNegativeVolume (anOutward)) {
+                    Tell (theSource.Item, theBody, aBody + " bounds a negative volume: it is turned outward");
+                    aCurrent = anOutward;
+                }
+            }
             const char* aWhy = theBody.IsOpen ? "no volume" : IFCModelG_BRRP_HasNegativeVolume (aCurrent) ? "a negative volume" : nullptr;
             if (aWhy) {
-                Tell (theSource.Item, theBody,
-                      "The body #" + std::to_string (theSource.Item ? myModel->Number (*theSource.Item) : 0) + " bounds " + aWhy
-                          + ": its openings are not cut");
+                Tell (theSource.Item, theBody, aBody + " bounds " + aWhy + ": its openings are not cut");
                 return;
             }
         }

@@ -176,6 +176,12 @@ struct Element
     //! openings void it, and so each part. Only a box body is drawn with
     //! layers (the polygon bodies are never), and so only a box is parted.
     std::vector<double>    Layers;
+    //! Where set, the box body is written as a faceted brep of its six
+    //! faces all facing into the material, as some exporters wind them.
+    bool                   IsBodyInward = false;
+    //! Read with the shape healing, which orients the solids it heals, or
+    //! without it, as a user may set the reader.
+    bool                   IsHealed = true;
 
     std::string Kind() const
     {
@@ -191,7 +197,8 @@ struct Element
         const bool hasHair = std::any_of (Openings.begin(), Openings.end(), [] (const Opening& theOpening) { return theOpening.Kind == "hair"; });
         const std::string aBody = std::string (!Outline.empty() ? "concave polygon" : IsSlab ? "slab" : "wall")
                                   + (Clips.empty() ? "" : isBounded ? " clipped (bounded)" : " clipped");
-        const std::string aParts = Layers.empty() ? "" : ", parts";
+        const std::string aParts = std::string (Layers.empty() ? "" : ", parts") + (IsBodyInward ? ", brep inward" : "")
+                                 + (IsHealed ? "" : ", not healed");
         return aBody + aParts + (Recesses.empty() ? "" : isArc ? ", arc-profile difference" : isBrep ? ", brep difference" : ", difference")
              + (Openings.empty() ? "" : hasHair ? ", hair openings" : ", openings") + (InMetres ? ", m" : ", mm");
     }
@@ -320,6 +327,19 @@ public:
             aRecess.Way = aWay == 0 ? Recess::Writing::Brep : aWay == 1 ? Recess::Writing::BrepInward : Recess::Writing::BrepOneTurned;
             aRecess.TurnedFace = Int (0, 5);
         }
+    }
+
+    //! With some chance, the box body of theElement, when openings void it
+    //! and it has no parts, written as a faceted brep wound inward, and
+    //! read with the healing or without it. Drawn after the others, which
+    //! it leaves as they were.
+    void AddInwardBody (Element& theElement)
+    {
+        if (!theElement.Outline.empty() || !theElement.Layers.empty() || theElement.Openings.empty() || !Chance (0.3)) {
+            return;
+        }
+        theElement.IsBodyInward = true;
+        theElement.IsHealed = Chance (0.5);
     }
 
 private:
@@ -788,8 +808,20 @@ public:
                 aDepth = theTo - theFrom;
             }
         }
-        int anItem = Next();
-        o << "#" << anItem << "=IFCEXTRUDEDAREASOLID(#" << aProfile << "," << aBodyPosition << ",#23," << Length (aDepth) << ");\n";
+        int anItem = 0;
+        if (myElement.IsBodyInward && !(theFrom < theTo)) {
+            // The box of the extrusion above, of no other record.
+            Recess aBox;
+            aBox.Position = gp_Ax3 (gp_Pnt (0., -0.5 * myElement.SizeY, 0.), gp::DZ(), gp::DX());
+            aBox.Width = myElement.SizeX;
+            aBox.Height = myElement.SizeY;
+            aBox.Depth = myElement.SizeZ;
+            aBox.Way = Recess::Writing::BrepInward;
+            anItem = BoxBrep (aBox);
+        } else {
+            anItem = Next();
+            o << "#" << anItem << "=IFCEXTRUDEDAREASOLID(#" << aProfile << "," << aBodyPosition << ",#23," << Length (aDepth) << ");\n";
+        }
         for (const HalfSpace& aClip : myElement.Clips) {
             const std::string aPlaneAxis = Axis (aClip.Plane, aClip.IsSkewed);
             const int         aPlane = Next();
@@ -1358,6 +1390,7 @@ Outcome Check (const Element& theElement, bool theConcurrent)
     {
         VeltoTest::LogCapture   aLog (velto::Base_Logger::WARNING);
         const IFCTest::TempFile aFile (anOutcome.Text);
+        aReader.Parameters().Impl()->myApplyShapeHealing = theElement.IsHealed;
         anOutcome.IsRead = IFCTest::Read (aReader, aModel, aFile.Path(), false, theConcurrent);
         anOutcome.NbTold = aLog.Lines().size();
     }
@@ -1528,23 +1561,31 @@ void ExpectRight (std::initializer_list<unsigned> theSeeds)
     });
 }
 
+//! The case of theSeed with all the generator's draws, as the cuts test
+//! reads it.
+Element MakeCut (unsigned theSeed)
+{
+    Generator aGenerator (theSeed);
+    Element   anElement = aGenerator.Make();
+    aGenerator.AddHairOpening (anElement);
+    aGenerator.AddParts (anElement);
+    aGenerator.AddBrepRecesses (anElement);
+    aGenerator.AddInwardBody (anElement);
+    return anElement;
+}
+
 } // namespace IFC_GeneratedCutsTestLocal
 
 // Each generated file read through the reader: its one body (or each of
 // its parts') passes the kernel's check and holds the exact boolean's
 // volume, but for the skins of openings a hair from the faces. The boxes
 // taken from the bodies are extrusions or faceted breps, wound as
-// exporters wind them. The counts are printed by kind.
+// exporters wind them; a box body voided by openings may be a faceted brep
+// wound inward, read with the healing or without it. The counts are
+// printed by kind.
 TEST (IFC_GeneratedCuts, BodiesAreValidAndHoldTheExactVolume)
 {
-    IFCGC::ReadGenerated ("IFC_GENERATED_CUTS", 120, "seed", true, [] (unsigned theSeed) {
-        IFCGC::Generator aGenerator (theSeed);
-        IFCGC::Element   anElement = aGenerator.Make();
-        aGenerator.AddHairOpening (anElement);
-        aGenerator.AddParts (anElement);
-        aGenerator.AddBrepRecesses (anElement);
-        return anElement;
-    });
+    IFCGC::ReadGenerated ("IFC_GENERATED_CUTS", 120, "seed", true, IFCGC::MakeCut);
 }
 
 // Concave polygon bodies clipped through a corner of their top and voided,
@@ -1748,9 +1789,14 @@ TEST (IFC_GeneratedCuts, EachPartIsCutByEveryOpening)
 // the faces it joined, valid and without a warning, and took 16.7 cm3 of
 // what the exact cut leaves. Seed 3562, a wall of parts with hair openings
 // whose part failed the kernel's check, is right on this code as it was.
+// Seeds 118 and 250, of all the draws: a slab and a wall written as faceted
+// breps wound inward, read without the healing, were left inside out and
+// uncut by their openings (-5.37 m3 for 4.36, -1.61 for 1.57), told only
+// as not cut.
 TEST (IFC_GeneratedCuts, FixedSeeds)
 {
     IFCGC::ExpectRight ({ 3562u, 3836u });
+    IFCGC::ExpectRight ({ 118u, 250u }, IFCGC::MakeCut);
 }
 
 // A slab less an arc-profile tool swept across it as the slab is, made as

@@ -19,6 +19,7 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -1259,6 +1260,24 @@ std::vector<double> IFCBridge_Test_CleanSolids (const std::string& theItems, con
     return aSigned;
 }
 
+//! Expects theResult to end with status 0 and "Done." for each file of
+//! theWritten, with no ERROR and theTold as its WARNINGs, each once.
+void IFCBridge_Test_ExpectTold (const TornavellTest::Result& theResult, const QStringList& theWritten,
+                                const std::vector<std::string>& theTold)
+{
+    const QString     anAll = theResult.myOut + theResult.myErr;
+    const std::string anOut = anAll.toStdString();
+    EXPECT_EQ (theResult.myStatus, 0) << anOut;
+    for (const QString& aWritten : theWritten) {
+        EXPECT_TRUE (theResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aWritten))) << anOut;
+    }
+    EXPECT_FALSE (anAll.contains (QStringLiteral ("ERROR"))) << anOut;
+    EXPECT_EQ (anAll.count (QStringLiteral ("WARNING")), static_cast<int> (theTold.size())) << anOut;
+    for (const std::string& aTold : theTold) {
+        EXPECT_EQ (anAll.count (QString::fromStdString (aTold)), 1) << aTold << "\n" << anOut;
+    }
+}
+
 //! The proxy of theItem and theRecords through tornavellconv to STEP, read
 //! back by OCCT: the run must end with status 0, "Done." and no ERROR, and
 //! say WARNING only for theTold, each once; null where no file is read.
@@ -1267,16 +1286,8 @@ TopoDS_Shape IFCBridge_Test_ToldStep (const char* theItem, const std::string& th
     QTemporaryDir               aDir;
     QString                     aStep;
     const TornavellTest::Result aResult = IFCBridge_Test_ToStep (aDir, theItem, theRecords, aStep);
-    const QString               anAll = aResult.myOut + aResult.myErr;
-    const std::string           anOut = anAll.toStdString();
-    EXPECT_EQ (aResult.myStatus, 0) << anOut;
-    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << anOut;
-    EXPECT_FALSE (anAll.contains (QStringLiteral ("ERROR"))) << anOut;
-    EXPECT_EQ (anAll.count (QStringLiteral ("WARNING")), static_cast<int> (theTold.size())) << anOut;
-    for (const std::string& aTold : theTold) {
-        EXPECT_EQ (anAll.count (QString::fromStdString (aTold)), 1) << aTold << "\n" << anOut;
-    }
-    return IFCBridge_Test_ReadStep (aStep, anOut);
+    IFCBridge_Test_ExpectTold (aResult, { aStep }, theTold);
+    return IFCBridge_Test_ReadStep (aStep, (aResult.myOut + aResult.myErr).toStdString());
 }
 
 } // namespace
@@ -1324,6 +1335,147 @@ TEST (IFCBridge_Test, BooleanOperandsWoundInsideOutBoundWhatTheyMean)
     }
 }
 
+namespace {
+
+//! Records #300.. of a 120 x 20 x 20 opening of the proxy through the left
+//! and right faces of the box of 100 x 100 x 100 (x and y from -50 to 50),
+//! from z = 40 to 60.
+std::string IFCBridge_Test_SideOpening()
+{
+    return IFCBridge_Test_BoxBrep (300, { -60., -10., 40., 60., 10., 60. }, 0u)
+         + "#340=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#327));\n#341=IFCPRODUCTDEFINITIONSHAPE($,$,(#340));\n"
+           "#342=IFCOPENINGELEMENT('o1',$,'O',$,$,#31,#341,$);\n#343=IFCRELVOIDSELEMENT('v1',$,$,$,#71,#342);\n";
+}
+
+//! The signed volume of each solid of theShape whose shells are closed,
+//! mm3, in increasing order: a shell with free edges bounds nothing.
+std::vector<double> IFCBridge_Test_SignedVolumes (const TopoDS_Shape& theShape)
+{
+    std::vector<double> aSigned;
+    for (TopExp_Explorer aSolids (theShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        bool isClosed = true;
+        for (TopExp_Explorer aShells (aSolids.Current(), TopAbs_SHELL); aShells.More(); aShells.Next()) {
+            isClosed = isClosed && BRep_Tool::IsClosed (aShells.Current());
+        }
+        if (!isClosed) {
+            continue;
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+        aSigned.push_back (aProps.Mass());
+    }
+    std::sort (aSigned.begin(), aSigned.end());
+    return aSigned;
+}
+
+//! Whether theFirst and theSecond are as many values, each within a
+//! millionth of the other's.
+bool IFCBridge_Test_AreNear (const std::vector<double>& theFirst, const std::vector<double>& theSecond)
+{
+    if (theFirst.size() != theSecond.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < theFirst.size(); ++i) {
+        if (!(std::abs (theFirst[i] - theSecond[i]) <= 1e-6 * std::abs (theSecond[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+
+} // namespace
+
+// Faceted breps of the box of 100 x 100 x 100 (x and y from -50 to 50)
+// wound inward, voided by a 120 x 20 x 20 opening through their sides,
+// through tornavellconv to STEP and to BRep with the healing off or past
+// its budget, as a user may set them: the healing, which orients solids,
+// leaves such a body inside out. Both files, read by OCCT, hold the
+// solids the faces bound, positive, cut by the opening (signed volumes
+// to a millionth), and the WARNING names the product and the body turned;
+// the run ends with status 0. Such a body once stayed inside out (the
+// BRep file's volume negative) and uncut, both files keeping the
+// opening's material. A closed shell that misses a face bounds no volume
+// and stays uncut, told as before.
+TEST (IFCBridge_Test, BodiesWoundInsideOutAreTurnedOutwardAndCut)
+{
+    const std::string anInward = IFCBridge_Test_BoxBrep (200, { -50., -50., 0., 50., 50., 100. }, 63u);
+    const std::string anOpening = IFCBridge_Test_SideOpening();
+    // The box mirrored in x by a mapped item, which a location cannot carry.
+    const std::string aMirror = "#400=IFCREPRESENTATIONMAP(#21,#401);\n#401=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#227));\n"
+                                "#404=IFCDIRECTION((-1.,0.,0.));\n#402=IFCCARTESIANTRANSFORMATIONOPERATOR3D(#404,$,#22,$,$);\n"
+                                "#403=IFCMAPPEDITEM(#400,#402);\n";
+    // A second box from x = 200 to 300 in the same shell, wound inward too:
+    // a body of two lumps, which goes through the healing whole.
+    std::string aLumps = anInward;
+    {
+        std::string aSecond = IFCBridge_Test_BoxBrep (500, { 200., -50., 0., 300., 50., 100. }, 63u);
+        aSecond.erase (aSecond.find ("#526="));
+        aLumps.replace (aLumps.find ("#226=IFCCLOSEDSHELL(("), 21, "#226=IFCCLOSEDSHELL((#510,#513,#516,#519,#522,#525,");
+        aLumps += aSecond;
+    }
+    std::string anOpen = IFCBridge_Test_BoxBrep (200, { -50., -50., 0., 50., 50., 100. }, 0u);
+    anOpen.replace (anOpen.find ("#226=IFCCLOSEDSHELL((#210,#213,"), 31, "#226=IFCCLOSEDSHELL((#210,");
+    const char* const aNoHealing = "VELTO_APPLY_SHAPE_HEALING";
+    const char* const aBudget = "VELTO_SHAPEHEALING_BODYBUDGET";
+    const double      aCut = 1e6 - 100. * 20. * 20.;
+    const struct
+    {
+        const char*              myName;
+        const char*              myVariable; //!< set to 0
+        const char*              myItem;
+        std::string              myRecords;
+        std::vector<std::string> myTold;
+        std::vector<double>      mySigned; //!< in increasing order
+    } THE_CASES[] = {
+        { "wound inward, not healed", aNoHealing, "#227", anInward + anOpening,
+          { "WARNING: P/Site/Site/Box: The body #227 bounds a negative volume: it is turned outward" }, { aCut } },
+        { "wound inward and mirrored, not healed", aNoHealing, "#403", anInward + aMirror + anOpening,
+          { "WARNING: P/Site/Site/Box: The body #403 bounds a negative volume: it is turned outward" }, { aCut } },
+        { "two lumps wound inward, past the healing's budget", aBudget, "#227", aLumps + anOpening,
+          { "past the budget of 0 s per body", "WARNING: P/Site/Site/Box: The body #227 bounds a negative volume: it is turned outward" },
+          { aCut, 1e6 } },
+        { "two lumps wound inward, healed", nullptr, "#227", aLumps + anOpening, {}, { aCut, 1e6 } },
+        { "a face missing, not healed", aNoHealing, "#227", anOpen + anOpening,
+          { "WARNING: P/Site/Site/Box: The body #227 is a closed shell that is read open",
+            "WARNING: P/Site/Site/Box: The body #227 bounds no volume: its openings are not cut" },
+          {} },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        QProcessEnvironment anEnv = aUser.Environment();
+        for (const char* aName : { aNoHealing, aBudget }) {
+            anEnv.remove (QString::fromLatin1 (aName));
+        }
+        if (aCase.myVariable) {
+            anEnv.insert (QString::fromLatin1 (aCase.myVariable), QStringLiteral ("0"));
+        }
+        const QString anInput = aDir.path() + QStringLiteral ("/in.ifc");
+        const QString aStep = aDir.path() + QStringLiteral ("/out.step"), aBRep = aDir.path() + QStringLiteral ("/out.brep");
+        ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromStdString (IFCBridge_Test_Project (aCase.myItem, aCase.myRecords))));
+        const TornavellTest::Result aResult = TornavellTest::Run (
+            TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+            { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aStep, aBRep }, anEnv, aDir.path());
+        const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
+        IFCBridge_Test_ExpectTold (aResult, { aStep, aBRep }, aCase.myTold);
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone) << anOut;
+        aReader.TransferRoots();
+        EXPECT_TRUE (BRepCheck_Analyzer (aReader.OneShape()).IsValid());
+        const std::vector<double> aFromStep = IFCBridge_Test_SignedVolumes (aReader.OneShape());
+        EXPECT_TRUE (IFCBridge_Test_AreNear (aFromStep, aCase.mySigned)) << ::testing::PrintToString (aFromStep);
+        // The STEP reader orients the solids it reads: the BRep file shows
+        // them as written.
+        TopoDS_Shape aWritten;
+        BRep_Builder aBuilder;
+        ASSERT_TRUE (BRepTools::Read (aWritten, aBRep.toLocal8Bit().constData(), aBuilder)) << anOut;
+        const std::vector<double> aFromBRep = IFCBridge_Test_SignedVolumes (aWritten);
+        EXPECT_TRUE (IFCBridge_Test_AreNear (aFromBRep, aCase.mySigned)) << ::testing::PrintToString (aFromBRep);
+    }
+}
+
 // A faceted brep of the box of 100 x 100 x 100 (x and y from -50 to 50)
 // as the proxy's body, through tornavellconv to STEP, read back by OCCT.
 // Its closed shell missing the top face is written as the open shell of
@@ -1333,7 +1485,13 @@ TEST (IFCBridge_Test, BooleanOperandsWoundInsideOutBoundWhatTheyMean)
 // A shell the sewing or the healing closes (the top face listed twice,
 // one of its corners a hair off its neighbours') is the solid, silently,
 // and so is the opening's cut from the whole box. The same through a
-// mapped item of the brep.
+// mapped item of the brep, and as the first operand of a boolean result
+// with a 20 x 120 x 20 tool through its front and back faces: a shell
+// missing its top face keeps its five faces, told by the result, whatever
+// the operator and however the result is clipped further, and an opening
+// of the proxy is not cut from them. The difference once made up the top
+// face and wrote the cut solid without a word, the union failed with an
+// ERROR and the common wrote the tool's part, silently.
 TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
 {
     const std::string aBox = IFCBridge_Test_BoxBrep (200, { -50., -50., 0., 50., 50., 100. }, 0u);
@@ -1343,10 +1501,7 @@ TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
         aText.replace (aText.find (aShell), aShell.size(), theShell);
         return aText + theMore;
     };
-    // A 120 x 20 x 20 opening through the left and right faces.
-    const std::string anOpening = IFCBridge_Test_BoxBrep (300, { -60., -10., 40., 60., 10., 60. }, 0u)
-                                + "#340=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#327));\n#341=IFCPRODUCTDEFINITIONSHAPE($,$,(#340));\n"
-                                  "#342=IFCOPENINGELEMENT('o1',$,'O',$,$,#31,#341,$);\n#343=IFCRELVOIDSELEMENT('v1',$,$,$,#71,#342);\n";
+    const std::string anOpening = IFCBridge_Test_SideOpening();
     // The top face again over points of its own, one 0.0001 off.
     const std::string aHairTop = "#250=IFCCARTESIANPOINT((-49.9999,-50.,100.));\n#251=IFCCARTESIANPOINT((50.,-50.,100.));\n"
                                  "#252=IFCCARTESIANPOINT((50.,50.,100.));\n#253=IFCCARTESIANPOINT((-50.,50.,100.));\n"
@@ -1359,6 +1514,16 @@ TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
     const char* const aMappedOpen =
         "WARNING: P/Site/Site/Box: The body #403 is a closed shell that is read open: the faces that do not close are kept as open shells";
     const char* const aMappedUncut = "WARNING: P/Site/Site/Box: The body #403 bounds no volume: its openings are not cut";
+    auto aBoolean = [] (const char* theOperator) {
+        return IFCBridge_Test_BoxBrep (500, { -10., -60., 40., 10., 60., 60. }, 0u) + "#150=IFCBOOLEANRESULT(." + theOperator + ".,#227,#527);\n";
+    };
+    // The result clipped above z = 90.
+    const std::string aClip = "#600=IFCPLANE(#601);\n#601=IFCAXIS2PLACEMENT3D(#602,$,$);\n#602=IFCCARTESIANPOINT((0.,0.,90.));\n"
+                              "#603=IFCHALFSPACESOLID(#600,.F.);\n#604=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#150,#603);\n";
+    const char* const anOperandOpen =
+        "WARNING: P/Site/Site/Box: The first operand #227 of the boolean result #150 bounds no volume: its faces are kept as they are";
+    const char* const aResultUncut = "WARNING: P/Site/Site/Box: The body #150 bounds no volume: its openings are not cut";
+    const std::string aTopless = "#226=IFCCLOSEDSHELL((#210,";
     const struct
     {
         const char*              myName;
@@ -1376,6 +1541,14 @@ TEST (IFCBridge_Test, ClosedShellsThatDoNotCloseAreTold)
         { "whole box, voided through its sides", "#227", aWith (aShell, anOpening), {}, 10, 0, 1e6 - 100. * 20. * 20. },
         { "mapped, top face missing, voided", "#403", aWith ("#226=IFCCLOSEDSHELL((#210,", aMap + anOpening), { aMappedOpen, aMappedUncut }, 5, 4, 0. },
         { "mapped whole box, voided", "#403", aWith (aShell, aMap + anOpening), {}, 10, 0, 1e6 - 100. * 20. * 20. },
+        { "top face missing, less a tool", "#150", aWith (aTopless, aBoolean ("DIFFERENCE")), { anOperandOpen }, 5, 4, 0. },
+        { "top face missing, and a tool", "#150", aWith (aTopless, aBoolean ("UNION")), { anOperandOpen }, 5, 4, 0. },
+        { "top face missing, in common with a tool", "#150", aWith (aTopless, aBoolean ("INTERSECTION")), { anOperandOpen }, 5, 4, 0. },
+        { "top face missing, less a tool, clipped", "#604", aWith (aTopless, aBoolean ("DIFFERENCE") + aClip), { anOperandOpen }, 5, 4, 0. },
+        { "top face missing, less a tool, voided", "#150", aWith (aTopless, aBoolean ("DIFFERENCE") + anOpening),
+          { anOperandOpen, aResultUncut }, 5, 4, 0. },
+        { "top face listed twice, less a tool", "#150", aWith ("#226=IFCCLOSEDSHELL((#210,#213,#213,", aBoolean ("DIFFERENCE")), {}, 10, 0,
+          1e6 - 100. * 20. * 20. },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
