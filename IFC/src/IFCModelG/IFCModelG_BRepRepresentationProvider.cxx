@@ -1099,7 +1099,7 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
             if (!theBody.IsOpen && IFCModelG_BRRP_HasNegativeVolume (aCurrent)) {
                 TopoDS_Shape anOutward;
                 IFCModelG_BRRP_Guard (
-                    "Turning a body outward", [&] { anOutward = IFCGTopo_Helper::Outward (aCurrent); },
+                    theErrors, "Turning a body outward", [&] { anOutward = IFCGTopo_Helper::Outward (aCurrent); },
                     "its openings are not cut");
                 if (!anOutward.IsNull() && !IFCModelG_BRRP_HasNegativeVolume (anOutward)) {
                     Tell (theSource.Item, theBody, aBody + " bounds a negative volume: it is turned outward");
