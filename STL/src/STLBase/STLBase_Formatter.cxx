@@ -10,12 +10,14 @@
 
 #include <Base_Logger.hxx>
 #include <Base_ParallelFor.hxx>
+#include <Base_Settings.hxx>
 
 #include <Standard_CLocaleSentry.hxx>
 
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <vector>
 
 namespace velto {
@@ -171,7 +173,14 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
     // few thousand bytes.
     std::vector<std::string> aTexts, anOpenings, aClosings;
     std::vector<size_t>      anOffsets;
-    for (size_t aFirst = 0; aFirst < aShapes.size() && myStream.good();) {
+    // Each batch is written while the next one is made: a write copies
+    // megabytes into the system's cache, which kept every thread waiting
+    // (of a steel model's 8.8 MB, some 10 ms of 25). One write at a time,
+    // in the batches' order; the stream is looked at only between writes.
+    const bool isConcurrent = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
+    std::string       aWritten;
+    std::future<void> aWriting;
+    for (size_t aFirst = 0; aFirst < aShapes.size();) {
         size_t aLast = aFirst, aNbPending = 0;
         while (aLast < aShapes.size() && (aLast == aFirst || aNbPending < (1u << 16))) {
             aNbPending += aShapes[aLast++].NbFacets;
@@ -218,9 +227,24 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
                 aPlace += aPiece->size();
             }
         });
-        myStream.write (aChunk.data(), static_cast<std::streamsize> (aChunk.size()));
+        if (aWriting.valid()) {
+            aWriting.get();
+        }
+        if (!myStream.good()) {
+            break;
+        }
+        aWritten.swap (aChunk);
         aChunk.clear();
+        aWriting = std::async (isConcurrent ? std::launch::async : std::launch::deferred, [this, &aWritten]() {
+            myStream.write (aWritten.data(), static_cast<std::streamsize> (aWritten.size()));
+        });
+        if (!isConcurrent) {
+            aWriting.get();
+        }
         aFirst = aLast;
+    }
+    if (aWriting.valid()) {
+        aWriting.get();
     }
     if (!myMultiPart) {
         FormatFooter (aChunk, GeneratorText());

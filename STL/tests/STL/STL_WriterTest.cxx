@@ -301,6 +301,40 @@ TEST (STL_WriterTest, ThreadsWriteTheBytesOfOne)
         }
         EXPECT_EQ (Write (aModel, aForm.myText, aForm.myMulti), aSerial);
         EXPECT_EQ (ReRead (aSerial).myTotal, 12u * 9000 + 37 * 66);
+        // A batch is written while the next is made: a stream that has room
+        // for all but the last byte takes the first batches and fails the
+        // write, on all threads and on one.
+        for (const bool isConcurrent : { true, false }) {
+            SCOPED_TRACE (isConcurrent ? "all threads" : "one thread");
+            struct Room : std::streambuf
+            {
+                explicit Room (size_t theSize) : myLeft (theSize) {}
+                std::streamsize xsputn (const char*, std::streamsize theCount) override
+                {
+                    if (static_cast<size_t> (theCount) > myLeft) {
+                        myLeft = 0;
+                        return 0;
+                    }
+                    myLeft -= static_cast<size_t> (theCount);
+                    myTaken += static_cast<size_t> (theCount);
+                    return theCount;
+                }
+                int overflow (int) override { return traits_type::eof(); }
+                size_t myLeft;
+                size_t myTaken = 0;
+            } aRoom (aSerial.size() - 1);
+            std::ostream aStream (&aRoom);
+            const bool anOld = velto::Base_Settings::Default()->BoolValue (velto::Base_Settings::Common_ConcurrentMode, true);
+            velto::Base_Settings::Default()->SetValue (velto::Base_Settings::Common_ConcurrentMode, isConcurrent);
+            STL_Writer aWriter;
+            aWriter.Parameters().IsText()    = aForm.myText;
+            aWriter.Parameters().MultiPart() = aForm.myMulti;
+            EXPECT_TRUE (aWriter.Transfer (aModel));
+            EXPECT_FALSE (aWriter.WriteFile (aStream));
+            velto::Base_Settings::Default()->SetValue (velto::Base_Settings::Common_ConcurrentMode, anOld);
+            EXPECT_GT (aRoom.myTaken, 0u);
+            EXPECT_LT (aRoom.myTaken, aSerial.size());
+        }
     }
 }
 

@@ -296,7 +296,14 @@ int TornavellCli_Application_Convert (const QStringList& theArgs, const Document
 
 int TornavellCli_Application_Run (const QStringList& theArgs)
 {
-    const std::unique_ptr<Document> aDocument (new Document());
+    // The document lives to the process's end and is never freed: every
+    // output is written, moved into place and flushed, and the console
+    // told, before the run returns, and nothing in the document's teardown
+    // writes or tells anything. Freeing the model of a large file (each
+    // body, mesh and cache of each part) only delayed the exit: of a steel
+    // model of 2,636 bodies, some 20 ms of a half-second export. Held by a
+    // static pointer, it stays reachable for leak checkers.
+    static Document* const aDocument = new Document();
     if (theArgs.size() <= 1) {
         return 0;
     }

@@ -1,5 +1,6 @@
 #include <TornavellLib_WrittenBodies.hxx>
 
+#include <Base_ParallelFor.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BRepRepresentationImpl.hxx>
 #include <ModelData_BodyList.hxx>
@@ -138,9 +139,14 @@ void TornavellLib_WrittenBodies::Count (ModelData_Model& theModel)
     myNbBodies = 0;
     myNbEmpty  = 0;
     myHasMesh  = false;
+    // The bodies are looked into on all threads, after the export and
+    // before its file is put in place: one after the other, the bodies of a
+    // steel model of 2,636 took some 6 ms. The counts are sums, the same in
+    // any order.
+    std::vector<const ModelData_BodyList*> aLists;
     TornavellLib_WrittenBodies_Visit (
         theModel,
-        [this] (internal::ModelData_BRepRepresentationImpl* theImpl) {
+        [this, &aLists] (internal::ModelData_BRepRepresentationImpl* theImpl) {
             // A conversion still pending was not asked for by the writer.
             if (theImpl->HasProviders()) {
                 return;
@@ -152,13 +158,7 @@ void TornavellLib_WrittenBodies::Count (ModelData_Model& theModel)
                 }
                 return;
             }
-            const ModelData_BodyList& aBodies = theImpl->Get();
-            for (size_t i = 0; i < aBodies.Size(); ++i) {
-                ++myNbBodies;
-                if (!TornavellLib_WrittenBodies_HasContent (static_cast<const TopoDS_Shape&> (aBodies.Element (i)))) {
-                    ++myNbEmpty;
-                }
-            }
+            aLists.push_back (&theImpl->Get());
         },
         [this] (internal::ModelData_PolyRepresentationImpl* theImpl) {
             if (myHasMesh || theImpl->HasProviders() || !theImpl->HasNodes()) {
@@ -169,6 +169,19 @@ void TornavellLib_WrittenBodies::Count (ModelData_Model& theModel)
                 myHasMesh = !aShapes.Element (i).IsEmpty();
             }
         });
+    std::vector<size_t> aNbEmpty (aLists.size(), 0);
+    internal::Base_ParallelFor (aLists.size(), [&] (size_t theIndex) {
+        const ModelData_BodyList& aBodies = *aLists[theIndex];
+        for (size_t i = 0; i < aBodies.Size(); ++i) {
+            if (!TornavellLib_WrittenBodies_HasContent (static_cast<const TopoDS_Shape&> (aBodies.Element (i)))) {
+                ++aNbEmpty[theIndex];
+            }
+        }
+    });
+    for (size_t i = 0; i < aLists.size(); ++i) {
+        myNbBodies += aLists[i]->Size();
+        myNbEmpty += aNbEmpty[i];
+    }
 }
 
 void TornavellLib_WrittenBodies::CountFailedBefore (ModelData_Model& theShown)

@@ -26,6 +26,7 @@
 #include <GProp_GProps.hxx>
 #include <IGESControl_Reader.hxx>
 #include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
 #include <STEPControl_Reader.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepVisual_ColourRgb.hxx>
@@ -846,6 +847,68 @@ TEST (IFCBridge_Test, FarPlacementsAreRefusedOrToldOf)
         if (aCase.mySolids == 2) {
             EXPECT_NEAR (aVolumes.back(), 5000. * 200. * 3000., 1e-3 * 3e9);
         }
+    }
+}
+
+// A round bar of 100 x 100 turned by 45 degrees about z and placed along
+// x, alone in the model: 32-bit steps at its farthest point pass the mesh's
+// tolerance (0.004 of its box's diagonal, some 0.69 mm) past about
+// 5.8e6 mm. Near that, the placed model is boxed and the warning tells its
+// farthest point, x + 50 (a turned box of the bar would reach x + 70.7);
+// below it there is no word, and the file holds the bar where it is.
+TEST (IFCBridge_Test, SinglePrecisionIsToldPastItsBoundOnly)
+{
+    const auto aBar = [] (const char* theX) {
+        std::string aText = IFCBridge_Test_Project (
+            "#80", "#80=IFCEXTRUDEDAREASOLID(#81,#21,#23,100.);\n#81=IFCCIRCLEPROFILEDEF(.AREA.,$,#24,50.);\n"
+                   "#90=IFCLOCALPLACEMENT(#31,#91);\n#91=IFCAXIS2PLACEMENT3D(#92,#23,#93);\n"
+                   "#92=IFCCARTESIANPOINT((" + std::string (theX) + ",0.,0.));\n#93=IFCDIRECTION((1.,1.,0.));\n");
+        const std::string aProxy = "'Box',$,$,#31,#70";
+        return aText.replace (aText.find (aProxy), aProxy.size(), "'Box',$,$,#90,#70");
+    };
+    const struct
+    {
+        const char* myName;
+        const char* myX;
+        double      myFarthest;
+        const char* myReach; //!< the farthest point told, no warning when null
+    } THE_CASES[] = {
+        { "past the bound", "6.2E6", 6.2e6 + 50., "6.20005e+06" },
+        { "near, below it", "5.5E6", 5.5e6 + 50., nullptr },
+        { "far below it", "1.E5", 1e5 + 50., nullptr },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        ASSERT_TRUE (TornavellTest::WriteText (aDir.path() + QStringLiteral ("/in.ifc"), QString::fromStdString (aBar (aCase.myX))));
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                { QStringLiteral ("-i"), QStringLiteral ("in.ifc"), QStringLiteral ("-e"), QStringLiteral ("out.stl"),
+                                  QStringLiteral ("out.glb") },
+                                aUser.Environment(), aDir.path());
+        const std::string anOut = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+        ASSERT_EQ (aResult.myStatus, 0) << anOut;
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting out.stl...Done.\nExporting out.glb...Done.\n"))) << anOut;
+        for (const char* aWriter : { "STL", "glTF" }) {
+            const QString aWarning = QStringLiteral ("WARNING: %1 writer: the model reaches").arg (QLatin1String (aWriter));
+            if (aCase.myReach) {
+                EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("%1 %2 mm from the origin, where the 32-bit numbers of %3 are up to ")
+                                                         .arg (aWarning, QLatin1String (aCase.myReach), QLatin1String (aWriter))))
+                    << aWriter << "\n" << anOut;
+            } else {
+                EXPECT_FALSE (aResult.myErr.contains (aWarning)) << aWriter << "\n" << anOut;
+            }
+        }
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/out.stl")).toLocal8Bit().constData());
+        ASSERT_FALSE (aMesh.IsNull()) << anOut;
+        ASSERT_GT (aMesh->NbTriangles(), 0) << anOut;
+        double aFarthest = 0.;
+        for (int i = 1; i <= aMesh->NbNodes(); ++i) {
+            aFarthest = std::max (aFarthest, aMesh->Node (i).X());
+        }
+        // 32-bit steps there are half a millimetre.
+        EXPECT_NEAR (aFarthest, aCase.myFarthest, 1.) << anOut;
     }
 }
 

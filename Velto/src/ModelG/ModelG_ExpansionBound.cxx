@@ -29,21 +29,6 @@ namespace internal {
 
 namespace {
 
-//! Keeps the polygonal representation it is shown.
-class ModelG_ExpansionBound_PolyPicker : public ModelData_Part::RepresentationVisitor
-{
-public:
-    void operator() (const ModelData_BRepRepresentation&) override {}
-    void operator() (const ModelData_PolyRepresentation& theRep) override
-    {
-        if (myRep.IsNull()) {
-            myRep = theRep;
-        }
-    }
-
-    ModelData_PolyRepresentation myRep;
-};
-
 size_t ModelG_ExpansionBound_Add (size_t theA, size_t theB)
 {
     const size_t aLimit = ModelG_ExpansionBound::MaxNodes + 1;
@@ -132,12 +117,15 @@ size_t ModelG_ExpansionBound::Count (const ModelData_Model&                     
             return { 1, 0 };
         }
         const ModelData_Part& aPart = static_cast<const ModelData_Part&> (theElement);
-        ModelG_ExpansionBound_PolyPicker aPicker;
-        aPart.Impl()->Accept (aPicker, aSelector, nullptr);
+        // The representation the selector picks, asked for by itself: a
+        // visit of the part would open progress scopes for each, whose
+        // processor-time reads (a system call summing every thread) made
+        // most of this walk's time, on one thread.
+        const ModelData_Representation aRep = aPart.Impl()->Representation (aSelector);
         uint64_t aTriangles = 0;
         size_t   aShapes    = 0;
-        if (!aPicker.myRep.IsNull()) {
-            ModelData_PolyShapeList aList = aPicker.myRep.Get();
+        if (!aRep.IsNull() && aRep.TypeId() == ModelData_PolyRepresentation::GetTypeId()) {
+            ModelData_PolyShapeList aList = static_cast<const ModelData_PolyRepresentation&> (aRep).Get();
             aShapes = aList.Size();
             for (size_t i = 0; i < aShapes; ++i) {
                 const ModelData_PolyVertexSet& aSet = aList.Access (i);

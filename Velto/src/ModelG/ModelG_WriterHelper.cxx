@@ -15,8 +15,10 @@
 #include <ModelData_Instance.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_RepresentationImpl.hxx>
 #include <ModelData_RepresentationTouchVisitor.hxx>
 #include <ModelData_RepresentationVisitorApplier.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 #include <ModelData_ShapeFactory.hxx>
 #include <ModelData_Transformation.hxx>
@@ -53,6 +55,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace velto {
@@ -545,40 +550,164 @@ void ModelG_WriterHelper::ReportSinglePrecision (const ModelData_Model& theModel
                                                               + theBox.ZRange() * theBox.ZRange());
         return aSize > 0. && (theLeast <= 0. || aSize < theLeast) ? aSize : theLeast;
     };
-    // The smallest positive size of a part, 0 without one.
-    const auto aSmallestOf = [&] (const ModelData_Part& thePart) {
-        double aLeast = 0.;
+    // Boxing the placed model costs as much again as boxing the parts (each
+    // placement boxes its part's shapes anew), and it matters only near the
+    // bound. What a part can reach is bounded from the boxes of its own
+    // frame: the box of a placed shape encloses the placed geometry, which
+    // lies in the placed own-frame boxes, widened by the kernel's gap,
+    // which is the same in both frames and at most half a body box's least
+    // extent. The placed boxes are computed only where that bound, taken
+    // twice, is not clear of the warning.
+    struct Reach
+    {
+        double mySmallest = 0.; //!< the smallest positive size, 0 without one
+        double myFarthest = 0.; //!< the largest coordinate of its own frame's boxes and points
+        double myGap      = 0.; //!< the widest gap the kernel may add to a placed box
+    };
+    const auto aFarthestOf = [] (double theFarthest, const ModelData_Box& theBox) {
+        for (int anAxis = 0; anAxis < 3; ++anAxis) {
+            theFarthest = std::max ({ theFarthest, std::abs (theBox.MinCorner().Coord (anAxis)), std::abs (theBox.MaxCorner().Coord (anAxis)) });
+        }
+        return theFarthest;
+    };
+    const double anUnbounded = std::numeric_limits<double>::infinity();
+    // Adds theBox of a body to theReach; a box of nothing adds nothing, one
+    // open or past the kernel's infinity leaves the reach unbounded.
+    const auto anAddBody = [&] (Reach& theReach, const ModelData_Box& theBox) {
+        // A box of nothing keeps the unset corners of a new one.
+        const ModelData_Box aNothing;
+        bool isNothing = true;
+        for (int anAxis = 0; anAxis < 3; ++anAxis) {
+            isNothing = isNothing && theBox.MinCorner().Coord (anAxis) == aNothing.MinCorner().Coord (anAxis)
+                     && theBox.MaxCorner().Coord (anAxis) == aNothing.MaxCorner().Coord (anAxis);
+        }
+        if (isNothing) {
+            return;
+        }
+        if (theBox.IsInfinite()) {
+            theReach.myFarthest = anUnbounded;
+            return;
+        }
+        theReach.myFarthest = aFarthestOf (theReach.myFarthest, theBox);
+        theReach.myGap      = std::max (theReach.myGap, 0.5 * std::min ({ theBox.XRange(), theBox.YRange(), theBox.ZRange() }));
+    };
+    // What the placed box of a part takes besides its first B-rep: the
+    // points of its meshes and its other B-reps, those already made.
+    class OtherReps : public ModelData_Part::RepresentationVisitor
+    {
+    public:
+        OtherReps (Reach& theReach, const ModelData_BRepRepresentation& theFirst, const std::function<void (Reach&, const ModelData_Box&)>& theAddBody)
+            : myReach (theReach), myFirst (theFirst), myAddBody (theAddBody) {}
+
+        void operator() (const ModelData_BRepRepresentation& theRep) override
+        {
+            if (theRep == myFirst || static_cast<const ModelData_Representation&> (theRep).Impl()->HasProviders()) {
+                return;
+            }
+            const ModelData_BodyList& aBodies = theRep.Get();
+            for (size_t i = 0; i < aBodies.Size(); ++i) {
+                ModelData_Box aBox;
+                ModelAlgo_BoundingBox::Compute (aBodies.Element (i), ModelData_Transformation(), aBox);
+                myAddBody (myReach, aBox);
+            }
+        }
+        void operator() (const ModelData_PolyRepresentation& theRep) override
+        {
+            if (static_cast<const ModelData_Representation&> (theRep).Impl()->HasProviders()) {
+                return;
+            }
+            const ModelData_PolyShapeList& aShapes = theRep.Get();
+            for (size_t i = 0; i < aShapes.Size(); ++i) {
+                const ModelData_PolyVertexSet& aSet = aShapes.Element (i);
+                for (int v = 0; v < aSet.NumberOfVertices(); ++v) {
+                    const gp_Pnt aPoint = aSet.Coordinate (v);
+                    myReach.myFarthest = std::max ({ myReach.myFarthest, std::abs (aPoint.X()), std::abs (aPoint.Y()), std::abs (aPoint.Z()) });
+                }
+            }
+        }
+
+    private:
+        Reach&                                                  myReach;
+        const ModelData_BRepRepresentation&                     myFirst;
+        const std::function<void (Reach&, const ModelData_Box&)> myAddBody;
+    };
+    const auto aReachOf = [&] (const ModelData_Part& thePart) {
+        Reach aReach;
         const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
         if (aBRep.IsNull()) {
             ModelData_Box aBox;
             ModelAlgo_BoundingBox::Compute (thePart, aBox, false);
-            return aLesser (aLeast, aBox);
+            aReach.mySmallest = aLesser (0., aBox);
+            anAddBody (aReach, aBox);
+            return aReach;
         }
         const ModelData_BodyList& aBodies = aBRep.Get();
         for (size_t i = 0; i < aBodies.Size(); ++i) {
             ModelData_Box aBox;
             ModelAlgo_BoundingBox::Compute (aBodies.Element (i), ModelData_Transformation(), aBox);
-            aLeast = aLesser (aLeast, aBox);
+            aReach.mySmallest = aLesser (aReach.mySmallest, aBox);
+            anAddBody (aReach, aBox);
         }
-        return aLeast;
+        OtherReps anOthers (aReach, aBRep, anAddBody);
+        thePart.Accept (anOthers);
+        return aReach;
     };
     double aSmallest = 0.;
-    ModelData_Box aBox;
+    std::vector<Reach> aReaches;
     try {
         ModelData_SceneGraphElementUniqueVisitor anOnce (aParts);
         theModel.Accept (anOnce);
-        std::vector<double> aSizes (aParts.myParts.size(), 0.);
-        Base_ParallelFor (aSizes.size(), [&] (size_t i) { aSizes[i] = aSmallestOf (aParts.myParts[i]); });
-        for (const double aSize : aSizes) {
-            aSmallest = aSize > 0. && (aSmallest <= 0. || aSize < aSmallest) ? aSize : aSmallest;
+        aReaches.resize (aParts.myParts.size());
+        Base_ParallelFor (aReaches.size(), [&] (size_t i) { aReaches[i] = aReachOf (aParts.myParts[i]); });
+        for (const Reach& aReach : aReaches) {
+            aSmallest = aReach.mySmallest > 0. && (aSmallest <= 0. || aReach.mySmallest < aSmallest) ? aReach.mySmallest : aSmallest;
         }
-        ModelAlgo_BoundingBox::Compute (theModel, aBox, false);
     } catch (const Standard_Failure&) {
         // A shape the kernel cannot box (a damaged face) tells nothing of
         // the model's reach; the writer goes on.
         return;
     }
-    if (aSmallest <= 0. || aBox.IsInfinite()) {
+    if (aSmallest <= 0.) {
+        return;
+    }
+    const double aTolerance = ModelAlgo_BRepMesherParametersImpl().myChordalDeflection * aSmallest;
+    {
+        std::unordered_map<ModelData_Part, size_t, ModelData_BaseObjectHash> anIndexOf;
+        for (size_t i = 0; i < aParts.myParts.size(); ++i) {
+            anIndexOf.emplace (aParts.myParts[i], i);
+        }
+        PlacedPartList aPlaced;
+        AccumulateParts (theModel, ModelData_SceneGraphElementAnyFilter(), aPlaced);
+        double aBound = 0.;
+        for (const PlacedPart& aPart : aPlaced) {
+            const auto anIndex = anIndexOf.find (aPart.first.first);
+            if (anIndex == anIndexOf.end()) {
+                aBound = anUnbounded;
+                break;
+            }
+            const Reach&   aReach = aReaches[anIndex->second];
+            const gp_Trsf& aTrsf  = aPart.second.first;
+            // The largest coordinate of a placed point of the largest own
+            // coordinate aReach.myFarthest: the rows' sums of the linear
+            // part, and the translation.
+            double aRow = 0., aShift = 0.;
+            for (int r = 1; r <= 3; ++r) {
+                aRow   = std::max (aRow, std::abs (aTrsf.Value (r, 1)) + std::abs (aTrsf.Value (r, 2)) + std::abs (aTrsf.Value (r, 3)));
+                aShift = std::max (aShift, std::abs (aTrsf.Value (r, 4)));
+            }
+            aBound = std::max (aBound, aRow * aReach.myFarthest + aShift + aReach.myGap);
+        }
+        if (2. * aBound * std::ldexp (1., -23) <= aTolerance) {
+            return;
+        }
+    }
+    ModelData_Box aBox;
+    try {
+        ModelAlgo_BoundingBox::Compute (theModel, aBox, false);
+    } catch (const Standard_Failure&) {
+        return;
+    }
+    if (aBox.IsInfinite()) {
         return;
     }
     double aFarthest = 0.;
@@ -587,8 +716,7 @@ void ModelG_WriterHelper::ReportSinglePrecision (const ModelData_Model& theModel
     }
     // A 32-bit number keeps 24 bits: its steps at a coordinate are at most
     // that coordinate times 2^-23.
-    const double aStep      = aFarthest * std::ldexp (1., -23);
-    const double aTolerance = ModelAlgo_BRepMesherParametersImpl().myChordalDeflection * aSmallest;
+    const double aStep = aFarthest * std::ldexp (1., -23);
     if (!(aStep > aTolerance)) {
         return;
     }
