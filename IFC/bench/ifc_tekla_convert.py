@@ -9,7 +9,9 @@ Usage: ifc_tekla_convert.py [--build DIR]... [--cores 0-7] [--runs 3]
                             [--bodies 2636] [--format EXT]...
 Prints, per build and format, the median wall time of the runs, the spread
 (max - min) and the ratio to web-ifc's median. Each converter run has a HOME
-of its own. Two builds (--build twice) compare a change with what it
+of its own, so that each builds the plug-in registry afresh, as a user's
+first run does; with --warm-home, each build keeps one HOME, filled by a
+run that is not timed, as every later run of a user finds it. Two builds (--build twice) compare a change with what it
 changes, in one run. The model is written into a temporary folder, never
 kept.
 """
@@ -30,6 +32,7 @@ parser.add_argument("--cores", default="0-7")
 parser.add_argument("--runs", type=int, default=3)
 parser.add_argument("--bodies", type=int, default=2636)
 parser.add_argument("--format", action="append")
+parser.add_argument("--warm-home", action="store_true")
 args = parser.parse_args()
 builds = args.build or [os.path.join(ROOT, "build", "ci")]
 formats = args.format or ["obj", "stl", "stp", "xml"]
@@ -52,16 +55,23 @@ with tempfile.TemporaryDirectory() as folder:
     subprocess.run([sys.executable, os.path.join(HERE, "ifc_make_bodies.py"), model, "tekla", str(args.bodies)], check=True)
     webifc_env = dict(os.environ, NODE_PATH=os.path.join(npm, "IFC", "node_modules"))
     times = {}
+    homes = {}
+    if args.warm_home:
+        for build in builds:
+            homes[build] = tempfile.mkdtemp(dir=folder)
+            timed([os.path.join(build, "bin", "tornavellconv"), "-i", model, "-e", os.path.join(homes[build], "warm.xml")],
+                  dict(os.environ, HOME=homes[build]))
     for _ in range(args.runs):
         times.setdefault("web-ifc", []).append(timed(["node", os.path.join(HERE, "webifc_read.js"), "mesh", model], webifc_env))
         for build in builds:
             for fmt in formats:
-                home = tempfile.mkdtemp(dir=folder)
+                home = homes.get(build) or tempfile.mkdtemp(dir=folder)
                 env = dict(os.environ, HOME=home)
                 out = os.path.join(home, "out." + fmt)
                 times.setdefault((build, fmt), []).append(timed([os.path.join(build, "bin", "tornavellconv"), "-i", model, "-e", out], env))
     reference = statistics.median(times["web-ifc"])
-    print("model: %d bodies, %.1f MB; cores %s; %d runs; medians" % (args.bodies, os.path.getsize(model) / 1e6, args.cores, args.runs))
+    print("model: %d bodies, %.1f MB; cores %s; %d runs; %s; medians" % (args.bodies, os.path.getsize(model) / 1e6, args.cores, args.runs,
+                                                                        "one warm HOME per build" if args.warm_home else "a fresh HOME per run"))
     print("%-40s %-4s %8s %8s %8s" % ("", "", "seconds", "spread", "ratio"))
     print("%-40s %-4s %8.3f %8.3f %8.2f" % ("web-ifc (whole process, all meshes)", "", reference,
                                             max(times["web-ifc"]) - min(times["web-ifc"]), 1.))
