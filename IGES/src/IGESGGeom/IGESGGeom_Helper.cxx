@@ -47,7 +47,7 @@ bool IGESGGeom_Helper::IsWithinModel (const IGESSchema_BaseEntity& theEntity, co
 bool IGESGGeom_Helper::IsParameterWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, double theValue,
                                                Base_GeneratorV2& theGen)
 {
-    if (!std::isfinite (theValue) || Base_ModelSize::IsWithin (theValue)) {
+    if (!Base_ModelSize::IsParameterBeyond (theValue)) {
         return true;
     }
     theGen.AddFail (boost::intrusive_ptr<Base_HandledObject> (const_cast<IGESSchema_BaseEntity*> (&theEntity)),

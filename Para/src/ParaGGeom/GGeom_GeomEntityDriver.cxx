@@ -54,6 +54,36 @@ void GGeom_GeomEntityDriver::CheckSize (const opencascade::handle<Standard_Trans
     }
 }
 
+void GGeom_GeomEntityDriver::CheckKnots (const opencascade::handle<Standard_Transient>& theSource, const char* theType,
+                                         const TColStd_Array1OfReal& theKnots, Base_GeneratorV2* theGenerator)
+{
+    for (int i = theKnots.Lower(); i <= theKnots.Upper(); ++i) {
+        CheckSize (theSource, theType, "knot", theKnots (i), theGenerator);
+        if (i == theKnots.Lower() || !(theKnots (i) < theKnots (i - 1))) {
+            continue;
+        }
+        char aValues[80];
+        std::snprintf (aValues, sizeof (aValues), "%.6g, then %.6g", theKnots (i - 1), theKnots (i));
+        const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theSource.get());
+        const std::string      aText    = ParaBase_Entity::MessageName (anEntity ? anEntity->Tag() : 0, theType) + ": its knots decrease ("
+                                 + aValues + "): the edges and faces on it are lost";
+        theGenerator->AddFail (theSource, aText.c_str());
+        throw Standard_ConstructionError ("XT geometry: knots decrease");
+    }
+}
+
+void GGeom_GeomEntityDriver::CheckWeights (const opencascade::handle<Standard_Transient>& theSource, const char* theType,
+                                           const double* theValues, size_t theCount, int theDim, bool theIsRational,
+                                           Base_GeneratorV2* theGenerator)
+{
+    if (!theIsRational || theDim < 1) {
+        return;
+    }
+    for (size_t i = 0; i < theCount; ++i) {
+        CheckSize (theSource, theType, "weight", theValues[(i + 1) * static_cast<size_t> (theDim) - 1], theGenerator);
+    }
+}
+
 bool GGeom_GeomEntityDriver::CheckAxes (const opencascade::handle<Standard_Transient>& theSource, const char* theType, const char* theMainName,
                                         const ParaBase::Vector& theMain, const ParaBase::Vector* theXAxis, Base_GeneratorV2* theGenerator)
 {

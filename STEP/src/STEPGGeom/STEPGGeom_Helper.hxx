@@ -3,6 +3,8 @@
 
 #include <Base_GeneratorV2.hxx>
 #include <Base_Macro.hxx>
+#include <Base_ModelSize.hxx>
+#include <P21Schema_BaseEntity.hxx>
 
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
@@ -52,6 +54,29 @@ public:
     //! refuses the point, naming its record when the read noted its
     //! number. What is not finite is left to IsFinite.
     static std::string BeyondModelSize (const STEPSchema_CartesianPoint& thePoint, const Base_GeneratorV2& theGen);
+
+    //! How a message names theEntity, a geometry of theType (its keyword):
+    //! "Entity #N (theType)" when the read noted its record number (of an
+    //! entity of far values), else "A theKind (theType)".
+    static std::string MessageName (const P21Schema_BaseEntity& theEntity, const char* theType, const char* theKind,
+                                    const Base_GeneratorV2& theGen);
+
+    //! True, with the message attached to theEntity as a Fail, when one of
+    //! theValues, knots or weights (theWhat) of theEntity, is beyond any
+    //! model's size: values of no unit, bound unscaled. Such a value only
+    //! sends the kernel's meshing into endless subdivision.
+    template <typename S, typename List>
+    static bool RefuseParameterBeyondModelSize (const S& theEntity, const char* theType, const char* theKind, const char* theWhat,
+                                                const List& theValues, Base_GeneratorV2& theGen)
+    {
+        for (const double aValue : theValues) {
+            if (Base_ModelSize::IsParameterBeyond (aValue)) {
+                theGen.AddFail (theEntity, Base_ModelSize::Beyond (MessageName (*theEntity, theType, theKind, theGen), theWhat, aValue).c_str());
+                return true;
+            }
+        }
+        return false;
+    }
 
     //! True, with that message attached to theSource as a Fail, when
     //! thePoint (null: none) is beyond any model's size: the geometry placed
