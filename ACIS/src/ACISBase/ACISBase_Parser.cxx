@@ -546,6 +546,25 @@ void ACISBase_Parser::CheckLength (double theValue, const char* theField)
     }
 }
 
+void ACISBase_Parser::CheckParameter (double theValue, const char* theField)
+{
+    if (!Base_ModelSize::IsParameterBeyond (theValue)) {
+        return;
+    }
+    if (myNbNonFinite++ == 0) {
+        myBeyondField    = theField;
+        myBeyondValue    = theValue;
+        myNonFiniteField = "its field " + std::string (theField) + " holds a number beyond any model's size";
+    }
+}
+
+void ACISBase_Parser::RefuseValues (const std::string& theWhat)
+{
+    if (myNbNonFinite++ == 0) {
+        myNonFiniteField = theWhat;
+    }
+}
+
 void ACISBase_Parser::CheckLength (const gp_XYZ& theValue, const char* theField)
 {
     for (const double aValue : { theValue.X(), theValue.Y(), theValue.Z() }) {

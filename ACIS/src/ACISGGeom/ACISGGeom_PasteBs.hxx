@@ -4,6 +4,7 @@
 #include <Algo_MakeBSplineHelper.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
+#include <Base_ModelSize.hxx>
 
 #include <ACISBase_ACISObject.hxx>
 #include <ACISGTopo_GeneratorContext.hxx>
@@ -19,6 +20,7 @@
 #include <gp_Pnt2d.hxx>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include <type_traits>
@@ -73,6 +75,33 @@ bool IsWithinReach (const Def& theDef, const opencascade::handle<Standard_Transi
     return true;
 }
 
+//! Empty when the stored weights and knots can make the curve; else the
+//! error that refuses it, naming the object: a weight beyond any model's
+//! size (a value of no unit, as it is) leaves the curve changed past any
+//! use, and knots that decrease would only be forced into order, another
+//! curve than the one written.
+template <typename Def>
+std::string RefusedParameters (const Def& theDef, const opencascade::handle<Standard_Transient>& theSource)
+{
+    const internal::ACISBase_ACISObject* anObject = dynamic_cast<const internal::ACISBase_ACISObject*> (theSource.get());
+    const std::string                    aName    = "The ACIS " + (anObject ? anObject->SaveType() : std::string ("B-spline"));
+    if (!theDef.weights.IsNull()) {
+        for (int i = theDef.weights->Lower(); i <= theDef.weights->Upper(); ++i) {
+            if (internal::Base_ModelSize::IsParameterBeyond (theDef.weights->Value (i))) {
+                return internal::Base_ModelSize::Beyond (aName, "weight", theDef.weights->Value (i));
+            }
+        }
+    }
+    for (int i = theDef.knots->Lower() + 1; i <= theDef.knots->Upper(); ++i) {
+        if (theDef.knots->Value (i) < theDef.knots->Value (i - 1)) {
+            char aValues[80];
+            std::snprintf (aValues, sizeof (aValues), "%.6g, then %.6g", theDef.knots->Value (i - 1), theDef.knots->Value (i));
+            return aName + ": its knots decrease (" + aValues + "): the edges and faces on it are lost";
+        }
+    }
+    return std::string();
+}
+
 //! The stored B-spline as a kernel B-spline: the ACIS end multiplicity
 //! (the degree) raised by one, the poles times theScale; nothing for a
 //! "nullbs" record. The record itself is left as it was: it may be shared by
@@ -89,10 +118,16 @@ void PasteBs (const opencascade::handle<Def>&                theDef,
         return;
     }
     opencascade::handle<Curve> aCurve;
-    if (!theDef->controlPoints.IsNull() && !theDef->multiplicities.IsNull() && !theDef->knots.IsNull()
-        && theDef->multiplicities->Length() > 0 && !IsWithinReach (*theDef, theSource, theGenerator)) {
+    const bool isData = !theDef->controlPoints.IsNull() && !theDef->multiplicities.IsNull() && !theDef->knots.IsNull()
+                     && theDef->multiplicities->Length() > 0;
+    const std::string aRefused = isData ? RefusedParameters (*theDef, theSource) : std::string();
+    if (isData && !IsWithinReach (*theDef, theSource, theGenerator)) {
         if (theGenerator) {
             theGenerator->AddFail (theSource, "A control point or knot lies far outside the model");
+        }
+    } else if (!aRefused.empty()) {
+        if (theGenerator) {
+            theGenerator->AddFail (theSource, aRefused.c_str());
         }
     } else if (!theDef->controlPoints.IsNull() && !theDef->multiplicities.IsNull() && !theDef->knots.IsNull()
                && theDef->multiplicities->Length() > 0) {

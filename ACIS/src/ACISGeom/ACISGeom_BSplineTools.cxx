@@ -12,6 +12,9 @@
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
 
+#include <cstdio>
+#include <string>
+
 namespace velto {
 namespace internal {
 
@@ -36,6 +39,29 @@ inline gp_XY& ACISGeom_BSplineToolsCoord (gp_Pnt2d& thePoint)
 inline gp_XYZ& ACISGeom_BSplineToolsCoord (gp_Pnt& thePoint)
 {
     return thePoint.ChangeCoord();
+}
+
+//! A surface's knots beyond any model's size, or smaller than the one
+//! before, make no geometry: the record being read is skipped, told naming
+//! the first, and the face on it is dropped. (A curve's are refused where
+//! it is converted: a closed edge without its curve would be taken for a
+//! degenerate one.)
+void ACISGeom_BSplineToolsCheckKnots (ACISBase_Parser& theParser, const opencascade::handle<TColStd_HArray1OfReal>& theKnots)
+{
+    if (theKnots.IsNull()) {
+        return;
+    }
+    for (int i = theKnots->Lower(); i <= theKnots->Upper(); ++i) {
+        theParser.CheckParameter (theKnots->Value (i), "knot");
+    }
+    for (int i = theKnots->Lower() + 1; i <= theKnots->Upper(); ++i) {
+        if (theKnots->Value (i) < theKnots->Value (i - 1)) {
+            char aValues[80];
+            std::snprintf (aValues, sizeof (aValues), "%.6g, then %.6g", theKnots->Value (i - 1), theKnots->Value (i));
+            theParser.RefuseValues (std::string ("its knots decrease (") + aValues + ")");
+            return;
+        }
+    }
 }
 
 template <typename CurveT, typename ArrayT>
@@ -179,12 +205,14 @@ void ACISGeom_BSplineTools::Read (std::istream& theStream, ACISBase_Parser* theP
     theSurface.uKnots          = NewReals (aNbU);
     theSurface.uMultiplicities = NewIntegers (aNbU);
     ReadKnots (theStream, aCodec, theSurface.uKnots, theSurface.uMultiplicities);
+    ACISGeom_BSplineToolsCheckKnots (*theParser, theSurface.uKnots);
     if (!theParser->AcceptCount (aNbV, 2, theStream, "B-spline v knots")) {
         return;
     }
     theSurface.vKnots          = NewReals (aNbV);
     theSurface.vMultiplicities = NewIntegers (aNbV);
     ReadKnots (theStream, aCodec, theSurface.vKnots, theSurface.vMultiplicities);
+    ACISGeom_BSplineToolsCheckKnots (*theParser, theSurface.vKnots);
 
     const long long aNbRows = ACISGeom_BSplineToolsSum (theSurface.uMultiplicities) - theSurface.uDegree + 1;
     const long long aNbCols = ACISGeom_BSplineToolsSum (theSurface.vMultiplicities) - theSurface.vDegree + 1;
@@ -209,6 +237,7 @@ void ACISGeom_BSplineTools::Read (std::istream& theStream, ACISBase_Parser* theP
             aCodec.ParseCoordinate (theStream, theSurface.controlPoints->ChangeValue (i, j).ChangeCoord());
             if (isRational) {
                 aCodec.ParseReal (theStream, theSurface.weights->ChangeValue (i, j));
+                theParser->CheckParameter (theSurface.weights->Value (i, j), "weight");
             }
         }
     }
