@@ -46,9 +46,11 @@ inline gp_XYZ& ACISGeom_BSplineToolsCoord (gp_Pnt& thePoint)
 //! the first, and the face on it is dropped. (A curve's are refused where
 //! it is converted: a closed edge without its curve would be taken for a
 //! degenerate one.)
-void ACISGeom_BSplineToolsCheckKnots (ACISBase_Parser& theParser, const opencascade::handle<TColStd_HArray1OfReal>& theKnots)
+void ACISGeom_BSplineToolsCheckKnots (ACISBase_Parser& theParser, ACISBase_DataParser& theCodec,
+                                      const opencascade::handle<TColStd_HArray1OfReal>& theKnots)
 {
-    if (theKnots.IsNull()) {
+    // A knot of no number skips the record already, told as such.
+    if (theKnots.IsNull() || theCodec.HasNonFinite()) {
         return;
     }
     for (int i = theKnots->Lower(); i <= theKnots->Upper(); ++i) {
@@ -205,14 +207,14 @@ void ACISGeom_BSplineTools::Read (std::istream& theStream, ACISBase_Parser* theP
     theSurface.uKnots          = NewReals (aNbU);
     theSurface.uMultiplicities = NewIntegers (aNbU);
     ReadKnots (theStream, aCodec, theSurface.uKnots, theSurface.uMultiplicities);
-    ACISGeom_BSplineToolsCheckKnots (*theParser, theSurface.uKnots);
+    ACISGeom_BSplineToolsCheckKnots (*theParser, aCodec, theSurface.uKnots);
     if (!theParser->AcceptCount (aNbV, 2, theStream, "B-spline v knots")) {
         return;
     }
     theSurface.vKnots          = NewReals (aNbV);
     theSurface.vMultiplicities = NewIntegers (aNbV);
     ReadKnots (theStream, aCodec, theSurface.vKnots, theSurface.vMultiplicities);
-    ACISGeom_BSplineToolsCheckKnots (*theParser, theSurface.vKnots);
+    ACISGeom_BSplineToolsCheckKnots (*theParser, aCodec, theSurface.vKnots);
 
     const long long aNbRows = ACISGeom_BSplineToolsSum (theSurface.uMultiplicities) - theSurface.uDegree + 1;
     const long long aNbCols = ACISGeom_BSplineToolsSum (theSurface.vMultiplicities) - theSurface.vDegree + 1;
