@@ -19,9 +19,7 @@
 #include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include <type_traits>
@@ -80,9 +78,7 @@ bool IsWithinReach (const Def& theDef, const opencascade::handle<Standard_Transi
 //! error that refuses it, naming the object: a weight beyond any model's
 //! size (a value of no unit, as it is) leaves the curve changed past any
 //! use, and knots that decrease would only be forced into order, another
-//! curve than the one written. A decrease within what a writer's own
-//! arithmetic leaves (a billionth of the knot) is left to that repair,
-//! which then changes nothing that shows.
+//! curve than the one written (Algo_MakeBSplineHelper::IsDecreasing).
 template <typename Def>
 std::string RefusedParameters (const Def& theDef, const opencascade::handle<Standard_Transient>& theSource)
 {
@@ -95,13 +91,10 @@ std::string RefusedParameters (const Def& theDef, const opencascade::handle<Stan
             }
         }
     }
-    for (int i = theDef.knots->Lower() + 1; i <= theDef.knots->Upper(); ++i) {
-        const double aBefore = theDef.knots->Value (i - 1);
-        if (aBefore - theDef.knots->Value (i) > 1e-9 * std::max (1.0, std::fabs (aBefore))) {
-            char aValues[80];
-            std::snprintf (aValues, sizeof (aValues), "%.6g, then %.6g", theDef.knots->Value (i - 1), theDef.knots->Value (i));
-            return aName + ": its knots decrease (" + aValues + "): the edges and faces on it are lost";
-        }
+    std::string aDecrease;
+    if (theDef.knots->Length() > 1
+        && internal::Algo_MakeBSplineHelper::IsDecreasing (&theDef.knots->First(), static_cast<size_t> (theDef.knots->Length()), &aDecrease)) {
+        return aName + ": " + aDecrease + ": the edges and faces on it are lost";
     }
     return std::string();
 }

@@ -7,12 +7,12 @@
 #include <ACISGeom_Bs2CurveDef.hxx>
 #include <ACISGeom_Bs3CurveDef.hxx>
 #include <ACISGeom_Bs3SurfaceDef.hxx>
+#include <Algo_MakeBSplineHelper.hxx>
 
 #include <Standard_NotImplemented.hxx>
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
 
-#include <cstdio>
 #include <string>
 
 namespace velto {
@@ -41,11 +41,11 @@ inline gp_XYZ& ACISGeom_BSplineToolsCoord (gp_Pnt& thePoint)
     return thePoint.ChangeCoord();
 }
 
-//! A surface's knots beyond any model's size, or smaller than the one
-//! before, make no geometry: the record being read is skipped, told naming
-//! the first, and the face on it is dropped. (A curve's are refused where
-//! it is converted: a closed edge without its curve would be taken for a
-//! degenerate one.)
+//! A surface's knots beyond any model's size, or that decrease
+//! (Algo_MakeBSplineHelper::IsDecreasing), make no geometry: the record
+//! being read is skipped, told naming the first, and the face on it is
+//! dropped. (A curve's are refused where it is converted: a closed edge
+//! without its curve would be taken for a degenerate one.)
 void ACISGeom_BSplineToolsCheckKnots (ACISBase_Parser& theParser, ACISBase_DataParser& theCodec,
                                       const opencascade::handle<TColStd_HArray1OfReal>& theKnots)
 {
@@ -56,13 +56,9 @@ void ACISGeom_BSplineToolsCheckKnots (ACISBase_Parser& theParser, ACISBase_DataP
     for (int i = theKnots->Lower(); i <= theKnots->Upper(); ++i) {
         theParser.CheckParameter (theKnots->Value (i), "knot");
     }
-    for (int i = theKnots->Lower() + 1; i <= theKnots->Upper(); ++i) {
-        if (theKnots->Value (i) < theKnots->Value (i - 1)) {
-            char aValues[80];
-            std::snprintf (aValues, sizeof (aValues), "%.6g, then %.6g", theKnots->Value (i - 1), theKnots->Value (i));
-            theParser.RefuseValues (std::string ("its knots decrease (") + aValues + ")");
-            return;
-        }
+    std::string aDecrease;
+    if (theKnots->Length() > 1 && Algo_MakeBSplineHelper::IsDecreasing (&theKnots->First(), static_cast<size_t> (theKnots->Length()), &aDecrease)) {
+        theParser.RefuseValues (aDecrease);
     }
 }
 

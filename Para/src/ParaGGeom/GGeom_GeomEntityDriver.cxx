@@ -1,6 +1,7 @@
 #include <GGeom_GeomEntityDriver.hxx>
 
 #include <AlgoGeom_SurfaceHelper.hxx>
+#include <Algo_MakeBSplineHelper.hxx>
 #include <AlgoGeom_UserDefinedSurface.hxx>
 
 #include <ParaBase_Entity.hxx>
@@ -59,14 +60,12 @@ void GGeom_GeomEntityDriver::CheckKnots (const opencascade::handle<Standard_Tran
 {
     for (int i = theKnots.Lower(); i <= theKnots.Upper(); ++i) {
         CheckSize (theSource, theType, "knot", theKnots (i), theGenerator);
-        if (i == theKnots.Lower() || !(theKnots (i) < theKnots (i - 1))) {
-            continue;
-        }
-        char aValues[80];
-        std::snprintf (aValues, sizeof (aValues), "%.6g, then %.6g", theKnots (i - 1), theKnots (i));
+    }
+    std::string aDecrease;
+    if (theKnots.Length() > 1 && Algo_MakeBSplineHelper::IsDecreasing (&theKnots.First(), static_cast<size_t> (theKnots.Length()), &aDecrease)) {
         const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theSource.get());
-        const std::string      aText    = ParaBase_Entity::MessageName (anEntity ? anEntity->Tag() : 0, theType) + ": its knots decrease ("
-                                 + aValues + "): the edges and faces on it are lost";
+        const std::string      aText    = ParaBase_Entity::MessageName (anEntity ? anEntity->Tag() : 0, theType) + ": " + aDecrease
+                                 + ": the edges and faces on it are lost";
         theGenerator->AddFail (theSource, aText.c_str());
         throw Standard_ConstructionError ("XT geometry: knots decrease");
     }

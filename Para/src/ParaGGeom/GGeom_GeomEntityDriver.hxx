@@ -47,8 +47,9 @@ public:
     //! Refuses theSource's B-spline geometry (a node of type theType) as
     //! CheckSize does when one of theKnots is beyond the model size bound
     //! (a knot is of no unit: bound as it is; one beyond only sends the
-    //! kernel's meshing into endless subdivision), or when a knot is
-    //! smaller than the one before it, which the kernel refuses unnamed.
+    //! kernel's meshing into endless subdivision), or when the knots
+    //! decrease (Algo_MakeBSplineHelper::IsDecreasing), which the kernel
+    //! refuses unnamed.
     static void CheckKnots (const opencascade::handle<Standard_Transient>& theSource, const char* theType,
                             const TColStd_Array1OfReal& theKnots, Base_GeneratorV2* theGenerator);
 

@@ -32,8 +32,8 @@ public:
     double Precision() const { return myPrecision; }
 
     //! The record number of theEntity, when it is one of the entities of
-    //! far values (a point, a B-spline's knots or weights) the read noted;
-    //! 0 else.
+    //! far values (a point, a B-spline's knots or weights) or of knots out
+    //! of order the read noted; 0 else.
     uint64_t FarValueNumber (const P21Schema_BaseEntity& theEntity) const
     {
         if (!myFarValues) {

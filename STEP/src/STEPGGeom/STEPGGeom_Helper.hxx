@@ -1,6 +1,7 @@
 #ifndef _STEPGGeom_Helper_HeaderFile
 #define _STEPGGeom_Helper_HeaderFile
 
+#include <Algo_MakeBSplineHelper.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Macro.hxx>
 #include <Base_ModelSize.hxx>
@@ -76,6 +77,22 @@ public:
             }
         }
         return false;
+    }
+
+    //! True, with the message attached to theEntity as a Fail, when
+    //! theKnots decrease (Algo_MakeBSplineHelper::IsDecreasing): forced into
+    //! order they would make another geometry than the one written.
+    template <typename S, typename List>
+    static bool RefuseDecreasingKnots (const S& theEntity, const char* theType, const char* theKind, const List& theKnots,
+                                       Base_GeneratorV2& theGen)
+    {
+        std::string aDecrease;
+        if (theKnots.size() < 2 || !Algo_MakeBSplineHelper::IsDecreasing (&theKnots.front(), theKnots.size(), &aDecrease)) {
+            return false;
+        }
+        theGen.AddFail (theEntity, (MessageName (*theEntity, theType, theKind, theGen) + ": " + aDecrease
+                                    + ": the edges and faces on it are lost").c_str());
+        return true;
     }
 
     //! True, with that message attached to theSource as a Fail, when

@@ -386,7 +386,8 @@ void STEPG_Driver<STEPSchema_BSplineSurface>::Paste (const boost::intrusive_ptr<
         return;
     }
     for (const auto* aKnots : { aData.myUKnots, aData.myVKnots }) {
-        if (STEPGGeom_Helper::RefuseParameterBeyondModelSize (theEntity, "B_SPLINE_SURFACE_WITH_KNOTS", "surface", "knot", *aKnots, aGen)) {
+        if (STEPGGeom_Helper::RefuseParameterBeyondModelSize (theEntity, "B_SPLINE_SURFACE_WITH_KNOTS", "surface", "knot", *aKnots, aGen)
+            || STEPGGeom_Helper::RefuseDecreasingKnots (theEntity, "B_SPLINE_SURFACE_WITH_KNOTS", "surface", *aKnots, aGen)) {
             return;
         }
     }

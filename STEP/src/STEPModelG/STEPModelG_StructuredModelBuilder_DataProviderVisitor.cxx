@@ -1,5 +1,7 @@
 #include <STEPModelG_StructuredModelBuilder_DataProviderVisitor.hxx>
 
+#include <Algo_MakeBSplineHelper.hxx>
+
 #include <STEPSchema_AllAroundShapeAspect.hxx>
 #include <STEPSchema_AngularLocation.hxx>
 #include <STEPSchema_AnnotationOccurrence.hxx>
@@ -215,8 +217,15 @@ bool STEPModelG_DataProviderVisitor_HoldsFar (const List& theValues)
     return false;
 }
 
+template <typename List>
+bool STEPModelG_DataProviderVisitor_Decrease (const List& theKnots)
+{
+    return theKnots.size() > 1 && Algo_MakeBSplineHelper::IsDecreasing (&theKnots.front(), theKnots.size(), nullptr);
+}
+
 //! Whether a B-spline curve or surface, with its supertypes and the parts
-//! of a complex instance, holds a far knot or weight.
+//! of a complex instance, holds a far knot or weight, or knots that
+//! decrease: the geometry drivers refuse it, naming it.
 class STEPModelG_DataProviderVisitor_FarSpline : public STEPBase_VoidEntityVisitor<true>
 {
 public:
@@ -224,7 +233,7 @@ public:
 
     bool VisitEnter (const STEPSchema_BSplineCurveWithKnots& theCurve) override
     {
-        myIsFar = myIsFar || STEPModelG_DataProviderVisitor_HoldsFar (theCurve.knots);
+        myIsFar = myIsFar || STEPModelG_DataProviderVisitor_HoldsFar (theCurve.knots) || STEPModelG_DataProviderVisitor_Decrease (theCurve.knots);
         return true;
     }
     bool VisitEnter (const STEPSchema_RationalBSplineCurve& theCurve) override
@@ -235,7 +244,8 @@ public:
     bool VisitEnter (const STEPSchema_BSplineSurfaceWithKnots& theSurface) override
     {
         myIsFar = myIsFar || STEPModelG_DataProviderVisitor_HoldsFar (theSurface.u_knots)
-               || STEPModelG_DataProviderVisitor_HoldsFar (theSurface.v_knots);
+               || STEPModelG_DataProviderVisitor_HoldsFar (theSurface.v_knots) || STEPModelG_DataProviderVisitor_Decrease (theSurface.u_knots)
+               || STEPModelG_DataProviderVisitor_Decrease (theSurface.v_knots);
         return true;
     }
     bool VisitEnter (const STEPSchema_RationalBSplineSurface& theSurface) override

@@ -263,10 +263,10 @@ TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
 // with a warning. A large value a model may hold (the prism 5000 km wide,
 // an arc's end or the resistor 1000 km away, a mesh's vertex 1e6 units off,
 // a STEP point 1e14 mm off) is read as before, without the word, and
-// meshed. B-spline knots and weights, of no unit, are bound as they are; in
-// the IGES cylinder written to XT and SAT, knots that decrease are refused
-// the same way (a SAT curve's where it is converted, the face on its edge
-// left open).
+// meshed. B-spline knots and weights, of no unit, are bound as they are,
+// and knots that decrease are refused the same way, in IGES and STEP as in
+// the IGES cylinder written to XT and SAT (a SAT curve's where it is
+// converted, the face on its edge left open).
 TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
 {
     enum Told
@@ -323,6 +323,15 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         { "iges/OCC8842_cylinder_Ideas.igs", "126,1,1,0,0,1,0,0.0D0,0.0D0,1.0D0,1.0D0,1.0D0,1.0D0,25.0D0,",
           "126,1,1,0,0,1,0,1.0D300,0.0D0,1.0D0,1.0D0,1.0D0,1.0D0,25.0D0,", Lost,
           "ERROR: Entity #11 (type 126): its knot 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        // Knots of the surface and of that edge's curve that decrease: the
+        // surface was forced into order unannounced, the curve kept the
+        // mesher at work without end.
+        { "iges/OCC8842_cylinder_Ideas.igs", "128,8,1,2,1,1,0,0,0,0,0.0D0,0.0D0,0.0D0,.33333333333333D0,",
+          "128,8,1,2,1,1,0,0,0,0,0.0D0,0.0D0,0.5D0,.33333333333333D0,", Lost,
+          "ERROR: Entity #1 (type 128): its knots decrease (0.5, then 0.333333): the edges and faces on it are lost" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "126,1,1,0,0,1,0,0.0D0,0.0D0,1.0D0,1.0D0,1.0D0,1.0D0,25.0D0,",
+          "126,1,1,0,0,1,0,0.0D0,0.8D0,0.2D0,1.0D0,1.0D0,1.0D0,25.0D0,", Lost,
+          "ERROR: Entity #11 (type 126): its knots decrease (0.8, then 0.2): the edges and faces on it are lost" },
         // A corner of the box, the point of its vertex 11.
         { "xt/native-rgb-box.x_t", "29 19 19 0 11 20 18 0.04 0 0.02", "29 19 19 0 11 20 18 1e300 0 0.02", Lost,
           "ERROR: XT node 19 (POINT): its pvec 1e+300 is beyond any model's size: the edges and faces on it are lost" },
@@ -364,6 +373,12 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
           "#60 = B_SPLINE_CURVE_WITH_KNOTS('',6,(#61,#62,#63,#64,#65,#66,#67),\n  .UNSPECIFIED.,.F.,.F.,(7,7),(-1.E300,", Lost,
           "ERROR: Open CASCADE STEP translator 7.6 1: Entity #60 (B_SPLINE_CURVE_WITH_KNOTS): its knot -1e+300 is beyond any model's "
           "size: the edges and faces on it are lost" },
+        { "step/bspline_solid_323_faces.stp",
+          "#60 = B_SPLINE_CURVE_WITH_KNOTS('',6,(#61,#62,#63,#64,#65,#66,#67),\n  .UNSPECIFIED.,.F.,.F.,(7,7),(-2.039460373404E-14,1.5707963071),",
+          "#60 = B_SPLINE_CURVE_WITH_KNOTS('',6,(#61,#62,#63,#64,#65,#66,#67),\n  .UNSPECIFIED.,.F.,.F.,(7,7),(1.5707963071,-2.039460373404E-14),",
+          Lost,
+          "ERROR: Open CASCADE STEP translator 7.6 1: Entity #60 (B_SPLINE_CURVE_WITH_KNOTS): its knots decrease (1.5708, then "
+          "-2.03946e-14): the edges and faces on it are lost" },
         { "step/bspline_solid_323_faces.stp",
           ",.PIECEWISE_BEZIER_KNOTS.) CURVE() GEOMETRIC_REPRESENTATION_ITEM() \nRATIONAL_B_SPLINE_CURVE((1.,0.675590264214,1.)) "
           "REPRESENTATION_ITEM('') \n  );\n#510 =",
