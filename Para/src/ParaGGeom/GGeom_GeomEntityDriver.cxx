@@ -1,8 +1,8 @@
 #include <GGeom_GeomEntityDriver.hxx>
 
 #include <AlgoGeom_SurfaceHelper.hxx>
-#include <Algo_MakeBSplineHelper.hxx>
 #include <AlgoGeom_UserDefinedSurface.hxx>
+#include <Algo_MakeBSplineHelper.hxx>
 
 #include <ParaBase_Entity.hxx>
 

@@ -6,8 +6,8 @@
 #include <ParaBase_Types.hxx>
 
 #include <Standard_Transient.hxx>
-#include <TColStd_Array1OfReal.hxx>
 #include <Standard_Type.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Dir.hxx>

@@ -57,8 +57,9 @@ public:
     static std::string BeyondModelSize (const STEPSchema_CartesianPoint& thePoint, const Base_GeneratorV2& theGen);
 
     //! How a message names theEntity, a geometry of theType (its keyword):
-    //! "Entity #N (theType)" when the read noted its record number (of an
-    //! entity of far values), else "A theKind (theType)".
+    //! "Entity #N (theType)" when the read noted its record number (a far
+    //! point, a B-spline of far or disordered values), else "A theKind
+    //! (theType)".
     static std::string MessageName (const P21Schema_BaseEntity& theEntity, const char* theType, const char* theKind,
                                     const Base_GeneratorV2& theGen);
 
