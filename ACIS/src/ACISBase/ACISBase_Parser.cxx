@@ -652,8 +652,10 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
         if (aNumber >= 0 && static_cast<size_t> (aNumber) < mySubTypesNonFinite.size() && mySubTypesNonFinite[aNumber]) {
             // Its own record was skipped for it; every user goes with it.
             if (myNbNonFinite++ == 0) {
+                // Not finite, beyond any model's size, or knots out of
+                // order: the record that holds it told which.
                 myNonFiniteField = "it names the shared inline object " + std::to_string (aNumber)
-                                 + ", which holds a number that is not finite";
+                                 + ", which holds a number that makes no geometry";
             }
             return false;
         }

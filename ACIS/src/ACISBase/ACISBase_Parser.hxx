@@ -201,7 +201,9 @@ private:
     double      myUnitScale;      //!< millimetres per file unit, from the header, for those checks
     int         myNbUnset;       //!< fields of the record being read left unset for such reals
     std::string myUnsetField;    //!< what the first of them held, for the message
-    std::vector<bool> mySubTypesNonFinite; //!< by shared object number: holds a real that is not finite
+    //! By shared object number: holds a real that makes no geometry (not
+    //! finite, or refused by CheckLength, CheckParameter or RefuseValues).
+    std::vector<bool> mySubTypesNonFinite;
     long long   myNextRecordPos; //!< where the next record starts after such a skip
     bool        myEndMarker;     //!< the input ended with its end marker
     long long   myRecordsRead;
