@@ -546,6 +546,25 @@ void ACISBase_Parser::CheckLength (double theValue, const char* theField)
     }
 }
 
+void ACISBase_Parser::CheckParameter (double theValue, const char* theField)
+{
+    if (!Base_ModelSize::IsParameterBeyond (theValue)) {
+        return;
+    }
+    if (myNbNonFinite++ == 0) {
+        myBeyondField    = theField;
+        myBeyondValue    = theValue;
+        myNonFiniteField = "its field " + std::string (theField) + " holds a number beyond any model's size";
+    }
+}
+
+void ACISBase_Parser::RefuseValues (const std::string& theWhat)
+{
+    if (myNbNonFinite++ == 0) {
+        myNonFiniteField = theWhat;
+    }
+}
+
 void ACISBase_Parser::CheckLength (const gp_XYZ& theValue, const char* theField)
 {
     for (const double aValue : { theValue.X(), theValue.Y(), theValue.Z() }) {
@@ -633,8 +652,10 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
         if (aNumber >= 0 && static_cast<size_t> (aNumber) < mySubTypesNonFinite.size() && mySubTypesNonFinite[aNumber]) {
             // Its own record was skipped for it; every user goes with it.
             if (myNbNonFinite++ == 0) {
+                // Not finite, beyond any model's size, or knots out of
+                // order: the record that holds it told which.
                 myNonFiniteField = "it names the shared inline object " + std::to_string (aNumber)
-                                 + ", which holds a number that is not finite";
+                                 + ", which holds a number that makes no geometry";
             }
             return false;
         }

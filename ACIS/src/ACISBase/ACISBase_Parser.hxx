@@ -129,6 +129,13 @@ public:
     void CheckLength (double theValue, const char* theField);
     //! The same for each coordinate of theValue.
     void CheckLength (const gp_XYZ& theValue, const char* theField);
+    //! The same for a value of no unit (a B-spline's knot or weight), bound
+    //! as it is (Base_ModelSize::IsParameterBeyond).
+    void CheckParameter (double theValue, const char* theField);
+    //! Marks the record being read as CheckLength does, for values that
+    //! make no geometry as they stand (knots that decrease), which
+    //! theWhat tells ("its knots decrease (...)").
+    void RefuseValues (const std::string& theWhat);
 
     //! The same for a field the reader can do without (a parameter range,
     //! a tolerance, a bounding box): the record is kept and one warning
@@ -194,7 +201,9 @@ private:
     double      myUnitScale;      //!< millimetres per file unit, from the header, for those checks
     int         myNbUnset;       //!< fields of the record being read left unset for such reals
     std::string myUnsetField;    //!< what the first of them held, for the message
-    std::vector<bool> mySubTypesNonFinite; //!< by shared object number: holds a real that is not finite
+    //! By shared object number: holds a real that makes no geometry (not
+    //! finite, or refused by CheckLength, CheckParameter or RefuseValues).
+    std::vector<bool> mySubTypesNonFinite;
     long long   myNextRecordPos; //!< where the next record starts after such a skip
     bool        myEndMarker;     //!< the input ended with its end marker
     long long   myRecordsRead;

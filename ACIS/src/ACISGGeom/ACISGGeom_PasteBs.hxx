@@ -4,6 +4,7 @@
 #include <Algo_MakeBSplineHelper.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
+#include <Base_ModelSize.hxx>
 
 #include <ACISBase_ACISObject.hxx>
 #include <ACISGTopo_GeneratorContext.hxx>
@@ -73,6 +74,31 @@ bool IsWithinReach (const Def& theDef, const opencascade::handle<Standard_Transi
     return true;
 }
 
+//! Empty when the stored weights and knots can make the curve; else the
+//! error that refuses it, naming the object: a weight beyond any model's
+//! size (a value of no unit, as it is) leaves the curve changed past any
+//! use, and knots that decrease would only be forced into order, another
+//! curve than the one written (Algo_MakeBSplineHelper::IsDecreasing).
+template <typename Def>
+std::string RefusedParameters (const Def& theDef, const opencascade::handle<Standard_Transient>& theSource)
+{
+    const internal::ACISBase_ACISObject* anObject = dynamic_cast<const internal::ACISBase_ACISObject*> (theSource.get());
+    const std::string                    aName    = "The ACIS " + (anObject ? anObject->SaveType() : std::string ("B-spline"));
+    if (!theDef.weights.IsNull()) {
+        for (int i = theDef.weights->Lower(); i <= theDef.weights->Upper(); ++i) {
+            if (internal::Base_ModelSize::IsParameterBeyond (theDef.weights->Value (i))) {
+                return internal::Base_ModelSize::Beyond (aName, "weight", theDef.weights->Value (i));
+            }
+        }
+    }
+    std::string aDecrease;
+    if (theDef.knots->Length() > 1
+        && internal::Algo_MakeBSplineHelper::IsDecreasing (&theDef.knots->First(), static_cast<size_t> (theDef.knots->Length()), &aDecrease)) {
+        return aName + ": " + aDecrease + ": the edges and faces on it are lost";
+    }
+    return std::string();
+}
+
 //! The stored B-spline as a kernel B-spline: the ACIS end multiplicity
 //! (the degree) raised by one, the poles times theScale; nothing for a
 //! "nullbs" record. The record itself is left as it was: it may be shared by
@@ -89,10 +115,16 @@ void PasteBs (const opencascade::handle<Def>&                theDef,
         return;
     }
     opencascade::handle<Curve> aCurve;
-    if (!theDef->controlPoints.IsNull() && !theDef->multiplicities.IsNull() && !theDef->knots.IsNull()
-        && theDef->multiplicities->Length() > 0 && !IsWithinReach (*theDef, theSource, theGenerator)) {
+    const bool isData = !theDef->controlPoints.IsNull() && !theDef->multiplicities.IsNull() && !theDef->knots.IsNull()
+                     && theDef->multiplicities->Length() > 0;
+    const std::string aRefused = isData ? RefusedParameters (*theDef, theSource) : std::string();
+    if (isData && !IsWithinReach (*theDef, theSource, theGenerator)) {
         if (theGenerator) {
             theGenerator->AddFail (theSource, "A control point or knot lies far outside the model");
+        }
+    } else if (!aRefused.empty()) {
+        if (theGenerator) {
+            theGenerator->AddFail (theSource, aRefused.c_str());
         }
     } else if (!theDef->controlPoints.IsNull() && !theDef->multiplicities.IsNull() && !theDef->knots.IsNull()
                && theDef->multiplicities->Length() > 0) {

@@ -7,10 +7,13 @@
 #include <ACISGeom_Bs2CurveDef.hxx>
 #include <ACISGeom_Bs3CurveDef.hxx>
 #include <ACISGeom_Bs3SurfaceDef.hxx>
+#include <Algo_MakeBSplineHelper.hxx>
 
 #include <Standard_NotImplemented.hxx>
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
+
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -36,6 +39,27 @@ inline gp_XY& ACISGeom_BSplineToolsCoord (gp_Pnt2d& thePoint)
 inline gp_XYZ& ACISGeom_BSplineToolsCoord (gp_Pnt& thePoint)
 {
     return thePoint.ChangeCoord();
+}
+
+//! A surface's knots beyond any model's size, or that decrease
+//! (Algo_MakeBSplineHelper::IsDecreasing), make no geometry: the record
+//! being read is skipped, told naming the first, and the face on it is
+//! dropped. (A curve's are refused where it is converted: a closed edge
+//! without its curve would be taken for a degenerate one.)
+void ACISGeom_BSplineToolsCheckKnots (ACISBase_Parser& theParser, ACISBase_DataParser& theCodec,
+                                      const opencascade::handle<TColStd_HArray1OfReal>& theKnots)
+{
+    // A knot of no number skips the record already, told as such.
+    if (theKnots.IsNull() || theCodec.HasNonFinite()) {
+        return;
+    }
+    for (int i = theKnots->Lower(); i <= theKnots->Upper(); ++i) {
+        theParser.CheckParameter (theKnots->Value (i), "knot");
+    }
+    std::string aDecrease;
+    if (theKnots->Length() > 1 && Algo_MakeBSplineHelper::IsDecreasing (&theKnots->First(), static_cast<size_t> (theKnots->Length()), &aDecrease)) {
+        theParser.RefuseValues (aDecrease);
+    }
 }
 
 template <typename CurveT, typename ArrayT>
@@ -179,12 +203,14 @@ void ACISGeom_BSplineTools::Read (std::istream& theStream, ACISBase_Parser* theP
     theSurface.uKnots          = NewReals (aNbU);
     theSurface.uMultiplicities = NewIntegers (aNbU);
     ReadKnots (theStream, aCodec, theSurface.uKnots, theSurface.uMultiplicities);
+    ACISGeom_BSplineToolsCheckKnots (*theParser, aCodec, theSurface.uKnots);
     if (!theParser->AcceptCount (aNbV, 2, theStream, "B-spline v knots")) {
         return;
     }
     theSurface.vKnots          = NewReals (aNbV);
     theSurface.vMultiplicities = NewIntegers (aNbV);
     ReadKnots (theStream, aCodec, theSurface.vKnots, theSurface.vMultiplicities);
+    ACISGeom_BSplineToolsCheckKnots (*theParser, aCodec, theSurface.vKnots);
 
     const long long aNbRows = ACISGeom_BSplineToolsSum (theSurface.uMultiplicities) - theSurface.uDegree + 1;
     const long long aNbCols = ACISGeom_BSplineToolsSum (theSurface.vMultiplicities) - theSurface.vDegree + 1;
@@ -209,6 +235,7 @@ void ACISGeom_BSplineTools::Read (std::istream& theStream, ACISBase_Parser* theP
             aCodec.ParseCoordinate (theStream, theSurface.controlPoints->ChangeValue (i, j).ChangeCoord());
             if (isRational) {
                 aCodec.ParseReal (theStream, theSurface.weights->ChangeValue (i, j));
+                theParser->CheckParameter (theSurface.weights->Value (i, j), "weight");
             }
         }
     }

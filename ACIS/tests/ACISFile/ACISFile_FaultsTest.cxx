@@ -553,7 +553,7 @@ TEST (ACISFile_Faults, NumbersThatAreNotFiniteSkipTheirRecord)
         { aLine + "Inf I #\n", { "ACIS record 0 (straight-curve): its field rangeStart holds no finite number (\"Inf\")" + aSkipped }, 1 },
         { aSpline + " #\n" + ACISTest::SplineRecord (700, "ref", "0") + " #\n",
           { "ACIS record 0 (spline-surface): its field SplSurApprox holds no finite number (\"nan\")" + aSkipped,
-            "ACIS record 1 (spline-surface): it names the shared inline object 0, which holds a number that is not finite" + aSkipped },
+            "ACIS record 1 (spline-surface): it names the shared inline object 0, which holds a number that makes no geometry" + aSkipped },
           1 },
         { aSab (aNan, 0), { "ACIS record 0 (point): its field position holds no finite number (\"nan\")" + aSkipped }, 2 },
         { aSab (1, -anInf), { "ACIS record 1 (edge): its field startParameter holds no finite number (\"-inf\")" + anUnset }, 3 },

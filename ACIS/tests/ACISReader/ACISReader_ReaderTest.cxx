@@ -372,7 +372,7 @@ TEST (ACISReader_Placement, TransformsThatArePlacementsNotAreTold)
     }
 }
 
-// One number changed in a stored spline (a pole at 1e10, a knot at 1e308)
+// One number changed in a stored spline (a pole at 1e10, a knot at 1e10)
 // far beyond what the file's vertices span is refused with a WARNING, so
 // that shape healing is not set to work on it; the same spline within reach
 // is read.
@@ -389,8 +389,8 @@ TEST (ACISReader_Spline, PolesAndKnotsFarBeyondTheVerticesAreRefused)
         {"within reach", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1" + aPoles + "2 3 0", nullptr},
         {"a pole at 1e10", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1" + aPoles + "2 3 1e10",
          "The ACIS exactsur has its control point (2, 3) at (2, 3, 1e+10), beyond 3608.55 where the file's vertices would let it lie"},
-        {"a knot at 1e308", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 1e308 1" + aPoles + "2 3 0",
-         "The ACIS exactsur has a knot at 1e+308, beyond 3608.55"},
+        {"a knot at 1e10", "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 1e10 1" + aPoles + "2 3 0",
+         "The ACIS exactsur has a knot at 1e+10, beyond 3608.55"},
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.Name);

@@ -259,7 +259,7 @@ void IGESG_Driver<IGESSchema_BSplineCurve>::Paste (const boost::intrusive_ptr<IG
             return;
         }
     }
-    if (!IGESGGeom_Helper::AreParametersWithinModel (*theEntity, "knot", aFlat, aGen)
+    if (!IGESGGeom_Helper::AreParametersWithinModel (*theEntity, "knot", aFlat, aGen) || !IGESGGeom_Helper::AreKnotsInOrder (*theEntity, aFlat, aGen)
         || (aWeights.size() == aPoleCount && !IGESGGeom_Helper::AreParametersWithinModel (*theEntity, "weight", aWeights, aGen))) {
         return;
     }

@@ -9,6 +9,7 @@
 #include <IGESGTopo_GeneratorContext.hxx>
 #include <IGESSchema_BaseEntity.hxx>
 
+#include <Algo_MakeBSplineHelper.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_ModelSize.hxx>
 
@@ -47,11 +48,23 @@ bool IGESGGeom_Helper::IsWithinModel (const IGESSchema_BaseEntity& theEntity, co
 bool IGESGGeom_Helper::IsParameterWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, double theValue,
                                                Base_GeneratorV2& theGen)
 {
-    if (!std::isfinite (theValue) || Base_ModelSize::IsWithin (theValue)) {
+    if (!Base_ModelSize::IsParameterBeyond (theValue)) {
         return true;
     }
     theGen.AddFail (boost::intrusive_ptr<Base_HandledObject> (const_cast<IGESSchema_BaseEntity*> (&theEntity)),
                     Base_ModelSize::Beyond (MessageName (theEntity, theGen), theWhat, theValue).c_str());
+    return false;
+}
+
+bool IGESGGeom_Helper::AreKnotsInOrder (const IGESSchema_BaseEntity& theEntity, const double* theKnots, size_t theCount,
+                                        Base_GeneratorV2& theGen)
+{
+    std::string aDecrease;
+    if (!Algo_MakeBSplineHelper::IsDecreasing (theKnots, theCount, &aDecrease)) {
+        return true;
+    }
+    theGen.AddFail (boost::intrusive_ptr<Base_HandledObject> (const_cast<IGESSchema_BaseEntity*> (&theEntity)),
+                    (MessageName (theEntity, theGen) + ": " + aDecrease + ": the edges and faces on it are lost").c_str());
     return false;
 }
 

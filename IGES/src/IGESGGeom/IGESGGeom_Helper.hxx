@@ -11,6 +11,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -69,6 +70,17 @@ public:
     }
     static bool IsParameterWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, double theValue,
                                         Base_GeneratorV2& theGen);
+    //! Whether theKnots, a flat knot sequence of theEntity, do not decrease
+    //! (Algo_MakeBSplineHelper::IsDecreasing). Else the conversion of
+    //! theEntity fails, told naming it: forced into order they would make
+    //! another geometry than the one written.
+    template <typename Values>
+    static bool AreKnotsInOrder (const IGESSchema_BaseEntity& theEntity, const Values& theKnots, Base_GeneratorV2& theGen)
+    {
+        const std::vector<double> aKnots (theKnots.begin(), theKnots.end());
+        return AreKnotsInOrder (theEntity, aKnots.data(), aKnots.size(), theGen);
+    }
+    static bool AreKnotsInOrder (const IGESSchema_BaseEntity& theEntity, const double* theKnots, size_t theCount, Base_GeneratorV2& theGen);
     //! The same for the coordinates of each point.
     template <size_t N, typename Points>
     static bool ArePointsWithinModel (const IGESSchema_BaseEntity& theEntity, const char* theWhat, const Points& thePoints,

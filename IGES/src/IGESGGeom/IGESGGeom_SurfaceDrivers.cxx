@@ -323,6 +323,7 @@ void IGESG_Driver<IGESSchema_BSplineSurface>::Paste (const boost::intrusive_ptr<
     if (!IGESGGeom_Helper::ArePointsWithinModel<3> (*theEntity, "control point", aData.controlPoints, aGen)
         || !IGESGGeom_Helper::AreParametersWithinModel (*theEntity, "knot", aData.knotsU, aGen)
         || !IGESGGeom_Helper::AreParametersWithinModel (*theEntity, "knot", aData.knotsV, aGen)
+        || !IGESGGeom_Helper::AreKnotsInOrder (*theEntity, aData.knotsU, aGen) || !IGESGGeom_Helper::AreKnotsInOrder (*theEntity, aData.knotsV, aGen)
         || (hasWeights && !IGESGGeom_Helper::AreParametersWithinModel (*theEntity, "weight", aData.weights, aGen))) {
         return;
     }

@@ -52,6 +52,8 @@ void GGeom_BCURVEDriver::Paste (const opencascade::handle<Standard_Transient>& t
         GGeom_CurveDriver::Paste (theSource, theResult, theGenerator);
         return;
     }
+    CheckKnots (theSource, "B_CURVE", aKnots->Array1(), theGenerator);
+    CheckWeights (theSource, "B_CURVE", aValues, static_cast<size_t> (aCount), aDim, isRational, theGenerator);
     if (is3d) {
         const long long aFar = ParaGGeom_BSplineData::FarVertex (aValues, static_cast<size_t> (aCount), aDim, isRational);
         if (aFar >= 0) {

@@ -49,6 +49,9 @@ void GGeom_BSURFACEDriver::Paste (const opencascade::handle<Standard_Transient>&
         GGeom_SurfaceDriver::Paste (theSource, theResult, theGenerator);
         return;
     }
+    CheckKnots (theSource, "B_SURFACE", aUKnots->Array1(), theGenerator);
+    CheckKnots (theSource, "B_SURFACE", aVKnots->Array1(), theGenerator);
+    CheckWeights (theSource, "B_SURFACE", aValues, static_cast<size_t> (aNbU) * static_cast<size_t> (aNbV), aDim, isRational, theGenerator);
     const long long aFar =
         ParaGGeom_BSplineData::FarVertex (aValues, static_cast<size_t> (aNbU) * static_cast<size_t> (aNbV), aDim, isRational);
     if (aFar >= 0) {

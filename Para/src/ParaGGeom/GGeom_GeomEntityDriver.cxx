@@ -2,6 +2,7 @@
 
 #include <AlgoGeom_SurfaceHelper.hxx>
 #include <AlgoGeom_UserDefinedSurface.hxx>
+#include <Algo_MakeBSplineHelper.hxx>
 
 #include <ParaBase_Entity.hxx>
 
@@ -51,6 +52,34 @@ void GGeom_GeomEntityDriver::CheckSize (const opencascade::handle<Standard_Trans
 {
     for (const double aValue : { theValue.X, theValue.Y, theValue.Z }) {
         CheckSize (theSource, theType, theWhat, aValue, theGenerator);
+    }
+}
+
+void GGeom_GeomEntityDriver::CheckKnots (const opencascade::handle<Standard_Transient>& theSource, const char* theType,
+                                         const TColStd_Array1OfReal& theKnots, Base_GeneratorV2* theGenerator)
+{
+    for (int i = theKnots.Lower(); i <= theKnots.Upper(); ++i) {
+        CheckSize (theSource, theType, "knot", theKnots (i), theGenerator);
+    }
+    std::string aDecrease;
+    if (theKnots.Length() > 1 && Algo_MakeBSplineHelper::IsDecreasing (&theKnots.First(), static_cast<size_t> (theKnots.Length()), &aDecrease)) {
+        const ParaBase_Entity* anEntity = dynamic_cast<const ParaBase_Entity*> (theSource.get());
+        const std::string      aText    = ParaBase_Entity::MessageName (anEntity ? anEntity->Tag() : 0, theType) + ": " + aDecrease
+                                 + ": the edges and faces on it are lost";
+        theGenerator->AddFail (theSource, aText.c_str());
+        throw Standard_ConstructionError ("XT geometry: knots decrease");
+    }
+}
+
+void GGeom_GeomEntityDriver::CheckWeights (const opencascade::handle<Standard_Transient>& theSource, const char* theType,
+                                           const double* theValues, size_t theCount, int theDim, bool theIsRational,
+                                           Base_GeneratorV2* theGenerator)
+{
+    if (!theIsRational || theDim < 1) {
+        return;
+    }
+    for (size_t i = 0; i < theCount; ++i) {
+        CheckSize (theSource, theType, "weight", theValues[(i + 1) * static_cast<size_t> (theDim) - 1], theGenerator);
     }
 }
 

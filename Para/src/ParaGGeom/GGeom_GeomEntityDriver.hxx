@@ -7,6 +7,7 @@
 
 #include <Standard_Transient.hxx>
 #include <Standard_Type.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Dir.hxx>
@@ -42,6 +43,21 @@ public:
     //! The same for each coordinate of theValue.
     static void CheckSize (const opencascade::handle<Standard_Transient>& theSource, const char* theType, const char* theWhat,
                            const ParaBase::Vector& theValue, Base_GeneratorV2* theGenerator);
+
+    //! Refuses theSource's B-spline geometry (a node of type theType) as
+    //! CheckSize does when one of theKnots is beyond the model size bound
+    //! (a knot is of no unit: bound as it is; one beyond only sends the
+    //! kernel's meshing into endless subdivision), or when the knots
+    //! decrease (Algo_MakeBSplineHelper::IsDecreasing), which the kernel
+    //! refuses unnamed.
+    static void CheckKnots (const opencascade::handle<Standard_Transient>& theSource, const char* theType,
+                            const TColStd_Array1OfReal& theKnots, Base_GeneratorV2* theGenerator);
+
+    //! The same for the weights of theCount vertices of theDim values
+    //! (theValues) when theIsRational: the last value of each, of no unit
+    //! too. One beyond the bound leaves the shape changed past any use.
+    static void CheckWeights (const opencascade::handle<Standard_Transient>& theSource, const char* theType, const double* theValues,
+                              size_t theCount, int theDim, bool theIsRational, Base_GeneratorV2* theGenerator);
 
     //! Tells theSource's geometry (a node of type theType) as damaged,
     //! at error level naming the node, when its direction theMain (the field

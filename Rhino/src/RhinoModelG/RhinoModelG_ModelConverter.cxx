@@ -239,7 +239,7 @@ private:
     //! A parameter (a knot, a domain's end), of no unit.
     bool Parameter (double theValue) const
     {
-        return !std::isfinite (theValue) ? false : Base_ModelSize::IsWithin (theValue) || Refuse (theValue, "parameter");
+        return !std::isfinite (theValue) ? false : !Base_ModelSize::IsParameterBeyond (theValue) || Refuse (theValue, "parameter");
     }
     bool Refuse (double theValue, const char* theWhat) const
     {

@@ -37,8 +37,8 @@ public:
     //! parameter curve of the file whose ends miss its edge's vertices by
     //! more is left for healing to compute again. 0 keeps every one.
     double                                     myPrecision;
-    //! See STEPG_GeneratorContext::FarPointNumber.
-    std::shared_ptr<const STEPG_GeneratorContext::NumberMap> myFarPoints;
+    //! See STEPG_GeneratorContext::FarValueNumber.
+    std::shared_ptr<const STEPG_GeneratorContext::NumberMap> myFarValues;
 };
 
 } // namespace internal

@@ -302,6 +302,13 @@ void STEPGGeom_CurveDrivers_BSpline (const boost::intrusive_ptr<STEPSchema_BSpli
         theGen.AddFail (theEntity, "Invalid data");
         return;
     }
+    if (STEPGGeom_Helper::RefuseParameterBeyondModelSize (theEntity, "B_SPLINE_CURVE_WITH_KNOTS", "curve", "knot", *aData.myKnots, theGen)
+        || STEPGGeom_Helper::RefuseDecreasingKnots (theEntity, "B_SPLINE_CURVE_WITH_KNOTS", "curve", *aData.myKnots, theGen)
+        || (aData.myWeights
+            && STEPGGeom_Helper::RefuseParameterBeyondModelSize (theEntity, "RATIONAL_B_SPLINE_CURVE", "curve", "weight", *aData.myWeights,
+                                                                 theGen))) {
+        return;
+    }
     for (int aMult : *aData.myMultiplicities) {
         if (aMult < 1) {
             theGen.AddFail (theEntity, "Invalid data");

@@ -154,13 +154,18 @@ std::string STEPGGeom_Helper::BeyondModelSize (const STEPSchema_CartesianPoint& 
         if (!std::isfinite (aValue) || Base_ModelSize::IsWithin (aValue * theGen.UnitCoef() * 1e-3)) {
             continue;
         }
-        const STEPG_GeneratorContext* aContext = dynamic_cast<const STEPG_GeneratorContext*> (theGen.Context().get());
-        const uint64_t                aNumber  = aContext ? aContext->FarPointNumber (thePoint) : 0;
-        const std::string             aWho = aNumber != 0 ? "Entity #" + std::to_string (aNumber) + " (CARTESIAN_POINT)"
-                                                          : std::string ("A point (CARTESIAN_POINT)");
-        return Base_ModelSize::Beyond (aWho, "coordinate", aValue);
+        return Base_ModelSize::Beyond (MessageName (thePoint, "CARTESIAN_POINT", "point", theGen), "coordinate", aValue);
     }
     return std::string();
+}
+
+std::string STEPGGeom_Helper::MessageName (const P21Schema_BaseEntity& theEntity, const char* theType, const char* theKind,
+                                           const Base_GeneratorV2& theGen)
+{
+    const STEPG_GeneratorContext* aContext = dynamic_cast<const STEPG_GeneratorContext*> (theGen.Context().get());
+    const uint64_t                aNumber  = aContext ? aContext->FarValueNumber (theEntity) : 0;
+    return aNumber != 0 ? "Entity #" + std::to_string (aNumber) + " (" + theType + ")"
+                        : std::string ("A ") + theKind + " (" + theType + ")";
 }
 
 bool STEPGGeom_Helper::IsFinite (const STEPSchema_Direction& theDirection)

@@ -1,8 +1,11 @@
 #ifndef _STEPGGeom_Helper_HeaderFile
 #define _STEPGGeom_Helper_HeaderFile
 
+#include <Algo_MakeBSplineHelper.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Macro.hxx>
+#include <Base_ModelSize.hxx>
+#include <P21Schema_BaseEntity.hxx>
 
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
@@ -52,6 +55,46 @@ public:
     //! refuses the point, naming its record when the read noted its
     //! number. What is not finite is left to IsFinite.
     static std::string BeyondModelSize (const STEPSchema_CartesianPoint& thePoint, const Base_GeneratorV2& theGen);
+
+    //! How a message names theEntity, a geometry of theType (its keyword):
+    //! "Entity #N (theType)" when the read noted its record number (a far
+    //! point, a B-spline of far or disordered values), else "A theKind
+    //! (theType)".
+    static std::string MessageName (const P21Schema_BaseEntity& theEntity, const char* theType, const char* theKind,
+                                    const Base_GeneratorV2& theGen);
+
+    //! True, with the message attached to theEntity as a Fail, when one of
+    //! theValues, knots or weights (theWhat) of theEntity, is beyond any
+    //! model's size: values of no unit, bound unscaled. Such a value only
+    //! sends the kernel's meshing into endless subdivision.
+    template <typename S, typename List>
+    static bool RefuseParameterBeyondModelSize (const S& theEntity, const char* theType, const char* theKind, const char* theWhat,
+                                                const List& theValues, Base_GeneratorV2& theGen)
+    {
+        for (const double aValue : theValues) {
+            if (Base_ModelSize::IsParameterBeyond (aValue)) {
+                theGen.AddFail (theEntity, Base_ModelSize::Beyond (MessageName (*theEntity, theType, theKind, theGen), theWhat, aValue).c_str());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    //! True, with the message attached to theEntity as a Fail, when
+    //! theKnots decrease (Algo_MakeBSplineHelper::IsDecreasing): forced into
+    //! order they would make another geometry than the one written.
+    template <typename S, typename List>
+    static bool RefuseDecreasingKnots (const S& theEntity, const char* theType, const char* theKind, const List& theKnots,
+                                       Base_GeneratorV2& theGen)
+    {
+        std::string aDecrease;
+        if (theKnots.size() < 2 || !Algo_MakeBSplineHelper::IsDecreasing (&theKnots.front(), theKnots.size(), &aDecrease)) {
+            return false;
+        }
+        theGen.AddFail (theEntity, (MessageName (*theEntity, theType, theKind, theGen) + ": " + aDecrease
+                                    + ": the edges and faces on it are lost").c_str());
+        return true;
+    }
 
     //! True, with that message attached to theSource as a Fail, when
     //! thePoint (null: none) is beyond any model's size: the geometry placed

@@ -31,7 +31,6 @@
 #include <Algo_Surface.hxx>
 #include <BaseGGeom_Curve.hxx>
 #include <BaseGGeom_Surface.hxx>
-#include <Base_ModelSize.hxx>
 
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
@@ -386,14 +385,15 @@ void STEPG_Driver<STEPSchema_BSplineSurface>::Paste (const boost::intrusive_ptr<
         aGen.AddFail (theEntity, "Invalid data");
         return;
     }
-    // Knots are parameters, no lengths: bound unscaled. One beyond any
-    // model's size only sends the kernel's meshing into endless subdivision.
     for (const auto* aKnots : { aData.myUKnots, aData.myVKnots }) {
-        for (const double aKnot : *aKnots) {
-            if (!Base_ModelSize::IsWithin (aKnot)) {
-                aGen.AddFail (theEntity, Base_ModelSize::Beyond ("A surface (B_SPLINE_SURFACE_WITH_KNOTS)", "knot", aKnot).c_str());
-                return;
-            }
+        if (STEPGGeom_Helper::RefuseParameterBeyondModelSize (theEntity, "B_SPLINE_SURFACE_WITH_KNOTS", "surface", "knot", *aKnots, aGen)
+            || STEPGGeom_Helper::RefuseDecreasingKnots (theEntity, "B_SPLINE_SURFACE_WITH_KNOTS", "surface", *aKnots, aGen)) {
+            return;
+        }
+    }
+    for (const Algo_MakeBSplineHelper::RealVector& aRow : aWeights) {
+        if (STEPGGeom_Helper::RefuseParameterBeyondModelSize (theEntity, "RATIONAL_B_SPLINE_SURFACE", "surface", "weight", aRow, aGen)) {
+            return;
         }
     }
     for (const STEPSchema_List<int>* aMults : { aData.myUMults, aData.myVMults }) {

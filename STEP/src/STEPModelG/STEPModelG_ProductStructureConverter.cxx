@@ -94,7 +94,7 @@ std::shared_ptr<STEPG_GeneratorBuilder> STEPModelG_ProductStructureConverter::Cr
     aBuilder->myMessageContext                             = ModelG_NamePath::Joined (theContext, theName);
     aBuilder->myLengthCoefficient                          = theLength;
     aBuilder->myAngleCoefficient                           = theAngle;
-    aBuilder->myFarPoints                                  = myModel->myFarPoints;
+    aBuilder->myFarValues                                  = myModel->myFarValues;
     return aBuilder;
 }
 

@@ -106,6 +106,20 @@ QByteArray BRepReaders_ReasonsTest_ReplaceInColumns (const QByteArray& theText, 
     return theText.left (aStart) + aLine + theText.mid (anEnd);
 }
 
+//! theText, an XT text file, with the line breaks of its data taken out:
+//! the writer breaks its lines every 80 characters, inside a number as
+//! anywhere, and the reader reads through them; a value to damage is then
+//! found whole.
+QByteArray BRepReaders_ReasonsTest_Unwrapped (const QByteArray& theText)
+{
+    const int aHeader = theText.indexOf ("**END_OF_HEADER");
+    const int aData   = aHeader < 0 ? -1 : theText.indexOf ('\n', aHeader) + 1;
+    if (aData <= 0) {
+        return theText;
+    }
+    return theText.left (aData) + QByteArray (theText.mid (aData)).replace ('\n', QByteArray()) + '\n';
+}
+
 struct BRepReaders_ReasonsTest_Run
 {
     TornavellTest::Result Result;
@@ -249,7 +263,10 @@ TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
 // with a warning. A large value a model may hold (the prism 5000 km wide,
 // an arc's end or the resistor 1000 km away, a mesh's vertex 1e6 units off,
 // a STEP point 1e14 mm off) is read as before, without the word, and
-// meshed.
+// meshed. B-spline knots and weights, of no unit, are bound as they are,
+// and knots that decrease are refused the same way, in IGES and STEP as in
+// the IGES cylinder written to XT and SAT (a SAT curve's where it is
+// converted, the face on its edge left open).
 TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
 {
     enum Told
@@ -257,7 +274,9 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         Sane,     //!< within any model's size: status 0, no word of it
         Whole,    //!< told, nothing lost: status 0, every triangle
         Lost,     //!< told, faces lost: status 3, fewer triangles
-        NoMore    //!< told, geometry refused: status 3, no more triangles
+        NoMore,   //!< told, geometry refused: status 3, no more triangles
+        Open      //!< told, an edge's curve refused: status 3; the face
+                  //!< left open meshes to any count of triangles
     };
     const struct
     {
@@ -268,6 +287,7 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         const char* myMessage;         //!< the line told, for all but Sane
         const char* myOld2 = nullptr;  //!< a second change, as of the file's unit
         const char* myNew2 = nullptr;
+        const char* myVia  = nullptr;  //!< the format the source is first written to by our writer, then damaged
     } THE_CASES[] = {
         { "sat/prism.sat", "point $-1 -1 $-1 -4.7139395277244951 -1.8595248078233979 0 #", "point $-1 -1 $-1 1e300 -1.8595248078233979 0 #", Whole,
           "WARNING: ACIS record 55 (point): its position 1e+300 is beyond any model's size; the record is skipped" },
@@ -303,6 +323,15 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         { "iges/OCC8842_cylinder_Ideas.igs", "126,1,1,0,0,1,0,0.0D0,0.0D0,1.0D0,1.0D0,1.0D0,1.0D0,25.0D0,",
           "126,1,1,0,0,1,0,1.0D300,0.0D0,1.0D0,1.0D0,1.0D0,1.0D0,25.0D0,", Lost,
           "ERROR: Entity #11 (type 126): its knot 1e+300 is beyond any model's size: the edges and faces on it are lost" },
+        // Knots of the surface and of that edge's curve that decrease: the
+        // surface was forced into order unannounced, the curve kept the
+        // mesher at work without end.
+        { "iges/OCC8842_cylinder_Ideas.igs", "128,8,1,2,1,1,0,0,0,0,0.0D0,0.0D0,0.0D0,.33333333333333D0,",
+          "128,8,1,2,1,1,0,0,0,0,0.0D0,0.0D0,0.5D0,.33333333333333D0,", Lost,
+          "ERROR: Entity #1 (type 128): its knots decrease (0.5, then 0.333333): the edges and faces on it are lost" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "126,1,1,0,0,1,0,0.0D0,0.0D0,1.0D0,1.0D0,1.0D0,1.0D0,25.0D0,",
+          "126,1,1,0,0,1,0,0.0D0,0.8D0,0.2D0,1.0D0,1.0D0,1.0D0,25.0D0,", Lost,
+          "ERROR: Entity #11 (type 126): its knots decrease (0.8, then 0.2): the edges and faces on it are lost" },
         // A corner of the box, the point of its vertex 11.
         { "xt/native-rgb-box.x_t", "29 19 19 0 11 20 18 0.04 0 0.02", "29 19 19 0 11 20 18 1e300 0 0.02", Lost,
           "ERROR: XT node 19 (POINT): its pvec 1e+300 is beyond any model's size: the edges and faces on it are lost" },
@@ -330,8 +359,71 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         { "step/bspline_solid_323_faces.stp",
           "(#95,#96,#97,#98,#99,#100,#101\n)),.UNSPECIFIED.,.F.,.F.,.F.) B_SPLINE_SURFACE_WITH_KNOTS((3,3),(7,7),(\n    0.,",
           "(#95,#96,#97,#98,#99,#100,#101\n)),.UNSPECIFIED.,.F.,.F.,.F.) B_SPLINE_SURFACE_WITH_KNOTS((3,3),(7,7),(\n    -1.E300,", Lost,
-          "ERROR: Open CASCADE STEP translator 7.6 1: A surface (B_SPLINE_SURFACE_WITH_KNOTS): its knot -1e+300 is beyond any model's "
+          "ERROR: Open CASCADE STEP translator 7.6 1: Entity #80 (B_SPLINE_SURFACE_WITH_KNOTS): its knot -1e+300 is beyond any model's "
           "size: the edges and faces on it are lost" },
+        // A weight of that surface; a knot of a curve of an edge, a weight
+        // of a rational one. The curve knot was told by nothing but the
+        // writer's unmeshed faces, the weights by nothing at all.
+        { "step/bspline_solid_323_faces.stp", "RATIONAL_B_SPLINE_SURFACE((\n    (1.,1.,1.,1.,1.,1.,1.)\n    ,(0.707106860776,",
+          "RATIONAL_B_SPLINE_SURFACE((\n    (1.,1.,1.,1.,1.,1.,1.)\n    ,(1.E300,", Lost,
+          "ERROR: Open CASCADE STEP translator 7.6 1: Entity #80 (RATIONAL_B_SPLINE_SURFACE): its weight 1e+300 is beyond any model's "
+          "size: the edges and faces on it are lost" },
+        { "step/bspline_solid_323_faces.stp",
+          "#60 = B_SPLINE_CURVE_WITH_KNOTS('',6,(#61,#62,#63,#64,#65,#66,#67),\n  .UNSPECIFIED.,.F.,.F.,(7,7),(-2.039460373404E-14,",
+          "#60 = B_SPLINE_CURVE_WITH_KNOTS('',6,(#61,#62,#63,#64,#65,#66,#67),\n  .UNSPECIFIED.,.F.,.F.,(7,7),(-1.E300,", Lost,
+          "ERROR: Open CASCADE STEP translator 7.6 1: Entity #60 (B_SPLINE_CURVE_WITH_KNOTS): its knot -1e+300 is beyond any model's "
+          "size: the edges and faces on it are lost" },
+        { "step/bspline_solid_323_faces.stp",
+          "#60 = B_SPLINE_CURVE_WITH_KNOTS('',6,(#61,#62,#63,#64,#65,#66,#67),\n  .UNSPECIFIED.,.F.,.F.,(7,7),(-2.039460373404E-14,1.5707963071),",
+          "#60 = B_SPLINE_CURVE_WITH_KNOTS('',6,(#61,#62,#63,#64,#65,#66,#67),\n  .UNSPECIFIED.,.F.,.F.,(7,7),(1.5707963071,-2.039460373404E-14),",
+          Lost,
+          "ERROR: Open CASCADE STEP translator 7.6 1: Entity #60 (B_SPLINE_CURVE_WITH_KNOTS): its knots decrease (1.5708, then "
+          "-2.03946e-14): the edges and faces on it are lost" },
+        { "step/bspline_solid_323_faces.stp",
+          ",.PIECEWISE_BEZIER_KNOTS.) CURVE() GEOMETRIC_REPRESENTATION_ITEM() \nRATIONAL_B_SPLINE_CURVE((1.,0.675590264214,1.)) "
+          "REPRESENTATION_ITEM('') \n  );\n#510 =",
+          ",.PIECEWISE_BEZIER_KNOTS.) CURVE() GEOMETRIC_REPRESENTATION_ITEM() \nRATIONAL_B_SPLINE_CURVE((1.,1.E300,1.)) "
+          "REPRESENTATION_ITEM('') \n  );\n#510 =",
+          Lost,
+          "ERROR: Open CASCADE STEP translator 7.6 1: Entity #509 (RATIONAL_B_SPLINE_CURVE): its weight 1e+300 is beyond any model's "
+          "size: the edges and faces on it are lost" },
+        // The IGES cylinder written by our own writers as XT and SAT: its
+        // rational B-spline surface and the B-spline curves of its edges.
+        // A knot or weight of 1e300, or knots that decrease, were read into
+        // a misshapen surface (a knot of one end, unannounced), refused as
+        // an internal failure naming nothing, or forced into order.
+        { "iges/OCC8842_cylinder_Ideas.igs", "128 7 13 -0.33333333333329995", "128 7 13 -1e300", Lost,
+          "ERROR: XT node 6 (B_SURFACE): its knot -1e+300 is beyond any model's size: the edges and faces on it are lost", nullptr, nullptr,
+          ".x_t" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "128 7 13 -0.33333333333329995 0 0.33333333333333",
+          "128 7 13 -0.33333333333329995 0.5 0.33333333333333", Lost,
+          "ERROR: XT node 6 (B_SURFACE): its knots decrease (0.5, then 0.333333): the edges and faces on it are lost", nullptr, nullptr,
+          ".x_t" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "0 -0.15 -0.05 2 0", "0 -0.15 -0.05 1e300 0", Lost,
+          "ERROR: XT node 6 (B_SURFACE): its weight 1e+300 is beyond any model's size: the edges and faces on it are lost", nullptr, nullptr,
+          ".x_t" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "128 2 61 0 1", "128 2 61 -1e300 1", Lost,
+          "ERROR: XT node 56 (B_CURVE): its knot -1e+300 is beyond any model's size: the edges and faces on it are lost", nullptr, nullptr,
+          ".x_t" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "128 2 61 0 1", "128 2 61 1 0", Lost,
+          "ERROR: XT node 56 (B_CURVE): its knots decrease (1, then 0): the edges and faces on it are lost", nullptr, nullptr, ".x_t" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "0 2 0.33333333333332998 2 0.66666666666666996 2 1 2 1.3333333333333 2",
+          "-1e300 2 0.33333333333332998 2 0.66666666666666996 2 1 2 1.3333333333333 2", Lost,
+          "WARNING: ACIS record 4 (spline-surface): its knot -1e+300 is beyond any model's size; the record is skipped", nullptr, nullptr,
+          ".sat" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "0 2 0.33333333333332998 2 0.66666666666666996 2 1 2 1.3333333333333 2",
+          "0 2 0.7 2 0.66666666666666996 2 1 2 1.3333333333333 2", Lost,
+          "WARNING: ACIS record 4 (spline-surface): its knots decrease (0.7, then 0.666667); the record is skipped", nullptr, nullptr,
+          ".sat" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "0 -75 -25 2 \n        -25 -75 -25 1", "0 -75 -25 1e300 \n        -25 -75 -25 1", Lost,
+          "WARNING: ACIS record 4 (spline-surface): its weight 1e+300 is beyond any model's size; the record is skipped", nullptr, nullptr,
+          ".sat" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "25 -75 -43.301270189222002 0.5", "25 -75 -43.301270189222002 1e300", Open,
+          "ERROR: The ACIS exactcur: its weight 1e+300 is beyond any model's size: the edges and faces on it are lost", nullptr, nullptr,
+          ".sat" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "4 \n        0 2 0.33333333333332998 2 0.66666666666666996 2 1 2 \n        25 -75 0 1",
+          "4 \n        0 2 0.7 2 0.66666666666666996 2 1 2 \n        25 -75 0 1", Open,
+          "ERROR: The ACIS exactcur: its knots decrease (0.7, then 0.666667): the edges and faces on it are lost", nullptr, nullptr, ".sat" },
         // A corner of three faces of the box; the first facet's first
         // vertex; the first of four points of the resistor's first pin.
         { "obj/box.obj", "\nv -0.5 -0.5 0.5\n", "\nv 1e300 -0.5 0.5\n", Lost,
@@ -366,9 +458,16 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
     QTemporaryDir       aDir;
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (std::string (aCase.mySource) + ": " + aCase.myNew + (aCase.myNew2 ? std::string (", ") + aCase.myNew2 : std::string()));
-        const QString    aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
-        const QByteArray aText   = TornavellTest::ReadBytes (aSource);
-        const bool       isIges  = aSource.endsWith (QStringLiteral (".igs"));
+        QString aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
+        if (aCase.myVia) {
+            const QString               aWritten = QStringLiteral ("written") + QLatin1String (aCase.myVia);
+            const TornavellTest::Result aWrite   = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, aWritten);
+            ASSERT_EQ (0, aWrite.myStatus) << aWrite.myErr.toStdString();
+            aSource = aDir.path() + QLatin1Char ('/') + aWritten;
+        }
+        const bool       isXt   = aSource.endsWith (QStringLiteral (".x_t"));
+        const QByteArray aText  = isXt ? BRepReaders_ReasonsTest_Unwrapped (TornavellTest::ReadBytes (aSource)) : TornavellTest::ReadBytes (aSource);
+        const bool       isIges = aSource.endsWith (QStringLiteral (".igs"));
         ASSERT_EQ (aText.count (aCase.myOld), 1);
         QByteArray aDamaged = isIges ? BRepReaders_ReasonsTest_ReplaceInColumns (aText, aCase.myOld, aCase.myNew)
                                      : QByteArray (aText).replace (aCase.myOld, aCase.myNew);
@@ -389,7 +488,7 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         ASSERT_FALSE (aWholeMesh.IsNull());
         ASSERT_FALSE (aMesh.IsNull()) << aConsole;
         EXPECT_GT (aMesh->NbTriangles(), 0) << aConsole;
-        const bool isLossy = aCase.myTold == Lost || aCase.myTold == NoMore;
+        const bool isLossy = aCase.myTold == Lost || aCase.myTold == NoMore || aCase.myTold == Open;
         EXPECT_EQ (isLossy ? 3 : 0, aResult.myStatus) << aConsole;
         EXPECT_EQ (isLossy, aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
         if (aCase.myTold == Sane) {

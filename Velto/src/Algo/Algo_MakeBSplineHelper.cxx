@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace velto {
 namespace internal {
@@ -535,6 +536,22 @@ void Algo_MakeBSplineHelper::FlatArrayToMults (const NCollection_Array1<double>&
     theKnots = new TColStd_HArray1OfReal (1, aNbKnots);
     theMults = new TColStd_HArray1OfInteger (1, aNbKnots);
     BSplCLib::Knots (aFlat, theKnots->ChangeArray1(), theMults->ChangeArray1(), false);
+}
+
+bool Algo_MakeBSplineHelper::IsDecreasing (const double* theKnots, size_t theCount, std::string* theText)
+{
+    for (size_t i = 1; i < theCount; ++i) {
+        const double aBefore = theKnots[i - 1];
+        if (aBefore - theKnots[i] > 1e-9 * std::max (1.0, std::fabs (aBefore))) {
+            if (theText) {
+                char aValues[80];
+                std::snprintf (aValues, sizeof (aValues), "%.6g, then %.6g", aBefore, theKnots[i]);
+                *theText = std::string ("its knots decrease (") + aValues + ")";
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 void Algo_MakeBSplineHelper::FlatArrayToMults (const RealVector& theFlat, RealVector& theKnots, IntVector& theMults)

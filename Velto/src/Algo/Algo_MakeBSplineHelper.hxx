@@ -121,6 +121,14 @@ public:
                                                                        double            theTolerance,
                                                                        ErrorType*        theError);
 
+    //! Whether theKnots (distinct knots or a flat sequence, theCount of
+    //! them in file order) decrease somewhere by more than a writer's own
+    //! arithmetic leaves (a billionth of the knot): the construction would
+    //! force them into order, another curve than the one written. When they
+    //! do, theText (when not null) tells the first such pair: "its knots
+    //! decrease (0.8, then 0.2)".
+    static bool IsDecreasing (const double* theKnots, size_t theCount, std::string* theText);
+
     //! Splits a flat sequence into distinct knots (equal values only) and
     //! multiplicities; an empty sequence gives empty arrays.
     static void FlatArrayToMults (const NCollection_Array1<double>&          theFlat,

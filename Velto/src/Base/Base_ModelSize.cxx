@@ -11,6 +11,11 @@ bool Base_ModelSize::IsWithin (double theMetres)
     return std::fabs (theMetres) <= MaxSize(); // false for a NaN too
 }
 
+bool Base_ModelSize::IsParameterBeyond (double theValue)
+{
+    return std::isfinite (theValue) && !IsWithin (theValue);
+}
+
 std::string Base_ModelSize::Beyond (const std::string& theWho, const std::string& theWhat, double theValue, Fate theFate)
 {
     char aValue[32];

@@ -25,6 +25,13 @@ public:
     //! Whether |theMetres| is within MaxSize(); false for a NaN.
     static bool IsWithin (double theMetres);
 
+    //! Whether theValue, a value of no unit (a knot, a weight, a curve's
+    //! parameter), is a finite number beyond MaxSize(), taken unscaled: no
+    //! modeller writes one, and it only sends the kernel's meshing into
+    //! endless subdivision. A value that is not finite is left to the
+    //! callers' own checks.
+    static bool IsParameterBeyond (double theValue);
+
     //! What the reader does with what holds such a value, which the message
     //! tells.
     enum Fate

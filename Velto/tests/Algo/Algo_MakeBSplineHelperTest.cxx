@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 using velto::internal::Algo_MakeBSplineHelper;
 
@@ -251,6 +253,30 @@ TEST (Algo_MakeBSplineHelperTest, FlatArrayToMults)
     ASSERT_FALSE (aCurve.IsNull());
     EXPECT_EQ (aCurve->FirstParameter(), 2.);
     EXPECT_EQ (aCurve->LastParameter(), 5.);
+}
+
+// Knots that decrease by more than a writer's arithmetic leaves are told
+// with the first such pair; equal knots, and two a hair out of order, are
+// left to the construction's own repair.
+TEST (Algo_MakeBSplineHelperTest, KnotsThatDecrease)
+{
+    const struct
+    {
+        std::vector<double> myKnots;
+        const char*         myText; //!< null: not decreasing
+    } THE_CASES[] = {
+        { { 0., 0., 1., 1. }, nullptr },
+        { { 0., 0.5, 0.5 - 1e-12, 1. }, nullptr },
+        { { 1e6, 1e6 - 1e-5, 2e6 }, nullptr },
+        { { 0., 0.8, 0.2, 1. }, "its knots decrease (0.8, then 0.2)" },
+        { { 1e6, 1e6 - 10., 2e6 }, "its knots decrease (1e+06, then 999990)" },
+        { { 1., 0. }, "its knots decrease (1, then 0)" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        std::string aText;
+        EXPECT_EQ (aCase.myText != nullptr, H::IsDecreasing (aCase.myKnots.data(), aCase.myKnots.size(), &aText)) << aText;
+        EXPECT_EQ (aCase.myText ? std::string (aCase.myText) : std::string(), aText);
+    }
 }
 
 TEST (Algo_MakeBSplineHelperTest, GeneratorFormsAttachTheMessage)
