@@ -403,6 +403,58 @@ TEST (VRMLBridge_Test, ConverterTellsSwappedPiecesAsALoss)
     }
 }
 
+// The shared resistor's first face set (two triangles) with a -1, VRML's
+// polygon separator, put where an index was: it cuts its triangle into
+// pieces of fewer than 3 corners, which are left out. A piece of a single
+// point is what no exporter writes, a damaged list: an ERROR, status 3 and
+// "Done, with losses". A piece of two corners alone is a loose edge, as
+// exporters write them: a WARNING and status 0. Each lost its triangle with
+// no word and status 0; assimp counts the triangles of the OBJ written.
+TEST (VRMLBridge_Test, ConverterTellsPolygonsCutBySeparators)
+{
+    QFile aSource (TornavellTest::DataPath (QStringLiteral ("vrml/R_0603_1608Metric.wrl")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aBytes = aSource.readAll();
+    const QByteArray aList  = "coordIndex [0,1,2,-1,2,1,3,-1]";
+    ASSERT_GT (aBytes.count (aList), 1);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const TornavellTest::Result aWholeRun =
+        TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("whole.wrl"), aBytes, QStringLiteral ("whole.obj"));
+    ASSERT_EQ (aWholeRun.myStatus, 0) << aWholeRun.myErr.toStdString();
+    MeshTest::AssimpInfo aWholeInfo;
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("whole.obj")).toStdString(), aWholeInfo));
+    const struct
+    {
+        const char* myList;
+        int         myStatus;
+        const char* myLine;
+    } THE_CASES[] = {
+        { "coordIndex [0,-1,2,-1,2,1,3,-1]", 3,
+          "  ERROR: VRML: IndexedFaceSet number 1 of the scene (3 faces): 2 polygon(s) of fewer than 3 corners left out, 2 of them of a "
+          "single point: the polygon list is damaged, and faces are lost there\n" },
+        { "coordIndex [0,1,-1,-1,2,1,3,-1]", 0,
+          "  WARNING: VRML: IndexedFaceSet number 1 of the scene (3 faces): 1 polygon(s) of fewer than 3 corners left out\n" },
+        { "coordIndex [-1,1,2,-1,2,1,3,-1]", 0,
+          "  WARNING: VRML: IndexedFaceSet number 1 of the scene (3 faces): 1 polygon(s) of fewer than 3 corners left out\n" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myList);
+        QByteArray aDamaged = aBytes;
+        aDamaged.replace (aBytes.indexOf (aList), aList.size(), QByteArray (aCase.myList));
+        QFile::remove (aDir.filePath (QStringLiteral ("damaged.obj")));
+        const TornavellTest::Result aRun =
+            TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("damaged.wrl"), aDamaged, QStringLiteral ("damaged.obj"));
+        const std::string aText = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aText;
+        EXPECT_EQ (aRun.myErr.count (QString::fromLatin1 (aCase.myLine)), 1) << aText;
+        EXPECT_EQ (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aText;
+        MeshTest::AssimpInfo anInfo;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("damaged.obj")).toStdString(), anInfo)) << aText;
+        EXPECT_EQ (anInfo.myFaces + 1, aWholeInfo.myFaces) << aText;
+    }
+}
+
 // A material colour of "NaN" or "inf" in a shared file, of either version:
 // the run names the field that keeps its default, and the written STEP, as
 // OCCT reads it, holds the default grey alone, not the black or white such
