@@ -403,45 +403,52 @@ TEST (VRMLBridge_Test, ConverterTellsSwappedPiecesAsALoss)
     }
 }
 
-// The shared resistor's first face set (two triangles) with a -1, VRML's
-// polygon separator, put where an index was: it cuts its triangle into
-// pieces of fewer than 3 corners, which are left out. A piece of a single
-// point is what no exporter writes, a damaged list: an ERROR, status 3 and
-// "Done, with losses". A piece of two corners alone is a loose edge, as
-// exporters write them: a WARNING and status 0. Each lost its triangle with
-// no word and status 0; assimp counts the triangles of the OBJ written.
+// A shared file's first face set with a -1, VRML's polygon separator, put
+// where an index was: it cuts its triangle into pieces of fewer than 3
+// corners, which are left out. A piece of a single point is what no
+// exporter writes, a damaged list: an ERROR, status 3 and "Done, with
+// losses", in either version. A piece of two corners alone is a loose
+// edge, as exporters write them: a WARNING and status 0. Each lost its
+// triangle with no word and status 0; assimp counts the triangles of the
+// OBJ written.
 TEST (VRMLBridge_Test, ConverterTellsPolygonsCutBySeparators)
 {
-    QFile aSource (TornavellTest::DataPath (QStringLiteral ("vrml/R_0603_1608Metric.wrl")));
-    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
-    const QByteArray aBytes = aSource.readAll();
-    const QByteArray aList  = "coordIndex [0,1,2,-1,2,1,3,-1]";
-    ASSERT_GT (aBytes.count (aList), 1);
-    TornavellTest::User aUser;
-    QTemporaryDir       aDir;
-    const TornavellTest::Result aWholeRun =
-        TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("whole.wrl"), aBytes, QStringLiteral ("whole.obj"));
-    ASSERT_EQ (aWholeRun.myStatus, 0) << aWholeRun.myErr.toStdString();
-    MeshTest::AssimpInfo aWholeInfo;
-    ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("whole.obj")).toStdString(), aWholeInfo));
     const struct
     {
+        const char* myFile;
         const char* myList;
+        const char* myDamaged;
         int         myStatus;
         const char* myLine;
     } THE_CASES[] = {
-        { "coordIndex [0,-1,2,-1,2,1,3,-1]", 3,
+        { "vrml/R_0603_1608Metric.wrl", "coordIndex [0,1,2,-1,2,1,3,-1]", "coordIndex [0,-1,2,-1,2,1,3,-1]", 3,
           "  ERROR: VRML: IndexedFaceSet number 1 of the scene (3 faces): 2 polygon(s) of fewer than 3 corners left out, 2 of them of a "
           "single point: the polygon list is damaged, and faces are lost there\n" },
-        { "coordIndex [0,1,-1,-1,2,1,3,-1]", 0,
+        { "vrml/R_0603_1608Metric.wrl", "coordIndex [0,1,2,-1,2,1,3,-1]", "coordIndex [0,1,-1,-1,2,1,3,-1]", 0,
           "  WARNING: VRML: IndexedFaceSet number 1 of the scene (3 faces): 1 polygon(s) of fewer than 3 corners left out\n" },
-        { "coordIndex [-1,1,2,-1,2,1,3,-1]", 0,
+        { "vrml/R_0603_1608Metric.wrl", "coordIndex [0,1,2,-1,2,1,3,-1]", "coordIndex [-1,1,2,-1,2,1,3,-1]", 0,
           "  WARNING: VRML: IndexedFaceSet number 1 of the scene (3 faces): 1 polygon(s) of fewer than 3 corners left out\n" },
+        { "vrml/face.vrml", "\t49,33,32,-1,", "\t49,-1,32,-1,", 3, // version 1
+          "  ERROR: VRML: IndexedFaceSet number 1 of the scene (82 faces): 2 polygon(s) of fewer than 3 corners left out, 2 of them of a "
+          "single point: the polygon list is damaged, and faces are lost there\n" },
     };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
     for (const auto& aCase : THE_CASES) {
-        SCOPED_TRACE (aCase.myList);
+        SCOPED_TRACE (aCase.myDamaged);
+        QFile aSource (TornavellTest::DataPath (QString::fromLatin1 (aCase.myFile)));
+        ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+        const QByteArray aBytes = aSource.readAll();
+        const QByteArray aList (aCase.myList);
+        ASSERT_GE (aBytes.count (aList), 1);
+        const TornavellTest::Result aWholeRun =
+            TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("whole.wrl"), aBytes, QStringLiteral ("whole.obj"));
+        ASSERT_EQ (aWholeRun.myStatus, 0) << aWholeRun.myErr.toStdString();
+        EXPECT_FALSE (aWholeRun.myErr.contains (QStringLiteral ("polygon(s)"))) << aWholeRun.myErr.toStdString();
+        MeshTest::AssimpInfo aWholeInfo;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("whole.obj")).toStdString(), aWholeInfo));
         QByteArray aDamaged = aBytes;
-        aDamaged.replace (aBytes.indexOf (aList), aList.size(), QByteArray (aCase.myList));
+        aDamaged.replace (aBytes.indexOf (aList), aList.size(), QByteArray (aCase.myDamaged));
         QFile::remove (aDir.filePath (QStringLiteral ("damaged.obj")));
         const TornavellTest::Result aRun =
             TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("damaged.wrl"), aDamaged, QStringLiteral ("damaged.obj"));
