@@ -2,6 +2,7 @@
 
 #include <Base_Logger.hxx>
 #include <Base_ModelSize.hxx>
+#include <Base_ShortPolygons.hxx>
 #include <FBXBase_LayerElementMaterial.hxx>
 #include <FBXBase_LayerElementNormal.hxx>
 #include <FBXBase_LayerElementUV.hxx>
@@ -186,22 +187,16 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
     std::vector<char> aKept (static_cast<size_t> (aPolygonNb));
     std::vector<int>  aKeptSizes;
     aKeptSizes.reserve (aSizes.size());
-    bool   isAllKept = true;
-    size_t aSum      = 0;
-    // A polygon of two corners is a loose edge (Blender writes them so), of
-    // nothing to mesh. One of a single point (one corner, or two on one
-    // point) no exporter writes: it is what an end mark in the wrong place
-    // leaves of a polygon, a damaged list whose faces there are lost.
-    size_t aNbPoints = 0;
+    bool               isAllKept = true;
+    size_t             aSum      = 0;
+    Base_ShortPolygons aShort;
     for (int p = 0; p < aPolygonNb; ++p) {
         const int aSize = theMesh.GetPolygonSize (p);
         if (aSize < 0) {
             aSum = aCorners.size() + 1;
             break;
         }
-        if (aSize == 1 || (aSize == 2 && theMesh.GetPolygonVertex (p, 0) == theMesh.GetPolygonVertex (p, 1))) {
-            ++aNbPoints;
-        }
+        aShort.Add (static_cast<size_t> (aSize), theMesh.GetPolygonVertex (p, 0), theMesh.GetPolygonVertex (p, aSize - 1));
         aSum += static_cast<size_t> (aSize);
         aSizes[static_cast<size_t> (p)]  = aSize;
         aKept[static_cast<size_t> (p)]   = aSize >= 3;
@@ -215,12 +210,7 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
         return aSet;
     }
     if (!isAllKept) {
-        std::ostringstream aText;
-        aText << (aSizes.size() - aKeptSizes.size()) << " polygon(s) of fewer than 3 corners left out";
-        if (aNbPoints > 0) {
-            aText << ", " << aNbPoints << " of them of a single point: the polygon list is damaged, and faces are lost there";
-        }
-        aProblems.push_back (aText.str());
+        aProblems.push_back (aShort.Text());
     }
     // A scale of negative product mirrors the points: each polygon's
     // corners (and everything given per corner) go the other way round, or
@@ -252,7 +242,7 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
         if (aProblems.empty()) {
             return;
         }
-        theIsLost = theIsLost || aNbPoints > 0;
+        theIsLost = theIsLost || aShort.IsDamage();
         std::string aText;
         for (const std::string& aProblem : aProblems) {
             aText += (aText.empty() ? "" : "; ") + aProblem;

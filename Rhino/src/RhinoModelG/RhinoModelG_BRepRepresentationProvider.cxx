@@ -3,6 +3,7 @@
 #include <RhinoModelG_ShapeBuilder.hxx>
 
 #include <Algo_FixShape.hxx>
+#include <Base_ConversionErrors.hxx>
 #include <Base_Exception.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
@@ -13,6 +14,8 @@
 #include <BRepTools_ReShape.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -29,16 +32,17 @@ RhinoModelG_BRepRepresentationProvider::~RhinoModelG_BRepRepresentationProvider(
 
 TopoDS_Shape RhinoModelG_BRepRepresentationProvider::Convert (const RhinoBase_Object& theObject, double theScale,
                                                               bool theReadPCurves, Base_ProgressStatus& theStatus,
-                                                              size_t theFileSize)
+                                                              size_t theFileSize, Base_ConversionErrors* theErrors)
 {
     const RhinoModelG_GeomConverter aConverter (theScale, theFileSize);
     const RhinoModelG_ShapeBuilder  aBuilder (aConverter, theReadPCurves);
     TopoDS_Shape                    aShape;
     bool                            isHealed = false;
+    RhinoModelG_ShapeBuilder::Lost  aLost;
     try {
         switch (theObject.kind) {
             case RhinoBase_Object::Brep:
-                aShape   = aBuilder.Brep (*theObject.brep);
+                aShape   = aBuilder.Brep (*theObject.brep, aLost);
                 isHealed = true;
                 break;
             case RhinoBase_Object::Extrusion:
@@ -57,6 +61,16 @@ TopoDS_Shape RhinoModelG_BRepRepresentationProvider::Convert (const RhinoBase_Ob
     } catch (const Standard_Failure& aFailure) {
         VELTO_LOG_WARNING ("3dm file: an object's geometry failed to convert: " << aFailure.GetMessageString());
         aShape.Nullify();
+    }
+    if (aLost.Faces > 0 || aLost.Edges > 0) {
+        // The file's B-rep reaches every output without them: a loss.
+        std::string aWhat = aLost.Faces > 0 ? std::to_string (aLost.Faces) + " face(s)" : std::string();
+        if (aLost.Edges > 0) {
+            aWhat += (aWhat.empty() ? "" : " and ") + std::to_string (aLost.Edges) + " edge(s)";
+        }
+        VELTO_LOG_CONVERSION_ERROR (theErrors, "3dm file: object '" << theObject.attributes.name.c_str() << "': " << aWhat
+                                                                    << " of its B-rep have geometry that cannot be converted; "
+                                                                       "they are left out");
     }
     if (aShape.IsNull() || !isHealed) {
         return aShape;
@@ -78,7 +92,8 @@ TopoDS_Shape RhinoModelG_BRepRepresentationProvider::Convert (const RhinoBase_Ob
 
 void RhinoModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const
 {
-    const TopoDS_Shape aShape = Convert (*myObject, myScale, myParameters.ReadPCurves(), theStatus, myFileSize);
+    const TopoDS_Shape aShape = Convert (*myObject, myScale, myParameters.ReadPCurves(), theStatus, myFileSize,
+                                         theRep.Impl() ? theRep.Impl()->Errors().get() : nullptr);
     if (theStatus.WasCanceled()) {
         throw Base_Exception (Base_UTF16String ("Conversion of 3dm geometry was cancelled"));
     }

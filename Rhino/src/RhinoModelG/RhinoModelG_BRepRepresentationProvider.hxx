@@ -11,6 +11,8 @@
 namespace velto {
 namespace internal {
 
+class Base_ConversionErrors;
+
 //! Converts one object of a 3dm file when its part's B-rep is first
 //! needed: a B-rep or extrusion into a body (a solid when closed), a
 //! curve into a wire, a surface into a sheet; healed, in millimetres.
@@ -30,9 +32,12 @@ public:
     //! the representation stays unfilled.
     void Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const override;
 
-    //! The healed shape of the object (null when it does not convert).
+    //! The healed shape of the object (null when it does not convert). What
+    //! its B-rep loses is logged as an ERROR, kept in theErrors too when
+    //! given (the record of the representation it feeds).
     static TopoDS_Shape Convert (const RhinoBase_Object& theObject, double theScale, bool theReadPCurves,
-                                 Base_ProgressStatus& theStatus, size_t theFileSize = 0);
+                                 Base_ProgressStatus& theStatus, size_t theFileSize = 0,
+                                 Base_ConversionErrors* theErrors = nullptr);
 
 private:
     RhinoBase_ObjectPtr    myObject;

@@ -2,8 +2,6 @@
 
 #include <RhinoModelG_MitredSweep.hxx>
 
-#include <Base_Logger.hxx>
-
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -177,8 +175,9 @@ RhinoModelG_ShapeBuilder::RhinoModelG_ShapeBuilder (const RhinoModelG_GeomConver
     : myConverter (theConverter), myReadPCurves (theReadPCurves)
 {}
 
-TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b) const
+TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b, Lost& theLost) const
 {
+    theLost = Lost();
     const double k = myConverter.Scale();
     BRep_Builder aBuilder;
 
@@ -210,18 +209,17 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b) const
         }
     }
 
-    size_t                   aNbLost = 0;
     std::vector<TopoDS_Edge> anEdges (b.edges.size());
     for (size_t i = 0; i < b.edges.size(); ++i) {
         const RhinoBase_Brep::Edge& e = b.edges[i];
         if (!RhinoModelG_ShapeBuilder_InRange (e.curve, aCurves3d) || aCurves3d[e.curve].Curve.IsNull()) {
-            ++aNbLost;
+            ++theLost.Edges;
             continue;
         }
         const RhinoModelG_GeomConverter::Curve3d& c = aCurves3d[e.curve];
         double                                    t0 = c.Map (e.subDomain.T0), t1 = c.Map (e.subDomain.T1);
         if (!std::isfinite (t0) || !std::isfinite (t1) || !(t1 > t0)) {
-            ++aNbLost;
+            ++theLost.Edges;
             continue;
         }
         opencascade::handle<Geom_Curve> aCurve = c.Curve;
@@ -252,7 +250,7 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b) const
     for (size_t f = 0; f < b.faces.size(); ++f) {
         const RhinoBase_Brep::Face& aFaceData = b.faces[f];
         if (!RhinoModelG_ShapeBuilder_InRange (aFaceData.surface, aSurfaces) || aSurfaces[aFaceData.surface].Surface.IsNull()) {
-            ++aNbLost;
+            ++theLost.Faces;
             continue;
         }
         const RhinoModelG_GeomConverter::Surface& s = aSurfaces[aFaceData.surface];
@@ -378,9 +376,6 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b) const
         }
         aFaces.push_back (aFace);
     }
-    if (aNbLost > 0) {
-        VELTO_LOG_WARNING ("3dm file: " << aNbLost << " edge(s) or face(s) of a B-rep have geometry that cannot be converted");
-    }
     if (aFaces.empty()) {
         return TopoDS_Shape();
     }
@@ -389,7 +384,7 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b) const
     for (const TopoDS_Face& aFace : aFaces) {
         aBuilder.Add (aShell, aFace);
     }
-    bool isClosed = aNbLost == 0 && !b.edges.empty();
+    bool isClosed = theLost.Edges == 0 && theLost.Faces == 0 && !b.edges.empty();
     for (const RhinoBase_Brep::Edge& e : b.edges) {
         isClosed = isClosed && e.trims.size() == 2;
     }

@@ -22,7 +22,17 @@ public:
     //! trims; otherwise they are left for healing to compute.
     RhinoModelG_ShapeBuilder (const RhinoModelG_GeomConverter& theConverter, bool theReadPCurves);
 
-    TopoDS_Shape Brep (const RhinoBase_Brep& theBrep) const;
+    //! What a B-rep's shape is built without: the edges and faces whose
+    //! geometry is missing or cannot be converted.
+    struct Lost
+    {
+        size_t Edges = 0;
+        size_t Faces = 0;
+    };
+
+    //! The B-rep's faces, as a solid when they close; theLost counts what
+    //! is left out (its caller tells the loss, naming the object).
+    TopoDS_Shape Brep (const RhinoBase_Brep& theBrep, Lost& theLost) const;
     TopoDS_Shape Curve (const RhinoBase_Curve& theCurve) const;
     TopoDS_Shape Surface (const RhinoBase_Surface& theSurface) const;
     TopoDS_Shape Extrusion (const RhinoBase_Extrusion& theExtrusion) const;

@@ -5,6 +5,7 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_UTF16String.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_PolyRepresentation.hxx>
@@ -58,11 +59,13 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <map>
 #include <memory>
 #include <set>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -182,6 +185,27 @@ double RhinoBridge_Test_Measure (const TopoDS_Shape& theShape, bool theIsSolid)
         BRepGProp::SurfaceProperties (theShape, aProps, 1e-9);
     }
     return aProps.Mass();
+}
+
+//! theBytes as damaged.3dm in theFolder, converted by tornavellconv to
+//! damaged.step there.
+TornavellTest::Result RhinoBridge_Test_DamagedToStep (const TornavellTest::User& theUser, const QString& theFolder,
+                                                     const QByteArray& theBytes)
+{
+    const QString aSource = theFolder + QStringLiteral ("/damaged.3dm");
+    EXPECT_TRUE (TornavellTest::WriteBytes (aSource, theBytes));
+    QFile::remove (theFolder + QStringLiteral ("/damaged.step"));
+    return TornavellTest::Convert (theUser.Environment(), theFolder, aSource, QStringLiteral ("damaged.step"));
+}
+
+//! The sub-shapes of theType of a file read by the kernel's own readers.
+int RhinoBridge_Test_Count (const QString& thePath, TopAbs_ShapeEnum theType)
+{
+    int n = 0;
+    for (TopExp_Explorer anExp (RhinoBridge_Test_Source (thePath), theType); anExp.More(); anExp.Next()) {
+        ++n;
+    }
+    return n;
 }
 
 //! The bodies of the parts our reader reads from a 3dm file.
@@ -1060,20 +1084,100 @@ TEST (RhinoBridge_Test, ObjectReadFromDamagedBytesIsALoss)
     QTemporaryDir       aDir;
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myWhat);
-        const QString aSource = aDir.path() + QStringLiteral ("/damaged.3dm");
-        ASSERT_TRUE (TornavellTest::WriteBytes (aSource, aCase.myFile));
-        QFile::remove (aDir.path() + QStringLiteral ("/damaged.step"));
-        const TornavellTest::Result aRun  = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("damaged.step"));
+        const TornavellTest::Result aRun  = RhinoBridge_Test_DamagedToStep (aUser, aDir.path(), aCase.myFile);
         const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
         EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aText;
         EXPECT_EQ (aRun.myErr.count (QLatin1String (aCase.myLine)), 1) << aText;
         EXPECT_EQ (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aText;
-        const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/damaged.step"));
-        int                aSolids = 0;
-        for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
-            ++aSolids;
+        EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/damaged.step"), TopAbs_SOLID), aCase.mySolids) << aText;
+    }
+}
+
+// The shared B-rep file with one number changed, and the CRC of the chunk
+// holding it made anew, so that nothing but the geometry tells the damage:
+// a knot of a face's surface running backwards (1 made -1) leaves the face
+// without a surface, an edge's domain of no length (its end made its start)
+// leaves the edge without a curve. Either was a WARNING with status 0 and
+// "Done.", the body written without them. It is a loss now, told at error
+// level naming the object; OCCT reads what the STEP file holds.
+TEST (RhinoBridge_Test, BRepGeometryThatDoesNotConvertIsALoss)
+{
+    const QByteArray aWhole = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("3dm/v7_my_brep.3dm")));
+    // theValue put at theAt, within the chunk whose header is at theChunk
+    // (a chunk of no nested chunks, of 8-byte length, its CRC at its end).
+    const auto aPatched = [&] (int theChunk, int theAt, double theValue) {
+        QByteArray aBytes = aWhole;
+        aBytes.replace (theAt, 8, QByteArray (reinterpret_cast<const char*> (&theValue), 8));
+        qint64 aLength = 0;
+        std::memcpy (&aLength, aBytes.constData() + theChunk + 4, 8);
+        const int      aData = theChunk + 12, anEnd = aData + static_cast<int> (aLength) - 4;
+        const uint32_t aCrc  = static_cast<uint32_t> (
+            crc32 (crc32 (0L, Z_NULL, 0), reinterpret_cast<const Bytef*> (aBytes.constData() + aData), static_cast<uInt> (anEnd - aData)));
+        const unsigned char aStored[4] = { static_cast<unsigned char> (aCrc), static_cast<unsigned char> (aCrc >> 8),
+                                           static_cast<unsigned char> (aCrc >> 16), static_cast<unsigned char> (aCrc >> 24) };
+        return aBytes.replace (anEnd, 4, QByteArray (reinterpret_cast<const char*> (aStored), 4));
+    };
+    const double aZero = 0., anOne = 1.;
+    // The first surface's data chunk and its first knot list {0, 1}; the
+    // edge table and its first edge's domain 0..1.
+    ASSERT_EQ (aWhole.mid (8317, 4), QByteArray::fromHex ("fcff0200"));
+    ASSERT_EQ (aWhole.mid (8414, 16), QByteArray (reinterpret_cast<const char*> (&aZero), 8) + QByteArray (reinterpret_cast<const char*> (&anOne), 8));
+    ASSERT_EQ (aWhole.mid (10492, 4), QByteArray::fromHex ("00800040"));
+    ASSERT_EQ (aWhole.mid (10521, 16), QByteArray (reinterpret_cast<const char*> (&aZero), 8) + QByteArray (reinterpret_cast<const char*> (&anOne), 8));
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myFile;
+        int         myStatus;
+        const char* myLine; //!< null: no error
+        int         myFaces;
+    } THE_CASES[] = {
+        { "the file as it is", aWhole, 0, nullptr, 6 },
+        { "a knot of a surface", aPatched (8317, 8422, -1.), 3,
+          "  ERROR: 3dm file: object 'Twisted b-rep': 1 face(s) of its B-rep have geometry that cannot be converted; they are left out\n", 5 },
+        { "the domain of an edge", aPatched (10492, 10529, 0.), 3,
+          "  ERROR: 3dm file: object 'Twisted b-rep': 1 edge(s) of its B-rep have geometry that cannot be converted; they are left out\n", 6 },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const TornavellTest::Result aRun  = RhinoBridge_Test_DamagedToStep (aUser, aDir.path(), aCase.myFile);
+        const std::string           aText = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aText;
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("CRC"))) << aText;
+        if (aCase.myLine) {
+            EXPECT_EQ (aRun.myErr.count (QLatin1String (aCase.myLine)), 1) << aText;
+            EXPECT_TRUE (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+        } else {
+            EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("ERROR"))) << aText;
         }
-        EXPECT_EQ (aSolids, aCase.mySolids) << aText;
+        EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/damaged.step"), TopAbs_FACE), aCase.myFaces) << aText;
+
+        // The part's representation keeps the line for those who ask later
+        // (the desktop converts it when it is first drawn).
+        velto::Rhino_Reader    aReader;
+        velto::ModelData_Model aModel;
+        const QString          aSource = aDir.path() + QStringLiteral ("/damaged.3dm");
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aSource.toUtf8().constData())) && aReader.Transfer (aModel));
+        struct Collector : velto::ModelData_Model::VoidElementVisitor
+        {
+            std::vector<std::string> myLines;
+            void operator() (const velto::ModelData_Part& thePart) override
+            {
+                const velto::ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
+                if (!aBRep.IsNull() && aBRep.Get().Size() > 0) {
+                    const std::vector<std::string> aLines = aBRep.Impl()->ErrorLines();
+                    myLines.insert (myLines.end(), aLines.begin(), aLines.end());
+                }
+            }
+        } aCollector;
+        aModel.Accept (aCollector);
+        ASSERT_EQ (aCollector.myLines.size(), aCase.myLine ? 1u : 0u);
+        if (aCase.myLine) {
+            const std::string aLine = std::string (aCase.myLine).substr (9);
+            EXPECT_NE (aCollector.myLines.front().find (aLine.substr (0, aLine.size() - 1)), std::string::npos) << aCollector.myLines.front();
+        }
     }
 }
 

@@ -403,6 +403,65 @@ TEST (VRMLBridge_Test, ConverterTellsSwappedPiecesAsALoss)
     }
 }
 
+// A shared file's first face set with a -1, VRML's polygon separator, put
+// where an index was: it cuts its triangle into pieces of fewer than 3
+// corners, which are left out. A piece of a single point is what no
+// exporter writes, a damaged list: an ERROR, status 3 and "Done, with
+// losses", in either version. A piece of two corners alone is a loose
+// edge, as exporters write them: a WARNING and status 0. Each lost its
+// triangle with no word and status 0; assimp counts the triangles of the
+// OBJ written.
+TEST (VRMLBridge_Test, ConverterTellsPolygonsCutBySeparators)
+{
+    const struct
+    {
+        const char* myFile;
+        const char* myList;
+        const char* myDamaged;
+        int         myStatus;
+        const char* myLine;
+    } THE_CASES[] = {
+        { "vrml/R_0603_1608Metric.wrl", "coordIndex [0,1,2,-1,2,1,3,-1]", "coordIndex [0,-1,2,-1,2,1,3,-1]", 3,
+          "  ERROR: VRML: IndexedFaceSet number 1 of the scene (3 faces): 2 polygon(s) of fewer than 3 corners left out, 2 of them of a "
+          "single point: the polygon list is damaged, and faces are lost there\n" },
+        { "vrml/R_0603_1608Metric.wrl", "coordIndex [0,1,2,-1,2,1,3,-1]", "coordIndex [0,1,-1,-1,2,1,3,-1]", 0,
+          "  WARNING: VRML: IndexedFaceSet number 1 of the scene (3 faces): 1 polygon(s) of fewer than 3 corners left out\n" },
+        { "vrml/R_0603_1608Metric.wrl", "coordIndex [0,1,2,-1,2,1,3,-1]", "coordIndex [-1,1,2,-1,2,1,3,-1]", 0,
+          "  WARNING: VRML: IndexedFaceSet number 1 of the scene (3 faces): 1 polygon(s) of fewer than 3 corners left out\n" },
+        { "vrml/face.vrml", "\t49,33,32,-1,", "\t49,-1,32,-1,", 3, // version 1
+          "  ERROR: VRML: IndexedFaceSet number 1 of the scene (82 faces): 2 polygon(s) of fewer than 3 corners left out, 2 of them of a "
+          "single point: the polygon list is damaged, and faces are lost there\n" },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myDamaged);
+        QFile aSource (TornavellTest::DataPath (QString::fromLatin1 (aCase.myFile)));
+        ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+        const QByteArray aBytes = aSource.readAll();
+        const QByteArray aList (aCase.myList);
+        ASSERT_GE (aBytes.count (aList), 1);
+        const TornavellTest::Result aWholeRun =
+            TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("whole.wrl"), aBytes, QStringLiteral ("whole.obj"));
+        ASSERT_EQ (aWholeRun.myStatus, 0) << aWholeRun.myErr.toStdString();
+        EXPECT_FALSE (aWholeRun.myErr.contains (QStringLiteral ("polygon(s)"))) << aWholeRun.myErr.toStdString();
+        MeshTest::AssimpInfo aWholeInfo;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("whole.obj")).toStdString(), aWholeInfo));
+        QByteArray aDamaged = aBytes;
+        aDamaged.replace (aBytes.indexOf (aList), aList.size(), QByteArray (aCase.myDamaged));
+        QFile::remove (aDir.filePath (QStringLiteral ("damaged.obj")));
+        const TornavellTest::Result aRun =
+            TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("damaged.wrl"), aDamaged, QStringLiteral ("damaged.obj"));
+        const std::string aText = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, aCase.myStatus) << aText;
+        EXPECT_EQ (aRun.myErr.count (QString::fromLatin1 (aCase.myLine)), 1) << aText;
+        EXPECT_EQ (aRun.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n")), aCase.myStatus == 3) << aText;
+        MeshTest::AssimpInfo anInfo;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("damaged.obj")).toStdString(), anInfo)) << aText;
+        EXPECT_EQ (anInfo.myFaces + 1, aWholeInfo.myFaces) << aText;
+    }
+}
+
 // A material colour of "NaN" or "inf" in a shared file, of either version:
 // the run names the field that keeps its default, and the written STEP, as
 // OCCT reads it, holds the default grey alone, not the black or white such

@@ -2,6 +2,7 @@
 
 #include <Base_Logger.hxx>
 #include <Base_ModelSize.hxx>
+#include <Base_ShortPolygons.hxx>
 #include <X3DBase_MFColor.hxx>
 #include <X3DBase_MFInt32.hxx>
 #include <X3DBase_MFVec2f.hxx>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace velto {
@@ -347,8 +349,9 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
         }
     }
 
-    std::vector<int> aTriangles;
-    size_t           aDropped = 0, aFanned = 0, aNonFinite = 0, aBeyond = 0;
+    std::vector<int>   aTriangles;
+    size_t             aDropped = 0, aFanned = 0, aNonFinite = 0, aBeyond = 0;
+    Base_ShortPolygons aShort;
     for (size_t f = 0; f < aFaces.size(); ++f) {
         const std::vector<int>& aFace = aFaces[f];
         // A face naming a point, normal, colour or texture coordinate that
@@ -367,7 +370,13 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
             continue;
         }
         if (aFace.size() < 3) {
-            continue; // a point or a line is no face, not an error
+            // A -1 put where an index was cuts its polygon in two: what is
+            // left of fewer than 3 corners is told, as a loss when it shows
+            // the list damaged. Two -1 in a row leave nothing to tell.
+            if (!aFace.empty()) {
+                aShort.Add (aFace.size(), aFace.front(), aFace.back());
+            }
+            continue;
         }
         char aWorst = THE_FINITE;
         for (size_t c = 0; c < aFace.size() && aWorst != THE_NON_FINITE; ++c) {
@@ -401,13 +410,18 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
     }
     // Faces left out are lost content of the file (a damaged index list or
     // array): told as errors, naming the set.
+    const std::string aSetName =
+        "VRML: IndexedFaceSet number " + std::to_string (aSetNumber) + " of the scene (" + std::to_string (aFaces.size()) + " faces): ";
     if (aDropped != 0) {
-        VELTO_LOG_ERROR ("VRML: IndexedFaceSet number " << aSetNumber << " of the scene (" << aFaces.size() << " faces): " << aDropped
-                                                        << " faces naming values that do not exist are left out");
+        VELTO_LOG_ERROR (aSetName << aDropped << " faces naming values that do not exist are left out");
+    }
+    if (aShort.IsDamage()) {
+        VELTO_LOG_ERROR (aSetName << aShort.Text());
+    } else if (aShort.IsAny()) {
+        VELTO_LOG_WARNING (aSetName << aShort.Text());
     }
     if (aNonFinite != 0) {
-        VELTO_LOG_ERROR ("VRML: IndexedFaceSet number " << aSetNumber << " of the scene (" << aFaces.size() << " faces): " << aNonFinite
-                                                        << " faces using coordinates that are not finite numbers are left out");
+        VELTO_LOG_ERROR (aSetName << aNonFinite << " faces using coordinates that are not finite numbers are left out");
     }
     if (aBeyond != 0) {
         VELTO_LOG_ERROR (Base_ModelSize::Beyond ("VRML: point " + std::to_string (aFirstBeyond) + " of IndexedFaceSet number "
