@@ -3,6 +3,7 @@
 #include <ACISTopo_Body.hxx>
 #include <Base_Logger.hxx>
 
+#include <cstring>
 #include <mutex>
 
 namespace velto {
@@ -49,8 +50,28 @@ opencascade::handle<ACISBase_SubTypeObject> ACISBase_Model::FindSubType (int the
     return anObject ? *anObject : opencascade::handle<ACISBase_SubTypeObject>();
 }
 
+void ACISBase_Model::KeepBrokenLink (const BrokenLink& theLink, int theOwnerNumber)
+{
+    myKeptLinks.emplace (theLink.Owner, KeptLink { theLink.Field, theOwnerNumber, static_cast<long long> (theLink.Reference) - 1 });
+}
+
+bool ACISBase_Model::FindBrokenLink (const ACISBase_Entity* theOwner, const char* theField, int& theOwnerNumber,
+                                     long long& theRecord) const
+{
+    const auto aRange = myKeptLinks.equal_range (theOwner);
+    for (auto anIt = aRange.first; anIt != aRange.second; ++anIt) {
+        if (std::strcmp (anIt->second.Field, theField) == 0) {
+            theOwnerNumber = anIt->second.OwnerNumber;
+            theRecord      = anIt->second.Record;
+            return true;
+        }
+    }
+    return false;
+}
+
 void ACISBase_Model::ClearReferences()
 {
+    myKeptLinks.clear();
     for (EntityTable::Iterator anIt (myEntities); anIt.More(); anIt.Next()) {
         if (!anIt.Value().IsNull()) {
             anIt.ChangeValue()->ClearReferences();

@@ -9,6 +9,7 @@
 
 #include <NCollection_DataMap.hxx>
 
+#include <unordered_map>
 #include <vector>
 
 namespace velto {
@@ -87,6 +88,18 @@ public:
     //! one record after the other).
     void NoteBrokenLink (const BrokenLink& theLink) const { myBrokenLinks.push_back (theLink); }
 
+    //! Keeps theLink, of the record theOwnerNumber, for the conversion,
+    //! which tells what its loss costs (FindBrokenLink). Called where the
+    //! parser reports the links, before any conversion.
+    void KeepBrokenLink (const BrokenLink& theLink, int theOwnerNumber);
+
+    //! Whether the link theField of theOwner named a record and did not
+    //! resolve: the owner's record number in theOwnerNumber, the record it
+    //! named (one skipped as it was read, one the file does not hold, one
+    //! of another type) in theRecord. An empty link without such a record
+    //! named nothing: the file gave none. Safe from several threads at once.
+    bool FindBrokenLink (const ACISBase_Entity* theOwner, const char* theField, int& theOwnerNumber, long long& theRecord) const;
+
     //! The links noted so far, in the order they were met; emptied.
     std::vector<BrokenLink> TakeBrokenLinks() const
     {
@@ -103,6 +116,13 @@ private:
     NumberBySubType myNumberBySubType;
     Base_SpinLock   myLock;
     mutable std::vector<BrokenLink> myBrokenLinks;
+    struct KeptLink
+    {
+        const char* Field;
+        int         OwnerNumber;
+        long long   Record;
+    };
+    std::unordered_multimap<const ACISBase_Entity*, KeptLink> myKeptLinks;
     bool            myIsResolved;
 };
 

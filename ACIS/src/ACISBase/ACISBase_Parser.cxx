@@ -366,14 +366,17 @@ void ACISBase_Parser::ReportBrokenLinks()
     std::string aFirstPastTheEnd;
     for (const ACISBase_Model::BrokenLink& aLink : aLinks) {
         const std::string& anOwner = aLink.Owner->SaveType();
+        int anOwnerNumber = -1;
+        myModel->FindNumber (opencascade::handle<ACISBase_Entity> (const_cast<ACISBase_Entity*> (aLink.Owner)), anOwnerNumber);
+        // The conversion tells the losses the chain does not (an edge's
+        // curve): it finds the links here, numbered while one thread runs.
+        myModel->KeepBrokenLink (aLink, anOwnerNumber);
         for (const ACISBase_ParserChainLink& aRow : THE_CHAIN_LINKS) {
             if (anOwner != aRow.Owner || std::strcmp (aLink.Field, aRow.Field) != 0) {
                 continue;
             }
             const long long aTarget   = static_cast<long long> (aLink.Reference) - 1;
             const long long aPosition = aTarget - myModel->FirstNumber();
-            int anOwnerNumber = -1;
-            myModel->FindNumber (opencascade::handle<ACISBase_Entity> (const_cast<ACISBase_Entity*> (aLink.Owner)), anOwnerNumber);
             std::string aNamed;
             if (!myEndMarker && aPosition >= anEntities.Length()) {
                 if (aNbPastTheEnd++ == 0) {

@@ -1,5 +1,7 @@
 #include <ACISGTopo_EdgeDriver.hxx>
 
+#include <ACISBase_Model.hxx>
+#include <ACISGTopo_GeneratorContext.hxx>
 #include <ACISGeom_Curve.hxx>
 #include <ACISGeom_CurveDef.hxx>
 #include <ACISTopo_Edge.hxx>
@@ -17,6 +19,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -65,6 +68,23 @@ void ACISGTopo_EdgeKeepWrittenRange (const TopoDS_Edge& theEdge, const Algo_Edge
     }
 }
 
+//! The loss of the curve theEdge named, told naming both records, where
+//! the record it named could not serve (skipped as it was read, absent or
+//! of another type); empty otherwise. As with a curve that fails to
+//! convert, the edge is then rebuilt from its pcurves where its faces have
+//! them.
+std::string ACISGTopo_EdgeLostCurve (const ACISTopo_Edge& theEdge, const Base_GeneratorV2& theGenerator)
+{
+    const ACISGTopo_GeneratorContext* aContext = dynamic_cast<const ACISGTopo_GeneratorContext*> (theGenerator.Context().get());
+    int                               anEdge   = -1;
+    long long                         aCurve   = -1;
+    if (!aContext || !aContext->Model() || !aContext->Model()->FindBrokenLink (&theEdge, "curve", anEdge, aCurve)) {
+        return std::string();
+    }
+    return "ACIS record " + std::to_string (anEdge) + " (" + theEdge.SaveType() + "): its curve, record " + std::to_string (aCurve)
+         + ", is lost: the edge is made from the curves of its faces where they allow, the faces on it are lost otherwise";
+}
+
 } // namespace
 
 const opencascade::handle<Standard_Type>& ACISGTopo_EdgeDriver::GetSourceType()
@@ -100,7 +120,11 @@ void ACISGTopo_EdgeDriver::Paste (const opencascade::handle<Standard_Transient>&
         }
     }
     const opencascade::handle<ACISGeom_Curve>& aCurveEntity = anEdge.curve.Entity();
-    if (aCurveEntity.IsNull() && !anEnds[0].IsNull() && anEnds[0] == anEnds[1]) {
+    // A degenerate edge names no curve at all; one that named a curve the
+    // reader lost (its record skipped for its values, absent or of another
+    // type) is damage, not a point: its loss is told as such.
+    const std::string aLostCurve = aCurveEntity.IsNull() ? ACISGTopo_EdgeLostCurve (anEdge, *theGenerator) : std::string();
+    if (aCurveEntity.IsNull() && aLostCurve.empty() && !anEnds[0].IsNull() && anEnds[0] == anEnds[1]) {
         if (!aVertices[0].IsNull()) {
             theResult = new TopoDS_HShape (Algo_Edge::MakeDegenerated (aVertices[0]));
         }
@@ -112,7 +136,7 @@ void ACISGTopo_EdgeDriver::Paste (const opencascade::handle<Standard_Transient>&
     }
     const opencascade::handle<Geom_Curve> aCurve = opencascade::handle<Geom_Curve>::DownCast (aConverted);
     if (aCurve.IsNull()) {
-        theGenerator->AddFail (theSource, "Failed to translate curve");
+        theGenerator->AddFail (theSource, aLostCurve.empty() ? "Failed to translate curve" : aLostCurve.c_str());
     }
     Algo_Edge::Range aRange = {{-DBL_MAX, DBL_MAX}};
     if (isKnown && !aCurve.IsNull() && !aCurveEntity->definition.IsNull()) {

@@ -44,8 +44,8 @@ inline gp_XYZ& ACISGeom_BSplineToolsCoord (gp_Pnt& thePoint)
 //! A surface's knots beyond any model's size, or that decrease
 //! (Algo_MakeBSplineHelper::IsDecreasing), make no geometry: the record
 //! being read is skipped, told naming the first, and the face on it is
-//! dropped. (A curve's are refused where it is converted: a closed edge
-//! without its curve would be taken for a degenerate one.)
+//! dropped. (A curve's are refused where it is converted, naming the
+//! curve.)
 void ACISGeom_BSplineToolsCheckKnots (ACISBase_Parser& theParser, ACISBase_DataParser& theCodec,
                                       const opencascade::handle<TColStd_HArray1OfReal>& theKnots)
 {

@@ -1,7 +1,9 @@
 // Faces, loops, coedges and edges as the reader builds them: faces on one
 // shared surface each get a surface of their own with their pcurves moved
 // onto it, reversed coedges reverse their pcurves, a seam closes on its
-// face, and only a root that gives no shape is counted as a failure.
+// face, a closed edge whose curve the reader lost is told, not made a
+// degenerate one, and only a root that gives no shape is counted as a
+// failure.
 
 #include <ACISTestFixtures.hxx>
 
@@ -287,6 +289,51 @@ TEST (ACISReader_Topology, SeamCoedgesGiveOneEdgeClosedOnTheSide)
         }
         // Met twice, once in each orientation.
         EXPECT_EQ (aSeams, 2);
+    }
+}
+
+TEST (ACISReader_Topology, ClosedEdgeNamingALostCurveIsToldNotMadeDegenerate)
+{
+    // Edge 18, closed on vertex 21, is the seam cylinder's bottom circle,
+    // curve 23. Without a curve at all it is a degenerate edge, as the
+    // file means; one whose curve is skipped as it is read (a centre at
+    // 1e300), is of another type (the point 25) or is not in the file was
+    // made the same degenerate edge, unsaid.
+    const std::string anEdge  = "edge $-1 -1 $-1 $21 0 $21 6.2831853071795862 $12 $23 forward @7 unknown";
+    const std::string aCircle = "ellipse-curve $-1 -1 $-1 0 0 0 0 0 1 5 0 0 1 I I";
+    const struct
+    {
+        const char* myName;
+        std::string myOld;
+        std::string myNew;
+        const char* myLost;        //!< the curve's record told, or none
+        int         myDegenerate;  //!< degenerate edges in the faces
+    } aCases[] = {
+        { "whole", anEdge, anEdge, nullptr, 0 },
+        { "no curve", anEdge, "edge $-1 -1 $-1 $21 0 $21 6.2831853071795862 $12 $-1 forward @7 unknown", nullptr, 2 },
+        { "skipped curve", aCircle, "ellipse-curve $-1 -1 $-1 0 0 1e300 0 0 1 5 0 0 1 I I", "23", 0 },
+        { "curve of another type", anEdge, "edge $-1 -1 $-1 $21 0 $21 6.2831853071795862 $12 $25 forward @7 unknown", "25", 0 },
+        { "curve not in the file", anEdge, "edge $-1 -1 $-1 $21 0 $21 6.2831853071795862 $12 $98 forward @7 unknown", "98", 0 },
+    };
+    for (const auto& aCase : aCases) {
+        for (const bool isConcurrent : {false, true}) {
+            SCOPED_TRACE (std::string (aCase.myName) + (isConcurrent ? ", concurrency on" : ", concurrency off"));
+            std::string aText = SeamCylinderText();
+            ASSERT_NE (aText.find (aCase.myOld), std::string::npos);
+            aText.replace (aText.find (aCase.myOld), aCase.myOld.size(), aCase.myNew);
+            VeltoTest::LogCapture aLog;
+            const TopoDS_Shape    aShape = ReadShape (aText, false, isConcurrent);
+            int                   aNbDegenerate = 0;
+            for (TopExp_Explorer anExp (aShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+                aNbDegenerate += BRep_Tool::Degenerated (TopoDS::Edge (anExp.Current())) ? 1 : 0;
+            }
+            EXPECT_EQ (aNbDegenerate, aCase.myDegenerate);
+            EXPECT_EQ (aLog.Count (", is lost: the edge is made from the curves of its faces"), aCase.myLost ? 1u : 0u) << aLog.All();
+            if (aCase.myLost) {
+                EXPECT_EQ (aLog.Count (std::string ("ACIS record 18 (edge): its curve, record ") + aCase.myLost + ", is lost: "), 1u)
+                    << aLog.All();
+            }
+        }
     }
 }
 

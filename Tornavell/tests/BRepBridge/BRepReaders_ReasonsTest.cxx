@@ -257,7 +257,8 @@ TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
 // from the STL written than from the undamaged file; a mesh's vertex that
 // is no number or too large to hold costs its faces the same way. A SAT record is
 // skipped with a warning, and what names it tells its own loss: a curve's
-// edge and a surface's face are lost, while a vertex without its point is
+// edge and a surface's face are lost (a closed edge's too, told naming the
+// edge, not taken for a degenerate one), while a vertex without its point is
 // placed on its edges, and the STL is whole. Such values reached the kernel
 // or the writers unnamed, a mesh's vertex dropped only by the STL writer,
 // with a warning. A large value a model may hold (the prism 5000 km wide,
@@ -278,6 +279,9 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         Open      //!< told, an edge's curve refused: status 3; the face
                   //!< left open meshes to any count of triangles
     };
+    static const char* const THE_LOST_CLOSED_CURVE =
+        "ERROR: ACIS record 9 (edge): its curve, record 10, is lost: the edge is made from the curves of its faces where they allow, the "
+        "faces on it are lost otherwise";
     const struct
     {
         const char* mySource;
@@ -424,6 +428,17 @@ TEST (BRepReaders_ReasonsTest, ValueBeyondAnyModelSizeIsNamed)
         { "iges/OCC8842_cylinder_Ideas.igs", "4 \n        0 2 0.33333333333332998 2 0.66666666666666996 2 1 2 \n        25 -75 0 1",
           "4 \n        0 2 0.7 2 0.66666666666666996 2 1 2 \n        25 -75 0 1", Open,
           "ERROR: The ACIS exactcur: its knots decrease (0.7, then 0.666667): the edges and faces on it are lost", nullptr, nullptr, ".sat" },
+        // The curve of the closed edge round one end of that cylinder, its
+        // record skipped as it is read: a circle there with its centre at
+        // 1e300 (the written curve kept, unnamed, as record 300), or the
+        // written curve with a control point of no number. The edge was
+        // taken for a degenerate one, told by nothing but the writer's
+        // unmeshed face.
+        { "iges/OCC8842_cylinder_Ideas.igs", "-10 intcurve-curve $-1 -1 $-1 forward { exactcur full nurbs 2 periodic 4 ",
+          "-10 ellipse-curve $-1 -1 $-1 0 1e300 0 0 1 0 25 0 0 1 I I #\n-300 intcurve-curve $-1 -1 $-1 forward { exactcur full nurbs 2 periodic 4 ",
+          Open, THE_LOST_CLOSED_CURVE, nullptr, nullptr, ".sat" },
+        { "iges/OCC8842_cylinder_Ideas.igs", "-12.5 -75 -21.650635094611001 1 \n", "-12.5 nan -21.650635094611001 1 \n", Open,
+          THE_LOST_CLOSED_CURVE, nullptr, nullptr, ".sat" },
         // A corner of three faces of the box; the first facet's first
         // vertex; the first of four points of the resistor's first pin.
         { "obj/box.obj", "\nv -0.5 -0.5 0.5\n", "\nv 1e300 -0.5 0.5\n", Lost,
