@@ -1,5 +1,6 @@
 #include <RhinoModelWG_BRepConverter.hxx>
 
+#include <Algo_SharedShapeGuard.hxx>
 #include <Base_Logger.hxx>
 
 #include <BRepBndLib.hxx>
@@ -61,6 +62,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+
+#include <tbb/task_arena.h>
 
 namespace velto {
 namespace internal {
@@ -1699,6 +1702,21 @@ bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape&             theBod
                                          const std::string&              theName,
                                          std::vector<RhinoBase_BrepPtr>& theBreps,
                                          std::vector<TopoDS_Shape>*      theSources) const
+{
+    // The conversion adds curves to the body's own edges: parts that share
+    // the body (a block placed in several colours) convert it one at a time.
+    // Isolated, so that while holding the body this thread never takes up
+    // another part's conversion that would wait for it.
+    const Algo_SharedShapeGuard aGuard (theBody);
+    bool                        isAny = false;
+    tbb::this_task_arena::isolate ([&] { isAny = ConvertHeld (theBody, theName, theBreps, theSources); });
+    return isAny;
+}
+
+bool RhinoModelWG_BRepConverter::ConvertHeld (const TopoDS_Shape&             theBody,
+                                             const std::string&              theName,
+                                             std::vector<RhinoBase_BrepPtr>& theBreps,
+                                             std::vector<TopoDS_Shape>*      theSources) const
 {
     size_t      aNbLeftOut = 0;
     bool        isAny      = false;

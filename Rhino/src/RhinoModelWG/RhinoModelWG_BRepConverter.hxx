@@ -44,6 +44,12 @@ public:
     void ConvertCurves (const TopoDS_Shape& theBody, const std::string& theName, std::vector<RhinoBase_CurvePtr>& theCurves) const;
 
 private:
+    //! Convert while the body's faces and edges are held for this converter.
+    bool ConvertHeld (const TopoDS_Shape&             theBody,
+                      const std::string&              theName,
+                      std::vector<RhinoBase_BrepPtr>& theBreps,
+                      std::vector<TopoDS_Shape>*      theSources) const;
+
     //! theShape converted as a whole and appended; false, with the
     //! reason, when the conversion failed and nothing was appended.
     //! theSources as for Convert.

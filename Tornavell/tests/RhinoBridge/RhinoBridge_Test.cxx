@@ -55,11 +55,15 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
+
+#include <assimp/Importer.hpp>
+#include <assimp/scene.h>
 
 #include <map>
 #include <memory>
@@ -632,6 +636,91 @@ TEST (RhinoBridge_Test, ConverterReadsAndWrites3dm)
         }
         EXPECT_EQ (aFaces, aSourceFaces);
         EXPECT_NEAR (aBack, anExpected, aCase.Tolerance * anExpected);
+    }
+}
+
+//! The triangles of every mesh of a file as assimp reads it (-1 when it
+//! cannot).
+long RhinoBridge_Test_AssimpTriangles (const QString& thePath)
+{
+    Assimp::Importer anImporter;
+    const aiScene*   aScene = anImporter.ReadFile (thePath.toStdString(), 0);
+    if (!aScene) {
+        return -1;
+    }
+    long aTriangles = 0;
+    for (unsigned m = 0; m < aScene->mNumMeshes; ++m) {
+        for (unsigned f = 0; f < aScene->mMeshes[m]->mNumFaces; ++f) {
+            aTriangles += aScene->mMeshes[m]->mFaces[f].mNumIndices == 3 ? 1 : 0;
+        }
+    }
+    return aTriangles;
+}
+
+// A block placed in 100 colours (rhino3dm's file): its 130 parts share two
+// B-reps, which were meshed, and converted back to 3dm, on several threads
+// at once; the converter crashed ("SIGSEGV") and hung. At the default
+// thread count each run writes what one core writes, byte for byte, with the
+// same console, and the readers of the formats find every placement.
+TEST (RhinoBridge_Test, BlockPlacedInManyColoursConvertsAsOnOneThread)
+{
+    QTemporaryDir     aDir;
+    const std::string aFolder = aDir.path().toStdString();
+    ASSERT_TRUE (RhinoBridge_Test_Fixtures (aFolder, "looks"));
+    const QString aSource = aDir.path() + QStringLiteral ("/rhino3dm_looks.3dm");
+
+    // The reference runs on one core, where there is a way to say so: the
+    // converter's own setting of concurrency is on whatever the
+    // environment says.
+    TornavellTest::User aUser;
+    const QString       aTaskset = QStandardPaths::findExecutable (QStringLiteral ("taskset"));
+    const auto aConvert = [&] (const QString& theOutput, bool theOneCore) {
+        QString     aProgram = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+        QStringList anArgs { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), theOutput };
+        if (theOneCore && !aTaskset.isEmpty()) {
+            anArgs   = QStringList { QStringLiteral ("-c"), QStringLiteral ("0"), aProgram } + anArgs;
+            aProgram = aTaskset;
+        }
+        return TornavellTest::Run (aProgram, anArgs, aUser.Environment(), aDir.path());
+    };
+    for (const char* aFormat : { "stl", "obj", "3dm" }) {
+        SCOPED_TRACE (aFormat);
+        // One name for every run: the OBJ file names its materials' file.
+        const QString anOutput = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aFormat);
+        const TornavellTest::Result aReference = aConvert (anOutput, true);
+        ASSERT_EQ (aReference.myStatus, 0) << aReference.myOut.toStdString() << aReference.myErr.toStdString();
+        const QByteArray anExpected = TornavellTest::ReadBytes (anOutput);
+        ASSERT_FALSE (anExpected.isEmpty());
+        if (QByteArray (aFormat) == "3dm") {
+            const std::vector<RhinoOracle::File> aRead = RhinoBridge_Test_Oracle ({ anOutput.toStdString() });
+            ASSERT_EQ (aRead.size(), 1u);
+            ASSERT_TRUE (aRead[0].IsRead);
+            size_t aPlaced = 0, aBreps = 0;
+            for (const RhinoOracle::Object& anObject : aRead[0].Objects) {
+                aPlaced += !anObject.Block.empty() && !anObject.IsMember ? 1 : 0;
+                if (anObject.BrepFaces > 0) {
+                    ++aBreps;
+                    EXPECT_TRUE (anObject.IsValid) << anObject.Name;
+                }
+            }
+            EXPECT_EQ (aPlaced, 100u);
+            EXPECT_GT (aBreps, 0u);
+        } else {
+            // Every one of the 100 placements holds the same triangles.
+            const long aTriangles = RhinoBridge_Test_AssimpTriangles (anOutput);
+            EXPECT_GT (aTriangles, 0);
+            EXPECT_EQ (aTriangles % 100, 0);
+        }
+        for (int aRun = 0; aRun < 4; ++aRun) {
+            SCOPED_TRACE (aRun);
+            ASSERT_TRUE (QFile::remove (anOutput));
+            const TornavellTest::Result aResult = aConvert (anOutput, false);
+            ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+            EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("SIGSEGV")) || aResult.myErr.contains (QStringLiteral ("SIGSEGV")));
+            EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("...Done."))) << aResult.myOut.toStdString();
+            EXPECT_TRUE (TornavellTest::ReadBytes (anOutput) == anExpected);
+            EXPECT_EQ ((aResult.myOut + aResult.myErr).toStdString(), (aReference.myOut + aReference.myErr).toStdString());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <ModelAlgo_BRepMesher.hxx>
 
+#include <Algo_SharedShapeGuard.hxx>
 #include <Algo_Shape.hxx>
 #include <Base_IncrementalMeshTriangulator.hxx>
 #include <Base_Logger.hxx>
@@ -24,6 +25,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 #include <chrono>
 #include <iostream>
@@ -166,6 +168,21 @@ ModelData_PolyShapeList ModelAlgo_BRepMesherImpl::Compute (const ModelData_Body&
                                                            std::shared_ptr<Mesh_SMDS>& theMesh)
 {
     theMesh.reset();
+    // Parts that share a B-rep, or bodies placed from one block, mesh the
+    // same faces: one of them at a time, each meshing and converting before
+    // the next cleans the faces again, as on one thread. Isolated, so that
+    // while holding the faces this thread never takes up another part's
+    // task that would wait for them.
+    const Algo_SharedShapeGuard aGuard (theBody);
+    ModelData_PolyShapeList aResult;
+    tbb::this_task_arena::isolate ([&] { aResult = ComputeHeld (theBody, theRep, theMesh); });
+    return aResult;
+}
+
+ModelData_PolyShapeList ModelAlgo_BRepMesherImpl::ComputeHeld (const ModelData_Body& theBody,
+                                                               const ModelData_BRepRepresentation& theRep,
+                                                               std::shared_ptr<Mesh_SMDS>& theMesh)
+{
     std::shared_ptr<X3DWGTopo_FaceMeshProvider> aProvider = std::make_shared<X3DWGTopo_FaceTriangulationProvider>();
     const bool aHasAlgo = !myParameters.ComputationalMeshAlgo().IsNull();
     {

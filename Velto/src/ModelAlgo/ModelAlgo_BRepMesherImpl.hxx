@@ -45,6 +45,11 @@ public:
                                      const ModelData_BRepRepresentation& theRep,
                                      std::shared_ptr<Mesh_SMDS>& theMesh);
 
+    //! Compute while the body's faces and edges are held for this mesher.
+    ModelData_PolyShapeList ComputeHeld (const ModelData_Body& theBody,
+                                         const ModelData_BRepRepresentation& theRep,
+                                         std::shared_ptr<Mesh_SMDS>& theMesh);
+
 public:
     ModelAlgo_BRepMesherParameters          myParameters;
     Base_ProgressStatus                     myProgressStatus;
