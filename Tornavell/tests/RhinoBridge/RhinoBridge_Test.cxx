@@ -55,7 +55,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -673,15 +672,9 @@ TEST (RhinoBridge_Test, BlockPlacedInManyColoursConvertsAsOnOneThread)
     // converter's own setting of concurrency is on whatever the
     // environment says.
     TornavellTest::User aUser;
-    const QString       aTaskset = QStandardPaths::findExecutable (QStringLiteral ("taskset"));
     const auto aConvert = [&] (const QString& theOutput, bool theOneCore) {
-        QString     aProgram = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
-        QStringList anArgs { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), theOutput };
-        if (theOneCore && !aTaskset.isEmpty()) {
-            anArgs   = QStringList { QStringLiteral ("-c"), QStringLiteral ("0"), aProgram } + anArgs;
-            aProgram = aTaskset;
-        }
-        return TornavellTest::Run (aProgram, anArgs, aUser.Environment(), aDir.path());
+        return TornavellTest::RunConverter ({ QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), theOutput }, aUser.Environment(),
+                                            aDir.path(), theOneCore);
     };
     for (const char* aFormat : { "stl", "obj", "3dm" }) {
         SCOPED_TRACE (aFormat);

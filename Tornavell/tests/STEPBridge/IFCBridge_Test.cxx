@@ -2318,23 +2318,18 @@ TEST_P (IFCBridge_RunsTest, SameFileInEveryRun)
     struct Run
     {
         const char* myName;
-        const char* myConcurrency; //!< "VELTO_CONCURRENCY", or null for the default
+        bool        myIsOneCore;
     };
-    const Run THE_RUNS[] = { { "threads", nullptr },       { "threads again", nullptr }, { "threads a third time", nullptr },
-                             { "threads a fourth time", nullptr }, { "threads a fifth time", nullptr }, { "one thread", "0" } };
+    const Run THE_RUNS[] = { { "threads", false },       { "threads again", false }, { "threads a third time", false },
+                             { "threads a fourth time", false }, { "threads a fifth time", false }, { "one thread", true } };
     std::vector<TornavellTest::Result> aResults;
     std::vector<QByteArray>            aTexts;
     for (const Run& aRun : THE_RUNS) {
         // The same name in a folder of its own: the console text names it.
         const QString aFolder = aDir.path() + QStringLiteral ("/run") + QString::number (aTexts.size());
         ASSERT_TRUE (QDir().mkpath (aFolder));
-        QProcessEnvironment anEnv = aUser.Environment();
-        if (aRun.myConcurrency) {
-            anEnv.insert (QStringLiteral ("VELTO_CONCURRENCY"), QString::fromLatin1 (aRun.myConcurrency));
-        }
-        aResults.push_back (TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOutput }, anEnv,
-                                                aFolder));
+        aResults.push_back (TornavellTest::RunConverter ({ QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOutput },
+                                                         aUser.Environment(), aFolder, aRun.myIsOneCore));
         const TornavellTest::Result& aResult = aResults.back();
         // House.ifc has bodies that cannot be converted: done with losses.
         ASSERT_TRUE (aResult.myStatus == 0 || aResult.myStatus == 3)

@@ -13,7 +13,6 @@
 #include <RWStl.hxx>
 
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -204,7 +203,6 @@ TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString aTaskset = QStandardPaths::findExecutable (QStringLiteral ("taskset"));
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.mySource);
         const QByteArray aText = aCase.myDamage (TornavellTest::ReadBytes (TornavellTest::DataPath (QLatin1String (aCase.mySource))));
@@ -215,14 +213,9 @@ TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
         QString              aConsole;
         for (int i = 0; i < 10; ++i) {
             // Every other run on one core, where there is a way to say so.
-            const bool isOneCore = i % 2 == 1 && !aTaskset.isEmpty();
-            QStringList anArgs { QStringLiteral ("-i"), QStringLiteral ("damaged.stp"), QStringLiteral ("-e"), QStringLiteral ("damaged.stl") };
-            QString aProgram = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
-            if (isOneCore) {
-                anArgs = QStringList { QStringLiteral ("-c"), QStringLiteral ("0"), aProgram } + anArgs;
-                aProgram = aTaskset;
-            }
-            const TornavellTest::Result aResult = TornavellTest::Run (aProgram, anArgs, aUser.Environment(), aDir.path());
+            const TornavellTest::Result aResult = TornavellTest::RunConverter (
+              { QStringLiteral ("-i"), QStringLiteral ("damaged.stp"), QStringLiteral ("-e"), QStringLiteral ("damaged.stl") },
+              aUser.Environment(), aDir.path(), i % 2 == 1);
             ASSERT_EQ (aResult.myStatus, aCase.myStatus) << aResult.myErr.toStdString();
             anOutputs.insert (TornavellTest::ReadBytes (aDir.path() + QStringLiteral ("/damaged.stl")));
             aConsoles.insert (aResult.myOut + aResult.myErr);

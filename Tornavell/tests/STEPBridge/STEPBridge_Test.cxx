@@ -873,18 +873,14 @@ TEST_P (STEPBridge_RunsTest, SameBrepInEveryRun)
     struct Run
     {
         const char* myName;
-        const char* myConcurrency; //!< "VELTO_CONCURRENCY", or null for the default
+        bool        myIsOneCore;
     };
-    const Run THE_RUNS[] = { { "threads", nullptr }, { "threads again", nullptr }, { "one thread", "0" } };
+    const Run THE_RUNS[] = { { "threads", false }, { "threads again", false }, { "one thread", true } };
     QStringList aFiles;
     for (const Run& aRun : THE_RUNS) {
         const QString aPath = aDir.path() + QStringLiteral ("/out") + QString::number (aFiles.size()) + QStringLiteral (".brep");
-        QProcessEnvironment anEnv = aUser.Environment();
-        if (aRun.myConcurrency) {
-            anEnv.insert (QStringLiteral ("VELTO_CONCURRENCY"), QString::fromLatin1 (aRun.myConcurrency));
-        }
-        const auto aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                 { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aPath }, anEnv, aDir.path());
+        const QStringList anArgs { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aPath };
+        const auto        aResult = TornavellTest::RunConverter (anArgs, aUser.Environment(), aDir.path(), aRun.myIsOneCore);
         ASSERT_EQ (aResult.myStatus, 0) << aRun.myName << ": " << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         aFiles << aPath;
     }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -106,6 +107,18 @@ inline Result Run (const QString& theProgram, const QStringList& theArgs, const 
     aResult.myOut    = QString::fromUtf8 (aProcess.readAllStandardOutput());
     aResult.myErr    = QString::fromUtf8 (aProcess.readAllStandardError());
     return aResult;
+}
+
+//! Runs the test tree's converter with theArgs as Run does; with
+//! theIsOneCore, on one core where the system can say so (taskset): the
+//! converter's own setting of concurrency is on whatever the environment
+//! says, so a core of its own is what makes a run of one thread.
+inline Result RunConverter (const QStringList& theArgs, const QProcessEnvironment& theEnv, const QString& theWorkDir, bool theIsOneCore)
+{
+    const QString aProgram = AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString aTaskset = theIsOneCore ? QStandardPaths::findExecutable (QStringLiteral ("taskset")) : QString();
+    return aTaskset.isEmpty() ? Run (aProgram, theArgs, theEnv, theWorkDir)
+                              : Run (aTaskset, QStringList { QStringLiteral ("-c"), QStringLiteral ("0"), aProgram } + theArgs, theEnv, theWorkDir);
 }
 
 inline bool WriteText (const QString& thePath, const QString& theText)
