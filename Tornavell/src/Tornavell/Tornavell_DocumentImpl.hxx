@@ -4,6 +4,7 @@
 #include <Base_Macro.hxx>
 
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <memory>
@@ -23,6 +24,10 @@ public:
     //! registered pattern matches.
     static const QUuid& NativeImporterId();
     static const QUuid& NativeExporterId();
+
+    //! The suffixes written by the native exporter through its id: no
+    //! pattern of its own names them.
+    static const QStringList& NativeExportSuffixes();
 
     DocumentImpl();
     ~DocumentImpl();
@@ -49,6 +54,7 @@ private:
     std::shared_ptr<TornavellLib_Document> myDocument;
     TornavellCli_UIProxy*                  myProxy;
     int                                    myRepresentationMask;
+    int                                    myNbImports = 0; //!< imports that succeeded
     std::string                            myReason;
     std::string                            myNote;
 };

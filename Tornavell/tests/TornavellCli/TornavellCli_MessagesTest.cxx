@@ -101,7 +101,8 @@ TEST_F (TornavellCli_MessagesTest, PartialReadsTellTheirRecords)
     EXPECT_EQ (aXT.myStatus, 1);
     EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("Reading cut.x_t failed:\n  ERROR: XT data cannot be read: "))) << Text (aXT);
     EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("(reading stopped at byte "))) << Text (aXT);
-    EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("Cannot import this document"))) << Text (aXT);
+    // Once: not again in the document's message.
+    EXPECT_EQ (aXT.myErr.count (QStringLiteral ("XT data cannot be read: ")), 1) << Text (aXT);
 
     // A clean file: nothing on standard error.
     const TornavellTest::Result aClean = Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")),
@@ -416,7 +417,7 @@ TEST_F (TornavellCli_MessagesTest, FirstMeetingsSayWhatAndWhy)
             // document's message tells it.
             const QString aReason = QLatin1String (aCase.myReason).mid (7);
             EXPECT_EQ (aResult.myErr.count (QStringLiteral ("ERROR: ") + aReason), 1) << aWhat;
-            EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Cannot import this document:\n") + aReason)) << aWhat;
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Cannot import this document"))) << aWhat;
             EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Please send the file"))) << aWhat;
             EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Could not open"))) << aWhat;
             if (!aName.endsWith (QStringLiteral (".fbx"))) {
@@ -680,7 +681,7 @@ TEST_F (TornavellCli_MessagesTest, FailuresAroundTheFilesSayWhatTheyAre)
     const struct { QStringList myArgs; const char* myReason; } THE_CASES[] = {
         { { QStringLiteral ("-i"), QStringLiteral ("missing.stl") }, "Reading missing.stl failed:\n  ERROR: missing.stl does not exist" },
         { { QStringLiteral ("-i"), QStringLiteral ("folder.stl") },
-          "Reading folder.stl failed:\n  ERROR: folder.stl is not a regular file (a folder, a pipe or a device)" },
+          "Reading folder.stl failed:\n  ERROR: folder.stl is a folder, not a file" },
         // A folder that is a file (permissions would not stop root).
         { { QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("a.ttxt/out.xml") },
           "Writing a.ttxt/out.xml failed:\n  ERROR: The folder " },
@@ -700,7 +701,7 @@ TEST_F (TornavellCli_MessagesTest, PipesAreRefused)
     ASSERT_EQ (::mkfifo (Path (QStringLiteral ("pipe.stl")).toLocal8Bit().constData(), 0600), 0);
     const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QStringLiteral ("pipe.stl") });
     EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
-    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("This is not a regular file (a folder, a pipe or a device)"))) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("pipe.stl is not a regular file (a pipe, a device or a socket)"))) << Text (aResult);
 }
 
 // Names with characters XML 1.0 cannot hold still give a document every
