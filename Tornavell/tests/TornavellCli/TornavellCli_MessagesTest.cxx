@@ -484,7 +484,10 @@ TEST_F (TornavellCli_MessagesTest, UnsupportedVersionsGiveTheirStatus)
         const TornavellTest::Result aResult =
             Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"), QStringLiteral ("out.xml") });
         EXPECT_EQ (aResult.myStatus, 100) << aCase.myName << "\n" << Text (aResult);
-        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myText))) << Text (aResult);
+        // An ERROR of the step, as every other refusal.
+        EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1 failed:\n  ERROR: ").arg (QLatin1String (aCase.myName))
+                                               + QLatin1String (aCase.myText) + QLatin1Char ('\n')))
+            << Text (aResult);
         EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.xml"))));
     }
 }
@@ -803,6 +806,8 @@ TEST_F (TornavellCli_MessagesTest, SettingsFilesAreChecked)
           "WARNING: value.ini, line 3: the value \"banana\" of \"units\" is not one the setting can take: it takes a whole number; it is read as 0" },
         { "flag.ini", aGroup + "ascii.mode=maybe\n",
           "WARNING: flag.ini, line 2: the value \"maybe\" of \"ascii.mode\" is not one the setting can take: it takes true or false; it is read as true" },
+        // A key the object does not read: misspelt, it would keep the default.
+        { "key.ini", aGroup + "unitz=2\n", "WARNING: key.ini, line 2: the key \"unitz\" is no setting of the STL exporter: it is not read (its keys: " },
         { "application.ini", "[common]\nviewermousebutton=left\n",
           "WARNING: application.ini, line 2: the value \"left\" of \"viewermousebutton\" is not one the setting can take: it takes a whole number" },
     };
