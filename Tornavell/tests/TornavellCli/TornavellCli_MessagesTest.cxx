@@ -42,17 +42,9 @@ QByteArray TornavellCli_MessagesTest_ReadBytes (const QString& thePath)
 
 } // namespace
 
-class TornavellCli_MessagesTest : public ::testing::Test
+class TornavellCli_MessagesTest : public ::testing::Test, public TornavellTest::Workspace
 {
 protected:
-    TornavellTest::Result Convert (const QStringList& theArgs, const QProcessEnvironment* theEnv = nullptr)
-    {
-        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), theArgs,
-                                   theEnv ? *theEnv : myUser.Environment(), myDir.path());
-    }
-
-    QString Path (const QString& theName) const { return myDir.path() + QLatin1Char ('/') + theName; }
-
     void Write (const QString& theName, const QByteArray& theBytes)
     {
         QFile aFile (Path (theName));
@@ -71,9 +63,6 @@ protected:
     {
         return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
     }
-
-    TornavellTest::User myUser;
-    QTemporaryDir       myDir;
 };
 
 // A reader that dropped data says so after "Done.": the records of the

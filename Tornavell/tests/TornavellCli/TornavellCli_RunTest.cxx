@@ -16,17 +16,9 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-class TornavellCli_RunTest : public ::testing::Test
+class TornavellCli_RunTest : public ::testing::Test, public TornavellTest::Workspace
 {
 protected:
-    TornavellTest::Result Convert (const QStringList& theArgs, const QProcessEnvironment* theEnv = nullptr)
-    {
-        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), theArgs,
-                                   theEnv ? *theEnv : myUser.Environment(), myDir.path());
-    }
-
-    QString Path (const QString& theName) const { return myDir.path() + QLatin1Char ('/') + theName; }
-
     void Write (const QString& theName, const QByteArray& theBytes)
     {
         ASSERT_TRUE (TornavellTest::WriteBytes (Path (theName), theBytes)) << theName.toStdString();
@@ -58,9 +50,6 @@ protected:
     {
         return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
     }
-
-    TornavellTest::User myUser;
-    QTemporaryDir       myDir;
 };
 
 // The log replaces the file of its name: named like an input by any name
