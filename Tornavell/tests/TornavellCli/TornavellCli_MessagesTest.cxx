@@ -507,6 +507,15 @@ TEST_F (TornavellCli_MessagesTest, OtherFormatsGiveTheirStatus)
             << Text (aResult);
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("is not a valid"))) << Text (aResult);
     }
+    // A 3DS file (its main chunk, the length of the file, and the version
+    // chunk, as assimp's models-nonbsd/3DS/jeep1.3ds begins), which no
+    // plug-in reads, under the OBJ extension.
+    QByteArray a3ds ("MM\0\0\0\0\x02\0\x0a\0\0\0\x03\0\0\0=\x3d\x06\0\0\0", 22);
+    a3ds[2] = char (a3ds.size());
+    Write (QStringLiteral ("car.obj"), a3ds);
+    const TornavellTest::Result a3dsRun = Convert ({ QStringLiteral ("-i"), QStringLiteral ("car.obj") });
+    EXPECT_EQ (a3dsRun.myStatus, 101) << Text (a3dsRun);
+    EXPECT_TRUE (a3dsRun.myErr.contains (QStringLiteral ("The content of car.obj is that of a 3DS file, while its extension says OBJ"))) << Text (a3dsRun);
 }
 
 // Formats no plug-in imports are refused with a reason in the user's words:
