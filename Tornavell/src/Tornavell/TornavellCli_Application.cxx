@@ -274,11 +274,19 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
     const std::string aName = TornavellCli_Application_Utf8 (theArg);
     std::cout << (theIsImport ? "Importing " : "Exporting ") << aName << "..." << std::flush;
     TornavellLib_Reasons aReasons;
-    const std::string aFailed = (theIsImport ? "Reading " : "Writing ") + aName + " failed:";
+    // The heading of the step's records; an export that read the bodies a
+    // reader left to be read says so, as their reader's words come with it.
+    std::string aHeading = (theIsImport ? "Reading " : "Writing ") + aName;
+    const auto  aHead    = [&]() {
+        if (!theIsImport && !theDocument.ReadOnTheWay().empty()) {
+            aHeading += " (reading the bodies of " + theDocument.ReadOnTheWay() + " on the way)";
+        }
+    };
     bool isDone = false;
     int  aTypedStatus = 0;
     try {
         isDone = theIsImport ? theDocument.Import (theArg) : theDocument.Export (theArg);
+        aHead();
     } catch (const BaseError_UnsupportedVersion& anError) {
         aTypedStatus = 100;
         aReasons.Lead (anError.What().ToUTF8().Data());
@@ -306,7 +314,7 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
         // The progress line ends here; the errors go where errors go.
         std::cout << std::endl;
         std::cerr << "ERROR: Unhandled exception caught. Continuing" << std::endl;
-        aReasons.Print (std::cerr, aFailed);
+        aReasons.Print (std::cerr, aHeading + " failed:");
         theStatus = 2;
         return false;
     }
@@ -321,7 +329,7 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
     if (aTypedStatus != 0) {
         // The header says what failed, the first ERROR why.
         std::cout << std::endl;
-        aReasons.Print (std::cerr, aFailed);
+        aReasons.Print (std::cerr, aHeading + " failed:");
         theStatus = aTypedStatus;
         return false;
     }
@@ -332,7 +340,7 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
         if (!theIsImport && !theDocument.Note().empty()) {
             std::cout << theDocument.Note() << std::endl;
         }
-        aReasons.Print (std::cerr, (theIsImport ? "Reading " : "Writing ") + aName + ":");
+        aReasons.Print (std::cerr, aHeading + ":");
         theIsLossy = aReasons.HasError();
         return true;
     }
@@ -347,7 +355,7 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
         // to write; a reader that does says so itself (the facade names it).
         aReasons.Add (theIsImport ? "the reader gave no reason" : "the model holds no shape this format can write");
     }
-    aReasons.Print (std::cerr, aFailed);
+    aReasons.Print (std::cerr, aHeading + " failed:");
     theStatus = 1;
     return false;
 }

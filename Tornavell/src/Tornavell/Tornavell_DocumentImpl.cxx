@@ -203,6 +203,53 @@ private:
     std::vector<std::string> myEmpty;
 };
 
+//! Whether a part holds a representation whose reader has yet to build it
+//! (a lazily converted body). The meshes the document gives a B-rep part
+//! are made from its bodies, not read: only a part's bodies, or the meshes
+//! of a part that has no bodies, wait for a reader.
+class Tornavell_DocumentImpl_PendingFinder : public ModelData_Model::VoidElementVisitor
+{
+public:
+    void operator() (const ModelData_Part& thePart) override
+    {
+        struct Finder : public ModelData_Part::RepresentationVisitor
+        {
+            void operator() (const ModelData_BRepRepresentation& theRep) override
+            {
+                myHasBRep    = myHasBRep || !theRep.IsNull();
+                myIsBRepRead = myIsBRepRead || (theRep.Impl() && theRep.Impl()->HasProviders());
+            }
+            void operator() (const ModelData_PolyRepresentation& theRep) override
+            {
+                myIsPolyRead = myIsPolyRead || (theRep.Impl() && theRep.Impl()->HasProviders());
+            }
+            bool myHasBRep = false, myIsBRepRead = false, myIsPolyRead = false;
+        } aFinder;
+        thePart.Accept (aFinder);
+        myIsFound = myIsFound || aFinder.myIsBRepRead || (!aFinder.myHasBRep && aFinder.myIsPolyRead);
+    }
+
+    bool myIsFound = false;
+};
+
+//! The files of theFiles with a part whose representation waits for its reader.
+template <class List>
+std::vector<std::shared_ptr<TornavellLib_FileData> > Tornavell_DocumentImpl_Pending (const List& theFiles)
+{
+    std::vector<std::shared_ptr<TornavellLib_FileData> > aPending;
+    for (const std::shared_ptr<TornavellLib_FileData>& aFile : theFiles) {
+        Tornavell_DocumentImpl_PendingFinder     aFinder;
+        ModelData_SceneGraphElementUniqueVisitor anOnce (aFinder);
+        for (const ModelData_SceneGraphElement& aRoot : aFile->myRoots) {
+            aRoot.Accept (anOnce);
+        }
+        if (aFinder.myIsFound) {
+            aPending.push_back (aFile);
+        }
+    }
+    return aPending;
+}
+
 } // namespace
 
 const QUuid& DocumentImpl::NativeImporterId()
@@ -340,6 +387,9 @@ bool DocumentImpl::Import (const QString& thePath)
 
 bool DocumentImpl::Export (const QString& thePath)
 {
+    myReason.clear();
+    myNote.clear();
+    myReadOnTheWay.clear();
     const std::shared_ptr<TornavellLib_PluginCache>& aCache = TornavellLib_PluginCache::DefaultCache();
     const QFileInfo anInfo (thePath);
     QUuid anId;
@@ -380,8 +430,9 @@ bool DocumentImpl::Export (const QString& thePath)
         anExporter->SetRepresentationSelector (std::make_shared<ModelData_RepresentationMaskSelector> (myRepresentationMask));
     }
     VELTO_LOG_DEBUG ("Exporting model using plugin with uuid " << anId.toString().toStdString());
-    myReason.clear();
-    myNote.clear();
+    // The files whose bodies wait for their reader now: those this export
+    // reads are named with its records.
+    const std::vector<std::shared_ptr<TornavellLib_FileData> > aPending = Tornavell_DocumentImpl_Pending (myDocument->myFileList);
     // Bodies are converted for the writer as it asks for them: one whose
     // conversion failed is written as nothing, and the writer says done
     // (a mesh writer refuses their empty meshes without a word of why).
@@ -400,6 +451,12 @@ bool DocumentImpl::Export (const QString& thePath)
         return !aBodies.IsEmptyWrite();
     });
     aWriter.Stop();
+    const std::vector<std::shared_ptr<TornavellLib_FileData> > aStillPending = Tornavell_DocumentImpl_Pending (aPending);
+    for (const std::shared_ptr<TornavellLib_FileData>& aFile : aPending) {
+        if (std::find (aStillPending.begin(), aStillPending.end(), aFile) == aStillPending.end()) {
+            myReadOnTheWay += (myReadOnTheWay.empty() ? "" : ", ") + QFileInfo (aFile->myPath).fileName().toStdString();
+        }
+    }
     if (aStatus.WasCanceled()) {
         return false;
     }

@@ -50,6 +50,9 @@ public:
     //! beside it (see TornavellLib_Exporter::WrittenBeside); empty otherwise.
     const std::string& Note() const { return myNote; }
 
+    //! The files whose bodies the last export read (see Document).
+    const std::string& ReadOnTheWay() const { return myReadOnTheWay; }
+
 private:
     std::shared_ptr<TornavellLib_Document> myDocument;
     TornavellCli_UIProxy*                  myProxy;
@@ -57,6 +60,7 @@ private:
     int                                    myNbImports = 0; //!< imports that succeeded
     std::string                            myReason;
     std::string                            myNote;
+    std::string                            myReadOnTheWay;
 };
 
 } // namespace velto

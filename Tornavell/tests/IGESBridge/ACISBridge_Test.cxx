@@ -306,9 +306,11 @@ TEST (ACISBridge_Test, CutBodiesAreNoConversion)
     for (const QString& anOutput : anOutputs) {
         EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("ERROR: Failed to export %1.").arg (anOutput))) << aText;
         EXPECT_FALSE (anEmpty.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anOutput))) << aText;
-        EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("Writing %1 failed:\n  ERROR: the model holds no shape this format can "
+        // The first writer reads the body, and its heading says so.
+        EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("Writing %1%2 failed:\n  ERROR: the model holds no shape this format can "
                                                              "write: its one body could not be converted\n")
-                                                 .arg (anOutput)))
+                                                 .arg (anOutput, anOutput == anOutputs.first() ? QStringLiteral (" (reading the bodies of cut.sat on the way)")
+                                                                                               : QString())))
             << aText;
         EXPECT_FALSE (QFile::exists (aDir.path() + QLatin1Char ('/') + anOutput)) << anOutput.toStdString();
     }

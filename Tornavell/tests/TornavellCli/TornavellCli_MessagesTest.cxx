@@ -321,7 +321,8 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
                 EXPECT_EQ (aResult.myStatus, 1) << aWhat;
                 EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (aFile.first))) << aWhat;
                 EXPECT_TRUE (aResult.myErr.contains (
-                    QStringLiteral ("Writing out.xml failed:\n  ERROR: the model holds no shape this format can write: ")))
+                    QStringLiteral ("Writing out.xml (reading the bodies of %1 on the way) failed:\n  ERROR: the model holds no shape this format can write: ")
+                        .arg (aFile.first)))
                     << aWhat;
                 EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("Exporting out.xml...Done."))) << aWhat;
             } else {
@@ -545,7 +546,8 @@ TEST_F (TornavellCli_MessagesTest, UnreadFormatsSaySo)
 
 // The check that an import yielded something does not build the bodies a
 // reader left to be built on first read: an import-only run builds none,
-// an export builds them while writing.
+// an export builds them while writing, and its heading says that its
+// records are also those of that reading.
 TEST_F (TornavellCli_MessagesTest, ImportsLeaveLazyBodiesUnbuilt)
 {
     Write (QStringLiteral ("lazy.ttxt"), QByteArray ("lazy a\n"));
@@ -555,7 +557,13 @@ TEST_F (TornavellCli_MessagesTest, ImportsLeaveLazyBodiesUnbuilt)
     const TornavellTest::Result anExport =
         Convert ({ QStringLiteral ("-i"), QStringLiteral ("lazy.ttxt"), QStringLiteral ("-e"), QStringLiteral ("lazy.xml") });
     EXPECT_EQ (anExport.myStatus, 0) << Text (anExport);
-    EXPECT_TRUE (anExport.myErr.startsWith (QStringLiteral ("Writing lazy.xml:\n  WARNING: The body of a was built"))) << Text (anExport);
+    EXPECT_TRUE (anExport.myErr.startsWith (QStringLiteral ("Writing lazy.xml (reading the bodies of lazy.ttxt on the way):\n  WARNING: The body of a was built")))
+        << Text (anExport);
+    // A second export reads nothing: its heading is its own.
+    const TornavellTest::Result aTwo = Convert (
+        { QStringLiteral ("-i"), QStringLiteral ("lazy.ttxt"), QStringLiteral ("-e"), QStringLiteral ("lazy.xml"), QStringLiteral ("lazy2.xml") });
+    EXPECT_EQ (aTwo.myStatus, 0) << Text (aTwo);
+    EXPECT_FALSE (aTwo.myErr.contains (QStringLiteral ("Writing lazy2.xml"))) << Text (aTwo);
 }
 
 // Writers with nothing of their kind to write say so, and a failed output
@@ -600,7 +608,9 @@ TEST_F (TornavellCli_MessagesTest, WritersNamePartsAsTheReaderDoes)
     }
     for (const auto& aCase : THE_CASES) {
         const TornavellTest::Result& aResult = aRuns[std::string (aCase.myInput) + " " + aCase.myOutput];
-        const QString                aHead   = QStringLiteral ("Writing %1:\n").arg (QLatin1String (aCase.myOutput));
+        // The first writer reads the lazily converted bodies.
+        const QString                aHead   = QStringLiteral ("Writing %1 (reading the bodies of %2 on the way):\n")
+                                                .arg (QLatin1String (aCase.myOutput), QFileInfo (QLatin1String (aCase.myInput)).fileName());
         const int                    aStart  = aResult.myErr.indexOf (aHead);
         ASSERT_GE (aStart, 0) << aCase.myInput << "\n" << Text (aResult);
         const int     anEnd     = aResult.myErr.indexOf (QRegularExpression (QStringLiteral ("^\\S"), QRegularExpression::MultilineOption),
