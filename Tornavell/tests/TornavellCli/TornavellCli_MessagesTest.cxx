@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
@@ -23,6 +24,7 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -696,6 +698,14 @@ TEST_F (TornavellCli_MessagesTest, FailuresAroundTheFilesSayWhatTheyAre)
         // A folder that is a file (permissions would not stop root).
         { { QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("a.ttxt/out.xml") },
           "Writing a.ttxt/out.xml failed:\n  ERROR: The folder " },
+        // An output that is a folder: not the writer's failure on a name
+        // in a temporary folder.
+        { { QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("folder.stl") },
+          "Writing folder.stl failed:\n  ERROR: folder.stl is a folder: name a file to write\n" },
+        { { QStringLiteral ("-s"), QStringLiteral ("none.ini"), QStringLiteral ("-i"), QStringLiteral ("a.ttxt") },
+          "ERROR!: Failed to read the settings file none.ini: it does not exist. Exiting\n" },
+        { { QStringLiteral ("-s"), QStringLiteral ("folder.stl"), QStringLiteral ("-i"), QStringLiteral ("a.ttxt") },
+          "ERROR!: Failed to read the settings file folder.stl: it is a folder, not a file. Exiting\n" },
     };
     for (const auto& aCase : THE_CASES) {
         const TornavellTest::Result aResult = Convert (aCase.myArgs);
@@ -703,7 +713,34 @@ TEST_F (TornavellCli_MessagesTest, FailuresAroundTheFilesSayWhatTheyAre)
         EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myReason))) << Text (aResult);
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("gave no reason"))) << Text (aResult);
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no shape this format can write"))) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral (".tmp"))) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("does not exist")) && aCase.myArgs.contains (QStringLiteral ("folder.stl")))
+            << Text (aResult);
     }
+
+    // A file in a folder its user may not enter is no missing file: run as
+    // another user than the folder's (root enters every folder).
+    const QString aSetpriv = QStandardPaths::findExecutable (QStringLiteral ("setpriv"));
+    if (::geteuid() != 0 || aSetpriv.isEmpty()) {
+        return;
+    }
+    ASSERT_TRUE (QDir (myDir.path()).mkdir (QStringLiteral ("locked")));
+    Write (QStringLiteral ("locked/a.stl"), TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl"))));
+    ASSERT_TRUE (QFile::setPermissions (Path (QStringLiteral ("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE (QFile::setPermissions (myDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                          | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    QProcessEnvironment anEnv = myUser.Environment();
+    anEnv.insert (QStringLiteral ("HOME"), myDir.path());
+    anEnv.insert (QStringLiteral ("XDG_CACHE_HOME"), myDir.path() + QStringLiteral ("/no-cache"));
+    const TornavellTest::Result aLocked = TornavellTest::Run (
+        aSetpriv, { QStringLiteral ("--reuid=65534"), QStringLiteral ("--regid=65534"), QStringLiteral ("--clear-groups"),
+                    TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), QStringLiteral ("-i"), QStringLiteral ("locked/a.stl") },
+        anEnv, myDir.path());
+    EXPECT_EQ (aLocked.myStatus, 1) << Text (aLocked);
+    EXPECT_TRUE (aLocked.myErr.contains (QStringLiteral ("Reading locked/a.stl failed:\n  ERROR: locked/a.stl cannot be reached: a folder on "
+                                                         "its path may not be entered (permission denied)\n")))
+        << Text (aLocked);
+    EXPECT_FALSE (aLocked.myErr.contains (QStringLiteral ("does not exist"))) << Text (aLocked);
 }
 
 // A pipe as input is refused at once instead of waiting for a writer.
