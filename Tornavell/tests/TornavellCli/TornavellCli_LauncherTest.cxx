@@ -190,3 +190,23 @@ TEST (TornavellCli_LauncherTest, KernelCountsThroughTheKitCore)
                                             << aBoundElsewhere.value (0).toStdString();
     EXPECT_TRUE (isKernelBound) << "no binding of the kernel's own calls was traced";
 }
+
+// The real program under a name without "tornavellconv" (a link named
+// conv) runs as the desktop program, as its name says; without a display
+// it tells so and how to convert files, instead of the toolkit's abort
+// (status 134).
+TEST (TornavellCli_LauncherTest, DesktopWithoutADisplaySaysWhatItNeeds)
+{
+    QTemporaryDir aDir;
+    const QString aLink = aDir.path() + QStringLiteral ("/conv");
+    ASSERT_TRUE (QFile::link (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), aLink));
+    TornavellTest::User aUser;
+    QProcessEnvironment anEnv = aUser.Environment();
+    for (const char* aName : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }) {
+        anEnv.remove (QLatin1String (aName));
+    }
+    const TornavellTest::Result aResult = TornavellTest::Run (aLink, { QStringLiteral ("-i"), QStringLiteral ("a.step") }, anEnv, aDir.path());
+    EXPECT_EQ (aResult.myStatus, 1) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myErr.contains (aLink + QStringLiteral (": the desktop program needs a display, and none is set"))) << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("to convert files, start it as tornavellconv"))) << aResult.myErr.toStdString();
+}
