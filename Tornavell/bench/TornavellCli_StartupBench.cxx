@@ -1,5 +1,7 @@
 // Small mesh conversions, where start-up is most of a user's wait:
-// tornavellconv -i FILE -e out.stl against `assimp export FILE out.stl`,
+// tornavellconv -i FILE -e out.stl against `assimp export FILE out.stl
+// -fstlb`: binary STL on both sides, as the converter writes it (assimp's
+// default, text STL, is some four times the bytes and half its time),
 // side by side in one run, each conversion a process of its own. Wall time
 // and peak memory (the child's maximum resident set) per file, medians and
 // the spread (lowest to highest) over the runs. The converter's plug-in
@@ -148,7 +150,7 @@ int main (int argc, char** argv)
         std::vector<double> aTimes[2], aMemory[2];
         for (int aRun = 0; aRun < aRuns; ++aRun) {
             const std::vector<std::string> aCommands[2] = { { aConverter, "-i", aFile, "-e", anOut },
-                                                            { "assimp", "export", aFile, anOut } };
+                                                            { "assimp", "export", aFile, anOut, "-fstlb" } };
             for (int aSide = 0; aSide < 2; ++aSide) {
                 const TornavellCli_StartupBench_Run aResult = TornavellCli_StartupBench_Start (aCommands[aSide], aHome);
                 if (!aResult.myIsDone) {

@@ -6,6 +6,9 @@
 #include <X3DExp_IndexedFaceSetFlattener.hxx>
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 
+#include <gp_XYZ.hxx>
+
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -64,7 +67,8 @@ bool GLTFModelWG_CheckCoordinates (const X3DGeometry3D_IndexedFaceSet& theFaceSe
 
 std::shared_ptr<GLTFModelWG_AccessorIndices> GLTFModelWG_ITSConverter::Convert (const ModelData_IndexedTriangleSet& theSet,
                                                                                 GLTFBase_BufferBuilder&             theBuilder,
-                                                                                double                              theScale)
+                                                                                double                              theScale,
+                                                                                size_t&                             theNbNoArea)
 {
     if (theSet.IsNull() || theSet.NumberOfVertices() < 1) {
         return nullptr;
@@ -99,8 +103,36 @@ std::shared_ptr<GLTFModelWG_AccessorIndices> GLTFModelWG_ITSConverter::Convert (
     if (!GLTFModelWG_CheckCoordinates (*aFaceSet, theScale)) {
         return nullptr;
     }
+    // A triangle of no area (a corner repeated, three points on a line)
+    // shows nothing and has no normal; other readers of the file take it
+    // for damage. Only where there are such is a list of the others made.
+    std::vector<int> aKept;
+    bool             isFiltered = false;
+    const auto       aPoint     = [&] (int theIndex) {
+        const ModelData_Point& aCoordinate = aFaceSet->Coordinate (theIndex);
+        return gp_XYZ (aCoordinate.X(), aCoordinate.Y(), aCoordinate.Z()) / theScale;
+    };
+    for (int f = 0; f < aNbFaces; ++f) {
+        const int*   aCorners = &aCoordIndex[static_cast<size_t> (f) * 3];
+        const gp_XYZ aFirst   = aPoint (aCorners[0]);
+        const double anArea   = (aPoint (aCorners[1]) - aFirst).Crossed (aPoint (aCorners[2]) - aFirst).Modulus();
+        if (!(anArea > DBL_MIN)) {
+            ++theNbNoArea;
+            if (!isFiltered) {
+                isFiltered = true;
+                aKept.assign (&aCoordIndex[0], aCorners);
+            }
+        } else if (isFiltered) {
+            aKept.insert (aKept.end(), aCorners, aCorners + 3);
+        }
+    }
+    const int*   anIndexData = isFiltered ? aKept.data() : &aCoordIndex[0];
+    const size_t aNbIndices  = isFiltered ? aKept.size() : static_cast<size_t> (aNbFaces) * 3;
+    if (aNbIndices == 0) {
+        return nullptr;
+    }
     if (!theBuilder.AddBufferView (GLTFBase_BufferViewTarget::ElementArrayBuffer)
-        || !theBuilder.AddIndexAccessor (&aCoordIndex[0], static_cast<size_t> (aNbFaces) * 3, anIndices->myIndices)) {
+        || !theBuilder.AddIndexAccessor (anIndexData, aNbIndices, anIndices->myIndices)) {
         return nullptr;
     }
 

@@ -4,6 +4,7 @@
 #include <GLTFModelWG_AccessorIndices.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 
+#include <cstddef>
 #include <memory>
 
 namespace velto {
@@ -19,10 +20,13 @@ class VELTO_EXPORT GLTFModelWG_ITSConverter
 public:
     //! Null when nothing was written: no vertices, or (with a WARNING)
     //! vertices without triangles, indices that leave the set's arrays,
-    //! coordinates that are not finite, or a failing buffer.
+    //! coordinates that are not finite, or a failing buffer. Triangles of
+    //! no area are left out, as the STL writer leaves them out, and added
+    //! to theNbNoArea for the writer to tell.
     static std::shared_ptr<GLTFModelWG_AccessorIndices> Convert (const ModelData_IndexedTriangleSet& theSet,
                                                                  GLTFBase_BufferBuilder&             theBuilder,
-                                                                 double                              theScale);
+                                                                 double                              theScale,
+                                                                 size_t&                             theNbNoArea);
 };
 
 } // namespace internal

@@ -13,7 +13,8 @@ namespace internal {
 void GLTFModelWG_PolyRepresentationConverter::Convert (const ModelData_PolyRepresentation& theRep,
                                                        GLTFModelWG_GeometryMap&            theMap,
                                                        GLTFBase_BufferBuilder&             theBuilder,
-                                                       double                              theScale)
+                                                       double                              theScale,
+                                                       size_t&                             theNbNoArea)
 {
     if (theRep.IsNull()) {
         return;
@@ -29,7 +30,8 @@ void GLTFModelWG_PolyRepresentationConverter::Convert (const ModelData_PolyRepre
                 continue;
             }
             const auto anIndices =
-                GLTFModelWG_ITSConverter::Convert (static_cast<const ModelData_IndexedTriangleSet&> (aShape), theBuilder, theScale);
+                GLTFModelWG_ITSConverter::Convert (static_cast<const ModelData_IndexedTriangleSet&> (aShape), theBuilder, theScale,
+                                                   theNbNoArea);
             if (anIndices) {
                 theMap.Insert (aShape, anIndices);
             }

@@ -84,13 +84,17 @@ bool GLTFModelWG_SceneGraphConverter::MapParts (const GLTFModelWG_Helper::PartLi
 
     Base_ProgressScope aScope (myStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (theParts.size()));
+    size_t aNbNoArea = 0;
     for (const GLTFModelWG_Helper::PartList::value_type& aPart : theParts) {
         if (myStatus.WasCanceled()) {
             return false;
         }
         Base_ProgressScope aStep (aScope, 1.f);
         GLTFModelWG_PolyRepresentationConverter::Convert (SelectedRepresentation (aPart.first), myGeometryMap,
-                                                          myContext.BufferBuilder(), myScale);
+                                                          myContext.BufferBuilder(), myScale, aNbNoArea);
+    }
+    if (aNbNoArea > 0) {
+        VELTO_LOG_WARNING ("glTF writer: " << aNbNoArea << " triangles of no area are left out");
     }
     if (myGeometryMap.IsEmpty()) {
         VELTO_LOG_WARNING ("glTF writer: the model holds no triangles to write");

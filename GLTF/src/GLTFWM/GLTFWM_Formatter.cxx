@@ -62,14 +62,19 @@ std::string GLTFWM_UriStem (const std::string& theStem)
 //! uri, and it never takes the manifest's own name.
 void GLTFWM_NameBuffer (GLTFBase_WriterContext& theContext, const std::string& theManifest)
 {
-    const size_t      aDot  = theManifest.rfind ('.');
-    const std::string aStem = GLTFWM_UriStem (aDot != std::string::npos && aDot > 0 ? theManifest.substr (0, aDot) : theManifest);
+    const size_t      aDot      = theManifest.rfind ('.');
+    const std::string anOwnStem = aDot != std::string::npos && aDot > 0 ? theManifest.substr (0, aDot) : theManifest;
+    const std::string aStem     = GLTFWM_UriStem (anOwnStem);
     std::string       aName = aStem + ".bin";
     for (int i = 1; aName == theManifest; ++i) {
         aName = aStem + "_" + std::to_string (i) + ".bin";
     }
     if (aName != aStem + ".bin") {
         VELTO_LOG_WARNING ("glTF writer: the buffer file is named " << aName << " so as not to replace the manifest");
+    } else if (aStem != anOwnStem) {
+        // A name other than the manifest's is looked for by the user.
+        VELTO_LOG_WARNING ("glTF writer: the buffer file of " << theManifest << " is named " << aName
+                                                              << ": its name in the file's uri takes only letters, digits, '-', '_' and '.'");
     }
     GLTFBase_Document& aDocument = theContext.Document();
     for (GLTFBase_Stream& aStream : *theContext.Streams()) {

@@ -209,6 +209,7 @@ ColourSet ModelColours (const ModelData_Model& theModel)
 //! metres) and the colours, tinygltf the nodes.
 //! assimp counts each mesh's triangles once however often it is placed, and
 //! may drop degenerate ones: theAssimpFaces gives the range it may report.
+//! theTriangles are those of some area: the writer leaves out the others.
 void CheckWithOracles (const ModelData_Model& theModel, size_t theTriangles, const Bnd_Box& theBoxMetres,
                        size_t theNodes, std::pair<size_t, size_t> theAssimpFaces, const std::string& theName)
 {
@@ -291,7 +292,8 @@ TEST (GLTF_OracleTest, ObjFileModel)
     ASSERT_TRUE (aReader.Transfer (aModel));
     const MeshTest::Summary aSummary = MeshTest::Summarize (aModel);
     ASSERT_GT (aSummary.myTotal, 0u);
-    CheckWithOracles (aModel, aSummary.myTotal, InMetres (aSummary.myBox), NodesOf (aModel), FacesOf (aSummary), "spider");
+    CheckWithOracles (aModel, aSummary.myTotal - aSummary.myDegenerate, InMetres (aSummary.myBox), NodesOf (aModel), FacesOf (aSummary),
+                      "spider");
 }
 
 TEST (GLTF_OracleTest, StlFileModels)
@@ -304,7 +306,8 @@ TEST (GLTF_OracleTest, StlFileModels)
         ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (VeltoTest::DataPath (aName))));
         ASSERT_TRUE (aReader.Transfer (aModel));
         const MeshTest::Summary aSummary = MeshTest::Summarize (aModel);
-        CheckWithOracles (aModel, aSummary.myTotal, InMetres (aSummary.myBox), NodesOf (aModel), FacesOf (aSummary), "stl");
+        CheckWithOracles (aModel, aSummary.myTotal - aSummary.myDegenerate, InMetres (aSummary.myBox), NodesOf (aModel), FacesOf (aSummary),
+                          "stl");
     }
 }
 

@@ -44,6 +44,23 @@ inline bool OBJBase_Parser_IsSpace (char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+//! Whether the line ends in a backslash (before a carriage return and
+//! blanks): then the backslash and what follows it become one blank, for
+//! the next line to be appended.
+bool OBJBase_Parser_Continues (std::string& theLine)
+{
+    size_t anEnd = theLine.size();
+    while (anEnd > 0 && OBJBase_Parser_IsSpace (theLine[anEnd - 1])) {
+        --anEnd;
+    }
+    if (anEnd == 0 || theLine[anEnd - 1] != '\\') {
+        return false;
+    }
+    theLine.resize (anEnd - 1);
+    theLine.push_back (' ');
+    return true;
+}
+
 //! The statement word and its arguments: the rest of the line after the one
 //! character that follows the word, cut at the first (or, for MTL text, a
 //! last) carriage return. False for a blank line.
@@ -237,6 +254,7 @@ OBJBase_Parser::OBJBase_Parser (std::istream& theStream, const Base_UTF16String&
   myNbNonFinite (0),
   myNbBeyond (0),
   myLineNumber (0),
+  myNbContinuations (0),
   myIsBOMChecked (false)
 {
     myTextures.SetTextureDirectory (Base_UTF16String ("Textures/"));
@@ -248,13 +266,22 @@ OBJBase_Parser::~OBJBase_Parser()
 bool OBJBase_Parser::ReadStatement (std::string& theWord, std::string& theArguments)
 {
     while (std::getline (myStream, myLine)) {
-        ++myLineNumber;
+        myLineNumber += 1 + myNbContinuations;
+        myNbContinuations = 0;
         if (!myIsBOMChecked) {
             myIsBOMChecked = true;
             // A byte-order mark would spoil the first statement.
             if (myLine.compare (0, 3, "\xEF\xBB\xBF") == 0) {
                 myLine.erase (0, 3);
             }
+        }
+        // A backslash that ends a line continues its statement on the next
+        // one (Rhino writes long faces so); the statement keeps the number
+        // of the line it starts on.
+        std::string aNext;
+        while (OBJBase_Parser_Continues (myLine) && std::getline (myStream, aNext)) {
+            ++myNbContinuations;
+            myLine += aNext;
         }
         if (OBJBase_Parser_Split (myLine, theWord, theArguments, true)) {
             return true;
@@ -702,23 +729,22 @@ void OBJBase_Parser::ParseMtllibData (const std::string& theArguments)
 {
     const auto aLoad = [this] (const std::string& theName) {
         Base_UTF16String aPath;
-        if (ResolveFile (myBaseDirectory, theName, 1, {}, aPath)) {
+        const bool       isFound = ResolveFile (myBaseDirectory, theName, 1, {}, aPath);
+        if (isFound) {
             if (myLoadedLibraries.insert (aPath).second && AddMaterialsFromMtlFile (aPath)) {
                 return;
             }
-        } else {
-            VELTO_LOG_DEBUG ("Cannot find mtl file: " << theName.c_str());
         }
         const std::string aConverted = Base_Helper::LocaleToUTF8 (theName);
-        if (aConverted == theName) {
-            return;
-        }
-        if (ResolveFile (myBaseDirectory, aConverted, 1, {}, aPath)) {
+        if (aConverted != theName && ResolveFile (myBaseDirectory, aConverted, 1, {}, aPath)) {
             if (myLoadedLibraries.insert (aPath).second) {
                 AddMaterialsFromMtlFile (aPath);
             }
-        } else {
-            VELTO_LOG_DEBUG ("Cannot find mtl file: " << aConverted.c_str());
+        } else if (!isFound) {
+            // The materials are the look of the model: a library that is not
+            // there (not copied with the file) leaves every face grey.
+            VELTO_LOG_WARNING ("OBJ: line " << static_cast<unsigned long> (myLineNumber) << ": the material library " << theName.c_str()
+                                            << " is not in the folder of the file; its materials are left out");
         }
     };
     std::string aName;

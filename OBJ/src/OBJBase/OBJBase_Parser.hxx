@@ -100,6 +100,7 @@ private:
     size_t                                                myNbNonFinite;
     size_t                                                myNbBeyond; //!< faces left out for a vertex beyond any model's size
     size_t                                                myLineNumber;
+    size_t                                                myNbContinuations; //!< lines the last statement went on to
     bool                                                  myIsBOMChecked;
 };
 

@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <istream>
+#include <string>
 #include <iterator>
 #include <vector>
 
@@ -55,8 +56,17 @@ bool Rhino_Reader_Private::ReadFile (std::istream& theStream)
         VELTO_LOG_ERROR ("3dm file: reading was cancelled");
         return false;
     }
+    size_t      aNbSkipped = 0;
+    std::string aKinds;
     for (const auto& aSkipped : myModel->skipped) {
         VELTO_LOG_WARNING ("3dm file: " << aSkipped.second << " " << aSkipped.first.c_str() << "(s) skipped");
+        aNbSkipped += aSkipped.second;
+        aKinds += (aKinds.empty() ? "" : ", ") + std::to_string (aSkipped.second) + " " + aSkipped.first + "(s)";
+    }
+    // A file of objects none of which is read (a file of SubD objects)
+    // gives an empty model: all of it is lost, which is no warning.
+    if (aNbSkipped > 0 && myModel->objects.empty() && myModel->members.empty()) {
+        VELTO_LOG_ERROR ("3dm file: none of its " << aNbSkipped << " object(s) is read (" << aKinds << ")");
     }
     return true;
 }

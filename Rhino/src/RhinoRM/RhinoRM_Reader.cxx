@@ -58,8 +58,16 @@ bool RhinoRM_Reader_IsReadType (int theType, std::string& theKind)
         case 0x1: case 0x2: case 0x4: case 0x8: case 0x10: case 0x20: case 0x40000000u:
             return true;
         case 0x1000: return true;
+        case 0x100: theKind = "light"; return false;
         case 0x200: theKind = "annotation"; return false;
+        case 0x2000: theKind = "text dot"; return false;
         case 0x8000: theKind = "detail view"; return false;
+        case 0x10000: theKind = "hatch"; return false;
+        case 0x20000: theKind = "morph control"; return false;
+        // Subdivision surfaces are not read: their limit surface needs
+        // their own evaluation, which the reader does not have.
+        case 0x40000: theKind = "SubD object"; return false;
+        case 0x08000000u: theKind = "cage"; return false;
         case 0x20000000u: theKind = "clipping plane"; return false;
         default: break;
     }

@@ -48,7 +48,11 @@ void JTBridge_Exporter::ReadSettings (QSettings* theSettings)
     if (!theSettings) {
         return;
     }
-    mySplitMode             = std::clamp (theSettings->value (QStringLiteral ("split"), QVariant (1)).toInt(), 0, 2);
+    const int aSplit        = theSettings->value (QStringLiteral ("split"), QVariant (1)).toInt();
+    mySplitMode             = std::clamp (aSplit, 0, 2);
+    if (mySplitMode != aSplit) {
+        VELTO_LOG_WARNING ("Option \"split\": " << aSplit << " from the settings is outside 0..2; " << mySplitMode << " is used");
+    }
     mySaveBRep              = theSettings->value (QStringLiteral ("savebrep"), QVariant (true)).toBool();
     mySavePoly              = theSettings->value (QStringLiteral ("savepoly"), QVariant (true)).toBool();
     myOverrideInstanceNames = theSettings->value (QStringLiteral ("overrideinstances"), QVariant (true)).toBool();

@@ -51,6 +51,11 @@ void STEPBridge_Exporter::ReadSettings (QSettings* theSettings)
     }
 }
 
+QStringList STEPBridge_Exporter::OlderKeys() const
+{
+    return { QString::fromLatin1 (THE_STEPBridge_OldPCurveKey) };
+}
+
 bool STEPBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)
 {
     STEP_Writer aWriter;

@@ -1,8 +1,12 @@
 #include <TornavellCli_Application.hxx>
 
+#include <TornavellCli_Interrupt.hxx>
 #include <TornavellCli_SettingsCheck.hxx>
+#include <TornavellCli_Usage.hxx>
 #include <BaseError_UnexpectedFormat.hxx>
 #include <Base_Exception.hxx>
+#include <Base_Logger.hxx>
+#include <Base_Settings.hxx>
 #include <Base_UTF16String.hxx>
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Tornavell_Document.hxx>
@@ -11,6 +15,7 @@
 #include <TornavellLib_Reasons.hxx>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -19,10 +24,11 @@
 #include <Standard_Failure.hxx>
 #include <Standard_Type.hxx>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -56,6 +62,24 @@ void TornavellCli_Application_TellUsage (const QStringList& theArgs)
     std::cerr << "Type " << TornavellCli_Application_Utf8 (theArgs.at (0)) << " -h for help" << std::endl;
 }
 
+//! The files the arguments name after "-i" (true) and "-e" (false), in
+//! their order.
+std::vector<std::pair<QString, bool> > TornavellCli_Application_Files (const QStringList& theArgs)
+{
+    std::vector<std::pair<QString, bool> > aFiles;
+    bool isImport = false, isExport = false;
+    for (int i = 1; i < theArgs.size(); ++i) {
+        const QString& anArg = theArgs.at (i);
+        if (TornavellCli_Application_IsOption (anArg)) {
+            isImport = anArg == QLatin1String ("-i");
+            isExport = anArg == QLatin1String ("-e");
+        } else if (isImport || isExport) {
+            aFiles.emplace_back (anArg, isImport);
+        }
+    }
+    return aFiles;
+}
+
 //! An output that is one of the run's inputs would be replaced by what was
 //! read of it: the same file by another name (a link, "./", a hard link) is
 //! found by its device and inode. False after the message, before anything
@@ -70,17 +94,10 @@ bool TornavellCli_Application_CheckOutputs (const QStringList& theArgs)
     // Every input counts, also one named after the output: it would be
     // read after its file was replaced.
     std::vector<Named> anInputs, anOutputs;
-    bool isImport = false, isExport = false;
-    for (int i = 1; i < theArgs.size(); ++i) {
-        const QString& anArg = theArgs.at (i);
-        if (TornavellCli_Application_IsOption (anArg)) {
-            isImport = anArg == QLatin1String ("-i");
-            isExport = anArg == QLatin1String ("-e");
-            continue;
-        }
-        Named aFile { anArg, {} };
-        if ((isImport || isExport) && ::stat (QFile::encodeName (anArg).constData(), &aFile.myStat) == 0) {
-            (isImport ? anInputs : anOutputs).push_back (aFile);
+    for (const std::pair<QString, bool>& aNamed : TornavellCli_Application_Files (theArgs)) {
+        Named aFile { aNamed.first, {} };
+        if (::stat (QFile::encodeName (aNamed.first).constData(), &aFile.myStat) == 0) {
+            (aNamed.second ? anInputs : anOutputs).push_back (aFile);
         }
     }
     for (const Named& anOutput : anOutputs) {
@@ -91,6 +108,53 @@ bool TornavellCli_Application_CheckOutputs (const QStringList& theArgs)
                           << ": writing it would destroy the file it is made from. Name another output file. Exiting" << std::endl;
                 return false;
             }
+        }
+    }
+    return true;
+}
+
+//! Where a path leads, for names of files that may not exist yet: the
+//! real path of its folder and its name.
+QString TornavellCli_Application_Place (const QString& thePath)
+{
+    const QFileInfo anInfo (thePath);
+    const QString   aFolder = QFileInfo (anInfo.absolutePath()).canonicalFilePath();
+    return (aFolder.isEmpty() ? QDir::cleanPath (anInfo.absolutePath()) : aFolder) + QLatin1Char ('/') + anInfo.fileName();
+}
+
+//! The log of "VELTO_LOG_FILE" replaces the file of its name: one that is
+//! an input (by any name, a link or a hard link) would be destroyed before
+//! it is read, one that is an output would replace it or be replaced by
+//! it. False after the message; nothing is logged before, so that the log
+//! is not made.
+bool TornavellCli_Application_CheckLogFile (const QStringList& theArgs)
+{
+    const char* aLog = std::getenv ("VELTO_LOG_FILE");
+    if (!aLog || !*aLog) {
+        return true;
+    }
+    struct stat aLogStat;
+    const bool  isLogThere = ::stat (aLog, &aLogStat) == 0;
+    if (isLogThere && !S_ISREG (aLogStat.st_mode)) {
+        // A device or a pipe is written as it is: the logger leaves it alone.
+        return true;
+    }
+    const QString aLogName  = QFile::decodeName (aLog);
+    const QString aLogPlace = TornavellCli_Application_Place (aLogName);
+    for (const std::pair<QString, bool>& aFile : TornavellCli_Application_Files (theArgs)) {
+        const QString& anArg    = aFile.first;
+        const bool     isImport = aFile.second;
+        struct stat    aStat;
+        const bool  isSame = (isLogThere && ::stat (QFile::encodeName (anArg).constData(), &aStat) == 0
+                             && aStat.st_dev == aLogStat.st_dev && aStat.st_ino == aLogStat.st_ino)
+                        || TornavellCli_Application_Place (anArg) == aLogPlace;
+        if (isSame) {
+            std::cerr << "ERROR!: The log file " << TornavellCli_Application_Utf8 (aLogName) << " of VELTO_LOG_FILE is the "
+                      << (isImport ? "input " : "output ") << TornavellCli_Application_Utf8 (anArg)
+                      << (isImport ? ": writing the log would destroy the file before it is read"
+                                   : ": the log and the output would replace each other")
+                      << ". Name another log file. Exiting" << std::endl;
+            return false;
         }
     }
     return true;
@@ -145,14 +209,26 @@ bool TornavellCli_Application_ReadSettingsFiles (const QStringList& theArgs)
             continue;
         }
         const QFileInfo anInfo (anArg);
-        if (!anInfo.exists() || !anInfo.isFile()) {
-            std::cerr << "ERROR!: Failed to read " << TornavellCli_Application_Utf8 (anArg) << ". Exiting" << std::endl;
+        if (!anInfo.exists() || !anInfo.isFile() || !anInfo.isReadable()) {
+            const char* aWhy = !anInfo.exists()  ? "it does not exist"
+                             : anInfo.isDir()    ? "it is a folder, not a file"
+                             : !anInfo.isFile()  ? "it is not a regular file (a pipe, a device or a socket)"
+                                                 : "it may not be read (permission denied)";
+            std::cerr << "ERROR!: Failed to read the settings file " << TornavellCli_Application_Utf8 (anArg) << ": " << aWhy
+                      << ". Exiting" << std::endl;
             return false;
         }
         TornavellCli_SettingsCheck::Check (anArg, anArg, std::cerr);
         auto aSettings = std::make_shared<QSettings> (anArg, QSettings::IniFormat);
         aSettings->setFallbacksEnabled (false);
-        TornavellLib_Application::Instance()->ReadPublicSettings (aSettings);
+        {
+            // What the objects make of a value they cannot take (a number
+            // out of its range) is told as a step's records are.
+            TornavellLib_Reasons aReasons;
+            TornavellLib_Application::Instance()->ReadPublicSettings (aSettings);
+            aReasons.Stop();
+            aReasons.Print (std::cerr, "Reading " + TornavellCli_Application_Utf8 (anArg) + ":");
+        }
         aMode = TornavellCli_Application_None;
     }
     return true;
@@ -176,41 +252,60 @@ std::string TornavellCli_Application_ExceptionText()
     }
 }
 
+//! Ends a run that a signal asked to stop: the files put in place before
+//! stay, the rest was never put in place. 128 plus the signal's number.
+int TornavellCli_Application_Interrupted()
+{
+    std::cerr << "Interrupted" << std::endl;
+    return 128 + TornavellCli_Interrupt::Signal();
+}
+
 //! One import or export with what it logged told on standard error after
 //! it: true when it succeeded; theIsLossy then says whether it logged an
-//! ERROR, that is lost content (a file cut short, something left out). A typed failure (unsupported version, wrong
-//! format) leaves it with its records in theTypedReasons, to be told after
-//! the exception's text (a wrong format's text is put there first, unless
-//! an ERROR record tells why); any other exception is
-//! told as the step's failure, with status 2 in theStatus. theGoesOn: a
-//! failed export is followed by further arguments.
+//! ERROR, that is lost content (a file cut short, something left out). A
+//! failed step sets theStatus: 1, 2 for an exception that is none of the
+//! kit's typed failures, 100 for an unsupported version, 101 for a file
+//! of another format than its extension says, and 128 plus the signal's
+//! number when a signal stopped it. theGoesOn: a failed export is
+//! followed by further arguments.
 bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, bool theGoesOn, const Document& theDocument,
-                                    int& theStatus, bool& theIsLossy, std::ostringstream& theTypedReasons)
+                                    int& theStatus, bool& theIsLossy)
 {
     const std::string aName = TornavellCli_Application_Utf8 (theArg);
     std::cout << (theIsImport ? "Importing " : "Exporting ") << aName << "..." << std::flush;
     TornavellLib_Reasons aReasons;
-    const std::string aFailed = (theIsImport ? "Reading " : "Writing ") + aName + " failed:";
+    // The heading of the step's records; an export that read the bodies a
+    // reader left to be read says so, as their reader's words come with it.
+    std::string aHeading = (theIsImport ? "Reading " : "Writing ") + aName;
+    const auto  aHead    = [&]() {
+        if (!theIsImport && !theDocument.ReadOnTheWay().empty()) {
+            aHeading += " (reading the bodies of " + theDocument.ReadOnTheWay() + " on the way)";
+        }
+    };
     bool isDone = false;
+    int  aTypedStatus = 0;
     try {
         isDone = theIsImport ? theDocument.Import (theArg) : theDocument.Export (theArg);
-    } catch (const BaseError_UnsupportedVersion&) {
-        aReasons.Stop();
-        aReasons.Print (theTypedReasons, aFailed);
-        throw;
+        aHead();
+    } catch (const BaseError_UnsupportedVersion& anError) {
+        aTypedStatus = 100;
+        aReasons.Lead (anError.What().ToUTF8().Data());
     } catch (const BaseError_UnexpectedFormat& anError) {
-        aReasons.Stop();
+        aTypedStatus = 101;
         // The failure's own text ("not a valid STEP file") names only the
         // format the extension promised. When an ERROR of the step tells why
         // (the content check names the format the file really is), that
         // text would mislead before it and only the ERROR is told.
         if (!aReasons.HasError()) {
-            theTypedReasons << anError.What().ToUTF8().Data() << std::endl;
+            aReasons.Lead (anError.What().ToUTF8().Data());
         }
-        aReasons.Print (theTypedReasons, aFailed);
-        throw;
     } catch (...) {
         aReasons.Stop();
+        if (TornavellCli_Interrupt::Signal() != 0) {
+            std::cout << std::endl;
+            theStatus = TornavellCli_Application_Interrupted();
+            return false;
+        }
         const std::string aText = TornavellCli_Application_ExceptionText();
         aReasons.Add (theIsImport ? "the reader stopped on an error it did not handle"
                                         + (aText.empty() ? std::string() : ": " + aText)
@@ -219,11 +314,25 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
         // The progress line ends here; the errors go where errors go.
         std::cout << std::endl;
         std::cerr << "ERROR: Unhandled exception caught. Continuing" << std::endl;
-        aReasons.Print (std::cerr, aFailed);
+        aReasons.Print (std::cerr, aHeading + " failed:");
         theStatus = 2;
         return false;
     }
     aReasons.Stop();
+    if (TornavellCli_Interrupt::Signal() != 0) {
+        // What a cancelled reader or writer says of it is no reason of a
+        // failure: the run ends here.
+        std::cout << (isDone ? "Done." : "") << std::endl;
+        theStatus = TornavellCli_Application_Interrupted();
+        return false;
+    }
+    if (aTypedStatus != 0) {
+        // The header says what failed, the first ERROR why.
+        std::cout << std::endl;
+        aReasons.Print (std::cerr, aHeading + " failed:");
+        theStatus = aTypedStatus;
+        return false;
+    }
     if (isDone) {
         std::cout << "Done." << std::endl;
         // Files written besides the one named (a JT folder of parts) are
@@ -231,7 +340,7 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
         if (!theIsImport && !theDocument.Note().empty()) {
             std::cout << theDocument.Note() << std::endl;
         }
-        aReasons.Print (std::cerr, (theIsImport ? "Reading " : "Writing ") + aName + ":");
+        aReasons.Print (std::cerr, aHeading + ":");
         theIsLossy = aReasons.HasError();
         return true;
     }
@@ -246,7 +355,7 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
         // to write; a reader that does says so itself (the facade names it).
         aReasons.Add (theIsImport ? "the reader gave no reason" : "the model holds no shape this format can write");
     }
-    aReasons.Print (std::cerr, aFailed);
+    aReasons.Print (std::cerr, aHeading + " failed:");
     theStatus = 1;
     return false;
 }
@@ -255,8 +364,22 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
 //! failed import ends the run; a failed export does not keep the outputs
 //! after it from being written, and the run ends with its status. A run
 //! whose steps all succeeded but one of them lost content ends with 3.
-int TornavellCli_Application_Convert (const QStringList& theArgs, const Document& theDocument, std::ostringstream& theTypedReasons)
+//! The log of "VELTO_LOG_FILE" is put in place once the last input is
+//! read.
+int TornavellCli_Application_Convert (const QStringList& theArgs, const Document& theDocument)
 {
+    int aLastImport = 0;
+    {
+        TornavellCli_Application_Mode aMode = TornavellCli_Application_None;
+        for (int i = 1; i < theArgs.size(); ++i) {
+            const QString& anArg = theArgs.at (i);
+            if (TornavellCli_Application_IsOption (anArg)) {
+                aMode = anArg == QLatin1String ("-i") ? TornavellCli_Application_Import : TornavellCli_Application_None;
+            } else if (aMode == TornavellCli_Application_Import) {
+                aLastImport = i;
+            }
+        }
+    }
     TornavellCli_Application_Mode aMode = TornavellCli_Application_None;
     int  aStatus = 0;
     bool isLossy = false;
@@ -269,14 +392,23 @@ int TornavellCli_Application_Convert (const QStringList& theArgs, const Document
         } else if (anArg == QLatin1String ("-s")) {
             aMode = TornavellCli_Application_Settings;
         } else if (aMode == TornavellCli_Application_Import || aMode == TornavellCli_Application_Export) {
+            if (TornavellCli_Interrupt::Signal() != 0) {
+                return TornavellCli_Application_Interrupted();
+            }
             const bool isImport = aMode == TornavellCli_Application_Import;
             int  aStepStatus = 0;
             bool isStepLossy = false;
-            if (TornavellCli_Application_Step (anArg, isImport, i + 1 < theArgs.size(), theDocument, aStepStatus, isStepLossy,
-                                               theTypedReasons)) {
+            const bool isDone = TornavellCli_Application_Step (anArg, isImport, i + 1 < theArgs.size(), theDocument, aStepStatus,
+                                                               isStepLossy);
+            if (i == aLastImport) {
+                Base_Logger::PublishFile();
+            }
+            if (isDone) {
                 isLossy = isLossy || isStepLossy;
             } else {
-                if (isImport) {
+                // A typed failure, an interruption or a failed import ends
+                // the run; a failed export does not.
+                if (isImport || aStepStatus > 2) {
                     return aStepStatus;
                 }
                 aStatus = aStatus == 0 ? aStepStatus : aStatus;
@@ -310,22 +442,7 @@ int TornavellCli_Application_Run (const QStringList& theArgs)
     if (!TornavellCli_Application_CheckOptions (theArgs) || !TornavellCli_Application_ReadSettingsFiles (theArgs)) {
         return 1;
     }
-    // The records of a step that ended in a typed failure are told after
-    // the failure's own text, as those of any other failed step.
-    std::ostringstream aTypedReasons;
-    try {
-        return TornavellCli_Application_Convert (theArgs, *aDocument, aTypedReasons);
-    } catch (const BaseError_UnsupportedVersion& anError) {
-        std::cout << std::endl;
-        std::cerr << anError.What().ToUTF8().Data() << std::endl << aTypedReasons.str() << std::flush;
-        return 100;
-    } catch (const BaseError_UnexpectedFormat& anError) {
-        // The step has put the failure's text first unless its records tell
-        // why.
-        std::cout << std::endl;
-        std::cerr << (aTypedReasons.str().empty() ? std::string (anError.What().ToUTF8().Data()) + "\n" : aTypedReasons.str()) << std::flush;
-        return 101;
-    }
+    return TornavellCli_Application_Convert (theArgs, *aDocument);
 }
 
 } // namespace
@@ -347,26 +464,47 @@ TornavellCli_Application::~TornavellCli_Application() = default;
 int TornavellCli_Application_Main (int theArgc, char** theArgv)
 {
     using namespace velto;
+    // The log of VELTO_LOG_FILE takes its name only once the inputs are
+    // read: before the logger is first used.
+    Base_Logger::HoldFile();
     int anArgc = theArgc;
     const std::unique_ptr<QCoreApplication> aQtApp (new QCoreApplication (anArgc, theArgv));
     TornavellLib::InitEnvironment (nullptr);
+    // After the kernel's handlers, which it replaces.
+    TornavellCli_Interrupt::Install();
+    if (!TornavellCli_Application_CheckLogFile (QCoreApplication::arguments())) {
+        return 1;
+    }
     // The converter only reads the user's settings: it never clears, writes
     // or creates a settings file.
     TornavellLib_Application::SetReadOnlySettings (true);
     {
         // What the start says of the user's files (a registry cache left
-        // alone) is told as a step's records are.
+        // alone) and of the environment's settings is told as a step's
+        // records are.
         TornavellLib_Reasons aReasons;
+        for (const std::string& aWarning : Base_Settings::Default()->EnvironmentWarnings()) {
+            VELTO_LOG_WARNING (aWarning);
+        }
         TornavellCli_Application::Instance();
         aReasons.Stop();
         aReasons.Print (std::cerr, "Starting:");
     }
+    const QStringList anArgs = TornavellLib_Application::Arguments();
+    // The usage text names the formats of the plug-ins found above. Asked
+    // for, it is the run's whole answer; with nothing to do, it tells what
+    // to do, as a failure.
+    if (anArgs.size() <= 1) {
+        TornavellCli_Usage::Print (std::cout, anArgs.value (0));
+        return 1;
+    }
+    for (int i = 1; i < anArgs.size(); ++i) {
+        if (TornavellCli_Usage::IsHelp (anArgs.at (i))) {
+            TornavellCli_Usage::Print (std::cout, anArgs.value (0));
+            return 0;
+        }
+    }
     std::cout << "CAD Tornavell 3.7.0 build 11852 (" << QCoreApplication::organizationDomain().toStdString() << ")"
               << std::endl;
-    int aStatus = 0;
-    {
-        const QStringList anArgs = TornavellLib_Application::Arguments();
-        aStatus = TornavellCli_Application_Run (anArgs);
-    }
-    return aStatus;
+    return TornavellCli_Application_Run (anArgs);
 }

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QSet>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
@@ -28,6 +29,8 @@ struct TornavellCli_SettingsCheck_Known
 {
     QMap<QString, QMap<QString, QVariant> > myKeys;
     QSet<QString>                           myGroups;
+    QMap<QString, QStringList>              myOlderKeys; //!< read, no longer written
+    QMap<QString, QString>                  myObjects;   //!< "the STL exporter", by group
 };
 
 //! A group or key name as QSettings decodes it from an INI file: "%XX"
@@ -70,6 +73,13 @@ TornavellCli_SettingsCheck_Known TornavellCli_SettingsCheck_KnownKeys (const QSe
             aScratch->beginGroup (aGroup);
             anObject->WriteSettings (aScratch.get());
             aScratch->endGroup();
+            aKnown.myOlderKeys[aGroup] = anObject->OlderKeys();
+            const auto aData  = aCache->myObjectData.value (QUuid (aGroup));
+            const QString aKind = aCache->myImporters.contains (QUuid (aGroup))   ? QStringLiteral ("importer")
+                                : aCache->myExporters.contains (QUuid (aGroup))   ? QStringLiteral ("exporter")
+                                : aCache->myMeshers.contains (QUuid (aGroup))     ? QStringLiteral ("mesher")
+                                                                                  : QStringLiteral ("object");
+            aKnown.myObjects[aGroup] = QStringLiteral ("the %1 %2").arg (aData ? aData->myDisplayName : aGroup, aKind);
         }
     }
     for (const QString& aKey : aScratch->allKeys()) {
@@ -199,6 +209,15 @@ int TornavellCli_SettingsCheck::Check (const QString& thePath, const QString& th
                 aTell (anEntry, "the group \"" + anEntry.myGroup.toStdString()
                                     + "\" is that of no installed plug-in object nor of the application: its keys are not read");
             }
+        } else if (!isGroupLine && aKnown.myObjects.contains (anEntry.myGroup) && aKnown.myKeys.contains (anEntry.myGroup)
+                   && !aKnown.myKeys.value (anEntry.myGroup).contains (anEntry.myKey)
+                   && !aKnown.myOlderKeys.value (anEntry.myGroup).contains (anEntry.myKey)) {
+            // Only an object that writes its settings tells which keys it
+            // reads: a misspelt key there would silently keep its default.
+            aTell (anEntry, "the key \"" + anEntry.myKey.toStdString() + "\" is no setting of "
+                                + aKnown.myObjects.value (anEntry.myGroup).toStdString() + ": it is not read (its keys: "
+                                + QStringList (aKnown.myKeys.value (anEntry.myGroup).keys()).join (QStringLiteral (", ")).toStdString()
+                                + ")");
         } else if (!isGroupLine) {
             const QMap<QString, QVariant> aKeys = aKnown.myKeys.value (anEntry.myGroup);
             const auto aSample = aKeys.constFind (anEntry.myKey);

@@ -46,15 +46,39 @@ void TornavellCli_UIProxy::ExecMessageBox (UZBase_MessageBox::Icon theIcon, cons
 {
     // A progress line ("Importing a.stp...") may be open: the message starts
     // on a line of its own.
-    myStream << std::endl
-             << (theIcon == UZBase_MessageBox::Critical ? "ERROR: " : "WARNING: ") << PlainText (theText).toStdString() << std::endl;
+    Write ("\n" + std::string (theIcon == UZBase_MessageBox::Critical ? "ERROR: " : "WARNING: ") + PlainText (theText).toStdString()
+           + "\n");
 }
 
 void TornavellCli_UIProxy::Message (const char* theKind, const QString& theText, const QString& theDetails) const
 {
-    myStream << std::endl
-             << theKind << PlainText (theText).toStdString() << std::endl
-             << PlainText (theDetails).toStdString() << std::endl;
+    Write ("\n" + std::string (theKind) + PlainText (theText).toStdString() + "\n" + PlainText (theDetails).toStdString() + "\n");
+}
+
+void TornavellCli_UIProxy::Write (const std::string& theText) const
+{
+    const std::lock_guard<std::mutex> aLock (myMutex);
+    if (myIsHeld) {
+        myHeld << theText;
+        return;
+    }
+    myStream << theText << std::flush;
+}
+
+void TornavellCli_UIProxy::Hold()
+{
+    const std::lock_guard<std::mutex> aLock (myMutex);
+    myIsHeld = true;
+}
+
+void TornavellCli_UIProxy::Release (bool theIsShown)
+{
+    const std::lock_guard<std::mutex> aLock (myMutex);
+    myIsHeld = false;
+    if (theIsShown) {
+        myStream << myHeld.str() << std::flush;
+    }
+    myHeld.str (std::string());
 }
 
 void TornavellCli_UIProxy::ErrorMessage (const QString&, const QString& theText, const QString& theDetails) const

@@ -3,7 +3,10 @@
 
 #include <TornavellLib_UIProxy.hxx>
 
+#include <mutex>
 #include <ostream>
+#include <sstream>
+#include <string>
 
 namespace velto {
 
@@ -32,11 +35,25 @@ public:
     //! entities decoded.
     static QString PlainText (const QString& theText);
 
+    //! The messages from now to Release() are kept: a step that tells the
+    //! records it logged shows them only when those give no reason.
+    void Hold();
+
+    //! Ends Hold(): the kept messages are written when theIsShown, and
+    //! dropped otherwise.
+    void Release (bool theIsShown);
+
 private:
     void Message (const char* theKind, const QString& theText, const QString& theDetails) const;
 
+    //! Writes theText to the stream, or keeps it while held.
+    void Write (const std::string& theText) const;
+
 private:
-    std::ostream& myStream;
+    std::ostream&              myStream;
+    mutable std::mutex         myMutex;
+    bool                       myIsHeld = false;
+    mutable std::ostringstream myHeld;
 };
 
 } // namespace velto

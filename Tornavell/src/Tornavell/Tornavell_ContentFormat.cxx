@@ -185,6 +185,19 @@ bool Tornavell_ContentFormat_IsSTLBinary (const Tornavell_ContentFormat_Head& th
     return uint64_t (theHead.mySize) == 84 + 50 * aNbFacets;
 }
 
+//! A 3DS file is one chunk: its id 0x4D4D and a length that is the file's
+//! size, then the version chunk (0x0002) or the editor's (0x3D3D).
+bool Tornavell_ContentFormat_Is3DS (const Tornavell_ContentFormat_Head& theHead)
+{
+    if (theHead.myBytes.size() < 8 || !theHead.StartsWith ("MM")) {
+        return false;
+    }
+    const unsigned char* aBytes  = reinterpret_cast<const unsigned char*> (theHead.myBytes.constData());
+    const uint64_t       aLength = uint64_t (aBytes[2]) | (uint64_t (aBytes[3]) << 8) | (uint64_t (aBytes[4]) << 16) | (uint64_t (aBytes[5]) << 24);
+    const bool           isChunk = (aBytes[6] == 0x02 && aBytes[7] == 0x00) || (aBytes[6] == 0x3D && aBytes[7] == 0x3D);
+    return isChunk && theHead.mySize >= 6 && aLength == uint64_t (theHead.mySize);
+}
+
 //! A format and the test of a file's first bytes for it.
 struct Tornavell_ContentFormat_Signature
 {
@@ -217,6 +230,7 @@ const Tornavell_ContentFormat_Signature THE_SIGNATURES[] = {
     { "PNG", [] (const Tornavell_ContentFormat_Head& theHead) { return theHead.StartsWith ("\x89PNG", 4); } },
     { "JPEG", [] (const Tornavell_ContentFormat_Head& theHead) { return theHead.StartsWith ("\xFF\xD8\xFF", 3); } },
     { "PDF", [] (const Tornavell_ContentFormat_Head& theHead) { return theHead.StartsWith ("%PDF-"); } },
+    { "3DS", Tornavell_ContentFormat_Is3DS },
     // Text formats without a signature, known by their first lines' words.
     { "STL", Tornavell_ContentFormat_IsSTLText },
     { "OBJ", Tornavell_ContentFormat_IsOBJ },

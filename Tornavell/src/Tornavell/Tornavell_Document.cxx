@@ -42,4 +42,9 @@ std::string Document::Note() const
     return myImpl->Note();
 }
 
+std::string Document::ReadOnTheWay() const
+{
+    return myImpl->ReadOnTheWay();
+}
+
 } // namespace velto

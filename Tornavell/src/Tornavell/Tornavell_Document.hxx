@@ -43,6 +43,11 @@ public:
     //! otherwise.
     std::string Note() const;
 
+    //! The files (their names, ", " between them) whose bodies the last
+    //! export read as it wrote them: a reader's words about a body come
+    //! with the export that first asks for it. Empty when it read none.
+    std::string ReadOnTheWay() const;
+
 private:
     DocumentImpl* myImpl;
 };

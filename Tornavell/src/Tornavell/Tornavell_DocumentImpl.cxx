@@ -14,6 +14,7 @@
 #include <ModelData_PolyShapeList.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_SceneGraphElementUniqueVisitor.hxx>
+#include <TornavellCli_Interrupt.hxx>
 #include <TornavellCli_UIProxy.hxx>
 #include <Tornavell_ContentFormat.hxx>
 #include <TornavellLib_Application.hxx>
@@ -29,10 +30,14 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velto {
 
@@ -58,6 +63,41 @@ std::string Tornavell_DocumentImpl_Files (const QString& thePath, const QFileInf
         return "files without an extension (\"" + thePath.toStdString() + "\" has none)";
     }
     return "files with the extension \"." + theInfo.suffix().toStdString() + "\"";
+}
+
+//! What keeps the file at thePath from being read, in the user's words;
+//! empty when it is a regular file its user may read.
+std::string Tornavell_DocumentImpl_InputProblem (const QString& thePath)
+{
+    const QByteArray  aPath = QFile::encodeName (thePath);
+    const std::string aName = thePath.toStdString();
+    struct stat       aStat;
+    if (::stat (aPath.constData(), &aStat) != 0) {
+        const int anError = errno;
+        if (anError == EACCES) {
+            return aName + " cannot be reached: a folder on its path may not be entered (permission denied)";
+        }
+        if (anError == ENOTDIR) {
+            return aName + " does not exist: a name on its path is a file, not a folder";
+        }
+        if (anError == ELOOP) {
+            return aName + " is a link that leads back to itself";
+        }
+        if (anError == ENOENT && ::lstat (aPath.constData(), &aStat) == 0) {
+            return aName + " is a link to a file that does not exist";
+        }
+        return aName + (anError == ENOENT ? std::string (" does not exist") : " cannot be read: " + std::string (std::strerror (anError)));
+    }
+    if (S_ISDIR (aStat.st_mode)) {
+        return aName + " is a folder, not a file";
+    }
+    if (!S_ISREG (aStat.st_mode)) {
+        return aName + " is not a regular file (a pipe, a device or a socket)";
+    }
+    if (::access (aPath.constData(), R_OK) != 0) {
+        return aName + " may not be read (permission denied)";
+    }
+    return std::string();
 }
 
 //! The cache's object of the id as an importer or exporter, created on
@@ -163,6 +203,53 @@ private:
     std::vector<std::string> myEmpty;
 };
 
+//! Whether a part holds a representation whose reader has yet to build it
+//! (a lazily converted body). The meshes the document gives a B-rep part
+//! are made from its bodies, not read: only a part's bodies, or the meshes
+//! of a part that has no bodies, wait for a reader.
+class Tornavell_DocumentImpl_PendingFinder : public ModelData_Model::VoidElementVisitor
+{
+public:
+    void operator() (const ModelData_Part& thePart) override
+    {
+        struct Finder : public ModelData_Part::RepresentationVisitor
+        {
+            void operator() (const ModelData_BRepRepresentation& theRep) override
+            {
+                myHasBRep    = myHasBRep || !theRep.IsNull();
+                myIsBRepRead = myIsBRepRead || (theRep.Impl() && theRep.Impl()->HasProviders());
+            }
+            void operator() (const ModelData_PolyRepresentation& theRep) override
+            {
+                myIsPolyRead = myIsPolyRead || (theRep.Impl() && theRep.Impl()->HasProviders());
+            }
+            bool myHasBRep = false, myIsBRepRead = false, myIsPolyRead = false;
+        } aFinder;
+        thePart.Accept (aFinder);
+        myIsFound = myIsFound || aFinder.myIsBRepRead || (!aFinder.myHasBRep && aFinder.myIsPolyRead);
+    }
+
+    bool myIsFound = false;
+};
+
+//! The files of theFiles with a part whose representation waits for its reader.
+template <class List>
+std::vector<std::shared_ptr<TornavellLib_FileData> > Tornavell_DocumentImpl_Pending (const List& theFiles)
+{
+    std::vector<std::shared_ptr<TornavellLib_FileData> > aPending;
+    for (const std::shared_ptr<TornavellLib_FileData>& aFile : theFiles) {
+        Tornavell_DocumentImpl_PendingFinder     aFinder;
+        ModelData_SceneGraphElementUniqueVisitor anOnce (aFinder);
+        for (const ModelData_SceneGraphElement& aRoot : aFile->myRoots) {
+            aRoot.Accept (anOnce);
+        }
+        if (aFinder.myIsFound) {
+            aPending.push_back (aFile);
+        }
+    }
+    return aPending;
+}
+
 } // namespace
 
 const QUuid& DocumentImpl::NativeImporterId()
@@ -175,6 +262,12 @@ const QUuid& DocumentImpl::NativeExporterId()
 {
     static const QUuid anId ("8c4d235e-957b-428a-be5f-f3d3fa4cf9ec");
     return anId;
+}
+
+const QStringList& DocumentImpl::NativeExportSuffixes()
+{
+    static const QStringList aSuffixes = { QStringLiteral ("vnr"), QStringLiteral ("json"), QStringLiteral ("vnrfb") };
+    return aSuffixes;
 }
 
 DocumentImpl::DocumentImpl()
@@ -232,37 +325,46 @@ bool DocumentImpl::Import (const QString& thePath)
     myRepresentationMask |= anImporter->PreferableRepresentationMask();
     const std::string aName   = anInfo.fileName().toStdString();
     const QString     aFormat = anImporter->Format();
-    if (anInfo.isFile()) {
-        // Content of another format than the extension says is refused
-        // before its reader takes it for damage of its own format.
-        const QString aContent = Tornavell_ContentFormat::OfFile (thePath);
-        if (!aContent.isEmpty() && aContent != aFormat) {
-            // "an IGES file", "a STEP file": the article goes by how the name is said.
-            static const QStringList THE_SAID_WITH_AN = { "ACIS", "FBX", "IFC", "IGES", "OBJ", "STL", "X3D" };
-            VELTO_LOG_ERROR ("The content of " << aName << " is that of " << (THE_SAID_WITH_AN.contains (aContent) ? "an " : "a ")
-                                               << aContent.toStdString() << " file, while its extension says " << aFormat.toStdString());
-            throw BaseError_UnexpectedFormat (Base_UTF16String (aFormat.toUtf8().constData()));
-        }
+    // The one reason the file cannot be opened, before the document's own
+    // check, which has a single message for every such case.
+    const std::string aProblem = Tornavell_DocumentImpl_InputProblem (thePath);
+    if (!aProblem.empty()) {
+        VELTO_LOG_ERROR (aProblem);
+        return false;
+    }
+    // Content of another format than the extension says is refused
+    // before its reader takes it for damage of its own format.
+    const QString aContent = Tornavell_ContentFormat::OfFile (thePath);
+    if (!aContent.isEmpty() && aContent != aFormat) {
+        // "an IGES file", "a STEP file": the article goes by how the name is said.
+        static const QStringList THE_SAID_WITH_AN = { "ACIS", "FBX", "IFC", "IGES", "OBJ", "STL", "X3D" };
+        VELTO_LOG_ERROR ("The content of " << aName << " is that of " << (THE_SAID_WITH_AN.contains (aContent) ? "an " : "a ")
+                                           << aContent.toStdString() << " file, while its extension says " << aFormat.toStdString());
+        throw BaseError_UnexpectedFormat (Base_UTF16String (aFormat.toUtf8().constData()));
     }
     VELTO_LOG_DEBUG ("Importing model using plugin with uuid " << anId.toString().toStdString());
     Base_ProgressStatus aStatus;
-    // The document's own message on a failure then tells the reader's
-    // reasons, not a request to send the file in.
+    aStatus.SetCancellationChecker (TornavellCli_Interrupt::Checker());
+    // The document's own message on a failure tells the reader's reasons,
+    // which the converter tells as the step's records: it is shown only
+    // when there is none (it then asks for the file).
     std::shared_ptr<TornavellLib_FileData> aRecord;
+    bool                                   hasReason = false;
     {
         TornavellLib_Reasons aReasons;
+        myProxy->Hold();
         aRecord = myDocument->Import (anImporter, thePath, aStatus, &aReasons);
+        aReasons.Stop();
+        hasReason = aReasons.HasError();
+        myProxy->Release (aRecord || (!hasReason && !aStatus.WasCanceled()));
     }
     if (!aRecord) {
-        if (!anInfo.exists()) {
-            VELTO_LOG_ERROR (aName << " does not exist");
-        } else if (!anInfo.isFile()) {
-            VELTO_LOG_ERROR (aName << " is not a regular file (a folder, a pipe or a device)");
-        } else if (!aStatus.WasCanceled()) {
+        if (!hasReason && !aStatus.WasCanceled()) {
             VELTO_LOG_ERROR ("The " << aFormat.toStdString() << " importer could not read " << aName);
         }
         return false;
     }
+    ++myNbImports;
     // A reader that finds nothing it knows in a file may still say it is
     // done: an empty model is no conversion.
     Tornavell_DocumentImpl_ContentFinder aFinder;
@@ -285,6 +387,9 @@ bool DocumentImpl::Import (const QString& thePath)
 
 bool DocumentImpl::Export (const QString& thePath)
 {
+    myReason.clear();
+    myNote.clear();
+    myReadOnTheWay.clear();
     const std::shared_ptr<TornavellLib_PluginCache>& aCache = TornavellLib_PluginCache::DefaultCache();
     const QFileInfo anInfo (thePath);
     QUuid anId;
@@ -293,7 +398,7 @@ bool DocumentImpl::Export (const QString& thePath)
     // As for an import: a stale registry is scanned afresh once.
     do {
         anId = aCache->FindGUID (aCache->myExporters, anInfo.fileName());
-        if (anId.isNull() && Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { "vnr", "json", "vnrfb" })) {
+        if (anId.isNull() && NativeExportSuffixes().contains (anInfo.suffix(), Qt::CaseInsensitive)) {
             anId = NativeExporterId();
         }
         isOther = false;
@@ -313,13 +418,21 @@ bool DocumentImpl::Export (const QString& thePath)
         return false;
     }
     anExporter->SetUIProxy (myProxy);
+    // A folder is written only as the native bundle; the writers would
+    // otherwise fail on the name of the folder they are given to write in.
+    if (anInfo.isDir() && !Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { "vnrfb" })) {
+        VELTO_LOG_ERROR (thePath.toStdString() << " is a folder: name a file to write");
+        return false;
+    }
     Base_ProgressStatus aStatus;
+    aStatus.SetCancellationChecker (TornavellCli_Interrupt::Checker());
     if (isOther) {
         anExporter->SetRepresentationSelector (std::make_shared<ModelData_RepresentationMaskSelector> (myRepresentationMask));
     }
     VELTO_LOG_DEBUG ("Exporting model using plugin with uuid " << anId.toString().toStdString());
-    myReason.clear();
-    myNote.clear();
+    // The files whose bodies wait for their reader now: those this export
+    // reads are named with its records.
+    const std::vector<std::shared_ptr<TornavellLib_FileData> > aPending = Tornavell_DocumentImpl_Pending (myDocument->myFileList);
     // Bodies are converted for the writer as it asks for them: one whose
     // conversion failed is written as nothing, and the writer says done
     // (a mesh writer refuses their empty meshes without a word of why).
@@ -331,11 +444,22 @@ bool DocumentImpl::Export (const QString& thePath)
     bool          isCounted   = false;
     // What was written holds nothing of the model: it is not put in place,
     // so that no file is left that looks like a conversion.
+    TornavellLib_Reasons aWriter;
     const bool isWritten = myDocument->Export (anExporter, thePath, aStatus, [this, &aBodies, &isCounted]() {
         aBodies.Count (myDocument->myModel);
         isCounted = true;
         return !aBodies.IsEmptyWrite();
     });
+    aWriter.Stop();
+    const std::vector<std::shared_ptr<TornavellLib_FileData> > aStillPending = Tornavell_DocumentImpl_Pending (aPending);
+    for (const std::shared_ptr<TornavellLib_FileData>& aFile : aPending) {
+        if (std::find (aStillPending.begin(), aStillPending.end(), aFile) == aStillPending.end()) {
+            myReadOnTheWay += (myReadOnTheWay.empty() ? "" : ", ") + QFileInfo (aFile->myPath).fileName().toStdString();
+        }
+    }
+    if (aStatus.WasCanceled()) {
+        return false;
+    }
     if (!isCounted) {
         aBodies.Count (myDocument->myModel);
     }
@@ -368,6 +492,20 @@ bool DocumentImpl::Export (const QString& thePath)
     const QFileInfo aFolder (aFolderPath);
     if (!aFolder.isDir() || !aFolder.isWritable()) {
         VELTO_LOG_ERROR ("The folder " << aFolder.filePath().toStdString() << " cannot be written");
+        return false;
+    }
+    // The cause comes before the line that the file there was kept: a
+    // writer that refused without a word found nothing of its kind, and
+    // an output named before any input has nothing to write at all.
+    const std::string aKept    = TornavellLib_Document::KeptMessage (thePath);
+    bool              hasCause = aWriter.More() > 0;
+    for (const TornavellLib_Reasons::Line& aLine : aWriter.Lines()) {
+        hasCause = hasCause || aLine.myText != aKept;
+    }
+    if (myNbImports == 0) {
+        myReason = "no file was imported before it: an output holds what the -i options before it read";
+    } else if (!hasCause) {
+        myReason = "the model holds no shape this format can write";
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include <Base_Macro.hxx>
 
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <memory>
@@ -23,6 +24,10 @@ public:
     //! registered pattern matches.
     static const QUuid& NativeImporterId();
     static const QUuid& NativeExporterId();
+
+    //! The suffixes written by the native exporter through its id: no
+    //! pattern of its own names them.
+    static const QStringList& NativeExportSuffixes();
 
     DocumentImpl();
     ~DocumentImpl();
@@ -45,12 +50,17 @@ public:
     //! beside it (see TornavellLib_Exporter::WrittenBeside); empty otherwise.
     const std::string& Note() const { return myNote; }
 
+    //! The files whose bodies the last export read (see Document).
+    const std::string& ReadOnTheWay() const { return myReadOnTheWay; }
+
 private:
     std::shared_ptr<TornavellLib_Document> myDocument;
     TornavellCli_UIProxy*                  myProxy;
     int                                    myRepresentationMask;
+    int                                    myNbImports = 0; //!< imports that succeeded
     std::string                            myReason;
     std::string                            myNote;
+    std::string                            myReadOnTheWay;
 };
 
 } // namespace velto

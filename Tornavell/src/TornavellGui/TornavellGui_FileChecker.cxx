@@ -1,11 +1,14 @@
 #include <TornavellGui_FileChecker.hxx>
 
+#include <Base_TemporaryFile.hxx>
 #include <TornavellLib_PluginCache.hxx>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+
+#include <string>
 
 #include <unistd.h>
 
@@ -38,13 +41,19 @@ bool TornavellGui_FileChecker_Move (const QString& theSource, const QString& the
     if (!aTarget.exists() && !aTarget.isSymLink()) {
         return QDir().rename (theSource, theTarget);
     }
-    const QString aTemporary =
-        aTarget.absolutePath() + QStringLiteral ("/.") + aTarget.fileName() + QStringLiteral (".moving-%1").arg (::getpid());
+    // Beside the target under a name no longer than a folder may hold.
+    const auto aBeside = [&aTarget] (const std::string& theTail) {
+        return aTarget.absolutePath() + QLatin1Char ('/')
+             + QFile::decodeName (internal::Base_TemporaryFile::SiblingName (QFile::encodeName (aTarget.fileName()).toStdString(),
+                                                                             ".moving-" + std::to_string (::getpid()) + theTail)
+                                      .c_str());
+    };
+    const QString aTemporary = aBeside (std::string());
     if (!QDir().rename (theSource, aTemporary)) {
         return false;
     }
     // The old target goes aside first, so it can come back if the swap fails.
-    const QString anOld = aTemporary + QStringLiteral (".old");
+    const QString anOld = aBeside (".old");
     if (!QDir().rename (theTarget, anOld)) {
         QDir().rename (aTemporary, theSource);
         return false;

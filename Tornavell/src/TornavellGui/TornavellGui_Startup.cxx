@@ -26,6 +26,8 @@
 #include <QStandardPaths>
 #include <QtQml>
 
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -181,9 +183,37 @@ std::unique_ptr<TornavellGui_Application> TornavellGui_Startup::CreateApplicatio
 
 } // namespace velto
 
+namespace {
+
+//! Whether the toolkit can find a display: without one it ends the process
+//! with an abort (status 134) and its own words about platform plug-ins.
+bool TornavellGui_Startup_HasDisplay()
+{
+    const auto isSet = [] (const char* theName) {
+        const char* aValue = std::getenv (theName);
+        return aValue && *aValue;
+    };
+    const char* aPlatform = std::getenv ("QT_QPA_PLATFORM");
+    if (aPlatform && *aPlatform && std::strncmp (aPlatform, "xcb", 3) != 0) {
+        return true; // offscreen, wayland, ...: the toolkit's own choice
+    }
+    return isSet ("DISPLAY") || (!aPlatform && isSet ("WAYLAND_DISPLAY"));
+}
+
+} // namespace
+
 int TornavellGui_Application_Main (int theArgc, char** theArgv)
 {
     using namespace velto;
+    if (!TornavellGui_Startup_HasDisplay()) {
+        // The one program is the desktop program under any name that does
+        // not contain "tornavellconv": a link named otherwise lands here.
+        const char* aProgram = theArgc > 0 && theArgv[0] ? theArgv[0] : "tornavell";
+        std::cerr << aProgram << ": the desktop program needs a display, and none is set (DISPLAY is empty)."
+                  << " Started under a name that does not contain \"tornavellconv\", the program runs as the desktop program;"
+                  << " to convert files, start it as tornavellconv, or through a link whose name contains that word." << std::endl;
+        return 1;
+    }
     // Before the application and its threads: they read the environment.
     TornavellGui_Startup_SeekBusLauncherOnce();
     TornavellGui_Startup::LogQtInstallation();

@@ -1,7 +1,8 @@
 // tornavellconv: the one program of the applications. Its own file name
 // chooses the mode (command line when the lower-cased name contains
 // "tornavellconv", desktop otherwise); it loads that mode's application
-// library and hands it the whole run. It links nothing of the kit, and it
+// library and hands it the whole run, the usage text included: that names
+// the formats of the plug-ins installed, which only the library knows. It links nothing of the kit, and it
 // uses the C library only: the libraries a program names are searched first
 // for every symbol that the libraries it loads later bind, and the kernel's
 // bind some 45,000 when the mode's library is loaded. Named here, the C++
@@ -20,64 +21,6 @@
 namespace {
 
 typedef int (*TornavellLauncher_Entry) (int, char**);
-
-void TornavellLauncher_PrintUsage (const char* theProgram)
-{
-    // Everything up to the last backslash goes; a Linux path keeps its folders.
-    const char* aSlash = std::strrchr (theProgram, '\\');
-    const char* aP     = aSlash ? aSlash + 1 : theProgram;
-    const char* const THE_LINES[] = {
-        "Usage:",
-        "\x01 -i {imfile_i} [-e {exfile_j}] [-s settings_file]",
-        "",
-        "Arguments:",
-        "{imfile_i} - import file name(s)",
-        "{exfile_j} - export file name(s)",
-        "settings_file - settings file name",
-        "",
-        "Examples:",
-        "\x01 -i C:\\models\\test.igs -e C:\\models\\test.stp - converts file from one format to another",
-        "\x01 -i part_1.stp part_2.stp -e assembly.x_t  - combines multiple files into one",
-        "\x01 -i file.sat -e file.igs file.stp file.obj - converts file to multiple formats",
-        "\x01 -i file.x_t -s team_settings.ini - applies settings file",
-        "\x01 -i test.jt -e test.png  - generates screenshot with default view settings",
-        "",
-        "Recognized extensions:",
-        "*.igs, *.iges       :\t IGES",
-        "*.stp, *.step       :\t STEP",
-        "*.3ds,              :\t 3DS",
-        "*.sat, *.sab        :\t ACIS",
-        "*.x_t, *.x_b,",
-        "*.xmt_txt, *.xmt_bin:\t Parasolid",
-        "*.jt                :\t JT",
-        "*.ifc               :\t IFC",
-        "*.glb, *.gltf       :\t glTF",
-        "*.3dm               :\t Rhino",
-        "*.obj               :\t Wavefront OBJ",
-        "*.stl               :\t STL",
-        "*.wrl               :\t VRML",
-        "*.dae               :\t Collada",
-        "*.x3d               :\t X3D",
-        "*.fbx               :\t FBX",
-        "*.dxf               :\t DXF",
-        "*.brep              :\t BRep",
-        "*.xml, *.vnr        :\t Native CAD Tornavell format",
-        "*.png, *.bmp, *.jpg :\t Graphical formats",
-        "",
-        "Import formats: IGES, STEP, A3DS, ACIS, Parasolid, Collada, JT, IFC, Rhino, OBJ, STL, VRML, FBX, DXF, BRep",
-        "Export formats: IGES, STEP, ACIS, Parasolid, JT, Rhino, OBJ, STL, VRML, FBX, DXF, glTF, Collada, X3D, BRep",
-        "",
-    };
-    for (const char* aLine : THE_LINES) {
-        // "\x01" stands for the program's name at the start of a line.
-        if (aLine[0] == '\x01') {
-            std::printf ("%s%s\n", aP, aLine + 1);
-        } else {
-            std::printf ("%s\n", aLine);
-        }
-    }
-    std::fflush (stdout);
-}
 
 //! The library beside the program's own folder, found from the program's
 //! real path. The loader finds it by the program's run path first; this
@@ -107,12 +50,6 @@ void* TornavellLauncher_OpenBeside (const char* theLibrary, int theMode)
     return aHandle;
 }
 
-bool TornavellLauncher_IsHelp (const char* theArg)
-{
-    return std::strcmp (theArg, "-?") == 0 || std::strcmp (theArg, "/?") == 0 || std::strcmp (theArg, "-h") == 0
-        || std::strcmp (theArg, "--help") == 0;
-}
-
 } // namespace
 
 int main (int theArgc, char** theArgv)
@@ -130,11 +67,6 @@ int main (int theArgc, char** theArgv)
     }
     const bool isCommandLine = std::strstr (aName, "tornavellconv") != nullptr;
     std::free (aName);
-
-    if (isCommandLine && (theArgc <= 1 || TornavellLauncher_IsHelp (theArgv[1]))) {
-        TornavellLauncher_PrintUsage (aProgram);
-        return 1;
-    }
 
     // The kernel's memory manager reads these when it first starts, which is
     // after the application library is loaded. putenv keeps the strings.

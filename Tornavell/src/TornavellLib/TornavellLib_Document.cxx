@@ -265,11 +265,13 @@ bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
         VELTO_LOG_ERROR ("Cannot write " << thePath.toStdString() << ": " << std::strerror (errno));
         return false;
     }
+    // A write cancelled once it was done (the converter interrupted while
+    // the writer did not look) is not put in place either.
     if (!theExporter->Transfer (QFile::decodeName (aStage.StagedTarget().c_str()), myModel, theProgress)
-        || (theAccept && !theAccept())) {
+        || (theAccept && !theAccept()) || theProgress.WasCanceled()) {
         // The writer's words name the file it wrote in the folder beside.
         if (QFileInfo::exists (thePath) && !theProgress.WasCanceled()) {
-            VELTO_LOG_ERROR ("Nothing was put in place of " << thePath.toStdString() << ": the file there is left as it was");
+            VELTO_LOG_ERROR (KeptMessage (thePath));
         }
         return false;
     }
@@ -280,6 +282,11 @@ bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
         return false;
     }
     return true;
+}
+
+std::string TornavellLib_Document::KeptMessage (const QString& thePath)
+{
+    return "Nothing was put in place of " + thePath.toStdString() + ": the file there is left as it was";
 }
 
 std::unique_lock<std::mutex> TornavellLib_Document::TakeTurn()

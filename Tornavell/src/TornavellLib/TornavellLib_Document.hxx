@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 class TCollection_ExtendedString;
 
@@ -61,6 +62,10 @@ public:
     //! a failed, refused or cancelled export leaves existing files as they were.
     bool Export (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath,
                  Base_ProgressStatus& theProgress, const std::function<bool()>& theAccept = std::function<bool()>());
+
+    //! The ERROR a failed export logs last when a file is there: it is left
+    //! as it was. The reason the export failed comes before it.
+    static std::string KeptMessage (const QString& thePath);
 
     //! The applications' own lazy-conversion switch decides the core's for
     //! the next transfer. Safe to call from several threads.

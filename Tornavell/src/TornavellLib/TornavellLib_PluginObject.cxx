@@ -19,6 +19,11 @@ void TornavellLib_PluginObject::ReadSettings (QSettings*)
 void TornavellLib_PluginObject::WriteSettings (QSettings*) const
 {}
 
+QStringList TornavellLib_PluginObject::OlderKeys() const
+{
+    return QStringList();
+}
+
 void TornavellLib_PluginObject::Synch (QObject*)
 {}
 

@@ -31,6 +31,9 @@ public:
     virtual void ReadSettings (QSettings* theSettings);
     //! Writes the options into the settings' current group.
     virtual void WriteSettings (QSettings* theSettings) const;
+    //! The keys of older settings files that ReadSettings still takes but
+    //! WriteSettings no longer writes; none by default.
+    virtual QStringList OlderKeys() const;
     //! Copies the options page's properties into the options.
     virtual void Synch (QObject* theOptionsItem);
     //! Copies the options into the options page's properties.

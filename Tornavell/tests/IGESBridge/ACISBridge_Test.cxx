@@ -197,6 +197,11 @@ TEST (ACISBridge_Test, ConverterRoundTrips)
     const QString aSat      = aDir.path() + QStringLiteral ("/screw.sat");
     const QString aBackStep = aDir.path() + QStringLiteral ("/back.step");
     aRun (aScrew, aSat);
+    // The header's version and its ACIS version string agree.
+    const QStringList aHead = TornavellTest::ReadText (aSat).split (QLatin1Char ('\n'));
+    ASSERT_GE (aHead.size(), 2);
+    EXPECT_TRUE (aHead.at (0).startsWith (QStringLiteral ("700 "))) << aHead.at (0).toStdString();
+    EXPECT_TRUE (aHead.at (1).contains (QStringLiteral (" @8 ACIS 7.0 @"))) << aHead.at (1).toStdString();
     aRun (aSat, aBackStep);
     const VeltoTest::ShapeMeasures aSource = VeltoTest::Measure (ACISBridge_Test_ReadStep (aScrew), 1e-7);
     const VeltoTest::ShapeMeasures aBack   = VeltoTest::Measure (ACISBridge_Test_ReadStep (aBackStep), 1e-7);
@@ -301,9 +306,11 @@ TEST (ACISBridge_Test, CutBodiesAreNoConversion)
     for (const QString& anOutput : anOutputs) {
         EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("ERROR: Failed to export %1.").arg (anOutput))) << aText;
         EXPECT_FALSE (anEmpty.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anOutput))) << aText;
-        EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("Writing %1 failed:\n  ERROR: the model holds no shape this format can "
+        // The first writer reads the body, and its heading says so.
+        EXPECT_TRUE (anEmpty.myErr.contains (QStringLiteral ("Writing %1%2 failed:\n  ERROR: the model holds no shape this format can "
                                                              "write: its one body could not be converted\n")
-                                                 .arg (anOutput)))
+                                                 .arg (anOutput, anOutput == anOutputs.first() ? QStringLiteral (" (reading the bodies of cut.sat on the way)")
+                                                                                               : QString())))
             << aText;
         EXPECT_FALSE (QFile::exists (aDir.path() + QLatin1Char ('/') + anOutput)) << anOutput.toStdString();
     }

@@ -585,6 +585,37 @@ TEST (MeshBridge_Test, ObjCutInsideAStatementIsAnError)
     EXPECT_EQ (aLess->NbTriangles(), aFull->NbTriangles() - 1);
 }
 
+// A face statement continued on the next line by a backslash at the end of
+// its line, as Rhino writes long faces (trimesh's models/wallhole.obj, a
+// Rhino export, does so with LF and CRLF line ends alike): read as one
+// face, not refused as a face entry that is no number. A material library
+// that is not beside the file is told, with the line that names it.
+TEST (MeshBridge_Test, ObjContinuedLinesAndMissingLibrariesAreRead)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const char* anEnd : { "\n", "\r\n" }) {
+        SCOPED_TRACE (anEnd[0] == '\r' ? "CRLF" : "LF");
+        const QString aLineEnd = QLatin1String (anEnd);
+        const QString anInput  = aDir.path() + QStringLiteral ("/continued.obj");
+        ASSERT_TRUE (TornavellTest::WriteBytes (
+            anInput, QStringLiteral ("# a hexagon and a triangle\nmtllib absent.mtl\nv 0 0 0\nv 2 0 0\nv 3 1 0\nv 2 2 0\nv 0 2 0\nv -1 1 0\n"
+                                     "usemtl wall\nf 1/0/0 2 3 \\\n4 5 \\ \n6\nf 1 2 4\n")
+                         .replace (QStringLiteral ("\n"), aLineEnd)
+                         .replace (QStringLiteral ("/0/0"), QString())
+                         .toUtf8()));
+        const TornavellTest::Result aRun = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("continued.stl"));
+        const std::string aConsole = (aRun.myOut + aRun.myErr).toStdString();
+        EXPECT_EQ (aRun.myStatus, 0) << aConsole;
+        EXPECT_TRUE (aRun.myErr.contains (QStringLiteral ("  WARNING: OBJ: line 2: the material library absent.mtl is not in the folder of the file; "
+                                                          "its materials are left out\n")))
+            << aConsole;
+        const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/continued.stl")).toLocal8Bit().constData());
+        ASSERT_FALSE (aMesh.IsNull()) << aConsole;
+        EXPECT_EQ (aMesh->NbTriangles(), 4 + 1) << aConsole;
+    }
+}
+
 // The shared cube's material library with its first colour made "nan inf
 // nan": the run names the line of the library, and the colours OCCT reads
 // from the written STEP are those of the library without that line, not

@@ -1132,6 +1132,63 @@ TEST (RhinoBridge_Test, DirectionsHaveNoSize)
     }
 }
 
+// SubD objects are not read: each kind skipped is named ("SubD object",
+// not its type number), and a file of which no object is read is a loss
+// told at ERROR level, not only an export that finds nothing.
+// The file is as Rhino 7 writes one (opennurbs' v7_rhino_logo_subd.3dm
+// holds six such objects): its class is one the reader does not know.
+TEST (RhinoBridge_Test, SubDObjectsAreNamedAndAFileOfThemAloneIsALoss)
+{
+    namespace vi = velto::internal;
+    const auto aSubD = [] (vi::RhinoWM_Archive& a, const char* theName) {
+        RhinoHostile::Object (a, 0x40000, theName, "F09BA4D3-F0B4-4F2F-8E7E-5B5AAB1C0A8C", [&] { a.I32 (0); });
+    };
+    const auto aPlane = [] (vi::RhinoWM_Archive& a) {
+        RhinoHostile::Object (a, 8, "plane", "4ED7D4DF-E947-11D3-BFE5-0010830122F0", [&] {
+            a.U8 (0x10);
+            for (const vi::RhinoBase_Point& p : { vi::RhinoBase_Point(), vi::RhinoBase_Point { 1., 0., 0. },
+                                                  vi::RhinoBase_Point { 0., 1., 0. }, vi::RhinoBase_Point { 0., 0., 1. } }) {
+                a.Point (p);
+            }
+            for (double e : { 0., 0., 1., 0., 0., 1., 0., 1. }) {
+                a.F64 (e);
+            }
+        });
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const auto aConvert = [&] (const std::vector<uint8_t>& theFile) {
+        const QString aSource = aDir.path() + QStringLiteral ("/subd.3dm");
+        QFile::remove (aDir.path() + QStringLiteral ("/subd.step"));
+        EXPECT_TRUE (TornavellTest::WriteBytes (aSource, QByteArray (reinterpret_cast<const char*> (theFile.data()), static_cast<int> (theFile.size()))));
+        return TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("subd.step"));
+    };
+
+    const TornavellTest::Result anAlone = aConvert (RhinoHostile::HandFile ([&] (vi::RhinoWM_Archive& a) {
+        aSubD (a, "logo");
+        aSubD (a, "logo 2");
+    }));
+    const std::string anAloneText = (anAlone.myOut + anAlone.myErr).toStdString();
+    // STEP keeps the product structure: the run ends with its loss.
+    EXPECT_EQ (anAlone.myStatus, 3) << anAloneText;
+    EXPECT_TRUE (anAlone.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << anAloneText;
+    EXPECT_TRUE (anAlone.myErr.contains (QStringLiteral ("subd.3dm:\n  WARNING: 3dm file: 2 SubD object(s) skipped\n"
+                                                          "  ERROR: 3dm file: none of its 2 object(s) is read (2 SubD object(s))\n")))
+        << anAloneText;
+    EXPECT_FALSE (anAlone.myErr.contains (QStringLiteral ("0x40000"))) << anAloneText;
+
+    const TornavellTest::Result aWithPlane = aConvert (RhinoHostile::HandFile ([&] (vi::RhinoWM_Archive& a) {
+        aSubD (a, "logo");
+        aPlane (a);
+    }));
+    const std::string aWithPlaneText = (aWithPlane.myOut + aWithPlane.myErr).toStdString();
+    EXPECT_EQ (aWithPlane.myStatus, 0) << aWithPlaneText;
+    EXPECT_TRUE (aWithPlane.myErr.contains (QStringLiteral ("  WARNING: 3dm file: 1 SubD object(s) skipped\n"))) << aWithPlaneText;
+    const TopoDS_Shape aShape = RhinoBridge_Test_Source (aDir.path() + QStringLiteral ("/subd.step"));
+    EXPECT_FALSE (aShape.IsNull()) << aWithPlaneText;
+    EXPECT_NEAR (aShape.IsNull() ? 0. : RhinoBridge_Test_Measure (aShape, false), 1., 1e-6) << aWithPlaneText;
+}
+
 // The shared B-rep file with a byte changed. A coordinate of its geometry
 // (10 made 12) fails its chunk's CRC and changes the body read from it:
 // damage the run ends with as a loss, the object named at error level,

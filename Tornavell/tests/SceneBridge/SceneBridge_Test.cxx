@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <BRep_Tool.hxx>
 #include <Message_ProgressRange.hxx>
 #include <Poly_Triangulation.hxx>
@@ -203,6 +206,72 @@ TEST (SceneBridge_Test, ConverterWritesGLTFAndX3D)
     EXPECT_EQ (TornavellTest::ReadText (aDir.path() + QStringLiteral ("/out.x3d")).count (QStringLiteral ("<Viewpoint")), 0);
 }
 
+// The shared binary spider holds 56 triangles of no area: the glTF writer
+// leaves them out as the STL writer does, and says so; assimp reads the
+// same faces from the GLB as from the STL.
+TEST (SceneBridge_Test, TrianglesOfNoAreaAreLeftOutAsByTheStlWriter)
+{
+    const QString       anInput = TornavellTest::DataPath (QStringLiteral ("stl/Spider_binary.stl"));
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aGlb = aDir.path() + QStringLiteral ("/out.glb"), aStl = aDir.path() + QStringLiteral ("/out.stl");
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aGlb, aStl },
+                                                              aUser.Environment(), aDir.path());
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: glTF writer: 56 triangles of no area are left out\n"))) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: STL writer: 56 facets of no area"))) << aConsole;
+    MeshTest::AssimpInfo aFromGlb, aFromStl;
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (aGlb.toStdString(), aFromGlb));
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (aStl.toStdString(), aFromStl));
+    EXPECT_GT (aFromStl.myFaces, 1000u);
+    EXPECT_EQ (aFromGlb.myFaces, aFromStl.myFaces);
+}
+
+// The X3D file's lengths are metres: the model's centroid, bounding box,
+// area and volume (the STEP file's validation properties) are written in
+// metres too, not in the model's millimetres. Each of the parts' centroids
+// lies within the size assimp reads of the whole model, and each volume is
+// less than that of its box.
+TEST (SceneBridge_Test, X3DPropertiesAreInTheFilesUnit)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anOut = aDir.path() + QStringLiteral ("/as1.x3d");
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")), QStringLiteral ("-e"), anOut },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    MeshTest::AssimpInfo anInfo;
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (anOut.toStdString(), anInfo));
+    double aSize = 0.;
+    for (int k = 0; k < 3; ++k) {
+        aSize = std::max (aSize, anInfo.myMax[k] - anInfo.myMin[k]);
+    }
+    ASSERT_GT (aSize, 0.1); // as1 is some 0.3 m across
+    ASSERT_LT (aSize, 1.);
+    const QString aText = TornavellTest::ReadText (anOut);
+    int           aNbCentroids = 0, aNbVolumes = 0;
+    QRegularExpressionMatchIterator aCentroids =
+        QRegularExpression (QStringLiteral ("name=\"VELTO_CENTROID\" value=\"(\\S+) (\\S+) (\\S+)\"")).globalMatch (aText);
+    for (; aCentroids.hasNext(); ++aNbCentroids) {
+        const QRegularExpressionMatch aMatch = aCentroids.next();
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_LE (std::abs (aMatch.captured (k).toDouble()), aSize) << aMatch.captured (0).toStdString();
+        }
+    }
+    QRegularExpressionMatchIterator aVolumes =
+        QRegularExpression (QStringLiteral ("name=\"VELTO_VOLUME\" value=\"(\\S+) ?\"")).globalMatch (aText);
+    for (; aVolumes.hasNext(); ++aNbVolumes) {
+        const QRegularExpressionMatch aMatch = aVolumes.next();
+        EXPECT_LE (aMatch.captured (1).toDouble(), aSize * aSize * aSize) << aMatch.captured (0).toStdString();
+    }
+    EXPECT_GT (aNbCentroids, 0);
+    EXPECT_GT (aNbVolumes, 0);
+}
+
 //! The triangles the kernel's glTF reader finds in a file; -1 when it
 //! fails.
 long SceneBridge_Test_KernelTriangles (const QString& thePath)
@@ -256,6 +325,12 @@ TEST (SceneBridge_Test, TextGLTFUnderAnyNameOpensInAssimp)
         ASSERT_TRUE (aUri.hasMatch());
         EXPECT_TRUE (QRegularExpression (QStringLiteral ("^[A-Za-z0-9._-]+\\.bin$")).match (aUri.captured (1)).hasMatch()) << aUri.captured (1).toStdString();
         EXPECT_TRUE (QFile::exists (aDir.path() + QLatin1Char ('/') + aUri.captured (1)));
+        // A buffer not named after the manifest is told, with its name.
+        const bool isRenamed = aUri.captured (1) != QFileInfo (aName).completeBaseName() + QStringLiteral (".bin");
+        EXPECT_EQ (aResult.myErr.contains (QStringLiteral ("WARNING: glTF writer: the buffer file of %1 is named %2: ").arg (aName, aUri.captured (1))),
+                   isRenamed)
+            << aResult.myErr.toStdString();
+        EXPECT_EQ (isRenamed, aName.contains (QLatin1Char (' '))) << aUri.captured (1).toStdString();
         MeshTest::AssimpInfo anInfo;
         ASSERT_TRUE (MeshTest::RunAssimpInfo (anOut.toStdString(), anInfo)) << "assimp cannot read " << anOut.toStdString();
         const long aKernel = SceneBridge_Test_KernelTriangles (anOut);

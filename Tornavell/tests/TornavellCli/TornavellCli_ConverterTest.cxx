@@ -79,9 +79,9 @@ TEST_F (TornavellCli_ConverterTest, OutputsAndStatuses)
         { "an argument before any option", { "a.ttxt", "-i", "b.ttxt" }, { { "b.ttxt", "part b\n" } }, 1, "",
           "ERROR!: Invalid argument a.ttxt. Exiting\nType %P -h for help\n", {} },
         { "a missing input", { "-i", "missing.ttxt" }, {}, 1, "Importing missing.ttxt...\n",
-          "ERROR: This file does not exist. Please enter a valid path to file.\nERROR: Failed to import missing.ttxt. Exiting\n", {} },
+          "ERROR: Failed to import missing.ttxt. Exiting\nReading missing.ttxt failed:\n  ERROR: missing.ttxt does not exist\n", {} },
         { "a missing settings file stops before any import", { "-i", "a.ttxt", "-s", "missing.ini", "-e", "b.ttxt" },
-          { { "a.ttxt", "part a\n" } }, 1, "", "ERROR!: Failed to read missing.ini. Exiting\n", { { "b.ttxt", "" } } },
+          { { "a.ttxt", "part a\n" } }, 1, "", "ERROR!: Failed to read the settings file missing.ini: it does not exist. Exiting\n", { { "b.ttxt", "" } } },
         { "settings are read first, one file per -s", { "-i", "a.ttxt", "-s", "one.ini", "two.ini", "-e", "b.ttxt" },
           { { "a.ttxt", "part a\n" },
             { "one.ini", "[%7Babcdef11-0000-4000-8000-000000000012%7D]\nheader=first\n" },
@@ -166,11 +166,14 @@ TEST_F (TornavellCli_ConverterTest, TypedFailuresGiveTheirStatus)
                                      : QStringList ({ QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), aFile });
         const TornavellTest::Result aResult = Convert (anArgs);
         EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aCase.myArg << " " << aCase.myContent;
-        // The exception's own text is an error: on standard error, while the
-        // progress line it ended stays alone on standard output.
+        // The exception's own text is an ERROR of the step, as every other
+        // refusal: on standard error, while the progress line it ended
+        // stays alone on standard output.
         const QStringList aLines = aResult.myErr.split (QLatin1Char ('\n'), Qt::SkipEmptyParts);
-        ASSERT_FALSE (aLines.isEmpty());
-        EXPECT_TRUE (aLines.first().contains (QStringLiteral ("Test throw")) || aLines.first().contains (QStringLiteral ("9.9")))
+        ASSERT_GE (aLines.size(), 2) << aResult.myErr.toStdString();
+        EXPECT_EQ (aLines.first(), (QLatin1String (aCase.myArg) == QLatin1String ("-i") ? QStringLiteral ("Reading ") : QStringLiteral ("Writing "))
+                                       + aFile + QStringLiteral (" failed:"));
+        EXPECT_TRUE (aLines.at (1).startsWith (QStringLiteral ("  ERROR: ")) && (aLines.at (1).contains (QStringLiteral ("Test throw")) || aLines.at (1).contains (QStringLiteral ("9.9"))))
             << aResult.myErr.toStdString();
         EXPECT_TRUE (AfterBanner (aResult).endsWith (QStringLiteral ("...\n"))) << aResult.myOut.toStdString();
         EXPECT_FALSE (QFileInfo::exists (myDir->path() + QStringLiteral ("/b.ttxt")));
@@ -223,8 +226,10 @@ TEST_F (TornavellCli_ConverterTest, FailedImportsSayWhy)
         EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1 failed:").arg (QLatin1String (aCase.myName))))
             << aResult.myErr.toStdString();
         EXPECT_TRUE (aResult.myErr.contains (QString::fromUtf8 (aCase.myReason))) << aResult.myErr.toStdString();
-        // The document's message tells the reader's reason, not a request.
-        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Cannot import this document:\n"))) << aResult.myErr.toStdString();
+        // The reader's reason is told once, as the step's record: the
+        // document's message, which repeats it, is not shown, nor a request.
+        EXPECT_EQ (aResult.myErr.count (QString::fromUtf8 (aCase.myReason)), 1) << aResult.myErr.toStdString();
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Cannot import this document"))) << aResult.myErr.toStdString();
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Please send the file"))) << aResult.myErr.toStdString();
         EXPECT_FALSE (aResult.myErr.contains (QLatin1Char ('<'))) << aResult.myErr.toStdString();
         EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Failed to import %1. Exiting").arg (QLatin1String (aCase.myName))));

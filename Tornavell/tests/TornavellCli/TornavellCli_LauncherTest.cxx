@@ -27,49 +27,40 @@ QProcessEnvironment TornavellCli_LauncherTest_Environment()
 TEST (TornavellCli_LauncherTest, ModeByNameAndHelpOptions)
 {
     QTemporaryDir aDir;
-    const QString aUsage = QStringLiteral ("Usage:");
+    // The usage text names the formats of the plug-ins installed, which only
+    // the command-line library knows: the launcher hands every argument on,
+    // a help option or none included.
     const struct
     {
         const char* myName;
         QStringList myArgs;
-        int         myStatus;
-        const char* myFirstLine; //!< "Usage:" or the stand-in's mode line
+        const char* myFirstLine; //!< the stand-in's mode line
     } THE_CASES[] = {
-        { "tornavellconv", {}, 1, "Usage:" },
-        { "tornavellconv", { "-h" }, 1, "Usage:" },
-        { "tornavellconv", { "-?" }, 1, "Usage:" },
-        { "tornavellconv", { "/?" }, 1, "Usage:" },
-        { "tornavellconv", { "--help" }, 1, "Usage:" },
-        { "TornavellConv", {}, 1, "Usage:" },                   // the name's case is ignored
-        { "tornavellconv", { "-H" }, 7, "mode Cli" },           // no help option: the entry gets it
-        { "tornavellconv", { "-help" }, 7, "mode Cli" },
-        { "tornavellconv", { "-i", "a.stp", "-h" }, 7, "mode Cli" },
-        { "my-tornavellconverter", { "-x" }, 7, "mode Cli" },   // the name contains the word
-        { "viewer", { "--help" }, 7, "mode Gui" },              // desktop mode prints no usage
-        { "Viewer", {}, 7, "mode Gui" },
+        { "tornavellconv", {}, "mode Cli" },
+        { "tornavellconv", { "-h" }, "mode Cli" },
+        { "tornavellconv", { "-?" }, "mode Cli" },
+        { "tornavellconv", { "/?" }, "mode Cli" },
+        { "tornavellconv", { "--help" }, "mode Cli" },
+        { "TornavellConv", {}, "mode Cli" },                 // the name's case is ignored
+        { "tornavellconv", { "-H" }, "mode Cli" },
+        { "tornavellconv", { "-i", "a.stp", "-h" }, "mode Cli" },
+        { "my-tornavellconverter", { "-x" }, "mode Cli" },   // the name contains the word
+        { "viewer", { "--help" }, "mode Gui" },              // any other name: the desktop
+        { "Viewer", {}, "mode Gui" },
     };
     for (const auto& aCase : THE_CASES) {
         const QString aLink = TornavellCli_LauncherTest_Link (aDir, QString::fromUtf8 (aCase.myName));
         const TornavellTest::Result aResult = TornavellTest::Run (aLink, aCase.myArgs, TornavellCli_LauncherTest_Environment());
-        EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aCase.myName << " " << aCase.myArgs.join (' ').toStdString();
+        EXPECT_EQ (aResult.myStatus, 7) << aCase.myName << " " << aCase.myArgs.join (' ').toStdString();
         const QStringList aLines = aResult.myOut.split (QLatin1Char ('\n'));
         EXPECT_EQ (aLines.first(), QString::fromUtf8 (aCase.myFirstLine)) << aCase.myName;
-        if (aCase.myStatus == 7) {
-            // The entry gets the launcher's own arguments and the environment it set.
-            EXPECT_TRUE (aLines.contains (QStringLiteral ("arg ") + aLink));
-            for (const QString& anArg : aCase.myArgs) {
-                EXPECT_TRUE (aLines.contains (QStringLiteral ("arg ") + anArg)) << anArg.toStdString();
-            }
-            for (const char* aVariable : { "env MMGT_OPT=2", "env MMGT_CLEAR=1", "env MMGT_REENTRANT=1", "env LIBOVERLAY_SCROLLBAR=0" }) {
-                EXPECT_TRUE (aLines.contains (QLatin1String (aVariable))) << aVariable;
-            }
-        } else {
-            ASSERT_EQ (aLines.size(), 41); // 40 lines, each ended
-            EXPECT_EQ (aLines.at (1), aLink + QStringLiteral (" -i {imfile_i} [-e {exfile_j}] [-s settings_file]"));
-            EXPECT_EQ (aLines.at (17), QStringLiteral ("*.stp, *.step       :\t STEP"));
-            EXPECT_EQ (aLines.at (34), QStringLiteral ("*.xml, *.vnr        :\t Native CAD Tornavell format"));
-            EXPECT_EQ (aLines.at (38), QStringLiteral ("Export formats: IGES, STEP, ACIS, Parasolid, JT, Rhino, OBJ, STL, VRML, FBX, DXF, glTF, Collada, X3D, BRep"));
-            EXPECT_TRUE (aLines.at (39).isEmpty());
+        // The entry gets the launcher's own arguments and the environment it set.
+        EXPECT_TRUE (aLines.contains (QStringLiteral ("arg ") + aLink));
+        for (const QString& anArg : aCase.myArgs) {
+            EXPECT_TRUE (aLines.contains (QStringLiteral ("arg ") + anArg)) << anArg.toStdString();
+        }
+        for (const char* aVariable : { "env MMGT_OPT=2", "env MMGT_CLEAR=1", "env MMGT_REENTRANT=1", "env LIBOVERLAY_SCROLLBAR=0" }) {
+            EXPECT_TRUE (aLines.contains (QLatin1String (aVariable))) << aVariable;
         }
     }
 }
@@ -110,10 +101,10 @@ TEST (TornavellCli_LauncherTest, ProgramNamesOfAnyLength)
         QStringLiteral ("/bin/bash"),
         { QStringLiteral ("-c"), QStringLiteral ("exec -a \"$0\" \"$1\""), aLong, TornavellTest::LauncherDir() + QStringLiteral ("/bin/tornavellconv") },
         TornavellCli_LauncherTest_Environment());
-    EXPECT_EQ (aResult.myStatus, 1);
+    EXPECT_EQ (aResult.myStatus, 7);
     const QStringList aLines = aResult.myOut.split (QLatin1Char ('\n'));
-    ASSERT_GE (aLines.size(), 2);
-    EXPECT_EQ (aLines.at (1), aLong + QStringLiteral (" -i {imfile_i} [-e {exfile_j}] [-s settings_file]"));
+    EXPECT_EQ (aLines.first(), QStringLiteral ("mode Cli"));
+    EXPECT_TRUE (aLines.contains (QStringLiteral ("arg ") + aLong));
 }
 
 TEST (TornavellCli_LauncherTest, LibraryWithoutTheEntry)
@@ -198,4 +189,24 @@ TEST (TornavellCli_LauncherTest, KernelCountsThroughTheKitCore)
     EXPECT_TRUE (aBoundElsewhere.isEmpty()) << aBoundElsewhere.size() << " of " << aBindings.size() << ", first: "
                                             << aBoundElsewhere.value (0).toStdString();
     EXPECT_TRUE (isKernelBound) << "no binding of the kernel's own calls was traced";
+}
+
+// The real program under a name without "tornavellconv" (a link named
+// conv) runs as the desktop program, as its name says; without a display
+// it tells so and how to convert files, instead of the toolkit's abort
+// (status 134).
+TEST (TornavellCli_LauncherTest, DesktopWithoutADisplaySaysWhatItNeeds)
+{
+    QTemporaryDir aDir;
+    const QString aLink = aDir.path() + QStringLiteral ("/conv");
+    ASSERT_TRUE (QFile::link (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), aLink));
+    TornavellTest::User aUser;
+    QProcessEnvironment anEnv = aUser.Environment();
+    for (const char* aName : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }) {
+        anEnv.remove (QLatin1String (aName));
+    }
+    const TornavellTest::Result aResult = TornavellTest::Run (aLink, { QStringLiteral ("-i"), QStringLiteral ("a.step") }, anEnv, aDir.path());
+    EXPECT_EQ (aResult.myStatus, 1) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myErr.contains (aLink + QStringLiteral (": the desktop program needs a display, and none is set"))) << aResult.myErr.toStdString();
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("to convert files, start it as tornavellconv"))) << aResult.myErr.toStdString();
 }

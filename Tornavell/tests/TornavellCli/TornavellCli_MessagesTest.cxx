@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
@@ -23,6 +24,7 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,17 +44,9 @@ QByteArray TornavellCli_MessagesTest_ReadBytes (const QString& thePath)
 
 } // namespace
 
-class TornavellCli_MessagesTest : public ::testing::Test
+class TornavellCli_MessagesTest : public ::testing::Test, public TornavellTest::Workspace
 {
 protected:
-    TornavellTest::Result Convert (const QStringList& theArgs, const QProcessEnvironment* theEnv = nullptr)
-    {
-        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), theArgs,
-                                   theEnv ? *theEnv : myUser.Environment(), myDir.path());
-    }
-
-    QString Path (const QString& theName) const { return myDir.path() + QLatin1Char ('/') + theName; }
-
     void Write (const QString& theName, const QByteArray& theBytes)
     {
         QFile aFile (Path (theName));
@@ -71,9 +65,6 @@ protected:
     {
         return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
     }
-
-    TornavellTest::User myUser;
-    QTemporaryDir       myDir;
 };
 
 // A reader that dropped data says so after "Done.": the records of the
@@ -101,13 +92,17 @@ TEST_F (TornavellCli_MessagesTest, PartialReadsTellTheirRecords)
     EXPECT_EQ (aXT.myStatus, 1);
     EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("Reading cut.x_t failed:\n  ERROR: XT data cannot be read: "))) << Text (aXT);
     EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("(reading stopped at byte "))) << Text (aXT);
-    EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("Cannot import this document"))) << Text (aXT);
+    // Once: not again in the document's message.
+    EXPECT_EQ (aXT.myErr.count (QStringLiteral ("XT data cannot be read: ")), 1) << Text (aXT);
 
-    // A clean file: nothing on standard error.
-    const TornavellTest::Result aClean = Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")),
-                                                    QStringLiteral ("-e"), QStringLiteral ("clean.xml") });
-    EXPECT_EQ (aClean.myStatus, 0) << Text (aClean);
-    EXPECT_TRUE (aClean.myErr.isEmpty()) << Text (aClean);
+    // Clean files: nothing on standard error. screw.step's closed curves
+    // not flagged closed (a flag for information only) are no warning.
+    for (const char* aFile : { "jt/conrod.jt", "step/screw.step" }) {
+        const TornavellTest::Result aClean = Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QLatin1String (aFile)),
+                                                        QStringLiteral ("-e"), QStringLiteral ("clean.xml") });
+        EXPECT_EQ (aClean.myStatus, 0) << Text (aClean);
+        EXPECT_TRUE (aClean.myErr.isEmpty()) << Text (aClean);
+    }
 }
 
 // One damaged copy per format, made here from a shared file (a broken
@@ -331,7 +326,8 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
                 EXPECT_EQ (aResult.myStatus, 1) << aWhat;
                 EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (aFile.first))) << aWhat;
                 EXPECT_TRUE (aResult.myErr.contains (
-                    QStringLiteral ("Writing out.xml failed:\n  ERROR: the model holds no shape this format can write: ")))
+                    QStringLiteral ("Writing out.xml (reading the bodies of %1 on the way) failed:\n  ERROR: the model holds no shape this format can write: ")
+                        .arg (aFile.first)))
                     << aWhat;
                 EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("Exporting out.xml...Done."))) << aWhat;
             } else {
@@ -416,7 +412,7 @@ TEST_F (TornavellCli_MessagesTest, FirstMeetingsSayWhatAndWhy)
             // document's message tells it.
             const QString aReason = QLatin1String (aCase.myReason).mid (7);
             EXPECT_EQ (aResult.myErr.count (QStringLiteral ("ERROR: ") + aReason), 1) << aWhat;
-            EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: Cannot import this document:\n") + aReason)) << aWhat;
+            EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Cannot import this document"))) << aWhat;
             EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Please send the file"))) << aWhat;
             EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("Could not open"))) << aWhat;
             if (!aName.endsWith (QStringLiteral (".fbx"))) {
@@ -483,7 +479,10 @@ TEST_F (TornavellCli_MessagesTest, UnsupportedVersionsGiveTheirStatus)
         const TornavellTest::Result aResult =
             Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"), QStringLiteral ("out.xml") });
         EXPECT_EQ (aResult.myStatus, 100) << aCase.myName << "\n" << Text (aResult);
-        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myText))) << Text (aResult);
+        // An ERROR of the step, as every other refusal.
+        EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1 failed:\n  ERROR: ").arg (QLatin1String (aCase.myName))
+                                               + QLatin1String (aCase.myText) + QLatin1Char ('\n')))
+            << Text (aResult);
         EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.xml"))));
     }
 }
@@ -514,6 +513,15 @@ TEST_F (TornavellCli_MessagesTest, OtherFormatsGiveTheirStatus)
             << Text (aResult);
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("is not a valid"))) << Text (aResult);
     }
+    // A 3DS file (its main chunk, the length of the file, and the version
+    // chunk, as assimp's models-nonbsd/3DS/jeep1.3ds begins), which no
+    // plug-in reads, under the OBJ extension.
+    QByteArray a3ds ("MM\0\0\0\0\x02\0\x0a\0\0\0\x03\0\0\0=\x3d\x06\0\0\0", 22);
+    a3ds[2] = char (a3ds.size());
+    Write (QStringLiteral ("car.obj"), a3ds);
+    const TornavellTest::Result a3dsRun = Convert ({ QStringLiteral ("-i"), QStringLiteral ("car.obj") });
+    EXPECT_EQ (a3dsRun.myStatus, 101) << Text (a3dsRun);
+    EXPECT_TRUE (a3dsRun.myErr.contains (QStringLiteral ("The content of car.obj is that of a 3DS file, while its extension says OBJ"))) << Text (a3dsRun);
 }
 
 // Formats no plug-in imports are refused with a reason in the user's words:
@@ -543,7 +551,8 @@ TEST_F (TornavellCli_MessagesTest, UnreadFormatsSaySo)
 
 // The check that an import yielded something does not build the bodies a
 // reader left to be built on first read: an import-only run builds none,
-// an export builds them while writing.
+// an export builds them while writing, and its heading says that its
+// records are also those of that reading.
 TEST_F (TornavellCli_MessagesTest, ImportsLeaveLazyBodiesUnbuilt)
 {
     Write (QStringLiteral ("lazy.ttxt"), QByteArray ("lazy a\n"));
@@ -553,7 +562,13 @@ TEST_F (TornavellCli_MessagesTest, ImportsLeaveLazyBodiesUnbuilt)
     const TornavellTest::Result anExport =
         Convert ({ QStringLiteral ("-i"), QStringLiteral ("lazy.ttxt"), QStringLiteral ("-e"), QStringLiteral ("lazy.xml") });
     EXPECT_EQ (anExport.myStatus, 0) << Text (anExport);
-    EXPECT_TRUE (anExport.myErr.startsWith (QStringLiteral ("Writing lazy.xml:\n  WARNING: The body of a was built"))) << Text (anExport);
+    EXPECT_TRUE (anExport.myErr.startsWith (QStringLiteral ("Writing lazy.xml (reading the bodies of lazy.ttxt on the way):\n  WARNING: The body of a was built")))
+        << Text (anExport);
+    // A second export reads nothing: its heading is its own.
+    const TornavellTest::Result aTwo = Convert (
+        { QStringLiteral ("-i"), QStringLiteral ("lazy.ttxt"), QStringLiteral ("-e"), QStringLiteral ("lazy.xml"), QStringLiteral ("lazy2.xml") });
+    EXPECT_EQ (aTwo.myStatus, 0) << Text (aTwo);
+    EXPECT_FALSE (aTwo.myErr.contains (QStringLiteral ("Writing lazy2.xml"))) << Text (aTwo);
 }
 
 // Writers with nothing of their kind to write say so, and a failed output
@@ -586,7 +601,7 @@ TEST_F (TornavellCli_MessagesTest, WritersNamePartsAsTheReaderDoes)
     const struct { const char* myInput; const char* myOutput; QString myLine; } THE_CASES[] = {
         { "ifc/AC14-FZK-Haus.ifc", "out.x_t", aBed },
         { "ifc/AC14-FZK-Haus.ifc", "out.jt", aBed },
-        { "step/screw.step", "out.x_t", QStringLiteral ("  WARNING: the product name: Curve is not marked as closed, but the result is closed") },
+        { "step/linkrods.step", "out.x_t", QStringLiteral ("  WARNING: the product name: Failed to add PCurve") },
         { "step/linkrods.step", "out.jt", QStringLiteral ("  WARNING: the product name: Failed to add PCurve") },
     };
     // One run per case: a part's line is told by the first writer only.
@@ -598,7 +613,9 @@ TEST_F (TornavellCli_MessagesTest, WritersNamePartsAsTheReaderDoes)
     }
     for (const auto& aCase : THE_CASES) {
         const TornavellTest::Result& aResult = aRuns[std::string (aCase.myInput) + " " + aCase.myOutput];
-        const QString                aHead   = QStringLiteral ("Writing %1:\n").arg (QLatin1String (aCase.myOutput));
+        // The first writer reads the lazily converted bodies.
+        const QString                aHead   = QStringLiteral ("Writing %1 (reading the bodies of %2 on the way):\n")
+                                                .arg (QLatin1String (aCase.myOutput), QFileInfo (QLatin1String (aCase.myInput)).fileName());
         const int                    aStart  = aResult.myErr.indexOf (aHead);
         ASSERT_GE (aStart, 0) << aCase.myInput << "\n" << Text (aResult);
         const int     anEnd     = aResult.myErr.indexOf (QRegularExpression (QStringLiteral ("^\\S"), QRegularExpression::MultilineOption),
@@ -680,10 +697,18 @@ TEST_F (TornavellCli_MessagesTest, FailuresAroundTheFilesSayWhatTheyAre)
     const struct { QStringList myArgs; const char* myReason; } THE_CASES[] = {
         { { QStringLiteral ("-i"), QStringLiteral ("missing.stl") }, "Reading missing.stl failed:\n  ERROR: missing.stl does not exist" },
         { { QStringLiteral ("-i"), QStringLiteral ("folder.stl") },
-          "Reading folder.stl failed:\n  ERROR: folder.stl is not a regular file (a folder, a pipe or a device)" },
+          "Reading folder.stl failed:\n  ERROR: folder.stl is a folder, not a file" },
         // A folder that is a file (permissions would not stop root).
         { { QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("a.ttxt/out.xml") },
           "Writing a.ttxt/out.xml failed:\n  ERROR: The folder " },
+        // An output that is a folder: not the writer's failure on a name
+        // in a temporary folder.
+        { { QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("folder.stl") },
+          "Writing folder.stl failed:\n  ERROR: folder.stl is a folder: name a file to write\n" },
+        { { QStringLiteral ("-s"), QStringLiteral ("none.ini"), QStringLiteral ("-i"), QStringLiteral ("a.ttxt") },
+          "ERROR!: Failed to read the settings file none.ini: it does not exist. Exiting\n" },
+        { { QStringLiteral ("-s"), QStringLiteral ("folder.stl"), QStringLiteral ("-i"), QStringLiteral ("a.ttxt") },
+          "ERROR!: Failed to read the settings file folder.stl: it is a folder, not a file. Exiting\n" },
     };
     for (const auto& aCase : THE_CASES) {
         const TornavellTest::Result aResult = Convert (aCase.myArgs);
@@ -691,7 +716,34 @@ TEST_F (TornavellCli_MessagesTest, FailuresAroundTheFilesSayWhatTheyAre)
         EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myReason))) << Text (aResult);
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("gave no reason"))) << Text (aResult);
         EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no shape this format can write"))) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral (".tmp"))) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("does not exist")) && aCase.myArgs.contains (QStringLiteral ("folder.stl")))
+            << Text (aResult);
     }
+
+    // A file in a folder its user may not enter is no missing file: run as
+    // another user than the folder's (root enters every folder).
+    const QString aSetpriv = QStandardPaths::findExecutable (QStringLiteral ("setpriv"));
+    if (::geteuid() != 0 || aSetpriv.isEmpty()) {
+        return;
+    }
+    ASSERT_TRUE (QDir (myDir.path()).mkdir (QStringLiteral ("locked")));
+    Write (QStringLiteral ("locked/a.stl"), TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl"))));
+    ASSERT_TRUE (QFile::setPermissions (Path (QStringLiteral ("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE (QFile::setPermissions (myDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                          | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    QProcessEnvironment anEnv = myUser.Environment();
+    anEnv.insert (QStringLiteral ("HOME"), myDir.path());
+    anEnv.insert (QStringLiteral ("XDG_CACHE_HOME"), myDir.path() + QStringLiteral ("/no-cache"));
+    const TornavellTest::Result aLocked = TornavellTest::Run (
+        aSetpriv, { QStringLiteral ("--reuid=65534"), QStringLiteral ("--regid=65534"), QStringLiteral ("--clear-groups"),
+                    TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), QStringLiteral ("-i"), QStringLiteral ("locked/a.stl") },
+        anEnv, myDir.path());
+    EXPECT_EQ (aLocked.myStatus, 1) << Text (aLocked);
+    EXPECT_TRUE (aLocked.myErr.contains (QStringLiteral ("Reading locked/a.stl failed:\n  ERROR: locked/a.stl cannot be reached: a folder on "
+                                                         "its path may not be entered (permission denied)\n")))
+        << Text (aLocked);
+    EXPECT_FALSE (aLocked.myErr.contains (QStringLiteral ("does not exist"))) << Text (aLocked);
 }
 
 // A pipe as input is refused at once instead of waiting for a writer.
@@ -700,7 +752,7 @@ TEST_F (TornavellCli_MessagesTest, PipesAreRefused)
     ASSERT_EQ (::mkfifo (Path (QStringLiteral ("pipe.stl")).toLocal8Bit().constData(), 0600), 0);
     const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QStringLiteral ("pipe.stl") });
     EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
-    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("This is not a regular file (a folder, a pipe or a device)"))) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("pipe.stl is not a regular file (a pipe, a device or a socket)"))) << Text (aResult);
 }
 
 // Names with characters XML 1.0 cannot hold still give a document every
@@ -802,6 +854,8 @@ TEST_F (TornavellCli_MessagesTest, SettingsFilesAreChecked)
           "WARNING: value.ini, line 3: the value \"banana\" of \"units\" is not one the setting can take: it takes a whole number; it is read as 0" },
         { "flag.ini", aGroup + "ascii.mode=maybe\n",
           "WARNING: flag.ini, line 2: the value \"maybe\" of \"ascii.mode\" is not one the setting can take: it takes true or false; it is read as true" },
+        // A key the object does not read: misspelt, it would keep the default.
+        { "key.ini", aGroup + "unitz=2\n", "WARNING: key.ini, line 2: the key \"unitz\" is no setting of the STL exporter: it is not read (its keys: " },
         { "application.ini", "[common]\nviewermousebutton=left\n",
           "WARNING: application.ini, line 2: the value \"left\" of \"viewermousebutton\" is not one the setting can take: it takes a whole number" },
     };

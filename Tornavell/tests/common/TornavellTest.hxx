@@ -229,6 +229,23 @@ private:
     QTemporaryDir myDir;
 };
 
+//! A user of their own and a folder of their own, in which the test tree's
+//! converter runs: the base of the converter tests' fixtures.
+class Workspace
+{
+public:
+    Result Convert (const QStringList& theArgs, const QProcessEnvironment* theEnv = nullptr) const
+    {
+        return Run (AppDir() + QStringLiteral ("/bin/tornavellconv"), theArgs, theEnv ? *theEnv : myUser.Environment(), myDir.path());
+    }
+
+    QString Path (const QString& theName) const { return myDir.path() + QLatin1Char ('/') + theName; }
+
+protected:
+    User          myUser;
+    QTemporaryDir myDir;
+};
+
 } // namespace TornavellTest
 
 #endif

@@ -37,8 +37,8 @@ int Base_LoggerImpl::Threshold (int theLevel)
 class Base_LoggerGlobalFile
 {
 public:
-    Base_LoggerGlobalFile (Base_Logger& theLogger, const char* theFileName)
-        : myLogger (theLogger), myFile (theFileName)
+    Base_LoggerGlobalFile (Base_Logger& theLogger, const char* theFileName, bool theIsHeld)
+        : myLogger (theLogger), myFile (theFileName, theIsHeld)
     {
         myAsync.Register (myFile, Base_Logger::TRACE, Base_Logger::FATAL);
         myLogger.Register (myAsync, Base_Logger::TRACE, Base_Logger::FATAL);
@@ -50,6 +50,8 @@ public:
         myAsync.Stop();
         myAsync.Unregister (myFile);
     }
+
+    void Publish() { myFile.Publish(); }
 
 private:
     Base_Logger&             myLogger;
@@ -74,24 +76,50 @@ inline void Base_LoggerDispatch (const Base_LoggerAppenderManager& theManager, c
 
 } // namespace internal
 
+namespace {
+
+//! Whether the log file of the logger made next is held (HoldFile()).
+std::atomic<bool> THE_IS_FILE_HELD (false);
+
+//! One guarded static: the logger and its file are set up together,
+//! exactly once, and the file goes before the logger at exit.
+struct Base_Logger_Global
+{
+    Base_Logger_Global()
+    {
+        if (const char* aFile = std::getenv ("VELTO_LOG_FILE")) {
+            myFile.reset (new internal::Base_LoggerGlobalFile (myLogger, aFile, THE_IS_FILE_HELD.load()));
+        }
+    }
+
+    static Base_Logger_Global& Instance()
+    {
+        static Base_Logger_Global aGlobal;
+        return aGlobal;
+    }
+
+    Base_Logger                                      myLogger;
+    std::unique_ptr<internal::Base_LoggerGlobalFile> myFile;
+};
+
+} // namespace
+
 Base_Logger& Base_Logger::GlobalInstance()
 {
-    // One guarded static: the logger and its file are set up together,
-    // exactly once, and the file goes before the logger at exit.
-    struct Global
-    {
-        Global()
-        {
-            if (const char* aFile = std::getenv ("VELTO_LOG_FILE")) {
-                myFile.reset (new internal::Base_LoggerGlobalFile (myLogger, aFile));
-            }
-        }
+    return Base_Logger_Global::Instance().myLogger;
+}
 
-        Base_Logger                                      myLogger;
-        std::unique_ptr<internal::Base_LoggerGlobalFile> myFile;
-    };
-    static Global aGlobal;
-    return aGlobal.myLogger;
+void Base_Logger::HoldFile()
+{
+    THE_IS_FILE_HELD.store (true);
+}
+
+void Base_Logger::PublishFile()
+{
+    Base_Logger_Global& aGlobal = Base_Logger_Global::Instance();
+    if (aGlobal.myFile) {
+        aGlobal.myFile->Publish();
+    }
 }
 
 Base_Logger::Base_Logger()

@@ -35,6 +35,16 @@ public:
     //! named by "VELTO_LOG_FILE".
     static Base_Logger& GlobalInstance();
 
+    //! Called before the first GlobalInstance(), the log file is written
+    //! aside and put in place only by PublishFile(), or at exit: a program
+    //! that reads files before it may write (the converter) never has the
+    //! log replace one of them, nor a file it names (a material library, a
+    //! folder of parts), before it is read.
+    static void HoldFile();
+
+    //! Puts a held log file in place; nothing when none is held.
+    static void PublishFile();
+
     //! Empty table; threshold from "VELTO_LOGGER_LEVEL".
     Base_Logger();
     ~Base_Logger();

@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <mutex>
 
 namespace velto {
 namespace internal {
@@ -18,7 +20,7 @@ public:
     //! made beside it and put in its place at once (it is read while it
     //! grows): a link there is replaced, never its target, and a path that
     //! is no regular file (a device, a pipe) is left alone with a WARNING.
-    Base_LoggerFileAppenderImpl (Base_LoggerAppender* theOwner, const char* theFileName)
+    Base_LoggerFileAppenderImpl (Base_LoggerAppender* theOwner, const char* theFileName, bool theIsHeld)
         : Base_LoggerAppenderImpl (theOwner),
           myStreamAppender (myFile),
           myIsValid (false)
@@ -28,27 +30,54 @@ public:
                       << " is not a regular file (a folder, a device or a pipe, or a link to one): it is left alone" << std::endl;
             return;
         }
-        Base_TemporaryFile aFile (theFileName);
-        if (aFile.Descriptor() < 0) {
+        std::unique_ptr<Base_TemporaryFile> aFile (new Base_TemporaryFile (theFileName));
+        if (aFile->Descriptor() < 0) {
             return;
         }
-        myFile.open (aFile.Path(), std::ios_base::out | std::ios_base::binary);
-        myIsValid = myFile.is_open() && aFile.Publish();
+        myFile.open (aFile->Path(), std::ios_base::out | std::ios_base::binary);
+        myIsValid = myFile.is_open();
+        if (myIsValid && theIsHeld) {
+            myHeld = std::move (aFile);
+            return;
+        }
+        myIsValid = myIsValid && aFile->Publish();
         if (!myIsValid) {
             myFile.close();
         }
     }
 
-    std::ofstream             myFile;
-    Base_LoggerStreamAppender myStreamAppender;
-    bool                      myIsValid;
+    ~Base_LoggerFileAppenderImpl() override { Publish(); }
+
+    //! The rename keeps the stream open: what follows goes on into the file.
+    bool Publish()
+    {
+        const std::lock_guard<std::mutex> aLock (myHeldMutex);
+        if (!myHeld) {
+            return false;
+        }
+        myFile.flush();
+        const bool isPublished = myHeld->Publish();
+        myHeld.reset();
+        return isPublished;
+    }
+
+    std::ofstream                       myFile;
+    Base_LoggerStreamAppender           myStreamAppender;
+    bool                                myIsValid;
+    std::mutex                          myHeldMutex;
+    std::unique_ptr<Base_TemporaryFile> myHeld; //!< the file written aside until it is published
 };
 
 } // namespace internal
 
-Base_LoggerFileAppender::Base_LoggerFileAppender (const char* theFileName)
+Base_LoggerFileAppender::Base_LoggerFileAppender (const char* theFileName, bool theIsHeld)
 {
-    Construct (std::make_shared<internal::Base_LoggerFileAppenderImpl> (this, theFileName ? theFileName : ""));
+    Construct (std::make_shared<internal::Base_LoggerFileAppenderImpl> (this, theFileName ? theFileName : "", theIsHeld));
+}
+
+bool Base_LoggerFileAppender::Publish()
+{
+    return static_cast<internal::Base_LoggerFileAppenderImpl&> (*Impl()).Publish();
 }
 
 void Base_LoggerFileAppender::Append (const unsigned short* theLine)

@@ -9,7 +9,12 @@ namespace velto {
 class VELTO_EXPORT Base_LoggerFileAppender : public Base_LoggerAppender
 {
 public:
-    explicit Base_LoggerFileAppender (const char* theFileName);
+    //! With theIsHeld the file is written aside and takes its name only at
+    //! Publish(), or when the appender goes.
+    explicit Base_LoggerFileAppender (const char* theFileName, bool theIsHeld = false);
+
+    //! Puts a held file in place; false when none is held or the rename fails.
+    bool Publish();
 
     void Append (const unsigned short* theLine) override;
 

@@ -5,10 +5,16 @@
 #include <Base_Helper.hxx>
 #include <Base_UTF16String.hxx>
 
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -25,6 +31,7 @@ public:
     Table<double>           myDoubles;
     Table<bool>             myBools;
     Table<Base_UTF16String> myStrings;
+    std::vector<std::string> myWarnings;
 
 private:
     enum Kind { Bool, Int, Double, Text };
@@ -109,26 +116,89 @@ Base_SettingsImpl::Base_SettingsImpl()
     }
 }
 
+namespace {
+
+//! Whether the text is whole: nothing but blanks after what was read.
+bool Base_Settings_IsRest (const char* theRest)
+{
+    for (; *theRest; ++theRest) {
+        if (!std::isspace (static_cast<unsigned char> (*theRest))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! Whether the text is one a flag takes: a decimal number, or one of the
+//! words for on and off.
+bool Base_Settings_IsFlag (const char* theText)
+{
+    char* anEnd = nullptr;
+    std::strtol (theText, &anEnd, 10);
+    if (anEnd != theText && Base_Settings_IsRest (anEnd)) {
+        return true;
+    }
+    for (const char* aWord : { "yes", "on", "true", "enable", "no", "off", "false", "disable" }) {
+        if (std::strcmp (theText, aWord) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void Base_SettingsImpl::read (const Row& theRow)
 {
+    const char* aText = theRow.myVariable ? std::getenv (theRow.myVariable) : nullptr;
+    // What a variable is set to is told when it is not taken as it stands:
+    // a value that looks set while the default is used goes unnoticed.
+    const auto aWarn = [&] (const std::string& theKind, const std::string& theUsed) {
+        myWarnings.push_back (std::string (theRow.myVariable) + "=" + aText + " is not " + theKind + ": " + theUsed + " is used");
+    };
     switch (theRow.myKind) {
         case Bool:
             myBools[theRow.myId] = theRow.myVariable ? Base_Environment::BoolEnvVar (theRow.myVariable, theRow.myDefault)
                                                      : theRow.myDefault;
+            if (aText && !Base_Settings_IsFlag (aText)) {
+                aWarn ("a number nor one of yes, on, true, enable, no, off, false, disable", myBools[theRow.myId] ? "true" : "false");
+            }
             return;
         case Int: {
             int aValue = 0;
             if (Base_Environment::IntEnvVar (theRow.myVariable, aValue) && aValue >= theRow.myMin && aValue <= theRow.myMax) {
                 myInts[theRow.myId] = aValue;
             }
+            if (!aText) {
+                return;
+            }
+            char*      anEnd  = nullptr;
+            const long aWhole = std::strtol (aText, &anEnd, 10);
+            const bool isWhole = anEnd != aText && Base_Settings_IsRest (anEnd) && aWhole == aValue;
+            if (!isWhole || aValue < theRow.myMin || aValue > theRow.myMax) {
+                const std::string aRange = theRow.myMin == INT32_MIN && theRow.myMax == INT32_MAX ? std::string()
+                                         : theRow.myMax == INT32_MAX ? " of at least " + std::to_string (theRow.myMin)
+                                                                     : " from " + std::to_string (theRow.myMin) + " to "
+                                                                           + std::to_string (theRow.myMax);
+                const auto aKept = myInts.find (theRow.myId);
+                aWarn ("a whole number" + aRange, aKept != myInts.end() ? std::to_string (aKept->second) : std::string ("the default"));
+            }
             return;
         }
         case Double: {
-            const char* aText  = std::getenv (theRow.myVariable);
-            double      aValue = 0.0;
-            if (aText && Base_Helper::Convert (aText, aValue)) {
+            const char* aCursor = aText;
+            double      aValue  = 0.0;
+            if (aCursor && Base_Helper::Convert (aCursor, aValue)) {
                 // The unit coefficient is a divisor: only its magnitude counts.
                 myDoubles[theRow.myId] = theRow.myId == 5050 ? std::fabs (aValue) : aValue;
+            }
+            if (aText && (aCursor == aText || !Base_Settings_IsRest (aCursor))) {
+                std::ostringstream aUsed;
+                const auto         aKept = myDoubles.find (theRow.myId);
+                if (aKept != myDoubles.end()) {
+                    aUsed << aKept->second;
+                }
+                aWarn ("a number", aKept != myDoubles.end() ? aUsed.str() : std::string ("the default"));
             }
             return;
         }
@@ -178,6 +248,11 @@ const unsigned short* Base_Settings::StringValue (Id theId, const unsigned short
 {
     const auto anIt = myImpl->myStrings.find (theId);
     return anIt == myImpl->myStrings.end() ? theDefault : anIt->second.Data();
+}
+
+const std::vector<std::string>& Base_Settings::EnvironmentWarnings() const
+{
+    return myImpl->myWarnings;
 }
 
 void Base_Settings::SetValue (Id theId, int theValue)

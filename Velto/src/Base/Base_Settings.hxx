@@ -4,6 +4,8 @@
 #include <Base_Macro.hxx>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -91,6 +93,11 @@ public:
     void SetValue (Id theId, bool theValue);
     //! A null text is stored as the empty text.
     void SetValue (Id theId, const unsigned short* theValue);
+
+    //! One sentence for each variable of the environment whose value the
+    //! settings could not take as it is, naming it and the value used
+    //! instead: a program tells them to its user.
+    const std::vector<std::string>& EnvironmentWarnings() const;
 
 private:
     Base_Settings();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,8 +20,8 @@ Base_TemporaryFile::Base_TemporaryFile (const std::string& theTarget) : myTarget
     // The process and a counter make the name; a name taken by somebody
     // else's file is passed over, never opened.
     for (int anAttempt = 0; anAttempt < 100 && myDescriptor < 0; ++anAttempt) {
-        myPath = aFolder + "." + aName + "." + std::to_string (::getpid()) + "." + std::to_string (THE_COUNTER.fetch_add (1))
-               + ".tmp";
+        myPath = aFolder
+               + SiblingName (aName, "." + std::to_string (::getpid()) + "." + std::to_string (THE_COUNTER.fetch_add (1)) + ".tmp");
         myDescriptor = ::open (myPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (myDescriptor < 0 && errno != EEXIST) {
             break;
@@ -36,6 +37,20 @@ Base_TemporaryFile::~Base_TemporaryFile()
     const int anError = errno;
     Discard();
     errno = anError;
+}
+
+std::string Base_TemporaryFile::SiblingName (const std::string& theName, const std::string& theTail)
+{
+    size_t aLength = theName.size();
+    if (1 + aLength + theTail.size() > NAME_MAX) {
+        aLength = NAME_MAX > 1 + theTail.size() ? NAME_MAX - 1 - theTail.size() : 0;
+        // A name is cut before a character, never inside one (UTF-8
+        // continuation bytes are 10xxxxxx).
+        while (aLength > 0 && (static_cast<unsigned char> (theName[aLength]) & 0xC0) == 0x80) {
+            --aLength;
+        }
+    }
+    return "." + theName.substr (0, aLength) + theTail;
 }
 
 bool Base_TemporaryFile::Write (int theDescriptor, const void* theData, size_t theSize)

@@ -93,6 +93,12 @@ public:
     //! Closes and removes the file; the target is left as it was.
     void Discard();
 
+    //! The name of a file or folder made beside theName in its folder:
+    //! "." + theName + theTail, with theName cut (at a character's start)
+    //! so that the whole stays within the longest name a folder may hold.
+    //! A target whose own name is as long as that is still written.
+    static std::string SiblingName (const std::string& theName, const std::string& theTail);
+
 private:
     std::string myTarget;
     std::string myPath;

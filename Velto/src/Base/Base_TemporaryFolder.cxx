@@ -46,8 +46,9 @@ std::string Base_TemporaryFolder_Make (const std::string& theFolder, const std::
 {
     static std::atomic<unsigned> THE_COUNTER (0);
     for (int anAttempt = 0; anAttempt < 100; ++anAttempt) {
-        const std::string aPath = theFolder + "." + theName + "." + std::to_string (::getpid()) + "."
-                                + std::to_string (THE_COUNTER.fetch_add (1)) + ".tmp";
+        const std::string aPath = theFolder
+                                + Base_TemporaryFile::SiblingName (theName, "." + std::to_string (::getpid()) + "."
+                                                                                + std::to_string (THE_COUNTER.fetch_add (1)) + ".tmp");
         if (::mkdir (aPath.c_str(), 0700) == 0) {
             return aPath;
         }
@@ -235,6 +236,26 @@ std::string Base_TemporaryFolder::Final (const std::string& thePath)
         }
     }
     return thePath;
+}
+
+void Base_TemporaryFolder::DiscardAll()
+{
+    std::vector<std::string> aPaths;
+    {
+        const std::lock_guard<std::mutex> aLock (Base_TemporaryFolder_Lock());
+        for (const auto& aFolder : Base_TemporaryFolder_Folders()) {
+            aPaths.push_back (aFolder.first.substr (0, aFolder.first.size() - 1));
+        }
+    }
+    for (const std::string& aPath : aPaths) {
+        // A writer still at work may make a file in it between the removal
+        // of what is there and that of the folder itself: once the folder is
+        // gone, it can make none.
+        boost::system::error_code anError;
+        for (int anAttempt = 0; anAttempt < 5 && Base_TemporaryFolder_IsFolder (aPath, false); ++anAttempt) {
+            boost::filesystem::remove_all (aPath, anError);
+        }
+    }
 }
 
 void Base_TemporaryFolder::Discard()

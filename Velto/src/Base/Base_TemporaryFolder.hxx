@@ -53,6 +53,11 @@ public:
 
     const std::string& Failed() const { return myFailed; }
 
+    //! Removes every folder of the process not committed yet, from any
+    //! thread, for a process about to end at once (asked to twice): its
+    //! owner may still be writing into it.
+    static void DiscardAll();
+
     //! Where a file written into a folder that exists now will go: a
     //! writer names that in its messages, and looks there for a file it
     //! would replace. Any other path is returned as it is.

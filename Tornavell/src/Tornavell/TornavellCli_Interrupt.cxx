@@ -1,0 +1,104 @@
+#include <TornavellCli_Interrupt.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_TemporaryFolder.hxx>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace velto {
+
+namespace {
+
+// Read by the handler and by every thread that polls a progress status:
+// lock-free atomics only.
+std::atomic<int> THE_SIGNAL (0);
+std::atomic<int> THE_COUNT (0);
+int              THE_PIPE[2] = { -1, -1 };
+
+void TornavellCli_Interrupt_Handler (int theSignal)
+{
+    const int anError = errno;
+    int       aNone   = 0;
+    THE_SIGNAL.compare_exchange_strong (aNone, theSignal);
+    THE_COUNT.fetch_add (1);
+    // The watcher does what a handler may not (remove folders, publish the
+    // log); a write to a pipe is all a handler may do to wake it.
+    const char aByte = 1;
+    if (::write (THE_PIPE[1], &aByte, 1) < 0) {
+        // Nothing to do: the flag is set.
+    }
+    errno = anError;
+}
+
+//! Waits for the second signal: the run asked twice to stop ends now,
+//! whatever its threads are doing, with its temporary folders removed.
+void TornavellCli_Interrupt_Watch()
+{
+    for (;;) {
+        char          aByte = 0;
+        const ssize_t aRead = ::read (THE_PIPE[0], &aByte, 1);
+        if (aRead < 0 && errno == EINTR) {
+            continue;
+        }
+        if (aRead <= 0) {
+            return;
+        }
+        if (THE_COUNT.load() < 2) {
+            continue;
+        }
+        Base_Logger::PublishFile();
+        internal::Base_TemporaryFolder::DiscardAll();
+        const char aText[] = "\nInterrupted\n";
+        if (::write (STDERR_FILENO, aText, sizeof (aText) - 1) < 0) {
+            // The status says it too.
+        }
+        ::_exit (128 + THE_SIGNAL.load());
+    }
+}
+
+class TornavellCli_Interrupt_Checker : public Base_ProgressStatus::CancellationChecker
+{
+public:
+    bool operator()() const override { return THE_SIGNAL.load (std::memory_order_relaxed) != 0; }
+};
+
+} // namespace
+
+void TornavellCli_Interrupt::Install()
+{
+    static std::once_flag anOnce;
+    std::call_once (anOnce, []() {
+        if (::pipe2 (THE_PIPE, O_CLOEXEC) != 0) {
+            return;
+        }
+        struct sigaction anAction;
+        std::memset (&anAction, 0, sizeof (anAction));
+        anAction.sa_handler = &TornavellCli_Interrupt_Handler;
+        anAction.sa_flags   = SA_RESTART;
+        sigemptyset (&anAction.sa_mask);
+        ::sigaction (SIGINT, &anAction, nullptr);
+        ::sigaction (SIGTERM, &anAction, nullptr);
+        std::thread (&TornavellCli_Interrupt_Watch).detach();
+    });
+}
+
+int TornavellCli_Interrupt::Signal()
+{
+    return THE_SIGNAL.load();
+}
+
+const Base_ProgressStatus::CancellationChecker& TornavellCli_Interrupt::Checker()
+{
+    static const TornavellCli_Interrupt_Checker aChecker;
+    return aChecker;
+}
+
+} // namespace velto

@@ -1,0 +1,31 @@
+#ifndef _TornavellCli_Interrupt_HeaderFile
+#define _TornavellCli_Interrupt_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <Base_ProgressStatus.hxx>
+
+namespace velto {
+
+//! Ctrl+C and SIGTERM for the converter. The kernel's own handler only
+//! arms a flag of its own that nothing reads: here the first SIGINT or
+//! SIGTERM cancels the progress of the import or export under way, whose
+//! temporary files then go, and the run ends after it with 128 plus the
+//! signal's number; the outputs not yet put in place are left as they
+//! were. A second one ends the process at once, after removing the
+//! temporary folders of the exports under way.
+class VELTO_EXPORT TornavellCli_Interrupt
+{
+public:
+    //! Puts the handlers in place of those there (the kernel's); once.
+    static void Install();
+
+    //! The signal that asked the run to stop; 0 when none did.
+    static int Signal();
+
+    //! A checker that cancels a progress status once a signal came.
+    static const Base_ProgressStatus::CancellationChecker& Checker();
+};
+
+} // namespace velto
+
+#endif

@@ -1,0 +1,299 @@
+// The converter's run as a user meets it from a terminal: the log file of
+// VELTO_LOG_FILE, Ctrl+C and SIGTERM, long output names, the usage text,
+// a failed export over an existing file and what it says of values it
+// cannot take. Each case runs the real program on real files of the
+// shared test data; its outputs are read back with assimp.
+
+#include <TornavellTest.hxx>
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+class TornavellCli_RunTest : public ::testing::Test, public TornavellTest::Workspace
+{
+protected:
+    void Write (const QString& theName, const QByteArray& theBytes)
+    {
+        ASSERT_TRUE (TornavellTest::WriteBytes (Path (theName), theBytes)) << theName.toStdString();
+    }
+
+    QByteArray Read (const QString& theName) const { return TornavellTest::ReadBytes (Path (theName)); }
+
+    //! What the folder holds besides theKept: a temporary file or folder of
+    //! a write (".out.stl.1234.0.tmp") is never left.
+    QStringList Others (const QStringList& theKept) const
+    {
+        QStringList anOthers = QDir (myDir.path()).entryList (QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& aName : theKept) {
+            anOthers.removeAll (aName);
+        }
+        return anOthers;
+    }
+
+    //! The faces assimp reads of a file; -1 when it reads none.
+    static int Faces (const QString& thePath)
+    {
+        const TornavellTest::Result anInfo =
+            TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), thePath }, QProcessEnvironment::systemEnvironment());
+        const QRegularExpressionMatch aMatch = QRegularExpression (QStringLiteral ("Faces:\\s+(\\d+)")).match (anInfo.myOut);
+        return aMatch.hasMatch() ? aMatch.captured (1).toInt() : -1;
+    }
+
+    static std::string Text (const TornavellTest::Result& theResult)
+    {
+        return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
+    }
+};
+
+// The log replaces the file of its name: named like an input by any name
+// (a link, a hard link, another path) it would destroy the file before it
+// is read, named like an output the two would replace each other. Both are
+// refused before anything is read or written. A file an input names (a
+// material library) is read before the log takes its name.
+TEST_F (TornavellCli_RunTest, LogFileNeverTakesTheNameOfAFileOfTheRun)
+{
+    const QByteArray aStep = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/screw.step")));
+    ASSERT_FALSE (aStep.isEmpty());
+    Write (QStringLiteral ("a.step"), aStep);
+    ASSERT_TRUE (QFile::link (QStringLiteral ("a.step"), Path (QStringLiteral ("link.step"))));
+    ASSERT_EQ (::link (Path (QStringLiteral ("a.step")).toLocal8Bit().constData(), Path (QStringLiteral ("hard.step")).toLocal8Bit().constData()), 0);
+    const struct { const char* myLog; const char* myKind; } THE_CASES[] = {
+        { "a.step", "input" }, { "./a.step", "input" }, { "link.step", "input" }, { "hard.step", "input" }, { "out.stl", "output" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myLog);
+        QProcessEnvironment anEnv = myUser.Environment();
+        anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), QLatin1String (aCase.myLog));
+        const TornavellTest::Result aRun =
+            Convert ({ QStringLiteral ("-i"), QStringLiteral ("a.step"), QStringLiteral ("-e"), QStringLiteral ("out.stl") }, &anEnv);
+        EXPECT_EQ (aRun.myStatus, 1) << Text (aRun);
+        EXPECT_TRUE (aRun.myErr.startsWith (QStringLiteral ("ERROR!: The log file %1 of VELTO_LOG_FILE is the %2 ")
+                                                .arg (QLatin1String (aCase.myLog), QLatin1String (aCase.myKind))))
+            << Text (aRun);
+        EXPECT_TRUE (Read (QStringLiteral ("a.step")) == aStep);
+        EXPECT_TRUE (QFileInfo (Path (QStringLiteral ("link.step"))).isSymLink());
+        EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.stl"))));
+    }
+
+    // The material library of an OBJ file named as the log: its red is read
+    // before the log replaces it, and the log is there after the run.
+    Write (QStringLiteral ("red.obj"), "mtllib red.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\n");
+    Write (QStringLiteral ("red.mtl"), "newmtl red\nKd 1 0 0\n");
+    QProcessEnvironment anEnv = myUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), QStringLiteral ("red.mtl"));
+    const TornavellTest::Result aRun =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("red.obj"), QStringLiteral ("-e"), QStringLiteral ("out.obj") }, &anEnv);
+    ASSERT_EQ (aRun.myStatus, 0) << Text (aRun);
+    const TornavellTest::Result anInfo = TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), Path (QStringLiteral ("out.obj")) },
+                                                             QProcessEnvironment::systemEnvironment());
+    EXPECT_TRUE (anInfo.myOut.contains (QStringLiteral ("'red'"))) << anInfo.myOut.toStdString();
+    EXPECT_TRUE (QString::fromUtf8 (Read (QStringLiteral ("out.mtl"))).contains (QRegularExpression (QStringLiteral ("\\nKd 1\\.0* 0\\.0* 0\\.0*\\n"))))
+        << Read (QStringLiteral ("out.mtl")).toStdString();
+    EXPECT_TRUE (QFileInfo (Path (QStringLiteral ("red.mtl"))).isFile());
+    EXPECT_EQ (Others ({ "a.step", "link.step", "hard.step", "red.obj", "red.mtl", "out.obj", "out.mtl" }), QStringList());
+}
+
+// Ctrl+C (SIGINT) and SIGTERM, sent by a real signal to the running
+// program: the export under way is not put in place, nor any output after
+// it, the files there are left as they were, no temporary file or folder
+// stays, and the run says "Interrupted" and ends with 128 plus the signal.
+// A second signal ends a writer that does not look for it at once.
+TEST_F (TornavellCli_RunTest, SignalsStopTheRunAndKeepTheOutputs)
+{
+    const QString aVrml = TornavellTest::DataPath (QStringLiteral ("vrml/Infineon_EasyPIM-2B.wrl"));
+    const struct { const char* myName; int mySignal; int myCount; const char* myOutput; } THE_CASES[] = {
+        { "Ctrl+C", SIGINT, 1, "a.step" },
+        { "SIGTERM", SIGTERM, 1, "a.step" },
+        // The Parasolid writer does not look: the second signal ends it.
+        { "Ctrl+C twice", SIGINT, 2, "a.x_t" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const QString anOutput = QLatin1String (aCase.myOutput);
+        const QStringList anOutputs = { anOutput, QStringLiteral ("b.stl"), QStringLiteral ("c.obj") };
+        for (const QString& aName : anOutputs) {
+            Write (aName, "old\n");
+        }
+        QProcess aProcess;
+        aProcess.setProcessEnvironment (myUser.Environment());
+        aProcess.setWorkingDirectory (myDir.path());
+        aProcess.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                        QStringList { QStringLiteral ("-i"), aVrml, QStringLiteral ("-e") } + anOutputs);
+        ASSERT_TRUE (aProcess.waitForStarted());
+        QByteArray anOut;
+        while (!anOut.contains ("Exporting " + anOutput.toUtf8() + "...") && aProcess.waitForReadyRead (60000)) {
+            anOut += aProcess.readAllStandardOutput();
+        }
+        ASSERT_TRUE (anOut.contains ("Exporting ")) << anOut.toStdString();
+        for (int i = 0; i < aCase.myCount; ++i) {
+            ::kill (static_cast<pid_t> (aProcess.processId()), aCase.mySignal);
+            ::usleep (200000);
+        }
+        ASSERT_TRUE (aProcess.waitForFinished (60000));
+        anOut += aProcess.readAllStandardOutput();
+        const QString anErr = QString::fromUtf8 (aProcess.readAllStandardError());
+        EXPECT_EQ (aProcess.exitStatus(), QProcess::NormalExit) << anErr.toStdString();
+        EXPECT_EQ (aProcess.exitCode(), 128 + aCase.mySignal) << anOut.toStdString() << anErr.toStdString();
+        EXPECT_TRUE (anErr.endsWith (QStringLiteral ("Interrupted\n"))) << anErr.toStdString();
+        // A signal that came as the first export was put in place leaves
+        // it written whole; every other output is the old file.
+        const QByteArray aFirst = Read (anOutput);
+        EXPECT_TRUE (aFirst == "old\n" || (anOut.contains ("Done.") && aFirst.size() > 1000)) << aFirst.left (100).toStdString();
+        EXPECT_EQ (Read (QStringLiteral ("b.stl")), QByteArray ("old\n"));
+        EXPECT_EQ (Read (QStringLiteral ("c.obj")), QByteArray ("old\n"));
+        EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("c.mtl"))));
+        EXPECT_EQ (Others (anOutputs), QStringList());
+        for (const QString& aName : anOutputs) {
+            QFile::remove (Path (aName));
+        }
+    }
+}
+
+// An output name as long as a name may be: the temporary name beside it
+// is cut to fit, and the file, and the material library beside an OBJ, is
+// written under the name given.
+TEST_F (TornavellCli_RunTest, LongestNamesAreWritten)
+{
+    const QString aStep = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    // 255 bytes, 251 bytes, and 254 bytes of which 2-byte characters.
+    const QString THE_NAMES[] = {
+        QString (251, QLatin1Char ('a')) + QStringLiteral (".stl"),
+        QString (247, QLatin1Char ('b')) + QStringLiteral (".stl"),
+        QString (125, QChar (0x00E9)) + QStringLiteral (".obj"),
+    };
+    for (const QString& aName : THE_NAMES) {
+        SCOPED_TRACE (aName.toStdString());
+        ASSERT_LE (aName.toUtf8().size(), 255);
+        const TornavellTest::Result aRun = Convert ({ QStringLiteral ("-i"), aStep, QStringLiteral ("-e"), aName });
+        EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+        EXPECT_GT (Faces (Path (aName)), 100) << Text (aRun);
+    }
+    EXPECT_TRUE (QFileInfo::exists (Path (QString (125, QChar (0x00E9)) + QStringLiteral (".mtl"))));
+    EXPECT_EQ (Others ({ THE_NAMES[0], THE_NAMES[1], THE_NAMES[2], QString (125, QChar (0x00E9)) + QStringLiteral (".mtl") }), QStringList());
+}
+
+// A failed export over an existing file says why before it says the file
+// was kept: an output named before any input holds nothing to write.
+TEST_F (TornavellCli_RunTest, FailedExportTellsItsCauseFirst)
+{
+    const QString    aStep = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    const QByteArray anOld = TornavellTest::ReadBytes (aStep);
+    Write (QStringLiteral ("exist.step"), anOld);
+    const QString aCause = QStringLiteral ("  ERROR: no file was imported before it: an output holds what the -i options before it read\n");
+    const TornavellTest::Result anExisting = Convert ({ QStringLiteral ("-e"), QStringLiteral ("exist.step"), QStringLiteral ("-i"), aStep });
+    EXPECT_EQ (anExisting.myStatus, 1) << Text (anExisting);
+    EXPECT_TRUE (anExisting.myErr.contains (QStringLiteral ("Writing exist.step failed:\n") + aCause
+                                            + QStringLiteral ("  ERROR: Nothing was put in place of exist.step: the file there is left as it was\n")))
+        << Text (anExisting);
+    EXPECT_TRUE (Read (QStringLiteral ("exist.step")) == anOld);
+    const TornavellTest::Result aNew = Convert ({ QStringLiteral ("-e"), QStringLiteral ("new.step"), QStringLiteral ("-i"), aStep });
+    EXPECT_EQ (aNew.myStatus, 1) << Text (aNew);
+    EXPECT_TRUE (aNew.myErr.contains (QStringLiteral ("Writing new.step failed:\n") + aCause)) << Text (aNew);
+    EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("new.step"))));
+}
+
+// The usage text tells what the installed plug-ins read and write, and
+// the converter does as it says: every extension it lists as read is
+// taken by an importer, every one listed as written by an exporter.
+TEST_F (TornavellCli_RunTest, UsageTellsWhatThePlugInsConvert)
+{
+    for (const QStringList& anArgs : { QStringList { QStringLiteral ("-h") }, QStringList { QStringLiteral ("--help") },
+                                       QStringList { QStringLiteral ("-i"), QStringLiteral ("f"), QStringLiteral ("-h") } }) {
+        const TornavellTest::Result aRun = Convert (anArgs);
+        EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+        EXPECT_TRUE (aRun.myOut.startsWith (QStringLiteral ("Usage:\n"))) << Text (aRun);
+        EXPECT_FALSE (aRun.myOut.contains (QStringLiteral ("Importing"))) << Text (aRun);
+    }
+    const TornavellTest::Result aNone = Convert ({});
+    EXPECT_EQ (aNone.myStatus, 1);
+    EXPECT_TRUE (aNone.myOut.startsWith (QStringLiteral ("Usage:\n"))) << Text (aNone);
+
+    const TornavellTest::Result aHelp = Convert ({ QStringLiteral ("-h") });
+    EXPECT_FALSE (aHelp.myOut.contains (QLatin1Char ('\\'))) << Text (aHelp);
+    EXPECT_FALSE (aHelp.myOut.contains (QStringLiteral ("A3DS"))) << Text (aHelp);
+    const QStringList aLines = aHelp.myOut.split (QLatin1Char ('\n'));
+    const int aHead = aLines.indexOf (QRegularExpression (QStringLiteral ("^format +reads +writes$")));
+    ASSERT_GT (aHead, 0) << Text (aHelp);
+    QStringList aRead, aWritten;
+    for (int i = aHead + 1; i < aLines.size() && !aLines.at (i).isEmpty(); ++i) {
+        const QRegularExpressionMatch aRow =
+            QRegularExpression (QStringLiteral ("^(.+?)  +(-|\\*\\.\\S+(?:, \\*\\.\\S+)*)  +(-|\\*\\.\\S+(?:, \\*\\.\\S+)*)$")).match (aLines.at (i));
+        ASSERT_TRUE (aRow.hasMatch()) << aLines.at (i).toStdString();
+        for (const QString& aPattern : aRow.captured (2).split (QStringLiteral (", "), Qt::SkipEmptyParts)) {
+            aRead << aPattern.mid (2);
+        }
+        for (const QString& aPattern : aRow.captured (3).split (QStringLiteral (", "), Qt::SkipEmptyParts)) {
+            aWritten << aPattern.mid (2);
+        }
+    }
+    aRead.removeAll (QString());
+    aWritten.removeAll (QString());
+    // What the README tells, and what the old text left out or got wrong.
+    for (const char* aSuffix : { "step", "sldprt", "sldasm", "xml", "vnr", "xmp_txt", "xmp_bin" }) {
+        EXPECT_TRUE (aRead.contains (QLatin1String (aSuffix))) << aSuffix;
+    }
+    for (const char* aSuffix : { "dxf", "x3d", "glb", "gltf", "3ds" }) {
+        EXPECT_FALSE (aRead.contains (QLatin1String (aSuffix))) << aSuffix;
+    }
+    for (const char* aSuffix : { "json", "vnrfb", "jpeg", "x3d", "gltf", "dxf" }) {
+        EXPECT_TRUE (aWritten.contains (QLatin1String (aSuffix))) << aSuffix;
+    }
+    // Each listed extension is taken by the converter: an empty file of it
+    // is refused by its reader, never for want of a plug-in.
+    Write (QStringLiteral ("a.stl"), TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("stl/triangle.stl"))));
+    for (const QString& aSuffix : aRead) {
+        Write (QStringLiteral ("empty.") + aSuffix, QByteArray());
+        const TornavellTest::Result aRun = Convert ({ QStringLiteral ("-i"), QStringLiteral ("empty.") + aSuffix });
+        EXPECT_FALSE (aRun.myErr.contains (QStringLiteral ("No installed plug-in reads"))) << aSuffix.toStdString() << Text (aRun);
+    }
+    QStringList anOutputs;
+    for (const QString& aSuffix : aWritten) {
+        anOutputs << QStringLiteral ("out.") + aSuffix;
+    }
+    const TornavellTest::Result aWrite = Convert (QStringList { QStringLiteral ("-i"), QStringLiteral ("a.stl"), QStringLiteral ("-e") } + anOutputs);
+    EXPECT_FALSE (aWrite.myErr.contains (QStringLiteral ("No installed plug-in writes"))) << Text (aWrite);
+}
+
+// A value the converter cannot take as it stands, from the environment or
+// a settings file, is told with the name and the value used instead.
+TEST_F (TornavellCli_RunTest, ValuesNotTakenAsTheyStandAreTold)
+{
+    const QString aSpider = TornavellTest::DataPath (QStringLiteral ("stl/Spider_binary.stl"));
+    const struct { const char* myVariable; const char* myValue; const char* myWarning; } THE_CASES[] = {
+        { "VELTO_FLATTENING_LIMIT_MTRIANGLES", "0.1", "VELTO_FLATTENING_LIMIT_MTRIANGLES=0.1 is not a whole number of at least 1: the default is used" },
+        { "VELTO_FLATTENING_LIMIT_MTRIANGLES", "abc", "VELTO_FLATTENING_LIMIT_MTRIANGLES=abc is not a whole number of at least 1: the default is used" },
+        { "VELTO_FLATTENING_LIMIT_MTRIANGLES", "-5", "VELTO_FLATTENING_LIMIT_MTRIANGLES=-5 is not a whole number of at least 1: the default is used" },
+        { "VELTO_FLATTENING_LIMIT_MTRIANGLES", "12abc", "VELTO_FLATTENING_LIMIT_MTRIANGLES=12abc is not a whole number of at least 1: 12 is used" },
+        { "VELTO_STEP_WRITE_PCURVES", "banana", "VELTO_STEP_WRITE_PCURVES=banana is not a number nor one of yes, on, true, enable, no, off, false, disable: false is used" },
+        { "VELTO_DECOMPRESSION_LIMIT_MB", "x", "VELTO_DECOMPRESSION_LIMIT_MB=x is not a whole number of at least 1: the default is used" },
+        { "VELTO_FLATTENING_LIMIT_MTRIANGLES", "20", nullptr },
+        { "VELTO_STEP_WRITE_PCURVES", "on", nullptr },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.myVariable) + "=" + aCase.myValue);
+        QProcessEnvironment anEnv = myUser.Environment();
+        anEnv.insert (QLatin1String (aCase.myVariable), QLatin1String (aCase.myValue));
+        const TornavellTest::Result aRun = Convert ({ QStringLiteral ("-i"), aSpider, QStringLiteral ("-e"), QStringLiteral ("out.stl") }, &anEnv);
+        EXPECT_EQ (aRun.myStatus, 0) << Text (aRun);
+        if (aCase.myWarning) {
+            EXPECT_TRUE (aRun.myErr.startsWith (QStringLiteral ("Starting:\n  WARNING: ") + QLatin1String (aCase.myWarning) + QLatin1Char ('\n')))
+                << Text (aRun);
+        } else {
+            EXPECT_FALSE (aRun.myErr.contains (QLatin1String (aCase.myVariable))) << Text (aRun);
+        }
+    }
+
+    // The JT exporter's split mode out of its range is taken as the nearest.
+    Write (QStringLiteral ("split.ini"), "[%7B5129dc5b-43dc-4a18-a041-964a7440339e%7D]\nsplit=7\n");
+    const TornavellTest::Result aSplit = Convert ({ QStringLiteral ("-s"), QStringLiteral ("split.ini"), QStringLiteral ("-i"), aSpider,
+                                                    QStringLiteral ("-e"), QStringLiteral ("out.jt") });
+    EXPECT_EQ (aSplit.myStatus, 0) << Text (aSplit);
+    EXPECT_TRUE (aSplit.myErr.contains (QStringLiteral ("WARNING: Option \"split\": 7 from the settings is outside 0..2; 2 is used\n"))) << Text (aSplit);
+}
