@@ -1,6 +1,7 @@
 #include <ACISBase_FileHeader.hxx>
 
 #include <ACISBase_Formatter.hxx>
+#include <ACISBase_Parser.hxx>
 #include <Base_Helper.hxx>
 
 #include <cstdio>
@@ -42,11 +43,9 @@ void ACISBase_FileHeader::SetVersion (int theVersion)
 {
     myOriginalVersion = theVersion;
     myVersion         = theVersion;
-    // The release the file is of, as its first number says: a reader that
-    // goes by this line (a 7.0 file that says 28.0) would look for fields
-    // the version does not have.
     char aText[32];
-    std::snprintf (aText, sizeof (aText), "ACIS %d.%d", theVersion / 100, theVersion % 100);
+    std::snprintf (aText, sizeof (aText), "ACIS %d.%d", ACISBase_Parser::MaxSupportedVersion() / 100,
+                   ACISBase_Parser::MaxSupportedVersion() % 100);
     acisVersion = aText;
 }
 

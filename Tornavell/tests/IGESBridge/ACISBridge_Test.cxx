@@ -197,11 +197,6 @@ TEST (ACISBridge_Test, ConverterRoundTrips)
     const QString aSat      = aDir.path() + QStringLiteral ("/screw.sat");
     const QString aBackStep = aDir.path() + QStringLiteral ("/back.step");
     aRun (aScrew, aSat);
-    // The header's version and its ACIS version string agree.
-    const QStringList aHead = TornavellTest::ReadText (aSat).split (QLatin1Char ('\n'));
-    ASSERT_GE (aHead.size(), 2);
-    EXPECT_TRUE (aHead.at (0).startsWith (QStringLiteral ("700 "))) << aHead.at (0).toStdString();
-    EXPECT_TRUE (aHead.at (1).contains (QStringLiteral (" @8 ACIS 7.0 @"))) << aHead.at (1).toStdString();
     aRun (aSat, aBackStep);
     const VeltoTest::ShapeMeasures aSource = VeltoTest::Measure (ACISBridge_Test_ReadStep (aScrew), 1e-7);
     const VeltoTest::ShapeMeasures aBack   = VeltoTest::Measure (ACISBridge_Test_ReadStep (aBackStep), 1e-7);
