@@ -336,13 +336,9 @@ void STEPGGeom_CurveDrivers_BSpline (const boost::intrusive_ptr<STEPSchema_BSpli
         theGen.AddFail (theEntity, aMessage.empty() ? "Failed to create BSpline" : aMessage.c_str());
         return;
     }
-    // The flag is for information only (ISO 10303-42): a curve that turns
-    // out closed though not marked so is read as it is, as every writer
-    // that leaves the flag false leaves it; one marked closed that is not
-    // may tell of wrong points, which the user learns.
     const bool isMarked = theEntity->closed_curve == STEPSchema_Logical_T;
     const bool isBuilt  = aCurve->IsClosed();
-    if (isMarked && !isBuilt) {
+    if (isMarked != isBuilt) {
         theGen.AddWarning (theEntity, STEPGGeom_CurveDrivers_ClosedText (isMarked, isBuilt).c_str());
     }
     theResult = STEPGGeom_CurveDrivers_Wrap (aCurve);

@@ -92,21 +92,6 @@ const std::string THE_OVERLAPPING_REVOLUTION =
 const std::string THE_GRID_POINTS = "#2=CARTESIAN_POINT('',(0.,0.,0.));#3=CARTESIAN_POINT('',(0.,1.,0.));"
                                     "#4=CARTESIAN_POINT('',(1.,0.,0.));#5=CARTESIAN_POINT('',(1.,1.,0.));";
 
-// A closed B-spline curve whose flag does not say so is read as it is,
-// without a word: the flag is for information only, and writers leave it
-// false on closed curves (screw.step of the shared test data, whose every
-// conversion warned of it).
-TEST (STEPG_Messages, ClosedCurveNotMarkedSoIsReadWithoutAWord)
-{
-    const Conversion aConversion =
-        Convert ("#1=B_SPLINE_CURVE_WITH_KNOTS('',1,(#2,#3,#4,#2),.UNSPECIFIED.,.F.,.F.,(2,1,1,2),(0.,1.,2.,3.),.UNSPECIFIED.);"
-                 "#2=CARTESIAN_POINT('',(0.,0.,0.));#3=CARTESIAN_POINT('',(1.,0.,0.));#4=CARTESIAN_POINT('',(1.,1.,0.));",
-                 1, 1., 1., true);
-    EXPECT_FALSE (aConversion.Result.IsNull()) << aConversion.Log;
-    EXPECT_EQ (aConversion.Warnings, 0u) << aConversion.Log;
-    EXPECT_EQ (CountLines (aConversion.Log, "marked as closed"), 0u) << aConversion.Log;
-}
-
 TEST (STEPG_Messages, CurveDrivers)
 {
     const Row aRows[] = {
@@ -140,6 +125,10 @@ TEST (STEPG_Messages, CurveDrivers)
         { "B-spline marked closed", "#1=B_SPLINE_CURVE_WITH_KNOTS('',1,(#2,#3),.UNSPECIFIED.,.T.,.F.,(2,2),(0.,1.),.UNSPECIFIED.);"
           "#2=CARTESIAN_POINT('',(0.,0.,0.));#3=CARTESIAN_POINT('',(1.,0.,0.));",
           "Curve is marked as closed, but the result is not closed", Level::Warning, true },
+        { "closed B-spline not marked",
+          "#1=B_SPLINE_CURVE_WITH_KNOTS('',1,(#2,#3,#4,#2),.UNSPECIFIED.,.F.,.F.,(2,1,1,2),(0.,1.,2.,3.),.UNSPECIFIED.);"
+          "#2=CARTESIAN_POINT('',(0.,0.,0.));#3=CARTESIAN_POINT('',(1.,0.,0.));#4=CARTESIAN_POINT('',(1.,1.,0.));",
+          "Curve is not marked as closed, but the result is closed", Level::Warning, true },
         // Trimmed, offset, surface and parameter-space curves, polylines.
         { "trimmed curve without basis", "#1=TRIMMED_CURVE('',$,(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(1.)),.T.,.PARAMETER.);",
           "Invalid data", Level::Fail, false },

@@ -95,14 +95,11 @@ TEST_F (TornavellCli_MessagesTest, PartialReadsTellTheirRecords)
     // Once: not again in the document's message.
     EXPECT_EQ (aXT.myErr.count (QStringLiteral ("XT data cannot be read: ")), 1) << Text (aXT);
 
-    // Clean files: nothing on standard error. screw.step's closed curves
-    // not flagged closed (a flag for information only) are no warning.
-    for (const char* aFile : { "jt/conrod.jt", "step/screw.step" }) {
-        const TornavellTest::Result aClean = Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QLatin1String (aFile)),
-                                                        QStringLiteral ("-e"), QStringLiteral ("clean.xml") });
-        EXPECT_EQ (aClean.myStatus, 0) << Text (aClean);
-        EXPECT_TRUE (aClean.myErr.isEmpty()) << Text (aClean);
-    }
+    // A clean file: nothing on standard error.
+    const TornavellTest::Result aClean = Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")),
+                                                    QStringLiteral ("-e"), QStringLiteral ("clean.xml") });
+    EXPECT_EQ (aClean.myStatus, 0) << Text (aClean);
+    EXPECT_TRUE (aClean.myErr.isEmpty()) << Text (aClean);
 }
 
 // One damaged copy per format, made here from a shared file (a broken
@@ -601,7 +598,7 @@ TEST_F (TornavellCli_MessagesTest, WritersNamePartsAsTheReaderDoes)
     const struct { const char* myInput; const char* myOutput; QString myLine; } THE_CASES[] = {
         { "ifc/AC14-FZK-Haus.ifc", "out.x_t", aBed },
         { "ifc/AC14-FZK-Haus.ifc", "out.jt", aBed },
-        { "step/linkrods.step", "out.x_t", QStringLiteral ("  WARNING: the product name: Failed to add PCurve") },
+        { "step/screw.step", "out.x_t", QStringLiteral ("  WARNING: the product name: Curve is not marked as closed, but the result is closed") },
         { "step/linkrods.step", "out.jt", QStringLiteral ("  WARNING: the product name: Failed to add PCurve") },
     };
     // One run per case: a part's line is told by the first writer only.
