@@ -136,6 +136,73 @@ ENDSEC;
 END-ISO-10303-21;
 )";
 
+//! The face #5496 of step/trj6_k1-ec-214.stp: the cone frustum swept by
+//! the segment from (3.5, 0.15) to (3.6, 0.2) about the x axis, bounded by
+//! its two circles and its seam, none with a parameter curve: the circles'
+//! projections start on the seam.
+const char THE_BRepReaders_TurnOnSeam[] = R"(ISO-10303-21;
+HEADER;
+FILE_DESCRIPTION((''),'2;1');
+FILE_NAME('','',(''),(''),'','','');
+FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));
+ENDSEC;
+DATA;
+#1=VERTEX_POINT('',#2);
+#2=CARTESIAN_POINT('',(3.5,0.15,0.));
+#3=EDGE_CURVE('',#1,#1,#4,.T.);
+#4=CIRCLE('',#5,0.15);
+#5=AXIS2_PLACEMENT_3D('',#6,#7,#8);
+#6=CARTESIAN_POINT('',(3.5,0.,0.));
+#7=DIRECTION('',(1.,0.,0.));
+#8=DIRECTION('',(-0.,1.,0.));
+#9=ADVANCED_FACE('',(#10),#28,.T.);
+#10=FACE_BOUND('',#11,.T.);
+#11=EDGE_LOOP('',(#12,#13,#20,#27));
+#12=ORIENTED_EDGE('',*,*,#3,.T.);
+#13=ORIENTED_EDGE('',*,*,#14,.T.);
+#14=EDGE_CURVE('',#1,#15,#17,.T.);
+#15=VERTEX_POINT('',#16);
+#16=CARTESIAN_POINT('',(3.6,0.2,0.));
+#17=B_SPLINE_CURVE_WITH_KNOTS('',1,(#18,#19),.UNSPECIFIED.,.F., .F.,(2,2),(0.,1.),.PIECEWISE_BEZIER_KNOTS.);
+#18=CARTESIAN_POINT('',(3.5,0.15,0.));
+#19=CARTESIAN_POINT('',(3.6,0.2,0.));
+#20=ORIENTED_EDGE('',*,*,#21,.F.);
+#21=EDGE_CURVE('',#15,#15,#22,.T.);
+#22=CIRCLE('',#23,0.2);
+#23=AXIS2_PLACEMENT_3D('',#24,#25,#26);
+#24=CARTESIAN_POINT('',(3.6,0.,0.));
+#25=DIRECTION('',(1.,0.,0.));
+#26=DIRECTION('',(-0.,1.,0.));
+#27=ORIENTED_EDGE('',*,*,#14,.F.);
+#28=SURFACE_OF_REVOLUTION('',#29,#32);
+#29=B_SPLINE_CURVE_WITH_KNOTS('',1,(#30,#31),.UNSPECIFIED.,.F., .F.,(2,2),(0.,1.),.PIECEWISE_BEZIER_KNOTS.);
+#30=CARTESIAN_POINT('',(3.5,0.15,0.));
+#31=CARTESIAN_POINT('',(3.6,0.2,0.));
+#32=AXIS1_PLACEMENT('',#33,#34);
+#33=CARTESIAN_POINT('',(0.,0.,0.));
+#34=DIRECTION('',(1.,0.,0.));
+#35=OPEN_SHELL('',(#9));
+#36=SHELL_BASED_SURFACE_MODEL('',(#35));
+#37=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));
+#38=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));
+#39=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());
+#40=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#37,'distance_accuracy_value','');
+#41=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#40))GLOBAL_UNIT_ASSIGNED_CONTEXT((#37,#38,#39))REPRESENTATION_CONTEXT('',''));
+#42=CARTESIAN_POINT('',(0.,0.,0.));
+#43=AXIS2_PLACEMENT_3D('',#42,$,$);
+#44=MANIFOLD_SURFACE_SHAPE_REPRESENTATION('',(#43,#36),#41);
+#45=APPLICATION_CONTEXT('automotive design');
+#46=PRODUCT_CONTEXT('',#45,'mechanical');
+#47=PRODUCT('part','part','',(#46));
+#48=PRODUCT_DEFINITION_FORMATION('','',#47);
+#49=PRODUCT_DEFINITION_CONTEXT('part definition',#45,'design');
+#50=PRODUCT_DEFINITION('design','',#48,#49);
+#51=PRODUCT_DEFINITION_SHAPE('','',#50);
+#52=SHAPE_DEFINITION_REPRESENTATION(#51,#44);
+ENDSEC;
+END-ISO-10303-21;
+)";
+
 struct BRepReaders_FaceAreaCase
 {
     const char* myName;     //!< the fixture's file name
@@ -151,6 +218,7 @@ TEST (BRepReaders_FaceAreaTest, TrimmedFacesKeepTheirArea)
     const double               aPi = std::acos (-1.);
     const BRepReaders_FaceAreaCase THE_CASES[] = {
         { "seam_once.stp", THE_BRepReaders_SeamOnce, 2. * aPi * 30. * 300., true },
+        { "turn_on_seam.stp", THE_BRepReaders_TurnOnSeam, aPi * (0.15 + 0.2) * std::hypot (0.1, 0.05), true },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;

@@ -448,6 +448,48 @@ void Algo_FixShapeOrderAdded (const std::vector<Algo_FixShapeAddedPCurves>& theA
     }
 }
 
+//! Brings the projected pcurve of a closed edge that makes one whole turn
+//! of a periodic surface onto the surface's own parameter range. The
+//! projection starts such a turn where the edge's vertex lies, which on the
+//! seam may be either end of the range: a turn from 2 pi to 4 pi, beside
+//! the seam's curves at 0 and 2 pi, leaves a wire the kernel's shift repair
+//! cannot close (it moves the seam onto the turn, not the turn onto the
+//! seam), and the face covers the surface twice.
+void Algo_FixShapeTurnIntoRange (const TopoDS_Edge&                       theEdge,
+                                 const opencascade::handle<Geom_Surface>& theSurface,
+                                 const TopLoc_Location&                   theLocation)
+{
+    TopoDS_Vertex aFirstVertex, aLastVertex;
+    TopExp::Vertices (theEdge, aFirstVertex, aLastVertex);
+    if (aFirstVertex.IsNull() || !aFirstVertex.IsSame (aLastVertex)) {
+        return;
+    }
+    double aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (theEdge, theSurface, theLocation, aFirst, aLast);
+    if (aCurve.IsNull()) {
+        return;
+    }
+    const gp_Pnt2d aStart = aCurve->Value (aFirst), anEnd = aCurve->Value (aLast);
+    double aBounds[4] = { 0., 0., 0., 0. };
+    theSurface->Bounds (aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+    for (int aDir = 0; aDir < 2; ++aDir) {
+        if (!(aDir == 0 ? theSurface->IsUPeriodic() : theSurface->IsVPeriodic())) {
+            continue;
+        }
+        const double aPeriod = aDir == 0 ? theSurface->UPeriod() : theSurface->VPeriod();
+        const double aLow    = std::min (aStart.Coord (aDir + 1), anEnd.Coord (aDir + 1));
+        const double aSpan   = std::abs (anEnd.Coord (aDir + 1) - aStart.Coord (aDir + 1));
+        if (std::abs (aSpan - aPeriod) > Precision::PConfusion()) {
+            continue;
+        }
+        const double aTurns = std::round ((aBounds[2 * aDir] - aLow) / aPeriod);
+        if (aTurns != 0.) {
+            aCurve->Translate (gp_Vec2d (aDir == 0 ? aTurns * aPeriod : 0., aDir == 0 ? 0. : aTurns * aPeriod));
+        }
+        return;
+    }
+}
+
 //! Adds the pcurves the face's edges lack on its surface, as the kernel's
 //! wire repair would add them first; on a surface with a singularity none.
 //! On a plane the kernel needs none stored, but it then projects the edge
@@ -534,7 +576,11 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face&         theFace,
             aPrecision = theIsTree ? Precision::Confusion() : Algo_FixShapeFacePrecision (theFace, thePrecision);
         }
         // An edge used twice by the face is its seam.
-        ShapeFix_Edge().FixAddPCurve (anEdge, aSurface, aLocation, aUses[static_cast<size_t> (i - 1)] > 1, anAnalysis, aPrecision);
+        const bool isSeam = aUses[static_cast<size_t> (i - 1)] > 1;
+        ShapeFix_Edge().FixAddPCurve (anEdge, aSurface, aLocation, isSeam, anAnalysis, aPrecision);
+        if (!isSeam) {
+            Algo_FixShapeTurnIntoRange (anEdge, aSurface, aLocation);
+        }
         Algo_FixShapeRecordAdded (anEdge, aSurface, aLocation, theAdded);
     }
 }
