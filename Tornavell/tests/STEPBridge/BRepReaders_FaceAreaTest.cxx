@@ -1,8 +1,9 @@
 // Faces whose trimming the readers must take as the file gives it, each
 // cut from a public file of OCCT's test data (github.com/Open-Cascade-SAS/
-// OCCT, data/ at 284acce0; LGPL-2.1 with the OCCT exception): the face as
-// the converter writes it to .brep, against its area worked out by hand
-// and against the kernel's own reading of the same cut.
+// OCCT, data/ at 284acce0; LGPL-2.1 with the OCCT exception), or the file
+// itself where it is small: the face as the converter writes it to .brep,
+// against its area worked out apart from any reader and against the
+// kernel's own reading of the same file.
 
 #include <BRepWriters_Shapes.hxx>
 #include <TornavellTest.hxx>
@@ -12,20 +13,40 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
-//! The cylinder face #2634 of step/ec_exhaust-A.stp, with its edges: a
+//! A part whose shape is the open shell of the faces #1 to #theNbFaces of
+//! theEntities, which number their entities from 1 up to theLast.
+std::string BRepReaders_StepPart (const char* theEntities, int theLast, int theNbFaces)
+{
+    std::string aFaces;
+    for (int i = 1; i <= theNbFaces; ++i) {
+        aFaces += (i > 1 ? ",#" : "#") + std::to_string (i);
+    }
+    const auto anId = [theLast] (int theOffset) { return "#" + std::to_string (theLast + theOffset); };
+    return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\n"
+           "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n"
+         + std::string (theEntities) + anId (1) + "=OPEN_SHELL('',(" + aFaces + "));\n" + anId (2) + "=SHELL_BASED_SURFACE_MODEL('',("
+         + anId (1) + "));\n" + anId (3) + "=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));\n" + anId (4)
+         + "=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));\n" + anId (5) + "=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());\n"
+         + anId (6) + "=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07)," + anId (3) + ",'distance_accuracy_value','');\n" + anId (7)
+         + "=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((" + anId (6) + "))GLOBAL_UNIT_ASSIGNED_CONTEXT(("
+         + anId (3) + "," + anId (4) + "," + anId (5) + "))REPRESENTATION_CONTEXT('',''));\n" + anId (8) + "=CARTESIAN_POINT('',(0.,0.,0.));\n"
+         + anId (9) + "=AXIS2_PLACEMENT_3D('',"+ anId (8) + ",$,$);\n" + anId (10) + "=MANIFOLD_SURFACE_SHAPE_REPRESENTATION('',(" + anId (9) + ","
+         + anId (2) + ")," + anId (7) + ");\n" + anId (11) + "=APPLICATION_CONTEXT('automotive design');\n" + anId (12) + "=PRODUCT_CONTEXT('',"
+         + anId (11) + ",'mechanical');\n" + anId (13) + "=PRODUCT('part','part','',(" + anId (12) + "));\n" + anId (14)
+         + "=PRODUCT_DEFINITION_FORMATION('',''," + anId (13) + ");\n" + anId (15) + "=PRODUCT_DEFINITION_CONTEXT('part definition'," + anId (11)
+         + ",'design');\n" + anId (16) + "=PRODUCT_DEFINITION('design',''," + anId (14) + "," + anId (15) + ");\n" + anId (17)
+         + "=PRODUCT_DEFINITION_SHAPE('',''," + anId (16) + ");\n" + anId (18) + "=SHAPE_DEFINITION_REPRESENTATION(" + anId (17) + ","
+         + anId (10) + ");\nENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+//! The cylinder face #2634 of step/ec_exhaust-A.stp with its edges: a
 //! whole turn of radius 30 and length 300, whose seam lists the same
 //! parameter curve for both its uses (the one at u = 2 pi).
-const char THE_BRepReaders_SeamOnce[] = R"(ISO-10303-21;
-HEADER;
-FILE_DESCRIPTION((''),'2;1');
-FILE_NAME('','',(''),(''),'','','');
-FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));
-ENDSEC;
-DATA;
-#1=ADVANCED_FACE('',(#2),#15,.T.);
+const char THE_BRepReaders_SeamOnce[] = R"(#1=ADVANCED_FACE('',(#2),#15,.T.);
 #2=FACE_BOUND('',#3,.T.);
 #3=EDGE_LOOP('',(#4,#42,#58,#89));
 #4=ORIENTED_EDGE('',*,*,#5,.F.);
@@ -114,53 +135,26 @@ DATA;
 #87=CARTESIAN_POINT('',(30.,0.));
 #88=( GEOMETRIC_REPRESENTATION_CONTEXT(2) PARAMETRIC_REPRESENTATION_CONTEXT() REPRESENTATION_CONTEXT('2D SPACE','' ) );
 #89=ORIENTED_EDGE('',*,*,#43,.T.);
-#90=OPEN_SHELL('',(#1));
-#91=SHELL_BASED_SURFACE_MODEL('',(#90));
-#92=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));
-#93=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));
-#94=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());
-#95=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#92,'distance_accuracy_value','');
-#96=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#95))GLOBAL_UNIT_ASSIGNED_CONTEXT((#92,#93,#94))REPRESENTATION_CONTEXT('',''));
-#97=CARTESIAN_POINT('',(0.,0.,0.));
-#98=AXIS2_PLACEMENT_3D('',#97,$,$);
-#99=MANIFOLD_SURFACE_SHAPE_REPRESENTATION('',(#98,#91),#96);
-#100=APPLICATION_CONTEXT('automotive design');
-#101=PRODUCT_CONTEXT('',#100,'mechanical');
-#102=PRODUCT('part','part','',(#101));
-#103=PRODUCT_DEFINITION_FORMATION('','',#102);
-#104=PRODUCT_DEFINITION_CONTEXT('part definition',#100,'design');
-#105=PRODUCT_DEFINITION('design','',#103,#104);
-#106=PRODUCT_DEFINITION_SHAPE('','',#105);
-#107=SHAPE_DEFINITION_REPRESENTATION(#106,#99);
-ENDSEC;
-END-ISO-10303-21;
 )";
 
 //! The face #5496 of step/trj6_k1-ec-214.stp: the cone frustum swept by
 //! the segment from (3.5, 0.15) to (3.6, 0.2) about the x axis, bounded by
 //! its two circles and its seam, none with a parameter curve: the circles'
 //! projections start on the seam.
-const char THE_BRepReaders_TurnOnSeam[] = R"(ISO-10303-21;
-HEADER;
-FILE_DESCRIPTION((''),'2;1');
-FILE_NAME('','',(''),(''),'','','');
-FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));
-ENDSEC;
-DATA;
-#1=VERTEX_POINT('',#2);
-#2=CARTESIAN_POINT('',(3.5,0.15,0.));
-#3=EDGE_CURVE('',#1,#1,#4,.T.);
-#4=CIRCLE('',#5,0.15);
-#5=AXIS2_PLACEMENT_3D('',#6,#7,#8);
-#6=CARTESIAN_POINT('',(3.5,0.,0.));
-#7=DIRECTION('',(1.,0.,0.));
-#8=DIRECTION('',(-0.,1.,0.));
-#9=ADVANCED_FACE('',(#10),#28,.T.);
+const char THE_BRepReaders_TurnOnSeam[] = R"(#1=ADVANCED_FACE('',(#10),#28,.T.);
+#2=VERTEX_POINT('',#3);
+#3=CARTESIAN_POINT('',(3.5,0.15,0.));
+#4=EDGE_CURVE('',#2,#2,#5,.T.);
+#5=CIRCLE('',#6,0.15);
+#6=AXIS2_PLACEMENT_3D('',#7,#8,#9);
+#7=CARTESIAN_POINT('',(3.5,0.,0.));
+#8=DIRECTION('',(1.,0.,0.));
+#9=DIRECTION('',(-0.,1.,0.));
 #10=FACE_BOUND('',#11,.T.);
 #11=EDGE_LOOP('',(#12,#13,#20,#27));
-#12=ORIENTED_EDGE('',*,*,#3,.T.);
+#12=ORIENTED_EDGE('',*,*,#4,.T.);
 #13=ORIENTED_EDGE('',*,*,#14,.T.);
-#14=EDGE_CURVE('',#1,#15,#17,.T.);
+#14=EDGE_CURVE('',#2,#15,#17,.T.);
 #15=VERTEX_POINT('',#16);
 #16=CARTESIAN_POINT('',(3.6,0.2,0.));
 #17=B_SPLINE_CURVE_WITH_KNOTS('',1,(#18,#19),.UNSPECIFIED.,.F., .F.,(2,2),(0.,1.),.PIECEWISE_BEZIER_KNOTS.);
@@ -181,61 +175,205 @@ DATA;
 #32=AXIS1_PLACEMENT('',#33,#34);
 #33=CARTESIAN_POINT('',(0.,0.,0.));
 #34=DIRECTION('',(1.,0.,0.));
-#35=OPEN_SHELL('',(#9));
-#36=SHELL_BASED_SURFACE_MODEL('',(#35));
-#37=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));
-#38=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));
-#39=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());
-#40=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#37,'distance_accuracy_value','');
-#41=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#40))GLOBAL_UNIT_ASSIGNED_CONTEXT((#37,#38,#39))REPRESENTATION_CONTEXT('',''));
-#42=CARTESIAN_POINT('',(0.,0.,0.));
-#43=AXIS2_PLACEMENT_3D('',#42,$,$);
-#44=MANIFOLD_SURFACE_SHAPE_REPRESENTATION('',(#43,#36),#41);
-#45=APPLICATION_CONTEXT('automotive design');
-#46=PRODUCT_CONTEXT('',#45,'mechanical');
-#47=PRODUCT('part','part','',(#46));
-#48=PRODUCT_DEFINITION_FORMATION('','',#47);
-#49=PRODUCT_DEFINITION_CONTEXT('part definition',#45,'design');
-#50=PRODUCT_DEFINITION('design','',#48,#49);
-#51=PRODUCT_DEFINITION_SHAPE('','',#50);
-#52=SHAPE_DEFINITION_REPRESENTATION(#51,#44);
-ENDSEC;
-END-ISO-10303-21;
+)";
+
+//! iges/PRO20360-T7.igs whole: one trimmed surface (144) whose flag says
+//! the surface's own boundary is the outer one and which names an outer
+//! boundary curve all the same, the same boundary.
+const char THE_BRepReaders_OuterTwice[] = R"(START RECORD GO HERE                                                    S0000001
+,,27HCASCADE IGES processor V3.0,6Ht7.igs,                              G0000001
+57HIBM CATIA IGES - CATIA SOLUTIONS V4RELEASE 1.9 REFRESH 01,           G0000002
+40HCATIA SOLUTIONS V4RELEASE 1.9 REFRESH 01,32,75,6,75,15,,1.,2,2HMM,   G0000003
+1000,1.,13H990510.133752,0.001,10000.,3Hcky,,9,0,13H990510.132447;      G0000004
+     144       1       0       2       0       0       0       001000001D0000001
+     144     200       3       1       0                  FAC639    2323D0000002
+     128       2       0       2       0       0       0       001010001D0000003
+     128     200       5      66       0                  SUR691    2323D0000004
+     406      68       0       0       0       0       0       000000301D0000005
+     406       0       0       1    6007                PROP6007       0D0000006
+     142      69       0       1       0       0       0       000010501D0000007
+     142     200       3       1       0                  FAC639    2330D0000008
+     102      70       0       0       0       0       0       000010501D0000009
+     102       0       0       1       0                  FAC639    2329D0000010
+     126      71       0       1       0       0       0       000010501D0000011
+     126     200       3       3       0                  FAC639    2325D0000012
+     126      74       0       1       0       0       0       000010501D0000013
+     126     200       3       2       0                  FAC639    2326D0000014
+     126      76       0       1       0       0       0       000010501D0000015
+     126     200       3       3       0                  FAC639    2327D0000016
+     126      79       0       1       0       0       0       000010501D0000017
+     126     200       3       2       0                  FAC639    2328D0000018
+     102      81       0       0       0       0       0       000010000D0000019
+     102       0       0       1       0                  FAC639    2330D0000020
+     126      82       0       1       0       0       0       000010001D0000021
+     126     200       8      16       0                 CRV5139    2330D0000022
+     126      98       0       1       0       0       0       000010001D0000023
+     126     200       8       5       0                 CRV5140    2331D0000024
+     126     103       0       1       0       0       0       000010001D0000025
+     126     200       8      16       0                 CRV5142    2332D0000026
+     126     119       0       1       0       0       0       000010001D0000027
+     126     200       8       4       0                 CRV5144    2333D0000028
+     406     123       0       0       0       0       0       000000301D0000029
+     406       0       0       1    6007                PROP6007       0D0000030
+144,3,0,0,7,0,1,29;                                              0000001P0000001
+128,23,5,5,5,0,0,1,0,0,0.,0.,0.,0.,0.,0.,1.,1.,1.,1.,1.50726,    0000003P0000002
+1.50726,1.50726,1.50726,1.50726,2.50726,2.50726,3.52345,3.52345, 0000003P0000003
+4.56324,4.56324,4.56324,4.56324,4.56324,5.56324,5.56324,5.56324, 0000003P0000004
+5.56324,5.56324,5.56324,0.,0.,0.,0.,0.,0.,1.,1.,1.,1.,1.,1.,1.,  0000003P0000005
+1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,  0000003P0000006
+1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,  0000003P0000007
+1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,  0000003P0000008
+1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,  0000003P0000009
+1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,  0000003P0000010
+1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,  0000003P0000011
+1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,107.245,      0000003P0000012
+417.9,663.712,107.039,417.486,663.726,106.406,416.21,663.769,    0000003P0000013
+106.782,416.965,663.743,105.839,415.06,663.807,105.693,414.763,  0000003P0000014
+663.817,105.538,414.449,663.827,105.437,414.242,663.834,105.335, 0000003P0000015
+414.035,663.841,105.233,413.829,663.848,104.826,413.,663.875,    0000003P0000016
+104.421,412.17,663.903,103.605,410.497,663.958,102.796,408.821,  0000003P0000017
+664.013,101.58,406.275,664.097,100.769,404.559,664.153,99.9648,  0000003P0000018
+402.84,664.21,99.5598,401.969,664.238,99.1564,401.098,664.267,   0000003P0000019
+98.7369,400.193,664.296,98.3176,399.286,664.326,97.9047,398.378, 0000003P0000020
+664.356,97.4796,397.474,664.384,97.0728,396.563,664.414,107.417, 0000003P0000021
+417.801,663.741,107.176,417.316,663.757,106.664,416.286,663.792, 0000003P0000022
+106.793,416.543,663.783,106.006,414.953,663.836,105.868,414.669, 0000003P0000023
+663.845,105.712,414.353,663.856,105.611,414.147,663.863,105.509, 0000003P0000024
+413.941,663.869,105.408,413.735,663.876,105.003,412.91,663.904,  0000003P0000025
+104.599,412.084,663.931,103.788,410.418,663.986,102.983,408.748, 0000003P0000026
+664.041,101.772,406.214,664.124,100.964,404.505,664.18,100.163,  0000003P0000027
+402.793,664.237,99.7596,401.927,664.265,99.3577,401.059,664.293, 0000003P0000028
+98.94,400.158,664.323,98.5223,399.256,664.352,98.1101,398.352,   0000003P0000029
+664.382,97.6926,397.449,664.411,97.2821,396.544,664.44,107.589,  0000003P0000030
+417.701,663.768,107.313,417.147,663.787,106.923,416.361,663.813, 0000003P0000031
+106.804,416.12,663.821,106.286,415.073,663.856,105.986,414.461,  0000003P0000032
+663.876,105.885,414.257,663.883,105.785,414.052,663.89,105.684,  0000003P0000033
+413.847,663.896,105.583,413.642,663.903,105.18,412.82,663.931,   0000003P0000034
+104.778,411.998,663.958,103.971,410.338,664.013,103.169,408.676, 0000003P0000035
+664.067,101.964,406.152,664.15,101.159,404.451,664.206,100.362,  0000003P0000036
+402.747,664.262,99.9596,401.884,664.29,99.5591,401.021,664.318,  0000003P0000037
+99.1429,400.123,664.348,98.7271,399.225,664.377,98.3157,398.325, 0000003P0000038
+664.406,97.9009,397.426,664.435,97.4915,396.525,664.464,107.762, 0000003P0000039
+417.601,663.788,107.451,416.976,663.809,107.183,416.436,663.827, 0000003P0000040
+106.815,415.695,663.852,106.568,415.192,663.868,106.104,414.252, 0000003P0000041
+663.9,106.06,414.16,663.903,105.96,413.956,663.909,105.859,      0000003P0000042
+413.752,663.916,105.759,413.548,663.923,105.358,412.729,663.95,  0000003P0000043
+104.958,411.911,663.977,104.155,410.258,664.031,103.357,408.603, 0000003P0000044
+664.086,102.157,406.09,664.168,101.356,404.396,664.224,100.561,  0000003P0000045
+402.699,664.28,100.161,401.841,664.308,99.7615,400.981,664.336,  0000003P0000046
+99.3468,400.088,664.365,98.9328,399.194,664.394,98.5222,398.298, 0000003P0000047
+664.423,98.1101,397.403,664.452,97.7018,396.506,664.481,107.935, 0000003P0000048
+417.5,663.8,107.589,416.805,663.824,107.442,416.51,663.834,      0000003P0000049
+106.827,415.272,663.875,106.85,415.311,663.873,106.223,414.043,  0000003P0000050
+663.916,106.235,414.063,663.915,106.135,413.86,663.922,106.035,  0000003P0000051
+413.656,663.928,105.935,413.453,663.935,105.536,412.639,663.962, 0000003P0000052
+105.138,411.823,663.989,104.339,410.178,664.043,103.545,408.53,  0000003P0000053
+664.097,102.35,406.027,664.18,101.552,404.341,664.235,100.761,   0000003P0000054
+402.652,664.29,100.362,401.797,664.318,99.9641,400.942,664.346,  0000003P0000055
+99.5508,400.052,664.375,99.1387,399.162,664.404,98.7289,398.27,  0000003P0000056
+664.433,98.3194,397.38,664.462,97.9123,396.487,664.491,108.108,  0000003P0000057
+417.399,663.811,107.727,416.635,663.837,107.702,416.584,663.839, 0000003P0000058
+106.839,414.848,663.897,107.132,415.429,663.877,106.342,413.833, 0000003P0000059
+663.93,106.409,413.966,663.926,106.31,413.763,663.932,106.211,   0000003P0000060
+413.561,663.939,106.111,413.359,663.946,105.714,412.548,663.973, 0000003P0000061
+105.318,411.736,664.,104.523,410.097,664.054,103.733,408.456,    0000003P0000062
+664.108,102.543,405.965,664.189,101.749,404.286,664.244,100.96,  0000003P0000063
+402.605,664.3,100.563,401.753,664.327,100.167,400.902,664.355,   0000003P0000064
+99.7549,400.016,664.384,99.3447,399.13,664.413,98.9357,398.243,  0000003P0000065
+664.442,98.5288,397.356,664.471,98.1229,396.467,664.499,0.,      0000003P0000066
+5.56324,0.,1.,0,1,5;                                             0000003P0000067
+406,2,1,1,0,0;                                                   0000005P0000068
+142,0,3,9,19,0;                                                  0000007P0000069
+102,4,11,13,15,17;                                               0000009P0000070
+126,6,1,1,0,1,0,0.,0.,1.,2.,3.,4.,5.,6.,6.,1.,1.,1.,1.,1.,1.,1., 0000011P0000071
+0.,0.,0.,1.,0.,0.,1.50726,0.,0.,2.50726,0.,0.,3.52345,0.,0.,     0000011P0000072
+4.56324,0.,0.,5.56324,0.,0.,0.,6.,0.,0.,1.;                      0000011P0000073
+126,1,1,1,0,1,0,0.,0.,1.,1.,1.,1.,5.56324,0.,0.,5.56324,1.,0.,   0000013P0000074
+0.,1.,0.,0.,1.;                                                  0000013P0000075
+126,6,1,1,0,1,0,0.,0.,1.,2.,3.,4.,5.,6.,6.,1.,1.,1.,1.,1.,1.,1., 0000015P0000076
+5.56324,1.,0.,4.56324,1.,0.,3.52345,1.,0.,2.50726,1.,0.,1.50726, 0000015P0000077
+1.,0.,1.,1.,0.,0.,1.,0.,0.,6.,0.,0.,1.;                          0000015P0000078
+126,1,1,1,0,1,0,0.,0.,1.,1.,1.,1.,0.,1.,0.,0.,0.,0.,0.,1.,0.,0., 0000017P0000079
+1.;                                                              0000017P0000080
+102,4,21,23,25,27;                                               0000019P0000081
+126,30,5,0,0,1,0,0.,0.,0.,0.,0.,0.,1.,1.,1.,1.,1.,2.,2.,2.,2.,   0000021P0000082
+2.,3.,3.,3.,3.,3.,4.,4.,4.,4.,4.,5.,5.,5.,5.,5.,6.,6.,6.,6.,6.,  0000021P0000083
+6.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,  0000021P0000084
+1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,107.245,417.9,663.712,107.039,  0000021P0000085
+417.486,663.726,106.406,416.21,663.769,106.782,416.965,663.743,  0000021P0000086
+105.839,415.06,663.807,105.742,414.863,663.814,105.693,414.763,  0000021P0000087
+663.817,105.538,414.449,663.827,105.437,414.242,663.834,105.335, 0000021P0000088
+414.035,663.841,105.233,413.829,663.848,104.826,413.,663.875,    0000021P0000089
+104.421,412.17,663.903,104.016,411.34,663.93,103.613,410.51,     0000021P0000090
+663.957,103.212,409.678,663.985,102.804,408.833,664.013,102.398, 0000021P0000091
+407.988,664.04,101.994,407.141,664.068,101.591,406.294,664.096,  0000021P0000092
+101.19,405.446,664.124,100.78,404.578,664.153,100.371,403.709,   0000021P0000093
+664.181,99.9648,402.84,664.21,99.5598,401.969,664.238,99.1564,   0000021P0000094
+401.098,664.267,98.7369,400.193,664.296,98.3176,399.286,664.326, 0000021P0000095
+97.9047,398.378,664.356,97.4796,397.474,664.384,97.0728,396.563, 0000021P0000096
+664.414,0.,6.,0.709465,0.703802,3.63676E-02;                     0000021P0000097
+126,5,5,1,0,1,0,0.,0.,0.,0.,0.,0.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1., 0000023P0000098
+1.,1.,97.0728,396.563,664.414,97.2821,396.544,664.44,97.4915,    0000023P0000099
+396.525,664.464,97.7018,396.506,664.481,97.9123,396.487,664.491, 0000023P0000100
+98.1229,396.467,664.499,0.,1.,-9.39318E-02,-0.994575,            0000023P0000101
+4.46982E-02;                                                     0000023P0000102
+126,30,5,0,0,1,0,0.,0.,0.,0.,0.,0.,1.,1.,1.,1.,1.,2.,2.,2.,2.,   0000025P0000103
+2.,3.,3.,3.,3.,3.,4.,4.,4.,4.,4.,5.,5.,5.,5.,5.,6.,6.,6.,6.,6.,  0000025P0000104
+6.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,  0000025P0000105
+1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1.,98.1229,396.467,664.499,        0000025P0000106
+98.5287,397.356,664.471,98.9359,398.243,664.442,99.3447,399.13,  0000025P0000107
+664.413,99.755,400.016,664.384,100.167,400.902,664.355,100.563,  0000025P0000108
+401.754,664.327,100.96,402.605,664.3,101.359,403.455,664.272,    0000025P0000109
+101.76,404.305,664.244,102.161,405.154,664.216,102.554,405.983,  0000025P0000110
+664.189,102.948,406.813,664.162,103.343,407.641,664.134,103.74,  0000025P0000111
+408.469,664.107,104.139,409.296,664.08,104.53,410.11,664.053,    0000025P0000112
+104.924,410.923,664.026,105.318,411.736,664.,105.714,412.547,    0000025P0000113
+663.973,106.111,413.359,663.946,106.211,413.561,663.939,106.311, 0000025P0000114
+413.763,663.932,106.408,413.966,663.926,106.508,414.168,663.919, 0000025P0000115
+106.608,414.37,663.912,106.908,414.976,663.892,107.202,415.585,  0000025P0000116
+663.872,107.508,416.188,663.852,107.806,416.795,663.832,108.108, 0000025P0000117
+417.399,663.811,0.,6.,-9.39318E-02,-0.994575,4.46982E-02;        0000025P0000118
+126,5,5,1,0,1,0,0.,0.,0.,0.,0.,0.,1.,1.,1.,1.,1.,1.,1.,1.,1.,1., 0000027P0000119
+1.,1.,108.108,417.399,663.811,107.935,417.5,663.8,107.762,       0000027P0000120
+417.601,663.788,107.589,417.701,663.768,107.417,417.801,663.741, 0000027P0000121
+107.245,417.9,663.712,0.,1.,-0.504532,-0.862898,2.92172E-02;     0000027P0000122
+406,2,2,2,0,0;                                                   0000029P0000123
+S      1G      4D     30P    123                                        T0000001
 )";
 
 struct BRepReaders_FaceAreaCase
 {
     const char* myName;     //!< the fixture's file name
-    const char* myText;     //!< the fixture
-    double      myArea;     //!< its faces' area by hand
-    bool        isKernelOn; //!< whether the kernel reads that area too
+    std::string myText;     //!< the fixture
+    double      myArea;     //!< its faces' area
 };
 
 } // namespace
 
 TEST (BRepReaders_FaceAreaTest, TrimmedFacesKeepTheirArea)
 {
-    const double               aPi = std::acos (-1.);
+    const double aPi = std::acos (-1.);
     const BRepReaders_FaceAreaCase THE_CASES[] = {
-        { "seam_once.stp", THE_BRepReaders_SeamOnce, 2. * aPi * 30. * 300., true },
-        { "turn_on_seam.stp", THE_BRepReaders_TurnOnSeam, aPi * (0.15 + 0.2) * std::hypot (0.1, 0.05), true },
+        { "seam_once.stp", BRepReaders_StepPart (THE_BRepReaders_SeamOnce, 89, 1), 2. * aPi * 30. * 300. },
+        { "turn_on_seam.stp", BRepReaders_StepPart (THE_BRepReaders_TurnOnSeam, 34, 1), aPi * (0.15 + 0.2) * std::hypot (0.1, 0.05) },
+        // The whole B-spline surface's area, integrated by the kernel over
+        // its parameter square.
+        { "outer_twice.igs", THE_BRepReaders_OuterTwice, 23.515976613 },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
     for (const BRepReaders_FaceAreaCase& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
         const QString aName = QString::fromLatin1 (aCase.myName);
-        const TornavellTest::Result aResult =
-          TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), aName, QByteArray (aCase.myText), QStringLiteral ("out.brep"));
+        const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), aName,
+                                                                           QByteArray::fromStdString (aCase.myText), QStringLiteral ("out.brep"));
         ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         const BRepWriters::Figures aRead =
           BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QStringLiteral ("/out.brep")), BRepWriters::Box::None);
         EXPECT_EQ (1, aRead.myFaces);
         EXPECT_LE (BRepWriters::Relative (aRead.myArea, aCase.myArea), 1e-7) << aRead.myArea << " / " << aCase.myArea;
-        if (aCase.isKernelOn) {
-            const BRepWriters::Figures aKernel =
-              BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QLatin1Char ('/') + aName), BRepWriters::Box::None);
-            EXPECT_LE (BRepWriters::Relative (aKernel.myArea, aCase.myArea), 1e-7) << aKernel.myArea;
-        }
+        const BRepWriters::Figures aKernel =
+          BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QLatin1Char ('/') + aName), BRepWriters::Box::None);
+        EXPECT_LE (BRepWriters::Relative (aKernel.myArea, aCase.myArea), 1e-7) << aKernel.myArea;
     }
 }
