@@ -341,6 +341,69 @@ const char THE_BRepReaders_OuterTwice[] = R"(START RECORD GO HERE               
 S      1G      4D     30P    123                                        T0000001
 )";
 
+//! iges/bad_header.igs whole (Rhino, 1998): one trimmed surface whose
+//! boundary prefers its parameter space curves, beside model space curves
+//! that lie nowhere near the surface.
+const char THE_BRepReaders_ModelCurvesOff[] = R"(                                                                        S      1
+1H,,1H;,,                                                               G      1
+16HC:\My Documents\,                                                    G      2
+26HRhinoceros ( Sep 24 1998 ),31HTrout Lake IGES 009 Sep  1 1998,       G      3
+32,38,6,308,15,                                                         G      4
+,                                                                       G      5
+1.0D0,0,,1,0.01D0,13H000403.035850,                                     G      6
+0.01D0,                                                                 G      7
+2.125195984702439D0,                                                    G      8
+,                                                                       G      9
+,                                                                       G     10
+10,0,13H000403.035850;                                                  G     11
+     128       1               1       1       0       0           10000D      1
+     128       1       3      20       0                               0D      2
+     110       8               1       1       0       0           10500D      3
+     110       1       3       7       0                               0D      4
+     110       9               1       1       0       0           10500D      5
+     110       1       3       7       0                               0D      6
+     110      10               1       1       0       0           10500D      7
+     110       1       3       7       0                               0D      8
+     110      11               1       1       0       0           10500D      9
+     110       1       3       7       0                               0D     10
+     102      12               1       1       0       0           10500D     11
+     102       1       3       1       0                               0D     12
+     110      13               1       1       0       0           10500D     13
+     110       1       3       7       0                               0D     14
+     110      14               1       1       0       0           10500D     15
+     110       1       3       7       0                               0D     16
+     110      15               1       1       0       0           10500D     17
+     110       1       3       7       0                               0D     18
+     110      16               1       1       0       0           10500D     19
+     110       1       3       7       0                               0D     20
+     102      17               1       1       0       0           10500D     21
+     102       1       3       1       0                               0D     22
+     142      18               1       1       0       0           10500D     23
+     142       1       3       1       0                               0D     24
+     144      19               1       1       0       0               0D     25
+     144       1       3       1       0                               0D     26
+128,1,2,1,2,0,0,0,0,0,                                                 1P      1
+0.0,0.0,1.0,1.0,                                                       1P      2
+0.0,0.0,0.0,1.0,1.0,1.0,                                               1P      3
+1.0,1.0,1.0,0.8,1.0,1.0,                                               1P      4
+0.0,0.0,20.0,10.0,0.0,0.0,0.0,0.0,20.0,8.6,5.0,0.0,                    1P      5
+0.0,0.0,20.0,5.0,8.6,0.0,                                              1P      6
+0.0,1.0,0.0,1.0;                                                       1P      7
+110,0.3,0,0,0.7,0,0;                                                   3P      8
+110,0.7,0,0,0.7,1,0;                                                   5P      9
+110,0.7,1,0,0.3,1,0;                                                   7P     10
+110,0.3,1,0,0.3,0,0;                                                   9P     11
+102,4,3,5,7,9;                                                        11P     12
+110,0,0,0,1,0,0;                                                      13P     13
+110,1,0,0,1,1,0;                                                      15P     14
+110,1,1,0,0,1,0;                                                      17P     15
+110,0,1,0,0,0,0;                                                      19P     16
+102,4,13,15,17,19;                                                    21P     17
+142,0,1,11,21,1;                                                      23P     18
+144,1,1,0,23,0,0;                                                     25P     19
+S      1G      4D     26P     19                                        T      1
+)";
+
 struct BRepReaders_FaceAreaCase
 {
     const char* myName;     //!< the fixture's file name
@@ -359,6 +422,8 @@ TEST (BRepReaders_FaceAreaTest, TrimmedFacesKeepTheirArea)
         // The whole B-spline surface's area, integrated by the kernel over
         // its parameter square.
         { "outer_twice.igs", THE_BRepReaders_OuterTwice, 23.515976613 },
+        // The kernel's area of the face its parameter space curves bound.
+        { "model_curves_off.igs", THE_BRepReaders_ModelCurvesOff, 27700.86028 },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
