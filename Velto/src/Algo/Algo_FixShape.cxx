@@ -448,6 +448,82 @@ void Algo_FixShapeOrderAdded (const std::vector<Algo_FixShapeAddedPCurves>& theA
     }
 }
 
+//! How far the edge's pcurve on the surface, put on the surface, lies from
+//! its 3D curve at the ends, the middle and the quarters of its range; -1
+//! when either curve is missing or unbounded.
+double Algo_FixShapeCurveGap (const TopoDS_Edge&                       theEdge,
+                              const opencascade::handle<Geom_Surface>& theSurface,
+                              const TopLoc_Location&                   theLocation)
+{
+    double aFirst = 0., aLast = 0., aPFirst = 0., aPLast = 0.;
+    const opencascade::handle<Geom_Curve>   aCurve  = BRep_Tool::Curve (theEdge, aFirst, aLast);
+    const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (theEdge, theSurface, theLocation, aPFirst, aPLast);
+    if (aCurve.IsNull() || aPCurve.IsNull() || Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)
+        || Precision::IsInfinite (aPFirst) || Precision::IsInfinite (aPLast)) {
+        return -1.;
+    }
+    const gp_Trsf aPlacement = (theLocation.Predivided (theEdge.Location())).Transformation();
+    double        aGap       = 0.;
+    for (int k = 0; k <= 4; ++k) {
+        const gp_Pnt2d aUV = aPCurve->Value (aPFirst + (aPLast - aPFirst) * k / 4.);
+        const gp_Pnt   anOn = theSurface->Value (aUV.X(), aUV.Y()).Transformed (aPlacement);
+        aGap = std::max (aGap, anOn.Distance (aCurve->Value (aFirst + (aLast - aFirst) * k / 4.)));
+    }
+    return aGap;
+}
+
+//! Whether the edge's projected pcurve lies off its 3D curve by more than a
+//! hundredth of the curve's extent (and more than 1e-6): far more than the
+//! distance of a sound edge from its face.
+bool Algo_FixShapeIsOffItsEdge (const TopoDS_Edge&                       theEdge,
+                                const opencascade::handle<Geom_Surface>& theSurface,
+                                const TopLoc_Location&                   theLocation)
+{
+    const double aGap = Algo_FixShapeCurveGap (theEdge, theSurface, theLocation);
+    if (aGap < 0.) {
+        return false;
+    }
+    Bnd_Box aBox;
+    BRepBndLib::Add (theEdge, aBox, false);
+    return !aBox.IsVoid() && aGap > std::max (1e-2 * std::sqrt (aBox.SquareExtent()), 1e-6);
+}
+
+//! Projects the edge onto the surface once more with theAnalysis, in place
+//! of the pcurve(s) it has there, and keeps the new one where it lies at
+//! most half as far from the 3D curve, else the one it had.
+void Algo_FixShapeProjectAgain (const TopoDS_Edge&                                theEdge,
+                                const opencascade::handle<Geom_Surface>&          theSurface,
+                                const TopLoc_Location&                            theLocation,
+                                bool                                              theIsSeam,
+                                const opencascade::handle<ShapeAnalysis_Surface>& theAnalysis,
+                                double                                            thePrecision)
+{
+    const TopoDS_Edge anEdge = TopoDS::Edge (theEdge.Oriented (TopAbs_FORWARD));
+    double aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom2d_Curve> aKept = BRep_Tool::CurveOnSurface (anEdge, theSurface, theLocation, aFirst, aLast);
+    const opencascade::handle<Geom2d_Curve> aKeptReversed =
+      theIsSeam ? BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdge.Reversed()), theSurface, theLocation, aFirst, aLast)
+                : opencascade::handle<Geom2d_Curve>();
+    const double aKeptGap = Algo_FixShapeCurveGap (anEdge, theSurface, theLocation);
+    const double aTolerance = BRep_Tool::Tolerance (anEdge);
+    BRep_Builder aBuilder;
+    const auto aPut = [&] (const opencascade::handle<Geom2d_Curve>& theCurve, const opencascade::handle<Geom2d_Curve>& theReversed) {
+        if (theIsSeam) {
+            aBuilder.UpdateEdge (anEdge, theCurve, theReversed, theSurface, theLocation, aTolerance);
+        } else {
+            aBuilder.UpdateEdge (anEdge, theCurve, theSurface, theLocation, aTolerance);
+        }
+    };
+    aPut (opencascade::handle<Geom2d_Curve>(), opencascade::handle<Geom2d_Curve>());
+    ShapeFix_Edge().FixAddPCurve (anEdge, theSurface, theLocation, theIsSeam, theAnalysis, thePrecision);
+    const double aGap = Algo_FixShapeCurveGap (anEdge, theSurface, theLocation);
+    if (aGap >= 0. && aGap < 0.5 * aKeptGap) {
+        return;
+    }
+    aPut (aKept, aKeptReversed);
+    aBuilder.Range (anEdge, theSurface, theLocation, aFirst, aLast);
+}
+
 //! Brings the projected pcurve of a closed edge that makes one whole turn
 //! of a periodic surface onto the surface's own parameter range. The
 //! projection starts such a turn where the edge's vertex lies, which on the
@@ -532,7 +608,7 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face&         theFace,
     // repair tool is new for each edge: its projector keeps the points it
     // projected last while the analysis stays the same, which would let one
     // edge's projection start from another's.
-    opencascade::handle<ShapeAnalysis_Surface> anAnalysis;
+    opencascade::handle<ShapeAnalysis_Surface> anAnalysis, aNearest;
     double aPrecision = thePrecision;
     for (int i = 1; i <= anEdges.Extent(); ++i) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
@@ -578,6 +654,18 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face&         theFace,
         // An edge used twice by the face is its seam.
         const bool isSeam = aUses[static_cast<size_t> (i - 1)] > 1;
         ShapeFix_Edge().FixAddPCurve (anEdge, aSurface, aLocation, isSeam, anAnalysis, aPrecision);
+        // The tree search of the nearest points samples the surface on a
+        // grid: on a patch whose parameters crowd into a corner it can take
+        // a far point for the nearest one, and the pcurve then runs off
+        // its edge (a sliver of 0.05 mm2 read as 225 mm2). The kernel's own
+        // search projects such an edge anew; the better fit is kept.
+        if (theIsTree && Algo_FixShapeIsOffItsEdge (anEdge, aSurface, aLocation)) {
+            if (aNearest.IsNull()) {
+                aNearest = new MyShapeAnalysis_Surface (opencascade::handle<Geom_Surface>::DownCast (
+                  aLocation.IsIdentity() ? aSurface->Copy() : aSurface->Transformed (aLocation.Transformation())), false);
+            }
+            Algo_FixShapeProjectAgain (anEdge, aSurface, aLocation, isSeam, aNearest, Algo_FixShapeFacePrecision (theFace, thePrecision));
+        }
         if (!isSeam) {
             Algo_FixShapeTurnIntoRange (anEdge, aSurface, aLocation);
         }
