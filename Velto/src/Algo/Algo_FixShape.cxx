@@ -473,8 +473,8 @@ double Algo_FixShapeCurveGap (const TopoDS_Edge&                       theEdge,
 }
 
 //! Whether the edge's projected pcurve lies off its 3D curve by more than a
-//! hundredth of the curve's extent (and more than 1e-6): far more than the
-//! distance of a sound edge from its face.
+//! ten-thousandth of the curve's extent (and more than 1e-6), where the
+//! search's grid may have missed the nearest points.
 bool Algo_FixShapeIsOffItsEdge (const TopoDS_Edge&                       theEdge,
                                 const opencascade::handle<Geom_Surface>& theSurface,
                                 const TopLoc_Location&                   theLocation)
@@ -485,12 +485,12 @@ bool Algo_FixShapeIsOffItsEdge (const TopoDS_Edge&                       theEdge
     }
     Bnd_Box aBox;
     BRepBndLib::Add (theEdge, aBox, false);
-    return !aBox.IsVoid() && aGap > std::max (1e-2 * std::sqrt (aBox.SquareExtent()), 1e-6);
+    return !aBox.IsVoid() && aGap > std::max (1e-4 * std::sqrt (aBox.SquareExtent()), 1e-6);
 }
 
 //! Projects the edge onto the surface once more with theAnalysis, in place
-//! of the pcurve(s) it has there, and keeps the new one where it lies at
-//! most half as far from the 3D curve, else the one it had.
+//! of the pcurve(s) it has there, and keeps whichever lies nearer its 3D
+//! curve (the one it had when neither does).
 void Algo_FixShapeProjectAgain (const TopoDS_Edge&                                theEdge,
                                 const opencascade::handle<Geom_Surface>&          theSurface,
                                 const TopLoc_Location&                            theLocation,
@@ -517,7 +517,7 @@ void Algo_FixShapeProjectAgain (const TopoDS_Edge&                              
     aPut (opencascade::handle<Geom2d_Curve>(), opencascade::handle<Geom2d_Curve>());
     ShapeFix_Edge().FixAddPCurve (anEdge, theSurface, theLocation, theIsSeam, theAnalysis, thePrecision);
     const double aGap = Algo_FixShapeCurveGap (anEdge, theSurface, theLocation);
-    if (aGap >= 0. && aGap < 0.5 * aKeptGap) {
+    if (aGap >= 0. && aGap < aKeptGap) {
         return;
     }
     aPut (aKept, aKeptReversed);
