@@ -489,8 +489,9 @@ bool Algo_FixShapeIsOffItsEdge (const TopoDS_Edge&                       theEdge
 }
 
 //! Projects the edge onto the surface once more with theAnalysis, in place
-//! of the pcurve(s) it has there, and keeps whichever lies nearer its 3D
-//! curve (the one it had when neither does).
+//! of the pcurve(s) it has there, and keeps the new one where it lies
+//! nearer its 3D curve by a tenth at least, else the one it had (the two
+//! searches' answers differ in the last digits on most edges).
 void Algo_FixShapeProjectAgain (const TopoDS_Edge&                                theEdge,
                                 const opencascade::handle<Geom_Surface>&          theSurface,
                                 const TopLoc_Location&                            theLocation,
@@ -517,7 +518,7 @@ void Algo_FixShapeProjectAgain (const TopoDS_Edge&                              
     aPut (opencascade::handle<Geom2d_Curve>(), opencascade::handle<Geom2d_Curve>());
     ShapeFix_Edge().FixAddPCurve (anEdge, theSurface, theLocation, theIsSeam, theAnalysis, thePrecision);
     const double aGap = Algo_FixShapeCurveGap (anEdge, theSurface, theLocation);
-    if (aGap >= 0. && aGap < aKeptGap) {
+    if (aGap >= 0. && aGap < 0.9 * aKeptGap) {
         return;
     }
     aPut (aKept, aKeptReversed);
@@ -658,7 +659,7 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face&         theFace,
         // grid: on a patch whose parameters crowd into a corner it can take
         // a far point for the nearest one, and the pcurve then runs off
         // its edge (a sliver of 0.05 mm2 read as 225 mm2). The kernel's own
-        // search projects such an edge anew; the better fit is kept.
+        // search projects such an edge anew; the clearly better fit is kept.
         if (theIsTree && Algo_FixShapeIsOffItsEdge (anEdge, aSurface, aLocation)) {
             if (aNearest.IsNull()) {
                 aNearest = new MyShapeAnalysis_Surface (opencascade::handle<Geom_Surface>::DownCast (
