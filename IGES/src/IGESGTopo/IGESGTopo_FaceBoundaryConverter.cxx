@@ -22,6 +22,7 @@
 #include <BaseGGeom_PCurve.hxx>
 #include <BaseGGeom_Surface.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_CurveOnSurface.hxx>
@@ -33,6 +34,7 @@
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomLib.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Edge.hxx>
@@ -414,6 +416,77 @@ private:
         return Fit::None;
     }
 
+    //! Whether the p-curves lie within the surface's parameter range, up to
+    //! a millionth of it, in the directions where the surface is bounded and
+    //! not periodic.
+    bool IsInRange (const std::vector<opencascade::handle<Geom2d_Curve>>& thePCurves) const
+    {
+        const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
+        double aBounds[4] = { 0., 0., 0., 0. };
+        aSurface->Bounds (aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+        try {
+            for (const opencascade::handle<Geom2d_Curve>& aPCurve : thePCurves) {
+                Bnd_Box2d aBox;
+                BndLib_Add2dCurve::Add (aPCurve, 0., aBox);
+                if (aBox.IsVoid()) {
+                    return false;
+                }
+                double aCurveBounds[4] = { 0., 0., 0., 0. };
+                aBox.Get (aCurveBounds[0], aCurveBounds[2], aCurveBounds[1], aCurveBounds[3]);
+                for (int aDir = 0; aDir < 2; ++aDir) {
+                    const double aLow = aBounds[2 * aDir], aHigh = aBounds[2 * aDir + 1];
+                    if ((aDir == 0 ? aSurface->IsUPeriodic() : aSurface->IsVPeriodic()) || Precision::IsInfinite (aLow)
+                        || Precision::IsInfinite (aHigh)) {
+                        continue;
+                    }
+                    const double aSlack = 1e-6 * (aHigh - aLow);
+                    if (aCurveBounds[2 * aDir] < aLow - aSlack || aCurveBounds[2 * aDir + 1] > aHigh + aSlack) {
+                        return false;
+                    }
+                }
+            }
+        } catch (const Standard_Failure&) {
+            return false;
+        }
+        return true;
+    }
+
+    //! Whether a point a quarter, half or three quarters along one of the
+    //! wire's curves lies farther from the surface than the diagonal of the
+    //! wire's box. A point the projection cannot place decides nothing.
+    bool IsOffSurface (const TopoDS_Wire& theWire) const
+    {
+        Bnd_Box aBox;
+        BRepBndLib::Add (theWire, aBox, false);
+        if (aBox.IsVoid()) {
+            return false;
+        }
+        const double aFar = std::max (std::sqrt (aBox.SquareExtent()), 1e-4);
+        try {
+            const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
+            double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
+            aSurface->Bounds (u1, u2, v1, v2);
+            GeomAPI_ProjectPointOnSurf aProjection;
+            aProjection.Init (aSurface, u1, u2, v1, v2);
+            aProjection.SetExtremaFlag (Extrema_ExtFlag_MIN);
+            for (TopExp_Explorer anExp (theWire, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+                double                                aFirst = 0., aLast = 0.;
+                const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (TopoDS::Edge (anExp.Current()), aFirst, aLast);
+                if (aCurve.IsNull() || Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)) {
+                    continue;
+                }
+                for (int k = 1; k <= 3; ++k) {
+                    aProjection.Perform (aCurve->Value (aFirst + (aLast - aFirst) * k / 4.));
+                    if (aProjection.IsDone() && aProjection.NbPoints() > 0 && aProjection.LowerDistance() > aFar) {
+                        return true;
+                    }
+                }
+            }
+        } catch (const Standard_Failure&) {
+        }
+        return false;
+    }
+
     //! Checks the wire built from the p-curves the sender preferred against
     //! the model space curves as attached p-curves are checked (Reconcile):
     //! rebuilt from the scaled p-curves, or replaced by the wire of the model
@@ -434,6 +507,13 @@ private:
         }
         // Quadratic in the edges: long boundaries are left as they are.
         if (aPCurves.size() > 256) {
+            return;
+        }
+        // Model space curves that lie off the surface by more than their
+        // whole size cannot tell where preferred p-curves inside the
+        // surface's range belong: those bound a face of the surface, the
+        // curves would bound none.
+        if (IsInRange (aPCurves) && IsOffSurface (aModelWire)) {
             return;
         }
         switch (Reconcile (aModelWire, aPCurves, false)) {

@@ -96,12 +96,14 @@ struct IGESGTopo_FaceSurface
     }
 };
 
-//! Adds the wires of the boundaries to the face; the number added.
-template <typename List>
-int IGESGTopo_FaceDrivers_AddWires (TopoDS_Face& theFace, const List& theBoundaries, IGESGTopo_WireContext& theContext)
+//! Adds the wires of the boundaries from theFirst to theLast to the face;
+//! the number added.
+template <typename Iterator>
+int IGESGTopo_FaceDrivers_AddWires (TopoDS_Face& theFace, Iterator theFirst, Iterator theLast, IGESGTopo_WireContext& theContext)
 {
     int aCount = 0;
-    for (const auto& aBoundary : theBoundaries) {
+    for (; theFirst != theLast; ++theFirst) {
+        const auto& aBoundary = *theFirst;
         if (!aBoundary) {
             continue;
         }
@@ -115,6 +117,13 @@ int IGESGTopo_FaceDrivers_AddWires (TopoDS_Face& theFace, const List& theBoundar
         }
     }
     return aCount;
+}
+
+//! Adds the wires of all the boundaries to the face; the number added.
+template <typename List>
+int IGESGTopo_FaceDrivers_AddWires (TopoDS_Face& theFace, const List& theBoundaries, IGESGTopo_WireContext& theContext)
+{
+    return IGESGTopo_FaceDrivers_AddWires (theFace, theBoundaries.begin(), theBoundaries.end(), theContext);
 }
 
 //! The boundary curves a face has in model space only, with their ranges,
@@ -345,8 +354,21 @@ void IGESG_Driver<IGESSchema_TrimmedSurface>::Paste (const boost::intrusive_ptr<
     if (!aSurface.Load (theEntity->surface, aGen, theEntity)) {
         return;
     }
+    // An outer boundary curve given with a flag that says the surface's own
+    // boundary is the outer one bounds the face all the same: kept beside
+    // the surface's boundary it would be a second outer loop, and the face
+    // would cover its surface twice. The surface's boundary stands in for
+    // it only when it cannot be read.
+    const auto& aBoundaries = theEntity->boundaries;
+    const auto  anInner     = aBoundaries.empty() ? aBoundaries.end() : aBoundaries.begin() + 1;
+    IGESGTopo_WireContext aWires (&aGen, theEntity, theEntity->surface);
     TopoDS_Face aFace;
-    if (theEntity->outerBoundaryFlag == 0) {
+    BRep_Builder().MakeFace (aFace, aSurface.Surface, 1e-7);
+    if (aSurface.Wrapper->IsNormalReversed()) {
+        aFace.Reverse();
+    }
+    int aNbWires = IGESGTopo_FaceDrivers_AddWires (aFace, aBoundaries.begin(), anInner, aWires);
+    if (aNbWires == 0 && theEntity->outerBoundaryFlag == 0) {
         if (!aSurface.HasFiniteBounds()) {
             aGen.AddFail (theEntity, "No outer boundary specified. Surface not converted");
             return;
@@ -355,14 +377,12 @@ void IGESG_Driver<IGESSchema_TrimmedSurface>::Paste (const boost::intrusive_ptr<
         if (aFace.IsNull()) {
             return;
         }
-    } else {
-        BRep_Builder().MakeFace (aFace, aSurface.Surface, 1e-7);
+        if (aSurface.Wrapper->IsNormalReversed()) {
+            aFace.Reverse();
+        }
     }
-    if (aSurface.Wrapper->IsNormalReversed()) {
-        aFace.Reverse();
-    }
-    IGESGTopo_WireContext aWires (&aGen, theEntity, theEntity->surface);
-    if (IGESGTopo_FaceDrivers_AddWires (aFace, theEntity->boundaries, aWires) == 0 && theEntity->outerBoundaryFlag != 0) {
+    aNbWires += IGESGTopo_FaceDrivers_AddWires (aFace, anInner, aBoundaries.end(), aWires);
+    if (aNbWires == 0 && theEntity->outerBoundaryFlag != 0) {
         aGen.AddWarning (theEntity, "Skipping face without subshapes");
         return;
     }

@@ -36,6 +36,8 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Precision.hxx>
 #include <Geom_Surface.hxx>
 #include <TopExp.hxx>
 #include <ShapeExtend_WireData.hxx>
@@ -46,6 +48,7 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
+#include <algorithm>
 #include <limits>
 
 namespace velto {
@@ -135,6 +138,38 @@ bool STEPGTopo_EdgeDrivers_EndsOnVertices (const TopoDS_Edge&                   
         && theSurface->Value (aUV2.X(), aUV2.Y()).Distance (BRep_Tool::Pnt (anEnd)) <= thePrecision;
 }
 
+//! The edge of a vertex used for both ends of a bounded curve that is not
+//! quite closed: the curve whole, its ends within the file's precision of
+//! the vertex (a writer that merged the ends of a tiny edge). The vertex's
+//! tolerance is raised to reach both ends. Null otherwise.
+TopoDS_Edge STEPGTopo_EdgeDrivers_CloseWithinPrecision (const opencascade::handle<Geom_Curve>& theCurve,
+                                                        const TopoDS_Vertex&                   theStart,
+                                                        const TopoDS_Vertex&                   theEnd,
+                                                        Base_GeneratorV2&                      theGen)
+{
+    const STEPG_GeneratorContext* aContext = dynamic_cast<const STEPG_GeneratorContext*> (theGen.Context().get());
+    if (!aContext || !(aContext->Precision() > 0.) || !theStart.IsSame (theEnd) || theCurve.IsNull()) {
+        return TopoDS_Edge();
+    }
+    const double aFirst = theCurve->FirstParameter(), aLast = theCurve->LastParameter();
+    if (Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast) || !(aLast > aFirst)) {
+        return TopoDS_Edge();
+    }
+    const gp_Pnt aPoint = BRep_Tool::Pnt (theStart);
+    const double aGap   = std::max (aPoint.Distance (theCurve->Value (aFirst)), aPoint.Distance (theCurve->Value (aLast)));
+    if (aGap > aContext->Precision()) {
+        return TopoDS_Edge();
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Edge  anEdge;
+    aBuilder.MakeEdge (anEdge, theCurve, Precision::Confusion());
+    aBuilder.Add (anEdge, theStart.Oriented (TopAbs_FORWARD));
+    aBuilder.Add (anEdge, theEnd.Oriented (TopAbs_REVERSED));
+    aBuilder.Range (anEdge, aFirst, aLast);
+    aBuilder.UpdateVertex (theStart, std::max (BRep_Tool::Tolerance (theStart), aGap * (1. + 1e-3)));
+    return anEdge;
+}
+
 } // namespace
 
 template <>
@@ -205,6 +240,9 @@ void STEPG_Driver<STEPSchema_EdgeCurve>::Paste (const boost::intrusive_ptr<STEPS
     // A reversed edge runs along its curve from its end to its start.
     TopoDS_Edge anEdge = isReversed ? Algo_Edge::MakeEdge (aCurve, aVertices[1], aVertices[0])
                                     : Algo_Edge::MakeEdge (aCurve, aVertices[0], aVertices[1]);
+    if (anEdge.IsNull() || !HasCurve (anEdge)) {
+        anEdge = STEPGTopo_EdgeDrivers_CloseWithinPrecision (aCurve, aVertices[0], aVertices[1], aGen);
+    }
     if (anEdge.IsNull() || !HasCurve (anEdge)) {
         aGen.AddFail (theEntity, "Failed to project vertices on curve");
         return;

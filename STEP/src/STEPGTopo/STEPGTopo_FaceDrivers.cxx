@@ -2,6 +2,7 @@
 
 #include <STEPG_Driver.hxx>
 #include <STEPG_DriverTools.hxx>
+#include <STEPG_GeneratorContext.hxx>
 #include <STEPGTopo_FaceSurfaceDriverContext.hxx>
 #include <STEPGTopo_Helper.hxx>
 
@@ -28,10 +29,16 @@
 #include <BaseGGeom_Surface.hxx>
 
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Precision.hxx>
+#include <ShapeAnalysis_Surface.hxx>
+#include <Standard_Failure.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 
+#include <algorithm>
 #include <vector>
 
 namespace velto {
@@ -75,6 +82,30 @@ bool STEPGTopo_FaceDrivers_Oriented (const boost::intrusive_ptr<X>& theMember, b
     return true;
 }
 
+//! Whether the vertex of the loop lies at a point where the surface
+//! degenerates (a pole), within the reader's precision.
+bool STEPGTopo_FaceDrivers_IsAtPole (const STEPSchema_VertexLoop&             theLoop,
+                                     const opencascade::handle<Geom_Surface>& theSurface,
+                                     Base_GeneratorV2&                        theGen)
+{
+    STEPGTopo_FaceResult aResult;
+    if (!theLoop.loop_vertex || !STEPG_DriverTools::Convert (theLoop.loop_vertex, theGen, aResult)) {
+        return false;
+    }
+    const TopoDS_Shape aVertex = STEPG_DriverTools::Shape (aResult);
+    if (aVertex.IsNull() || aVertex.ShapeType() != TopAbs_VERTEX) {
+        return false;
+    }
+    const STEPG_GeneratorContext* aContext = dynamic_cast<const STEPG_GeneratorContext*> (theGen.Context().get());
+    const double aPrecision = std::max (aContext ? aContext->Precision() : 0., Precision::Confusion());
+    try {
+        const opencascade::handle<ShapeAnalysis_Surface> anAnalysis = new ShapeAnalysis_Surface (theSurface);
+        return anAnalysis->IsDegenerated (BRep_Tool::Pnt (TopoDS::Vertex (aVertex)), aPrecision);
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
 } // namespace
 
 template <>
@@ -100,19 +131,26 @@ void STEPG_Driver<STEPSchema_FaceSurface>::Paste (const boost::intrusive_ptr<STE
     const opencascade::handle<Geom_Surface> aSurface = opencascade::handle<Geom_Surface>::DownCast (aWrapper->UseGeometry());
     const bool isCopy = aSurface.get() != aWrapper->Surface().get();
 
+    // A face of vertex loops alone is its whole surface. Beside edge loops
+    // a vertex loop at a pole of the surface is the degenerate boundary
+    // there, which with the seam is the surface's own boundary: the edge
+    // loops then cut holes in it. Anywhere else it bounds nothing, and the
+    // face is what its edge loops bound (a sphere's cap whose lowest point
+    // is the vertex; taken whole, with the edge loop as a hole in it, the
+    // face would be the rest of the sphere).
     std::vector<boost::intrusive_ptr<STEPSchema_FaceBound>> aBounds;
-    bool                                                    hasVertexLoop = false;
+    bool                                                    hasPoleLoop = false;
     for (const boost::intrusive_ptr<STEPSchema_FaceBound>& aBound : theEntity->bounds) {
         if (!aBound || !aBound->bound) {
             continue;
         }
         if (dynamic_cast<const STEPSchema_EdgeLoop*> (aBound->bound.get())) {
             aBounds.push_back (aBound);
-        } else if (dynamic_cast<const STEPSchema_VertexLoop*> (aBound->bound.get())) {
-            hasVertexLoop = true;
+        } else if (const STEPSchema_VertexLoop* aLoop = dynamic_cast<const STEPSchema_VertexLoop*> (aBound->bound.get())) {
+            hasPoleLoop = hasPoleLoop || STEPGTopo_FaceDrivers_IsAtPole (*aLoop, aSurface, aGen);
         }
     }
-    TopoDS_Face aFace = STEPGTopo_Helper::MakeFace (aSurface, aBounds.empty() || hasVertexLoop, aGen, theEntity);
+    TopoDS_Face aFace = STEPGTopo_Helper::MakeFace (aSurface, aBounds.empty() || hasPoleLoop, aGen, theEntity);
     if (aFace.IsNull()) {
         return;
     }

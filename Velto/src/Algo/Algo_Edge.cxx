@@ -708,6 +708,44 @@ bool Algo_EdgeIsSameRange (const Algo_Edge::Range& theLeft, double theFirst, dou
     return std::abs (theLeft[0] - theFirst) < THE_ALGO_EDGE_PTOL && std::abs (theLeft[1] - theLast) < THE_ALGO_EDGE_PTOL;
 }
 
+//! The curve one period of theSurface away from thePCurve, when thePCurve
+//! repeats theStored over theRange and runs along the closed direction's
+//! iso-line; null otherwise. It goes towards the middle of the period, so
+//! that a curve on one end of the parameter range finds the other end.
+opencascade::handle<Geom2d_Curve> Algo_EdgeSeamTwin (const opencascade::handle<Geom2d_Curve>& theStored,
+                                                     const opencascade::handle<Geom2d_Curve>& thePCurve,
+                                                     const Algo_Edge::Range&                  theRange,
+                                                     const opencascade::handle<Geom_Surface>& theSurface)
+{
+    const double aParams[3] = { theRange[0], 0.5 * (theRange[0] + theRange[1]), theRange[1] };
+    gp_Pnt2d     aPoints[3];
+    for (int i = 0; i < 3; ++i) {
+        aPoints[i] = thePCurve->Value (aParams[i]);
+        if (aPoints[i].Distance (theStored->Value (aParams[i])) > THE_ALGO_EDGE_PTOL) {
+            return nullptr;
+        }
+    }
+    double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+    theSurface->Bounds (aU1, aU2, aV1, aV2);
+    for (int aDir = 0; aDir < 2; ++aDir) {
+        const bool isPeriodic = aDir == 0 ? theSurface->IsUPeriodic() : theSurface->IsVPeriodic();
+        if (!isPeriodic) {
+            continue;
+        }
+        const double aPeriod = aDir == 0 ? theSurface->UPeriod() : theSurface->VPeriod();
+        const double aStart  = aDir == 0 ? aU1 : aV1;
+        const double aValue  = aPoints[0].Coord (aDir + 1);
+        if (std::abs (aPoints[1].Coord (aDir + 1) - aValue) > THE_ALGO_EDGE_PTOL
+            || std::abs (aPoints[2].Coord (aDir + 1) - aValue) > THE_ALGO_EDGE_PTOL) {
+            continue;
+        }
+        const double aShift = aValue - aStart <= 0.5 * aPeriod ? aPeriod : -aPeriod;
+        return opencascade::handle<Geom2d_Curve>::DownCast (
+            thePCurve->Translated (gp_Vec2d (aDir == 0 ? aShift : 0., aDir == 0 ? 0. : aShift)));
+    }
+    return nullptr;
+}
+
 //! The second pcurve of a seam: brought onto the stored range and stored
 //! with the first one, the forward one first.
 bool Algo_EdgeAddSeam (const TopoDS_Edge&                       theEdge,
@@ -726,6 +764,12 @@ bool Algo_EdgeAddSeam (const TopoDS_Edge&                       theEdge,
         }
         thePCurve = aMoved;
         theRange = theStoredRange;
+    }
+    // A seam given the same parameter curve for both its uses lies on both
+    // ends of the period at once: its other use is that curve one period
+    // away.
+    if (const opencascade::handle<Geom2d_Curve> aTwin = Algo_EdgeSeamTwin (theStored, thePCurve, theRange, theSurface)) {
+        thePCurve = aTwin;
     }
     const int aForward = ShapeAnalysis_Curve().SelectForwardSeam (theStored, thePCurve);
     if (aForward != 1 && aForward != 2) {

@@ -448,6 +448,125 @@ void Algo_FixShapeOrderAdded (const std::vector<Algo_FixShapeAddedPCurves>& theA
     }
 }
 
+//! How far the edge's pcurve on the surface, put on the surface, lies from
+//! its 3D curve at the ends, the middle and the quarters of its range; -1
+//! when either curve is missing or unbounded.
+double Algo_FixShapeCurveGap (const TopoDS_Edge&                       theEdge,
+                              const opencascade::handle<Geom_Surface>& theSurface,
+                              const TopLoc_Location&                   theLocation)
+{
+    double aFirst = 0., aLast = 0., aPFirst = 0., aPLast = 0.;
+    const opencascade::handle<Geom_Curve>   aCurve  = BRep_Tool::Curve (theEdge, aFirst, aLast);
+    const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (theEdge, theSurface, theLocation, aPFirst, aPLast);
+    if (aCurve.IsNull() || aPCurve.IsNull() || Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)
+        || Precision::IsInfinite (aPFirst) || Precision::IsInfinite (aPLast)) {
+        return -1.;
+    }
+    const gp_Trsf aPlacement = (theLocation.Predivided (theEdge.Location())).Transformation();
+    double        aGap       = 0.;
+    for (int k = 0; k <= 4; ++k) {
+        const gp_Pnt2d aUV = aPCurve->Value (aPFirst + (aPLast - aPFirst) * k / 4.);
+        const gp_Pnt   anOn = theSurface->Value (aUV.X(), aUV.Y()).Transformed (aPlacement);
+        aGap = std::max (aGap, anOn.Distance (aCurve->Value (aFirst + (aLast - aFirst) * k / 4.)));
+    }
+    return aGap;
+}
+
+//! Whether the edge's projected pcurve lies off its 3D curve by more than a
+//! ten-thousandth of the curve's extent (and more than 1e-6), where the
+//! search's grid may have missed the nearest points.
+bool Algo_FixShapeIsOffItsEdge (const TopoDS_Edge&                       theEdge,
+                                const opencascade::handle<Geom_Surface>& theSurface,
+                                const TopLoc_Location&                   theLocation)
+{
+    const double aGap = Algo_FixShapeCurveGap (theEdge, theSurface, theLocation);
+    if (aGap < 0.) {
+        return false;
+    }
+    Bnd_Box aBox;
+    BRepBndLib::Add (theEdge, aBox, false);
+    return !aBox.IsVoid() && aGap > std::max (1e-4 * std::sqrt (aBox.SquareExtent()), 1e-6);
+}
+
+//! Projects the edge onto the surface once more with theAnalysis, in place
+//! of the pcurve(s) it has there, and keeps the new one where it lies
+//! nearer its 3D curve by a tenth at least, else the one it had (the two
+//! searches' answers differ in the last digits on most edges).
+void Algo_FixShapeProjectAgain (const TopoDS_Edge&                                theEdge,
+                                const opencascade::handle<Geom_Surface>&          theSurface,
+                                const TopLoc_Location&                            theLocation,
+                                bool                                              theIsSeam,
+                                const opencascade::handle<ShapeAnalysis_Surface>& theAnalysis,
+                                double                                            thePrecision)
+{
+    const TopoDS_Edge anEdge = TopoDS::Edge (theEdge.Oriented (TopAbs_FORWARD));
+    double aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom2d_Curve> aKept = BRep_Tool::CurveOnSurface (anEdge, theSurface, theLocation, aFirst, aLast);
+    const opencascade::handle<Geom2d_Curve> aKeptReversed =
+      theIsSeam ? BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdge.Reversed()), theSurface, theLocation, aFirst, aLast)
+                : opencascade::handle<Geom2d_Curve>();
+    const double aKeptGap = Algo_FixShapeCurveGap (anEdge, theSurface, theLocation);
+    const double aTolerance = BRep_Tool::Tolerance (anEdge);
+    BRep_Builder aBuilder;
+    const auto aPut = [&] (const opencascade::handle<Geom2d_Curve>& theCurve, const opencascade::handle<Geom2d_Curve>& theReversed) {
+        if (theIsSeam) {
+            aBuilder.UpdateEdge (anEdge, theCurve, theReversed, theSurface, theLocation, aTolerance);
+        } else {
+            aBuilder.UpdateEdge (anEdge, theCurve, theSurface, theLocation, aTolerance);
+        }
+    };
+    aPut (opencascade::handle<Geom2d_Curve>(), opencascade::handle<Geom2d_Curve>());
+    ShapeFix_Edge().FixAddPCurve (anEdge, theSurface, theLocation, theIsSeam, theAnalysis, thePrecision);
+    const double aGap = Algo_FixShapeCurveGap (anEdge, theSurface, theLocation);
+    if (aGap >= 0. && aGap < 0.9 * aKeptGap) {
+        return;
+    }
+    aPut (aKept, aKeptReversed);
+    aBuilder.Range (anEdge, theSurface, theLocation, aFirst, aLast);
+}
+
+//! Brings the projected pcurve of a closed edge that makes one whole turn
+//! of a periodic surface onto the surface's own parameter range. The
+//! projection starts such a turn where the edge's vertex lies, which on the
+//! seam may be either end of the range: a turn from 2 pi to 4 pi, beside
+//! the seam's curves at 0 and 2 pi, leaves a wire the kernel's shift repair
+//! cannot close (it moves the seam onto the turn, not the turn onto the
+//! seam), and the face covers the surface twice.
+void Algo_FixShapeTurnIntoRange (const TopoDS_Edge&                       theEdge,
+                                 const opencascade::handle<Geom_Surface>& theSurface,
+                                 const TopLoc_Location&                   theLocation)
+{
+    TopoDS_Vertex aFirstVertex, aLastVertex;
+    TopExp::Vertices (theEdge, aFirstVertex, aLastVertex);
+    if (aFirstVertex.IsNull() || !aFirstVertex.IsSame (aLastVertex)) {
+        return;
+    }
+    double aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (theEdge, theSurface, theLocation, aFirst, aLast);
+    if (aCurve.IsNull()) {
+        return;
+    }
+    const gp_Pnt2d aStart = aCurve->Value (aFirst), anEnd = aCurve->Value (aLast);
+    double aBounds[4] = { 0., 0., 0., 0. };
+    theSurface->Bounds (aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+    for (int aDir = 0; aDir < 2; ++aDir) {
+        if (!(aDir == 0 ? theSurface->IsUPeriodic() : theSurface->IsVPeriodic())) {
+            continue;
+        }
+        const double aPeriod = aDir == 0 ? theSurface->UPeriod() : theSurface->VPeriod();
+        const double aLow    = std::min (aStart.Coord (aDir + 1), anEnd.Coord (aDir + 1));
+        const double aSpan   = std::abs (anEnd.Coord (aDir + 1) - aStart.Coord (aDir + 1));
+        if (std::abs (aSpan - aPeriod) > Precision::PConfusion()) {
+            continue;
+        }
+        const double aTurns = std::round ((aBounds[2 * aDir] - aLow) / aPeriod);
+        if (aTurns != 0.) {
+            aCurve->Translate (gp_Vec2d (aDir == 0 ? aTurns * aPeriod : 0., aDir == 0 ? 0. : aTurns * aPeriod));
+        }
+        return;
+    }
+}
+
 //! Adds the pcurves the face's edges lack on its surface, as the kernel's
 //! wire repair would add them first; on a surface with a singularity none.
 //! On a plane the kernel needs none stored, but it then projects the edge
@@ -490,7 +609,7 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face&         theFace,
     // repair tool is new for each edge: its projector keeps the points it
     // projected last while the analysis stays the same, which would let one
     // edge's projection start from another's.
-    opencascade::handle<ShapeAnalysis_Surface> anAnalysis;
+    opencascade::handle<ShapeAnalysis_Surface> anAnalysis, aNearest;
     double aPrecision = thePrecision;
     for (int i = 1; i <= anEdges.Extent(); ++i) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
@@ -534,7 +653,23 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face&         theFace,
             aPrecision = theIsTree ? Precision::Confusion() : Algo_FixShapeFacePrecision (theFace, thePrecision);
         }
         // An edge used twice by the face is its seam.
-        ShapeFix_Edge().FixAddPCurve (anEdge, aSurface, aLocation, aUses[static_cast<size_t> (i - 1)] > 1, anAnalysis, aPrecision);
+        const bool isSeam = aUses[static_cast<size_t> (i - 1)] > 1;
+        ShapeFix_Edge().FixAddPCurve (anEdge, aSurface, aLocation, isSeam, anAnalysis, aPrecision);
+        // The tree search of the nearest points samples the surface on a
+        // grid: on a patch whose parameters crowd into a corner it can take
+        // a far point for the nearest one, and the pcurve then runs off
+        // its edge (a sliver of 0.05 mm2 read as 225 mm2). The kernel's own
+        // search projects such an edge anew; the clearly better fit is kept.
+        if (theIsTree && Algo_FixShapeIsOffItsEdge (anEdge, aSurface, aLocation)) {
+            if (aNearest.IsNull()) {
+                aNearest = new MyShapeAnalysis_Surface (opencascade::handle<Geom_Surface>::DownCast (
+                  aLocation.IsIdentity() ? aSurface->Copy() : aSurface->Transformed (aLocation.Transformation())), false);
+            }
+            Algo_FixShapeProjectAgain (anEdge, aSurface, aLocation, isSeam, aNearest, Algo_FixShapeFacePrecision (theFace, thePrecision));
+        }
+        if (!isSeam) {
+            Algo_FixShapeTurnIntoRange (anEdge, aSurface, aLocation);
+        }
         Algo_FixShapeRecordAdded (anEdge, aSurface, aLocation, theAdded);
     }
 }
