@@ -292,6 +292,19 @@ void IFCModelG_ProductStructureConverter::MapElementOpenings (const std::shared_
     }
 }
 
+bool IFCModelG_ProductStructureConverter::IsVoided() const
+{
+    for (const IFCSchema_IfcProduct* aProduct : myProducts) {
+        if (const auto* anElement = dynamic_cast<const IFCSchema_IfcElement*> (aProduct)) {
+            const auto anOpenings = myModel->GetOpeningsInElement (*anElement);
+            if (anOpenings && !anOpenings->empty()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapScaledBody (const IFCSchema_IfcMappedItem& theItem)
 {
     const IFCSchema_IfcRepresentation* aMapped =

@@ -89,6 +89,9 @@ public:
     //! Names the provider after the product being walked and gives it the
     //! openings of the elements that hold it.
     void MapElementOpenings (const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider);
+    //! Whether openings void an element being walked, and so every shape
+    //! made below it (MapElementOpenings).
+    bool IsVoided() const;
 
     void MapOpenings (const OpeningList& theOpenings, const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider);
 

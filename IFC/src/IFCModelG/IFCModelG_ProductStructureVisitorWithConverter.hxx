@@ -5,7 +5,9 @@
 
 #include <IFCBase_VoidEntityVisitor.hxx>
 
+#include <map>
 #include <unordered_map>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -40,15 +42,36 @@ public:
     void VisitScaledBody (const IFCSchema_IfcMappedItem& theEntity);
 
 private:
+    typedef IFCModelG_ProductStructureConverter::TargetHandle TargetHandle;
+
+    //! The elements made for entities: by the entity alone, met again
+    //! wherever it is; or, where openings void the element being walked,
+    //! by the products and mapped items down to the entity and the entity.
+    struct Elements
+    {
+        std::unordered_map<const void*, TargetHandle>          Shared;
+        std::map<std::vector<const void*>, TargetHandle>       Placed;
+    };
+
+    //! The element of theEntity, made by theMake when new (theIsNew);
+    //! theIsPlaced: whether the entity's shape is cut by the openings of
+    //! the element being walked, and so may be shared only where the
+    //! openings stand the same to it.
+    template <typename Make>
+    TargetHandle Find (const void* theEntity, bool theIsPlaced, Elements& theElements, bool& theIsNew, const Make& theMake);
     template <typename T>
-    bool Enter (const T& theEntity);
+    bool Enter (const T& theEntity, bool theIsPlaced);
     template <typename T>
     void Leave (const T& theEntity);
 
-    std::unordered_map<const void*, IFCModelG_ProductStructureConverter::TargetHandle> myElements;
+    Elements myElements;
     //! The parts of non-uniformly scaled mapped items, apart from the
     //! items' instances in myElements.
-    std::unordered_map<const void*, IFCModelG_ProductStructureConverter::TargetHandle> myScaledBodies;
+    Elements myScaledBodies;
+    //! The elements entered and not yet left, innermost last.
+    std::vector<TargetHandle> myEntered;
+    //! The products and mapped items entered and not yet left, innermost last.
+    std::vector<const void*> myPath;
     IFCModelG_ProductStructureConverter*                                                myConverter;
 };
 
