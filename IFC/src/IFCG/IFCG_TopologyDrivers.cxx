@@ -696,7 +696,7 @@ TopoDS_Face PlanarFace (const TopoDS_Wire& theOuter, bool theIsPolygon, const st
     }
     double aWarp = 0.;
     if (aSearch == IFCG_TopologyDriversLocal::PlaneSearch::NotPlanar && isOfLines && theIsPolygon
-        && IFCGTopo_FaceFit::FitPlane (theOuter, aPlane, aWarp)) {
+        && IFCGTopo_FaceFit::FitPlane (theOuter, IFCG_TopologyDriversLocal::THE_PLANE_GAP, aPlane, aWarp)) {
         // Warped by more than the gap, by a rounding of its size: built on
         // the plane that fits it, the face set settles the tolerances.
         aSearch = IFCG_TopologyDriversLocal::PlaneSearch::Found;

@@ -18,7 +18,7 @@
 namespace velto {
 namespace internal {
 
-bool IFCGTopo_FaceFit::FitPlane (const TopoDS_Wire& theWire, gp_Pln& thePlane, double& theWarp)
+bool IFCGTopo_FaceFit::FitPlane (const TopoDS_Wire& theWire, double theGap, gp_Pln& thePlane, double& theWarp)
 {
     std::vector<gp_XYZ> aStarts, anEnds;
     for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
@@ -66,7 +66,9 @@ bool IFCGTopo_FaceFit::FitPlane (const TopoDS_Wire& theWire, gp_Pln& thePlane, d
             aWarp = std::max (aWarp, std::abs ((aPoint - aCentre).Dot (aNormal)));
         }
     }
-    if (!(aWarp <= aBound)) {
+    // Within the gap the plane finder's answer stands: a bound it finds no
+    // plane of encloses no area.
+    if (!(aWarp <= aBound) || aWarp <= theGap) {
         return false;
     }
     thePlane = gp_Pln (gp_Pnt (aCentre), gp_Dir (aNormal));

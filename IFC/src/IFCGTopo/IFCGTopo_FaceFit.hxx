@@ -31,10 +31,11 @@ public:
     //! The plane through the centroid of theWire's corners (a wire of
     //! straight edges) square to their area vector, where every corner
     //! lies within RelativeWarp of the wire's size, and within MaxWarp, of
-    //! it; theWarp receives the farthest corner's distance. False where an
-    //! edge is not straight, the wire bounds no area or a corner lies
-    //! farther.
-    static bool FitPlane (const TopoDS_Wire& theWire, gp_Pln& thePlane, double& theWarp);
+    //! it, and some farther than theGap; theWarp receives the farthest
+    //! corner's distance. False where an edge is not straight, the wire
+    //! bounds no area, a corner lies farther or none does (the plane
+    //! finder at theGap answers then).
+    static bool FitPlane (const TopoDS_Wire& theWire, double theGap, gp_Pln& thePlane, double& theWarp);
 
     //! The planar faces of theFaces whose outer wire has a corner farther
     //! than theGap from the face's plane: the fitted faces among them.

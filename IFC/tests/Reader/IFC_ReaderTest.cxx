@@ -898,9 +898,10 @@ TEST (IFC_Reader, SharedItemsStayForEveryBody)
                                "#309=IFCRELCONTAINEDINSPATIALSTRUCTURE('m2',$,$,$,(#300),#50);\n";
     const std::string aMap = "#304=IFCREPRESENTATIONMAP(#21,#81);\n#305=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n";
     const Case aCases[] = {
+        // The other product, which no opening voids, uncut.
         { "one shape of two products",
           "#300=IFCWALL('m1',$,'X',$,$,#51,#80,$);\n#309=IFCRELCONTAINEDINSPATIALSTRUCTURE('m2',$,$,$,(#300),#50);\n",
-          "X: 980000, 10 faces" },
+          "X: 1000000, 6 faces" },
         { "the wall's solid an operand of another",
           aProxy + "#302=IFCSHAPEREPRESENTATION(#20,'Body','CSG',(#303));\n#303=IFCBOOLEANRESULT(.DIFFERENCE.,#82,#112);\n",
           "X: 980000, 10 faces" },
@@ -1645,8 +1646,10 @@ TEST (IFC_Reader, ProductsOutsideTheStructure)
     }
 }
 
-// Two mapped items of one representation map share one part; the opening
-// of the wall is cut from it.
+// Two mapped items of one representation map share one part. Under an
+// opening of the wall, which passes through the first of them only, each
+// has a part of its own, cut where it lies: the second once took the
+// first one's cut, moved to its place.
 TEST (IFC_Reader, MappedItemsShareAPart)
 {
     const std::string aText = IFCRT::WithWallItems ("#300=IFCREPRESENTATIONMAP(#21,#301);\n"
@@ -1657,37 +1660,42 @@ TEST (IFC_Reader, MappedItemsShareAPart)
                                                     "#305=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#306,$,$);\n"
                                                     "#306=IFCCARTESIANPOINT((0.,500.,0.));\n",
                                                     "#302,#303", "MappedRepresentation");
-    const IFCRT::TempFile  aFile (aText);
-    velto::IFC_Reader      aReader;
-    velto::ModelData_Model aModel;
-    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const std::string aVoids = "#120=IFCRELVOIDSELEMENT('g8',$,$,$,#70,#100);\n";
+    std::string       anUnvoided = aText;
+    anUnvoided.erase (anUnvoided.find (aVoids), aVoids.size());
+    for (const bool isVoided : { false, true }) {
+        const IFCRT::TempFile  aFile (isVoided ? aText : anUnvoided);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
 
-    std::vector<velto::ModelData_SceneGraphElement> aParts;
-    std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
-        if (theElement.IsNull()) {
-            return;
-        }
-        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
-            aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
-        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
-            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
-                aWalk (anIt.Next());
+        std::vector<velto::ModelData_SceneGraphElement> aParts;
+        std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
+            if (theElement.IsNull()) {
+                return;
             }
-        } else {
-            aParts.push_back (theElement);
+            if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+                aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
+            } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+                for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                    aWalk (anIt.Next());
+                }
+            } else {
+                aParts.push_back (theElement);
+            }
+        };
+        for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+            aWalk (anIt.Next());
         }
-    };
-    for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
-        aWalk (anIt.Next());
+        ASSERT_EQ (aParts.size(), 2u) << isVoided;
+        EXPECT_EQ (aParts[0] == aParts[1], !isVoided);
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u);
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 2. * 100. * 200. * 50. - (isVoided ? 20. * 20. * 50. : 0.), 1e-6) << isVoided;
+        const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
+        EXPECT_NEAR (aBox.CornerMax().Y(), 100. + 500., 1e-6);
     }
-    ASSERT_EQ (aParts.size(), 2u);
-    EXPECT_TRUE (aParts[0] == aParts[1]);
-    const IFCRT::Tree aTree (aModel, true);
-    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
-    ASSERT_EQ (aNodes.size(), 1u);
-    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 2. * (100. * 200. * 50. - 20. * 20. * 50.), 1e-6);
-    const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
-    EXPECT_NEAR (aBox.CornerMax().Y(), 100. + 500., 1e-6);
 }
 
 // Mapped items whose operator scales its axes each its own way
