@@ -292,17 +292,37 @@ void IFCModelG_ProductStructureConverter::MapElementOpenings (const std::shared_
     }
 }
 
-bool IFCModelG_ProductStructureConverter::IsVoided() const
+const IFCSchema_IfcProduct* IFCModelG_ProductStructureConverter::VoidedElement() const
 {
     for (const IFCSchema_IfcProduct* aProduct : myProducts) {
         if (const auto* anElement = dynamic_cast<const IFCSchema_IfcElement*> (aProduct)) {
             const auto anOpenings = myModel->GetOpeningsInElement (*anElement);
             if (anOpenings && !anOpenings->empty()) {
-                return true;
+                return myProducts.back();
             }
         }
     }
-    return false;
+    return nullptr;
+}
+
+gp_Trsf IFCModelG_ProductStructureConverter::MappedPlacement() const
+{
+    // As MapOpenings carries the openings into the shapes' frame: alike
+    // there, they cut alike.
+    gp_Trsf aPlacement;
+    for (const gp_Trsf& aMapped : myMappedItems) {
+        aPlacement.Multiply (aMapped.Inverted());
+    }
+    return aPlacement;
+}
+
+void IFCModelG_ProductStructureConverter::TellSharedUnderOpenings (size_t theBound) const
+{
+    if (const IFCSchema_IfcProduct* aProduct = VoidedElement()) {
+        VELTO_LOG_WARNING ("The mapped items of the product #" << myModel->Number (*aProduct) << " place more than " << theBound
+                           << " shapes where its openings void it: the others share the shape of their items as the openings cut it"
+                              " where it was placed first");
+    }
 }
 
 IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapScaledBody (const IFCSchema_IfcMappedItem& theItem)

@@ -12,22 +12,48 @@ IFCModelG_ProductStructureVisitorWithConverter::IFCModelG_ProductStructureVisito
 IFCModelG_ProductStructureVisitorWithConverter::~IFCModelG_ProductStructureVisitorWithConverter()
 {}
 
+namespace {
+
+//! How many shapes of their own the mapped items under one voided element
+//! may take for their places; past it they share, as elsewhere, and say so.
+//! Maps nested twelve levels of four place 4^12 copies.
+const size_t IFCModelG_PSVWC_TheMaxPlaced = 1000;
+
+} // namespace
+
 template <typename Make>
 IFCModelG_ProductStructureVisitorWithConverter::TargetHandle
 IFCModelG_ProductStructureVisitorWithConverter::Find (const void* theEntity, bool theIsPlaced, Elements& theElements, bool& theIsNew,
                                                       const Make& theMake)
 {
-    if (theIsPlaced && myConverter->IsVoided()) {
-        // Openings void the element as it is placed: a shape shared with
-        // another place would take the cuts made where it was first met.
-        std::vector<const void*> aKey (myPath);
-        aKey.push_back (theEntity);
-        auto anIt = theElements.Placed.find (aKey);
-        theIsNew = anIt == theElements.Placed.end();
-        if (theIsNew) {
-            anIt = theElements.Placed.emplace (std::move (aKey), theMake()).first;
+    const void* aVoided = theIsPlaced ? myConverter->VoidedElement() : nullptr;
+    if (aVoided) {
+        // Openings void the element as its shapes lie in it: a shape shared
+        // with another place would take the cuts made where it was first
+        // met. Shapes alike placed are alike cut.
+        Place aPlace;
+        aPlace.Element = aVoided;
+        aPlace.Entity = theEntity;
+        const gp_Trsf aPlacement = myConverter->MappedPlacement();
+        for (int r = 1; r <= 3; ++r) {
+            for (int c = 1; c <= 4; ++c) {
+                aPlace.Placement[static_cast<size_t> (4 * (r - 1) + c - 1)] = aPlacement.Value (r, c);
+            }
         }
-        return anIt->second;
+        auto anIt = theElements.Placed.find (aPlace);
+        if (anIt != theElements.Placed.end()) {
+            theIsNew = false;
+            return anIt->second;
+        }
+        size_t& aNbPlaced = myNbPlaced[aVoided];
+        if (aNbPlaced < IFCModelG_PSVWC_TheMaxPlaced) {
+            ++aNbPlaced;
+            theIsNew = true;
+            return theElements.Placed.emplace (aPlace, theMake()).first->second;
+        }
+        if (aNbPlaced++ == IFCModelG_PSVWC_TheMaxPlaced) {
+            myConverter->TellSharedUnderOpenings (IFCModelG_PSVWC_TheMaxPlaced);
+        }
     }
     auto anIt = theElements.Shared.find (theEntity);
     theIsNew = anIt == theElements.Shared.end();
@@ -57,31 +83,10 @@ void IFCModelG_ProductStructureVisitorWithConverter::Leave (const T& theEntity)
     myConverter->VisitLeave (theEntity, aTarget);
 }
 
-bool IFCModelG_ProductStructureVisitorWithConverter::VisitEnter (const IFCSchema_IfcMappedItem& theEntity)
-{
-    const bool isNew = Enter (theEntity, true);
-    myPath.push_back (&theEntity);
-    return isNew;
-}
-
-void IFCModelG_ProductStructureVisitorWithConverter::VisitLeave (const IFCSchema_IfcMappedItem& theEntity)
-{
-    myPath.pop_back();
-    Leave (theEntity);
-}
-
-bool IFCModelG_ProductStructureVisitorWithConverter::VisitEnter (const IFCSchema_IfcProduct& theEntity)
-{
-    const bool isNew = Enter (theEntity, false);
-    myPath.push_back (&theEntity);
-    return isNew;
-}
-
-void IFCModelG_ProductStructureVisitorWithConverter::VisitLeave (const IFCSchema_IfcProduct& theEntity)
-{
-    myPath.pop_back();
-    Leave (theEntity);
-}
+bool IFCModelG_ProductStructureVisitorWithConverter::VisitEnter (const IFCSchema_IfcMappedItem& theEntity) { return Enter (theEntity, true); }
+void IFCModelG_ProductStructureVisitorWithConverter::VisitLeave (const IFCSchema_IfcMappedItem& theEntity) { Leave (theEntity); }
+bool IFCModelG_ProductStructureVisitorWithConverter::VisitEnter (const IFCSchema_IfcProduct& theEntity) { return Enter (theEntity, false); }
+void IFCModelG_ProductStructureVisitorWithConverter::VisitLeave (const IFCSchema_IfcProduct& theEntity) { Leave (theEntity); }
 
 bool IFCModelG_ProductStructureVisitorWithConverter::VisitEnter (const IFCSchema_IfcProductRepresentation& theEntity) { return Enter (theEntity, true); }
 void IFCModelG_ProductStructureVisitorWithConverter::VisitLeave (const IFCSchema_IfcProductRepresentation& theEntity) { Leave (theEntity); }
