@@ -307,11 +307,12 @@ const IFCSchema_IfcProduct* IFCModelG_ProductStructureConverter::VoidedElement()
 
 gp_Trsf IFCModelG_ProductStructureConverter::MappedPlacement() const
 {
-    // As MapOpenings carries the openings into the shapes' frame: alike
-    // there, they cut alike.
+    // The inverse of the mapped items' placements, the outermost first: as
+    // MapOpenings carries the openings into the shapes' frame, so that
+    // shapes alike placed are alike cut.
     gp_Trsf aPlacement;
     for (const gp_Trsf& aMapped : myMappedItems) {
-        aPlacement.Multiply (aMapped.Inverted());
+        aPlacement.PreMultiply (aMapped.Inverted());
     }
     return aPlacement;
 }
@@ -363,10 +364,12 @@ void IFCModelG_ProductStructureConverter::MapOpenings (const OpeningList&       
         } else {
             anAxes = myPlacements.empty() ? myModel->myWorldCoordinateSystem : myPlacements.back();
         }
+        // From the opening's frame into the product's, then into the frame
+        // of the mapped items' shapes, the innermost last: applied before
+        // the opening's own placement, the mapped items' turned the opening
+        // about its own origin, not the item's.
         gp_Trsf aTrsf = CreateTransformation (anAxes);
-        for (const gp_Trsf& aMapped : myMappedItems) {
-            aTrsf.Multiply (aMapped.Inverted());
-        }
+        aTrsf.PreMultiply (MappedPlacement());
         if (!anOpening->Representation || !*anOpening->Representation) {
             continue;
         }

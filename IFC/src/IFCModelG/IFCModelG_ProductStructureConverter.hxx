@@ -94,8 +94,9 @@ public:
     //! where none do.
     const IFCSchema_IfcProduct* VoidedElement() const;
     //! How the shapes made now lie in the product being walked: the
-    //! inverse of the mapped items' placements above them (the non-uniform
-    //! ones' are in their shapes), as MapOpenings applies it.
+    //! inverse of the placement of the mapped items above them (the
+    //! non-uniform ones' are in their shapes), from the product's frame
+    //! into theirs, as MapOpenings applies it.
     gp_Trsf MappedPlacement() const;
     //! Says, once per product, that its mapped items placed more than
     //! theBound shapes under its openings, and the others share theirs.
