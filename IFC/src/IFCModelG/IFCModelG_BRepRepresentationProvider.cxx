@@ -761,10 +761,10 @@ IFCModelG_BRepRepresentationProvider::~IFCModelG_BRepRepresentationProvider()
 {}
 
 void IFCModelG_BRepRepresentationProvider::AddBodies (const ItemList& theItems, double thePrecision, const std::vector<ModelData_Layer>& theLayers,
-                                                      const IFCSchema_IfcRepresentation* theRepresentation, bool theIsView)
+                                                      const IFCSchema_IfcRepresentation* theRepresentation)
 {
     for (const ItemType& anItem : theItems) {
-        myBodies.push_back (BodySourceType { anItem, thePrecision, theLayers, theRepresentation, theIsView });
+        myBodies.push_back (BodySourceType { anItem, thePrecision, theLayers, theRepresentation });
     }
     NotePlacedMaps (theItems);
 }
@@ -947,16 +947,9 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
                                                    Base_ProgressScope& theScope,
                                                    const std::shared_ptr<Base_ConversionErrors>& theErrors) const
 {
-    // A view of the product beside its body (a plan's curves) comes along
-    // when it converts; the items of one it cannot convert are not its body.
-    ConversionResult aResult = theBody.IsView ? Convert (theBody.Item, theBody.Precision, theStatus, theScope, theErrors, nullptr)
-                                              : Convert (theBody.Item, theBody.Precision, theStatus, theScope, theErrors);
-    if (theBody.IsView && aResult.Shape.IsNull()) {
-        aResult.IsEmptied = true;
-        return aResult;
-    }
-    size_t aSteps = IFCModelG_BRRP_MaxWeighSteps;
-    if (!theBody.IsView && !aResult.Shape.IsNull() && IFCModelG_BRRP_IsClosedShellItem (theBody.Item.get(), aSteps)
+    ConversionResult aResult = Convert (theBody.Item, theBody.Precision, theStatus, theScope, theErrors);
+    size_t           aSteps = IFCModelG_BRRP_MaxWeighSteps;
+    if (!aResult.Shape.IsNull() && IFCModelG_BRRP_IsClosedShellItem (theBody.Item.get(), aSteps)
         && IFCModelG_BRRP_HasOpenShell (aResult.Shape)) {
         // A closed shell that misses a face, which neither its sewing nor
         // the healing could close, or whose parts at edges of more than two
@@ -966,7 +959,7 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
         Tell (theBody.Item, aResult,
               "The body #" + std::to_string (myModel->Number (*theBody.Item))
                   + " is a closed shell that is read open: the faces that do not close are kept as open shells");
-    } else if (!theBody.IsView && !aResult.Shape.IsNull() && dynamic_cast<const IFCSchema_IfcBooleanResult*> (theBody.Item.get())
+    } else if (!aResult.Shape.IsNull() && dynamic_cast<const IFCSchema_IfcBooleanResult*> (theBody.Item.get())
                && IFCG_Helper::FirstBrep (theBody.Item.get()) && IFCGTopo_Helper::HasFreeEdge (aResult.Shape)) {
         // A Boolean result of such a shell keeps its faces, which its
         // conversion told.
@@ -1055,6 +1048,15 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
             theErrors.get(), "Turning an opening outward", [&] { aResult.Shape = IFCGTopo_Helper::OutwardVolume (aResult.Shape); },
             "the opening stays as it was read");
         aTell();
+        if (!aResult.Shape.IsNull() && !TopExp_Explorer (aResult.Shape, TopAbs_SOLID).More() && aResult.Generator) {
+            // Faces that close no volume (a closed shell read open) void
+            // nothing: the kernel refuses to cut a solid by them, which was
+            // told as a failed boolean.
+            const std::string aText = "The opening #" + std::to_string (theOpening.Opening) + " of the element #" + std::to_string (myElement)
+                                    + " bounds no volume as read: the element is kept without its cut";
+            aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theOpening.Item.get()), aText.c_str());
+            aResult.Shape.Nullify();
+        }
     }
     return aResult;
 }

@@ -48,10 +48,6 @@ public:
         std::vector<ModelData_Layer> Layers;
         //! Whose items list Item; null when not known.
         const IFCSchema_IfcRepresentation* Representation = nullptr;
-        //! Whether Representation draws the product for another view beside
-        //! its body: its items come along when they convert, and one that
-        //! does not is no body lost.
-        bool IsView = false;
     };
 
     struct OpeningSourceType
@@ -72,7 +68,7 @@ public:
         //! fins, healing); false when it was made empty for the cut.
         bool                                   HasHistory = false;
         //! Whether the body is left empty on purpose: the element's
-        //! openings took all of it, or it is a view that does not convert.
+        //! openings took all of it.
         bool                                   IsEmptied = false;
         //! Whether the body is a closed shell of the file that came out open
         //! (a face missing): it bounds no volume to cut openings from.
@@ -90,9 +86,8 @@ public:
 
     //! theRepresentation is the one whose items theItems are, when known:
     //! it lets the entities of a converted item go (see Feed).
-    //! theIsView: see BodySourceType::IsView.
     void AddBodies (const ItemList& theItems, double thePrecision, const std::vector<ModelData_Layer>& theLayers,
-                    const IFCSchema_IfcRepresentation* theRepresentation = nullptr, bool theIsView = false);
+                    const IFCSchema_IfcRepresentation* theRepresentation = nullptr);
     void AddBodies (const ItemList& theItems, double thePrecision, const IFCSchema_IfcRepresentation* theRepresentation = nullptr);
     void AddOpenings (const ItemList& theItems, double thePrecision, const gp_Trsf& theTransformation,
                       const IFCSchema_IfcRepresentation* theRepresentation = nullptr, uint64_t theOpening = 0);

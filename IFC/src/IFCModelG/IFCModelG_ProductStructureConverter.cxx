@@ -85,31 +85,6 @@ Base_UTF16String IFCModelG_PSC_Name (const IFCSchema_IfcRoot* theRoot)
     return theRoot ? IFCModelG_Helper::Text (theRoot->Name) : Base_UTF16String();
 }
 
-//! True when theRepresentation is one of theProduct's representations that
-//! draws it for another view ('FootPrint', 'Axis', 'Boundary'...) beside
-//! the 'Body' that is its shape. A product without a 'Body' representation
-//! has no such views: each of its representations may be its shape.
-bool IFCModelG_PSC_IsOtherView (const IFCSchema_IfcProduct* theProduct, const IFCSchema_IfcRepresentation& theRepresentation)
-{
-    if (!theProduct || !theProduct->Representation || !*theProduct->Representation) {
-        return false;
-    }
-    auto isBody = [] (const IFCSchema_IfcRepresentation& theRep) {
-        return theRep.RepresentationIdentifier && *theRep.RepresentationIdentifier == "Body";
-    };
-    if (isBody (theRepresentation)) {
-        return false;
-    }
-    bool isHeld = false, hasBody = false;
-    for (const auto& aRep : (*theProduct->Representation)->Representations) {
-        if (aRep) {
-            isHeld = isHeld || aRep.get() == &theRepresentation;
-            hasBody = hasBody || isBody (*aRep);
-        }
-    }
-    return isHeld && hasBody;
-}
-
 } // namespace
 
 IFCModelG_ProductStructureConverter::IFCModelG_ProductStructureConverter (const std::shared_ptr<IFCModelG_StructuredModel>& theModel,
@@ -265,12 +240,17 @@ IFCModelG_ProductStructureConverter::MapRepresentations (const RepresentationLis
         myModel, *myTarget.Impl(), CreateGeneratorBuilder (theName, myModel->LengthCoef(), myModel->AngleCoef()), myParameters);
     IFCModelG_BodyExtractor anExtractor;
     for (const auto& aRep : theRepresentations) {
+        if (IFCModelG_Helper::IsOtherView (myProducts.empty() ? nullptr : myProducts.back(), *aRep)) {
+            // A stair's walking line, a slab's boundary, a wall's axis: a
+            // view of the product beside its body, not its shape. Their
+            // curves, in the shape, put its box metres off the body.
+            continue;
+        }
         anExtractor.Extract (*aRep);
         const double aPrecision = RepresentationPrecision (*aRep);
-        const bool   isView = IFCModelG_PSC_IsOtherView (myProducts.empty() ? nullptr : myProducts.back(), *aRep);
         aProvider->AddBodies (anExtractor, aPrecision,
                               theWithLayers ? IFCModelG_Helper::FindModelLayers (myModel->Layers (*aRep), myTarget) : std::vector<ModelData_Layer>(),
-                              &*aRep, isView);
+                              &*aRep);
     }
     MapElementOpenings (aProvider);
     return aProvider;

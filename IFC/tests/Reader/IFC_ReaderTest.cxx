@@ -1350,55 +1350,55 @@ TEST (IFC_Reader, Units)
     }
 }
 
-// A stair's 'Boundary' set of 2D polylines beside its body, in a metre file:
-// the curves are the product's, at the body's scale. They once came in at
-// a thousandth of it, drawing the product's box towards the origin.
-TEST (IFC_Reader, BoundaryCurvesTakeTheLengthUnit)
+// A stair's 'Boundary' set of 2D polylines, or a 'WalkingLine' curve,
+// beside its body, in a metre file and a millimetre one: a view of the
+// product, no part of its shape, which is its body alone, its box the
+// wall's. The curves were once its shape's free edges, its box reaching
+// metres off the body.
+TEST (IFC_Reader, ViewsBesideTheBodyAreNoPartOfTheShape)
 {
     struct Case
     {
         const char* Name;
         const char* Unit;
         double      Coef;
+        const char* View;
     };
     const Case aCases[] = {
-        { "metres", "$,.METRE.", 1000. },
-        { "millimetres", ".MILLI.,.METRE.", 1. },
+        { "boundary, metres", "$,.METRE.", 1000., "#600=IFCSHAPEREPRESENTATION(#20,'Boundary','GeometricSet',(#601));\n#601=IFCGEOMETRICSET((#602));\n" },
+        { "boundary, millimetres", ".MILLI.,.METRE.", 1., "#600=IFCSHAPEREPRESENTATION(#20,'Boundary','GeometricSet',(#601));\n#601=IFCGEOMETRICSET((#602));\n" },
+        { "walking line", ".MILLI.,.METRE.", 1., "#600=IFCSHAPEREPRESENTATION(#20,'WalkingLine','Curve2D',(#602));\n" },
     };
     for (const Case& aCase : aCases) {
-        std::string aText = IFCRT::Fixture ("#600=IFCSHAPEREPRESENTATION(#20,'Boundary','GeometricSet',(#601));\n"
-                                            "#601=IFCGEOMETRICSET((#602));\n"
-                                            "#602=IFCPOLYLINE((#603,#604));\n"
-                                            "#603=IFCCARTESIANPOINT((7418.6,-11825.));\n"
-                                            "#604=IFCCARTESIANPOINT((7418.6,-12825.));\n");
+        std::string aText = IFCRT::Fixture (std::string (aCase.View)
+                                            + "#602=IFCPOLYLINE((#603,#604));\n"
+                                              "#603=IFCCARTESIANPOINT((7418.6,-11825.));\n"
+                                              "#604=IFCCARTESIANPOINT((7418.6,-12825.));\n");
         aText.replace (aText.find (".MILLI.,.METRE."), 15, aCase.Unit);
         aText.replace (aText.find ("IFCPRODUCTDEFINITIONSHAPE($,$,(#81))"), 36, "IFCPRODUCTDEFINITIONSHAPE($,$,(#81,#600))");
         const IFCRT::TempFile  aFile (aText);
         velto::IFC_Reader      aReader;
         velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
         ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
         const IFCRT::Tree aTree (aModel, true);
         const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
         ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
-        // The wall's free edges are the boundary's; the wall sits at (10, 0, 100).
-        Bnd_Box aCurves;
-        size_t  aFree = 0;
+        size_t aFree = 0;
         for (const TopoDS_Shape& aShape : aNodes.front()->Shapes) {
             for (TopExp_Explorer anEdge (aShape, TopAbs_EDGE, TopAbs_FACE); anEdge.More(); anEdge.Next()) {
-                BRepBndLib::Add (anEdge.Current(), aCurves, false);
                 ++aFree;
             }
         }
-        ASSERT_GT (aFree, 0u) << aCase.Name;
-        double xmin, ymin, zmin, xmax, ymax, zmax;
-        aCurves.Get (xmin, ymin, zmin, xmax, ymax, zmax);
-        const double c = aCase.Coef;
-        EXPECT_NEAR (xmin, (7418.6 + 10.) * c, 1e-6 * c) << aCase.Name;
-        EXPECT_NEAR (xmax, (7418.6 + 10.) * c, 1e-6 * c) << aCase.Name;
-        EXPECT_NEAR (ymin, -12825. * c, 1e-6 * c) << aCase.Name;
-        EXPECT_NEAR (ymax, -11825. * c, 1e-6 * c) << aCase.Name;
-        EXPECT_NEAR (zmax, 100. * c, 1e-6 * c) << aCase.Name;
-        // The wall's solid keeps its size, the opening cut from it.
+        EXPECT_EQ (aFree, 0u) << aCase.Name;
+        EXPECT_EQ (aLog.Lines().size(), 0u) << aCase.Name << "\n" << aLog.All();
+        // The wall of 100 x 200 x 50 about (10, 0, 100), the opening cut from it.
+        const double  c = aCase.Coef;
+        const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
+        ASSERT_FALSE (aBox.IsVoid()) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMin().X(), -40. * c, 1e-3 * c) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Y(), 100. * c, 1e-3 * c) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Z(), 150. * c, 1e-3 * c) << aCase.Name;
         EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), (100. * 200. * 50. - 20. * 20. * 50.) * c * c * c, 1e-6 * c * c * c) << aCase.Name;
     }
 }
