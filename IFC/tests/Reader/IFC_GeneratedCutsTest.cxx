@@ -842,10 +842,14 @@ public:
         const double R = anElement.Radius + anElement.SizeX, H = anElement.SizeZ;
         const int    aNbOpenings = Int (1, 3);
         for (int i = 0; i < aNbOpenings; ++i) {
-            // Along Y through the whole ring, from x0 to x1 across it and z0
-            // to z1 up: through the ends' meeting (x > 0) half of the time.
-            const double aWidth = Grid (50., std::max (60., 0.8 * anElement.SizeX));
-            const double x0 = Chance (0.5) ? Grid (anElement.Radius - 0.5 * aWidth, R - 0.5 * aWidth) : Grid (-R, R - aWidth);
+            // Along Y through the whole ring, from x0 across it and z0 to z1
+            // up: through the ends' meeting (x > 0) half of the time.
+            // Across all of the ring's width there half of those times.
+            const double aChoice = Uniform (0., 1.);
+            const double aWidth = aChoice < 0.25 ? anElement.SizeX + Grid (20., 200.) : Grid (50., std::max (60., 0.8 * anElement.SizeX));
+            const double x0 = aChoice < 0.25 ? anElement.Radius - Grid (10., aWidth - anElement.SizeX - 10.)
+                            : aChoice < 0.5  ? Grid (anElement.Radius - 0.5 * aWidth, R - 0.5 * aWidth)
+                                             : Grid (-R, R - aWidth);
             const double z0 = Grid (-100., H - 150.), z1 = std::min (H + 100., z0 + Grid (100., 0.6 * H));
             Opening      anOpening;
             anOpening.Kind = "through";
@@ -1331,8 +1335,15 @@ public:
             BRepBuilderAPI_MakePolygon aPolygon (gp_Pnt (myElement.Radius, 0., 0.), gp_Pnt (myElement.Radius + myElement.SizeX, 0., 0.),
                                                  gp_Pnt (myElement.Radius + myElement.SizeX, 0., myElement.SizeZ),
                                                  gp_Pnt (myElement.Radius, 0., myElement.SizeZ), true);
-            const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aPolygon.Wire(), true).Face();
-            return { Shape (BRepPrimAPI_MakeRevol (aFace, gp_Ax1 (gp::Origin(), gp::DZ()), myElement.Turn).Shape()) };
+            const TopoDS_Face  aFace = BRepBuilderAPI_MakeFace (aPolygon.Wire(), true).Face();
+            const TopoDS_Shape aTurned = Shape (BRepPrimAPI_MakeRevol (aFace, gp_Ax1 (gp::Origin(), gp::DZ()), myElement.Turn).Shape());
+            // Where the kernel fails on the slit a hair short of a full turn
+            // leaves, the full turn's cut stands for it: the slit's volume
+            // is within the fuzzy band (Check).
+            if (!aTurned.IsNull() || myElement.Turn < 2. * M_PI - 1e-5) {
+                return { aTurned };
+            }
+            return { Shape (BRepPrimAPI_MakeRevol (aFace, gp_Ax1 (gp::Origin(), gp::DZ()), 2. * M_PI).Shape()) };
         }
         if (!myElement.Copies.empty()) {
             // Each copy less the openings where it lies.
@@ -1898,7 +1909,7 @@ TEST (IFC_GeneratedCuts, ConcaveBodiesAndArcToolsHoldTheExactVolume)
 // and IFC_GENERATED_PLACED_DUMP=<folder> as for the cuts above.
 TEST (IFC_GeneratedCuts, MappedItemsNearlyParallelClipsAndNearTurnsHoldTheExactVolume)
 {
-    IFCGC::ReadGenerated ("IFC_GENERATED_PLACED", 45, "placed", true, [] (unsigned theSeed) {
+    const auto aMake = [] (unsigned theSeed) {
         if (theSeed % 3 == 2) {
             return IFCGC::TurnGenerator (theSeed).Make();
         }
@@ -1910,7 +1921,13 @@ TEST (IFC_GeneratedCuts, MappedItemsNearlyParallelClipsAndNearTurnsHoldTheExactV
             aGenerator.AddNearlyParallelClip (anElement);
         }
         return anElement;
-    });
+    };
+    IFCGC::ReadGenerated ("IFC_GENERATED_PLACED", 45, "placed", true, aMake);
+    // Beyond the default count, cases once wrong without a word: walls
+    // whose clip a few microradians off the top took a fifth of them or
+    // more (7, 172), a ring of 6.283185 whose opening across all its width
+    // through the slit took nothing (170).
+    IFCGC::ExpectRight ({ 7u, 170u, 172u }, aMake);
 }
 
 // Tools that meet a face of the wall along a line only: an opening whose
