@@ -47,6 +47,8 @@
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopAbs.hxx>
+#include <ShapeFix_ShapeTolerance.hxx>
+#include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -94,6 +96,12 @@ namespace velto {
 namespace internal {
 
 namespace {
+
+//! The rounding of a coordinate, as a part of its distance from the origin,
+//! that a tolerance of a body placed there must hold: some 45 units in the
+//! last place of a double, as the kernel's checks evaluate the placed
+//! curves and surfaces.
+const double IFCModelG_BRRP_TheFarRounding = 1e-14;
 
 //! Above the fuzzy value of the boolean operations: shapes this far apart
 //! do not touch for them.
@@ -1313,11 +1321,20 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
     }
     bool isAdded = false;
     bool isEmptied = false;
+    // Thousands of kilometres out, where sites at map coordinates lie, the
+    // last digit of a coordinate is wider than a corner's tolerance: placed
+    // there, edges of sound bodies left their faces by the rounding alone
+    // (98 edges of a wall at 6,700 km). The tolerances take that rounding.
+    const double aRounding = IFCModelG_BRRP_TheFarRounding * myReach;
     for (size_t i = 0; i < aNbBodies; ++i) {
         const ConversionResult& aBody = aBodies[i];
         isEmptied = isEmptied || aBody.IsEmptied;
         if (aBody.Shape.IsNull()) {
             continue;
+        }
+        if (aRounding > Precision::Confusion()) {
+            IFCModelG_BRRP_Guard (anErrors.get(), "Widening the tolerances of a body far out",
+                                  [&] { ShapeFix_ShapeTolerance().LimitTolerance (aBody.Shape, aRounding); });
         }
         isAdded = true;
         theRep.Add (aBody.Shape);

@@ -95,6 +95,11 @@ public:
     //! The number of the element the openings void, for messages.
     void SetElement (uint64_t theNumber) { myElement = theNumber; }
 
+    //! How far from the model's origin the part's product lies: far out (at
+    //! map coordinates) the bodies' tolerances are widened to the rounding
+    //! of coordinates there (Feed).
+    void SetReach (double theDistance) { myReach = theDistance; }
+
     bool HasBodies() const { return !myBodies.empty(); }
     const std::vector<BodySourceType>&    Bodies() const { return myBodies; }
     const std::vector<OpeningSourceType>& Openings() const { return myOpenings; }
@@ -149,6 +154,7 @@ private:
     ModelData_ModelImpl&                       myTarget;
     std::shared_ptr<IFC_ReaderParametersImpl>  myParameters;
     uint64_t                                   myElement = 0;
+    double                                     myReach = 0.;
 };
 
 } // namespace internal

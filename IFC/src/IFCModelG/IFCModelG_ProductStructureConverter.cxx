@@ -258,6 +258,8 @@ IFCModelG_ProductStructureConverter::MapRepresentations (const RepresentationLis
 
 void IFCModelG_ProductStructureConverter::MapElementOpenings (const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider)
 {
+    // Where the product lies, for the tolerances of its bodies far out.
+    theProvider->SetReach (myPlacements.empty() ? 0. : myPlacements.back().Location().XYZ().Modulus());
     if (!myProducts.empty()) {
         // Named in what is said of its bodies, with openings or without.
         theProvider->SetElement (myModel->Number (*myProducts.back()));
