@@ -5,7 +5,7 @@
 // microradians off a wall's top; a revolution written as 2 pi to six
 // decimals, voided; an outline that crosses itself, clipped; mapped items
 // scaled by no scale; and a wall whose main face Tekla wrote warped by
-// 0.2 mm.
+// 0.2 mm; bodies at map coordinates, and an opening that bounds no volume.
 
 #include <TornavellTest.hxx>
 #include <Velto/tests/common/VeltoNpmOracles.hxx>
@@ -571,4 +571,65 @@ TEST (IFCBridge_CutsTest, WallWhoseFaceIsWarpedByARoundingIsSolid)
     ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
     // The face's area, 21.69 m2, by the warp.
     EXPECT_NEAR (aRun.Volumes[0], aMeshed, 21.69e6 * 0.2) << aRun.Out;
+}
+
+// The member of two mapped items under one opening, its placement moved to
+// map coordinates 6,700 km out, through tornavellconv to BRep: OCCT reads
+// valid solids where they lie, of the volume they hold near the origin.
+// There the last digit of a coordinate is wider than a corner's tolerance,
+// and edges of the cut solids left their faces by the rounding alone.
+TEST (IFCBridge_CutsTest, BodiesAtMapCoordinatesAreValidWhereTheyLie)
+{
+    const IFCBCT::Run aRun = IFCBCT::Convert (
+        IFCBCT::Replaced (std::string (IFCBCT::THE_STRUCTURE) + IFCBCT::THE_MAPPED_ITEMS, "#28=IFCCARTESIANPOINT((4253.522089,-2554.008365,0.));",
+                          "#28=IFCCARTESIANPOINT((616155953.708372,6742907373.669654,161640.));"),
+        QStringLiteral ("out.brep"));
+    IFCBCT::ExpectDone (aRun, "far out");
+    EXPECT_NEAR (aRun.Total(), 186120900., 1e-5 * 186120900.) << aRun.Out;
+}
+
+// A wall voided by an opening whose faceted brep's closed shell misses its
+// top face, through tornavellconv to STEP: the opening bounds no volume as
+// read, and the wall is kept without its cut, told by one WARNING naming
+// the opening and the wall; the run ends with status 0. The kernel refused
+// to cut a solid by the open faces, which was an ERROR ("BOP failed:
+// BOPAlgo_AlertBOPNotAllowed"), status 3.
+TEST (IFCBridge_CutsTest, OpeningThatBoundsNoVolumeIsTold)
+{
+    std::string aRecords = "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
+                           "#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+                           "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n"
+                           "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+                           "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n#50=IFCCARTESIANPOINT((2000.,0.));\n#51=IFCAXIS2PLACEMENT2D(#50,$);\n"
+                           "#52=IFCRECTANGLEPROFILEDEF(.AREA.,$,#51,4000.,200.);\n#53=IFCEXTRUDEDAREASOLID(#52,#21,#23,2500.);\n"
+                           "#54=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#53));\n#55=IFCPRODUCTDEFINITIONSHAPE($,$,(#54));\n"
+                           "#56=IFCWALL('w1',$,'Wall',$,$,#31,#55,$);\n";
+    // The box from (1000, -200, 500) to (2000, 200, 1500), corners #100 to
+    // #107, its faces but the top.
+    const int aCorners[8][3] = { { 1000, -200, 500 },  { 2000, -200, 500 },  { 2000, 200, 500 },  { 1000, 200, 500 },
+                                 { 1000, -200, 1500 }, { 2000, -200, 1500 }, { 2000, 200, 1500 }, { 1000, 200, 1500 } };
+    for (int i = 0; i < 8; ++i) {
+        aRecords += "#" + std::to_string (100 + i) + "=IFCCARTESIANPOINT((" + std::to_string (aCorners[i][0]) + ".," + std::to_string (aCorners[i][1])
+                  + ".," + std::to_string (aCorners[i][2]) + ".));\n";
+    }
+    const int   aLoops[5][4] = { { 0, 3, 2, 1 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
+    std::string aFaces;
+    for (int f = 0; f < 5; ++f) {
+        const std::string N = std::to_string (200 + 3 * f);
+        aRecords += "#" + N + "=IFCPOLYLOOP((#" + std::to_string (100 + aLoops[f][0]) + ",#" + std::to_string (100 + aLoops[f][1]) + ",#"
+                  + std::to_string (100 + aLoops[f][2]) + ",#" + std::to_string (100 + aLoops[f][3]) + "));\n#" + std::to_string (201 + 3 * f)
+                  + "=IFCFACEOUTERBOUND(#" + N + ",.T.);\n#" + std::to_string (202 + 3 * f) + "=IFCFACE((#" + std::to_string (201 + 3 * f) + "));\n";
+        aFaces += (f ? ",#" : "#") + std::to_string (202 + 3 * f);
+    }
+    aRecords += "#300=IFCCLOSEDSHELL((" + aFaces + "));\n#301=IFCFACETEDBREP(#300);\n#302=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#301));\n"
+                "#303=IFCPRODUCTDEFINITIONSHAPE($,$,(#302));\n#304=IFCOPENINGELEMENT('o1',$,'O',$,$,#31,#303,$);\n"
+                "#305=IFCRELVOIDSELEMENT('v1',$,$,$,#56,#304);\n#306=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#56),#30);\n";
+    const IFCBCT::Run aRun = IFCBCT::Convert (aRecords);
+    IFCBCT::ExpectDone (aRun, "open opening");
+    EXPECT_EQ (aRun.Count ("WARNING: P/Site/Site/Wall: The opening #304 of the element #56 bounds no volume as read: the element is kept without "
+                           "its cut"),
+               1u)
+        << aRun.Out;
+    ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
+    EXPECT_NEAR (aRun.Volumes[0], 4000. * 200. * 2500., 1.) << aRun.Out;
 }
