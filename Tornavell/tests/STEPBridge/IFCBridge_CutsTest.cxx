@@ -12,7 +12,9 @@
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
@@ -21,8 +23,14 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <TopoDS.hxx>
 #include <GProp_GProps.hxx>
+#include <Message_ProgressRange.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWObj_TriangulationReader.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopExp_Explorer.hxx>
 #include <gp_Pln.hxx>
 
@@ -632,4 +640,50 @@ TEST (IFCBridge_CutsTest, OpeningThatBoundsNoVolumeIsTold)
         << aRun.Out;
     ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
     EXPECT_NEAR (aRun.Volumes[0], 4000. * 200. * 2500., 1.) << aRun.Out;
+}
+
+// A box beside a face of no area (two edges along one line between two
+// corners 0.015 apart, as the booleans of the slab of IfcOpenShell/files
+// 396--slab--segfault--augmented.ifc leave five), through tornavellconv
+// from BRep to OBJ: the run ends with status 0 and "Done.", no face told
+// as not meshed, and the OBJ file holds the box's 12 triangles. The face
+// of no area, which the mesher makes no triangle of, was told as an ERROR
+// of a face missing from the mesh, status 3.
+TEST (IFCBridge_CutsTest, FaceOfNoAreaIsNoFaceMissingFromTheMesh)
+{
+    const gp_Pnt        A (-17753.665074, 53850.893213, 2273.), B (-17753.6784, 53850.885797, 2273.);
+    const TopoDS_Vertex a = BRepBuilderAPI_MakeVertex (A), b = BRepBuilderAPI_MakeVertex (B);
+    BRep_Builder        aBuilder;
+    TopoDS_Wire         aWire;
+    aBuilder.MakeWire (aWire);
+    aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (a, b).Edge());
+    aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (b, a).Edge());
+    const TopoDS_Face aLens = BRepBuilderAPI_MakeFace (gp_Pln (A, gp::DZ()), aWire, true).Face();
+    TopoDS_Compound   aCompound;
+    aBuilder.MakeCompound (aCompound);
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeBox (100., 100., 100.).Shape());
+    aBuilder.Add (aCompound, aLens);
+
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/in.brep"), anOutput = aDir.path() + QStringLiteral ("/out.obj");
+    ASSERT_TRUE (BRepTools::Write (aCompound, anInput.toLocal8Bit().constData()));
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOutput },
+                                                              aUser.Environment(), aDir.path());
+    const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << anOut;
+    EXPECT_EQ (anOut.find ("could not be meshed"), std::string::npos) << anOut;
+    EXPECT_EQ (anOut.find ("ERROR"), std::string::npos) << anOut;
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anOutput))) << anOut;
+    RWObj_TriangulationReader aReader;
+    aReader.SetCreateShapes (true);
+    ASSERT_TRUE (aReader.Read (anOutput.toLocal8Bit().constData(), Message_ProgressRange())) << anOut;
+    int aTriangles = 0;
+    for (TopExp_Explorer aFace (aReader.ResultShape(), TopAbs_FACE); aFace.More(); aFace.Next()) {
+        TopLoc_Location                               aLocation;
+        const opencascade::handle<Poly_Triangulation> aMesh = BRep_Tool::Triangulation (TopoDS::Face (aFace.Current()), aLocation);
+        aTriangles += aMesh.IsNull() ? 0 : aMesh->NbTriangles();
+    }
+    EXPECT_EQ (aTriangles, 12) << anOut;
 }
