@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velto {
@@ -92,6 +93,13 @@ public:
     void AddOpenings (const ItemList& theItems, double thePrecision, const gp_Trsf& theTransformation,
                       const IFCSchema_IfcRepresentation* theRepresentation = nullptr, uint64_t theOpening = 0);
 
+    //! Notes that theRepresentation lists theCount items whose records the
+    //! read left out for their types: Feed tells them as bodies lost.
+    void AddLeftOut (const IFCSchema_IfcRepresentation* theRepresentation, size_t theCount)
+    {
+        myLeftOut.emplace_back (theRepresentation, theCount);
+    }
+
     //! The number of the element the openings void, for messages.
     void SetElement (uint64_t theNumber) { myElement = theNumber; }
 
@@ -155,6 +163,7 @@ private:
     std::shared_ptr<IFC_ReaderParametersImpl>  myParameters;
     uint64_t                                   myElement = 0;
     double                                     myReach = 0.;
+    std::vector<std::pair<const IFCSchema_IfcRepresentation*, size_t>> myLeftOut;
 };
 
 } // namespace internal

@@ -247,6 +247,13 @@ IFCModelG_ProductStructureConverter::MapRepresentations (const RepresentationLis
             continue;
         }
         anExtractor.Extract (*aRep);
+        // An item whose record was left out for its type (a swept disk
+        // solid, which the reader does not convert) is a body lost, which
+        // the conversion names.
+        const size_t aNbLeftOut = static_cast<size_t> (std::count (aRep->Items.begin(), aRep->Items.end(), nullptr));
+        if (aNbLeftOut > 0) {
+            aProvider->AddLeftOut (&*aRep, aNbLeftOut);
+        }
         const double aPrecision = RepresentationPrecision (*aRep);
         aProvider->AddBodies (anExtractor, aPrecision,
                               theWithLayers ? IFCModelG_Helper::FindModelLayers (myModel->Layers (*aRep), myTarget) : std::vector<ModelData_Layer>(),
