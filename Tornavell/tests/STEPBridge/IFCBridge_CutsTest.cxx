@@ -687,3 +687,38 @@ TEST (IFCBridge_CutsTest, FaceOfNoAreaIsNoFaceMissingFromTheMesh)
     }
     EXPECT_EQ (aTriangles, 12) << anOut;
 }
+
+// A bar whose body is an IfcSweptDiskSolid, a type the reader has no
+// IFC2X3 reader for, placed by a mapped item as IfcOpenShell/files
+// IfcReinforcingBar.ifc places its 13 bars, beside a box of another
+// product, through tornavellconv to STEP: one ERROR names the bar's
+// product and its representation, besides the count of bodies lost, and
+// the box is written. The bar was told only in that count ("1 of 2
+// bodies could not be converted"), naming neither.
+TEST (IFCBridge_CutsTest, BodyOfATypeWithoutAReaderNamesItsProduct)
+{
+    const std::string aRecords =
+        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+        "#23=IFCDIRECTION((0.,0.,1.));\n#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+        "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n#50=IFCCARTESIANPOINT((0.,0.));\n#51=IFCAXIS2PLACEMENT2D(#50,$);\n"
+        "#52=IFCRECTANGLEPROFILEDEF(.AREA.,$,#51,100.,100.);\n#53=IFCEXTRUDEDAREASOLID(#52,#21,#23,100.);\n"
+        "#54=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#53));\n#55=IFCPRODUCTDEFINITIONSHAPE($,$,(#54));\n"
+        "#56=IFCBUILDINGELEMENTPROXY('b1',$,'Box',$,$,#31,#55,$,$);\n"
+        "#60=IFCCARTESIANPOINT((500.,0.,0.));\n#61=IFCCARTESIANPOINT((500.,0.,1000.));\n#62=IFCPOLYLINE((#60,#61));\n"
+        "#63=IFCSWEPTDISKSOLID(#62,9.,$,0.,1.);\n#64=IFCSHAPEREPRESENTATION(#20,'Body','AdvancedSweptSolid',(#63));\n"
+        "#65=IFCREPRESENTATIONMAP(#21,#64);\n#66=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,1.,$);\n#67=IFCMAPPEDITEM(#65,#66);\n"
+        "#68=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(#67));\n#69=IFCPRODUCTDEFINITIONSHAPE($,$,(#68));\n"
+        "#70=IFCREINFORCINGBAR('r1',$,'Bar',$,$,#31,#69,$,$,9.,50.,1000.,.MAIN.,.PLAIN.);\n"
+        "#80=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#56,#70),#30);\n";
+    const IFCBCT::Run aRun = IFCBCT::Convert (aRecords);
+    EXPECT_EQ (aRun.Status, 3) << aRun.Out;
+    EXPECT_EQ (aRun.Count ("WARNING: Records of types without an IFC2X3 reader are left out: IFCSWEPTDISKSOLID (1)"), 1u) << aRun.Out;
+    EXPECT_EQ (aRun.Count ("ERROR: P/Site/Site/Bar/Bar/Body: The representation #64 lists 1 item whose record the read left out, of a type without an "
+                           "IFC2X3 reader: that body is not converted"),
+               1u)
+        << aRun.Out;
+    EXPECT_EQ (aRun.Count ("1 of 2 bodies could not be converted and are left out"), 1u) << aRun.Out;
+    ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
+    EXPECT_NEAR (aRun.Volumes[0], 1e6, 1.) << aRun.Out;
+}
