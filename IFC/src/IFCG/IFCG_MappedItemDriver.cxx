@@ -11,7 +11,11 @@
 #include <IFCSchema_IfcRepresentationItem.hxx>
 #include <IFCSchema_IfcRepresentationMap.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_GTransform.hxx>
+#include <Bnd_Box.hxx>
+#include <Precision.hxx>
+#include <gp_GTrsf.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Standard_Failure.hxx>
 #include <BRep_Builder.hxx>
@@ -24,6 +28,44 @@
 
 namespace velto {
 namespace internal {
+
+namespace IFCG_MappedItemDriverLocal {
+
+//! Whether theShape scaled by theScaling stays a body of the model: within
+//! the bound of positions, and no thinner along any of its axes than the
+//! tolerance where it was not. A scale of 1e300 made a body of infinite
+//! volume, one of 1e-300 a body of none, each read without a word.
+bool IsPlausiblyScaled (const TopoDS_Shape& theShape, const gp_GTrsf& theScaling)
+{
+    Bnd_Box aBox;
+    BRepBndLib::Add (theShape, aBox, false);
+    if (aBox.IsVoid() || aBox.IsOpen()) {
+        return false;
+    }
+    double aMin[3], aMax[3];
+    aBox.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+    for (int aCorner = 0; aCorner < 8; ++aCorner) {
+        gp_XYZ aPoint ((aCorner & 1) ? aMax[0] : aMin[0], (aCorner & 2) ? aMax[1] : aMin[1], (aCorner & 4) ? aMax[2] : aMin[2]);
+        theScaling.Transforms (aPoint);
+        for (int i = 1; i <= 3; ++i) {
+            if (!(std::abs (aPoint.Coord (i)) <= IFCGGeom_Helper::THE_MAX_POSITION)) {
+                return false;
+            }
+        }
+    }
+    // The columns are the images of the item's axes: their lengths the
+    // scales along them.
+    const double aSize = gp_XYZ (aMax[0] - aMin[0], aMax[1] - aMin[1], aMax[2] - aMin[2]).Modulus();
+    for (int c = 1; c <= 3; ++c) {
+        const double aStretch = gp_XYZ (theScaling.Value (1, c), theScaling.Value (2, c), theScaling.Value (3, c)).Modulus();
+        if (aSize > Precision::Confusion() && aStretch * aSize < Precision::Confusion()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace IFCG_MappedItemDriverLocal
 
 template <>
 void IFCG_Driver<IFCSchema_IfcMappedItem>::Paste (const boost::intrusive_ptr<IFCSchema_IfcMappedItem>& theEntity,
@@ -74,7 +116,8 @@ void IFCG_Driver<IFCSchema_IfcMappedItem>::Paste (const boost::intrusive_ptr<IFC
         // (of B-spline faces), since no location can carry such a scaling.
         gp_GTrsf aGTrsf;
         TopoDS_Shape aScaled;
-        if (IFCGGeom_Helper::ConvertMappedItemScaling (*theEntity, aGenerator.UnitCoef(), aGTrsf, aReporter)) {
+        if (IFCGGeom_Helper::ConvertMappedItemScaling (*theEntity, aGenerator.UnitCoef(), aGTrsf, aReporter)
+            && IFCG_MappedItemDriverLocal::IsPlausiblyScaled (aShape, aGTrsf)) {
             try {
                 BRepBuilderAPI_GTransform aTransform (aShape, aGTrsf, true);
                 if (aTransform.IsDone()) {

@@ -5,6 +5,8 @@
 
 #include <IFCGGeom_Helper.hxx>
 #include <IFCGGeom_ProfileHelper.hxx>
+#include <IFCGGeom_ProfileLoops.hxx>
+#include <IFCG_GeneratorContext.hxx>
 
 #include <Base_GeneratorV2.hxx>
 #include <IFCSchema_IfcArbitraryProfileDefWithVoids.hxx>
@@ -41,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace velto {
 namespace internal {
@@ -316,6 +319,16 @@ void IFCG_Driver<IFCSchema_IfcArbitraryClosedProfileDef>::Paste (
     IFCG_ProfileDriversLocal::CloseContour (anOuter);
     for (IFCGGeom_Profile::Contour& anInner : anInners) {
         IFCG_ProfileDriversLocal::CloseContour (anInner);
+    }
+    // An outline that crosses itself bounds no face: its sweeps are no
+    // valid solids, and each boolean of them failed, its cut kept uncut.
+    double aLeftOut = 0.;
+    if (IFCGGeom_ProfileLoops::Untangle (anOuter, aLeftOut)) {
+        const auto*        aNumbers = dynamic_cast<const IFCG_GeneratorContext*> (aGenerator.Context().get());
+        std::ostringstream aText;
+        aText << "The outer curve of the profile #" << (aNumbers ? aNumbers->Number (theEntity.get()) : 0)
+              << " crosses itself: the loops turning against it, of " << aLeftOut << " mm2, are left out";
+        aGenerator.AddWarning (theEntity, aText.str().c_str());
     }
     theResult = new IFCGGeom_Profile (anOuter, anInners);
 }

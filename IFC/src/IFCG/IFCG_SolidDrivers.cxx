@@ -29,6 +29,9 @@
 #include <BaseGGeom_Surface.hxx>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+#include <gp_Lin.hxx>
 #include <BRepAdaptor_Curve2d.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -176,6 +179,44 @@ bool IsSoundPrismFace (const TopoDS_Face& theFace, const gp_Vec& theVector)
     return hasArc && BRepCheck_Analyzer (theFace, true).IsValid();
 }
 
+//! How far short of a full turn an angle of revolution still is one: the
+//! rounding of 2 pi to six decimals (6.283185) and finer.
+const double THE_TURN_ROUNDING = 1e-6;
+
+//! Whether theFace turned about theAxis by theAngle, short of a full turn,
+//! is a full turn as files write it: short of it by the rounding of 2 pi
+//! (THE_TURN_ROUNDING) or leaving a slit between the revolution's ends
+//! narrower, at the profile's farthest point from the axis, than the
+//! booleans' fuzzy value, which joins its sides. Turned short, the ends
+//! stand a hair apart, and the kernel's cut of an opening across that
+//! slit took nothing, without a word. No design leaves a slit so thin.
+bool IsFullTurn (const TopoDS_Face& theFace, const gp_Ax1& theAxis, double theAngle)
+{
+    const double aShort = 2. * M_PI - std::abs (theAngle);
+    if (!(aShort > 0.)) {
+        return false;
+    }
+    if (aShort <= THE_TURN_ROUNDING) {
+        return true;
+    }
+    Bnd_Box aBox;
+    BRepBndLib::Add (theFace, aBox, false);
+    if (aBox.IsVoid()) {
+        return false;
+    }
+    // A corner of the profile's box lies at least as far from the axis as
+    // any point of the profile.
+    double aMin[3], aMax[3];
+    aBox.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+    const gp_Lin aLine (theAxis);
+    double       aFarthest = 0.;
+    for (int aCorner = 0; aCorner < 8; ++aCorner) {
+        const gp_Pnt aPoint ((aCorner & 1) ? aMax[0] : aMin[0], (aCorner & 2) ? aMax[1] : aMin[1], (aCorner & 4) ? aMax[2] : aMin[2]);
+        aFarthest = std::max (aFarthest, aLine.Distance (aPoint));
+    }
+    return aShort * aFarthest <= IFCGTopo_Helper::FuzzyValue();
+}
+
 } // namespace IFCG_SolidDriversLocal
 
 // =======================================================================
@@ -256,6 +297,9 @@ void IFCG_Driver<IFCSchema_IfcRevolvedAreaSolid>::Paste (const boost::intrusive_
     const IFCGGeom_Reporter aReporter (&aGenerator, theEntity.get());
     const gp_Ax1 anAxis = theEntity->Axis ? IFCGGeom_Helper::ConvertAxis1Placement (*theEntity->Axis, aGenerator.UnitCoef(), aReporter)
                                           : gp_Ax1 (gp::Origin(), gp::DZ());
+    if (IFCG_SolidDriversLocal::IsFullTurn (aFace, anAxis, anAngle)) {
+        anAngle = std::copysign (2. * M_PI, anAngle);
+    }
     BRepPrimAPI_MakeRevol aRevolution (aFace, anAxis, anAngle, false);
     if (!aRevolution.IsDone()) {
         aGenerator.AddFail (theEntity, "Failed to construct the revolved area solid");

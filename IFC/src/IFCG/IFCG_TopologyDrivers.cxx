@@ -7,6 +7,7 @@
 
 #include <IFCG_GeneratorContext.hxx>
 #include <IFCGGeom_Helper.hxx>
+#include <IFCGTopo_FaceFit.hxx>
 #include <IFCGTopo_Helper.hxx>
 
 #include <Base_Binder.hxx>
@@ -692,6 +693,14 @@ TopoDS_Face PlanarFace (const TopoDS_Wire& theOuter, bool theIsPolygon, const st
         if (aFinder.Found()) {
             aPlane = aFinder.Plane()->Pln();
         }
+    }
+    double aWarp = 0.;
+    if (aSearch == IFCG_TopologyDriversLocal::PlaneSearch::NotPlanar && isOfLines && theIsPolygon
+        && IFCGTopo_FaceFit::FitPlane (theOuter, IFCG_TopologyDriversLocal::THE_PLANE_GAP, aPlane, aWarp)) {
+        // Warped by more than the gap, by a rounding of its size: built on
+        // the plane that fits it, the face set settles the tolerances.
+        aSearch = IFCG_TopologyDriversLocal::PlaneSearch::Found;
+        aLinesTurn = IFCGTopo_Helper::TurnAbout (theOuter, aPlane.Axis().Direction());
     }
     if (aSearch != IFCG_TopologyDriversLocal::PlaneSearch::Found) {
         theFailure = theIsPolygon && IFCG_TopologyDriversLocal::BoundsNoArea (theOuter)
@@ -1519,6 +1528,10 @@ void IFCG_Driver<IFCSchema_IfcConnectedFaceSet>::Paste (const boost::intrusive_p
     // The faces are planar to the plane finder's gap: their edges take the
     // gaps as tolerances, now that no other thread builds a face of the set.
     IFCGTopo_Helper::SettlePlanarTolerances (aSetFaces, IFCG_TopologyDriversLocal::THE_PLANE_GAP, aGenerator.IsConcurrent());
+    // So too those built on the plane that fits their warped bound, to
+    // their warp.
+    IFCGTopo_Helper::SettlePlanarTolerances (IFCGTopo_FaceFit::Warped (aSetFaces, IFCG_TopologyDriversLocal::THE_PLANE_GAP),
+                                             IFCGTopo_FaceFit::MaxWarp());
     theResult = new TopoDS_HShape (aContainer);
 }
 

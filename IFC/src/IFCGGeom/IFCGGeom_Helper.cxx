@@ -553,33 +553,37 @@ bool IFCGGeom_Helper::IsNonUniform (const IFCSchema_IfcMappedItem& theItem)
     auto differs = [aScale] (const boost::optional<double>& theOther) {
         return theOther && !(std::abs (*theOther - aScale) <= 1e-12 * std::abs (aScale));
     };
-    return differs (anOperator->Scale2) || differs (anOperator->Scale3);
+    // Scales of zero alike (0, 0, 0) were read as one of 1 and the item
+    // placed at its own size, without a word.
+    auto isNoScale = [] (const boost::optional<double>& theScale) { return theScale && !(std::isfinite (*theScale) && *theScale > 0.); };
+    return differs (anOperator->Scale2) || differs (anOperator->Scale3) || isNoScale (anOperator->Scale) || isNoScale (anOperator->Scale2)
+        || isNoScale (anOperator->Scale3);
 }
 
 bool IFCGGeom_Helper::ConvertMappedItemScaling (const IFCSchema_IfcMappedItem& theItem, double theCoef, gp_GTrsf& theResult,
                                                 const IFCGGeom_Reporter& theReporter)
 {
-    const gp_Trsf aUniform = ConvertMappedItemTransformation (theItem, theCoef, theReporter);
-    theResult = gp_GTrsf (aUniform);
     const auto* anOperator = dynamic_cast<const IFCSchema_IfcCartesianTransformationOperator3DnonUniform*> (theItem.MappingTarget.get());
     if (!anOperator) {
+        theResult = gp_GTrsf (ConvertMappedItemTransformation (theItem, theCoef, theReporter));
         return true;
     }
-    // The uniform transformation holds Scale already (1 in its place when
-    // Scale itself is zero or not finite, as told there): the other two axes
-    // are scaled by their ratio to it, in the operator's own axes, before
-    // everything else.
-    double aScale = anOperator->Scale ? *anOperator->Scale : 1.0;
-    if (!std::isfinite (aScale) || std::abs (aScale) < gp::Resolution()) {
-        aScale = 1.0;
-    }
+    // The uniform transformation holds Scale: the other two axes are scaled
+    // by their ratio to it, in the operator's own axes, before everything
+    // else. A scale that is not finite and positive is no scale (a negative
+    // one no mirror: the operator's axes mirror), and refused before the
+    // uniform one would tell of reading it as 1.
+    const double aScale = anOperator->Scale ? *anOperator->Scale : 1.0;
     const double aScale2 = anOperator->Scale2 ? *anOperator->Scale2 : aScale;
     const double aScale3 = anOperator->Scale3 ? *anOperator->Scale3 : aScale;
-    for (const double aValue : { aScale2, aScale3 }) {
-        if (!std::isfinite (aValue) || std::abs (aValue) < gp::Resolution()) {
+    for (const double aValue : { aScale, aScale2, aScale3 }) {
+        if (!std::isfinite (aValue) || !(aValue >= gp::Resolution())) {
+            theResult = gp_GTrsf (ConvertMappedItemTransformation (theItem, theCoef));
             return false;
         }
     }
+    const gp_Trsf aUniform = ConvertMappedItemTransformation (theItem, theCoef, theReporter);
+    theResult = gp_GTrsf (aUniform);
     // Each column of the uniform matrix (the image of one axis) times its
     // ratio: the ratios act first.
     const double aRatios[3] = { 1., aScale2 / aScale, aScale3 / aScale };

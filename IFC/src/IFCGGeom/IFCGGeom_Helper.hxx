@@ -154,14 +154,16 @@ public:
                                                     const IFCGGeom_Reporter& theReporter = IFCGGeom_Reporter());
 
     //! Whether the item's target scales its three axes differently, which no
-    //! location (and no gp_Trsf) can carry.
+    //! location (and no gp_Trsf) can carry, or by a scale that is no scale
+    //! (ConvertMappedItemScaling refuses it): either way the geometry holds
+    //! the mapping, or is refused.
     static bool IsNonUniform (const IFCSchema_IfcMappedItem& theItem);
 
     //! The whole mapping as a general transformation: the mapping origin's
     //! frame, then the target's axes scaled by Scale, Scale2 and Scale3 (each
     //! of the last two Scale when unset), then the target's frame. False, with
     //! theResult the transformation of ConvertMappedItemTransformation, when a
-    //! scale is zero or not finite.
+    //! scale of a non-uniform target is not finite and positive.
     static bool ConvertMappedItemScaling (const IFCSchema_IfcMappedItem& theItem, double theCoef, gp_GTrsf& theResult,
                                           const IFCGGeom_Reporter& theReporter = IFCGGeom_Reporter());
 

@@ -306,11 +306,11 @@ bool IsFarOut (const TopoDS_Shape& theShape)
     return aCorner.More() && BRep_Tool::Pnt (TopoDS::Vertex (aCorner.Current())).XYZ().Modulus() > THE_FAR_DISTANCE;
 }
 
-//! Whether theResult of a boolean of theOperands lies far out and has a
-//! corner wider than THE_MAX_WIDENING allows.
-bool IsWidenedPastItsOperands (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theOperands)
+//! Whether theResult of a boolean of theOperands has a corner wider than
+//! THE_MAX_WIDENING allows, wherever it lies.
+bool IsWidenedPastTheFuzzyValue (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theOperands)
 {
-    if (!IsFarOut (theResult)) {
+    if (!TopExp_Explorer (theResult, TopAbs_VERTEX).More()) {
         return false;
     }
     double aWidest = THE_FUZZY_VALUE;
@@ -318,6 +318,13 @@ bool IsWidenedPastItsOperands (const TopoDS_Shape& theResult, const TopTools_Lis
         aWidest = std::max (aWidest, IFCGTopo_Helper::WidestCorner (anIt.Value()));
     }
     return BRep_Tool::MaxTolerance (theResult, TopAbs_VERTEX) > THE_MAX_WIDENING * aWidest;
+}
+
+//! Whether theResult of a boolean of theOperands lies far out and has a
+//! corner wider than THE_MAX_WIDENING allows.
+bool IsWidenedPastItsOperands (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theOperands)
+{
+    return IsFarOut (theResult) && IsWidenedPastTheFuzzyValue (theResult, theOperands);
 }
 
 //! Whether theResult of a boolean of theOperands may be used. Of planar
@@ -1000,7 +1007,8 @@ bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopoDS_Shape& t
 }
 
 //! theResult, the cut of theBody by theTool with the fuzzy value, or that
-//! cut made with a tenth of it where that one joins nothing so, or the
+//! cut made with a tenth of it (exact, where that one fails or widens a
+//! corner past THE_MAX_WIDENING) where that one joins nothing so, or the
 //! two part by more than the skins within the fuzzy value over the tool's
 //! faces explain. Asked only of cuts that widened a corner
 //! (IsJoinedByTheFuzzyValue). Joining a tool's end a hair inside the
@@ -1017,9 +1025,22 @@ TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Sh
     if (!IsJoinedByTheFuzzyValue (theBody, theTool, theResult)) {
         return theResult;
     }
+    // A finer cut joins less. One that widened a corner past any join of
+    // the fuzzy value is the kernel's failure: of a plane a few
+    // microradians off a wall's top face, crossing it, the cut with a
+    // tenth of the value put the ends of their line of intersection at
+    // both sides of the face into one corner 111 mm wide, and kept six
+    // sevenths of the wall, valid. The exact cut is asked then, as where
+    // the finer one fails.
+    TopTools_ListOfShape anOperands;
+    anOperands.Append (theBody);
+    anOperands.Append (theTool);
     TopoDS_Shape aFiner;
     std::string  aReason;
-    if (!TryBOP<BRepAlgoAPI_Cut> (theBody, theTool, 0.1 * THE_FUZZY_VALUE, aFiner, aReason)) {
+    const auto   isAnswer = [&] (double theFuzzyValue) {
+        return TryBOP<BRepAlgoAPI_Cut> (theBody, theTool, theFuzzyValue, aFiner, aReason) && !IsWidenedPastTheFuzzyValue (aFiner, anOperands);
+    };
+    if (!isAnswer (0.1 * THE_FUZZY_VALUE) && !isAnswer (0.)) {
         return theResult;
     }
     GProp_GProps aCut, aFinerCut, aToolFaces;

@@ -47,6 +47,8 @@
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopAbs.hxx>
+#include <ShapeFix_ShapeTolerance.hxx>
+#include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -94,6 +96,12 @@ namespace velto {
 namespace internal {
 
 namespace {
+
+//! The rounding of a coordinate, as a part of its distance from the origin,
+//! that a tolerance of a body placed there must hold: some 45 units in the
+//! last place of a double, as the kernel's checks evaluate the placed
+//! curves and surfaces.
+const double IFCModelG_BRRP_TheFarRounding = 1e-14;
 
 //! Above the fuzzy value of the boolean operations: shapes this far apart
 //! do not touch for them.
@@ -761,10 +769,10 @@ IFCModelG_BRepRepresentationProvider::~IFCModelG_BRepRepresentationProvider()
 {}
 
 void IFCModelG_BRepRepresentationProvider::AddBodies (const ItemList& theItems, double thePrecision, const std::vector<ModelData_Layer>& theLayers,
-                                                      const IFCSchema_IfcRepresentation* theRepresentation, bool theIsView)
+                                                      const IFCSchema_IfcRepresentation* theRepresentation)
 {
     for (const ItemType& anItem : theItems) {
-        myBodies.push_back (BodySourceType { anItem, thePrecision, theLayers, theRepresentation, theIsView });
+        myBodies.push_back (BodySourceType { anItem, thePrecision, theLayers, theRepresentation });
     }
     NotePlacedMaps (theItems);
 }
@@ -947,16 +955,9 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
                                                    Base_ProgressScope& theScope,
                                                    const std::shared_ptr<Base_ConversionErrors>& theErrors) const
 {
-    // A view of the product beside its body (a plan's curves) comes along
-    // when it converts; the items of one it cannot convert are not its body.
-    ConversionResult aResult = theBody.IsView ? Convert (theBody.Item, theBody.Precision, theStatus, theScope, theErrors, nullptr)
-                                              : Convert (theBody.Item, theBody.Precision, theStatus, theScope, theErrors);
-    if (theBody.IsView && aResult.Shape.IsNull()) {
-        aResult.IsEmptied = true;
-        return aResult;
-    }
-    size_t aSteps = IFCModelG_BRRP_MaxWeighSteps;
-    if (!theBody.IsView && !aResult.Shape.IsNull() && IFCModelG_BRRP_IsClosedShellItem (theBody.Item.get(), aSteps)
+    ConversionResult aResult = Convert (theBody.Item, theBody.Precision, theStatus, theScope, theErrors);
+    size_t           aSteps = IFCModelG_BRRP_MaxWeighSteps;
+    if (!aResult.Shape.IsNull() && IFCModelG_BRRP_IsClosedShellItem (theBody.Item.get(), aSteps)
         && IFCModelG_BRRP_HasOpenShell (aResult.Shape)) {
         // A closed shell that misses a face, which neither its sewing nor
         // the healing could close, or whose parts at edges of more than two
@@ -966,7 +967,7 @@ IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody
         Tell (theBody.Item, aResult,
               "The body #" + std::to_string (myModel->Number (*theBody.Item))
                   + " is a closed shell that is read open: the faces that do not close are kept as open shells");
-    } else if (!theBody.IsView && !aResult.Shape.IsNull() && dynamic_cast<const IFCSchema_IfcBooleanResult*> (theBody.Item.get())
+    } else if (!aResult.Shape.IsNull() && dynamic_cast<const IFCSchema_IfcBooleanResult*> (theBody.Item.get())
                && IFCG_Helper::FirstBrep (theBody.Item.get()) && IFCGTopo_Helper::HasFreeEdge (aResult.Shape)) {
         // A Boolean result of such a shell keeps its faces, which its
         // conversion told.
@@ -1055,6 +1056,15 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
             theErrors.get(), "Turning an opening outward", [&] { aResult.Shape = IFCGTopo_Helper::OutwardVolume (aResult.Shape); },
             "the opening stays as it was read");
         aTell();
+        if (!aResult.Shape.IsNull() && !TopExp_Explorer (aResult.Shape, TopAbs_SOLID).More() && aResult.Generator) {
+            // Faces that close no volume (a closed shell read open) void
+            // nothing: the kernel refuses to cut a solid by them, which was
+            // told as a failed boolean.
+            const std::string aText = "The opening #" + std::to_string (theOpening.Opening) + " of the element #" + std::to_string (myElement)
+                                    + " bounds no volume as read: the element is kept without its cut";
+            aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theOpening.Item.get()), aText.c_str());
+            aResult.Shape.Nullify();
+        }
     }
     return aResult;
 }
@@ -1311,11 +1321,20 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
     }
     bool isAdded = false;
     bool isEmptied = false;
+    // Thousands of kilometres out, where sites at map coordinates lie, the
+    // last digit of a coordinate is wider than a corner's tolerance: placed
+    // there, edges of sound bodies left their faces by the rounding alone
+    // (98 edges of a wall at 6,700 km). The tolerances take that rounding.
+    const double aRounding = IFCModelG_BRRP_TheFarRounding * myReach;
     for (size_t i = 0; i < aNbBodies; ++i) {
         const ConversionResult& aBody = aBodies[i];
         isEmptied = isEmptied || aBody.IsEmptied;
         if (aBody.Shape.IsNull()) {
             continue;
+        }
+        if (aRounding > Precision::Confusion()) {
+            IFCModelG_BRRP_Guard (anErrors.get(), "Widening the tolerances of a body far out",
+                                  [&] { ShapeFix_ShapeTolerance().LimitTolerance (aBody.Shape, aRounding); });
         }
         isAdded = true;
         theRep.Add (aBody.Shape);
@@ -1324,6 +1343,20 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
         }
         IFCModelG_SubshapeAttributeConverter aConverter (theRep, aBody.Generator, aBody.ReShape, *myModel, myTarget);
         aConverter.Convert (*myBodies[i].Item);
+    }
+    if (!myLeftOut.empty()) {
+        // Told where the representation's other losses are, naming the
+        // product: the writer counts such a part among the bodies that
+        // could not be converted, which named neither it nor the cause.
+        const boost::shared_ptr<Base_GeneratorV2> aGenerator = myBuilder->Build();
+        aGenerator->Impl().myErrors = anErrors;
+        for (const auto& aLeftOut : myLeftOut) {
+            const std::string aText = "The representation #" + std::to_string (myModel->Number (*aLeftOut.first)) + " lists "
+                                    + std::to_string (aLeftOut.second) + (aLeftOut.second == 1 ? " item whose record" : " items whose records")
+                                    + " the read left out, of a type without an IFC2X3 reader: "
+                                    + (aLeftOut.second == 1 ? "that body is" : "those bodies are") + " not converted";
+            aGenerator->AddFail (boost::intrusive_ptr<Base_HandledObject> (const_cast<IFCSchema_IfcRepresentation*> (aLeftOut.first)), aText.c_str());
+        }
     }
     if (isEmptied && !isAdded) {
         if (internal::ModelData_BRepRepresentationImpl* anImpl = theRep.Impl()) {

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velto {
@@ -48,10 +49,6 @@ public:
         std::vector<ModelData_Layer> Layers;
         //! Whose items list Item; null when not known.
         const IFCSchema_IfcRepresentation* Representation = nullptr;
-        //! Whether Representation draws the product for another view beside
-        //! its body: its items come along when they convert, and one that
-        //! does not is no body lost.
-        bool IsView = false;
     };
 
     struct OpeningSourceType
@@ -72,7 +69,7 @@ public:
         //! fins, healing); false when it was made empty for the cut.
         bool                                   HasHistory = false;
         //! Whether the body is left empty on purpose: the element's
-        //! openings took all of it, or it is a view that does not convert.
+        //! openings took all of it.
         bool                                   IsEmptied = false;
         //! Whether the body is a closed shell of the file that came out open
         //! (a face missing): it bounds no volume to cut openings from.
@@ -90,15 +87,26 @@ public:
 
     //! theRepresentation is the one whose items theItems are, when known:
     //! it lets the entities of a converted item go (see Feed).
-    //! theIsView: see BodySourceType::IsView.
     void AddBodies (const ItemList& theItems, double thePrecision, const std::vector<ModelData_Layer>& theLayers,
-                    const IFCSchema_IfcRepresentation* theRepresentation = nullptr, bool theIsView = false);
+                    const IFCSchema_IfcRepresentation* theRepresentation = nullptr);
     void AddBodies (const ItemList& theItems, double thePrecision, const IFCSchema_IfcRepresentation* theRepresentation = nullptr);
     void AddOpenings (const ItemList& theItems, double thePrecision, const gp_Trsf& theTransformation,
                       const IFCSchema_IfcRepresentation* theRepresentation = nullptr, uint64_t theOpening = 0);
 
+    //! Notes that theRepresentation lists theCount items whose records the
+    //! read left out for their types: Feed tells them as bodies lost.
+    void AddLeftOut (const IFCSchema_IfcRepresentation* theRepresentation, size_t theCount)
+    {
+        myLeftOut.emplace_back (theRepresentation, theCount);
+    }
+
     //! The number of the element the openings void, for messages.
     void SetElement (uint64_t theNumber) { myElement = theNumber; }
+
+    //! How far from the model's origin the part's product lies: far out (at
+    //! map coordinates) the bodies' tolerances are widened to the rounding
+    //! of coordinates there (Feed).
+    void SetReach (double theDistance) { myReach = theDistance; }
 
     bool HasBodies() const { return !myBodies.empty(); }
     const std::vector<BodySourceType>&    Bodies() const { return myBodies; }
@@ -154,6 +162,8 @@ private:
     ModelData_ModelImpl&                       myTarget;
     std::shared_ptr<IFC_ReaderParametersImpl>  myParameters;
     uint64_t                                   myElement = 0;
+    double                                     myReach = 0.;
+    std::vector<std::pair<const IFCSchema_IfcRepresentation*, size_t>> myLeftOut;
 };
 
 } // namespace internal

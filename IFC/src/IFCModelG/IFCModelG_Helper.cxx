@@ -6,6 +6,7 @@
 #include <IFCSchema_IfcPresentationLayerAssignment.hxx>
 #include <IFCSchema_IfcPresentationStyleAssignment.hxx>
 #include <IFCSchema_IfcPresentationLayerWithStyle.hxx>
+#include <IFCSchema_IfcProduct.hxx>
 #include <IFCSchema_IfcProductRepresentation.hxx>
 #include <IFCSchema_IfcRepresentation.hxx>
 #include <IFCSchema_IfcStyledItem.hxx>
@@ -59,6 +60,27 @@ std::vector<ModelData_Layer> IFCModelG_Helper::FindModelLayers (const LayerListT
         }
     }
     return aResult;
+}
+
+bool IFCModelG_Helper::IsOtherView (const IFCSchema_IfcProduct* theProduct, const IFCSchema_IfcRepresentation& theRepresentation)
+{
+    if (!theProduct || !theProduct->Representation || !*theProduct->Representation) {
+        return false;
+    }
+    auto isBody = [] (const IFCSchema_IfcRepresentation& theRep) {
+        return theRep.RepresentationIdentifier && *theRep.RepresentationIdentifier == "Body";
+    };
+    if (isBody (theRepresentation)) {
+        return false;
+    }
+    bool isHeld = false, hasBody = false;
+    for (const auto& aRep : (*theProduct->Representation)->Representations) {
+        if (aRep) {
+            isHeld = isHeld || aRep.get() == &theRepresentation;
+            hasBody = hasBody || isBody (*aRep);
+        }
+    }
+    return isHeld && hasBody;
 }
 
 Base_UTF16String IFCModelG_Helper::Text (const IFCSchema_String& theText)

@@ -22,6 +22,7 @@ namespace internal {
 class IFCModelG_StructuredModel;
 class ModelData_ModelImpl;
 class IFCSchema_IfcPresentationLayerAssignment;
+class IFCSchema_IfcProduct;
 class IFCSchema_IfcProductRepresentation;
 class IFCSchema_IfcRepresentation;
 class IFCSchema_IfcStyledItem;
@@ -40,6 +41,13 @@ public:
     //! name); empty for a null list.
     static std::vector<ModelData_Layer> FindModelLayers (const LayerListType& theAssignments, const ModelData_Model& theTarget);
     static std::vector<ModelData_Layer> FindModelLayers (const LayerListType& theAssignments, const ModelData_ModelImpl& theTarget);
+
+    //! True when theRepresentation is one of theProduct's representations
+    //! that draws it for another view ('FootPrint', 'Axis', 'WalkingLine',
+    //! 'Boundary'...) beside the 'Body' that is its shape. A product without
+    //! a 'Body' representation has no such views: each of its
+    //! representations may be its shape.
+    static bool IsOtherView (const IFCSchema_IfcProduct* theProduct, const IFCSchema_IfcRepresentation& theRepresentation);
 
     //! The text of a file string (Part 21 escapes decoded); "" for none.
     static Base_UTF16String Text (const IFCSchema_String& theText);

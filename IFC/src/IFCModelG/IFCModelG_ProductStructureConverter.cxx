@@ -85,31 +85,6 @@ Base_UTF16String IFCModelG_PSC_Name (const IFCSchema_IfcRoot* theRoot)
     return theRoot ? IFCModelG_Helper::Text (theRoot->Name) : Base_UTF16String();
 }
 
-//! True when theRepresentation is one of theProduct's representations that
-//! draws it for another view ('FootPrint', 'Axis', 'Boundary'...) beside
-//! the 'Body' that is its shape. A product without a 'Body' representation
-//! has no such views: each of its representations may be its shape.
-bool IFCModelG_PSC_IsOtherView (const IFCSchema_IfcProduct* theProduct, const IFCSchema_IfcRepresentation& theRepresentation)
-{
-    if (!theProduct || !theProduct->Representation || !*theProduct->Representation) {
-        return false;
-    }
-    auto isBody = [] (const IFCSchema_IfcRepresentation& theRep) {
-        return theRep.RepresentationIdentifier && *theRep.RepresentationIdentifier == "Body";
-    };
-    if (isBody (theRepresentation)) {
-        return false;
-    }
-    bool isHeld = false, hasBody = false;
-    for (const auto& aRep : (*theProduct->Representation)->Representations) {
-        if (aRep) {
-            isHeld = isHeld || aRep.get() == &theRepresentation;
-            hasBody = hasBody || isBody (*aRep);
-        }
-    }
-    return isHeld && hasBody;
-}
-
 } // namespace
 
 IFCModelG_ProductStructureConverter::IFCModelG_ProductStructureConverter (const std::shared_ptr<IFCModelG_StructuredModel>& theModel,
@@ -265,12 +240,24 @@ IFCModelG_ProductStructureConverter::MapRepresentations (const RepresentationLis
         myModel, *myTarget.Impl(), CreateGeneratorBuilder (theName, myModel->LengthCoef(), myModel->AngleCoef()), myParameters);
     IFCModelG_BodyExtractor anExtractor;
     for (const auto& aRep : theRepresentations) {
+        if (IFCModelG_Helper::IsOtherView (myProducts.empty() ? nullptr : myProducts.back(), *aRep)) {
+            // A stair's walking line, a slab's boundary, a wall's axis: a
+            // view of the product beside its body, not its shape. Their
+            // curves, in the shape, put its box metres off the body.
+            continue;
+        }
         anExtractor.Extract (*aRep);
+        // An item whose record was left out for its type (a swept disk
+        // solid, which the reader does not convert) is a body lost, which
+        // the conversion names.
+        const size_t aNbLeftOut = static_cast<size_t> (std::count (aRep->Items.begin(), aRep->Items.end(), nullptr));
+        if (aNbLeftOut > 0) {
+            aProvider->AddLeftOut (&*aRep, aNbLeftOut);
+        }
         const double aPrecision = RepresentationPrecision (*aRep);
-        const bool   isView = IFCModelG_PSC_IsOtherView (myProducts.empty() ? nullptr : myProducts.back(), *aRep);
         aProvider->AddBodies (anExtractor, aPrecision,
                               theWithLayers ? IFCModelG_Helper::FindModelLayers (myModel->Layers (*aRep), myTarget) : std::vector<ModelData_Layer>(),
-                              &*aRep, isView);
+                              &*aRep);
     }
     MapElementOpenings (aProvider);
     return aProvider;
@@ -278,6 +265,8 @@ IFCModelG_ProductStructureConverter::MapRepresentations (const RepresentationLis
 
 void IFCModelG_ProductStructureConverter::MapElementOpenings (const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider)
 {
+    // Where the product lies, for the tolerances of its bodies far out.
+    theProvider->SetReach (myPlacements.empty() ? 0. : myPlacements.back().Location().XYZ().Modulus());
     if (!myProducts.empty()) {
         // Named in what is said of its bodies, with openings or without.
         theProvider->SetElement (myModel->Number (*myProducts.back()));
@@ -289,6 +278,40 @@ void IFCModelG_ProductStructureConverter::MapElementOpenings (const std::shared_
                 MapOpenings (*anOpenings, theProvider);
             }
         }
+    }
+}
+
+const IFCSchema_IfcProduct* IFCModelG_ProductStructureConverter::VoidedElement() const
+{
+    for (const IFCSchema_IfcProduct* aProduct : myProducts) {
+        if (const auto* anElement = dynamic_cast<const IFCSchema_IfcElement*> (aProduct)) {
+            const auto anOpenings = myModel->GetOpeningsInElement (*anElement);
+            if (anOpenings && !anOpenings->empty()) {
+                return myProducts.back();
+            }
+        }
+    }
+    return nullptr;
+}
+
+gp_Trsf IFCModelG_ProductStructureConverter::MappedPlacement() const
+{
+    // The inverse of the mapped items' placements, the outermost first: as
+    // MapOpenings carries the openings into the shapes' frame, so that
+    // shapes alike placed are alike cut.
+    gp_Trsf aPlacement;
+    for (const gp_Trsf& aMapped : myMappedItems) {
+        aPlacement.PreMultiply (aMapped.Inverted());
+    }
+    return aPlacement;
+}
+
+void IFCModelG_ProductStructureConverter::TellSharedUnderOpenings (size_t theBound) const
+{
+    if (const IFCSchema_IfcProduct* aProduct = VoidedElement()) {
+        VELTO_LOG_WARNING ("The mapped items of the product #" << myModel->Number (*aProduct) << " place more than " << theBound
+                           << " shapes where its openings void it: the others share the shape of their items as the openings cut it"
+                              " where it was placed first");
     }
 }
 
@@ -330,10 +353,12 @@ void IFCModelG_ProductStructureConverter::MapOpenings (const OpeningList&       
         } else {
             anAxes = myPlacements.empty() ? myModel->myWorldCoordinateSystem : myPlacements.back();
         }
+        // From the opening's frame into the product's, then into the frame
+        // of the mapped items' shapes, the innermost last: applied before
+        // the opening's own placement, the mapped items' turned the opening
+        // about its own origin, not the item's.
         gp_Trsf aTrsf = CreateTransformation (anAxes);
-        for (const gp_Trsf& aMapped : myMappedItems) {
-            aTrsf.Multiply (aMapped.Inverted());
-        }
+        aTrsf.PreMultiply (MappedPlacement());
         if (!anOpening->Representation || !*anOpening->Representation) {
             continue;
         }

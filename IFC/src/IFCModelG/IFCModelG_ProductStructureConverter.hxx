@@ -89,6 +89,18 @@ public:
     //! Names the provider after the product being walked and gives it the
     //! openings of the elements that hold it.
     void MapElementOpenings (const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider);
+    //! The product being walked where openings void an element being
+    //! walked, and so every shape made below it (MapElementOpenings); null
+    //! where none do.
+    const IFCSchema_IfcProduct* VoidedElement() const;
+    //! How the shapes made now lie in the product being walked: the
+    //! inverse of the placement of the mapped items above them (the
+    //! non-uniform ones' are in their shapes), from the product's frame
+    //! into theirs, as MapOpenings applies it.
+    gp_Trsf MappedPlacement() const;
+    //! Says, once per product, that its mapped items placed more than
+    //! theBound shapes under its openings, and the others share theirs.
+    void TellSharedUnderOpenings (size_t theBound) const;
 
     void MapOpenings (const OpeningList& theOpenings, const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider);
 

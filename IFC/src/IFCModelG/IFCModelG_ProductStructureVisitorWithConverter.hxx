@@ -5,7 +5,11 @@
 
 #include <IFCBase_VoidEntityVisitor.hxx>
 
+#include <array>
+#include <map>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -40,15 +44,50 @@ public:
     void VisitScaledBody (const IFCSchema_IfcMappedItem& theEntity);
 
 private:
+    typedef IFCModelG_ProductStructureConverter::TargetHandle TargetHandle;
+
+    //! Where a shape is placed in the element that openings void: the
+    //! element, the mapped items' placement in it and the entity.
+    struct Place
+    {
+        const void*           Element = nullptr;
+        std::array<double, 12> Placement {};
+        const void*           Entity = nullptr;
+
+        bool operator< (const Place& theOther) const
+        {
+            return std::tie (Element, Entity, Placement) < std::tie (theOther.Element, theOther.Entity, theOther.Placement);
+        }
+    };
+
+    //! The elements made for entities: by the entity alone, met again
+    //! wherever it is; or, where openings void the element being walked,
+    //! by where the entity's shape lies in it.
+    struct Elements
+    {
+        std::unordered_map<const void*, TargetHandle> Shared;
+        std::map<Place, TargetHandle>                 Placed;
+    };
+
+    //! The element of theEntity, made by theMake when new (theIsNew);
+    //! theIsPlaced: whether the entity's shape is cut by the openings of
+    //! the element being walked, and so may be shared only where it lies
+    //! alike in that element.
+    template <typename Make>
+    TargetHandle Find (const void* theEntity, bool theIsPlaced, Elements& theElements, bool& theIsNew, const Make& theMake);
     template <typename T>
-    bool Enter (const T& theEntity);
+    bool Enter (const T& theEntity, bool theIsPlaced);
     template <typename T>
     void Leave (const T& theEntity);
 
-    std::unordered_map<const void*, IFCModelG_ProductStructureConverter::TargetHandle> myElements;
+    Elements myElements;
     //! The parts of non-uniformly scaled mapped items, apart from the
     //! items' instances in myElements.
-    std::unordered_map<const void*, IFCModelG_ProductStructureConverter::TargetHandle> myScaledBodies;
+    Elements myScaledBodies;
+    //! The elements entered and not yet left, innermost last.
+    std::vector<TargetHandle> myEntered;
+    //! How many shapes were made for their places in each voided element.
+    std::unordered_map<const void*, size_t> myNbPlaced;
     IFCModelG_ProductStructureConverter*                                                myConverter;
 };
 

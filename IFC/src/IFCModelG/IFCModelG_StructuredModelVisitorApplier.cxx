@@ -98,7 +98,10 @@ public:
                     myVisitor.VisitEnter (aRep);
                     if (IFCG_Helper::HasMappedRepresentations (aRep)) {
                         for (const auto& aShape : aRep.Representations) {
-                            if (const auto* aShapeRep = dynamic_cast<const IFCSchema_IfcShapeRepresentation*> (aShape.get())) {
+                            // A view beside the body (a door's plan, a
+                            // stair's walking line) is no part of its shape.
+                            const auto* aShapeRep = dynamic_cast<const IFCSchema_IfcShapeRepresentation*> (aShape.get());
+                            if (aShapeRep && !IFCModelG_Helper::IsOtherView (&theProduct, *aShapeRep)) {
                                 ShapeRepresentation (*aShapeRep);
                             }
                         }

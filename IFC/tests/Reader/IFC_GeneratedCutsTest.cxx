@@ -39,6 +39,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
 #include <GProp_GProps.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRep_Tool.hxx>
@@ -156,6 +157,25 @@ struct Recess
     int     TurnedFace = 0;
 };
 
+//! A placement of the body by a mapped item: its operator's axes (Y the
+//! other way round from Z x X where it mirrors), origin and scale, as
+//! written.
+struct Copy
+{
+    gp_Dir X = gp::DX(), Y = gp::DY();
+    gp_Pnt Origin;
+    double Scale = 1.;
+
+    //! The placement, as the reader makes it of the operator.
+    gp_Trsf Trsf() const
+    {
+        const gp_XYZ Z = gp::DZ().XYZ() * Scale, A = X.XYZ() * Scale, B = Y.XYZ() * Scale;
+        gp_Trsf      aTrsf;
+        aTrsf.SetValues (A.X(), B.X(), Z.X(), Origin.X(), A.Y(), B.Y(), Z.Y(), Origin.Y(), A.Z(), B.Z(), Z.Z(), Origin.Z());
+        return aTrsf;
+    }
+};
+
 //! A generated element: a box extruded from a rectangle profile, its
 //! clipping half spaces, the solids taken from it and its openings.
 struct Element
@@ -182,9 +202,39 @@ struct Element
     //! Read with the shape healing, which orients the solids it heals, or
     //! without it, as a user may set the reader.
     bool                   IsHealed = true;
+    //! Where set, the body (with its clips and differences) is written once,
+    //! in a representation map, and placed by a mapped item for each of
+    //! these; the openings void the element, so each copy where it lies.
+    //! Only a box body without parts is copied.
+    std::vector<Copy>      Copies;
+    //! Where positive, the body is no extrusion: the rectangle of SizeX
+    //! across and SizeZ up, Radius from the element's Z axis in its XZ
+    //! plane, turned about that axis by this angle (radians; written in
+    //! degrees, to fourteen decimals, as the file's angle unit is).
+    double                 Turn = 0.;
+    double                 Radius = 0.;
+    //! The clip is a plane a few microradians off the box's top, as the
+    //! exact cut alone answers it right: the kernel's cut of the same
+    //! operands with a fuzzy value, which the exact result is checked
+    //! against elsewhere, is checked against the box's volume under the
+    //! plane by hand instead.
+    bool                   IsNearlyParallel = false;
 
     std::string Kind() const
     {
+        if (Turn > 0.) {
+            return std::string (Turn < 2. * M_PI - 1e-5 ? "revolution" : Turn < 2. * M_PI ? "revolution a hair short of a full turn" : "full revolution")
+                 + (Openings.empty() ? "" : ", openings") + (InMetres ? ", m" : ", mm");
+        }
+        if (!Copies.empty()) {
+            return std::string (IsSlab ? "slab" : "wall") + " of " + std::to_string (Copies.size()) + " mapped items"
+                 + (Clips.empty() ? "" : ", clipped") + (Recesses.empty() ? "" : ", difference") + (Openings.empty() ? "" : ", openings")
+                 + (InMetres ? ", m" : ", mm");
+        }
+        if (IsNearlyParallel) {
+            return std::string (IsSlab ? "slab" : "wall") + " clipped a few microradians off its top" + (Openings.empty() ? "" : ", openings")
+                 + (InMetres ? ", m" : ", mm");
+        }
         bool isBounded = false;
         for (const HalfSpace& aClip : Clips) {
             isBounded = isBounded || aClip.IsBounded;
@@ -215,6 +265,14 @@ protected:
     int    Int (int theMin, int theMax) { return std::uniform_int_distribution<int> (theMin, theMax) (myRandom); }
     //! A length on the 5 mm grid, as drawn.
     double Grid (double theMin, double theMax) { return 5. * std::round (Uniform (theMin, theMax) / 5.); }
+    //! An element's placement in the site: on the grid, within 20 m, at
+    //! its foot or up to 6 m up, turned about the vertical or not.
+    gp_Ax3 Placement()
+    {
+        const double anAngle = Chance (0.5) ? 0. : Uniform (-M_PI, M_PI);
+        return gp_Ax3 (gp_Pnt (Grid (-20000., 20000.), Grid (-20000., 20000.), Chance (0.5) ? 0. : Grid (-500., 6000.)), gp::DZ(),
+                       gp_Dir (std::cos (anAngle), std::sin (anAngle), 0.));
+    }
 
     std::mt19937 myRandom;
 };
@@ -251,9 +309,7 @@ public:
                 anElement.Recesses.push_back (MakeRecess (anElement));
             }
         }
-        const double anAngle = Chance (0.5) ? 0. : Uniform (-M_PI, M_PI);
-        anElement.Placement = gp_Ax3 (gp_Pnt (Grid (-20000., 20000.), Grid (-20000., 20000.), Chance (0.5) ? 0. : Grid (-500., 6000.)),
-                                      gp::DZ(), gp_Dir (std::cos (anAngle), std::sin (anAngle), 0.));
+        anElement.Placement = Placement();
         const int aNbOpenings = Int (0, 4);
         for (int i = 0; i < aNbOpenings; ++i) {
             anElement.Openings.push_back (MakeOpening (anElement));
@@ -340,6 +396,59 @@ public:
         }
         theElement.IsBodyInward = true;
         theElement.IsHealed = Chance (0.5);
+    }
+
+    //! theElement's box body placed by two or three mapped items of one map,
+    //! along its length, each turned about the vertical a little or not,
+    //! mirrored or scaled as the operators write it (a member of Tekla's
+    //! beside its copies), and an opening drawn through most copies beyond
+    //! the first as through the first. Drawn after Make, which it leaves as
+    //! it was; a body of parts or wound inward is left as it is.
+    void AddCopies (Element& theElement)
+    {
+        if (!theElement.Outline.empty() || !theElement.Layers.empty() || theElement.IsBodyInward) {
+            return;
+        }
+        const double L = theElement.SizeX, T = theElement.SizeY;
+        const int    aNbCopies = Int (2, 3);
+        double       anAt = 0.;
+        for (int k = 0; k < aNbCopies; ++k) {
+            Copy         aCopy;
+            const double anAngle = Chance (0.4) ? 0. : Uniform (-0.05, 0.05);
+            aCopy.X = gp_Dir (std::cos (anAngle), std::sin (anAngle), 0.);
+            aCopy.Y = gp_Dir (-std::sin (anAngle), std::cos (anAngle), 0.);
+            if (Chance (0.3)) {
+                aCopy.Y.Reverse();
+            }
+            aCopy.Scale = Chance (0.3) ? 1e-6 * std::round (Uniform (0.85, 1.15) * 1e6) : 1.;
+            aCopy.Origin = gp_Pnt (anAt, 0., 0.);
+            // Clear of the copy before it, however turned and scaled.
+            anAt += 1.2 * L + T + Grid (50., 500.);
+            if (k > 0 && Chance (0.7)) {
+                Opening anOpening = MakeOpening (theElement);
+                anOpening.Placement.Translate (gp_Vec (aCopy.Origin.XYZ()));
+                theElement.Openings.push_back (anOpening);
+            }
+            theElement.Copies.push_back (aCopy);
+        }
+    }
+
+    //! theElement's clips replaced by one plane a few microradians (1e-7 to
+    //! 1e-5) off its top, through a point a hair (3e-5 to 0.01) under or
+    //! over it, tilted along its length or about another horizontal axis;
+    //! the material under it. Drawn after Make, which it leaves as it was;
+    //! a body of parts or of an outline is left as it is.
+    void AddNearlyParallelClip (Element& theElement)
+    {
+        if (!theElement.Outline.empty() || !theElement.Layers.empty()) {
+            return;
+        }
+        const double aTilt = (Chance (0.5) ? 1. : -1.) * std::pow (10., Uniform (-7., -5.));
+        const double aHair = (Chance (0.5) ? 1. : -1.) * std::pow (10., Uniform (-4.5, -2.));
+        const double aTurn = Chance (0.6) ? 0.5 * M_PI : Uniform (0., M_PI);
+        const gp_Dir anUp = gp::DZ().Rotated (gp_Ax1 (gp::Origin(), gp_Dir (std::cos (aTurn), std::sin (aTurn), 0.)), aTilt);
+        theElement.Clips = { Side (gp_Pnt (Grid (0., theElement.SizeX), 0., theElement.SizeZ - aHair), anUp) };
+        theElement.IsNearlyParallel = true;
     }
 
 private:
@@ -524,9 +633,7 @@ public:
         } else {
             ArcCut (anElement);
         }
-        const double anAngle = Chance (0.5) ? 0. : Uniform (-M_PI, M_PI);
-        anElement.Placement = gp_Ax3 (gp_Pnt (Grid (-20000., 20000.), Grid (-20000., 20000.), Chance (0.5) ? 0. : Grid (-500., 6000.)),
-                                      gp::DZ(), gp_Dir (std::cos (anAngle), std::sin (anAngle), 0.));
+        anElement.Placement = Placement();
         return anElement;
     }
 
@@ -708,6 +815,57 @@ private:
     }
 };
 
+//! Columns and rings turned about their vertical axis: a rectangle of the
+//! XZ plane, on the axis or off it, turned by 2 pi as files write it to
+//! six decimals of a radian (6.283185, 6.283184), a hair short of it
+//! (1e-7 to 1e-5), exactly, or by less; voided by box openings across the
+//! ring, through where its ends meet or elsewhere, from their own seeds.
+class TurnGenerator : private Draws
+{
+public:
+    explicit TurnGenerator (unsigned theSeed) : Draws (theSeed) {}
+
+    Element Make()
+    {
+        Element anElement;
+        anElement.InMetres = Chance (0.5);
+        anElement.Radius = Chance (0.3) ? 0. : Grid (100., 2000.);
+        anElement.SizeX = Grid (100., 600.);
+        anElement.SizeZ = Grid (500., 3000.);
+        const double aChoice = Uniform (0., 1.);
+        anElement.Turn = aChoice < 0.3    ? 6.283185
+                       : aChoice < 0.45   ? 6.283184
+                       : aChoice < 0.7    ? 2. * M_PI - std::pow (10., Uniform (-7., -5.))
+                       : aChoice < 0.85   ? 2. * M_PI
+                                          : Uniform (0.5 * M_PI, 1.9 * M_PI);
+        anElement.Placement = Placement();
+        const double R = anElement.Radius + anElement.SizeX, H = anElement.SizeZ;
+        const int    aNbOpenings = Int (1, 3);
+        for (int i = 0; i < aNbOpenings; ++i) {
+            // Along Y through the whole ring, from x0 across it and z0 to z1
+            // up: through the ends' meeting (x > 0) half of the time.
+            // Across all of the ring's width there half of those times.
+            const double aChoice = Uniform (0., 1.);
+            const double aWidth = aChoice < 0.25 ? anElement.SizeX + Grid (20., 200.) : Grid (50., std::max (60., 0.8 * anElement.SizeX));
+            const double x0 = aChoice < 0.25 ? anElement.Radius - Grid (10., aWidth - anElement.SizeX - 10.)
+                            : aChoice < 0.5  ? Grid (anElement.Radius - 0.5 * aWidth, R - 0.5 * aWidth)
+                                             : Grid (-R, R - aWidth);
+            const double z0 = Grid (-100., H - 150.), z1 = std::min (H + 100., z0 + Grid (100., 0.6 * H));
+            Opening      anOpening;
+            anOpening.Kind = "through";
+            anOpening.IsRectangle = false;
+            // Its placement's X along the element's, its Y down.
+            anOpening.Placement = gp_Ax3 (gp_Pnt (0., -R - 100., 0.), gp::DY(), gp::DX());
+            anOpening.Profile = Rectangle (x0, -z1, x0 + aWidth, -z0);
+            anOpening.Depth = 2. * R + 200.;
+            anOpening.Width = aWidth;
+            anOpening.Height = z1 - z0;
+            anElement.Openings.push_back (anOpening);
+        }
+        return anElement;
+    }
+};
+
 //! The IFC file of an element: a project, a site, the element contained in
 //! it and its openings.
 class Writer
@@ -809,7 +967,24 @@ public:
             }
         }
         int anItem = 0;
-        if (myElement.IsBodyInward && !(theFrom < theTo)) {
+        if (myElement.Turn > 0.) {
+            // The rectangle in the position's XY plane, which is the
+            // element's XZ plane, turned about the position's Y axis, the
+            // element's Z; the angle in degrees.
+            const std::string aCentre = Point2d (gp_XY (myElement.Radius + 0.5 * myElement.SizeX, 0.5 * myElement.SizeZ));
+            const int         aPlace = Next();
+            o << "#" << aPlace << "=IFCAXIS2PLACEMENT2D(" << aCentre << ",$);\n";
+            const int aRectangle = Next();
+            o << "#" << aRectangle << "=IFCRECTANGLEPROFILEDEF(.AREA.,$,#" << aPlace << "," << Length (myElement.SizeX) << ","
+              << Length (myElement.SizeZ) << ");\n";
+            const std::string aPosition = Axis (gp_Ax3 (gp::Origin(), gp::DY().Reversed(), gp::DX()));
+            const std::string anAxisDirection = Direction (gp::DY());
+            const int         anAxis = Next();
+            o << "#" << anAxis << "=IFCAXIS1PLACEMENT(#22," << anAxisDirection << ");\n";
+            anItem = Next();
+            o << "#" << anItem << "=IFCREVOLVEDAREASOLID(#" << aRectangle << "," << aPosition << ",#" << anAxis << ","
+              << Real (myElement.Turn * 180. / M_PI) << ");\n";
+        } else if (myElement.IsBodyInward && !(theFrom < theTo)) {
             // The box of the extrusion above, of no other record.
             Recess aBox;
             aBox.Position = gp_Ax3 (gp_Pnt (0., -0.5 * myElement.SizeY, 0.), gp::DZ(), gp::DX());
@@ -872,7 +1047,37 @@ public:
             o << "#" << aResult << "=IFCBOOLEANRESULT(.DIFFERENCE.,#" << anItem << ",#" << aSolid << ");\n";
             anItem = aResult;
         }
-        return Shape (anItem, !myElement.Recesses.empty() ? "CSG" : myElement.Clips.empty() ? "SweptSolid" : "Clipping");
+        const char* aType = !myElement.Recesses.empty() ? "CSG" : myElement.Clips.empty() ? "SweptSolid" : "Clipping";
+        return myElement.Copies.empty() ? Shape (anItem, aType) : MappedShape (anItem, aType);
+    }
+
+    //! The product definition shape of theItem written in a representation
+    //! map of theType and placed by a mapped item for each copy.
+    int MappedShape (int theItem, const char* theType)
+    {
+        std::ostringstream& o = myText;
+        const int           aMapped = Next();
+        o << "#" << aMapped << "=IFCSHAPEREPRESENTATION(#20,'Body','" << theType << "',(#" << theItem << "));\n";
+        const int aMap = Next();
+        o << "#" << aMap << "=IFCREPRESENTATIONMAP(#21,#" << aMapped << ");\n";
+        std::string anItems;
+        for (const Copy& aCopy : myElement.Copies) {
+            const std::string anX = Direction (aCopy.X), aY = Direction (aCopy.Y);
+            const int         anOrigin = Next();
+            o << "#" << anOrigin << "=IFCCARTESIANPOINT((" << Length (aCopy.Origin.X()) << "," << Length (aCopy.Origin.Y()) << ","
+              << Length (aCopy.Origin.Z()) << "));\n";
+            const int anOperator = Next();
+            o << "#" << anOperator << "=IFCCARTESIANTRANSFORMATIONOPERATOR3D(" << anX << "," << aY << ",#" << anOrigin << ","
+              << Real (aCopy.Scale) << ",$);\n";
+            const int anItem = Next();
+            o << "#" << anItem << "=IFCMAPPEDITEM(#" << aMap << ",#" << anOperator << ");\n";
+            anItems += (anItems.empty() ? "#" : ",#") + std::to_string (anItem);
+        }
+        const int aRepresentation = Next();
+        o << "#" << aRepresentation << "=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(" << anItems << "));\n";
+        const int aShape = Next();
+        o << "#" << aShape << "=IFCPRODUCTDEFINITIONSHAPE($,$,(#" << aRepresentation << "));\n";
+        return aShape;
     }
 
     //! The element placed by thePlacement, of the shape theShape (none when 0).
@@ -1106,7 +1311,7 @@ public:
     //! its layers' where it has parts; null where the kernel fails on any.
     TopoDS_Shape Shape (const std::vector<TopoDS_Shape>& theParts) const
     {
-        if (myElement.Layers.empty()) {
+        if (myElement.Layers.empty() && myElement.Copies.empty()) {
             return theParts.front();
         }
         TopoDS_Compound aCompound;
@@ -1126,6 +1331,31 @@ public:
     //! the kernel fails on it.
     std::vector<TopoDS_Shape> Parts() const
     {
+        if (myElement.Turn > 0.) {
+            BRepBuilderAPI_MakePolygon aPolygon (gp_Pnt (myElement.Radius, 0., 0.), gp_Pnt (myElement.Radius + myElement.SizeX, 0., 0.),
+                                                 gp_Pnt (myElement.Radius + myElement.SizeX, 0., myElement.SizeZ),
+                                                 gp_Pnt (myElement.Radius, 0., myElement.SizeZ), true);
+            const TopoDS_Face  aFace = BRepBuilderAPI_MakeFace (aPolygon.Wire(), true).Face();
+            const TopoDS_Shape aTurned = Shape (BRepPrimAPI_MakeRevol (aFace, gp_Ax1 (gp::Origin(), gp::DZ()), myElement.Turn).Shape());
+            // Where the kernel fails on the slit a hair short of a full turn
+            // leaves, the full turn's cut stands for it: the slit's volume
+            // is within the fuzzy band (Check).
+            if (!aTurned.IsNull() || myElement.Turn < 2. * M_PI - 1e-5) {
+                return { aTurned };
+            }
+            return { Shape (BRepPrimAPI_MakeRevol (aFace, gp_Ax1 (gp::Origin(), gp::DZ()), 2. * M_PI).Shape()) };
+        }
+        if (!myElement.Copies.empty()) {
+            // Each copy less the openings where it lies.
+            const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (gp_Pnt (0., -0.5 * myElement.SizeY, 0.),
+                                                           gp_Pnt (myElement.SizeX, 0.5 * myElement.SizeY, myElement.SizeZ)).Shape();
+            std::vector<TopoDS_Shape> aParts;
+            for (const Copy& aCopy : myElement.Copies) {
+                const gp_Trsf aTrsf = aCopy.Trsf();
+                aParts.push_back (Shape (aBox, &aTrsf));
+            }
+            return aParts;
+        }
         if (myElement.Layers.empty()) {
             return { Shape (!myElement.Outline.empty() ? Prism (myElement.Outline, 0., myElement.SizeZ)
                                                        : BRepPrimAPI_MakeBox (gp_Pnt (0., -0.5 * myElement.SizeY, 0.),
@@ -1142,12 +1372,13 @@ public:
     }
 
 private:
-    //! theBody clipped and cut as the element is, placed.
-    TopoDS_Shape Shape (const TopoDS_Shape& theBody) const
+    //! theBody clipped and cut as the element is, placed by theCopy (when
+    //! given) before the openings, placed.
+    TopoDS_Shape Shape (const TopoDS_Shape& theBody, const gp_Trsf* theCopy = nullptr) const
     {
         TopoDS_Shape aBody = theBody;
         for (const HalfSpace& aClip : myElement.Clips) {
-            aBody = Cut (aBody, Tool (aClip));
+            aBody = myElement.IsNearlyParallel ? NearlyParallelCut (aBody, aClip) : Cut (aBody, Tool (aClip));
             if (aBody.IsNull()) {
                 return aBody;
             }
@@ -1160,6 +1391,9 @@ private:
             if (aBody.IsNull()) {
                 return aBody;
             }
+        }
+        if (theCopy) {
+            aBody = BRepBuilderAPI_Transform (aBody, *theCopy, true).Shape();
         }
         TopTools_ListOfShape anOpenings, aBefore;
         aBefore.Append (aBody);
@@ -1207,6 +1441,53 @@ private:
     }
 
 private:
+    //! The box body less what theClip, a plane a few microradians off its
+    //! top, takes from it: the kernel's exact cut, null where it fails or
+    //! its volume is not the box's volume under the plane by hand (the
+    //! integral of the height kept). The same cut with a fuzzy value of a
+    //! micrometre is no check here: it widened a corner to 111 mm and kept
+    //! six sevenths of the box.
+    TopoDS_Shape NearlyParallelCut (const TopoDS_Shape& theBody, const HalfSpace& theClip) const
+    {
+        BRepAlgoAPI_Cut aCut (theBody, Tool (theClip));
+        if (!aCut.IsDone() || aCut.HasErrors()) {
+            return TopoDS_Shape();
+        }
+        // The kept height over (x, y) is the plane's height where it is
+        // under the top, the top's elsewhere: the box's volume less the
+        // integral of the height over the plane, over the part of the
+        // rectangle where it is positive (its area times the height at its
+        // centroid, the height being linear).
+        const double L = myElement.SizeX, T = myElement.SizeY, H = myElement.SizeZ;
+        const gp_XYZ N = theClip.Plane.Direction().XYZ(), O = theClip.Plane.Location().XYZ();
+        const auto   anOver = [&] (const gp_XY& theAt) { return H - (O.Z() - (N.X() * (theAt.X() - O.X()) + N.Y() * (theAt.Y() - O.Y())) / N.Z()); };
+        Polygon      aRectangle = Rectangle (0., -0.5 * T, L, 0.5 * T), aPart;
+        for (size_t k = 0; k < aRectangle.size(); ++k) {
+            const gp_XY& a = aRectangle[k];
+            const gp_XY& b = aRectangle[(k + 1) % aRectangle.size()];
+            const double fa = anOver (a), fb = anOver (b);
+            if (fa >= 0.) {
+                aPart.push_back (a);
+            }
+            if ((fa >= 0.) != (fb >= 0.)) {
+                aPart.push_back (a + (b - a) * (fa / (fa - fb)));
+            }
+        }
+        double anArea = 0.;
+        gp_XY  aCentroid (0., 0.);
+        for (size_t k = 0; k < aPart.size(); ++k) {
+            const gp_XY& a = aPart[k];
+            const gp_XY& b = aPart[(k + 1) % aPart.size()];
+            const double c = a.Crossed (b);
+            anArea += 0.5 * c;
+            aCentroid += (a + b) * (c / 6.);
+        }
+        const double aTaken = std::abs (anArea) > 0. ? anArea * anOver (aCentroid / anArea) : 0.;
+        const double aKept = L * T * H - aTaken;
+        const double aVolume = Volume (aCut.Shape());
+        return std::abs (aVolume - aKept) <= 1e-7 * aKept + 0.1 ? aCut.Shape() : TopoDS_Shape();
+    }
+
     //! The cut, null where the kernel fails or contradicts itself: a tool
     //! with a face a hair off the body's can leave the body whole, which
     //! the same cut with a fuzzy value of a micrometre does not.
@@ -1314,9 +1595,13 @@ void Collect (const velto::ModelData_SceneGraphElement& theElement, const gp_Trs
         const velto::ModelData_BRepRepresentation aRep = static_cast<const velto::ModelData_Part&> (theElement).BRepRepresentation();
         if (!aRep.IsNull()) {
             const TopoDS_Shape aShape = aRep.Get().ToOCC();
-            if (!aShape.IsNull()) {
-                theShapes.push_back (aShape.Moved (TopLoc_Location (thePlacement)));
+            if (aShape.IsNull()) {
+                return;
             }
+            // A mapped item that scales or mirrors places its part so; no
+            // location may carry that.
+            const bool isRigid = std::abs (thePlacement.ScaleFactor() - 1.) <= 1e-12 && !thePlacement.IsNegative();
+            theShapes.push_back (isRigid ? aShape.Moved (TopLoc_Location (thePlacement)) : BRepBuilderAPI_Transform (aShape, thePlacement, true).Shape());
         }
     }
 }
@@ -1404,7 +1689,7 @@ Outcome Check (const Element& theElement, bool theConcurrent)
     const TopoDS_Shape              anExact = anExactOf.Shape (anExactParts);
     anOutcome.IsSound = !anExact.IsNull() && BRepCheck_Analyzer (anExact).IsValid();
     anOutcome.ExactVolume = anOutcome.IsSound ? Volume (anExact) : 0.;
-    if (!theElement.Layers.empty()) {
+    if (!theElement.Layers.empty() || !theElement.Copies.empty()) {
         // A part its openings take whole is left out; one whose exact cut
         // the kernel fails on or contradicts (a hair opening's end beside
         // its face) is not known to be taken, and is looked for.
@@ -1437,6 +1722,15 @@ Outcome Check (const Element& theElement, bool theConcurrent)
                                       [] (const Opening& theOpening) { return theOpening.Kind == "hair"; });
     for (const Opening& anOpening : theElement.Openings) {
         anOutcome.FuzzyBand += hasHair ? 2. * 0.02 * std::abs (Area (anOpening.Profile)) : 0.;
+    }
+    // A plane a few microradians off the top leaves a wedge, or takes one,
+    // no thicker than the fuzzy value where the booleans join the plane to
+    // the top: at most that value over the top's area.
+    anOutcome.FuzzyBand += theElement.IsNearlyParallel ? 0.01 * theElement.SizeX * theElement.SizeY : 0.;
+    // A revolution a hair short of a full turn, its ends' slit narrower than
+    // that value, is read closed: at most the slit's volume more.
+    if (theElement.Turn > 0. && theElement.Turn < 2. * M_PI) {
+        anOutcome.FuzzyBand += (2. * M_PI - theElement.Turn) * (theElement.Radius + theElement.SizeX) * theElement.SizeX * theElement.SizeZ;
     }
     return anOutcome;
 }
@@ -1602,6 +1896,38 @@ TEST (IFC_GeneratedCuts, ConcaveBodiesAndArcToolsHoldTheExactVolume)
         aGenerator.Vary (anElement);
         return anElement;
     });
+}
+
+// Walls and slabs placed by two or three mapped items of one map (turned,
+// mirrored, scaled) under openings through some of the copies, each copy
+// cut where it lies; walls and slabs clipped by a plane a few
+// microradians off their top, the exact cut checked by hand; and columns
+// and rings turned by 2 pi as files write it, a hair short of it, exactly
+// or by less, voided across where their ends meet: each read through the
+// reader against the kernel's exact boolean, right but for what the fuzzy
+// band allows. IFC_GENERATED_PLACED=<count>, IFC_GENERATED_PLACED_FIRST=<seed>
+// and IFC_GENERATED_PLACED_DUMP=<folder> as for the cuts above.
+TEST (IFC_GeneratedCuts, MappedItemsNearlyParallelClipsAndNearTurnsHoldTheExactVolume)
+{
+    const auto aMake = [] (unsigned theSeed) {
+        if (theSeed % 3 == 2) {
+            return IFCGC::TurnGenerator (theSeed).Make();
+        }
+        IFCGC::Generator aGenerator (theSeed);
+        IFCGC::Element   anElement = aGenerator.Make();
+        if (theSeed % 3 == 0) {
+            aGenerator.AddCopies (anElement);
+        } else {
+            aGenerator.AddNearlyParallelClip (anElement);
+        }
+        return anElement;
+    };
+    IFCGC::ReadGenerated ("IFC_GENERATED_PLACED", 45, "placed", true, aMake);
+    // Beyond the default count, cases once wrong without a word: walls
+    // whose clip a few microradians off the top took a fifth of them or
+    // more (7, 172), a ring of 6.283185 whose opening across all its width
+    // through the slit took nothing (170).
+    IFCGC::ExpectRight ({ 7u, 170u, 172u }, aMake);
 }
 
 // Tools that meet a face of the wall along a line only: an opening whose

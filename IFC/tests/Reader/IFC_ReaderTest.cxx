@@ -898,9 +898,10 @@ TEST (IFC_Reader, SharedItemsStayForEveryBody)
                                "#309=IFCRELCONTAINEDINSPATIALSTRUCTURE('m2',$,$,$,(#300),#50);\n";
     const std::string aMap = "#304=IFCREPRESENTATIONMAP(#21,#81);\n#305=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n";
     const Case aCases[] = {
+        // The other product, which no opening voids, uncut.
         { "one shape of two products",
           "#300=IFCWALL('m1',$,'X',$,$,#51,#80,$);\n#309=IFCRELCONTAINEDINSPATIALSTRUCTURE('m2',$,$,$,(#300),#50);\n",
-          "X: 980000, 10 faces" },
+          "X: 1000000, 6 faces" },
         { "the wall's solid an operand of another",
           aProxy + "#302=IFCSHAPEREPRESENTATION(#20,'Body','CSG',(#303));\n#303=IFCBOOLEANRESULT(.DIFFERENCE.,#82,#112);\n",
           "X: 980000, 10 faces" },
@@ -1349,55 +1350,55 @@ TEST (IFC_Reader, Units)
     }
 }
 
-// A stair's 'Boundary' set of 2D polylines beside its body, in a metre file:
-// the curves are the product's, at the body's scale. They once came in at
-// a thousandth of it, drawing the product's box towards the origin.
-TEST (IFC_Reader, BoundaryCurvesTakeTheLengthUnit)
+// A stair's 'Boundary' set of 2D polylines, or a 'WalkingLine' curve,
+// beside its body, in a metre file and a millimetre one: a view of the
+// product, no part of its shape, which is its body alone, its box the
+// wall's. The curves were once its shape's free edges, its box reaching
+// metres off the body.
+TEST (IFC_Reader, ViewsBesideTheBodyAreNoPartOfTheShape)
 {
     struct Case
     {
         const char* Name;
         const char* Unit;
         double      Coef;
+        const char* View;
     };
     const Case aCases[] = {
-        { "metres", "$,.METRE.", 1000. },
-        { "millimetres", ".MILLI.,.METRE.", 1. },
+        { "boundary, metres", "$,.METRE.", 1000., "#600=IFCSHAPEREPRESENTATION(#20,'Boundary','GeometricSet',(#601));\n#601=IFCGEOMETRICSET((#602));\n" },
+        { "boundary, millimetres", ".MILLI.,.METRE.", 1., "#600=IFCSHAPEREPRESENTATION(#20,'Boundary','GeometricSet',(#601));\n#601=IFCGEOMETRICSET((#602));\n" },
+        { "walking line", ".MILLI.,.METRE.", 1., "#600=IFCSHAPEREPRESENTATION(#20,'WalkingLine','Curve2D',(#602));\n" },
     };
     for (const Case& aCase : aCases) {
-        std::string aText = IFCRT::Fixture ("#600=IFCSHAPEREPRESENTATION(#20,'Boundary','GeometricSet',(#601));\n"
-                                            "#601=IFCGEOMETRICSET((#602));\n"
-                                            "#602=IFCPOLYLINE((#603,#604));\n"
-                                            "#603=IFCCARTESIANPOINT((7418.6,-11825.));\n"
-                                            "#604=IFCCARTESIANPOINT((7418.6,-12825.));\n");
+        std::string aText = IFCRT::Fixture (std::string (aCase.View)
+                                            + "#602=IFCPOLYLINE((#603,#604));\n"
+                                              "#603=IFCCARTESIANPOINT((7418.6,-11825.));\n"
+                                              "#604=IFCCARTESIANPOINT((7418.6,-12825.));\n");
         aText.replace (aText.find (".MILLI.,.METRE."), 15, aCase.Unit);
         aText.replace (aText.find ("IFCPRODUCTDEFINITIONSHAPE($,$,(#81))"), 36, "IFCPRODUCTDEFINITIONSHAPE($,$,(#81,#600))");
         const IFCRT::TempFile  aFile (aText);
         velto::IFC_Reader      aReader;
         velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
         ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
         const IFCRT::Tree aTree (aModel, true);
         const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
         ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
-        // The wall's free edges are the boundary's; the wall sits at (10, 0, 100).
-        Bnd_Box aCurves;
-        size_t  aFree = 0;
+        size_t aFree = 0;
         for (const TopoDS_Shape& aShape : aNodes.front()->Shapes) {
             for (TopExp_Explorer anEdge (aShape, TopAbs_EDGE, TopAbs_FACE); anEdge.More(); anEdge.Next()) {
-                BRepBndLib::Add (anEdge.Current(), aCurves, false);
                 ++aFree;
             }
         }
-        ASSERT_GT (aFree, 0u) << aCase.Name;
-        double xmin, ymin, zmin, xmax, ymax, zmax;
-        aCurves.Get (xmin, ymin, zmin, xmax, ymax, zmax);
-        const double c = aCase.Coef;
-        EXPECT_NEAR (xmin, (7418.6 + 10.) * c, 1e-6 * c) << aCase.Name;
-        EXPECT_NEAR (xmax, (7418.6 + 10.) * c, 1e-6 * c) << aCase.Name;
-        EXPECT_NEAR (ymin, -12825. * c, 1e-6 * c) << aCase.Name;
-        EXPECT_NEAR (ymax, -11825. * c, 1e-6 * c) << aCase.Name;
-        EXPECT_NEAR (zmax, 100. * c, 1e-6 * c) << aCase.Name;
-        // The wall's solid keeps its size, the opening cut from it.
+        EXPECT_EQ (aFree, 0u) << aCase.Name;
+        EXPECT_EQ (aLog.Lines().size(), 0u) << aCase.Name << "\n" << aLog.All();
+        // The wall of 100 x 200 x 50 about (10, 0, 100), the opening cut from it.
+        const double  c = aCase.Coef;
+        const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
+        ASSERT_FALSE (aBox.IsVoid()) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMin().X(), -40. * c, 1e-3 * c) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Y(), 100. * c, 1e-3 * c) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Z(), 150. * c, 1e-3 * c) << aCase.Name;
         EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), (100. * 200. * 50. - 20. * 20. * 50.) * c * c * c, 1e-6 * c * c * c) << aCase.Name;
     }
 }
@@ -1645,8 +1646,10 @@ TEST (IFC_Reader, ProductsOutsideTheStructure)
     }
 }
 
-// Two mapped items of one representation map share one part; the opening
-// of the wall is cut from it.
+// Two mapped items of one representation map share one part. Under an
+// opening of the wall, which passes through the first of them only, each
+// has a part of its own, cut where it lies: the second once took the
+// first one's cut, moved to its place.
 TEST (IFC_Reader, MappedItemsShareAPart)
 {
     const std::string aText = IFCRT::WithWallItems ("#300=IFCREPRESENTATIONMAP(#21,#301);\n"
@@ -1657,37 +1660,42 @@ TEST (IFC_Reader, MappedItemsShareAPart)
                                                     "#305=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#306,$,$);\n"
                                                     "#306=IFCCARTESIANPOINT((0.,500.,0.));\n",
                                                     "#302,#303", "MappedRepresentation");
-    const IFCRT::TempFile  aFile (aText);
-    velto::IFC_Reader      aReader;
-    velto::ModelData_Model aModel;
-    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const std::string aVoids = "#120=IFCRELVOIDSELEMENT('g8',$,$,$,#70,#100);\n";
+    std::string       anUnvoided = aText;
+    anUnvoided.erase (anUnvoided.find (aVoids), aVoids.size());
+    for (const bool isVoided : { false, true }) {
+        const IFCRT::TempFile  aFile (isVoided ? aText : anUnvoided);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
 
-    std::vector<velto::ModelData_SceneGraphElement> aParts;
-    std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
-        if (theElement.IsNull()) {
-            return;
-        }
-        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
-            aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
-        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
-            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
-                aWalk (anIt.Next());
+        std::vector<velto::ModelData_SceneGraphElement> aParts;
+        std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
+            if (theElement.IsNull()) {
+                return;
             }
-        } else {
-            aParts.push_back (theElement);
+            if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+                aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
+            } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+                for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                    aWalk (anIt.Next());
+                }
+            } else {
+                aParts.push_back (theElement);
+            }
+        };
+        for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+            aWalk (anIt.Next());
         }
-    };
-    for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
-        aWalk (anIt.Next());
+        ASSERT_EQ (aParts.size(), 2u) << isVoided;
+        EXPECT_EQ (aParts[0] == aParts[1], !isVoided);
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u);
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 2. * 100. * 200. * 50. - (isVoided ? 20. * 20. * 50. : 0.), 1e-6) << isVoided;
+        const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
+        EXPECT_NEAR (aBox.CornerMax().Y(), 100. + 500., 1e-6);
     }
-    ASSERT_EQ (aParts.size(), 2u);
-    EXPECT_TRUE (aParts[0] == aParts[1]);
-    const IFCRT::Tree aTree (aModel, true);
-    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
-    ASSERT_EQ (aNodes.size(), 1u);
-    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 2. * (100. * 200. * 50. - 20. * 20. * 50.), 1e-6);
-    const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
-    EXPECT_NEAR (aBox.CornerMax().Y(), 100. + 500., 1e-6);
 }
 
 // Mapped items whose operator scales its axes each its own way

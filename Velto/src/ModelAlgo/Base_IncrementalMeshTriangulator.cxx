@@ -1,4 +1,5 @@
 #include <Base_IncrementalMeshTriangulator.hxx>
+#include <ModelAlgo_FaceArea.hxx>
 
 #include <AlgoMesh_Mesher.hxx>
 #include <AlgoMesh_MesherParameters.hxx>
@@ -78,7 +79,8 @@ std::vector<TopoDS_Face> Unmeshed (const TopoDS_Shape& theShape)
 {
     std::vector<TopoDS_Face> aFaces;
     for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        if (!HasMesh (TopoDS::Face (anExp.Current()))) {
+        // A face of no area lacks no triangle.
+        if (!HasMesh (TopoDS::Face (anExp.Current())) && !ModelAlgo_FaceArea::HoldsNoArea (TopoDS::Face (anExp.Current()))) {
             aFaces.push_back (TopoDS::Face (anExp.Current()));
         }
     }

@@ -9,6 +9,7 @@
 #include <Base_WriterParameters.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelAlgo_BoundingBox.hxx>
+#include <ModelAlgo_FaceArea.hxx>
 #include <ModelData_Box.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Assembly.hxx>
@@ -403,7 +404,9 @@ void ModelG_WriterHelper::ReportUnmeshedFaces (const ModelData_Model&           
             TopExp::MapShapes (aBodies.Element (i), TopAbs_FACE, aFaces);
             for (int k = 1; k <= aFaces.Extent(); ++k) {
                 TopLoc_Location aLocation;
-                if (BRep_Tool::Triangulation (TopoDS::Face (aFaces (k)), aLocation).IsNull()) {
+                // A face of no area lacks no triangle.
+                if (BRep_Tool::Triangulation (TopoDS::Face (aFaces (k)), aLocation).IsNull()
+                    && !ModelAlgo_FaceArea::HoldsNoArea (TopoDS::Face (aFaces (k)))) {
                     aMissing[p].emplace_back (i + 1, k);
                 }
             }

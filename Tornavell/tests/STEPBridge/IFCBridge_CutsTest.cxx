@@ -1,0 +1,724 @@
+// Generated elements that the reader once cut wrong, and faces it dropped,
+// through tornavellconv and read back by OCCT, judged by OCCT's exact
+// boolean of the same operands, by hand or by web-ifc: mapped items of
+// one map under one opening, each cut where it lies; a half space a few
+// microradians off a wall's top; a revolution written as 2 pi to six
+// decimals, voided; an outline that crosses itself, clipped; mapped items
+// scaled by no scale; and a wall whose main face Tekla wrote warped by
+// 0.2 mm; bodies at map coordinates, and an opening that bounds no volume.
+
+#include <TornavellTest.hxx>
+#include <Velto/tests/common/VeltoNpmOracles.hxx>
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeHalfSpace.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <TopoDS.hxx>
+#include <GProp_GProps.hxx>
+#include <Message_ProgressRange.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWObj_TriangulationReader.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopExp_Explorer.hxx>
+#include <gp_Pln.hxx>
+
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace IFCBridge_CutsTestLocal {
+
+const char* const THE_HEAD = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\n"
+                             "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;";
+const char* const THE_TAIL = "ENDSEC;\nEND-ISO-10303-21;\n";
+
+//! The project, site, building and storey of the generated cases below,
+//! whose products the storey's placement #23 places.
+const char* const THE_STRUCTURE = R"IFC(
+#1=IFCPERSON($,'gen',$,$,$,$,$,$);
+#2=IFCORGANIZATION($,'gen',$,$,$);
+#3=IFCPERSONANDORGANIZATION(#1,#2,$);
+#4=IFCAPPLICATION(#2,'1','gen7','gen7');
+#5=IFCOWNERHISTORY(#3,#4,$,.ADDED.,$,$,$,0);
+#6=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);
+#7=IFCSIUNIT(*,.PLANEANGLEUNIT.,$,.RADIAN.);
+#8=IFCUNITASSIGNMENT((#6,#7));
+#9=IFCCARTESIANPOINT((0.,0.,0.));
+#10=IFCAXIS2PLACEMENT3D(#9,$,$);
+#11=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#10,$);
+#12=IFCPROJECT('0000G00000000000000001',#5,'P',$,$,$,$,(#11),#8);
+#13=IFCCARTESIANPOINT((0.,0.,0.));
+#14=IFCAXIS2PLACEMENT3D(#13,$,$);
+#15=IFCLOCALPLACEMENT($,#14);
+#16=IFCSITE('0000G00000000000000002',#5,'S',$,$,#15,$,$,.ELEMENT.,$,$,$,$,$);
+#17=IFCCARTESIANPOINT((0.,0.,0.));
+#18=IFCAXIS2PLACEMENT3D(#17,$,$);
+#19=IFCLOCALPLACEMENT(#15,#18);
+#20=IFCBUILDING('0000G00000000000000003',#5,'B',$,$,#19,$,$,.ELEMENT.,$,$,$);
+#21=IFCCARTESIANPOINT((0.,0.,0.));
+#22=IFCAXIS2PLACEMENT3D(#21,$,$);
+#23=IFCLOCALPLACEMENT(#19,#22);
+#24=IFCBUILDINGSTOREY('0000G00000000000000004',#5,'L',$,$,#23,$,$,.ELEMENT.,0.);
+#25=IFCRELAGGREGATES('0000G00000000000000005',#5,$,$,#12,(#16));
+#26=IFCRELAGGREGATES('0000G00000000000000006',#5,$,$,#16,(#20));
+#27=IFCRELAGGREGATES('0000G00000000000000007',#5,$,$,#20,(#24));
+)IFC";
+
+//! Generated cases, each after THE_STRUCTURE. A member of two mapped
+//! items of one map: #53 mirrored and scaled by 0.902277, #59 turned and
+//! 4.98 m away; the opening #77 passes through #53 only.
+const char* const THE_MAPPED_ITEMS = R"IFC(
+#28=IFCCARTESIANPOINT((4253.522089,-2554.008365,0.));
+#29=IFCDIRECTION((0.,0.,1.));
+#30=IFCDIRECTION((-0.315471,0.948935,0.));
+#31=IFCAXIS2PLACEMENT3D(#28,#29,#30);
+#32=IFCLOCALPLACEMENT(#23,#31);
+#33=IFCCARTESIANPOINT((0.,0.));
+#34=IFCCARTESIANPOINT((1056.185098,0.));
+#35=IFCCARTESIANPOINT((1056.185098,329.782281));
+#36=IFCCARTESIANPOINT((105.509807,329.782281));
+#37=IFCCARTESIANPOINT((105.509807,755.635155));
+#38=IFCCARTESIANPOINT((0.,755.635155));
+#39=IFCPOLYLINE((#33,#34,#35,#36,#37,#38,#33));
+#40=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#39);
+#41=IFCCARTESIANPOINT((0.,0.,0.));
+#42=IFCAXIS2PLACEMENT3D(#41,$,$);
+#43=IFCDIRECTION((0.,0.,1.));
+#44=IFCEXTRUDEDAREASOLID(#40,#42,#43,301.970875);
+#45=IFCCARTESIANPOINT((0.,0.,0.));
+#46=IFCAXIS2PLACEMENT3D(#45,$,$);
+#47=IFCSHAPEREPRESENTATION(#11,'Body','SweptSolid',(#44));
+#48=IFCREPRESENTATIONMAP(#46,#47);
+#49=IFCDIRECTION((-0.868606,-0.453207,-0.200317));
+#50=IFCDIRECTION((0.01732,0.376253,-0.926355));
+#51=IFCCARTESIANPOINT((78.410994,48.045311,75.869945));
+#52=IFCCARTESIANTRANSFORMATIONOPERATOR3D(#49,#50,#51,0.902277,$);
+#53=IFCMAPPEDITEM(#48,#52);
+#54=IFCDIRECTION((-0.187287,-0.910665,-0.368256));
+#55=IFCDIRECTION((0.946905,-0.067635,-0.31432));
+#56=IFCCARTESIANPOINT((4980.179787,-2.86051,34.461242));
+#57=IFCDIRECTION((-0.261334,0.407571,-0.87498));
+#58=IFCCARTESIANTRANSFORMATIONOPERATOR3D(#54,#55,#56,1.,#57);
+#59=IFCMAPPEDITEM(#48,#58);
+#60=IFCSHAPEREPRESENTATION(#11,'Body','MappedRepresentation',(#53,#59));
+#61=IFCPRODUCTDEFINITIONSHAPE($,$,(#60));
+#62=IFCMEMBER('0685G00000000000000008',#5,'M685',$,$,#32,#61,$);
+#63=IFCCARTESIANPOINT((197.445498,-197.445498));
+#64=IFCAXIS2PLACEMENT2D(#63,$);
+#65=IFCRECTANGLEPROFILEDEF(.AREA.,$,#64,394.890995,394.890995);
+#66=IFCCARTESIANPOINT((-167.1934,-3000.,3.239499));
+#67=IFCDIRECTION((0.,1.,0.));
+#68=IFCDIRECTION((1.,0.,0.));
+#69=IFCAXIS2PLACEMENT3D(#66,#67,#68);
+#70=IFCDIRECTION((0.,0.,1.));
+#71=IFCEXTRUDEDAREASOLID(#65,#69,#70,6000.);
+#72=IFCCARTESIANPOINT((0.,0.,0.));
+#73=IFCAXIS2PLACEMENT3D(#72,$,$);
+#74=IFCLOCALPLACEMENT(#32,#73);
+#75=IFCSHAPEREPRESENTATION(#11,'Body','SweptSolid',(#71));
+#76=IFCPRODUCTDEFINITIONSHAPE($,$,(#75));
+#77=IFCOPENINGELEMENT('0685G00000000000000009',#5,'O',$,$,#74,#76,$);
+#78=IFCRELVOIDSELEMENT('0685G00000000000000010',#5,$,$,#62,#77);
+#79=IFCRELCONTAINEDINSPATIALSTRUCTURE('0685G00000000000000011',#5,$,$,(#62),#24);
+)IFC";
+
+//! A wall of 3,805.31 x 223.12 x 2,053.992, clipped by a plane 0.24 um under
+//! its top, tilted 3.33e-6 rad (agreement false: what lies above goes).
+const char* const THE_SMALL_ANGLE_CLIP = R"IFC(
+#28=IFCCARTESIANPOINT((-3576.91123946198,-1600.94779078694,0.));
+#29=IFCDIRECTION((0.,0.,1.));
+#30=IFCDIRECTION((0.649916428250992,0.760005681748152,0.));
+#31=IFCAXIS2PLACEMENT3D(#28,#29,#30);
+#32=IFCLOCALPLACEMENT(#23,#31);
+#33=IFCCARTESIANPOINT((1902.65480925823,111.560001637535));
+#34=IFCAXIS2PLACEMENT2D(#33,$);
+#35=IFCRECTANGLEPROFILEDEF(.AREA.,$,#34,3805.30961851647,223.12000327507);
+#36=IFCCARTESIANPOINT((0.,0.,0.));
+#37=IFCAXIS2PLACEMENT3D(#36,$,$);
+#38=IFCDIRECTION((0.,0.,1.));
+#39=IFCEXTRUDEDAREASOLID(#35,#37,#38,2053.99213743602);
+#40=IFCCARTESIANPOINT((1093.88018826299,0.,2053.99189826318));
+#41=IFCDIRECTION((3.32969246855553E-06,0.,0.999999999994457));
+#42=IFCDIRECTION((-0.999999999994457,0.,3.32969246855553E-06));
+#43=IFCAXIS2PLACEMENT3D(#40,#41,#42);
+#44=IFCPLANE(#43);
+#45=IFCHALFSPACESOLID(#44,.F.);
+#46=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#39,#45);
+#47=IFCSHAPEREPRESENTATION(#11,'Body','Clipping',(#46));
+#48=IFCPRODUCTDEFINITIONSHAPE($,$,(#47));
+#49=IFCWALL('1799G00000000000000008',#5,'A1799',$,$,#32,#48,$);
+#50=IFCRELCONTAINEDINSPATIALSTRUCTURE('1799G00000000000000009',#5,$,$,(#49),#24);
+)IFC";
+
+//! A column, a rectangle of 163.5 x 1,887.3 turned about its edge by
+//! 6.283185, less the box opening #64 across it.
+const char* const THE_NEAR_FULL_TURN = R"IFC(
+#28=IFCCARTESIANPOINT((1707.061722,4192.259792,0.));
+#29=IFCDIRECTION((0.,0.,1.));
+#30=IFCDIRECTION((0.271137,-0.962541,0.));
+#31=IFCAXIS2PLACEMENT3D(#28,#29,#30);
+#32=IFCLOCALPLACEMENT(#23,#31);
+#33=IFCCARTESIANPOINT((0.,0.,0.));
+#34=IFCDIRECTION((0.,1.,0.));
+#35=IFCAXIS1PLACEMENT(#33,#34);
+#36=IFCCARTESIANPOINT((0.,0.));
+#37=IFCCARTESIANPOINT((163.51044,0.));
+#38=IFCCARTESIANPOINT((163.51044,1887.31908));
+#39=IFCCARTESIANPOINT((0.,1887.31908));
+#40=IFCPOLYLINE((#36,#37,#38,#39,#36));
+#41=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40);
+#42=IFCCARTESIANPOINT((0.,0.,0.));
+#43=IFCDIRECTION((0.,-1.,0.));
+#44=IFCDIRECTION((1.,0.,0.));
+#45=IFCAXIS2PLACEMENT3D(#42,#43,#44);
+#46=IFCREVOLVEDAREASOLID(#41,#45,#35,6.283185);
+#47=IFCSHAPEREPRESENTATION(#11,'Body','SweptSolid',(#46));
+#48=IFCPRODUCTDEFINITIONSHAPE($,$,(#47));
+#49=IFCCOLUMN('1049G00000000000000008',#5,'R1049',$,$,#32,#48,$);
+#50=IFCCARTESIANPOINT((167.30226,-164.57502));
+#51=IFCAXIS2PLACEMENT2D(#50,$);
+#52=IFCRECTANGLEPROFILEDEF(.AREA.,$,#51,334.604519,329.15004);
+#53=IFCCARTESIANPOINT((-64.947801,-3000.,581.616638));
+#54=IFCDIRECTION((0.,1.,0.));
+#55=IFCDIRECTION((1.,0.,0.));
+#56=IFCAXIS2PLACEMENT3D(#53,#54,#55);
+#57=IFCDIRECTION((0.,0.,1.));
+#58=IFCEXTRUDEDAREASOLID(#52,#56,#57,6000.);
+#59=IFCCARTESIANPOINT((0.,0.,0.));
+#60=IFCAXIS2PLACEMENT3D(#59,$,$);
+#61=IFCLOCALPLACEMENT(#32,#60);
+#62=IFCSHAPEREPRESENTATION(#11,'Body','SweptSolid',(#58));
+#63=IFCPRODUCTDEFINITIONSHAPE($,$,(#62));
+#64=IFCOPENINGELEMENT('1049G00000000000000009',#5,'O',$,$,#61,#63,$);
+#65=IFCRELVOIDSELEMENT('1049G00000000000000010',#5,$,$,#49,#64);
+#66=IFCRELCONTAINEDINSPATIALSTRUCTURE('1049G00000000000000011',#5,$,$,(#49),#24);
+)IFC";
+
+//! A slab of a concave 7-gon extruded 285.89 and clipped by one half space
+//! through a corner of its top; the sides from the third and the fifth
+//! corner cross, a loop of 872 mm2 turned against the outline.
+const char* const THE_CONCAVE_7GON = R"IFC(
+#1=IFCPERSON($,'gen',$,$,$,$,$,$);
+#2=IFCORGANIZATION($,'gen',$,$,$);
+#3=IFCPERSONANDORGANIZATION(#1,#2,$);
+#4=IFCORGANIZATION($,'gen',$,$,$);
+#5=IFCAPPLICATION(#4,'1','gen_clip','gen_clip');
+#6=IFCOWNERHISTORY(#3,#5,$,.ADDED.,$,$,$,0);
+#7=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);
+#8=IFCSIUNIT(*,.PLANEANGLEUNIT.,$,.RADIAN.);
+#9=IFCUNITASSIGNMENT((#7,#8));
+#10=IFCCARTESIANPOINT((0.0,0.0,0.0));
+#11=IFCAXIS2PLACEMENT3D(#10,$,$);
+#12=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#11,$);
+#13=IFCPROJECT('XSd3000000000000000000',#6,'P',$,$,$,$,(#12),#9);
+#14=IFCCARTESIANPOINT((0.0,0.0,0.0));
+#15=IFCAXIS2PLACEMENT3D(#14,$,$);
+#16=IFCLOCALPLACEMENT($,#15);
+#17=IFCSITE('YSd3000000000000000000',#6,'S',$,$,#16,$,$,.ELEMENT.,$,$,$,$,$);
+#18=IFCCARTESIANPOINT((0.0,0.0,0.0));
+#19=IFCAXIS2PLACEMENT3D(#18,$,$);
+#20=IFCLOCALPLACEMENT(#16,#19);
+#21=IFCBUILDING('ZSd3000000000000000000',#6,'B',$,$,#20,$,$,.ELEMENT.,$,$,$);
+#22=IFCCARTESIANPOINT((0.0,0.0,0.0));
+#23=IFCAXIS2PLACEMENT3D(#22,$,$);
+#24=IFCLOCALPLACEMENT(#20,#23);
+#25=IFCBUILDINGSTOREY('aSd3000000000000000000',#6,'L',$,$,#24,$,$,.ELEMENT.,0.);
+#26=IFCRELAGGREGATES('bSd3000000000000000000',#6,$,$,#13,(#17));
+#27=IFCRELAGGREGATES('cSd3000000000000000000',#6,$,$,#17,(#21));
+#28=IFCRELAGGREGATES('dSd3000000000000000000',#6,$,$,#21,(#25));
+#29=IFCCARTESIANPOINT((5076.075275,-41976.40542,0.0));
+#30=IFCAXIS2PLACEMENT3D(#29,$,$);
+#31=IFCLOCALPLACEMENT(#24,#30);
+#32=IFCCARTESIANPOINT((4394.884948,3804.629221));
+#33=IFCCARTESIANPOINT((3354.915242,4333.16893));
+#34=IFCCARTESIANPOINT((1833.515131,4166.148419));
+#35=IFCCARTESIANPOINT((1047.281955,1548.071737));
+#36=IFCCARTESIANPOINT((1108.512208,1777.590066));
+#37=IFCCARTESIANPOINT((3891.639478,608.197066));
+#38=IFCCARTESIANPOINT((3803.243998,2191.070889));
+#39=IFCPOLYLINE((#32,#33,#34,#35,#36,#37,#38,#32));
+#40=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#39);
+#41=IFCCARTESIANPOINT((0.0,0.0,0.0));
+#42=IFCAXIS2PLACEMENT3D(#41,$,$);
+#43=IFCDIRECTION((0.0,0.0,1.0));
+#44=IFCEXTRUDEDAREASOLID(#40,#42,#43,285.892024);
+#45=IFCCARTESIANPOINT((1833.515131,4166.148419,285.892024));
+#46=IFCDIRECTION((0.507186,0.070248,-0.858969));
+#47=IFCDIRECTION((-0.0,0.9966725533839468,0.08150963949818386));
+#48=IFCAXIS2PLACEMENT3D(#45,#46,#47);
+#49=IFCPLANE(#48);
+#50=IFCHALFSPACESOLID(#49,.F.);
+#51=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#44,#50);
+#52=IFCSHAPEREPRESENTATION(#12,'Body','Clipping',(#51));
+#53=IFCPRODUCTDEFINITIONSHAPE($,$,(#52));
+#54=IFCWALL('eSd3000000000000000000',#6,'W948',$,$,#31,#53,$);
+#55=IFCRELCONTAINEDINSPATIALSTRUCTURE('fSd3000000000000000000',#6,$,$,(#54),#25);
+#56=IFCCARTESIANPOINT((0.0,0.0,0.0));
+#57=IFCAXIS2PLACEMENT3D(#56,$,$);
+#58=IFCLOCALPLACEMENT(#31,#57);
+#59=IFCCARTESIANPOINT((0.0,0.0));
+#60=IFCAXIS2PLACEMENT2D(#59,$);
+#61=IFCRECTANGLEPROFILEDEF(.AREA.,$,#60,1126.550698,913.496673);
+#62=IFCCARTESIANPOINT((1241.104629,2799.809238,0.0));
+#63=IFCDIRECTION((0.0,0.0,1.0));
+#64=IFCDIRECTION((1.0,0.0,0.0));
+#65=IFCAXIS2PLACEMENT3D(#62,#63,#64);
+#66=IFCDIRECTION((0.0,0.0,1.0));
+#67=IFCEXTRUDEDAREASOLID(#61,#65,#66,285.892024);
+#68=IFCSHAPEREPRESENTATION(#12,'Body','SweptSolid',(#67));
+#69=IFCPRODUCTDEFINITIONSHAPE($,$,(#68));
+#70=IFCOPENINGELEMENT('qSd3000000000000000000',#6,'O0',$,$,#58,#69,$);
+)IFC";
+
+//! What tornavellconv made of an IFC text: its status and console, and the
+//! volumes of the solids OCCT reads from the file written (STEP, or BRep,
+//! which keeps the tolerances), in increasing order.
+struct Run
+{
+    int                 Status = -1;
+    std::string         Out;
+    bool                IsRead = false;
+    bool                IsValid = false;
+    std::vector<double> Volumes;
+
+    double Total() const { return std::accumulate (Volumes.begin(), Volumes.end(), 0.); }
+    size_t Count (const std::string& theText) const
+    {
+        size_t aCount = 0;
+        for (size_t aPos = Out.find (theText); aPos != std::string::npos; aPos = Out.find (theText, aPos + 1)) {
+            ++aCount;
+        }
+        return aCount;
+    }
+};
+
+//! The volumes of theShape's solids, in increasing order.
+std::vector<double> Volumes (const TopoDS_Shape& theShape)
+{
+    std::vector<double> aVolumes;
+    for (TopExp_Explorer anIt (theShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (anIt.Current(), aProps);
+        aVolumes.push_back (aProps.Mass());
+    }
+    std::sort (aVolumes.begin(), aVolumes.end());
+    return aVolumes;
+}
+
+//! theRecords, a file's data section, through tornavellconv to theOutput
+//! ("out.step" or "out.brep"), read back by OCCT.
+Run Convert (const std::string& theRecords, const QString& theOutput = QStringLiteral ("out.step"))
+{
+    Run                  aRun;
+    TornavellTest::User  aUser;
+    QTemporaryDir        aDir;
+    const QString        anInput = aDir.path() + QStringLiteral ("/in.ifc");
+    const QString        anOutput = aDir.path() + QLatin1Char ('/') + theOutput;
+    if (!TornavellTest::WriteText (anInput, QString::fromStdString (std::string (THE_HEAD) + theRecords + THE_TAIL))) {
+        return aRun;
+    }
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOutput },
+                                                              aUser.Environment(), aDir.path());
+    aRun.Status = aResult.myStatus;
+    aRun.Out = (aResult.myOut + aResult.myErr).toStdString();
+    if (!QFile::exists (anOutput)) {
+        return aRun;
+    }
+    TopoDS_Shape aShape;
+    if (theOutput.endsWith (QStringLiteral (".brep"))) {
+        BRep_Builder aBuilder;
+        aRun.IsRead = BRepTools::Read (aShape, anOutput.toLocal8Bit().constData(), aBuilder);
+    } else {
+        STEPControl_Reader aReader;
+        aRun.IsRead = aReader.ReadFile (anOutput.toLocal8Bit().constData()) == IFSelect_RetDone && aReader.TransferRoots() > 0;
+        aShape = aRun.IsRead ? aReader.OneShape() : TopoDS_Shape();
+    }
+    aRun.IsRead = aRun.IsRead && !aShape.IsNull();
+    aRun.IsValid = aRun.IsRead && BRepCheck_Analyzer (aShape).IsValid();
+    aRun.Volumes = aRun.IsRead ? Volumes (aShape) : std::vector<double>();
+    return aRun;
+}
+
+//! Expects theRun to have ended with status 0 and "Done." for the file it
+//! wrote, no ERROR, and OCCT to have read a valid shape.
+void ExpectDone (const Run& theRun, const char* theName)
+{
+    EXPECT_EQ (theRun.Status, 0) << theName << "\n" << theRun.Out;
+    EXPECT_EQ (theRun.Count ("ERROR"), 0u) << theName << "\n" << theRun.Out;
+    EXPECT_TRUE (theRun.IsRead && theRun.IsValid) << theName << "\n" << theRun.Out;
+}
+
+//! theRecords with theOld, which must be in it, replaced by theNew.
+std::string Replaced (const std::string& theRecords, const std::string& theOld, const std::string& theNew)
+{
+    std::string  aText = theRecords;
+    const size_t aPos = aText.find (theOld);
+    EXPECT_NE (aPos, std::string::npos) << theOld;
+    return aPos == std::string::npos ? aText : aText.replace (aPos, theOld.size(), theNew);
+}
+
+} // namespace IFCBridge_CutsTestLocal
+
+namespace IFCBCT = IFCBridge_CutsTestLocal;
+
+// Two mapped items of one representation map, in either order, under an
+// opening through the first: OCCT reads the first cut in two and the
+// second whole, the volumes of OCCT's exact cut of the same operands
+// (67,373,000 and 118,747,900 mm3). Each once took the other's cut, moved
+// to its place: 14.5 % short, or the first left whole.
+TEST (IFCBridge_CutsTest, MappedItemsUnderOneOpeningAreCutWhereTheyLie)
+{
+    for (const bool isSwapped : { false, true }) {
+        const std::string aMapped = std::string (IFCBCT::THE_STRUCTURE) + IFCBCT::THE_MAPPED_ITEMS;
+        const std::string aRecords = isSwapped ? IFCBCT::Replaced (aMapped, "(#53,#59)", "(#59,#53)") : aMapped;
+        const IFCBCT::Run aRun = IFCBCT::Convert (aRecords);
+        IFCBCT::ExpectDone (aRun, isSwapped ? "swapped" : "as written");
+        ASSERT_EQ (aRun.Volumes.size(), 3u) << aRun.Out;
+        EXPECT_NEAR (aRun.Volumes[2], 118747900., 1e-5 * 118747900.) << isSwapped;
+        EXPECT_NEAR (aRun.Volumes[0] + aRun.Volumes[1], 67373000., 1e-5 * 67373000.) << isSwapped;
+    }
+}
+
+// A half space tilted 3.33e-6 rad from the wall's top, crossing it 0.24 um
+// under it: OCCT reads the wall less the wedge over the plane, 1,743,920,032
+// mm3 by hand (the integral of the kept height). The kernel's cut with a
+// tenth of the fuzzy value joined the plane's line across the top into one
+// corner 111 mm wide and kept six sevenths of the wall, valid.
+TEST (IFCBridge_CutsTest, HalfSpaceAFewMicroradiansOffAFaceTakesItsWedge)
+{
+    const IFCBCT::Run aRun = IFCBCT::Convert (std::string (IFCBCT::THE_STRUCTURE) + IFCBCT::THE_SMALL_ANGLE_CLIP);
+    IFCBCT::ExpectDone (aRun, "small angle");
+    ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
+    EXPECT_NEAR (aRun.Volumes[0], 1743920032., 1e-6 * 1743920032.) << aRun.Out;
+}
+
+// A revolution of 6.283185 (2 pi to six decimals), or of 6.283184, less
+// an opening across where its ends meet: OCCT reads the column less the
+// opening, 137,895,200 mm3 as OCCT's exact cut of the full turn gives it.
+// Short of the turn by that rounding, the ends stood a hair apart and the
+// cut took nothing, without a word; 2 pi itself was cut right.
+TEST (IFCBridge_CutsTest, RevolutionAHairShortOfAFullTurnIsCut)
+{
+    for (const char* anAngle : { "6.283185", "6.283184", "6.283185307179586" }) {
+        const IFCBCT::Run aRun =
+            IFCBCT::Convert (IFCBCT::Replaced (std::string (IFCBCT::THE_STRUCTURE) + IFCBCT::THE_NEAR_FULL_TURN, "#35,6.283185);", std::string ("#35,") + anAngle + ");"));
+        IFCBCT::ExpectDone (aRun, anAngle);
+        ASSERT_EQ (aRun.Volumes.size(), 1u) << anAngle << "\n" << aRun.Out;
+        EXPECT_NEAR (aRun.Volumes[0], 137895200., 1e-5 * 137895200.) << anAngle;
+    }
+}
+
+// The concave 7-gon whose sides cross, clipped by one half space: the loop
+// turned against the outline is left out with one WARNING naming the
+// profile, and OCCT reads one valid solid of the volume of OCCT's exact
+// cut of the outline less that loop (the sides crossing at its corner).
+// The extrusion of the outline as written is no valid solid, and its cut
+// was refused: the slab was kept uncut, 2.25 m3 for 0.26, status 3.
+TEST (IFCBridge_CutsTest, ClippedOutlineThatCrossesItselfKeepsItsLoop)
+{
+    // The outline without the twisted loop: corners 1 to 3, the crossing,
+    // corners 6 and 7.
+    const gp_XY aCorners[] = { { 4394.884948, 3804.629221 }, { 3354.915242, 4333.16893 }, { 1833.515131, 4166.148419 },
+                               { 1115.3461591359242, 1774.7186289993156 }, { 3891.639478, 608.197066 }, { 3803.243998, 2191.070889 } };
+    BRepBuilderAPI_MakePolygon aPolygon;
+    for (const gp_XY& aCorner : aCorners) {
+        aPolygon.Add (gp_Pnt (aCorner.X(), aCorner.Y(), 0.));
+    }
+    aPolygon.Close();
+    const TopoDS_Shape aSlab = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (aPolygon.Wire(), true).Face(), gp_Vec (0., 0., 285.892024)).Shape();
+    const gp_Ax3       aPlane (gp_Pnt (1833.515131, 4166.148419, 285.892024), gp_Dir (0.507186, 0.070248, -0.858969));
+    // Agreement false: the half space, and so what the clip takes, is on
+    // the side of the normal.
+    const TopoDS_Shape aHalf = BRepPrimAPI_MakeHalfSpace (BRepBuilderAPI_MakeFace (gp_Pln (aPlane), -1e5, 1e5, -1e5, 1e5).Face(),
+                                                          aPlane.Location().Translated (gp_Vec (aPlane.Direction())))
+                                   .Solid();
+    const TopoDS_Shape aTool = BRepAlgoAPI_Common (aHalf, BRepPrimAPI_MakeBox (gp_Pnt (-2e4, -2e4, -2e4), gp_Pnt (2e4, 2e4, 2e4)).Shape()).Shape();
+    const TopoDS_Shape anExact = BRepAlgoAPI_Cut (aSlab, aTool).Shape();
+    ASSERT_TRUE (BRepCheck_Analyzer (anExact).IsValid());
+    const std::vector<double> anExactVolumes = IFCBCT::Volumes (anExact);
+    ASSERT_EQ (anExactVolumes.size(), 1u);
+
+    const IFCBCT::Run aRun = IFCBCT::Convert (IFCBCT::THE_CONCAVE_7GON);
+    IFCBCT::ExpectDone (aRun, "7-gon");
+    EXPECT_EQ (aRun.Count ("WARNING: P/S/S/B/B/L/L/W948: The outer curve of the profile #40 crosses itself: the loops turning against it, of "
+                           "872.168 mm2, are left out"),
+               1u)
+        << aRun.Out;
+    ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
+    EXPECT_NEAR (aRun.Volumes[0], anExactVolumes[0], 1e-6 * anExactVolumes[0]) << aRun.Out;
+}
+
+// A wall mapped by a non-uniform operator of scales (0, 0, 0), (1, 1e-300,
+// 1) or (1e300, 1, 1), alone in the model: refused with the ERROR that (1,
+// 0, 1) gets, and no file written. They were read as scale 1 (a wall of 9e9
+// mm3), as a body of no volume and as one of infinite volume, with "Done.".
+TEST (IFCBridge_CutsTest, MappedItemsScaledByNoScaleAreRefused)
+{
+    const std::string aWall = "#6=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n#7=IFCUNITASSIGNMENT((#6));\n#8=IFCCARTESIANPOINT((0.,0.,0.));\n"
+                              "#9=IFCAXIS2PLACEMENT3D(#8,$,$);\n#10=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#9,$);\n"
+                              "#11=IFCPROJECT('0000000000000000000P01',$,'P',$,$,$,$,(#10),#7);\n#12=IFCLOCALPLACEMENT($,#9);\n"
+                              "#13=IFCSITE('0000000000000000000S01',$,'S',$,$,#12,$,$,.ELEMENT.,$,$,$,$,$);\n"
+                              "#16=IFCRELAGGREGATES('0000000000000000000A01',$,$,$,#11,(#13));\n#19=IFCDIRECTION((0.,0.,1.));\n"
+                              "#101=IFCCARTESIANPOINT((5000.0,150.0));\n#102=IFCAXIS2PLACEMENT2D(#101,$);\n"
+                              "#103=IFCRECTANGLEPROFILEDEF(.AREA.,$,#102,10000.0,300.0);\n#104=IFCEXTRUDEDAREASOLID(#103,#9,#19,3000.0);\n"
+                              "#105=IFCSHAPEREPRESENTATION(#10,'Body','SweptSolid',(#104));\n#106=IFCREPRESENTATIONMAP(#9,#105);\n"
+                              "#107=IFCCARTESIANPOINT((20000.,0.,0.));\n#109=IFCMAPPEDITEM(#106,#108);\n"
+                              "#110=IFCSHAPEREPRESENTATION(#10,'Body','MappedRepresentation',(#109));\n#111=IFCPRODUCTDEFINITIONSHAPE($,$,(#110));\n"
+                              "#112=IFCWALLSTANDARDCASE('0000000000000000000001',$,'W',$,$,#12,#111,$);\n"
+                              "#113=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000002',$,$,$,(#112),#13);\n";
+    for (const char* aScales : { "1.,$,0.,1.", "0.,$,0.,0.", "1.,$,1.E-300,1.", "1.E300,$,1.,1." }) {
+        const IFCBCT::Run aRun = IFCBCT::Convert (aWall + "#108=IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM($,$,#107," + aScales + ");\n");
+        EXPECT_EQ (aRun.Status, 1) << aScales << "\n" << aRun.Out;
+        EXPECT_EQ (aRun.Count ("ERROR: P/S/S/W/W: Failed to place a mapped item: the scales of its transformation operator cannot be applied"), 1u)
+            << aScales << "\n" << aRun.Out;
+        EXPECT_EQ (aRun.Count ("the model holds no shape this format can write"), 1u) << aScales << "\n" << aRun.Out;
+        EXPECT_EQ (aRun.Count ("WARNING"), 0u) << aScales << "\n" << aRun.Out;
+        EXPECT_FALSE (aRun.IsRead) << aScales;
+    }
+}
+
+// A faceted wall of the outline of the main face of IfcWall #1153334 of
+// IfcOpenShell/files 405--wall--wrong-geometry--augmented.ifc (Tekla; its
+// 12 corners as written there), the face at y 99.8 to 100 as there, the
+// back face at -100: through tornavellconv to BRep, which keeps the
+// tolerances, OCCT reads one valid solid, its volume web-ifc's within
+// what the warp of 0.2 mm over the face's area allows, and the run says
+// nothing of the face. The face was dropped as not planar ("Failed to
+// convert face due to its bound being non-planar") and the wall read as
+// open shells.
+TEST (IFCBridge_CutsTest, WallWhoseFaceIsWarpedByARoundingIsSolid)
+{
+    const double aCorners[][3] = { { 201.010006725788, 99.9938144683838, 1792.5 },   { 6498.99000090361, 99.8000028133392, 1792.5 },
+                                   { 6498.99000090361, 99.8000028133392, 1497.5 },   { 6700.01000016928, 100.0, 1497.5 },
+                                   { 6700.01000016928, 100.0, -1792.5 },             { 1415.00803601742, 100.0, -1792.5 },
+                                   { 1415.00803601742, 99.8144025802612, 372.5 },    { 395.007578253746, 99.8144025802612, 372.5 },
+                                   { 395.007578253746, 100.0, -1792.5 },             { 0.0100004971027374, 100.0, -1792.5 },
+                                   { 0.0100005269050598, 99.8000030517578, 1497.5 }, { 201.010000765324, 99.8000023365021, 1497.5 } };
+    const size_t n = sizeof (aCorners) / sizeof (aCorners[0]);
+    std::string  aRecords = "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
+                            "#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+                            "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+                            "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+                            "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n";
+    // Corners #100.. on the face, #200.. behind them; faces from #300 on.
+    auto aPoint = [&] (size_t theNumber, double theX, double theY, double theZ) {
+        char aText[200];
+        std::snprintf (aText, sizeof (aText), "#%zu=IFCCARTESIANPOINT((%.17g,%.17g,%.17g));\n", theNumber, theX, theY, theZ);
+        aRecords += aText;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        aPoint (100 + i, aCorners[i][0], aCorners[i][1], aCorners[i][2]);
+        aPoint (200 + i, aCorners[i][0], -100., aCorners[i][2]);
+    }
+    size_t      aNext = 300;
+    std::string aFaces;
+    auto        aFace = [&] (const std::vector<size_t>& theLoop) {
+        std::string aLoop;
+        for (const size_t aCorner : theLoop) {
+            aLoop += (aLoop.empty() ? "#" : ",#") + std::to_string (aCorner);
+        }
+        aRecords += "#" + std::to_string (aNext) + "=IFCPOLYLOOP((" + aLoop + "));\n#" + std::to_string (aNext + 1) + "=IFCFACEOUTERBOUND(#"
+                  + std::to_string (aNext) + ",.T.);\n#" + std::to_string (aNext + 2) + "=IFCFACE((#" + std::to_string (aNext + 1) + "));\n";
+        aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (aNext + 2);
+        aNext += 3;
+    };
+    std::vector<size_t> aFront, aBack;
+    for (size_t i = 0; i < n; ++i) {
+        aFront.push_back (100 + i);
+        aBack.push_back (200 + n - 1 - i);
+    }
+    aFace (aFront);
+    aFace (aBack);
+    for (size_t i = 0; i < n; ++i) {
+        aFace ({ 100 + (i + 1) % n, 100 + i, 200 + i, 200 + (i + 1) % n });
+    }
+    aRecords += "#900=IFCCLOSEDSHELL((" + aFaces + "));\n#901=IFCFACETEDBREP(#900);\n#902=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#901));\n"
+                "#903=IFCPRODUCTDEFINITIONSHAPE($,$,(#902));\n#904=IFCWALL('e1',$,'Wall',$,$,#31,#903,$);\n"
+                "#905=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#904),#30);\n";
+
+    // web-ifc's volume of the wall, in m3.
+    QTemporaryDir     anOracleDir;
+    const QString     aSource = anOracleDir.path() + QStringLiteral ("/wall.ifc");
+    ASSERT_TRUE (TornavellTest::WriteText (aSource, QString::fromStdString (std::string (IFCBCT::THE_HEAD) + aRecords + IFCBCT::THE_TAIL)));
+    const QByteArray  aTests = qgetenv ("VELTO_TESTS_DIR");
+    const QString     aScript = QString::fromStdString ((aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString())
+                                                        + "/../../IFC/tests/common/ifc_oracle.js");
+    QProcessEnvironment anOracleEnv = QProcessEnvironment::systemEnvironment();
+    anOracleEnv.insert (QStringLiteral ("NODE_PATH"), QString::fromStdString (VeltoNpmOracles::NodeModules ("IFC")));
+    const TornavellTest::Result anOracle = TornavellTest::Run (QStringLiteral ("node"), { aScript, QStringLiteral ("meshes"), aSource }, anOracleEnv);
+    ASSERT_EQ (anOracle.myStatus, 0) << (anOracle.myStatus == 2 ? VeltoNpmOracles::Missing ("IFC", "web-ifc") + "\n" : std::string())
+                                     << anOracle.myErr.toStdString();
+    const QStringList aFields = anOracle.myOut.trimmed().split (QLatin1Char (' '));
+    ASSERT_GE (aFields.size(), 2) << anOracle.myOut.toStdString();
+    const double aMeshed = aFields[1].toDouble() * 1e9;
+    ASSERT_GT (aMeshed, 4e9) << anOracle.myOut.toStdString();
+
+    const IFCBCT::Run aRun = IFCBCT::Convert (aRecords, QStringLiteral ("out.brep"));
+    IFCBCT::ExpectDone (aRun, "warped wall");
+    EXPECT_EQ (aRun.Count ("WARNING"), 0u) << aRun.Out;
+    ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
+    // The face's area, 21.69 m2, by the warp.
+    EXPECT_NEAR (aRun.Volumes[0], aMeshed, 21.69e6 * 0.2) << aRun.Out;
+}
+
+// The member of two mapped items under one opening, its placement moved to
+// map coordinates 6,700 km out, through tornavellconv to BRep: OCCT reads
+// valid solids where they lie, of the volume they hold near the origin.
+// There the last digit of a coordinate is wider than a corner's tolerance,
+// and edges of the cut solids left their faces by the rounding alone.
+TEST (IFCBridge_CutsTest, BodiesAtMapCoordinatesAreValidWhereTheyLie)
+{
+    const IFCBCT::Run aRun = IFCBCT::Convert (
+        IFCBCT::Replaced (std::string (IFCBCT::THE_STRUCTURE) + IFCBCT::THE_MAPPED_ITEMS, "#28=IFCCARTESIANPOINT((4253.522089,-2554.008365,0.));",
+                          "#28=IFCCARTESIANPOINT((616155953.708372,6742907373.669654,161640.));"),
+        QStringLiteral ("out.brep"));
+    IFCBCT::ExpectDone (aRun, "far out");
+    EXPECT_NEAR (aRun.Total(), 186120900., 1e-5 * 186120900.) << aRun.Out;
+}
+
+// A wall voided by an opening whose faceted brep's closed shell misses its
+// top face, through tornavellconv to STEP: the opening bounds no volume as
+// read, and the wall is kept without its cut, told by one WARNING naming
+// the opening and the wall; the run ends with status 0. The kernel refused
+// to cut a solid by the open faces, which was an ERROR ("BOP failed:
+// BOPAlgo_AlertBOPNotAllowed"), status 3.
+TEST (IFCBridge_CutsTest, OpeningThatBoundsNoVolumeIsTold)
+{
+    std::string aRecords = "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
+                           "#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+                           "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n"
+                           "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+                           "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n#50=IFCCARTESIANPOINT((2000.,0.));\n#51=IFCAXIS2PLACEMENT2D(#50,$);\n"
+                           "#52=IFCRECTANGLEPROFILEDEF(.AREA.,$,#51,4000.,200.);\n#53=IFCEXTRUDEDAREASOLID(#52,#21,#23,2500.);\n"
+                           "#54=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#53));\n#55=IFCPRODUCTDEFINITIONSHAPE($,$,(#54));\n"
+                           "#56=IFCWALL('w1',$,'Wall',$,$,#31,#55,$);\n";
+    // The box from (1000, -200, 500) to (2000, 200, 1500), corners #100 to
+    // #107, its faces but the top.
+    const int aCorners[8][3] = { { 1000, -200, 500 },  { 2000, -200, 500 },  { 2000, 200, 500 },  { 1000, 200, 500 },
+                                 { 1000, -200, 1500 }, { 2000, -200, 1500 }, { 2000, 200, 1500 }, { 1000, 200, 1500 } };
+    for (int i = 0; i < 8; ++i) {
+        aRecords += "#" + std::to_string (100 + i) + "=IFCCARTESIANPOINT((" + std::to_string (aCorners[i][0]) + ".," + std::to_string (aCorners[i][1])
+                  + ".," + std::to_string (aCorners[i][2]) + ".));\n";
+    }
+    const int   aLoops[5][4] = { { 0, 3, 2, 1 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
+    std::string aFaces;
+    for (int f = 0; f < 5; ++f) {
+        const std::string N = std::to_string (200 + 3 * f);
+        aRecords += "#" + N + "=IFCPOLYLOOP((#" + std::to_string (100 + aLoops[f][0]) + ",#" + std::to_string (100 + aLoops[f][1]) + ",#"
+                  + std::to_string (100 + aLoops[f][2]) + ",#" + std::to_string (100 + aLoops[f][3]) + "));\n#" + std::to_string (201 + 3 * f)
+                  + "=IFCFACEOUTERBOUND(#" + N + ",.T.);\n#" + std::to_string (202 + 3 * f) + "=IFCFACE((#" + std::to_string (201 + 3 * f) + "));\n";
+        aFaces += (f ? ",#" : "#") + std::to_string (202 + 3 * f);
+    }
+    aRecords += "#300=IFCCLOSEDSHELL((" + aFaces + "));\n#301=IFCFACETEDBREP(#300);\n#302=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#301));\n"
+                "#303=IFCPRODUCTDEFINITIONSHAPE($,$,(#302));\n#304=IFCOPENINGELEMENT('o1',$,'O',$,$,#31,#303,$);\n"
+                "#305=IFCRELVOIDSELEMENT('v1',$,$,$,#56,#304);\n#306=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#56),#30);\n";
+    const IFCBCT::Run aRun = IFCBCT::Convert (aRecords);
+    IFCBCT::ExpectDone (aRun, "open opening");
+    EXPECT_EQ (aRun.Count ("WARNING: P/Site/Site/Wall: The opening #304 of the element #56 bounds no volume as read: the element is kept without "
+                           "its cut"),
+               1u)
+        << aRun.Out;
+    ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
+    EXPECT_NEAR (aRun.Volumes[0], 4000. * 200. * 2500., 1.) << aRun.Out;
+}
+
+// A box beside a face of no area (two edges along one line between two
+// corners 0.015 apart, as the booleans of the slab of IfcOpenShell/files
+// 396--slab--segfault--augmented.ifc leave five), through tornavellconv
+// from BRep to OBJ: the run ends with status 0 and "Done.", no face told
+// as not meshed, and the OBJ file holds the box's 12 triangles. The face
+// of no area, which the mesher makes no triangle of, was told as an ERROR
+// of a face missing from the mesh, status 3.
+TEST (IFCBridge_CutsTest, FaceOfNoAreaIsNoFaceMissingFromTheMesh)
+{
+    const gp_Pnt        A (-17753.665074, 53850.893213, 2273.), B (-17753.6784, 53850.885797, 2273.);
+    const TopoDS_Vertex a = BRepBuilderAPI_MakeVertex (A), b = BRepBuilderAPI_MakeVertex (B);
+    BRep_Builder        aBuilder;
+    TopoDS_Wire         aWire;
+    aBuilder.MakeWire (aWire);
+    aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (a, b).Edge());
+    aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (b, a).Edge());
+    const TopoDS_Face aLens = BRepBuilderAPI_MakeFace (gp_Pln (A, gp::DZ()), aWire, true).Face();
+    TopoDS_Compound   aCompound;
+    aBuilder.MakeCompound (aCompound);
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeBox (100., 100., 100.).Shape());
+    aBuilder.Add (aCompound, aLens);
+
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/in.brep"), anOutput = aDir.path() + QStringLiteral ("/out.obj");
+    ASSERT_TRUE (BRepTools::Write (aCompound, anInput.toLocal8Bit().constData()));
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOutput },
+                                                              aUser.Environment(), aDir.path());
+    const std::string anOut = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << anOut;
+    EXPECT_EQ (anOut.find ("could not be meshed"), std::string::npos) << anOut;
+    EXPECT_EQ (anOut.find ("ERROR"), std::string::npos) << anOut;
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (anOutput))) << anOut;
+    RWObj_TriangulationReader aReader;
+    aReader.SetCreateShapes (true);
+    ASSERT_TRUE (aReader.Read (anOutput.toLocal8Bit().constData(), Message_ProgressRange())) << anOut;
+    int aTriangles = 0;
+    for (TopExp_Explorer aFace (aReader.ResultShape(), TopAbs_FACE); aFace.More(); aFace.Next()) {
+        TopLoc_Location                               aLocation;
+        const opencascade::handle<Poly_Triangulation> aMesh = BRep_Tool::Triangulation (TopoDS::Face (aFace.Current()), aLocation);
+        aTriangles += aMesh.IsNull() ? 0 : aMesh->NbTriangles();
+    }
+    EXPECT_EQ (aTriangles, 12) << anOut;
+}
+
+// A bar whose body is an IfcSweptDiskSolid, a type the reader has no
+// IFC2X3 reader for, placed by a mapped item as IfcOpenShell/files
+// IfcReinforcingBar.ifc places its 13 bars, beside a box of another
+// product, through tornavellconv to STEP: one ERROR names the bar's
+// product and its representation, besides the count of bodies lost, and
+// the box is written. The bar was told only in that count ("1 of 2
+// bodies could not be converted"), naming neither.
+TEST (IFCBridge_CutsTest, BodyOfATypeWithoutAReaderNamesItsProduct)
+{
+    const std::string aRecords =
+        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+        "#23=IFCDIRECTION((0.,0.,1.));\n#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+        "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n#50=IFCCARTESIANPOINT((0.,0.));\n#51=IFCAXIS2PLACEMENT2D(#50,$);\n"
+        "#52=IFCRECTANGLEPROFILEDEF(.AREA.,$,#51,100.,100.);\n#53=IFCEXTRUDEDAREASOLID(#52,#21,#23,100.);\n"
+        "#54=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#53));\n#55=IFCPRODUCTDEFINITIONSHAPE($,$,(#54));\n"
+        "#56=IFCBUILDINGELEMENTPROXY('b1',$,'Box',$,$,#31,#55,$,$);\n"
+        "#60=IFCCARTESIANPOINT((500.,0.,0.));\n#61=IFCCARTESIANPOINT((500.,0.,1000.));\n#62=IFCPOLYLINE((#60,#61));\n"
+        "#63=IFCSWEPTDISKSOLID(#62,9.,$,0.,1.);\n#64=IFCSHAPEREPRESENTATION(#20,'Body','AdvancedSweptSolid',(#63));\n"
+        "#65=IFCREPRESENTATIONMAP(#21,#64);\n#66=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,1.,$);\n#67=IFCMAPPEDITEM(#65,#66);\n"
+        "#68=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(#67));\n#69=IFCPRODUCTDEFINITIONSHAPE($,$,(#68));\n"
+        "#70=IFCREINFORCINGBAR('r1',$,'Bar',$,$,#31,#69,$,$,9.,50.,1000.,.MAIN.,.PLAIN.);\n"
+        "#80=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#56,#70),#30);\n";
+    const IFCBCT::Run aRun = IFCBCT::Convert (aRecords);
+    EXPECT_EQ (aRun.Status, 3) << aRun.Out;
+    EXPECT_EQ (aRun.Count ("WARNING: Records of types without an IFC2X3 reader are left out: IFCSWEPTDISKSOLID (1)"), 1u) << aRun.Out;
+    EXPECT_EQ (aRun.Count ("ERROR: P/Site/Site/Bar/Bar/Body: The representation #64 lists 1 item whose record the read left out, of a type without an "
+                           "IFC2X3 reader: that body is not converted"),
+               1u)
+        << aRun.Out;
+    EXPECT_EQ (aRun.Count ("1 of 2 bodies could not be converted and are left out"), 1u) << aRun.Out;
+    ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
+    EXPECT_NEAR (aRun.Volumes[0], 1e6, 1.) << aRun.Out;
+}
