@@ -99,6 +99,15 @@ def box_change(box, reference):
     return max(abs(a - b) for a, b in zip(box, reference)) / diagonal
 
 
+def box_outside(box, reference):
+    """How far box reaches out of reference, over the reference's diagonal."""
+    if not box or not reference:
+        return 0.0 if not box and not reference else math.inf
+    diagonal = math.sqrt(sum((reference[i + 3] - reference[i]) ** 2 for i in range(3))) or 1.0
+    out = [max(0.0, reference[i] - box[i]) for i in range(3)] + [max(0.0, box[i + 3] - reference[i + 3]) for i in range(3)]
+    return max(out) / diagonal
+
+
 def classify(change, status, messages, same_count=True):
     """The class of a file whose output was read: by the largest relative
     change of its figures, then by whether the converter told of a fault."""
@@ -125,11 +134,14 @@ class Runner:
         # starts from a copy.
         self.run([self.conv], self.home, self.home)
 
-    def run(self, argv, home, cwd, timeout=None, env=None):
-        """(status, output, seconds); status None on a timeout."""
+    def run(self, argv, home, cwd, timeout=None, env=None, bounded=True):
+        """(status, output, seconds); status None on a timeout. Node's
+        WebAssembly reserves far more address space than it uses: its runs
+        are bounded in time only."""
         full = dict(os.environ, HOME=home, **(env or {}))
         start = time.time()
-        proc = subprocess.Popen(["prlimit", "--as=%d" % self.memory, "--"] + argv, cwd=cwd, env=full,
+        limit = ["prlimit", "--as=%d" % self.memory, "--"] if bounded else []
+        proc = subprocess.Popen(limit + argv, cwd=cwd, env=full,
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
         try:
             out, _ = proc.communicate(timeout=timeout or self.timeout)
@@ -337,8 +349,25 @@ def dxf_figures(runner, path, work):
     return {"read": False, "error": text[-300:]}
 
 
+UNIT_SCALES = (1.0, 10.0, 100.0, 1000.0, 25.4, 304.8, 0.001, 0.01, 0.1)
+
+
+def extents(box):
+    return sorted(box[i + 3] - box[i] for i in range(3))
+
+
 def mesh_change(ours, oracle):
-    return max(relative(ours["area"], oracle["area"]), box_change(ours["box"], oracle["box"]),
+    """The largest relative change of triangles, area and the box's sorted
+    extents, once the unit is taken out: the converter writes millimetres and
+    Z up where assimp keeps the file's own unit and axes. The unit is the one
+    of the usual ones nearest to the ratio of the boxes' largest extents."""
+    mine, theirs = extents(ours["box"]), extents(oracle["box"])
+    ratio = mine[2] / theirs[2] if theirs[2] > 0 else 1.0
+    scale = min(UNIT_SCALES, key=lambda u: abs(math.log(ratio / u)) if ratio > 0 else 0)
+    ours["scale"] = scale
+    box = max(relative(a / scale, b) for a, b in zip(mine, theirs)) * (1 if theirs[2] else 0)
+    # A flat mesh has one extent 0: its change is the others'.
+    return max(relative(ours["area"] / scale ** 2, oracle["area"]), box,
                relative(ours["triangles"], oracle["triangles"]))
 
 
@@ -384,7 +413,7 @@ BREP_TYPE = 16
 def rhino_figures(runner, path, work):
     """rhino3dm's B-rep faces, solids and the box of its surface-like objects."""
     env = {"NODE_PATH": os.path.join(NPM, "Rhino/node_modules")}
-    status, text, _ = runner.run(["node", RHINO_ORACLE, path], runner.home, work, env=env)
+    status, text, _ = runner.run(["node", RHINO_ORACLE, path], runner.home, work, env=env, bounded=False)
     if status != 0 or "\nunread" in text:
         return {"read": False, "error": text[-300:]}
     faces, solids, objects, only_breps = 0, 0, 0, True
@@ -410,7 +439,7 @@ def rhino_figures(runner, path, work):
 def ifc_figures(runner, path, work):
     """web-ifc's mesh volume and box, all products together, in millimetres."""
     env = {"NODE_PATH": os.path.join(NPM, "IFC/node_modules")}
-    status, text, _ = runner.run(["node", IFC_ORACLE, "meshes", path], runner.home, work, env=env)
+    status, text, _ = runner.run(["node", IFC_ORACLE, "meshes", path], runner.home, work, env=env, bounded=False)
     if status != 0:
         return {"read": False, "error": text[-300:]}
     volume, products = 0.0, 0
@@ -445,14 +474,18 @@ def check_other(runner, source, work, kind):
     elif not ours or not ours.get("read"):
         record["class"] = "refused"
     else:
-        change = box_change(ours["box"], oracle["box"])
         same = True
-        if kind == "3dm" and oracle["faces"] is not None:
-            same = ours["faces"] == oracle["faces"] and ours["solids"] == oracle["solids"]
-        if kind == "ifc":
-            # web-ifc's meshes are facets of curved surfaces: their volume
-            # stands a little off ours.
-            change = max(change, relative(abs(ours["volume"]), abs(oracle["volume"])) / 10)
+        if kind == "3dm":
+            # rhino3dm's boxes of NURBS objects are their control points'
+            # boxes, not tight ones: ours must lie inside, and the counts of
+            # a file of B-reps alone agree.
+            change = box_outside(ours["box"], oracle["box"])
+            if oracle["faces"] is not None:
+                same = ours["faces"] == oracle["faces"] and ours["solids"] == oracle["solids"]
+        else:
+            # web-ifc's volume counts open meshes and their signs as they
+            # fall: it is kept for reading, the box decides.
+            change = box_change(ours["box"], oracle["box"])
         record["change"] = change
         record["class"] = classify(change if not math.isnan(change) else 0.0, record["conv"]["status"],
                                    record["conv"]["messages"], same)
