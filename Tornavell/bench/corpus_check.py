@@ -65,7 +65,7 @@ MESH_WRITERS = ["stl", "obj", "glb", "wrl", "dae", "fbx", "x3d", "dxf"]
 EQUAL = 1e-5
 SMALL = 1e-3
 ROUNDTRIP = 1e-6
-CLASSES = ["equal", "small", "told", "silent", "oracle-empty", "refused", "timeout"]
+CLASSES = ["equal", "small", "told", "silent", "oracle-empty", "refused", "timeout", "error"]
 
 
 def kind_of(path):
@@ -228,6 +228,30 @@ def roundtrip_cell(back, reference):
     return "ok" if not faults else ", ".join(faults)
 
 
+def round_trip(runner, source, ours, work):
+    """Every B-rep writer and back, each against the source's .brep."""
+    name = os.path.basename(source)
+    outs = [os.path.join(work, "rt", "%s.%s" % (name, w)) for w in BREP_WRITERS]
+    os.makedirs(os.path.join(work, "rt"))
+    conv = runner.convert(source, outs, work)
+    cells = {}
+    for writer, out in zip(BREP_WRITERS, outs):
+        if not os.path.exists(out):
+            cells[writer] = "refused"
+            continue
+        back = out
+        if out.rsplit(".", 1)[1] not in KERNEL_READ:
+            back = out + ".back.brep"
+            if runner.convert(out, [back], work)["status"] is None:
+                cells[writer] = "timeout"
+                continue
+            if not os.path.exists(back):
+                cells[writer] = "unread"
+                continue
+        cells[writer] = roundtrip_cell(runner.figures(back), ours)
+    return cells, conv
+
+
 def check_brep(runner, source, work, roundtrip):
     record = {"kind": "brep"}
     oracle = runner.figures(source)
@@ -242,35 +266,20 @@ def check_brep(runner, source, work, roundtrip):
     record["validation"] = validation_check(oracle, ours) if oracle.get("read") else {}
     if record["conv"]["status"] is None:
         record["class"] = "timeout"
-    elif not oracle.get("read") or oracle["faces"] == 0:
+    elif not oracle.get("read") or oracle["faces"] + oracle.get("edges", 0) == 0:
         record["class"] = "oracle-empty"
     elif not ours or not ours.get("read"):
         record["class"] = "refused"
     else:
         change, same = brep_change(ours, oracle)
+        if oracle["faces"] == 0:
+            # Curves alone: their edges and box.
+            change = max(relative(ours.get("edges", 0), oracle["edges"]), relative(ours["faces"], 0),
+                         box_change(ours["box"], oracle["box"]) if not math.isnan(box_change(ours["box"], oracle["box"])) else 0)
         record["change"] = change
         record["class"] = classify(change, record["conv"]["status"], record["conv"]["messages"], same)
     if roundtrip and ours and ours.get("read"):
-        outs = [os.path.join(work, "rt", "%s.%s" % (name, w)) for w in BREP_WRITERS]
-        os.makedirs(os.path.join(work, "rt"))
-        record["writers_conv"] = runner.convert(source, outs, work)
-        cells = {}
-        for writer, out in zip(BREP_WRITERS, outs):
-            if not os.path.exists(out):
-                cells[writer] = "refused"
-                continue
-            back = out
-            if out.rsplit(".", 1)[1] not in KERNEL_READ:
-                back = out + ".back.brep"
-                conv = runner.convert(out, [back], work)
-                if conv["status"] is None:
-                    cells[writer] = "timeout"
-                    continue
-                if not os.path.exists(back):
-                    cells[writer] = "unread"
-                    continue
-            cells[writer] = roundtrip_cell(runner.figures(back), ours)
-        record["roundtrip"] = cells
+        record["roundtrip"], record["writers_conv"] = round_trip(runner, source, ours, work)
     return record
 
 
@@ -459,7 +468,7 @@ def ifc_figures(runner, path, work):
     return {"read": products > 0, "products": products, "volume": volume, "box": lo + hi if products else []}
 
 
-def check_other(runner, source, work, kind):
+def check_other(runner, source, work, kind, roundtrip):
     record = {"kind": kind}
     oracle = rhino_figures(runner, source, work) if kind == "3dm" else ifc_figures(runner, source, work)
     record["oracle"] = oracle
@@ -467,6 +476,8 @@ def check_other(runner, source, work, kind):
     record["conv"] = runner.convert(source, [out], work)
     ours = runner.figures(out) if os.path.exists(out) else None
     record["ours"] = ours
+    if roundtrip and kind == "3dm" and ours and ours.get("read") and ours["faces"]:
+        record["roundtrip"], record["writers_conv"] = round_trip(runner, source, ours, work)
     if record["conv"]["status"] is None:
         record["class"] = "timeout"
     elif not oracle.get("read"):
@@ -505,7 +516,7 @@ def check(runner, source, roundtrip, keep):
         elif kind == "mesh":
             record = check_mesh(runner, source, work, roundtrip)
         else:
-            record = check_other(runner, source, work, kind)
+            record = check_other(runner, source, work, kind, roundtrip)
     except Exception as error:  # one file's fault is that file's row
         record = {"kind": kind, "class": "error", "error": repr(error)}
     finally:

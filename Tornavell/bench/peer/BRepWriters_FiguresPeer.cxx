@@ -6,7 +6,7 @@
 // on rational B-spline faces).
 //
 //   {"path":..., "read":true, "solids":n, "shells":n, "faces":n,
-//    "free_edges":n, "area":a, "volume":v, "volumes":[signed, per solid],
+//    "edges":n, "free_edges":n, "area":a, "volume":v, "volumes":[signed, per solid],
 //    "box":[xmin,ymin,zmin,xmax,ymax,zmax], "names":[...], "colours":[...],
 //    "validation":[{"name":..., "volume":v, "area":a, "centroid":[x,y,z],
 //                   "kernel_volume":v, "kernel_area":a}], "valid":b}
@@ -257,7 +257,7 @@ std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool
         return aLine.str();
     }
     const TopoDS_Shape& aShape  = aDoc.Shape;
-    int                 aSolids = 0, aShells = 0, aFaces = 0, aFreeEdges = 0;
+    int                 aSolids = 0, aShells = 0, aFaces = 0, aFreeEdges = 0, anEdges = 0;
     double              anArea  = 0., aVolume = 0.;
     std::vector<std::string> aVolumes;
     for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
@@ -275,6 +275,9 @@ std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool
         BRepGProp::SurfaceProperties (anExp.Current(), aProps, 1e-9);
         anArea += aProps.Mass();
         ++aFaces;
+    }
+    for (TopExp_Explorer anExp (aShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        ++anEdges;
     }
     // An edge bounding one face only, degenerated ones aside.
     TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
@@ -302,7 +305,7 @@ std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool
         aColours.push_back (BRepWriters_FiguresPeer_Quote (aColour));
     }
     aLine << ",\"read\":true,\"solids\":" << aSolids << ",\"shells\":" << aShells << ",\"faces\":" << aFaces
-          << ",\"free_edges\":" << aFreeEdges << ",\"area\":" << BRepWriters_FiguresPeer_Number (anArea)
+          << ",\"edges\":" << anEdges << ",\"free_edges\":" << aFreeEdges << ",\"area\":" << BRepWriters_FiguresPeer_Number (anArea)
           << ",\"volume\":" << BRepWriters_FiguresPeer_Number (aVolume)
           << ",\"volumes\":" << BRepWriters_FiguresPeer_List (aVolumes)
           << ",\"box\":" << BRepWriters_FiguresPeer_List (aBoxItems)
