@@ -392,6 +392,53 @@ TEST (STEPBridge_Test, MissingExternalFilesAreLosses)
     }
 }
 
+// An assembly written a file per part, its references then named as
+// trj4_xr1-tc-214.stp of OCCT's test data (CAx-IF round 4) names them: the
+// assignment's id a record label ("#102"), the part file's name the bare
+// string of its external source, EXTERNAL_SOURCE('nut.stp'). The run reads
+// every part file, ends with status 0 and no ERROR, and OCCT reads the
+// written file as the whole assembly's solids and names. Each part was once
+// "External file .../#102 is missing" and the model left empty.
+TEST (STEPBridge_Test, ExternalFilesNamedByTheirSourceAreRead)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSettings = aDir.path() + QStringLiteral ("/perpart.ini");
+    ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7Bf22f6a46-2e3b-4493-b85c-adb76ac6b6c9%7D]\nwriter.extRefMode=1\n")));
+    const QString anAssembly = aDir.path() + QStringLiteral ("/assembly.stp");
+    ASSERT_EQ (STEPBridge_Test_Convert (aUser, aDir.path(),
+                                        { QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), STEPBridge_Test_Data ("as1-oc-214-mat.stp"),
+                                          QStringLiteral ("-e"), anAssembly })
+                   .myStatus,
+               0);
+    const QString aWhole = aDir.path() + QStringLiteral ("/whole.stp");
+    ASSERT_EQ (STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anAssembly, QStringLiteral ("-e"), aWhole }).myStatus, 0);
+    std::string       aText = TornavellTest::ReadText (anAssembly).toStdString();
+    const std::regex  anAssignment ("#([0-9]+)=APPLIED_EXTERNAL_IDENTIFICATION_ASSIGNMENT\\('([^']+)',(#[0-9]+),(#[0-9]+),");
+    std::vector<std::pair<std::string, std::string>> aSources; // the source's record, the file's name
+    for (std::sregex_iterator anIt (aText.begin(), aText.end(), anAssignment), anEnd; anIt != anEnd; ++anIt) {
+        aSources.emplace_back ((*anIt)[4].str(), (*anIt)[2].str());
+    }
+    ASSERT_EQ (aSources.size(), 5u);
+    aText = std::regex_replace (aText, std::regex ("(#([0-9]+)=APPLIED_EXTERNAL_IDENTIFICATION_ASSIGNMENT\\()'[^']+'"), "$1'#$2'");
+    for (const auto& aSource : aSources) {
+        const std::string aRecord = aSource.first + "=EXTERNAL_SOURCE(IDENTIFIER(''));";
+        const size_t      anAt    = aText.find (aRecord);
+        ASSERT_NE (anAt, std::string::npos) << aRecord;
+        aText.replace (anAt, aRecord.size(), aSource.first + "=EXTERNAL_SOURCE('" + aSource.second + "');");
+    }
+    ASSERT_TRUE (TornavellTest::WriteBytes (anAssembly, QByteArray::fromStdString (aText)));
+    const QString aRead   = aDir.path() + QStringLiteral ("/read.stp");
+    const auto    aResult = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anAssembly, QStringLiteral ("-e"), aRead });
+    const std::string aConsole = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+    EXPECT_EQ (aConsole.find ("ERROR"), std::string::npos) << aConsole;
+    const STEPBridge_Test_Peer aBefore = STEPBridge_Test_ReadPeer (aWhole);
+    const STEPBridge_Test_Peer anAfter = STEPBridge_Test_ReadPeer (aRead);
+    EXPECT_EQ (anAfter.myNames, aBefore.myNames);
+    STEPBridge_Test_ExpectSameSolids (anAfter, aBefore);
+}
+
 namespace {
 
 //! The entities of a file's DATA section by number.
