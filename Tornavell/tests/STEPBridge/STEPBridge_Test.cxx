@@ -140,6 +140,19 @@ void STEPBridge_Test_ExpectSameSolids (const STEPBridge_Test_Peer& theWritten, c
     }
 }
 
+//! The shared as1 assembly written to theAssembly with a file of its own
+//! for every part beside it.
+void STEPBridge_Test_WritePerPart (const TornavellTest::User& theUser, const QString& theDir, const QString& theAssembly)
+{
+    const QString aSettings = theDir + QStringLiteral ("/perpart.ini");
+    ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7Bf22f6a46-2e3b-4493-b85c-adb76ac6b6c9%7D]\nwriter.extRefMode=1\n")));
+    ASSERT_EQ (STEPBridge_Test_Convert (theUser, theDir,
+                                        { QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), STEPBridge_Test_Data ("as1-oc-214-mat.stp"),
+                                          QStringLiteral ("-e"), theAssembly })
+                   .myStatus,
+               0);
+}
+
 } // namespace
 
 TEST (STEPBridge_Test, RootObjectAndObjects)
@@ -340,16 +353,10 @@ TEST (STEPBridge_Test, MissingExternalFilesAreLosses)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aSettings = aDir.path() + QStringLiteral ("/perpart.ini");
-    ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7Bf22f6a46-2e3b-4493-b85c-adb76ac6b6c9%7D]\nwriter.extRefMode=1\n")));
-    const QString anAssembly = aDir.path() + QStringLiteral ("/assembly.stp");
-    const QString aWhole     = aDir.path() + QStringLiteral ("/whole.stp");
-    const QString aLossy     = aDir.path() + QStringLiteral ("/lossy.stp");
-    ASSERT_EQ (STEPBridge_Test_Convert (aUser, aDir.path(),
-                                        { QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), STEPBridge_Test_Data ("as1-oc-214-mat.stp"),
-                                          QStringLiteral ("-e"), anAssembly })
-                   .myStatus,
-               0);
+    const QString       anAssembly = aDir.path() + QStringLiteral ("/assembly.stp");
+    const QString       aWhole     = aDir.path() + QStringLiteral ("/whole.stp");
+    const QString       aLossy     = aDir.path() + QStringLiteral ("/lossy.stp");
+    ASSERT_NO_FATAL_FAILURE (STEPBridge_Test_WritePerPart (aUser, aDir.path(), anAssembly));
     const auto aComplete = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anAssembly, QStringLiteral ("-e"), aWhole });
     ASSERT_EQ (aComplete.myStatus, 0) << aComplete.myErr.toStdString();
     // The nut's file removed, then the bolt's cut short as well: each run
@@ -403,14 +410,8 @@ TEST (STEPBridge_Test, ExternalFilesNamedByTheirSourceAreRead)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aSettings = aDir.path() + QStringLiteral ("/perpart.ini");
-    ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7Bf22f6a46-2e3b-4493-b85c-adb76ac6b6c9%7D]\nwriter.extRefMode=1\n")));
-    const QString anAssembly = aDir.path() + QStringLiteral ("/assembly.stp");
-    ASSERT_EQ (STEPBridge_Test_Convert (aUser, aDir.path(),
-                                        { QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), STEPBridge_Test_Data ("as1-oc-214-mat.stp"),
-                                          QStringLiteral ("-e"), anAssembly })
-                   .myStatus,
-               0);
+    const QString       anAssembly = aDir.path() + QStringLiteral ("/assembly.stp");
+    ASSERT_NO_FATAL_FAILURE (STEPBridge_Test_WritePerPart (aUser, aDir.path(), anAssembly));
     const QString aWhole = aDir.path() + QStringLiteral ("/whole.stp");
     ASSERT_EQ (STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anAssembly, QStringLiteral ("-e"), aWhole }).myStatus, 0);
     std::string       aText = TornavellTest::ReadText (anAssembly).toStdString();
