@@ -108,6 +108,13 @@ def box_outside(box, reference):
     return max(out) / diagonal
 
 
+def refused(conv):
+    """Nothing read back: refused when the converter said why, else a
+    silent loss ("Done." over nothing)."""
+    told = conv["status"] != 0 or any(m.startswith("ERROR") for m in conv["messages"])
+    return "refused" if told else "silent"
+
+
 def classify(change, status, messages, same_count=True):
     """The class of a file whose output was read: by the largest relative
     change of its figures, then by whether the converter told of a fault."""
@@ -269,7 +276,7 @@ def check_brep(runner, source, work, roundtrip):
     elif not oracle.get("read") or oracle["faces"] + oracle.get("edges", 0) == 0:
         record["class"] = "oracle-empty"
     elif not ours or not ours.get("read"):
-        record["class"] = "refused"
+        record["class"] = refused(record["conv"])
     else:
         change, same = brep_change(ours, oracle)
         if oracle["faces"] == 0:
@@ -406,7 +413,7 @@ def check_mesh(runner, source, work, roundtrip):
     elif not oracle.get("read"):
         record["class"] = "oracle-empty"
     elif not cells["stl"].get("read"):
-        record["class"] = "refused"
+        record["class"] = refused(record["conv"])
     else:
         record["change"] = cells["stl"]["change"]
         record["class"] = cells["stl"]["class"]
@@ -415,8 +422,13 @@ def check_mesh(runner, source, work, roundtrip):
 
 # --- 3dm and IFC ---------------------------------------------------------------------------------------------
 
+# Points, point sets, curves, surfaces, B-reps, meshes, SubDs and
+# extrusions: what the converter keeps as vertices, edges and faces.
+GEOMETRY_TYPES = {1, 2, 4, 8, 16, 32, 262144, 1073741824}
 SURFACE_TYPES = {8, 16, 32, 262144, 1073741824}
 BREP_TYPE = 16
+# ON::LengthUnitSystem in millimetres: none, microns, mm, cm, m, km, ... inch, foot.
+RHINO_UNITS = {0: 1.0, 1: 1e-3, 2: 1.0, 3: 10.0, 4: 1000.0, 5: 1e6, 8: 25.4, 9: 304.8}
 
 
 def rhino_figures(runner, path, work):
@@ -428,14 +440,18 @@ def rhino_figures(runner, path, work):
     faces, solids, objects, only_breps = 0, 0, 0, True
     lo, hi = [math.inf] * 3, [-math.inf] * 3
     last_type = None
+    unit = 1.0
     for line in text.splitlines():
         words = line.split("\t")
-        if words[0] == "object":
+        if words[0] == "version" and len(words) > 2:
+            unit = RHINO_UNITS.get(int(words[2]), 1.0)
+        elif words[0] == "object":
             last_type = int(words[1])
             if last_type in SURFACE_TYPES:
                 objects += 1
                 only_breps = only_breps and last_type == BREP_TYPE
-                box = [float(w) for w in words[6].split(",")]
+            if last_type in GEOMETRY_TYPES:
+                box = [float(w) * unit for w in words[6].split(",")]
                 for k in range(3):
                     lo[k], hi[k] = min(lo[k], box[k]), max(hi[k], box[k + 3])
         elif words[0] == "brep":
@@ -473,8 +489,12 @@ def check_other(runner, source, work, kind, roundtrip):
     oracle = rhino_figures(runner, source, work) if kind == "3dm" else ifc_figures(runner, source, work)
     record["oracle"] = oracle
     out = os.path.join(work, os.path.basename(source) + ".brep")
-    record["conv"] = runner.convert(source, [out], work)
+    mesh = os.path.join(work, os.path.basename(source) + ".stl")
+    # The .brep holds B-reps alone: a model of meshes is judged by its STL.
+    record["conv"] = runner.convert(source, [out, mesh], work)
     ours = runner.figures(out) if os.path.exists(out) else None
+    if (not ours or not ours.get("read") or not ours["faces"]) and os.path.exists(mesh):
+        ours = dict(assimp_figures(runner, mesh, work), solids=0, faces=0, volume=0.0)
     record["ours"] = ours
     if roundtrip and kind == "3dm" and ours and ours.get("read") and ours["faces"]:
         record["roundtrip"], record["writers_conv"] = round_trip(runner, source, ours, work)
@@ -483,7 +503,7 @@ def check_other(runner, source, work, kind, roundtrip):
     elif not oracle.get("read"):
         record["class"] = "oracle-empty"
     elif not ours or not ours.get("read"):
-        record["class"] = "refused"
+        record["class"] = refused(record["conv"])
     else:
         same = True
         if kind == "3dm":
