@@ -639,26 +639,28 @@ TEST (STEPBridge_Test, FileCutBeforeItsEndIsAnError)
                                       STEPBridge_Test_ReadPeer (aSource.fileName()));
 }
 
-// Faces cut from OCCT's public test data (LGPL 2.1 with OCCT's exception),
-// curve-bounded surfaces whose boundary segments are trimmed lines and
-// circles: two planes of trj4_k1_geo-tc-214.stp (the CAx-IF round 4 key)
-// whose trims are bare reals, "(0.0)" where the schema has
-// PARAMETER_VALUE(0.0), one a square of 0.1 x 0.1 inch; and the quarter
-// cylinder of radius 500 and length 250 of bm2_pe_t4-B.stp, one of whose
-// arcs runs against its circle, TRIMMED_CURVE(circle, 90, 0, .F.): the 90
-// degrees from 90 down to 0. OCCT reads each face with the area computed by
-// hand; the converter's .brep holds the same faces, area for area, with
-// status 0 and no ERROR. The bare trims once failed the export ("Failed to
-// extract parameter for trim 1"), and the reversed arc was read as the
-// other 270 degrees of its circle, silently: a cylinder of three times the
-// area.
-TEST (STEPBridge_Test, TrimmedCurvesBoundFacesAsOCCTReadsThem)
+// Faces cut from OCCT's public test data (LGPL 2.1 with OCCT's exception):
+// two curve-bounded planes of trj4_k1_geo-tc-214.stp (the CAx-IF round 4
+// key) whose boundary segments are trimmed lines and circles, each trim a
+// bare real, "(0.0)" where the schema has PARAMETER_VALUE(0.0), one a square
+// of 0.1 x 0.1 inch; the quarter cylinder of radius 500 and length 250 of
+// bm2_pe_t4-B.stp, one of whose arcs runs against its circle,
+// TRIMMED_CURVE(circle, 90, 0, .F.): the 90 degrees from 90 down to 0; and a
+// face of trj4_s1-ai-214.stp on a DEGENERATE_TOROIDAL_SURFACE (a torus whose
+// minor radius passes its major one). OCCT reads each face, with the area
+// computed by hand where there is one; the converter's .brep holds the same
+// faces, area for area, with status 0 and no ERROR. The bare trims once
+// failed the export ("Failed to extract parameter for trim 1"), the reversed
+// arc was read as the other 270 degrees of its circle, silently (a cylinder
+// of three times the area), and the degenerate torus was an unknown type
+// whose faces were lost, two solids of that file with them.
+TEST (STEPBridge_Test, FacesOfOCCTsFilesAsOCCTReadsThem)
 {
     struct Case
     {
         const char* Name;
         const char* Text;
-        double      Area; //!< of the first face, by hand
+        double      Area; //!< of the first face, by hand; 0 for none
     };
     static const Case THE_CASES[] = {
         { "bare trims", R"STEP(ISO-10303-21;
@@ -885,6 +887,60 @@ DATA;
 ENDSEC;
 END-ISO-10303-21;
 )STEP", M_PI / 2. * 500. * 250. },
+        { "degenerate torus", R"STEP(ISO-10303-21;
+HEADER;
+FILE_DESCRIPTION(('one face of trj4_s1-ai-214.stp'),'2;1');
+FILE_NAME('face.stp','2000-01-01T00:00:00',(''),(''),'','','');
+FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));
+ENDSEC;
+DATA;
+#57=DEGENERATE_TOROIDAL_SURFACE('',#2077,2.3,5.1,.T.);
+#796=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.CENTI.,.METRE.));
+#805=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));
+#814=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());
+#823=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-006),#796,'DISTANCE_ACCURACY_VALUE','Maximum model space distance between geometric entities at asserted connectivities');
+#832=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#823))GLOBAL_UNIT_ASSIGNED_CONTEXT((#814,#805,#796))REPRESENTATION_CONTEXT('ID1','3D'));
+#934=VERTEX_POINT('',#2709);
+#936=VERTEX_POINT('',#2714);
+#1057=CIRCLE('',#2075,7.4);
+#1059=CIRCLE('',#2078,2.2);
+#1134=EDGE_CURVE('',#934,#934,#1057,.T.);
+#1136=EDGE_CURVE('',#936,#936,#1059,.T.);
+#1335=ORIENTED_EDGE('',*,*,#1136,.F.);
+#1336=ORIENTED_EDGE('',*,*,#1134,.T.);
+#1647=EDGE_LOOP('',(#1335));
+#1648=EDGE_LOOP('',(#1336));
+#1809=FACE_BOUND('',#1647,.T.);
+#1810=FACE_BOUND('',#1648,.T.);
+#1948=ADVANCED_FACE('',(#1809,#1810),#57,.T.);
+#2075=AXIS2_PLACEMENT_3D('',#2708,#2315,#2316);
+#2077=AXIS2_PLACEMENT_3D('',#2712,#2319,$);
+#2078=AXIS2_PLACEMENT_3D('',#2713,#2320,#2321);
+#2315=DIRECTION('',(1.,0.,0.));
+#2316=DIRECTION('',(0.,7.4,0.));
+#2319=DIRECTION('',(1.,0.,0.));
+#2320=DIRECTION('',(1.,0.,0.));
+#2321=DIRECTION('',(0.,2.2,0.));
+#2708=CARTESIAN_POINT('',(5.00400160128128,0.,0.));
+#2709=CARTESIAN_POINT('',(5.00400160128128,7.4,0.));
+#2712=CARTESIAN_POINT('',(5.00400160128128,0.,0.));
+#2713=CARTESIAN_POINT('',(10.1030211148741,0.,0.));
+#2714=CARTESIAN_POINT('',(10.1030211148741,2.2,0.));
+#9000=APPLICATION_CONTEXT('automotive design');
+#9001=APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,#9000);
+#9002=PRODUCT_CONTEXT('',#9000,'mechanical');
+#9003=PRODUCT('face','face','',(#9002));
+#9004=PRODUCT_DEFINITION_FORMATION('','',#9003);
+#9005=PRODUCT_DEFINITION_CONTEXT('part definition',#9000,'design');
+#9006=PRODUCT_DEFINITION('design','',#9004,#9005);
+#9007=PRODUCT_DEFINITION_SHAPE('','',#9006);
+#9008=OPEN_SHELL('',(#1948));
+#9009=SHELL_BASED_SURFACE_MODEL('',(#9008));
+#9010=MANIFOLD_SURFACE_SHAPE_REPRESENTATION('',(#9009),#832);
+#9011=SHAPE_DEFINITION_REPRESENTATION(#9007,#9010);
+ENDSEC;
+END-ISO-10303-21;
+)STEP", 0. },
     };
     auto anAreas = [] (const TopoDS_Shape& theShape) {
         std::vector<double> aList;
@@ -910,7 +966,9 @@ END-ISO-10303-21;
         ASSERT_GT (aPeer.TransferRoots(), 0);
         const std::vector<double> aTheirs = anAreas (aPeer.OneShape());
         ASSERT_FALSE (aTheirs.empty());
-        EXPECT_NEAR (aTheirs[0], aCase.Area, 1e-9 * aCase.Area);
+        if (aCase.Area > 0.) {
+            EXPECT_NEAR (aTheirs[0], aCase.Area, 1e-9 * aCase.Area);
+        }
         TopoDS_Shape aShape;
         BRep_Builder aBuilder;
         ASSERT_TRUE (BRepTools::Read (aShape, (aDir.path() + QStringLiteral ("/out.brep")).toLocal8Bit().constData(), aBuilder)) << aConsole;
