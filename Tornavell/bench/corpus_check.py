@@ -38,6 +38,7 @@ Each converter run has a HOME of its own, copied from one warmed once (the
 plug-in registry is built once). Nothing here is run by CI.
 """
 import argparse
+import collections
 import concurrent.futures
 import json
 import math
@@ -601,17 +602,29 @@ def markdown(records, roundtrip):
     return "\n".join(lines) + "\n"
 
 
+def roundtrip_key(cell):
+    """A round-trip cell's column in the summary: what is lost first, else
+    how far the figures moved."""
+    if cell == "ok" or cell in ("unread", "refused", "timeout"):
+        return cell
+    for word in ("reversed", "solids", "faces"):
+        if word in cell:
+            return word
+    change = max(float(w.split()[1]) for w in cell.split(", ") if w.split()[0] in ("volume", "area"))
+    return "<=1e-5" if change <= 1e-5 else "<=1e-3" if change <= SMALL else ">1e-3"
+
+
+ROUNDTRIP_KEYS = ["ok", "<=1e-5", "<=1e-3", ">1e-3", "faces", "solids", "reversed", "unread", "refused", "timeout"]
+
+
 def roundtrip_summary(records):
-    lines = []
+    """Per writer: how many sources come back as they were (within 1e-6),
+    how many move their figures by how much, lose faces or solids, turn
+    inside out, or do not come back."""
+    lines = ["%-5s %s" % ("", " ".join("%8s" % k for k in ROUNDTRIP_KEYS))]
     for writer in BREP_WRITERS:
-        cells = [r["roundtrip"][writer] for r in records if r.get("roundtrip")]
-        counts = {}
-        for c in cells:
-            key = "ok" if c == "ok" else c if c in ("unread", "refused", "timeout") else \
-                "reversed" if "reversed" in c else "solids" if c.startswith("solids") else \
-                "faces" if c.startswith("faces") else "figures"
-            counts[key] = counts.get(key, 0) + 1
-        lines.append("%-5s %s" % (writer, ", ".join("%d %s" % (n, k) for k, n in sorted(counts.items()))))
+        counts = collections.Counter(roundtrip_key(r["roundtrip"][writer]) for r in records if r.get("roundtrip"))
+        lines.append("%-5s %s" % (writer, " ".join("%8d" % counts.get(k, 0) for k in ROUNDTRIP_KEYS)))
     return lines
 
 

@@ -73,6 +73,13 @@ class RoundTrip(unittest.TestCase):
         self.assertEqual(cc.roundtrip_cell(dict(self.source, solids=0, volume=0.0), self.source), "solids 0/1, volume 1.0e+00")
         self.assertEqual(cc.roundtrip_cell({"read": False}, self.source), "unread")
 
+    def test_summary_columns(self):
+        cases = [("ok", "ok"), ("area 4.2e-06", "<=1e-5"), ("volume 2.0e-05, area 1.0e-06", "<=1e-3"),
+                 ("area 2.0e-03", ">1e-3"), ("faces 413/415, volume 1.0e+00", "faces"),
+                 ("solids 0/1, faces 413/415", "solids"), ("reversed, area 1.0e-02", "reversed"), ("unread", "unread")]
+        for cell, key in cases:
+            self.assertEqual(cc.roundtrip_key(cell), key, cell)
+
 
 if __name__ == "__main__":
     unittest.main()
