@@ -424,8 +424,9 @@ def check_mesh(runner, source, work, roundtrip):
 # --- 3dm and IFC ---------------------------------------------------------------------------------------------
 
 # Points, point sets, curves, surfaces, B-reps, meshes, SubDs and
-# extrusions: what the converter keeps as vertices, edges and faces.
-GEOMETRY_TYPES = {1, 2, 4, 8, 16, 32, 262144, 1073741824}
+# extrusions, and block instances (their placed boxes): what the converter
+# keeps as vertices, edges and faces.
+GEOMETRY_TYPES = {1, 2, 4, 8, 16, 32, 4096, 262144, 1073741824}
 SURFACE_TYPES = {8, 16, 32, 262144, 1073741824}
 BREP_TYPE = 16
 # ON::LengthUnitSystem in millimetres: none, microns, mm, cm, m, km, ... inch, foot.
