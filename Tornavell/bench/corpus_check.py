@@ -296,7 +296,7 @@ def check_brep(runner, source, work, roundtrip):
 
 def obj_figures(path):
     """Triangles, area and box of an OBJ file written by assimp."""
-    vertices, triangles, area = [], 0, 0.0
+    vertices, triangles, degenerate, area = [], 0, 0, 0.0
     lo, hi = [math.inf] * 3, [-math.inf] * 3
     with open(path, errors="replace") as stream:
         for line in stream:
@@ -312,9 +312,11 @@ def obj_figures(path):
                     u = [b[k] - a[k] for k in range(3)]
                     v = [c[k] - a[k] for k in range(3)]
                     n = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
-                    area += 0.5 * math.sqrt(sum(x * x for x in n))
+                    twice = math.sqrt(sum(x * x for x in n))
+                    area += 0.5 * twice
                     triangles += 1
-    return {"read": triangles > 0, "triangles": triangles, "area": area,
+                    degenerate += twice == 0.0
+    return {"read": triangles > 0, "triangles": triangles, "degenerate": degenerate, "area": area,
             "box": lo + hi if triangles else []}
 
 
@@ -384,8 +386,10 @@ def mesh_change(ours, oracle):
     ours["scale"] = scale
     box = max(relative(a / scale, b) for a, b in zip(mine, theirs)) * (1 if theirs[2] else 0)
     # A flat mesh has one extent 0: its change is the others'.
+    # Triangles of no area (assimp keeps them, the converter leaves them out)
+    # are not counted.
     return max(relative(ours["area"] / scale ** 2, oracle["area"]), box,
-               relative(ours["triangles"], oracle["triangles"]))
+               relative(ours["triangles"] - ours.get("degenerate", 0), oracle["triangles"] - oracle.get("degenerate", 0)))
 
 
 def check_mesh(runner, source, work, roundtrip):

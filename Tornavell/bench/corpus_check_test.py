@@ -57,6 +57,12 @@ class Meshes(unittest.TestCase):
         stretched = {"triangles": 12, "area": 6e6, "box": [-500.0, -500.0, -500.0, 500.0, 500.0, 600.0]}
         self.assertGreater(cc.mesh_change(stretched, dict(self.oracle)), 1e-3)
 
+    def test_triangles_of_no_area_are_not_counted(self):
+        ours = {"triangles": 12, "degenerate": 0, "area": 6e6, "box": [-500.0, -500.0, -500.0, 500.0, 500.0, 500.0]}
+        theirs = dict(self.oracle, triangles=14, degenerate=2)
+        self.assertLess(cc.mesh_change(ours, theirs), 1e-12)
+        self.assertGreater(cc.mesh_change(ours, dict(self.oracle, triangles=14)), 1e-3)
+
     def test_box_outside(self):
         loose = [0.0, 0.0, 0.0, 10.0, 10.0, 10.0]
         self.assertEqual(cc.box_outside([1.0, 1.0, 1.0, 9.0, 9.0, 9.0], loose), 0.0)
