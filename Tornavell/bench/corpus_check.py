@@ -66,6 +66,7 @@ MESH_WRITERS = ["stl", "obj", "glb", "wrl", "dae", "fbx", "x3d", "dxf"]
 EQUAL = 1e-5
 SMALL = 1e-3
 ROUNDTRIP = 1e-6
+IFC_SMALL = 1e-2
 CLASSES = ["equal", "small", "told", "silent", "oracle-empty", "refused", "timeout", "error"]
 
 
@@ -116,12 +117,12 @@ def refused(conv):
     return "refused" if told else "silent"
 
 
-def classify(change, status, messages, same_count=True):
+def classify(change, status, messages, same_count=True, small=SMALL):
     """The class of a file whose output was read: by the largest relative
     change of its figures, then by whether the converter told of a fault."""
     if same_count and change <= EQUAL:
         return "equal"
-    if same_count and change <= SMALL:
+    if same_count and change <= small:
         return "small"
     if status != 0 or any(m.startswith("ERROR") for m in messages):
         return "told"
@@ -524,8 +525,11 @@ def check_other(runner, source, work, kind, roundtrip):
             # fall: it is kept for reading, the box decides.
             change = box_change(ours["box"], oracle["box"])
         record["change"] = change
+        # web-ifc's meshes are facets of curved surfaces, inside them by
+        # their chords: its box may stand off ours by up to 1e-2 of the
+        # diagonal ("small" for IFC).
         record["class"] = classify(change if not math.isnan(change) else 0.0, record["conv"]["status"],
-                                   record["conv"]["messages"], same)
+                                   record["conv"]["messages"], same, IFC_SMALL if kind == "ifc" else SMALL)
     return record
 
 
