@@ -6,6 +6,7 @@
 #include <STEPG_Helper.hxx>
 #include <STEPGGeom_Helper.hxx>
 
+#include <P21Schema_ValueEntity.hxx>
 #include <STEPBase_VoidEntityVisitor.hxx>
 #include <STEPSchema_Axis2Placement2d.hxx>
 #include <STEPSchema_Axis2Placement3d.hxx>
@@ -344,12 +345,25 @@ void STEPGGeom_CurveDrivers_BSpline (const boost::intrusive_ptr<STEPSchema_BSpli
     theResult = STEPGGeom_CurveDrivers_Wrap (aCurve);
 }
 
+//! The parameter value a trim holds, if it holds one: typed, or a bare real
+//! (written without its type keyword, as some writers do; the select's only
+//! real is the parameter value), as the IFC reader takes it too.
+bool STEPGGeom_CurveDrivers_TrimValue (const STEPSchema_TrimmingSelect& theTrim, double& theValue)
+{
+    if (const P21Schema_ValueEntity<double>* aValue = dynamic_cast<const P21Schema_ValueEntity<double>*> (theTrim.Entity().get())) {
+        theValue = aValue->Value();
+        return true;
+    }
+    return false;
+}
+
 //! The trimming select to use: the first of the preferred kind, else the first.
 const STEPSchema_TrimmingSelect* STEPGGeom_CurveDrivers_PreferredTrim (const STEPSchema_List<STEPSchema_TrimmingSelect>& theTrims,
                                                                        STEPSchema_TrimmingPreference                    thePreference)
 {
+    double aValue = 0.;
     for (const STEPSchema_TrimmingSelect& aTrim : theTrims) {
-        if ((thePreference == STEPSchema_TrimmingPreference_PARAMETER && aTrim.ParameterValue())
+        if ((thePreference == STEPSchema_TrimmingPreference_PARAMETER && STEPGGeom_CurveDrivers_TrimValue (aTrim, aValue))
             || (thePreference == STEPSchema_TrimmingPreference_CARTESIAN && aTrim.CartesianPoint())) {
             return &aTrim;
         }
@@ -367,8 +381,9 @@ bool STEPGGeom_CurveDrivers_TrimParameter (const STEPSchema_TrimmingSelect& theT
                                            size_t                           theDimension,
                                            double&                          theParameter)
 {
-    if (const boost::intrusive_ptr<STEPSchema_ParameterValueEntity> aValue = theTrim.ParameterValue()) {
-        theParameter = aValue->Value() * theScale + theShift;
+    double aValue = 0.;
+    if (STEPGGeom_CurveDrivers_TrimValue (theTrim, aValue)) {
+        theParameter = aValue * theScale + theShift;
         return std::isfinite (theParameter);
     }
     if (const boost::intrusive_ptr<STEPSchema_CartesianPoint> aPoint = theTrim.CartesianPoint()) {
@@ -423,7 +438,8 @@ void STEPGGeom_CurveDrivers_Trim (const boost::intrusive_ptr<STEPSchema_TrimmedC
             return;
         }
     }
-    theResult = new Wrapper (new Trimmed (theBasis, aParams[0], aParams[1], theEntity->sense_agreement, Standard_True));
+    const bool isSame = theEntity->sense_agreement;
+    theResult = new Wrapper (new Trimmed (theBasis, aParams[isSame ? 0 : 1], aParams[isSame ? 1 : 0], isSame, Standard_True));
 }
 
 //! The two-point polyline is a trimmed line: its parameter is the length.

@@ -5,7 +5,7 @@
 #include <STEP_Reader_Private.hxx>
 
 #include <STEPSchema_ExternalSource.hxx>
-#include <STEPSchema_IdentifierEntity.hxx>
+#include <P21Schema_ValueEntity.hxx>
 #include <STEPSchema_SourceItem.hxx>
 
 #include <Base_Logger.hxx>
@@ -99,16 +99,34 @@ bool STEPModelG_ProductStructureVisitor::TryExternalReference (const STEPSchema_
     if (!anAssignment) {
         return false;
     }
-    STEPSchema_String aText = anAssignment->assigned_id;
+    // The file is named by the assignment's id or by its source's id (typed
+    // or a bare string). Writers fill the one or the other, and some put a
+    // record label ("#71") in the id: the first name of a file that lies
+    // beside this one is taken, else the first name, to be told missing.
+    STEPSchema_String aNames[2] = { anAssignment->assigned_id, STEPSchema_String() };
+    if (anAssignment->source) {
+        if (const P21Schema_ValueEntity<STEPSchema_String>* aSource =
+                dynamic_cast<const P21Schema_ValueEntity<STEPSchema_String>*> (anAssignment->source->source_id.Entity().get())) {
+            aNames[1] = aSource->Value();
+        }
+    }
+    STEPSchema_String aText;
+    for (const STEPSchema_String& aName : aNames) {
+        if (aName.empty()) {
+            continue;
+        }
+        if (aText.empty()) {
+            aText = aName;
+        }
+        std::error_code anError;
+        if (std::filesystem::is_regular_file (std::filesystem::path ((myFileDirectory + STEPModelG_Helper::Text (aName)).ToUTF8().Data()),
+                                              anError)) {
+            aText = aName;
+            break;
+        }
+    }
     if (aText.empty()) {
-        if (!anAssignment->source) {
-            return false;
-        }
-        const boost::intrusive_ptr<STEPSchema_IdentifierEntity> anIdentifier = anAssignment->source->source_id.Identifier();
-        if (!anIdentifier || anIdentifier->Value().empty()) {
-            return false;
-        }
-        aText = anIdentifier->Value();
+        return false;
     }
     const std::string aKey (aText.c_str(), aText.size());
     std::shared_ptr<STEPModelG_StructuredModel> aModel;

@@ -33,8 +33,8 @@ const Case THE_CASES[] = {
     // record needs one: by a typed attribute, in a list or as a select.
     { "#1=UNIFORM_CURVE('',1,(#2,#2),.UNSPECIFIED.,.F.,.F.);#2=CARTESIAN_POINT('',(0.,0.,0.));"
       "#3=TRIMMED_CURVE('',#1,(#2),(#2),.T.,.CARTESIAN.);", "UNIFORM_CURVE", 1, true },
-    { "#1=DEGENERATE_TOROIDAL_SURFACE('',#2,2.,3.,.T.);#2=CARTESIAN_POINT('',(0.,0.,0.));"
-      "#3=ADVANCED_FACE('',(),#1,.T.);", "DEGENERATE_TOROIDAL_SURFACE", 1, true },
+    { "#1=SURFACE_REPLICA('',#2,#3);#2=PLANE('',$);#3=CARTESIAN_TRANSFORMATION_OPERATOR_3D('',$,$,$,$,$);"
+      "#4=ADVANCED_FACE('',(),#1,.T.);", "SURFACE_REPLICA", 1, true },
     { "#1=ORIENTED_OPEN_SHELL('',*,#2,.F.);#2=OPEN_SHELL('',());#3=SHELL_BASED_SURFACE_MODEL('',(#1));",
       "ORIENTED_OPEN_SHELL", 1, true },
     { "#1=SUBEDGE('',#2,#2,#3);#2=VERTEX('');#3=EDGE('',#2,#2);#4=ORIENTED_EDGE('',*,*,#1,.T.);", "SUBEDGE", 1, true },

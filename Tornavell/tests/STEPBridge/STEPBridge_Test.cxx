@@ -30,6 +30,7 @@
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <STEPControl_Reader.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <Quantity_Color.hxx>
@@ -137,6 +138,19 @@ void STEPBridge_Test_ExpectSameSolids (const STEPBridge_Test_Peer& theWritten, c
     for (size_t i = 0; i < theSource.mySolids.size(); ++i) {
         EXPECT_PRED2 (STEPBridge_Test_Near, theWritten.mySolids[i].first, theSource.mySolids[i].first) << "volume " << i;
     }
+}
+
+//! The shared as1 assembly written to theAssembly with a file of its own
+//! for every part beside it.
+void STEPBridge_Test_WritePerPart (const TornavellTest::User& theUser, const QString& theDir, const QString& theAssembly)
+{
+    const QString aSettings = theDir + QStringLiteral ("/perpart.ini");
+    ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7Bf22f6a46-2e3b-4493-b85c-adb76ac6b6c9%7D]\nwriter.extRefMode=1\n")));
+    ASSERT_EQ (STEPBridge_Test_Convert (theUser, theDir,
+                                        { QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), STEPBridge_Test_Data ("as1-oc-214-mat.stp"),
+                                          QStringLiteral ("-e"), theAssembly })
+                   .myStatus,
+               0);
 }
 
 } // namespace
@@ -339,16 +353,10 @@ TEST (STEPBridge_Test, MissingExternalFilesAreLosses)
 {
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aSettings = aDir.path() + QStringLiteral ("/perpart.ini");
-    ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7Bf22f6a46-2e3b-4493-b85c-adb76ac6b6c9%7D]\nwriter.extRefMode=1\n")));
-    const QString anAssembly = aDir.path() + QStringLiteral ("/assembly.stp");
-    const QString aWhole     = aDir.path() + QStringLiteral ("/whole.stp");
-    const QString aLossy     = aDir.path() + QStringLiteral ("/lossy.stp");
-    ASSERT_EQ (STEPBridge_Test_Convert (aUser, aDir.path(),
-                                        { QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), STEPBridge_Test_Data ("as1-oc-214-mat.stp"),
-                                          QStringLiteral ("-e"), anAssembly })
-                   .myStatus,
-               0);
+    const QString       anAssembly = aDir.path() + QStringLiteral ("/assembly.stp");
+    const QString       aWhole     = aDir.path() + QStringLiteral ("/whole.stp");
+    const QString       aLossy     = aDir.path() + QStringLiteral ("/lossy.stp");
+    ASSERT_NO_FATAL_FAILURE (STEPBridge_Test_WritePerPart (aUser, aDir.path(), anAssembly));
     const auto aComplete = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anAssembly, QStringLiteral ("-e"), aWhole });
     ASSERT_EQ (aComplete.myStatus, 0) << aComplete.myErr.toStdString();
     // The nut's file removed, then the bolt's cut short as well: each run
@@ -389,6 +397,47 @@ TEST (STEPBridge_Test, MissingExternalFilesAreLosses)
             return STEPBridge_Test_Near (aSolid.first, theOther.first) && STEPBridge_Test_Near (aSolid.second, theOther.second);
         })) << aSolid.first;
     }
+}
+
+// An assembly written a file per part, its references then named as
+// trj4_xr1-tc-214.stp of OCCT's test data (CAx-IF round 4) names them: the
+// assignment's id a record label ("#102"), the part file's name the bare
+// string of its external source, EXTERNAL_SOURCE('nut.stp'). The run reads
+// every part file, ends with status 0 and no ERROR, and OCCT reads the
+// written file as the whole assembly's solids and names. Each part was once
+// "External file .../#102 is missing" and the model left empty.
+TEST (STEPBridge_Test, ExternalFilesNamedByTheirSourceAreRead)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anAssembly = aDir.path() + QStringLiteral ("/assembly.stp");
+    ASSERT_NO_FATAL_FAILURE (STEPBridge_Test_WritePerPart (aUser, aDir.path(), anAssembly));
+    const QString aWhole = aDir.path() + QStringLiteral ("/whole.stp");
+    ASSERT_EQ (STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anAssembly, QStringLiteral ("-e"), aWhole }).myStatus, 0);
+    std::string       aText = TornavellTest::ReadText (anAssembly).toStdString();
+    const std::regex  anAssignment ("#([0-9]+)=APPLIED_EXTERNAL_IDENTIFICATION_ASSIGNMENT\\('([^']+)',(#[0-9]+),(#[0-9]+),");
+    std::vector<std::pair<std::string, std::string>> aSources; // the source's record, the file's name
+    for (std::sregex_iterator anIt (aText.begin(), aText.end(), anAssignment), anEnd; anIt != anEnd; ++anIt) {
+        aSources.emplace_back ((*anIt)[4].str(), (*anIt)[2].str());
+    }
+    ASSERT_EQ (aSources.size(), 5u);
+    aText = std::regex_replace (aText, std::regex ("(#([0-9]+)=APPLIED_EXTERNAL_IDENTIFICATION_ASSIGNMENT\\()'[^']+'"), "$1'#$2'");
+    for (const auto& aSource : aSources) {
+        const std::string aRecord = aSource.first + "=EXTERNAL_SOURCE(IDENTIFIER(''));";
+        const size_t      anAt    = aText.find (aRecord);
+        ASSERT_NE (anAt, std::string::npos) << aRecord;
+        aText.replace (anAt, aRecord.size(), aSource.first + "=EXTERNAL_SOURCE('" + aSource.second + "');");
+    }
+    ASSERT_TRUE (TornavellTest::WriteBytes (anAssembly, QByteArray::fromStdString (aText)));
+    const QString aRead   = aDir.path() + QStringLiteral ("/read.stp");
+    const auto    aResult = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anAssembly, QStringLiteral ("-e"), aRead });
+    const std::string aConsole = aResult.myOut.toStdString() + aResult.myErr.toStdString();
+    EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+    EXPECT_EQ (aConsole.find ("ERROR"), std::string::npos) << aConsole;
+    const STEPBridge_Test_Peer aBefore = STEPBridge_Test_ReadPeer (aWhole);
+    const STEPBridge_Test_Peer anAfter = STEPBridge_Test_ReadPeer (aRead);
+    EXPECT_EQ (anAfter.myNames, aBefore.myNames);
+    STEPBridge_Test_ExpectSameSolids (anAfter, aBefore);
 }
 
 namespace {
@@ -588,6 +637,351 @@ TEST (STEPBridge_Test, FileCutBeforeItsEndIsAnError)
     EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aConsole;
     STEPBridge_Test_ExpectSameSolids (STEPBridge_Test_ReadPeer (aDir.path() + QStringLiteral ("/out.step")),
                                       STEPBridge_Test_ReadPeer (aSource.fileName()));
+}
+
+// Faces cut from OCCT's public test data (LGPL 2.1 with OCCT's exception):
+// two curve-bounded planes of trj4_k1_geo-tc-214.stp (the CAx-IF round 4
+// key) whose boundary segments are trimmed lines and circles, each trim a
+// bare real, "(0.0)" where the schema has PARAMETER_VALUE(0.0), one a square
+// of 0.1 x 0.1 inch; the quarter cylinder of radius 500 and length 250 of
+// bm2_pe_t4-B.stp, one of whose arcs runs against its circle,
+// TRIMMED_CURVE(circle, 90, 0, .F.): the 90 degrees from 90 down to 0; and a
+// face of trj4_s1-ai-214.stp on a DEGENERATE_TOROIDAL_SURFACE (a torus whose
+// minor radius passes its major one). OCCT reads each face, with the area
+// computed by hand where there is one; the converter's .brep holds the same
+// faces, area for area, with status 0 and no ERROR. The bare trims once
+// failed the export ("Failed to extract parameter for trim 1"), the reversed
+// arc was read as the other 270 degrees of its circle, silently (a cylinder
+// of three times the area), and the degenerate torus was an unknown type
+// whose faces were lost, two solids of that file with them.
+TEST (STEPBridge_Test, FacesOfOCCTsFilesAsOCCTReadsThem)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Text;
+        double      Area; //!< of the first face, by hand; 0 for none
+    };
+    static const Case THE_CASES[] = {
+        { "bare trims", R"STEP(ISO-10303-21;
+HEADER;
+FILE_DESCRIPTION(('CAx 4th Joint Test Round - Test Model K1'),'1');
+FILE_NAME('k1-tc-214_geo.stp','2000-05-31 T10:39:06',('SD Yates '),('Theorem Solutions Ltd'),'THEOREM SOLUTIONS CADDS -> AP214 DIS PREPROCESSOR 4.2.002','CADDS4X/5  - CAMU','AP Ranger   ');
+FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 2 10303 214 0 1 1 1 } '));
+ENDSEC;
+DATA;
+#1=DIMENSIONAL_EXPONENTS(1.0,0.0,0.0,0.0,0.0,0.0,0.0);
+#3=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());
+#4=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));
+#5=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(25.4),#4);
+#6=(CONVERSION_BASED_UNIT('INCH',#5)LENGTH_UNIT()NAMED_UNIT(#1));
+#7=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));
+#12=APPLICATION_CONTEXT(
+'Core Data for Automotive Mechanical Design Process');
+#13=APPLICATION_PROTOCOL_DEFINITION('draft international standard',
+'automotive_design',1999,#12);
+#14=PRODUCT_CONTEXT(' ',#12,'mechanical');
+#15=PRODUCT_DEFINITION_CONTEXT('part definition',#12,'design');
+#16=PRODUCT('k1','key','Key for Surface Tests',(#14));
+#17=PRODUCT_RELATED_PRODUCT_CATEGORY('part','',(#16));
+#18=PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE('1',
+'Initial Version',#16,.NOT_KNOWN.);
+#19=PRODUCT_DEFINITION('CAx-Key','Design Definition',#18,#15);
+#20=PRODUCT_DEFINITION_SHAPE('','',#19);
+#491=CARTESIAN_POINT('#491',(4.3,-1.,1.0));
+#492=DIRECTION('#492',(0.0,-1.,0.0));
+#493=DIRECTION('#493',(-1.,0.0,0.0));
+#494=AXIS2_PLACEMENT_3D('#494',#491,#492,#493);
+#495=PLANE('#495',#494);
+#496=CARTESIAN_POINT('#496',(4.3,-1.,0.05));
+#497=DIRECTION('#497',(-1.,0.0,0.0));
+#498=VECTOR('#498',#497,0.1);
+#499=LINE('#499',#496,#498);
+#500=TRIMMED_CURVE('#500',#499,(0.0),(1.0),.T.,.PARAMETER.);
+#501=(BOUNDED_CURVE()CURVE()GEOMETRIC_REPRESENTATION_ITEM()
+REPRESENTATION_ITEM('#501')SURFACE_CURVE(#500,(#495),.CURVE_3D.));
+#502=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#501);
+#503=CARTESIAN_POINT('#503',(4.2,-1.,0.05));
+#504=DIRECTION('#504',(0.0,0.0,-1.));
+#505=VECTOR('#505',#504,0.1);
+#506=LINE('#506',#503,#505);
+#507=TRIMMED_CURVE('#507',#506,(0.0),(1.0),.T.,.PARAMETER.);
+#508=(BOUNDED_CURVE()CURVE()GEOMETRIC_REPRESENTATION_ITEM()
+REPRESENTATION_ITEM('#508')SURFACE_CURVE(#507,(#495),.CURVE_3D.));
+#509=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#508);
+#510=CARTESIAN_POINT('#510',(4.3,-1.,-0.05));
+#511=DIRECTION('#511',(-1.,0.0,0.0));
+#512=VECTOR('#512',#511,0.1);
+#513=LINE('#513',#510,#512);
+#514=TRIMMED_CURVE('#514',#513,(0.0),(1.0),.T.,.PARAMETER.);
+#515=(BOUNDED_CURVE()CURVE()GEOMETRIC_REPRESENTATION_ITEM()
+REPRESENTATION_ITEM('#515')SURFACE_CURVE(#514,(#495),.CURVE_3D.));
+#516=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.F.,#515);
+#517=CARTESIAN_POINT('#517',(4.3,-1.,0.05));
+#518=DIRECTION('#518',(0.0,0.0,-1.));
+#519=VECTOR('#519',#518,0.1);
+#520=LINE('#520',#517,#519);
+#521=TRIMMED_CURVE('#521',#520,(0.0),(1.0),.T.,.PARAMETER.);
+#522=(BOUNDED_CURVE()CURVE()GEOMETRIC_REPRESENTATION_ITEM()
+REPRESENTATION_ITEM('#522')SURFACE_CURVE(#521,(#495),.CURVE_3D.));
+#523=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.F.,#522);
+#524=BOUNDARY_CURVE('#524',(#502,#509,#516,#523),.F.);
+#525=CURVE_BOUNDED_SURFACE('#525',#495,(#524),.F.);
+#526=GEOMETRIC_SET('#526',(#525));
+#2719=CARTESIAN_POINT('#2719',(3.9,0.0,0.0));
+#2720=DIRECTION('#2720',(1.0,0.0,0.0));
+#2721=DIRECTION('#2721',(0.0,1.0,0.0));
+#2722=AXIS2_PLACEMENT_3D('#2722',#2719,#2720,#2721);
+#2723=PLANE('#2723',#2722);
+#2724=CARTESIAN_POINT('#2724',(3.9,0.0,0.0));
+#2725=DIRECTION('#2725',(1.0,0.0,0.0));
+#2726=DIRECTION('#2726',(0.0,1.0,0.0));
+#2727=AXIS2_PLACEMENT_3D('#2727',#2724,#2725,#2726);
+#2728=CIRCLE('#2728',#2727,0.2);
+#2729=TRIMMED_CURVE('#2729',#2728,(3.14159265),(6.28318531),.T.,
+.PARAMETER.);
+#2730=(BOUNDED_CURVE()CURVE()GEOMETRIC_REPRESENTATION_ITEM()
+REPRESENTATION_ITEM('#2730')SURFACE_CURVE(#2729,(#2723),.CURVE_3D.));
+#2731=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#2730);
+#2732=CARTESIAN_POINT('#2732',(3.9,0.0,0.0));
+#2733=DIRECTION('#2733',(1.0,0.0,0.0));
+#2734=DIRECTION('#2734',(0.0,1.0,0.0));
+#2735=AXIS2_PLACEMENT_3D('#2735',#2732,#2733,#2734);
+#2736=CIRCLE('#2736',#2735,0.2);
+#2737=TRIMMED_CURVE('#2737',#2736,(0.0),(3.14159265),.T.,.PARAMETER.);
+#2738=(BOUNDED_CURVE()CURVE()GEOMETRIC_REPRESENTATION_ITEM()
+REPRESENTATION_ITEM('#2738')SURFACE_CURVE(#2737,(#2723),.CURVE_3D.));
+#2739=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#2738);
+#2740=BOUNDARY_CURVE('#2740',(#2731,#2739),.F.);
+#2741=CARTESIAN_POINT('#2741',(3.9,0.0,0.0));
+#2742=DIRECTION('#2742',(1.0,0.0,0.0));
+#2743=DIRECTION('#2743',(0.0,1.0,0.0));
+#2744=AXIS2_PLACEMENT_3D('#2744',#2741,#2742,#2743);
+#2745=CIRCLE('#2745',#2744,0.15);
+#2746=TRIMMED_CURVE('#2746',#2745,(3.14159265),(6.28318531),.T.,
+.PARAMETER.);
+#2747=(BOUNDED_CURVE()CURVE()GEOMETRIC_REPRESENTATION_ITEM()
+REPRESENTATION_ITEM('#2747')SURFACE_CURVE(#2746,(#2723),.CURVE_3D.));
+#2748=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.F.,#2747);
+#2749=CARTESIAN_POINT('#2749',(3.9,0.0,0.0));
+#2750=DIRECTION('#2750',(1.0,0.0,0.0));
+#2751=DIRECTION('#2751',(0.0,1.0,0.0));
+#2752=AXIS2_PLACEMENT_3D('#2752',#2749,#2750,#2751);
+#2753=CIRCLE('#2753',#2752,0.15);
+#2754=TRIMMED_CURVE('#2754',#2753,(6.28318531),(9.42477796),.T.,
+.PARAMETER.);
+#2755=(BOUNDED_CURVE()CURVE()GEOMETRIC_REPRESENTATION_ITEM()
+REPRESENTATION_ITEM('#2755')SURFACE_CURVE(#2754,(#2723),.CURVE_3D.));
+#2756=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.F.,#2755);
+#2757=BOUNDARY_CURVE('#2757',(#2748,#2756),.F.);
+#2758=CURVE_BOUNDED_SURFACE('#2758',#2723,(#2740,#2757),.F.);
+#2759=GEOMETRIC_SET('#2759',(#2758));
+#5202=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((
+#6,#7,#3))REPRESENTATION_CONTEXT('MASTER','3D'));
+#5203=GEOMETRICALLY_BOUNDED_SURFACE_SHAPE_REPRESENTATION('#5203',(#526,#2759),#5202);
+#5205=SHAPE_DEFINITION_REPRESENTATION(#20,#5203);
+ENDSEC;
+END-ISO-10303-21;
+)STEP", 2.54 * 2.54 },
+        { "reversed arc", R"STEP(ISO-10303-21;
+HEADER;
+FILE_DESCRIPTION((''),'1');
+FILE_NAME('PE_T4','1997-02-07T18:04:57',('muschik'),(''),
+'PRO/ENGINEER BY PARAMETRIC TECHNOLOGY CORPORATION, 9652',
+'PRO/ENGINEER BY PARAMETRIC TECHNOLOGY CORPORATION, 9652','');
+FILE_SCHEMA(('AUTOMOTIVE_DESIGN_CC2 { 1 2 10303 214 -1 1 5 2 }'));
+ENDSEC;
+DATA;
+#27=(GEOMETRIC_REPRESENTATION_CONTEXT(2)PARAMETRIC_REPRESENTATION_CONTEXT()REPRESENTATION_CONTEXT('ID1','2'));
+#133=CARTESIAN_POINT('',(5.E2,0.E0,-5.E2));
+#134=DIRECTION('',(0.E0,1.E0,0.E0));
+#135=DIRECTION('',(0.E0,0.E0,1.E0));
+#136=AXIS2_PLACEMENT_3D('',#133,#134,#135);
+#139=DIRECTION('',(0.E0,-1.E0,0.E0));
+#140=VECTOR('',#139,2.5E2);
+#141=CARTESIAN_POINT('',(1.E3,0.E0,-5.E2));
+#142=LINE('',#141,#140);
+#144=CARTESIAN_POINT('',(5.E2,-2.5E2,-5.E2));
+#145=DIRECTION('',(0.E0,-1.E0,0.E0));
+#146=DIRECTION('',(1.E0,0.E0,0.E0));
+#147=AXIS2_PLACEMENT_3D('',#144,#145,#146);
+#150=DIRECTION('',(0.E0,1.E0,0.E0));
+#151=VECTOR('',#150,2.5E2);
+#152=CARTESIAN_POINT('',(5.E2,-2.5E2,0.E0));
+#153=LINE('',#152,#151);
+#155=CARTESIAN_POINT('',(5.E2,0.E0,-5.E2));
+#156=DIRECTION('',(0.E0,1.E0,0.E0));
+#157=DIRECTION('',(1.E0,0.E0,0.E0));
+#158=AXIS2_PLACEMENT_3D('',#155,#156,#157);
+#159=CYLINDRICAL_SURFACE('',#158,5.E2);
+#160=DIRECTION('',(1.E0,0.E0));
+#161=VECTOR('',#160,9.E1);
+#162=CARTESIAN_POINT('',(2.7E2,0.E0));
+#163=LINE('',#162,#161);
+#164=TRIMMED_CURVE('',#163,(PARAMETER_VALUE(0.E0)),(PARAMETER_VALUE(1.E0)),.T.,.UNSPECIFIED.);
+#165=DEFINITIONAL_REPRESENTATION('',(#164),#27);
+#166=PCURVE('',#159,#165);
+#167=DIRECTION('',(0.E0,-1.E0));
+#168=VECTOR('',#167,2.5E2);
+#169=CARTESIAN_POINT('',(3.6E2,0.E0));
+#170=LINE('',#169,#168);
+#171=TRIMMED_CURVE('',#170,(PARAMETER_VALUE(0.E0)),(PARAMETER_VALUE(1.E0)),.T.,.UNSPECIFIED.);
+#172=DEFINITIONAL_REPRESENTATION('',(#171),#27);
+#173=PCURVE('',#159,#172);
+#174=DIRECTION('',(-1.E0,0.E0));
+#175=VECTOR('',#174,9.E1);
+#176=CARTESIAN_POINT('',(3.6E2,-2.5E2));
+#177=LINE('',#176,#175);
+#178=TRIMMED_CURVE('',#177,(PARAMETER_VALUE(0.E0)),(PARAMETER_VALUE(1.E0)),.T.,.UNSPECIFIED.);
+#179=DEFINITIONAL_REPRESENTATION('',(#178),#27);
+#180=PCURVE('',#159,#179);
+#181=DIRECTION('',(0.E0,1.E0));
+#182=VECTOR('',#181,2.5E2);
+#183=CARTESIAN_POINT('',(2.7E2,-2.5E2));
+#184=LINE('',#183,#182);
+#185=TRIMMED_CURVE('',#184,(PARAMETER_VALUE(0.E0)),(PARAMETER_VALUE(1.E0)),.T.,.UNSPECIFIED.);
+#186=DEFINITIONAL_REPRESENTATION('',(#185),#27);
+#187=PCURVE('',#159,#186);
+#197=CURVE_BOUNDED_SURFACE('',#159,(#196),.F.);
+#69=GEOMETRIC_SET('',(#197));
+#869=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));
+#870=DIMENSIONAL_EXPONENTS(0.E0,0.E0,0.E0,0.E0,0.E0,0.E0,0.E0);
+#871=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));
+#872=PLANE_ANGLE_MEASURE_WITH_UNIT(PLANE_ANGLE_MEASURE(1.745329251994E-2),#871);
+#873=(CONVERSION_BASED_UNIT('DEGREE',#872)NAMED_UNIT(#870)PLANE_ANGLE_UNIT());
+#874=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());
+#875=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(3.446599718419E-1),#869,
+'distance_accuracy_value',
+'Maximum model space distance between geometric entities at asserted connectivities');
+#876=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT(
+(#875))GLOBAL_UNIT_ASSIGNED_CONTEXT((#869,#873,#874))REPRESENTATION_CONTEXT
+('ID2','3'));
+#878=APPLICATION_CONTEXT
+('CONFIGURATION CONTROLLED 3D DESIGNS OF MECHANICAL PARTS AND ASSEMBLIES');
+#879=APPLICATION_PROTOCOL_DEFINITION('international standard',
+'automotive_design',1994,#878);
+#880=DESIGN_CONTEXT('',#878,'design');
+#881=MECHANICAL_CONTEXT('',#878,'mechanical');
+#882=PRODUCT('PE_T4','PE_T4','NOT SPECIFIED',(#881));
+#883=PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE('2','LAST_VERSION',#882,
+.MADE.);
+#137=CIRCLE('',#136,5.E2);
+#138=TRIMMED_CURVE('',#137,(PARAMETER_VALUE(0.E0)),(PARAMETER_VALUE(9.E1)),.T.,.UNSPECIFIED.);
+#143=TRIMMED_CURVE('',#142,(PARAMETER_VALUE(0.E0)),(PARAMETER_VALUE(1.E0)),.T.,.UNSPECIFIED.);
+#148=CIRCLE('',#147,5.E2);
+#149=TRIMMED_CURVE('',#148,(PARAMETER_VALUE(9.E1)),(PARAMETER_VALUE(0.E0)),.F.,.UNSPECIFIED.);
+#154=TRIMMED_CURVE('',#153,(PARAMETER_VALUE(0.E0)),(PARAMETER_VALUE(1.E0)),.T.,.UNSPECIFIED.);
+#188=SURFACE_CURVE('',#138,(#166),.PCURVE_S1.);
+#189=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#188);
+#190=SURFACE_CURVE('',#143,(#173),.PCURVE_S1.);
+#191=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,#190);
+#192=SURFACE_CURVE('',#149,(#180),.PCURVE_S1.);
+#193=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.F.,#192);
+#194=SURFACE_CURVE('',#154,(#187),.PCURVE_S1.);
+#195=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.F.,#194);
+#196=OUTER_BOUNDARY_CURVE('',(#189,#191,#193,#195),.F.);
+#877=GEOMETRICALLY_BOUNDED_SURFACE_SHAPE_REPRESENTATION('',(#69),#876);
+#884=PRODUCT_DEFINITION('design','',#883,#880);
+#885=PRODUCT_DEFINITION_SHAPE('','SHAPE FOR PE_T4.',#884);
+#886=SHAPE_DEFINITION_REPRESENTATION(#885,#877);
+ENDSEC;
+END-ISO-10303-21;
+)STEP", M_PI / 2. * 500. * 250. },
+        { "degenerate torus", R"STEP(ISO-10303-21;
+HEADER;
+FILE_DESCRIPTION(('one face of trj4_s1-ai-214.stp'),'2;1');
+FILE_NAME('face.stp','2000-01-01T00:00:00',(''),(''),'','','');
+FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));
+ENDSEC;
+DATA;
+#57=DEGENERATE_TOROIDAL_SURFACE('',#2077,2.3,5.1,.T.);
+#796=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.CENTI.,.METRE.));
+#805=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));
+#814=(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT());
+#823=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-006),#796,'DISTANCE_ACCURACY_VALUE','Maximum model space distance between geometric entities at asserted connectivities');
+#832=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#823))GLOBAL_UNIT_ASSIGNED_CONTEXT((#814,#805,#796))REPRESENTATION_CONTEXT('ID1','3D'));
+#934=VERTEX_POINT('',#2709);
+#936=VERTEX_POINT('',#2714);
+#1057=CIRCLE('',#2075,7.4);
+#1059=CIRCLE('',#2078,2.2);
+#1134=EDGE_CURVE('',#934,#934,#1057,.T.);
+#1136=EDGE_CURVE('',#936,#936,#1059,.T.);
+#1335=ORIENTED_EDGE('',*,*,#1136,.F.);
+#1336=ORIENTED_EDGE('',*,*,#1134,.T.);
+#1647=EDGE_LOOP('',(#1335));
+#1648=EDGE_LOOP('',(#1336));
+#1809=FACE_BOUND('',#1647,.T.);
+#1810=FACE_BOUND('',#1648,.T.);
+#1948=ADVANCED_FACE('',(#1809,#1810),#57,.T.);
+#2075=AXIS2_PLACEMENT_3D('',#2708,#2315,#2316);
+#2077=AXIS2_PLACEMENT_3D('',#2712,#2319,$);
+#2078=AXIS2_PLACEMENT_3D('',#2713,#2320,#2321);
+#2315=DIRECTION('',(1.,0.,0.));
+#2316=DIRECTION('',(0.,7.4,0.));
+#2319=DIRECTION('',(1.,0.,0.));
+#2320=DIRECTION('',(1.,0.,0.));
+#2321=DIRECTION('',(0.,2.2,0.));
+#2708=CARTESIAN_POINT('',(5.00400160128128,0.,0.));
+#2709=CARTESIAN_POINT('',(5.00400160128128,7.4,0.));
+#2712=CARTESIAN_POINT('',(5.00400160128128,0.,0.));
+#2713=CARTESIAN_POINT('',(10.1030211148741,0.,0.));
+#2714=CARTESIAN_POINT('',(10.1030211148741,2.2,0.));
+#9000=APPLICATION_CONTEXT('automotive design');
+#9001=APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,#9000);
+#9002=PRODUCT_CONTEXT('',#9000,'mechanical');
+#9003=PRODUCT('face','face','',(#9002));
+#9004=PRODUCT_DEFINITION_FORMATION('','',#9003);
+#9005=PRODUCT_DEFINITION_CONTEXT('part definition',#9000,'design');
+#9006=PRODUCT_DEFINITION('design','',#9004,#9005);
+#9007=PRODUCT_DEFINITION_SHAPE('','',#9006);
+#9008=OPEN_SHELL('',(#1948));
+#9009=SHELL_BASED_SURFACE_MODEL('',(#9008));
+#9010=MANIFOLD_SURFACE_SHAPE_REPRESENTATION('',(#9009),#832);
+#9011=SHAPE_DEFINITION_REPRESENTATION(#9007,#9010);
+ENDSEC;
+END-ISO-10303-21;
+)STEP", 0. },
+    };
+    auto anAreas = [] (const TopoDS_Shape& theShape) {
+        std::vector<double> aList;
+        for (TopExp_Explorer anIt (theShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::SurfaceProperties (anIt.Current(), aProps, 1e-9);
+            aList.push_back (aProps.Mass());
+        }
+        return aList;
+    };
+    TornavellTest::User aUser;
+    // A failed assertion ends its case only.
+    auto aCheck = [&] (const Case& aCase) {
+        QTemporaryDir aDir;
+        const QString anInput = aDir.path() + QStringLiteral ("/in.stp");
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, QByteArray (aCase.Text)));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("out.brep"));
+        const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aConsole;
+        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR")) || aResult.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+        STEPControl_Reader aPeer;
+        ASSERT_EQ (aPeer.ReadFile (anInput.toLocal8Bit().constData()), IFSelect_RetDone);
+        ASSERT_GT (aPeer.TransferRoots(), 0);
+        const std::vector<double> aTheirs = anAreas (aPeer.OneShape());
+        ASSERT_FALSE (aTheirs.empty());
+        if (aCase.Area > 0.) {
+            EXPECT_NEAR (aTheirs[0], aCase.Area, 1e-9 * aCase.Area);
+        }
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        ASSERT_TRUE (BRepTools::Read (aShape, (aDir.path() + QStringLiteral ("/out.brep")).toLocal8Bit().constData(), aBuilder)) << aConsole;
+        const std::vector<double> aMine = anAreas (aShape);
+        ASSERT_EQ (aMine.size(), aTheirs.size()) << aConsole;
+        for (size_t i = 0; i < aMine.size(); ++i) {
+            EXPECT_NEAR (aMine[i], aTheirs[i], 1e-6 * aTheirs[i]) << i;
+        }
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Name);
+        aCheck (aCase);
+    }
 }
 
 // "NaN" or "inf" in place of a coordinate is no number of an exchange file:

@@ -340,11 +340,20 @@ void AlgoMesh_Mesher::AddMeshToFace (const opencascade::handle<Poly_Triangulatio
         for (size_t k = 0; k < aNodes->second.size(); ++k) {
             aNodeArray.SetValue (static_cast<int> (k) + 1, static_cast<int> (aNodes->second[k]));
         }
-        TColStd_Array1OfReal aParamArray (1, static_cast<int> (aParams.size()));
-        for (size_t k = 0; k < aParams.size(); ++k) {
-            aParamArray.SetValue (static_cast<int> (k) + 1, aParams[k]);
+        // The face's mesher may put more nodes on the edge than the edge's
+        // own discretisation has parameters: a polygon whose parameters do
+        // not match its nodes one for one is written to .brep as the kernel
+        // cannot read it back, so it keeps its nodes alone.
+        opencascade::handle<Poly_PolygonOnTriangulation> aPolygon;
+        if (aParams.size() == aNodes->second.size()) {
+            TColStd_Array1OfReal aParamArray (1, static_cast<int> (aParams.size()));
+            for (size_t k = 0; k < aParams.size(); ++k) {
+                aParamArray.SetValue (static_cast<int> (k) + 1, aParams[k]);
+            }
+            aPolygon = new Poly_PolygonOnTriangulation (aNodeArray, aParamArray);
+        } else {
+            aPolygon = new Poly_PolygonOnTriangulation (aNodeArray);
         }
-        opencascade::handle<Poly_PolygonOnTriangulation> aPolygon = new Poly_PolygonOnTriangulation (aNodeArray, aParamArray);
         aPolygon->Deflection (myParameters->ChordalDeflection);
         aPolygons.emplace_back (anEdge, aPolygon);
     }

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""The corpus check's sorting of files, on figures made up here: which change
+is equal, small, told or silent, when a file is refused, how a mesh in other
+units compares and how a round trip is judged. Not run by CI:
+  python3 Tornavell/bench/corpus_check_test.py
+"""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import corpus_check as cc  # noqa: E402
+
+
+class Classify(unittest.TestCase):
+    def test_thresholds_and_messages(self):
+        cases = [
+            (0.0, 0, [], True, "equal"),
+            (1e-5, 0, [], True, "equal"),
+            (2e-5, 0, [], True, "small"),
+            (1e-3, 0, ["ERROR: x"], True, "small"),
+            (2e-3, 0, [], True, "silent"),
+            (2e-3, 0, ["WARNING: x"], True, "silent"),
+            (2e-3, 0, ["ERROR: x"], True, "told"),
+            (2e-3, 3, [], True, "told"),
+            # Another solid count is never equal, however close the figures.
+            (0.0, 0, [], False, "silent"),
+        ]
+        for change, status, messages, same, expected in cases:
+            self.assertEqual(cc.classify(change, status, messages, same), expected, (change, status, messages, same))
+
+    def test_refused_needs_a_reason(self):
+        self.assertEqual(cc.refused({"status": 1, "messages": []}), "refused")
+        self.assertEqual(cc.refused({"status": 0, "messages": ["ERROR: Failed to export x"]}), "refused")
+        self.assertEqual(cc.refused({"status": 0, "messages": ["WARNING: y"]}), "silent")
+
+    def test_relative(self):
+        self.assertEqual(cc.relative(0.0, 0.0), 0.0)
+        self.assertAlmostEqual(cc.relative(-1.0, 1.0), 2.0)
+        self.assertAlmostEqual(cc.relative(99.0, 100.0), 0.01)
+
+
+class Meshes(unittest.TestCase):
+    oracle = {"triangles": 12, "area": 6.0, "box": [-0.5, -0.5, -0.5, 0.5, 0.5, 0.5]}
+
+    def test_metres_written_as_millimetres_with_z_up(self):
+        ours = {"triangles": 12, "area": 6e6, "box": [-500.0, -500.0, -500.0, 500.0, 500.0, 500.0]}
+        self.assertLess(cc.mesh_change(ours, dict(self.oracle)), 1e-12)
+        self.assertEqual(ours["scale"], 1000.0)
+        flat = {"triangles": 2, "area": 1.0, "box": [0.0, 0.0, 0.0, 1.0, 1.0, 0.0]}
+        turned = {"triangles": 2, "area": 1.0, "box": [0.0, 0.0, 0.0, 1.0, 0.0, 1.0]}
+        self.assertLess(cc.mesh_change(turned, flat), 1e-12)
+
+    def test_a_lost_triangle_or_a_stretch_is_seen(self):
+        lost = {"triangles": 11, "area": 5.5e6, "box": [-500.0, -500.0, -500.0, 500.0, 500.0, 500.0]}
+        self.assertGreater(cc.mesh_change(lost, dict(self.oracle)), 1e-3)
+        stretched = {"triangles": 12, "area": 6e6, "box": [-500.0, -500.0, -500.0, 500.0, 500.0, 600.0]}
+        self.assertGreater(cc.mesh_change(stretched, dict(self.oracle)), 1e-3)
+
+    def test_triangles_of_no_area_are_not_counted(self):
+        ours = {"triangles": 12, "degenerate": 0, "area": 6e6, "box": [-500.0, -500.0, -500.0, 500.0, 500.0, 500.0]}
+        theirs = dict(self.oracle, triangles=14, degenerate=2)
+        self.assertLess(cc.mesh_change(ours, theirs), 1e-12)
+        self.assertGreater(cc.mesh_change(ours, dict(self.oracle, triangles=14)), 1e-3)
+
+    def test_box_outside(self):
+        loose = [0.0, 0.0, 0.0, 10.0, 10.0, 10.0]
+        self.assertEqual(cc.box_outside([1.0, 1.0, 1.0, 9.0, 9.0, 9.0], loose), 0.0)
+        self.assertGreater(cc.box_outside([1.0, 1.0, 1.0, 9.0, 9.0, 11.0], loose), 0.05)
+
+
+class RoundTrip(unittest.TestCase):
+    source = {"read": True, "solids": 1, "faces": 6, "volume": 8000.0, "area": 2400.0}
+
+    def test_cells(self):
+        self.assertEqual(cc.roundtrip_cell(dict(self.source), self.source), "ok")
+        self.assertEqual(cc.roundtrip_cell(dict(self.source, volume=-8000.0), self.source), "reversed")
+        self.assertEqual(cc.roundtrip_cell(dict(self.source, area=2400.01), self.source), "area 4.2e-06")
+        self.assertEqual(cc.roundtrip_cell(dict(self.source, solids=0, volume=0.0), self.source), "solids 0/1, volume 1.0e+00")
+        self.assertEqual(cc.roundtrip_cell({"read": False}, self.source), "unread")
+
+    def test_summary_columns(self):
+        cases = [("ok", "ok"), ("area 4.2e-06", "<=1e-5"), ("volume 2.0e-05, area 1.0e-06", "<=1e-3"),
+                 ("area 2.0e-03", ">1e-3"), ("faces 413/415, volume 1.0e+00", "faces"),
+                 ("solids 0/1, faces 413/415", "solids"), ("reversed, area 1.0e-02", "reversed"), ("unread", "unread")]
+        for cell, key in cases:
+            self.assertEqual(cc.roundtrip_key(cell), key, cell)
+
+
+if __name__ == "__main__":
+    unittest.main()
