@@ -5,12 +5,18 @@
 // are read; stray bytes between records are skipped and told once, and no
 // record is lost. And a file whose records' parameters do not read gives
 // the same output and the same console in every run, on any number of
-// cores, and so does a file whose damage the healing repairs.
+// cores, and so does a file whose damage the healing repairs. Strings
+// that quote whole records, as valid names and descriptions may, are read
+// as the strings they are, as OCCT reads them.
 
 #include <TornavellTest.hxx>
+#include <TornavellTest_Xcaf.hxx>
 
 #include <Poly_Triangulation.hxx>
 #include <RWStl.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TDF_ChildIterator.hxx>
+#include <TDataStd_Name.hxx>
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -234,4 +241,137 @@ TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
         EXPECT_EQ (aNumbers.size(), aCase.myNbTold) << aConsole.toStdString();
         EXPECT_TRUE (std::is_sorted (aNumbers.begin(), aNumbers.end())) << aConsole.toStdString();
     }
+}
+
+namespace {
+
+//! The names of the labels OCCT's XCAF reader makes of thePath, each with
+//! how many labels bear it; empty when OCCT cannot read the file.
+std::multiset<std::string> STEPBridge_DamagedDataTest_Names (const QString& thePath)
+{
+    std::multiset<std::string> aNames;
+    TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document) & theDoc) {
+        for (TDF_ChildIterator aLabel (theDoc->Main(), true); aLabel.More(); aLabel.Next()) {
+            Handle (TDataStd_Name) aName;
+            if (aLabel.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
+                aNames.insert (TCollection_AsciiString (aName->Get()).ToCString());
+            }
+        }
+    });
+    return aNames;
+}
+
+//! theText with the one line theOld replaced by theNew; empty when theOld
+//! is not there once.
+QByteArray STEPBridge_DamagedDataTest_Replace (const QByteArray& theText, const QByteArray& theOld, const QByteArray& theNew)
+{
+    QByteArray aText = theText;
+    return aText.count (theOld) == 1 ? aText.replace (theOld, theNew) : QByteArray();
+}
+
+} // namespace
+
+// Valid names and descriptions that quote records: ");", a line break and
+// "#n =", record ends and comment openers inside strings. Each file is read
+// whole, with no word of damage, to the clean file's mesh; the nut's product
+// keeps its name, in OCCT's reading of the file and in OCCT's reading of the
+// converter's STEP. The first two are /work/shared/cases/p21's
+// as1_string_holding_record_text.stp and as1_string_holding_a_point_record.stp.
+// And a string that does run over its record (an unescaped apostrophe past
+// the record end it holds): the record it would swallow that repeats the
+// number of a point outside strings does not replace that point.
+TEST (STEPBridge_DamagedDataTest, StringsQuotingRecordsReadWhole)
+{
+    const QByteArray aNut ("#744 = PRODUCT('nut','nut','',(#745));");
+    const QByteArray aWall ("#96= IFCWALLSTANDARDCASE('2ScB0b_Z1FQRFCzNdZeouf',#5,'\\X2\\042104420435043D0430\\X0\\: 400\\X2\\043C043C\\X0\\',*,");
+    // A description of some 400 characters, wrapped at 72 columns.
+    const QByteArray aLong ("Hexagon nut M8 to ISO 4032, see note);\n"
+                            "#13 = NOTE(1); it''s zinc plated (tolerances \"(\" and \",\" apply, class\n"
+                            "8);\n"
+                            "#14 = X( and the thread is cut after plating; do not reuse (see #15 =\n"
+                            "NOTE(2);) once torqued to 25 N m; store it dry, away from acids and\n"
+                            "salt; drawings #2005 = CARTESIAN_POINT(,(0.,60.,-30.)); revised in 2024\n"
+                            "by the design office of the plant ) ; end of the note");
+    struct Case
+    {
+        const char* mySource;
+        const char* myWhat;
+        QByteArray  myOld;
+        QByteArray  myNew;
+    };
+    const Case THE_CASES[] = {
+        { "step/as1-oc-214-mat.stp", "record text", aNut, "#744 = PRODUCT('nut','nut','see);\n#13 = NOTE(1);\n#14 = X(',(#745));" },
+        { "step/as1-oc-214-mat.stp", "a point record", aNut,
+          "#744 = PRODUCT('nut','nut','moved);\n#2005 = CARTESIAN_POINT(,(0.E+000,60.,-30.));\n#9 = X(',(#745));" },
+        { "step/as1-oc-214-mat.stp", "a wrapped description", aNut, "#744 = PRODUCT('nut','nut','" + aLong + "',(#745));" },
+        { "step/as1-oc-214-mat.stp", "a name", aNut, "#744 = PRODUCT('nut);\n  # 12  =  FOO(','nut','',(#745));" },
+        { "step/as1-oc-214-mat.stp", "doubled apostrophes", aNut,
+          "#744 = PRODUCT('nut','nut','moved);\n#2005 = CARTESIAN_POINT(''x'',(0.E+000,60.,-30.));\n#9 = X(',(#745));" },
+        { "step/as1-oc-214-mat.stp", "a comment opener", aNut, "#744 = PRODUCT('nut','nut','a /* b);\n#15 = Y(*/ c',(#745));" },
+        { "ifc/House.ifc", "record text", aWall,
+          "#96= IFCWALLSTANDARDCASE('2ScB0b_Z1FQRFCzNdZeouf',#5,'\\X2\\042104420435043D0430\\X0\\: 400\\X2\\043C043C\\X0\\',"
+          "'x);\n#95= IFCPRODUCTDEFINITIONSHAPE($,$,(#1));\n#9= X('," },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.mySource) + ", " + aCase.myWhat);
+        const QString    aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
+        const bool       isStep = aSource.endsWith (QStringLiteral (".stp"));
+        const QString    anInput = aDir.path() + (isStep ? QStringLiteral ("/quoting.stp") : QStringLiteral ("/quoting.ifc"));
+        const QByteArray aText = STEPBridge_DamagedDataTest_Replace (TornavellTest::ReadBytes (aSource), aCase.myOld, aCase.myNew);
+        ASSERT_FALSE (aText.isEmpty());
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aText));
+        const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("clean.stl"));
+        ASSERT_EQ (aClean.myStatus, 0) << aClean.myErr.toStdString();
+        const TornavellTest::Result aResult = TornavellTest::Run (
+          TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+          { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/quoting.stl"),
+            aDir.path() + QStringLiteral ("/quoting-out.stp") },
+          aUser.Environment(), aDir.path());
+        const std::string aLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aLog;
+        // The clean file's console: nothing of damage, no record lost.
+        const QString aSourceName = QFileInfo (aSource).fileName();
+        const QString aRead = QString (aResult.myErr).replace (anInput, aSourceName);
+        const QString aCleanRead = QString (aClean.myErr).replace (aSource, aSourceName);
+        EXPECT_EQ (aRead.left (aRead.indexOf (QStringLiteral ("Writing "))).toStdString(),
+                   aCleanRead.left (aCleanRead.indexOf (QStringLiteral ("Writing "))).toStdString());
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aLog;
+        const int aCleanCount = STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/clean.stl"));
+        ASSERT_GT (aCleanCount, 0);
+        EXPECT_EQ (STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/quoting.stl")), aCleanCount) << aLog;
+        if (isStep) {
+            // OCCT reads the nut's product, named, from the file and from
+            // the converter's STEP alike.
+            EXPECT_EQ (STEPBridge_DamagedDataTest_Names (anInput).count ("nut"), 1u);
+            EXPECT_GE (STEPBridge_DamagedDataTest_Names (aDir.path() + QStringLiteral ("/quoting-out.stp")).count ("nut"), 1u) << aLog;
+        }
+    }
+
+    // Not escaped, the apostrophes of a quoted point make the string run
+    // over at the record end it holds: the point it would swallow, #2005,
+    // is told as a record read from inside it and does not replace the
+    // file's own #2005, which the mesh keeps.
+    const QByteArray aDamaged = STEPBridge_DamagedDataTest_Replace (
+      TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"))), aNut,
+      "#744 = PRODUCT('nut','nut','moved);\n#2005 = CARTESIAN_POINT('x',(0.E+000,60.,-30.));\n#9 = X(',(#745));");
+    ASSERT_FALSE (aDamaged.isEmpty());
+    const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(),
+                                                                 TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")),
+                                                                 QStringLiteral ("clean.stl"));
+    ASSERT_EQ (aClean.myStatus, 0);
+    const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("runs-over.stp"),
+                                                                       aDamaged, QStringLiteral ("runs-over.stl"));
+    const std::string aLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aLog;
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("in the record #744, runs over the end of its record: the record is left out, "
+                                                    "and the records it would swallow (#2005) are read as records")), 1)
+      << aLog;
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("Duplicate entity number #2005: the record read from inside a string that runs "
+                                                    "over its record is left out")), 1)
+      << aLog;
+    EXPECT_EQ (STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/runs-over.stl")),
+               STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/clean.stl")))
+      << aLog;
 }

@@ -65,6 +65,11 @@ struct Message
     bool        IsComment = false;
     uint64_t    Number = 0;
     const char* ReadOn = nullptr;
+    //! Of a string: the records of the chunk read on from inside it, up to
+    //! the apostrophe that would close it (all the rest of the chunk when
+    //! that lies further on), as indices into the chunk's records.
+    size_t      FirstInside = 0;
+    size_t      NbInside = 0;
 
     Message (bool theIsError, std::string theText) : IsError (theIsError), Text (std::move (theText)) {}
     Message (const char* theUnclosed, bool theIsComment, uint64_t theNumber, const char* theReadOn)
@@ -93,6 +98,11 @@ struct Chunk
     const char*         LastStray = nullptr;
     //! The record ends the cutter found in the chunk.
     size_t              NbEnds = 0;
+    //! The records that begin before the first apostrophe in the chunk
+    //! that can end a string (all of them when there is none): of a string
+    //! that opened in an earlier chunk and runs over into this one, these
+    //! are the records read from inside it.
+    size_t              NbBeforeStringEnd = 0;
     //! Entry index in the model of the chunk's first record kept: the
     //! records kept have the indices that follow, in order.
     size_t              FirstIndex = 0;
@@ -174,6 +184,10 @@ public:
         }
         return aText + ") are read as records";
     }
+
+    //! The apostrophe that would close the string of theMessage, or null
+    //! when it never closes.
+    const char* StringClose (const Message& theMessage) { return myScanner.FindStringClose (theMessage.Unclosed); }
 
 private:
     std::string Where (const char* thePos) const
@@ -814,6 +828,10 @@ bool P21RM_BaseParser::ParseRange()
         // the instance name it found (null: none up to the chunk's end).
         const char* aNameFrom = nullptr;
         const char* aName = nullptr;
+        const char* aFirstStringEnd = aScanner.FindStringEnd (theChunk->First);
+        // The strings of the chunk that ran over, read on from inside: the
+        // message of each, and where its text would end.
+        std::vector<std::pair<size_t, const char*> > anInside;
         for (;;) {
             uint64_t aNumber = 0;
             const char* aKeyword = nullptr;
@@ -833,6 +851,11 @@ bool P21RM_BaseParser::ParseRange()
             }
             if (aResult == P21RM_RecordScanner::Result_Unclosed) {
                 theChunk->Messages.emplace_back (aScanner.UnclosedBegin(), aScanner.IsUnclosedComment(), aNumber, aScanner.Cursor());
+                if (!aScanner.IsUnclosedComment()) {
+                    const char* aClose = aScanner.FindStringClose (aScanner.UnclosedBegin());
+                    theChunk->Messages.back().FirstInside = theChunk->Records.size();
+                    anInside.emplace_back (theChunk->Messages.size() - 1, aClose ? aClose : theChunk->Last);
+                }
                 myIsDamaged = true;
                 anOut = aStart;
                 continue;
@@ -912,6 +935,15 @@ bool P21RM_BaseParser::ParseRange()
                                                   static_cast<uint32_t> (aStart - theChunk->Parameters.get()),
                                                   static_cast<uint32_t> (anOut - aStart) });
             anEntity.detach();
+            for (const std::pair<size_t, const char*>& aString : anInside) {
+                if (aRecordStart < aString.second) {
+                    P21RM_ParserLocal::Message& aMessage = theChunk->Messages[aString.first];
+                    aMessage.NbInside = theChunk->Records.size() - aMessage.FirstInside;
+                }
+            }
+            if (!aFirstStringEnd || aRecordStart < aFirstStringEnd) {
+                theChunk->NbBeforeStringEnd = theChunk->Records.size();
+            }
         }
         return theChunk;
     };
@@ -920,13 +952,34 @@ bool P21RM_BaseParser::ParseRange()
     size_t      aNbStray = 0, aNbStrayPlaces = 0;
     const char* aFirstStray = nullptr;
     const char* aLastStray = nullptr;
+    // The records read on from inside strings that run over their records
+    // are text of a name, should the string be whole after all: a record
+    // outside strings always wins over them. They are registered after all
+    // the others, from a chunk of their own, and only where their numbers
+    // are free.
+    const char* anInsideUntil = nullptr; //!< where the last such string's text would end
+    std::unique_ptr<Chunk> anInsideChunk (new Chunk (nullptr, nullptr));
+    std::string            anInsideText;
     auto aRegister = [&] (Chunk* theChunk) {
+        const bool isInsideChunk = theChunk == anInsideChunk.get();
+        std::vector<bool> isInside;
+        if (!isInsideChunk && anInsideUntil && theChunk->First < anInsideUntil) {
+            isInside.assign (theChunk->Records.size(), false);
+            std::fill (isInside.begin(), isInside.begin() + static_cast<std::ptrdiff_t> (theChunk->NbBeforeStringEnd), true);
+        }
         for (const P21RM_ParserLocal::Message& aMessage : theChunk->Messages) {
             const std::string aText = aMessage.Unclosed ? anUnclosed.Text (aMessage) : aMessage.Text;
             if (aMessage.IsError) {
                 VELTO_LOG_ERROR (aText.c_str());
             } else {
                 VELTO_LOG_WARNING (aText.c_str());
+            }
+            const char* aClose = aMessage.Unclosed && !aMessage.IsComment ? anUnclosed.StringClose (aMessage) : nullptr;
+            if (aClose) {
+                anInsideUntil = anInsideUntil && anInsideUntil > aClose ? anInsideUntil : aClose;
+                isInside.resize (theChunk->Records.size(), false);
+                std::fill (isInside.begin() + static_cast<std::ptrdiff_t> (aMessage.FirstInside),
+                           isInside.begin() + static_cast<std::ptrdiff_t> (aMessage.FirstInside + aMessage.NbInside), true);
             }
         }
         std::vector<P21RM_ParserLocal::Message>().swap (theChunk->Messages);
@@ -945,16 +998,35 @@ bool P21RM_BaseParser::ParseRange()
             const Record& aRecord = aRecords[i];
             P21Schema_EntityPtr anEntity (aRecord.Entity, false);
             ++i;
+            if (i <= isInside.size() && isInside[i - 1]) {
+                anInsideChunk->Records.push_back (Record { aRecord.Number, anEntity.detach(), aRecord.Driver,
+                                                           static_cast<uint32_t> (anInsideText.size()), aRecord.Length });
+                anInsideText.append (theChunk->Parameters.get() + aRecord.Offset, aRecord.Length);
+                aRecords[i - 1].Driver = nullptr;
+                continue;
+            }
             if (aRecord.Number != 0 && myModel->InsertNew (aRecord.Number, anEntity) != P21Base_Model::NotFound) {
                 ++aNbRecords;
                 continue;
             }
             if (aRecord.Number != 0) {
                 VELTO_LOG_WARNING ("Duplicate entity number #" << static_cast<unsigned long> (aRecord.Number)
-                                   << ": the first record is kept");
+                                   << (isInsideChunk ? ": the record read from inside a string that runs over its record is left out"
+                                                     : ": the first record is kept"));
             }
             aRecords[i - 1].Driver = nullptr;
         }
+    };
+    // After every other record: those read from inside strings.
+    auto aRegisterInside = [&]() {
+        if (anInsideChunk->Records.empty()) {
+            return;
+        }
+        anInsideChunk->Parameters.reset (new char[anInsideText.size() + 1]);
+        std::copy (anInsideText.begin(), anInsideText.end(), anInsideChunk->Parameters.get());
+        std::string().swap (anInsideText);
+        aRegister (anInsideChunk.get());
+        aChunks.push_back (std::move (anInsideChunk));
     };
 
     if (myIsConcurrent) {
@@ -1021,6 +1093,7 @@ bool P21RM_BaseParser::ParseRange()
             aRegister (aParse (aChunk));
         }
     }
+    aRegisterInside();
 
     if (aNbStrayPlaces != 0) {
         // Nothing of the records is lost: told once, for the whole file.
