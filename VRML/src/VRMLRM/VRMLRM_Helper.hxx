@@ -71,7 +71,8 @@ public:
     //! the byte of the outermost "{", "[" or '"' left open.
     static bool EndsInsideBrackets (const char* theData, size_t theSize, size_t& theOpening);
 
-    //! 2 for a file beginning "#VRML V2.0", 1 for "#VRML V1.0", -1 otherwise
+    //! 2 for a file beginning "#VRML V2.0", 1 for "#VRML V1.0" (after a UTF-8
+    //! byte order mark, if any), -1 otherwise
     //! (logged), also when the text after the header line is in another
     //! encoding. Only the first two words and the next line's first bytes
     //! are read.
