@@ -674,3 +674,38 @@ TEST (VRMLBridge_Test, ConverterReadsBracketsInStringsAndPrototypes)
         }
     }
 }
+
+// The shared resistor with the line that opens an IndexedFaceSet's body
+// deleted, as /work/shared/cases/vrml/R_0603_face_set_body_deleted.wrl has
+// it: the set's coordinates are read as its fields and its faces are lost.
+// It went with 244 of 276 triangles, status 0 and no word; the run now
+// tells the node with the body that does not open, status 3, and assimp
+// counts in the written OBJ the faces of the rest.
+TEST (VRMLBridge_Test, ConverterTellsANodeWithoutTheOpeningOfItsBody)
+{
+    const QByteArray aBytes = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("vrml/R_0603_1608Metric.wrl")));
+    const QByteArray aLine ("\n{ creaseAngle 0.50 coordIndex [0,1,2,-1,0,3,1,-1,0,4,5,-1,");
+    ASSERT_EQ (aBytes.count (aLine), 1);
+    const int  aStart   = aBytes.indexOf (aLine) + 1;
+    QByteArray aDamaged = aBytes;
+    aDamaged.remove (aStart, aBytes.indexOf ('\n', aStart) + 1 - aStart);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const TornavellTest::Result aWhole =
+        TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("whole.wrl"), aBytes, QStringLiteral ("whole.obj"));
+    ASSERT_EQ (aWhole.myStatus, 0) << aWhole.myErr.toStdString();
+    const TornavellTest::Result aResult =
+        TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("damaged.wrl"), aDamaged, QStringLiteral ("damaged.obj"));
+    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aText;
+    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("  ERROR: VRML: a '{' is missing at byte 4639 (line 77) to open the body of the IndexedFaceSet: "
+                                                    "the text from there is read as its fields, and what it held may be lost\n")),
+               1)
+        << aText;
+    MeshTest::AssimpInfo aWholeInfo, anInfo;
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("whole.obj")).toStdString(), aWholeInfo));
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("damaged.obj")).toStdString(), anInfo)) << aText;
+    EXPECT_EQ (aWholeInfo.myFaces, 276u);
+    EXPECT_EQ (anInfo.myFaces, 244u);
+}

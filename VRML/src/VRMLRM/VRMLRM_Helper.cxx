@@ -106,6 +106,7 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
         return;
     }
     theContext.CountNode();
+    CheckBodyOpening (theView, theContext, theSignature.TypeName());
     aDriver->Paste (theView, theContext, theNode);
     theContext.Leave();
     if (theNode.IsNull()) {
@@ -322,6 +323,16 @@ const char* VRMLRM_Helper::DetectOtherEncoding (const char* theData, size_t theS
 bool VRMLRM_Helper::RecognizeBoolValue (const StringType& theText)
 {
     return theText == "TRUE";
+}
+
+void VRMLRM_Helper::CheckBodyOpening (const ViewType& theView, VRMLBase_ReadGuard& theGuard, const StringType& theType)
+{
+    VRMLRM_Grammar::Cursor       q     = theView.data();
+    const VRMLRM_Grammar::Cursor anEnd = q + theView.size();
+    VRMLRM_Grammar::SkipGaps (q, anEnd);
+    if (q != anEnd && *q != '{') {
+        theGuard.TellUnopenedBody (q, theType.c_str());
+    }
 }
 
 void VRMLRM_Helper::ReadBody (ViewType& theView, VRMLBase_ReadGuard& theGuard, const std::function<void (ViewType& theView)>& theStep)

@@ -85,6 +85,10 @@ public:
     //! True for "TRUE" only.
     static bool RecognizeBoolValue (const StringType& theText);
 
+    //! Tells (once per text) a node of theType whose body, at the front of
+    //! theView, does not open with '{'; nothing at the end of the text.
+    static void CheckBodyOpening (const ViewType& theView, VRMLBase_ReadGuard& theGuard, const StringType& theType);
+
     //! The braced body of a node: theStep reads at the front of the view
     //! until the closing brace; a byte no step takes is passed over (once
     //! reported), so the loop always ends.
