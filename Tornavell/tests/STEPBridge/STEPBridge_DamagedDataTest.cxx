@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -65,6 +66,32 @@ QByteArray STEPBridge_DamagedDataTest_StrayNuls (const QByteArray& theText)
     }
     aResult.chop (1);
     return aResult;
+}
+
+//! A shared file and a damaged copy of it, each converted to STL.
+struct STEPBridge_DamagedDataTest_Runs
+{
+    TornavellTest::Result myClean;
+    TornavellTest::Result myDamaged;
+    std::string           myLog;              //!< of the damaged run
+    int                   myCleanTriangles;   //!< as OCCT reads them
+    int                   myDamagedTriangles; //!< as OCCT reads them; -1: none
+};
+
+STEPBridge_DamagedDataTest_Runs STEPBridge_DamagedDataTest_Convert (const TornavellTest::User& theUser,
+                                                                    const QString&             theDir,
+                                                                    const QString&             theSource,
+                                                                    const QByteArray&          theDamaged)
+{
+    STEPBridge_DamagedDataTest_Runs aRuns;
+    aRuns.myClean = TornavellTest::Convert (theUser.Environment(), theDir, theSource, QStringLiteral ("clean.stl"));
+    QFile::remove (theDir + QStringLiteral ("/damaged.stl"));
+    aRuns.myDamaged = TornavellTest::ConvertBytes (theUser.Environment(), theDir, QStringLiteral ("damaged-") + QFileInfo (theSource).fileName(),
+                                                   theDamaged, QStringLiteral ("damaged.stl"));
+    aRuns.myLog = (aRuns.myDamaged.myOut + QStringLiteral ("\n--- stderr ---\n") + aRuns.myDamaged.myErr).toStdString();
+    aRuns.myCleanTriangles = STEPBridge_DamagedDataTest_Triangles (theDir + QStringLiteral ("/clean.stl"));
+    aRuns.myDamagedTriangles = STEPBridge_DamagedDataTest_Triangles (theDir + QStringLiteral ("/damaged.stl"));
+    return aRuns;
 }
 
 } // namespace
@@ -113,12 +140,10 @@ TEST (STEPBridge_DamagedDataTest, UnclosedTextAndStrayBytesKeepEveryRecord)
         const QString    aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
         const QByteArray aDamaged = aCase.myDamage (TornavellTest::ReadBytes (aSource));
         ASSERT_FALSE (aDamaged.isEmpty());
-        const QString aName = QFileInfo (aSource).fileName();
-        const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("clean.stl"));
-        const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("damaged-") + aName,
-                                                                           aDamaged, QStringLiteral ("damaged.stl"));
-        const std::string aLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
-        ASSERT_EQ (aClean.myStatus, 0) << aClean.myErr.toStdString();
+        const STEPBridge_DamagedDataTest_Runs aRuns = STEPBridge_DamagedDataTest_Convert (aUser, aDir.path(), aSource, aDamaged);
+        const TornavellTest::Result&          aResult = aRuns.myDamaged;
+        const std::string&                    aLog = aRuns.myLog;
+        ASSERT_EQ (aRuns.myClean.myStatus, 0) << aRuns.myClean.myErr.toStdString();
 
         const QString anExported = QStringLiteral ("Exporting %1/damaged.stl...Done.").arg (aDir.path());
         EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aLog;
@@ -134,9 +159,8 @@ TEST (STEPBridge_DamagedDataTest, UnclosedTextAndStrayBytesKeepEveryRecord)
         }
 
         // Every record read, the model is the clean file's.
-        const int aCleanCount = STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/clean.stl"));
-        ASSERT_GT (aCleanCount, 0);
-        EXPECT_EQ (STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/damaged.stl")), aCleanCount) << aLog;
+        ASSERT_GT (aRuns.myCleanTriangles, 0);
+        EXPECT_EQ (aRuns.myDamagedTriangles, aRuns.myCleanTriangles) << aLog;
     }
 }
 
@@ -206,7 +230,8 @@ TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
               return aText.count (anAxis) == 1
                    ? aText.replace (anAxis, "#7386 = DIRECTION('',(2.449212707645E-16,-1.509957990978E-07,1.));") : QByteArray();
           }, 3, 0 },
-        { "step/bspline_solid_323_faces.stp", STEPBridge_DamagedDataTest_LostDirection, 0, 0 },
+        // The direction lost is geometry a placement needed: a loss, told.
+        { "step/bspline_solid_323_faces.stp", STEPBridge_DamagedDataTest_LostDirection, 3, 0 },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
@@ -374,4 +399,124 @@ TEST (STEPBridge_DamagedDataTest, StringsQuotingRecordsReadWhole)
     EXPECT_EQ (STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/runs-over.stl")),
                STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/clean.stl")))
       << aLog;
+}
+
+namespace {
+
+//! theText with the record numbered theNumber (a line of its own) made to
+//! lose its closing parenthesis: ");" becomes ";", and the record no
+//! longer parses. Empty when there is no such line.
+QByteArray STEPBridge_DamagedDataTest_Unclosed (const QByteArray& theText, const QByteArray& theNumber)
+{
+    const int aStart = theText.indexOf ("\n#" + theNumber + "=");
+    const int anEnd = aStart < 0 ? -1 : theText.indexOf (");", aStart);
+    QByteArray aText = theText;
+    return anEnd < 0 || anEnd > theText.indexOf ('\n', aStart + 1) ? QByteArray() : aText.remove (anEnd, 1);
+}
+
+} // namespace
+
+// Records the model needs, lost to damage that went with status 0 and
+// warnings or nothing at all: a record whose string swallowed its
+// neighbours, so that its values stand where its type's do not (the case
+// /work/shared/cases/ifc/slab_name_unclosed.ifc: one apostrophe of
+// IFCSLAB #557 turned into "-"); records whose type names are damaged
+// (a byte of another encoding, a "$"); records that no longer parse (their
+// ")" lost). Each is an ERROR naming the record and what refers to it,
+// with status 3, the damaged name's bytes escaped; OCCT counts in the STL
+// the triangles that are left, fewer than in the clean file's, which
+// converts with status 0 and no error.
+TEST (STEPBridge_DamagedDataTest, DamagedRecordsTheModelNeedsAreLosses)
+{
+    struct Case
+    {
+        const char* mySource;
+        const char* myWhat;
+        std::function<QByteArray (const QByteArray&)> myDamage;
+        const char* myTold;
+        int         myTriangles; //!< left
+    };
+    auto aReplace = [] (const char* theOld, const char* theNew) {
+        return [=] (const QByteArray& theText) {
+            QByteArray aText = theText;
+            const int  aPos = aText.indexOf (theOld);
+            return aPos < 0 ? QByteArray() : aText.replace (aPos, int (std::strlen (theOld)), theNew);
+        };
+    };
+    const Case THE_CASES[] = {
+        { "ifc/SmallModelIfc2x3.ifc", "a string that swallowed its neighbours",
+          aReplace ("'Floor:Beam and Block 225mm Susp Ground',#535", "'Floor:Beam and Block 225mm Susp Ground-,#535"),
+          "  ERROR: Invalid file: the record #557 (IFCSLAB) has fewer parameters than its type, and values that do not fit the "
+          "attributes where they stand: it is read as it stands, and what it holds may be lost or wrong; #577 "
+          "(IFCRELDEFINESBYPROPERTIES) refers to it\n",
+          50 },
+        { "ifc/SmallModelIfc2x3.ifc", "a type name with a byte of another encoding", aReplace ("IFCWALLSTANDARDCASE(", "IFCWALLSTAND\xE5RDCASE("),
+          "  ERROR: Invalid file: the record #142, of the damaged type name \"IFCWALLSTAND\\xE5RDCASE\", is left out: #190 "
+          "(IFCRELDEFINESBYPROPERTIES), which refers to it, is read without it\n",
+          50 },
+        { "step/trj7_c2-ug-214.stp", "a type name with a \"$\"", aReplace ("SHELL_BASED_SURFACE_MODEL", "SHELL_BASED_SURFACE_$ODEL"),
+          "  ERROR: Invalid file: the record #28, of the damaged type name \"SHELL_BASED_SURFACE_$ODEL\", is left out: #21 "
+          "(SHAPE_REPRESENTATION), which refers to it, is read without it\n",
+          0 },
+        { "step/trj6_as1-pe-214.stp", "a face that does not parse",
+          [] (const QByteArray& theText) { return STEPBridge_DamagedDataTest_Unclosed (theText, "300"); },
+          "  ERROR: Invalid file: the record #300 (ADVANCED_FACE), which does not parse, is left out: #597 (CLOSED_SHELL), which "
+          "refers to it, is read without it\n",
+          5246 },
+        { "step/trj6_as1-pe-214.stp", "a solid that does not parse",
+          [] (const QByteArray& theText) { return STEPBridge_DamagedDataTest_Unclosed (theText, "598"); },
+          "  ERROR: Invalid file: the record #598 (MANIFOLD_SOLID_BREP), which does not parse, is left out: #611 "
+          "(ADVANCED_BREP_SHAPE_REPRESENTATION), which refers to it, is read without it\n",
+          4348 },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.mySource) + ", " + aCase.myWhat);
+        const QString    aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
+        const QByteArray aDamaged = aCase.myDamage (TornavellTest::ReadBytes (aSource));
+        ASSERT_FALSE (aDamaged.isEmpty());
+        const STEPBridge_DamagedDataTest_Runs aRuns = STEPBridge_DamagedDataTest_Convert (aUser, aDir.path(), aSource, aDamaged);
+        const TornavellTest::Result&          aResult = aRuns.myDamaged;
+        const std::string&                    aLog = aRuns.myLog;
+        ASSERT_EQ (aRuns.myClean.myStatus, 0) << aRuns.myClean.myErr.toStdString();
+        EXPECT_FALSE (aRuns.myClean.myErr.contains (QStringLiteral ("ERROR"))) << aRuns.myClean.myErr.toStdString();
+        EXPECT_EQ (aResult.myStatus, 3) << aLog;
+        EXPECT_EQ (aResult.myOut.trimmed().split (QLatin1Char ('\n')).last(), QStringLiteral ("Done, with losses: see the errors above")) << aLog;
+        EXPECT_EQ (aResult.myErr.count (QString::fromLatin1 (aCase.myTold)), 1) << aLog;
+        // No byte of the damaged name reaches the console as it stands.
+        EXPECT_FALSE (aResult.myErr.contains (QChar (0xFFFD))) << aLog;
+        // An STL of no triangle OCCT does not read at all.
+        EXPECT_EQ (std::max (0, aRuns.myDamagedTriangles), aCase.myTriangles) << aLog;
+        EXPECT_LT (aCase.myTriangles, aRuns.myCleanTriangles);
+    }
+}
+
+// A file cut inside its header, before its data section, is told cut
+// short: an IFC file so cut was refused as a STEP file (status 101), its
+// header holding no schema yet.
+TEST (STEPBridge_DamagedDataTest, FilesCutInTheirHeaderAreCutShort)
+{
+    const struct
+    {
+        const char* mySource;
+        int         mySize;
+        const char* myTold;
+    } THE_CASES[] = {
+        { "ifc/SmallModelIfc2x3.ifc", 300, "  ERROR: IFC: the file ends at byte 300 inside its header, before its data section: it is cut short\n" },
+        { "step/as1-oc-214-mat.stp", 200, "  ERROR: STEP: the file ends at byte 200 inside its header, before its data section: it is cut short\n" },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.mySource);
+        const QString aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
+        const TornavellTest::Result aResult =
+            TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("cut-") + QFileInfo (aSource).fileName(),
+                                         TornavellTest::ReadBytes (aSource).left (aCase.mySize), QStringLiteral ("cut.stl"));
+        const std::string aLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 1) << aLog;
+        EXPECT_EQ (aResult.myErr.count (QString::fromLatin1 (aCase.myTold)), 1) << aLog;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("is that of"))) << aLog;
+    }
 }

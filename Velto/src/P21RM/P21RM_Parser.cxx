@@ -6,6 +6,7 @@
 #include <Base_Logger.hxx>
 #include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
+#include <P21RM_DamagedRecords.hxx>
 #include <P21RM_Driver.hxx>
 #include <P21RM_MalformedParameters.hxx>
 #include <P21RM_ParserHelper.hxx>
@@ -530,10 +531,14 @@ bool P21RM_BaseParser::Parse (const char* theData, size_t theSize)
     myIsOpened = true;
     myIsDamaged = false;
     myHasFileStart = false;
+    myEndsInHeader = 0;
     P21RM_ParserLocal::THE_FILE_BEGIN = theData;
     bool isOk = false;
     if (!ParseHeader()) {
         myIsDamaged = true;
+        static const char THE_END[] = "ENDSEC";
+        const char* anEnd = std::search (theData, theData + theSize, THE_END, THE_END + sizeof (THE_END) - 1);
+        myEndsInHeader = myHasFileStart && anEnd == theData + theSize ? theSize : 0;
     } else {
         if (!ParseFooter()) {
             myIsDamaged = true;
@@ -758,7 +763,9 @@ bool P21RM_BaseParser::ParseRange()
     using P21RM_ParserLocal::Chunk;
     using P21RM_ParserLocal::Record;
 
-    const P21RM_ParserContext aContext (myDrivers, myModel.get(), myUnknown.get());
+    myDamaged.reset (new P21RM_DamagedRecords());
+    myDamaged->SetCriterion (myLossCriterion);
+    const P21RM_ParserContext aContext (myDrivers, myModel.get(), myUnknown.get(), myDamaged.get());
     // Read here: the chunks are parsed on other threads.
     const char* aFileBegin = P21RM_ParserLocal::THE_FILE_BEGIN;
     const size_t aDataSize = static_cast<size_t> (myDataEnd - myDataBegin);
@@ -890,6 +897,10 @@ bool P21RM_BaseParser::ParseRange()
             if (aResult != P21RM_RecordScanner::Result_Record) {
                 theChunk->Messages.emplace_back (false, "Failed to parse entity: " + std::to_string (static_cast<unsigned long> (aNumber))
                                                         + P21RM_ParserLocal::BrokenRecord (aScanner, aResult, aFileBegin, aRecordStart));
+                myDamaged->AddLost (aNumber, P21RM_DamagedRecords::Damage_NotParsed, aKeyword, aKeywordLength);
+                if (myUnknown && aNumber != 0) {
+                    myUnknown->AddSkipped (aNumber);
+                }
                 myIsDamaged = true;
                 anOut = aStart;
                 if (aResult == P21RM_RecordScanner::Result_Failed && !aScanner.SkipToRecordEnd()) {
@@ -906,6 +917,17 @@ bool P21RM_BaseParser::ParseRange()
             } else {
                 aCombined = ExtractCombinedType (aStart, static_cast<size_t> (anOut - aStart));
                 aDriver = P21RM_ParserContext::FindDriver (myDrivers, aCombined.data(), aCombined.size());
+            }
+            if (!aDriver && aKeywordLength != 0 && !P21RM_ParserHelper::IsKeyword (aKeyword, aKeywordLength)) {
+                // Bytes that no type name holds: a damaged name, not a type
+                // the schema lacks.
+                myDamaged->AddLost (aNumber, P21RM_DamagedRecords::Damage_TypeName, aKeyword, aKeywordLength);
+                if (myUnknown) {
+                    myUnknown->AddSkipped (aNumber);
+                }
+                myIsDamaged = true;
+                anOut = aStart;
+                continue;
             }
             P21Schema_EntityPtr anEntity;
             if (!aDriver && myUnknown) {
@@ -1129,7 +1151,18 @@ bool P21RM_BaseParser::ParseRange()
                 myModel->Bind (anIndex++);
                 P21RM_ParserHelper::TakeUnknownReference();
                 P21RM_MalformedParameters::Take();
+                P21RM_ParserHelper::TakeRunOut();
+                P21RM_ParserHelper::TakeMisfit();
+                P21RM_DamagedRecords::SetFilling (aRecord.Number, anEntity, aRecord.Driver);
                 aRecord.Driver->Paste (aText, *anEntity, aContext, true);
+                // Fewer or more parameters than the type's are a writer's
+                // habit when the values fit where they stand (trailing
+                // attributes left out or added); with values that do not,
+                // the parameters are misplaced: a damaged record.
+                const bool isRunOut = P21RM_ParserHelper::TakeRunOut();
+                if (P21RM_ParserHelper::TakeMisfit() && (isRunOut || !aText.empty()) && myLossCriterion && !aRecord.Driver->ReadsParts()) {
+                    myDamaged->AddShifted (aRecord.Number, anEntity, aRecord.Driver, isRunOut);
+                }
                 if (P21RM_ParserHelper::TakeUnknownReference()) {
                     myModel->KeepParameters (anEntity, aParameters, aRecord.Length);
                 }
@@ -1163,6 +1196,11 @@ bool P21RM_BaseParser::ParseRange()
         }
     }
     aMalformed.Summarize();
+    P21RM_DamagedRecords::SetFilling (0, nullptr, nullptr);
+    if (!myDamaged->IsEmpty()) {
+        myIsDamaged = true;
+        myDamaged->Tell (*myModel, *myDrivers);
+    }
     // Every reference is resolved: the lookups by number are done.
     myModel->Compact();
     aChunks.clear();
