@@ -101,6 +101,13 @@ bool IFC_Reader_Private::Read (const Base_UTF16String& thePath, bool theIsAgain)
     aParser.ProgressStatus() = myProgressStatus;
     // Counted in the one pass: what is left out is said, not lost silently.
     aParser.SetCountsUnknown (true);
+    const std::string aSchema = IFC_Reader_Private_FileSchema (thePath);
+    const bool        isOtherSchema = !aSchema.empty() && aSchema.compare (0, 6, "IFC2X3") != 0;
+    // Records of another schema's types stand where IFC2X3's do not: told
+    // once below, not as damage record by record.
+    if (!isOtherSchema && !theIsAgain) {
+        aParser.SetLossCriterion (&IFCBase_Helper::IsModelContent);
+    }
     const bool isRead = aParser.Parse (thePath);
     if (myProgressStatus.WasCanceled()) {
         return false;
@@ -111,6 +118,9 @@ bool IFC_Reader_Private::Read (const Base_UTF16String& thePath, bool theIsAgain)
     } else if (!isRead && !aParser.HasFileStart()) {
         VELTO_LOG_ERROR ((Base_IFStream::IsEmptyFile (thePath) ? "IFC: the file is empty"
                                                               : "Not an IFC file: it does not begin with ISO-10303-21;"));
+    } else if (!isRead && aParser.EndsInHeader() != 0) {
+        VELTO_LOG_ERROR ("IFC: the file ends at byte " << static_cast<unsigned long> (aParser.EndsInHeader())
+                                                       << " inside its header, before its data section: it is cut short");
     } else if (!isRead) {
         VELTO_LOG_ERROR ("Not an IFC file: it has no data section");
     }
@@ -123,11 +133,10 @@ bool IFC_Reader_Private::Read (const Base_UTF16String& thePath, bool theIsAgain)
         VELTO_LOG_WARNING ("The file is damaged; what could be read is used");
     }
     const P21RM_UnknownTypes::CountList anUnknown = aParser.UnknownTypes()->Counts();
-    const std::string aSchema = IFC_Reader_Private_FileSchema (thePath);
     const std::string aLost = IFC_Reader_Private_Keywords (anUnknown);
     if (theIsAgain) {
         // Said when the file was first read.
-    } else if (!aSchema.empty() && aSchema.compare (0, 6, "IFC2X3") != 0) {
+    } else if (isOtherSchema) {
         // Read as far as its records are IFC2X3 ones: say which are lost.
         VELTO_LOG_WARNING ("FILE_SCHEMA names " << aSchema.c_str() << ": the file is read as IFC2X3; records of types without an IFC2X3 reader are left out"
                            << (aLost.empty() ? std::string() : ": " + aLost).c_str());

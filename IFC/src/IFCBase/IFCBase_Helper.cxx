@@ -2,6 +2,14 @@
 
 #include <Base_Helper.hxx>
 #include <IFCBase_KeywordRows.hxx>
+#include <IFCSchema_IfcObjectPlacement.hxx>
+#include <IFCSchema_IfcProduct.hxx>
+#include <IFCSchema_IfcProductRepresentation.hxx>
+#include <IFCSchema_IfcRelationship.hxx>
+#include <IFCSchema_IfcRepresentation.hxx>
+#include <IFCSchema_IfcRepresentationItem.hxx>
+#include <IFCSchema_IfcRepresentationMap.hxx>
+#include <IFCSchema_IfcTypeProduct.hxx>
 #include <P21Base_ReferenceCycles.hxx>
 #include <P21Base_StartUp.hxx>
 #include <P21RM_SchemaTables.hxx>
@@ -70,6 +78,19 @@ template <>
 const P21RM_BaseParser::KeywordList& P21RM_Parser<IFCBase_Model>::GetCombinedBases()
 {
     return P21RM_SchemaTables<IFCBase_Model>::CombinedBases();
+}
+
+// =======================================================================
+bool IFCBase_Helper::IsModelContent (const P21Schema_BaseEntity& theEntity)
+{
+    return dynamic_cast<const IFCSchema_IfcProduct*> (&theEntity) ||
+           dynamic_cast<const IFCSchema_IfcProductRepresentation*> (&theEntity) ||
+           dynamic_cast<const IFCSchema_IfcRepresentation*> (&theEntity) ||
+           dynamic_cast<const IFCSchema_IfcRepresentationItem*> (&theEntity) ||
+           dynamic_cast<const IFCSchema_IfcRepresentationMap*> (&theEntity) ||
+           dynamic_cast<const IFCSchema_IfcRelationship*> (&theEntity) ||
+           dynamic_cast<const IFCSchema_IfcObjectPlacement*> (&theEntity) ||
+           dynamic_cast<const IFCSchema_IfcTypeProduct*> (&theEntity);
 }
 
 } // namespace internal

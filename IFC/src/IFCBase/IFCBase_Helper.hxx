@@ -36,6 +36,10 @@ public:
     //! a cycle of references (no valid file has one). Returns the number of
     //! references dropped.
     static size_t CutCycles (const P21Base_Model& theModel);
+
+    //! Whether theEntity is of a kind whose loss costs the model content:
+    //! products and their types, their placements and representations, representation items and relations. The reader's criterion for damaged records.
+    static bool IsModelContent (const P21Schema_BaseEntity& theEntity);
 };
 
 template <> VELTO_EXPORT void P21RM_Parser<IFCBase_Model>::FillDrivers();

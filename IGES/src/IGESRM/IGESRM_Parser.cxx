@@ -58,6 +58,13 @@ inline bool IsLineEnd (char theChar)
     return theChar == '\n' || theChar == '\r';
 }
 
+//! The letter of column 73 that names a section: Start, Global, Directory
+//! Entry, Parameter Data, Terminate.
+inline bool IsSectionLetter (char theChar)
+{
+    return theChar == 'S' || theChar == 'G' || theChar == 'D' || theChar == 'P' || theChar == 'T';
+}
+
 //! The first CR or LF in [p, theEnd), or theEnd.
 static const char* FindLineEnd (const char* p, const char* theEnd)
 {
@@ -104,6 +111,7 @@ IGESRM_Parser::IGESRM_Parser (const std::shared_ptr<IGESBase_Model>&            
   myNbEntities (0),
   myHasLineEnds (false),
   myIsLengthReported (false),
+  myIsMisplacedReported (false),
   myParameterDelimiter (','),
   myRecordDelimiter (';')
 {
@@ -182,6 +190,7 @@ bool IGESRM_Parser::Parse (const char* theData, size_t theSize)
     myLazyEntities.clear();
     myScattered.clear();
     myIsLengthReported = false;
+    myIsMisplacedReported = false;
     myParameterDelimiter = ',';
     myRecordDelimiter = ';';
     myHasLineEnds = theData && theSize != 0
@@ -238,7 +247,23 @@ IGESRM_Parser::Record IGESRM_Parser::RecordAt (const char* p)
 {
     size_t aLineLength = 0;
     const Record aRecord = CutRecord (p, myDataEnd, myHasLineEnds, aLineLength);
-    if (aLineLength != 80 && !myIsLengthReported) {
+    if (aLineLength == 80) {
+        return aRecord;
+    }
+    // Blanks dropped or added after the sequence number leave the columns
+    // where they are. A record that holds its section letter elsewhere, and
+    // a sequence number after it, has lost or gained characters among its
+    // fields: they are read misplaced.
+    const bool isMisplaced = aLineLength > 8 && aLineLength < 160 && IGESRM_ParserLocal::IsSectionLetter (p[aLineLength - 8])
+                          && !IGESRM_ParserLocal::IsSectionLetter (aRecord.Column (72));
+    if (isMisplaced && !myIsMisplacedReported) {
+        myIsMisplacedReported = true;
+        VELTO_LOG_ERROR ("IGES: the record of " << static_cast<unsigned long> (aLineLength) << " characters at byte "
+                         << static_cast<unsigned long> (p - myDataBegin) << " holds its section letter in column "
+                         << static_cast<unsigned long> (aLineLength - 7)
+                         << ", not 73: characters among its fields were lost or added, and they are read misplaced; "
+                         << "what its entity holds may be lost or wrong");
+    } else if (!isMisplaced && !myIsLengthReported) {
         myIsLengthReported = true;
         VELTO_LOG_WARNING ("IGES records should be 80 characters long; a record of " << static_cast<unsigned long> (aLineLength)
                            << " characters at byte " << static_cast<unsigned long> (p - myDataBegin)

@@ -150,6 +150,7 @@ private:
     size_t                                     myNbEntities;
     bool                                       myHasLineEnds;
     bool                                       myIsLengthReported;
+    bool                                       myIsMisplacedReported;
     char                                       myParameterDelimiter;
     char                                       myRecordDelimiter;
 };

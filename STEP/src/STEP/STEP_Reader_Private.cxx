@@ -49,6 +49,7 @@ bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
                                           &P21RM_Parser<STEPBase_Model>::GetCombinedBases(), myParameters.Impl());
     aParser.ProgressStatus() = myProgressStatus;
     aParser.SetKeepsUnknown (true);
+    aParser.SetLossCriterion (&STEPBase_Helper::IsModelContent);
     const bool isRead = aParser.Parse (thePath);
     if (myProgressStatus.WasCanceled()) {
         return false;
@@ -60,6 +61,11 @@ bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
     if (!aParser.HasFileStart()) {
         VELTO_LOG_ERROR ((Base_IFStream::IsEmptyFile (thePath) ? "STEP: the file is empty"
                                                               : "Not a STEP file: it does not begin with ISO-10303-21;"));
+        return false;
+    }
+    if (!isRead && aParser.EndsInHeader() != 0) {
+        VELTO_LOG_ERROR ("STEP: the file ends at byte " << static_cast<unsigned long> (aParser.EndsInHeader())
+                                                        << " inside its header, before its data section: it is cut short");
         return false;
     }
     if (!isRead) {

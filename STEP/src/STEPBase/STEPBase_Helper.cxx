@@ -5,6 +5,18 @@
 #include <P21Base_StartUp.hxx>
 #include <P21RM_SchemaTables.hxx>
 #include <STEPBase_KeywordRows.hxx>
+#include <STEPSchema_ContextDependentShapeRepresentation.hxx>
+#include <STEPSchema_ItemDefinedTransformation.hxx>
+#include <STEPSchema_Product.hxx>
+#include <STEPSchema_ProductDefinition.hxx>
+#include <STEPSchema_ProductDefinitionFormation.hxx>
+#include <STEPSchema_ProductDefinitionRelationship.hxx>
+#include <STEPSchema_ProductDefinitionShape.hxx>
+#include <STEPSchema_Representation.hxx>
+#include <STEPSchema_RepresentationItem.hxx>
+#include <STEPSchema_RepresentationRelationship.hxx>
+#include <STEPSchema_ShapeAspect.hxx>
+#include <STEPSchema_ShapeDefinitionRepresentation.hxx>
 #include <STEPWM_FileHeaderBuilder.hxx>
 
 #include <cstring>
@@ -86,6 +98,23 @@ const P21RM_BaseParser::KeywordList& P21RM_Parser<STEPBase_Model>::GetCombinedBa
 size_t STEPBase_Helper::CutCycles (const P21Base_Model& theModel)
 {
     return P21Base_ReferenceCycles::Cut (theModel);
+}
+
+// =======================================================================
+bool STEPBase_Helper::IsModelContent (const P21Schema_BaseEntity& theEntity)
+{
+    return dynamic_cast<const STEPSchema_Product*> (&theEntity) ||
+           dynamic_cast<const STEPSchema_ProductDefinitionFormation*> (&theEntity) ||
+           dynamic_cast<const STEPSchema_ProductDefinition*> (&theEntity) ||
+           dynamic_cast<const STEPSchema_ProductDefinitionRelationship*> (&theEntity) ||
+           dynamic_cast<const STEPSchema_ProductDefinitionShape*> (&theEntity) ||
+           dynamic_cast<const STEPSchema_ShapeDefinitionRepresentation*> (&theEntity) ||
+           dynamic_cast<const STEPSchema_Representation*> (&theEntity) ||
+           dynamic_cast<const STEPSchema_RepresentationItem*> (&theEntity) ||
+           dynamic_cast<const STEPSchema_RepresentationRelationship*> (&theEntity) ||
+           dynamic_cast<const STEPSchema_ContextDependentShapeRepresentation*> (&theEntity) ||
+           dynamic_cast<const STEPSchema_ShapeAspect*> (&theEntity) ||
+           dynamic_cast<const STEPSchema_ItemDefinedTransformation*> (&theEntity);
 }
 
 } // namespace internal

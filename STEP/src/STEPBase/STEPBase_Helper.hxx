@@ -42,6 +42,10 @@ public:
     //! valid file has) would keep its entities alive forever and send every
     //! walk round it. Returns the number of references dropped.
     static size_t CutCycles (const P21Base_Model& theModel);
+
+    //! Whether theEntity is of a kind whose loss costs the model content:
+    //! products and their definitions and shapes, representations and their items (geometry, topology, styles) and what relates them. The reader's criterion for damaged records.
+    static bool IsModelContent (const P21Schema_BaseEntity& theEntity);
 };
 
 template <> VELTO_EXPORT void P21RM_Parser<STEPBase_Model>::FillDrivers();

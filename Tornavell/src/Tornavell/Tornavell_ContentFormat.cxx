@@ -207,7 +207,11 @@ struct Tornavell_ContentFormat_Signature
 
 const Tornavell_ContentFormat_Signature THE_SIGNATURES[] = {
     { "IFC", Tornavell_ContentFormat_IsIFC },
-    { "STEP", [] (const Tornavell_ContentFormat_Head& theHead) { return Tornavell_ContentFormat_IsP21 (theHead) && !Tornavell_ContentFormat_IsIFC (theHead); } },
+    // A header that does not name its schema in the head (a file cut short
+    // there, or one of long comments) may be either.
+    { "STEP", [] (const Tornavell_ContentFormat_Head& theHead) {
+         return Tornavell_ContentFormat_IsP21 (theHead) && theHead.Text().toUpper().contains ("FILE_SCHEMA") && !Tornavell_ContentFormat_IsIFC (theHead);
+     } },
     { "IGES", Tornavell_ContentFormat_IsIGES },
     { "FBX", [] (const Tornavell_ContentFormat_Head& theHead) { return theHead.StartsWith ("Kaydara FBX Binary") || theHead.Text().startsWith ("; FBX "); } },
     { "JT", [] (const Tornavell_ContentFormat_Head& theHead) { return theHead.StartsWith ("Version ") && theHead.myBytes.size() > 8 && theHead.myBytes[8] >= '0' && theHead.myBytes[8] <= '9'; } },

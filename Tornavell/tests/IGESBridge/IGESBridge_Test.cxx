@@ -844,6 +844,40 @@ TEST (IGESBridge_Test, DirectoryRecordDeletedIsAnError)
     EXPECT_LT (aFaces.first, aFaces.second);
 }
 
+// One character deleted from the fields of a record of the shared cone (its
+// 31st column), so that the record is 79 characters long and its section
+// letter stands in column 72: its fields are read misplaced. A Directory
+// Entry record so damaged went with 19 of 70 triangles, a Parameter Data
+// record with 5,708, each with status 0 and a warning that the record is
+// read as 80 characters; the run now tells the misplaced record as an
+// error by its byte and ends with losses. OCCT reads fewer faces from the
+// STEP written than from the whole file for the first.
+TEST (IGESBridge_Test, RecordThatLostACharacterIsAnError)
+{
+    const QString     aWholePath = TornavellTest::DataPath (QStringLiteral ("iges/OCC8842_cone_CATIA.igs"));
+    const QByteArray  aWhole     = TornavellTest::ReadBytes (aWholePath);
+    for (const int aLine : { 11, 64 }) {
+        SCOPED_TRACE (aLine);
+        QList<QByteArray> aLines = aWhole.split ('\n');
+        ASSERT_GT (aLines.size(), aLine);
+        ASSERT_EQ (aLines[aLine].size(), 80);
+        aLines[aLine].remove (30, 1);
+        int aByte = 0;
+        for (int i = 0; i < aLine; ++i) {
+            aByte += aLines[i].size() + 1;
+        }
+        const std::pair<int, int> aFaces = IGESBridge_Test_ConvertDamaged (
+            aWholePath, aLines.join ('\n'),
+            QStringLiteral ("ERROR: IGES: the record of 79 characters at byte %1 holds its section letter in column 72, not 73: "
+                            "characters among its fields were lost or added, and they are read misplaced; what its entity holds may be "
+                            "lost or wrong\n")
+                .arg (aByte));
+        if (aLine == 11) {
+            EXPECT_LT (aFaces.first, aFaces.second);
+        }
+    }
+}
+
 // bearing.iges to STL: the faces the kit's face mesher refuses (edges it
 // cannot place on their faces' domains) are meshed by the kernel's mesher,
 // so the STL, as OCCT reads it, covers the area OCCT finds in the IGES file.

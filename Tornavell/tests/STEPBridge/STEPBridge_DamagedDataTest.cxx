@@ -5,12 +5,18 @@
 // are read; stray bytes between records are skipped and told once, and no
 // record is lost. And a file whose records' parameters do not read gives
 // the same output and the same console in every run, on any number of
-// cores, and so does a file whose damage the healing repairs.
+// cores, and so does a file whose damage the healing repairs. Strings
+// that quote whole records, as valid names and descriptions may, are read
+// as the strings they are, as OCCT reads them.
 
 #include <TornavellTest.hxx>
+#include <TornavellTest_Xcaf.hxx>
 
 #include <Poly_Triangulation.hxx>
 #include <RWStl.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TDF_ChildIterator.hxx>
+#include <TDataStd_Name.hxx>
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -18,8 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -58,6 +66,32 @@ QByteArray STEPBridge_DamagedDataTest_StrayNuls (const QByteArray& theText)
     }
     aResult.chop (1);
     return aResult;
+}
+
+//! A shared file and a damaged copy of it, each converted to STL.
+struct STEPBridge_DamagedDataTest_Runs
+{
+    TornavellTest::Result myClean;
+    TornavellTest::Result myDamaged;
+    std::string           myLog;              //!< of the damaged run
+    int                   myCleanTriangles;   //!< as OCCT reads them
+    int                   myDamagedTriangles; //!< as OCCT reads them; -1: none
+};
+
+STEPBridge_DamagedDataTest_Runs STEPBridge_DamagedDataTest_Convert (const TornavellTest::User& theUser,
+                                                                    const QString&             theDir,
+                                                                    const QString&             theSource,
+                                                                    const QByteArray&          theDamaged)
+{
+    STEPBridge_DamagedDataTest_Runs aRuns;
+    aRuns.myClean = TornavellTest::Convert (theUser.Environment(), theDir, theSource, QStringLiteral ("clean.stl"));
+    QFile::remove (theDir + QStringLiteral ("/damaged.stl"));
+    aRuns.myDamaged = TornavellTest::ConvertBytes (theUser.Environment(), theDir, QStringLiteral ("damaged-") + QFileInfo (theSource).fileName(),
+                                                   theDamaged, QStringLiteral ("damaged.stl"));
+    aRuns.myLog = (aRuns.myDamaged.myOut + QStringLiteral ("\n--- stderr ---\n") + aRuns.myDamaged.myErr).toStdString();
+    aRuns.myCleanTriangles = STEPBridge_DamagedDataTest_Triangles (theDir + QStringLiteral ("/clean.stl"));
+    aRuns.myDamagedTriangles = STEPBridge_DamagedDataTest_Triangles (theDir + QStringLiteral ("/damaged.stl"));
+    return aRuns;
 }
 
 } // namespace
@@ -106,12 +140,10 @@ TEST (STEPBridge_DamagedDataTest, UnclosedTextAndStrayBytesKeepEveryRecord)
         const QString    aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
         const QByteArray aDamaged = aCase.myDamage (TornavellTest::ReadBytes (aSource));
         ASSERT_FALSE (aDamaged.isEmpty());
-        const QString aName = QFileInfo (aSource).fileName();
-        const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("clean.stl"));
-        const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("damaged-") + aName,
-                                                                           aDamaged, QStringLiteral ("damaged.stl"));
-        const std::string aLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
-        ASSERT_EQ (aClean.myStatus, 0) << aClean.myErr.toStdString();
+        const STEPBridge_DamagedDataTest_Runs aRuns = STEPBridge_DamagedDataTest_Convert (aUser, aDir.path(), aSource, aDamaged);
+        const TornavellTest::Result&          aResult = aRuns.myDamaged;
+        const std::string&                    aLog = aRuns.myLog;
+        ASSERT_EQ (aRuns.myClean.myStatus, 0) << aRuns.myClean.myErr.toStdString();
 
         const QString anExported = QStringLiteral ("Exporting %1/damaged.stl...Done.").arg (aDir.path());
         EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aLog;
@@ -127,9 +159,8 @@ TEST (STEPBridge_DamagedDataTest, UnclosedTextAndStrayBytesKeepEveryRecord)
         }
 
         // Every record read, the model is the clean file's.
-        const int aCleanCount = STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/clean.stl"));
-        ASSERT_GT (aCleanCount, 0);
-        EXPECT_EQ (STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/damaged.stl")), aCleanCount) << aLog;
+        ASSERT_GT (aRuns.myCleanTriangles, 0);
+        EXPECT_EQ (aRuns.myDamagedTriangles, aRuns.myCleanTriangles) << aLog;
     }
 }
 
@@ -199,7 +230,8 @@ TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
               return aText.count (anAxis) == 1
                    ? aText.replace (anAxis, "#7386 = DIRECTION('',(2.449212707645E-16,-1.509957990978E-07,1.));") : QByteArray();
           }, 3, 0 },
-        { "step/bspline_solid_323_faces.stp", STEPBridge_DamagedDataTest_LostDirection, 0, 0 },
+        // The direction lost is geometry a placement needed: a loss, told.
+        { "step/bspline_solid_323_faces.stp", STEPBridge_DamagedDataTest_LostDirection, 3, 0 },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
@@ -233,5 +265,258 @@ TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
         }
         EXPECT_EQ (aNumbers.size(), aCase.myNbTold) << aConsole.toStdString();
         EXPECT_TRUE (std::is_sorted (aNumbers.begin(), aNumbers.end())) << aConsole.toStdString();
+    }
+}
+
+namespace {
+
+//! The names of the labels OCCT's XCAF reader makes of thePath, each with
+//! how many labels bear it; empty when OCCT cannot read the file.
+std::multiset<std::string> STEPBridge_DamagedDataTest_Names (const QString& thePath)
+{
+    std::multiset<std::string> aNames;
+    TornavellTest::VisitXcaf (thePath, [&] (const Handle (TDocStd_Document) & theDoc) {
+        for (TDF_ChildIterator aLabel (theDoc->Main(), true); aLabel.More(); aLabel.Next()) {
+            Handle (TDataStd_Name) aName;
+            if (aLabel.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
+                aNames.insert (TCollection_AsciiString (aName->Get()).ToCString());
+            }
+        }
+    });
+    return aNames;
+}
+
+//! theText with the one line theOld replaced by theNew; empty when theOld
+//! is not there once.
+QByteArray STEPBridge_DamagedDataTest_Replace (const QByteArray& theText, const QByteArray& theOld, const QByteArray& theNew)
+{
+    QByteArray aText = theText;
+    return aText.count (theOld) == 1 ? aText.replace (theOld, theNew) : QByteArray();
+}
+
+} // namespace
+
+// Valid names and descriptions that quote records: ");", a line break and
+// "#n =", record ends and comment openers inside strings. Each file is read
+// whole, with no word of damage, to the clean file's mesh; the nut's product
+// keeps its name, in OCCT's reading of the file and in OCCT's reading of the
+// converter's STEP. The first two are /work/shared/cases/p21's
+// as1_string_holding_record_text.stp and as1_string_holding_a_point_record.stp.
+// And a string that does run over its record (an unescaped apostrophe past
+// the record end it holds): the record it would swallow that repeats the
+// number of a point outside strings does not replace that point.
+TEST (STEPBridge_DamagedDataTest, StringsQuotingRecordsReadWhole)
+{
+    const QByteArray aNut ("#744 = PRODUCT('nut','nut','',(#745));");
+    const QByteArray aWall ("#96= IFCWALLSTANDARDCASE('2ScB0b_Z1FQRFCzNdZeouf',#5,'\\X2\\042104420435043D0430\\X0\\: 400\\X2\\043C043C\\X0\\',*,");
+    // A description of some 400 characters, wrapped at 72 columns.
+    const QByteArray aLong ("Hexagon nut M8 to ISO 4032, see note);\n"
+                            "#13 = NOTE(1); it''s zinc plated (tolerances \"(\" and \",\" apply, class\n"
+                            "8);\n"
+                            "#14 = X( and the thread is cut after plating; do not reuse (see #15 =\n"
+                            "NOTE(2);) once torqued to 25 N m; store it dry, away from acids and\n"
+                            "salt; drawings #2005 = CARTESIAN_POINT(,(0.,60.,-30.)); revised in 2024\n"
+                            "by the design office of the plant ) ; end of the note");
+    struct Case
+    {
+        const char* mySource;
+        const char* myWhat;
+        QByteArray  myOld;
+        QByteArray  myNew;
+    };
+    const Case THE_CASES[] = {
+        { "step/as1-oc-214-mat.stp", "record text", aNut, "#744 = PRODUCT('nut','nut','see);\n#13 = NOTE(1);\n#14 = X(',(#745));" },
+        { "step/as1-oc-214-mat.stp", "a point record", aNut,
+          "#744 = PRODUCT('nut','nut','moved);\n#2005 = CARTESIAN_POINT(,(0.E+000,60.,-30.));\n#9 = X(',(#745));" },
+        { "step/as1-oc-214-mat.stp", "a wrapped description", aNut, "#744 = PRODUCT('nut','nut','" + aLong + "',(#745));" },
+        { "step/as1-oc-214-mat.stp", "a name", aNut, "#744 = PRODUCT('nut);\n  # 12  =  FOO(','nut','',(#745));" },
+        { "step/as1-oc-214-mat.stp", "doubled apostrophes", aNut,
+          "#744 = PRODUCT('nut','nut','moved);\n#2005 = CARTESIAN_POINT(''x'',(0.E+000,60.,-30.));\n#9 = X(',(#745));" },
+        { "step/as1-oc-214-mat.stp", "a comment opener", aNut, "#744 = PRODUCT('nut','nut','a /* b);\n#15 = Y(*/ c',(#745));" },
+        { "ifc/House.ifc", "record text", aWall,
+          "#96= IFCWALLSTANDARDCASE('2ScB0b_Z1FQRFCzNdZeouf',#5,'\\X2\\042104420435043D0430\\X0\\: 400\\X2\\043C043C\\X0\\',"
+          "'x);\n#95= IFCPRODUCTDEFINITIONSHAPE($,$,(#1));\n#9= X('," },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.mySource) + ", " + aCase.myWhat);
+        const QString    aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
+        const bool       isStep = aSource.endsWith (QStringLiteral (".stp"));
+        const QString    anInput = aDir.path() + (isStep ? QStringLiteral ("/quoting.stp") : QStringLiteral ("/quoting.ifc"));
+        const QByteArray aText = STEPBridge_DamagedDataTest_Replace (TornavellTest::ReadBytes (aSource), aCase.myOld, aCase.myNew);
+        ASSERT_FALSE (aText.isEmpty());
+        ASSERT_TRUE (TornavellTest::WriteBytes (anInput, aText));
+        const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("clean.stl"));
+        ASSERT_EQ (aClean.myStatus, 0) << aClean.myErr.toStdString();
+        const TornavellTest::Result aResult = TornavellTest::Run (
+          TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+          { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aDir.path() + QStringLiteral ("/quoting.stl"),
+            aDir.path() + QStringLiteral ("/quoting-out.stp") },
+          aUser.Environment(), aDir.path());
+        const std::string aLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aLog;
+        // The clean file's console: nothing of damage, no record lost.
+        const QString aSourceName = QFileInfo (aSource).fileName();
+        const QString aRead = QString (aResult.myErr).replace (anInput, aSourceName);
+        const QString aCleanRead = QString (aClean.myErr).replace (aSource, aSourceName);
+        EXPECT_EQ (aRead.left (aRead.indexOf (QStringLiteral ("Writing "))).toStdString(),
+                   aCleanRead.left (aCleanRead.indexOf (QStringLiteral ("Writing "))).toStdString());
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aLog;
+        const int aCleanCount = STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/clean.stl"));
+        ASSERT_GT (aCleanCount, 0);
+        EXPECT_EQ (STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/quoting.stl")), aCleanCount) << aLog;
+        if (isStep) {
+            // OCCT reads the nut's product, named, from the file and from
+            // the converter's STEP alike.
+            EXPECT_EQ (STEPBridge_DamagedDataTest_Names (anInput).count ("nut"), 1u);
+            EXPECT_GE (STEPBridge_DamagedDataTest_Names (aDir.path() + QStringLiteral ("/quoting-out.stp")).count ("nut"), 1u) << aLog;
+        }
+    }
+
+    // Not escaped, the apostrophes of a quoted point make the string run
+    // over at the record end it holds: the point it would swallow, #2005,
+    // is told as a record read from inside it and does not replace the
+    // file's own #2005, which the mesh keeps.
+    const QByteArray aDamaged = STEPBridge_DamagedDataTest_Replace (
+      TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"))), aNut,
+      "#744 = PRODUCT('nut','nut','moved);\n#2005 = CARTESIAN_POINT('x',(0.E+000,60.,-30.));\n#9 = X(',(#745));");
+    ASSERT_FALSE (aDamaged.isEmpty());
+    const TornavellTest::Result aClean = TornavellTest::Convert (aUser.Environment(), aDir.path(),
+                                                                 TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp")),
+                                                                 QStringLiteral ("clean.stl"));
+    ASSERT_EQ (aClean.myStatus, 0);
+    const TornavellTest::Result aResult = TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("runs-over.stp"),
+                                                                       aDamaged, QStringLiteral ("runs-over.stl"));
+    const std::string aLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aLog;
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("in the record #744, runs over the end of its record: the record is left out, "
+                                                    "and the records it would swallow (#2005) are read as records")), 1)
+      << aLog;
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("Duplicate entity number #2005: the record read from inside a string that runs "
+                                                    "over its record is left out")), 1)
+      << aLog;
+    EXPECT_EQ (STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/runs-over.stl")),
+               STEPBridge_DamagedDataTest_Triangles (aDir.path() + QStringLiteral ("/clean.stl")))
+      << aLog;
+}
+
+namespace {
+
+//! theText with the record numbered theNumber (a line of its own) made to
+//! lose its closing parenthesis: ");" becomes ";", and the record no
+//! longer parses. Empty when there is no such line.
+QByteArray STEPBridge_DamagedDataTest_Unclosed (const QByteArray& theText, const QByteArray& theNumber)
+{
+    const int aStart = theText.indexOf ("\n#" + theNumber + "=");
+    const int anEnd = aStart < 0 ? -1 : theText.indexOf (");", aStart);
+    QByteArray aText = theText;
+    return anEnd < 0 || anEnd > theText.indexOf ('\n', aStart + 1) ? QByteArray() : aText.remove (anEnd, 1);
+}
+
+} // namespace
+
+// Records the model needs, lost to damage that went with status 0 and
+// warnings or nothing at all: a record whose string swallowed its
+// neighbours, so that its values stand where its type's do not (the case
+// /work/shared/cases/ifc/slab_name_unclosed.ifc: one apostrophe of
+// IFCSLAB #557 turned into "-"); records whose type names are damaged
+// (a byte of another encoding, a "$"); records that no longer parse (their
+// ")" lost). Each is an ERROR naming the record and what refers to it,
+// with status 3, the damaged name's bytes escaped; OCCT counts in the STL
+// the triangles that are left, fewer than in the clean file's, which
+// converts with status 0 and no error.
+TEST (STEPBridge_DamagedDataTest, DamagedRecordsTheModelNeedsAreLosses)
+{
+    struct Case
+    {
+        const char* mySource;
+        const char* myWhat;
+        std::function<QByteArray (const QByteArray&)> myDamage;
+        const char* myTold;
+        int         myTriangles; //!< left
+    };
+    auto aReplace = [] (const char* theOld, const char* theNew) {
+        return [=] (const QByteArray& theText) {
+            QByteArray aText = theText;
+            const int  aPos = aText.indexOf (theOld);
+            return aPos < 0 ? QByteArray() : aText.replace (aPos, int (std::strlen (theOld)), theNew);
+        };
+    };
+    const Case THE_CASES[] = {
+        { "ifc/SmallModelIfc2x3.ifc", "a string that swallowed its neighbours",
+          aReplace ("'Floor:Beam and Block 225mm Susp Ground',#535", "'Floor:Beam and Block 225mm Susp Ground-,#535"),
+          "  ERROR: Invalid file: the record #557 (IFCSLAB) has fewer parameters than its type, and values that do not fit the "
+          "attributes where they stand: it is read as it stands, and what it holds may be lost or wrong; #577 "
+          "(IFCRELDEFINESBYPROPERTIES) refers to it\n",
+          50 },
+        { "ifc/SmallModelIfc2x3.ifc", "a type name with a byte of another encoding", aReplace ("IFCWALLSTANDARDCASE(", "IFCWALLSTAND\xE5RDCASE("),
+          "  ERROR: Invalid file: the record #142, of the damaged type name \"IFCWALLSTAND\\xE5RDCASE\", is left out: #190 "
+          "(IFCRELDEFINESBYPROPERTIES), which refers to it, is read without it\n",
+          50 },
+        { "step/trj7_c2-ug-214.stp", "a type name with a \"$\"", aReplace ("SHELL_BASED_SURFACE_MODEL", "SHELL_BASED_SURFACE_$ODEL"),
+          "  ERROR: Invalid file: the record #28, of the damaged type name \"SHELL_BASED_SURFACE_$ODEL\", is left out: #21 "
+          "(SHAPE_REPRESENTATION), which refers to it, is read without it\n",
+          0 },
+        { "step/trj6_as1-pe-214.stp", "a face that does not parse",
+          [] (const QByteArray& theText) { return STEPBridge_DamagedDataTest_Unclosed (theText, "300"); },
+          "  ERROR: Invalid file: the record #300 (ADVANCED_FACE), which does not parse, is left out: #597 (CLOSED_SHELL), which "
+          "refers to it, is read without it\n",
+          5246 },
+        { "step/trj6_as1-pe-214.stp", "a solid that does not parse",
+          [] (const QByteArray& theText) { return STEPBridge_DamagedDataTest_Unclosed (theText, "598"); },
+          "  ERROR: Invalid file: the record #598 (MANIFOLD_SOLID_BREP), which does not parse, is left out: #611 "
+          "(ADVANCED_BREP_SHAPE_REPRESENTATION), which refers to it, is read without it\n",
+          4348 },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.mySource) + ", " + aCase.myWhat);
+        const QString    aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
+        const QByteArray aDamaged = aCase.myDamage (TornavellTest::ReadBytes (aSource));
+        ASSERT_FALSE (aDamaged.isEmpty());
+        const STEPBridge_DamagedDataTest_Runs aRuns = STEPBridge_DamagedDataTest_Convert (aUser, aDir.path(), aSource, aDamaged);
+        const TornavellTest::Result&          aResult = aRuns.myDamaged;
+        const std::string&                    aLog = aRuns.myLog;
+        ASSERT_EQ (aRuns.myClean.myStatus, 0) << aRuns.myClean.myErr.toStdString();
+        EXPECT_FALSE (aRuns.myClean.myErr.contains (QStringLiteral ("ERROR"))) << aRuns.myClean.myErr.toStdString();
+        EXPECT_EQ (aResult.myStatus, 3) << aLog;
+        EXPECT_EQ (aResult.myOut.trimmed().split (QLatin1Char ('\n')).last(), QStringLiteral ("Done, with losses: see the errors above")) << aLog;
+        EXPECT_EQ (aResult.myErr.count (QString::fromLatin1 (aCase.myTold)), 1) << aLog;
+        // No byte of the damaged name reaches the console as it stands.
+        EXPECT_FALSE (aResult.myErr.contains (QChar (0xFFFD))) << aLog;
+        // An STL of no triangle OCCT does not read at all.
+        EXPECT_EQ (std::max (0, aRuns.myDamagedTriangles), aCase.myTriangles) << aLog;
+        EXPECT_LT (aCase.myTriangles, aRuns.myCleanTriangles);
+    }
+}
+
+// A file cut inside its header, before its data section, is told cut
+// short: an IFC file so cut was refused as a STEP file (status 101), its
+// header holding no schema yet.
+TEST (STEPBridge_DamagedDataTest, FilesCutInTheirHeaderAreCutShort)
+{
+    const struct
+    {
+        const char* mySource;
+        int         mySize;
+        const char* myTold;
+    } THE_CASES[] = {
+        { "ifc/SmallModelIfc2x3.ifc", 300, "  ERROR: IFC: the file ends at byte 300 inside its header, before its data section: it is cut short\n" },
+        { "step/as1-oc-214-mat.stp", 200, "  ERROR: STEP: the file ends at byte 200 inside its header, before its data section: it is cut short\n" },
+    };
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.mySource);
+        const QString aSource = TornavellTest::DataPath (QLatin1String (aCase.mySource));
+        const TornavellTest::Result aResult =
+            TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("cut-") + QFileInfo (aSource).fileName(),
+                                         TornavellTest::ReadBytes (aSource).left (aCase.mySize), QStringLiteral ("cut.stl"));
+        const std::string aLog = (aResult.myOut + QStringLiteral ("\n--- stderr ---\n") + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 1) << aLog;
+        EXPECT_EQ (aResult.myErr.count (QString::fromLatin1 (aCase.myTold)), 1) << aLog;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("is that of"))) << aLog;
     }
 }

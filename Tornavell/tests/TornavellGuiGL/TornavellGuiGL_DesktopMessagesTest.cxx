@@ -178,10 +178,11 @@ INSTANTIATE_TEST_SUITE_P (
     ::testing::Values (DMT_Import { "x.step", "empty", "STEP: the file is empty", "Import failed.", nullptr },
                        DMT_Import { "words.stp", "not STEP", "does not begin with ISO-10303-21;", "Import failed.", nullptr },
                        // One of the records cut leaves a string open over
-                       // the records after it, an error of the reader: its
-                       // own words say that the file is damaged.
+                       // the records after it, the others lose geometry the
+                       // model needs, errors of the reader: its own words
+                       // say which record is damaged.
                        DMT_Import { "damaged.stp", "damaged", nullptr, "The file is damaged; what could be read is shown.",
-                                    "The file is damaged; what could be read is used" },
+                                    "Invalid file: the record #170, which does not parse, is left out" },
                        // The reader's warning quotes the name as it reads
                        // it (the reason is ISO 8859-1 here, as the file).
                        DMT_Import { "latin.stp", "not UTF-8", nullptr, "Imported with warnings.", "Caf\xE9 cr\xE8me" }),
@@ -210,7 +211,7 @@ TEST (TornavellGuiGL_DesktopMessagesTest, ListsOfWhatWasLeftOutAreBehindDetails)
     } aCases[] = {
         { "IFC model", TornavellTest::DataPath (QStringLiteral ("ifc/SmallModelIfc2x3.ifc")),
           "Records of types without an IFC2X3 reader are left out", "IFCCURVESTYLE (23)" },
-        { "damaged STEP", aDamaged, "The file is damaged; what could be read is used", nullptr },
+        { "damaged STEP", aDamaged, "Invalid file: the record #170, which does not parse, is left out", nullptr },
     };
     for (const auto& aCase : aCases) {
         SCOPED_TRACE (aCase.myWhat);

@@ -565,3 +565,147 @@ TEST (VRMLBridge_Test, ConverterTellsHiddenSwitchChoices)
     EXPECT_EQ (anInfo.myFaces, 12u);
     EXPECT_NEAR (anInfo.myMax[0], 1000., 1e-3);
 }
+
+// Valid VRML 2.0 whose strings hold brackets and braces, with PROTO
+// interfaces, SFNode values of PROTO instances, an EXTERNPROTO, a Script, a
+// UTF-8 byte order mark and nodes that carry no geometry: each converts with
+// status 0 and no ERROR to the OBJ assimp reads. The first six are the files
+// of /work/shared/cases/vrml (iso_mfbr, iso_protoiface, iso_protonest,
+// iso_extp, v2_script_route, v2_nongeom): each went with status 3, the last
+// with "Nothing was read", and a file with the mark was refused. Where
+// tovrmlx3d (view3dscene) reads the file whole its X3D, as assimp reads it,
+// gives the faces and the box; its X3D of PROTO instances assimp does not
+// read, and tovrmlx3d stops at a VRML 2.0 LOD's "level", so the faces of
+// those files are counted by hand: a box is 12 triangles, the unit square 2.
+TEST (VRMLBridge_Test, ConverterReadsBracketsInStringsAndPrototypes)
+{
+    const std::string aSquare = "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] } "
+                                "coordIndex [ 0 1 2 3 -1 ] } }\n";
+    auto aCube = [] (const char* theTranslation) {
+        return std::string ("Transform { translation ") + theTranslation
+             + " children [ Shape { appearance Appearance { material Material { diffuseColor 1 0 0 } }\n"
+               "  geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0, 0 0 1, 1 0 1, 1 1 1, 0 1 1 ] }\n"
+               "    coordIndex [ 0 3 2 1 -1, 4 5 6 7 -1, 0 1 5 4 -1, 1 2 6 5 -1, 2 3 7 6 -1, 3 0 4 7 -1 ] } } ] }\n";
+    };
+    const std::string aHeader = "#VRML V2.0 utf8\n";
+    const struct
+    {
+        const char* myName;
+        std::string myText;
+        size_t      myFaces;   //!< by hand; 0: as tovrmlx3d gives them
+        QString     myWarning; //!< one the run must give, or empty
+    } THE_FILES[] = {
+        { "iso_mfbr", aHeader + "WorldInfo { info [ \"line ] one\", \"line { two\" ] }\n" + aSquare, 0, QString() },
+        { "iso_protoiface",
+          aHeader + "PROTO A [ eventIn SFTime t exposedField SFFloat f 1 eventOut SFBool b field MFString s [ \"x ] {\" ] ] { Group { } } A { }\n"
+              + aSquare,
+          0, QString() },
+        { "iso_protonest", aHeader + "PROTO A [ field SFNode n NULL ] { Group { children IS n } } A { n Shape { geometry Box { } } }\n" + aSquare,
+          14, QString() },
+        { "iso_extp", aHeader + "EXTERNPROTO Gear [ field SFFloat teeth ] \"gear.wrl#Gear\"\n" + aSquare, 0, QString() },
+        { "v2_script_route",
+          aHeader + "DEF TS TimeSensor { cycleInterval 2 loop TRUE }\n"
+                    "DEF PI PositionInterpolator { key [ 0, 1 ] keyValue [ 0 0 0, 1 0 0 ] }\n"
+                    "DEF SC Script { eventIn SFFloat f eventOut SFVec3f v field SFNode me USE PI\n"
+                    "  url [ \"javascript: function f(x) { v = new SFVec3f(x, 0, 0); } // ] } [ {\", \"vrmlscript: function f(x) {}\" ] "
+                    "directOutput TRUE }\n"
+                    "DEF MOVE " + aCube ("0 0 0")
+              + "ROUTE TS.fraction_changed TO PI.set_fraction\nROUTE PI.value_changed TO MOVE.set_translation\n"
+                "ROUTE TS.fraction_changed TO SC.f\n",
+          0, QString() },
+        { "v2_nongeom",
+          aHeader + "WorldInfo { title \"A [title] with { braces }\" info [ \"line ] one\", \"line { two\", \"a \\\"quoted ] word\\\"\" ] }\n"
+                    "NavigationInfo { type [ \"EXAMINE\", \"ANY\" ] } Background { skyColor [ 0 0 1 ] } Viewpoint { description \"view [1]\" }\n"
+                    "DirectionalLight { direction 0 0 -1 } Fog { visibilityRange 100 } Sound { source AudioClip { url \"a.wav\" } }\n"
+                    "# a comment with ] and } and [ and {\n"
+                    "DEF TOUCH TouchSensor { } Anchor { url \"x.wrl\" description \"go ] there\" children [ " + aCube ("0 0 0") + " ] }\n"
+              + "Billboard { children [ " + aCube ("2 0 0") + " ] } Collision { children [ " + aCube ("4 0 0") + " ] }\n"
+              + "Switch { whichChoice 0 choice [ " + aCube ("6 0 0") + " ] } LOD { level [ " + aCube ("8 0 0") + " ] }\n"
+              + "Group { children [ Inline { url \"missing.wrl\" } ] }\n",
+          60, QStringLiteral ("  WARNING: VRML: 1 Inline node(s) are not read\n") },
+        { "byte order mark", "\xEF\xBB\xBF" + aHeader + "WorldInfo { info [ \"line ] one\", \"line { two\" ] }\n" + aSquare, 0, QString() },
+        { "escaped quotes", aHeader + "WorldInfo { title \"a \\\" ] \\\" b\" info [ \"c # } d\", \"e [ { f\" ] }\n" + aSquare, 0, QString() },
+        { "SFNode value",
+          aHeader + "PROTO A [ field SFNode n NULL ] { Shape { geometry IS n } } A { n Box { size 2 2 2 } }\n" + aSquare, 14, QString() },
+        { "PROTO strings",
+          aHeader + "PROTO T [ field SFString t \"a ] b\" field SFVec3f s 1 1 1 ] { Transform { scale IS s children Shape { geometry Box { } } } }\n"
+                    "T { t \"x } [ y\" s 2 2 2 }\n" + aSquare,
+          14, QString() },
+        { "EXTERNPROTO instances",
+          aHeader + "EXTERNPROTO Gear [ field SFFloat teeth ] [ \"gear.wrl#Gear\", \"http://example.com/gear.wrl#Gear\" ]\n"
+                    "Gear { teeth 12 } Transform { children [ Gear { } " + aSquare + " ] }\n",
+          2, QStringLiteral ("  WARNING: VRML: 2 instance(s) of EXTERNPROTO Gear are not read: its body lies in another file "
+                             "(\"gear.wrl#Gear\"), which is not fetched\n") },
+    };
+    const bool          hasPeer = std::system ("command -v tovrmlx3d > /dev/null 2>&1") == 0;
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const auto& aFile : THE_FILES) {
+        SCOPED_TRACE (aFile.myName);
+        const QString anInput = aDir.filePath (QStringLiteral ("valid.wrl"));
+        MeshTest::WriteText (anInput.toStdString(), aFile.myText);
+        QFile::remove (aDir.filePath (QStringLiteral ("valid.obj")));
+        const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), anInput, QStringLiteral ("valid.obj"));
+        const std::string           aText   = (aResult.myOut + aResult.myErr).toStdString();
+        EXPECT_EQ (aResult.myStatus, 0) << aText;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aText;
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("passed over"))) << aText;
+        if (!aFile.myWarning.isEmpty()) {
+            EXPECT_EQ (aResult.myErr.count (aFile.myWarning), 1) << aText;
+        }
+        MeshTest::AssimpInfo anInfo;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("valid.obj")).toStdString(), anInfo)) << aText;
+        if (aFile.myFaces != 0) {
+            EXPECT_EQ (anInfo.myFaces, aFile.myFaces) << aText;
+            continue;
+        }
+        if (!hasPeer) {
+            continue;
+        }
+        const std::string anX3D = aDir.filePath (QStringLiteral ("peer.x3d")).toStdString();
+        ASSERT_EQ (std::system (("tovrmlx3d '" + anInput.toStdString() + "' --encoding xml > '" + anX3D + "' 2> /dev/null").c_str()), 0);
+        MeshTest::AssimpInfo aPeer;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (anX3D, aPeer));
+        EXPECT_EQ (anInfo.myFaces, aPeer.myFaces) << aText;
+        for (int k = 0; k < 3; ++k) {
+            // Ours in millimetres, the peer's in the file's metres.
+            EXPECT_NEAR (anInfo.myMin[k], 1000. * aPeer.myMin[k], 1e-3) << k;
+            EXPECT_NEAR (anInfo.myMax[k], 1000. * aPeer.myMax[k], 1e-3) << k;
+        }
+    }
+}
+
+// The shared resistor with the line that opens an IndexedFaceSet's body
+// deleted, as /work/shared/cases/vrml/R_0603_face_set_body_deleted.wrl has
+// it: the set's coordinates are read as its fields and its faces are lost.
+// It went with 244 of 276 triangles, status 0 and no word; the run now
+// tells the node with the body that does not open, status 3, and assimp
+// counts in the written OBJ the faces of the rest.
+TEST (VRMLBridge_Test, ConverterTellsANodeWithoutTheOpeningOfItsBody)
+{
+    const QByteArray aBytes = TornavellTest::ReadBytes (TornavellTest::DataPath (QStringLiteral ("vrml/R_0603_1608Metric.wrl")));
+    const QByteArray aLine ("\n{ creaseAngle 0.50 coordIndex [0,1,2,-1,0,3,1,-1,0,4,5,-1,");
+    ASSERT_EQ (aBytes.count (aLine), 1);
+    const int  aStart   = aBytes.indexOf (aLine) + 1;
+    QByteArray aDamaged = aBytes;
+    aDamaged.remove (aStart, aBytes.indexOf ('\n', aStart) + 1 - aStart);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const TornavellTest::Result aWhole =
+        TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("whole.wrl"), aBytes, QStringLiteral ("whole.obj"));
+    ASSERT_EQ (aWhole.myStatus, 0) << aWhole.myErr.toStdString();
+    const TornavellTest::Result aResult =
+        TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("damaged.wrl"), aDamaged, QStringLiteral ("damaged.obj"));
+    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    EXPECT_EQ (aResult.myStatus, 3) << aText;
+    EXPECT_TRUE (aResult.myOut.endsWith (QStringLiteral ("Done, with losses: see the errors above\n"))) << aText;
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("  ERROR: VRML: a '{' is missing at byte 4639 (line 77) to open the body of the IndexedFaceSet: "
+                                                    "the text from there is read as its fields, and what it held may be lost\n")),
+               1)
+        << aText;
+    MeshTest::AssimpInfo aWholeInfo, anInfo;
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("whole.obj")).toStdString(), aWholeInfo));
+    ASSERT_TRUE (MeshTest::RunAssimpInfo (aDir.filePath (QStringLiteral ("damaged.obj")).toStdString(), anInfo)) << aText;
+    EXPECT_EQ (aWholeInfo.myFaces, 276u);
+    EXPECT_EQ (anInfo.myFaces, 244u);
+}

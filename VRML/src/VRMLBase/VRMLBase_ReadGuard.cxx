@@ -66,6 +66,16 @@ bool VRMLBase_ReadGuard::PassOverStray (ViewType& theView)
     return true;
 }
 
+void VRMLBase_ReadGuard::TellUnopenedBody (const char* theAt, const std::string& theType)
+{
+    if (myHasUnopenedBody) {
+        return;
+    }
+    myHasUnopenedBody = true;
+    VELTO_LOG_ERROR ("VRML: a '{' is missing" << Where (theAt) << " to open the body of the " << (theType.empty() ? std::string ("node") : theType)
+                                              << ": the text from there is read as its fields, and what it held may be lost");
+}
+
 void VRMLBase_ReadGuard::TellSkippedNodes (const char* theBody, const std::string& theField)
 {
     if (!theBody || myHasSkippedNodes) {

@@ -41,6 +41,12 @@ public:
     //! lost.
     void TellSkippedNodes (const char* theBody, const std::string& theField);
 
+    //! Tells, once per text, a node whose body does not open with '{' at
+    //! theAt (its type then stands before other text, the line that opened
+    //! the body lost, say): the fields after it are read as the node's,
+    //! and what the lost text held is lost.
+    void TellUnopenedBody (const char* theAt, const std::string& theType);
+
     //! The whole text read, so that a report can say at which byte and
     //! line of it a stray byte lies (views of other texts are not placed).
     void SetText (const char* theBegin, size_t theSize)
@@ -58,6 +64,7 @@ private:
     bool myHasStray  = false;
     bool myHasSkippedNodes = false;
     bool myHasStrayBracket = false;
+    bool myHasUnopenedBody = false;
     const char* myText     = nullptr;
     size_t      myTextSize = 0;
 };

@@ -18,12 +18,32 @@ void VRMLBase_UnreadNodes::Count (const std::string& theType, const char* const*
 void VRMLBase_UnreadNodes::CountForeign (const std::string& theType)
 {
     if (myNbForeign++ == 0) {
-        // Bytes of another encoding would garble the log: the name is told
-        // in printable ASCII, at most 40 characters of it.
-        for (const char c : theType.substr (0, 40)) {
-            myFirstForeign += (c >= 0x20 && c < 0x7F) ? c : '?';
+        myFirstForeign = Printable (theType, 40);
+    }
+}
+
+void VRMLBase_UnreadNodes::CountExternInstance (const std::string& theName, const std::string& theUrl)
+{
+    std::pair<std::string, size_t>& anEntry = myExtern[theName];
+    anEntry.first = theUrl;
+    ++anEntry.second;
+}
+
+std::string VRMLBase_UnreadNodes::Printable (const std::string& theText, size_t theMax)
+{
+    std::string aText;
+    for (const char c : theText.substr (0, theMax)) {
+        if (c >= 0x20 && c < 0x7F) {
+            aText += c;
+        } else {
+            static const char THE_DIGITS[] = "0123456789ABCDEF";
+            const unsigned char aByte = static_cast<unsigned char> (c);
+            aText += "\\x";
+            aText += THE_DIGITS[aByte >> 4];
+            aText += THE_DIGITS[aByte & 15];
         }
     }
+    return aText;
 }
 
 void VRMLBase_UnreadNodes::Tell() const
@@ -33,6 +53,11 @@ void VRMLBase_UnreadNodes::Tell() const
     }
     if (myHiddenChoices > 0) {
         VELTO_LOG_WARNING ("VRML: " << myHiddenChoices << " hidden Switch choice(s) are not read");
+    }
+    for (const auto& anExtern : myExtern) {
+        VELTO_LOG_WARNING ("VRML: " << anExtern.second.second << " instance(s) of EXTERNPROTO " << Printable (anExtern.first, 40).c_str()
+                                    << " are not read: its body lies in another file (\"" << Printable (anExtern.second.first, 200).c_str()
+                                    << "\"), which is not fetched");
     }
     if (myNbForeign > 0) {
         VELTO_LOG_ERROR ("VRML: " << myNbForeign << " node(s) of a type the language does not have and no PROTO declares (the first: \""

@@ -30,12 +30,24 @@ public:
     //! are left out of the model.
     void CountHiddenChoices (size_t theNb) { myHiddenChoices += theNb; }
 
+    //! Counts an instance of the external prototype theName, whose body
+    //! lies at theUrl in a file that is not fetched.
+    void CountExternInstance (const std::string& theName, const std::string& theUrl);
+
     //! One WARNING per type counted, in the order of the types' names, one
-    //! for the hidden choices, and one ERROR for the foreign nodes.
+    //! for the hidden choices, one per external prototype with instances,
+    //! and one ERROR for the foreign nodes.
     void Tell() const;
+
+    //! theText in printable ASCII, at most theMax characters of it, other
+    //! bytes as \xNN: bytes of another encoding or damage would garble
+    //! the log.
+    static std::string Printable (const std::string& theText, size_t theMax);
 
 private:
     std::map<std::string, size_t> myCounts;
+    //! Instances by external prototype, with its URL.
+    std::map<std::string, std::pair<std::string, size_t> > myExtern;
     size_t                        myHiddenChoices = 0;
     size_t                        myNbForeign     = 0;
     std::string                   myFirstForeign;

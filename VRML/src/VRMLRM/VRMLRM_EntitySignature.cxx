@@ -28,7 +28,7 @@ VRMLRM_EntitySignature VRMLRM_EntitySignature::FromWords (const std::vector<Stri
     if (n == 1) {
         aSignature.myTypeName = theWords[0];
     } else if (n == 2) {
-        if (theWords[0] == "PROTO") {
+        if (theWords[0] == "PROTO" || theWords[0] == "EXTERNPROTO") {
             aSignature.myTypeName = theWords[0];
             aSignature.myName     = theWords[1];
         } else if (theWords[0] == "USE") {

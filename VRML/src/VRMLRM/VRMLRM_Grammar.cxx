@@ -206,10 +206,12 @@ bool VRMLRM_Grammar_UseClause (VRMLRM_Grammar::Cursor& theP, VRMLRM_Grammar::Cur
     return true;
 }
 
+//! "PROTO" or "EXTERNPROTO", then whitespace and the prototype's name.
 bool VRMLRM_Grammar_ProtoClause (VRMLRM_Grammar::Cursor& theP, VRMLRM_Grammar::Cursor theEnd, VRMLRM_Grammar::StringType& theText)
 {
     VRMLRM_Grammar::Cursor     q = theP;
-    VRMLRM_Grammar::StringType aText ("PROTO");
+    const bool                 isExtern = VRMLRM_Grammar_Literal (q, theEnd, "EXTERN");
+    VRMLRM_Grammar::StringType aText (isExtern ? "EXTERNPROTO" : "PROTO");
     if (!VRMLRM_Grammar_Literal (q, theEnd, "PROTO") || !VRMLRM_Grammar_White (q, theEnd, true, aText)
         || !VRMLRM_Grammar::NameToken (q, theEnd, &aText)) {
         return false;
@@ -494,19 +496,30 @@ void VRMLRM_Grammar::ValueSkipper (Cursor& theP, Cursor theEnd, Cursor* theFirst
     }
 }
 
+bool VRMLRM_Grammar::PastTextOrComment (Cursor& theP, Cursor theEnd)
+{
+    // A quote that never closes is no string: read as it stands, it would
+    // take the rest of the text.
+    return QuotedText (theP, theEnd, '"', nullptr) || CommentText (theP, theEnd);
+}
+
 bool VRMLRM_Grammar::BalancedBlock (Cursor& theP, Cursor theEnd, char theOpen, char theClose)
 {
     if (theP == theEnd || *theP != theOpen) {
         return false;
     }
     size_t aDepth = 0;
-    for (Cursor q = theP; q != theEnd; ++q) {
+    for (Cursor q = theP; q != theEnd;) {
+        if (PastTextOrComment (q, theEnd)) {
+            continue;
+        }
         if (*q == theOpen) {
             ++aDepth;
         } else if (*q == theClose && --aDepth == 0) {
             theP = q + 1;
             return true;
         }
+        ++q;
     }
     return false;
 }
@@ -521,6 +534,11 @@ bool VRMLRM_Grammar::RawBlock (Cursor& theP, Cursor theEnd, char theOpen, char t
     size_t aDepth       = 1;
     bool   needsContent = true;
     for (Cursor q = theP + 1; q != theEnd; ++q) {
+        if (PastTextOrComment (q, theEnd)) {
+            needsContent = false;
+            --q; // past the text, as the loop steps on
+            continue;
+        }
         if (*q == theClose) {
             if (--aDepth == 0) {
                 theP = q + 1;
@@ -731,7 +749,9 @@ bool VRMLRM_Grammar::ProtoInterface (Cursor& theP, Cursor theEnd, StringList& th
             if (VRMLRM_Grammar_Literal (s, theEnd, "field") || VRMLRM_Grammar_Literal (s, theEnd, "exposedField")) {
                 break;
             }
-            ++r;
+            if (!QuotedText (r, theEnd, '"', nullptr)) {
+                ++r;
+            }
         }
         if (!RawBlock (r, theEnd, '{', '}')) {
             RawBlock (r, theEnd, '[', ']');
@@ -834,12 +854,14 @@ bool VRMLRM_Grammar::ProtoInstance (Cursor& theP, Cursor theEnd, const StringLis
             if (!RawBlock (s, theEnd, '{', '}') && !RawBlock (s, theEnd, '[', ']') && !QuotedText (s, theEnd, '\'', nullptr)
                 && !QuotedText (s, theEnd, '"', nullptr)) {
                 // A printable run: not starting with a bracket, a quote or a
-                // comment; ends at a closing bracket, a quote, a tab or a line end.
+                // comment; ends at a bracket, a quote, a tab or a line end, so
+                // that a node's body after its type (an SFNode value) is read
+                // as the block it is.
                 if (!IsPrint (*s) || *s == '{' || *s == '[' || *s == '\'' || *s == '"' || *s == '#') {
                     break;
                 }
                 ++s;
-                while (s != theEnd && IsPrint (*s) && *s != '}' && *s != ']' && *s != '\'' && *s != '"') {
+                while (s != theEnd && IsPrint (*s) && *s != '}' && *s != ']' && *s != '{' && *s != '[' && *s != '\'' && *s != '"') {
                     ++s;
                 }
             }

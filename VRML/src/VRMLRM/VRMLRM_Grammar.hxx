@@ -59,11 +59,16 @@ public:
     //! theFirstBody, when given, is set to the first "{" block passed over
     //! (left as it is when there is none).
     static void ValueSkipper (Cursor& theP, Cursor theEnd, Cursor* theFirstBody = nullptr);
-    //! A "{"/"}" or "["/"]" block; only its two delimiters are counted.
+    //! A "{"/"}" or "["/"]" block; only its two delimiters are counted,
+    //! outside strings and comments.
     static bool BalancedBlock (Cursor& theP, Cursor theEnd, char theOpen, char theClose);
     //! A block in which a nested block must follow at least one other
-    //! character; gives the whole block's text.
+    //! character (a string counts as one); gives the whole block's text.
+    //! Delimiters are counted outside strings and comments.
     static bool RawBlock (Cursor& theP, Cursor theEnd, char theOpen, char theClose);
+    //! A double-quoted string that closes, or a comment: the text no
+    //! bracket inside of counts.
+    static bool PastTextOrComment (Cursor& theP, Cursor theEnd);
     //! Text between two quotes theQuote; theText gets the inside. Inside
     //! double quotes, a backslash before a quote or a backslash escapes it.
     static bool QuotedText (Cursor& theP, Cursor theEnd, char theQuote, StringType* theText);

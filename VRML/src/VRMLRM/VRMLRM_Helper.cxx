@@ -6,6 +6,7 @@
 #include <Base_Logger.hxx>
 #include <VRMLRM_DEFContainer.hxx>
 #include <VRMLRM_Driver.hxx>
+#include <VRMLRM_ExternProtoDriver.hxx>
 #include <VRMLRM_Grammar.hxx>
 #include <VRMLRM_ParserContext.hxx>
 #include <VRMLRM_ParserHelper.hxx>
@@ -14,6 +15,7 @@
 #include <X3DGrouping_X3DGroupingNode.hxx>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <unordered_set>
@@ -87,6 +89,10 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
         theContext.AddProtoDriver (theSignature.Name(), VRMLRM_ProtoDriver::MakeProtoDriver (theSignature.Name(), theView));
         return;
     }
+    if (theSignature.TypeName() == "EXTERNPROTO") {
+        theContext.AddProtoDriver (theSignature.Name(), VRMLRM_ExternProtoDriver::MakeDriver (theSignature.Name(), theView));
+        return;
+    }
     const VRMLRM_ParserContext::DriverPtr aDriver = theContext.FindDriver (theSignature.TypeName());
     if (!aDriver) {
         // Its body is passed over here, told with the type, so that a body
@@ -100,6 +106,7 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
         return;
     }
     theContext.CountNode();
+    CheckBodyOpening (theView, theContext, theSignature.TypeName());
     aDriver->Paste (theView, theContext, theNode);
     theContext.Leave();
     if (theNode.IsNull()) {
@@ -161,6 +168,11 @@ bool VRMLRM_Helper::MapFile (const std::string& thePath, Base_IFStream& theFile,
         return false;
     }
     theView = theFile.MMapData() ? ViewType (theFile.MMapData(), theFile.MMapSize()) : ViewType();
+    // A UTF-8 byte order mark, as some editors write one, says only what the
+    // header says too.
+    if (theView.starts_with ("\xEF\xBB\xBF")) {
+        theView.remove_prefix (3);
+    }
     size_t anOpening = 0;
     if (EndsInsideBrackets (theView.data(), theView.size(), anOpening)) {
         const auto aLine = 1 + std::count (theView.data(), theView.data() + anOpening, '\n');
@@ -227,8 +239,9 @@ int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
         VELTO_LOG_ERROR ("VRML: the file is empty");
         return -1;
     }
-    // Whitespace-delimited words, as a stream would extract them.
-    size_t i = 0;
+    // Whitespace-delimited words, as a stream would extract them, after a
+    // UTF-8 byte order mark.
+    size_t i = aSize >= 3 && std::memcmp (aData, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
     auto aWord = [&] {
         while (i < aSize && VRMLRM_Grammar::IsSpace (aData[i])) {
             ++i;
@@ -261,7 +274,7 @@ int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
         const char* anEncoding = DetectOtherEncoding (aData + i, aSize - i);
         if (anEncoding) {
             VELTO_LOG_ERROR ("File is encoded as " << anEncoding
-                                                   << " after its header; VRML files are read as UTF-8 or ASCII without a byte order mark");
+                                                   << " after its header; VRML files are read as UTF-8 or ASCII");
             return -1;
         }
     }
@@ -270,7 +283,7 @@ int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
         // without it a UTF-16 file looks like text that has lost its header.
         const char* anEncoding = DetectOtherEncoding (aData, aSize);
         if (anEncoding) {
-            VELTO_LOG_ERROR ("File is encoded as " << anEncoding << "; VRML files are read as UTF-8 or ASCII without a byte order mark");
+            VELTO_LOG_ERROR ("File is encoded as " << anEncoding << "; VRML files are read as UTF-8 or ASCII");
         }
         VELTO_LOG_ERROR ("Header information do not exist");
     }
@@ -292,9 +305,6 @@ const char* VRMLRM_Helper::DetectOtherEncoding (const char* theData, size_t theS
     if (aByte (0) == 0xFE && aByte (1) == 0xFF) {
         return "UTF-16 (big-endian byte order mark)";
     }
-    if (aByte (0) == 0xEF && aByte (1) == 0xBB && aByte (2) == 0xBF) {
-        return "UTF-8 with a byte order mark";
-    }
     // An ASCII character as the first of two or four bytes: wide text
     // without a mark (VRML text holds no zero bytes).
     const auto isAscii = [&] (size_t i) { return aByte (i) > 0 && aByte (i) < 0x80; };
@@ -313,6 +323,16 @@ const char* VRMLRM_Helper::DetectOtherEncoding (const char* theData, size_t theS
 bool VRMLRM_Helper::RecognizeBoolValue (const StringType& theText)
 {
     return theText == "TRUE";
+}
+
+void VRMLRM_Helper::CheckBodyOpening (const ViewType& theView, VRMLBase_ReadGuard& theGuard, const StringType& theType)
+{
+    VRMLRM_Grammar::Cursor       q     = theView.data();
+    const VRMLRM_Grammar::Cursor anEnd = q + theView.size();
+    VRMLRM_Grammar::SkipGaps (q, anEnd);
+    if (q != anEnd && *q != '{') {
+        theGuard.TellUnopenedBody (q, theType.c_str());
+    }
 }
 
 void VRMLRM_Helper::ReadBody (ViewType& theView, VRMLBase_ReadGuard& theGuard, const std::function<void (ViewType& theView)>& theStep)

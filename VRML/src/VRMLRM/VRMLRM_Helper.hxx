@@ -71,7 +71,8 @@ public:
     //! the byte of the outermost "{", "[" or '"' left open.
     static bool EndsInsideBrackets (const char* theData, size_t theSize, size_t& theOpening);
 
-    //! 2 for a file beginning "#VRML V2.0", 1 for "#VRML V1.0", -1 otherwise
+    //! 2 for a file beginning "#VRML V2.0", 1 for "#VRML V1.0" (after a UTF-8
+    //! byte order mark, if any), -1 otherwise
     //! (logged), also when the text after the header line is in another
     //! encoding. Only the first two words and the next line's first bytes
     //! are read.
@@ -83,6 +84,10 @@ public:
 
     //! True for "TRUE" only.
     static bool RecognizeBoolValue (const StringType& theText);
+
+    //! Tells (once per text) a node of theType whose body, at the front of
+    //! theView, does not open with '{'; nothing at the end of the text.
+    static void CheckBodyOpening (const ViewType& theView, VRMLBase_ReadGuard& theGuard, const StringType& theType);
 
     //! The braced body of a node: theStep reads at the front of the view
     //! until the closing brace; a byte no step takes is passed over (once

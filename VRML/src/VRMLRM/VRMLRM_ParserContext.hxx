@@ -82,6 +82,12 @@ public:
     void TellUnread() const { myUnread.Tell(); }
     //! Counts choices of a Switch node that it does not show.
     void CountHiddenChoices (size_t theNb) { myUnread.CountHiddenChoices (theNb); }
+    //! Counts an instance of the EXTERNPROTO theName, declared at theUrl,
+    //! which is not fetched.
+    void CountExternInstance (const StringType& theName, const StringType& theUrl)
+    {
+        myUnread.CountExternInstance (theName.c_str(), theUrl.c_str());
+    }
 
 private:
     std::string          myFilePath;

@@ -29,6 +29,7 @@ void VRMLV1RM_Helper::Parse (const VRMLRM_EntitySignature& theSignature,
         theView.remove_prefix (theView.size()); // too deep: nothing more of this text is read
         return;
     }
+    VRMLRM_Helper::CheckBodyOpening (theView, theContext, theSignature.TypeName());
     aDriver->Paste (theView, theContext, theEntity);
     theContext.Leave();
     if (!theEntity) {

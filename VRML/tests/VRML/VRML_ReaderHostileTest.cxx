@@ -57,9 +57,9 @@ void VRML_ReaderHostileTest_ExpectOnlyTheTriangle (const std::string& theName, c
 } // namespace
 
 // Text in another encoding than UTF-8 or ASCII: a UTF-16 or UTF-32 file, with
-// or without a byte order mark, is refused with its encoding named; bytes of
-// another 8-bit encoding inside names and strings read, and the writer turns
-// them into valid UTF-8.
+// or without a byte order mark, is refused with its encoding named; UTF-8
+// with a byte order mark reads; bytes of another 8-bit encoding inside names
+// and strings read, and the writer turns them into valid UTF-8.
 TEST (VRML_ReaderHostileTest, OtherEncodings)
 {
     const std::string aScene = "#VRML V2.0 utf8\nGroup { children Shape { geometry IndexedFaceSet {"
@@ -75,7 +75,9 @@ TEST (VRML_ReaderHostileTest, OtherEncodings)
           "UTF-32 (big-endian byte order mark)" },
         { VRML_ReaderHostileTest_Wide (aScene, 4, true), false, "UTF-32 (little-endian)" },
         { VRML_ReaderHostileTest_Wide (aScene, 4, false), false, "UTF-32 (big-endian)" },
-        { "\xEF\xBB\xBF" + aScene, false, "UTF-8 with a byte order mark" },
+        { "\xEF\xBB\xBF" + aScene, true, nullptr },
+        { "\xEF\xBB\xBF#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n",
+          true, nullptr },
         { "\xFF\xFE", false, "UTF-16 (little-endian byte order mark)" }, // the mark alone
         { "\xFE", false, nullptr },
         // An ASCII header before wide text: refused, not read as an empty scene.

@@ -89,7 +89,7 @@ TEST (VRML_ReaderTest, VersionHeader)
         { "#VRML V3.0 utf8\n", false, "Unknown version VRML" },
         { "#VRMLV2.0 utf8\n", false, "Header information do not exist" },
         { "#vrml V2.0 utf8\n", false, "Header information do not exist" },
-        { "\xEF\xBB\xBF#VRML V2.0 utf8\n", false, "Header information do not exist" },
+        { "\xEF\xBB\xBF#VRML V2.0 utf8\n", true, "" },
         { "", false, "VRML: the file is empty" },
         { "#VRML V1.0 ascii\nSeparator {}\n", true, "" },
         { "#VRML V1.0 ascii\n", true, "" },

@@ -266,7 +266,9 @@ TEST (VRMLRM_ParserHelperTest, BlocksAndFieldNames)
         { "\"s\" { a { b } } [ 1 ] ROUTE A.b TO C.d\n field", "field", "" },
         { "# end of text", "", "" },                 // a comment without line end is a comment line
         { "+", "", "+" },                            // nothing takes it: no progress
-        { "{ \"}\" } name", "", "\" } name" },       // a quoted brace closes the block
+        { "{ \"}\" } name", "name", "" },            // a quoted brace is text: the block closes after it
+        { "{ # }\n } name", "name", "" },             // so is a brace in a comment
+        { "{ \"} name", "name", "" },                 // a quote that never closes is no string
     };
     for (const auto& aCase : THE_NAMES) {
         View aView (aCase.myText);

@@ -125,6 +125,11 @@ public:
         if (theText.empty()) {
             return;
         }
+        if (theText.front() != '(') {
+            // No list: passed over up to its separator.
+            P21RM_ParserHelper::SkipMalformed (theText);
+            return;
+        }
         theText.remove_prefix (1);
         // One allocation of the right size: lists of coordinates and of
         // references are short and many.

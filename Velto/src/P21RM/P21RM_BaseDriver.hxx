@@ -41,6 +41,10 @@ public:
                 const P21RM_ParserContext& theContext,
                 bool                       theWithSupertypes) const;
 
+    //! Whether the driver reads the parts of a complex instance, each with
+    //! its own parameters, rather than one parameter list.
+    virtual bool ReadsParts() const { return false; }
+
     //! Makes a new entity and fills it from the front of theText.
     P21Schema_EntityPtr Paste (boost::string_view&        theText,
                                const P21RM_ParserContext& theContext,

@@ -26,6 +26,8 @@ public:
                                            P21RM_GetBaseEntities (static_cast<const T*> (nullptr)), theContext);
     }
 
+    bool ReadsParts() const override { return true; }
+
     using P21RM_BaseDriver::Paste;
 };
 

@@ -6,6 +6,7 @@
 #include <Base_Logger.hxx>
 #include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
+#include <P21RM_DamagedRecords.hxx>
 #include <P21RM_Driver.hxx>
 #include <P21RM_MalformedParameters.hxx>
 #include <P21RM_ParserHelper.hxx>
@@ -65,6 +66,11 @@ struct Message
     bool        IsComment = false;
     uint64_t    Number = 0;
     const char* ReadOn = nullptr;
+    //! Of a string: the records of the chunk read on from inside it, up to
+    //! the apostrophe that would close it (all the rest of the chunk when
+    //! that lies further on), as indices into the chunk's records.
+    size_t      FirstInside = 0;
+    size_t      NbInside = 0;
 
     Message (bool theIsError, std::string theText) : IsError (theIsError), Text (std::move (theText)) {}
     Message (const char* theUnclosed, bool theIsComment, uint64_t theNumber, const char* theReadOn)
@@ -93,6 +99,11 @@ struct Chunk
     const char*         LastStray = nullptr;
     //! The record ends the cutter found in the chunk.
     size_t              NbEnds = 0;
+    //! The records that begin before the first apostrophe in the chunk
+    //! that can end a string (all of them when there is none): of a string
+    //! that opened in an earlier chunk and runs over into this one, these
+    //! are the records read from inside it.
+    size_t              NbBeforeStringEnd = 0;
     //! Entry index in the model of the chunk's first record kept: the
     //! records kept have the indices that follow, in order.
     size_t              FirstIndex = 0;
@@ -174,6 +185,10 @@ public:
         }
         return aText + ") are read as records";
     }
+
+    //! The apostrophe that would close the string of theMessage, or null
+    //! when it never closes.
+    const char* StringClose (const Message& theMessage) { return myScanner.FindStringClose (theMessage.Unclosed); }
 
 private:
     std::string Where (const char* thePos) const
@@ -516,10 +531,14 @@ bool P21RM_BaseParser::Parse (const char* theData, size_t theSize)
     myIsOpened = true;
     myIsDamaged = false;
     myHasFileStart = false;
+    myEndsInHeader = 0;
     P21RM_ParserLocal::THE_FILE_BEGIN = theData;
     bool isOk = false;
     if (!ParseHeader()) {
         myIsDamaged = true;
+        static const char THE_END[] = "ENDSEC";
+        const char* anEnd = std::search (theData, theData + theSize, THE_END, THE_END + sizeof (THE_END) - 1);
+        myEndsInHeader = myHasFileStart && anEnd == theData + theSize ? theSize : 0;
     } else {
         if (!ParseFooter()) {
             myIsDamaged = true;
@@ -744,7 +763,9 @@ bool P21RM_BaseParser::ParseRange()
     using P21RM_ParserLocal::Chunk;
     using P21RM_ParserLocal::Record;
 
-    const P21RM_ParserContext aContext (myDrivers, myModel.get(), myUnknown.get());
+    myDamaged.reset (new P21RM_DamagedRecords());
+    myDamaged->SetCriterion (myLossCriterion);
+    const P21RM_ParserContext aContext (myDrivers, myModel.get(), myUnknown.get(), myDamaged.get());
     // Read here: the chunks are parsed on other threads.
     const char* aFileBegin = P21RM_ParserLocal::THE_FILE_BEGIN;
     const size_t aDataSize = static_cast<size_t> (myDataEnd - myDataBegin);
@@ -814,6 +835,10 @@ bool P21RM_BaseParser::ParseRange()
         // the instance name it found (null: none up to the chunk's end).
         const char* aNameFrom = nullptr;
         const char* aName = nullptr;
+        const char* aFirstStringEnd = aScanner.FindStringEnd (theChunk->First);
+        // The strings of the chunk that ran over, read on from inside: the
+        // message of each, and where its text would end.
+        std::vector<std::pair<size_t, const char*> > anInside;
         for (;;) {
             uint64_t aNumber = 0;
             const char* aKeyword = nullptr;
@@ -833,6 +858,11 @@ bool P21RM_BaseParser::ParseRange()
             }
             if (aResult == P21RM_RecordScanner::Result_Unclosed) {
                 theChunk->Messages.emplace_back (aScanner.UnclosedBegin(), aScanner.IsUnclosedComment(), aNumber, aScanner.Cursor());
+                if (!aScanner.IsUnclosedComment()) {
+                    const char* aClose = aScanner.FindStringClose (aScanner.UnclosedBegin());
+                    theChunk->Messages.back().FirstInside = theChunk->Records.size();
+                    anInside.emplace_back (theChunk->Messages.size() - 1, aClose ? aClose : theChunk->Last);
+                }
                 myIsDamaged = true;
                 anOut = aStart;
                 continue;
@@ -867,6 +897,10 @@ bool P21RM_BaseParser::ParseRange()
             if (aResult != P21RM_RecordScanner::Result_Record) {
                 theChunk->Messages.emplace_back (false, "Failed to parse entity: " + std::to_string (static_cast<unsigned long> (aNumber))
                                                         + P21RM_ParserLocal::BrokenRecord (aScanner, aResult, aFileBegin, aRecordStart));
+                myDamaged->AddLost (aNumber, P21RM_DamagedRecords::Damage_NotParsed, aKeyword, aKeywordLength);
+                if (myUnknown && aNumber != 0) {
+                    myUnknown->AddSkipped (aNumber);
+                }
                 myIsDamaged = true;
                 anOut = aStart;
                 if (aResult == P21RM_RecordScanner::Result_Failed && !aScanner.SkipToRecordEnd()) {
@@ -883,6 +917,17 @@ bool P21RM_BaseParser::ParseRange()
             } else {
                 aCombined = ExtractCombinedType (aStart, static_cast<size_t> (anOut - aStart));
                 aDriver = P21RM_ParserContext::FindDriver (myDrivers, aCombined.data(), aCombined.size());
+            }
+            if (!aDriver && aKeywordLength != 0 && !P21RM_ParserHelper::IsKeyword (aKeyword, aKeywordLength)) {
+                // Bytes that no type name holds: a damaged name, not a type
+                // the schema lacks.
+                myDamaged->AddLost (aNumber, P21RM_DamagedRecords::Damage_TypeName, aKeyword, aKeywordLength);
+                if (myUnknown) {
+                    myUnknown->AddSkipped (aNumber);
+                }
+                myIsDamaged = true;
+                anOut = aStart;
+                continue;
             }
             P21Schema_EntityPtr anEntity;
             if (!aDriver && myUnknown) {
@@ -912,6 +957,15 @@ bool P21RM_BaseParser::ParseRange()
                                                   static_cast<uint32_t> (aStart - theChunk->Parameters.get()),
                                                   static_cast<uint32_t> (anOut - aStart) });
             anEntity.detach();
+            for (const std::pair<size_t, const char*>& aString : anInside) {
+                if (aRecordStart < aString.second) {
+                    P21RM_ParserLocal::Message& aMessage = theChunk->Messages[aString.first];
+                    aMessage.NbInside = theChunk->Records.size() - aMessage.FirstInside;
+                }
+            }
+            if (!aFirstStringEnd || aRecordStart < aFirstStringEnd) {
+                theChunk->NbBeforeStringEnd = theChunk->Records.size();
+            }
         }
         return theChunk;
     };
@@ -920,13 +974,34 @@ bool P21RM_BaseParser::ParseRange()
     size_t      aNbStray = 0, aNbStrayPlaces = 0;
     const char* aFirstStray = nullptr;
     const char* aLastStray = nullptr;
+    // The records read on from inside strings that run over their records
+    // are text of a name, should the string be whole after all: a record
+    // outside strings always wins over them. They are registered after all
+    // the others, from a chunk of their own, and only where their numbers
+    // are free.
+    const char* anInsideUntil = nullptr; //!< where the last such string's text would end
+    std::unique_ptr<Chunk> anInsideChunk (new Chunk (nullptr, nullptr));
+    std::string            anInsideText;
     auto aRegister = [&] (Chunk* theChunk) {
+        const bool isInsideChunk = theChunk == anInsideChunk.get();
+        std::vector<bool> isInside;
+        if (!isInsideChunk && anInsideUntil && theChunk->First < anInsideUntil) {
+            isInside.assign (theChunk->Records.size(), false);
+            std::fill (isInside.begin(), isInside.begin() + static_cast<std::ptrdiff_t> (theChunk->NbBeforeStringEnd), true);
+        }
         for (const P21RM_ParserLocal::Message& aMessage : theChunk->Messages) {
             const std::string aText = aMessage.Unclosed ? anUnclosed.Text (aMessage) : aMessage.Text;
             if (aMessage.IsError) {
                 VELTO_LOG_ERROR (aText.c_str());
             } else {
                 VELTO_LOG_WARNING (aText.c_str());
+            }
+            const char* aClose = aMessage.Unclosed && !aMessage.IsComment ? anUnclosed.StringClose (aMessage) : nullptr;
+            if (aClose) {
+                anInsideUntil = anInsideUntil && anInsideUntil > aClose ? anInsideUntil : aClose;
+                isInside.resize (theChunk->Records.size(), false);
+                std::fill (isInside.begin() + static_cast<std::ptrdiff_t> (aMessage.FirstInside),
+                           isInside.begin() + static_cast<std::ptrdiff_t> (aMessage.FirstInside + aMessage.NbInside), true);
             }
         }
         std::vector<P21RM_ParserLocal::Message>().swap (theChunk->Messages);
@@ -945,16 +1020,35 @@ bool P21RM_BaseParser::ParseRange()
             const Record& aRecord = aRecords[i];
             P21Schema_EntityPtr anEntity (aRecord.Entity, false);
             ++i;
+            if (i <= isInside.size() && isInside[i - 1]) {
+                anInsideChunk->Records.push_back (Record { aRecord.Number, anEntity.detach(), aRecord.Driver,
+                                                           static_cast<uint32_t> (anInsideText.size()), aRecord.Length });
+                anInsideText.append (theChunk->Parameters.get() + aRecord.Offset, aRecord.Length);
+                aRecords[i - 1].Driver = nullptr;
+                continue;
+            }
             if (aRecord.Number != 0 && myModel->InsertNew (aRecord.Number, anEntity) != P21Base_Model::NotFound) {
                 ++aNbRecords;
                 continue;
             }
             if (aRecord.Number != 0) {
                 VELTO_LOG_WARNING ("Duplicate entity number #" << static_cast<unsigned long> (aRecord.Number)
-                                   << ": the first record is kept");
+                                   << (isInsideChunk ? ": the record read from inside a string that runs over its record is left out"
+                                                     : ": the first record is kept"));
             }
             aRecords[i - 1].Driver = nullptr;
         }
+    };
+    // After every other record: those read from inside strings.
+    auto aRegisterInside = [&]() {
+        if (anInsideChunk->Records.empty()) {
+            return;
+        }
+        anInsideChunk->Parameters.reset (new char[anInsideText.size() + 1]);
+        std::copy (anInsideText.begin(), anInsideText.end(), anInsideChunk->Parameters.get());
+        std::string().swap (anInsideText);
+        aRegister (anInsideChunk.get());
+        aChunks.push_back (std::move (anInsideChunk));
     };
 
     if (myIsConcurrent) {
@@ -1021,6 +1115,7 @@ bool P21RM_BaseParser::ParseRange()
             aRegister (aParse (aChunk));
         }
     }
+    aRegisterInside();
 
     if (aNbStrayPlaces != 0) {
         // Nothing of the records is lost: told once, for the whole file.
@@ -1056,7 +1151,18 @@ bool P21RM_BaseParser::ParseRange()
                 myModel->Bind (anIndex++);
                 P21RM_ParserHelper::TakeUnknownReference();
                 P21RM_MalformedParameters::Take();
+                P21RM_ParserHelper::TakeRunOut();
+                P21RM_ParserHelper::TakeMisfit();
+                P21RM_DamagedRecords::SetFilling (aRecord.Number, anEntity, aRecord.Driver);
                 aRecord.Driver->Paste (aText, *anEntity, aContext, true);
+                // Fewer or more parameters than the type's are a writer's
+                // habit when the values fit where they stand (trailing
+                // attributes left out or added); with values that do not,
+                // the parameters are misplaced: a damaged record.
+                const bool isRunOut = P21RM_ParserHelper::TakeRunOut();
+                if (P21RM_ParserHelper::TakeMisfit() && (isRunOut || !aText.empty()) && myLossCriterion && !aRecord.Driver->ReadsParts()) {
+                    myDamaged->AddShifted (aRecord.Number, anEntity, aRecord.Driver, isRunOut);
+                }
                 if (P21RM_ParserHelper::TakeUnknownReference()) {
                     myModel->KeepParameters (anEntity, aParameters, aRecord.Length);
                 }
@@ -1090,6 +1196,11 @@ bool P21RM_BaseParser::ParseRange()
         }
     }
     aMalformed.Summarize();
+    P21RM_DamagedRecords::SetFilling (0, nullptr, nullptr);
+    if (!myDamaged->IsEmpty()) {
+        myIsDamaged = true;
+        myDamaged->Tell (*myModel, *myDrivers);
+    }
     // Every reference is resolved: the lookups by number are done.
     myModel->Compact();
     aChunks.clear();

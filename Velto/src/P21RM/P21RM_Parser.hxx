@@ -19,6 +19,7 @@
 namespace velto {
 namespace internal {
 
+class P21RM_DamagedRecords;
 class P21RM_RecordScanner;
 
 //! Reads the DATA section of an exchange file into a model, whatever the
@@ -86,6 +87,11 @@ public:
     //! a byte order mark, white space and comments).
     bool HasFileStart() const { return myHasFileStart; }
 
+    //! The size of the file of the last Parse when it begins as an exchange
+    //! file and ends inside its header (no DATA line and no ENDSEC at all):
+    //! it was cut short; 0 otherwise.
+    size_t EndsInHeader() const { return myEndsInHeader; }
+
     //! The driver of theKeyword, or null (logged at DEBUG).
     const P21RM_BaseDriver* GetDriver (const StringType& theKeyword) const;
 
@@ -119,6 +125,15 @@ public:
     //! The types kept as unknown entities or counted, or null when neither.
     const P21RM_UnknownTypes* UnknownTypes() const { return myUnknown.get(); }
 
+    //! What makes a damaged record a loss of the model: a record of a kind
+    //! it names (products, representations, relations, ...) that is damaged
+    //! or refers to a record left out for damage. Such losses are told at
+    //! ERROR at the end of the read, the others at WARNING (see
+    //! P21RM_DamagedRecords). Without one, records left out are told at
+    //! WARNING only, and records whose parameters stand where their type's
+    //! do not are not looked for: the file may be of another schema.
+    void SetLossCriterion (const std::function<bool (const P21Schema_BaseEntity&)>& theCriterion) { myLossCriterion = theCriterion; }
+
     //! Number of pieces of the data searched for its cuts at once when
     //! parsing in parallel.
     static size_t MaxTokens();
@@ -145,7 +160,10 @@ private:
     bool                           myIsOpened;
     std::atomic<bool>              myIsDamaged;
     bool                           myHasFileStart;
+    size_t                         myEndsInHeader = 0;
     std::unique_ptr<P21RM_UnknownTypes> myUnknown;
+    std::function<bool (const P21Schema_BaseEntity&)> myLossCriterion;
+    std::unique_ptr<P21RM_DamagedRecords> myDamaged;
 };
 
 //! The parser bound to a schema's model type; the schema binding defines

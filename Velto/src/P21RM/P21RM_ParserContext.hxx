@@ -15,6 +15,7 @@
 namespace velto {
 namespace internal {
 
+class P21RM_DamagedRecords;
 class P21RM_UnknownTypes;
 
 //! A schema's keyword table: keyword (exactly as files write it) to the
@@ -37,10 +38,12 @@ public:
 
     //! With theUnknown, values and parts of types without a driver are kept
     //! as unknown entities and counted there; without, they are skipped.
+    //! With theDamaged, references to records left out are noted there.
     P21RM_ParserContext (const P21RM_DriverTable* theDrivers,
                          const P21Base_Model*     theModel,
-                         P21RM_UnknownTypes*      theUnknown = nullptr)
-    : myDrivers (theDrivers), myModel (theModel), myUnknown (theUnknown) {}
+                         P21RM_UnknownTypes*      theUnknown = nullptr,
+                         P21RM_DamagedRecords*    theDamaged = nullptr)
+    : myDrivers (theDrivers), myModel (theModel), myUnknown (theUnknown), myDamaged (theDamaged) {}
 
     //! The entity registered under theNumber (a new reference), or null.
     P21Schema_EntityPtr GetEntity (uint64_t theNumber) const
@@ -62,6 +65,7 @@ public:
     const P21RM_DriverTable* Drivers() const { return myDrivers; }
     const P21Base_Model*     Model()   const { return myModel; }
     P21RM_UnknownTypes*      Unknown() const { return myUnknown; }
+    P21RM_DamagedRecords*    Damaged() const { return myDamaged; }
 
     //! Looks theKeyword up in theDrivers (exact, case-sensitive); when it is
     //! missing logs "Driver not found: " and the keyword at DEBUG.
@@ -73,6 +77,7 @@ private:
     const P21RM_DriverTable* myDrivers;
     const P21Base_Model*     myModel;
     P21RM_UnknownTypes*      myUnknown;
+    P21RM_DamagedRecords*    myDamaged;
 };
 
 } // namespace internal

@@ -5,6 +5,7 @@
 #include <P21RM_EnumGrammar.hxx>
 #include <P21RM_MalformedParameters.hxx>
 #include <P21RM_ParserContext.hxx>
+#include <P21RM_DamagedRecords.hxx>
 #include <P21RM_RecordScanner.hxx>
 #include <P21RM_ValueEntityDriver.hxx>
 #include <P21Schema_BaseSelect.hxx>
@@ -23,6 +24,14 @@ namespace velto {
 namespace internal {
 
 namespace P21RM_ParserHelperLocal {
+
+//! Whether a reader on this thread found no text left for its value since
+//! the last TakeRunOut.
+thread_local bool THE_HAS_RUN_OUT = false;
+
+//! Whether a parameter read on this thread did not fit its kind since the
+//! last TakeMisfit.
+thread_local bool THE_HAS_MISFIT = false;
 
 inline bool IsLetter (char theChar)
 {
@@ -181,7 +190,13 @@ const char* P21RM_ParserHelper::StepOver (const char* thePos, const char* theEnd
 // =======================================================================
 bool P21RM_ParserHelper::SkipIfEmpty (boost::string_view& theText)
 {
-    if (theText.empty() || (theText.front() != '$' && theText.front() != '*')) {
+    if (theText.empty()) {
+        // Every reader looks here first: a value whose text has run out is
+        // a parameter the record lacks.
+        P21RM_ParserHelperLocal::THE_HAS_RUN_OUT = true;
+        return false;
+    }
+    if (theText.front() != '$' && theText.front() != '*') {
         return false;
     }
     theText.remove_prefix (theText.size() < 2 ? theText.size() : 2);
@@ -216,20 +231,34 @@ void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
                                       P21Schema_EntityPtr&       theTarget,
                                       const P21RM_ParserContext& theContext)
 {
-    if (!theText.empty()) {
-        theText.remove_prefix (1);
+    // What is no reference "#n" is passed over up to its separator, so that
+    // the attributes after it are read from their own places.
+    if (theText.empty() || theText.front() != '#') {
+        SkipMalformed (theText);
+        theTarget.reset();
+        return;
     }
+    theText.remove_prefix (1);
     uint64_t aNumber = 0;
     if (!SkipIfEmpty (theText)) {
         const char* p = theText.data();
-        if (!P21RM_RecordScanner::ReadNumber (p, p + theText.size(), aNumber)) {
+        const char* anEnd = p + theText.size();
+        if (!P21RM_RecordScanner::ReadNumber (p, anEnd, aNumber)) {
             aNumber = 0; // no such instance can exist
         }
-        ConsumeSource (theText, p);
+        if (IsParameterEnd (p, anEnd)) {
+            ConsumeSource (theText, p);
+        } else {
+            aNumber = 0;
+            SkipMalformed (theText);
+        }
     }
     theTarget = aNumber != 0 ? theContext.GetEntity (aNumber) : P21Schema_EntityPtr();
     if (aNumber != 0 && !theTarget && theContext.Unknown()) {
         theContext.Unknown()->AddMissing (aNumber);
+    }
+    if (aNumber != 0 && !theTarget && theContext.Damaged()) {
+        theContext.Damaged()->NoteReference (aNumber);
     }
 }
 
@@ -264,7 +293,8 @@ void P21RM_ParserHelper::ParseImpl (boost::string_view& theText, StringType& the
             theText.remove_prefix (theText.size());
         }
     } else {
-        ConsumeSource (theText, theText.data());
+        // No string: passed over up to its separator.
+        SkipMalformed (theText);
     }
 
     size_t anEnd = theValue.size();
@@ -456,6 +486,37 @@ namespace P21RM_ParserHelperLocal {
 thread_local bool THE_HAS_UNKNOWN_REFERENCE = false;
 
 } // namespace P21RM_ParserHelperLocal
+
+// =======================================================================
+void P21RM_ParserHelper::SkipMalformed (boost::string_view& theText)
+{
+    // A value read where the text has run out is told by TakeRunOut.
+    P21RM_ParserHelperLocal::THE_HAS_MISFIT = P21RM_ParserHelperLocal::THE_HAS_MISFIT || !theText.empty();
+    ConsumeSource (theText, SkipParameter (theText.data(), theText.data() + theText.size()));
+}
+
+// =======================================================================
+bool P21RM_ParserHelper::TakeMisfit()
+{
+    const bool aResult = P21RM_ParserHelperLocal::THE_HAS_MISFIT;
+    P21RM_ParserHelperLocal::THE_HAS_MISFIT = false;
+    return aResult;
+}
+
+// =======================================================================
+bool P21RM_ParserHelper::IsKeyword (const char* theName, size_t theLength)
+{
+    const size_t aFirst = theLength > 0 && theName[0] == '!' ? 1 : 0;
+    return P21RM_ParserHelperLocal::IsKeyword (Base_String::StringType (theName + aFirst, theLength - aFirst));
+}
+
+// =======================================================================
+bool P21RM_ParserHelper::TakeRunOut()
+{
+    const bool aResult = P21RM_ParserHelperLocal::THE_HAS_RUN_OUT;
+    P21RM_ParserHelperLocal::THE_HAS_RUN_OUT = false;
+    return aResult;
+}
 
 // =======================================================================
 void P21RM_ParserHelper::NoteMismatch (const P21Schema_BaseEntity& theEntity)

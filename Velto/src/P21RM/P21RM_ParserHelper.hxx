@@ -67,11 +67,17 @@ public:
     //! element; never more than half the characters there.
     static size_t CountElements (const char* theFirst, const char* theEnd);
 
-    //! Drops a parameter that does not fit its kind, with its separator.
-    static void SkipMalformed (boost::string_view& theText)
-    {
-        ConsumeSource (theText, SkipParameter (theText.data(), theText.data() + theText.size()));
-    }
+    //! Drops a parameter that does not fit its kind, with its separator,
+    //! and notes that for the record read on this thread (TakeMisfit).
+    static void SkipMalformed (boost::string_view& theText);
+
+    //! Whether a parameter read on this thread since the last call did not
+    //! fit its attribute's kind; clears it.
+    static bool TakeMisfit();
+
+    //! Whether theName is a type keyword: a letter, then letters, digits and
+    //! "_"; or a user-defined one, "!" and such a keyword.
+    static bool IsKeyword (const char* theName, size_t theLength);
 
     //! Reads a reference "#n"; the target becomes the entity registered
     //! under n, or null.
@@ -93,6 +99,10 @@ public:
             NoteMismatch (*anEntity);
         }
     }
+
+    //! Whether a reader on this thread found no text left for the value it
+    //! reads (the record lacks parameters) since the last call; clears it.
+    static bool TakeRunOut();
 
     //! Notes, for the record being read on this thread, a reference whose
     //! entity is not of the attribute's class; when that entity is of a type

@@ -247,7 +247,17 @@ const char* P21RM_RecordScanner::FindRunOver (const char* theOpen, const char*& 
     }
     for (const char* p = theOpen + 1; p < aClose; ++p) {
         if (*p == ';' && IsRecordBoundary (p)) {
-            return p;
+            // The text of a string holds its apostrophes doubled: past the
+            // boundary up to the apostrophe that ends the string, a string
+            // that is whole holds them in pairs, however much record-like
+            // text it quotes. One left over opens a string of a record of
+            // the file that this one has run into: its closing apostrophe
+            // is the one this string would end at.
+            size_t aNbQuotes = 0;
+            for (const char* q = p + 1; q < aClose; ++q) {
+                aNbQuotes += *q == '\'' ? 1 : 0;
+            }
+            return (aNbQuotes & 1) != 0 ? p : nullptr;
         }
     }
     return nullptr;

@@ -31,14 +31,17 @@ namespace internal {
 //! dropped a ";"), and the scanner stops there so that the next record is
 //! read from that name.
 //!
-//! A string whose end (if any) lies past a record boundary, a ")" and ";"
-//! and then a line break and an instance name "#n =" (white space between
-//! them), has lost its closing apostrophe: read as the file stands, it
-//! would swallow the records after it. Names may hold record ends and
-//! instance names, but not a record that begins on a line of its own, as
-//! writers begin them. The record then ends at that boundary, and the
-//! records after it are read. A comment that never closes is damage too;
-//! the records after it are read.
+//! A string whose end lies past a record boundary, a ")" and ";" and then
+//! a line break and an instance name "#n =" (white space between them),
+//! may have lost its closing apostrophe: read as the file stands, it would
+//! swallow the records after it. Names may quote whole records, though,
+//! and a whole string holds its apostrophes doubled; so it has lost it
+//! only when its text from the first such boundary up to its end holds an
+//! odd number of apostrophes: one of them opens a string of a record it
+//! has run into, whose closing apostrophe is the one it would end at. The
+//! record then ends at that boundary, and the records after it are read.
+//! A comment that never closes is damage too; the records after it are
+//! read.
 //!
 //! Every search that can fail (string end, comment end) remembers its answer,
 //! so scanning a range costs time linear in its size whatever the input.
@@ -86,9 +89,11 @@ public:
 
     //! The first record boundary inside the string opened at theOpen, the
     //! ";" of a ")" ";" followed by a line break and an instance name "#n ="
-    //! (white space between them), or by the range end: the string has lost
-    //! its closing apostrophe then. Null when there is none, or when the
-    //! string has no end at all. theClose: the string's end (FindStringClose).
+    //! (white space between them), or by the range end, when the text from
+    //! it up to the string's end holds an odd number of apostrophes: the
+    //! string has lost its closing apostrophe then. Null when it has not, or
+    //! when the string has no end at all. theClose: the string's end
+    //! (FindStringClose).
     const char* FindRunOver (const char* theOpen, const char*& theClose);
 
     //! Position just past the first instance name "#n =" at or after
@@ -117,6 +122,12 @@ public:
     //! Closing apostrophe of the string opened at theOpen, or null when the
     //! range holds no string end for it.
     const char* FindStringClose (const char* theOpen);
+
+    //! The first apostrophe at or after thePos (which must not lie in a run
+    //! of apostrophes) that ends a string whatever string it is in, or null:
+    //! the closing apostrophe of a string opened before thePos that does not
+    //! close before it.
+    const char* FindStringEnd (const char* thePos) { return NextStringEnd (thePos); }
 
     //! Position of the first "*/" at or after thePos, or null.
     const char* FindCommentEnd (const char* thePos);

@@ -54,7 +54,8 @@ public:
     //! parameter text, at the outer level, as its type is counted.
     static StringType PartKeywords (const char* theFirst, const char* theEnd);
 
-    //! A record of theNumber skipped for its type.
+    //! A record of theNumber skipped for its type, or left out for damage
+    //! (told as such, not as a number the file does not hold).
     void AddSkipped (uint64_t theNumber);
 
     //! A reference to theNumber, which no entity of the model holds.

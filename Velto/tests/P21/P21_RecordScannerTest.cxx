@@ -43,6 +43,19 @@ inline std::vector<Scanned> ScanAll (const std::string& theText)
     return aRecords;
 }
 
+//! Expects ScanAll of theText to give theResults, with theNumbers.
+inline void ExpectRecords (const char*                                                      theText,
+                           const std::vector<velto::internal::P21RM_RecordScanner::Result>& theResults,
+                           const std::vector<uint64_t>&                                     theNumbers)
+{
+    const std::vector<Scanned> aRecords = ScanAll (theText);
+    ASSERT_EQ (aRecords.size(), theResults.size()) << theText;
+    for (size_t i = 0; i < aRecords.size(); ++i) {
+        EXPECT_EQ (aRecords[i].Result, theResults[i]) << theText << " #" << i;
+        EXPECT_EQ (aRecords[i].Number, theNumbers[i]) << theText << " #" << i;
+    }
+}
+
 } // namespace P21_RecordScannerTestTools
 
 // The record grammar: white space and comments between tokens go, strings
@@ -68,6 +81,11 @@ TEST (P21_RecordScannerTest, RecordGrammar)
         { "#3=A('x'')',1);", 3, "A", "'x'')',1" },
         // Unescaped apostrophes in names of careless writers still read.
         { "#3=A('Bob's part',1);", 3, "A", "'Bob's part',1" },
+        // Names may quote whole records, each on a line of its own: their
+        // apostrophes come in pairs up to the string's end.
+        { "#3=A('x);\n#4=B(1);\n#5=C(',1);", 3, "A", "'x);#4=B(1);#5=C(',1" },
+        { "#3=A('x);\n#4=B(''y'');\n#5=C(',1);", 3, "A", "'x);#4=B(''y'');#5=C(',1" },
+        { "#3=A('x);\r\n  # 4  =  B(','y');", 3, "A", "'x);  # 4  =  B(','y'" },
     };
     for (const Case& c : THE_CASES) {
         const std::vector<P21_RecordScannerTestTools::Scanned> aRecords = P21_RecordScannerTestTools::ScanAll (c.myText);
@@ -110,6 +128,27 @@ TEST (P21_RecordScannerTest, BrokenRecords)
     }
 }
 
+// A string that has lost its closing apostrophe runs into the records
+// after it: the first of their strings holds the apostrophe it would end
+// at, one more than pairs. The record ends at the record end inside it,
+// and the records after that are read.
+TEST (P21_RecordScannerTest, StringsThatRunOver)
+{
+    using velto::internal::P21RM_RecordScanner;
+    const P21RM_RecordScanner::Result U = P21RM_RecordScanner::Result_Unclosed;
+    const P21RM_RecordScanner::Result R = P21RM_RecordScanner::Result_Record;
+    struct Case { const char* myText; std::vector<P21RM_RecordScanner::Result> myResults; std::vector<uint64_t> myNumbers; };
+    const Case THE_CASES[] = {
+        { "#5=A('abc);\n#6=B('x',2);", { U, R }, { 5, 6 } },
+        { "#5=A('abc);\n#6=B('',1);\n#7=C(''y'','x',2);", { U, R, R }, { 5, 6, 7 } },
+        // Pairs all the way to the end: a whole string.
+        { "#5=A('abc);\n#6=B('',1);\n#7=C(',2);", { R }, { 5 } },
+    };
+    for (const Case& c : THE_CASES) {
+        P21_RecordScannerTestTools::ExpectRecords (c.myText, c.myResults, c.myNumbers);
+    }
+}
+
 // An instance name "#n =" outside strings and comments ends the record it
 // stands in: the scanner reports that record and reads on from the name.
 TEST (P21_RecordScannerTest, InstanceNamesEndRecords)
@@ -131,12 +170,7 @@ TEST (P21_RecordScannerTest, InstanceNamesEndRecords)
         { "#3=A(1=2,#=,'#4=');#7=C(1);", { R, R }, { 3, 7 } },
     };
     for (const Case& c : THE_CASES) {
-        const std::vector<P21_RecordScannerTestTools::Scanned> aRecords = P21_RecordScannerTestTools::ScanAll (c.myText);
-        ASSERT_EQ (aRecords.size(), c.myResults.size()) << c.myText;
-        for (size_t i = 0; i < aRecords.size(); ++i) {
-            EXPECT_EQ (aRecords[i].Result, c.myResults[i]) << c.myText << " #" << i;
-            EXPECT_EQ (aRecords[i].Number, c.myNumbers[i]) << c.myText << " #" << i;
-        }
+        P21_RecordScannerTestTools::ExpectRecords (c.myText, c.myResults, c.myNumbers);
     }
     const std::string aText = "#3=A(1)#4=B(2);";
     P21RM_RecordScanner aScanner (aText.data(), aText.data() + aText.size());

@@ -89,7 +89,8 @@ TEST (P21_ValueReaderTest, StringsAndBooleans)
         { "'x'')',y", "", "x'')", "y" },                // ... but not a doubled one
         { "'last'", "", "last", "" },
         { "'b',x", "a", "ab", "x" },                    // appended to what the value holds
-        { "abc", "old", "old", "bc" },                  // not a string: one character goes
+        { "abc,x", "old", "old", "x" },                 // not a string: passed over up to its separator
+        { "#12,x", "old", "old", "x" },
         { "'unterminated", "old", "old", "" },
     };
     for (const Case& c : THE_STRINGS) {

@@ -1,0 +1,238 @@
+#include <P21RM_DamagedRecords.hxx>
+
+#include <Base_Logger.hxx>
+#include <P21Base_Model.hxx>
+#include <P21Schema_ReferenceWalker.hxx>
+
+#include <typeinfo>
+#include <unordered_map>
+
+namespace velto {
+namespace internal {
+
+namespace P21RM_DamagedRecordsLocal {
+
+//! The record being filled on this thread.
+struct Filling
+{
+    uint64_t                    Number = 0;
+    const P21Schema_BaseEntity* Entity = nullptr;
+    const P21RM_BaseDriver*     Driver = nullptr;
+};
+
+thread_local Filling THE_FILLING;
+
+//! Records told one by one; the others are counted.
+const size_t THE_TOLD = 10;
+
+//! Finds, for the entities of a map, the records that refer to them.
+class ReferrerFinder : public P21Schema_ReferenceWalker
+{
+public:
+    typedef std::unordered_map<const P21Schema_BaseEntity*, std::pair<uint64_t, bool> > Found; //!< referrer, needed
+
+    ReferrerFinder (const std::unordered_map<const P21Schema_BaseEntity*, uint64_t>& theTargets, Found& theFound)
+    : myTargets (theTargets), myFound (theFound) {}
+
+    void SetReferrer (uint64_t theNumber, bool theIsNeeded)
+    {
+        myNumber = theNumber;
+        myIsNeeded = theIsNeeded;
+    }
+
+    bool operator() (const P21Schema_BaseEntity& theTarget) override
+    {
+        if (myTargets.count (&theTarget) == 0) {
+            return false;
+        }
+        auto anInserted = myFound.emplace (&theTarget, std::make_pair (myNumber, myIsNeeded));
+        std::pair<uint64_t, bool>& aKept = anInserted.first->second;
+        if (!anInserted.second && myIsNeeded && !aKept.second) {
+            aKept = std::make_pair (myNumber, true);
+        }
+        return false;
+    }
+
+private:
+    const std::unordered_map<const P21Schema_BaseEntity*, uint64_t>& myTargets;
+    Found&                                                           myFound;
+    uint64_t                                                         myNumber = 0;
+    bool                                                             myIsNeeded = false;
+};
+
+} // namespace P21RM_DamagedRecordsLocal
+
+// =======================================================================
+std::string P21RM_DamagedRecords::Escaped (const char* theText, size_t theLength, size_t theMax)
+{
+    static const char THE_DIGITS[] = "0123456789ABCDEF";
+    std::string aText;
+    for (size_t i = 0; i < theLength && i < theMax; ++i) {
+        const unsigned char c = static_cast<unsigned char> (theText[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            aText.push_back (static_cast<char> (c));
+        } else {
+            aText += "\\x";
+            aText.push_back (THE_DIGITS[c >> 4]);
+            aText.push_back (THE_DIGITS[c & 15]);
+        }
+    }
+    return theLength > theMax ? aText + "..." : aText;
+}
+
+// =======================================================================
+void P21RM_DamagedRecords::AddLost (uint64_t theNumber, Damage theDamage, const char* theKeyword, size_t theLength)
+{
+    if (theNumber == 0) {
+        return;
+    }
+    std::lock_guard<std::mutex> aLock (myMutex);
+    myLost.emplace (theNumber, Lost { theDamage, theKeyword ? Escaped (theKeyword, theLength) : std::string(), Referrer() });
+}
+
+// =======================================================================
+void P21RM_DamagedRecords::AddShifted (uint64_t                    theNumber,
+                                       const P21Schema_BaseEntity* theEntity,
+                                       const P21RM_BaseDriver*     theDriver,
+                                       bool                        theIsFewer)
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    myShifted.emplace (theNumber, Shifted { theEntity, theDriver, theIsFewer });
+}
+
+// =======================================================================
+void P21RM_DamagedRecords::SetFilling (uint64_t theNumber, const P21Schema_BaseEntity* theEntity, const P21RM_BaseDriver* theDriver)
+{
+    P21RM_DamagedRecordsLocal::THE_FILLING = P21RM_DamagedRecordsLocal::Filling { theNumber, theEntity, theDriver };
+}
+
+// =======================================================================
+void P21RM_DamagedRecords::KeepReferrer (Referrer& theKept, const Referrer& theCandidate)
+{
+    const bool isBetter = theKept.Number == 0 || (theCandidate.IsNeeded && !theKept.IsNeeded)
+                       || (theCandidate.IsNeeded == theKept.IsNeeded && theCandidate.Number < theKept.Number);
+    if (isBetter) {
+        theKept = theCandidate;
+    }
+}
+
+// =======================================================================
+void P21RM_DamagedRecords::NoteReference (uint64_t theNumber)
+{
+    // The set of records left out is complete before any record is filled.
+    const auto aLost = myLost.find (theNumber);
+    const P21RM_DamagedRecordsLocal::Filling& aFilling = P21RM_DamagedRecordsLocal::THE_FILLING;
+    if (aLost == myLost.end() || aFilling.Number == 0) {
+        return;
+    }
+    const Referrer aReferrer { aFilling.Number, aFilling.Driver, myCriterion && aFilling.Entity && myCriterion (*aFilling.Entity) };
+    std::lock_guard<std::mutex> aLock (myMutex);
+    KeepReferrer (aLost->second.By, aReferrer);
+}
+
+// =======================================================================
+const P21RM_BaseDriver* P21RM_DamagedRecords::DriverOf (const P21Schema_BaseEntity& theEntity, const P21RM_DriverTable& theDrivers)
+{
+    // Entities do not know their keyword: the driver that makes one of the
+    // same class does. A few records are named so, at the end of a read.
+    for (P21RM_DriverTable::const_iterator aDriver = theDrivers.begin(); aDriver != theDrivers.end(); ++aDriver) {
+        const P21Schema_EntityPtr anEmpty = aDriver->second->NewEmpty();
+        if (anEmpty && typeid (*anEmpty) == typeid (theEntity)) {
+            return aDriver->second;
+        }
+    }
+    return nullptr;
+}
+
+// =======================================================================
+std::string P21RM_DamagedRecords::Named (uint64_t theNumber, const P21RM_BaseDriver* theDriver, const P21RM_DriverTable& theDrivers)
+{
+    std::string aText = "#" + std::to_string (static_cast<unsigned long> (theNumber));
+    for (P21RM_DriverTable::const_iterator aDriver = theDrivers.begin(); theDriver && aDriver != theDrivers.end(); ++aDriver) {
+        if (aDriver->second == theDriver) {
+            static const char THE_COMBINED[] = "COMBINED_";
+            const std::string aKeyword (aDriver->first.c_str());
+            return aText + " ("
+                 + (aKeyword.compare (0, sizeof (THE_COMBINED) - 1, THE_COMBINED) == 0
+                        ? "a complex instance of " + aKeyword.substr (sizeof (THE_COMBINED) - 1)
+                        : aKeyword)
+                 + ")";
+        }
+    }
+    return aText;
+}
+
+// =======================================================================
+bool P21RM_DamagedRecords::Tell (const P21Base_Model& theModel, const P21RM_DriverTable& theDrivers) const
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    bool   hasError = false;
+    size_t aNbTold = 0, aNbMore = 0;
+    auto aTell = [&] (bool theIsError, const std::string& theText) {
+        hasError = hasError || theIsError;
+        if (aNbTold == P21RM_DamagedRecordsLocal::THE_TOLD) {
+            ++aNbMore;
+            return;
+        }
+        ++aNbTold;
+        if (theIsError) {
+            VELTO_LOG_ERROR ("Invalid file: " << theText.c_str());
+        } else {
+            VELTO_LOG_WARNING (theText.c_str());
+        }
+    };
+
+    for (const std::pair<const uint64_t, Lost>& aLost : myLost) {
+        const Referrer& aBy = aLost.second.By;
+        const bool      isNamed = aLost.second.Kind == Damage_TypeName;
+        // A record that did not parse has a warning of its own already.
+        if (!aBy.IsNeeded && !isNamed) {
+            continue;
+        }
+        std::string aText = "the record #" + std::to_string (static_cast<unsigned long> (aLost.first));
+        aText += isNamed ? ", of the damaged type name \"" + aLost.second.Keyword + "\","
+                         : (aLost.second.Keyword.empty() ? std::string() : " (" + aLost.second.Keyword + ")") + ", which does not parse,";
+        aText += " is left out";
+        if (aBy.Number != 0) {
+            aText += ": " + Named (aBy.Number, aBy.Driver, theDrivers) + ", which refers to it, is read without it";
+        }
+        aTell (aBy.IsNeeded, aText);
+    }
+
+    if (!myShifted.empty()) {
+        // Read as they stand, the records are in the model: who refers to
+        // them is found there.
+        std::unordered_map<const P21Schema_BaseEntity*, uint64_t> aTargets;
+        for (const std::pair<const uint64_t, Shifted>& aShifted : myShifted) {
+            aTargets.emplace (aShifted.second.Entity, aShifted.first);
+        }
+        P21RM_DamagedRecordsLocal::ReferrerFinder::Found aFound;
+        P21RM_DamagedRecordsLocal::ReferrerFinder        aFinder (aTargets, aFound);
+        for (const P21Base_Model::Entry& anEntry : theModel) {
+            if (anEntry.Entity) {
+                aFinder.SetReferrer (anEntry.Number, myCriterion && myCriterion (*anEntry.Entity));
+                anEntry.Entity->WalkReferences (aFinder);
+            }
+        }
+        for (const std::pair<const uint64_t, Shifted>& aShifted : myShifted) {
+            const auto aReferrer = aFound.find (aShifted.second.Entity);
+            const bool isNeeded  = (myCriterion && myCriterion (*aShifted.second.Entity)) || (aReferrer != aFound.end() && aReferrer->second.second);
+            std::string aText = "the record " + Named (aShifted.first, aShifted.second.Driver, theDrivers) + " has "
+                              + (aShifted.second.IsFewer ? "fewer" : "more")
+                              + " parameters than its type, and values that do not fit the attributes where they stand: it is read as it "
+                                "stands, and what it holds may be lost or wrong";
+            if (aReferrer != aFound.end()) {
+                const P21Schema_EntityPtr aBy = theModel.Find (aReferrer->second.first);
+                aText += "; " + Named (aReferrer->second.first, aBy ? DriverOf (*aBy, theDrivers) : nullptr, theDrivers) + " refers to it";
+            }
+            aTell (isNeeded, aText);
+        }
+    }
+    if (aNbMore != 0) {
+        VELTO_LOG_WARNING (static_cast<unsigned long> (aNbMore) << " more damaged records are not told one by one");
+    }
+    return hasError;
+}
+
+} // namespace internal
+} // namespace velto
