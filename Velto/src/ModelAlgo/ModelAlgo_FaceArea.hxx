@@ -13,9 +13,9 @@ class VELTO_EXPORT ModelAlgo_FaceArea
 {
 public:
     //! True when theFace is a sliver no wider than the tolerance of its
-    //! edges and corners: its area is at most that tolerance times its
-    //! perimeter (a
-    //! face of two edges along one line, as a boolean leaves between
+    //! edges and corners: every edge, followed in space, lies within that
+    //! tolerance of one line much longer than it, and none is a seam
+    //! (a face of two edges along one line, as a boolean leaves between
     //! corners it joined). The mesher makes no triangle of it, and a mesh
     //! without it lacks nothing.
     static bool HoldsNoArea (const TopoDS_Face& theFace);
