@@ -21,6 +21,7 @@
 #include <STEPSchema_OrientedFace.hxx>
 #include <STEPSchema_ShellBasedSurfaceModel.hxx>
 #include <STEPSchema_Surface.hxx>
+#include <STEPSchema_Vertex.hxx>
 #include <STEPSchema_VertexLoop.hxx>
 
 #include <Algo_Face.hxx>
@@ -29,8 +30,10 @@
 
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <vector>
 
@@ -75,6 +78,31 @@ bool STEPGTopo_FaceDrivers_Oriented (const boost::intrusive_ptr<X>& theMember, b
     return true;
 }
 
+//! Adds to theFace a closed wire of one degenerated edge at the vertex, as
+//! the kernel marks a pole; nothing when the vertex does not convert.
+void STEPGTopo_DriverAddPoleLoop (const boost::intrusive_ptr<STEPSchema_Vertex>& theVertex, Base_GeneratorV2& theGen, TopoDS_Face& theFace)
+{
+    STEPGTopo_FaceResult aResult;
+    if (!theVertex || !STEPG_DriverTools::Convert (theVertex, theGen, aResult)) {
+        return;
+    }
+    const TopoDS_Shape aShape = STEPG_DriverTools::Shape (aResult);
+    if (aShape.IsNull() || aShape.ShapeType() != TopAbs_VERTEX) {
+        return;
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Edge  anEdge;
+    aBuilder.MakeEdge (anEdge);
+    aBuilder.Add (anEdge, aShape.Oriented (TopAbs_FORWARD));
+    aBuilder.Add (anEdge, aShape.Oriented (TopAbs_REVERSED));
+    aBuilder.Degenerated (anEdge, Standard_True);
+    TopoDS_Wire aWire;
+    aBuilder.MakeWire (aWire);
+    aBuilder.Add (aWire, anEdge);
+    aWire.Closed (Standard_True);
+    aBuilder.Add (theFace, aWire);
+}
+
 } // namespace
 
 template <>
@@ -101,22 +129,31 @@ void STEPG_Driver<STEPSchema_FaceSurface>::Paste (const boost::intrusive_ptr<STE
     const bool isCopy = aSurface.get() != aWrapper->Surface().get();
 
     std::vector<boost::intrusive_ptr<STEPSchema_FaceBound>> aBounds;
-    bool                                                    hasVertexLoop = false;
+    std::vector<const STEPSchema_VertexLoop*>               aVertexLoops;
     for (const boost::intrusive_ptr<STEPSchema_FaceBound>& aBound : theEntity->bounds) {
         if (!aBound || !aBound->bound) {
             continue;
         }
         if (dynamic_cast<const STEPSchema_EdgeLoop*> (aBound->bound.get())) {
             aBounds.push_back (aBound);
-        } else if (dynamic_cast<const STEPSchema_VertexLoop*> (aBound->bound.get())) {
-            hasVertexLoop = true;
+        } else if (const STEPSchema_VertexLoop* aVertexLoop = dynamic_cast<const STEPSchema_VertexLoop*> (aBound->bound.get())) {
+            aVertexLoops.push_back (aVertexLoop);
         }
     }
-    TopoDS_Face aFace = STEPGTopo_Helper::MakeFace (aSurface, aBounds.empty() || hasVertexLoop, aGen, theEntity);
+    TopoDS_Face aFace = STEPGTopo_Helper::MakeFace (aSurface, aBounds.empty() || !aVertexLoops.empty(), aGen, theEntity);
     if (aFace.IsNull()) {
         return;
     }
     aFace.Free (Standard_True);
+    if (!aBounds.empty() && !Algo_Face::HasWires (aFace)) {
+        // A vertex loop beside edge loops on a surface that takes no natural
+        // boundary marks a point of the face, a pole or an apex: a loop of
+        // one degenerated edge there, which healing lays along the pole, so
+        // that loops around holes alone still bound the rest of the surface.
+        for (const STEPSchema_VertexLoop* aVertexLoop : aVertexLoops) {
+            STEPGTopo_DriverAddPoleLoop (aVertexLoop->loop_vertex, aGen, aFace);
+        }
+    }
     if (!theEntity->same_sense != aWrapper->IsNormalReversed()) {
         aFace.Reverse();
     }
