@@ -32,8 +32,10 @@ public:
     int& Version();
 
     //! Which shape representations of a product become its B-rep: 0 automatic
-    //! (advanced B-rep first), 1 all, 2 solid, 3 surface, 4 non-manifold
-    //! surface, 5 wireframe.
+    //! and 1 all (every representation that makes up the product's shape: a
+    //! solid, surfaces and curves of a hybrid model together), 2 solid, 3
+    //! surface, 4 non-manifold surface, 5 wireframe (that type first, the
+    //! others only while it gives no body).
     int  PreferredBRepRepresentationType() const;
     int& PreferredBRepRepresentationType();
 

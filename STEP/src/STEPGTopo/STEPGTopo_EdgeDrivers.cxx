@@ -35,9 +35,13 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <ElCLib.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <Precision.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
 #include <TopExp.hxx>
 #include <ShapeExtend_WireData.hxx>
@@ -106,6 +110,23 @@ boost::intrusive_ptr<STEPSchema_Pcurve> STEPGTopo_EdgeDrivers_FindPCurve (const 
 {
     const auto& aList  = theCurve.associated_geometry;
     const size_t aSize = aList.size();
+    // A seam whose two sides are one and the same parameter curve gives
+    // neither: the kernel needs them a period apart, and which side of the
+    // period each use takes is what healing works out from the loop.
+    boost::intrusive_ptr<STEPSchema_Pcurve> aFirst;
+    size_t                                  aNbOnSurface = 0;
+    bool                                    isOneCurve   = true;
+    for (size_t i = 0; i < aSize; ++i) {
+        const boost::intrusive_ptr<STEPSchema_Pcurve> aPCurve = aList[i].Pcurve();
+        if (aPCurve && aPCurve->basis_surface.get() == theSurface) {
+            isOneCurve = isOneCurve && (!aFirst || aFirst == aPCurve);
+            aFirst     = aFirst ? aFirst : aPCurve;
+            ++aNbOnSurface;
+        }
+    }
+    if (aNbOnSurface > 1 && isOneCurve) {
+        return nullptr;
+    }
     for (size_t i = 0; i < aSize; ++i) {
         const boost::intrusive_ptr<STEPSchema_Pcurve> aPCurve = aList[theForward ? i : aSize - 1 - i].Pcurve();
         if (aPCurve && aPCurve->basis_surface.get() == theSurface) {
@@ -170,6 +191,67 @@ TopoDS_Edge STEPGTopo_EdgeDrivers_CloseWithinPrecision (const opencascade::handl
     return anEdge;
 }
 
+//! theCurve, or where it is a line that both vertices lie off by one and
+//! the same displacement (the whole line moved aside, as some writers put
+//! it, its direction kept), that line moved onto them.
+opencascade::handle<Geom_Curve> STEPGTopo_EdgeDrivers_OntoVertices (const opencascade::handle<Geom_Curve>& theCurve,
+                                                                    const TopoDS_Vertex (&theVertices)[2], double thePrecision)
+{
+    const Geom_Line* aLine = dynamic_cast<const Geom_Line*> (theCurve.get());
+    if (!aLine) {
+        return theCurve;
+    }
+    const gp_Lin aLin = aLine->Lin();
+    gp_Vec       anOffsets[2];
+    for (int i = 0; i < 2; ++i) {
+        const gp_Pnt aPoint = BRep_Tool::Pnt (theVertices[i]);
+        anOffsets[i] = gp_Vec (ElCLib::Value (ElCLib::Parameter (aLin, aPoint), aLin), aPoint);
+        if (!(anOffsets[i].Magnitude() > thePrecision)) {
+            return theCurve;
+        }
+    }
+    if (!((anOffsets[0] - anOffsets[1]).Magnitude() <= thePrecision)) {
+        return theCurve;
+    }
+    return new Geom_Line (aLin.Translated (0.5 * (anOffsets[0] + anOffsets[1])));
+}
+
+//! Whether the edge's curve is a line or a circle on a plane and its
+//! parameter curve there follows it within thePrecision (sampled).
+bool STEPGTopo_EdgeDrivers_FollowsOnPlane (const TopoDS_Edge&                       theEdge,
+                                           const opencascade::handle<Geom_Surface>& theSurface,
+                                           double                                   thePrecision)
+{
+    const Geom_Plane* aPlane = dynamic_cast<const Geom_Plane*> (theSurface.get());
+    if (!aPlane) {
+        return false;
+    }
+    TopLoc_Location                  aLocation;
+    double                           aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (theEdge, aLocation, aFirst, aLast);
+    const Geom_Line*   aLine   = dynamic_cast<const Geom_Line*> (aCurve.get());
+    const Geom_Circle* aCircle = dynamic_cast<const Geom_Circle*> (aCurve.get());
+    if (!aLine && !aCircle) {
+        return false;
+    }
+    const TopoDS_Edge anEdge = TopoDS::Edge (theEdge.Oriented (TopAbs_FORWARD));
+    const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anEdge, theSurface, TopLoc_Location(), aFirst, aLast);
+    if (aPCurve.IsNull()) {
+        return false;
+    }
+    const gp_Trsf& aTrsf = aLocation.Transformation();
+    const int      aNbSamples = 8;
+    for (int i = 0; i <= aNbSamples; ++i) {
+        const gp_Pnt2d anUV     = aPCurve->Value (aFirst + (aLast - aFirst) * i / aNbSamples);
+        const gp_Pnt   aPoint   = aPlane->Value (anUV.X(), anUV.Y()).Transformed (aTrsf.Inverted());
+        const double   aDistance = aLine ? aLine->Lin().Distance (aPoint) : aCircle->Circ().Distance (aPoint);
+        if (!(aDistance <= thePrecision)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 template <>
@@ -222,7 +304,7 @@ void STEPG_Driver<STEPSchema_EdgeCurve>::Paste (const boost::intrusive_ptr<STEPS
         aGen.AddFail (theEntity, "Failed to translate edge geometry");
         return;
     }
-    const opencascade::handle<Geom_Curve> aCurve = opencascade::handle<Geom_Curve>::DownCast (aWrapper->UseGeometry());
+    const opencascade::handle<Geom_Curve> aGivenCurve = opencascade::handle<Geom_Curve>::DownCast (aWrapper->UseGeometry());
     const bool isReversed = !theEntity->same_sense;
     TopoDS_Vertex aVertices[2];
     const boost::intrusive_ptr<STEPSchema_Vertex> anEnds[2] = { theEntity->edge_start, theEntity->edge_end };
@@ -236,6 +318,12 @@ void STEPG_Driver<STEPSchema_EdgeCurve>::Paste (const boost::intrusive_ptr<STEPS
             return;
         }
         aVertices[i] = TopoDS::Vertex (aShape);
+    }
+    const STEPG_GeneratorContext* aGenContext = dynamic_cast<const STEPG_GeneratorContext*> (aGen.Context().get());
+    const double aPrecision = aGenContext && aGenContext->Precision() > 0. ? aGenContext->Precision() : Precision::Confusion();
+    opencascade::handle<Geom_Curve> aCurve = STEPGTopo_EdgeDrivers_OntoVertices (aGivenCurve, aVertices, aPrecision);
+    if (aCurve != aGivenCurve) {
+        aGen.AddWarning (theEntity, "Line lying beside its vertices moved onto them");
     }
     // A reversed edge runs along its curve from its end to its start.
     TopoDS_Edge anEdge = isReversed ? Algo_Edge::MakeEdge (aCurve, aVertices[1], aVertices[0])
@@ -307,8 +395,14 @@ void STEPG_Driver<STEPSchema_OrientedEdge>::Paste (const boost::intrusive_ptr<ST
                 // they would have healing fit the projected curve to the
                 // edge's parameter anew, which is the costliest step of a
                 // repair, for a curve made to follow that parameter.
+                // One that follows a line or a circle on a plane is left out
+                // too: the line or circle projects there exactly, and the
+                // file's curve (often an approximation) only adds its own
+                // error, enough to make a hole that touches the outer loop
+                // cross it and be split off the face by healing.
                 if (isAdded && aGenContext && aGenContext->Precision() > 0.
-                    && !STEPGTopo_EdgeDrivers_EndsOnVertices (aKernelEdge, aPCurve->Surface(), aGenContext->Precision())) {
+                    && (!STEPGTopo_EdgeDrivers_EndsOnVertices (aKernelEdge, aPCurve->Surface(), aGenContext->Precision())
+                        || STEPGTopo_EdgeDrivers_FollowsOnPlane (aKernelEdge, aPCurve->Surface(), aGenContext->Precision()))) {
                     BRep_Builder aBuilder;
                     aBuilder.UpdateEdge (TopoDS::Edge (aKernelEdge.Oriented (TopAbs_FORWARD)), opencascade::handle<Geom2d_Curve>(),
                                          aPCurve->Surface(), TopLoc_Location(), BRep_Tool::Tolerance (aKernelEdge));

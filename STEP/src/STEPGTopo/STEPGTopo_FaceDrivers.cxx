@@ -22,6 +22,7 @@
 #include <STEPSchema_OrientedFace.hxx>
 #include <STEPSchema_ShellBasedSurfaceModel.hxx>
 #include <STEPSchema_Surface.hxx>
+#include <STEPSchema_Vertex.hxx>
 #include <STEPSchema_VertexLoop.hxx>
 
 #include <Algo_Face.hxx>
@@ -35,8 +36,10 @@
 #include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <algorithm>
 #include <vector>
@@ -106,6 +109,31 @@ bool STEPGTopo_FaceDrivers_IsAtPole (const STEPSchema_VertexLoop&             th
     }
 }
 
+//! Adds to theFace a closed wire of one degenerated edge at the vertex, as
+//! the kernel marks a pole; nothing when the vertex does not convert.
+void STEPGTopo_DriverAddPoleLoop (const boost::intrusive_ptr<STEPSchema_Vertex>& theVertex, Base_GeneratorV2& theGen, TopoDS_Face& theFace)
+{
+    STEPGTopo_FaceResult aResult;
+    if (!theVertex || !STEPG_DriverTools::Convert (theVertex, theGen, aResult)) {
+        return;
+    }
+    const TopoDS_Shape aShape = STEPG_DriverTools::Shape (aResult);
+    if (aShape.IsNull() || aShape.ShapeType() != TopAbs_VERTEX) {
+        return;
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Edge  anEdge;
+    aBuilder.MakeEdge (anEdge);
+    aBuilder.Add (anEdge, aShape.Oriented (TopAbs_FORWARD));
+    aBuilder.Add (anEdge, aShape.Oriented (TopAbs_REVERSED));
+    aBuilder.Degenerated (anEdge, Standard_True);
+    TopoDS_Wire aWire;
+    aBuilder.MakeWire (aWire);
+    aBuilder.Add (aWire, anEdge);
+    aWire.Closed (Standard_True);
+    aBuilder.Add (theFace, aWire);
+}
+
 } // namespace
 
 template <>
@@ -140,6 +168,7 @@ void STEPG_Driver<STEPSchema_FaceSurface>::Paste (const boost::intrusive_ptr<STE
     // face would be the rest of the sphere).
     std::vector<boost::intrusive_ptr<STEPSchema_FaceBound>> aBounds;
     bool                                                    hasPoleLoop = false;
+    std::vector<const STEPSchema_VertexLoop*>               aPoleLoops;
     for (const boost::intrusive_ptr<STEPSchema_FaceBound>& aBound : theEntity->bounds) {
         if (!aBound || !aBound->bound) {
             continue;
@@ -147,7 +176,10 @@ void STEPG_Driver<STEPSchema_FaceSurface>::Paste (const boost::intrusive_ptr<STE
         if (dynamic_cast<const STEPSchema_EdgeLoop*> (aBound->bound.get())) {
             aBounds.push_back (aBound);
         } else if (const STEPSchema_VertexLoop* aLoop = dynamic_cast<const STEPSchema_VertexLoop*> (aBound->bound.get())) {
-            hasPoleLoop = hasPoleLoop || STEPGTopo_FaceDrivers_IsAtPole (*aLoop, aSurface, aGen);
+            if (STEPGTopo_FaceDrivers_IsAtPole (*aLoop, aSurface, aGen)) {
+                hasPoleLoop = true;
+                aPoleLoops.push_back (aLoop);
+            }
         }
     }
     TopoDS_Face aFace = STEPGTopo_Helper::MakeFace (aSurface, aBounds.empty() || hasPoleLoop, aGen, theEntity);
@@ -155,6 +187,15 @@ void STEPG_Driver<STEPSchema_FaceSurface>::Paste (const boost::intrusive_ptr<STE
         return;
     }
     aFace.Free (Standard_True);
+    if (!aBounds.empty() && !Algo_Face::HasWires (aFace)) {
+        // A vertex loop beside edge loops on a surface that takes no natural
+        // boundary marks a point of the face, a pole or an apex: a loop of
+        // one degenerated edge there, which healing lays along the pole, so
+        // that loops around holes alone still bound the rest of the surface.
+        for (const STEPSchema_VertexLoop* aVertexLoop : aPoleLoops) {
+            STEPGTopo_DriverAddPoleLoop (aVertexLoop->loop_vertex, aGen, aFace);
+        }
+    }
     if (!theEntity->same_sense != aWrapper->IsNormalReversed()) {
         aFace.Reverse();
     }

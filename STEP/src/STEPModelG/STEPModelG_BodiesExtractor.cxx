@@ -204,8 +204,14 @@ STEPModelG_BodiesExtractor::Extract (const STEPModelG_ProductShapeRepresentation
             anOthers.push_back (aRepresentation.get());
         }
     }
+    // The representations related to a product's main one are parts of one
+    // shape (a solid beside surfaces and curves of their own: a hybrid
+    // model), not choices among shapes: read automatically, a part gets them
+    // all, as with every representation asked for. A preference for one type
+    // picks the representations of that type, the others only while none
+    // gives a body.
     const int aPreference = theParameters.myPreferredBRepRepresentationType;
-    if (aPreference == 1) {
+    if (aPreference == 0 || aPreference == 1) {
         for (const STEPSchema_ShapeRepresentation* aRepresentation : anOthers) {
             aCollector.Collect (*aRepresentation);
         }

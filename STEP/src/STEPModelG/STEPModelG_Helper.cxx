@@ -5,7 +5,10 @@
 #include <STEPSchema_NextAssemblyUsageOccurrence.hxx>
 #include <STEPSchema_Product.hxx>
 #include <STEPSchema_ProductDefinition.hxx>
+#include <STEPSchema_CharacterizedProductDefinitionEntity.hxx>
 #include <STEPSchema_ProductDefinitionFormation.hxx>
+#include <STEPSchema_ProductDefinitionOrReference.hxx>
+#include <STEPSchema_ProductDefinitionShape.hxx>
 
 #include <Base_Logger.hxx>
 #include <ModelData_Layer.hxx>
@@ -53,6 +56,27 @@ Base_UTF16String STEPModelG_Helper::Text (const STEPSchema_String& theText)
         VELTO_LOG_WARNING ("STEP text with bytes that are not UTF-8 is read as ISO 8859-1: " << aText.ToUTF8().Data());
     }
     return aText;
+}
+
+bool STEPModelG_Helper::IsShapeInPlaceOfProduct (const STEPSchema_ProductDefinitionOrReference& theEnd)
+{
+    return !theEnd.ProductDefinition() && dynamic_cast<const STEPSchema_ProductDefinitionShape*> (theEnd.Entity().get());
+}
+
+boost::intrusive_ptr<STEPSchema_ProductDefinition> STEPModelG_Helper::Product (const STEPSchema_ProductDefinitionOrReference& theEnd)
+{
+    if (const boost::intrusive_ptr<STEPSchema_ProductDefinition> aProduct = theEnd.ProductDefinition()) {
+        return aProduct;
+    }
+    const STEPSchema_ProductDefinitionShape* aShape = dynamic_cast<const STEPSchema_ProductDefinitionShape*> (theEnd.Entity().get());
+    if (!aShape) {
+        return nullptr;
+    }
+    if (STEPSchema_ProductDefinition* aProduct = dynamic_cast<STEPSchema_ProductDefinition*> (aShape->definition.Entity().get())) {
+        return aProduct;
+    }
+    const boost::intrusive_ptr<STEPSchema_CharacterizedProductDefinitionEntity> aValue = aShape->definition.CharacterizedProductDefinition();
+    return aValue ? aValue->Value().ProductDefinition() : nullptr;
 }
 
 Base_UTF16String STEPModelG_Helper::Name (const STEPSchema_ProductDefinition& theProduct)

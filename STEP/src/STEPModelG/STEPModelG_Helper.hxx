@@ -17,6 +17,7 @@ namespace internal {
 class STEPModelG_StructuredModel;
 class STEPSchema_NextAssemblyUsageOccurrence;
 class STEPSchema_ProductDefinition;
+class STEPSchema_ProductDefinitionOrReference;
 
 //! Names of products and occurrences, text of the file, and the layers of
 //! the walked files.
@@ -26,6 +27,15 @@ public:
     //! The product's name, or its id when the name is empty; empty when the
     //! product definition leads to no product.
     static Base_UTF16String Name (const STEPSchema_ProductDefinition& theProduct);
+
+    //! The product definition an end of an occurrence names: itself, or the
+    //! definition of the product definition shape a damaged file names in
+    //! its place; null when it names neither.
+    static boost::intrusive_ptr<STEPSchema_ProductDefinition> Product (const STEPSchema_ProductDefinitionOrReference& theEnd);
+
+    //! Whether an end of an occurrence names a product definition shape in
+    //! place of its product definition.
+    static bool IsShapeInPlaceOfProduct (const STEPSchema_ProductDefinitionOrReference& theEnd);
 
     //! The occurrence's description when the file gives one (even ''),
     //! otherwise its name.

@@ -39,6 +39,7 @@
 #include <ModelData_Transformation.hxx>
 #include <ModelG_NamePath.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_set>
@@ -68,6 +69,29 @@ bool STEPModelG_ProductStructureConverter_IsFinite (const gp_Trsf& theTrsf)
         }
     }
     return true;
+}
+
+//! The motion a mapped item places its representation by, in a context of
+//! theFactor; the identity, told, where it cannot be used.
+gp_Trsf STEPModelG_ProductStructureConverter_MappedPlacement (const STEPSchema_MappedItem& theItem, double theFactor)
+{
+    gp_Trsf aTrsf;
+    bool    isScaled = false;
+    if (!STEPGGeom_Helper::CreateTransformation (theItem, theFactor, aTrsf, isScaled)) {
+        VELTO_LOG_WARNING ("STEP mapped item with an unusable placement: its bodies are not moved");
+        return gp_Trsf();
+    }
+    if (isScaled) {
+        VELTO_LOG_WARNING ("STEP mapped item with a scaled transformation: the scale is not applied");
+    }
+    return STEPModelG_ProductStructureConverter_IsFinite (aTrsf) ? aTrsf : gp_Trsf();
+}
+
+//! Whether theRepresentation lists theItem among its own items.
+bool STEPModelG_ProductStructureConverter_Holds (const STEPSchema_Representation& theRepresentation, const STEPSchema_RepresentationItem& theItem)
+{
+    return std::any_of (theRepresentation.items.begin(), theRepresentation.items.end(),
+                        [&theItem] (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& anItem) { return anItem.get() == &theItem; });
 }
 
 } // namespace
@@ -113,11 +137,22 @@ void STEPModelG_ProductStructureConverter::AnalyzeGroups (const Base_UTF16String
         }
     }
     bool isAllStyled = true;
+    // A body or mapped item is one thing in one place however often the
+    // product's shapes list it (one representation given twice, several
+    // holding the same solids): it is read once.
+    std::unordered_set<const void*> aTaken;
+    const auto aFirstTime = [&aTaken] (const void* theItem) { return aTaken.insert (theItem).second; };
     for (const STEPModelG_ProductShapeRepresentation& aGroup : theGroups) {
         double aLength = 1., anAngle = 1., aTolerance = 1e-7;
         myContextAnalyzer->Get (aGroup.myRepresentations.front()->context_of_items, aLength, anAngle, aTolerance);
         STEPModelG_BodiesExtractor::MappedList aMapped;
-        const auto aBodies = STEPModelG_BodiesExtractor::Extract (aGroup, *myParameters, aMapped);
+        auto aBodies = STEPModelG_BodiesExtractor::Extract (aGroup, *myParameters, aMapped);
+        for (auto* aList : { &aBodies.first, &aBodies.second }) {
+            aList->erase (std::remove_if (aList->begin(), aList->end(), [&] (const auto& theBody) { return !aFirstTime (theBody.get()); }),
+                          aList->end());
+        }
+        aMapped.erase (std::remove_if (aMapped.begin(), aMapped.end(), [&] (const auto& theItem) { return !aFirstTime (theItem.get()); }),
+                       aMapped.end());
         for (const boost::intrusive_ptr<STEPSchema_MappedItem>& anItem : aMapped) {
             theShape.Mapped.emplace_back (anItem, aLength);
         }
@@ -243,17 +278,7 @@ void STEPModelG_ProductStructureConverter::AddMappedInstances (const MappedItems
         if (anElement.IsNull()) {
             continue;
         }
-        gp_Trsf aTrsf;
-        bool    isScaled = false;
-        if (!STEPGGeom_Helper::CreateTransformation (aMapped, anItem.second, aTrsf, isScaled)) {
-            VELTO_LOG_WARNING ("STEP mapped item with an unusable placement: its bodies are not moved");
-            aTrsf = gp_Trsf();
-        } else if (isScaled) {
-            VELTO_LOG_WARNING ("STEP mapped item with a scaled transformation: the scale is not applied");
-        }
-        if (!STEPModelG_ProductStructureConverter_IsFinite (aTrsf)) {
-            aTrsf = gp_Trsf();
-        }
+        const gp_Trsf aTrsf = STEPModelG_ProductStructureConverter_MappedPlacement (aMapped, anItem.second);
         ModelData_Instance anInstance = anAssembly.AddInstance (anElement->Element(), STEPModelG_Helper::Text (aMapped.name));
         if (!Algo_Transform::IsIdentity (aTrsf)) {
             anInstance.SetTransformation (ModelData_Transformation (aTrsf));
@@ -272,6 +297,17 @@ STEPModelG_ProductStructureConverter::TargetHandle STEPModelG_ProductStructureCo
     const STEPModelG_StructuredModel::ShapeList aGroups = myModel->ShapeRepresentations (theProduct);
     if (aGroups) {
         AnalyzeGroups (aName, aContext, *aGroups, aShape);
+    }
+    // The mapped items that place the product's occurrences stand for those
+    // occurrences in its shape: the occurrences place them.
+    if (const STEPModelG_StructuredModel::OccurrenceList anOccurrences = myModel->Instances (theProduct)) {
+        for (const STEPModelG_StructuredModel::OccurrencePtr& anOccurrence : *anOccurrences) {
+            if (const boost::intrusive_ptr<STEPSchema_MappedItem> aPlacing = myModel->OccurrenceMappedItem (*anOccurrence)) {
+                aShape.Mapped.erase (std::remove_if (aShape.Mapped.begin(), aShape.Mapped.end(),
+                                                     [&aPlacing] (const MappedItems::value_type& theItem) { return theItem.first == aPlacing; }),
+                                     aShape.Mapped.end());
+            }
+        }
     }
     ModelData_Appearance aStackAppearance;
     TargetHandle         anElement;
@@ -363,7 +399,7 @@ STEPModelG_ProductStructureConverter::Map (const STEPSchema_NextAssemblyUsageOcc
                 // Each occurrence once, however often its assembly is placed.
                 if (myInvisible.insert (&theOccurrence).second && myInvisible.size() == 1) {
                     // An unnamed occurrence is known by what it places.
-                    const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = theOccurrence.related_product_definition.ProductDefinition();
+                    const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = STEPModelG_Helper::Product (theOccurrence.related_product_definition);
                     myFirstInvisible = !aName.IsEmpty() || !aChild ? aName : STEPModelG_Helper::Name (*aChild);
                 }
                 break;
@@ -580,7 +616,7 @@ bool STEPModelG_ProductStructureConverter::ComputeTransformation (const STEPSche
 {
     const boost::intrusive_ptr<STEPSchema_CombinedShapeRepresentationRelationship> aRelationship = myModel->Relationship (theOccurrence);
     if (!aRelationship) {
-        return false;
+        return ComputeMappedTransformation (theOccurrence, theTrsf);
     }
     const STEPSchema_RepresentationRelationshipWithTransformation* aWithTrsf = nullptr;
     for (const P21Schema_EntityPtr& aPart : aRelationship->Parts()) {
@@ -594,7 +630,7 @@ bool STEPModelG_ProductStructureConverter::ComputeTransformation (const STEPSche
     if (!aRelationship->rep_1 || !aRelationship->rep_2) {
         return false;
     }
-    const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = theOccurrence.related_product_definition.ProductDefinition();
+    const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = STEPModelG_Helper::Product (theOccurrence.related_product_definition);
     if (!aChild) {
         return false;
     }
@@ -640,16 +676,39 @@ bool STEPModelG_ProductStructureConverter::ComputeTransformation (const STEPSche
             VELTO_LOG_WARNING ("STEP placement with an axis parallel to its reference direction: the instance is not moved");
             return false;
         }
-        if (isChildFirst) {
-            theTrsf = STEPGGeom_Helper::CreateTransformation (*aFrom, aK1, *aTo, aK2);
-        } else {
-            theTrsf = STEPGGeom_Helper::CreateTransformation (*aTo, aK2, *aFrom, aK1);
+        // The child's axis is carried onto the parent's. The first item
+        // belongs to the first representation; some writers put the two
+        // representations the other way round but keep the items in the
+        // child's order: then each representation holds the other item.
+        const STEPSchema_Axis2Placement3d* aChildAxis  = isChildFirst ? aFrom : aTo;
+        const STEPSchema_Axis2Placement3d* aParentAxis = isChildFirst ? aTo : aFrom;
+        const STEPSchema_Representation&   aChildShape = isChildFirst ? *aRelationship->rep_1 : *aRelationship->rep_2;
+        const STEPSchema_Representation&   aParentShape = isChildFirst ? *aRelationship->rep_2 : *aRelationship->rep_1;
+        if (!STEPModelG_ProductStructureConverter_Holds (aChildShape, *aChildAxis)
+            && !STEPModelG_ProductStructureConverter_Holds (aParentShape, *aParentAxis)
+            && STEPModelG_ProductStructureConverter_Holds (aChildShape, *aParentAxis)
+            && STEPModelG_ProductStructureConverter_Holds (aParentShape, *aChildAxis)) {
+            std::swap (aChildAxis, aParentAxis);
         }
+        theTrsf = STEPGGeom_Helper::CreateTransformation (*aChildAxis, isChildFirst ? aK1 : aK2, *aParentAxis, isChildFirst ? aK2 : aK1);
     }
     if (!STEPModelG_ProductStructureConverter_IsFinite (theTrsf)) {
         theTrsf = gp_Trsf();
         return false;
     }
+    return !Algo_Transform::IsIdentity (theTrsf);
+}
+
+bool STEPModelG_ProductStructureConverter::ComputeMappedTransformation (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence,
+                                                                        gp_Trsf&                                      theTrsf) const
+{
+    const boost::intrusive_ptr<STEPSchema_MappedItem> aPlacing = myModel->OccurrenceMappedItem (theOccurrence);
+    if (!aPlacing) {
+        return false;
+    }
+    const boost::intrusive_ptr<STEPSchema_Representation> aShape = myModel->OccurrenceRepresentation (theOccurrence);
+    theTrsf = STEPModelG_ProductStructureConverter_MappedPlacement (*aPlacing,
+                                                                    myContextAnalyzer->LengthCoef (aShape ? aShape->context_of_items : nullptr));
     return !Algo_Transform::IsIdentity (theTrsf);
 }
 

@@ -60,6 +60,11 @@ public:
     ModelData_Appearance OccurrenceAppearance (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const;
     bool ComputeTransformation (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence, gp_Trsf& theTrsf) const;
 
+    //! The placement of an occurrence by the mapped item of its own shape
+    //! (STEPModelG_StructuredModel::OccurrenceMappedItem), as
+    //! ComputeTransformation answers.
+    bool ComputeMappedTransformation (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence, gp_Trsf& theTrsf) const;
+
     //! One WARNING per kind of what the file marks invisible beside its
     //! layers in theModels (the file's and those of the files it refers to),
     //! with the number and the first one's name: occurrences met so

@@ -86,12 +86,22 @@ boost::intrusive_ptr<STEPSchema_StyledItem> STEPModelG_StructuredModel::StyledIt
         myStyledItems, boost::intrusive_ptr<STEPSchema_BaseEntity> (const_cast<STEPSchema_Representation*> (&theRepresentation)));
 }
 
+boost::intrusive_ptr<STEPSchema_MappedItem>
+STEPModelG_StructuredModel::OccurrenceMappedItem (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const
+{
+    return STEPModelG_StructuredModel_Find (myOccurrenceMappedItems, STEPModelG_StructuredModel_Key (theOccurrence));
+}
+
+boost::intrusive_ptr<STEPSchema_Representation>
+STEPModelG_StructuredModel::OccurrenceRepresentation (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const
+{
+    return STEPModelG_StructuredModel_Find (myOccurrenceRepresentations, STEPModelG_StructuredModel_Key (theOccurrence));
+}
+
 STEPModelG_StructuredModel::StyledItemList
 STEPModelG_StructuredModel::OccurrenceStyledItems (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const
 {
-    const boost::intrusive_ptr<STEPSchema_Representation> aRepresentation = STEPModelG_StructuredModel_Find (
-        myOccurrenceRepresentations,
-        boost::intrusive_ptr<STEPSchema_NextAssemblyUsageOccurrence> (const_cast<STEPSchema_NextAssemblyUsageOccurrence*> (&theOccurrence)));
+    const boost::intrusive_ptr<STEPSchema_Representation> aRepresentation = OccurrenceRepresentation (theOccurrence);
     if (!aRepresentation) {
         return StyledItemList();
     }
@@ -190,7 +200,7 @@ void STEPModelG_StructuredModel::ApplyVisitor (STEPModelG_ProductStructureVisito
             continue;
         }
         const OccurrencePtr& anOccurrence = (*aTop.myOccurrences)[aTop.myNext++];
-        const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = anOccurrence->related_product_definition.ProductDefinition();
+        const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = STEPModelG_Helper::Product (anOccurrence->related_product_definition);
         if (aChild && aPath.count (aChild.get())) {
             // What the occurrence places is lost: told as lost content.
             const auto aNumber = myOccurrenceNumbers.find (anOccurrence);
@@ -220,7 +230,7 @@ void STEPModelG_StructuredModel::ApplyVisitor (STEPModelG_ProductStructureVisito
                                                const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const
 {
     if (theVisitor.VisitEnter (theOccurrence)) {
-        if (const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = theOccurrence.related_product_definition.ProductDefinition()) {
+        if (const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = STEPModelG_Helper::Product (theOccurrence.related_product_definition)) {
             ApplyVisitor (theVisitor, *aChild);
         }
     }

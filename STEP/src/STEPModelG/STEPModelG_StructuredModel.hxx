@@ -7,6 +7,7 @@
 #include <STEPG_GeneratorContext.hxx>
 
 #include <STEPSchema_AppliedExternalIdentificationAssignment.hxx>
+#include <STEPSchema_MappedItem.hxx>
 #include <STEPSchema_CombinedShapeRepresentationRelationship.hxx>
 #include <STEPSchema_NextAssemblyUsageOccurrence.hxx>
 #include <STEPSchema_PresentationLayerAssignment.hxx>
@@ -73,6 +74,11 @@ public:
     //! The styled items whose styles hold in the context of an occurrence
     //! (the shape representation of the occurrence's own shape definition).
     StyledItemList     OccurrenceStyledItems (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const;
+    //! The mapped item that places the occurrence (myOccurrenceMappedItems);
+    //! null when it has none.
+    boost::intrusive_ptr<STEPSchema_MappedItem> OccurrenceMappedItem (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const;
+    //! The representation of the occurrence's own shape; null when it has none.
+    boost::intrusive_ptr<STEPSchema_Representation> OccurrenceRepresentation (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const;
     LayerList          Layers (const STEPSchema_RepresentationItem& theItem) const;
     AssociationList    Associations (const STEPSchema_RepresentationItem& theItem) const;
     bool               IsAssembly (const STEPSchema_ProductDefinition& theProduct) const;
@@ -100,6 +106,11 @@ public:
     Map<STEPSchema_BaseEntity, boost::intrusive_ptr<STEPSchema_StyledItem>>                                   myStyledItems;
     Map<STEPSchema_BaseEntity, StyledItemList>                                                                myContextStyledItems;
     Map<STEPSchema_NextAssemblyUsageOccurrence, boost::intrusive_ptr<STEPSchema_Representation>>             myOccurrenceRepresentations;
+    //! The mapped item that places an occurrence with no placement of its
+    //! own: the one item of the occurrence's own shape that maps a shape of
+    //! the product placed. The same item among the items of the parent's
+    //! shape is that occurrence, not a second copy.
+    Map<STEPSchema_NextAssemblyUsageOccurrence, boost::intrusive_ptr<STEPSchema_MappedItem>>                 myOccurrenceMappedItems;
     //! The record number of each occurrence, to name one the walk leaves out.
     Map<STEPSchema_NextAssemblyUsageOccurrence, uint64_t>                                                     myOccurrenceNumbers;
     std::vector<boost::intrusive_ptr<STEPSchema_PresentationLayerAssignment>>                                 myLayerAssignments;

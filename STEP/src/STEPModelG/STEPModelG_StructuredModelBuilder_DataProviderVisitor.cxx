@@ -1,6 +1,8 @@
 #include <STEPModelG_StructuredModelBuilder_DataProviderVisitor.hxx>
 
 #include <Algo_MakeBSplineHelper.hxx>
+#include <Base_Logger.hxx>
+#include <STEPModelG_Helper.hxx>
 
 #include <STEPSchema_AllAroundShapeAspect.hxx>
 #include <STEPSchema_AngularLocation.hxx>
@@ -44,6 +46,11 @@
 #include <STEPSchema_Invisibility.hxx>
 #include <STEPSchema_LayeredItem.hxx>
 #include <STEPSchema_MappedItem.hxx>
+#include <STEPSchema_EdgeBasedWireframeModel.hxx>
+#include <STEPSchema_FaceBasedSurfaceModel.hxx>
+#include <STEPSchema_GeometricSet.hxx>
+#include <STEPSchema_ManifoldSolidBrep.hxx>
+#include <STEPSchema_ShellBasedSurfaceModel.hxx>
 #include <STEPSchema_PresentationStyleByContext.hxx>
 #include <STEPSchema_MechanicalDesignAndDraughtingRelationship.hxx>
 #include <STEPSchema_OverRidingStyledItem.hxx>
@@ -137,7 +144,7 @@ STEPModelG_DataProviderVisitor_Roots (const std::vector<STEPModelG_StructuredMod
     for (size_t i = 0; i < theProducts.size(); ++i) {
         if (const STEPModelG_StructuredModel::OccurrenceList anOccurrences = theModel.Instances (*theProducts[i])) {
             for (const STEPModelG_StructuredModel::OccurrencePtr& anOccurrence : *anOccurrences) {
-                const auto aChild = anIndices.find (anOccurrence->related_product_definition.ProductDefinition().get());
+                const auto aChild = anIndices.find (STEPModelG_Helper::Product (anOccurrence->related_product_definition).get());
                 if (aChild != anIndices.end()) {
                     aChildren[i].push_back (aChild->second);
                 }
@@ -259,6 +266,111 @@ public:
     bool myIsFar = false;
 };
 
+//! The one item of an occurrence's own shape representation that maps a
+//! shape representation of the product the occurrence places; null when
+//! there is none or more than one.
+boost::intrusive_ptr<STEPSchema_MappedItem> STEPModelG_DataProviderVisitor_Placing (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence,
+                                                                                    const STEPSchema_Representation&              theShape,
+                                                                                    const STEPModelG_StructuredModel&             theModel)
+{
+    const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = STEPModelG_Helper::Product (theOccurrence.related_product_definition);
+    const STEPModelG_StructuredModel::ShapeList aGroups = aChild ? theModel.ShapeRepresentations (*aChild) : nullptr;
+    if (!aGroups) {
+        return nullptr;
+    }
+    boost::intrusive_ptr<STEPSchema_MappedItem> aPlacing;
+    for (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& anItem : theShape.items) {
+        STEPSchema_MappedItem* aMapped = dynamic_cast<STEPSchema_MappedItem*> (anItem.get());
+        if (!aMapped || !aMapped->mapping_source) {
+            continue;
+        }
+        const STEPSchema_Representation* aMappedShape = aMapped->mapping_source->mapped_representation.get();
+        for (const STEPModelG_ProductShapeRepresentation& aGroup : *aGroups) {
+            if (aGroup.myRepresentations.front().get() == aMappedShape) {
+                if (aPlacing && aPlacing.get() != aMapped) {
+                    return nullptr;
+                }
+                aPlacing = aMapped;
+            }
+        }
+    }
+    return aPlacing;
+}
+
+//! The bodies and mapped items a product's shape representations hold
+//! themselves, each once, in no particular order.
+std::vector<const STEPSchema_RepresentationItem*> STEPModelG_DataProviderVisitor_Shapes (const STEPModelG_StructuredModel&   theModel,
+                                                                                         const STEPSchema_ProductDefinition& theProduct)
+{
+    std::vector<const STEPSchema_RepresentationItem*> aShapes;
+    if (const STEPModelG_StructuredModel::ShapeList aGroups = theModel.ShapeRepresentations (theProduct)) {
+        for (const STEPModelG_ProductShapeRepresentation& aGroup : *aGroups) {
+            for (const boost::intrusive_ptr<STEPSchema_ShapeRepresentation>& aRepresentation : aGroup.myRepresentations) {
+                for (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& anItem : aRepresentation->items) {
+                    const STEPSchema_RepresentationItem* aShape = anItem.get();
+                    if (dynamic_cast<const STEPSchema_ManifoldSolidBrep*> (aShape) || dynamic_cast<const STEPSchema_ShellBasedSurfaceModel*> (aShape)
+                        || dynamic_cast<const STEPSchema_FaceBasedSurfaceModel*> (aShape)
+                        || dynamic_cast<const STEPSchema_EdgeBasedWireframeModel*> (aShape)
+                        || dynamic_cast<const STEPSchema_GeometricSet*> (aShape) || dynamic_cast<const STEPSchema_MappedItem*> (aShape)) {
+                        aShapes.push_back (aShape);
+                    }
+                }
+            }
+        }
+    }
+    std::sort (aShapes.begin(), aShapes.end());
+    aShapes.erase (std::unique (aShapes.begin(), aShapes.end()), aShapes.end());
+    return aShapes;
+}
+
+//! theRoots without the parts whose whole shape another root's shape
+//! holds: the same bodies listed in the shapes of several products (a
+//! design and its analysis definition, a presentation product beside the
+//! part) are one shape in one place, read once, with the product whose
+//! shape holds the most of them, of equals the first.
+std::vector<STEPModelG_StructuredModel::ProductPtr>
+STEPModelG_DataProviderVisitor_DistinctRoots (const std::vector<STEPModelG_StructuredModel::ProductPtr>& theRoots,
+                                              const STEPModelG_StructuredModel&                          theModel)
+{
+    std::vector<std::vector<const STEPSchema_RepresentationItem*>>      aShapes (theRoots.size());
+    std::unordered_map<const STEPSchema_RepresentationItem*, std::vector<size_t>> aHolders;
+    for (size_t i = 0; i < theRoots.size(); ++i) {
+        aShapes[i] = STEPModelG_DataProviderVisitor_Shapes (theModel, *theRoots[i]);
+        for (const STEPSchema_RepresentationItem* aShape : aShapes[i]) {
+            aHolders[aShape].push_back (i);
+        }
+    }
+    std::vector<STEPModelG_StructuredModel::ProductPtr> aResult;
+    size_t                                              aNbLeft = 0;
+    Base_UTF16String                                    aFirst, aFirstHolder;
+    for (size_t i = 0; i < theRoots.size(); ++i) {
+        const std::vector<const STEPSchema_RepresentationItem*>& aShape = aShapes[i];
+        size_t aHolder = i;
+        if (!aShape.empty() && !theModel.IsAssembly (*theRoots[i])) {
+            for (const size_t k : aHolders[aShape.front()]) {
+                const std::vector<const STEPSchema_RepresentationItem*>& anOther = aShapes[k];
+                if (k != i && (anOther.size() > aShape.size() || (anOther.size() == aShape.size() && k < i))
+                    && std::includes (anOther.begin(), anOther.end(), aShape.begin(), aShape.end())) {
+                    aHolder = k;
+                    break;
+                }
+            }
+        }
+        if (aHolder == i) {
+            aResult.push_back (theRoots[i]);
+        } else if (aNbLeft++ == 0) {
+            aFirst       = STEPModelG_Helper::Name (*theRoots[i]);
+            aFirstHolder = STEPModelG_Helper::Name (*theRoots[aHolder]);
+        }
+    }
+    if (aNbLeft != 0) {
+        VELTO_LOG_WARNING ("STEP: " << static_cast<unsigned long> (aNbLeft)
+                                    << " product(s) whose whole shape is held by another product's are read once, with that product; the first \""
+                                    << aFirst.ToUTF8().Data() << "\", with \"" << aFirstHolder.ToUTF8().Data() << "\"");
+    }
+    return aResult;
+}
+
 } // namespace
 
 bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_ProductDefinition& theEntity)
@@ -326,9 +438,15 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
 
 bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_NextAssemblyUsageOccurrence& theEntity)
 {
-    const boost::intrusive_ptr<STEPSchema_ProductDefinition> aParent = theEntity.relating_product_definition.ProductDefinition();
-    const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild  = theEntity.related_product_definition.ProductDefinition();
+    const boost::intrusive_ptr<STEPSchema_ProductDefinition> aParent = STEPModelG_Helper::Product (theEntity.relating_product_definition);
+    const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild  = STEPModelG_Helper::Product (theEntity.related_product_definition);
     if (aParent && aChild) {
+        if (STEPModelG_Helper::IsShapeInPlaceOfProduct (theEntity.relating_product_definition)
+            || STEPModelG_Helper::IsShapeInPlaceOfProduct (theEntity.related_product_definition)) {
+            if (myNbShapeEnds++ == 0) {
+                myFirstShapeEnd = myNumber;
+            }
+        }
         STEPModelG_DataProviderVisitor_Append (myModel.myInstances, aParent, STEPModelG_DataProviderVisitor_Ptr (theEntity));
         myModel.myOccurrenceNumbers.emplace (STEPModelG_DataProviderVisitor_Ptr (theEntity), myNumber);
     }
@@ -608,6 +726,19 @@ void STEPModelG_StructuredModelBuilder_DataProviderVisitor::Join()
                 }
             }
         }
+    }
+    for (const auto& anOccurrence : myModel.myOccurrenceRepresentations) {
+        if (!myModel.myRelationships.count (anOccurrence.first)) {
+            if (const boost::intrusive_ptr<STEPSchema_MappedItem> anItem = STEPModelG_DataProviderVisitor_Placing (*anOccurrence.first, *anOccurrence.second, myModel)) {
+                myModel.myOccurrenceMappedItems.emplace (anOccurrence.first, anItem);
+            }
+        }
+    }
+    myModel.myRoots = STEPModelG_DataProviderVisitor_DistinctRoots (myModel.myRoots, myModel);
+    if (myNbShapeEnds != 0) {
+        VELTO_LOG_WARNING ("STEP: " << static_cast<unsigned long> (myNbShapeEnds)
+                                    << " assembly occurrence(s) name the shape of a product definition in place of the product definition (the first #"
+                                    << static_cast<unsigned long long> (myFirstShapeEnd) << "): read as naming that product definition");
     }
 }
 

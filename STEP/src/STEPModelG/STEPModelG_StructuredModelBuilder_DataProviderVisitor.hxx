@@ -155,6 +155,10 @@ private:
     STEPModelG_StructuredModel::Map<STEPSchema_ProductDefinitionFormation, boost::intrusive_ptr<STEPSchema_DocumentFile>> myFormationFiles;
     std::vector<STEPModelG_StructuredModel::ProductPtr>                          myProductDefinitions;
     uint64_t                                                                     myNumber = 0;
+    //! The occurrences naming a product definition shape in place of a
+    //! product definition (a damaged file), and the number of the first.
+    size_t                                                                       myNbShapeEnds   = 0;
+    uint64_t                                                                     myFirstShapeEnd = 0;
     std::list<boost::intrusive_ptr<STEPSchema_Representation>>                   myDraughtingModels;
     std::list<boost::intrusive_ptr<STEPSchema_RepresentationRelationship>>       myRepresentationRelationships;
 

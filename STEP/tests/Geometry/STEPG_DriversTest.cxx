@@ -7,6 +7,8 @@
 #include <STEPTest.hxx>
 #include <STEPTestOcct.hxx>
 
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
@@ -372,14 +374,22 @@ TEST (STEPG_Drivers, SharedEdgesAreOneKernelEdge)
     EXPECT_EQ (aConversion.Fails, 0u);
 }
 
+//! OCCT's file of its 1 x 2 x 3 box with B-spline faces: the parameter
+//! curves of the file are read on them (on planes they are not).
+std::string STEPG_DriversTest_SplineBoxFile()
+{
+    return STEPTest::OcctFile (BRepBuilderAPI_NurbsConvert (BRepPrimAPI_MakeBox (1., 2., 3.).Shape()).Shape(),
+                               VeltoTest::TempDir() + "/box.stp");
+}
+
 // A parameter curve of the file whose ends miss its edge's vertices by more
 // than the context's precision is left out, so that healing projects the
 // edge instead of widening the tolerances up to the miss; without a
-// precision it is kept as the file gives it. OCCT's box with one parameter
-// line moved by 0.5.
+// precision it is kept as the file gives it. OCCT's box of B-spline faces
+// with one parameter line moved by 0.5.
 TEST (STEPG_Drivers, ParameterCurvesOffTheirEdgesAreLeftOut)
 {
-    SolidFile         aFile  = SolidRecords (STEPTest::OcctBoxFile (VeltoTest::TempDir() + "/box.stp"));
+    SolidFile         aFile  = SolidRecords (STEPG_DriversTest_SplineBoxFile());
     const std::string aPoint = "CARTESIAN_POINT('',(0.,0.));";
     const size_t      aPos   = aFile.Records.find (aPoint);
     ASSERT_NE (aFile.Solid, 0u);
@@ -419,11 +429,12 @@ TEST (STEPG_Drivers, ParameterCurvesOffTheirEdgesAreLeftOut)
 // An edge whose every parameter curve of the file is left out is as it was
 // before they came: same range and same parameter, so that healing keeps
 // the curves it projects and does not fit them to the edge again. An edge
-// that keeps one is not: healing fits that one. OCCT's box with the 2D
-// points at the origin moved by 0.5, which misses both faces of some edges.
+// that keeps one is not: healing fits that one. OCCT's box of B-spline
+// faces with the 2D points at the origin moved by 0.5, which misses both
+// faces of some edges.
 TEST (STEPG_Drivers, EdgesWithoutTheirParameterCurvesKeepTheirFlags)
 {
-    SolidFile aFile = SolidRecords (STEPTest::OcctBoxFile (VeltoTest::TempDir() + "/box.stp"));
+    SolidFile aFile = SolidRecords (STEPG_DriversTest_SplineBoxFile());
     ASSERT_NE (aFile.Solid, 0u);
     aFile.Records = std::regex_replace (aFile.Records, std::regex ("CARTESIAN_POINT\\('',\\(0\\.,0\\.\\)\\);"),
                                         "CARTESIAN_POINT('',(0.,0.5));");

@@ -546,7 +546,10 @@ std::vector<int> STEPBridge_Test_BodyKinds (const QString& thePath)
 } // namespace
 
 // The body type from a "-s" file reaches the reader: of a part shaped both
-// as a solid and as a wireframe, it chooses what the model gets.
+// as a solid and as a wireframe related to it, it chooses what the model
+// gets. Read automatically, the part gets both, as all: representations
+// related to the main one make up one shape (a hybrid model), they are no
+// choice.
 TEST (STEPBridge_Test, SettingsFileReachesTheReader)
 {
     QTemporaryDir aDir;
@@ -562,7 +565,7 @@ TEST (STEPBridge_Test, SettingsFileReachesTheReader)
         const char*      mySettings;
         std::vector<int> myKinds;
     } aCases[] = {
-        { "auto", "", { aSolid } },
+        { "auto", "", { aWire, aSolid } },
         { "solid", "brep.type=2\n", { aSolid } },
         { "all", "brep.type=1\n", { aWire, aSolid } },
         { "wireframe", "brep.type=4\n", { aWire } },
