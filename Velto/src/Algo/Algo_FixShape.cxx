@@ -605,20 +605,123 @@ void Algo_FixShapeEdges (const TopoDS_Shape&       theShape,
     VELTO_LOG_DEBUG ("FixShapeEdges time: " << Algo_FixShapeSeconds (aStart));
 }
 
-//! Turns, in full turns, of a p-curve's control polygon beyond which a
-//! face's boundary counts as tangled (see Algo_FixShapeIsTangled). Smooth
-//! boundaries turn a few times at most; a curve projected on a garbled
-//! surface (a damaged file) turns tens of times.
+//! Turns, in full turns, of a p-curve beyond which a face's boundary counts
+//! as tangled (see Algo_FixShapeIsTangled). Smooth boundaries turn a few
+//! times at most (7 seen on a teapot's handle); a curve projected on a
+//! garbled surface (a damaged file) turns tens of times.
 const double THE_ALGO_FIXSHAPE_MAX_TURNS = 16.;
+
+//! Halvings of a piece of a p-curve whose tangent turns more than
+//! THE_ALGO_FIXSHAPE_TURN_STEP between its ends: past them the piece counts
+//! with the angle between its ends.
+const int    THE_ALGO_FIXSHAPE_TURN_DEPTH = 6;
+const double THE_ALGO_FIXSHAPE_TURN_STEP  = M_PI / 8.;
+
+//! The turning of a control polygon, in radians: the sum of the angles
+//! between its successive sides, sides of no length left out.
+double Algo_FixShapePolygonTurning (const Geom2d_BSplineCurve& theCurve)
+{
+    double   aTurning = 0.;
+    gp_Vec2d aPrevious;
+    bool     hasPrevious = false;
+    for (int i = 1; i < theCurve.NbPoles(); ++i) {
+        const gp_Vec2d aSide (theCurve.Pole (i), theCurve.Pole (i + 1));
+        if (!(aSide.SquareMagnitude() > 1e-24)) {
+            continue;
+        }
+        if (hasPrevious) {
+            aTurning += std::fabs (aPrevious.Angle (aSide));
+        }
+        aPrevious   = aSide;
+        hasPrevious = true;
+    }
+    return aTurning;
+}
+
+//! The tangent of theCurve at theU, evaluated on the span from knot
+//! theSpan to the next (one-sided at the span's ends); false where the
+//! curve stops there (no tangent).
+bool Algo_FixShapeTangent (const Geom2d_BSplineCurve& theCurve, double theU, int theSpan, gp_Vec2d& theTangent)
+{
+    gp_Pnt2d aPoint;
+    theCurve.LocalD1 (theU, theSpan, theSpan + 1, aPoint, theTangent);
+    return theTangent.SquareMagnitude() > 1e-28;
+}
+
+//! The turning of theCurve's tangent from theFrom (tangent theA) to theTo
+//! (tangent theB) within one span: the angle between the ends, the piece
+//! halved where that angle is large, so that no turn of half a round or
+//! more between two samples is taken for a small one the other way.
+double Algo_FixShapePieceTurning (const Geom2d_BSplineCurve& theCurve,
+                                  int                        theSpan,
+                                  double                     theFrom,
+                                  double                     theTo,
+                                  const gp_Vec2d&            theA,
+                                  const gp_Vec2d&            theB,
+                                  int                        theDepth)
+{
+    const double anAngle = std::fabs (theA.Angle (theB));
+    const double aMiddle = 0.5 * (theFrom + theTo);
+    gp_Vec2d     aTangent;
+    if (theDepth == 0 || anAngle < THE_ALGO_FIXSHAPE_TURN_STEP || !Algo_FixShapeTangent (theCurve, aMiddle, theSpan, aTangent)) {
+        return anAngle;
+    }
+    return Algo_FixShapePieceTurning (theCurve, theSpan, theFrom, aMiddle, theA, aTangent, theDepth - 1)
+         + Algo_FixShapePieceTurning (theCurve, theSpan, aMiddle, theTo, aTangent, theB, theDepth - 1);
+}
+
+//! Whether theCurve turns, over [theFirst, theLast], by more than theLimit
+//! radians: its tangent sampled degree + 1 times per knot span, each piece
+//! between samples halved while its tangent turns much, the kinks at knots
+//! counted. Stops once past the limit.
+bool Algo_FixShapeTurnsPast (const Geom2d_BSplineCurve& theCurve, double theFirst, double theLast, double theLimit)
+{
+    const int aNbSteps = theCurve.Degree() + 1;
+    double    aTurning = 0.;
+    gp_Vec2d  aPrevious;
+    bool      hasPrevious = false;
+    for (int k = theCurve.FirstUKnotIndex(); k < theCurve.LastUKnotIndex(); ++k) {
+        const double a = std::max (theFirst, theCurve.Knot (k)), b = std::min (theLast, theCurve.Knot (k + 1));
+        if (!(b > a)) {
+            continue;
+        }
+        double aPreviousU = a;
+        for (int i = 0; i <= aNbSteps; ++i) {
+            const double u = i == aNbSteps ? b : a + (b - a) * i / aNbSteps;
+            gp_Vec2d     aTangent;
+            if (!Algo_FixShapeTangent (theCurve, u, k, aTangent)) {
+                continue;
+            }
+            if (hasPrevious) {
+                // The first sample of a span meets the last of the one before
+                // at a knot: the angle between them is the kink there.
+                aTurning += i == 0 ? std::fabs (aPrevious.Angle (aTangent))
+                                   : Algo_FixShapePieceTurning (theCurve, k, aPreviousU, u, aPrevious, aTangent,
+                                                                THE_ALGO_FIXSHAPE_TURN_DEPTH);
+                if (aTurning > theLimit) {
+                    return true;
+                }
+            }
+            aPrevious   = aTangent;
+            aPreviousU  = u;
+            hasPrevious = true;
+        }
+    }
+    return false;
+}
 
 //! Whether a boundary curve of the face winds so often in the parameter
 //! plane that the kernel's repair of crossing boundaries would not end in
 //! reasonable time: it cuts one loop per round and checks the whole curve
 //! again each round, and a tangled curve crosses itself hundreds of times
-//! (a minute and more for one face). The control polygon's turning bounds
-//! that of the curve.
+//! (a minute and more for one face). The curve itself is judged, over its
+//! edge's range: the turning of its control polygon only bounds the
+//! curve's, and grows with the poles of a close fit (a smooth pcurve of
+//! degree 11 and 1,211 poles whose polygon turns 47 times turns twice),
+//! so only a polygon past the limit has its curve sampled.
 bool Algo_FixShapeIsTangled (const TopoDS_Face& theFace)
 {
+    const double aLimit = 2. * M_PI * THE_ALGO_FIXSHAPE_MAX_TURNS;
     for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
         double aFirst = 0., aLast = 0.;
         opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), theFace, aFirst, aLast);
@@ -626,24 +729,11 @@ bool Algo_FixShapeIsTangled (const TopoDS_Face& theFace)
             aCurve = aTrimmed->BasisCurve();
         }
         const Geom2d_BSplineCurve* aSpline = dynamic_cast<const Geom2d_BSplineCurve*> (aCurve.get());
-        if (!aSpline) {
+        if (!aSpline || !(Algo_FixShapePolygonTurning (*aSpline) > aLimit)) {
             continue;
         }
-        double   aTurning = 0.;
-        gp_Vec2d aPrevious;
-        bool     hasPrevious = false;
-        for (int i = 1; i < aSpline->NbPoles(); ++i) {
-            const gp_Vec2d aSide (aSpline->Pole (i), aSpline->Pole (i + 1));
-            if (!(aSide.SquareMagnitude() > 1e-24)) {
-                continue;
-            }
-            if (hasPrevious) {
-                aTurning += std::fabs (aPrevious.Angle (aSide));
-            }
-            aPrevious = aSide;
-            hasPrevious = true;
-        }
-        if (aTurning > 2. * M_PI * THE_ALGO_FIXSHAPE_MAX_TURNS) {
+        if (Algo_FixShapeTurnsPast (*aSpline, std::max (aFirst, aSpline->FirstParameter()), std::min (aLast, aSpline->LastParameter()),
+                                    aLimit)) {
             return true;
         }
     }

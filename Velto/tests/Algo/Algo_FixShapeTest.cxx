@@ -335,6 +335,32 @@ TopoDS_Face TangledFace (int theTeeth, double theShift)
     return BRepBuilderAPI_MakeFace (new Geom_Plane (gp::XOY()), aWire.Wire(), Standard_True).Face();
 }
 
+//! A plane face over a degree-11 B-spline of 200 poles along a line whose
+//! poles lie alternately 1e-3 above and below it, as the poles of a close
+//! fit of high degree do: the curve keeps within 1e-6 of the line.
+TopoDS_Face SmoothFitFace()
+{
+    const int          aCount = 200, aDegree = 11;
+    TColgp_Array1OfPnt aPoles (1, aCount);
+    for (int i = 1; i <= aCount; ++i) {
+        aPoles (i) = gp_Pnt (double (i - 1) / (aCount - 1), (i % 2 == 0 ? 1e-3 : -1e-3), 0.);
+    }
+    const int               aNbKnots = aCount - aDegree + 1;
+    TColStd_Array1OfReal    aKnots (1, aNbKnots);
+    TColStd_Array1OfInteger aMults (1, aNbKnots);
+    for (int i = 1; i <= aNbKnots; ++i) {
+        aKnots (i) = i;
+        aMults (i) = (i == 1 || i == aNbKnots) ? aDegree + 1 : 1;
+    }
+    const gp_Pnt aStart = aPoles (1), anEnd = aPoles (aCount), aTopEnd (1., 0.5, 0.), aTopStart (0., 0.5, 0.);
+    BRepBuilderAPI_MakeWire aWire;
+    aWire.Add (BRepBuilderAPI_MakeEdge (new Geom_BSplineCurve (aPoles, aKnots, aMults, aDegree)).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (anEnd, aTopEnd).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (aTopEnd, aTopStart).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (aTopStart, aStart).Edge());
+    return BRepBuilderAPI_MakeFace (new Geom_Plane (gp::XOY()), aWire.Wire(), Standard_True).Face();
+}
+
 TEST (Algo_FixShapeTest, TangledBoundariesAreNotUntangled)
 {
     // The kernel would cut the crossings one loop per round, checking the
@@ -350,11 +376,14 @@ TEST (Algo_FixShapeTest, TangledBoundariesAreNotUntangled)
         EXPECT_FALSE (FixShape (aShape, 1e-7).IsNull());
         EXPECT_GE (aLog.Count (aWarning), 1u);
     }
-    // A few teeth are an ordinary boundary: repaired as usual, no warning.
-    VeltoTest::LogCapture aLog;
-    EXPECT_FALSE (FixShape (TangledFace (3, 0.), 1e-7).IsNull());
-    EXPECT_EQ (aLog.Count (aWarning), 0u);
-}
+    // A few teeth are an ordinary boundary, and so is a smooth close fit
+    // whose control polygon zigzags (it turns 24 times, the curve a fraction
+    // of a turn): repaired as usual, no warning.
+    for (const TopoDS_Face& aFace : { TangledFace (3, 0.), SmoothFitFace() }) {
+        VeltoTest::LogCapture aLog;
+        EXPECT_FALSE (FixShape (aFace, 1e-7).IsNull());
+        EXPECT_EQ (aLog.Count (aWarning), 0u);
+    }
 
 //! A patch of a torus (major radius 10, minor 1) over the quarter of the
 //! tube between the equator and the top, from angle -1 to -0.1 round the
