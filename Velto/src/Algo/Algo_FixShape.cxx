@@ -1413,31 +1413,79 @@ void Algo_FixShapeAreShellsOriented (const TopoDS_Shape&                        
     }
 }
 
-//! The grid of points sampled on each face in search of the shell's point
-//! farthest along +X, and the least slope of the face there against the ray
-//! that leaves it along +X.
+//! The grid of points sampled on each face in search of the shell's points
+//! farthest along each axis, and the least slope of the face there against
+//! the ray that leaves it along that axis.
 const int    THE_OUTERMOST_GRID = 8;
 const double THE_OUTERMOST_SLOPE = 0.1;
+
+//! A sample point of a face of a solid, with the face's outward normal there
+//! as the face's orientation gives it.
+struct Algo_FixShapeOutermost
+{
+    int    myFace = -1; //!< in the solid's faces, from 0; -1: none found
+    gp_Pnt myPoint;
+    gp_Vec myNormal;
+};
+
+//! The side the ray from theBest along theDirection leaves the faces on, as
+//! the outward normal tells it: +1 along the normal, -1 against it, 0 when
+//! the face is too steep there or the ray meets a face again (each face
+//! whose bounding box the ray's reach enters is intersected with it).
+int Algo_FixShapeRaySign (const Algo_FixShapeOutermost&   theBest,
+                          const gp_Dir&                   theDirection,
+                          const std::vector<TopoDS_Face>& theFaces,
+                          const std::vector<Bnd_Box>&     theBoxes,
+                          const Bnd_Box&                  theAll)
+{
+    const double aSlope = theBest.myNormal.Dot (gp_Vec (theDirection));
+    if (theBest.myFace < 0 || !(std::abs (aSlope) >= THE_OUTERMOST_SLOPE)) {
+        return 0;
+    }
+    // The ray's reach: from its start to past every face. On its own face
+    // the start is left out by a step of the face's tolerance.
+    const double aLength = std::sqrt (theAll.SquareExtent()) + 1.;
+    const double aStart =
+        std::max (BRep_Tool::Tolerance (theFaces[static_cast<size_t> (theBest.myFace)]), Precision::Confusion()) * 10.;
+    const gp_Lin aRay (theBest.myPoint, theDirection);
+    Bnd_Box      aReach;
+    aReach.Add (theBest.myPoint);
+    aReach.Add (theBest.myPoint.Translated (gp_Vec (theDirection) * aLength));
+    for (size_t i = 0; i < theFaces.size(); ++i) {
+        if (theBoxes[i].IsOut (aReach)) {
+            continue;
+        }
+        // Another face through the start (a face lying on the first, as in a
+        // shell that bounds nothing) must not be met either.
+        IntCurvesFace_Intersector anIntersector (theFaces[i], Precision::Confusion());
+        anIntersector.Perform (aRay, static_cast<int> (i) == theBest.myFace ? aStart : -aStart, aLength);
+        if (!anIntersector.IsDone() || anIntersector.NbPnt() > 0) {
+            return 0;
+        }
+    }
+    return aSlope > 0. ? 1 : -1;
+}
 
 //! +1 when the faces of theSolid (one closed shell) point outwards, -1 when
 //! they point inwards, 0 when this cannot be told for sure. The point of the
 //! faces' sample grids farthest along +X is taken where it lies inside its
 //! face and the face is not degenerate there; the ray from it along +X must
-//! meet no face again (each face whose bounding box the ray's reach enters
-//! is intersected with it). The ray then leaves the solid at that point, so
+//! meet no face again. The ray then leaves the solid at that point, so
 //! the outward normal there points along the ray: the face's normal, with
 //! the face's orientation, tells which way the faces point. This is the
 //! kernel's own reasoning about the last face its ray from a face point
 //! crosses, on a ray chosen so that it crosses none but its first face.
+//! The same is asked at the farthest points along -X, +Y, -Y, +Z and -Z:
+//! a shell that bounds a solid gives every one of them the same answer. One
+//! that answers otherwise bounds none (faces lying over each other, a face
+//! whose parameter-plane boundary covers the wrong side of its curves) and
+//! any sign would be a guess: its signed volume and the kernel's
+//! classification disagree, and turning it round on every reading turned a
+//! solid inside out each time it was written and read again.
 int Algo_FixShapeOutermostSign (const TopoDS_Shape& theSolid)
 {
-    struct Candidate
-    {
-        int    myFace = 0;
-        gp_Pnt myPoint;
-        gp_Vec myNormal;
-    } aBest;
-    bool                     hasBest = false;
+    const gp_Dir             aDirections[6] = { gp::DX(), -gp::DX(), gp::DY(), -gp::DY(), gp::DZ(), -gp::DZ() };
+    Algo_FixShapeOutermost   aBest[6];
     Bnd_Box                  anAll;
     std::vector<TopoDS_Face> aFaces;
     std::vector<Bnd_Box>     aBoxes;
@@ -1469,7 +1517,16 @@ int Algo_FixShapeOutermostSign (const TopoDS_Shape& theSolid)
                 gp_Pnt aPoint;
                 gp_Vec aDU, aDV;
                 aSurface.D1 (u, v, aPoint, aDU, aDV);
-                if (hasBest && !(aPoint.X() > aBest.myPoint.X())) {
+                // The directions this point lies farther along than the best
+                // so far; the point is classified only for them.
+                bool isFarther[6];
+                bool isAny = false;
+                for (int d = 0; d < 6; ++d) {
+                    isFarther[d] = aBest[d].myFace < 0
+                                || gp_Vec (aPoint.XYZ()).Dot (gp_Vec (aDirections[d])) > gp_Vec (aBest[d].myPoint.XYZ()).Dot (gp_Vec (aDirections[d]));
+                    isAny = isAny || isFarther[d];
+                }
+                if (!isAny) {
                     continue;
                 }
                 gp_Vec aNormal = aDU.Crossed (aDV);
@@ -1480,39 +1537,26 @@ int Algo_FixShapeOutermostSign (const TopoDS_Shape& theSolid)
                 if (aFace.Orientation() == TopAbs_REVERSED) {
                     aNormal.Reverse();
                 }
-                aBest.myFace = static_cast<int> (aFaces.size()) - 1;
-                aBest.myPoint = aPoint;
-                aBest.myNormal = aNormal;
-                hasBest = true;
+                for (int d = 0; d < 6; ++d) {
+                    if (isFarther[d]) {
+                        aBest[d].myFace   = static_cast<int> (aFaces.size()) - 1;
+                        aBest[d].myPoint  = aPoint;
+                        aBest[d].myNormal = aNormal;
+                    }
+                }
             }
         }
     }
-    if (!hasBest || !(std::abs (aBest.myNormal.X()) >= THE_OUTERMOST_SLOPE)) {
+    if (aBest[0].myFace < 0) {
         return 0;
     }
-    // The ray's reach: from its start to past every face. On its own face
-    // the start is left out by a step of the face's tolerance.
-    double aXMin = 0., aYMin = 0., aZMin = 0., aXMax = 0., aYMax = 0., aZMax = 0.;
-    anAll.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
-    const double aLength = aXMax - aBest.myPoint.X() + 1.;
-    const double aStart = std::max (BRep_Tool::Tolerance (aFaces[static_cast<size_t> (aBest.myFace)]), Precision::Confusion()) * 10.;
-    const gp_Lin aRay (aBest.myPoint, gp::DX());
-    Bnd_Box      aReach;
-    aReach.Add (aBest.myPoint);
-    aReach.Add (aBest.myPoint.Translated (gp_Vec (aLength, 0., 0.)));
-    for (size_t i = 0; i < aFaces.size(); ++i) {
-        if (aBoxes[i].IsOut (aReach)) {
-            continue;
-        }
-        // Another face through the start (a face lying on the first, as in a
-        // shell that bounds nothing) must not be met either.
-        IntCurvesFace_Intersector anIntersector (aFaces[i], Precision::Confusion());
-        anIntersector.Perform (aRay, static_cast<int> (i) == aBest.myFace ? aStart : -aStart, aLength);
-        if (!anIntersector.IsDone() || anIntersector.NbPnt() > 0) {
+    const int aSign = Algo_FixShapeRaySign (aBest[0], aDirections[0], aFaces, aBoxes, anAll);
+    for (int d = 1; d < 6 && aSign != 0; ++d) {
+        if (Algo_FixShapeRaySign (aBest[d], aDirections[d], aFaces, aBoxes, anAll) == -aSign) {
             return 0;
         }
     }
-    return aBest.myNormal.X() > 0. ? 1 : -1;
+    return aSign;
 }
 
 //! The kernel's solid repair, which orients a solid of one closed shell by

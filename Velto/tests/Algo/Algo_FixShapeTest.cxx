@@ -5,6 +5,7 @@
 #include <Base_TestChild.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
+#include <Velto/tests/common/VeltoTestShapes.hxx>
 
 #include <Algo_FixShape.hxx>
 #include <Algo_MeasuredEdges.hxx>
@@ -384,6 +385,7 @@ TEST (Algo_FixShapeTest, TangledBoundariesAreNotUntangled)
         EXPECT_FALSE (FixShape (aFace, 1e-7).IsNull());
         EXPECT_EQ (aLog.Count (aWarning), 0u);
     }
+}
 
 //! A patch of a torus (major radius 10, minor 1) over the quarter of the
 //! tube between the equator and the top, from angle -1 to -0.1 round the
@@ -767,7 +769,12 @@ TopoDS_Shape FlatPillow()
 // sphere, a torus and read shapes, in a compound after a solid turned round
 // (whose status the kernel's tool keeps), and on two faces lying on each
 // other (a shell bounding nothing, where the ray starts on both), the kit's
-// solids are the kernel's, face by face.
+// solids are the kernel's, face by face. So are they on a shell that bounds
+// no solid, whose rays out along the axes disagree: solid 3 of OCCT's
+// data/step/trj5_s1-in-214.stp (LGPL-2.1 with the OCCT exception) as the
+// STEP reader heals it, in its own frame, a spherical face of which covers
+// the side of its boundary that another face covers too; the ray along +X
+// turned it inside out on each healing, and so on each writing and reading.
 TEST (Algo_FixShapeTest, SolidsOrientedAsTheKernelOrientsThem)
 {
     const TopoDS_Shape aScrew = AlgoTest::ReadShape ("step/screw.step");
@@ -775,6 +782,8 @@ TEST (Algo_FixShapeTest, SolidsOrientedAsTheKernelOrientsThem)
     if (aScrew.IsNull() || aBottle.IsNull()) {
         GTEST_SKIP() << "missing test data";
     }
+    const TopoDS_Shape aNoSolid = VeltoTest::FixtureShape ("Algo/solid_with_reversed_shell.brep");
+    ASSERT_FALSE (aNoSolid.IsNull());
     const struct
     {
         const char*                         Name;
@@ -796,6 +805,7 @@ TEST (Algo_FixShapeTest, SolidsOrientedAsTheKernelOrientsThem)
           },
           false },
         { "flat pillow", [] (bool theIn) { return theIn ? FlatPillow().Reversed() : FlatPillow(); }, true },
+        { "no solid", [&] (bool theIn) { return SolidOfShell (BRepBuilderAPI_Copy (aNoSolid).Shape(), theIn); }, false },
     };
     for (const auto& aCase : THE_CASES) {
         for (const bool isInsideOut : { false, true }) {
