@@ -4,9 +4,11 @@
 // itself; XT, JT, SAT and 3dm come back through the converter's readers into
 // a .brep file) must be the converter's own .brep of the source: as many
 // solids and faces, the same signed volume and area, and no word of a loss.
+// A 3dm file is also read by rhino3dm: every face there, in valid B-reps.
 
 #include <TornavellTest.hxx>
 
+#include "BRepWriters_Rhino.hxx"
 #include "BRepWriters_Shapes.hxx"
 
 #include <QByteArray>
@@ -45,6 +47,14 @@ void PrintTo (const BRepWriters_RoundTripRow& theRow, std::ostream* theStream)
 //! inside out, -881,147.
 const char* const THE_BRepWriters_NoSolid = "Velto/tests/data/Algo/solid_with_reversed_shell.brep";
 
+//! Faces 282 and 302 of OCCT's data/step/trj8_b1-ec-214.stp (LGPL-2.1 with
+//! the OCCT exception) as the STEP reader heals them: B-splines whose
+//! parameters run eight times faster one way than the other, their loops
+//! open by 0.006 in the slow one, 0.009 mm, within their vertices'
+//! tolerances. The 3dm writer took the gap for one that does not close and
+//! left both faces out.
+const char* const THE_BRepWriters_Strips = "Tornavell/tests/data/BRepWriters/trj8_b1_faces_282_302.brep";
+
 const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
     { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
@@ -54,6 +64,9 @@ const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
     { THE_BRepWriters_NoSolid, { "sat" }, 1e-6 },
     // The 3dm writer converts the sphere and the planes to NURBS: 4e-6.
     { THE_BRepWriters_NoSolid, { "3dm" }, 1e-5 },
+    // The trims meet where the next one starts: 0.27 % of the strips' 0.73
+    // mm2, within their edges' tolerance of 0.015 mm.
+    { THE_BRepWriters_Strips, { "3dm" }, 5e-3 },
 };
 
 class BRepWriters_RoundTripTest : public testing::TestWithParam<BRepWriters_RoundTripRow>
@@ -106,6 +119,11 @@ TEST_P (BRepWriters_RoundTripTest, LastFileReadsBackAsTheSource)
     // Signed: a solid read back inside out changes its sign.
     EXPECT_LE (BRepWriters::Relative (aBack.myVolume, aSource.myVolume), aRow.myVolume) << aBack.Text() << "\n" << aSource.Text();
     EXPECT_LE (BRepWriters::Relative (aBack.myArea, aSource.myArea), aRow.myVolume) << aBack.Text() << "\n" << aSource.Text();
+    if (aSuffix == QStringLiteral ("3dm")) {
+        const QString a3dm = aDir.path() + QStringLiteral ("/step%1.3dm").arg (aRow.myChain.size() - 1);
+        EXPECT_EQ (BRepWriters::NbRhinoFaces (a3dm), aSource.myFaces);
+        EXPECT_EQ (BRepWriters::NbRhinoInvalid (a3dm), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Chains, BRepWriters_RoundTripTest, testing::ValuesIn (THE_BRepWriters_RoundTripRows));
