@@ -26,6 +26,7 @@
 #include <UZBase_Plugin.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
@@ -1676,4 +1677,54 @@ TEST (RhinoBridge_Test, ConverterBoundsCraftedDamage)
         EXPECT_EQ (static_cast<size_t> (aMesh->NbTriangles()), aBoxTriangles * (n == "block_repeats.3dm" ? 2 : 1));
     }
     EXPECT_GE (aBoxTriangles, 12u);
+}
+
+// Face 38 of openNURBS's example_files/V4/v4_TreeFrog.3dm (openNURBS
+// licence, permissive), alone in a file of the converter's 3dm writer: its
+// pcurves of degree 10, of 74 poles, hug a smooth boundary with a control
+// polygon that turns 17 times. The curve turns a quarter of a turn: the
+// face's crossings are repaired as any face's, with no word of a tangled
+// boundary, and OCCT reads the converter's STEP of it as one valid face of
+// the area of the converter's own reading.
+TEST (RhinoBridge_Test, ZigzagControlPolygonOfASmoothTrimIsNoTangle)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString       aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/RhinoBridge/treefrog_face38.3dm");
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("face.step"), QStringLiteral ("face.brep") },
+        aUser.Environment(), aDir.path());
+    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aText;
+    EXPECT_EQ (aText.find ("winds too often"), std::string::npos) << aText;
+    EXPECT_EQ (aText.find ("WARNING"), std::string::npos) << aText;
+
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/face.step")).toLocal8Bit().constData()), IFSelect_RetDone);
+    ASSERT_GT (aReader.TransferRoots(), 0);
+    const TopoDS_Shape aStep = aReader.OneShape();
+    TopoDS_Shape       aBRep;
+    BRep_Builder       aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aBRep, (aDir.path() + QStringLiteral ("/face.brep")).toLocal8Bit().constData(), aBuilder));
+    const auto anArea = [] (const TopoDS_Shape& theShape, int& theFaces) {
+        double anArea = 0.;
+        theFaces      = 0;
+        for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::SurfaceProperties (anExp.Current(), aProps, 1e-9);
+            anArea += aProps.Mass();
+            ++theFaces;
+        }
+        return anArea;
+    };
+    int aStepFaces = 0, aBRepFaces = 0;
+    const double aStepArea = anArea (aStep, aStepFaces), aBRepArea = anArea (aBRep, aBRepFaces);
+    EXPECT_EQ (aStepFaces, 1);
+    EXPECT_EQ (aBRepFaces, 1);
+    EXPECT_TRUE (BRepCheck_Analyzer (aStep).IsValid());
+    EXPECT_GT (aBRepArea, 3.);
+    EXPECT_NEAR (aStepArea, aBRepArea, 1e-6 * aBRepArea);
 }

@@ -7,7 +7,7 @@
 // which of the two happened; a 3dm file is also read by rhino3dm, which we
 // did not write.
 
-#include <Rhino/tests/common/RhinoOracle.hxx>
+#include "BRepWriters_Rhino.hxx"
 #include <TornavellTest.hxx>
 #include <TornavellTest_Models.hxx>
 
@@ -275,39 +275,6 @@ int BRepWriters_NbSolids (const TopoDS_Shape& theShape)
     return BRepWriters_NbOf (theShape, TopAbs_SOLID);
 }
 
-//! The sum of theCount over the B-reps rhino3dm reads in a 3dm file; -1
-//! when it cannot read it.
-int BRepWriters_RhinoSum (const QString& theFile, const std::function<int (const RhinoOracle::Object&)>& theCount)
-{
-    // The oracle's script lies beside the Rhino tests.
-    const QByteArray  aTests = qgetenv ("VELTO_TESTS_DIR");
-    const std::string aRhinoTests =
-        (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
-    ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
-    const std::vector<RhinoOracle::File> anOracle = RhinoOracle::Read ({ theFile.toStdString() });
-    ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
-    int aNb = -1;
-    if (anOracle.size() == 1 && anOracle[0].IsRead) {
-        aNb = 0;
-        for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
-            aNb += anObject.Type == 16 ? theCount (anObject) : 0;
-        }
-    }
-    return aNb;
-}
-
-//! The faces of the B-reps rhino3dm reads in a 3dm file.
-int BRepWriters_NbRhinoFaces (const QString& theFile)
-{
-    return BRepWriters_RhinoSum (theFile, [] (const RhinoOracle::Object& theObject) { return theObject.BrepFaces; });
-}
-
-//! The B-reps rhino3dm reads as closed solids in a 3dm file.
-int BRepWriters_NbRhinoSolids (const QString& theFile)
-{
-    return BRepWriters_RhinoSum (theFile, [] (const RhinoOracle::Object& theObject) { return theObject.IsSolid ? 1 : 0; });
-}
-
 TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
 {
     const BRepWriters_LostFaceRow& aRow = GetParam();
@@ -346,7 +313,7 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
     ASSERT_TRUE (BRepTools::Read (aRead, aBack.toLocal8Bit().constData(), aBuilder));
     EXPECT_EQ (BRepWriters_NbFaces (aRead), aRow.myFaces);
     if (std::strcmp (aRow.myWriter, "3dm") == 0) {
-        EXPECT_EQ (BRepWriters_NbRhinoFaces (anOut), aRow.myFaces);
+        EXPECT_EQ (BRepWriters::NbRhinoFaces (anOut), aRow.myFaces);
     }
     // A solid written with nothing lost comes back as closed solids.
     const int aNbSolids = BRepWriters_NbSolids (aRow.myShape());
@@ -356,7 +323,7 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
             EXPECT_TRUE (BRep_Tool::IsClosed (anExp.Current()));
         }
         if (std::strcmp (aRow.myWriter, "3dm") == 0) {
-            EXPECT_EQ (BRepWriters_NbRhinoSolids (anOut), aNbSolids);
+            EXPECT_EQ (BRepWriters::NbRhinoSolids (anOut), aNbSolids);
         }
     }
 }
@@ -401,7 +368,7 @@ TEST (BRepWriters_LostFacePlacedTest, PartPlacedTwiceIsNamedOnceIn3dmVersion2)
         EXPECT_EQ (aText.find (aLine, aFirst + 1), std::string::npos) << aText;
     }
     // Both placements are written, with the four faces that convert.
-    EXPECT_EQ (BRepWriters_NbRhinoFaces (anOut), 8);
+    EXPECT_EQ (BRepWriters::NbRhinoFaces (anOut), 8);
 }
 
 std::string BRepWriters_LostFaceRowName (const testing::TestParamInfo<BRepWriters_LostFaceRow>& theInfo)

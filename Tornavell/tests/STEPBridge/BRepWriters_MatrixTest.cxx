@@ -9,7 +9,7 @@
 // the rows of the Slow instantiation (label "slow").
 
 #include <BRepWriters_Shapes.hxx>
-#include <Rhino/tests/common/RhinoOracle.hxx>
+#include "BRepWriters_Rhino.hxx"
 #include <TornavellTest.hxx>
 
 #include <BRepAlgoAPI_Common.hxx>
@@ -536,12 +536,7 @@ void BRepWriters_SolidsThrough3dm (const QString& theStep, const QString& theDir
         EXPECT_LE (anArea, 1e-6) << "solid " << i << " of volume " << aReference[i].first;
     }
 
-    const QByteArray  aTests = qgetenv ("VELTO_TESTS_DIR");
-    const std::string aRhinoTests =
-        (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
-    ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
-    const std::vector<RhinoOracle::File> anOracle = RhinoOracle::Read ({ a3dm.toStdString() });
-    ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
+    const std::vector<RhinoOracle::File> anOracle = BRepWriters::RhinoRead (a3dm);
     ASSERT_EQ (anOracle.size(), 1u);
     int aBreps = 0;
     for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
