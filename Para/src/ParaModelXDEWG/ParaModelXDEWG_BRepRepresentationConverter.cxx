@@ -20,6 +20,7 @@
 #include <Base_Logger.hxx>
 #include <NCollection_IndexedDataMap.hxx>
 #include <TColStd_HArray1OfTransient.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -295,6 +297,17 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     std::vector<std::vector<ParaWGTopo_BodyConverter::LostFace>> aLost (aNbBodies);
     std::vector<std::vector<TopoDS_Edge>>                        aCurveless (aNbBodies);
     std::vector<std::string>                                     aFailures (aNbBodies);
+    // The shells of the faces of each body the writer split, for its pieces.
+    std::vector<std::shared_ptr<const TopTools_IndexedDataMapOfShapeListOfShape>> aShellsOfFaces (aList.Size());
+    for (const L::Written& aWritten : aBodies) {
+        const ModelData_Body& aSource = aList.Element (aWritten.mySource);
+        if (!aShellsOfFaces[aWritten.mySource] && !static_cast<const TopoDS_Shape&> (aSource).IsSame (aWritten.myBody)) {
+            const std::shared_ptr<TopTools_IndexedDataMapOfShapeListOfShape> aMap =
+                std::make_shared<TopTools_IndexedDataMapOfShapeListOfShape>();
+            TopExp::MapShapesAndUniqueAncestors (aSource, TopAbs_FACE, TopAbs_SHELL, *aMap);
+            aShellsOfFaces[aWritten.mySource] = aMap;
+        }
+    }
     Base_ProgressScope                                   aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aNbBodies));
     const auto aConvert = [&] (size_t i) {
@@ -304,7 +317,8 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         // A piece of a split body carries the body's name and colour.
         const ModelData_Body& aSource = aList.Element (aBodies[i].mySource);
         if (!static_cast<const TopoDS_Shape&> (aSource).IsSame (aBodies[i].myBody)) {
-            aContext->myOwner = aSource;
+            aContext->myOwner              = aSource;
+            aContext->myShellsOfOwnerFaces = aShellsOfFaces[aBodies[i].mySource];
         }
         ParaWGTopo_BodyConverter::Convert (aBodies[i].myBody, theName, aContext, theRWInfo, theStatus, aResults[i], &aLost[i], &aCurveless[i],
                                            &aFailures[i]);

@@ -472,8 +472,9 @@ TEST (MeshBridge_Test, TrianglesOfNoAreaAreLeftOutOfBodies)
     } THE_CASES[] = {
         { aBox, 4, 1, 1, 12, 24. },
         { aLink, 1, 0, 2, 2, 0. },
-        // STL points are not shared: one sheet per triangle with area.
-        { TornavellTest::DataPath (QStringLiteral ("stl/Spider_ascii.stl")), 56, 0, 1312, 1312, 0. },
+        // STL points are not shared, the triangles join where their corners
+        // meet: the spider's closed parts are solids, 4 pieces stay open.
+        { TornavellTest::DataPath (QStringLiteral ("stl/Spider_ascii.stl")), 56, 14, 18, 1312, 9.479288534872186 },
     };
     for (const auto& aCase : THE_CASES) {
         for (const char* anExtension : { "brep", "igs" }) {
@@ -510,9 +511,14 @@ TEST (MeshBridge_Test, TrianglesOfNoAreaAreLeftOutOfBodies)
             }
             EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
             if (aCase.mySolids > 0) {
-                GProp_GProps aProps;
-                BRepGProp::VolumeProperties (aShape, aProps);
-                EXPECT_NEAR (aProps.Mass(), aCase.myVolume, 1e-9 * aCase.myVolume);
+                // Of the solids: the open sheets beside them enclose nothing.
+                double aVolume = 0.;
+                for (TopExp_Explorer aSolids (aShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+                    GProp_GProps aProps;
+                    BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+                    aVolume += aProps.Mass();
+                }
+                EXPECT_NEAR (aVolume, aCase.myVolume, 1e-9 * aCase.myVolume);
             }
         }
     }
