@@ -11,8 +11,10 @@
 #include <BRepWriters_Shapes.hxx>
 #include <Rhino/tests/common/RhinoOracle.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Models.hxx>
 
 #include <BRepAlgoAPI_Common.hxx>
+#include <BRepTools.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -1028,6 +1030,45 @@ TEST (BRepWriters_MeshMatrixTest, ManySheetsInOneBody)
     EXPECT_EQ (aFigures.myFaces, aNbFacets) << aText;
     EXPECT_EQ (aFigures.mySheets, aNbFacets);
     EXPECT_LE (BRepWriters::Relative (aFigures.myArea, 0.5 * aNbFacets), 1e-9);
+}
+
+// Faceted shells whose faces run as they come, some the same way as a
+// neighbour along their shared edge: the XT and JT writers turn faces over
+// so that they agree, and write a shell that can be oriented as one, as
+// STEP keeps it, where it was split along every such edge (the railing
+// from duplex.ifc: 2 sheets, 68 free edges for STEP's 1 and 60). The
+// railing is cut unchanged from tests/ifcfiles/public/duplex.ifc of
+// github:ThatOpen/engine_web-ifc (commit 233e3aa7, licence MPL-2.0).
+TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
+{
+    QTemporaryDir aDir;
+    const QString aSquares = aDir.path() + QStringLiteral ("/squares.brep");
+    ASSERT_TRUE (BRepTools::Write (TornavellTest::TwoSquaresOneWay(), aSquares.toLocal8Bit().constData()));
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    const QString aRailing = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/STEPBridge/data/duplex_railing.ifc");
+    for (const QString& aSource : { aRailing, aSquares }) {
+        SCOPED_TRACE (aSource.toStdString());
+        const QString aStep = aDir.path() + QStringLiteral ("/out.step");
+        std::string   aText;
+        ASSERT_TRUE (BRepWriters_Convert (aSource,
+                                          { aStep, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.x_b"),
+                                            aDir.path() + QStringLiteral ("/out.jt") },
+                                          aDir.path(), aText))
+            << aText;
+        EXPECT_EQ (aText.find ("run the same way"), std::string::npos) << aText;
+        const BRepWriters::Figures aStepFigures = BRepWriters::Measure (BRepWriters::ReadWithKernel (aStep), BRepWriters::Box::None);
+        ASSERT_GT (aStepFigures.myFaces, 0);
+        EXPECT_EQ (aStepFigures.mySheets, 1);
+        for (const char* aWriter : { "x_t", "x_b", "jt" }) {
+            const BRepWriters::Figures aFigures =
+                BRepWriters_Read (aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter), aDir.path(), aText);
+            EXPECT_EQ (aFigures.myFaces, aStepFigures.myFaces) << aWriter;
+            EXPECT_EQ (aFigures.mySheets, aStepFigures.mySheets) << aWriter;
+            EXPECT_EQ (aFigures.myFreeEdges, aStepFigures.myFreeEdges) << aWriter;
+            EXPECT_LE (BRepWriters::Relative (aFigures.myArea, aStepFigures.myArea), 1e-9) << aWriter;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Meshes, BRepWriters_MeshMatrixTest, testing::ValuesIn (THE_BRepWriters_MeshSources), BRepWriters_MeshRowName);
