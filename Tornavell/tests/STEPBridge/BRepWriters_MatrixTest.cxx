@@ -1046,7 +1046,7 @@ TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
     ASSERT_TRUE (BRepTools::Write (TornavellTest::TwoSquaresOneWay(), aSquares.toLocal8Bit().constData()));
     const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
     const QString aRailing = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
-                           + QStringLiteral ("/STEPBridge/data/duplex_railing.ifc");
+                           + QStringLiteral ("/common/data/duplex_railing.ifc");
     for (const QString& aSource : { aRailing, aSquares }) {
         SCOPED_TRACE (aSource.toStdString());
         const QString aStep = aDir.path() + QStringLiteral ("/out.step");
