@@ -266,6 +266,47 @@ TEST (MeshBridge_Test, OptionsReachReadersAndWriters)
     EXPECT_EQ (aBack.NumberOfRoots(), 2u);
 }
 
+// Two fillets of trj8_b1-ec-214.stp (Open-Cascade-SAS/OCCT data/step, LGPL
+// 2.1 with the OCCT exception: tubes of 1.5 mm radius along long arcs, as
+// the kit's STEP reader makes them) through the converter's mesh writers,
+// read by OCCT: their triangles stood steeply across the tubes, 3.4 % more
+// area than the faces (the whole part's STL 0.76 %, one face 38 %).
+TEST (MeshBridge_Test, MeshesOfFilletsKeepTheirArea)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString       aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                          + QStringLiteral ("/../../Velto/tests/data/AlgoMesh/trj8_fillets.brep");
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, aSource.toLocal8Bit().constData(), aBuilder));
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (aShape, aProps, 1e-9);
+    const double anArea = aProps.Mass();
+    const QString aStl = aDir.path() + QStringLiteral ("/out.stl");
+    const QString anObj = aDir.path() + QStringLiteral ("/out.obj");
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStl, anObj }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    for (const QString& aPath : { aStl, anObj }) {
+        SCOPED_TRACE (aPath.toStdString());
+        const opencascade::handle<Poly_Triangulation> aMesh = aPath.endsWith (QStringLiteral (".stl"))
+                                                                  ? RWStl::ReadFile (aPath.toLocal8Bit().constData())
+                                                                  : RWObj::ReadFile (aPath.toLocal8Bit().constData());
+        ASSERT_FALSE (aMesh.IsNull());
+        double aMeshArea = 0.;
+        for (int t = 1; t <= aMesh->NbTriangles(); ++t) {
+            int n1, n2, n3;
+            aMesh->Triangle (t).Get (n1, n2, n3);
+            const gp_Pnt aP1 = aMesh->Node (n1);
+            aMeshArea += 0.5 * gp_Vec (aP1, aMesh->Node (n2)).Crossed (gp_Vec (aP1, aMesh->Node (n3))).Magnitude();
+        }
+        EXPECT_NEAR (aMeshArea, anArea, 0.02 * anArea);
+    }
+}
+
 // Names holding line ends, and one ending in a backslash (which joins an
 // OBJ line to the next), through the converter's writers of line-based
 // text: each name stays on its line, written with blanks, and the writer
