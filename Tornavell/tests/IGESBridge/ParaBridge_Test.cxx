@@ -120,12 +120,12 @@ TopoDS_Shape ParaBridge_Test_ReadStep (const QString& thePath)
     return aCompound;
 }
 
-//! TornavellTest::TwoSquaresOneWay as a sheet body named "plate body",
-//! red, its second square blue, in a part named "plate", saved as a native
-//! file to thePath; false when it cannot.
+//! TornavellTest::MoebiusBand as a sheet body named "plate body", red, its
+//! second face blue, in a part named "plate", saved as a native file to
+//! thePath; false when it cannot.
 bool ParaBridge_Test_WriteSplitPlate (const QString& thePath)
 {
-    const TopoDS_Shell aShell = TornavellTest::TwoSquaresOneWay();
+    const TopoDS_Shell aShell = TornavellTest::MoebiusBand();
     TopoDS_Iterator    aFaces (aShell);
     aFaces.Next();
     const TopoDS_Shape                  aBlue = aFaces.Value();
@@ -462,9 +462,10 @@ TEST (ParaBridge_Test, NonAsciiNamesKeepTheirLetters)
     }
 }
 
-// Bodies the XT writer splits, through the converter: a sheet of two faces
-// that run their shared edge the same way (made by the kernel) becomes two
-// sheet bodies, and the IFC slab's loose faces one sheet body each. Every
+// Bodies the XT writer splits, through the converter: a sheet whose faces
+// no turning makes agree along their shared edges (a Moebius band) becomes
+// sheet bodies of faces that agree, and the IFC slab's loose faces one
+// sheet body each. Every
 // piece carries its body's name and colour, and a face's own colour stays
 // on it: written to XT and converted on to STEP, the kernel reads the same
 // face colours and part names as in the STEP written from the source at
@@ -478,7 +479,8 @@ TEST (ParaBridge_Test, SplitBodiesKeepNamesAndColours)
     // The source, a line the XT writer logs, the name of each read part
     // (empty: one of those the direct conversion shows).
     const std::tuple<QString, QString, std::string> aSources[] = {
-        { aPlate, QStringLiteral ("WARNING: XT writer: body 1 of \"plate\": its faces run the same way along a shared edge"), "plate body" },
+        { aPlate, QStringLiteral ("WARNING: XT writer: body 1 of \"plate\": its faces run the same way along a shared edge however they are turned"),
+          "plate body" },
         { TornavellTest::DataPath (QStringLiteral ("ifc/SmallModelIfc2x3.ifc")), QString(), "" },
     };
     for (const auto& aCase : aSources) {

@@ -193,11 +193,19 @@ void PrintTo (const BRepWriters_LostFaceRow& theRow, std::ostream* theStream)
 }
 
 const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
-    // The shell is written as one sheet per face, which keeps both.
-    { "inconsistent", TornavellTest::TwoSquaresOneWay, "x_t", 0, "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
-    { "inconsistent", TornavellTest::TwoSquaresOneWay, "x_b", 0, "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
-    { "inconsistent", TornavellTest::TwoSquaresOneWay, "jt", 0, "WARNING: JT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
+    // XT turns a square over and writes the shell as one sheet. A band that
+    // no turning makes agree is written as sheets of faces that agree,
+    // which keep every face.
+    { "inconsistent", TornavellTest::TwoSquaresOneWay, "x_t", 0, "", 2 },
+    { "inconsistent", TornavellTest::TwoSquaresOneWay, "x_b", 0, "", 2 },
+    { "inconsistent", TornavellTest::TwoSquaresOneWay, "jt", 0, "", 2 },
     { "inconsistent", TornavellTest::TwoSquaresOneWay, "sat", 0, "", 2 },
+    { "moebius", TornavellTest::MoebiusBand, "x_t", 0,
+      "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge however they are turned", 24 },
+    { "moebius", TornavellTest::MoebiusBand, "x_b", 0,
+      "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge however they are turned", 24 },
+    { "moebius", TornavellTest::MoebiusBand, "jt", 0,
+      "WARNING: JT writer: body 1 of an unnamed part: its faces run the same way along a shared edge however they are turned", 24 },
     // The open face is written as it is.
     { "open", BRepWriters_OpenWire, "x_t", 0, "", 2 },
     { "open", BRepWriters_OpenWire, "sat", 0, "", 2 },

@@ -252,7 +252,7 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
 void AlgoMesh_Mesher::DescretizeEdges (std::atomic<bool>& theSuccess, std::vector<char>& theFailed)
 {
     const AlgoMesh_BodyData::FaceList& aFaces = myBodyData->GeneralFaces();
-    if (myParameters->AllowConcurrency && aFaces.size() >= 2) {
+    if (!aFaces.empty()) {
         try {
             AlgoMesh_EdgeDiscretizer::PresampleEdges (std::vector<TopoDS_Face> (aFaces.begin(), aFaces.end()), *myParameters,
                                                       myResultData->EdgeParameters());
