@@ -12,6 +12,7 @@
 #include <gp_Pnt.hxx>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -45,10 +46,15 @@ public:
     static AlgoMesh_ParameterList SampleEdge (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                               const AlgoMesh_MesherParameters& theParameters);
 
-    //! Samples in parallel every edge with a 3D curve of the faces that the
-    //! map does not hold yet: the face pass then finds them there.
+    //! Edge records, by address.
+    typedef std::unordered_set<const TopoDS_TShape*> EdgeSet;
+
+    //! Samples every edge with a 3D curve of the faces that the map does not
+    //! hold yet, in parallel where the parameters allow: the face pass then
+    //! finds them there. Each edge keeps to the parameters' face budget; one
+    //! past it is left out of the map and put into theSpent.
     static void PresampleEdges (const std::vector<TopoDS_Face>& theFaces, const AlgoMesh_MesherParameters& theParameters,
-                                DiscrEdgeMapType& theDiscrEdges);
+                                DiscrEdgeMapType& theDiscrEdges, EdgeSet& theSpent);
 
     //! Appends the samples of a free edge: at least two.
     static void ComputeDiscretizationForSingleEdge (const TopoDS_Edge& theEdge, const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,
