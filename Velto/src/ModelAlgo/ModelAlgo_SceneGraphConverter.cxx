@@ -8,6 +8,7 @@
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelAlgo_PolyAccumulatorHelper.hxx>
 #include <ModelAlgo_SceneGraphAccumulator.hxx>
+#include <ModelAlgo_ShapeCopy.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepFromPolyProvider.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -36,24 +37,12 @@
 #include <Base_ShapeHash.hxx>
 #include <Base_TransientHash.hxx>
 
-#include <BinTools.hxx>
 #include <BRep_Builder.hxx>
-#include <BRep_CurveRepresentation.hxx>
-#include <BRep_TEdge.hxx>
-#include <BRep_Tool.hxx>
-#include <BRepTools.hxx>
-#include <Geom2d_Curve.hxx>
 #include <NCollection_IncAllocator.hxx>
 #include <NCollection_StdAllocator.hxx>
-#include <TColStd_MapOfTransient.hxx>
-#include <TopExp.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 
-#include <sstream>
 #include <unordered_map>
 #include <vector>
 
@@ -118,63 +107,6 @@ typedef std::unordered_map<TopoDS_Shape, ModelData_SceneGraphElement, OrientedSh
                            NCollection_StdAllocator<std::pair<const TopoDS_Shape, ModelData_SceneGraphElement> > >
     ModelAlgo_SGC_ShapeMap;
 
-//! A copy of the shape that shares no topology and no geometry with it.
-//! BRepBuilderAPI_Copy rebuilds each edge from its 3D curve and its curves on
-//! the faces of the shape, under one range, and each face from its surface:
-//! it loses an edge's curves on surfaces that bound no face of the shape, the
-//! ranges of an edge's curves where they differ, and the mesh of a face that
-//! has no surface. The kernel's binary form keeps every representation as
-//! it stands.
-TopoDS_Shape ModelAlgo_SGC_Copy (const TopoDS_Shape& theShape)
-{
-    std::stringstream aStream (std::ios::in | std::ios::out | std::ios::binary);
-    BinTools::Write (theShape, aStream, Standard_True, Standard_True, BinTools_FormatVersion_CURRENT);
-    TopoDS_Shape aCopy;
-    BinTools::Read (aCopy, aStream);
-    // Meshes are not copied, but where a mesh is all a face or an edge has;
-    // an edge's polygons on meshes that no face holds go with those meshes.
-    BRepTools::Clean (aCopy);
-    TColStd_MapOfTransient aMeshes;
-    for (TopExp_Explorer aFaces (aCopy, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-        TopLoc_Location aLocation;
-        aMeshes.Add (BRep_Tool::Triangulation (TopoDS::Face (aFaces.Current()), aLocation));
-    }
-    TopTools_IndexedMapOfShape anEdges;
-    TopExp::MapShapes (aCopy, TopAbs_EDGE, anEdges);
-    for (int i = 1; i <= anEdges.Extent(); ++i) {
-        BRep_TEdge* anEdge = dynamic_cast<BRep_TEdge*> (anEdges (i).TShape().get());
-        if (!anEdge) {
-            continue;
-        }
-        BRep_ListOfCurveRepresentation& aCurves = anEdge->ChangeCurves();
-        for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aCurves); anIt.More();) {
-            if (anIt.Value()->IsPolygonOnTriangulation() && !aMeshes.Contains (anIt.Value()->Triangulation())) {
-                aCurves.Remove (anIt);
-            } else {
-                anIt.Next();
-            }
-        }
-    }
-    // The kernel's copy stored the curve on a plane that the kernel makes of
-    // an edge's 3D curve, and the writers' checks of edges against their
-    // faces look for stored curves: the edges of faces on planes keep them.
-    BRep_Builder aBuilder;
-    for (TopExp_Explorer aFaces (aCopy, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-        const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
-        for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
-            const TopoDS_Edge& anEdge   = TopoDS::Edge (anEdges.Current());
-            double             aFirst   = 0., aLast = 0.;
-            Standard_Boolean   isStored = Standard_True;
-            const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast, &isStored);
-            if (!aCurve.IsNull() && !isStored) {
-                aBuilder.UpdateEdge (anEdge, aCurve, aFace, BRep_Tool::Tolerance (anEdge));
-                aBuilder.Range (anEdge, aFace, aFirst, aLast);
-            }
-        }
-    }
-    return aCopy;
-}
-
 ModelData_SceneGraphElement ModelAlgo_SGC_ShapeToElement (const TopoDS_Shape& theShape,
                                                          ModelAlgo_SGC_ShapeMap& theMap,
                                                          bool theCopy,
@@ -202,7 +134,7 @@ ModelData_SceneGraphElement ModelAlgo_SGC_ShapeToElement (const TopoDS_Shape& th
     ModelData_SceneGraphElement anElement;
     const TopAbs_ShapeEnum aType = theShape.ShapeType();
     if ((aType != TopAbs_COMPOUND && aType != TopAbs_COMPSOLID) || theLeaf) {
-        const TopoDS_Shape aGeometry = theCopy ? ModelAlgo_SGC_Copy (theShape) : theShape;
+        const TopoDS_Shape aGeometry = theCopy ? ModelAlgo_ShapeCopy::Copy (theShape) : theShape;
         anElement = ModelData_Part (ModelData_BRepRepresentation (aGeometry), Base_UTF16String());
     } else {
         std::vector<TopoDS_Shape> aLeaves, aGroups;
