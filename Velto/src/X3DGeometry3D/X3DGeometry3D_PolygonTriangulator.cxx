@@ -66,7 +66,7 @@ X3DGeometry3D_PolygonTriangulator::Split X3DGeometry3D_PolygonTriangulator::Tria
         }
         if (!isConvex && n > THE_MAX_CLIPPED_CORNERS) {
             aSplit = FannedConcave;
-        } else if (!isConvex) {
+        } else if (!isConvex && !IsWarped (thePoints, theCorners, n, aNormal)) {
             Clip (theTriangles);
             return Clipped;
         }
@@ -75,6 +75,34 @@ X3DGeometry3D_PolygonTriangulator::Split X3DGeometry3D_PolygonTriangulator::Tria
         theTriangles.push_back ({ 0, k, k + 1 });
     }
     return aSplit;
+}
+
+bool X3DGeometry3D_PolygonTriangulator::IsWarped (const ModelData_Point* thePoints, const int* theCorners, int theCount,
+                                                  const double theNormal[3])
+{
+    const double aLength = std::sqrt (theNormal[0] * theNormal[0] + theNormal[1] * theNormal[1] + theNormal[2] * theNormal[2]);
+    if (!(aLength > 0.)) {
+        return false;
+    }
+    const ModelData_Point& anOrigin = thePoints[theCorners[0]];
+    double aBelow = 0., anAbove = 0., aMin[3], aMax[3];
+    for (int k = 0; k < 3; ++k) {
+        aMin[k] = aMax[k] = anOrigin.Coord (k);
+    }
+    for (int i = 1; i < theCount; ++i) {
+        const ModelData_Point& p = thePoints[theCorners[i]];
+        double aHeight = 0.;
+        for (int k = 0; k < 3; ++k) {
+            aHeight += (p.Coord (k) - anOrigin.Coord (k)) * theNormal[k];
+            aMin[k] = std::min (aMin[k], p.Coord (k));
+            aMax[k] = std::max (aMax[k], p.Coord (k));
+        }
+        aBelow  = std::min (aBelow, aHeight / aLength);
+        anAbove = std::max (anAbove, aHeight / aLength);
+    }
+    const double aSize = std::sqrt ((aMax[0] - aMin[0]) * (aMax[0] - aMin[0]) + (aMax[1] - aMin[1]) * (aMax[1] - aMin[1])
+                                    + (aMax[2] - aMin[2]) * (aMax[2] - aMin[2]));
+    return anAbove - aBelow > THE_WARP * aSize;
 }
 
 //! Ear clipping over myFlat. The search resumes after the last cut instead

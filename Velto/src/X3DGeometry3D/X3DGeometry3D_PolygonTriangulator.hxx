@@ -15,7 +15,9 @@ namespace internal {
 //! fan over a concave polygon makes triangles outside it. The plane is the
 //! one Newell's normal gives, which also serves a polygon whose corners are
 //! not quite on one plane: it is split as its shadow on that plane is, the
-//! same way every time.
+//! same way every time. A polygon warped further (its corners more than
+//! THE_WARP of its size off that plane, a quad twisted about a diagonal)
+//! has no outline a split could follow: it keeps its fan, as it always had.
 //!
 //! One object keeps its work arrays from polygon to polygon.
 class VELTO_EXPORT X3DGeometry3D_PolygonTriangulator
@@ -26,9 +28,13 @@ public:
     //! readers.
     static constexpr int THE_MAX_CLIPPED_CORNERS = 100000;
 
+    //! How far off their plane, as a share of their size, the corners of a
+    //! polygon split by its shadow may stand.
+    static constexpr double THE_WARP = 0.01;
+
     enum Split
     {
-        Fan,          //!< convex in its plane, or fewer than four corners
+        Fan,          //!< convex in its plane, fewer than four corners, or warped
         Clipped,      //!< concave, ear clipped
         FannedConcave //!< concave, but of more than THE_MAX_CLIPPED_CORNERS corners
     };
@@ -42,6 +48,10 @@ public:
                        std::vector<std::array<int, 3>>& theTriangles);
 
 private:
+    //! Whether the polygon's corners stand off the plane of theNormal (its
+    //! Newell normal) by more than THE_WARP of the polygon's size.
+    static bool IsWarped (const ModelData_Point* thePoints, const int* theCorners, int theCount, const double theNormal[3]);
+
     void Clip (std::vector<std::array<int, 3>>& theTriangles);
 
 private:

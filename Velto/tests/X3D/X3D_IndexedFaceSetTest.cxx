@@ -59,7 +59,8 @@ TEST (X3D_IndexedFaceSetTest, PolygonFormSplitsFans)
 
 // A concave polygon is split within itself, and the attributes given next
 // for the same polygons follow its triangles; a convex one keeps its fan,
-// also when a corner on a straight side rounds to a turn the other way.
+// also when a corner on a straight side rounds to a turn the other way, and
+// so does a warped one.
 TEST (X3D_IndexedFaceSetTest, PolygonFormSplitsConcavePolygonsWithinThem)
 {
     // A dart whose corner 1 turns in: the fan's diagonal 0-2 runs outside
@@ -100,6 +101,14 @@ TEST (X3D_IndexedFaceSetTest, PolygonFormSplitsConcavePolygonsWithinThem)
             EXPECT_EQ (aFaceSet->TexCoordIndex (f, c), anUVIndices[aFaceSet->CoordinateIndex (f, c)]) << f << " " << c;
         }
     }
+
+    // The dart with its inner corner lifted by 3: no split follows the
+    // outline of a polygon so warped, and it keeps its fan.
+    std::vector<ModelData_Point> aWarped (aPoints.begin(), aPoints.begin() + 4);
+    aWarped[1] = ModelData_Point (2., 2., 3.);
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aTwisted = new X3DGeometry3D_IndexedFaceSet();
+    aTwisted->AddCoordinates (aWarped.data(), aWarped.size(), anIndices, aCounts, 1);
+    EXPECT_EQ (X3DIFSTest_List (aTwisted->CoordIndex()), (std::vector<int> { 0, 1, 2, 0, 2, 3 }));
 
     // Polygons of other corner counts are not the same polygons: fans.
     opencascade::handle<X3DGeometry3D_IndexedFaceSet> anOther = new X3DGeometry3D_IndexedFaceSet();
