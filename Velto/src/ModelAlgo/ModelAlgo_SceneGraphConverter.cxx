@@ -8,6 +8,7 @@
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelAlgo_PolyAccumulatorHelper.hxx>
 #include <ModelAlgo_SceneGraphAccumulator.hxx>
+#include <ModelAlgo_ShapeCopy.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepFromPolyProvider.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -36,7 +37,6 @@
 #include <Base_ShapeHash.hxx>
 #include <Base_TransientHash.hxx>
 
-#include <BRepBuilderAPI_Copy.hxx>
 #include <BRep_Builder.hxx>
 #include <NCollection_IncAllocator.hxx>
 #include <NCollection_StdAllocator.hxx>
@@ -134,7 +134,7 @@ ModelData_SceneGraphElement ModelAlgo_SGC_ShapeToElement (const TopoDS_Shape& th
     ModelData_SceneGraphElement anElement;
     const TopAbs_ShapeEnum aType = theShape.ShapeType();
     if ((aType != TopAbs_COMPOUND && aType != TopAbs_COMPSOLID) || theLeaf) {
-        const TopoDS_Shape aGeometry = theCopy ? BRepBuilderAPI_Copy (theShape, true, false).Shape() : theShape;
+        const TopoDS_Shape aGeometry = theCopy ? ModelAlgo_ShapeCopy::Copy (theShape) : theShape;
         anElement = ModelData_Part (ModelData_BRepRepresentation (aGeometry), Base_UTF16String());
     } else {
         std::vector<TopoDS_Shape> aLeaves, aGroups;
