@@ -13,6 +13,7 @@
 #include <STEPSchema_EdgeCurve.hxx>
 #include <STEPSchema_FaceBound.hxx>
 #include <STEPSchema_FaceSurface.hxx>
+#include <STEPSchema_GeometricSet.hxx>
 #include <STEPSchema_ManifoldSolidBrep.hxx>
 #include <STEPSchema_OrientedEdge.hxx>
 #include <STEPSchema_Path.hxx>
@@ -31,6 +32,7 @@
 #include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_HShape.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
@@ -241,6 +243,12 @@ STEPModelG_BRepRepresentationProvider::ConvertBody (size_t theIndex, const velto
     }
     if (aShape.IsNull()) {
         aGen.AddFail (aBody, "Failed to translate body");
+        return aResult;
+    }
+    if (dynamic_cast<const STEPSchema_GeometricSet*> (myBodies[theIndex].get()) && aShape.ShapeType() == TopAbs_COMPOUND
+        && !TopoDS_Iterator (aShape).More()) {
+        // A geometric set whose every element was left out with a warning
+        // (unbounded surfaces) holds nothing: no body, and nothing failed.
         return aResult;
     }
     if (myParameters->myApplyShapeHealing) {

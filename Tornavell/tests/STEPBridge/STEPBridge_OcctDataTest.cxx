@@ -2,7 +2,8 @@
 // github.com/Open-Cascade-SAS/OCCT at commit 284acce0, LGPL-2.1 with the
 // Open CASCADE exception), kept in data/ beside this file whole or cut
 // down to the records that show what they hold ("_cut": the records a
-// product's shape reaches, a representation's list of items shortened).
+// product's shape reaches, a representation's list of items shortened;
+// an assembly's external files beside it in a folder of its own).
 // Each is converted to .brep by tornavellconv and measured by the kernel,
 // every placed solid and face: against OCCT's XCAF reading of the same
 // file, each placed solid and face of it once, or against the figures the
@@ -300,6 +301,28 @@ TEST (STEPBridge_OcctDataTest, ShapesReachedSeveralWaysAreReadOnce)
 TEST (STEPBridge_OcctDataTest, HybridShapesAreReadWhole)
 {
     STEPBridge_OcctDataTest_CheckRows ({ { "trj6_c1-ct-203.stp", "" }, { "tr8_ha1_ct.stp", "" } });
+}
+
+// A part's shape that lists, beside its solid, a GEOMETRIC_CURVE_SET
+// holding an unbounded PLANE ('*PLN3' of tr8_ha1_db): a plane without
+// bounds is no face. It is left out with a warning naming it, as OCCT
+// leaves it out; it was once an infinite face (area 2e100) written to the
+// .brep under an ERROR that said it was left out.
+TEST (STEPBridge_OcctDataTest, UnboundedSurfacesOfGeometricSetsAreLeftOut)
+{
+    STEPBridge_OcctDataTest_CheckRows (
+        { { "tr8_ha1_db.stp", "Test/*DIT1/CUBE AND PLANE *: Unbounded surface '*PLN3' left out: a surface without bounds is no face" } });
+}
+
+// An assembly whose product names an external file and places occurrences
+// of its own in the referencing file, as trj4_xr1-db-214 does at every
+// level (cut to its root, one sub-assembly and its rod; the external files
+// of the two assemblies hold their placements only, the rod's its solid):
+// both are read. The occurrences were once never visited once the
+// external file was read, and nothing was read.
+TEST (STEPBridge_OcctDataTest, AssembliesWithExternalFilesKeepTheirOwnOccurrences)
+{
+    STEPBridge_OcctDataTest_CheckRows ({ { "xr1-db/trj4_xr1-db-214_cut.stp", "" } });
 }
 
 // An AP242 part whose main representation is related to a surface model
