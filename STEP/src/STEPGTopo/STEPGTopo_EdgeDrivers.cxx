@@ -245,6 +245,27 @@ opencascade::handle<Geom_Curve> STEPGTopo_EdgeDrivers_OntoVertices (const openca
     return new Geom_Line (aLin.Translated (0.5 * (anOffsets[0] + anOffsets[1])));
 }
 
+//! The line reversed where theCurve is a line that both ends of travel lie
+//! on (within thePrecision) in the opposite order of its direction: an
+//! edge whose sense the file states against its line. Null otherwise. The
+//! order is the points' own, whatever the precision (some files give one
+//! as large as their edges).
+opencascade::handle<Geom_Curve> STEPGTopo_EdgeDrivers_AgainstLine (const opencascade::handle<Geom_Curve>& theCurve,
+                                                                   const gp_Pnt& theStart, const gp_Pnt& theEnd,
+                                                                   double thePrecision)
+{
+    const Geom_Line* aLine = dynamic_cast<const Geom_Line*> (theCurve.get());
+    if (!aLine) {
+        return nullptr;
+    }
+    const gp_Lin aLin = aLine->Lin();
+    if (!(aLin.Distance (theStart) <= thePrecision) || !(aLin.Distance (theEnd) <= thePrecision)
+        || !(ElCLib::Parameter (aLin, theStart) > ElCLib::Parameter (aLin, theEnd) + Precision::Confusion())) {
+        return nullptr;
+    }
+    return theCurve->Reversed();
+}
+
 //! Whether the edge's curve is a line or a circle on a plane and its
 //! parameter curve there follows it within thePrecision (sampled).
 bool STEPGTopo_EdgeDrivers_FollowsOnPlane (const TopoDS_Edge&                       theEdge,
@@ -353,6 +374,16 @@ void STEPG_Driver<STEPSchema_EdgeCurve>::Paste (const boost::intrusive_ptr<STEPS
     opencascade::handle<Geom_Curve> aCurve = STEPGTopo_EdgeDrivers_OntoVertices (aGivenCurve, aVertices, aPrecision);
     if (aCurve != aGivenCurve) {
         aGen.AddWarning (theEntity, "Line lying beside its vertices moved onto them");
+    }
+    // The curve runs from the start of travel to its end. A line given
+    // alone (no parameter curves follow its parameter) that runs the other
+    // way is taken reversed, as the vertices say.
+    if (!dynamic_cast<const STEPSchema_SurfaceCurve*> (theEntity->edge_geometry.get())) {
+        const gp_Pnt aStart = BRep_Tool::Pnt (aVertices[isReversed ? 1 : 0]), anEnd = BRep_Tool::Pnt (aVertices[isReversed ? 0 : 1]);
+        if (const opencascade::handle<Geom_Curve> aReversed = STEPGTopo_EdgeDrivers_AgainstLine (aCurve, aStart, anEnd, aPrecision)) {
+            aGen.AddWarning (theEntity, "Edge whose vertices run against its line: the line is reversed");
+            aCurve = aReversed;
+        }
     }
     // A reversed edge runs along its curve from its end to its start.
     TopoDS_Edge anEdge = isReversed ? Algo_Edge::MakeEdge (aCurve, aVertices[1], aVertices[0])

@@ -325,6 +325,19 @@ TEST (STEPBridge_OcctDataTest, AssembliesWithExternalFilesKeepTheirOwnOccurrence
     STEPBridge_OcctDataTest_CheckRows ({ { "xr1-db/trj4_xr1-db-214_cut.stp", "" } });
 }
 
+// The box of trj9_ap209-mp (MSC.Patran) whose top face is bounded by four
+// EDGE_CURVEs that run from their start to their end against their LINE's
+// direction while their same_sense is .T. (#49 from (0,-4,2) to (16,-4,2)
+// on a line from (16,-4,2) along -x): the vertices lie on the lines, in
+// the opposite order. Each line is taken reversed, as OCCT does, with a
+// warning; the edges once failed ("Failed to project vertices on curve")
+// and the face and its solid were lost.
+TEST (STEPBridge_OcctDataTest, EdgesRunningAgainstTheirLinesAreRead)
+{
+    STEPBridge_OcctDataTest_CheckRows (
+        { { "trj9_ap209-mp_cut_against.stp", "PRT0001: Edge whose vertices run against its line: the line is reversed" } });
+}
+
 // An AP242 part whose main representation is related to a surface model
 // (one face, 'Fill.3') and a bounded surface representation (one curve,
 // 'Line.2') by draughting relationships: both are read. OCCT 7.6 follows
