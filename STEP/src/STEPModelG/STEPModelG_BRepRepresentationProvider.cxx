@@ -22,6 +22,7 @@
 #include <STEPSchema_SurfaceCurve.hxx>
 #include <STEPSchema_VertexPoint.hxx>
 
+#include <Algo_Edge.hxx>
 #include <Algo_FixShape.hxx>
 #include <Base_ConcurrentGeneratorApplier.hxx>
 #include <Base_GeneratorV2.hxx>
@@ -255,6 +256,10 @@ STEPModelG_BRepRepresentationProvider::ConvertBody (size_t theIndex, const velto
         // Healing that throws keeps the body as converted: a body is worth
         // more unhealed than lost.
         try {
+            // A vertex lies where the file puts it, which may be off its
+            // curves' ends by its writer's precision and more: the repairs
+            // are told they meet there. The body's vertices are its own.
+            Algo_Edge::CoverCurveEnds (aShape, 1.);
             opencascade::handle<BRepTools_ReShape> aHistory;
             const TopoDS_Shape aHealed = FixShape (aShape, myTolerance, theScope, aHistory);
             if (!aHealed.IsNull()) {

@@ -11,6 +11,7 @@
 
 #include <TornavellTest.hxx>
 
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -336,6 +337,28 @@ TEST (STEPBridge_OcctDataTest, EdgesRunningAgainstTheirLinesAreRead)
 {
     STEPBridge_OcctDataTest_CheckRows (
         { { "trj9_ap209-mp_cut_against.stp", "PRT0001: Edge whose vertices run against its line: the line is reversed" } });
+}
+
+// A face on a sphere of radius 0.5 whose two meridian circles meet at a
+// vertex 0.093 mm past the pole and 0.0036 mm off the sphere (the file's
+// precision 1e-3): each circle runs over the pole to the point nearest that
+// vertex. The vertex's tolerance now reaches its curves' ends, as OCCT's
+// reader sets it, and healing closes the face at the pole: a valid face of
+// OCCT's area. It was once left with a spike past the pole, invalid to the
+// kernel's checker and 0.48 % smaller.
+TEST (STEPBridge_OcctDataTest, VerticesOffTheirCurvesEndsBoundTheFaceThere)
+{
+    STEPBridge_OcctDataTest_CheckRows ({ { "bug25013_25013face.stp", "" } });
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    ASSERT_EQ (TornavellTest::Convert (aUser.Environment(), aDir.path(), STEPBridge_OcctDataTest_Path ("bug25013_25013face.stp"),
+                                       QStringLiteral ("out.brep"))
+                   .myStatus,
+               0);
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, (aDir.path() + QStringLiteral ("/out.brep")).toUtf8().constData(), aBuilder));
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
 }
 
 // An AP242 part whose main representation is related to a surface model
