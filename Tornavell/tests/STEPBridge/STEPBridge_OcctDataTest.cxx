@@ -11,7 +11,9 @@
 
 #include <TornavellTest.hxx>
 
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -359,6 +361,49 @@ TEST (STEPBridge_OcctDataTest, VerticesOffTheirCurvesEndsBoundTheFaceThere)
     BRep_Builder aBuilder;
     ASSERT_TRUE (BRepTools::Read (aShape, (aDir.path() + QStringLiteral ("/out.brep")).toUtf8().constData(), aBuilder));
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+}
+
+// trj4_s1-ai-214 (the CAx-IF s1 aircraft) cut to the two halves of its
+// head: each occurrence's relationship names the assembly's representation
+// first and, second, a representation related to the part's shape that
+// lists the part's placements in the assembly (one axis per occurrence),
+// while the assembly's lists identity axes; the items come in the
+// relationship's order. The halves are placed where they meet: they touch
+// and do not overlap, OCCT measuring our output. Carried the other way
+// round (by the representation each item lies in, as where the part's own
+// shape holds its frame) they lay 410 mm apart. Their volumes and areas are
+// those the file states (cm, cm2). OCCT 7.6 does not place them at all:
+// it finds no relationship naming the parts' own shapes.
+TEST (STEPBridge_OcctDataTest, PlacementsListedBesideTheChildPlaceIt)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(),
+                                                                  STEPBridge_OcctDataTest_Path ("trj4_s1-ai-214_cut.stp"),
+                                                                  QStringLiteral ("out.brep"));
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, (aDir.path() + QStringLiteral ("/out.brep")).toUtf8().constData(), aBuilder));
+    std::vector<TopoDS_Shape> aSolids;
+    for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        aSolids.push_back (anExp.Current());
+    }
+    ASSERT_EQ (aSolids.size(), 2u);
+    BRepExtrema_DistShapeShape aDistance (aSolids[0], aSolids[1]);
+    ASSERT_TRUE (aDistance.IsDone());
+    EXPECT_LT (aDistance.Value(), 1e-6);
+    BRepAlgoAPI_Common aCommon (aSolids[0], aSolids[1]);
+    ASSERT_TRUE (aCommon.IsDone());
+    GProp_GProps aCommonProps;
+    BRepGProp::VolumeProperties (aCommon.Shape(), aCommonProps);
+    EXPECT_LT (std::abs (aCommonProps.Mass()), 1e-3);
+    // head_back, then head_front, as the file states them.
+    const STEPBridge_OcctDataTest_Figures aFigures = STEPBridge_OcctDataTest_Ours (aDir.path() + QStringLiteral ("/out.brep"));
+    ASSERT_EQ (aFigures.mySolids.size(), 2u);
+    EXPECT_TRUE (STEPBridge_OcctDataTest_Near (aFigures.mySolids[1][0], 23.3969438100975e3, 1e-6)) << aFigures.mySolids[1][0];
+    EXPECT_TRUE (STEPBridge_OcctDataTest_Near (aFigures.mySolids[0][0], 22.2445684615383e3, 1e-6)) << aFigures.mySolids[0][0];
+    EXPECT_TRUE (STEPBridge_OcctDataTest_Near (aFigures.Area(), (472.21684676355 + 448.652362136676) * 1e2, 1e-6)) << aFigures.Area();
 }
 
 // An AP242 part whose main representation is related to a surface model
