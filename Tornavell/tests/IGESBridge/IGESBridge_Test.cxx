@@ -321,6 +321,43 @@ TEST (IGESBridge_Test, BRepOutputNoWiderThanOcctReading)
     EXPECT_TRUE (aMeasures.IsValid);
 }
 
+// OCCT's bug23591_VZ-387.igs (its test data at 284acce0, LGPL-2.1 with
+// the Open CASCADE exception, kept in data/): one trimmed B-spline surface
+// (Rhino) whose boundary gives each edge a model space curve and a p-curve
+// that run along one path within the file's resolution (0.01 mm) with
+// other parameters (101 mm apart at one parameter). The p-curves bound the
+// face; the curves are built from them, as OCCT's reading has them: the
+// face is OCCT's to its area, no edge wider than OCCT's. Healing once
+// refitted one p-curve onto its model curve instead: 0.021 mm off the
+// file's, the edge widened to 0.067 mm and the area 2e-4 larger.
+TEST (IGESBridge_Test, PCurvesBoundTheFaceTheirCurvesFollow)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/IGESBridge/data/bug23591_VZ-387.igs");
+    const QString       anOut   = aDir.path() + QStringLiteral ("/face.brep");
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    TopoDS_Shape aWritten;
+    ASSERT_TRUE (BRepTools::Read (aWritten, anOut.toLocal8Bit().constData(), BRep_Builder()));
+    const TopoDS_Shape             aPeer     = IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (anInput);
+    const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aWritten, 1e-9);
+    const VeltoTest::ShapeMeasures aPeerMeasures = VeltoTest::Measure (aPeer, 1e-9);
+    ASSERT_EQ (aMeasures.Faces, 1);
+    EXPECT_NEAR (aMeasures.Area, aPeerMeasures.Area, 1e-8 * aPeerMeasures.Area);
+    EXPECT_TRUE (aMeasures.IsValid);
+    double aWidest = 0., aPeerWidest = 0.;
+    for (TopExp_Explorer anIt (aWritten, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        aWidest = std::max (aWidest, BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current())));
+    }
+    for (TopExp_Explorer anIt (aPeer, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        aPeerWidest = std::max (aPeerWidest, BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current())));
+    }
+    EXPECT_LE (aWidest, aPeerWidest);
+}
+
 namespace {
 
 //! An IGES file of the entities given as their parameter texts (each
