@@ -3,9 +3,11 @@
 #include <ModelData_ShapeFactory.hxx>
 #include <ModelPrs_MixedSelectBrepOwner.hxx>
 
+#include <AIS_InteractiveObject.hxx>
 #include <Aspect_GradientFillMethod.hxx>
 #include <Graphic3d_RenderingParams.hxx>
 #include <Prs3d_Drawer.hxx>
+#include <PrsMgr_PresentationManager.hxx>
 #include <SelectMgr_SelectableObject.hxx>
 #include <StdSelect_BRepOwner.hxx>
 #include <V3d_Viewer.hxx>
@@ -150,13 +152,54 @@ void UZQuickOcc_ViewPort3d::EndRotation()
     }
 }
 
-bool UZQuickOcc_ViewPort3d::MoveTo (const QPointF& thePoint)
+bool UZQuickOcc_ViewPort3d::MoveTo (const QPointF& thePoint, bool theIsHover)
 {
     myContext->MoveTo (static_cast<int> (thePoint.x() * myDevicePixelRatio), static_cast<int> (thePoint.y() * myDevicePixelRatio), myView, false);
     const Handle(SelectMgr_EntityOwner) anOwner = myContext->DetectedOwner();
     const bool isChanged = anOwner != myDetectedOwner;
     myDetectedOwner      = anOwner;
+    if (!theIsHover || isChanged) {
+        ClearHover();
+    }
+    if (theIsHover && isChanged) {
+        Hover (anOwner);
+    }
     return isChanged;
+}
+
+void UZQuickOcc_ViewPort3d::Hover (const Handle(SelectMgr_EntityOwner)& theOwner)
+{
+    const Handle(AIS_InteractiveObject) anObject =
+        theOwner.IsNull() ? Handle(AIS_InteractiveObject)() : Handle(AIS_InteractiveObject)::DownCast (theOwner->Selectable());
+    // A selected owner keeps its selection's colour, as the context keeps it.
+    if (anObject.IsNull() || theOwner->IsSelected()) {
+        return;
+    }
+    Handle(Prs3d_Drawer) aStyle = anObject->DynamicHilightAttributes();
+    if (aStyle.IsNull()) {
+        aStyle = myContext->HighlightStyle (theOwner->ComesFromDecomposition() ? Prs3d_TypeOfHighlight_LocalDynamic
+                                                                               : Prs3d_TypeOfHighlight_Dynamic);
+    }
+    int aMode = anObject->HasDisplayMode() ? anObject->DisplayMode() : myContext->DisplayMode();
+    if (!aStyle.IsNull() && aStyle->DisplayMode() != -1 && anObject->AcceptDisplayMode (aStyle->DisplayMode())) {
+        aMode = aStyle->DisplayMode();
+    }
+    const Handle(PrsMgr_PresentationManager)& aManager = myContext->MainPrsMgr();
+    aManager->BeginImmediateDraw();
+    theOwner->HilightWithColor (aManager, aStyle, aMode);
+    aManager->EndImmediateDraw (myContext->CurrentViewer());
+    myHoveredOwner = theOwner;
+}
+
+void UZQuickOcc_ViewPort3d::ClearHover()
+{
+    if (myHoveredOwner.IsNull()) {
+        return;
+    }
+    if (myHoveredOwner->HasSelectable()) {
+        myHoveredOwner->Selectable()->ClearDynamicHighlight (myContext->MainPrsMgr());
+    }
+    myHoveredOwner.Nullify();
 }
 
 void UZQuickOcc_ViewPort3d::HideSelection()
@@ -421,7 +464,7 @@ bool UZQuickOcc_ViewPort3d::onEvent (const UZQuickOcc_View3dEvent& theEvent)
             }
             return true;
         case Type::MoveTo: {
-            const bool isChanged = aPoint && MoveTo (aPoint->myPoint);
+            const bool isChanged = aPoint && MoveTo (aPoint->myPoint, true);
             Q_EMIT manipulatorHighlightChanged (myManipulator->ActiveMode());
             return isChanged;
         }

@@ -68,7 +68,10 @@ public:
     void Rotate (const QPointF& thePoint, bool theStart);
     void Rotate (V3d_TypeOfAxe theAxis, double theAngle, bool theStart);
     void EndRotation();
-    bool MoveTo (const QPointF& thePoint);
+    //! Detects the owner under the point; with theIsHover (the pointer moves
+    //! without buttons) it is drawn in the hover style. True when another
+    //! owner is detected.
+    bool MoveTo (const QPointF& thePoint, bool theIsHover = false);
     void Select (const QPointF& theP1, const QPointF& theP2, bool theShift);
     void UpdateSelected();
     //! Takes the selection's highlight off before the selection changes.
@@ -140,6 +143,12 @@ Q_SIGNALS:
     void StateChanged (int theState);
 
 private:
+    //! Automatic highlight is off (the selection is drawn by HideSelection
+    //! and ShowSelection), so the context draws no hover by itself either:
+    //! the owner is drawn here as the context would, in the immediate layer.
+    void Hover (const Handle(SelectMgr_EntityOwner)& theOwner);
+    void ClearHover();
+
     Handle(AIS_InteractiveContext)                               myContext;
     Handle(V3d_View)                                             myView;
     bool                                                         myStaticHLRMode;
@@ -159,6 +168,7 @@ private:
     int                                                          myDragState;
     ModelData_Transformation                                     myManipulatorTrsf;
     Handle(SelectMgr_EntityOwner)                                myDetectedOwner;
+    Handle(SelectMgr_EntityOwner)                                myHoveredOwner;
     bool                                                         myIsSelectionHidden;
 };
 
