@@ -615,7 +615,21 @@ void UZQuickOcc_ViewPort3d::OnHLRMode()
 
 void UZQuickOcc_ViewPort3d::SetProjectionType (Graphic3d_Camera::Projection theProjection)
 {
-    myView->Camera()->SetProjectionType (theProjection);
+    // The camera's scale (the height the view shows at its centre) is kept
+    // across the change: a perspective camera shows it from its eye's
+    // distance, which an orthographic one never needed to set, so the eye
+    // left close to the centre (after a view cube's turn, say) gave a
+    // close-up of the model's middle.
+    const Handle(Graphic3d_Camera)& aCamera = myView->Camera();
+    if (aCamera->ProjectionType() == theProjection) {
+        return;
+    }
+    const double aScale = aCamera->Scale();
+    aCamera->SetProjectionType (theProjection);
+    if (aScale > 0. && std::isfinite (aScale)) {
+        aCamera->SetScale (aScale);
+    }
+    myView->AutoZFit();
 }
 
 void UZQuickOcc_ViewPort3d::SetGradientBackground (bool theOn)
