@@ -218,6 +218,9 @@ TornavellGui_ApplicationWindow {
         TornavellGui_ContextMenu {
             id: contextMenu
             objectName: "contextMenu"
+            // Over the panels declared after it: opened near the right
+            // panel, the menu was drawn under it and its clicks went there.
+            z: 5
             locked: mainWindow.locked
             explodeActive: pinnedPanel.explodeIsActive
             view: view
