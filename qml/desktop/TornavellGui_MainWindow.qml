@@ -166,6 +166,14 @@ TornavellGui_ApplicationWindow {
         enabled: documentArea.visible
         onActivated: mainWindow.fitAll()
     }
+    // Escape leaves Manipulate as the question's cross does: the move is
+    // dropped. (The keys were nowhere's while the manipulator was shown.)
+    Shortcut {
+        objectName: "manipulateEscapeShortcut"
+        sequence: "Escape"
+        enabled: manipulatorMenu.visible
+        onActivated: manipulatorMenu.transactionEnded(false)
+    }
 
     TornavellGui_FileOpenDialog {
         id: importFileDialog
