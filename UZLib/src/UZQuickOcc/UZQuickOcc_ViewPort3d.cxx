@@ -397,6 +397,13 @@ void UZQuickOcc_ViewPort3d::SetLeftView() { SetViewOrientation (V3d_Yneg); }
 void UZQuickOcc_ViewPort3d::SetRightView() { SetViewOrientation (V3d_Ypos); }
 void UZQuickOcc_ViewPort3d::SetAxoView() { SetViewOrientation (V3d_XposYnegZpos); }
 
+void UZQuickOcc_ViewPort3d::ResetOrientation()
+{
+    myAnimation.reset();
+    myAnimationQueue.clear();
+    myView->SetProj (V3d_XposYnegZpos);
+}
+
 void UZQuickOcc_ViewPort3d::ResetView()
 {
     myView->Reset (true);
@@ -449,6 +456,7 @@ bool UZQuickOcc_ViewPort3d::OnAction (int theActionId)
         case 5: SetRightView(); return true;
         case 6: SetAxoView(); return true;
         case 7: FitAll(); return true;
+        case 8: ResetOrientation(); return true;
         default: return false;
     }
 }

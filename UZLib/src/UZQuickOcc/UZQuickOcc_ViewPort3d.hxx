@@ -126,6 +126,8 @@ public Q_SLOTS:
     void SetLeftView();
     void SetRightView();
     void SetAxoView();
+    //! The isometric direction at once, any turn under way dropped.
+    void ResetOrientation();
     void ResetView();
     void ShowGridPlane (bool theOn);
     void ShowGlobalTrihedron (bool theOn);
