@@ -1,8 +1,10 @@
 // The 3D view and the Structure tree of the running program, used by mouse
-// clicks and moves only and judged by what the window then shows: a
+// clicks, moves and keys only and judged by what the window then shows: a
 // diameter measured on a face of the shared STEP assembly (the kernel
-// measures the same part), the tree's look of a hidden part, and the
-// highlight of a part under the pointer.
+// measures the same part), the tree's look of a hidden part, the highlight
+// of a part under the pointer, perspective after the view cube's top view,
+// a second document's first direction, and the context menu beside the
+// Properties panel with Manipulate and Escape.
 
 #include <TornavellGuiTest.hxx>
 #include <TornavellGuiTest_Window.hxx>
@@ -254,7 +256,11 @@ TEST_F (TornavellGuiGL_DesktopViewTest, DiameterOfTheRodPickedInFaceMode)
     ASSERT_TRUE (isPicked) << "the click on the rod at " << aRod.x() << "," << aRod.y() << " picks nothing: the row still reads "
                            << TornavellGuiTest::VisibleTexts (aRow).join (QStringLiteral (", ")).toStdString();
     EXPECT_FALSE (TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Face")));
-    EXPECT_EQ (aResult->property ("text").toString(), QString::number (aKernel, 'g', 6) + QStringLiteral (" mm"));
+    const QString aShown = QString::number (aKernel, 'g', 6) + QStringLiteral (" mm");
+    EXPECT_EQ (aResult->property ("text").toString(), aShown);
+    // A cylinder's diameter is the same both ways: shown once.
+    EXPECT_EQ (TornavellGuiTest::VisibleTexts (myProgram.Item (QStringLiteral ("measurementsPanel"))).count (aShown), 1)
+        << TornavellGuiTest::VisibleTexts (myProgram.Item (QStringLiteral ("measurementsPanel"))).join (QStringLiteral (", ")).toStdString();
     ASSERT_TRUE (myProgram.Quit());
 }
 
@@ -416,5 +422,175 @@ TEST_F (TornavellGuiGL_DesktopViewTest, HoverHighlightsAPartWhenHighlightIsOn)
         myProgram.WaitDrawn();
         return TornavellGuiTest::CountColour (DVT_GrabView (myProgram), aHover) <= aPlain;
     }, 10000)) << "the highlight stays after the pointer left the part";
+    ASSERT_TRUE (myProgram.Quit());
+}
+
+namespace {
+
+//! The share of a frame in one colour.
+double DVT_Share (const QImage& theFrame, QRgb theColour)
+{
+    int aCount = 0;
+    for (int aY = 0; aY < theFrame.height(); ++aY) {
+        for (int aX = 0; aX < theFrame.width(); ++aX) {
+            aCount += (theFrame.pixel (aX, aY) & 0xFFFFFF) == (theColour & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return theFrame.isNull() ? 0. : double (aCount) / (double (theFrame.width()) * theFrame.height());
+}
+
+//! How many pixels of two pictures of one size differ.
+int DVT_Differing (const QImage& theOne, const QImage& theOther)
+{
+    int aCount = 0;
+    for (int aY = 0; aY < std::min (theOne.height(), theOther.height()); ++aY) {
+        for (int aX = 0; aX < std::min (theOne.width(), theOther.width()); ++aX) {
+            aCount += (theOne.pixel (aX, aY) & 0xFFFFFF) != (theOther.pixel (aX, aY) & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
+//! A click of the named button of the view's tool row.
+bool DVT_ClickViewButton (TornavellGuiTest::Program& theProgram, const QString& theName)
+{
+    QQuickItem* aButton = TornavellGuiTest::NamedItems (theProgram.Item (QStringLiteral ("viewOptionsPanel")), theName).value (0);
+    if (!aButton) {
+        return false;
+    }
+    const QPoint aCentre = TornavellGuiTest::Program::Rect (aButton).center();
+    QTest::mouseMove (theProgram.Window(), aCentre);
+    QTest::mouseClick (theProgram.Window(), Qt::LeftButton, Qt::NoModifier, aCentre);
+    return true;
+}
+
+} // namespace
+
+// The view cube's top face, then Perspective: the whole model is seen, with
+// about as much room around it as from the top without perspective (it was
+// a close-up of its middle). A second file imported then opens in a new
+// document seen from the first direction, as the cube shows.
+TEST_F (TornavellGuiGL_DesktopViewTest, PerspectiveAfterTheTopViewShowsTheWholeModel)
+{
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    QImage anIsometric;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, anIsometric));
+    QQuickItem* aView = myProgram.Item (QStringLiteral ("view3d"));
+    const QRect aCube = aView->property ("viewCubeGeometry").toRectF().toRect();
+    ASSERT_GT (aCube.width(), 20) << "the view cube is shown";
+    const QImage aCubeFirst = anIsometric.copy (aCube);
+    // The cube's top face: the upper middle of the cube.
+    DVT_ClickInView (myProgram, QPoint (aCube.center().x(), aCube.top() + aCube.height() / 3));
+    QImage aTop = anIsometric;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DVT_WaitStill (myProgram, aTop) && aTop.copy (aCube) != aCubeFirst; }, 20000))
+        << "the cube's top face turns the view";
+    // The background: the colour of the view's bottom corner, away from
+    // the model.
+    const QRgb   aBackground    = anIsometric.pixel (anIsometric.width() - 4, anIsometric.height() - 4);
+    const double anOrthographic = DVT_Share (aTop, aBackground);
+    ASSERT_GT (anOrthographic, 0.1) << "the model from the top leaves room around it";
+    ASSERT_TRUE (DVT_ClickViewButton (myProgram, QStringLiteral ("perspectiveProjectionActionButton")));
+    QImage aPerspective = aTop;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DVT_WaitStill (myProgram, aPerspective) && aPerspective != aTop; }, 20000));
+    myProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopView_perspective.png"));
+    EXPECT_GT (DVT_Share (aPerspective, aBackground), anOrthographic / 2.)
+        << "in perspective the model fills the view: " << DVT_Share (aPerspective, aBackground) << " of it is background, "
+        << anOrthographic << " without perspective";
+
+    // Back without perspective (the cube is drawn as the view projects), a
+    // second file.
+    ASSERT_TRUE (DVT_ClickViewButton (myProgram, QStringLiteral ("isometricProjectionActionButton")));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DVT_WaitStill (myProgram, aPerspective) && aPerspective.copy (aCube) == aTop.copy (aCube); }, 20000));
+    ASSERT_TRUE (myProgram.Import (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"))));
+    ASSERT_TRUE (myProgram.WaitIdle());
+    QImage aSecond;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return !myProgram.Item (QStringLiteral ("floatingPanel"))->isVisible() && DVT_WaitStill (myProgram, aSecond) && aSecond != aPerspective;
+    }, 60000));
+    // The cube as at the start, but for an edge the pointer lit on its way.
+    const int aTurned = DVT_Differing (aTop.copy (aCube), aCubeFirst);
+    const int aLeft   = DVT_Differing (aSecond.copy (aCube), aCubeFirst);
+    EXPECT_LT (aLeft, aTurned / 5) << "the new document's model is seen from the top the last one was left in: " << aLeft
+                                   << " of the cube's pixels differ from the start, " << aTurned << " did from the top";
+    ASSERT_TRUE (myProgram.Quit());
+}
+
+// Manipulate from the menu of a right click on the rod shows its question,
+// and Escape leaves it. With the Properties panel open, a right click on the
+// model just left of it opens the menu over the panel: the pointer on an
+// entry there lights the entry on the screen, and a click there starts
+// Manipulate.
+TEST_F (TornavellGuiGL_DesktopViewTest, ContextMenuOverThePanelAndEscapeLeavesManipulate)
+{
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    QImage aFrame;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
+    QQuickItem* aMenu     = myProgram.Item (QStringLiteral ("contextMenu"));
+    QQuickItem* aQuestion = myProgram.Item (QStringLiteral ("manipulatorMenu"));
+    ASSERT_TRUE (aMenu && aQuestion);
+    auto aManipulateAt = [&] (const QPoint& thePoint) {
+        QQuickItem* anEntry = TornavellGuiTest::TextItem (aMenu, QStringLiteral ("Manipulate"));
+        if (!anEntry || !anEntry->parentItem() || anEntry->parentItem()->opacity() < 1.) {
+            return false;
+        }
+        QTest::mouseMove (myProgram.Window(), thePoint);
+        QTest::mouseClick (myProgram.Window(), Qt::LeftButton, Qt::NoModifier, thePoint);
+        return TornavellGuiTest::WaitFor ([&]() { return aQuestion->isVisible(); }, 5000);
+    };
+    auto aRightClick = [&] (const QPoint& thePoint) {
+        QTest::mouseMove (myProgram.Window(), thePoint);
+        QTest::mouseClick (myProgram.Window(), Qt::RightButton, Qt::NoModifier, thePoint);
+        return TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); }) && myProgram.WaitDrawn();
+    };
+    const QPoint aViewAt = TornavellGuiTest::Program::Rect (myProgram.Item (QStringLiteral ("view3d"))).topLeft();
+    const QPoint aRod    = DVT_RodPoint (aFrame);
+    ASSERT_GE (aRod.x(), 0) << "the rod is drawn";
+    ASSERT_TRUE (aRightClick (aViewAt + aRod)) << "the right click opens the menu";
+    QQuickItem* anEntry = TornavellGuiTest::TextItem (aMenu, QStringLiteral ("Manipulate"));
+    ASSERT_TRUE (anEntry && aManipulateAt (TornavellGuiTest::Program::Rect (anEntry).center())) << "Manipulate asks its question";
+    QTest::keyClick (myProgram.Window(), Qt::Key_Escape);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aQuestion->isVisible(); }, 5000)) << "Escape leaves Manipulate";
+
+    ASSERT_TRUE (myProgram.OpenPanel (QStringLiteral ("properties")));
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
+    QQuickItem* aPanel = myProgram.Item (QStringLiteral ("rightPinnedPanel"));
+    ASSERT_TRUE (aPanel);
+    const QRect aPanelRect = TornavellGuiTest::Program::Rect (aPanel);
+    // A right click on the model as near the panel as it is drawn, close
+    // enough for the menu to reach well into the panel; the click picks the
+    // part there too.
+    const QRgb   aBackground = aFrame.pixel (4, aFrame.height() - 4) & 0xFFFFFF;
+    const int    aWidth      = int (aMenu->width());
+    QPoint       aClick (-1, -1);
+    for (int aX = aPanelRect.left() - 8; aX > aPanelRect.left() - aWidth + 40 && aClick.x() < 0; aX -= 4) {
+        for (int aY = aFrame.height() / 5; aY < aFrame.height() * 4 / 5 && aClick.x() < 0; aY += 4) {
+            const QPoint aPixel = QPoint (aX, aY) - aViewAt;
+            bool         isPart = aFrame.rect().contains (aPixel.x() - 3, aPixel.y() - 3) && aFrame.rect().contains (aPixel.x() + 3, aPixel.y() + 3);
+            for (int aD = -3; aD <= 3 && isPart; ++aD) {
+                isPart = (aFrame.pixel (aPixel + QPoint (aD, 0)) & 0xFFFFFF) != aBackground
+                      && (aFrame.pixel (aPixel + QPoint (0, aD)) & 0xFFFFFF) != aBackground;
+            }
+            aClick = isPart ? QPoint (aX, aY) : aClick;
+        }
+    }
+    ASSERT_GE (aClick.x(), 0) << "no part is drawn near the panel";
+    ASSERT_TRUE (aRightClick (aClick)) << "the right click opens the menu";
+
+    // Each entry row stands over the panel; the pointer on one lights it.
+    anEntry = TornavellGuiTest::TextItem (aMenu, QStringLiteral ("Manipulate"));
+    ASSERT_TRUE (anEntry && anEntry->parentItem());
+    QQuickItem* aRow     = anEntry->parentItem();
+    const QRect aRowRect = TornavellGuiTest::Program::Rect (aRow);
+    ASSERT_TRUE (aRowRect.right() > aPanelRect.left() + 30) << "the menu reaches into the panel";
+    const QPoint aRowPoint (aPanelRect.left() + 15, aRowRect.center().y());
+    ASSERT_TRUE (aRowRect.contains (aRowPoint));
+    const QImage aDark = myProgram.GrabScreen().copy (aRowRect);
+    QTest::mouseMove (myProgram.Window(), aRowPoint);
+    ASSERT_TRUE (myProgram.WaitDrawn());
+    myProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopView_menu.png"));
+    EXPECT_GT (DVT_Differing (myProgram.GrabScreen().copy (aRowRect), aDark), aRowRect.width() * aRowRect.height() / 3)
+        << "the lit entry is not on the screen: the panel is drawn over the menu";
+
+    EXPECT_TRUE (aManipulateAt (aRowPoint)) << "the click on Manipulate over the panel starts nothing";
     ASSERT_TRUE (myProgram.Quit());
 }
