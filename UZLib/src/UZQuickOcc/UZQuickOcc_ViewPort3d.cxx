@@ -10,6 +10,7 @@
 #include <PrsMgr_PresentationManager.hxx>
 #include <SelectMgr_SelectableObject.hxx>
 #include <StdSelect_BRepOwner.hxx>
+#include <V3d.hxx>
 #include <V3d_Viewer.hxx>
 #include <gp_Pln.hxx>
 
@@ -46,7 +47,8 @@ UZQuickOcc_ViewPort3d::UZQuickOcc_ViewPort3d (const Handle(AIS_InteractiveContex
       myDevicePixelRatio (1.0),
       myManipulator (new ModelPrs_AISManipulator()),
       myDragState (0),
-      myIsSelectionHidden (false)
+      myIsSelectionHidden (false),
+      myIsTurnPending (false)
 {
     myRuler = new ModelPrs_AISManipulatorRuler (myManipulator);
     myContext->SetToHilightSelected (false);
@@ -376,6 +378,7 @@ void UZQuickOcc_ViewPort3d::FitBox (const ModelData_Box& theBox, bool theIsAnima
     // queued would carry it away again.
     myAnimation.reset();
     myAnimationQueue.clear();
+    TurnIfPending();
     ModelPrs_OCCViewPortFitBoxAnimationData::FitBox (myView, theBox);
 }
 
@@ -399,9 +402,29 @@ void UZQuickOcc_ViewPort3d::SetAxoView() { SetViewOrientation (V3d_XposYnegZpos)
 
 void UZQuickOcc_ViewPort3d::ResetOrientation()
 {
-    myAnimation.reset();
-    myAnimationQueue.clear();
-    myView->SetProj (V3d_XposYnegZpos);
+    // Turned with the next fit, in its frame: a turn made now would be
+    // carried back by a travel under way, and the fits of the new model
+    // follow anyway.
+    myIsTurnPending = true;
+}
+
+void UZQuickOcc_ViewPort3d::TurnIfPending()
+{
+    if (!myIsTurnPending) {
+        return;
+    }
+    myIsTurnPending = false;
+    // The eye turned about the centre at its distance: the view's own
+    // SetProj turns it about the origin, and with the eye there (before the
+    // first fit) leaves a camera that looks nowhere.
+    const Handle(Graphic3d_Camera)& aCamera   = myView->Camera();
+    const double                    aDistance = aCamera->Distance();
+    if (!std::isfinite (aDistance) || aDistance <= gp::Resolution()) {
+        return;
+    }
+    aCamera->SetEye (gp_Pnt (aCamera->Center().XYZ() + V3d::GetProjAxis (V3d_XposYnegZpos).XYZ() * aDistance));
+    aCamera->SetUp (gp::DZ());
+    aCamera->OrthogonalizeUp();
 }
 
 void UZQuickOcc_ViewPort3d::ResetView()
@@ -418,6 +441,7 @@ void UZQuickOcc_ViewPort3d::PushAnimation (const std::shared_ptr<UZQuickOcc_View
     if (myAnimation) {
         return;
     }
+    TurnIfPending();
     std::shared_ptr<UZQuickOcc_ViewAnimation> anAnim = theData->Create (myView);
     myAnimationQueue.pop_front();
     if (anAnim) {
@@ -435,6 +459,7 @@ bool UZQuickOcc_ViewPort3d::AnimationStep()
         myAnimation.reset();
         return false;
     }
+    TurnIfPending();
     std::shared_ptr<UZQuickOcc_ViewAnimation> anAnim = myAnimationQueue.front()->Create (myView);
     myAnimationQueue.pop_front();
     myAnimation.reset();

@@ -126,7 +126,8 @@ public Q_SLOTS:
     void SetLeftView();
     void SetRightView();
     void SetAxoView();
-    //! The isometric direction at once, any turn under way dropped.
+    //! The isometric direction, taken with the next fit (a travel under
+    //! way ends first).
     void ResetOrientation();
     void ResetView();
     void ShowGridPlane (bool theOn);
@@ -150,6 +151,8 @@ private:
     //! the owner is drawn here as the context would, in the immediate layer.
     void Hover (const Handle(SelectMgr_EntityOwner)& theOwner);
     void ClearHover();
+    //! The turn ResetOrientation asked for, about the centre.
+    void TurnIfPending();
 
     Handle(AIS_InteractiveContext)                               myContext;
     Handle(V3d_View)                                             myView;
@@ -172,6 +175,7 @@ private:
     Handle(SelectMgr_EntityOwner)                                myDetectedOwner;
     Handle(SelectMgr_EntityOwner)                                myHoveredOwner;
     bool                                                         myIsSelectionHidden;
+    bool                                                         myIsTurnPending;
 };
 
 } // namespace internal
