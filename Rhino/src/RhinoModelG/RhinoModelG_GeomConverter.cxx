@@ -258,10 +258,13 @@ RhinoModelG_GeomConverter::Curve3d RhinoModelG_GeomConverter::Convert (const Rhi
                     if (aSpline.IsNull()) {
                         return Curve3d();
                     }
+                    // Joined as they run, not rescaled to meet smoothly:
+                    // the sub-domains of the edges and trims on the curve
+                    // are in the file's parameters.
                     if (isFirst) {
                         aJoin = GeomConvert_CompCurveToBSplineCurve (aSpline);
                         isFirst = false;
-                    } else if (!aJoin.Add (aSpline, 1e-3 * std::max (theScale, 1e-6), Standard_True)) {
+                    } else if (!aJoin.Add (aSpline, 1e-3 * std::max (theScale, 1e-6), Standard_True, Standard_False)) {
                         return Curve3d();
                     }
                 }

@@ -47,6 +47,8 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <TopExp_Explorer.hxx>
+#include <BRep_Tool.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <QFile>
@@ -1809,4 +1811,82 @@ TEST (RhinoBridge_Test, ConcaveQuadIsSplitWithinItself)
         anArea += 0.5 * gp_Vec (aMesh->Node (n[0]), aMesh->Node (n[1])).Crossed (gp_Vec (aMesh->Node (n[0]), aMesh->Node (n[2]))).Magnitude();
     }
     EXPECT_NEAR (anArea, 21., 1e-9);
+}
+
+//! The B-rep objects of a 3dm file as rhino3dm reads it: their faces and
+//! how many of them are closed.
+std::pair<int, int> RhinoBridge_Test_OracleBreps (const std::string& thePath)
+{
+    const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ thePath });
+    int aFaces = 0, aSolids = 0;
+    for (const RhinoOracle::File& aFile : anOracle) {
+        for (const RhinoOracle::Object& anObject : aFile.Objects) {
+            if (anObject.Type == 16) {
+                aFaces += anObject.BrepFaces;
+                aSolids += anObject.IsSolid ? 1 : 0;
+            }
+        }
+    }
+    return { aFaces, aSolids };
+}
+
+//! A file of data/ beside this test.
+std::string RhinoBridge_Test_Data (const char* theName)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    return (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/RhinoBridge/data/" + theName;
+}
+
+//! A file of data/ converted by tornavellconv to out.brep in theFolder: the
+//! shape the kernel reads back (null when there is none), rhino3dm's faces
+//! and closed B-reps of the source, the run's status and console.
+struct RhinoBridge_Test_DataRun
+{
+    TopoDS_Shape        myShape;
+    std::pair<int, int> myOracle;
+    int                 myStatus = -1;
+    std::string         myText;
+};
+
+RhinoBridge_Test_DataRun RhinoBridge_Test_DataToBRep (const char* theName, const QString& theFolder)
+{
+    const std::string           aSource = RhinoBridge_Test_Data (theName);
+    TornavellTest::User         aUser;
+    const TornavellTest::Result aRun =
+        TornavellTest::Convert (aUser.Environment(), theFolder, QString::fromStdString (aSource), QStringLiteral ("out.brep"));
+    RhinoBridge_Test_DataRun aResult;
+    aResult.myText   = (aRun.myOut + aRun.myErr).toStdString();
+    aResult.myStatus = aRun.myStatus;
+    aResult.myShape  = RhinoBridge_Test_Source (theFolder + QStringLiteral ("/out.brep"));
+    aResult.myOracle = RhinoBridge_Test_OracleBreps (aSource);
+    return aResult;
+}
+
+// A face of revolution trimmed by polycurves whose segments run at other
+// speeds: joined into one B-spline, the segments were rescaled to meet
+// smoothly, so the trims' sub-domains named other points; the face came out
+// 3.1 % too large, its edges 32 mm off their curves ("the parameter-space
+// curves of its boundary lie far from its edges"), and the mug it belongs
+// to an invalid solid. The face is face 0 of mcneel/opennurbs'
+// example_files/V4/v4_DinerMug.3dm (MIT licence), written alone by
+// rhino3dm (BrepFace.duplicateFace, without meshes, as version 4). Rhino's
+// render mesh of that face in the whole file, as rhino3dm reads it,
+// covers 38845.02 mm2.
+TEST (RhinoBridge_Test, PolycurveTrimsKeepTheirParameters)
+{
+    QTemporaryDir                  aDir;
+    const RhinoBridge_Test_DataRun aRun = RhinoBridge_Test_DataToBRep ("v4_DinerMug_face0.3dm", aDir.path());
+    EXPECT_EQ (aRun.myStatus, 0) << aRun.myText;
+    EXPECT_EQ (aRun.myText.find ("far from"), std::string::npos) << aRun.myText;
+    ASSERT_FALSE (aRun.myShape.IsNull()) << aRun.myText;
+    const TopoDS_Shape& aShape = aRun.myShape;
+    EXPECT_EQ (aRun.myOracle, std::make_pair (1, 0));
+    EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/out.brep"), TopAbs_FACE), 1);
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    EXPECT_NEAR (RhinoBridge_Test_Measure (aShape, false), 38845.02, 2e-3 * 38845.02);
+    double aTolerance = 0.;
+    for (TopExp_Explorer anExp (aShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        aTolerance = std::max (aTolerance, BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current())));
+    }
+    EXPECT_LT (aTolerance, 1e-2);
 }
