@@ -94,6 +94,9 @@ struct RhinoBase_Brep
     {
         RhinoBase_Point point;
         double          tolerance = 0.;
+        //! Whether the file gives the point; the B-reps of Rhino 2 store
+        //! none, and their vertices lie where their edges end.
+        bool            placed = true;
     };
     struct Edge
     {

@@ -200,26 +200,22 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b, Lost& theL
         }
     }
 
-    std::vector<TopoDS_Vertex> aVertices (b.vertices.size());
-    for (size_t i = 0; i < b.vertices.size(); ++i) {
-        const RhinoBase_Point& p = b.vertices[i].point;
-        if (std::isfinite (p.X) && std::isfinite (p.Y) && std::isfinite (p.Z)) {
-            aBuilder.MakeVertex (aVertices[i], gp_Pnt (p.X * k, p.Y * k, p.Z * k),
-                                 RhinoModelG_ShapeBuilder_Tolerance (b.vertices[i].tolerance, k));
-        }
-    }
-
-    std::vector<TopoDS_Edge> anEdges (b.edges.size());
+    // Each edge's curve, run the edge's way, and its range; a null curve
+    // for an edge whose geometry does not convert.
+    struct EdgeCurve
+    {
+        opencascade::handle<Geom_Curve> Curve;
+        double                          First = 0., Last = 0.;
+    };
+    std::vector<EdgeCurve> anEdgeCurves (b.edges.size());
     for (size_t i = 0; i < b.edges.size(); ++i) {
         const RhinoBase_Brep::Edge& e = b.edges[i];
         if (!RhinoModelG_ShapeBuilder_InRange (e.curve, aCurves3d) || aCurves3d[e.curve].Curve.IsNull()) {
-            ++theLost.Edges;
             continue;
         }
         const RhinoModelG_GeomConverter::Curve3d& c = aCurves3d[e.curve];
         double                                    t0 = c.Map (e.subDomain.T0), t1 = c.Map (e.subDomain.T1);
         if (!std::isfinite (t0) || !std::isfinite (t1) || !(t1 > t0)) {
-            ++theLost.Edges;
             continue;
         }
         opencascade::handle<Geom_Curve> aCurve = c.Curve;
@@ -230,6 +226,63 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b, Lost& theL
             t0 = r0;
             t1 = r1;
         }
+        anEdgeCurves[i] = EdgeCurve { aCurve, t0, t1 };
+    }
+
+    // A vertex the file does not place lies at the mean of its edges' ends,
+    // within the farthest of them and the edges' tolerances.
+    std::vector<gp_XYZ>              aSums (b.vertices.size());
+    std::vector<std::vector<gp_Pnt>> anEnds (b.vertices.size());
+    for (size_t i = 0; i < b.edges.size(); ++i) {
+        for (int j = 0; j < 2 && !anEdgeCurves[i].Curve.IsNull(); ++j) {
+            const int v = b.edges[i].vertex[j];
+            if (RhinoModelG_ShapeBuilder_InRange (v, b.vertices) && !b.vertices[v].placed) {
+                const gp_Pnt p = anEdgeCurves[i].Curve->Value (j == 0 ? anEdgeCurves[i].First : anEdgeCurves[i].Last);
+                aSums[v] += p.XYZ();
+                anEnds[v].push_back (p);
+            }
+        }
+    }
+    std::vector<double> anEdgeTolerances (b.vertices.size(), 0.);
+    for (const RhinoBase_Brep::Edge& e : b.edges) {
+        for (const int v : e.vertex) {
+            if (RhinoModelG_ShapeBuilder_InRange (v, b.vertices)) {
+                anEdgeTolerances[v] = std::max (anEdgeTolerances[v], RhinoModelG_ShapeBuilder_Tolerance (e.tolerance, k));
+            }
+        }
+    }
+
+    std::vector<TopoDS_Vertex> aVertices (b.vertices.size());
+    for (size_t i = 0; i < b.vertices.size(); ++i) {
+        if (!b.vertices[i].placed) {
+            if (anEnds[i].empty()) {
+                continue;
+            }
+            const gp_Pnt aMean (aSums[i] / static_cast<double> (anEnds[i].size()));
+            double       aTolerance = anEdgeTolerances[i];
+            for (const gp_Pnt& p : anEnds[i]) {
+                aTolerance = std::max (aTolerance, aMean.Distance (p));
+            }
+            aBuilder.MakeVertex (aVertices[i], aMean, std::max (aTolerance, Precision::Confusion()));
+            continue;
+        }
+        const RhinoBase_Point& p = b.vertices[i].point;
+        if (std::isfinite (p.X) && std::isfinite (p.Y) && std::isfinite (p.Z)) {
+            aBuilder.MakeVertex (aVertices[i], gp_Pnt (p.X * k, p.Y * k, p.Z * k),
+                                 RhinoModelG_ShapeBuilder_Tolerance (b.vertices[i].tolerance, k));
+        }
+    }
+
+    std::vector<TopoDS_Edge> anEdges (b.edges.size());
+    for (size_t i = 0; i < b.edges.size(); ++i) {
+        const RhinoBase_Brep::Edge& e = b.edges[i];
+        if (anEdgeCurves[i].Curve.IsNull()) {
+            ++theLost.Edges;
+            continue;
+        }
+        const opencascade::handle<Geom_Curve>& aCurve = anEdgeCurves[i].Curve;
+        const double                           t0     = anEdgeCurves[i].First;
+        const double                           t1     = anEdgeCurves[i].Last;
         TopoDS_Edge anEdge;
         aBuilder.MakeEdge (anEdge, aCurve, RhinoModelG_ShapeBuilder_Tolerance (e.tolerance, k));
         aBuilder.Range (anEdge, t0, t1);

@@ -94,6 +94,48 @@ private:
     int         myEntryId = 0;
 };
 
+//! The parameters over which a curve of the file runs.
+RhinoBase_Interval RhinoRM_Domain (const RhinoBase_Curve& theCurve)
+{
+    RhinoBase_Interval aDomain = theCurve.domain;
+    if (theCurve.kind == RhinoBase_Curve::Nurbs && theCurve.order >= 2 && theCurve.count >= theCurve.order
+        && theCurve.knots.size() >= static_cast<size_t> (theCurve.count)) {
+        aDomain.T0 = theCurve.knots[static_cast<size_t> (theCurve.order - 2)];
+        aDomain.T1 = theCurve.knots[static_cast<size_t> (theCurve.count - 1)];
+    } else if ((theCurve.kind == RhinoBase_Curve::Polyline || theCurve.kind == RhinoBase_Curve::PolyCurve) && !theCurve.params.empty()) {
+        aDomain.T0 = theCurve.params.front();
+        aDomain.T1 = theCurve.params.back();
+    }
+    return aDomain;
+}
+
+//! Keeps a class per edge end (two per edge) and joins the ends that are
+//! one vertex.
+class RhinoRM_ObjectReader_Ends
+{
+public:
+    explicit RhinoRM_ObjectReader_Ends (size_t theNbEdges) : myParent (2 * theNbEdges)
+    {
+        for (size_t i = 0; i < myParent.size(); ++i) {
+            myParent[i] = i;
+        }
+    }
+
+    size_t Find (size_t theEnd)
+    {
+        while (myParent[theEnd] != theEnd) {
+            myParent[theEnd] = myParent[myParent[theEnd]];
+            theEnd           = myParent[theEnd];
+        }
+        return theEnd;
+    }
+
+    void Join (size_t theFirst, size_t theSecond) { myParent[Find (theFirst)] = Find (theSecond); }
+
+private:
+    std::vector<size_t> myParent;
+};
+
 } // namespace
 
 RhinoRM_ObjectReader::RhinoRM_ObjectReader (RhinoBase_Archive& theArchive, uint32_t theStamp)
@@ -113,7 +155,13 @@ RhinoRM_ObjectReader::ClassKind RhinoRM_ObjectReader::KindOf (const RhinoBase_Uu
             {"C3101A1D-F157-11D3-BFE7-0010830122F0", Point},      {"2488F347-F8FA-11D3-BFEC-0010830122F0", PointCloud},
             {"A16220D3-163B-11D4-8000-0010830122F0", RevSurface}, {"0A8401B6-4D34-4B99-8615-1B4E723DC4E5", RevSurface},
             {"C4CD5359-446D-4690-9FF5-29059732472B", SumSurface}, {"665F6331-2A66-4CCE-81D0-B5EEBD9B5417", SumSurface},
-            {"36F53175-72B8-4D47-BF1F-B4E6FC24F4B9", Extrusion},  {"F9CFB638-B9D4-4340-87E3-C56E7865D96A", InstanceRef}};
+            {"36F53175-72B8-4D47-BF1F-B4E6FC24F4B9", Extrusion},  {"F9CFB638-B9D4-4340-87E3-C56E7865D96A", InstanceRef},
+            // The classes Rhino 2 wrote, of the layouts of those above: its
+            // NURBS curve and surface, polycurve, and its trimmed surface and
+            // B-rep (a B-rep of its own layout, read as ReadBrep tells).
+            {"76A709D5-1550-11D4-8000-0010830122F0", NurbsCurve}, {"FA4FD4B5-1613-11D4-8000-0010830122F0", NurbsSurface},
+            {"EF638317-154B-11D4-8000-0010830122F0", PolyCurve},  {"0705FDEF-3E2A-11D4-800E-0010830122F0", Brep},
+            {"2D4CFEDB-3E2A-11D4-800E-0010830122F0", Brep}};
         std::vector<std::pair<RhinoBase_Uuid, ClassKind>> anIds;
         for (const auto& aText : aTexts) {
             anIds.emplace_back (RhinoBase_Uuid::FromString (aText.first), aText.second);
@@ -138,6 +186,21 @@ RhinoRM_ObjectReader::ClassKind RhinoRM_ObjectReader::KindOf (const RhinoBase_Uu
 
 std::string RhinoRM_ObjectReader::ClassName (const RhinoBase_Uuid& theId)
 {
+    // Classes of objects that are not read, named as their object types are
+    // (see RhinoRM_Reader): Rhino 2 wrote no type for them.
+    static const std::vector<std::pair<RhinoBase_Uuid, const char*>> THE_NOT_READ = [] {
+        const std::pair<const char*, const char*> aTexts[] = {{"8BD94E19-59E1-11D4-8018-0010830122F0", "text dot"}};
+        std::vector<std::pair<RhinoBase_Uuid, const char*>> anIds;
+        for (const auto& aText : aTexts) {
+            anIds.emplace_back (RhinoBase_Uuid::FromString (aText.first), aText.second);
+        }
+        return anIds;
+    }();
+    for (const auto& anId : THE_NOT_READ) {
+        if (theId == anId.first) {
+            return anId.second;
+        }
+    }
     switch (KindOf (theId)) {
         case NurbsCurve: return "NURBS curve";
         case NurbsSurface: return "NURBS surface";
@@ -253,7 +316,10 @@ bool RhinoRM_ObjectReader::ReadObject (RhinoBase_Object& theObject, std::string&
             break;
         default:
             isRead     = false;
-            theSkipped = "object of class " + anId.ToString();
+            theSkipped = ClassName (anId);
+            if (theSkipped.empty()) {
+                theSkipped = "object of class " + anId.ToString();
+            }
             break;
     }
     EndClass();
@@ -623,6 +689,9 @@ void RhinoRM_ObjectReader::ReadBrepMeshes (std::vector<RhinoBase_MeshPtr>& theMe
 std::shared_ptr<RhinoBase_Brep> RhinoRM_ObjectReader::ReadBrep()
 {
     const uint8_t aVersion = myArchive.U8();
+    if ((aVersion >> 4) == 2) {
+        return ReadLegacyBrep (aVersion & 0x0F);
+    }
     if ((aVersion >> 4) != 3) {
         return nullptr;
     }
@@ -739,6 +808,193 @@ std::shared_ptr<RhinoBase_Brep> RhinoRM_ObjectReader::ReadBrep()
     }
     if (aMinor >= 2) {
         b->solid = myArchive.I32();
+    }
+    return b;
+}
+
+std::shared_ptr<RhinoBase_Brep> RhinoRM_ObjectReader::ReadLegacyBrep (int theMinor)
+{
+    // Rhino 2's faces, each of its own NURBS surface: the counts, the 2D
+    // curve of each trim and the 3D curve of each edge (polycurves, read
+    // without their class records), the surfaces, then each face's loops
+    // and trims. The file stores no vertices: each is where the trims of a
+    // loop meet, and lies where its edges end.
+    std::shared_ptr<RhinoBase_Brep> b = std::make_shared<RhinoBase_Brep>();
+    // The fewest bytes of a polycurve, of a face and of a loop's record.
+    const size_t aNbFaces = myArchive.Count (80);
+    const size_t aNbEdges = myArchive.Count (65);
+    myArchive.Count (44);
+    const size_t aNbTrims = myArchive.Count (65);
+    if (aNbFaces == 0 || aNbEdges == 0 || aNbTrims == 0) {
+        throw RhinoBase_Error ("3dm file: a B-rep of Rhino 2 without faces, edges or trims");
+    }
+    myArchive.I32();
+    b->boxMin = myArchive.Point();
+    b->boxMax = myArchive.Point();
+    auto aCurve = [&]() -> RhinoBase_CurvePtr {
+        const std::shared_ptr<RhinoBase_Curve> c = ReadPolyCurve();
+        // A polycurve of one segment is that segment.
+        return c->segments.size() == 1 ? c->segments.front() : c;
+    };
+    for (size_t i = 0; i < aNbTrims; ++i) {
+        b->curves2d.push_back (aCurve());
+    }
+    for (size_t i = 0; i < aNbEdges; ++i) {
+        b->curves3d.push_back (aCurve());
+    }
+    for (size_t i = 0; i < aNbFaces; ++i) {
+        b->surfaces.push_back (ReadNurbsSurface());
+    }
+    b->edges.resize (aNbEdges);
+    for (size_t i = 0; i < aNbEdges; ++i) {
+        b->edges[i].curve     = static_cast<int> (i);
+        b->edges[i].subDomain = RhinoRM_Domain (*b->curves3d[i]);
+    }
+    for (size_t f = 0; f < aNbFaces; ++f) {
+        RhinoBase_Brep::Face aFace;
+        aFace.surface = static_cast<int> (f);
+        myArchive.I32();
+        myArchive.I32();
+        aFace.reversed = myArchive.I32() != 0;
+        myArchive.I32();
+        myArchive.BoundingBox();
+        const size_t aNbLoops = myArchive.Count (44);
+        if (aNbLoops == 0) {
+            throw RhinoBase_Error ("3dm file: a face of a B-rep of Rhino 2 without loops");
+        }
+        for (size_t l = 0; l < aNbLoops; ++l) {
+            RhinoBase_Brep::Loop aLoop;
+            aLoop.face = static_cast<int> (f);
+            myArchive.I32();
+            const int32_t aType = myArchive.I32();
+            aLoop.type          = aType == 0 ? 1 : aType == 1 ? 2 : aType == -1 ? 3 : 0;
+            myArchive.Skip (32);
+            const size_t aNbLoopTrims = myArchive.Count (41);
+            if (aNbLoopTrims == 0) {
+                throw RhinoBase_Error ("3dm file: a loop of a B-rep of Rhino 2 without trims");
+            }
+            for (size_t t = 0; t < aNbLoopTrims; ++t) {
+                // Each trim runs along the 2D curve of its own index.
+                if (b->trims.size() >= aNbTrims) {
+                    throw RhinoBase_Error ("3dm file: a B-rep of Rhino 2 has more trims than curves for them");
+                }
+                RhinoBase_Brep::Trim aTrim;
+                aTrim.curve     = static_cast<int> (b->trims.size());
+                aTrim.subDomain = RhinoRM_Domain (*b->curves2d[b->trims.size()]);
+                aTrim.loop      = static_cast<int> (b->loops.size());
+                myArchive.I32();
+                myArchive.I32();
+                const bool    hasEdge = myArchive.U8() != 0;
+                const int32_t anEdge  = myArchive.I32();
+                if (anEdge >= 0 && static_cast<size_t> (anEdge) < aNbEdges) {
+                    aTrim.edge = anEdge;
+                } else if (hasEdge) {
+                    throw RhinoBase_Error ("3dm file: a trim of a B-rep of Rhino 2 names edge " + std::to_string (anEdge) + " of "
+                                           + std::to_string (aNbEdges));
+                }
+                aTrim.rev3d = myArchive.I32() != 0;
+                myArchive.I32();
+                myArchive.I32();
+                const double a3d = myArchive.F64();
+                const double a2d = myArchive.F64();
+                aTrim.tolerance[0] = aTrim.tolerance[1] = a2d;
+                if (aTrim.edge >= 0) {
+                    RhinoBase_Brep::Edge& e = b->edges[static_cast<size_t> (aTrim.edge)];
+                    e.tolerance             = std::max (e.tolerance, std::isfinite (a3d) ? a3d : 0.);
+                    e.trims.push_back (aTrim.curve);
+                }
+                aLoop.trims.push_back (aTrim.curve);
+                b->trims.push_back (aTrim);
+            }
+            aFace.loops.push_back (static_cast<int> (b->loops.size()));
+            b->loops.push_back (std::move (aLoop));
+        }
+        b->faces.push_back (std::move (aFace));
+    }
+
+    // A trim without an edge is singular; one of an edge run by another
+    // trim of its loop is a seam.
+    for (RhinoBase_Brep::Trim& t : b->trims) {
+        if (t.edge < 0) {
+            t.type = 4;
+            continue;
+        }
+        const std::vector<int>& aMates = b->edges[static_cast<size_t> (t.edge)].trims;
+        t.type = aMates.size() == 1 ? 1 : 2;
+        for (const int m : aMates) {
+            if (m != t.curve && b->trims[static_cast<size_t> (m)].loop == t.loop) {
+                t.type = 3;
+            }
+        }
+    }
+    // The vertices: the end of each trim of a loop is the start of the next
+    // one with an edge (singular trims lie at that vertex).
+    RhinoRM_ObjectReader_Ends anEnds (aNbEdges);
+    const auto aStart = [] (const RhinoBase_Brep::Trim& t) { return 2 * static_cast<size_t> (t.edge) + (t.rev3d ? 1 : 0); };
+    const auto anEnd  = [] (const RhinoBase_Brep::Trim& t) { return 2 * static_cast<size_t> (t.edge) + (t.rev3d ? 0 : 1); };
+    std::vector<std::pair<size_t, size_t>> aSingular; //!< trim, the edge end it lies at
+    for (const RhinoBase_Brep::Loop& l : b->loops) {
+        std::vector<int> aPending; //!< singular trims before the first with an edge
+        const RhinoBase_Brep::Trim* aPrevious = nullptr;
+        const RhinoBase_Brep::Trim* aFirst    = nullptr;
+        for (const int i : l.trims) {
+            const RhinoBase_Brep::Trim& t = b->trims[static_cast<size_t> (i)];
+            if (t.edge < 0) {
+                if (aPrevious) {
+                    aSingular.emplace_back (static_cast<size_t> (i), anEnd (*aPrevious));
+                } else {
+                    aPending.push_back (i);
+                }
+                continue;
+            }
+            if (aPrevious) {
+                anEnds.Join (anEnd (*aPrevious), aStart (t));
+            } else {
+                aFirst = &t;
+            }
+            aPrevious = &t;
+        }
+        if (aFirst) {
+            anEnds.Join (anEnd (*aPrevious), aStart (*aFirst));
+            for (const int i : aPending) {
+                aSingular.emplace_back (static_cast<size_t> (i), aStart (*aFirst));
+            }
+        }
+    }
+    std::vector<int> aVertexOf (2 * aNbEdges, -1);
+    const auto       aVertex = [&] (size_t theEnd) {
+        int& v = aVertexOf[anEnds.Find (theEnd)];
+        if (v < 0) {
+            v = static_cast<int> (b->vertices.size());
+            b->vertices.emplace_back();
+            b->vertices.back().placed = false;
+        }
+        return v;
+    };
+    for (size_t i = 0; i < aNbEdges; ++i) {
+        b->edges[i].vertex[0] = aVertex (2 * i);
+        b->edges[i].vertex[1] = aVertex (2 * i + 1);
+    }
+    for (RhinoBase_Brep::Trim& t : b->trims) {
+        if (t.edge >= 0) {
+            t.vertex[0] = aVertex (aStart (t));
+            t.vertex[1] = aVertex (anEnd (t));
+        }
+    }
+    for (const auto& aTrim : aSingular) {
+        b->trims[aTrim.first].vertex[0] = b->trims[aTrim.first].vertex[1] = aVertex (aTrim.second);
+    }
+
+    // The faces' render meshes, then (from 2.1 on) their analysis meshes,
+    // each after a byte that tells whether it is there.
+    for (int aKind = 0; aKind < (theMinor >= 1 ? 2 : 1); ++aKind) {
+        std::vector<RhinoBase_MeshPtr>& aMeshes = aKind == 0 ? b->renderMeshes : b->analysisMeshes;
+        aMeshes.assign (aNbFaces, RhinoBase_MeshPtr());
+        for (size_t i = 0; i < aNbFaces && !myArchive.AtLimit(); ++i) {
+            if (myArchive.U8()) {
+                aMeshes[i] = ReadMeshClass();
+            }
+        }
     }
     return b;
 }

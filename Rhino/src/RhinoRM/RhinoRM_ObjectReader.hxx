@@ -55,6 +55,8 @@ private:
     std::shared_ptr<RhinoBase_Surface> ReadSumSurface();
     std::shared_ptr<RhinoBase_Mesh>    ReadMesh();
     std::shared_ptr<RhinoBase_Brep>    ReadBrep();
+    //! The B-rep of Rhino 2 after its version byte (2.theMinor).
+    std::shared_ptr<RhinoBase_Brep>    ReadLegacyBrep (int theMinor);
     std::shared_ptr<RhinoBase_Extrusion> ReadExtrusion();
 
     void ReadDoubles (std::vector<double>& theValues, size_t theCount);

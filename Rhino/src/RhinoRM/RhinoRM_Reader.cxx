@@ -58,6 +58,8 @@ bool RhinoRM_Reader_IsReadType (int theType, std::string& theKind)
         case 0x1: case 0x2: case 0x4: case 0x8: case 0x10: case 0x20: case 0x40000000u:
             return true;
         case 0x1000: return true;
+        // No type: Rhino 2 wrote none for its B-reps; the class tells.
+        case 0x0: return true;
         case 0x100: theKind = "light"; return false;
         case 0x200: theKind = "annotation"; return false;
         case 0x2000: theKind = "text dot"; return false;

@@ -1862,6 +1862,36 @@ RhinoBridge_Test_DataRun RhinoBridge_Test_DataToBRep (const char* theName, const
     return aResult;
 }
 
+// Rhino 2's B-reps: objects of no type whose class is its trimmed surface
+// (a solid tube, an open one) or its B-rep (a face), beside a polycurve of
+// its own class. Each was skipped with a WARNING ("object of type 0x0",
+// "object of class 0705FDEF-..."), the faces lost and the run "Done.", or
+// nothing written. The file is mcneel/opennurbs' example_files/V2/
+// v2_T-Joint1.3dm (MIT licence), its object table cut to those four
+// objects. rhino3dm reads 7 faces, one B-rep closed; the closed one is a
+// cylinder of radius 2 and length 20 (its box: x -10 to 10, y 8 to 12,
+// z -2 to 2), 80 pi mm3 and 88 pi mm2 by hand.
+TEST (RhinoBridge_Test, BRepsOfRhino2AreRead)
+{
+    QTemporaryDir                  aDir;
+    const RhinoBridge_Test_DataRun aRun = RhinoBridge_Test_DataToBRep ("v2_T-Joint1_cut.3dm", aDir.path());
+    EXPECT_EQ (aRun.myStatus, 0) << aRun.myText;
+    EXPECT_EQ (aRun.myText.find ("skipped"), std::string::npos) << aRun.myText;
+    ASSERT_FALSE (aRun.myShape.IsNull()) << aRun.myText;
+    const TopoDS_Shape&       aShape   = aRun.myShape;
+    const std::pair<int, int> anOracle = aRun.myOracle;
+    EXPECT_EQ (anOracle, std::make_pair (7, 1));
+    EXPECT_EQ (RhinoBridge_Test_Count (aDir.path() + QStringLiteral ("/out.brep"), TopAbs_FACE), anOracle.first);
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    std::vector<TopoDS_Shape> aSolids;
+    for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        aSolids.push_back (anExp.Current());
+    }
+    ASSERT_EQ (static_cast<int> (aSolids.size()), anOracle.second);
+    EXPECT_NEAR (RhinoBridge_Test_Measure (aSolids[0], true), 80. * M_PI, 1e-6 * 80. * M_PI);
+    EXPECT_NEAR (RhinoBridge_Test_Measure (aSolids[0], false), 88. * M_PI, 1e-6 * 88. * M_PI);
+}
+
 // A face of revolution trimmed by polycurves whose segments run at other
 // speeds: joined into one B-spline, the segments were rescaled to meet
 // smoothly, so the trims' sub-domains named other points; the face came out
