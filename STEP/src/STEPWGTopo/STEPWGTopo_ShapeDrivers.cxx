@@ -47,6 +47,12 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -120,6 +126,72 @@ bool NeedsPCurvesAtApex (const TopoDS_Face& theFace)
         hasDegenerated = hasDegenerated || BRep_Tool::Degenerated (anEdge);
     }
     return hasDegenerated;
+}
+
+//! A face whose boundary runs along its seam in more than one edge: between
+//! them the boundary leaves the seam and comes back to it on one side or
+//! the other, and passes poles, which the 3D curves do not tell. A reader
+//! that projects them guesses each side from its neighbours, and a frog's
+//! skin came back as six faces of a fifth of its area.
+bool NeedsPCurvesAlongSeam (const TopoDS_Face& theFace)
+{
+    TopTools_IndexedMapOfShape aSeams;
+    for (TopExp_Explorer anIt (theFace, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Current());
+        if (BRep_Tool::IsClosed (anEdge, theFace)) {
+            aSeams.Add (anEdge);
+            if (aSeams.Extent() > 1) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+//! Starts a loop that uses an edge twice (a seam) where each seam's use
+//! that runs forward on the face comes after its other use. Both uses share
+//! one SEAM_CURVE with both p-curves; the kernel's reader (OCCT 7.6) sides
+//! them by the last use it meets, and took the p-curves the wrong way round
+//! when that use ran backwards. A loop is a cycle: where it starts changes
+//! nothing else. A loop no start serves is left as it is.
+void PutForwardSeamUsesLast (STEPSchema_EdgeLoop& theLoop, const bool theFaceSameSense)
+{
+    auto& anEdges = theLoop.edge_list;
+    const int aNb = static_cast<int> (anEdges.size());
+    // The seams' uses: the backward one, then the forward one.
+    std::vector<std::pair<int, int>> aUses;
+    std::unordered_map<const STEPSchema_Edge*, int> aFirstUse;
+    const auto isForward = [&] (const int theIndex) {
+        const STEPSchema_OrientedEdge& anOriented = *anEdges[theIndex];
+        const STEPSchema_EdgeCurve*    aCurve     = dynamic_cast<const STEPSchema_EdgeCurve*> (anOriented.edge_element.get());
+        return (anOriented.orientation == (!aCurve || aCurve->same_sense)) == theFaceSameSense;
+    };
+    for (int i = 0; i < aNb; ++i) {
+        if (!anEdges[i]) {
+            return;
+        }
+        const auto anInserted = aFirstUse.emplace (anEdges[i]->edge_element.get(), i);
+        if (anInserted.second) {
+            continue;
+        }
+        const int aFirst = anInserted.first->second;
+        if (isForward (aFirst) == isForward (i)) {
+            continue;
+        }
+        aUses.emplace_back (isForward (aFirst) ? i : aFirst, isForward (aFirst) ? aFirst : i);
+    }
+    if (aUses.empty()) {
+        return;
+    }
+    for (int aStart = 0; aStart < aNb; ++aStart) {
+        const auto anAfter = [&] (const std::pair<int, int>& theUse) {
+            return (theUse.second - aStart + aNb) % aNb > (theUse.first - aStart + aNb) % aNb;
+        };
+        if (std::all_of (aUses.begin(), aUses.end(), anAfter)) {
+            std::rotate (anEdges.begin(), anEdges.begin() + aStart, anEdges.end());
+            return;
+        }
+    }
 }
 
 //! Puts the parameter-plane curve of theEdge on theFace into the edge's
@@ -341,7 +413,9 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
     // parameter curves of the other edges, whatever the option says.
     const bool toWritePCurves = (aContext && aContext->PartContext && aContext->PartContext->Parameters
                                  && aContext->PartContext->Parameters->myWritePCurves)
-                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace);
+                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace)
+                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAlongSeam (aFace);
+    const bool isSameSense = isReversed == isFlipped;
     const TopoDS_Wire anOuter = BRepTools::OuterWire (aFace);
 
     boost::intrusive_ptr<STEPSchema_AdvancedFace> anAdvanced = make_intrusive<STEPSchema_AdvancedFace>();
@@ -366,6 +440,9 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
         anAdvanced->bounds.push_back (aBound);
         if (toWritePCurves) {
             STEPWGTopo_ShapeDriversLocal::AddPCurves (aFace, aWire, aGen, aRecord, aPreTrsf);
+            if (STEPSchema_EdgeLoop* aLoop = dynamic_cast<STEPSchema_EdgeLoop*> (aBound->bound.get())) {
+                STEPWGTopo_ShapeDriversLocal::PutForwardSeamUsesLast (*aLoop, isSameSense);
+            }
         }
     }
     if (anAdvanced->bounds.empty()) {
@@ -373,7 +450,7 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
         return;
     }
     anAdvanced->face_geometry = aRecord->Surface();
-    anAdvanced->same_sense    = isReversed == isFlipped;
+    anAdvanced->same_sense    = isSameSense;
     STEPWGTopo_ShapeDriver::ConvertAttributes (theSource, anAdvanced, aGen);
     theObject = anAdvanced;
 }
