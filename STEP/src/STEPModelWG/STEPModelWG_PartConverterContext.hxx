@@ -59,6 +59,9 @@ public:
 
 public:
     boost::intrusive_ptr<STEPSchema_RepresentationContext> RepresentationContext;
+    //! The largest tolerance of the B-rep bodies being written, which the
+    //! context states as their uncertainty; 0 before they are known.
+    double Uncertainty = 0.;
     Base_UTF16String                                       PartName;
     std::shared_ptr<STEP_WriterParametersImpl>             Parameters;
     std::shared_ptr<Base_RWInfo>                           RWInfo;

@@ -36,10 +36,14 @@
 #include <STEP_WriterParameters.hxx>
 
 #include <BRepTools.hxx>
+#include <Bnd_Box2d.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
+#include <Precision.hxx>
+#include <Standard_ErrorHandler.hxx>
+#include <Standard_Failure.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
@@ -47,6 +51,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <gp_Pnt.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include <algorithm>
@@ -146,6 +151,64 @@ bool NeedsPCurvesAlongSeam (const TopoDS_Face& theFace)
         }
     }
     return false;
+}
+
+//! A face narrower than the file's uncertainty across one of its surface's
+//! parameter directions. A reader that projects the 3D curves to that
+//! precision takes an edge within it of an iso-line for the line itself: a
+//! sliver of the frog, 0.04 mm wide under an uncertainty of 0.12 mm, came
+//! back with both its edges on one line and no area.
+bool IsNarrowerThan (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface, const double theUncertainty)
+{
+    if (theUncertainty <= 0. || theSurface.IsNull()) {
+        return false;
+    }
+    try {
+        OCC_CATCH_SIGNALS
+        // The box of points along the p-curves: the box of their poles, as
+        // the kernel's bounds of a face take it, can be twice as wide.
+        Bnd_Box2d aBox;
+        for (TopExp_Explorer anIt (theFace, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+            double                                  aFirst = 0., aLast = 0.;
+            const opencascade::handle<Geom2d_Curve> aPCurve =
+                BRep_Tool::CurveOnSurface (TopoDS::Edge (anIt.Current()), theFace, aFirst, aLast);
+            if (aPCurve.IsNull() || Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)) {
+                return false;
+            }
+            const int aNbPoints = 16;
+            for (int i = 0; i <= aNbPoints; ++i) {
+                aBox.Add (aPCurve->Value (aFirst + (aLast - aFirst) * i / aNbPoints));
+            }
+        }
+        if (aBox.IsVoid()) {
+            return false;
+        }
+        double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+        aBox.Get (aU1, aV1, aU2, aV2);
+        // The widest of five lines across each direction, each a polyline
+        // of four spans, so that a band around a closed surface is not taken
+        // for its chord.
+        const int  aNbLines = 5, aNbSpans = 4;
+        const auto aWidth   = [&] (const bool theAcrossV) {
+            double aWidest = 0.;
+            for (int i = 0; i < aNbLines; ++i) {
+                const double aFixed  = theAcrossV ? aU1 + (aU2 - aU1) * i / (aNbLines - 1) : aV1 + (aV2 - aV1) * i / (aNbLines - 1);
+                double       aLength = 0.;
+                gp_Pnt       aPrevious;
+                for (int j = 0; j <= aNbSpans; ++j) {
+                    const double aRun   = theAcrossV ? aV1 + (aV2 - aV1) * j / aNbSpans : aU1 + (aU2 - aU1) * j / aNbSpans;
+                    const gp_Pnt aPoint = theAcrossV ? theSurface->Value (aFixed, aRun) : theSurface->Value (aRun, aFixed);
+                    aLength += j > 0 ? aPoint.Distance (aPrevious) : 0.;
+                    aPrevious = aPoint;
+                }
+                aWidest = std::max (aWidest, aLength);
+            }
+            return aWidest;
+        };
+        return aWidth (true) < theUncertainty || aWidth (false) < theUncertainty;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
 }
 
 //! Starts a loop that uses an edge twice (a seam) where each seam's use
@@ -414,7 +477,10 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
     const bool toWritePCurves = (aContext && aContext->PartContext && aContext->PartContext->Parameters
                                  && aContext->PartContext->Parameters->myWritePCurves)
                                 || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace)
-                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAlongSeam (aFace);
+                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAlongSeam (aFace)
+                                || (aContext && aContext->PartContext
+                                    && STEPWGTopo_ShapeDriversLocal::IsNarrowerThan (aFace, BRep_Tool::Surface (aFace),
+                                                                                      aContext->PartContext->Uncertainty));
     const bool isSameSense = isReversed == isFlipped;
     const TopoDS_Wire anOuter = BRepTools::OuterWire (aFace);
 
