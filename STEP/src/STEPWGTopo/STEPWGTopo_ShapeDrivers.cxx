@@ -257,6 +257,29 @@ void PutForwardSeamUsesLast (STEPSchema_EdgeLoop& theLoop, const bool theFaceSam
     }
 }
 
+//! An edge from theFirstVertex back to it (theLastVertex the same) along an
+//! open curve that lies within that vertex's tolerance: a point.
+bool IsPointEdge (const opencascade::handle<Geom_Curve>& theCurve, const double theFirst, const double theLast,
+                  const TopoDS_Vertex& theFirstVertex, const TopoDS_Vertex& theLastVertex)
+{
+    if (theFirstVertex.IsNull() || !theFirstVertex.IsSame (theLastVertex) || Precision::IsInfinite (theFirst)
+        || Precision::IsInfinite (theLast)) {
+        return false;
+    }
+    if (theCurve->Value (theFirst).Distance (theCurve->Value (theLast)) <= Precision::Confusion()) {
+        return false;
+    }
+    const gp_Pnt aPoint     = BRep_Tool::Pnt (theFirstVertex);
+    const double aTolerance = BRep_Tool::Tolerance (theFirstVertex);
+    const int    aNbPoints  = 16;
+    for (int i = 0; i <= aNbPoints; ++i) {
+        if (theCurve->Value (theFirst + (theLast - theFirst) * i / aNbPoints).Distance (aPoint) > aTolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
 //! Puts the parameter-plane curve of theEdge on theFace into the edge's
 //! EDGE_CURVE as a PCURVE of a SURFACE_CURVE (a SEAM_CURVE for a seam). The
 //! edge's binder lock keeps faces of other threads out while the list
@@ -373,6 +396,17 @@ void STEPWG_ShapeDriver<TopoDS_Edge, TopAbs_EDGE>::DoPaste (const TopoDS_Shape& 
         aGen.AddFail (theSource, "Edge does not have 3D curve");
         return;
     }
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices (anEdge, aV1, aV2, true);
+    // An edge that starts and ends at one vertex along an open curve within
+    // that vertex's tolerance is a point, as a degenerated edge is: written,
+    // it would be an edge of one vertex along a curve of two ends (a teapot's
+    // had 0.37 um between them under a tolerance of 1.7 um). The loop goes
+    // on from the vertex without it.
+    if (STEPWGTopo_ShapeDriversLocal::IsPointEdge (aCurve, aFirst, aLast, aV1, aV2)) {
+        aGen.Impl().AddMessage (theSource, Message_Info, aGen.tr ("Edge within its vertex skipped").Value());
+        return;
+    }
     if (Algo_Curve::PreprocessCurve (aCurve, aFirst, aLast)) {
         aGen.Impl().AddMessage (theSource, Message_Info, aGen.tr ("Curve has been preprocessed").Value());
     }
@@ -381,8 +415,6 @@ void STEPWG_ShapeDriver<TopoDS_Edge, TopAbs_EDGE>::DoPaste (const TopoDS_Shape& 
         aGen.AddFail (theSource, "Failed to convert 3D curve");
         return;
     }
-    TopoDS_Vertex aV1, aV2;
-    TopExp::Vertices (anEdge, aV1, aV2, true);
     boost::intrusive_ptr<STEPSchema_VertexPoint> aStart = STEPWG_DriverTools::Paste<STEPSchema_VertexPoint> (aGen, aV1);
     if (!aStart) {
         aGen.AddFail (theSource, "Failed to translate vertex 1");

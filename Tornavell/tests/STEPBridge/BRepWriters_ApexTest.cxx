@@ -6,7 +6,19 @@
 #include <BRepWriters_Shapes.hxx>
 #include <TornavellTest.hxx>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <Geom_Line.hxx>
+#include <Interface_InterfaceModel.hxx>
+#include <Geom_Plane.hxx>
+#include <StepShape_EdgeCurve.hxx>
+#include <StepToGeom.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <TopoDS_Compound.hxx>
@@ -72,4 +84,68 @@ TEST (BRepWriters_ApexTest, PolesAndApexesWriteNoError)
     for (size_t i = 0; i < aRead.myVolumes.size(); ++i) {
         EXPECT_LE (BRepWriters::Relative (aRead.myVolumes[i], anExpected.myVolumes[i]), 1e-6) << aRead.Text();
     }
+}
+
+// A square whose corner holds an edge 0.37 um long from the corner's vertex
+// back to it, within the vertex's tolerance of 1.7 um, as a teapot of
+// openNURBS's example files has one: a point, not an edge. Written, it was
+// an EDGE_CURVE of one vertex along an open curve. The kernel reads no such
+// edge in the converter's STEP file, and the square whole.
+TEST (BRepWriters_ApexTest, EdgeWithinItsVertexIsLeftOut)
+{
+    BRep_Builder        aBuilder;
+    const double        aSide = 10.;
+    const gp_Pnt        aCorners[4] = { gp_Pnt (0., 0., 0.), gp_Pnt (aSide, 0., 0.), gp_Pnt (aSide, aSide, 0.), gp_Pnt (0., aSide, 0.) };
+    TopoDS_Vertex       aVertices[4];
+    for (int i = 0; i < 4; ++i) {
+        aBuilder.MakeVertex (aVertices[i], aCorners[i], 1e-7);
+    }
+    aBuilder.UpdateVertex (aVertices[0], 1.74e-3);
+    BRepBuilderAPI_MakeWire aWire;
+    for (int i = 0; i < 4; ++i) {
+        aWire.Add (BRepBuilderAPI_MakeEdge (aVertices[i], aVertices[(i + 1) % 4]).Edge());
+    }
+    // The point edge: along the first side's line, from and to the corner.
+    TopoDS_Edge aPoint;
+    aBuilder.MakeEdge (aPoint, new Geom_Line (aCorners[0], gp_Dir (1., 0., 0.)), 1e-7);
+    aBuilder.Add (aPoint, aVertices[0].Oriented (TopAbs_FORWARD));
+    aBuilder.Add (aPoint, aVertices[0].Oriented (TopAbs_REVERSED));
+    aBuilder.Range (aPoint, 0., 3.68e-4);
+    aWire.Add (aPoint);
+    ASSERT_TRUE (aWire.IsDone());
+    const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (new Geom_Plane (gp_Pnt(), gp::DZ()), aWire.Wire(), true);
+
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aBRep = aDir.path() + QStringLiteral ("/square.brep");
+    const QString       aStep = aDir.path() + QStringLiteral ("/square.step");
+    ASSERT_TRUE (BRepTools::Write (aFace, aBRep.toLocal8Bit().constData()));
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), aBRep, QStringLiteral ("-e"), aStep },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
+    int aNbEdgeCurves = 0;
+    for (int i = 1; i <= aReader.Model()->NbEntities(); ++i) {
+        const opencascade::handle<StepShape_EdgeCurve> anEdge = opencascade::handle<StepShape_EdgeCurve>::DownCast (aReader.Model()->Value (i));
+        if (anEdge.IsNull()) {
+            continue;
+        }
+        ++aNbEdgeCurves;
+        const opencascade::handle<Geom_Curve> aCurve = StepToGeom::MakeCurve (anEdge->EdgeGeometry());
+        ASSERT_FALSE (aCurve.IsNull());
+        if (anEdge->EdgeStart() == anEdge->EdgeEnd()) {
+            EXPECT_TRUE (aCurve->IsClosed()) << "EDGE_CURVE #" << i << " of one vertex along an open curve";
+        }
+    }
+    EXPECT_EQ (aNbEdgeCurves, 4);
+    ASSERT_GT (aReader.TransferRoots(), 0);
+    const TopoDS_Shape         aShape = aReader.OneShape();
+    const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
+    EXPECT_EQ (aRead.myFaces, 1);
+    EXPECT_EQ (aRead.myEdges, 4) << aRead.Text();
+    EXPECT_NEAR (aRead.myArea, aSide * aSide, 1e-9 * aSide * aSide);
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
 }
