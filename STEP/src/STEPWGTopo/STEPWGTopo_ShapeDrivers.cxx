@@ -38,7 +38,14 @@
 #include <BRepTools.hxx>
 #include <Bnd_Box2d.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2dConvert.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Ellipse.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_OffsetCurve.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
@@ -153,14 +160,16 @@ bool NeedsPCurvesAlongSeam (const TopoDS_Face& theFace)
     return false;
 }
 
-//! A face narrower than the file's uncertainty across one of its surface's
-//! parameter directions. A reader that projects the 3D curves to that
-//! precision takes an edge within it of an iso-line for the line itself: a
-//! sliver of the frog, 0.04 mm wide under an uncertainty of 0.12 mm, came
-//! back with both its edges on one line and no area.
-bool IsNarrowerThan (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface, const double theUncertainty)
+//! The share of a face's width up to which the file's uncertainty leaves
+//! the boundary that readers rebuild from the 3D curves within a thousandth
+//! of the face's area.
+constexpr double THE_UNCERTAINTY_SHARE = 1e-3;
+
+//! A face narrower than theWidth across one of its surface's parameter
+//! directions.
+bool IsNarrowerThan (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface, const double theWidth)
 {
-    if (theUncertainty <= 0. || theSurface.IsNull()) {
+    if (theWidth <= 0. || theSurface.IsNull()) {
         return false;
     }
     try {
@@ -205,7 +214,7 @@ bool IsNarrowerThan (const TopoDS_Face& theFace, const opencascade::handle<Geom_
             }
             return aWidest;
         };
-        return aWidth (true) < theUncertainty || aWidth (false) < theUncertainty;
+        return aWidth (true) < theWidth || aWidth (false) < theWidth;
     } catch (const Standard_Failure&) {
         return false;
     }
@@ -280,13 +289,46 @@ bool IsPointEdge (const opencascade::handle<Geom_Curve>& theCurve, const double 
     return true;
 }
 
+//! theCurve over [theFirst, theLast] as a curve the 2D drivers write: a
+//! trimmed or offset line, circle, ellipse or B-spline stays; any other (a
+//! Bezier curve, a parabola) becomes the B-spline of that span, with the
+//! same parameters. Null when it does not convert.
+opencascade::handle<Geom2d_Curve> WritablePCurve (const opencascade::handle<Geom2d_Curve>& theCurve, const double theFirst,
+                                                  const double theLast)
+{
+    opencascade::handle<Geom2d_Curve> aBasis = theCurve;
+    for (;;) {
+        if (const Geom2d_TrimmedCurve* aTrimmed = dynamic_cast<const Geom2d_TrimmedCurve*> (aBasis.get())) {
+            aBasis = aTrimmed->BasisCurve();
+        } else if (const Geom2d_OffsetCurve* anOffset = dynamic_cast<const Geom2d_OffsetCurve*> (aBasis.get())) {
+            aBasis = anOffset->BasisCurve();
+        } else {
+            break;
+        }
+    }
+    if (aBasis->IsKind (STANDARD_TYPE (Geom2d_Line)) || aBasis->IsKind (STANDARD_TYPE (Geom2d_Circle))
+        || aBasis->IsKind (STANDARD_TYPE (Geom2d_Ellipse)) || aBasis->IsKind (STANDARD_TYPE (Geom2d_BSplineCurve))) {
+        return theCurve;
+    }
+    try {
+        OCC_CATCH_SIGNALS
+        return Geom2dConvert::CurveToBSplineCurve (new Geom2d_TrimmedCurve (theCurve, theFirst, theLast));
+    } catch (const Standard_Failure&) {
+        return nullptr;
+    }
+}
+
 //! Puts the parameter-plane curve of theEdge on theFace into the edge's
 //! EDGE_CURVE as a PCURVE of a SURFACE_CURVE (a SEAM_CURVE for a seam). The
 //! edge's binder lock keeps faces of other threads out while the list
-//! changes; a forward use goes first, so the order does not follow timing.
+//! changes; forward uses go first, then by where the curves run in their
+//! planes, so that the order does not follow timing.
 void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_GeneratorV2& theGenerator,
                  const boost::intrusive_ptr<STEPWGGeom_Surface>& theSurface, const gp_Trsf2d& thePreTrsf)
 {
+    const STEPWGTopo_GeneratorContext* aContext = Context (theGenerator);
+    STEPModelWG_PartConverterContext::PCurveOrderMap* anOrder =
+        aContext && aContext->PartContext ? &aContext->PartContext->PCurveOrder : nullptr;
     for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Value());
         boost::intrusive_ptr<STEPSchema_EdgeCurve> anEdgeCurve = STEPWG_DriverTools::Paste<STEPSchema_EdgeCurve> (theGenerator, anEdge);
@@ -314,6 +356,10 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
             aPCurve = opencascade::handle<Geom2d_Curve>::DownCast (aPCurve->Copy());
         }
         theSurface->TransformPCurve (aPCurve, aFirst, aLast);
+        aPCurve = WritablePCurve (aPCurve, aFirst, aLast);
+        if (aPCurve.IsNull()) {
+            continue;
+        }
         boost::intrusive_ptr<STEPSchema_Curve> aCurve2d = STEPWG_DriverTools::Paste<STEPSchema_Curve> (theGenerator, aPCurve);
         if (!aCurve2d) {
             continue;
@@ -326,11 +372,20 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
         aPcurveEntity->reference_to_curve = aRep;
         STEPSchema_PcurveOrSurface aSelect;
         aSelect.myEntity = aPcurveEntity;
-        if (!IsReversed (anEdge)) {
-            aSurfaceCurve->associated_geometry.insert (aSurfaceCurve->associated_geometry.begin(), aSelect);
-        } else {
-            aSurfaceCurve->associated_geometry.push_back (aSelect);
+        const gp_Pnt2d              aStart = aPCurve->Value (aFirst), aMiddle = aPCurve->Value (0.5 * (aFirst + aLast));
+        const std::array<double, 5> aPlace = { { IsReversed (anEdge) ? 1. : 0., aMiddle.X(), aMiddle.Y(), aStart.X(), aStart.Y() } };
+        auto& aList = aSurfaceCurve->associated_geometry;
+        auto  aPosition = aList.end();
+        if (anOrder) {
+            anOrder->insert (std::make_pair (static_cast<const void*> (aSelect.myEntity.get()), aPlace));
+            aPosition = std::find_if (aList.begin(), aList.end(), [&] (const STEPSchema_PcurveOrSurface& theOther) {
+                const auto anOther = anOrder->find (static_cast<const void*> (theOther.myEntity.get()));
+                return anOther != anOrder->end() && aPlace < anOther->second;
+            });
+        } else if (!IsReversed (anEdge)) {
+            aPosition = aList.begin();
         }
+        aList.insert (aPosition, aSelect);
         anEdgeCurve->edge_geometry = aSurfaceCurve;
     }
 }
@@ -506,13 +561,22 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
     const STEPWGTopo_GeneratorContext* aContext = STEPWGTopo_ShapeDriversLocal::Context (aGen);
     // A face whose degenerated edge goes unwritten keeps its boundary in the
     // parameter curves of the other edges, whatever the option says.
+    // So does a face whose width is within a thousand times the uncertainty
+    // the file states: readers heal to that precision, and one that projects
+    // the 3D curves moves the boundary by as much (they replace a curve that
+    // lies within it of an iso-line by the line, drop what is shorter, join
+    // what is nearer). A sliver of the frog, 0.04 mm wide under an
+    // uncertainty of 0.12 mm, came back with no area; small faces of a model
+    // whose largest tolerance is 0.55 mm came back split or a quarter
+    // smaller.
     const bool toWritePCurves = (aContext && aContext->PartContext && aContext->PartContext->Parameters
                                  && aContext->PartContext->Parameters->myWritePCurves)
                                 || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace)
                                 || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAlongSeam (aFace)
                                 || (aContext && aContext->PartContext
-                                    && STEPWGTopo_ShapeDriversLocal::IsNarrowerThan (aFace, BRep_Tool::Surface (aFace),
-                                                                                      aContext->PartContext->Uncertainty));
+                                    && STEPWGTopo_ShapeDriversLocal::IsNarrowerThan (
+                                      aFace, BRep_Tool::Surface (aFace),
+                                      aContext->PartContext->Uncertainty / STEPWGTopo_ShapeDriversLocal::THE_UNCERTAINTY_SHARE));
     const bool isSameSense = isReversed == isFlipped;
     const TopoDS_Wire anOuter = BRepTools::OuterWire (aFace);
 

@@ -163,3 +163,34 @@ TEST_P (BRepWriters_PCurvesSliverTest, NarrowerThanTheUncertaintyKeepsItsArea)
 }
 
 INSTANTIATE_TEST_SUITE_P (Heights, BRepWriters_PCurvesSliverTest, testing::Values (0.005, 0.04, 0.1));
+
+// Face 103 of OCCT's data/step/trj8_b1-ec-214.stp (LGPL-2.1 with the OCCT
+// exception) as the converter reads it back from its own XT file: a
+// triangle of 1.56 mm2, 2.4 mm a side, on a B-spline surface. The file's
+// uncertainty is the model's largest tolerance, 0.55 mm (one edge of this
+// face carries 0.49, its 3D curve parametrised apart from its p-curve), kept
+// here as the face's own tolerance. Projected at that precision, the kernel
+// split the triangle in two of 1.18 mm2 (the model of 415 faces read as
+// 419).
+TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
+{
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/BRepWriters/trj8_b1_face103.brep");
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    ASSERT_EQ (anExpected.myFaces, 1);
+
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aStep   = aDir.path() + QStringLiteral ("/triangle.step");
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStep },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    for (const QString& aMode : { QString(), BRepWriters_PCurvesTest_Resources() }) {
+        SCOPED_TRACE (aMode.isEmpty() ? "without resources" : "with the resource file");
+        const BRepWriters::Figures aRead = BRepWriters::Measure (BRepWriters_PCurvesTest_Read (aStep, aMode), BRepWriters::Box::None);
+        EXPECT_EQ (aRead.myFaces, 1) << aRead.Text();
+        EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
+    }
+}
