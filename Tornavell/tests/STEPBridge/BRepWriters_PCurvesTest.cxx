@@ -68,6 +68,22 @@ TopoDS_Shape BRepWriters_PCurvesTest_Read (const QString& thePath, const QString
     return aShape;
 }
 
+//! The kernel reads thePath as one valid face of theExpected's area within
+//! theTolerance, without its resource file and with it.
+void BRepWriters_PCurvesTest_ExpectOneFace (const QString& thePath, const BRepWriters::Figures& theExpected, const double theTolerance)
+{
+    const QString aResources = BRepWriters_PCurvesTest_Resources();
+    ASSERT_FALSE (aResources.isEmpty()) << "the kernel's XSTEPResource folder is not found";
+    for (const QString& aMode : { QString(), aResources }) {
+        SCOPED_TRACE (aMode.isEmpty() ? "without resources" : "with the resource file");
+        const TopoDS_Shape         aShape = BRepWriters_PCurvesTest_Read (thePath, aMode);
+        const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
+        EXPECT_EQ (aRead.myFaces, 1) << aRead.Text();
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+        EXPECT_LE (BRepWriters::Relative (aRead.myArea, theExpected.myArea), theTolerance) << aRead.Text() << " / " << theExpected.Text();
+    }
+}
+
 } // namespace
 
 // Face 83 of openNURBS's example_files/V4/v4_TreeFrog.3dm (openNURBS
@@ -98,16 +114,7 @@ TEST (BRepWriters_PCurvesTest, BoundaryAlongTheSeamReadsAsOneFace)
     ASSERT_EQ (anExpected.myFaces, 1);
     ASSERT_GT (anExpected.myArea, 1180.);
 
-    const QString aResources = BRepWriters_PCurvesTest_Resources();
-    ASSERT_FALSE (aResources.isEmpty()) << "the kernel's XSTEPResource folder is not found";
-    for (const QString& aMode : { QString(), aResources }) {
-        SCOPED_TRACE (aMode.isEmpty() ? "without resources" : "with the resource file");
-        const TopoDS_Shape         aShape = BRepWriters_PCurvesTest_Read (aStep, aMode);
-        const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
-        EXPECT_EQ (aRead.myFaces, 1) << aRead.Text();
-        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
-        EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-5) << aRead.Text() << " / " << anExpected.Text();
-    }
+    BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-5);
 }
 
 // A sliver on a cylinder of radius 10: one edge on the circle z = 0 over
@@ -154,12 +161,7 @@ TEST_P (BRepWriters_PCurvesSliverTest, NarrowerThanTheUncertaintyKeepsItsArea)
                                                               aUser.Environment(), aDir.path());
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
 
-    for (const QString& aMode : { QString(), BRepWriters_PCurvesTest_Resources() }) {
-        SCOPED_TRACE (aMode.isEmpty() ? "without resources" : "with the resource file");
-        const BRepWriters::Figures aRead = BRepWriters::Measure (BRepWriters_PCurvesTest_Read (aStep, aMode), BRepWriters::Box::None);
-        EXPECT_EQ (aRead.myFaces, 1) << aRead.Text();
-        EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
-    }
+    BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P (Heights, BRepWriters_PCurvesSliverTest, testing::Values (0.005, 0.04, 0.1));
@@ -187,10 +189,5 @@ TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
                                                               { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStep },
                                                               aUser.Environment(), aDir.path());
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-    for (const QString& aMode : { QString(), BRepWriters_PCurvesTest_Resources() }) {
-        SCOPED_TRACE (aMode.isEmpty() ? "without resources" : "with the resource file");
-        const BRepWriters::Figures aRead = BRepWriters::Measure (BRepWriters_PCurvesTest_Read (aStep, aMode), BRepWriters::Box::None);
-        EXPECT_EQ (aRead.myFaces, 1) << aRead.Text();
-        EXPECT_LE (BRepWriters::Relative (aRead.myArea, anExpected.myArea), 1e-6) << aRead.Text() << " / " << anExpected.Text();
-    }
+    BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
 }
