@@ -1054,7 +1054,9 @@ std::shared_ptr<RhinoBase_Brep> RhinoModelWG_BRepConverter_Builder::Finish (cons
     for (const RhinoBase_Brep::Edge& anEdge : myBrep->edges) {
         isClosed = isClosed && anEdge.trims.size() == 2;
     }
-    myBrep->solid = isClosed ? (theIsSolid ? 1 : 0) : 3;
+    // A closed B-rep of no solid (a closed shell of a surface model) is told
+    // not to be one: readers that go by its edges alone would make it one.
+    myBrep->solid = isClosed && theIsSolid ? 1 : 3;
     bool hasMeshes = false;
     for (const RhinoBase_MeshPtr& aMesh : myBrep->renderMeshes) {
         hasMeshes = hasMeshes || aMesh != nullptr;

@@ -5,9 +5,13 @@
 // keep their colour. OCCT judges the files, the XT and JT ones through our
 // readers to STEP; rhino3dm judges the 3dm ones.
 
+#include <BRepWriters_Rhino.hxx>
+#include <BRepWriters_Shapes.hxx>
 #include <Rhino/tests/common/RhinoOracle.hxx>
 #include <TornavellTest.hxx>
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
@@ -24,7 +28,6 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
-#include <IGESCAFControl_Reader.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TDF_LabelSequence.hxx>
@@ -407,3 +410,40 @@ TEST (BRepWriters_StructureTest, NameOfALoneBodyIsFoundOnItsProduct)
     ASSERT_EQ (aStep.size(), 1u);
     EXPECT_EQ (aStep[0], aBare (anIges[0]));
 }
+
+// A surface model whose shell closes (a box's six faces, no solid), as
+// OCCT's CAx-IF key models (trj5_k1-pe-214.stp ...) hold theirs. SAT, whose
+// sheet bodies are of double-sided faces, and 3dm, whose B-reps the writer
+// flags no solid, came back from our readers as a solid. The converter's
+// reading of each file, judged by the kernel, is the shell again; rhino3dm
+// reads the 3dm file's six faces.
+class BRepWriters_SurfaceModelTest : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P (BRepWriters_SurfaceModelTest, ClosedShellStaysAShell)
+{
+    TopExp_Explorer aShells (BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), TopAbs_SHELL);
+    ASSERT_TRUE (aShells.More());
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = aDir.path() + QStringLiteral ("/shell.brep");
+    const QString       aFile   = aDir.path() + QStringLiteral ("/shell.") + QString::fromLatin1 (GetParam());
+    ASSERT_TRUE (BRepTools::Write (aShells.Current(), aSource.toLocal8Bit().constData()));
+    for (const QStringList& anArguments : { QStringList { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aFile },
+                                            QStringList { QStringLiteral ("-i"), aFile, QStringLiteral ("-e"), aFile + QStringLiteral (".brep") } }) {
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArguments, aUser.Environment(), aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    }
+    const BRepWriters::Figures aBack = BRepWriters::Measure (BRepWriters::ReadWithKernel (aFile + QStringLiteral (".brep")), BRepWriters::Box::None);
+    EXPECT_EQ (aBack.mySolids, 0) << aBack.Text();
+    EXPECT_EQ (aBack.myClosedShells, 1) << aBack.Text();
+    EXPECT_EQ (aBack.myFaces, 6) << aBack.Text();
+    EXPECT_NEAR (aBack.myArea, 2200., 1e-9 * 2200.);
+    if (QString::fromLatin1 (GetParam()) == QStringLiteral ("3dm")) {
+        EXPECT_EQ (BRepWriters::NbRhinoFaces (aFile), 6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Formats, BRepWriters_SurfaceModelTest, testing::Values ("sat", "3dm"));
