@@ -862,6 +862,12 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         const std::vector<TopoDS_Edge> anEdges = RhinoModelWG_BRepConverter_Chain (aWire, aForward, aGap);
         std::vector<RhinoModelWG_BRepConverter_Trim> aLoop;
         for (const TopoDS_Edge& anEdge : anEdges) {
+            // A point: the trims on either side meet at its vertex. Its 3D
+            // curve, which the conversion trimmed to nothing, is no edge
+            // of the file's.
+            if (ModelG_WriterHelper::IsPointEdge (anEdge, aForward)) {
+                continue;
+            }
             double f = 0., l = 0.;
             Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (anEdge, aForward, f, l);
             if (aPCurve.IsNull() || !(l > f)) {

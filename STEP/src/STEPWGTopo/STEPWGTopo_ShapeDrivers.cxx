@@ -7,6 +7,7 @@
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_Layer.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <STEPModelWG_Helper.hxx>
 #include <STEPModelWG_PartConverterContext.hxx>
 #include <STEPSchema_AdvancedFace.hxx>
@@ -266,29 +267,6 @@ void PutForwardSeamUsesLast (STEPSchema_EdgeLoop& theLoop, const bool theFaceSam
     }
 }
 
-//! An edge from theFirstVertex back to it (theLastVertex the same) along an
-//! open curve that lies within that vertex's tolerance: a point.
-bool IsPointEdge (const opencascade::handle<Geom_Curve>& theCurve, const double theFirst, const double theLast,
-                  const TopoDS_Vertex& theFirstVertex, const TopoDS_Vertex& theLastVertex)
-{
-    if (theFirstVertex.IsNull() || !theFirstVertex.IsSame (theLastVertex) || Precision::IsInfinite (theFirst)
-        || Precision::IsInfinite (theLast)) {
-        return false;
-    }
-    if (theCurve->Value (theFirst).Distance (theCurve->Value (theLast)) <= Precision::Confusion()) {
-        return false;
-    }
-    const gp_Pnt aPoint     = BRep_Tool::Pnt (theFirstVertex);
-    const double aTolerance = BRep_Tool::Tolerance (theFirstVertex);
-    const int    aNbPoints  = 16;
-    for (int i = 0; i <= aNbPoints; ++i) {
-        if (theCurve->Value (theFirst + (theLast - theFirst) * i / aNbPoints).Distance (aPoint) > aTolerance) {
-            return false;
-        }
-    }
-    return true;
-}
-
 //! theCurve over [theFirst, theLast] as a curve the 2D drivers write: a
 //! trimmed or offset line, circle, ellipse or B-spline stays; any other (a
 //! Bezier curve, a parabola) becomes the B-spline of that span, with the
@@ -451,14 +429,9 @@ void STEPWG_ShapeDriver<TopoDS_Edge, TopAbs_EDGE>::DoPaste (const TopoDS_Shape& 
         aGen.AddFail (theSource, "Edge does not have 3D curve");
         return;
     }
-    TopoDS_Vertex aV1, aV2;
-    TopExp::Vertices (anEdge, aV1, aV2, true);
-    // An edge that starts and ends at one vertex along an open curve within
-    // that vertex's tolerance is a point, as a degenerated edge is: written,
-    // it would be an edge of one vertex along a curve of two ends (a teapot's
-    // had 0.37 um between them under a tolerance of 1.7 um). The loop goes
-    // on from the vertex without it.
-    if (STEPWGTopo_ShapeDriversLocal::IsPointEdge (aCurve, aFirst, aLast, aV1, aV2)) {
+    // An edge within its one vertex is a point: the loop goes on from the
+    // vertex without it.
+    if (ModelG_WriterHelper::IsPointEdge (anEdge)) {
         aGen.Impl().AddMessage (theSource, Message_Info, aGen.tr ("Edge within its vertex skipped").Value());
         return;
     }
@@ -470,6 +443,8 @@ void STEPWG_ShapeDriver<TopoDS_Edge, TopAbs_EDGE>::DoPaste (const TopoDS_Shape& 
         aGen.AddFail (theSource, "Failed to convert 3D curve");
         return;
     }
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices (anEdge, aV1, aV2, true);
     boost::intrusive_ptr<STEPSchema_VertexPoint> aStart = STEPWG_DriverTools::Paste<STEPSchema_VertexPoint> (aGen, aV1);
     if (!aStart) {
         aGen.AddFail (theSource, "Failed to translate vertex 1");

@@ -3,6 +3,7 @@
 // reading the converter's STEP file, finds the faces the IGES file gives
 // it, with their apex edges and their areas.
 
+#include <BRepWriters_Rhino.hxx>
 #include <BRepWriters_Shapes.hxx>
 #include <TornavellTest.hxx>
 
@@ -25,6 +26,7 @@
 #include <gp.hxx>
 #include <gp_Ax2.hxx>
 
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -86,12 +88,12 @@ TEST (BRepWriters_ApexTest, PolesAndApexesWriteNoError)
     }
 }
 
-// A square whose corner holds an edge 0.37 um long from the corner's vertex
-// back to it, within the vertex's tolerance of 1.7 um, as a teapot of
-// openNURBS's example files has one: a point, not an edge. Written, it was
-// an EDGE_CURVE of one vertex along an open curve. The kernel reads no such
-// edge in the converter's STEP file, and the square whole.
-TEST (BRepWriters_ApexTest, EdgeWithinItsVertexIsLeftOut)
+namespace {
+
+//! A square of side 10 whose corner holds an edge 0.37 um long from the
+//! corner's vertex back to it, within the vertex's tolerance of 1.7 um, as a
+//! teapot of openNURBS's example files has one: a point, not an edge.
+TopoDS_Face BRepWriters_ApexTest_SquareWithAPointEdge()
 {
     BRep_Builder        aBuilder;
     const double        aSide = 10.;
@@ -112,17 +114,35 @@ TEST (BRepWriters_ApexTest, EdgeWithinItsVertexIsLeftOut)
     aBuilder.Add (aPoint, aVertices[0].Oriented (TopAbs_REVERSED));
     aBuilder.Range (aPoint, 0., 3.68e-4);
     aWire.Add (aPoint);
-    ASSERT_TRUE (aWire.IsDone());
-    const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (new Geom_Plane (gp_Pnt(), gp::DZ()), aWire.Wire(), true);
+    return aWire.IsDone() ? BRepBuilderAPI_MakeFace (new Geom_Plane (gp_Pnt(), gp::DZ()), aWire.Wire(), true).Face() : TopoDS_Face();
+}
 
+//! theFace written as .brep in theDir and converted by tornavellconv to
+//! theOutput there; the run's status and console.
+TornavellTest::Result BRepWriters_ApexTest_Convert (const TopoDS_Face& theFace, const QString& theDir, const QString& theOutput,
+                                                    const QProcessEnvironment& theEnvironment)
+{
+    const QString aBRep = theDir + QStringLiteral ("/square.brep");
+    EXPECT_TRUE (BRepTools::Write (theFace, aBRep.toLocal8Bit().constData()));
+    return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                               { QStringLiteral ("-i"), aBRep, QStringLiteral ("-e"), theDir + QLatin1Char ('/') + theOutput },
+                               theEnvironment, theDir);
+}
+
+} // namespace
+
+// The square with a point edge at its corner (see above). Written, the
+// point was an EDGE_CURVE of one vertex along an open curve. The kernel
+// reads no such edge in the converter's STEP file, and the square whole.
+TEST (BRepWriters_ApexTest, EdgeWithinItsVertexIsLeftOut)
+{
+    const TopoDS_Face aFace = BRepWriters_ApexTest_SquareWithAPointEdge();
+    ASSERT_FALSE (aFace.IsNull());
+    const double        aSide = 10.;
     TornavellTest::User aUser;
     QTemporaryDir       aDir;
-    const QString       aBRep = aDir.path() + QStringLiteral ("/square.brep");
     const QString       aStep = aDir.path() + QStringLiteral ("/square.step");
-    ASSERT_TRUE (BRepTools::Write (aFace, aBRep.toLocal8Bit().constData()));
-    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                              { QStringLiteral ("-i"), aBRep, QStringLiteral ("-e"), aStep },
-                                                              aUser.Environment(), aDir.path());
+    const TornavellTest::Result aResult = BRepWriters_ApexTest_Convert (aFace, aDir.path(), QStringLiteral ("square.step"), aUser.Environment());
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
 
     STEPControl_Reader aReader;
@@ -148,4 +168,58 @@ TEST (BRepWriters_ApexTest, EdgeWithinItsVertexIsLeftOut)
     EXPECT_EQ (aRead.myEdges, 4) << aRead.Text();
     EXPECT_NEAR (aRead.myArea, aSide * aSide, 1e-9 * aSide * aSide);
     EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+}
+
+// The 3dm writer left the square out ("could not be written as B-rep
+// faces", a mesh of it in its place): its trims met at the point edge's
+// one vertex. rhino3dm reads one valid B-rep face, and the converter's
+// reading of the file the square whole, of four edges.
+TEST (BRepWriters_ApexTest, EdgeWithinItsVertexIsNoTrimOf3dm)
+{
+    const TopoDS_Face aFace = BRepWriters_ApexTest_SquareWithAPointEdge();
+    ASSERT_FALSE (aFace.IsNull());
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult = BRepWriters_ApexTest_Convert (aFace, aDir.path(), QStringLiteral ("square.3dm"), aUser.Environment());
+    const QString               aText   = aResult.myOut + aResult.myErr;
+    ASSERT_EQ (aResult.myStatus, 0) << aText.toStdString();
+    EXPECT_FALSE (aText.contains (QStringLiteral ("ERROR"))) << aText.toStdString();
+    const QString a3dm = aDir.path() + QStringLiteral ("/square.3dm");
+    EXPECT_EQ (BRepWriters::NbRhinoFaces (a3dm), 1);
+    EXPECT_EQ (BRepWriters::NbRhinoInvalid (a3dm), 0);
+    const TornavellTest::Result aBack = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                            { QStringLiteral ("-i"), a3dm, QStringLiteral ("-e"), a3dm + QStringLiteral (".brep") },
+                                                            aUser.Environment(), aDir.path());
+    ASSERT_EQ (aBack.myStatus, 0) << aBack.myOut.toStdString() << aBack.myErr.toStdString();
+    const BRepWriters::Figures aRead = BRepWriters::Measure (BRepWriters::ReadWithKernel (a3dm + QStringLiteral (".brep")), BRepWriters::Box::None);
+    EXPECT_EQ (aRead.myFaces, 1) << aRead.Text();
+    EXPECT_EQ (aRead.myEdges, 4) << aRead.Text();
+    EXPECT_NEAR (aRead.myArea, 100., 1e-9 * 100.);
+}
+
+// IGES keeps no tolerances: the point edge, written, was a gap of its
+// length in its loop, and the kernel read the square as an invalid face of
+// five edges, whether faces are written as trimmed surfaces or as B-rep
+// faces of an edge list.
+TEST (BRepWriters_ApexTest, EdgeWithinItsVertexIsNoEdgeOfIges)
+{
+    const TopoDS_Face aFace = BRepWriters_ApexTest_SquareWithAPointEdge();
+    ASSERT_FALSE (aFace.IsNull());
+    for (const char* aBRepMode : { "0", "1" }) {
+        SCOPED_TRACE (std::string ("VELTO_IGES_WRITE_BREPMODE=") + aBRepMode);
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        QProcessEnvironment anEnvironment = aUser.Environment();
+        anEnvironment.insert (QStringLiteral ("VELTO_IGES_WRITE_BREPMODE"), QString::fromLatin1 (aBRepMode));
+        const TornavellTest::Result aResult = BRepWriters_ApexTest_Convert (aFace, aDir.path(), QStringLiteral ("square.igs"), anEnvironment);
+        const QString               aText   = aResult.myOut + aResult.myErr;
+        ASSERT_EQ (aResult.myStatus, 0) << aText.toStdString();
+        EXPECT_FALSE (aText.contains (QStringLiteral ("ERROR"))) << aText.toStdString();
+        const TopoDS_Shape         aShape = BRepWriters::ReadWithKernel (aDir.path() + QStringLiteral ("/square.igs"));
+        const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
+        EXPECT_EQ (aRead.myFaces, 1) << aRead.Text();
+        EXPECT_EQ (aRead.myEdges, 4) << aRead.Text();
+        EXPECT_NEAR (aRead.myArea, 100., 1e-9 * 100.);
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+    }
 }
