@@ -1,8 +1,10 @@
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_IndexParts.hxx>
 #include <IFCGTopo_PlanarClip.hxx>
+#include <IFCGTopo_Polyhedron.hxx>
 
 #include <Algo_Edge.hxx>
+#include <Algo_Shape.hxx>
 #include <Base_Logger.hxx>
 
 #include <BOPAlgo_PaveFiller.hxx>
@@ -44,6 +46,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
+#include <TopTools_OrientedShapeMapHasher.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -346,7 +349,7 @@ bool IsValidResult (const TopoDS_Shape& theResult, const TopTools_ListOfShape& t
     if (isPlanar && IFCGTopo_Helper::IsSoundBooleanResult (theResult)) {
         return true;
     }
-    return BRepCheck_Analyzer (theResult, true).IsValid();
+    return BRepCheck_Analyzer (theResult, true, true).IsValid();
 }
 
 //! Copies of shapes by the place they lie at in the copied shape.
@@ -428,31 +431,170 @@ TopoDS_Shape CopyTopology (const TopoDS_Shape& theShape)
     return aShape;
 }
 
+class Measures;
+
+//! Points of one shape: where each lies (in, out or on, within a
+//! tolerance) and whether it is clear of the shape's faces. A polyhedron's
+//! by IFCGTopo_Polyhedron, at a small part of the cost: the kernel's
+//! classifier took half a second a point on a faceted brep's slab of 3,500
+//! triangles, and its distances a walk of every face. Any other shape's by
+//! the kernel, which a point away from the box of a shape bounding a
+//! volume outward does not reach: it lies outside.
+class PointClassifier
+{
+public:
+    //! The classifier of theShape, whose volume theMeasures tell.
+    PointClassifier (const TopoDS_Shape& theShape, Measures& theMeasures)
+    : myShape (theShape), myPolyhedron (theShape), myMeasures (theMeasures)
+    {
+    }
+
+    TopAbs_State State (const gp_Pnt& thePoint, double theTolerance)
+    {
+        if (myPolyhedron.IsRead()) {
+            return myPolyhedron.State (thePoint, theTolerance);
+        }
+        if (!myIsLoaded) {
+            myIsLoaded = true;
+            myClassifier.Load (myShape);
+            if (IsBoundedOutward()) {
+                BRepBndLib::Add (myShape, myBox, false);
+            }
+        }
+        if (!myBox.IsVoid()) {
+            Bnd_Box aBox = myBox;
+            aBox.Enlarge (theTolerance);
+            if (aBox.IsOut (thePoint)) {
+                return TopAbs_OUT;
+            }
+        }
+        myClassifier.Perform (thePoint, theTolerance);
+        return myClassifier.State();
+    }
+
+    //! Whether thePoint lies farther than theGap from every face.
+    bool IsClearOfFaces (const gp_Pnt& thePoint, double theGap) const
+    {
+        if (myPolyhedron.IsRead()) {
+            return myPolyhedron.Distance (thePoint) > theGap;
+        }
+        const TopoDS_Vertex aVertex = BRepBuilderAPI_MakeVertex (thePoint).Vertex();
+        for (TopExp_Explorer anExp (myShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            BRepExtrema_DistShapeShape aDistance (aVertex, anExp.Current());
+            if (!aDistance.IsDone() || aDistance.Value() <= theGap) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    //! Whether thePoint, outside the shape, lies farther than theGap from it.
+    bool IsFartherThan (const gp_Pnt& thePoint, double theGap) const
+    {
+        if (myPolyhedron.IsRead()) {
+            return myPolyhedron.Distance (thePoint) > theGap;
+        }
+        BRepExtrema_DistShapeShape aDistance (BRepBuilderAPI_MakeVertex (thePoint).Vertex(), myShape);
+        return aDistance.IsDone() && aDistance.Value() > theGap;
+    }
+
+private:
+    //! Whether every solid of the shape, of closed shells and no face
+    //! outside a solid, bounds a positive volume: a point outside its box
+    //! is outside it. A half space's solid is of one face, and holds points
+    //! far from it.
+    bool IsBoundedOutward() const;
+
+    TopoDS_Shape                myShape;
+    IFCGTopo_Polyhedron         myPolyhedron;
+    Measures&                   myMeasures;
+    BRepClass3d_SolidClassifier myClassifier;
+    Bnd_Box                     myBox;
+    bool                        myIsLoaded = false;
+};
+
+//! What the checks of a cut ask of its body, tools and results, each found
+//! once: the volume of a body, of a result and of each tool was asked up to
+//! seven times in the checks of one cut, each a walk of all its faces, and
+//! each check loaded its own classifier of the same shape.
+class Measures
+{
+public:
+    //! theShape's volume, its centre and the like.
+    const GProp_GProps& Props (const TopoDS_Shape& theShape)
+    {
+        if (const GProp_GProps* aFound = myProps.Seek (theShape)) {
+            return *aFound;
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (theShape, aProps);
+        return *myProps.Bound (theShape, aProps);
+    }
+
+    double Volume (const TopoDS_Shape& theShape) { return Props (theShape).Mass(); }
+
+    //! theShape's box, without its triangulation.
+    const Bnd_Box& Box (const TopoDS_Shape& theShape)
+    {
+        if (const Bnd_Box* aFound = myBoxes.Seek (theShape)) {
+            return *aFound;
+        }
+        Bnd_Box aBox;
+        BRepBndLib::Add (theShape, aBox, false);
+        return *myBoxes.Bound (theShape, aBox);
+    }
+
+    //! The classifier of the points of theShape.
+    PointClassifier& Classifier (const TopoDS_Shape& theShape)
+    {
+        if (const std::shared_ptr<PointClassifier>* aFound = myClassifiers.Seek (theShape)) {
+            return **aFound;
+        }
+        return **myClassifiers.Bound (theShape, std::make_shared<PointClassifier> (theShape, *this));
+    }
+
+private:
+    NCollection_DataMap<TopoDS_Shape, GProp_GProps, TopTools_OrientedShapeMapHasher>                     myProps;
+    NCollection_DataMap<TopoDS_Shape, Bnd_Box, TopTools_OrientedShapeMapHasher>                          myBoxes;
+    NCollection_DataMap<TopoDS_Shape, std::shared_ptr<PointClassifier>, TopTools_OrientedShapeMapHasher> myClassifiers;
+};
+
+bool PointClassifier::IsBoundedOutward() const
+{
+    if (!TopExp_Explorer (myShape, TopAbs_SOLID).More() || TopExp_Explorer (myShape, TopAbs_FACE, TopAbs_SOLID).More()
+        || !Algo_Shape::IsClosed (myShape)) {
+        return false;
+    }
+    for (TopExp_Explorer aSolids (myShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        if (!(myMeasures.Volume (aSolids.Current()) > 0.)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 //! Whether theResult of a cut of theBody holds the body's volume but for
 //! theShare of it.
-bool HoldsTheVolume (const TopoDS_Shape& theBody, const TopoDS_Shape& theResult, double theShare)
+bool HoldsTheVolume (const TopoDS_Shape& theBody, const TopoDS_Shape& theResult, double theShare, Measures& theMeasures)
 {
-    GProp_GProps aBody, aResult;
-    BRepGProp::VolumeProperties (theBody, aBody);
-    BRepGProp::VolumeProperties (theResult, aResult);
-    return std::abs (aResult.Mass() - aBody.Mass()) <= theShare * std::abs (aBody.Mass());
+    const double aBody = theMeasures.Volume (theBody);
+    return std::abs (theMeasures.Volume (theResult) - aBody) <= theShare * std::abs (aBody);
 }
 
 //! Points of theTool's volume that may lie in theBody (of box theBodyBox):
 //! the centre of the tool's volume, and the centre of where the boxes of
 //! the two meet, for a tool that reaches past the body, as a wall's
 //! opening does through each of its layers. theVolume receives the tool's.
-std::vector<gp_Pnt> ReachPoints (const Bnd_Box& theBodyBox, const TopoDS_Shape& theTool, double& theVolume)
+std::vector<gp_Pnt> ReachPoints (const Bnd_Box& theBodyBox, const TopoDS_Shape& theTool, double& theVolume, Measures& theMeasures)
 {
-    GProp_GProps aToolProps;
     theVolume = 0.;
-    if (theTool.Infinite() || (BRepGProp::VolumeProperties (theTool, aToolProps), !(aToolProps.Mass() > 0.))) {
+    if (theTool.Infinite() || !(theMeasures.Volume (theTool) > 0.)) {
         return std::vector<gp_Pnt>();
     }
+    const GProp_GProps& aToolProps = theMeasures.Props (theTool);
     theVolume = aToolProps.Mass();
     std::vector<gp_Pnt> aPoints = { aToolProps.CentreOfMass() };
-    Bnd_Box             aToolBox;
-    BRepBndLib::Add (theTool, aToolBox, false);
+    const Bnd_Box&      aToolBox = theMeasures.Box (theTool);
     if (!theBodyBox.IsVoid() && !aToolBox.IsVoid() && !theBodyBox.IsOut (aToolBox)) {
         double x0, y0, z0, x1, y1, z1, u0, v0, w0, u1, v1, w1;
         theBodyBox.Get (x0, y0, z0, x1, y1, z1);
@@ -468,22 +610,17 @@ std::vector<gp_Pnt> ReachPoints (const Bnd_Box& theBodyBox, const TopoDS_Shape& 
 //! then hands back the body as it was, valid, with a warning only, where
 //! an edge of an earlier cut meets the tool. Taken as it is, that is an
 //! opening silently not cut.
-bool TookNothing (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
+bool TookNothing (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult, Measures& theMeasures)
 {
-    if (!HoldsTheVolume (theBody, theResult, 1e-9)) {
+    if (!HoldsTheVolume (theBody, theResult, 1e-9, theMeasures)) {
         return false;
     }
-    Bnd_Box aBodyBox;
-    BRepBndLib::Add (theBody, aBodyBox, false);
+    const Bnd_Box& aBodyBox = theMeasures.Box (theBody);
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
         double aVolume = 0.;
-        for (const gp_Pnt& aPoint : ReachPoints (aBodyBox, anIt.Value(), aVolume)) {
-            BRepClass3d_SolidClassifier aInTool (anIt.Value(), aPoint, THE_FUZZY_VALUE);
-            if (aInTool.State() != TopAbs_IN) {
-                continue;
-            }
-            BRepClass3d_SolidClassifier aInBody (theBody, aPoint, THE_FUZZY_VALUE);
-            if (aInBody.State() == TopAbs_IN) {
+        for (const gp_Pnt& aPoint : ReachPoints (aBodyBox, anIt.Value(), aVolume, theMeasures)) {
+            if (theMeasures.Classifier (anIt.Value()).State (aPoint, THE_FUZZY_VALUE) == TopAbs_IN
+                && theMeasures.Classifier (theBody).State (aPoint, THE_FUZZY_VALUE) == TopAbs_IN) {
                 return true;
             }
         }
@@ -525,9 +662,9 @@ int NbSolids (const TopoDS_Shape& theShape)
 //! edge by an earlier cut (a hip's corner on a slab's long edge) kept the
 //! far end or the middle its tool holds, whole or parted from the rest,
 //! and said nothing. The corners the tool holds then tell.
-bool TookNextToNothing (const TopoDS_Shape& theBody, const TopoDS_Shape& theResult)
+bool TookNextToNothing (const TopoDS_Shape& theBody, const TopoDS_Shape& theResult, Measures& theMeasures)
 {
-    return HoldsTheVolume (theBody, theResult, 1e-6);
+    return HoldsTheVolume (theBody, theResult, 1e-6, theMeasures);
 }
 
 //! Whether theShape is a solid the classifier can tell an inside of.
@@ -536,46 +673,30 @@ bool IsFiniteSolid (const TopoDS_Shape& theShape)
     return !theShape.Infinite() && TopExp_Explorer (theShape, TopAbs_SOLID).More();
 }
 
-//! Whether thePoint lies farther than theGap from every face of theShape.
-bool IsClearOfFaces (const gp_Pnt& thePoint, const TopoDS_Shape& theShape, double theGap)
-{
-    const TopoDS_Vertex aVertex = BRepBuilderAPI_MakeVertex (thePoint).Vertex();
-    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        BRepExtrema_DistShapeShape aDistance (aVertex, anExp.Current());
-        if (!aDistance.IsDone() || aDistance.Value() <= theGap) {
-            return false;
-        }
-    }
-    return true;
-}
-
 //! Whether a solid of theResult, a cut by theTools, lies in one of the
 //! tools: the centre of its volume inside it and the tool, farther from
 //! the faces of both than twice the fuzzy value. A piece whose corners all
 //! lie on the tool's sides (the middle of a slab between a boundary's two
 //! sides) has no corner the tool holds, and the kernel kept such a one.
 //! The first THE_MAX_HELD_PIECES solids are looked at.
-bool KeepsAHeldPiece (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theTools)
+bool KeepsAHeldPiece (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theTools, Measures& theMeasures)
 {
     const double aGap = 2. * THE_FUZZY_VALUE;
     int          aNbLooked = 0;
     for (TopExp_Explorer aSolids (theResult, TopAbs_SOLID); aSolids.More() && aNbLooked < THE_MAX_HELD_PIECES; aSolids.Next(), ++aNbLooked) {
         const TopoDS_Shape& aPiece = aSolids.Current();
-        GProp_GProps        aProps;
-        BRepGProp::VolumeProperties (aPiece, aProps);
-        const gp_Pnt                aCentre = aProps.CentreOfMass();
-        BRepClass3d_SolidClassifier aInPiece (aPiece, aCentre, THE_FUZZY_VALUE);
-        if (aInPiece.State() != TopAbs_IN) {
+        const gp_Pnt        aCentre = theMeasures.Props (aPiece).CentreOfMass();
+        PointClassifier&    aInPiece = theMeasures.Classifier (aPiece);
+        if (aInPiece.State (aCentre, THE_FUZZY_VALUE) != TopAbs_IN) {
             continue;
         }
         for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
-            const TopoDS_Shape& aTool = anIt.Value();
-            if (!IsFiniteSolid (aTool)) {
+            if (!IsFiniteSolid (anIt.Value())) {
                 continue;
             }
             // The distances, which cost the most, last.
-            BRepClass3d_SolidClassifier aInTool (aTool, aCentre, aGap);
-            if (aInTool.State() == TopAbs_IN && IsClearOfFaces (aCentre, aTool, aGap) && IsClearOfFaces (aCentre, aPiece, aGap)) {
+            PointClassifier& aInTool = theMeasures.Classifier (anIt.Value());
+            if (aInTool.State (aCentre, aGap) == TopAbs_IN && aInTool.IsClearOfFaces (aCentre, aGap) && aInPiece.IsClearOfFaces (aCentre, aGap)) {
                 return true;
             }
         }
@@ -590,21 +711,20 @@ bool KeepsAHeldPiece (const TopoDS_Shape& theResult, const TopTools_ListOfShape&
 //! ends of openings a hair from the faces and from each other, can leave
 //! an opening uncut with a warning, or take all of a slab but a sliver.
 //! Looked for in the first THE_MAX_HELD_PIECES tools.
-const char* MissedOrOvercut (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
+const char* MissedOrOvercut (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult,
+                             Measures& theMeasures)
 {
-    const double aGap = 2. * THE_FUZZY_VALUE;
-    Bnd_Box      aBodyBox;
-    BRepBndLib::Add (theBody, aBodyBox, false);
-    double anAll = 0.;
-    int    aNbLooked = 0;
+    const double   aGap = 2. * THE_FUZZY_VALUE;
+    const Bnd_Box& aBodyBox = theMeasures.Box (theBody);
+    double         anAll = 0.;
+    int            aNbLooked = 0;
     // Each loaded once: the solid a point is classified in is analysed anew
     // at every load.
-    BRepClass3d_SolidClassifier aInTool, aInBody (theBody), aInResult;
-    bool                        isResultLoaded = false;
+    PointClassifier& aInBody = theMeasures.Classifier (theBody);
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
         const TopoDS_Shape& aTool = anIt.Value();
         double              aVolume = 0.;
-        std::vector<gp_Pnt> aPoints = ReachPoints (aBodyBox, aTool, aVolume);
+        std::vector<gp_Pnt> aPoints = ReachPoints (aBodyBox, aTool, aVolume, theMeasures);
         if (aVolume <= 0.) {
             // A tool of no volume told: no bound on what the cut takes.
             anAll = Precision::Infinite();
@@ -626,30 +746,19 @@ const char* MissedOrOvercut (const TopoDS_Shape& theBody, const TopTools_ListOfS
         for (Standard_Integer i = 1; i <= std::min (aCorners.Extent(), THE_MAX_HELD_CORNERS); ++i) {
             aPoints.emplace_back (0.75 * BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i))).XYZ() + 0.25 * aCentre);
         }
-        aInTool.Load (aTool);
+        PointClassifier& aInTool = theMeasures.Classifier (aTool);
         for (const gp_Pnt& aPoint : aPoints) {
-            aInTool.Perform (aPoint, aGap);
-            if (aInTool.State() != TopAbs_IN) {
+            if (aInTool.State (aPoint, aGap) != TopAbs_IN || aInBody.State (aPoint, aGap) != TopAbs_IN) {
                 continue;
             }
-            aInBody.Perform (aPoint, aGap);
-            if (aInBody.State() != TopAbs_IN) {
-                continue;
-            }
-            if (!isResultLoaded) {
-                aInResult.Load (theResult);
-                isResultLoaded = true;
-            }
-            aInResult.Perform (aPoint, THE_FUZZY_VALUE);
-            if (aInResult.State() == TopAbs_IN && IsClearOfFaces (aPoint, aTool, aGap) && IsClearOfFaces (aPoint, theBody, aGap)) {
+            if (theMeasures.Classifier (theResult).State (aPoint, THE_FUZZY_VALUE) == TopAbs_IN && aInTool.IsClearOfFaces (aPoint, aGap)
+                && aInBody.IsClearOfFaces (aPoint, aGap)) {
                 return "the cut kept a part of the body that the tool holds";
             }
         }
     }
-    GProp_GProps aBody, aResult;
-    BRepGProp::VolumeProperties (theBody, aBody);
-    BRepGProp::VolumeProperties (theResult, aResult);
-    if (aBody.Mass() - aResult.Mass() > anAll + 1e-6 * std::abs (aBody.Mass()) + 1.) {
+    const double aBody = theMeasures.Volume (theBody);
+    if (aBody - theMeasures.Volume (theResult) > anAll + 1e-6 * std::abs (aBody) + 1.) {
         return "the cut took a part of the body that the tool does not hold";
     }
     return nullptr;
@@ -683,7 +792,7 @@ struct CornerFates
 //! warned or took next to nothing), TakesAFreeCorner only where every tool
 //! is a finite solid.
 CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult,
-                            bool theIsHeldAsked)
+                            bool theIsHeldAsked, Measures& theMeasures)
 {
     CornerFates aFates;
     const int   aNbResultSolids = NbSolids (theResult);
@@ -697,33 +806,31 @@ CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfSh
     if (!isHeldAsked && !isFreeAsked) {
         return aFates;
     }
-    std::vector<std::pair<const TopoDS_Shape*, std::unique_ptr<BRepClass3d_SolidClassifier>>> aInTools;
+    std::vector<PointClassifier*> aInTools;
     for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
         if (IsFiniteSolid (anIt.Value())) {
-            aInTools.emplace_back (&anIt.Value(), new BRepClass3d_SolidClassifier (anIt.Value()));
+            aInTools.push_back (&theMeasures.Classifier (anIt.Value()));
         }
     }
     TopTools_IndexedMapOfShape aCorners;
     TopExp::MapShapes (theBody, TopAbs_VERTEX, aCorners);
-    std::unique_ptr<BRepClass3d_SolidClassifier> aInResult;
-    int                                          aNbHeld = 0, aNbFree = 0;
+    int aNbHeld = 0, aNbFree = 0;
     for (Standard_Integer i = 1; i <= aCorners.Extent() && (isHeldAsked || isFreeAsked); ++i) {
-        const gp_Pnt aCorner = BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i)));
-        bool                isHeld = false, isFree = isFreeAsked;
-        const TopoDS_Shape* aHolder = nullptr;
+        const gp_Pnt     aCorner = BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i)));
+        bool             isHeld = false, isFree = isFreeAsked;
+        PointClassifier* aHolder = nullptr;
         for (size_t t = 0; t < aInTools.size() && !isHeld && (isHeldAsked || isFree); ++t) {
-            BRepClass3d_SolidClassifier& aInTool = *aInTools[t].second;
-            aInTool.Perform (aCorner, 2. * THE_FUZZY_VALUE);
-            isHeld = isHeldAsked && aInTool.State() == TopAbs_IN;
-            isFree = isFree && aInTool.State() == TopAbs_OUT;
-            aHolder = aInTools[t].first;
+            const TopAbs_State aState = aInTools[t]->State (aCorner, 2. * THE_FUZZY_VALUE);
+            isHeld = isHeldAsked && aState == TopAbs_IN;
+            isFree = isFree && aState == TopAbs_OUT;
+            aHolder = aInTools[t];
         }
         // The classifier's tolerance does not part a corner 0.016 off the
         // tool's plane from one well away, and is only the first sieve:
-        // the distance tells.
-        for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More() && isFree; anIt.Next()) {
-            BRepExtrema_DistShapeShape aDistance (BRepBuilderAPI_MakeVertex (aCorner).Vertex(), anIt.Value());
-            isFree = aDistance.IsDone() && aDistance.Value() > THE_FREE_DISTANCE;
+        // the distance tells. Every tool is a finite solid where a free
+        // corner is asked.
+        for (size_t t = 0; t < aInTools.size() && isFree; ++t) {
+            isFree = aInTools[t]->IsFartherThan (aCorner, THE_FREE_DISTANCE);
         }
         if (!isHeld && !isFree) {
             continue;
@@ -734,19 +841,17 @@ CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfSh
         // slab but a skin thinner than the fuzzy value was refused).
         bool isOut = aNbResultSolids == 0;
         if (!isOut) {
-            if (!aInResult) {
-                aInResult.reset (new BRepClass3d_SolidClassifier (theResult));
-            }
-            aInResult->Perform (aCorner, THE_FUZZY_VALUE);
-            isOut = aInResult->State() == TopAbs_OUT;
+            PointClassifier&   aInResult = theMeasures.Classifier (theResult);
+            const TopAbs_State aState = aInResult.State (aCorner, THE_FUZZY_VALUE);
+            isOut = aState == TopAbs_OUT;
             // The classifier puts a point on the result wherever it lies on
             // the plane of a face narrower than the face's tolerance (a skin
             // that a clip a hair under a corner left) in line with one of
             // its edges, however far from that face: a corner 42 mm inside
             // the tool was taken for kept, and a right cut refused. The
             // distance tells.
-            if (isHeld && aInResult->State() == TopAbs_ON) {
-                isOut = IsClearOfFaces (aCorner, theResult, THE_FUZZY_VALUE);
+            if (isHeld && aState == TopAbs_ON) {
+                isOut = aInResult.IsClearOfFaces (aCorner, THE_FUZZY_VALUE);
             }
         }
         if (isHeld) {
@@ -755,7 +860,7 @@ CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfSh
             // the classifier's tolerance alone took corners by a side of the
             // tool for held ones in bodies at map coordinates, thousands of
             // kilometres out, and refused cuts that took nothing rightly.
-            aFates.KeepsAHeldCorner = !isOut && IsClearOfFaces (aCorner, *aHolder, 2. * THE_FUZZY_VALUE);
+            aFates.KeepsAHeldCorner = !isOut && aHolder->IsClearOfFaces (aCorner, 2. * THE_FUZZY_VALUE);
             isHeldAsked = !aFates.KeepsAHeldCorner && aNbHeld < THE_MAX_HELD_CORNERS;
         } else {
             ++aNbFree;
@@ -849,34 +954,34 @@ bool PerformBOP (const TopoDS_Shape& theA,
 //! keep what one holds, as a piece of its own or joined to the body, where
 //! the cut of each alone takes it: valid, and without a warning.
 const char* CutRefusal (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult, bool theHasWarnings,
-                        bool theIsSeveral = false)
+                        Measures& theMeasures, bool theIsSeveral = false)
 {
-    const bool  isHeldAsked = theHasWarnings || theIsSeveral || TookNextToNothing (theBody, theResult);
-    const bool  isTookNothing = theHasWarnings && TookNothing (theBody, theTools, theResult);
+    const bool  isHeldAsked = theHasWarnings || theIsSeveral || TookNextToNothing (theBody, theResult, theMeasures);
+    const bool  isTookNothing = theHasWarnings && TookNothing (theBody, theTools, theResult, theMeasures);
     const bool  isPieceAsked = isHeldAsked || NbSolids (theResult) > NbSolids (theBody);
-    CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theBody, theTools, theResult, isHeldAsked);
-    aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isPieceAsked && !isTookNothing && KeepsAHeldPiece (theResult, theTools));
+    CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theBody, theTools, theResult, isHeldAsked, theMeasures);
+    aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isPieceAsked && !isTookNothing && KeepsAHeldPiece (theResult, theTools, theMeasures));
     if (const char* aMissed = isPieceAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
         return aMissed;
     }
     if (aFates.TakesAFreeCorner) {
         return "the cut took a part of the body that the tool does not hold";
     }
-    return theIsSeveral ? MissedOrOvercut (theBody, theTools, theResult) : nullptr;
+    return theIsSeveral ? MissedOrOvercut (theBody, theTools, theResult, theMeasures) : nullptr;
 }
 
 //! Why theShape, the operation on theA and theB, is refused: a cut that
 //! missed what the tool holds or took what it does not, or a result that
 //! is not valid; null where it is taken.
 template <typename Operation>
-const char* Refusal (const TopoDS_Shape& theA, const TopoDS_Shape& theB, const TopoDS_Shape& theShape, bool theHasWarnings)
+const char* Refusal (const TopoDS_Shape& theA, const TopoDS_Shape& theB, const TopoDS_Shape& theShape, bool theHasWarnings, Measures& theMeasures)
 {
     TopTools_ListOfShape anOperands, aTools;
     anOperands.Append (theA);
     anOperands.Append (theB);
     aTools.Append (theB);
     if (std::is_same<Operation, BRepAlgoAPI_Cut>::value) {
-        if (const char* aMissed = CutRefusal (theA, aTools, theShape, theHasWarnings)) {
+        if (const char* aMissed = CutRefusal (theA, aTools, theShape, theHasWarnings, theMeasures)) {
             return aMissed;
         }
     }
@@ -890,7 +995,12 @@ const char* Refusal (const TopoDS_Shape& theA, const TopoDS_Shape& theB, const T
 //! theReason, where the kernel fails, a cut misses what the tool holds or
 //! the result is not valid; else theResult.
 template <typename Operation>
-bool TryBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, double theFuzzyValue, TopoDS_Shape& theResult, std::string& theReason)
+bool TryBOP (const TopoDS_Shape& theA,
+             const TopoDS_Shape& theB,
+             double              theFuzzyValue,
+             TopoDS_Shape&       theResult,
+             std::string&        theReason,
+             Measures&           theMeasures)
 {
     const bool   isCut = std::is_same<Operation, BRepAlgoAPI_Cut>::value;
     TopoDS_Shape aShape;
@@ -913,7 +1023,7 @@ bool TryBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, double theFuzzy
         aShape = aRetried;
         hasWarnings = hasRetryWarnings;
     }
-    const char* aRefusal = Refusal<Operation> (theA, theB, aShape, hasWarnings);
+    const char* aRefusal = Refusal<Operation> (theA, theB, aShape, hasWarnings, theMeasures);
     // A cut that did not warn may have met such an operand too: a slab
     // pinched along its far long edge by a hip, whose end or middle the
     // cut kept, or parted with the pinch left as a spike on the face at
@@ -926,7 +1036,7 @@ bool TryBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, double theFuzzy
         if ((!aTracedBody.IsNull() || !aTracedTool.IsNull())
             && PerformBOP<Operation> (aTracedBody.IsNull() ? theA : aTracedBody, aTracedTool.IsNull() ? theB : aTracedTool, aRetried,
                                       hasRetryWarnings, aRetryReason, theFuzzyValue)
-            && !Refusal<Operation> (theA, theB, aRetried, hasRetryWarnings)) {
+            && !Refusal<Operation> (theA, theB, aRetried, hasRetryWarnings, theMeasures)) {
             aShape = aRetried;
             aRefusal = nullptr;
         }
@@ -947,7 +1057,7 @@ bool TryBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, double theFuzzy
 //! parts of the operands that it keeps back their own coordinates
 //! exactly. False where the body lies nearer or both fail.
 template <typename Operation>
-bool TryNearTheOrigin (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+bool TryNearTheOrigin (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult, Measures& theMeasures)
 {
     Bnd_Box aBox;
     if (IsFarOut (theA)) {
@@ -968,7 +1078,7 @@ bool TryNearTheOrigin (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoD
         TopoDS_Shape aResult;
         std::string  aReason;
         if ((aFuzzyValue == THE_FUZZY_VALUE || isCut)
-            && TryBOP<Operation> (theA.Moved (aNear), theB.Moved (aNear), aFuzzyValue, aResult, aReason)) {
+            && TryBOP<Operation> (theA.Moved (aNear), theB.Moved (aNear), aFuzzyValue, aResult, aReason, theMeasures)) {
             // Near the origin TryBOP let a corner widened past its
             // operands' pass; placed back far out, the result is asked.
             const TopoDS_Shape aPlaced = aResult.Moved (aNear.Inverted());
@@ -1020,7 +1130,7 @@ bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopoDS_Shape& t
 //! of the body and reaches 0.01 past its faces, the corners of the hole
 //! moved so: the volume held, but the faces through those corners, as any
 //! reader rebuilds them, took 10.8 cm3 the opening leaves.
-TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult)
+TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult, Measures& theMeasures)
 {
     if (!IsJoinedByTheFuzzyValue (theBody, theTool, theResult)) {
         return theResult;
@@ -1038,16 +1148,16 @@ TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Sh
     TopoDS_Shape aFiner;
     std::string  aReason;
     const auto   isAnswer = [&] (double theFuzzyValue) {
-        return TryBOP<BRepAlgoAPI_Cut> (theBody, theTool, theFuzzyValue, aFiner, aReason) && !IsWidenedPastTheFuzzyValue (aFiner, anOperands);
+        return TryBOP<BRepAlgoAPI_Cut> (theBody, theTool, theFuzzyValue, aFiner, aReason, theMeasures)
+            && !IsWidenedPastTheFuzzyValue (aFiner, anOperands);
     };
     if (!isAnswer (0.1 * THE_FUZZY_VALUE) && !isAnswer (0.)) {
         return theResult;
     }
-    GProp_GProps aCut, aFinerCut, aToolFaces;
-    BRepGProp::VolumeProperties (theResult, aCut);
-    BRepGProp::VolumeProperties (aFiner, aFinerCut);
+    GProp_GProps aToolFaces;
     BRepGProp::SurfaceProperties (theTool, aToolFaces);
-    return !IsJoinedByTheFuzzyValue (theBody, theTool, aFiner) || std::abs (aCut.Mass() - aFinerCut.Mass()) > THE_FUZZY_VALUE * aToolFaces.Mass()
+    return !IsJoinedByTheFuzzyValue (theBody, theTool, aFiner)
+                || std::abs (theMeasures.Volume (theResult) - theMeasures.Volume (aFiner)) > THE_FUZZY_VALUE * aToolFaces.Mass()
              ? aFiner
              : theResult;
 }
@@ -1055,10 +1165,11 @@ TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Sh
 template <typename Operation>
 bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
+    Measures    aMeasures;
     std::string aReason;
-    if (TryBOP<Operation> (theA, theB, THE_FUZZY_VALUE, theResult, aReason)) {
+    if (TryBOP<Operation> (theA, theB, THE_FUZZY_VALUE, theResult, aReason, aMeasures)) {
         if (std::is_same<Operation, BRepAlgoAPI_Cut>::value) {
-            theResult = FinerWhereJoinedAmiss (theA, theB, theResult);
+            theResult = FinerWhereJoinedAmiss (theA, theB, theResult, aMeasures);
         }
         return true;
     }
@@ -1075,15 +1186,62 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
     // there, and is asked last, under the same checks.
     std::string aFinerReason;
     if (std::is_same<Operation, BRepAlgoAPI_Cut>::value
-        && (TryBOP<Operation> (theA, theB, 0.1 * THE_FUZZY_VALUE, theResult, aFinerReason)
-            || TryBOP<Operation> (theA, theB, 0., theResult, aFinerReason))) {
+        && (TryBOP<Operation> (theA, theB, 0.1 * THE_FUZZY_VALUE, theResult, aFinerReason, aMeasures)
+            || TryBOP<Operation> (theA, theB, 0., theResult, aFinerReason, aMeasures))) {
         return true;
     }
-    if (TryNearTheOrigin<Operation> (theA, theB, theResult)) {
+    if (TryNearTheOrigin<Operation> (theA, theB, theResult, aMeasures)) {
         return true;
     }
     VELTO_LOG_ERROR ("IFC: BOP failed: " + aReason);
     return false;
+}
+
+//! theA less all of theTools in one operation with theFuzzyValue, as
+//! IFCGTopo_Helper::BooleanCut takes it; false, theResult untouched, where
+//! it is refused.
+bool CutAtOnce (const TopoDS_Shape&         theA,
+                const TopTools_ListOfShape& theTools,
+                double                      theFuzzyValue,
+                TopoDS_Shape&               theResult,
+                Measures&                   theMeasures)
+{
+    TopTools_ListOfShape anArguments;
+    anArguments.Append (theA);
+    BRepAlgoAPI_Cut aCut;
+    aCut.SetArguments (anArguments);
+    aCut.SetTools (theTools);
+    aCut.SetFuzzyValue (theFuzzyValue);
+    aCut.SetUseOBB (true);
+    aCut.SetRunParallel (true);
+    // As in RunBOP: the operands are shared between threads.
+    aCut.SetNonDestructive (true);
+    aCut.SetCheckInverted (false);
+    aCut.SetToFillHistory (false);
+    aCut.Build();
+    if (!aCut.IsDone() || aCut.HasErrors()) {
+        return false;
+    }
+    const TopoDS_Shape aShape = WithoutTraces (aCut.Shape());
+    TopTools_ListOfShape anOperands (theTools);
+    anOperands.Append (theA);
+    // Refused as a whole, the openings are cut in smaller groups, down to
+    // one by one, and the one the kernel leaves uncut is told: where it
+    // missed or took what the tools do not hold, where the body holds a
+    // dropped trace of a pinch, which the cut of each opening holds again,
+    // where the result is not valid, or where of several openings it is
+    // joined by the fuzzy value (the cut of each alone is made finer where
+    // it joins so). The cheap checks first: a refused cut costs the ones
+    // after it for nothing.
+    if (!HasOnlyOrientedSubShapes (aShape) || IsWidenedPastItsOperands (aShape, anOperands)
+        || (aCut.HasWarnings() && !WithTraces (theA).IsNull())
+        || (theTools.Extent() > 1 && IsJoinedByTheFuzzyValue (theA, theTools, aShape))
+        || CutRefusal (theA, theTools, aShape, aCut.HasWarnings(), theMeasures, theTools.Extent() > 1)
+        || !IsValidResult (aShape, anOperands, aCut.HasWarnings())) {
+        return false;
+    }
+    theResult = aShape;
+    return true;
 }
 
 } // namespace IFCGTopo_HelperLocal
@@ -1969,39 +2127,19 @@ bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& 
 
 bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult)
 {
-    TopTools_ListOfShape anArguments;
-    anArguments.Append (theA);
-    BRepAlgoAPI_Cut aCut;
-    aCut.SetArguments (anArguments);
-    aCut.SetTools (theTools);
-    aCut.SetFuzzyValue (IFCGTopo_HelperLocal::THE_FUZZY_VALUE);
-    aCut.SetUseOBB (true);
-    // As in RunBOP: the operands are shared between threads.
-    aCut.SetNonDestructive (true);
-    aCut.SetCheckInverted (false);
-    aCut.SetToFillHistory (false);
-    aCut.Build();
-    if (!aCut.IsDone() || aCut.HasErrors()) {
-        return false;
+    // The fuzzy value joins what lies a hair apart, and of openings whose
+    // sides lie on each other's (the same opening twice, 50 higher), or on
+    // the body's side, the kernel's cut of all of them at once kept what
+    // they hold, or left faces inside the body, where with a tenth of it
+    // the cut is right, as the cut of one opening is made finer where the
+    // first one fails.
+    IFCGTopo_HelperLocal::Measures aMeasures;
+    for (const double aFuzzyValue : { IFCGTopo_HelperLocal::THE_FUZZY_VALUE, 0.1 * IFCGTopo_HelperLocal::THE_FUZZY_VALUE }) {
+        if (IFCGTopo_HelperLocal::CutAtOnce (theA, theTools, aFuzzyValue, theResult, aMeasures)) {
+            return true;
+        }
     }
-    const TopoDS_Shape aShape = IFCGTopo_HelperLocal::WithoutTraces (aCut.Shape());
-    TopTools_ListOfShape anOperands (theTools);
-    anOperands.Append (theA);
-    // Refused as a whole: the openings are then cut one by one, and the
-    // one the kernel leaves uncut is told; so too where the body holds a
-    // dropped trace of a pinch, which the cut of each opening holds again.
-    if (IFCGTopo_HelperLocal::CutRefusal (theA, theTools, aShape, aCut.HasWarnings(), theTools.Extent() > 1)
-        || (aCut.HasWarnings() && !IFCGTopo_HelperLocal::WithTraces (theA).IsNull())) {
-        return false;
-    }
-    // Of several openings, a result joined by the fuzzy value is refused as
-    // a whole: the cut of each alone is made finer where it joins so.
-    if (!IFCGTopo_HelperLocal::IsValidResult (aShape, anOperands, aCut.HasWarnings())
-        || (theTools.Extent() > 1 && IFCGTopo_HelperLocal::IsJoinedByTheFuzzyValue (theA, theTools, aShape))) {
-        return false;
-    }
-    theResult = aShape;
-    return true;
+    return false;
 }
 
 bool IFCGTopo_Helper::PlanarCut (const TopoDS_Shape& theA, const TopoDS_Shape& theTool, TopoDS_Shape& theResult)
