@@ -13,7 +13,13 @@ and compared with an independent reader of its format.
   Collada, FBX, X3D and DXF; the source and the outputs read by assimp (DXF
   by ezdxf): triangles, area, box.
   3dm: converted to .brep; against rhino3dm (B-rep faces, box).
-  IFC: converted to .brep; against web-ifc (mesh volume, box).
+  IFC: converted to .brep; against web-ifc (mesh volume, box), and the
+  base quantities the file states against ours and web-ifc's.
+  Names, layers and colours, every source: our native XML of the same run
+  against the same reader (XCAF's labels and colour table, assimp's scene,
+  rhino3dm's objects and layers, web-ifc's products and layers), each side
+  as level lists, compared as three pools once the documented naming rules
+  of both sides are applied: equal, rule, extra (we hold more), lost, told.
 
 Each file is sorted into one class:
   equal         area and volume within 1e-5, same solid count (meshes:
@@ -168,15 +174,22 @@ class Runner:
         status, out, seconds = self.run([self.conv, "-i", source, "-e"] + outputs, home, work)
         return {"status": status, "seconds": round(seconds, 2), "messages": messages(out)}
 
-    def figures(self, path, check=False):
-        """The peer's JSON line for one B-rep file, or a record of why not."""
-        status, out, seconds = self.run([self.peer] + (["--check"] if check else []) + [path], self.home,
+    def figures(self, path, check=False, tree=False, item_names=False):
+        """The peer's JSON line for one B-rep file, or a record of why not.
+        With item_names, STEP's names of faces and solids are read too; where
+        the kernel crashes on them, the file is read again without."""
+        argv = [self.peer] + (["--check"] if check else []) + (["--tree"] if tree else [])
+        status, out, seconds = self.run(argv + (["--item-names"] if item_names else []) + [path], self.home,
                                         os.path.dirname(path) or ".")
+        if item_names and status is not None and status < 0:
+            item_names = False
+            status, out, seconds = self.run(argv + [path], self.home, os.path.dirname(path) or ".")
         for line in out.splitlines():
             if line.startswith("{\"path\""):
                 record = json.loads(line)
                 record["names"] = [n for n in record.get("names", []) if not n.startswith("=>[")]
                 record["seconds"] = round(seconds, 2)
+                record["item_names"] = item_names
                 return record
         return {"path": path, "read": False, "peer_status": status, "seconds": round(seconds, 2)}
 
@@ -263,15 +276,22 @@ def round_trip(runner, source, ours, work):
 
 def check_brep(runner, source, work, roundtrip):
     record = {"kind": "brep"}
-    oracle = runner.figures(source)
+    oracle = runner.figures(source, item_names=True)
     record["oracle"] = oracle
     name = os.path.basename(source)
     main_out = os.path.join(work, name + ".brep")
+    xml = os.path.join(work, name + ".xml")
     # The source's own run, so that its status and messages are the
     # reader's; the writers of the round trip run apart.
-    record["conv"] = runner.convert(source, [main_out], work)
+    record["conv"] = runner.convert(source, [main_out, xml], work)
     ours = runner.figures(main_out) if os.path.exists(main_out) else None
     record["ours"] = ours
+    if oracle.get("read") and os.path.exists(xml):
+        theirs = {level: sorted(set(values)) for level, values in oracle.get("labels", {}).items()}
+        held = set(c for level in COLOUR_LEVELS for c in theirs.get(level, []))
+        theirs["table_colours"] = sorted(set(oracle.get("colours", [])) - held)
+        theirs["occurrences"] = oracle.get("occurrences", [])
+        record["labels_raw"] = {"oracle": theirs, "ours": xml_labels(xml)}
     record["validation"] = validation_check(oracle, ours) if oracle.get("read") else {}
     if record["conv"]["status"] is None:
         record["class"] = "timeout"
@@ -399,7 +419,11 @@ def check_mesh(runner, source, work, roundtrip):
     record["oracle"] = oracle
     name = os.path.basename(source)
     outs = [os.path.join(work, "%s.out.%s" % (name, w)) for w in MESH_WRITERS]
-    record["conv"] = runner.convert(source, outs, work)
+    xml = os.path.join(work, name + ".xml")
+    record["conv"] = runner.convert(source, outs + [xml], work)
+    theirs = assimp_labels(runner, source, work) if oracle.get("read") else None
+    if theirs is not None and os.path.exists(xml):
+        record["labels_raw"] = {"oracle": theirs, "ours": xml_labels(xml)}
     cells = {}
     for writer, out in zip(MESH_WRITERS, outs):
         if not os.path.exists(out):
@@ -439,11 +463,12 @@ RHINO_UNITS = {0: 1.0, 1: 1e-3, 2: 1.0, 3: 10.0, 4: 1000.0, 5: 1e6, 8: 25.4, 9: 
 
 
 def rhino_figures(runner, path, work):
-    """rhino3dm's B-rep faces, solids and the box of its surface-like objects."""
+    """rhino3dm's B-rep faces, solids and the box of its surface-like
+    objects, and its names, layers and colours."""
     env = {"NODE_PATH": os.path.join(NPM, "Rhino/node_modules")}
     status, text, _ = runner.run(["node", RHINO_ORACLE, path], runner.home, work, env=env, bounded=False)
     if status != 0 or "\nunread" in text:
-        return {"read": False, "error": text[-300:]}
+        return {"read": False, "error": text[-300:]}, None
     faces, solids, objects, only_breps = 0, 0, 0, True
     lo, hi = [math.inf] * 3, [-math.inf] * 3
     last_type = None
@@ -465,40 +490,150 @@ def rhino_figures(runner, path, work):
             faces += int(words[1])
             solids += int(words[3])
     return {"read": objects > 0, "objects": objects, "faces": faces if only_breps else None,
-            "solids": solids if only_breps else None, "box": lo + hi if objects else []}
+            "solids": solids if only_breps else None, "box": lo + hi if objects else []}, rhino_labels(text)
 
 
 def ifc_figures(runner, path, work):
-    """web-ifc's mesh volume and box, all products together, in millimetres."""
+    """web-ifc's mesh volume and box, all products together, in millimetres,
+    its names and colours, and (kept in the figures for the quantities'
+    check) its products and the quantities the file states."""
     env = {"NODE_PATH": os.path.join(NPM, "IFC/node_modules")}
-    status, text, _ = runner.run(["node", IFC_ORACLE, "meshes", path], runner.home, work, env=env, bounded=False)
-    if status != 0:
-        return {"read": False, "error": text[-300:]}
+    status, text, _ = runner.run(["node", IFC_ORACLE, "figures", path], runner.home, work, env=env, bounded=False)
+    figures = None
+    for line in text.splitlines():
+        if line.startswith("{"):
+            figures = json.loads(line)
+    if status != 0 or figures is None:
+        return {"read": False, "error": text[-300:]}, None
     volume, products = 0.0, 0
     lo, hi = [math.inf] * 3, [-math.inf] * 3
-    for line in text.splitlines():
-        words = line.split()
-        if len(words) != 8:
-            continue
-        try:
-            numbers = [float(w) for w in words[1:]]
-        except ValueError:
+    for product in figures["products"]:
+        if any(v is None for v in product["box"]):
             continue
         products += 1
-        volume += numbers[0] * 1e9
+        volume += product["volume"] * 1e9
         for k in range(3):
-            lo[k], hi[k] = min(lo[k], numbers[1 + k] * 1e3), max(hi[k], numbers[4 + k] * 1e3)
-    return {"read": products > 0, "products": products, "volume": volume, "box": lo + hi if products else []}
+            lo[k], hi[k] = min(lo[k], product["box"][k] * 1e3), max(hi[k], product["box"][k + 3] * 1e3)
+    oracle = {"read": products > 0, "products": products, "volume": volume, "box": lo + hi if products else [],
+              "types": len(set(p["type"] for p in figures["products"])),
+              "guids": len(set(p["guid"] for p in figures["products"] if p["guid"]))}
+    oracle["figures"] = figures
+    return oracle, ifc_labels(figures)
+
+
+# IFC's base quantities: what a product states of itself (IfcQuantityVolume,
+# and IfcQuantityArea of its whole surface, in an IfcElementQuantity), as
+# STEP states validation properties.
+TOTAL_AREA = re.compile(r"(?i)^(total|outer)? ?surface ?area$")
+QUANTITY_AGREES = 1e-3
+
+
+def stated_quantities(figures):
+    """(product id, kind, quantity name) -> the stated value in millimetres
+    cubed or squared, for the quantities whose unit is known."""
+    units = figures.get("units", {})
+    length = units.get("LENGTHUNIT")
+    scales = {"volume": units.get("VOLUMEUNIT") or (length ** 3 if length else None),
+              "area": units.get("AREAUNIT") or (length ** 2 if length else None)}
+    stated = {}
+    for q in figures.get("quantities", []):
+        if q["kind"] == "area" and not TOTAL_AREA.match(q["name"].strip()):
+            continue
+        scale = q.get("unit") or scales[q["kind"]]
+        if scale and isinstance(q.get("value"), (int, float)):
+            stated[(q["product"], q["kind"], q["name"])] = q["value"] * scale
+    return stated
+
+
+def innermost(tree):
+    """Our figures per name: the named components that hold no component
+    of the same name (a site named as its terrain holds the terrain)."""
+    shadowed = set()
+    for item in tree:
+        parent = item["parent"]
+        while parent >= 0:
+            if tree[parent]["name"] == item["name"]:
+                shadowed.add(parent)
+            parent = tree[parent]["parent"]
+    figures = {}
+    for index, item in enumerate(tree):
+        if index not in shadowed:
+            volume, area, count = figures.get(item["name"], (0.0, 0.0, 0))
+            figures[item["name"]] = (volume + abs(item["volume"]), area + item["area"], count + 1)
+    return figures
+
+
+def quantity_check(runner, source, work, figures):
+    """Per product name and stated quantity, where every meshed product of
+    that name states it: the file's figure against ours (our STEP output read
+    by XCAF, per named component) and web-ifc's (its meshes); which of the
+    two the file agrees with (within 1e-3) where they differ."""
+    stated = stated_quantities(figures)
+    if not stated:
+        return None
+    by_name = collections.defaultdict(list)
+    for product in figures["products"]:
+        if product.get("name"):
+            by_name[product["name"]].append(product)
+    step = os.path.join(work, os.path.basename(source) + ".quantities.stp")
+    if runner.convert(source, [step], work)["status"] is None or not os.path.exists(step):
+        return {"stated": len(stated), "error": "no STEP output"}
+    tree = runner.figures(step, tree=True).get("tree", [])
+    ours = innermost(tree)
+    rows = []
+    kinds = set((kind, name) for (_, kind, name) in stated)
+    for name, products in sorted(by_name.items()):
+        if name not in ours:
+            continue
+        for kind, quantity in sorted(kinds):
+            values = [stated.get((p["id"], kind, quantity)) for p in products]
+            if any(v is None for v in values):
+                continue
+            file_value = sum(values)
+            web = sum(abs(p["volume"]) * 1e9 if kind == "volume" else p["area"] * 1e6 for p in products)
+            mine = ours[name][0] if kind == "volume" else ours[name][1]
+            rows.append({"name": name, "quantity": quantity, "kind": kind, "products": len(products),
+                         "components": ours[name][2], "stated": file_value, "ours": mine, "webifc": web})
+    result = {"stated": len(stated), "compared": len(rows), "ours_agrees": 0, "webifc_agrees": 0,
+              "differ": 0, "file_with_ours": 0, "file_with_webifc": 0, "file_with_neither": 0, "rows": []}
+    for row in rows:
+        with_ours = relative(row["ours"], row["stated"]) <= QUANTITY_AGREES
+        with_web = relative(row["webifc"], row["stated"]) <= QUANTITY_AGREES
+        result["ours_agrees"] += with_ours
+        result["webifc_agrees"] += with_web
+        if relative(row["ours"], row["webifc"]) > QUANTITY_AGREES:
+            result["differ"] += 1
+            key = "file_with_ours" if with_ours and not with_web else "file_with_webifc" if with_web and not with_ours \
+                else "file_with_ours" if with_ours else "file_with_neither"
+            result[key] += 1
+            if len(result["rows"]) < 12:
+                result["rows"].append(row)
+    return result
+
+
+def quantity_cell(result):
+    if not result:
+        return ""
+    if "error" in result:
+        return "%d stated, %s" % (result["stated"], result["error"])
+    text = "%d compared: file = ours %d, = web-ifc %d" % (result["compared"], result["ours_agrees"], result["webifc_agrees"])
+    if result["differ"]:
+        text += "; where we differ (%d): file with ours %d, with web-ifc %d, with neither %d" % (
+            result["differ"], result["file_with_ours"], result["file_with_webifc"], result["file_with_neither"])
+    return text
 
 
 def check_other(runner, source, work, kind, roundtrip):
     record = {"kind": kind}
-    oracle = rhino_figures(runner, source, work) if kind == "3dm" else ifc_figures(runner, source, work)
+    oracle, theirs = rhino_figures(runner, source, work) if kind == "3dm" else ifc_figures(runner, source, work)
     record["oracle"] = oracle
     out = os.path.join(work, os.path.basename(source) + ".brep")
     mesh = os.path.join(work, os.path.basename(source) + ".stl")
+    xml = os.path.join(work, os.path.basename(source) + ".xml")
     # The .brep holds B-reps alone: a model of meshes is judged by its STL.
-    record["conv"] = runner.convert(source, [out, mesh], work)
+    record["conv"] = runner.convert(source, [out, mesh, xml], work)
+    if theirs is not None and os.path.exists(xml):
+        record["labels_raw"] = {"oracle": theirs, "ours": xml_labels(xml)}
     ours = runner.figures(out) if os.path.exists(out) else None
     if (not ours or not ours.get("read") or not ours["faces"]) and os.path.exists(mesh):
         ours = dict(assimp_figures(runner, mesh, work), solids=0, faces=0, volume=0.0)
@@ -530,7 +665,294 @@ def check_other(runner, source, work, kind, roundtrip):
         # diagonal ("small" for IFC).
         record["class"] = classify(change if not math.isnan(change) else 0.0, record["conv"]["status"],
                                    record["conv"]["messages"], same, IFC_SMALL if kind == "ifc" else SMALL)
+    figures = oracle.pop("figures", None)
+    if kind == "ifc" and figures and ours and ours.get("read") and record["conv"]["status"] is not None:
+        record["quantities"] = quantity_check(runner, source, work, figures)
     return record
+
+
+# --- names and colours ----------------------------------------------------------------------------------------
+#
+# Ours are read from the converter's native XML, written by the same run as
+# the figures' output: it is the model as the reader built it, every name,
+# layer and appearance of parts, assemblies, instances, subshapes and mesh
+# face sets, with no writer between that could drop some (our STEP writer
+# writes no colours of instances, for one) and for every source, IFC and
+# meshes included. Each side gives the same levels; a file is compared on
+# three pools, whatever the level: its names (products, instances,
+# subshapes and, for meshes, materials), its layers and its colours
+# (#RRGGBB).
+
+# "table_colours": the colours XCAF read into its colour table that no
+# label of its shapes carries (an IGES colour set on a surface that became
+# a face of another entity's shape): read from the file all the same.
+LEVELS = ["products", "instances", "subshapes", "materials", "layers",
+          "product_colours", "instance_colours", "subshape_colours", "table_colours"]
+NAME_LEVELS = ["products", "instances", "subshapes", "materials"]
+COLOUR_LEVELS = ["product_colours", "instance_colours", "subshape_colours", "table_colours"]
+# equal as read; equal by the rules; extra: we hold all the oracle holds and
+# more; lost: the oracle holds something we lack, with no word of it; told:
+# lost, and the converter said so.
+LABEL_CLASSES = ["equal", "rule", "extra", "lost", "told"]
+# A WARNING that speaks of what carries names and colours tells of their
+# loss; status and ERROR lines tell of anything.
+LABEL_WORDS = re.compile(r"(?i)colou?rs?\b|styl|material|layer|\bnames?\b")
+
+
+def hex_colour(rgb):
+    """#RRGGBB of three components from 0 to 1 (as the kernel's ColorToHex)."""
+    return "#" + "".join("%02X" % max(0, min(255, int(round(float(c) * 255)))) for c in rgb[:3])
+
+
+def xml_labels(path):
+    """The names, layers and colours of our native XML, level by level."""
+    import xml.etree.ElementTree as ET
+    labels = {level: [] for level in LEVELS}
+    colours, materials, appearances, layer_names = {}, {}, {}, {}
+    owners = []
+    level_of = {"part": "product", "assembly": "product", "instance": "instance",
+                "shape": "subshape", "body": "subshape", "vertexset": "subshape"}
+    for _, element in ET.iterparse(path):
+        tag = element.tag
+        if tag == "color":
+            colours[element.get("id")] = hex_colour(element.get("value", "").split())
+        elif tag == "material":
+            materials[element.get("id")] = (element.get("name"), hex_colour(element.get("diffuse", "0 0 0").split()))
+        elif tag == "appearance" and element.get("id"):
+            appearances[element.get("id")] = (element.get("name"), element.get("color"), element.get("material"))
+        elif tag == "layer" and element.get("id"):
+            layer_names[element.get("id")] = element.get("name", "")
+        elif tag in level_of:
+            level = level_of[tag]
+            if element.get("name"):
+                labels[level + "s"].append(element.get("name"))
+            if element.get("appearance"):
+                owners.append((level, element.get("appearance")))
+        if tag in ("shapedata", "vertexset", "mesh", "brep", "poly", "propertytable", "property"):
+            element.clear()
+    for level, index in owners:
+        name, colour, material = appearances.get(index, (None, None, None))
+        for name_of in [name] + ([materials[material][0]] if material in materials else []):
+            if name_of:
+                labels["materials"].append(name_of)
+        if colour in colours:
+            labels[level + "_colours"].append(colours[colour])
+        if material in materials:
+            labels[level + "_colours"].append(materials[material][1])
+    labels["layers"] = sorted(layer_names.values())
+    return {level: sorted(set(values)) for level, values in labels.items()}
+
+
+def iges_rule(name):
+    """An IGES entity's name as our reader forms it from OCCT's: the label
+    without its spaces, then the subscript unless it is 0 ("TrimSrf(0)" is
+    "TrimSrf", "FACE    (391)" "FACE391")."""
+    match = re.match(r"^(.*)\((\d+)\)$", name)
+    if not match:
+        return name
+    return match.group(1).replace(" ", "") + ("" if int(match.group(2)) == 0 else match.group(2))
+
+
+def step_instance_rule(occurrences):
+    """The instance names our reader gives STEP's occurrences: the
+    description when the file has one, even '', else the name; never the
+    id (OCCT: the description, else the name, else the id, whichever is
+    not empty first)."""
+    names = []
+    for _, name, description in occurrences:
+        text = description if description is not None else name
+        if text:
+            names.append(text)
+    return sorted(names)
+
+
+def pools(labels):
+    return {"names": set(n for level in NAME_LEVELS for n in labels.get(level, [])),
+            "layers": set(labels.get("layers", [])),
+            "colours": set(c for level in COLOUR_LEVELS for c in labels.get(level, []))}
+
+
+def label_compare(oracle, ours, conv, ruled_oracle, ruled_ours):
+    """Names, layers and colours of the oracle against ours: per pool what
+    the oracle has and we lack, and what we have and it lacks. The class is
+    equal when every pool agrees as read, rule when they agree once the
+    documented rules of both sides are applied (ruled_oracle, ruled_ours:
+    the labels so formed), else extra when we hold all the oracle holds and
+    more, lost when the oracle holds something we lack, told when so lost
+    and the converter said so. What is lost and extra is
+    counted after the rules."""
+    if pools(oracle) == pools(ours):
+        verdict = "equal"
+    elif pools(ruled_oracle) == pools(ruled_ours):
+        verdict = "rule"
+    else:
+        verdict = None
+    theirs, mine = pools(ruled_oracle), pools(ruled_ours)
+    result = {}
+    for pool in ("names", "layers", "colours"):
+        result[pool] = {"oracle": len(theirs[pool]), "ours": len(mine[pool]),
+                        "lost": sorted(theirs[pool] - mine[pool])[:8], "extra": sorted(mine[pool] - theirs[pool])[:8],
+                        "lost_count": len(theirs[pool] - mine[pool]), "extra_count": len(mine[pool] - theirs[pool])}
+    if verdict is None:
+        # Told of a loss: what we have beyond the oracle no message tells.
+        messages = conv.get("messages", [])
+        lost = any(result[pool]["lost_count"] for pool in ("names", "layers", "colours"))
+        told = conv.get("status") != 0 or any(m.startswith("ERROR") for m in messages) \
+            or any(m.startswith("WARNING") and LABEL_WORDS.search(m) for m in messages)
+        verdict = "extra" if not lost else "told" if told else "lost"
+    result["class"] = verdict
+    return result
+
+
+# Names one side makes up that the file does not hold, and names the two
+# sides form from the file by different documented rules. Each rule is
+# narrow: a difference it does not cover is a difference.
+ASSIMP_MADE = re.compile(r"^(<STL_BINARY>|<STL_ASCII>|DefaultMaterial|defaultobject|RootNode)$|\$AssimpFbx\$|\$ColladaAutoName\$")
+FBX_ROOTS = ("RootAssembly", "RootNode")
+
+
+def apply_rules(raw, source):
+    """(oracle, ours) with every documented rule applied:
+    - STEP and IFC (Part 21 text): white space at both ends of a string is
+      not part of it, for our reader;
+    - STEP occurrences: our instance is named by the description where the
+      file has one, even '', else by the name; OCCT takes the first of
+      description, name and id that is not empty;
+    - IGES: our name is the label without its blanks and the subscript
+      unless it is 0, where OCCT writes the label and "(subscript)";
+    - 3dm: our root assembly takes the file's stem, as every model does;
+    - meshes: assimp's own names (its default material and that
+      material's colour, its nodes <STL_BINARY>, defaultobject, RootNode,
+      the $AssimpFbx$ pivots, a root named after the file) are not the
+      file's; the FBX and Collada readers' root is our "RootAssembly" over
+      the FBX model's "RootNode"; a binary STL's header is our name of it
+      (assimp reads no name there)."""
+    oracle = {level: list(values) for level, values in raw["oracle"].items() if level in LEVELS}
+    ours = {level: list(values) for level, values in raw["ours"].items() if level in LEVELS}
+    suffix = source.rsplit(".", 1)[-1].lower()
+    base = os.path.basename(source)
+    stem = base.rsplit(".", 1)[0]
+    names = NAME_LEVELS + ["layers"]
+    if suffix in ("stp", "step", "ifc"):
+        for level in names:
+            oracle[level] = [n.strip() for n in oracle.get(level, []) if n.strip()]
+    if suffix in ("stp", "step") and "occurrences" in raw["oracle"]:
+        oracle["instances"] = [n.strip() for n in step_instance_rule(raw["oracle"]["occurrences"]) if n.strip()]
+    if suffix in ("igs", "iges"):
+        for level in NAME_LEVELS:
+            oracle[level] = [iges_rule(n) for n in oracle.get(level, [])]
+    if suffix == "3dm":
+        for level in NAME_LEVELS:
+            ours[level] = [n for n in ours.get(level, []) if n != stem]
+    if kind_of(source) == "mesh":
+        binary_stl = "<STL_BINARY>" in oracle.get("products", [])
+        default = any(n == "DefaultMaterial" for n in oracle.get("materials", []))
+        for level in NAME_LEVELS:
+            oracle[level] = [n for n in oracle.get(level, []) if not ASSIMP_MADE.search(n) and n != base]
+            ours[level] = [n for n in ours.get(level, []) if not (binary_stl or n in FBX_ROOTS and suffix in ("fbx", "dae"))]
+        if default and len(raw["oracle"].get("materials", [])) == 1:
+            # The colour of assimp's default material, when it is the only one.
+            oracle["subshape_colours"] = []
+    return oracle, ours
+
+
+def sort_labels(raw, source, conv):
+    oracle, ours = apply_rules(raw, source)
+    return label_compare(raw["oracle"], raw["ours"], conv, oracle, ours)
+
+
+def assimp_labels(runner, path, work):
+    """assimp's node names, and the names and diffuse colours of the
+    materials its meshes use, from its JSON export of the scene."""
+    out = os.path.join(work, os.path.basename(path) + ".assimp.json")
+    status, _, _ = runner.run(["assimp", "export", path, out, "-fassjson"], runner.home, work)
+    if status != 0 or not os.path.exists(out):
+        return None
+    with open(out, errors="replace") as stream:
+        try:
+            scene = json.load(stream)
+        except ValueError:
+            return None
+    labels = {level: [] for level in LEVELS}
+    nodes = [scene.get("rootnode") or {}]
+    while nodes:
+        node = nodes.pop()
+        if node.get("name"):
+            labels["products"].append(node["name"])
+        nodes += node.get("children", [])
+    used = set(m.get("materialindex") for m in scene.get("meshes", []))
+    for index, material in enumerate(scene.get("materials", [])):
+        if index not in used:
+            continue
+        for item in material.get("properties", []):
+            if item.get("key") == "?mat.name" and item.get("value"):
+                labels["materials"].append(item["value"])
+            elif item.get("key") == "$clr.diffuse" and isinstance(item.get("value"), list):
+                labels["subshape_colours"].append(hex_colour(item["value"]))
+    return {level: sorted(set(values)) for level, values in labels.items()}
+
+
+def rhino_labels(text):
+    """rhino3dm's names (objects, block definitions), layers and colours
+    (each object's draw colour and the diffuse colour of a material the
+    object sets itself) of the objects the converter reads: geometry that is
+    not hidden. The layers are those that hold such an object: a layer of
+    nothing (or of lights alone) carries no name or colour of the model."""
+    labels = {level: [] for level in LEVELS}
+    materials, layers = [], []
+    kept = False
+    for line in text.splitlines():
+        words = line.split("\t")
+        if words[0] == "layer" and len(words) > 1:
+            layers.append(words[1])
+        elif words[0] == "material" and len(words) > 3:
+            materials.append(words[3])
+        elif words[0] == "block" and len(words) > 1 and words[1]:
+            labels["products"].append(words[1])
+        elif words[0] == "object" and len(words) > 9:
+            kept = int(words[1]) in GEOMETRY_TYPES
+            name, layer = words[9], int(words[3])
+        elif words[0] == "look" and len(words) > 5 and kept:
+            if words[5] == "1":
+                continue
+            if 0 <= layer < len(layers):
+                labels["layers"].append(layers[layer])
+            if name:
+                labels["instances"].append(name)
+            labels["instance_colours"].append(hex_colour([int(c) / 255.0 for c in words[1].split(",")]))
+            if words[2] == "1" and 0 <= int(words[3]) < len(materials):
+                labels["instance_colours"].append(hex_colour([int(c) / 255.0 for c in materials[int(words[3])].split(",")]))
+    return {level: sorted(set(values)) for level, values in labels.items()}
+
+
+def ifc_labels(figures):
+    """web-ifc's names of the meshed products and of the spatial structure,
+    its layers, and the colours of the meshes (white, web-ifc's colour of
+    an item without style, only where the file holds a white colour)."""
+    labels = {level: [] for level in LEVELS}
+    for product in figures.get("products", []):
+        if product.get("name"):
+            labels["instances"].append(product["name"])
+        colours = [hex_colour(c.split()) for c in product.get("colours", [])]
+        labels["instance_colours"] += [c for c in colours if c != "#FFFFFF" or figures.get("white")]
+    labels["products"] = [e["name"] for e in figures.get("spatial", []) if e.get("name")]
+    labels["layers"] = [n for n in figures.get("layers", []) if n]
+    return {level: sorted(set(values)) for level, values in labels.items()}
+
+
+def label_cell(compare):
+    """One table cell: the class, then per pool that differs the counts and
+    the first few names lost (-) and extra (+)."""
+    if not compare:
+        return ""
+    words = [compare["class"]]
+    for pool in ("names", "layers", "colours"):
+        item = compare[pool]
+        if item["lost_count"] or item["extra_count"]:
+            words.append("%s %d/%d%s%s" % (pool, item["ours"], item["oracle"],
+                                           " -" + ",".join(item["lost"][:3]) if item["lost"] else "",
+                                           " +" + ",".join(item["extra"][:3]) if item["extra"] else ""))
+    return "; ".join(words).replace("|", "/")
 
 
 # --- the whole --------------------------------------------------------------------------------------------------
@@ -547,6 +969,8 @@ def check(runner, source, roundtrip, keep):
             record = check_mesh(runner, source, work, roundtrip)
         else:
             record = check_other(runner, source, work, kind, roundtrip)
+        if record.get("labels_raw"):
+            record["labels"] = sort_labels(record["labels_raw"], source, record["conv"])
     except Exception as error:  # one file's fault is that file's row
         record = {"kind": kind, "class": "error", "error": repr(error)}
     finally:
@@ -575,7 +999,19 @@ def summary(label, records):
     for r in records:
         counts[r["class"]] = counts.get(r["class"], 0) + 1
     words = ["%d %s" % (n, c) for c, n in counts.items() if n or c in CLASSES[:4]]
-    return "%s: %d files: %s" % (label, len(records), ", ".join(words))
+    return "%s: %d files: %s" % (label, len(records), ", ".join(words)) + label_summary(records)
+
+
+def label_summary(records):
+    """The names and colours of the files both sides read: how many agree,
+    agree by rule, differ, or differ and were told; how many carry none."""
+    compared = [r["labels"] for r in records if r.get("labels")]
+    if not compared:
+        return ""
+    counts = collections.Counter(c["class"] for c in compared)
+    bare = sum(1 for c in compared if c["class"] == "equal" and not any(c[p]["oracle"] for p in ("names", "layers", "colours")))
+    return "; names/colours of %d: %s (%d with none)" % (
+        len(compared), ", ".join("%d %s" % (counts.get(c, 0), c) for c in LABEL_CLASSES), bare)
 
 
 def figure_text(record, side):
@@ -592,15 +1028,29 @@ def figure_text(record, side):
 
 
 def markdown(records, roundtrip):
-    lines = ["| file | class | change | oracle | ours | status | first ERROR |", "|---|---|---|---|---|---|---|"]
+    lines = ["| file | class | change | oracle | ours | status | first ERROR | names/colours | quantities |",
+             "|---|---|---|---|---|---|---|---|---|"]
     for r in records:
         if r["class"] == "equal":
             continue
         errors = [m for m in r.get("conv", {}).get("messages", []) if m.startswith("ERROR")]
-        lines.append("| %s | %s | %s | %s | %s | %s | %s |" % (
+        lines.append("| %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
             os.path.basename(r["file"]), r["class"], "%.2e" % r["change"] if "change" in r else "",
             figure_text(r, "oracle"), figure_text(r, "ours"), r.get("conv", {}).get("status"),
-            (errors[0][:120] if errors else "").replace("|", "/")))
+            (errors[0][:120] if errors else "").replace("|", "/"), label_cell(r.get("labels")),
+            quantity_cell(r.get("quantities"))))
+    lines += ["", "Names and colours that are not equal:", "",
+              "| file | names/colours | quantities |", "|---|---|---|"]
+    for r in records:
+        if r.get("labels") and r["labels"]["class"] != "equal":
+            lines.append("| %s | %s | %s |" % (os.path.basename(r["file"]), label_cell(r["labels"]),
+                                                quantity_cell(r.get("quantities"))))
+    quantified = [r for r in records if r.get("quantities") and r["class"] == "equal" and r["quantities"].get("differ")]
+    if quantified:
+        lines += ["", "IFC files equal by their box whose stated quantities tell ours and web-ifc's apart:", "",
+                  "| file | quantities |", "|---|---|"]
+        for r in quantified:
+            lines.append("| %s | %s |" % (os.path.basename(r["file"]), quantity_cell(r["quantities"])))
     if roundtrip:
         lines += ["", "| file | " + " | ".join(BREP_WRITERS) + " |", "|---|" + "---|" * len(BREP_WRITERS)]
         for r in records:
@@ -637,6 +1087,35 @@ def roundtrip_summary(records):
     return lines
 
 
+def write_markdown(path, lines, every, roundtrip):
+    with open(path, "w") as stream:
+        stream.write("\n".join("- " + l for l in lines) + "\n\n")
+        if roundtrip:
+            stream.write("```\n" + "\n".join(roundtrip_summary(every)) + "\n```\n\n")
+        stream.write(markdown(every, roundtrip))
+
+
+def resort(args):
+    """The names and colours of an earlier run sorted by the rules as they
+    stand now, without running anything again."""
+    for path in args.paths:
+        records = [json.loads(line) for line in open(path)]
+        for r in records:
+            if r.get("labels_raw"):
+                r["labels"] = sort_labels(r["labels_raw"], r["file"], r["conv"])
+        corpora = []
+        for r in records:
+            if r["corpus"] not in corpora:
+                corpora.append(r["corpus"])
+        lines = [summary(c, [r for r in records if r["corpus"] == c]) for c in corpora]
+        print("\n".join(lines))
+        roundtrip = any(r.get("roundtrip") for r in records)
+        write_markdown(path.rsplit(".", 1)[0] + ".md", lines, records, roundtrip)
+        with open(path, "w") as stream:
+            for r in records:
+                stream.write(json.dumps(r) + "\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("paths", nargs="+")
@@ -650,7 +1129,12 @@ def main():
     parser.add_argument("--label", default=None, help="the name of the run in the output files")
     parser.add_argument("--sample", type=int, default=0, help="at most N files of each PATH, evenly spread")
     parser.add_argument("--keep", action="store_true", help="keep each file's work folder")
+    parser.add_argument("--resort", action="store_true",
+                        help="PATH is a JSON-lines file of an earlier run: sort its names and colours again, "
+                             "write its summary and table anew")
     args = parser.parse_args()
+    if args.resort:
+        return resort(args)
     runner = Runner(args)
     os.makedirs(args.out, exist_ok=True)
     label = args.label or "run"
@@ -669,11 +1153,7 @@ def main():
             lines.append(summary(path, records))
             print(lines[-1], flush=True)
             every += records
-    with open(os.path.join(args.out, label + ".md"), "w") as stream:
-        stream.write("\n".join("- " + l for l in lines) + "\n\n")
-        if args.roundtrip:
-            stream.write("```\n" + "\n".join(roundtrip_summary(every)) + "\n```\n\n")
-        stream.write(markdown(every, args.roundtrip))
+    write_markdown(os.path.join(args.out, label + ".md"), lines, every, args.roundtrip)
     if args.roundtrip:
         print("\n".join(roundtrip_summary(every)))
     shutil.rmtree(runner.home, ignore_errors=True)

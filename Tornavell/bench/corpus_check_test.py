@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The corpus check's sorting of files, on figures made up here: which change
 is equal, small, told or silent, when a file is refused, how a mesh in other
-units compares and how a round trip is judged. Not run by CI:
+units compares, how a round trip is judged, and how names, layers and
+colours are compared. Not run by CI:
   python3 Tornavell/bench/corpus_check_test.py
 """
 import os
@@ -85,6 +86,85 @@ class RoundTrip(unittest.TestCase):
                  ("solids 0/1, faces 413/415", "solids"), ("reversed, area 1.0e-02", "reversed"), ("unread", "unread")]
         for cell, key in cases:
             self.assertEqual(cc.roundtrip_key(cell), key, cell)
+
+
+def labels(**levels):
+    return {level: sorted(levels.get(level, [])) for level in cc.LEVELS}
+
+
+class Labels(unittest.TestCase):
+    """Names, layers and colours: the pools compared, the rules of each
+    side, and which loss the converter told of."""
+
+    def sort(self, oracle, ours, source="a.stp", conv=None):
+        return cc.sort_labels({"oracle": oracle, "ours": ours}, source, conv or {"status": 0, "messages": []})
+
+    def test_classes(self):
+        part = labels(products=["Bolt"], product_colours=["#FF0000"])
+        cases = [
+            (part, part, {"status": 0, "messages": []}, "equal"),
+            # A name on another level is the same name.
+            (part, labels(instances=["Bolt"], subshape_colours=["#FF0000"]), None, "equal"),
+            (part, labels(products=["Bolt", "face 1"], product_colours=["#FF0000"]), None, "extra"),
+            (part, labels(products=["Bolt"]), None, "lost"),
+            (part, labels(products=["Bolt"]), {"status": 0, "messages": ["WARNING: styles of 3 items skipped"]}, "told"),
+            (part, labels(products=["Bolt"]), {"status": 0, "messages": ["WARNING: 2 faces healed"]}, "lost"),
+            (part, labels(products=["Bolt"]), {"status": 1, "messages": []}, "told"),
+            # Only what is lost is told: an extra name needs no word.
+            (part, labels(products=["Bolt", "x"], product_colours=["#FF0000"]), {"status": 1, "messages": []}, "extra"),
+        ]
+        for oracle, ours, conv, expected in cases:
+            self.assertEqual(self.sort(oracle, ours, conv=conv)["class"], expected, (oracle, ours, conv))
+        lost = self.sort(part, labels(products=["Bolt"]))
+        self.assertEqual((lost["colours"]["lost"], lost["colours"]["lost_count"]), (["#FF0000"], 1))
+
+    def test_rules(self):
+        cases = [
+            # IGES: the label without blanks, the subscript unless it is 0.
+            ("a.igs", labels(products=["TrimSrf(0)", "FACE    (391)"]), labels(subshapes=["TrimSrf", "FACE391"]), "rule"),
+            ("a.igs", labels(products=["TrimSrf(0)"]), labels(subshapes=["TrimSrf0"]), "lost"),
+            # STEP and IFC: blanks at the ends are not part of a name.
+            ("a.stp", labels(products=[" Bolt "]), labels(products=["Bolt"]), "rule"),
+            ("a.ifc", labels(instances=["Wall "]), labels(instances=["Wall"]), "rule"),
+            ("a.igs", labels(products=[" Bolt "]), labels(products=["Bolt"]), "lost"),
+            # 3dm: our root assembly takes the file's stem.
+            ("m.3dm", labels(instances=["Box"]), labels(products=["m"], instances=["Box"]), "rule"),
+            # Meshes: assimp's own names are not the file's.
+            ("m.obj", labels(products=["defaultobject", "Cube"], materials=["DefaultMaterial"]),
+             labels(products=["Cube"]), "rule"),
+        ]
+        for source, oracle, ours, expected in cases:
+            self.assertEqual(self.sort(oracle, ours, source)["class"], expected, (source, oracle, ours))
+
+    def test_step_occurrences(self):
+        # (id, name, description): the description where the file has one,
+        # even '', else the name; never the id.
+        oracle = dict(labels(instances=["NAUO1", "Arm"]), occurrences=[["NAUO1", "Arm", ""], ["NAUO2", "Leg", None]])
+        self.assertEqual(self.sort(oracle, labels(instances=["Leg"]))["class"], "rule")
+        self.assertEqual(cc.step_instance_rule([["1", "a", "b"], ["2", "c", None], ["3", "", None]]), ["b", "c"])
+
+    def test_colour_table(self):
+        # A colour of the kernel's table that no label carries is the
+        # file's colour all the same.
+        oracle = labels(products=["TrimSrf(0)"], table_colours=["#00FF00"])
+        self.assertEqual(self.sort(oracle, labels(products=["TrimSrf"]), "a.igs")["class"], "lost")
+        self.assertEqual(self.sort(oracle, labels(products=["TrimSrf"], subshape_colours=["#00FF00"]), "a.igs")["class"],
+                         "rule")
+
+    def test_rhino_layers_of_objects_read(self):
+        # A layer of nothing, or of a hidden object or a light alone, is not
+        # one the model carries.
+        text = "\n".join([
+            "layer\tWalls\t0,0,0,255\t1\t-1", "layer\tEmpty\t0,0,0,255\t1\t-1", "layer\tLights\t0,0,0,255\t1\t-1",
+            "layer\tHidden\t0,0,0,255\t1\t-1",
+            "object\t16\t1\t0\t0\t255,0,0,255\t0,0,0,1,1,1\t0\t0\tBox",
+            "look\t255,0,0,255\t0\t-1\t0\t0",
+            "object\t256\t1\t2\t0\t0,0,0,255\t0,0,0,1,1,1\t0\t0\tSun",
+            "look\t0,0,0,255\t0\t-1\t0\t0",
+            "object\t16\t1\t3\t0\t0,0,255,255\t0,0,0,1,1,1\t0\t0\tGhost",
+            "look\t0,0,255,255\t0\t-1\t0\t1"])
+        got = cc.rhino_labels(text)
+        self.assertEqual((got["layers"], got["instances"], got["instance_colours"]), (["Walls"], ["Box"], ["#FF0000"]))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <Base_ConversionErrors.hxx>
 #include <IFCG_GeneratorContext.hxx>
 #include <IFCG_Helper.hxx>
+#include <IFCGTopo_FaceMerge.hxx>
 #include <IFCGTopo_Helper.hxx>
 #include <IFCGTopo_IndexParts.hxx>
 #include <IFCSchema_IfcBooleanResult.hxx>
@@ -74,6 +75,7 @@
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_HShape.hxx>
 
+#include <functional>
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
@@ -106,6 +108,10 @@ const double IFCModelG_BRRP_TheFarRounding = 1e-14;
 //! Above the fuzzy value of the boolean operations: shapes this far apart
 //! do not touch for them.
 const double IFCModelG_BRRP_TheCutGap = 0.01;
+
+//! How many other openings of one operation of the kernel an opening may
+//! overlap (IFCModelG_BRepRepresentationProvider::Cut).
+const size_t IFCModelG_BRRP_TheMaxOverlapped = 2;
 
 //! Entities let go by the release of converted items below which their
 //! memory goes on this thread: fewer go faster than the threads start.
@@ -1065,6 +1071,14 @@ IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& t
             aResult.Generator->AddWarning (boost::intrusive_ptr<Base_HandledObject> (theOpening.Item.get()), aText.c_str());
             aResult.Shape.Nullify();
         }
+        if (!aResult.Shape.IsNull()) {
+            // A faceted brep's opening is mostly triangles, a few to each of
+            // its sides: as the polygons they make, a convex one goes to the
+            // planar boolean, and any other costs the kernel's boolean and
+            // the tests of its result a few faces, not hundreds.
+            IFCModelG_BRRP_Guard (theErrors.get(), "Merging the faces of an opening",
+                                  [&] { aResult.Shape = IFCGTopo_FaceMerge::Merged (aResult.Shape); }, "the opening keeps its faces");
+        }
     }
     return aResult;
 }
@@ -1083,7 +1097,9 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
     // a walk of all their edges, is made for the first one.
     Bnd_Box aBodyBox;
     bool    hasBodyBox = false;
-    TopTools_ListOfShape aTools, aPlanarTools;
+    TopTools_ListOfShape aPlanarTools;
+    // The boxes of the planar ones, in the same order.
+    std::vector<const Bnd_Box*> aPlanarBoxes;
     for (const ConversionResult& anOpening : theOpenings) {
         if (anOpening.Shape.IsNull()) {
             continue;
@@ -1123,6 +1139,7 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
             }
         }
         aPlanarTools.Append (anOpening.Shape);
+        aPlanarBoxes.push_back (&anOpening.Box);
     }
     // A convex opening through a planar body, the usual window or door
     // through a wall, is cut by our own planar boolean, at a small part of
@@ -1144,7 +1161,9 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
             },
             "they are cut one by one");
     }
-    size_t aPlanarIndex = 0;
+    std::vector<TopoDS_Shape>   aKernelTools;
+    std::vector<const Bnd_Box*> aKernelBoxes;
+    size_t                      aPlanarIndex = 0;
     for (TopTools_ListOfShape::Iterator anIt (aPlanarTools); anIt.More(); anIt.Next(), ++aPlanarIndex) {
         bool isCutHere = isPassed && isCutByPass[aPlanarIndex];
         if (!isPassed) {
@@ -1157,29 +1176,84 @@ void IFCModelG_BRepRepresentationProvider::Cut (const BodySourceType& theSource,
             });
         }
         if (!isCutHere) {
-            aTools.Append (anIt.Value());
+            aKernelTools.push_back (anIt.Value());
+            aKernelBoxes.push_back (aPlanarBoxes[aPlanarIndex]);
         }
     }
     // All openings in one operation: one after the other, each cut would
-    // intersect and check the whole body again. Should that fail, they are
-    // cut one by one, each failure costing that opening only.
-    bool isCut = false;
-    if (aTools.Extent() > 1) {
-        IFCModelG_BRRP_Guard (theErrors, "Cutting the openings", [&] {
-            TopoDS_Shape aCut;
-            if (IFCGTopo_Helper::BooleanCut (aCurrent, aTools, aCut)) {
-                aCurrent = aCut;
-                isCut = true;
+    // intersect and check the whole body again. But the kernel intersects
+    // each tool of an operation with every other it overlaps, each
+    // intersection walking all the others': 100 openings each overlapping
+    // the next 24 cost it a minute, 200 five. An operation takes an
+    // opening only where it overlaps at most two of its others, and none
+    // of those then more; the others go to later operations. Should an
+    // operation be refused, each half of its openings is cut so in turn,
+    // down to openings cut one by one: an opening the kernel cannot cut
+    // with the others costs a few cuts of the body, not a cut of it for
+    // every opening.
+    const auto isOverlapping = [&] (size_t i, size_t j) {
+        return !aKernelBoxes[i]->IsVoid() && !aKernelBoxes[j]->IsVoid() && !aKernelBoxes[i]->IsOut (*aKernelBoxes[j]);
+    };
+    std::vector<std::vector<size_t>> aLayers;
+    std::vector<size_t>              aNbOverlapped (aKernelTools.size(), 0);
+    for (size_t i = 0; i < aKernelTools.size(); ++i) {
+        std::vector<size_t> anOverlapped;
+        const auto          isTaking = [&] (const std::vector<size_t>& theLayer) {
+            anOverlapped.clear();
+            for (const size_t j : theLayer) {
+                if (isOverlapping (i, j)) {
+                    if (aNbOverlapped[j] >= IFCModelG_BRRP_TheMaxOverlapped || anOverlapped.size() >= IFCModelG_BRRP_TheMaxOverlapped) {
+                        return false;
+                    }
+                    anOverlapped.push_back (j);
+                }
             }
-        });
+            return true;
+        };
+        auto aLayer = std::find_if (aLayers.begin(), aLayers.end(), isTaking);
+        if (aLayer == aLayers.end()) {
+            anOverlapped.clear();
+            aLayers.emplace_back();
+            aLayer = aLayers.end() - 1;
+        }
+        aLayer->push_back (i);
+        aNbOverlapped[i] = anOverlapped.size();
+        for (const size_t j : anOverlapped) {
+            ++aNbOverlapped[j];
+        }
     }
-    for (TopTools_ListOfShape::Iterator anIt (aTools); !isCut && anIt.More(); anIt.Next()) {
+    const std::vector<size_t>*           aLayer = nullptr;
+    std::function<void (size_t, size_t)> aCutRange = [&] (size_t theFirst, size_t theLast) {
+        if (theLast - theFirst > 1) {
+            TopTools_ListOfShape aRange;
+            for (size_t i = theFirst; i < theLast; ++i) {
+                aRange.Append (aKernelTools[(*aLayer)[i]]);
+            }
+            bool isCut = false;
+            IFCModelG_BRRP_Guard (theErrors, "Cutting the openings", [&] {
+                TopoDS_Shape aCut;
+                if (IFCGTopo_Helper::BooleanCut (aCurrent, aRange, aCut)) {
+                    aCurrent = aCut;
+                    isCut = true;
+                }
+            });
+            if (!isCut) {
+                const size_t aMiddle = theFirst + (theLast - theFirst) / 2;
+                aCutRange (theFirst, aMiddle);
+                aCutRange (aMiddle, theLast);
+            }
+            return;
+        }
         IFCModelG_BRRP_Guard (theErrors, "Cutting an opening", [&] {
             TopoDS_Shape aCut;
-            if (IFCGTopo_Helper::BooleanCut (aCurrent, anIt.Value(), aCut)) {
+            if (IFCGTopo_Helper::BooleanCut (aCurrent, aKernelTools[(*aLayer)[theFirst]], aCut)) {
                 aCurrent = aCut;
             }
         });
+    };
+    for (const std::vector<size_t>& aToolsApart : aLayers) {
+        aLayer = &aToolsApart;
+        aCutRange (0, aToolsApart.size());
     }
     IFCModelG_BRRP_Guard (theErrors, "Simplifying a body", [&] {
         const TopoDS_Shape aSimple = Algo_Shape::TrySimplify (aCurrent);

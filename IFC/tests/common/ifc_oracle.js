@@ -48,6 +48,24 @@
 //                                     one line "C", the colour web-ifc
 //                                     shows it in (red green blue alpha,
 //                                     0 to 1) and the product's name
+//   node ifc_oracle.js figures FILE   one JSON object, for the corpus check:
+//     {"schema": "IFC2X3",
+//      "products": [{"id": n, "type": "IFCWALL", "guid": "...", "name": "...",
+//                    "volume": v, "area": a, "box": [xmin, ..., zmax],
+//                    "colours": ["r g b a", ...]}],       (each meshed product,
+//                                     metres, Z up, as "products" gives them)
+//      "spatial": [{"id": n, "type": "IFCBUILDINGSTOREY", "name": "..."}],
+//      "quantities": [{"product": n, "set": "BaseQuantities", "name": "NetVolume",
+//                      "kind": "volume"|"area", "value": v, "unit": f or null}],
+//      "units": {"LENGTHUNIT": f, "AREAUNIT": f, "VOLUMEUNIT": f},
+//      "layers": ["...", ...], "white": b}
+//                                     a quantity's unit and the project's
+//                                     units as millimetres (squared, cubed)
+//                                     per unit, null for one not known;
+//                                     "layers": the names of the presentation
+//                                     layer assignments; "white": whether the
+//                                     file holds a white IfcColourRgb (web-ifc
+//                                     shows an item without style in white)
 //
 // lines, records, structure and products take several files too: each
 // file's lines then follow a line "F", a tab and the file's path.
@@ -135,11 +153,13 @@ function decode(theText) {
 }
 
 // What a streamed mesh of a product holds: its box in metres, Z up (web-ifc's
-// Y up turned back), the volume its triangles enclose, 1 when every edge
+// Y up turned back), the volume its triangles enclose, their area (square
+// metres), 1 when every edge
 // of every geometry has two triangles, and the colour of each geometry.
 function measure(theApi, theModel, theMesh) {
     const aBox = [Infinity, Infinity, Infinity, -Infinity, -Infinity, -Infinity];
     let aVolume = 0;
+    let anArea = 0;
     let isClosed = 1;
     const aColours = [];
     for (let g = 0; g < theMesh.geometries.size(); ++g) {
@@ -169,6 +189,8 @@ function measure(theApi, theModel, theMesh) {
         for (let t = 0; t + 2 < anIndices.length; t += 3) {
             const a = aPoints[anIndices[t]], b = aPoints[anIndices[t + 1]], d = aPoints[anIndices[t + 2]];
             aVolume += (a[0] * (b[1] * d[2] - b[2] * d[1]) - a[1] * (b[0] * d[2] - b[2] * d[0]) + a[2] * (b[0] * d[1] - b[1] * d[0])) / 6;
+            const u = [b[0] - a[0], b[1] - a[1], b[2] - a[2]], v = [d[0] - a[0], d[1] - a[1], d[2] - a[2]];
+            anArea += Math.hypot(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]) / 2;
             const k = [aKey(a), aKey(b), aKey(d)];
             for (let e = 0; e < 3; ++e) {
                 const aPair = [k[e], k[(e + 1) % 3]].sort().join('|');
@@ -182,7 +204,7 @@ function measure(theApi, theModel, theMesh) {
         }
         aGeometry.delete();
     }
-    return { box: aBox, volume: Math.abs(aVolume), closed: isClosed, colours: aColours };
+    return { box: aBox, volume: Math.abs(aVolume), area: anArea, closed: isClosed, colours: aColours };
 }
 
 async function structure(thePath) {
@@ -312,6 +334,142 @@ async function meshes(thePath) {
     process.stdout.write(anOut.join('\n') + '\n');
 }
 
+function value(theAttribute) {
+    return theAttribute && typeof theAttribute === 'object' && 'value' in theAttribute ? theAttribute.value : theAttribute;
+}
+
+const PREFIXES = {EXA: 1e18, PETA: 1e15, TERA: 1e12, GIGA: 1e9, MEGA: 1e6, KILO: 1e3, HECTO: 1e2, DECA: 1e1,
+                  DECI: 1e-1, CENTI: 1e-2, MILLI: 1e-3, MICRO: 1e-6, NANO: 1e-9, PICO: 1e-12};
+const POWERS = {METRE: 1, SQUARE_METRE: 2, CUBIC_METRE: 3};
+
+// Millimetres (squared, cubed) per unit of an IfcSIUnit or an
+// IfcConversionBasedUnit, null when it is neither or not of length.
+function unitScale(theApi, theModel, theId, theDepth) {
+    if (!theId || theDepth > 4) {
+        return null;
+    }
+    const aLine = theApi.GetLine(theModel, theId, false);
+    if (!aLine) {
+        return null;
+    }
+    const aName = value(aLine.Name);
+    if (aLine.type === W.IFCSIUNIT) {
+        const aPower = POWERS[aName];
+        if (!aPower) {
+            return null;
+        }
+        const aPrefix = aLine.Prefix ? PREFIXES[value(aLine.Prefix)] || 1 : 1;
+        return Math.pow(aPrefix * 1000, aPower);
+    }
+    if (aLine.type === W.IFCCONVERSIONBASEDUNIT && aLine.ConversionFactor) {
+        const aFactor = theApi.GetLine(theModel, value(aLine.ConversionFactor), false);
+        if (!aFactor) {
+            return null;
+        }
+        const aBase = unitScale(theApi, theModel, value(aFactor.UnitComponent), theDepth + 1);
+        const aNumber = value(aFactor.ValueComponent);
+        return aBase === null || typeof aNumber !== 'number' ? null : aNumber * aBase;
+    }
+    return null;
+}
+
+function projectUnits(theApi, theModel) {
+    const aUnits = {};
+    const anAssignments = theApi.GetLineIDsWithType(theModel, W.IFCUNITASSIGNMENT);
+    for (let i = 0; i < anAssignments.size(); ++i) {
+        const anAssignment = theApi.GetLine(theModel, anAssignments.get(i), false);
+        for (const aUnit of anAssignment.Units || []) {
+            const aLine = theApi.GetLine(theModel, value(aUnit), false);
+            const aType = aLine && aLine.UnitType ? value(aLine.UnitType) : null;
+            if (aType === 'LENGTHUNIT' || aType === 'AREAUNIT' || aType === 'VOLUMEUNIT') {
+                aUnits[aType] = unitScale(theApi, theModel, value(aUnit), 0);
+            }
+        }
+    }
+    return aUnits;
+}
+
+function quantities(theApi, theModel) {
+    const anOut = [];
+    const aRelations = theApi.GetLineIDsWithType(theModel, W.IFCRELDEFINESBYPROPERTIES);
+    for (let i = 0; i < aRelations.size(); ++i) {
+        const aRelation = theApi.GetLine(theModel, aRelations.get(i), false);
+        const aSetId = value(aRelation.RelatingPropertyDefinition);
+        if (!aSetId || theApi.GetLineType(theModel, aSetId) !== W.IFCELEMENTQUANTITY) {
+            continue;
+        }
+        const aSet = theApi.GetLine(theModel, aSetId, false);
+        for (const aQuantity of aSet.Quantities || []) {
+            const q = theApi.GetLine(theModel, value(aQuantity), false);
+            if (!q || (q.type !== W.IFCQUANTITYVOLUME && q.type !== W.IFCQUANTITYAREA)) {
+                continue;
+            }
+            const isVolume = q.type === W.IFCQUANTITYVOLUME;
+            const aNumber = value(isVolume ? q.VolumeValue : q.AreaValue);
+            for (const aProduct of aRelation.RelatedObjects || []) {
+                anOut.push({product: value(aProduct), set: decode(value(aSet.Name)), name: decode(value(q.Name)),
+                            kind: isVolume ? 'volume' : 'area', value: aNumber,
+                            unit: q.Unit ? unitScale(theApi, theModel, value(q.Unit), 0) : null});
+            }
+        }
+    }
+    return anOut;
+}
+
+function spatial(theApi, theModel, theTree) {
+    const anOut = [];
+    const aWalk = (theNode) => {
+        const aLine = theApi.GetLine(theModel, theNode.expressID, false);
+        anOut.push({id: theNode.expressID, type: theNode.type, name: aLine ? decode(value(aLine.Name)) : ''});
+        for (const aChild of theNode.children || []) {
+            if (aChild.children && aChild.children.length > 0 || /^IFC(PROJECT|SITE|BUILDING|BUILDINGSTOREY|SPACE)$/.test(aChild.type)) {
+                aWalk(aChild);
+            }
+        }
+    };
+    aWalk(theTree);
+    return anOut;
+}
+
+// What the corpus check compares: one JSON object, see "figures" above.
+async function figures(thePath) {
+    const anApi = new W.IfcAPI();
+    await anApi.Init(undefined, true);
+    const aModel = anApi.OpenModel(new Uint8Array(require('fs').readFileSync(thePath)));
+    const aProducts = [];
+    anApi.StreamAllMeshes(aModel, (theMesh) => {
+        const m = measure(anApi, aModel, theMesh);
+        const aLine = anApi.GetLine(aModel, theMesh.expressID, false);
+        aProducts.push({id: theMesh.expressID, type: anApi.GetNameFromTypeCode(anApi.GetLineType(aModel, theMesh.expressID)),
+                        guid: aLine ? decode(value(aLine.GlobalId)) : '', name: aLine ? decode(value(aLine.Name)) : '',
+                        volume: m.volume, area: m.area, box: m.box, colours: m.colours});
+    });
+    let aSpatial = [];
+    try {
+        aSpatial = spatial(anApi, aModel, await anApi.properties.getSpatialStructure(aModel, false));
+    } catch (e) {
+        // A file without a project still has its products.
+    }
+    const aLayers = [];
+    for (const aType of [W.IFCPRESENTATIONLAYERASSIGNMENT, W.IFCPRESENTATIONLAYERWITHSTYLE]) {
+        const anIds = aType === undefined ? null : anApi.GetLineIDsWithType(aModel, aType);
+        for (let i = 0; anIds && i < anIds.size(); ++i) {
+            aLayers.push(decode(value(anApi.GetLine(aModel, anIds.get(i), false).Name)));
+        }
+    }
+    let isWhite = false;
+    const aColours = anApi.GetLineIDsWithType(aModel, W.IFCCOLOURRGB);
+    for (let i = 0; i < aColours.size(); ++i) {
+        const c = anApi.GetLine(aModel, aColours.get(i), false);
+        isWhite = isWhite || (value(c.Red) === 1 && value(c.Green) === 1 && value(c.Blue) === 1);
+    }
+    const anOut = {schema: anApi.GetModelSchema(aModel), products: aProducts, spatial: aSpatial,
+                   quantities: quantities(anApi, aModel), units: projectUnits(anApi, aModel), layers: aLayers,
+                   white: isWhite};
+    anApi.CloseModel(aModel);
+    process.stdout.write(JSON.stringify(anOut) + '\n');
+}
+
 // Several files, one after the other in this one process: each file's
 // lines follow a line "F", a tab and its path.
 async function eachFile(theCommand, thePaths) {
@@ -346,12 +504,17 @@ if (aCommand === 'keys') {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
+} else if (aCommand === 'figures' && process.argv.length === 4) {
+    figures(process.argv[3]).catch((e) => {
+        process.stderr.write('ifc_oracle: ' + e.message + '\n');
+        process.exit(1);
+    });
 } else if (aCommand === 'structure' && process.argv.length >= 4) {
     eachFile(structure, process.argv.slice(3)).catch((e) => {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
 } else {
-    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE... | records FILE... | meshes FILE | products FILE... | colours FILE | structure FILE...\n');
+    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE... | records FILE... | meshes FILE | products FILE... | colours FILE | figures FILE | structure FILE...\n');
     process.exit(1);
 }

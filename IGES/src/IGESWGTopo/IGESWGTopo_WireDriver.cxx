@@ -9,6 +9,7 @@
 #include <IGESWGGeom_Helper.hxx>
 #include <IGESWGTopo_GeneratorContext.hxx>
 #include <IGESWGTopo_WireContext.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <IGESSchema_Boundary.hxx>
 #include <IGESSchema_Loop.hxx>
@@ -135,6 +136,10 @@ boost::intrusive_ptr<IGESSchema_Loop> ConvertAsLoop (const ShapeExtend_WireData&
     for (int i = 1; i <= aNbEdges; ++i) {
         VELTO_LOG_TRACE ("DoConvertAsLoop:" << i << " edge");
         const TopoDS_Edge anEdge = theWire.Edge (i);
+        // A point: the loop goes on from its vertex without it.
+        if (ModelG_WriterHelper::IsPointEdge (anEdge)) {
+            continue;
+        }
         if (!BRep_Tool::Degenerated (anEdge)) {
             const int anIndex = theBody.Edges.FindIndex (anEdge);
             if (anIndex == 0) {
@@ -205,6 +210,12 @@ boost::intrusive_ptr<IGESSchema_Boundary> ConvertAsBoundary (const ShapeExtend_W
         const TopoDS_Edge anEdge = theWire.Edge (i);
         if (BRep_Tool::Degenerated (anEdge)) {
             VELTO_LOG_TRACE ("DoConvertAsBoundary: " << i << " degenerated edge");
+            continue;
+        }
+        // An edge from its vertex back to it within that vertex's tolerance
+        // is a point, as a degenerated edge is: written, readers that do not
+        // know the vertex's tolerance find a gap as long as the edge.
+        if (ModelG_WriterHelper::IsPointEdge (anEdge)) {
             continue;
         }
         double aFirst = 0., aLast = 0.;

@@ -445,6 +445,11 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b, Lost& theL
         return aShell;
     }
     aShell.Closed (Standard_True);
+    // Closed, a B-rep the file states to be no solid stays a shell (the
+    // closed shell of a surface model), as it was written.
+    if (b.solid == 3) {
+        return aShell;
+    }
     // A solid as Rhino tells one: closed, and each edge run opposite ways by
     // its two faces. A closed B-rep whose faces disagree (a mesh's faceted
     // shell written as it came) encloses no volume of its own.

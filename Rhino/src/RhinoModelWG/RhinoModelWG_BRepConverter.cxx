@@ -862,6 +862,12 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         const std::vector<TopoDS_Edge> anEdges = RhinoModelWG_BRepConverter_Chain (aWire, aForward, aGap);
         std::vector<RhinoModelWG_BRepConverter_Trim> aLoop;
         for (const TopoDS_Edge& anEdge : anEdges) {
+            // A point: the trims on either side meet at its vertex. Its 3D
+            // curve, which the conversion trimmed to nothing, is no edge
+            // of the file's.
+            if (ModelG_WriterHelper::IsPointEdge (anEdge, aForward)) {
+                continue;
+            }
             double f = 0., l = 0.;
             Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (anEdge, aForward, f, l);
             if (aPCurve.IsNull() || !(l > f)) {
@@ -1054,7 +1060,9 @@ std::shared_ptr<RhinoBase_Brep> RhinoModelWG_BRepConverter_Builder::Finish (cons
     for (const RhinoBase_Brep::Edge& anEdge : myBrep->edges) {
         isClosed = isClosed && anEdge.trims.size() == 2;
     }
-    myBrep->solid = isClosed ? (theIsSolid ? 1 : 0) : 3;
+    // A closed B-rep of no solid (a closed shell of a surface model) is told
+    // not to be one: readers that go by its edges alone would make it one.
+    myBrep->solid = isClosed && theIsSolid ? 1 : 3;
     bool hasMeshes = false;
     for (const RhinoBase_MeshPtr& aMesh : myBrep->renderMeshes) {
         hasMeshes = hasMeshes || aMesh != nullptr;

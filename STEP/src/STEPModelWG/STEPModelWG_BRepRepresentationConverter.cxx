@@ -100,6 +100,10 @@ boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_BRepRepresentat
     Base_ProgressScope aScope (myStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aNb));
 
+    // The uncertainty the file states for these bodies, known before their
+    // faces are written: a face narrower than it keeps its p-curves.
+    myContext->Uncertainty = ShapeAnalysis_ShapeTolerance().Tolerance (aBodies.ToOCC(), 1, TopAbs_SHAPE);
+
     std::vector<L::ItemList> aPerBody (aNb);
     auto aBodyStep = [&] (size_t theIndex) {
         Base_ProgressScope    aBodyScope (aScope, 1.f);

@@ -12,6 +12,7 @@
 #include <tbb/concurrent_unordered_map.h>
 #include <tbb/spin_mutex.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,16 @@ public:
 
 public:
     boost::intrusive_ptr<STEPSchema_RepresentationContext> RepresentationContext;
+    //! The largest tolerance of the B-rep bodies being written, which the
+    //! context states as their uncertainty; 0 before they are known.
+    double Uncertainty = 0.;
+    //! The place of each PCURVE written among those of its edge: backward
+    //! uses after forward ones, then by where the curve runs in its plane,
+    //! so that the faces of an edge, written on several threads, list
+    //! theirs in one order. Each edge's entries are read and added under
+    //! that edge's lock.
+    typedef tbb::concurrent_unordered_map<const void*, std::array<double, 5>> PCurveOrderMap;
+    PCurveOrderMap PCurveOrder;
     Base_UTF16String                                       PartName;
     std::shared_ptr<STEP_WriterParametersImpl>             Parameters;
     std::shared_ptr<Base_RWInfo>                           RWInfo;

@@ -5,6 +5,9 @@
 #include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Part.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Transformation.hxx>
 #include <STEPModelWG_ExternalReference.hxx>
@@ -117,6 +120,28 @@ bool STEPModelWG_ProductStructureConverter::MapParts (const PartList& theParts, 
     return isComplete;
 }
 
+namespace {
+
+//! The name of theElement's product: its own, or, for a part of no name of
+//! its own whose B-rep holds one named body, that body's. Readers find the
+//! names of shapes on products: OCCT names no item of a surface model, and
+//! the items of a solid only when asked to, so that the name of a lone
+//! face of IGES came back from STEP on nothing.
+Base_UTF16String STEPModelWG_ProductStructureConverter_ProductName (const ModelData_SceneGraphElement& theElement)
+{
+    const Base_UTF16String aName = theElement.Name();
+    if (!aName.IsEmpty() || theElement.TypeId() != ModelData_Part::GetTypeId()) {
+        return aName;
+    }
+    const ModelData_BRepRepresentation aRep = static_cast<const ModelData_Part&> (theElement).BRepRepresentation();
+    if (aRep.IsNull() || aRep.Get().Size() != 1) {
+        return aName;
+    }
+    return aRep.Name (static_cast<const TopoDS_Shape&> (aRep.Get().Element (0)));
+}
+
+} // namespace
+
 // =======================================================================
 std::shared_ptr<STEPModelWG_ProductConversionResult> STEPModelWG_ProductStructureConverter::MapProduct (
     const ModelData_SceneGraphElement&                            theElement,
@@ -129,7 +154,7 @@ std::shared_ptr<STEPModelWG_ProductConversionResult> STEPModelWG_ProductStructur
     boost::intrusive_ptr<STEPSchema_ShapeRepresentation>    aMain;
     STEPModelWG_Helper::EntityList aShapeList, aProductList;
     STEPModelWG_Helper::ShapeRepresentationList aRepresentations (theRepresentations.begin(), theRepresentations.end());
-    STEPModelWG_Helper::CreateProductInfrastructure (STEPWG_Helper::UTF16ToString (theElement.Name()),
+    STEPModelWG_Helper::CreateProductInfrastructure (STEPWG_Helper::UTF16ToString (STEPModelWG_ProductStructureConverter_ProductName (theElement)),
                                                      STEPSchema_String (isPart ? "part" : "assembly"), aRepresentations, myContexts,
                                                      aDefShape, aDefinition, aMain, aShapeList, aProductList);
     ConvertPropertyTable (theElement, aDefShape, theContext, aProductList);

@@ -7,6 +7,7 @@
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_Layer.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <STEPModelWG_Helper.hxx>
 #include <STEPModelWG_PartConverterContext.hxx>
 #include <STEPSchema_AdvancedFace.hxx>
@@ -36,10 +37,21 @@
 #include <STEP_WriterParameters.hxx>
 
 #include <BRepTools.hxx>
+#include <Bnd_Box2d.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2dConvert.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Ellipse.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_OffsetCurve.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
+#include <Precision.hxx>
+#include <Standard_ErrorHandler.hxx>
+#include <Standard_Failure.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
@@ -47,6 +59,13 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <gp_Pnt.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -122,13 +141,172 @@ bool NeedsPCurvesAtApex (const TopoDS_Face& theFace)
     return hasDegenerated;
 }
 
+//! A face whose boundary runs along its seam in more than one edge: between
+//! them the boundary leaves the seam and comes back to it on one side or
+//! the other, and passes poles, which the 3D curves do not tell. A reader
+//! that projects them guesses each side from its neighbours, and a frog's
+//! skin came back as six faces of a fifth of its area.
+bool NeedsPCurvesAlongSeam (const TopoDS_Face& theFace)
+{
+    TopTools_IndexedMapOfShape aSeams;
+    for (TopExp_Explorer anIt (theFace, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Current());
+        if (BRep_Tool::IsClosed (anEdge, theFace)) {
+            aSeams.Add (anEdge);
+            if (aSeams.Extent() > 1) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+//! The share of a face's width up to which the file's uncertainty leaves
+//! the boundary that readers rebuild from the 3D curves within a thousandth
+//! of the face's area.
+constexpr double THE_UNCERTAINTY_SHARE = 1e-3;
+
+//! A face narrower than theWidth across one of its surface's parameter
+//! directions.
+bool IsNarrowerThan (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface, const double theWidth)
+{
+    if (theWidth <= 0. || theSurface.IsNull()) {
+        return false;
+    }
+    try {
+        OCC_CATCH_SIGNALS
+        // The box of points along the p-curves: the box of their poles, as
+        // the kernel's bounds of a face take it, can be twice as wide.
+        Bnd_Box2d aBox;
+        for (TopExp_Explorer anIt (theFace, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+            double                                  aFirst = 0., aLast = 0.;
+            const opencascade::handle<Geom2d_Curve> aPCurve =
+                BRep_Tool::CurveOnSurface (TopoDS::Edge (anIt.Current()), theFace, aFirst, aLast);
+            if (aPCurve.IsNull() || Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)) {
+                return false;
+            }
+            const int aNbPoints = 16;
+            for (int i = 0; i <= aNbPoints; ++i) {
+                aBox.Add (aPCurve->Value (aFirst + (aLast - aFirst) * i / aNbPoints));
+            }
+        }
+        if (aBox.IsVoid()) {
+            return false;
+        }
+        double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+        aBox.Get (aU1, aV1, aU2, aV2);
+        // The widest of five lines across each direction, each a polyline
+        // of four spans, so that a band around a closed surface is not taken
+        // for its chord.
+        const int  aNbLines = 5, aNbSpans = 4;
+        const auto aWidth   = [&] (const bool theAcrossV) {
+            double aWidest = 0.;
+            for (int i = 0; i < aNbLines; ++i) {
+                const double aFixed  = theAcrossV ? aU1 + (aU2 - aU1) * i / (aNbLines - 1) : aV1 + (aV2 - aV1) * i / (aNbLines - 1);
+                double       aLength = 0.;
+                gp_Pnt       aPrevious;
+                for (int j = 0; j <= aNbSpans; ++j) {
+                    const double aRun   = theAcrossV ? aV1 + (aV2 - aV1) * j / aNbSpans : aU1 + (aU2 - aU1) * j / aNbSpans;
+                    const gp_Pnt aPoint = theAcrossV ? theSurface->Value (aFixed, aRun) : theSurface->Value (aRun, aFixed);
+                    aLength += j > 0 ? aPoint.Distance (aPrevious) : 0.;
+                    aPrevious = aPoint;
+                }
+                aWidest = std::max (aWidest, aLength);
+            }
+            return aWidest;
+        };
+        return aWidth (true) < theWidth || aWidth (false) < theWidth;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+//! Starts a loop that uses an edge twice (a seam) where each seam's use
+//! that runs forward on the face comes after its other use. Both uses share
+//! one SEAM_CURVE with both p-curves; the kernel's reader (OCCT 7.6) sides
+//! them by the last use it meets, and took the p-curves the wrong way round
+//! when that use ran backwards. A loop is a cycle: where it starts changes
+//! nothing else. A loop no start serves is left as it is.
+void PutForwardSeamUsesLast (STEPSchema_EdgeLoop& theLoop, const bool theFaceSameSense)
+{
+    auto& anEdges = theLoop.edge_list;
+    const int aNb = static_cast<int> (anEdges.size());
+    // The seams' uses: the backward one, then the forward one.
+    std::vector<std::pair<int, int>> aUses;
+    std::unordered_map<const STEPSchema_Edge*, int> aFirstUse;
+    const auto isForward = [&] (const int theIndex) {
+        const STEPSchema_OrientedEdge& anOriented = *anEdges[theIndex];
+        const STEPSchema_EdgeCurve*    aCurve     = dynamic_cast<const STEPSchema_EdgeCurve*> (anOriented.edge_element.get());
+        return (anOriented.orientation == (!aCurve || aCurve->same_sense)) == theFaceSameSense;
+    };
+    for (int i = 0; i < aNb; ++i) {
+        if (!anEdges[i]) {
+            return;
+        }
+        const auto anInserted = aFirstUse.emplace (anEdges[i]->edge_element.get(), i);
+        if (anInserted.second) {
+            continue;
+        }
+        const int aFirst = anInserted.first->second;
+        if (isForward (aFirst) == isForward (i)) {
+            continue;
+        }
+        aUses.emplace_back (isForward (aFirst) ? i : aFirst, isForward (aFirst) ? aFirst : i);
+    }
+    if (aUses.empty()) {
+        return;
+    }
+    for (int aStart = 0; aStart < aNb; ++aStart) {
+        const auto anAfter = [&] (const std::pair<int, int>& theUse) {
+            return (theUse.second - aStart + aNb) % aNb > (theUse.first - aStart + aNb) % aNb;
+        };
+        if (std::all_of (aUses.begin(), aUses.end(), anAfter)) {
+            std::rotate (anEdges.begin(), anEdges.begin() + aStart, anEdges.end());
+            return;
+        }
+    }
+}
+
+//! theCurve over [theFirst, theLast] as a curve the 2D drivers write: a
+//! trimmed or offset line, circle, ellipse or B-spline stays; any other (a
+//! Bezier curve, a parabola) becomes the B-spline of that span, with the
+//! same parameters. Null when it does not convert.
+opencascade::handle<Geom2d_Curve> WritablePCurve (const opencascade::handle<Geom2d_Curve>& theCurve, const double theFirst,
+                                                  const double theLast)
+{
+    opencascade::handle<Geom2d_Curve> aBasis = theCurve;
+    for (;;) {
+        if (const Geom2d_TrimmedCurve* aTrimmed = dynamic_cast<const Geom2d_TrimmedCurve*> (aBasis.get())) {
+            aBasis = aTrimmed->BasisCurve();
+        } else if (const Geom2d_OffsetCurve* anOffset = dynamic_cast<const Geom2d_OffsetCurve*> (aBasis.get())) {
+            aBasis = anOffset->BasisCurve();
+        } else {
+            break;
+        }
+    }
+    if (aBasis->IsKind (STANDARD_TYPE (Geom2d_Line)) || aBasis->IsKind (STANDARD_TYPE (Geom2d_Circle))
+        || aBasis->IsKind (STANDARD_TYPE (Geom2d_Ellipse)) || aBasis->IsKind (STANDARD_TYPE (Geom2d_BSplineCurve))) {
+        return theCurve;
+    }
+    try {
+        OCC_CATCH_SIGNALS
+        return Geom2dConvert::CurveToBSplineCurve (new Geom2d_TrimmedCurve (theCurve, theFirst, theLast));
+    } catch (const Standard_Failure&) {
+        return nullptr;
+    }
+}
+
 //! Puts the parameter-plane curve of theEdge on theFace into the edge's
 //! EDGE_CURVE as a PCURVE of a SURFACE_CURVE (a SEAM_CURVE for a seam). The
 //! edge's binder lock keeps faces of other threads out while the list
-//! changes; a forward use goes first, so the order does not follow timing.
+//! changes; forward uses go first, then by where the curves run in their
+//! planes, so that the order does not follow timing.
 void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_GeneratorV2& theGenerator,
                  const boost::intrusive_ptr<STEPWGGeom_Surface>& theSurface, const gp_Trsf2d& thePreTrsf)
 {
+    const STEPWGTopo_GeneratorContext* aContext = Context (theGenerator);
+    STEPModelWG_PartConverterContext::PCurveOrderMap* anOrder =
+        aContext && aContext->PartContext ? &aContext->PartContext->PCurveOrder : nullptr;
     for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Value());
         boost::intrusive_ptr<STEPSchema_EdgeCurve> anEdgeCurve = STEPWG_DriverTools::Paste<STEPSchema_EdgeCurve> (theGenerator, anEdge);
@@ -156,6 +334,10 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
             aPCurve = opencascade::handle<Geom2d_Curve>::DownCast (aPCurve->Copy());
         }
         theSurface->TransformPCurve (aPCurve, aFirst, aLast);
+        aPCurve = WritablePCurve (aPCurve, aFirst, aLast);
+        if (aPCurve.IsNull()) {
+            continue;
+        }
         boost::intrusive_ptr<STEPSchema_Curve> aCurve2d = STEPWG_DriverTools::Paste<STEPSchema_Curve> (theGenerator, aPCurve);
         if (!aCurve2d) {
             continue;
@@ -168,11 +350,20 @@ void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_Ge
         aPcurveEntity->reference_to_curve = aRep;
         STEPSchema_PcurveOrSurface aSelect;
         aSelect.myEntity = aPcurveEntity;
-        if (!IsReversed (anEdge)) {
-            aSurfaceCurve->associated_geometry.insert (aSurfaceCurve->associated_geometry.begin(), aSelect);
-        } else {
-            aSurfaceCurve->associated_geometry.push_back (aSelect);
+        const gp_Pnt2d              aStart = aPCurve->Value (aFirst), aMiddle = aPCurve->Value (0.5 * (aFirst + aLast));
+        const std::array<double, 5> aPlace = { { IsReversed (anEdge) ? 1. : 0., aMiddle.X(), aMiddle.Y(), aStart.X(), aStart.Y() } };
+        auto& aList = aSurfaceCurve->associated_geometry;
+        auto  aPosition = aList.end();
+        if (anOrder) {
+            anOrder->insert (std::make_pair (static_cast<const void*> (aSelect.myEntity.get()), aPlace));
+            aPosition = std::find_if (aList.begin(), aList.end(), [&] (const STEPSchema_PcurveOrSurface& theOther) {
+                const auto anOther = anOrder->find (static_cast<const void*> (theOther.myEntity.get()));
+                return anOther != anOrder->end() && aPlace < anOther->second;
+            });
+        } else if (!IsReversed (anEdge)) {
+            aPosition = aList.begin();
         }
+        aList.insert (aPosition, aSelect);
         anEdgeCurve->edge_geometry = aSurfaceCurve;
     }
 }
@@ -236,6 +427,12 @@ void STEPWG_ShapeDriver<TopoDS_Edge, TopAbs_EDGE>::DoPaste (const TopoDS_Shape& 
     opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
     if (aCurve.IsNull()) {
         aGen.AddFail (theSource, "Edge does not have 3D curve");
+        return;
+    }
+    // An edge within its one vertex is a point: the loop goes on from the
+    // vertex without it.
+    if (ModelG_WriterHelper::IsPointEdge (anEdge)) {
+        aGen.Impl().AddMessage (theSource, Message_Info, aGen.tr ("Edge within its vertex skipped").Value());
         return;
     }
     if (Algo_Curve::PreprocessCurve (aCurve, aFirst, aLast)) {
@@ -339,9 +536,23 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
     const STEPWGTopo_GeneratorContext* aContext = STEPWGTopo_ShapeDriversLocal::Context (aGen);
     // A face whose degenerated edge goes unwritten keeps its boundary in the
     // parameter curves of the other edges, whatever the option says.
+    // So does a face whose width is within a thousand times the uncertainty
+    // the file states: readers heal to that precision, and one that projects
+    // the 3D curves moves the boundary by as much (they replace a curve that
+    // lies within it of an iso-line by the line, drop what is shorter, join
+    // what is nearer). A sliver of the frog, 0.04 mm wide under an
+    // uncertainty of 0.12 mm, came back with no area; small faces of a model
+    // whose largest tolerance is 0.55 mm came back split or a quarter
+    // smaller.
     const bool toWritePCurves = (aContext && aContext->PartContext && aContext->PartContext->Parameters
                                  && aContext->PartContext->Parameters->myWritePCurves)
-                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace);
+                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace)
+                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAlongSeam (aFace)
+                                || (aContext && aContext->PartContext
+                                    && STEPWGTopo_ShapeDriversLocal::IsNarrowerThan (
+                                      aFace, BRep_Tool::Surface (aFace),
+                                      aContext->PartContext->Uncertainty / STEPWGTopo_ShapeDriversLocal::THE_UNCERTAINTY_SHARE));
+    const bool isSameSense = isReversed == isFlipped;
     const TopoDS_Wire anOuter = BRepTools::OuterWire (aFace);
 
     boost::intrusive_ptr<STEPSchema_AdvancedFace> anAdvanced = make_intrusive<STEPSchema_AdvancedFace>();
@@ -366,6 +577,9 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
         anAdvanced->bounds.push_back (aBound);
         if (toWritePCurves) {
             STEPWGTopo_ShapeDriversLocal::AddPCurves (aFace, aWire, aGen, aRecord, aPreTrsf);
+            if (STEPSchema_EdgeLoop* aLoop = dynamic_cast<STEPSchema_EdgeLoop*> (aBound->bound.get())) {
+                STEPWGTopo_ShapeDriversLocal::PutForwardSeamUsesLast (*aLoop, isSameSense);
+            }
         }
     }
     if (anAdvanced->bounds.empty()) {
@@ -373,7 +587,7 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
         return;
     }
     anAdvanced->face_geometry = aRecord->Surface();
-    anAdvanced->same_sense    = isReversed == isFlipped;
+    anAdvanced->same_sense    = isSameSense;
     STEPWGTopo_ShapeDriver::ConvertAttributes (theSource, anAdvanced, aGen);
     theObject = anAdvanced;
 }

@@ -9,11 +9,31 @@
 //    "edges":n, "free_edges":n, "area":a, "volume":v, "volumes":[signed, per solid],
 //    "box":[xmin,ymin,zmin,xmax,ymax,zmax], "names":[...], "colours":[...],
 //    "validation":[{"name":..., "volume":v, "area":a, "centroid":[x,y,z],
-//                   "kernel_volume":v, "kernel_area":a}], "valid":b}
+//                   "kernel_volume":v, "kernel_area":a}],
+//    "labels":{"products":[...], "instances":[...], "subshapes":[...],
+//              "layers":[...], "product_colours":[...],
+//              "instance_colours":[...], "subshape_colours":[...]},
+//    "occurrences":[[id, name, description or null], ...],
+//    "tree":[{"name":..., "parent":i, "volume":v, "area":a}, ...], "valid":b}
 //   {"path":..., "read":false}
 //
+// "labels" is what XCAF puts on its labels, level by level, each name and
+// colour once per label that carries it (colours as #RRGGBB, the surface
+// colour before the generic one before the curve one): products are the
+// shapes of the shape tool (assemblies and parts), instances their
+// components, subshapes the labels below a shape. XCAF's own names (the
+// shape type, "ASSEMBLY") are off, so that every name there is one the file
+// gives; STEP's names of representation items (faces, solids) are read with
+// --item-names. "occurrences"
+// are the id, name and description of each NEXT_ASSEMBLY_USAGE_OCCURRENCE
+// of a STEP file as the kernel parses them, for the check's naming rules.
+//
 // "valid" (BRepCheck_Analyzer of the whole) only with --check, since it is
-// slow on large files. Lengths are millimetres, as the converter writes them.
+// slow on large files. "tree" only with --tree: each named component of a
+// STEP or IGES file's assemblies, with the volume and area of all it holds
+// and the index in "tree" of the nearest named component above it (-1 for
+// none): the check's figures per IFC product, read from our STEP output.
+// Lengths are millimetres, as the converter writes them.
 
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -24,10 +44,15 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <IGESCAFControl_Reader.hxx>
+#include <Interface_InterfaceModel.hxx>
+#include <Interface_Static.hxx>
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <StepRepr_NextAssemblyUsageOccurrence.hxx>
 #include <TDF_ChildIterator.hxx>
 #include <TDF_LabelSequence.hxx>
+#include <TDF_Tool.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
@@ -41,11 +66,14 @@
 #include <XCAFDoc_Centroid.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFDoc_Volume.hxx>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -88,18 +116,20 @@ std::string BRepWriters_FiguresPeer_List (const std::vector<std::string>& theIte
     return aResult + "]";
 }
 
+std::string BRepWriters_FiguresPeer_Utf8 (const TCollection_ExtendedString& theText)
+{
+    std::string         aResult (theText.LengthOfCString(), '\0');
+    Standard_PCharacter aBuffer = &aResult[0];
+    theText.ToUTF8CString (aBuffer);
+    aResult.resize (std::strlen (aResult.c_str()));
+    return aResult;
+}
+
 std::string BRepWriters_FiguresPeer_Name (const TDF_Label& theLabel)
 {
     Handle (TDataStd_Name) aName;
-    if (!theLabel.FindAttribute (TDataStd_Name::GetID(), aName)) {
-        return std::string();
-    }
-    const TCollection_ExtendedString& aText = aName->Get();
-    std::string                       aResult (aText.LengthOfCString(), '\0');
-    Standard_PCharacter               aBuffer = &aResult[0];
-    aText.ToUTF8CString (aBuffer);
-    aResult.resize (std::strlen (aResult.c_str()));
-    return aResult;
+    return theLabel.FindAttribute (TDataStd_Name::GetID(), aName) ? BRepWriters_FiguresPeer_Utf8 (aName->Get())
+                                                                  : std::string();
 }
 
 //! What XCAF reads: the document's shape, its names, colours and stated
@@ -110,7 +140,35 @@ struct BRepWriters_FiguresPeer_Document
     std::set<std::string>    Names;
     std::set<std::string>    Colours;
     std::vector<std::string> Validation;
+    //! Per level ("products", "instances", "subshapes", "layers",
+    //! "product_colours", ...), one item per label that carries it.
+    std::map<std::string, std::vector<std::string> > Labels;
+    std::vector<std::string>                         Occurrences;
+    bool                                             WantTree = false;
+    std::vector<std::string>                         Tree;
 };
+
+const char* const BRepWriters_FiguresPeer_Levels[] = {"products",        "instances",        "subshapes", "layers",
+                                                      "product_colours", "instance_colours", "subshape_colours"};
+
+std::string BRepWriters_FiguresPeer_Text (const Handle (TCollection_HAsciiString)& theText)
+{
+    return theText.IsNull() ? std::string() : std::string (theText->ToCString());
+}
+
+//! The label's own colour: surface, else generic, else curve.
+bool BRepWriters_FiguresPeer_Colour (const Handle (XCAFDoc_ColorTool)& theColours, const TDF_Label& theLabel,
+                                     std::string& theHex)
+{
+    for (const XCAFDoc_ColorType aType : {XCAFDoc_ColorSurf, XCAFDoc_ColorGen, XCAFDoc_ColorCurv}) {
+        Quantity_Color aColour;
+        if (theColours->GetColor (theLabel, aType, aColour)) {
+            theHex = Quantity_Color::ColorToHex (aColour).ToCString();
+            return true;
+        }
+    }
+    return false;
+}
 
 void BRepWriters_FiguresPeer_Figures (const TopoDS_Shape& theShape, double& theVolume, double& theArea)
 {
@@ -128,12 +186,18 @@ void BRepWriters_FiguresPeer_Figures (const TopoDS_Shape& theShape, double& theV
     }
 }
 
-void BRepWriters_FiguresPeer_Visit (const Handle (XCAFDoc_ShapeTool)& theTool, const TDF_Label& theLabel,
-                                    BRepWriters_FiguresPeer_Document& theDoc)
+void BRepWriters_FiguresPeer_Visit (const Handle (XCAFDoc_ShapeTool)& theTool,
+                                    const Handle (XCAFDoc_ColorTool)& theColours, const TDF_Label& theLabel,
+                                    const std::string& theLevel, BRepWriters_FiguresPeer_Document& theDoc)
 {
     const std::string aName = BRepWriters_FiguresPeer_Name (theLabel);
     if (!aName.empty()) {
         theDoc.Names.insert (aName);
+        theDoc.Labels[theLevel + "s"].push_back (aName);
+    }
+    std::string aColour;
+    if (BRepWriters_FiguresPeer_Colour (theColours, theLabel, aColour)) {
+        theDoc.Labels[theLevel + "_colours"].push_back (aColour);
     }
     Handle (XCAFDoc_Volume)   aVolume;
     Handle (XCAFDoc_Area)     anArea;
@@ -165,14 +229,49 @@ void BRepWriters_FiguresPeer_Visit (const Handle (XCAFDoc_ShapeTool)& theTool, c
     TDF_LabelSequence aComponents;
     if (theTool->IsAssembly (theLabel) && XCAFDoc_ShapeTool::GetComponents (theLabel, aComponents)) {
         for (const TDF_Label& aComponent : aComponents) {
-            BRepWriters_FiguresPeer_Visit (theTool, aComponent, theDoc);
+            BRepWriters_FiguresPeer_Visit (theTool, theColours, aComponent, "instance", theDoc);
         }
     }
     TDF_LabelSequence aSubShapes;
     if (XCAFDoc_ShapeTool::GetSubShapes (theLabel, aSubShapes)) {
         for (const TDF_Label& aSub : aSubShapes) {
-            BRepWriters_FiguresPeer_Visit (theTool, aSub, theDoc);
+            BRepWriters_FiguresPeer_Visit (theTool, theColours, aSub, "subshape", theDoc);
         }
+    }
+}
+
+//! Each named component below theLabel, with the figures of what it holds;
+//! the figures of a shape shared by several components are found once.
+void BRepWriters_FiguresPeer_Tree (const Handle (XCAFDoc_ShapeTool)& theTool, const TDF_Label& theLabel,
+                                   const int theParent, std::map<std::string, std::pair<double, double> >& theFigures,
+                                   BRepWriters_FiguresPeer_Document& theDoc)
+{
+    TDF_LabelSequence aComponents;
+    if (!theTool->IsAssembly (theLabel) || !XCAFDoc_ShapeTool::GetComponents (theLabel, aComponents)) {
+        return;
+    }
+    for (const TDF_Label& aComponent : aComponents) {
+        TDF_Label aReferred;
+        if (!XCAFDoc_ShapeTool::GetReferredShape (aComponent, aReferred)) {
+            continue;
+        }
+        const std::string aName   = BRepWriters_FiguresPeer_Name (aComponent);
+        int               aParent = theParent;
+        if (!aName.empty()) {
+            TCollection_AsciiString anEntry;
+            TDF_Tool::Entry (aReferred, anEntry);
+            auto aFound = theFigures.find (anEntry.ToCString());
+            if (aFound == theFigures.end()) {
+                double aVolume = 0., anArea = 0.;
+                BRepWriters_FiguresPeer_Figures (XCAFDoc_ShapeTool::GetShape (aReferred), aVolume, anArea);
+                aFound = theFigures.emplace (anEntry.ToCString(), std::make_pair (aVolume, anArea)).first;
+            }
+            aParent = static_cast<int> (theDoc.Tree.size());
+            theDoc.Tree.push_back ("{\"name\":" + BRepWriters_FiguresPeer_Quote (aName)
+                                   + ",\"parent\":" + std::to_string (theParent) + ",\"volume\":" + BRepWriters_FiguresPeer_Number (aFound->second.first)
+                                   + ",\"area\":" + BRepWriters_FiguresPeer_Number (aFound->second.second) + "}");
+        }
+        BRepWriters_FiguresPeer_Tree (theTool, aReferred, aParent, theFigures, theDoc);
     }
 }
 
@@ -196,6 +295,20 @@ bool BRepWriters_FiguresPeer_ReadXcaf (const std::string& thePath, const bool is
         aReader.SetLayerMode (true);
         aReader.SetPropsMode (true);
         isRead = aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone && aReader.Transfer (aDoc);
+        const Handle (Interface_InterfaceModel) aModel = aReader.Reader().Model();
+        for (int i = 1; isRead && !aModel.IsNull() && i <= aModel->NbEntities(); ++i) {
+            const Handle (StepRepr_NextAssemblyUsageOccurrence) anOccurrence =
+                Handle (StepRepr_NextAssemblyUsageOccurrence)::DownCast (aModel->Value (i));
+            if (!anOccurrence.IsNull()) {
+                theDoc.Occurrences.push_back (
+                    "[" + BRepWriters_FiguresPeer_Quote (BRepWriters_FiguresPeer_Text (anOccurrence->Id())) + ","
+                    + BRepWriters_FiguresPeer_Quote (BRepWriters_FiguresPeer_Text (anOccurrence->Name())) + ","
+                    + (anOccurrence->HasDescription()
+                           ? BRepWriters_FiguresPeer_Quote (BRepWriters_FiguresPeer_Text (anOccurrence->Description()))
+                           : std::string ("null"))
+                    + "]");
+            }
+        }
     }
     if (isRead) {
         Handle (XCAFDoc_ShapeTool) aTool = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
@@ -216,12 +329,25 @@ bool BRepWriters_FiguresPeer_ReadXcaf (const std::string& thePath, const bool is
         if (aCount != 1) {
             theDoc.Shape = aCount == 0 ? TopoDS_Shape() : TopoDS_Shape (aCompound);
         }
-        TDF_LabelSequence aShapes;
+        Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+        TDF_LabelSequence          aShapes;
         aTool->GetShapes (aShapes);
         for (const TDF_Label& aLabel : aShapes) {
-            BRepWriters_FiguresPeer_Visit (aTool, aLabel, theDoc);
+            BRepWriters_FiguresPeer_Visit (aTool, aColours, aLabel, "product", theDoc);
         }
-        Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+        std::map<std::string, std::pair<double, double> > aFigures;
+        for (int i = 1; theDoc.WantTree && i <= aFree.Length(); ++i) {
+            BRepWriters_FiguresPeer_Tree (aTool, aFree.Value (i), -1, aFigures, theDoc);
+        }
+        Handle (XCAFDoc_LayerTool) aLayers = XCAFDoc_DocumentTool::LayerTool (aDoc->Main());
+        TDF_LabelSequence          aLayerLabels;
+        aLayers->GetLayerLabels (aLayerLabels);
+        for (const TDF_Label& aLabel : aLayerLabels) {
+            TCollection_ExtendedString aLayer;
+            if (aLayers->GetLayer (aLabel, aLayer)) {
+                theDoc.Labels["layers"].push_back (BRepWriters_FiguresPeer_Utf8 (aLayer));
+            }
+        }
         TDF_LabelSequence          aColourLabels;
         aColours->GetColors (aColourLabels);
         for (const TDF_Label& aLabel : aColourLabels) {
@@ -235,7 +361,7 @@ bool BRepWriters_FiguresPeer_ReadXcaf (const std::string& thePath, const bool is
     return isRead && !theDoc.Shape.IsNull();
 }
 
-std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool toCheck)
+std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool toCheck, const bool toTree)
 {
     const std::string aSuffix = thePath.substr (thePath.rfind ('.') + 1);
     std::string       aLower;
@@ -243,7 +369,8 @@ std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool
         aLower += static_cast<char> (std::tolower (static_cast<unsigned char> (aChar)));
     }
     BRepWriters_FiguresPeer_Document aDoc;
-    bool                             isRead = false;
+    aDoc.WantTree = toTree;
+    bool isRead   = false;
     if (aLower == "step" || aLower == "stp" || aLower == "igs" || aLower == "iges") {
         isRead = BRepWriters_FiguresPeer_ReadXcaf (thePath, aLower == "igs" || aLower == "iges", aDoc);
     } else {
@@ -312,6 +439,23 @@ std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool
           << ",\"names\":" << BRepWriters_FiguresPeer_List (aNames)
           << ",\"colours\":" << BRepWriters_FiguresPeer_List (aColours)
           << ",\"validation\":" << BRepWriters_FiguresPeer_List (aDoc.Validation);
+    std::vector<std::string> aLevels;
+    for (const char* aLevel : BRepWriters_FiguresPeer_Levels) {
+        std::vector<std::string> anItems;
+        for (const std::string& anItem : aDoc.Labels[aLevel]) {
+            anItems.push_back (BRepWriters_FiguresPeer_Quote (anItem));
+        }
+        std::sort (anItems.begin(), anItems.end());
+        aLevels.push_back (BRepWriters_FiguresPeer_Quote (aLevel) + ":" + BRepWriters_FiguresPeer_List (anItems));
+    }
+    aLine << ",\"labels\":{";
+    for (size_t i = 0; i < aLevels.size(); ++i) {
+        aLine << (i > 0 ? "," : "") << aLevels[i];
+    }
+    aLine << "},\"occurrences\":" << BRepWriters_FiguresPeer_List (aDoc.Occurrences);
+    if (toTree) {
+        aLine << ",\"tree\":" << BRepWriters_FiguresPeer_List (aDoc.Tree);
+    }
     if (toCheck) {
         aLine << ",\"valid\":" << (BRepCheck_Analyzer (aShape).IsValid() ? "true" : "false");
     }
@@ -323,15 +467,30 @@ std::string BRepWriters_FiguresPeer_Line (const std::string& thePath, const bool
 
 int main (int theArgc, char** theArgv)
 {
-    bool toCheck = false;
+    // Names the file gives, only: none made up from the shape type.
+    XCAFDoc_ShapeTool::SetAutoNaming (false);
+    STEPCAFControl_Reader aWarmUp; // registers the STEP statics before they are set
+    bool toCheck = false, toTree = false;
     for (int i = 1; i < theArgc; ++i) {
         if (std::strcmp (theArgv[i], "--check") == 0) {
             toCheck = true;
             continue;
         }
+        // The names of STEP's representation items (faces, solids) too. The
+        // kernel's expansion of them crashes on some files (assemblies of
+        // external references, AP242 ones): the check reads those again
+        // without.
+        if (std::strcmp (theArgv[i], "--item-names") == 0) {
+            Interface_Static::SetIVal ("read.stepcaf.subshapes.name", 1);
+            continue;
+        }
+        if (std::strcmp (theArgv[i], "--tree") == 0) {
+            toTree = true;
+            continue;
+        }
         // The kernel's readers print lines of their own: the figures' lines
         // are the ones that start with '{'.
-        const std::string aLine = BRepWriters_FiguresPeer_Line (theArgv[i], toCheck);
+        const std::string aLine = BRepWriters_FiguresPeer_Line (theArgv[i], toCheck, toTree);
         std::printf ("\n%s\n", aLine.c_str());
         std::fflush (stdout);
     }

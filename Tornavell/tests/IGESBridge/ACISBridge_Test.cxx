@@ -25,7 +25,14 @@
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -36,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -205,6 +213,62 @@ TEST (ACISBridge_Test, ConverterRoundTrips)
     EXPECT_NEAR (aSource.Volume, aBack.Volume, 1e-6 * aSource.Volume);
     EXPECT_NEAR (aSource.Area, aBack.Area, 1e-6 * aSource.Area);
     EXPECT_TRUE (aBack.IsValid);
+}
+
+// Face 7 of the lid of openNURBS's example_files/V5/v5_teapot.3dm
+// (openNURBS licence, permissive), alone in the converter's 3dm file of it:
+// a band around a closed B-spline surface between two closed edges. The
+// parameter curve written for the 172 mm loop ends 2e-5 off its vertex;
+// the reader projected that vertex onto the loop twice, found two passes
+// 5.6 apart and kept only the rest: healed, the loop became a degenerated
+// edge of tolerance 44.5 mm and the face grew by 12.4 %. Read back, the
+// face keeps the area and the edges of the 3dm file's own.
+TEST (ACISBridge_Test, ClosedEdgeKeepsItsWholeLoop)
+{
+    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString       aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/ACISBridge/teapot_lid_face7.3dm");
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       aBRep      = aDir.path() + QStringLiteral ("/lid.brep");
+    const QString       aSat       = aDir.path() + QStringLiteral ("/lid.sat");
+    const QString       aBack      = aDir.path() + QStringLiteral ("/back.brep");
+    for (const QStringList& anArguments : { QStringList { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aBRep, aSat },
+                                            QStringList { QStringLiteral ("-i"), aSat, QStringLiteral ("-e"), aBack } }) {
+        const TornavellTest::Result aResult = TornavellTest::Run (aConverter, anArguments, aUser.Environment(), aDir.path());
+        ASSERT_NE (aResult.myStatus, 1) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    }
+    TopoDS_Shape aShapes[2];
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShapes[0], aBRep.toLocal8Bit().constData(), aBuilder));
+    ASSERT_TRUE (BRepTools::Read (aShapes[1], aBack.toLocal8Bit().constData(), aBuilder));
+    const VeltoTest::ShapeMeasures aSourceMeasures = VeltoTest::Measure (aShapes[0], 1e-9);
+    const VeltoTest::ShapeMeasures aBackMeasures   = VeltoTest::Measure (aShapes[1], 1e-9);
+    ASSERT_EQ (aSourceMeasures.Faces, 1);
+    EXPECT_EQ (aBackMeasures.Faces, 1);
+    EXPECT_NEAR (aBackMeasures.Area, aSourceMeasures.Area, 1e-5 * aSourceMeasures.Area);
+    // The loops: closed edges of their own length, none degenerated.
+    std::vector<double> aLoops[2];
+    for (int k = 0; k < 2; ++k) {
+        TopTools_IndexedMapOfShape anEdges;
+        TopExp::MapShapes (aShapes[k], TopAbs_EDGE, anEdges);
+        for (int i = 1; i <= anEdges.Extent(); ++i) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
+            EXPECT_FALSE (BRep_Tool::Degenerated (anEdge)) << "edge " << i << " of " << (k == 0 ? "the source" : "the SAT file");
+            TopoDS_Vertex aFirst, aLast;
+            TopExp::Vertices (anEdge, aFirst, aLast);
+            if (aFirst.IsSame (aLast) && !BRep_Tool::Degenerated (anEdge)) {
+                aLoops[k].push_back (GCPnts_AbscissaPoint::Length (BRepAdaptor_Curve (anEdge), 1e-9));
+            }
+        }
+        std::sort (aLoops[k].begin(), aLoops[k].end());
+    }
+    ASSERT_EQ (aLoops[0].size(), 2u);
+    ASSERT_EQ (aLoops[1].size(), aLoops[0].size());
+    for (size_t i = 0; i < aLoops[0].size(); ++i) {
+        EXPECT_NEAR (aLoops[1][i], aLoops[0][i], 1e-6 * aLoops[0][i]);
+    }
 }
 
 // A SAT file holds bodies, no assemblies: the assembly of STEP becomes one

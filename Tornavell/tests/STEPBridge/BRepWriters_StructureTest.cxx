@@ -5,9 +5,13 @@
 // keep their colour. OCCT judges the files, the XT and JT ones through our
 // readers to STEP; rhino3dm judges the 3dm ones.
 
+#include <BRepWriters_Rhino.hxx>
+#include <BRepWriters_Shapes.hxx>
 #include <Rhino/tests/common/RhinoOracle.hxx>
 #include <TornavellTest.hxx>
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
@@ -25,6 +29,8 @@
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TDF_LabelSequence.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
@@ -224,6 +230,36 @@ std::map<std::string, int> BRepWriters_RhinoFacesByColour (const QString& thePat
     return aFaces;
 }
 
+//! The names XCAF gives the free shapes of thePath (STEP or IGES), with
+//! the kernel's default options.
+std::vector<std::string> BRepWriters_XcafNames (const QString& thePath, const bool isIges)
+{
+    opencascade::handle<TDocStd_Document> aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    const QByteArray aPath  = thePath.toLocal8Bit();
+    bool             isRead = false;
+    if (isIges) {
+        IGESCAFControl_Reader aReader;
+        aReader.SetNameMode (true);
+        isRead = aReader.ReadFile (aPath.constData()) == IFSelect_RetDone && aReader.Transfer (aDoc);
+    } else {
+        STEPCAFControl_Reader aReader;
+        aReader.SetNameMode (true);
+        isRead = aReader.ReadFile (aPath.constData()) == IFSelect_RetDone && aReader.Transfer (aDoc);
+    }
+    std::vector<std::string> aNames;
+    TDF_LabelSequence        aFree;
+    if (isRead) {
+        XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+    }
+    for (const TDF_Label& aLabel : aFree) {
+        opencascade::handle<TDataStd_Name> aName;
+        aNames.push_back (aLabel.FindAttribute (TDataStd_Name::GetID(), aName) ? TCollection_AsciiString (aName->Get()).ToCString() : "");
+    }
+    XCAFApp_Application::GetApplication()->Close (aDoc);
+    return aNames;
+}
+
 } // namespace
 
 // A surface model of three styled open shells: a red one of two faces,
@@ -349,3 +385,65 @@ TEST (BRepWriters_StructureTest, StyledShellsOfARealModelKeepTheirColour)
     const double anUncoloured = anAreas.count ("-") ? anAreas.at ("-") : 0.;
     EXPECT_LT (anUncoloured / aTotal, 1e-5) << anUncoloured << " mm2 of " << aTotal << " uncoloured";
 }
+
+// A lone face of IGES with a name, PRO20359-L1.igs of OCCT's test data
+// (LGPL-2.1 with OCCT's exception): the converter's part has no name, its
+// one body the face's. Its STEP file named the face-based surface model,
+// after which OCCT names no shape: the face came back nameless. The product
+// now takes the body's name: XCAF finds it, as it finds the face's in the
+// IGES file (there with the entity's subscript in brackets).
+TEST (BRepWriters_StructureTest, NameOfALoneBodyIsFoundOnItsProduct)
+{
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aSource = TornavellTest::DataPath (QStringLiteral ("iges/PRO20359-L1.igs"));
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(), aSource, QStringLiteral ("face.step"));
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const auto aBare = [] (std::string theName) {
+        theName.erase (std::remove_if (theName.begin(), theName.end(), [] (char c) { return c == '(' || c == ')'; }), theName.end());
+        return theName;
+    };
+    const std::vector<std::string> anIges = BRepWriters_XcafNames (aSource, true);
+    const std::vector<std::string> aStep  = BRepWriters_XcafNames (aDir.path() + QStringLiteral ("/face.step"), false);
+    ASSERT_EQ (anIges.size(), 1u);
+    ASSERT_FALSE (anIges[0].empty());
+    ASSERT_EQ (aStep.size(), 1u);
+    EXPECT_EQ (aStep[0], aBare (anIges[0]));
+}
+
+// A surface model whose shell closes (a box's six faces, no solid), as
+// OCCT's CAx-IF key models (trj5_k1-pe-214.stp ...) hold theirs. SAT, whose
+// sheet bodies are of double-sided faces, and 3dm, whose B-reps the writer
+// flags no solid, came back from our readers as a solid. The converter's
+// reading of each file, judged by the kernel, is the shell again; rhino3dm
+// reads the 3dm file's six faces.
+class BRepWriters_SurfaceModelTest : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P (BRepWriters_SurfaceModelTest, ClosedShellStaysAShell)
+{
+    TopExp_Explorer aShells (BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), TopAbs_SHELL);
+    ASSERT_TRUE (aShells.More());
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = aDir.path() + QStringLiteral ("/shell.brep");
+    const QString       aFile   = aDir.path() + QStringLiteral ("/shell.") + QString::fromLatin1 (GetParam());
+    ASSERT_TRUE (BRepTools::Write (aShells.Current(), aSource.toLocal8Bit().constData()));
+    for (const QStringList& anArguments : { QStringList { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aFile },
+                                            QStringList { QStringLiteral ("-i"), aFile, QStringLiteral ("-e"), aFile + QStringLiteral (".brep") } }) {
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArguments, aUser.Environment(), aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    }
+    const BRepWriters::Figures aBack = BRepWriters::Measure (BRepWriters::ReadWithKernel (aFile + QStringLiteral (".brep")), BRepWriters::Box::None);
+    EXPECT_EQ (aBack.mySolids, 0) << aBack.Text();
+    EXPECT_EQ (aBack.myClosedShells, 1) << aBack.Text();
+    EXPECT_EQ (aBack.myFaces, 6) << aBack.Text();
+    EXPECT_NEAR (aBack.myArea, 2200., 1e-9 * 2200.);
+    if (QString::fromLatin1 (GetParam()) == QStringLiteral ("3dm")) {
+        EXPECT_EQ (BRepWriters::NbRhinoFaces (aFile), 6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Formats, BRepWriters_SurfaceModelTest, testing::Values ("sat", "3dm"));

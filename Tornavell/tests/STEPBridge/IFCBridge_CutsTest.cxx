@@ -299,6 +299,8 @@ struct Run
     bool                IsRead = false;
     bool                IsValid = false;
     std::vector<double> Volumes;
+    //! Faces of the shape read, and those of them bounded by three edges.
+    int Faces = 0, Triangles = 0;
 
     double Total() const { return std::accumulate (Volumes.begin(), Volumes.end(), 0.); }
     size_t Count (const std::string& theText) const
@@ -356,6 +358,14 @@ Run Convert (const std::string& theRecords, const QString& theOutput = QStringLi
     aRun.IsRead = aRun.IsRead && !aShape.IsNull();
     aRun.IsValid = aRun.IsRead && BRepCheck_Analyzer (aShape).IsValid();
     aRun.Volumes = aRun.IsRead ? Volumes (aShape) : std::vector<double>();
+    for (TopExp_Explorer aFace (aShape, TopAbs_FACE); aFace.More(); aFace.Next()) {
+        int anEdges = 0;
+        for (TopExp_Explorer anEdge (aFace.Current(), TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+            ++anEdges;
+        }
+        ++aRun.Faces;
+        aRun.Triangles += anEdges == 3 ? 1 : 0;
+    }
     return aRun;
 }
 
@@ -376,6 +386,97 @@ std::string Replaced (const std::string& theRecords, const std::string& theOld, 
     EXPECT_NE (aPos, std::string::npos) << theOld;
     return aPos == std::string::npos ? aText : aText.replace (aPos, theOld.size(), theNew);
 }
+
+//! Records of a generated model, numbered from 100 on: a project, a site
+//! and a wall #56 in it, from the origin along x, of theLength,
+//! theThickness (from y 0) and theHeight; its openings are added after.
+struct Walled
+{
+    std::string Text;
+    int         Next = 100;
+
+    Walled (double theLength, double theThickness, double theHeight)
+    {
+        Text = "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+               "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
+               "#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n"
+               "#31=IFCLOCALPLACEMENT($,#21);\n#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n"
+               "#56=IFCWALL('w1',$,'Wall',$,$,#31,#55,$);\n#57=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#56),#30);\n";
+        const int anItem = Extrusion ({ { 0., 0. }, { theLength, 0. }, { theLength, theThickness }, { 0., theThickness } }, theHeight);
+        Text += "#54=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#" + std::to_string (anItem) + "));\n#55=IFCPRODUCTDEFINITIONSHAPE($,$,(#54));\n";
+    }
+
+    int Add (const std::string& theRecord)
+    {
+        Text += "#" + std::to_string (Next) + "=" + theRecord + ";\n";
+        return Next++;
+    }
+
+    static std::string Ref (int theNumber) { return "#" + std::to_string (theNumber); }
+
+    static std::string List (const std::vector<int>& theNumbers)
+    {
+        std::string aList;
+        for (const int aNumber : theNumbers) {
+            aList += (aList.empty() ? "(" : ",") + Ref (aNumber);
+        }
+        return aList + ")";
+    }
+
+    //! The outline thePoints (x, y) drawn up from z 0 by theHeight.
+    int Extrusion (const std::vector<gp_XY>& thePoints, double theHeight)
+    {
+        std::vector<int> aPoints;
+        for (const gp_XY& aPoint : thePoints) {
+            aPoints.push_back (Add ("IFCCARTESIANPOINT((" + std::to_string (aPoint.X()) + "," + std::to_string (aPoint.Y()) + "))"));
+        }
+        aPoints.push_back (aPoints.front());
+        const int aLine = Add ("IFCPOLYLINE(" + List (aPoints) + ")");
+        const int aProfile = Add ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$," + Ref (aLine) + ")");
+        return Add ("IFCEXTRUDEDAREASOLID(" + Ref (aProfile) + ",#21,#23," + std::to_string (theHeight) + ")");
+    }
+
+    //! A faceted brep of triangles only, as exporters tessellate: the
+    //! prism of the outline thePoints (x, z; counterclockwise, star-shaped
+    //! about its first point) from y theFirst to theLast, each end a fan
+    //! from that point, each side two triangles.
+    int Triangles (const std::vector<gp_XY>& thePoints, double theFirst, double theLast)
+    {
+        std::vector<int> aNear, aFar;
+        for (const gp_XY& aPoint : thePoints) {
+            const std::string x = std::to_string (aPoint.X()), z = std::to_string (aPoint.Y());
+            aNear.push_back (Add ("IFCCARTESIANPOINT((" + x + "," + std::to_string (theFirst) + "," + z + "))"));
+            aFar.push_back (Add ("IFCCARTESIANPOINT((" + x + "," + std::to_string (theLast) + "," + z + "))"));
+        }
+        std::vector<int> aFaces;
+        const auto       aTriangle = [&] (int a, int b, int c) {
+            const int aLoop = Add ("IFCPOLYLOOP(" + List ({ a, b, c }) + ")");
+            const int aBound = Add ("IFCFACEOUTERBOUND(" + Ref (aLoop) + ",.T.)");
+            aFaces.push_back (Add ("IFCFACE((" + Ref (aBound) + "))"));
+        };
+        const size_t n = thePoints.size();
+        for (size_t i = 1; i + 1 < n; ++i) {
+            aTriangle (aNear[0], aNear[i], aNear[i + 1]);
+            aTriangle (aFar[0], aFar[i + 1], aFar[i]);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const size_t j = (i + 1) % n;
+            aTriangle (aNear[i], aFar[i], aFar[j]);
+            aTriangle (aNear[i], aFar[j], aNear[j]);
+        }
+        return Add ("IFCFACETEDBREP(" + Ref (Add ("IFCCLOSEDSHELL(" + List (aFaces) + ")")) + ")");
+    }
+
+    //! An opening of the wall, of the item theItem, a faceted brep or else
+    //! an extrusion.
+    void Opening (int theItem, bool theIsBrep)
+    {
+        const int aShape = Add (std::string ("IFCSHAPEREPRESENTATION(#20,'Body','") + (theIsBrep ? "Brep" : "SweptSolid") + "',(" + Ref (theItem) + "))");
+        const int aProduct = Add ("IFCPRODUCTDEFINITIONSHAPE($,$,(" + Ref (aShape) + "))");
+        const int anOpening = Add ("IFCOPENINGELEMENT('o" + std::to_string (Next) + "',$,'O',$,$,#31," + Ref (aProduct) + ",$)");
+        Add ("IFCRELVOIDSELEMENT('v" + std::to_string (Next) + "',$,$,$,#56," + Ref (anOpening) + ")");
+    }
+};
 
 } // namespace IFCBridge_CutsTestLocal
 
@@ -721,4 +822,31 @@ TEST (IFCBridge_CutsTest, BodyOfATypeWithoutAReaderNamesItsProduct)
     EXPECT_EQ (aRun.Count ("1 of 2 bodies could not be converted and are left out"), 1u) << aRun.Out;
     ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
     EXPECT_NEAR (aRun.Volumes[0], 1e6, 1.) << aRun.Out;
+}
+
+// A wall 4000 x 200 x 2500 voided by openings written as faceted breps of
+// triangles, as exporters tessellate them, through tornavellconv to STEP:
+// a box through the wall, and an L-shaped prism written twice, the second
+// 100 further along its axis (a blind opening from each face, their sides
+// on each other's, through together). OCCT reads one valid solid of the
+// volume by hand, none of whose faces is a triangle: the holes are lined
+// with the sides the triangles tessellate. The triangles of a convex
+// opening kept it from the planar cut, and the kernel's cut of hundreds of
+// them, and the tests of its result, took minutes on the walls and slabs
+// of IfcOpenShell/files 392, 994 and 396, whose holes were lined with
+// triangles.
+TEST (IFCBridge_CutsTest, FacetedOpeningsAreCutAsTheSidesTheirTrianglesMake)
+{
+    IFCBCT::Walled aWall (4000., 200., 2500.);
+    aWall.Opening (aWall.Triangles ({ { 500., 500. }, { 1500., 500. }, { 1500., 1500. }, { 500., 1500. } }, -100., 300.), true);
+    // An L of 1000 x 1000 less 600 x 600, star-shaped about its inner
+    // corner: 640,000 mm2.
+    const std::vector<gp_XY> anL = { { 2600., 900. }, { 2000., 900. }, { 2000., 500. }, { 3000., 500. }, { 3000., 1500. }, { 2600., 1500. } };
+    aWall.Opening (aWall.Triangles (anL, -50., 150.), true);
+    aWall.Opening (aWall.Triangles (anL, 50., 250.), true);
+    const IFCBCT::Run aRun = IFCBCT::Convert (aWall.Text);
+    IFCBCT::ExpectDone (aRun, "faceted openings");
+    ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
+    EXPECT_NEAR (aRun.Volumes[0], 4000. * 200. * 2500. - 1000. * 200. * 1000. - 640000. * 200., 1.) << aRun.Out;
+    EXPECT_EQ (aRun.Triangles, 0) << aRun.Faces << " faces\n" << aRun.Out;
 }

@@ -635,7 +635,18 @@ bool Algo_Edge::ComputeCurveRange (const EndPoints&                         theP
     theRange = aWork;
     theSquaredDeviations = { thePoints[0].SquareDistance (anAdaptor.Value (aWork[0])),
                              thePoints[1].SquareDistance (anAdaptor.Value (aWork[1])) };
-    if (std::max (theSquaredDeviations[0], theSquaredDeviations[1]) > theTolerance * theTolerance) {
+    // A closed edge along the whole of a closed curve whose ends lie within
+    // a slip of its one point (a slip of the loop's size) ends where the
+    // curve does, however near the point passes elsewhere: projected twice,
+    // the point found two passes of a teapot lid's loop 5.6 apart and the
+    // edge lost that much of its 172.
+    bool isWholeLoop = false;
+    if (anAdaptor.IsPeriodic() && thePoints[0].SquareDistance (thePoints[1]) <= theTolerance * theTolerance
+        && std::abs ((aWork[1] - aWork[0]) - (thePCurve->LastParameter() - thePCurve->FirstParameter())) <= THE_ALGO_EDGE_PTOL) {
+        const double aSlip = THE_ALGO_EDGE_MAX_SLIP * thePoints[0].Distance (anAdaptor.Value (0.5 * (aWork[0] + aWork[1])));
+        isWholeLoop = std::max (theSquaredDeviations[0], theSquaredDeviations[1]) <= aSlip * aSlip;
+    }
+    if (!isWholeLoop && std::max (theSquaredDeviations[0], theSquaredDeviations[1]) > theTolerance * theTolerance) {
         if (Algo_EdgeHasFarPole (theResult)) {
             Algo_EdgeReportFarPole();
             return true;

@@ -36,6 +36,14 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <Precision.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Pnt2d.hxx>
 #include <NCollection_IndexedDataMap.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Standard_Failure.hxx>
@@ -726,6 +734,62 @@ void ModelG_WriterHelper::ReportSinglePrecision (const ModelData_Model& theModel
     VELTO_LOG_WARNING (theWriter << " writer: the model reaches " << aFarthest << " mm from the origin, where the 32-bit numbers of "
                                  << theWriter << " are up to " << aStep << " mm apart, coarser than the mesh's tolerance of "
                                  << aTolerance << " mm: the shapes are written distorted");
+}
+
+namespace {
+
+//! Whether theEdge, not degenerated, starts and ends at one vertex, and
+//! thePoint (theParameter) of its curve over [theFirst, theLast] stays
+//! within that vertex's tolerance while the curve's ends lie apart (its
+//! curve is open: a closed edge round a loop is no point).
+template <typename PointOf>
+bool ModelG_WriterHelper_IsPointEdge (const TopoDS_Edge& theEdge, const double theFirst, const double theLast, const PointOf& thePoint)
+{
+    if (BRep_Tool::Degenerated (theEdge) || Precision::IsInfinite (theFirst) || Precision::IsInfinite (theLast)) {
+        return false;
+    }
+    TopoDS_Vertex aFirstVertex, aLastVertex;
+    TopExp::Vertices (theEdge, aFirstVertex, aLastVertex);
+    if (aFirstVertex.IsNull() || !aFirstVertex.IsSame (aLastVertex)) {
+        return false;
+    }
+    const gp_Pnt aPoint     = BRep_Tool::Pnt (aFirstVertex);
+    const double aTolerance = BRep_Tool::Tolerance (aFirstVertex);
+    const int    aNbPoints  = 16;
+    for (int i = 0; i <= aNbPoints; ++i) {
+        if (thePoint (theFirst + (theLast - theFirst) * i / aNbPoints).Distance (aPoint) > aTolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool ModelG_WriterHelper::IsPointEdge (const TopoDS_Edge& theEdge)
+{
+    double                                aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
+    if (aCurve.IsNull() || aCurve->Value (aFirst).Distance (aCurve->Value (aLast)) <= Precision::Confusion()) {
+        return false;
+    }
+    return ModelG_WriterHelper_IsPointEdge (theEdge, aFirst, aLast, [&aCurve] (const double t) { return aCurve->Value (t); });
+}
+
+bool ModelG_WriterHelper::IsPointEdge (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+    double                                  aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom2d_Curve> aPCurve  = BRep_Tool::CurveOnSurface (theEdge, theFace, aFirst, aLast);
+    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+    if (aPCurve.IsNull() || aSurface.IsNull() || BRep_Tool::IsClosed (theEdge, theFace)
+        || aPCurve->Value (aFirst).Distance (aPCurve->Value (aLast)) <= Precision::PConfusion()) {
+        return false;
+    }
+    // The surface as the face places it, as the vertex is.
+    return ModelG_WriterHelper_IsPointEdge (theEdge, aFirst, aLast, [&] (const double t) {
+        const gp_Pnt2d anUV = aPCurve->Value (t);
+        return aSurface->Value (anUV.X(), anUV.Y());
+    });
 }
 
 std::vector<TopoDS_Shape> ModelG_WriterHelper::ConnectedSheets (const TopoDS_Shape& theBody)

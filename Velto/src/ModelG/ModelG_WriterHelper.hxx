@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+class TopoDS_Edge;
+class TopoDS_Face;
 class TopoDS_Shape;
 
 namespace velto {
@@ -151,6 +153,19 @@ public:
     //! The same for a linear part given as a matrix (a writer's own
     //! placements, which may scale each axis differently).
     static bool IsMirror (const gp_Mat& theLinear) { return theLinear.Determinant() < 0.; }
+
+    //! Whether theEdge starts and ends at one vertex along an open curve
+    //! that lies within that vertex's tolerance: a point, as a degenerated
+    //! edge is, which a writer leaves out of its loops (the loop goes on
+    //! from the vertex). Written, it is an edge of one vertex along a curve
+    //! of two ends (a teapot's had 0.37 um between them under a tolerance
+    //! of 1.7 um).
+    static bool IsPointEdge (const TopoDS_Edge& theEdge);
+
+    //! The same, judged by theEdge's curve on theFace (a seam of it is no
+    //! point): where the conversion to NURBS projected the edge's one
+    //! vertex to one parameter of its 3D curve, which then runs nowhere.
+    static bool IsPointEdge (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
 
     //! The sheets of theBody's faces in no solid, as a writer whose sheet
     //! is one connected piece writes them: the kernel's shells and its

@@ -1,0 +1,1275 @@
+#include <IFCGTopo_Boolean.hxx>
+
+#include <IFCGTopo_Helper.hxx>
+#include <IFCGTopo_Polyhedron.hxx>
+
+#include <Algo_Shape.hxx>
+#include <Base_Logger.hxx>
+
+#include <BOPAlgo_PaveFiller.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_TVertex.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools_ReShape.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_Surface.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopTools_OrientedShapeMapHasher.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <Precision.hxx>
+#include <ElSLib.hxx>
+#include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
+#include <TopLoc_Location.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace IFCGTopo_BooleanLocal {
+
+const double THE_FUZZY_VALUE = IFCGTopo_Helper::FuzzyValue();
+
+//! Every sub-shape FORWARD or REVERSED, at every depth.
+bool HasOnlyOrientedSubShapes (const TopoDS_Shape& theShape)
+{
+    for (TopoDS_Iterator anIt (theShape, false, true); anIt.More(); anIt.Next()) {
+        const TopAbs_Orientation anOrientation = anIt.Value().Orientation();
+        if (anOrientation != TopAbs_FORWARD && anOrientation != TopAbs_REVERSED) {
+            return false;
+        }
+        if (!HasOnlyOrientedSubShapes (anIt.Value())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! Whether theShape is held INTERNAL or EXTERNAL by its parent.
+bool IsTrace (const TopoDS_Shape& theShape)
+{
+    return theShape.Orientation() == TopAbs_INTERNAL || theShape.Orientation() == TopAbs_EXTERNAL;
+}
+
+//! theShape without the edges, wires and vertices its faces hold INTERNAL
+//! or EXTERNAL. The kernel leaves them where a tool touches a face along a
+//! line or at a point: a blind opening whose profile meets an end face of
+//! the wall at a corner. They bound nothing (the faces of the tool on
+//! either side of the line share its edge as any two faces do), and would
+//! get a sound result refused, the opening left uncut.
+TopoDS_Shape WithoutTraces (const TopoDS_Shape& theShape)
+{
+    BRep_Builder        aBuilder;
+    BRepTools_ReShape   aReShape;
+    TopTools_MapOfShape aSeen;
+    bool                isChanged = false;
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        const TopoDS_Face aFace = TopoDS::Face (aFaces.Current().Oriented (TopAbs_FORWARD));
+        if (!aSeen.Add (aFace)) {
+            continue;
+        }
+        bool hasTrace = false;
+        for (TopoDS_Iterator aWires (aFace, false, false); aWires.More() && !hasTrace; aWires.Next()) {
+            hasTrace = IsTrace (aWires.Value()) || aWires.Value().ShapeType() != TopAbs_WIRE;
+            for (TopoDS_Iterator anEdges (aWires.Value(), false, false); anEdges.More() && !hasTrace; anEdges.Next()) {
+                hasTrace = IsTrace (anEdges.Value());
+            }
+        }
+        if (!hasTrace) {
+            continue;
+        }
+        TopoDS_Shape aClean = aFace.EmptyCopied();
+        for (TopoDS_Iterator aWires (aFace, false, false); aWires.More(); aWires.Next()) {
+            const TopoDS_Shape& aWire = aWires.Value();
+            if (IsTrace (aWire) || aWire.ShapeType() != TopAbs_WIRE) {
+                continue;
+            }
+            TopoDS_Shape aCleanWire = aWire.EmptyCopied();
+            bool         hasEdge = false;
+            for (TopoDS_Iterator anEdges (aWire, false, false); anEdges.More(); anEdges.Next()) {
+                if (!IsTrace (anEdges.Value())) {
+                    aBuilder.Add (aCleanWire, anEdges.Value());
+                    hasEdge = true;
+                }
+            }
+            if (hasEdge) {
+                aCleanWire.Closed (BRep_Tool::IsClosed (aCleanWire));
+                aBuilder.Add (aClean, aCleanWire);
+            }
+        }
+        aReShape.Replace (aFace, aClean);
+        isChanged = true;
+    }
+    return isChanged ? aReShape.Apply (theShape) : theShape;
+}
+
+//! Pairs of a face and an edge beyond which WithTraces leaves the shape as
+//! it is: a bound on its work, far above a warned cut of a building's body.
+const size_t THE_MAX_TRACE_PAIRS = size_t (1) << 24;
+
+//! Whether the straight edge theEdge, not one of theFace's own, lies inside
+//! the planar face theFace (theBox its box): its ends in or on the face,
+//! points along it inside.
+bool LiesInside (const TopoDS_Face& theFace, const gp_Pln& thePlane, const Bnd_Box& theBox, const TopoDS_Edge& theEdge)
+{
+    TopoDS_Vertex aFirst, aLast;
+    TopExp::Vertices (theEdge, aFirst, aLast);
+    if (aFirst.IsNull() || aLast.IsNull()) {
+        return false;
+    }
+    const gp_Pnt aStart = BRep_Tool::Pnt (aFirst), anEnd = BRep_Tool::Pnt (aLast);
+    if (theBox.IsOut (aStart) || theBox.IsOut (anEnd)) {
+        return false;
+    }
+    const double aTolerance = BRep_Tool::Tolerance (theFace) + BRep_Tool::Tolerance (theEdge);
+    if (thePlane.Distance (aStart) > aTolerance || thePlane.Distance (anEnd) > aTolerance) {
+        return false;
+    }
+    const double aSteps[] = { 0., 0.25, 0.5, 0.75, 1. };
+    for (const double aStep : aSteps) {
+        const gp_Pnt aPoint = aStart.XYZ() + (anEnd.XYZ() - aStart.XYZ()) * aStep;
+        double       u = 0., v = 0.;
+        ElSLib::Parameters (thePlane, aPoint, u, v);
+        const TopAbs_State aState = BRepClass_FaceClassifier (theFace, gp_Pnt2d (u, v), aTolerance).State();
+        const bool         isEnd = aStep == 0. || aStep == 1.;
+        if (aState != TopAbs_IN && !(isEnd && aState == TopAbs_ON)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! theShape, of planar faces and straight edges, with each edge that lies
+//! inside one of its faces without bounding it held by that face INTERNAL
+//! again; null when there is none. WithoutTraces drops such an edge where a
+//! cut leaves the body pinched along a line (a box turned about the
+//! vertical with an edge in the wall's face): the face then passes over an
+//! edge of the body without holding it, and a later cut across that line
+//! (an opening flush with the face) is answered with a warning and a part
+//! of the volume it should take. With the edge held again, it is exact.
+TopoDS_Shape WithTraces (const TopoDS_Shape& theShape)
+{
+    TopTools_IndexedMapOfShape aFaces, anEdges;
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+    if (static_cast<size_t> (aFaces.Extent()) * static_cast<size_t> (anEdges.Extent()) > THE_MAX_TRACE_PAIRS) {
+        return TopoDS_Shape();
+    }
+    std::vector<Bnd_Box> anEdgeBoxes (anEdges.Extent());
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        BRepBndLib::Add (anEdges (i), anEdgeBoxes[i - 1], false);
+    }
+    BRep_Builder      aBuilder;
+    BRepTools_ReShape aReShape;
+    bool              isChanged = false;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const TopoDS_Face                        aFace = TopoDS::Face (aFaces (i).Oriented (TopAbs_FORWARD));
+        TopLoc_Location                          aLocation;
+        const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (aFace, aLocation);
+        const opencascade::handle<Geom_Plane>    aPlane = opencascade::handle<Geom_Plane>::DownCast (aSurface);
+        if (aPlane.IsNull()) {
+            continue;
+        }
+        const gp_Pln aPln = aPlane->Pln().Transformed (aLocation.Transformation());
+        Bnd_Box      aBox;
+        BRepBndLib::Add (aFace, aBox, false);
+        aBox.Enlarge (BRep_Tool::Tolerance (aFace));
+        TopTools_MapOfShape anOwn;
+        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            anOwn.Add (anExp.Current());
+        }
+        TopoDS_Wire aTraces;
+        for (int j = 1; j <= anEdges.Extent(); ++j) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (j));
+            double             aFirst = 0., aLast = 0.;
+            TopLoc_Location    anEdgeLocation;
+            const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (anEdge, anEdgeLocation, aFirst, aLast);
+            if (anOwn.Contains (anEdge) || aBox.IsOut (anEdgeBoxes[j - 1]) || aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)
+                || !LiesInside (aFace, aPln, aBox, anEdge)) {
+                continue;
+            }
+            if (aTraces.IsNull()) {
+                aBuilder.MakeWire (aTraces);
+            }
+            aBuilder.Add (aTraces, anEdge.Oriented (TopAbs_INTERNAL));
+        }
+        if (aTraces.IsNull()) {
+            continue;
+        }
+        TopoDS_Shape aTraced = aFace.EmptyCopied();
+        for (TopoDS_Iterator aWires (aFace, false, false); aWires.More(); aWires.Next()) {
+            aBuilder.Add (aTraced, aWires.Value());
+        }
+        aBuilder.Add (aTraced, aTraces);
+        aReShape.Replace (aFace, aTraced);
+        isChanged = true;
+    }
+    return isChanged ? aReShape.Apply (theShape) : TopoDS_Shape();
+}
+
+//! Whether every face of theShape lies on a plane and every edge on a line.
+bool IsPlanarPolyhedral (const TopoDS_Shape& theShape)
+{
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        TopLoc_Location aLocation;
+        const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (TopoDS::Face (aFaces.Current()), aLocation);
+        if (aSurface.IsNull() || aSurface->DynamicType() != STANDARD_TYPE (Geom_Plane)) {
+            return false;
+        }
+    }
+    for (TopExp_Explorer anEdges (theShape, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        double aFirst = 0., aLast = 0.;
+        TopLoc_Location aLocation;
+        const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (TopoDS::Edge (anEdges.Current()), aLocation, aFirst, aLast);
+        if (aCurve.IsNull() || aCurve->DynamicType() != STANDARD_TYPE (Geom_Line)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! How far from the origin, in model lengths, a body lies that booleans
+//! treat as far out: a kilometre, where a coordinate's last digit is still
+//! a ten-millionth of the confusion distance. At map coordinates,
+//! thousands of kilometres out, it is wider than the corners' tolerance,
+//! and the kernel's intersections there have widened a corner to a metre
+//! over two corners of the body it joined, or lost a piece.
+const double THE_FAR_DISTANCE = 1.e6;
+
+//! How many times the widest tolerance of a boolean's operands, or its
+//! fuzzy value where that is wider, a corner of a result far out may take.
+//! Joining what lies within the fuzzy value widens a corner to about that
+//! value; the corner widened to a metre far out left a result that held
+//! its volume and passed every check, but was another solid once written.
+//! Nearer, the kernel widens corners of operands askew by less than the
+//! fuzzy value past this too, and those results are kept as they were.
+const double THE_MAX_WIDENING = 100.;
+
+//! Whether theShape has a corner farther than THE_FAR_DISTANCE from the
+//! origin: its first one tells, a body's size being far less.
+bool IsFarOut (const TopoDS_Shape& theShape)
+{
+    const TopExp_Explorer aCorner (theShape, TopAbs_VERTEX);
+    return aCorner.More() && BRep_Tool::Pnt (TopoDS::Vertex (aCorner.Current())).XYZ().Modulus() > THE_FAR_DISTANCE;
+}
+
+//! Whether theResult of a boolean of theOperands has a corner wider than
+//! THE_MAX_WIDENING allows, wherever it lies.
+bool IsWidenedPastTheFuzzyValue (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theOperands)
+{
+    if (!TopExp_Explorer (theResult, TopAbs_VERTEX).More()) {
+        return false;
+    }
+    double aWidest = THE_FUZZY_VALUE;
+    for (TopTools_ListOfShape::Iterator anIt (theOperands); anIt.More(); anIt.Next()) {
+        aWidest = std::max (aWidest, IFCGTopo_Helper::WidestCorner (anIt.Value()));
+    }
+    return BRep_Tool::MaxTolerance (theResult, TopAbs_VERTEX) > THE_MAX_WIDENING * aWidest;
+}
+
+//! Whether theResult of a boolean of theOperands lies far out and has a
+//! corner wider than THE_MAX_WIDENING allows.
+bool IsWidenedPastItsOperands (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theOperands)
+{
+    return IsFarOut (theResult) && IsWidenedPastTheFuzzyValue (theResult, theOperands);
+}
+
+//! Whether theResult of a boolean of theOperands may be used. Of planar
+//! operands with straight edges, and a boolean that warned of nothing, the
+//! result is planar too, and what can go wrong there (a shell left open or
+//! turned, a face with a degenerate or crossing wire, a vertex off its
+//! edges or faces) is what the test of a sound polyhedron looks at, at a
+//! small part of the kernel's full check; a result that test refuses, and
+//! every result of curved operands, still goes to the full check.
+bool IsValidResult (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theOperands, bool theHasWarnings)
+{
+    if (!HasOnlyOrientedSubShapes (theResult) || IsWidenedPastItsOperands (theResult, theOperands)) {
+        return false;
+    }
+    bool isPlanar = !theHasWarnings;
+    for (TopTools_ListOfShape::Iterator anIt (theOperands); isPlanar && anIt.More(); anIt.Next()) {
+        isPlanar = IsPlanarPolyhedral (anIt.Value());
+    }
+    if (isPlanar && IFCGTopo_Helper::IsSoundBooleanResult (theResult)) {
+        return true;
+    }
+    return BRepCheck_Analyzer (theResult, true, true).IsValid();
+}
+
+//! Copies of shapes by the place they lie at in the copied shape.
+typedef NCollection_DataMap<TopoDS_Shape, opencascade::handle<TopoDS_TShape>, TopTools_ShapeMapHasher> CopyMap;
+
+//! The copy of thePlaced (a shape at the location it lies at in the copied
+//! shape, the product of the locations above it), made on first sight: an
+//! empty copy of its TShape (a vertex's point and tolerance, an edge's
+//! curves and flags on the same geometry, a face's surface and tolerance)
+//! holding copies of its sub-shapes, each where and as the original holds
+//! its own. A shape placed at two places (an item mapped twice) gets a copy
+//! for each, as the kernel's copy gives: the boolean widens tolerances at
+//! one place only. Null where a vertex carries parameters on its edges or
+//! faces.
+opencascade::handle<TopoDS_TShape> CopyTShape (const TopoDS_Shape& thePlaced, CopyMap& theCopies)
+{
+    if (const opencascade::handle<TopoDS_TShape>* aCopied = theCopies.Seek (thePlaced)) {
+        return *aCopied;
+    }
+    if (thePlaced.ShapeType() == TopAbs_VERTEX && !static_cast<const BRep_TVertex*> (thePlaced.TShape().get())->Points().IsEmpty()) {
+        return opencascade::handle<TopoDS_TShape>();
+    }
+    TopoDS_Shape aCopy = thePlaced.EmptyCopied();
+    aCopy.Location (TopLoc_Location());
+    aCopy.Orientation (TopAbs_FORWARD);
+    BRep_Builder    aBuilder;
+    TopoDS_Iterator aPlacedParts (thePlaced, false, true);
+    for (TopoDS_Iterator anIt (thePlaced, false, false); anIt.More(); anIt.Next(), aPlacedParts.Next()) {
+        const opencascade::handle<TopoDS_TShape> aPart = CopyTShape (aPlacedParts.Value(), theCopies);
+        if (aPart.IsNull()) {
+            return aPart;
+        }
+        TopoDS_Shape aReference = anIt.Value();
+        aReference.TShape (aPart);
+        aBuilder.Add (aCopy, aReference);
+    }
+    if (thePlaced.ShapeType() == TopAbs_FACE) {
+        TopoDS_Face aFace = TopoDS::Face (thePlaced);
+        aFace.Location (TopLoc_Location());
+        aFace.Orientation (TopAbs_FORWARD);
+        aBuilder.NaturalRestriction (TopoDS::Face (aCopy), BRep_Tool::NaturalRestriction (aFace));
+        // An edge on a plane without its curve there gets one made on each
+        // call that asks; the copy keeps the one made once, as the kernel's
+        // copy does, which its boolean then reads.
+        for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+            double aFirst = 0., aLast = 0.;
+            bool   isStored = true;
+            const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast, &isStored);
+            if (!isStored && !aCurve.IsNull()) {
+                TopoDS_Edge aCopied = anEdge;
+                aCopied.TShape (theCopies.Find (anEdge.Moved (thePlaced.Location())));
+                aBuilder.UpdateEdge (aCopied, aCurve, TopoDS::Face (aCopy), BRep_Tool::Tolerance (anEdge));
+            }
+        }
+    }
+    aCopy.Closed (thePlaced.Closed());
+    aCopy.Orientable (thePlaced.Orientable());
+    aCopy.Infinite (thePlaced.Infinite());
+    aCopy.Convex (thePlaced.Convex());
+    theCopies.Bind (thePlaced, aCopy.TShape());
+    return aCopy.TShape();
+}
+
+//! theShape's topology anew on the same geometry, for the kernel to widen
+//! tolerances on: what the kernel's copy without geometry or mesh gives,
+//! without rebuilding each shape through a modification, which cost near a
+//! tenth of a boolean of two small solids. That copy where a vertex
+//! carries parameters, which only it rebuilds.
+TopoDS_Shape CopyTopology (const TopoDS_Shape& theShape)
+{
+    CopyMap                                  aCopies;
+    const opencascade::handle<TopoDS_TShape> aCopy = CopyTShape (theShape, aCopies);
+    if (aCopy.IsNull()) {
+        return BRepBuilderAPI_Copy (theShape, false).Shape();
+    }
+    TopoDS_Shape aShape = theShape;
+    aShape.TShape (aCopy);
+    return aShape;
+}
+
+class Measures;
+
+//! Points of one shape: where each lies (in, out or on, within a
+//! tolerance) and whether it is clear of the shape's faces. A polyhedron's
+//! by IFCGTopo_Polyhedron, at a small part of the cost: the kernel's
+//! classifier took half a second a point on a faceted brep's slab of 3,500
+//! triangles, and its distances a walk of every face. Any other shape's by
+//! the kernel, which a point away from the box of a shape bounding a
+//! volume outward does not reach: it lies outside.
+class PointClassifier
+{
+public:
+    //! The classifier of theShape, whose volume theMeasures tell.
+    PointClassifier (const TopoDS_Shape& theShape, Measures& theMeasures)
+    : myShape (theShape), myPolyhedron (theShape), myMeasures (theMeasures)
+    {
+    }
+
+    TopAbs_State State (const gp_Pnt& thePoint, double theTolerance)
+    {
+        if (myPolyhedron.IsRead()) {
+            return myPolyhedron.State (thePoint, theTolerance);
+        }
+        if (!myIsLoaded) {
+            myIsLoaded = true;
+            myClassifier.Load (myShape);
+            if (IsBoundedOutward()) {
+                BRepBndLib::Add (myShape, myBox, false);
+            }
+        }
+        if (!myBox.IsVoid()) {
+            Bnd_Box aBox = myBox;
+            aBox.Enlarge (theTolerance);
+            if (aBox.IsOut (thePoint)) {
+                return TopAbs_OUT;
+            }
+        }
+        myClassifier.Perform (thePoint, theTolerance);
+        return myClassifier.State();
+    }
+
+    //! Whether thePoint lies farther than theGap from every face.
+    bool IsClearOfFaces (const gp_Pnt& thePoint, double theGap) const
+    {
+        if (myPolyhedron.IsRead()) {
+            return myPolyhedron.Distance (thePoint) > theGap;
+        }
+        const TopoDS_Vertex aVertex = BRepBuilderAPI_MakeVertex (thePoint).Vertex();
+        for (TopExp_Explorer anExp (myShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            BRepExtrema_DistShapeShape aDistance (aVertex, anExp.Current());
+            if (!aDistance.IsDone() || aDistance.Value() <= theGap) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    //! Whether thePoint, outside the shape, lies farther than theGap from it.
+    bool IsFartherThan (const gp_Pnt& thePoint, double theGap) const
+    {
+        if (myPolyhedron.IsRead()) {
+            return myPolyhedron.Distance (thePoint) > theGap;
+        }
+        BRepExtrema_DistShapeShape aDistance (BRepBuilderAPI_MakeVertex (thePoint).Vertex(), myShape);
+        return aDistance.IsDone() && aDistance.Value() > theGap;
+    }
+
+private:
+    //! Whether every solid of the shape, of closed shells and no face
+    //! outside a solid, bounds a positive volume: a point outside its box
+    //! is outside it. A half space's solid is of one face, and holds points
+    //! far from it.
+    bool IsBoundedOutward() const;
+
+    TopoDS_Shape                myShape;
+    IFCGTopo_Polyhedron         myPolyhedron;
+    Measures&                   myMeasures;
+    BRepClass3d_SolidClassifier myClassifier;
+    Bnd_Box                     myBox;
+    bool                        myIsLoaded = false;
+};
+
+//! What the checks of a cut ask of its body, tools and results, each found
+//! once: the volume of a body, of a result and of each tool was asked up to
+//! seven times in the checks of one cut, each a walk of all its faces, and
+//! each check loaded its own classifier of the same shape.
+class Measures
+{
+public:
+    //! theShape's volume, its centre and the like.
+    const GProp_GProps& Props (const TopoDS_Shape& theShape)
+    {
+        if (const GProp_GProps* aFound = myProps.Seek (theShape)) {
+            return *aFound;
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (theShape, aProps);
+        return *myProps.Bound (theShape, aProps);
+    }
+
+    double Volume (const TopoDS_Shape& theShape) { return Props (theShape).Mass(); }
+
+    //! theShape's box, without its triangulation.
+    const Bnd_Box& Box (const TopoDS_Shape& theShape)
+    {
+        if (const Bnd_Box* aFound = myBoxes.Seek (theShape)) {
+            return *aFound;
+        }
+        Bnd_Box aBox;
+        BRepBndLib::Add (theShape, aBox, false);
+        return *myBoxes.Bound (theShape, aBox);
+    }
+
+    //! The classifier of the points of theShape.
+    PointClassifier& Classifier (const TopoDS_Shape& theShape)
+    {
+        if (const std::shared_ptr<PointClassifier>* aFound = myClassifiers.Seek (theShape)) {
+            return **aFound;
+        }
+        return **myClassifiers.Bound (theShape, std::make_shared<PointClassifier> (theShape, *this));
+    }
+
+private:
+    NCollection_DataMap<TopoDS_Shape, GProp_GProps, TopTools_OrientedShapeMapHasher>                     myProps;
+    NCollection_DataMap<TopoDS_Shape, Bnd_Box, TopTools_OrientedShapeMapHasher>                          myBoxes;
+    NCollection_DataMap<TopoDS_Shape, std::shared_ptr<PointClassifier>, TopTools_OrientedShapeMapHasher> myClassifiers;
+};
+
+bool PointClassifier::IsBoundedOutward() const
+{
+    if (!TopExp_Explorer (myShape, TopAbs_SOLID).More() || TopExp_Explorer (myShape, TopAbs_FACE, TopAbs_SOLID).More()
+        || !Algo_Shape::IsClosed (myShape)) {
+        return false;
+    }
+    for (TopExp_Explorer aSolids (myShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        if (!(myMeasures.Volume (aSolids.Current()) > 0.)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! Whether theResult of a cut of theBody holds the body's volume but for
+//! theShare of it.
+bool HoldsTheVolume (const TopoDS_Shape& theBody, const TopoDS_Shape& theResult, double theShare, Measures& theMeasures)
+{
+    const double aBody = theMeasures.Volume (theBody);
+    return std::abs (theMeasures.Volume (theResult) - aBody) <= theShare * std::abs (aBody);
+}
+
+//! Points of theTool's volume that may lie in theBody (of box theBodyBox):
+//! the centre of the tool's volume, and the centre of where the boxes of
+//! the two meet, for a tool that reaches past the body, as a wall's
+//! opening does through each of its layers. theVolume receives the tool's.
+std::vector<gp_Pnt> ReachPoints (const Bnd_Box& theBodyBox, const TopoDS_Shape& theTool, double& theVolume, Measures& theMeasures)
+{
+    theVolume = 0.;
+    if (theTool.Infinite() || !(theMeasures.Volume (theTool) > 0.)) {
+        return std::vector<gp_Pnt>();
+    }
+    const GProp_GProps& aToolProps = theMeasures.Props (theTool);
+    theVolume = aToolProps.Mass();
+    std::vector<gp_Pnt> aPoints = { aToolProps.CentreOfMass() };
+    const Bnd_Box&      aToolBox = theMeasures.Box (theTool);
+    if (!theBodyBox.IsVoid() && !aToolBox.IsVoid() && !theBodyBox.IsOut (aToolBox)) {
+        double x0, y0, z0, x1, y1, z1, u0, v0, w0, u1, v1, w1;
+        theBodyBox.Get (x0, y0, z0, x1, y1, z1);
+        aToolBox.Get (u0, v0, w0, u1, v1, w1);
+        aPoints.emplace_back (0.5 * (std::max (x0, u0) + std::min (x1, u1)), 0.5 * (std::max (y0, v0) + std::min (y1, v1)),
+                              0.5 * (std::max (z0, w0) + std::min (z1, w1)));
+    }
+    return aPoints;
+}
+
+//! Whether a cut that warned took nothing from theBody although theTool
+//! reaches into it (one of its ReachPoints lies inside both): the kernel
+//! then hands back the body as it was, valid, with a warning only, where
+//! an edge of an earlier cut meets the tool. Taken as it is, that is an
+//! opening silently not cut.
+bool TookNothing (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult, Measures& theMeasures)
+{
+    if (!HoldsTheVolume (theBody, theResult, 1e-9, theMeasures)) {
+        return false;
+    }
+    const Bnd_Box& aBodyBox = theMeasures.Box (theBody);
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+        double aVolume = 0.;
+        for (const gp_Pnt& aPoint : ReachPoints (aBodyBox, anIt.Value(), aVolume, theMeasures)) {
+            if (theMeasures.Classifier (anIt.Value()).State (aPoint, THE_FUZZY_VALUE) == TopAbs_IN
+                && theMeasures.Classifier (theBody).State (aPoint, THE_FUZZY_VALUE) == TopAbs_IN) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+//! Corners of a body held by a tool that are looked for in a cut's result:
+//! a cut that left what the tool holds keeps all of them, so a few tell,
+//! and a wall of many corners costs no more.
+const int THE_MAX_HELD_CORNERS = 16;
+
+//! Solids of a cut's result looked at for one its tool holds: a cut of a
+//! slab's middle leaves a few, and a result of many costs no more.
+const int THE_MAX_HELD_PIECES = 16;
+
+//! Corners of a body outside its tools looked for in a cut's result that
+//! left fewer solids than the body had: enough for the corners of a piece.
+const int THE_MAX_FREE_CORNERS = 64;
+
+//! How far outside every tool a corner of the body lies that a cut must
+//! keep. The kernel's cuts, exact or fuzzy, drop a sliver a few hundredths
+//! thick that a plane leaves over an edge it passes just by (0.03 over a
+//! slab's edge): that is no lost piece, and no finer cut keeps it.
+const double THE_FREE_DISTANCE = 10. * THE_FUZZY_VALUE;
+
+//! The solids of theShape.
+int NbSolids (const TopoDS_Shape& theShape)
+{
+    int aCount = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        ++aCount;
+    }
+    return aCount;
+}
+
+//! Whether a cut took next to nothing from theBody, theResult holding its
+//! volume but for a millionth: the kernel's cut of a body pinched along an
+//! edge by an earlier cut (a hip's corner on a slab's long edge) kept the
+//! far end or the middle its tool holds, whole or parted from the rest,
+//! and said nothing. The corners the tool holds then tell.
+bool TookNextToNothing (const TopoDS_Shape& theBody, const TopoDS_Shape& theResult, Measures& theMeasures)
+{
+    return HoldsTheVolume (theBody, theResult, 1e-6, theMeasures);
+}
+
+//! Whether theShape is a solid the classifier can tell an inside of.
+bool IsFiniteSolid (const TopoDS_Shape& theShape)
+{
+    return !theShape.Infinite() && TopExp_Explorer (theShape, TopAbs_SOLID).More();
+}
+
+//! Whether a solid of theResult, a cut by theTools, lies in one of the
+//! tools: the centre of its volume inside it and the tool, farther from
+//! the faces of both than twice the fuzzy value. A piece whose corners all
+//! lie on the tool's sides (the middle of a slab between a boundary's two
+//! sides) has no corner the tool holds, and the kernel kept such a one.
+//! The first THE_MAX_HELD_PIECES solids are looked at.
+bool KeepsAHeldPiece (const TopoDS_Shape& theResult, const TopTools_ListOfShape& theTools, Measures& theMeasures)
+{
+    const double aGap = 2. * THE_FUZZY_VALUE;
+    int          aNbLooked = 0;
+    for (TopExp_Explorer aSolids (theResult, TopAbs_SOLID); aSolids.More() && aNbLooked < THE_MAX_HELD_PIECES; aSolids.Next(), ++aNbLooked) {
+        const TopoDS_Shape& aPiece = aSolids.Current();
+        const gp_Pnt        aCentre = theMeasures.Props (aPiece).CentreOfMass();
+        PointClassifier&    aInPiece = theMeasures.Classifier (aPiece);
+        if (aInPiece.State (aCentre, THE_FUZZY_VALUE) != TopAbs_IN) {
+            continue;
+        }
+        for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+            if (!IsFiniteSolid (anIt.Value())) {
+                continue;
+            }
+            // The distances, which cost the most, last.
+            PointClassifier& aInTool = theMeasures.Classifier (anIt.Value());
+            if (aInTool.State (aCentre, aGap) == TopAbs_IN && aInTool.IsClearOfFaces (aCentre, aGap) && aInPiece.IsClearOfFaces (aCentre, aGap)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+//! Whether the cut of theBody by several theTools at once (openings) kept
+//! what a tool holds (one of its ReachPoints inside the tool and the body,
+//! clear of the faces of both, is inside theResult), or took more than all
+//! the tools hold. The kernel's fuzzy value, joining the
+//! ends of openings a hair from the faces and from each other, can leave
+//! an opening uncut with a warning, or take all of a slab but a sliver.
+//! Looked for in the first THE_MAX_HELD_PIECES tools.
+const char* MissedOrOvercut (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult,
+                             Measures& theMeasures)
+{
+    const double   aGap = 2. * THE_FUZZY_VALUE;
+    const Bnd_Box& aBodyBox = theMeasures.Box (theBody);
+    double         anAll = 0.;
+    int            aNbLooked = 0;
+    // Each loaded once: the solid a point is classified in is analysed anew
+    // at every load.
+    PointClassifier& aInBody = theMeasures.Classifier (theBody);
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+        const TopoDS_Shape& aTool = anIt.Value();
+        double              aVolume = 0.;
+        std::vector<gp_Pnt> aPoints = ReachPoints (aBodyBox, aTool, aVolume, theMeasures);
+        if (aVolume <= 0.) {
+            // A tool of no volume told: no bound on what the cut takes.
+            anAll = Precision::Infinite();
+            continue;
+        }
+        anAll += aVolume;
+        if (aNbLooked++ >= THE_MAX_HELD_PIECES) {
+            continue;
+        }
+        // And a point by each of its first corners, a quarter of the way
+        // to its centre: of a slab a clip parted, an opening's centre
+        // and the centre of the boxes' overlap may both lie where the
+        // clip took the slab, and the kernel kept what the opening holds
+        // of it (flush with the faces, beside another opening), valid
+        // and without a warning.
+        TopTools_IndexedMapOfShape aCorners;
+        TopExp::MapShapes (aTool, TopAbs_VERTEX, aCorners);
+        const gp_XYZ aCentre = aPoints.front().XYZ();
+        for (Standard_Integer i = 1; i <= std::min (aCorners.Extent(), THE_MAX_HELD_CORNERS); ++i) {
+            aPoints.emplace_back (0.75 * BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i))).XYZ() + 0.25 * aCentre);
+        }
+        PointClassifier& aInTool = theMeasures.Classifier (aTool);
+        for (const gp_Pnt& aPoint : aPoints) {
+            if (aInTool.State (aPoint, aGap) != TopAbs_IN || aInBody.State (aPoint, aGap) != TopAbs_IN) {
+                continue;
+            }
+            if (theMeasures.Classifier (theResult).State (aPoint, THE_FUZZY_VALUE) == TopAbs_IN && aInTool.IsClearOfFaces (aPoint, aGap)
+                && aInBody.IsClearOfFaces (aPoint, aGap)) {
+                return "the cut kept a part of the body that the tool holds";
+            }
+        }
+    }
+    const double aBody = theMeasures.Volume (theBody);
+    if (aBody - theMeasures.Volume (theResult) > anAll + 1e-6 * std::abs (aBody) + 1.) {
+        return "the cut took a part of the body that the tool does not hold";
+    }
+    return nullptr;
+}
+
+//! What a cut did with the corners of its body that tell a lost or kept
+//! piece, both found in one walk of the corners, each tool's classifier
+//! asked once per corner for both.
+struct CornerFates
+{
+    //! A corner that one of the tools holds farther than twice the fuzzy
+    //! value from its boundary, where nothing of the body can stay, is in
+    //! the result. The kernel's fuzzy value, joining a corner of the body
+    //! to a side of the tool that lies a little farther from it than that
+    //! value, can leave a whole piece of the body the tool holds, valid,
+    //! with a warning only: a slab's far end kept, a hair taken from it.
+    //! Looked for in the first THE_MAX_HELD_CORNERS held by any tool.
+    bool KeepsAHeldCorner = false;
+    //! The result has fewer solids than the body, and a corner that every
+    //! tool leaves farther than THE_FREE_DISTANCE outside it, where all of
+    //! the body stays, is gone from it. The kernel's fuzzy value, joining a
+    //! side of the tool to an edge of the body a little farther from it
+    //! than that value, can take a whole piece of the body the tool does
+    //! not hold, valid, without a warning: a slab's far piece gone where a
+    //! sliver over its edge should.
+    bool TakesAFreeCorner = false;
+};
+
+//! The fates of theBody's corners in theResult, its cut by theTools:
+//! KeepsAHeldCorner looked for only where theIsHeldAsked (a cut that
+//! warned or took next to nothing), TakesAFreeCorner only where every tool
+//! is a finite solid.
+CornerFates FatesOfCorners (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult,
+                            bool theIsHeldAsked, Measures& theMeasures)
+{
+    CornerFates aFates;
+    const int   aNbResultSolids = NbSolids (theResult);
+    // A tool that is no finite solid holds no corner, and leaves none free
+    // that could be told from a lost piece.
+    bool isFreeAsked = aNbResultSolids < NbSolids (theBody);
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More() && isFreeAsked; anIt.Next()) {
+        isFreeAsked = IsFiniteSolid (anIt.Value());
+    }
+    bool isHeldAsked = theIsHeldAsked;
+    if (!isHeldAsked && !isFreeAsked) {
+        return aFates;
+    }
+    std::vector<PointClassifier*> aInTools;
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+        if (IsFiniteSolid (anIt.Value())) {
+            aInTools.push_back (&theMeasures.Classifier (anIt.Value()));
+        }
+    }
+    TopTools_IndexedMapOfShape aCorners;
+    TopExp::MapShapes (theBody, TopAbs_VERTEX, aCorners);
+    int aNbHeld = 0, aNbFree = 0;
+    for (Standard_Integer i = 1; i <= aCorners.Extent() && (isHeldAsked || isFreeAsked); ++i) {
+        const gp_Pnt     aCorner = BRep_Tool::Pnt (TopoDS::Vertex (aCorners (i)));
+        bool             isHeld = false, isFree = isFreeAsked;
+        PointClassifier* aHolder = nullptr;
+        for (size_t t = 0; t < aInTools.size() && !isHeld && (isHeldAsked || isFree); ++t) {
+            const TopAbs_State aState = aInTools[t]->State (aCorner, 2. * THE_FUZZY_VALUE);
+            isHeld = isHeldAsked && aState == TopAbs_IN;
+            isFree = isFree && aState == TopAbs_OUT;
+            aHolder = aInTools[t];
+        }
+        // The classifier's tolerance does not part a corner 0.016 off the
+        // tool's plane from one well away, and is only the first sieve:
+        // the distance tells. Every tool is a finite solid where a free
+        // corner is asked.
+        for (size_t t = 0; t < aInTools.size() && isFree; ++t) {
+            isFree = aInTools[t]->IsFartherThan (aCorner, THE_FREE_DISTANCE);
+        }
+        if (!isHeld && !isFree) {
+            continue;
+        }
+        // A result without a solid has lost every corner, the ones the
+        // tools leave free and the ones they hold (the classifier puts a
+        // point inside an empty result: a cut that rightly took all of a
+        // slab but a skin thinner than the fuzzy value was refused).
+        bool isOut = aNbResultSolids == 0;
+        if (!isOut) {
+            PointClassifier&   aInResult = theMeasures.Classifier (theResult);
+            const TopAbs_State aState = aInResult.State (aCorner, THE_FUZZY_VALUE);
+            isOut = aState == TopAbs_OUT;
+            // The classifier puts a point on the result wherever it lies on
+            // the plane of a face narrower than the face's tolerance (a skin
+            // that a clip a hair under a corner left) in line with one of
+            // its edges, however far from that face: a corner 42 mm inside
+            // the tool was taken for kept, and a right cut refused. The
+            // distance tells.
+            if (isHeld && aState == TopAbs_ON) {
+                isOut = aInResult.IsClearOfFaces (aCorner, THE_FUZZY_VALUE);
+            }
+        }
+        if (isHeld) {
+            ++aNbHeld;
+            // Held as the corners are meant, that far from the tool's faces:
+            // the classifier's tolerance alone took corners by a side of the
+            // tool for held ones in bodies at map coordinates, thousands of
+            // kilometres out, and refused cuts that took nothing rightly.
+            aFates.KeepsAHeldCorner = !isOut && aHolder->IsClearOfFaces (aCorner, 2. * THE_FUZZY_VALUE);
+            isHeldAsked = !aFates.KeepsAHeldCorner && aNbHeld < THE_MAX_HELD_CORNERS;
+        } else {
+            ++aNbFree;
+            aFates.TakesAFreeCorner = isOut;
+            isFreeAsked = !aFates.TakesAFreeCorner && aNbFree < THE_MAX_FREE_CORNERS;
+        }
+    }
+    return aFates;
+}
+
+//! Why a cut that warned did not take what theTools hold of theBody, where
+//! it took nothing although a tool reaches into it, or theFates tell that
+//! it kept a corner a tool holds; null where nothing shows it.
+const char* MissedCut (bool theIsTookNothing, const CornerFates& theFates)
+{
+    if (theIsTookNothing) {
+        return "the cut took nothing from the body, though the tool reaches into it";
+    }
+    if (theFates.KeepsAHeldCorner) {
+        return "the cut kept a part of the body that the tool holds";
+    }
+    return nullptr;
+}
+
+//! The operation on theA and theB with theFuzzyValue: false, with
+//! theReason, where the kernel fails; else theShape, its result without
+//! traces, and whether it warned.
+template <typename Operation>
+bool PerformBOP (const TopoDS_Shape& theA,
+                 const TopoDS_Shape& theB,
+                 TopoDS_Shape&       theShape,
+                 bool&               theHasWarnings,
+                 std::string&        theReason,
+                 double              theFuzzyValue)
+{
+    BOPAlgo_PaveFiller aFiller;
+    aFiller.SetFuzzyValue (theFuzzyValue);
+    // Boxes along each shape's own axes: the walls and slabs of a building
+    // stand at any angle to the axes, where the boxes along them overlap
+    // far more often than the shapes.
+    aFiller.SetUseOBB (true);
+    // The kernel widens tolerances on its operands, and ours are shared: an
+    // opening cuts every body of its element, a converted item stands in
+    // several places, and bodies are cut on several threads at once. It
+    // works on copies of their topology (the geometry is shared), which
+    // costs less here than its own non-destructive mode.
+    TopTools_ListOfShape anArguments;
+    anArguments.Append (CopyTopology (theA));
+    anArguments.Append (CopyTopology (theB));
+    aFiller.SetArguments (anArguments);
+    aFiller.Perform();
+    if (aFiller.HasErrors()) {
+        std::ostringstream aStream;
+        aFiller.DumpErrors (aStream);
+        theReason = aStream.str();
+        return false;
+    }
+    // The operation builds itself from the filler. Our operands are never
+    // inside out (solids we built, half spaces bounded on the side of their
+    // material), so the kernel's test of each solid for that, a
+    // classification of a point at infinity, is work for nothing.
+    Operation            anOperation (aFiller);
+    TopTools_ListOfShape aFirst, aTools;
+    aFirst.Append (anArguments.First());
+    aTools.Append (anArguments.Last());
+    anOperation.SetArguments (aFirst);
+    anOperation.SetTools (aTools);
+    anOperation.SetCheckInverted (false);
+    // Nothing asks the operation what became of each sub-shape.
+    anOperation.SetToFillHistory (false);
+    anOperation.Build();
+    if (!anOperation.IsDone()) {
+        std::ostringstream aStream;
+        anOperation.DumpErrors (aStream);
+        theReason = aStream.str();
+        return false;
+    }
+    theShape = WithoutTraces (anOperation.Shape());
+    theHasWarnings = aFiller.HasWarnings() || anOperation.HasWarnings();
+    return true;
+}
+
+//! Why theResult, the cut of theBody by theTools, is refused: it missed
+//! what the tools hold or took what they do not; null where nothing shows
+//! it. A cut that warned or took next to nothing, or one of several tools
+//! at once (theIsSeveral), is asked for the corners and pieces the tools
+//! hold; one that parted the body for the pieces; one of several tools for
+//! a point of each tool's reach and for what they hold together (tools of
+//! a volume told, as openings are). Of openings overlapping,
+//! each end a hair from the faces, the kernel's cut of several at once can
+//! keep what one holds, as a piece of its own or joined to the body, where
+//! the cut of each alone takes it: valid, and without a warning.
+const char* CutRefusal (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult, bool theHasWarnings,
+                        Measures& theMeasures, bool theIsSeveral = false)
+{
+    const bool  isHeldAsked = theHasWarnings || theIsSeveral || TookNextToNothing (theBody, theResult, theMeasures);
+    const bool  isTookNothing = theHasWarnings && TookNothing (theBody, theTools, theResult, theMeasures);
+    const bool  isPieceAsked = isHeldAsked || NbSolids (theResult) > NbSolids (theBody);
+    CornerFates aFates = isTookNothing ? CornerFates() : FatesOfCorners (theBody, theTools, theResult, isHeldAsked, theMeasures);
+    aFates.KeepsAHeldCorner = aFates.KeepsAHeldCorner || (isPieceAsked && !isTookNothing && KeepsAHeldPiece (theResult, theTools, theMeasures));
+    if (const char* aMissed = isPieceAsked ? MissedCut (isTookNothing, aFates) : nullptr) {
+        return aMissed;
+    }
+    if (aFates.TakesAFreeCorner) {
+        return "the cut took a part of the body that the tool does not hold";
+    }
+    return theIsSeveral ? MissedOrOvercut (theBody, theTools, theResult, theMeasures) : nullptr;
+}
+
+//! Why theShape, the operation on theA and theB, is refused: a cut that
+//! missed what the tool holds or took what it does not, or a result that
+//! is not valid; null where it is taken.
+template <typename Operation>
+const char* Refusal (const TopoDS_Shape& theA, const TopoDS_Shape& theB, const TopoDS_Shape& theShape, bool theHasWarnings, Measures& theMeasures)
+{
+    TopTools_ListOfShape anOperands, aTools;
+    anOperands.Append (theA);
+    anOperands.Append (theB);
+    aTools.Append (theB);
+    if (std::is_same<Operation, BRepAlgoAPI_Cut>::value) {
+        if (const char* aMissed = CutRefusal (theA, aTools, theShape, theHasWarnings, theMeasures)) {
+            return aMissed;
+        }
+    }
+    if (!IsValidResult (theShape, anOperands, theHasWarnings)) {
+        return "Resulting shape is not valid";
+    }
+    return nullptr;
+}
+
+//! The operation on theA and theB with theFuzzyValue: false, with
+//! theReason, where the kernel fails, a cut misses what the tool holds or
+//! the result is not valid; else theResult.
+template <typename Operation>
+bool TryBOP (const TopoDS_Shape& theA,
+             const TopoDS_Shape& theB,
+             double              theFuzzyValue,
+             TopoDS_Shape&       theResult,
+             std::string&        theReason,
+             Measures&           theMeasures)
+{
+    const bool   isCut = std::is_same<Operation, BRepAlgoAPI_Cut>::value;
+    TopoDS_Shape aShape;
+    bool         hasWarnings = false;
+    if (!PerformBOP<Operation> (theA, theB, aShape, hasWarnings, theReason, theFuzzyValue)) {
+        return false;
+    }
+    // A cut that warned may have met an operand pinched along a line
+    // whose trace an earlier cut dropped: with the trace held again, it
+    // is cut again, and that answer taken. Cuts that do not warn cost
+    // nothing more.
+    const TopoDS_Shape aTracedA = isCut && hasWarnings ? WithTraces (theA) : TopoDS_Shape();
+    const TopoDS_Shape aTracedB = isCut && hasWarnings ? WithTraces (theB) : TopoDS_Shape();
+    TopoDS_Shape       aRetried;
+    bool               hasRetryWarnings = false;
+    std::string        aRetryReason;
+    if ((!aTracedA.IsNull() || !aTracedB.IsNull())
+        && PerformBOP<Operation> (aTracedA.IsNull() ? theA : aTracedA, aTracedB.IsNull() ? theB : aTracedB, aRetried, hasRetryWarnings,
+                                  aRetryReason, theFuzzyValue)) {
+        aShape = aRetried;
+        hasWarnings = hasRetryWarnings;
+    }
+    const char* aRefusal = Refusal<Operation> (theA, theB, aShape, hasWarnings, theMeasures);
+    // A cut that did not warn may have met such an operand too: a slab
+    // pinched along its far long edge by a hip, whose end or middle the
+    // cut kept, or parted with the pinch left as a spike on the face at
+    // the parting, which is not valid. With the trace held again the cut
+    // is right; it is asked only of a cut refused, and its answer taken
+    // where it passes the same checks.
+    if (aRefusal && isCut && !hasWarnings) {
+        const TopoDS_Shape aTracedBody = WithTraces (theA);
+        const TopoDS_Shape aTracedTool = WithTraces (theB);
+        if ((!aTracedBody.IsNull() || !aTracedTool.IsNull())
+            && PerformBOP<Operation> (aTracedBody.IsNull() ? theA : aTracedBody, aTracedTool.IsNull() ? theB : aTracedTool, aRetried,
+                                      hasRetryWarnings, aRetryReason, theFuzzyValue)
+            && !Refusal<Operation> (theA, theB, aRetried, hasRetryWarnings, theMeasures)) {
+            aShape = aRetried;
+            aRefusal = nullptr;
+        }
+    }
+    if (aRefusal) {
+        theReason = aRefusal;
+        return false;
+    }
+    theResult = aShape;
+    return true;
+}
+
+//! The operation on theA and theB as TryBOP does it, with the fuzzy value
+//! and then a tenth of it, moved near the origin by the centre of theA's
+//! box, where theA lies far out (IsFarOut). Placed near the origin by a
+//! location, the operands' coordinates come to the kernel exact, and
+//! theResult is placed back by the inverse location, which gives the
+//! parts of the operands that it keeps back their own coordinates
+//! exactly. False where the body lies nearer or both fail.
+template <typename Operation>
+bool TryNearTheOrigin (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult, Measures& theMeasures)
+{
+    Bnd_Box aBox;
+    if (IsFarOut (theA)) {
+        BRepBndLib::Add (theA, aBox, false);
+    }
+    if (aBox.IsVoid() || aBox.IsOpen()) {
+        return false;
+    }
+    const gp_XYZ aCentre = 0.5 * (aBox.CornerMin().XYZ() + aBox.CornerMax().XYZ());
+    gp_Trsf aToOrigin;
+    aToOrigin.SetTranslation (gp_Vec (aCentre.Reversed()));
+    const TopLoc_Location aNear (aToOrigin);
+    TopTools_ListOfShape  anOperands;
+    anOperands.Append (theA);
+    anOperands.Append (theB);
+    const bool isCut = std::is_same<Operation, BRepAlgoAPI_Cut>::value;
+    for (const double aFuzzyValue : { THE_FUZZY_VALUE, 0.1 * THE_FUZZY_VALUE }) {
+        TopoDS_Shape aResult;
+        std::string  aReason;
+        if ((aFuzzyValue == THE_FUZZY_VALUE || isCut)
+            && TryBOP<Operation> (theA.Moved (aNear), theB.Moved (aNear), aFuzzyValue, aResult, aReason, theMeasures)) {
+            // Near the origin TryBOP let a corner widened past its
+            // operands' pass; placed back far out, the result is asked.
+            const TopoDS_Shape aPlaced = aResult.Moved (aNear.Inverted());
+            if (!IsWidenedPastItsOperands (aPlaced, anOperands)) {
+                theResult = aPlaced;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+//! Whether theResult of a cut of theBody by theTools widened a corner past
+//! the fuzzy value's share and the operands' own
+//! (IFCGTopo_Helper::IsJoinedByTheFuzzyValue). Asked of finite tools.
+bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopTools_ListOfShape& theTools, const TopoDS_Shape& theResult)
+{
+    if (!TopExp_Explorer (theResult, TopAbs_VERTEX).More()) {
+        return false;
+    }
+    double aWidest = IFCGTopo_Helper::WidestCorner (theBody);
+    for (TopTools_ListOfShape::Iterator anIt (theTools); anIt.More(); anIt.Next()) {
+        if (!IsFiniteSolid (anIt.Value())) {
+            return false;
+        }
+        aWidest = std::max (aWidest, IFCGTopo_Helper::WidestCorner (anIt.Value()));
+    }
+    return IFCGTopo_Helper::IsJoinedByTheFuzzyValue (theResult, aWidest);
+}
+
+bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult)
+{
+    TopTools_ListOfShape aTools;
+    aTools.Append (theTool);
+    return IsJoinedByTheFuzzyValue (theBody, aTools, theResult);
+}
+
+//! theResult, the cut of theBody by theTool with the fuzzy value, or that
+//! cut made with a tenth of it (exact, where that one fails or widens a
+//! corner past THE_MAX_WIDENING) where that one joins nothing so, or the
+//! two part by more than the skins within the fuzzy value over the tool's
+//! faces explain. Asked only of cuts that widened a corner
+//! (IsJoinedByTheFuzzyValue). Joining a tool's end a hair inside the
+//! body's face to that face, beside a hole an earlier cut made there, the
+//! kernel moved the corners where the hole and the tool meet halfway
+//! between the two, and its result, valid and without a warning, missed
+//! 15 cm3 of the material the tool leaves (an opening 0.0001 short of a
+//! slab's top and 0.01 of its bottom). Of an opening that matches a hole
+//! of the body and reaches 0.01 past its faces, the corners of the hole
+//! moved so: the volume held, but the faces through those corners, as any
+//! reader rebuilds them, took 10.8 cm3 the opening leaves.
+TopoDS_Shape FinerWhereJoinedAmiss (const TopoDS_Shape& theBody, const TopoDS_Shape& theTool, const TopoDS_Shape& theResult, Measures& theMeasures)
+{
+    if (!IsJoinedByTheFuzzyValue (theBody, theTool, theResult)) {
+        return theResult;
+    }
+    // A finer cut joins less. One that widened a corner past any join of
+    // the fuzzy value is the kernel's failure: of a plane a few
+    // microradians off a wall's top face, crossing it, the cut with a
+    // tenth of the value put the ends of their line of intersection at
+    // both sides of the face into one corner 111 mm wide, and kept six
+    // sevenths of the wall, valid. The exact cut is asked then, as where
+    // the finer one fails.
+    TopTools_ListOfShape anOperands;
+    anOperands.Append (theBody);
+    anOperands.Append (theTool);
+    TopoDS_Shape aFiner;
+    std::string  aReason;
+    const auto   isAnswer = [&] (double theFuzzyValue) {
+        return TryBOP<BRepAlgoAPI_Cut> (theBody, theTool, theFuzzyValue, aFiner, aReason, theMeasures)
+            && !IsWidenedPastTheFuzzyValue (aFiner, anOperands);
+    };
+    if (!isAnswer (0.1 * THE_FUZZY_VALUE) && !isAnswer (0.)) {
+        return theResult;
+    }
+    GProp_GProps aToolFaces;
+    BRepGProp::SurfaceProperties (theTool, aToolFaces);
+    return !IsJoinedByTheFuzzyValue (theBody, theTool, aFiner)
+                || std::abs (theMeasures.Volume (theResult) - theMeasures.Volume (aFiner)) > THE_FUZZY_VALUE * aToolFaces.Mass()
+             ? aFiner
+             : theResult;
+}
+
+template <typename Operation>
+bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+{
+    Measures    aMeasures;
+    std::string aReason;
+    if (TryBOP<Operation> (theA, theB, THE_FUZZY_VALUE, theResult, aReason, aMeasures)) {
+        if (std::is_same<Operation, BRepAlgoAPI_Cut>::value) {
+            theResult = FinerWhereJoinedAmiss (theA, theB, theResult, aMeasures);
+        }
+        return true;
+    }
+    // The fuzzy value can join a corner of the body to a side of the tool
+    // a little farther from it than that value: the cut then keeps a piece
+    // the tool holds, or builds a body that is not valid (a slab's far
+    // edge 0.016 under a plane rising past it). A tenth of it parts them;
+    // its cut is taken only where it passes the same checks, and the
+    // failure told is the first one.
+    // The fuzzy value can also join a plane a hair off a corner and an edge
+    // of the body, as exporters round its location, to both: the cut, of
+    // either value, took nothing of a star-shaped slab that the plane
+    // holds but for a corner, with a warning only. The exact cut is right
+    // there, and is asked last, under the same checks.
+    std::string aFinerReason;
+    if (std::is_same<Operation, BRepAlgoAPI_Cut>::value
+        && (TryBOP<Operation> (theA, theB, 0.1 * THE_FUZZY_VALUE, theResult, aFinerReason, aMeasures)
+            || TryBOP<Operation> (theA, theB, 0., theResult, aFinerReason, aMeasures))) {
+        return true;
+    }
+    if (TryNearTheOrigin<Operation> (theA, theB, theResult, aMeasures)) {
+        return true;
+    }
+    VELTO_LOG_ERROR ("IFC: BOP failed: " + aReason);
+    return false;
+}
+
+//! theA less all of theTools in one operation with theFuzzyValue, as
+//! IFCGTopo_Helper::BooleanCut takes it; false, theResult untouched, where
+//! it is refused.
+bool CutAtOnce (const TopoDS_Shape&         theA,
+                const TopTools_ListOfShape& theTools,
+                double                      theFuzzyValue,
+                TopoDS_Shape&               theResult,
+                Measures&                   theMeasures)
+{
+    TopTools_ListOfShape anArguments;
+    anArguments.Append (theA);
+    BRepAlgoAPI_Cut aCut;
+    aCut.SetArguments (anArguments);
+    aCut.SetTools (theTools);
+    aCut.SetFuzzyValue (theFuzzyValue);
+    aCut.SetUseOBB (true);
+    aCut.SetRunParallel (true);
+    // As in RunBOP: the operands are shared between threads.
+    aCut.SetNonDestructive (true);
+    aCut.SetCheckInverted (false);
+    aCut.SetToFillHistory (false);
+    aCut.Build();
+    if (!aCut.IsDone() || aCut.HasErrors()) {
+        return false;
+    }
+    const TopoDS_Shape aShape = WithoutTraces (aCut.Shape());
+    TopTools_ListOfShape anOperands (theTools);
+    anOperands.Append (theA);
+    // Refused as a whole, the openings are cut in smaller groups, down to
+    // one by one, and the one the kernel leaves uncut is told: where it
+    // missed or took what the tools do not hold, where the body holds a
+    // dropped trace of a pinch, which the cut of each opening holds again,
+    // where the result is not valid, or where of several openings it is
+    // joined by the fuzzy value (the cut of each alone is made finer where
+    // it joins so). The cheap checks first: a refused cut costs the ones
+    // after it for nothing.
+    if (!HasOnlyOrientedSubShapes (aShape) || IsWidenedPastItsOperands (aShape, anOperands)
+        || (aCut.HasWarnings() && !WithTraces (theA).IsNull())
+        || (theTools.Extent() > 1 && IsJoinedByTheFuzzyValue (theA, theTools, aShape))
+        || CutRefusal (theA, theTools, aShape, aCut.HasWarnings(), theMeasures, theTools.Extent() > 1)
+        || !IsValidResult (aShape, anOperands, aCut.HasWarnings())) {
+        return false;
+    }
+    theResult = aShape;
+    return true;
+}
+
+} // namespace IFCGTopo_BooleanLocal
+
+double IFCGTopo_Boolean::WidestCorner (const TopoDS_Shape& theShape)
+{
+    return TopExp_Explorer (theShape, TopAbs_VERTEX).More() ? BRep_Tool::MaxTolerance (theShape, TopAbs_VERTEX) : 0.;
+}
+
+bool IFCGTopo_Boolean::IsJoinedByTheFuzzyValue (const TopoDS_Shape& theResult, double theWidest)
+{
+    const double aWidened = WidestCorner (theResult);
+    return aWidened > 0.75 * IFCGTopo_Helper::FuzzyValue() && aWidened > 2. * theWidest;
+}
+
+TopoDS_Shape IFCGTopo_Boolean::CopyTopology (const TopoDS_Shape& theShape)
+{
+    return IFCGTopo_BooleanLocal::CopyTopology (theShape);
+}
+
+bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+{
+    return IFCGTopo_BooleanLocal::RunBOP<BRepAlgoAPI_Cut> (theA, theB, theResult);
+}
+
+bool IFCGTopo_Boolean::Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult)
+{
+    // The fuzzy value joins what lies a hair apart, and of openings whose
+    // sides lie on each other's (the same opening twice, 50 higher), or on
+    // the body's side, the kernel's cut of all of them at once kept what
+    // they hold, or left faces inside the body, where with a tenth of it
+    // the cut is right, as the cut of one opening is made finer where the
+    // first one fails.
+    IFCGTopo_BooleanLocal::Measures aMeasures;
+    for (const double aFuzzyValue : { IFCGTopo_BooleanLocal::THE_FUZZY_VALUE, 0.1 * IFCGTopo_BooleanLocal::THE_FUZZY_VALUE }) {
+        if (IFCGTopo_BooleanLocal::CutAtOnce (theA, theTools, aFuzzyValue, theResult, aMeasures)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IFCGTopo_Boolean::Fuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+{
+    return IFCGTopo_BooleanLocal::RunBOP<BRepAlgoAPI_Fuse> (theA, theB, theResult);
+}
+
+bool IFCGTopo_Boolean::Common (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
+{
+    return IFCGTopo_BooleanLocal::RunBOP<BRepAlgoAPI_Common> (theA, theB, theResult);
+}
+
+bool IFCGTopo_Boolean::HasOnlyOrientedSubShapes (const TopoDS_Shape& theShape)
+{
+    return IFCGTopo_BooleanLocal::HasOnlyOrientedSubShapes (theShape);
+}
+
+} // namespace internal
+} // namespace velto

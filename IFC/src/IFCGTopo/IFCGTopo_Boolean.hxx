@@ -1,0 +1,33 @@
+#ifndef _IFCGTopo_Boolean_HeaderFile
+#define _IFCGTopo_Boolean_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Shape.hxx>
+
+namespace velto {
+namespace internal {
+
+//! The kernel's booleans of IFC shapes, each result checked for what the
+//! kernel gets wrong (IFCGTopo_Helper::BooleanCut and the others tell
+//! what each does), and the checks they share.
+class VELTO_EXPORT IFCGTopo_Boolean
+{
+public:
+    static bool Cut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
+    static bool Fuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
+    static bool Common (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
+    static double WidestCorner (const TopoDS_Shape& theShape);
+    static bool IsJoinedByTheFuzzyValue (const TopoDS_Shape& theResult, double theWidest);
+    static TopoDS_Shape CopyTopology (const TopoDS_Shape& theShape);
+    static bool Cut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult);
+
+    //! Every sub-shape FORWARD or REVERSED, at every depth.
+    static bool HasOnlyOrientedSubShapes (const TopoDS_Shape& theShape);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

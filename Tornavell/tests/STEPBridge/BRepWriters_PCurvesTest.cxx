@@ -1,0 +1,193 @@
+// Faces whose boundary the 3D curves of their edges do not fix, through the
+// converter's STEP writer, read back by the kernel: a boundary along the
+// seam of a closed surface, and a face narrower than the file's
+// uncertainty. Without its resource file the kernel heals with plain
+// defaults at the file's uncertainty; with it, as its sequence for STEP says.
+
+#include <BRepWriters_Shapes.hxx>
+#include <TornavellTest.hxx>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepLib.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax3.hxx>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+//! The kernel's resource folder of its STEP reader, where this machine has
+//! it; empty when it has none.
+QString BRepWriters_PCurvesTest_Resources()
+{
+    const QByteArray aRoot = qgetenv ("CASROOT");
+    for (const QString& aDir : { QString::fromLocal8Bit (aRoot) + QStringLiteral ("/src/XSTEPResource"),
+                                 QStringLiteral ("/usr/share/opencascade/resources/XSTEPResource"),
+                                 QStringLiteral ("/usr/local/share/opencascade/resources/XSTEPResource") }) {
+        if (QFileInfo::exists (aDir + QStringLiteral ("/STEP"))) {
+            return aDir;
+        }
+    }
+    return QString();
+}
+
+//! The kernel's reading of thePath with its resource folder theResources
+//! (none when empty); the variable is as before afterwards.
+TopoDS_Shape BRepWriters_PCurvesTest_Read (const QString& thePath, const QString& theResources)
+{
+    const QByteArray aBefore = qgetenv ("CSF_STEPDefaults");
+    const bool       hadOne  = qEnvironmentVariableIsSet ("CSF_STEPDefaults");
+    if (theResources.isEmpty()) {
+        qunsetenv ("CSF_STEPDefaults");
+    } else {
+        qputenv ("CSF_STEPDefaults", theResources.toLocal8Bit());
+    }
+    const TopoDS_Shape aShape = BRepWriters::ReadWithKernel (thePath);
+    if (hadOne) {
+        qputenv ("CSF_STEPDefaults", aBefore);
+    } else {
+        qunsetenv ("CSF_STEPDefaults");
+    }
+    return aShape;
+}
+
+//! The kernel reads thePath as one valid face of theExpected's area within
+//! theTolerance, without its resource file and with it.
+void BRepWriters_PCurvesTest_ExpectOneFace (const QString& thePath, const BRepWriters::Figures& theExpected, const double theTolerance)
+{
+    const QString aResources = BRepWriters_PCurvesTest_Resources();
+    ASSERT_FALSE (aResources.isEmpty()) << "the kernel's XSTEPResource folder is not found";
+    for (const QString& aMode : { QString(), aResources }) {
+        SCOPED_TRACE (aMode.isEmpty() ? "without resources" : "with the resource file");
+        const TopoDS_Shape         aShape = BRepWriters_PCurvesTest_Read (thePath, aMode);
+        const BRepWriters::Figures aRead  = BRepWriters::Measure (aShape, BRepWriters::Box::None);
+        EXPECT_EQ (aRead.myFaces, 1) << aRead.Text();
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+        EXPECT_LE (BRepWriters::Relative (aRead.myArea, theExpected.myArea), theTolerance) << aRead.Text() << " / " << theExpected.Text();
+    }
+}
+
+} // namespace
+
+// Face 83 of openNURBS's example_files/V4/v4_TreeFrog.3dm (openNURBS
+// licence, permissive), the frog's skin, alone in the converter's X_B file
+// of it: a closed B-spline surface with poles at both ends whose boundary
+// runs along the seam three times, from pole to pole, with bites into both
+// sides between, and five holes. Edges on the seam lie exactly on it. From
+// the 3D curves alone the kernel put the boundary on the wrong sides of the
+// seam and read six faces of 260 mm2 instead of one of 1,183 mm2; the whole
+// frog came back as six solids of half its volume.
+TEST (BRepWriters_PCurvesTest, BoundaryAlongTheSeamReadsAsOneFace)
+{
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/BRepWriters/treefrog_face83.x_b");
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aStep   = aDir.path() + QStringLiteral ("/skin.step");
+    const QString               aBRep   = aDir.path() + QStringLiteral ("/skin.brep");
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStep, aBRep },
+                                                              aUser.Environment(), aDir.path());
+    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aText;
+    EXPECT_EQ (aText.find ("ERROR"), std::string::npos) << aText;
+
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aBRep), BRepWriters::Box::None);
+    ASSERT_EQ (anExpected.myFaces, 1);
+    ASSERT_GT (anExpected.myArea, 1180.);
+
+    BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-5);
+}
+
+// A sliver on a cylinder of radius 10: one edge on the circle z = 0 over
+// 0.45 rad, the other back along an arch that rises to theHeight (as
+// face 19 of v4_TreeFrog.3dm, 4.4 mm long and 0.04 mm wide). The face's
+// tolerance of 0.124 mm, which no reader sees, makes the body's largest
+// tolerance, which the file states as its uncertainty (the frog's came from
+// an edge elsewhere). The kernel projected the arch to that precision onto
+// the circle and read a face of no area.
+class BRepWriters_PCurvesSliverTest : public testing::TestWithParam<double>
+{
+};
+
+TEST_P (BRepWriters_PCurvesSliverTest, NarrowerThanTheUncertaintyKeepsItsArea)
+{
+    const double aHeight = GetParam(), anAngle = 0.45;
+    const opencascade::handle<Geom_CylindricalSurface> aSurface = new Geom_CylindricalSurface (gp_Ax3(), 10.);
+    const TopoDS_Edge aCircle = BRepBuilderAPI_MakeEdge (new Geom2d_Line (gp_Pnt2d (0., 0.), gp_Dir2d (1., 0.)), aSurface, 0., anAngle);
+    TColgp_Array1OfPnt2d    aPoles (1, 3);
+    TColStd_Array1OfReal    aKnots (1, 2);
+    TColStd_Array1OfInteger aMults (1, 2);
+    aPoles (1) = gp_Pnt2d (anAngle, 0.);
+    aPoles (2) = gp_Pnt2d (anAngle / 2., 2. * aHeight);
+    aPoles (3) = gp_Pnt2d (0., 0.);
+    aKnots (1) = 0.;
+    aKnots (2) = 1.;
+    aMults (1) = aMults (2) = 3;
+    TopoDS_Vertex aStart, anEnd;
+    TopExp::Vertices (aCircle, aStart, anEnd);
+    const TopoDS_Edge anArch = BRepBuilderAPI_MakeEdge (new Geom2d_BSplineCurve (aPoles, aKnots, aMults, 2), aSurface, anEnd, aStart);
+    TopoDS_Face       aFace  = BRepBuilderAPI_MakeFace (aSurface, BRepBuilderAPI_MakeWire (aCircle, anArch));
+    ASSERT_TRUE (BRepLib::BuildCurves3d (aFace));
+    BRep_Builder().UpdateFace (aFace, 0.124);
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (aFace, BRepWriters::Box::None);
+    ASSERT_GT (anExpected.myArea, 0.5 * anAngle * 10. * aHeight);
+
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aBRep = aDir.path() + QStringLiteral ("/sliver.brep");
+    const QString       aStep = aDir.path() + QStringLiteral ("/sliver.step");
+    ASSERT_TRUE (BRepTools::Write (aFace, aBRep.toLocal8Bit().constData()));
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), aBRep, QStringLiteral ("-e"), aStep },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+    BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P (Heights, BRepWriters_PCurvesSliverTest, testing::Values (0.005, 0.04, 0.1));
+
+// Face 103 of OCCT's data/step/trj8_b1-ec-214.stp (LGPL-2.1 with the OCCT
+// exception) as the converter reads it back from its own XT file: a
+// triangle of 1.56 mm2, 2.4 mm a side, on a B-spline surface. The file's
+// uncertainty is the model's largest tolerance, 0.55 mm (one edge of this
+// face carries 0.49, its 3D curve parametrised apart from its p-curve), kept
+// here as the face's own tolerance. Projected at that precision, the kernel
+// split the triangle in two of 1.18 mm2 (the model of 415 faces read as
+// 419).
+TEST (BRepWriters_PCurvesTest, SmallFaceUnderACoarseUncertaintyReadsWhole)
+{
+    const QByteArray aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/BRepWriters/trj8_b1_face103.brep");
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters::ReadWithKernel (aSource), BRepWriters::Box::None);
+    ASSERT_EQ (anExpected.myFaces, 1);
+
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const QString               aStep   = aDir.path() + QStringLiteral ("/triangle.step");
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStep },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    BRepWriters_PCurvesTest_ExpectOneFace (aStep, anExpected, 1e-6);
+}
