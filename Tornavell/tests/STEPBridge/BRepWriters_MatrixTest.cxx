@@ -1066,6 +1066,38 @@ TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
     }
 }
 
+// A mesh closed over both sides of a sheet (v3_SketchOnMesh.3dm of the
+// openNURBS examples holds such pairs of triangles back to back, one of
+// them inside its closed mesh) encloses no volume: it is a closed sheet,
+// neither a solid of no volume nor a cavity of the solid around it. Here a
+// 2 x 3 x 4 box and two triangles closed so, one inside the box and one
+// beside it.
+TEST (BRepWriters_MeshMatrixTest, ClosedMeshesOfNoVolumeAreSheets)
+{
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/flat.obj");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aSource, "v 0 0 0\nv 2 0 0\nv 0 3 0\nv 2 3 0\nv 0 0 4\nv 2 0 4\nv 0 3 4\nv 2 3 4\n"
+                                                     "v 0.5 0.5 1\nv 1.5 0.5 1\nv 0.5 2.5 3\nv 5.5 0.5 1\nv 6.5 0.5 1\nv 5.5 2.5 3\n"
+                                                     "f 1 3 2\nf 2 3 4\nf 5 6 7\nf 6 8 7\nf 1 2 5\nf 2 6 5\n"
+                                                     "f 3 7 4\nf 4 7 8\nf 1 5 3\nf 3 5 7\nf 2 4 6\nf 4 8 6\n"
+                                                     "f 9 10 11\nf 9 11 10\nf 12 13 14\nf 12 14 13\n"));
+    const char* const aWriters[] = { "step", "igs", "brep", "x_t", "x_b", "jt" };
+    QStringList       aTargets;
+    for (const char* aWriter : aWriters) {
+        aTargets << aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+    }
+    std::string aText;
+    ASSERT_TRUE (BRepWriters_Convert (aSource, aTargets, aDir.path(), aText)) << aText;
+    for (int i = 0; i < aTargets.size(); ++i) {
+        const BRepWriters::Figures aFigures = BRepWriters_Read (aTargets[i], aDir.path(), aText);
+        EXPECT_EQ (aFigures.mySolids, 1) << aWriters[i] << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.mySheets, 2) << aWriters[i] << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.myClosedShells, 3) << aWriters[i] << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.myFaces, 16) << aWriters[i] << ": " << aFigures.Text();
+        EXPECT_NEAR (aFigures.myVolume, 24., 1e-9) << aWriters[i];
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (Meshes, BRepWriters_MeshMatrixTest, testing::ValuesIn (THE_BRepWriters_MeshSources), BRepWriters_MeshRowName);
 
 INSTANTIATE_TEST_SUITE_P (Fast, BRepWriters_MatrixTest, testing::ValuesIn (THE_BRepWriters_FastSources), BRepWriters_RowName);
