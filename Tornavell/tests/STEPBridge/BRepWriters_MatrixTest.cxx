@@ -1028,12 +1028,15 @@ TEST (BRepWriters_MeshMatrixTest, ManySheetsInOneBody)
 }
 
 // Faceted shells whose faces run as they come, some the same way as a
-// neighbour along their shared edge: the XT and JT writers turn faces over
-// so that they agree, and write a shell that can be oriented as one, as
-// STEP keeps it, where it was split along every such edge (the railing
-// from duplex.ifc: 2 sheets, 68 free edges for STEP's 1 and 60). The
-// railing is cut unchanged from tests/ifcfiles/public/duplex.ifc of
-// github:ThatOpen/engine_web-ifc (commit 233e3aa7, licence MPL-2.0).
+// neighbour along their shared edge: every writer of shells turns faces
+// over so that they agree, and writes a shell that can be oriented as one.
+// The kernel reads the railing from duplex.ifc from STEP and IGES as one
+// shell, where it read a shell per face from STEP (46) and IGES split it
+// along each such edge (2); XT and JT read back as one sheet with STEP's
+// free edges, where they were split along every such edge (2 sheets, 68
+// free edges for STEP's 1 and 60). The railing is cut unchanged from
+// tests/ifcfiles/public/duplex.ifc of github:ThatOpen/engine_web-ifc
+// (commit 233e3aa7, licence MPL-2.0).
 TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
 {
     QTemporaryDir aDir;
@@ -1045,9 +1048,10 @@ TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
     for (const QString& aSource : { aRailing, aSquares }) {
         SCOPED_TRACE (aSource.toStdString());
         const QString aStep = aDir.path() + QStringLiteral ("/out.step");
+        const QString anIges = aDir.path() + QStringLiteral ("/out.igs");
         std::string   aText;
         ASSERT_TRUE (BRepWriters_Convert (aSource,
-                                          { aStep, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.x_b"),
+                                          { aStep, anIges, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.x_b"),
                                             aDir.path() + QStringLiteral ("/out.jt") },
                                           aDir.path(), aText))
             << aText;
@@ -1055,6 +1059,11 @@ TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
         const BRepWriters::Figures aStepFigures = BRepWriters::Measure (BRepWriters::ReadWithKernel (aStep), BRepWriters::Box::None);
         ASSERT_GT (aStepFigures.myFaces, 0);
         EXPECT_EQ (aStepFigures.mySheets, 1);
+        EXPECT_EQ (aStepFigures.myOpenShells, 1) << aStepFigures.Text();
+        const BRepWriters::Figures anIgesFigures = BRepWriters::Measure (BRepWriters::ReadWithKernel (anIges), BRepWriters::Box::None);
+        EXPECT_EQ (anIgesFigures.myOpenShells, 1) << anIgesFigures.Text();
+        EXPECT_EQ (anIgesFigures.myFaces, aStepFigures.myFaces);
+        EXPECT_EQ (anIgesFigures.myFreeEdges, aStepFigures.myFreeEdges);
         for (const char* aWriter : { "x_t", "x_b", "jt" }) {
             const BRepWriters::Figures aFigures =
                 BRepWriters_Read (aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter), aDir.path(), aText);
@@ -1063,6 +1072,35 @@ TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
             EXPECT_EQ (aFigures.myFreeEdges, aStepFigures.myFreeEdges) << aWriter;
             EXPECT_LE (BRepWriters::Relative (aFigures.myArea, aStepFigures.myArea), 1e-9) << aWriter;
         }
+    }
+}
+
+// A band that no turning makes agree (a Moebius band) is written by STEP
+// and IGES as two shells of faces that agree, told, over the same edges:
+// the kernel reads every face, and the band's 24 free edges.
+TEST (BRepWriters_MeshMatrixTest, NonOrientableShellsAreSplitAndTold)
+{
+    QTemporaryDir aDir;
+    const QString aBand = aDir.path() + QStringLiteral ("/band.brep");
+    ASSERT_TRUE (BRepTools::Write (TornavellTest::MoebiusBand(), aBand.toLocal8Bit().constData()));
+    std::string aText;
+    ASSERT_TRUE (BRepWriters_Convert (aBand, { aDir.path() + QStringLiteral ("/out.step"), aDir.path() + QStringLiteral ("/out.igs") },
+                                      aDir.path(), aText))
+        << aText;
+    for (const char* aWriter : { "STEP", "IGES" }) {
+        const std::string aWarning = std::string ("WARNING: ") + aWriter
+                                   + " writer: body 1 of an unnamed part: its faces run the same way along a shared edge however they are "
+                                     "turned; it is written as 2 shells of faces that agree";
+        EXPECT_NE (aText.find (aWarning), std::string::npos) << aText;
+    }
+    for (const char* anExtension : { "step", "igs" }) {
+        const BRepWriters::Figures aFigures =
+            BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (anExtension)),
+                                  BRepWriters::Box::None);
+        EXPECT_EQ (aFigures.myFaces, 24) << anExtension << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.myOpenShells, 2) << anExtension << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.myFreeEdges, 24) << anExtension << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.mySheets, 1) << anExtension << ": " << aFigures.Text();
     }
 }
 

@@ -17,6 +17,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 
@@ -227,6 +228,16 @@ TopoDS_Shape ModelG_FaceAgreement::Turned (const TopoDS_Shape& theBody, bool the
     };
     TopoDS_Compound aCompound;
     aBuilder.MakeCompound (aCompound);
+    // A body that is one solid, shell or face stays one.
+    const auto aResult = [&theBody, &aCompound]() -> TopoDS_Shape {
+        TopoDS_Iterator anIt (aCompound);
+        if (theBody.ShapeType() == TopAbs_COMPOUND || !anIt.More()) {
+            return aCompound;
+        }
+        const TopoDS_Shape aFirst = anIt.Value();
+        anIt.Next();
+        return anIt.More() ? TopoDS_Shape (aCompound) : aFirst;
+    };
     if (!theIsSolid) {
         for (TopExp_Explorer aShells (theBody, TopAbs_SHELL); aShells.More(); aShells.Next()) {
             aBuilder.Add (aCompound, aShellOf (aShells.Current()));
@@ -237,7 +248,7 @@ TopoDS_Shape ModelG_FaceAgreement::Turned (const TopoDS_Shape& theBody, bool the
                 aBuilder.Add (aCompound, aFace (anExp.Current()));
             }
         }
-        return aCompound;
+        return aResult();
     }
     for (TopExp_Explorer aSolids (theBody, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
         TopoDS_Solid aSolid;
@@ -249,12 +260,12 @@ TopoDS_Shape ModelG_FaceAgreement::Turned (const TopoDS_Shape& theBody, bool the
         BRepGProp::VolumeProperties (aSolid, aProps);
         aBuilder.Add (aCompound, aProps.Mass() < 0. ? aSolid.Reversed() : aSolid);
     }
-    return aCompound;
+    return aResult();
 }
 
-TopoDS_Shape ModelG_FaceAgreement::Agreeing (const ModelData_Body& theBody, const std::string& theWriter, const std::string& theBodyText,
-                                             Base_RWInfo* theRWInfo)
+TopoDS_Shape ModelG_FaceAgreement::Agreeing (const ModelData_Body& theBody, size_t& theNbGroups)
 {
+    theNbGroups                = 0;
     const TopoDS_Shape& aBody = theBody;
     TopTools_IndexedMapOfShape aFaces;
     TopExp::MapShapes (aBody, TopAbs_FACE, aFaces);
@@ -265,7 +276,7 @@ TopoDS_Shape ModelG_FaceAgreement::Agreeing (const ModelData_Body& theBody, cons
     if (anAgreement.Groups().empty()) {
         return anAgreement.Turned (aBody, theBody.BodyType() == ModelData_BT_Solid);
     }
-    TellSplit (theWriter, theBodyText, anAgreement.Groups().size(), "shells", theRWInfo);
+    theNbGroups = anAgreement.Groups().size();
     BRep_Builder    aBuilder;
     TopoDS_Compound aCompound;
     aBuilder.MakeCompound (aCompound);

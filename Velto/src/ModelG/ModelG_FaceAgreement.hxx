@@ -51,16 +51,15 @@ public:
 
     //! theBody with the faces turned: a sheet body as its shells and faces
     //! in no shell, a solid body (theIsSolid) as its solids of shells,
-    //! turned outward when they hold a negative volume. In the body's order.
+    //! turned outward when they hold a negative volume. In the body's order;
+    //! a body that is one solid, shell or face is one again.
     TopoDS_Shape Turned (const TopoDS_Shape& theBody, bool theIsSolid) const;
 
     //! theBody as a writer of shells writes it: itself when its faces agree
     //! as they are, else Turned, and where no turning makes them agree a
-    //! compound of a shell per group, told by theWriter ("STEP writer") as
-    //! theBodyText ("body 2 of "part"") written as shells of faces that
-    //! agree (a WARNING, counted in theRWInfo when given).
-    static TopoDS_Shape Agreeing (const ModelData_Body& theBody, const std::string& theWriter, const std::string& theBodyText,
-                                  Base_RWInfo* theRWInfo);
+    //! compound of a shell per group; theNbGroups is the number of groups
+    //! then, else 0 (the writer tells the split: TellSplit).
+    static TopoDS_Shape Agreeing (const ModelData_Body& theBody, size_t& theNbGroups);
 
     //! The WARNING on a body split into theNbGroups pieces of theWhat
     //! ("sheet bodies", "shells") because its faces cannot agree.
