@@ -227,9 +227,14 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
     // The faces left out are named, each once; a mesh made on the way (the
     // count of paths meshes a part that has none yet) is not written.
     const ModelAlgo_NamedFaceLosses aNamed (theModel, theFilter);
-    // A body is written per occurrence: a shared part repeats once per path.
+    // A body is written per occurrence: a shared part repeats once per path,
+    // and every body's entities are made before the file is written: 5,180
+    // bytes for each face (a mesh part's triangle) measured over one mesh
+    // placed 100 and 200 times. A part's B-rep is written where it has one:
+    // its faces count, not the triangles of a mesh made for the count.
+    const ModelG_ExpansionBound::Cost THE_COST { 5200, true };
     if (!ModelG_ExpansionBound::Check (theModel, theParameters.Impl()->myRepresentationSelector, "ACIS",
-                                       theParameters.Impl()->myConcurrency)) {
+                                       theParameters.Impl()->myConcurrency, THE_COST)) {
         return false;
     }
     const boost::shared_ptr<ACISWGTopo_SharedGeneratorContext> aShared (new ACISWGTopo_SharedGeneratorContext (theParameters));

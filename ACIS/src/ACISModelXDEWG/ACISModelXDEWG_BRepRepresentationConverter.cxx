@@ -1,5 +1,7 @@
 #include <ACISModelXDEWG_BRepRepresentationConverter.hxx>
 
+#include <Algo_Shape.hxx>
+
 #include <ACISBase_FileHeader.hxx>
 #include <ACISBase_Model.hxx>
 #include <ACISModelXDEG_BRepRepresentationProvider.hxx>
@@ -340,6 +342,11 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     aScope.SetRange (0.f, static_cast<float> (aNbBodies));
     const auto aConvert = [&] (size_t i) {
         Base_ProgressScope aBodyScope (aScope, 1.f);
+        // A body that holds nothing a writer can write is left out, as the
+        // export tells it.
+        if (!Algo_Shape::HasWritableContent (aBodies.Element (i))) {
+            return;
+        }
         ACISWGTopo_BodyConverter::Convert (aBodies.Element (i), theName, theRWInfo, theContext, theStatus, aResults[i], &aLost[i],
                                            &aFailures[i], &aWritten[i]);
     };

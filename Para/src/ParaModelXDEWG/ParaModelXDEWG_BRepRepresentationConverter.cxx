@@ -1,5 +1,7 @@
 #include <ParaModelXDEWG_BRepRepresentationConverter.hxx>
 
+#include <Algo_Shape.hxx>
+
 #include <AlgoTolerance_EdgeEnds.hxx>
 #include <Base_Allocator.hxx>
 #include <Base_ProgressScope.hxx>
@@ -85,6 +87,11 @@ std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::str
     std::vector<Written> aBodies;
     for (size_t i = 0; i < theList.Size(); ++i) {
         const ModelData_Body aBody = theList.Element (i);
+        // A body that holds nothing a writer can write is left out, as the
+        // export tells it.
+        if (!Algo_Shape::HasWritableContent (aBody)) {
+            continue;
+        }
         if (aBody.BodyType() == ModelData_BT_Sheet || aBody.BodyType() == ModelData_BT_Solid) {
             TopTools_IndexedMapOfShape aFaces;
             TopExp::MapShapes (aBody, TopAbs_FACE, aFaces);
@@ -212,6 +219,9 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     const std::string                                    aPart   = ModelG_WriterHelper::PartText (theName);
     const std::vector<L::Written>                        aBodies = L::BodiesOf (aList, aWriter, aPart, theRWInfo.get());
     const size_t                                         aNbBodies = aBodies.size();
+    if (aNbBodies == 0) {
+        return;
+    }
     std::vector<opencascade::handle<BODY>>               aResults (aNbBodies);
     std::vector<std::vector<ParaWGTopo_BodyConverter::LostFace>> aLost (aNbBodies);
     std::vector<std::vector<TopoDS_Edge>>                        aCurveless (aNbBodies);

@@ -1114,6 +1114,90 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
     }
 }
 
+// One mesh of 1,312 triangles placed 200 times, as the native file the
+// library writes, converted to one JT file (a JT case of 5,000 such
+// placements, 155 KB, sent SAT to 10 GB and out of memory and Collada to
+// 5 GB and a minute, while STL took half a second). With the flattening
+// budget set to a million triangles (64 MB), the writers that hold the
+// flattened model in memory refuse before they start, naming what they
+// hold for a triangle and the setting; those that stream write it whole,
+// as OCCT reads it; the XT writer, which places one assembly of the part's
+// bodies per placement and walked each chain of instances to its end
+// (minutes for 5,000 placements), writes the part's assembly once.
+TEST (MeshBridge_Test, FlatteningWritersKeepToTheMemoryTheyHold)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const auto          aRun       = [&] (const QStringList& theArgs, bool theIsLimited) {
+        QProcessEnvironment anEnv = aUser.Environment();
+        if (theIsLimited) {
+            anEnv.insert (QStringLiteral ("VELTO_FLATTENING_LIMIT_MTRIANGLES"), QStringLiteral ("1"));
+        }
+        return TornavellTest::Run (aConverter, theArgs, anEnv, aDir.path());
+    };
+    const QString aSettings = aDir.path() + QStringLiteral ("/one-jt.ini");
+    ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7B5129dc5b-43dc-4a18-a041-964a7440339e%7D]\nsplit=0\n")));
+    for (const int aPlacements : { 1, 200 }) {
+        const QString aName = QStringLiteral ("placed%1").arg (aPlacements);
+        ASSERT_TRUE (TornavellTest::PlacedGrid (41, 16, aPlacements).Save (velto::Base_UTF16String ((aDir.path() + QLatin1Char ('/') + aName + QStringLiteral (".xml")).toUtf8().constData())));
+        const TornavellTest::Result aJT = aRun ({ QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), aName + QStringLiteral (".xml"),
+                                                  QStringLiteral ("-e"), aName + QStringLiteral (".jt") }, false);
+        ASSERT_EQ (aJT.myStatus, 0) << aJT.myErr.toStdString();
+    }
+    const struct
+    {
+        const char* myFormat;
+        const char* myExtension;
+        int         myHeld;    //!< bytes a triangle
+        int         myAllowed; //!< triangles within 64 MB
+        const char* myCounted; //!< how the format counts a B-rep's face
+    } THE_HOLDERS[] = { { "Collada", "dae", 800, 80000, "" }, { "DXF", "dxf", 600, 106666, "" },
+                        { "ACIS", "sat", 5200, 12307, ", a face of its B-rep counted as a triangle" } };
+    for (const auto& aHolder : THE_HOLDERS) {
+        SCOPED_TRACE (aHolder.myExtension);
+        const QString anOut = QStringLiteral ("out.") + QLatin1String (aHolder.myExtension);
+        const TornavellTest::Result aResult = aRun ({ QStringLiteral ("-i"), QStringLiteral ("placed200.jt"), QStringLiteral ("-e"), anOut }, true);
+        EXPECT_EQ (aResult.myStatus, 1) << aResult.myErr.toStdString();
+        const QString aFormat = QLatin1String (aHolder.myFormat);
+        EXPECT_TRUE (aResult.myErr.contains (
+            QStringLiteral ("ERROR: %1 writer: the model expands to 262400 triangles (%1 writes a shared part once per placement%2, and holds about "
+                            "%3 bytes of memory for each triangle), more than the %4 that VELTO_FLATTENING_LIMIT_MTRIANGLES=1 allows at that "
+                            "cost (1000000 triangles at 64 bytes); a larger VELTO_FLATTENING_LIMIT_MTRIANGLES writes such a model; nothing is "
+                            "written")
+                .arg (aFormat, QLatin1String (aHolder.myCounted), QString::number (aHolder.myHeld), QString::number (aHolder.myAllowed))))
+            << aResult.myErr.toStdString();
+        EXPECT_FALSE (QFileInfo::exists (aDir.path() + QLatin1Char ('/') + anOut));
+        EXPECT_EQ (QDir (aDir.path()).entryList (QStringList { QStringLiteral (".out.*") }, QDir::AllEntries | QDir::Hidden).size(), 0);
+    }
+    for (const char* anExtension : { "stl", "obj" }) {
+        SCOPED_TRACE (anExtension);
+        const QString anOut = aDir.path() + QStringLiteral ("/out.") + QLatin1String (anExtension);
+        const TornavellTest::Result aResult = aRun ({ QStringLiteral ("-i"), QStringLiteral ("placed200.jt"), QStringLiteral ("-e"), anOut }, true);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+        const QByteArray aPath = anOut.toLocal8Bit();
+        const Handle (Poly_Triangulation) aMesh =
+            std::string (anExtension) == "stl" ? RWStl::ReadFile (aPath.constData()) : RWObj::ReadFile (aPath.constData());
+        ASSERT_FALSE (aMesh.IsNull());
+        EXPECT_EQ (aMesh->NbTriangles(), 262400);
+    }
+    // XT: 200 placements cost no more than a few instances each beside the
+    // one of the part, and read back whole.
+    for (const char* aName : { "placed1", "placed200" }) {
+        const TornavellTest::Result aResult = aRun ({ QStringLiteral ("-i"), QLatin1String (aName) + QStringLiteral (".jt"), QStringLiteral ("-e"),
+                                                      QLatin1String (aName) + QStringLiteral (".x_t") }, true);
+        ASSERT_EQ (aResult.myStatus, 0) << aName << aResult.myErr.toStdString();
+    }
+    const qint64 anOne = QFileInfo (aDir.path() + QStringLiteral ("/placed1.x_t")).size();
+    EXPECT_LT (QFileInfo (aDir.path() + QStringLiteral ("/placed200.x_t")).size(), anOne + 200 * 1024) << anOne;
+    const TornavellTest::Result aBack =
+        aRun ({ QStringLiteral ("-i"), QStringLiteral ("placed200.x_t"), QStringLiteral ("-e"), QStringLiteral ("back.stl") }, true);
+    ASSERT_EQ (aBack.myStatus, 0) << aBack.myErr.toStdString();
+    const Handle (Poly_Triangulation) aBackMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/back.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aBackMesh.IsNull());
+    EXPECT_EQ (aBackMesh->NbTriangles(), 262400);
+}
+
 // The shared STEP assembly holds a line (a wireframe body) and two free
 // vertices besides its boxes. A mesh writer that cannot hold them says so
 // once, naming what is left out, and its file, as assimp reads it, indeed

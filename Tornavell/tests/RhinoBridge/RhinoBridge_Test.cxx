@@ -1782,3 +1782,31 @@ TEST (RhinoBridge_Test, ZigzagControlPolygonOfASmoothTrimIsNoTangle)
     EXPECT_GT (aBRepArea, 3.);
     EXPECT_NEAR (aStepArea, aBRepArea, 1e-6 * aBRepArea);
 }
+
+// A mesh rhino3dm writes of two quads: a dart of 10 x 10 mm whose corner
+// (2, 2) turns in, so that its first diagonal runs outside it, and a unit
+// square. Converted to STL and read by OCCT, its triangles cover 20 + 1 mm2,
+// the two quads' areas by hand; split along the first diagonal, the dart
+// gave triangles of 80 mm2 in all, folded over one another.
+TEST (RhinoBridge_Test, ConcaveQuadIsSplitWithinItself)
+{
+    QTemporaryDir     aDir;
+    const std::string aFolder = aDir.path().toStdString();
+    ASSERT_TRUE (RhinoBridge_Test_Fixtures (aFolder, "concave"));
+    TornavellTest::User         aUser;
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(),
+                                                                  aDir.path() + QStringLiteral ("/rhino3dm_concave.3dm"), QStringLiteral ("out.stl"));
+    const QString aText = aResult.myOut + aResult.myErr;
+    ASSERT_EQ (aResult.myStatus, 0) << aText.toStdString();
+    EXPECT_FALSE (aText.contains (QStringLiteral ("ERROR"))) << aText.toStdString();
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/out.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull());
+    EXPECT_EQ (aMesh->NbTriangles(), 4);
+    double anArea = 0.;
+    for (int i = 1; i <= aMesh->NbTriangles(); ++i) {
+        int n[3];
+        aMesh->Triangle (i).Get (n[0], n[1], n[2]);
+        anArea += 0.5 * gp_Vec (aMesh->Node (n[0]), aMesh->Node (n[1])).Crossed (gp_Vec (aMesh->Node (n[0]), aMesh->Node (n[2]))).Magnitude();
+    }
+    EXPECT_NEAR (anArea, 21., 1e-9);
+}

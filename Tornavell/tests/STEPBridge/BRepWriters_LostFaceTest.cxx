@@ -177,6 +177,20 @@ TopoDS_Shape BRepWriters_SplitSeam()
     return BRepAlgoAPI_Cut (aTurned, aDrill).Shape();
 }
 
+//! A box beside a face of the plane z = 0 without any wire: the face
+//! stands for the whole plane, which no writer can write.
+TopoDS_Shape BRepWriters_BareUnboundedFace()
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeBox (1., 2., 3.).Shape());
+    TopoDS_Face aFace;
+    aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), 1e-7);
+    aBuilder.Add (aCompound, aFace);
+    return aCompound;
+}
+
 struct BRepWriters_LostFaceRow
 {
     const char*                   myName;    //!< the .brep file's base name, which is the part's name
@@ -245,6 +259,15 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     // converted alone and joined to its neighbours: the part comes back
     // whole and closed.
     { "seam", BRepWriters_SplitSeam, "3dm", 0, "", 5 },
+    // The body of the bare face is told left out, and is: each file reads
+    // back as the box alone, not with an infinite face (area 2e100) beside it.
+    { "bare", BRepWriters_BareUnboundedFace, "brep", 3, "ERROR: out.brep: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "igs", 3, "ERROR: out.igs: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "x_t", 3, "ERROR: out.x_t: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "jt", 3, "ERROR: out.jt: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "sat", 3, "ERROR: out.sat: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "stp", 3, "ERROR: out.stp: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "3dm", 3, "ERROR: out.3dm: 1 of 2 bodies could not be converted and are left out", 6 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part is left out", 1 },

@@ -61,6 +61,37 @@ inline velto::ModelData_Model SharedLevels (int theLevels, int theFan = 2)
     return aModel;
 }
 
+//! One mesh part, a grid of theColumns by theRows unit squares of two
+//! triangles each in z = 0, placed thePlacements times side by side under
+//! one assembly: a model that stores one mesh and names thePlacements of it.
+//! The triangles share no points, as those of an STL file.
+inline velto::ModelData_Model PlacedGrid (int theColumns, int theRows, int thePlacements)
+{
+    std::vector<velto::ModelData_Point> aPoints;
+    for (int j = 0; j < theRows; ++j) {
+        for (int i = 0; i < theColumns; ++i) {
+            const velto::ModelData_Point aCorners[4] = { { double (i), double (j), 0. }, { i + 1., double (j), 0. }, { i + 1., j + 1., 0. },
+                                                         { double (i), j + 1., 0. } };
+            aPoints.insert (aPoints.end(), { aCorners[0], aCorners[1], aCorners[2], aCorners[0], aCorners[2], aCorners[3] });
+        }
+    }
+    std::vector<int> anIndices (aPoints.size());
+    for (size_t i = 0; i < anIndices.size(); ++i) {
+        anIndices[i] = static_cast<int> (i);
+    }
+    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints.data(), aPoints.size(), anIndices.data(), anIndices.size());
+    const velto::ModelData_Part aPart (velto::ModelData_PolyRepresentation (aSet), velto::Base_UTF16String ("grid"));
+    velto::ModelData_Assembly   anAssembly ((velto::Base_UTF16String ("placements")));
+    for (int k = 0; k < thePlacements; ++k) {
+        anAssembly.AddInstance (aPart, velto::ModelData_Transformation (
+                                           velto::ModelData_Vector ((theColumns + 1.) * (k % 100), (theRows + 1.) * (k / 100), 0.)));
+    }
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+    return aModel;
+}
+
 //! Two squares side by side in z = 0 that share the edge (0,0)-(1,0) and
 //! run it the same way, so that their normals point opposite ways: a shell
 //! that is consistent only with one of them turned over. The first face is

@@ -75,6 +75,7 @@
 #include <mutex>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -116,6 +117,45 @@ bool Algo_FixShapeCanceled (const Base_ProgressScope& theScope)
 {
     return theScope.Owner().WasCanceled();
 }
+
+//! The failure of a pass whose items run in parallel, told once every item
+//! has run. An exception let out of an item would cancel the items not yet
+//! started, a different set from run to run and thread count to thread
+//! count; the edges the items did change in place (healing works on the
+//! shape it is given) would then differ too, and with them the body the
+//! caller keeps when healing fails. The items all run; the failure of the
+//! first item, in the items' own order, is thrown afterwards.
+class Algo_FixShapeFailure
+{
+public:
+    //! Runs theWork, item theItem's: a failure is kept, not thrown.
+    template <typename Work>
+    void Run (int theItem, const Work& theWork)
+    {
+        try {
+            theWork();
+        } catch (...) {
+            const std::lock_guard<std::mutex> aLock (myMutex);
+            if (!myFailure || theItem < myItem) {
+                myFailure = std::current_exception();
+                myItem    = theItem;
+            }
+        }
+    }
+
+    //! Throws the kept failure, if any.
+    void Rethrow() const
+    {
+        if (myFailure) {
+            std::rethrow_exception (myFailure);
+        }
+    }
+
+private:
+    std::mutex         myMutex;
+    std::exception_ptr myFailure;
+    int                myItem = 0;
+};
 
 //! The time healing may spend on one body and on each of its faces. A face
 //! whose geometry sends the kernel's projections or repairs astray would
@@ -694,9 +734,15 @@ bool Algo_FixShapeIsTree()
 void Algo_FixShapeAddAllPCurves (const TopoDS_Shape& theShape, double thePrecision, Algo_FixShapeBudget& theBudget)
 {
     const bool isTree = Algo_FixShapeIsTree();
+    // Failures told at the end, as by the parallel pass.
+    Algo_FixShapeFailure aFailure;
+    int                  aNumber = 0;
     for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-        Algo_FixShapeAddPCurves (TopoDS::Face (aFaces.Current()), thePrecision, isTree, Algo_FixShapeNoEdgeLock(), theBudget);
+        aFailure.Run (++aNumber, [&] {
+            Algo_FixShapeAddPCurves (TopoDS::Face (aFaces.Current()), thePrecision, isTree, Algo_FixShapeNoEdgeLock(), theBudget);
+        });
     }
+    aFailure.Rethrow();
 }
 
 //! The same pcurves, faces in parallel. The work is grouped by face, not by
@@ -725,16 +771,20 @@ void Algo_FixShapeEdges (const TopoDS_Shape&       theShape,
     if (aFaces.Extent() > 0) {
         std::vector<Algo_FixShapeAddedPCurves> anAdded (static_cast<size_t> (aFaces.Extent()));
         tbb::task_group_context aContext;
+        Algo_FixShapeFailure    aFailure;
         tbb::parallel_for (tbb::blocked_range<int> (1, aFaces.Extent() + 1, 1), [&] (const tbb::blocked_range<int>& theRange) {
             for (int i = theRange.begin(); i != theRange.end(); ++i) {
                 if (aStatus.WasCanceled()) {
                     tbb::task::current_context()->cancel_group_execution();
                     return;
                 }
-                Algo_FixShapeAddPCurves (TopoDS::Face (aFaces (i)), thePrecision, isTree, aLock, theBudget,
-                                         &anAdded[static_cast<size_t> (i - 1)]);
+                aFailure.Run (i, [&] {
+                    Algo_FixShapeAddPCurves (TopoDS::Face (aFaces (i)), thePrecision, isTree, aLock, theBudget,
+                                             &anAdded[static_cast<size_t> (i - 1)]);
+                });
             }
         }, tbb::simple_partitioner(), aContext);
+        aFailure.Rethrow();
         Algo_FixShapeOrderAdded (anAdded);
     }
     VELTO_LOG_DEBUG ("FixShapeEdges time: " << Algo_FixShapeSeconds (aStart));
@@ -1406,12 +1456,14 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     // The faces report in their order, whichever the graph lets go first,
     // on one thread as on several.
     Base_LoggerOrder anOrder (static_cast<size_t> (aNbFaces));
+    // A face whose repair fails lets its successors go on as one that ends.
+    Algo_FixShapeFailure aFailure;
     const auto aLoop = [&] {
         tbb::parallel_for_each (aRoots.begin(), aRoots.end(), [&] (int theFace, tbb::feeder<int>& theFeeder) {
             {
                 const Base_LoggerOrder::Slot aSlot (anOrder, static_cast<size_t> (theFace));
-                NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape,  thePrecision,    theScope,
-                           theMaxTolerance,                            theFace + 1, aHasFarBoundary, theBudget }();
+                aFailure.Run (theFace, NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape,  thePrecision,    theScope,
+                                                  theMaxTolerance,                            theFace + 1, aHasFarBoundary, theBudget });
             }
             for (const int k : aSuccessors[static_cast<size_t> (theFace)]) {
                 if (aWaiting[static_cast<size_t> (k)].fetch_sub (1) == 1) {
@@ -1425,6 +1477,7 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     } else {
         tbb::task_arena (1).execute (aLoop);
     }
+    aFailure.Rethrow();
     VELTO_LOG_DEBUG ("FixShapeFaces time: " << Algo_FixShapeSeconds (aRun));
     theHasFarBoundary = aHasFarBoundary;
     return true;
@@ -1939,6 +1992,7 @@ bool Algo_FixShapeTolerances (const TopoDS_Shape&       theShape,
     const Base_ProgressStatus aStatus = theScope.Owner();
     auto aPass = [&] (auto theWork) {
         tbb::task_group_context aContext;
+        Algo_FixShapeFailure    aFailure;
         tbb::parallel_for (tbb::blocked_range<int> (1, aNbEdges + 1), [&] (const tbb::blocked_range<int>& theRange) {
             opencascade::handle<ShapeFix_Edge> aFixer = new ShapeFix_Edge();
             for (int i = theRange.begin(); i != theRange.end(); ++i) {
@@ -1949,9 +2003,10 @@ bool Algo_FixShapeTolerances (const TopoDS_Shape&       theShape,
                 if (!theBudget.MayFinish()) {
                     return;
                 }
-                anEdges.Locked (i, [&] { theWork (i, *aFixer); });
+                aFailure.Run (i, [&] { anEdges.Locked (i, [&] { theWork (i, *aFixer); }); });
             }
         }, aContext);
+        aFailure.Rethrow();
         return !aStatus.WasCanceled();
     };
     const bool isDone = aPass ([&] (int i, ShapeFix_Edge& theFixer) {

@@ -1,6 +1,7 @@
 #include <AlgoMesh_EdgeDiscretizer.hxx>
 #include <AlgoMesh_PCurveCache.hxx>
 
+#include <AlgoMesh_FaceBudget.hxx>
 #include <AlgoMesh_MesherParameters.hxx>
 #include <Base_Logger.hxx>
 
@@ -34,6 +35,41 @@ namespace internal {
 
 namespace {
 
+//! The edge's curve for the kernel's sampling, which cannot be stopped
+//! otherwise: each evaluation polls the thread's budget. A curve far larger
+//! than its model (a pole at 1e42 mm) takes samples without end.
+class AlgoMesh_EdgeDiscretizer_PolledCurve : public GeomAdaptor_Curve
+{
+public:
+    AlgoMesh_EdgeDiscretizer_PolledCurve (const opencascade::handle<Geom_Curve>& theCurve, double theFirst, double theLast)
+        : GeomAdaptor_Curve (theCurve, theFirst, theLast)
+    {}
+
+    gp_Pnt Value (const Standard_Real theU) const override
+    {
+        AlgoMesh_FaceBudget::Poll();
+        return GeomAdaptor_Curve::Value (theU);
+    }
+
+    void D0 (const Standard_Real theU, gp_Pnt& theP) const override
+    {
+        AlgoMesh_FaceBudget::Poll();
+        GeomAdaptor_Curve::D0 (theU, theP);
+    }
+
+    void D1 (const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV) const override
+    {
+        AlgoMesh_FaceBudget::Poll();
+        GeomAdaptor_Curve::D1 (theU, theP, theV);
+    }
+
+    void D2 (const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2) const override
+    {
+        AlgoMesh_FaceBudget::Poll();
+        GeomAdaptor_Curve::D2 (theU, theP, theV1, theV2);
+    }
+};
+
 // The tangential-deflection samples of an edge with a 3D curve; false
 // without one.
 bool AlgoMesh_EdgeDiscretizer_Sample (const TopoDS_Edge& theEdge, const AlgoMesh_MesherParameters& theParameters,
@@ -44,7 +80,7 @@ bool AlgoMesh_EdgeDiscretizer_Sample (const TopoDS_Edge& theEdge, const AlgoMesh
     if (theCurve.IsNull()) {
         return false;
     }
-    const GeomAdaptor_Curve anAdaptor (theCurve, theCurve->FirstParameter(), theCurve->LastParameter());
+    const AlgoMesh_EdgeDiscretizer_PolledCurve anAdaptor (theCurve, theCurve->FirstParameter(), theCurve->LastParameter());
     theSamples.Initialize (anAdaptor, aF, aL, 0.5 * theParameters.AngularDeflection, theParameters.ChordalDeflection, 2, 1e-9, 1e-7);
     return true;
 }
@@ -66,6 +102,8 @@ void AlgoMesh_EdgeDiscretizer::DoAddDiscretization (const TopoDS_Face& theFace, 
     try {
         CheckIntersection (theFace, theDiscrEdges);
         return;
+    } catch (const AlgoMesh_FaceBudget::Spent&) {
+        throw;
     } catch (...) {
     }
     if (theAttempts <= 2) {
@@ -143,7 +181,7 @@ AlgoMesh_ParameterList AlgoMesh_EdgeDiscretizer::SampleEdge (const TopoDS_Edge& 
 }
 
 void AlgoMesh_EdgeDiscretizer::PresampleEdges (const std::vector<TopoDS_Face>& theFaces, const AlgoMesh_MesherParameters& theParameters,
-                                               DiscrEdgeMapType& theDiscrEdges)
+                                               DiscrEdgeMapType& theDiscrEdges, EdgeSet& theSpent)
 {
     // Only edges with a 3D curve: their samples do not depend on the face,
     // so taking them beforehand gives the very lists the face pass would.
@@ -180,13 +218,24 @@ void AlgoMesh_EdgeDiscretizer::PresampleEdges (const std::vector<TopoDS_Face>& t
             }
         }
     }
+    // Per edge: 1 sampled, 2 past its budget, 0 failed otherwise (the face
+    // pass samples it again and reports the face it fails on). An edge's
+    // failure stops no other.
     std::vector<AlgoMesh_ParameterList> aLists (anEdges.size());
+    std::vector<char>                   aStates (anEdges.size(), 0);
     const auto aSample = [&] (size_t i) {
-        AlgoMesh_ParameterList aList = SampleEdge (anEdges[i], aFaces[i], theParameters);
-        for (const auto& aUse : aUses[i]) {
-            RefineAcross (aUse.first, aUse.second, theParameters, aList);
+        try {
+            const AlgoMesh_FaceBudget aBudget (theParameters.FaceBudget);
+            AlgoMesh_ParameterList    aList = SampleEdge (anEdges[i], aFaces[i], theParameters);
+            for (const auto& aUse : aUses[i]) {
+                RefineAcross (aUse.first, aUse.second, theParameters, aList);
+            }
+            aLists[i].swap (aList);
+            aStates[i] = 1;
+        } catch (const AlgoMesh_FaceBudget::Spent&) {
+            aStates[i] = 2;
+        } catch (...) {
         }
-        aLists[i].swap (aList);
     };
     if (theParameters.AllowConcurrency) {
         tbb::parallel_for (tbb::blocked_range<size_t> (0, anEdges.size(), 8), [&] (const tbb::blocked_range<size_t>& theRange) {
@@ -200,7 +249,11 @@ void AlgoMesh_EdgeDiscretizer::PresampleEdges (const std::vector<TopoDS_Face>& t
         }
     }
     for (size_t i = 0; i < anEdges.size(); ++i) {
-        theDiscrEdges.emplace (AlgoMesh_EdgeKey (anEdges[i]), std::move (aLists[i]));
+        if (aStates[i] == 1) {
+            theDiscrEdges.emplace (AlgoMesh_EdgeKey (anEdges[i]), std::move (aLists[i]));
+        } else if (aStates[i] == 2) {
+            theSpent.insert (anEdges[i].TShape().get());
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include <AlgoMesh_QuadTreeHelper.hxx>
+#include <AlgoMesh_FaceBudget.hxx>
 
 #include <AlgoGeom_SurfaceSplitVisitorV1.hxx>
 #include <AlgoGeom_SurfaceVisitorApplier.hxx>
@@ -124,6 +125,7 @@ void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoD
         boost::geometry::envelope (*thePolygon, anEnvelope);
     }
     while (!aWork.empty()) {
+        AlgoMesh_FaceBudget::Poll();
         const Index c = aWork.front();
         aWork.pop_front();
         const AlgoMesh_QuadTree::Cell& aCell = theTree.GetCell (c);
