@@ -16,6 +16,7 @@
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepTools.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -1133,6 +1134,75 @@ TEST (BRepWriters_MeshMatrixTest, ClosedMeshesOfNoVolumeAreSheets)
         EXPECT_EQ (aFigures.myClosedShells, 3) << aWriters[i] << ": " << aFigures.Text();
         EXPECT_EQ (aFigures.myFaces, 16) << aWriters[i] << ": " << aFigures.Text();
         EXPECT_NEAR (aFigures.myVolume, 24., 1e-9) << aWriters[i];
+    }
+}
+
+//! The area of each face of theShape, in increasing order, and how many of
+//! its faces the kernel's mesher leaves without a triangle.
+std::vector<double> BRepWriters_FaceAreas (const TopoDS_Shape& theShape, int& theUnmeshed)
+{
+    BRepMesh_IncrementalMesh aMesher (theShape, 1e-3, false, 0.5, false);
+    std::vector<double>      anAreas;
+    theUnmeshed = 0;
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (aFaces.Current(), aProps);
+        anAreas.push_back (aProps.Mass());
+        TopLoc_Location aLocation;
+        const Handle (Poly_Triangulation) aMesh = BRep_Tool::Triangulation (TopoDS::Face (aFaces.Current()), aLocation);
+        theUnmeshed += aMesh.IsNull() || aMesh->NbTriangles() == 0 ? 1 : 0;
+    }
+    std::sort (anAreas.begin(), anAreas.end());
+    return anAreas;
+}
+
+// Faceted faces of a mesh a few thousandths of a millimetre wide, slivers
+// whose corner lies within the tolerance of the opposite side, read back
+// from XT as they were written: each face keeps its area and the kernel
+// meshes it, and the STL of the XT file holds every face. Read back folded,
+// 19 of them had no area left (some less than none) and 8 "could not be
+// meshed". The 291 triangles are cut unchanged from the mesh of
+// example_files/V5/v5_dril.3dm of github:mcneel/opennurbs (MIT licence).
+TEST (BRepWriters_MeshMatrixTest, SliversReadBackWhole)
+{
+    QTemporaryDir    aDir;
+    const QByteArray aTests   = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aSource  = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/common/data/dril_slivers.3dm");
+    const QString    aBrep    = aDir.path() + QStringLiteral ("/source.brep");
+    std::string      aText;
+    ASSERT_TRUE (BRepWriters_Convert (aSource, { aBrep, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.x_b") },
+                                      aDir.path(), aText))
+        << aText;
+    int                       aSourceUnmeshed = 0;
+    const std::vector<double> aSourceAreas    = BRepWriters_FaceAreas (BRepWriters::ReadWithKernel (aBrep), aSourceUnmeshed);
+    ASSERT_EQ (aSourceAreas.size(), 291u);
+    ASSERT_EQ (aSourceUnmeshed, 0);
+    double aTotal = 0.;
+    for (const double anArea : aSourceAreas) {
+        aTotal += anArea;
+    }
+    for (const char* aWriter : { "x_t", "x_b" }) {
+        SCOPED_TRACE (aWriter);
+        const QString aWritten = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+        const QString aBack    = aDir.path() + QStringLiteral ("/back.brep");
+        ASSERT_TRUE (BRepWriters_Convert (aWritten, { aBack }, aDir.path(), aText)) << aText;
+        int                       anUnmeshed = 0;
+        const std::vector<double> anAreas    = BRepWriters_FaceAreas (BRepWriters::ReadWithKernel (aBack), anUnmeshed);
+        EXPECT_EQ (anUnmeshed, 0);
+        ASSERT_EQ (anAreas.size(), aSourceAreas.size());
+        int aChanged = 0;
+        for (size_t i = 0; i < anAreas.size(); ++i) {
+            aChanged += std::fabs (anAreas[i] - aSourceAreas[i]) > 1e-9 * aTotal ? 1 : 0;
+        }
+        EXPECT_EQ (aChanged, 0);
+        const TornavellTest::User   aUser;
+        const TornavellTest::Result aStl = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                               { QStringLiteral ("-i"), aWritten, QStringLiteral ("-e"),
+                                                                 aDir.path() + QStringLiteral ("/back.stl") },
+                                                               aUser.Environment(), aDir.path());
+        EXPECT_EQ (aStl.myStatus, 0) << (aStl.myOut + aStl.myErr).toStdString();
+        EXPECT_FALSE ((aStl.myOut + aStl.myErr).contains (QStringLiteral ("could not be meshed")));
     }
 }
 
