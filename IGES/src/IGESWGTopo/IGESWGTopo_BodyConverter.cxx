@@ -12,6 +12,7 @@
 #include <IGESWGGeom_Helper.hxx>
 #include <IGESWGTopo_GeneratorContext.hxx>
 #include <IGESWGTopo_GeneratorHelper.hxx>
+#include <ModelG_FaceAgreement.hxx>
 #include <ModelG_WriterHelper.hxx>
 
 #include <IGESSchema_ColorDefinition.hxx>
@@ -21,6 +22,7 @@
 #include <ModelData_Appearance.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Color.hxx>
+#include <ModelData_ShapeFactory.hxx>
 
 #include <Adaptor3d_CurveOnSurface.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
@@ -123,25 +125,46 @@ boost::intrusive_ptr<IGESSchema_ColorDefinition> Colour (const IGESWGTopo_Genera
     return aDefinition;
 }
 
-//! "body N" (from 1) of its part, as the other writers number a part's
-//! bodies; the part is the message's context, or named here when it has
-//! no name to be the context.
-std::string BodyText (const ModelData_Body& theBody, const TCollection_ExtendedString& thePart, const Base_GeneratorV2& theGenerator)
+//! "body N" (from 1), as the other writers number a part's bodies.
+std::string BodyNumber (const ModelData_Body& theBody, const Base_GeneratorV2& theGenerator)
 {
-    const std::string         aPart   = thePart.Length() == 0 ? " of " + ModelG_WriterHelper::PartText (thePart) : std::string();
     const ModelData_BodyList& aBodies = Context (theGenerator).Representation.Get();
     for (size_t i = 0; i < aBodies.Size(); ++i) {
         if (Shape (aBodies.Element (i)).IsSame (Shape (theBody))) {
-            return "body " + std::to_string (i + 1) + aPart;
+            return "body " + std::to_string (i + 1);
         }
     }
-    return "a body" + aPart;
+    return "a body";
 }
 
-void ConvertSolidBody (const ModelData_Body& theBody, const TCollection_ExtendedString& thePart, EntityList& theEntities,
-                       Base_GeneratorV2& theGenerator)
+//! "body N" (from 1) of its part; the part is the message's context, or
+//! named here when it has no name to be the context.
+std::string BodyText (const ModelData_Body& theBody, const TCollection_ExtendedString& thePart, const Base_GeneratorV2& theGenerator)
 {
-    const IGESSchema_EntityPtr anEntity = PasteShape (theGenerator, Shape (theBody));
+    return BodyNumber (theBody, theGenerator) + (thePart.Length() == 0 ? " of " + ModelG_WriterHelper::PartText (thePart) : std::string());
+}
+
+//! The body to write, its faces turned to agree along the edges they share
+//! (`ModelG_FaceAgreement`): theBody itself when they agree as they are.
+//! theNbGroups is the number of shells of faces that agree it is split
+//! into where no turning makes them all agree, else 0.
+ModelData_Body AgreeingBody (const ModelData_Body& theBody, const TCollection_ExtendedString& thePart, const Base_GeneratorV2& theGenerator,
+                             Base_RWInfo* theRWInfo, size_t& theNbGroups)
+{
+    size_t&            aNbGroups = theNbGroups;
+    const TopoDS_Shape aShape    = ModelG_FaceAgreement::Agreeing (theBody, aNbGroups);
+    if (aNbGroups > 0) {
+        ModelG_FaceAgreement::TellSplit ("IGES writer", BodyNumber (theBody, theGenerator) + " of " + ModelG_WriterHelper::PartText (thePart),
+                                         aNbGroups, "shells", theRWInfo);
+    }
+    return aShape.IsSame (Shape (theBody)) ? theBody : ModelData_Body::Create (ModelData_ShapeFactory::Create (aShape));
+}
+
+//! The solid theShape of theBody (its faces turned to agree: AgreeingBody).
+void ConvertSolidBody (const ModelData_Body& theBody, const TopoDS_Shape& theShape, const TCollection_ExtendedString& thePart,
+                       EntityList& theEntities, Base_GeneratorV2& theGenerator)
+{
+    const IGESSchema_EntityPtr anEntity = PasteShape (theGenerator, theShape);
     if (!anEntity) {
         const std::string aText = "The solid of " + BodyText (theBody, thePart, theGenerator) + " could not be written whole";
         theGenerator.AddFail (Shape (theBody), aText.c_str());
@@ -326,21 +349,34 @@ struct WrittenShells
 //! edges stay shared. A shell used reversed becomes a new shell of its
 //! faces as the body holds them: the shell entity states its faces' sides
 //! as the shell holds them. A shell made so carries the name, colour and
-//! layers of the body's shell it comes from, each of the manifold parts.
-WrittenShells ConnectedShells (const TopoDS_Shape& theBody, const ModelData_BRepRepresentation& theRepresentation,
-                               TopTools_MapOfShape& theFaces)
+//! layers of the shell of theSource (the body as the model holds it, before
+//! its faces were turned to agree) it comes from, each of the manifold
+//! parts. The shells of a body split into shells of faces that agree
+//! (theIsSplit) are its pieces as they are, one of one face too: joined,
+//! they would not agree.
+WrittenShells ConnectedShells (const TopoDS_Shape& theBody, const TopoDS_Shape& theSource, bool theIsSplit,
+                               const ModelData_BRepRepresentation& theRepresentation, TopTools_MapOfShape& theFaces)
 {
     BRep_Builder  aBuilder;
     WrittenShells aResult;
     aBuilder.MakeCompound (aResult.Shells);
     TopTools_IndexedDataMapOfShapeListOfShape aShellsOfFaces;
-    TopExp::MapShapesAndUniqueAncestors (theBody, TopAbs_FACE, TopAbs_SHELL, aShellsOfFaces);
-    for (const TopoDS_Shape& aPiece : ModelG_WriterHelper::ConnectedSheets (theBody)) {
+    TopExp::MapShapesAndUniqueAncestors (theSource, TopAbs_FACE, TopAbs_SHELL, aShellsOfFaces);
+    std::vector<TopoDS_Shape> aPieces;
+    if (theIsSplit) {
+        for (TopExp_Explorer aShells (theBody, TopAbs_SHELL); aShells.More(); aShells.Next()) {
+            aPieces.push_back (aShells.Current());
+        }
+    } else {
+        aPieces = ModelG_WriterHelper::ConnectedSheets (theBody);
+    }
+    for (const TopoDS_Shape& aPiece : aPieces) {
         int aNbFaces = 0;
         for (TopExp_Explorer aFaces (aPiece, TopAbs_FACE); aFaces.More() && aNbFaces < 2; aFaces.Next()) {
             ++aNbFaces;
         }
-        if (aPiece.ShapeType() != TopAbs_SHELL || aNbFaces < 2) {
+        // A group of one face too keeps the edges it shares with the others.
+        if (aPiece.ShapeType() != TopAbs_SHELL || (aNbFaces < 2 && !theIsSplit)) {
             continue;
         }
         std::vector<TopoDS_Shape> aShells = ModelG_WriterHelper::ManifoldParts (aPiece);
@@ -444,8 +480,12 @@ void IGESWGTopo_BodyConverter::Convert (const ModelData_Body&                   
             // edges; lone faces, and everything in write mode 0, are
             // bounded surfaces.
             TopTools_MapOfShape aConnected;
-            const L::WrittenShells aShells =
-                aMode == 1 ? L::ConnectedShells (L::Shape (theBody), theRepresentation, aConnected) : L::WrittenShells();
+            L::WrittenShells    aShells;
+            if (aMode == 1) {
+                size_t               aNbGroups = 0;
+                const ModelData_Body anAgreeing = L::AgreeingBody (theBody, theName, *aGenerator, theRWInfo.get(), aNbGroups);
+                aShells = L::ConnectedShells (L::Shape (anAgreeing), L::Shape (theBody), aNbGroups > 0, theRepresentation, aConnected);
+            }
             if (!aConnected.IsEmpty()) {
                 boost::shared_ptr<Base_GeneratorV2> aShellGenerator =
                     L::MakeGenerator (theBody, theName, theShared, theRepresentation, theRWInfo, theStatus, 1);
@@ -471,10 +511,12 @@ void IGESWGTopo_BodyConverter::Convert (const ModelData_Body&                   
             bool isWhole = aMode == 0;
             if (aMode == 1) {
                 try {
-                    if (CreateVertexAndEdgeLists (L::Shape (theBody), *aGenerator)) {
-                        L::PreConvert (theBody, *aGenerator);
+                    size_t               aNbGroups = 0;
+                    const ModelData_Body aSolid    = L::AgreeingBody (theBody, theName, *aGenerator, theRWInfo.get(), aNbGroups);
+                    if (CreateVertexAndEdgeLists (L::Shape (aSolid), *aGenerator)) {
+                        L::PreConvert (aSolid, *aGenerator);
                         VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Solid, IGES_WriterParametersImpl::MSBO");
-                        L::ConvertSolidBody (theBody, theName, anEntities, *aGenerator);
+                        L::ConvertSolidBody (theBody, L::Shape (aSolid), theName, anEntities, *aGenerator);
                     }
                 } catch (const Standard_Failure& aFailure) {
                     VELTO_LOG_WARNING ("Exception caught during converting a solid: " << aFailure.GetMessageString());

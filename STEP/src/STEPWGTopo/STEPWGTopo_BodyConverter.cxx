@@ -4,7 +4,9 @@
 #include <Base_ConcurrentGeneratorApplier.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_ShapeHash.hxx>
+#include <ModelData_BodyList.hxx>
 #include <ModelData_Layer.hxx>
+#include <ModelG_FaceAgreement.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <STEPModelWG_PartConverterContext.hxx>
 #include <STEPSchema_CartesianPoint.hxx>
@@ -25,12 +27,14 @@
 #include <STEP_WriterParameters.hxx>
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <string>
@@ -83,6 +87,20 @@ bool HasEdgeOfManyFaces (const TopoDS_Shape& theShell)
     return false;
 }
 
+//! "body N" (from 1) of thePart, as the other writers name a part's bodies.
+std::string BodyText (const ModelData_Body& theBody, const ModelData_BRepRepresentation& theRepresentation, const Base_UTF16String& thePart)
+{
+    const ModelData_BodyList& aBodies = theRepresentation.Get();
+    std::string               aText   = "a body";
+    for (size_t i = 0; i < aBodies.Size(); ++i) {
+        if (static_cast<const TopoDS_Shape&> (aBodies.Element (i)).IsSame (theBody)) {
+            aText = "body " + std::to_string (i + 1);
+            break;
+        }
+    }
+    return aText + " of " + ModelG_WriterHelper::PartText (thePart.ToExtendedString());
+}
+
 } // namespace STEPWGTopo_BodyConverterLocal
 
 // =======================================================================
@@ -101,11 +119,23 @@ void STEPWGTopo_BodyConverter::Convert()
     myGenerator                  = STEPWGTopo_GeneratorHelper::CreateGenerator (myRepresentation, myBody, myContext);
     myGenerator->ProgressStatus() = myStatus;
     const STEP_WriterParametersImpl& aParameters = *myContext->Parameters;
+    const TopoDS_Shape aShape     = static_cast<const TopoDS_Shape&> (myBody);
+    const int          aPreferred = aParameters.myPreferredBRepRepresentationType;
+    // A shell whose faces run an edge they share the same way is no shell
+    // a reader takes: it regroups the faces (a mesh body of IFC, its faces
+    // as they came, read back as a shell per face).
+    myShape = aShape;
+    if (myBody.BodyType() == ModelData_BT_Sheet || myBody.BodyType() == ModelData_BT_Solid) {
+        size_t aNbGroups = 0;
+        myShape          = ModelG_FaceAgreement::Agreeing (myBody, aNbGroups);
+        if (aNbGroups > 0) {
+            ModelG_FaceAgreement::TellSplit ("STEP writer", STEPWGTopo_BodyConverterLocal::BodyText (myBody, myRepresentation, myContext->PartName),
+                                             aNbGroups, "shells", myContext->RWInfo.get());
+        }
+    }
     if (aParameters.myConcurrency) {
         PreConvert();
     }
-    const TopoDS_Shape aShape     = static_cast<const TopoDS_Shape&> (myBody);
-    const int          aPreferred = aParameters.myPreferredBRepRepresentationType;
     switch (myBody.BodyType()) {
         case ModelData_BT_Acorn:     CreateAcornBody(); break;
         case ModelData_BT_Wireframe: CreateWireframeBody(); break;
@@ -125,7 +155,7 @@ void STEPWGTopo_BodyConverter::Convert()
                 CreateFacesBody (true);
             } else if (aPreferred == 4) {
                 CreateWireframeBody();
-            } else if (aPreferred > 4 || Algo_Shape::IsClosed (aShape)) {
+            } else if (aPreferred > 4 || Algo_Shape::IsClosed (myShape)) {
                 CreateSolidBody();
             } else {
                 CreateSheetBody();
@@ -149,8 +179,8 @@ void STEPWGTopo_BodyConverter::PreConvert()
     // solid driver asks for those with the void turned round, and the memo
     // keeps the orientation of the first request.
     namespace L = STEPWGTopo_BodyConverterLocal;
-    const TopoDS_Shape aShape = static_cast<const TopoDS_Shape&> (myBody);
-    L::ShapeSet        aVoidFaces;
+    const TopoDS_Shape& aShape = myShape;
+    L::ShapeSet         aVoidFaces;
     for (TopExp_Explorer aSolids (aShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
         int anIndex = 0;
         for (TopoDS_Iterator aShells (aSolids.Current()); aShells.More(); aShells.Next()) {
@@ -184,7 +214,7 @@ void STEPWGTopo_BodyConverter::PreConvert()
 void STEPWGTopo_BodyConverter::CreateSolidBody()
 {
     std::vector<TopoDS_Shape> aSolids;
-    STEPWGTopo_BodyConverterLocal::Solids (static_cast<const TopoDS_Shape&> (myBody), aSolids);
+    STEPWGTopo_BodyConverterLocal::Solids (myShape, aSolids);
     for (const TopoDS_Shape& aSolid : aSolids) {
         boost::intrusive_ptr<STEPSchema_ManifoldSolidBrep> anItem = STEPWG_DriverTools::Paste<STEPSchema_ManifoldSolidBrep> (*myGenerator, aSolid);
         if (!anItem) {
@@ -195,9 +225,20 @@ void STEPWGTopo_BodyConverter::CreateSolidBody()
     }
 }
 
+TopoDS_Shape STEPWGTopo_BodyConverter::AttributeSource (const TopoDS_Shape& theShell)
+{
+    if (myShape.IsSame (static_cast<const TopoDS_Shape&> (myBody))) {
+        return TopoDS_Shape();
+    }
+    if (myShellsOfFaces.IsEmpty()) {
+        TopExp::MapShapesAndUniqueAncestors (static_cast<const TopoDS_Shape&> (myBody), TopAbs_FACE, TopAbs_SHELL, myShellsOfFaces);
+    }
+    return ModelG_WriterHelper::AttributeSource (theShell, myShellsOfFaces, myRepresentation);
+}
+
 void STEPWGTopo_BodyConverter::CreateShellsBody()
 {
-    const TopoDS_Shape aShape = static_cast<const TopoDS_Shape&> (myBody);
+    const TopoDS_Shape& aShape = myShape;
     boost::intrusive_ptr<STEPSchema_ShellBasedSurfaceModel> aModel;
     int anIndex = 0;
     for (TopExp_Explorer anExp (aShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
@@ -212,13 +253,17 @@ void STEPWGTopo_BodyConverter::CreateShellsBody()
         if (aParts.empty()) {
             aParts.push_back (anExp.Current());
         }
+        // A shell made again of turned faces carries the body's shell's.
+        const TopoDS_Shape aSource = AttributeSource (anExp.Current());
         for (const TopoDS_Shape& aPart : aParts) {
             boost::intrusive_ptr<STEPSchema_ConnectedFaceSet> aShell = STEPWG_DriverTools::Paste<STEPSchema_ConnectedFaceSet> (*myGenerator, aPart);
             if (!aShell) {
                 myGenerator->AddFail (aShape, STEPWGTopo_BodyConverterLocal::Numbered ("Failed to convert shell ", anIndex).c_str());
                 continue;
             }
-            if (!aPart.IsSame (anExp.Current())) {
+            if (!aSource.IsNull()) {
+                STEPWGTopo_ShapeDriver::ConvertAttributes (aSource, aShell, *myGenerator);
+            } else if (!aPart.IsSame (anExp.Current())) {
                 STEPWGTopo_ShapeDriver::ConvertAttributes (anExp.Current(), aShell, *myGenerator);
             }
             if (!aModel) {
@@ -235,28 +280,55 @@ void STEPWGTopo_BodyConverter::CreateShellsBody()
 
 void STEPWGTopo_BodyConverter::CreateFacesBody (bool theAllFaces)
 {
-    const TopoDS_Shape aShape = static_cast<const TopoDS_Shape&> (myBody);
+    namespace L = STEPWGTopo_BodyConverterLocal;
+    const TopoDS_Shape& aShape = myShape;
     std::vector<TopoDS_Shape> aFaces;
     if (theAllFaces) {
         for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
             aFaces.push_back (anExp.Current());
         }
     } else {
+        // The faces in no shell that share an edge are one sheet, as a mesh
+        // body's faces are: a face set of each, over the same edges, or a
+        // reader gives a shell per face. Over an edge of three faces or
+        // more, the set's manifold parts.
+        BRep_Builder    aBuilder;
+        TopoDS_Compound aLoose;
+        aBuilder.MakeCompound (aLoose);
         for (TopExp_Explorer anExp (aShape, TopAbs_FACE, TopAbs_SHELL); anExp.More(); anExp.Next()) {
-            aFaces.push_back (anExp.Current());
+            aBuilder.Add (aLoose, anExp.Current());
+        }
+        for (const TopoDS_Shape& aPiece : ModelG_WriterHelper::ConnectedSheets (aLoose)) {
+            std::vector<TopoDS_Shape> aParts;
+            if (L::HasEdgeOfManyFaces (aPiece)) {
+                aParts = ModelG_WriterHelper::ManifoldParts (aPiece);
+            }
+            if (aParts.empty()) {
+                aParts.push_back (aPiece);
+            }
+            aFaces.insert (aFaces.end(), aParts.begin(), aParts.end());
         }
     }
     boost::intrusive_ptr<STEPSchema_FaceBasedSurfaceModel> aModel;
     int anIndex = 0;
-    for (const TopoDS_Shape& aFaceShape : aFaces) {
+    for (const TopoDS_Shape& aSet : aFaces) {
         ++anIndex;
-        boost::intrusive_ptr<STEPSchema_Face> aFace = STEPWG_DriverTools::Paste<STEPSchema_Face> (*myGenerator, aFaceShape);
-        if (!aFace) {
-            myGenerator->AddFail (aShape, STEPWGTopo_BodyConverterLocal::Numbered ("Failed to convert  face ", anIndex).c_str());
-            continue;
+        boost::intrusive_ptr<STEPSchema_ConnectedFaceSet> aShell;
+        if (aSet.ShapeType() == TopAbs_FACE) {
+            boost::intrusive_ptr<STEPSchema_Face> aFace = STEPWG_DriverTools::Paste<STEPSchema_Face> (*myGenerator, aSet);
+            if (!aFace) {
+                myGenerator->AddFail (aShape, L::Numbered ("Failed to convert  face ", anIndex).c_str());
+                continue;
+            }
+            aShell = make_intrusive<STEPSchema_OpenShell>();
+            aShell->cfs_faces.push_back (aFace);
+        } else {
+            aShell = STEPWG_DriverTools::Paste<STEPSchema_ConnectedFaceSet> (*myGenerator, aSet);
+            if (!aShell) {
+                myGenerator->AddFail (aShape, L::Numbered ("Failed to convert face set ", anIndex).c_str());
+                continue;
+            }
         }
-        boost::intrusive_ptr<STEPSchema_OpenShell> aShell = make_intrusive<STEPSchema_OpenShell>();
-        aShell->cfs_faces.push_back (aFace);
         if (!aModel) {
             aModel = make_intrusive<STEPSchema_FaceBasedSurfaceModel>();
         }

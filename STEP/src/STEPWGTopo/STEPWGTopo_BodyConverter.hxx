@@ -6,6 +6,9 @@
 #include <ModelData_Body.hxx>
 #include <STEPSchema_BaseEntity.hxx>
 
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS_Shape.hxx>
+
 #include <boost/shared_ptr.hpp>
 
 #include <memory>
@@ -21,7 +24,9 @@ class STEPSchema_RepresentationItem;
 //! Turns one body into its top-level STEP items (a solid, surface models, a
 //! wireframe or a point set, by the body type and the preferred kind), with
 //! a generator of its own, then gives the items the body's and the part's
-//! styles and layers. Used once per body.
+//! styles and layers. The faces of a sheet or solid body are written turned
+//! to agree along the edges they share (`ModelG_FaceAgreement`). Used once
+//! per body.
 class VELTO_EXPORT STEPWGTopo_BodyConverter
 {
 public:
@@ -48,6 +53,7 @@ private:
     void CreateAcornBody();
     void CreateWireframeBody();
     void PreConvert();
+    TopoDS_Shape AttributeSource (const TopoDS_Shape& theShell);
     void ApplyPartAttributes() const;
     void ApplyPartAppearance() const;
     void ApplyPartLayers() const;
@@ -56,6 +62,8 @@ private:
     ItemList                                          myItems;
     Base_ProgressStatus                               myStatus;
     const ModelData_Body&                             myBody;
+    TopoDS_Shape                                      myShape; //!< the body's shape as written, its faces turned to agree
+    TopTools_IndexedDataMapOfShapeListOfShape         myShellsOfFaces; //!< of the body, for shells made of its faces
     const ModelData_BRepRepresentation&               myRepresentation;
     std::shared_ptr<STEPModelWG_PartConverterContext> myContext;
     boost::shared_ptr<Base_GeneratorV2>               myGenerator;

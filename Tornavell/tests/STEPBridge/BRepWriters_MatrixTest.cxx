@@ -16,6 +16,7 @@
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepTools.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -1028,12 +1029,15 @@ TEST (BRepWriters_MeshMatrixTest, ManySheetsInOneBody)
 }
 
 // Faceted shells whose faces run as they come, some the same way as a
-// neighbour along their shared edge: the XT and JT writers turn faces over
-// so that they agree, and write a shell that can be oriented as one, as
-// STEP keeps it, where it was split along every such edge (the railing
-// from duplex.ifc: 2 sheets, 68 free edges for STEP's 1 and 60). The
-// railing is cut unchanged from tests/ifcfiles/public/duplex.ifc of
-// github:ThatOpen/engine_web-ifc (commit 233e3aa7, licence MPL-2.0).
+// neighbour along their shared edge: every writer of shells turns faces
+// over so that they agree, and writes a shell that can be oriented as one.
+// The kernel reads the railing from duplex.ifc from STEP and IGES as one
+// shell, where it read a shell per face from STEP (46) and IGES split it
+// along each such edge (2); XT and JT read back as one sheet with STEP's
+// free edges, where they were split along every such edge (2 sheets, 68
+// free edges for STEP's 1 and 60). The railing is cut unchanged from
+// tests/ifcfiles/public/duplex.ifc of github:ThatOpen/engine_web-ifc
+// (commit 233e3aa7, licence MPL-2.0).
 TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
 {
     QTemporaryDir aDir;
@@ -1045,9 +1049,10 @@ TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
     for (const QString& aSource : { aRailing, aSquares }) {
         SCOPED_TRACE (aSource.toStdString());
         const QString aStep = aDir.path() + QStringLiteral ("/out.step");
+        const QString anIges = aDir.path() + QStringLiteral ("/out.igs");
         std::string   aText;
         ASSERT_TRUE (BRepWriters_Convert (aSource,
-                                          { aStep, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.x_b"),
+                                          { aStep, anIges, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.x_b"),
                                             aDir.path() + QStringLiteral ("/out.jt") },
                                           aDir.path(), aText))
             << aText;
@@ -1055,6 +1060,11 @@ TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
         const BRepWriters::Figures aStepFigures = BRepWriters::Measure (BRepWriters::ReadWithKernel (aStep), BRepWriters::Box::None);
         ASSERT_GT (aStepFigures.myFaces, 0);
         EXPECT_EQ (aStepFigures.mySheets, 1);
+        EXPECT_EQ (aStepFigures.myOpenShells, 1) << aStepFigures.Text();
+        const BRepWriters::Figures anIgesFigures = BRepWriters::Measure (BRepWriters::ReadWithKernel (anIges), BRepWriters::Box::None);
+        EXPECT_EQ (anIgesFigures.myOpenShells, 1) << anIgesFigures.Text();
+        EXPECT_EQ (anIgesFigures.myFaces, aStepFigures.myFaces);
+        EXPECT_EQ (anIgesFigures.myFreeEdges, aStepFigures.myFreeEdges);
         for (const char* aWriter : { "x_t", "x_b", "jt" }) {
             const BRepWriters::Figures aFigures =
                 BRepWriters_Read (aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter), aDir.path(), aText);
@@ -1063,6 +1073,136 @@ TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
             EXPECT_EQ (aFigures.myFreeEdges, aStepFigures.myFreeEdges) << aWriter;
             EXPECT_LE (BRepWriters::Relative (aFigures.myArea, aStepFigures.myArea), 1e-9) << aWriter;
         }
+    }
+}
+
+// A band that no turning makes agree (a Moebius band) is written by STEP
+// and IGES as two shells of faces that agree, told, over the same edges:
+// the kernel reads every face, and the band's 24 free edges.
+TEST (BRepWriters_MeshMatrixTest, NonOrientableShellsAreSplitAndTold)
+{
+    QTemporaryDir aDir;
+    const QString aBand = aDir.path() + QStringLiteral ("/band.brep");
+    ASSERT_TRUE (BRepTools::Write (TornavellTest::MoebiusBand(), aBand.toLocal8Bit().constData()));
+    std::string aText;
+    ASSERT_TRUE (BRepWriters_Convert (aBand, { aDir.path() + QStringLiteral ("/out.step"), aDir.path() + QStringLiteral ("/out.igs") },
+                                      aDir.path(), aText))
+        << aText;
+    for (const char* aWriter : { "STEP", "IGES" }) {
+        const std::string aWarning = std::string ("WARNING: ") + aWriter
+                                   + " writer: body 1 of an unnamed part: its faces run the same way along a shared edge however they are "
+                                     "turned; it is written as 2 shells of faces that agree";
+        EXPECT_NE (aText.find (aWarning), std::string::npos) << aText;
+    }
+    for (const char* anExtension : { "step", "igs" }) {
+        const BRepWriters::Figures aFigures =
+            BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (anExtension)),
+                                  BRepWriters::Box::None);
+        EXPECT_EQ (aFigures.myFaces, 24) << anExtension << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.myOpenShells, 2) << anExtension << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.myFreeEdges, 24) << anExtension << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.mySheets, 1) << anExtension << ": " << aFigures.Text();
+    }
+}
+
+// A mesh closed over both sides of a sheet (v3_SketchOnMesh.3dm of the
+// openNURBS examples holds such pairs of triangles back to back, one of
+// them inside its closed mesh) encloses no volume: it is a closed sheet,
+// neither a solid of no volume nor a cavity of the solid around it. Here a
+// 2 x 3 x 4 box and two triangles closed so, one inside the box and one
+// beside it.
+TEST (BRepWriters_MeshMatrixTest, ClosedMeshesOfNoVolumeAreSheets)
+{
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/flat.obj");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aSource, "v 0 0 0\nv 2 0 0\nv 0 3 0\nv 2 3 0\nv 0 0 4\nv 2 0 4\nv 0 3 4\nv 2 3 4\n"
+                                                     "v 0.5 0.5 1\nv 1.5 0.5 1\nv 0.5 2.5 3\nv 5.5 0.5 1\nv 6.5 0.5 1\nv 5.5 2.5 3\n"
+                                                     "f 1 3 2\nf 2 3 4\nf 5 6 7\nf 6 8 7\nf 1 2 5\nf 2 6 5\n"
+                                                     "f 3 7 4\nf 4 7 8\nf 1 5 3\nf 3 5 7\nf 2 4 6\nf 4 8 6\n"
+                                                     "f 9 10 11\nf 9 11 10\nf 12 13 14\nf 12 14 13\n"));
+    const char* const aWriters[] = { "step", "igs", "brep", "x_t", "x_b", "jt" };
+    QStringList       aTargets;
+    for (const char* aWriter : aWriters) {
+        aTargets << aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+    }
+    std::string aText;
+    ASSERT_TRUE (BRepWriters_Convert (aSource, aTargets, aDir.path(), aText)) << aText;
+    for (int i = 0; i < aTargets.size(); ++i) {
+        const BRepWriters::Figures aFigures = BRepWriters_Read (aTargets[i], aDir.path(), aText);
+        EXPECT_EQ (aFigures.mySolids, 1) << aWriters[i] << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.mySheets, 2) << aWriters[i] << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.myClosedShells, 3) << aWriters[i] << ": " << aFigures.Text();
+        EXPECT_EQ (aFigures.myFaces, 16) << aWriters[i] << ": " << aFigures.Text();
+        EXPECT_NEAR (aFigures.myVolume, 24., 1e-9) << aWriters[i];
+    }
+}
+
+//! The area of each face of theShape, in increasing order, and how many of
+//! its faces the kernel's mesher leaves without a triangle.
+std::vector<double> BRepWriters_FaceAreas (const TopoDS_Shape& theShape, int& theUnmeshed)
+{
+    BRepMesh_IncrementalMesh aMesher (theShape, 1e-3, false, 0.5, false);
+    std::vector<double>      anAreas;
+    theUnmeshed = 0;
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (aFaces.Current(), aProps);
+        anAreas.push_back (aProps.Mass());
+        TopLoc_Location aLocation;
+        const Handle (Poly_Triangulation) aMesh = BRep_Tool::Triangulation (TopoDS::Face (aFaces.Current()), aLocation);
+        theUnmeshed += aMesh.IsNull() || aMesh->NbTriangles() == 0 ? 1 : 0;
+    }
+    std::sort (anAreas.begin(), anAreas.end());
+    return anAreas;
+}
+
+// Faceted faces of a mesh a few thousandths of a millimetre wide, slivers
+// whose corner lies within the tolerance of the opposite side, read back
+// from XT as they were written: each face keeps its area and the kernel
+// meshes it, and the STL of the XT file holds every face. Read back folded,
+// 19 of them had no area left (some less than none) and 8 "could not be
+// meshed". The 291 triangles are cut unchanged from the mesh of
+// example_files/V5/v5_dril.3dm of github:mcneel/opennurbs (MIT licence).
+TEST (BRepWriters_MeshMatrixTest, SliversReadBackWhole)
+{
+    QTemporaryDir    aDir;
+    const QByteArray aTests   = qgetenv ("VELTO_TESTS_DIR");
+    const QString    aSource  = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/common/data/dril_slivers.3dm");
+    const QString    aBrep    = aDir.path() + QStringLiteral ("/source.brep");
+    std::string      aText;
+    ASSERT_TRUE (BRepWriters_Convert (aSource, { aBrep, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.x_b") },
+                                      aDir.path(), aText))
+        << aText;
+    int                       aSourceUnmeshed = 0;
+    const std::vector<double> aSourceAreas    = BRepWriters_FaceAreas (BRepWriters::ReadWithKernel (aBrep), aSourceUnmeshed);
+    ASSERT_EQ (aSourceAreas.size(), 291u);
+    ASSERT_EQ (aSourceUnmeshed, 0);
+    double aTotal = 0.;
+    for (const double anArea : aSourceAreas) {
+        aTotal += anArea;
+    }
+    for (const char* aWriter : { "x_t", "x_b" }) {
+        SCOPED_TRACE (aWriter);
+        const QString aWritten = aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+        const QString aBack    = aDir.path() + QStringLiteral ("/back.brep");
+        ASSERT_TRUE (BRepWriters_Convert (aWritten, { aBack }, aDir.path(), aText)) << aText;
+        int                       anUnmeshed = 0;
+        const std::vector<double> anAreas    = BRepWriters_FaceAreas (BRepWriters::ReadWithKernel (aBack), anUnmeshed);
+        EXPECT_EQ (anUnmeshed, 0);
+        ASSERT_EQ (anAreas.size(), aSourceAreas.size());
+        int aChanged = 0;
+        for (size_t i = 0; i < anAreas.size(); ++i) {
+            aChanged += std::fabs (anAreas[i] - aSourceAreas[i]) > 1e-9 * aTotal ? 1 : 0;
+        }
+        EXPECT_EQ (aChanged, 0);
+        const TornavellTest::User   aUser;
+        const TornavellTest::Result aStl = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                               { QStringLiteral ("-i"), aWritten, QStringLiteral ("-e"),
+                                                                 aDir.path() + QStringLiteral ("/back.stl") },
+                                                               aUser.Environment(), aDir.path());
+        EXPECT_EQ (aStl.myStatus, 0) << (aStl.myOut + aStl.myErr).toStdString();
+        EXPECT_FALSE ((aStl.myOut + aStl.myErr).contains (QStringLiteral ("could not be meshed")));
     }
 }
 

@@ -1195,6 +1195,30 @@ TopoDS_Face Algo_FixShapeSplitLoops (const TopoDS_Face& theFace, double thePreci
     return aResult;
 }
 
+//! Whether theFace is a plane bounded by one wire of three edges, as a
+//! mesh's faceted face is. Such a triangle has no notch to repair: a corner
+//! within the tolerance of the opposite side makes it a sliver, which the
+//! kernel's repair of notched edges folds into a face of two edges over each
+//! other, of no area, taking the side's edge from the face beyond it.
+bool Algo_FixShapeIsFlatTriangle (const TopoDS_Face& theFace)
+{
+    TopLoc_Location                          aLocation;
+    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLocation);
+    if (aSurface.IsNull() || GeomAdaptor_Surface (aSurface).GetType() != GeomAbs_Plane) {
+        return false;
+    }
+    TopoDS_Iterator aWires (theFace);
+    if (!aWires.More() || aWires.Value().ShapeType() != TopAbs_WIRE) {
+        return false;
+    }
+    int aNbEdges = 0;
+    for (TopoDS_Iterator anEdges (aWires.Value()); anEdges.More(); anEdges.Next()) {
+        ++aNbEdges;
+    }
+    aWires.Next();
+    return !aWires.More() && aNbEdges == 3;
+}
+
 //! The task of one face: fixes it, recording into the shared thread-safe
 //! context.
 struct NodeBody
@@ -1246,6 +1270,9 @@ struct NodeBody
             Algo_FixShapeSetWireModes (aFixer->FixWireTool());
             if (isCrossingKept) {
                 aFixer->FixWireTool()->FixSelfIntersectionMode() = 0;
+            }
+            if (Algo_FixShapeIsFlatTriangle (theFace)) {
+                aFixer->FixWireTool()->FixNotchedEdgesMode() = 0;
             }
             aFixer->Perform();
         };

@@ -147,6 +147,7 @@ struct ModelData_BRepFromPoly_Plan
     std::vector<ModelData_BRepFromPoly_PlannedEdge>        myEdges;
     bool                                                   myIsClosed = false;
     double                                                 myVolume   = 0.; //!< signed, of the corners as ordered
+    double                                                 myArea     = 0.;
     Bnd_Box                                                myBox;
 };
 
@@ -309,10 +310,20 @@ ModelData_BRepFromPoly_Plan ModelData_BRepFromPoly_PlanComponent (
     return aPlan;
 }
 
-//! The volume and box of a plan's faces; a closed plan turned outward.
+//! True when the plan bounds a solid: it closes around a volume. A closed
+//! plan whose two sides lie within the tolerance of each other (a flat
+//! mesh closed over both sides of a sheet) encloses nothing and has no
+//! outside: its volume is at most the tolerance times half its area.
+bool ModelData_BRepFromPoly_IsSolid (const ModelData_BRepFromPoly_Plan& thePlan)
+{
+    return thePlan.myIsClosed && std::abs (thePlan.myVolume) > THE_BREPFROMPOLY_TOLERANCE * thePlan.myArea / 2.;
+}
+
+//! The volume, area and box of a plan's faces; a solid plan turned outward.
 void ModelData_BRepFromPoly_Measure (const ModelData_IndexedTriangleSet& theSet, ModelData_BRepFromPoly_Plan& thePlan)
 {
     thePlan.myVolume = 0.;
+    thePlan.myArea   = 0.;
     thePlan.myBox.SetVoid();
     const gp_Pnt anOrigin = thePlan.myCorners.empty() ? gp_Pnt() : gp_Pnt (theSet.Coordinate (thePlan.myCorners.front()[0]));
     for (const ModelData_BRepFromPoly_Corners& aCorners : thePlan.myCorners) {
@@ -320,11 +331,12 @@ void ModelData_BRepFromPoly_Measure (const ModelData_IndexedTriangleSet& theSet,
         const gp_Pnt aP1 = theSet.Coordinate (aCorners[1]);
         const gp_Pnt aP2 = theSet.Coordinate (aCorners[2]);
         thePlan.myVolume += gp_Vec (anOrigin, aP0).Dot (gp_Vec (anOrigin, aP1).Crossed (gp_Vec (anOrigin, aP2))) / 6.;
+        thePlan.myArea += gp_Vec (aP0, aP1).Crossed (gp_Vec (aP0, aP2)).Magnitude() / 2.;
         thePlan.myBox.Add (aP0);
         thePlan.myBox.Add (aP1);
         thePlan.myBox.Add (aP2);
     }
-    if (thePlan.myIsClosed && thePlan.myVolume < 0.) {
+    if (ModelData_BRepFromPoly_IsSolid (thePlan) && thePlan.myVolume < 0.) {
         ModelData_BRepFromPoly_Reverse (thePlan);
     }
 }
@@ -499,15 +511,15 @@ TopoDS_Shell ModelData_BRepFromPoly_Shell (const ModelData_IndexedTriangleSet& t
 
 //! How the components make pieces: an open component a sheet, a closed one
 //! a solid of its outer shell with the closed shells it directly holds as
-//! its cavities. A closed shell inside a cavity is a solid again. The
-//! pieces follow the components' order.
+//! its cavities. A closed shell inside a cavity is a solid again; one of no
+//! volume is a sheet. The pieces follow the components' order.
 std::vector<std::vector<int> > ModelData_BRepFromPoly_Nest (const ModelData_IndexedTriangleSet& theSet,
                                                            const std::vector<ModelData_BRepFromPoly_Plan>& thePlans)
 {
     const size_t     aNbPlans = thePlans.size();
     std::vector<int> aClosed;
     for (size_t i = 0; i < aNbPlans; ++i) {
-        if (thePlans[i].myIsClosed && !thePlans[i].myCorners.empty()) {
+        if (ModelData_BRepFromPoly_IsSolid (thePlans[i]) && !thePlans[i].myCorners.empty()) {
             aClosed.push_back (static_cast<int> (i));
         }
     }
@@ -590,7 +602,7 @@ std::vector<std::vector<int> > ModelData_BRepFromPoly_Nest (const ModelData_Inde
 
     std::vector<std::vector<int> > aPieces;
     for (size_t i = 0; i < aNbPlans; ++i) {
-        if (thePlans[i].myIsClosed && anAround[i].size() % 2 == 1) {
+        if (ModelData_BRepFromPoly_IsSolid (thePlans[i]) && anAround[i].size() % 2 == 1) {
             continue; // a cavity, in the piece of its outer shell
         }
         aPieces.emplace_back (1, static_cast<int> (i));
@@ -723,7 +735,7 @@ ModelData_Shape ModelData_BRepFromPoly_Triangles (const ModelData_IndexedTriangl
     std::vector<TopoDS_Shape> aShapes;
     for (const std::vector<int>& aPiece : ModelData_BRepFromPoly_Nest (theSet, aPlans)) {
         ModelData_BRepFromPoly_Plan& anOuter = aPlans[aPiece.front()];
-        if (!anOuter.myIsClosed) {
+        if (!ModelData_BRepFromPoly_IsSolid (anOuter)) {
             aShapes.push_back (ModelData_BRepFromPoly_Shell (theSet, anOuter, aVertices));
             continue;
         }
@@ -809,7 +821,7 @@ std::vector<ModelData_BRepFromPolyProvider::Piece> ModelData_BRepFromPolyProvide
     for (const std::vector<int>& aNested : ModelData_BRepFromPoly_Nest (theSet, aPlans)) {
         aPieces.emplace_back();
         Piece& aPiece    = aPieces.back();
-        aPiece.myIsSolid = aPlans[aNested.front()].myIsClosed;
+        aPiece.myIsSolid = ModelData_BRepFromPoly_IsSolid (aPlans[aNested.front()]);
         for (const int aPlan : aNested) {
             aPiece.myShells.push_back (Shell { aPlans[aPlan].myTriangles, aPlans[aPlan].myOwnCorners, aPlans[aPlan].myCorners });
         }

@@ -17,7 +17,7 @@ namespace internal {
 
 //! Fills a B-rep representation from a polygonal one of the same part when
 //! the B-rep is first read: triangle sets become faceted shells (solids when
-//! closed), polyline sets wires, point sets vertices.
+//! closed around a volume), polyline sets wires, point sets vertices.
 class VELTO_EXPORT ModelData_BRepFromPolyProvider : public ModelData_BRepRepresentation::Provider
 {
 public:
@@ -30,7 +30,7 @@ public:
 
     //! The triangles of one shell with their corners (vertex indices) in the
     //! order its faces run them: one orientation over the shell, outward
-    //! when the shell is closed (for a cavity too). myPoints are the same
+    //! when the shell bounds a solid (for a cavity too). myPoints are the same
     //! corners welded (Weld): one vertex per position, for a writer to share
     //! between the faces that meet there.
     struct Shell
@@ -40,7 +40,8 @@ public:
         std::vector<std::array<int, 3> > myPoints;
     };
 
-    //! A solid (its outer shell first, then its cavities) or an open sheet.
+    //! A solid (its outer shell first, then its cavities) or a sheet (open,
+    //! or closed around no volume).
     struct Piece
     {
         std::vector<Shell> myShells;

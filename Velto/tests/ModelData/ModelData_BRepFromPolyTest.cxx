@@ -231,24 +231,30 @@ struct MeshCase
     unsigned myOuterFlipped;
     int      myCavity; //!< 0 none, 1 facing into the cavity, 2 facing out of it
     bool     myIsland;
+    //! A triangle closed over both its sides (0 none, 1 inside the outer
+    //! box, 2 beside it), as a mesh closed over a sheet.
+    int      myFlat;
     int      mySolids;
     int      myShells;
     double   myVolume;
 };
 
 const MeshCase THE_MESH_CASES[] = {
-    { "box, three triangles turned over", false, 0x421u, 0, false, 1, 1, 24. },
-    { "box, all but one triangle turned over", false, 0xffeu, 0, false, 1, 1, 24. },
-    { "box inside out", true, 0u, 0, false, 1, 1, 24. },
-    { "hollow box, cavity facing into the cavity", false, 0u, 1, false, 1, 2, 22. },
-    { "hollow box, cavity facing out of it", false, 0u, 2, false, 1, 2, 22. },
-    { "hollow box inside out, a turned triangle", true, 0x10u, 1, false, 1, 2, 22. },
-    { "hollow box, a box in the cavity", false, 0u, 1, true, 2, 3, 22.25 },
+    { "box, three triangles turned over", false, 0x421u, 0, false, 0, 1, 1, 24. },
+    { "box, all but one triangle turned over", false, 0xffeu, 0, false, 0, 1, 1, 24. },
+    { "box inside out", true, 0u, 0, false, 0, 1, 1, 24. },
+    { "hollow box, cavity facing into the cavity", false, 0u, 1, false, 0, 1, 2, 22. },
+    { "hollow box, cavity facing out of it", false, 0u, 2, false, 0, 1, 2, 22. },
+    { "hollow box inside out, a turned triangle", true, 0x10u, 1, false, 0, 1, 2, 22. },
+    { "hollow box, a box in the cavity", false, 0u, 1, true, 0, 2, 3, 22.25 },
+    { "box, a closed flat triangle inside it", false, 0u, 0, false, 1, 1, 2, 24. },
+    { "box, a closed flat triangle beside it", false, 0u, 0, false, 2, 1, 2, 24. },
 };
 
 // Each closed component faces outward whatever the mesh's orientation; a
 // closed component inside another is its cavity, one solid with both
-// shells; a component inside a cavity is a solid again.
+// shells; a component inside a cavity is a solid again. A closed component
+// of no volume (both sides of a sheet) is no solid, nor a cavity: a shell.
 TEST (ModelData_BRepFromPolyTest, ClosedMeshesBecomeSolidsWithCavities)
 {
     for (const MeshCase& aCase : THE_MESH_CASES) {
@@ -262,13 +268,23 @@ TEST (ModelData_BRepFromPolyTest, ClosedMeshesBecomeSolidsWithCavities)
         if (aCase.myIsland) {
             AddBox (aPoints, anIndices, gp_Pnt (0.75, 1.25, 1.5), gp_Pnt (1.25, 1.75, 2.5), false);
         }
+        if (aCase.myFlat > 0) {
+            const double aShift = aCase.myFlat == 1 ? 0. : 5.;
+            const int    aBase  = static_cast<int> (aPoints.size());
+            aPoints.emplace_back (0.5 + aShift, 0.5, 1.);
+            aPoints.emplace_back (1.5 + aShift, 0.5, 1.);
+            aPoints.emplace_back (0.5 + aShift, 2.5, 3.);
+            for (const int aCorner : { 0, 1, 2, 0, 2, 1 }) {
+                anIndices.push_back (aBase + aCorner);
+            }
+        }
         const ModelData_Shape aShape = ModelData_BRepFromPolyProvider::Convert (TriangleSet (aPoints, anIndices.data(), anIndices.size()));
         ASSERT_FALSE (aShape.IsNull());
         const TopoDS_Shape& aKernel = aShape;
         EXPECT_EQ (Count (aKernel, TopAbs_SOLID), aCase.mySolids);
         EXPECT_EQ (Count (aKernel, TopAbs_SHELL), aCase.myShells);
         EXPECT_EQ (Count (aKernel, TopAbs_FACE), static_cast<int> (anIndices.size() / 3));
-        EXPECT_EQ (Count (aKernel, TopAbs_EDGE), 18 * aCase.myShells);
+        EXPECT_EQ (Count (aKernel, TopAbs_EDGE), 18 * (aCase.myShells - (aCase.myFlat > 0 ? 1 : 0)) + (aCase.myFlat > 0 ? 3 : 0));
         EXPECT_TRUE (BRepCheck_Analyzer (aKernel).IsValid());
         for (TopExp_Explorer aSolids (aKernel, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
             GProp_GProps aProps;
@@ -278,6 +294,13 @@ TEST (ModelData_BRepFromPolyTest, ClosedMeshesBecomeSolidsWithCavities)
         GProp_GProps aProps;
         BRepGProp::VolumeProperties (aKernel, aProps);
         EXPECT_NEAR (aProps.Mass(), aCase.myVolume, 1e-9);
+        // The writers that write the faces themselves get the same solids.
+        int aNbSolids = 0;
+        for (const ModelData_BRepFromPolyProvider::Piece& aPiece :
+             ModelData_BRepFromPolyProvider::Pieces (TriangleSet (aPoints, anIndices.data(), anIndices.size()))) {
+            aNbSolids += aPiece.myIsSolid ? 1 : 0;
+        }
+        EXPECT_EQ (aNbSolids, aCase.mySolids);
     }
 }
 
