@@ -113,9 +113,6 @@ private:
     //! or when it has the lower number among equals.
     static void KeepReferrer (Referrer& theKept, const Referrer& theCandidate);
 
-    //! The driver that makes entities of theEntity's class, or null.
-    static const P21RM_BaseDriver* DriverOf (const P21Schema_BaseEntity& theEntity, const P21RM_DriverTable& theDrivers);
-
     //! "#n (KEYWORD)" of a record read through theDriver.
     static std::string Named (uint64_t theNumber, const P21RM_BaseDriver* theDriver, const P21RM_DriverTable& theDrivers);
 
