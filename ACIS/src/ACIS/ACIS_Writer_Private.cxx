@@ -261,7 +261,8 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
         Base_ProgressScope                        anOccurrenceScope (aScope, 1.f);
         const ModelG_WriterHelper::PlacedPart&    anOccurrence = anOccurrences[i];
         const ModelData_BRepRepresentation&       aRep         = aReps[i];
-        if (aRep.IsNull()) {
+        // Asked to stop (Ctrl+C): the occurrences left are not converted.
+        if (aRep.IsNull() || theStatus.WasCanceled()) {
             return;
         }
         const std::shared_ptr<ACISWGTopo_GeneratorContext> aContext =
@@ -292,6 +293,9 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
         }
     }
 
+    if (theStatus.WasCanceled()) {
+        return false;
+    }
     int aNbBodies = 0;
     for (const opencascade::handle<Standard_Transient>& aSlot : aSlots) {
         L::ForEachBody (aSlot, [&] (const opencascade::handle<ACISTopo_Body>& theBody) {

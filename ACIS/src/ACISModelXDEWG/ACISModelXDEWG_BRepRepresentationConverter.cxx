@@ -338,6 +338,9 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     aScope.SetRange (0.f, static_cast<float> (aNbBodies));
     const auto aConvert = [&] (size_t i) {
         Base_ProgressScope aBodyScope (aScope, 1.f);
+        if (theStatus.WasCanceled()) {
+            return;
+        }
         ACISWGTopo_BodyConverter::Convert (aBodies.Element (i), theName, theRWInfo, theContext, theStatus, aResults[i], &aLost[i],
                                            &aFailures[i], &aWritten[i]);
     };
@@ -358,6 +361,10 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         for (size_t i = 0; i < aNbBodies; ++i) {
             aConvert (i);
         }
+    }
+    // Stopped: what was not converted is no loss to tell.
+    if (theStatus.WasCanceled()) {
+        return;
     }
     // A face the written body does not hold is lost content: named, at
     // ERROR, after the conversion's own messages on it.

@@ -118,6 +118,11 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
                   PartMap&                                                        theMap)
 {
     Base_ProgressScope aPartScope (theScope, 1.f);
+    // Asked to stop (Ctrl+C): the parts left are not converted.
+    if (theStatus.WasCanceled()) {
+        theMap.emplace (thePart.first, nullptr);
+        return;
+    }
     // A mesh-only part's B-rep is the writer's own: the part stays as the
     // user gave it for later writers of the same model.
     const ModelData_BRepRepresentation aRepresentation =
@@ -138,6 +143,9 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
     std::vector<boost::intrusive_ptr<IGESSchema_SubfigureDefinition> > aResults (aNbBodies);
     const auto aConvert = [&] (size_t i) {
         Base_ProgressScope aBodyScope (aPartScope, 1.f);
+        if (theStatus.WasCanceled()) {
+            return;
+        }
         IGESWGTopo_BodyConverter::Convert (aBodies.Element (i), aResults[i], thePart.second, theShared, aRepresentation, theRWInfo,
                                            theStatus);
     };
@@ -322,6 +330,11 @@ bool IGES_Writer_Private::Transfer (const ModelData_Model&                   the
         }
     }
 
+    if (theStatus.WasCanceled()) {
+        aRetirer.Wait();
+        myModel.reset();
+        return false;
+    }
     const PhaseTime aConverted = PhaseTime::Now();
     IGESModelWG_SceneGraphConverter            aConverter (aMap, *aShared);
     IGESModelWG_SceneGraphVisitorWithConverter aVisitor (aConverter);
