@@ -166,6 +166,14 @@ TornavellGui_ApplicationWindow {
         enabled: documentArea.visible
         onActivated: mainWindow.fitAll()
     }
+    // Escape leaves Manipulate as the question's cross does: the move is
+    // dropped. (The keys were nowhere's while the manipulator was shown.)
+    Shortcut {
+        objectName: "manipulateEscapeShortcut"
+        sequence: "Escape"
+        enabled: manipulatorMenu.visible
+        onActivated: manipulatorMenu.transactionEnded(false)
+    }
 
     TornavellGui_FileOpenDialog {
         id: importFileDialog
@@ -218,6 +226,9 @@ TornavellGui_ApplicationWindow {
         TornavellGui_ContextMenu {
             id: contextMenu
             objectName: "contextMenu"
+            // Over the panels declared after it: opened near the right
+            // panel, the menu was drawn under it and its clicks went there.
+            z: 5
             locked: mainWindow.locked
             explodeActive: pinnedPanel.explodeIsActive
             view: view

@@ -1,4 +1,5 @@
 #include <ACIS_Writer_Private.hxx>
+#include <ModelData_BodyList.hxx>
 
 #include <ACISAttr_AttributeHelper.hxx>
 #include <ACISBase_EntityVisitorHelper.hxx>
@@ -226,9 +227,14 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
     // The faces left out are named, each once; a mesh made on the way (the
     // count of paths meshes a part that has none yet) is not written.
     const ModelAlgo_NamedFaceLosses aNamed (theModel, theFilter);
-    // A body is written per occurrence: a shared part repeats once per path.
+    // A body is written per occurrence: a shared part repeats once per path,
+    // and every body's entities are made before the file is written: 5,180
+    // bytes for each face (a mesh part's triangle) measured over one mesh
+    // placed 100 and 200 times. A part's B-rep is written where it has one:
+    // its faces count, not the triangles of a mesh made for the count.
+    const ModelG_ExpansionBound::Cost THE_COST { 5200, true };
     if (!ModelG_ExpansionBound::Check (theModel, theParameters.Impl()->myRepresentationSelector, "ACIS",
-                                       theParameters.Impl()->myConcurrency)) {
+                                       theParameters.Impl()->myConcurrency, THE_COST)) {
         return false;
     }
     const boost::shared_ptr<ACISWGTopo_SharedGeneratorContext> aShared (new ACISWGTopo_SharedGeneratorContext (theParameters));
@@ -254,6 +260,20 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
         }
     }
 
+    // The messages number a part's bodies as the file holds those of its
+    // first placement: two parts may go by one name (that of the assembly
+    // above unnamed parts), and the faces of a part placed twice are named
+    // once, as alike for every placement.
+    std::vector<size_t> aFirstBodies (aNbOccurrences, 0);
+    {
+        std::unordered_map<const void*, size_t> aFirstOfPart;
+        size_t                                  aNbBefore = 0;
+        for (size_t i = 0; i < aNbOccurrences; ++i) {
+            aFirstBodies[i] = aFirstOfPart.emplace (static_cast<const void*> (anOccurrences[i].first.first.Impl()), aNbBefore).first->second;
+            aNbBefore += aReps[i].IsNull() || aReps[i].Get().IsNull() ? 0 : aReps[i].Get().Size();
+        }
+    }
+
     std::vector<opencascade::handle<Standard_Transient>> aSlots (aNbOccurrences);
     Base_ProgressScope                                   aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aNbOccurrences));
@@ -268,7 +288,8 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
         const std::shared_ptr<ACISWGTopo_GeneratorContext> aContext =
             std::allocate_shared<ACISWGTopo_GeneratorContext> (Base_Allocator<ACISWGTopo_GeneratorContext>(), aRep, aShared);
         opencascade::handle<Standard_Transient> aResult;
-        ACISModelXDEWG_BRepRepresentationConverter::Convert (aRep, anOccurrence.first.second, theRWInfo, aContext, theStatus, aResult);
+        ACISModelXDEWG_BRepRepresentationConverter::Convert (aRep, anOccurrence.first.second, theRWInfo, aContext, theStatus, aResult,
+                                                             aFirstBodies[i]);
         L::ForEachBody (aResult, [&] (const opencascade::handle<ACISTopo_Body>& theBody) {
             L::ApplyOccurrence (anOccurrence, theBody, aUnitCoef);
         });

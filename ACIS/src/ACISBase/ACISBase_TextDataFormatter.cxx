@@ -1,5 +1,8 @@
 #include <ACISBase_TextDataFormatter.hxx>
 
+#include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
+
 #include <ACISBase_Entity.hxx>
 
 #include <gp_XY.hxx>
@@ -72,7 +75,15 @@ bool ACISBase_TextDataFormatter::FormatString (std::ostream& theStream, const st
     if (theValue.empty()) {
         return theStream.good();
     }
-    ACISBase_PutText (theStream, theValue.data(), theValue.size());
+    // Readers take a line end inside a string for the text's own line
+    // breaks and drop it, so that the count no longer fits: it is written
+    // as a blank, told once a file.
+    std::string aValue = theValue;
+    if (Base_Helper::BlankLineEnds (aValue) && !myIsLineEndTold) {
+        myIsLineEndTold = true;
+        VELTO_LOG_WARNING ("SAT writer: a text holding line ends is written with blanks in their places (this and any other)");
+    }
+    ACISBase_PutText (theStream, aValue.data(), aValue.size());
     ACISBase_PutChar (theStream, ' ');
     return theStream.good();
 }

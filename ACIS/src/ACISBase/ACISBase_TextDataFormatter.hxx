@@ -54,6 +54,8 @@ public:
 private:
     template <typename E>
     bool FormatKeyword (std::ostream& theStream, E theValue);
+
+    bool myIsLineEndTold = false; //!< a string's line ends were written as blanks, and told
 };
 
 } // namespace internal

@@ -1,5 +1,7 @@
 #include <ACISModelXDEWG_BRepRepresentationConverter.hxx>
 
+#include <Algo_Shape.hxx>
+
 #include <ACISBase_FileHeader.hxx>
 #include <ACISBase_Model.hxx>
 #include <ACISModelXDEG_BRepRepresentationProvider.hxx>
@@ -233,7 +235,8 @@ void ReportProjectedBoundaries (const ModelData_BodyList&                       
                                 const std::vector<opencascade::handle<ACISTopo_Body>>&               theResults,
                                 const std::vector<std::vector<opencascade::handle<ACISTopo_Face>>>& theWritten,
                                 const TCollection_ExtendedString&                                    theName,
-                                const ACISWGTopo_GeneratorContext&                                   theContext)
+                                const ACISWGTopo_GeneratorContext&                                   theContext,
+                                size_t                                                               theFirstBody)
 {
     const std::string aPart = ModelG_WriterHelper::PartText (theName);
     for (size_t i = 0; i < theBodies.Size(); ++i) {
@@ -287,28 +290,28 @@ void ReportProjectedBoundaries (const ModelData_BodyList&                       
                 // Within their tolerance the edges bound the face as it is;
                 // beyond it, other readers may bound it otherwise.
                 if (std::isnan (aChanges[k])) {
-                    VELTO_LOG_WARNING ("SAT writer: face " << anIndex << " of body " << (i + 1) << " of " << aPart << ": its edges lie up to "
+                    VELTO_LOG_WARNING ("SAT writer: face " << anIndex << " of body " << (theFirstBody + i + 1) << " of " << aPart << ": its edges lie up to "
                                                            << std::setprecision (3) << ACISWGTopo_ProjectedBoundary::EdgeTolerance (aFace)
                                                            << " off its surface, which SAT bounds by the edges alone; it may read back with another area");
                 } else if (anOffs[k] > 0.) {
-                    VELTO_LOG_WARNING ("SAT writer: face " << anIndex << " of body " << (i + 1) << " of " << aPart << ": its edges lie up to "
+                    VELTO_LOG_WARNING ("SAT writer: face " << anIndex << " of body " << (theFirstBody + i + 1) << " of " << aPart << ": its edges lie up to "
                                                            << std::setprecision (3) << anOffs[k]
                                                            << " off its surface, beyond their tolerance; it is written as it is and may read back with another boundary");
                 }
                 continue;
             }
             if (isOff) {
-                VELTO_LOG_ERROR ("SAT writer: face " << anIndex << " of body " << (i + 1) << " of " << aPart << ": its edges lie up to "
+                VELTO_LOG_ERROR ("SAT writer: face " << anIndex << " of body " << (theFirstBody + i + 1) << " of " << aPart << ": its edges lie up to "
                                                      << std::setprecision (3) << ACISWGTopo_ProjectedBoundary::EdgeTolerance (aFace)
                                                      << " off its surface, which SAT bounds by the edges alone; its area changes by "
                                                      << aChange * 100. << " %");
             } else if (isEnded) {
-                VELTO_LOG_ERROR ("SAT writer: face " << anIndex << " of body " << (i + 1) << " of " << aPart << ": its edges end up to "
+                VELTO_LOG_ERROR ("SAT writer: face " << anIndex << " of body " << (theFirstBody + i + 1) << " of " << aPart << ": its edges end up to "
                                                      << std::setprecision (3) << AlgoTolerance_EdgeEnds::Gap (aFace)
                                                      << " off their vertices, where readers end them; its area changes by " << aChange * 100.
                                                      << " %");
             } else {
-                VELTO_LOG_ERROR ("SAT writer: face " << anIndex << " of body " << (i + 1) << " of " << aPart
+                VELTO_LOG_ERROR ("SAT writer: face " << anIndex << " of body " << (theFirstBody + i + 1) << " of " << aPart
                                                      << ": it reads back with another boundary; its area changes by " << std::setprecision (3)
                                                      << aChange * 100. << " %");
             }
@@ -323,7 +326,8 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
                                                           const std::shared_ptr<Base_RWInfo>&                 theRWInfo,
                                                           const std::shared_ptr<ACISWGTopo_GeneratorContext>& theContext,
                                                           Base_ProgressStatus&                                theStatus,
-                                                          opencascade::handle<Standard_Transient>&            theResult)
+                                                          opencascade::handle<Standard_Transient>&            theResult,
+                                                          size_t                                              theFirstBody)
 {
     const ModelData_BodyList& aBodies = theRepresentation.Get();
     if (aBodies.IsNull() || aBodies.Size() == 0) {
@@ -338,7 +342,9 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     aScope.SetRange (0.f, static_cast<float> (aNbBodies));
     const auto aConvert = [&] (size_t i) {
         Base_ProgressScope aBodyScope (aScope, 1.f);
-        if (theStatus.WasCanceled()) {
+        // Past an interruption no body is begun; a body that holds nothing
+        // a writer can write is left out, as the export tells it.
+        if (theStatus.WasCanceled() || !Algo_Shape::HasWritableContent (aBodies.Element (i))) {
             return;
         }
         ACISWGTopo_BodyConverter::Convert (aBodies.Element (i), theName, theRWInfo, theContext, theStatus, aResults[i], &aLost[i],
@@ -370,9 +376,9 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     // ERROR, after the conversion's own messages on it.
     const std::string aPart = ModelG_WriterHelper::PartText (theName);
     for (size_t i = 0; i < aNbBodies; ++i) {
-        ModelG_WriterHelper::ReportLostBody ("SAT writer", i + 1, aPart, aFailures[i], aLost[i], std::vector<int>());
+        ModelG_WriterHelper::ReportLostBody ("SAT writer", theFirstBody + i + 1, aPart, aFailures[i], aLost[i], std::vector<int>());
     }
-    ReportProjectedBoundaries (aBodies, aResults, aWritten, theName, *theContext);
+    ReportProjectedBoundaries (aBodies, aResults, aWritten, theName, *theContext, theFirstBody);
     if (aNbBodies == 1) {
         theResult = aResults.front();
         return;

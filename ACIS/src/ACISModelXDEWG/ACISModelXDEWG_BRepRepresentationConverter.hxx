@@ -26,12 +26,17 @@ class VELTO_EXPORT ACISModelXDEWG_BRepRepresentationConverter
 public:
     //! theResult: untouched for no body, the ACIS body for one, a
     //! TColStd_HArray1OfTransient (1..n, in list order) for several.
+    //! theFirstBody: the bodies the file holds before those of the part's
+    //! first placement, which the messages number on from (each placement
+    //! of a part is a body of the file of its own, and two parts can go by
+    //! one name).
     static void Convert (const ModelData_BRepRepresentation&                 theRepresentation,
                          const TCollection_ExtendedString&                   theName,
                          const std::shared_ptr<Base_RWInfo>&                 theRWInfo,
                          const std::shared_ptr<ACISWGTopo_GeneratorContext>& theContext,
                          Base_ProgressStatus&                                theStatus,
-                         opencascade::handle<Standard_Transient>&            theResult);
+                         opencascade::handle<Standard_Transient>&            theResult,
+                         size_t                                              theFirstBody = 0);
 };
 
 } // namespace internal

@@ -55,6 +55,9 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -557,6 +560,53 @@ TEST (ACISWriter_Transfer, OccurrencesGetTheirOwnBodiesNamesColoursAndPlacements
         const Measures     aMeasures = Measure (aBack);
         EXPECT_EQ (3, aMeasures.Solids);
         EXPECT_NEAR (3000.0, aMeasures.Volume, 1e-6);
+    }
+}
+
+namespace {
+
+//! A box at theX one of whose edges has its range backwards: the writer
+//! leaves out the faces along it and names them.
+TopoDS_Shape ACISWriter_BackwardsEdge (double theX)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (gp_Pnt (theX, 0., 0.), 1., 2., 3.).Shape();
+    BRep_Builder().Range (TopoDS::Edge (TopExp_Explorer (aBox, TopAbs_EDGE).Current()), 5., -5.);
+    return aBox;
+}
+
+} // namespace
+
+// Two unnamed parts of an assembly go by the assembly's name, and each
+// placement is a body of the file: the faces the writer names are named by
+// the body of the file that holds them (a part's first placement), so that
+// two parts' faces are told apart and a part placed twice is named once.
+// Both parts' faces were named "face 1 of body 1 of "pair"", told as one.
+TEST (ACISWriter_Transfer, FacesOfPartsOfOneNameAreNamedByTheirBodyInTheFile)
+{
+    v::ModelData_Part     aFirst (v::ModelData_BRepRepresentation (ACISWriter_BackwardsEdge (0.)), v::Base_UTF16String());
+    v::ModelData_Part     aSecond (v::ModelData_BRepRepresentation (ACISWriter_BackwardsEdge (10.)), v::Base_UTF16String());
+    v::ModelData_Assembly anAssembly (v::Base_UTF16String ("pair"));
+    gp_Trsf               aMove;
+    aMove.SetTranslation (gp_Vec (0., 20., 0.));
+    anAssembly.AddInstance (aFirst, v::ModelData_Transformation (gp_Trsf()), v::Base_UTF16String());
+    anAssembly.AddInstance (aFirst, v::ModelData_Transformation (aMove), v::Base_UTF16String());
+    anAssembly.AddInstance (aSecond, v::ModelData_Transformation (gp_Trsf()), v::Base_UTF16String());
+    v::ModelData_Model anInput;
+    anInput.AddRoot (anAssembly);
+    for (const bool isConcurrent : { false, true }) {
+        SCOPED_TRACE (isConcurrent);
+        v::ACIS_WriterParameters aParameters;
+        aParameters.Impl()->myConcurrency = isConcurrent;
+        std::shared_ptr<vi::ACISBase_Model> aModel;
+        VeltoTest::LogCapture               aLog;
+        ASSERT_TRUE (vi::ACIS_Writer_Private::Transfer (anInput, aModel, aParameters, vi::Base_RWInfo::Create()));
+        EXPECT_EQ (3u, BodiesOf (aModel).size());
+        const std::string aTail = " of \"pair\" is left out";
+        // The same line for both placements of the first part: the console
+        // shows a line once.
+        EXPECT_LE (1u, aLog.Count ("SAT writer: face 1 of body 1" + aTail)) << aLog.All();
+        EXPECT_EQ (0u, aLog.Count ("SAT writer: face 1 of body 2" + aTail)) << aLog.All();
+        EXPECT_LE (1u, aLog.Count ("SAT writer: face 1 of body 3" + aTail)) << aLog.All();
     }
 }
 

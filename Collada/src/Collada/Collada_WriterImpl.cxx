@@ -13,12 +13,22 @@ Collada_WriterImpl::Collada_WriterImpl()
 Collada_WriterImpl::~Collada_WriterImpl()
 {}
 
+namespace {
+
+//! The memory the writer holds for each triangle it writes: the document is
+//! made whole before it is written, each placement's mesh in it (783 bytes a
+//! triangle measured over 1.4 to 2.8 million triangles of one mesh placed
+//! 1,000 and 2,000 times).
+const ModelG_ExpansionBound::Cost THE_COLLADA_COST { 800, false };
+
+} // namespace
+
 bool Collada_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     // The scene is the FBX writer's node tree, which repeats a shared
     // element once per path.
     if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "Collada",
-                                        myParameters.Impl()->myConcurrency)) {
+                                        myParameters.Impl()->myConcurrency, THE_COLLADA_COST)) {
         return false;
     }
     const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter, "Collada");

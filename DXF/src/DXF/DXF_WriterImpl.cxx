@@ -14,10 +14,20 @@ DXF_WriterImpl::DXF_WriterImpl()
 DXF_WriterImpl::~DXF_WriterImpl()
 {}
 
+namespace {
+
+//! The memory the writer holds for each triangle it writes: the drawing is
+//! made whole before it is written (591 bytes a triangle measured over 1.4
+//! to 2.8 million triangles of one mesh placed 1,000 and 2,000 times).
+const ModelG_ExpansionBound::Cost THE_DXF_COST { 600, false };
+
+} // namespace
+
 bool DXF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     // The drawing repeats a shared part once per path.
-    if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "DXF", myParameters.Impl()->myConcurrency)) {
+    if (!ModelG_ExpansionBound::Check (theModel, myParameters.Impl()->myRepresentationSelector, "DXF", myParameters.Impl()->myConcurrency,
+                                       THE_DXF_COST)) {
         return false;
     }
     const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter, "DXF");

@@ -1,5 +1,7 @@
 #include <IGES_Writer_Private.hxx>
 
+#include <Algo_Shape.hxx>
+
 #include <Base_Logger.hxx>
 #include <Base_LoggerOrder.hxx>
 #include <Base_ProgressScope.hxx>
@@ -143,7 +145,9 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
     std::vector<boost::intrusive_ptr<IGESSchema_SubfigureDefinition> > aResults (aNbBodies);
     const auto aConvert = [&] (size_t i) {
         Base_ProgressScope aBodyScope (aPartScope, 1.f);
-        if (theStatus.WasCanceled()) {
+        // Past an interruption no body is begun; a body that holds nothing
+        // a writer can write is left out, as the export tells it.
+        if (theStatus.WasCanceled() || !Algo_Shape::HasWritableContent (aBodies.Element (i))) {
             return;
         }
         IGESWGTopo_BodyConverter::Convert (aBodies.Element (i), aResults[i], thePart.second, theShared, aRepresentation, theRWInfo,

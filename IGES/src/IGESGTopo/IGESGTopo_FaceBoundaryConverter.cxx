@@ -24,6 +24,7 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_CurveOnSurface.hxx>
 #include <BRep_TEdge.hxx>
@@ -40,6 +41,7 @@
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Wire.hxx>
 #include <ShapeExtend.hxx>
+#include <ShapeFix_Edge.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TopExp_Explorer.hxx>
@@ -754,6 +756,84 @@ private:
         }
     }
 
+    //! How far the p-curve, put on the surface, lies from the model space
+    //! curve's path: points of it, four per pole, each projected onto the
+    //! curve, whatever parameter that finds. Negative where it cannot be
+    //! measured.
+    double PathDistance (const TopoDS_Edge& theEdge) const
+    {
+        const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
+        double                                   aFirst = 0., aLast = 0., aPFirst = 0., aPLast = 0.;
+        const opencascade::handle<Geom_Curve>    aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
+        const opencascade::handle<Geom2d_Curve>  aPCurve = BRep_Tool::CurveOnSurface (theEdge, aSurface, TopLoc_Location(), aPFirst, aPLast);
+        if (aCurve.IsNull() || aPCurve.IsNull() || !(aPLast > aPFirst) || !(aLast > aFirst)) {
+            return -1.;
+        }
+        const Geom2d_BSplineCurve* aBSpline = dynamic_cast<const Geom2d_BSplineCurve*> (aPCurve.get());
+        const int aCount = std::min (THE_PATH_SAMPLES, std::max (23, aBSpline ? 4 * aBSpline->NbPoles() : 0));
+        try {
+            GeomAPI_ProjectPointOnCurve aProjection;
+            aProjection.Init (aCurve, aFirst, aLast);
+            double aLargest = 0.;
+            for (int i = 0; i <= aCount; ++i) {
+                const gp_Pnt2d aUV = aPCurve->Value (aPFirst + (aPLast - aPFirst) * i / aCount);
+                aProjection.Perform (aSurface->Value (aUV.X(), aUV.Y()));
+                if (aProjection.NbPoints() == 0) {
+                    return -1.;
+                }
+                aLargest = std::max (aLargest, aProjection.LowerDistance());
+            }
+            return aLargest;
+        } catch (const Standard_Failure&) {
+            return -1.;
+        }
+    }
+
+    //! The most points PathDistance projects.
+    static constexpr int THE_PATH_SAMPLES = 1000;
+
+    //! Where the model space curve runs along the p-curve's path within
+    //! theResolution but with other parameters (each point of the one lies
+    //! on the other, at another parameter), replaces it by the curve the
+    //! kernel builds from the p-curve on the surface, as it builds a missing
+    //! one (to 1e-7), and raises the vertices to reach its ends. The file's
+    //! two curves agree within its resolution; the p-curve is what bounds
+    //! the face. Called where the parameters lie farther apart than the
+    //! widest tolerance healing gives (THE_WIDEST_MEASURED): healing's refit
+    //! of the p-curve onto the model curve then moves the boundary off the
+    //! file's and, across many spans, may reach no better than ten times
+    //! the resolution (bug23591_VZ-387: parameters 101 mm apart, a refit
+    //! 0.021 mm off its p-curve, 0.067 wide); nearer, the refit keeps it.
+    //! False, the edge untouched, where the paths lie farther apart or the
+    //! curve cannot be built.
+    bool RebuildCurveFromPCurve (const TopoDS_Edge& theEdge, double theResolution) const
+    {
+        const double aDistance = PathDistance (theEdge);
+        if (!(aDistance >= 0. && aDistance <= theResolution)) {
+            return false;
+        }
+        TopLoc_Location                       aLocation;
+        double                                aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aLocation, aFirst, aLast);
+        const double                          aTolerance = BRep_Tool::Tolerance (theEdge);
+        BRep_Builder                          aBuilder;
+        aBuilder.UpdateEdge (theEdge, opencascade::handle<Geom_Curve>(), aLocation, aTolerance);
+        bool isBuilt = false;
+        try {
+            isBuilt = BRepLib::BuildCurve3d (theEdge, Precision::Confusion()) && BRep_Tool::SameParameter (theEdge);
+        } catch (const Standard_Failure&) {
+            isBuilt = false;
+        }
+        if (!isBuilt) {
+            aBuilder.UpdateEdge (theEdge, aCurve, aLocation, aTolerance);
+            aBuilder.Range (theEdge, aFirst, aLast, Standard_True);
+            aBuilder.SameParameter (theEdge, Standard_True);
+            return false;
+        }
+        ShapeFix_Edge().FixVertexTolerance (theEdge);
+        return true;
+    }
+
     //! Flags as same-parameter the edges of the least tolerance whose p-curves
     //! already agree with the model space curve within the file's resolution,
     //! measured as the kernel's repair measures a flagged edge, and widens
@@ -779,8 +859,12 @@ private:
     //! than the curve's inside the spans, as CATIA writes them. The kernel's
     //! reading gives such an edge that deviation; the refit healing would
     //! run instead, across spans that meet with no continuity, costs more
-    //! than all the rest of the read and often reaches no better. Otherwise
-    //! the p-curve goes back as it was, to be refitted by healing.
+    //! than all the rest of the read and often reaches no better. Failing
+    //! that, an edge whose curve runs along the p-curve's path within the
+    //! resolution with parameters more than THE_WIDEST_MEASURED apart gets
+    //! the curve built from the p-curve (see RebuildCurveFromPCurve),
+    //! flagged and widened to what it then deviates. Otherwise the p-curve goes back as it was, to be
+    //! refitted by healing.
     void MarkSameParameter (const TopoDS_Wire& theWire) const
     {
         const opencascade::handle<Geom_Surface>& aSurface = mySurface->Surface();
@@ -824,6 +908,13 @@ private:
                 if (aDistance >= 0. && aDistance <= aResolution) {
                     aBound = aDeviation;
                 }
+            }
+            if (isRejected() && !anAnalysis.Status (ShapeExtend_FAIL) && aDeviation > THE_WIDEST_MEASURED
+                && RebuildCurveFromPCurve (anEdge, aResolution)) {
+                // The p-curve bounds the face as the file gives it; the
+                // curve built from it agrees with it by construction.
+                isOff = anAnalysis.CheckSameParameter (anEdge, aDeviation);
+                aBound = std::max (aBound, aDeviation);
             }
             if (isRejected()) {
                 aBuilder.SameParameter (anEdge, Standard_False);

@@ -88,6 +88,32 @@ static const IGESRM_BaseDriver* GetDriver (const IGESRM_Parser::DriverTable& the
     return nullptr;
 }
 
+//! Whether the 80 columns at p end as a record does: a section letter in
+//! column 73, then the sequence number (digits and blanks).
+static bool EndsAsRecord (const char* p)
+{
+    if (!IsSectionLetter (p[72])) {
+        return false;
+    }
+    for (size_t i = 73; i < 80; ++i) {
+        if (p[i] != ' ' && (p[i] < '0' || p[i] > '9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! Whether the line at p holds records one after another without line ends
+//! between them, as a file copied without its line ends does: the 80
+//! columns at p and the 80 after them each end as a record, with no line end
+//! among them. Looked at record by record, so that a long line costs no
+//! more than its records.
+static bool IsRecordAfterRecord (const char* p, const char* theEnd)
+{
+    return theEnd - p >= 160 && std::memchr (p, '\n', 160) == nullptr && std::memchr (p, '\r', 160) == nullptr && EndsAsRecord (p)
+        && EndsAsRecord (p + 80);
+}
+
 //! Copies a record into theBuffer, padded with blanks to 80 columns.
 static void CopyRecord (const char* theData, size_t theLength, char* theBuffer)
 {
@@ -229,6 +255,13 @@ IGESRM_Parser::Record IGESRM_Parser::CutRecord (const char* p, const char* theDa
     const char* aLimit = p + std::min<size_t> (aLeft, 81);
     const char* anEnd = IGESRM_ParserLocal::FindLineEnd (p, aLimit);
     if (anEnd == aLimit && aLimit != theDataEnd) {
+        if (IGESRM_ParserLocal::IsRecordAfterRecord (p, theDataEnd)) {
+            // The line holds records of 80 columns, the next one at column 81.
+            aRecord.Length = 80;
+            aRecord.Next = p + 80;
+            theLineLength = 80;
+            return aRecord;
+        }
         // Longer than 80: the record is cut and the rest of the line dropped.
         anEnd = IGESRM_ParserLocal::FindLineEnd (aLimit, theDataEnd);
     }

@@ -120,8 +120,9 @@ private:
         char Column (size_t theIndex) const { return theIndex < Length ? Data[theIndex] : ' '; }
     };
 
-    //! The record at p; with line ends a record ends at its line end.
-    //! theLineLength receives the length of its line.
+    //! The record at p; with line ends a record ends at its line end, but
+    //! in a line of records one after another, which ends after 80 columns.
+    //! theLineLength receives the length of its line (80 there).
     static Record CutRecord (const char* p, const char* theDataEnd, bool theHasLineEnds, size_t& theLineLength);
 
     //! The record at p; the first record of another length than 80 is

@@ -45,10 +45,13 @@ TEST (IGESReader_ParserTest, LineEndsDoNotMatter)
             anExpected = IGESTest::DumpModel (*IGESTest::ParseText (aText));
             anExpectedLines = aLog.Lines();
         }
-        for (const char* aLineEnd : { "\r\n", "", "\r", "\n\n" }) {
+        // The last: all records on one line, as a file copied without its
+        // line ends but for the last.
+        for (const std::string& aForm : { WithLineEnds (aText, "\r\n"), WithLineEnds (aText, ""), WithLineEnds (aText, "\r"),
+                                          WithLineEnds (aText, "\n\n"), WithLineEnds (aText, "") + "\n" }) {
             IGESTest::LogCapture aLog;
             bool isOk = false;
-            IGESTest::ModelPtr aModel = IGESTest::ParseText (WithLineEnds (aText, aLineEnd), false, &isOk);
+            IGESTest::ModelPtr aModel = IGESTest::ParseText (aForm, false, &isOk);
             ASSERT_TRUE (isOk);
             std::string aWhy;
             EXPECT_TRUE (IGESTest::SameDumps (IGESTest::DumpModel (*aModel), anExpected, 0.0, &aWhy)) << aFile.Name << aWhy;

@@ -111,6 +111,10 @@ private:
     void        WriteSet (OBJBase_Formatter_Piece& thePiece) const;
     void        WriteNumbers (OBJBase_Formatter_Piece& thePiece, const char* thePrefix, const double* theValues, int theCount) const;
     static void AppendIndex (std::string& theOut, long long theIndex);
+    //! theName as one line of the file: a line end would end the statement
+    //! and start one of no meaning, and a backslash at the end joins the
+    //! next line to it; each is written as a blank. True when one was.
+    static bool OneLine (std::string& theName);
     //! Makes the text of the pieces kept (their sets on all threads) and
     //! hands it to the stream in their order.
     void        WritePieces();
@@ -133,6 +137,7 @@ private:
     size_t    myNonFinite      = 0; //!< values written as 0 because they are no numbers
     size_t    myLeftOut        = 0; //!< triangles left out: a corner is no point
     size_t    myNbSets         = 0; //!< triangle sets written
+    bool      myHasLineEnd     = false; //!< a name's line ends, or its last backslash, were written as blanks
     long long myVertexOffset   = 0;
     long long myNormalOffset   = 0;
     long long myTexCoordOffset = 0;
@@ -166,6 +171,16 @@ void OBJBase_OBJGenerator::WriteNumbers (OBJBase_Formatter_Piece& thePiece,
         anOut.append (aNumber, aResult.ec == std::errc() ? static_cast<size_t> (aResult.ptr - aNumber) : 0);
     }
     anOut += '\n';
+}
+
+bool OBJBase_OBJGenerator::OneLine (std::string& theName)
+{
+    bool isChanged = Base_Helper::BlankLineEnds (theName);
+    if (!theName.empty() && theName.back() == '\\') {
+        theName.back() = ' ';
+        isChanged      = true;
+    }
+    return isChanged;
 }
 
 void OBJBase_OBJGenerator::AppendIndex (std::string& theOut, long long theIndex)
@@ -214,6 +229,7 @@ std::string OBJBase_OBJGenerator::GroupName (const ModelG_WriterHelper::PlacedPa
     const std::string aFull (aPath.ToUTF8().Data());
     const size_t      aSlash = aFull.rfind ('/');
     aName                    = aSlash == std::string::npos ? aFull : aFull.substr (aSlash + 1);
+    myHasLineEnd = OneLine (aName) || myHasLineEnd;
     if (myParameters.ReplaceSpacesInNames()) {
         std::replace (aName.begin(), aName.end(), ' ', '_');
     }
@@ -247,6 +263,7 @@ std::string OBJBase_OBJGenerator::MaterialName (const ModelData_Appearance& theA
         return anIt->second;
     }
     std::string aName (aMaterial.Name().ToUTF8().Data());
+    myHasLineEnd = OneLine (aName) || myHasLineEnd;
     if (aName.empty() || !myGivenNames.insert (aName).second) {
         do {
             aName = "Material_" + std::to_string (myMaterialNumber++);
@@ -398,6 +415,10 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
         WritePieces();
     }
     Flush (true);
+    if (myHasLineEnd) {
+        VELTO_LOG_WARNING ("OBJ writer: a name holding line ends, or ending in a backslash, is written with blanks in their places (this and "
+                           "any other)");
+    }
     if (myNonFinite != 0) {
         VELTO_LOG_WARNING ("OBJ writer: " << myNonFinite << " coordinates, normal or texture values that are no numbers (NaN or "
                                              "infinite) are written as 0; the "

@@ -193,9 +193,10 @@ bool DoTransfer (const ModelG_WriterHelper::NamedPartList& theParts,
             hasAssembly = hasAssembly || aNode->IsKind (STANDARD_TYPE (ASSEMBLY));
         }
         if (hasAssembly) {
-            const opencascade::handle<ASSEMBLY> anAssembly = ParaModelXDEWG_SceneGraphConverterHelper::CreateAssembly();
+            const opencascade::handle<ASSEMBLY>                 anAssembly = ParaModelXDEWG_SceneGraphConverterHelper::CreateAssembly();
+            ParaModelXDEWG_SceneGraphConverterHelper::ChainEnds anEnds;
             for (const opencascade::handle<ParaBase_Entity>& aNode : aRoots) {
-                ParaModelXDEWG_SceneGraphConverterHelper::AppendToAssembly (anAssembly, aNode);
+                ParaModelXDEWG_SceneGraphConverterHelper::AppendToAssembly (anAssembly, aNode, &anEnds);
             }
             aRoot = anAssembly;
         } else {

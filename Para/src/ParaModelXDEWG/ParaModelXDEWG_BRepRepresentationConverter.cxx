@@ -1,5 +1,7 @@
 #include <ParaModelXDEWG_BRepRepresentationConverter.hxx>
 
+#include <Algo_Shape.hxx>
+
 #include <AlgoTolerance_EdgeEnds.hxx>
 #include <Base_Allocator.hxx>
 #include <Base_ProgressScope.hxx>
@@ -15,11 +17,15 @@
 #include <Para_WriterParameters.hxx>
 #include <ParaWG_ParallelFor.hxx>
 
+#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <TopAbs.hxx>
 #include <Base_Logger.hxx>
 #include <NCollection_IndexedDataMap.hxx>
 #include <TColStd_HArray1OfTransient.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -29,11 +35,14 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -56,11 +65,93 @@ struct Written
 //! edge's orientation in it.
 typedef std::vector<std::pair<int, TopAbs_Orientation>> EdgeUses;
 
-//! Splits a body whose faces run the same way along a shared edge (an XT
-//! loop cannot take the edge's side twice) into groups of faces that
-//! agree: each face joins the group of a neighbour unless one of its edges
-//! would then be run the same way twice. Empty when every edge agrees.
-std::vector<std::vector<int>> SplitInconsistent (const TopTools_IndexedMapOfShape& theFaces)
+//! How the faces of a body are written when some run the same way along
+//! an edge they share (an XT loop cannot take the edge's side twice): the
+//! faces to turn over, and the groups of faces (indices from 1) that still
+//! disagree after turning, to be written as sheets of their own.
+struct Agreement
+{
+    std::vector<char>             myTurned; //!< per face (from 0); empty when every edge agrees as the faces are
+    std::vector<std::vector<int>> myGroups; //!< empty when the turned faces agree
+};
+
+//! Turns faces so that they agree: a walk over the edges that two faces
+//! share turns each face it reaches to run the edge against the face it
+//! came from; each region of the walk keeps the orientation most of its
+//! faces have. The uses of theEdges and theFaceEdges are turned with them.
+std::vector<char> TurnToAgree (NCollection_IndexedDataMap<TopoDS_Shape, EdgeUses, TopTools_ShapeMapHasher>& theEdges,
+                               std::vector<std::vector<std::pair<int, TopAbs_Orientation>>>&         theFaceEdges)
+{
+    const size_t      aNbFaces = theFaceEdges.size();
+    std::vector<char> aTurned (aNbFaces, 0), aReached (aNbFaces, 0);
+    std::vector<int>  aRegion;
+    for (size_t aSeed = 0; aSeed < aNbFaces; ++aSeed) {
+        if (aReached[aSeed]) {
+            continue;
+        }
+        aReached[aSeed] = 1;
+        aRegion.assign (1, static_cast<int> (aSeed));
+        size_t aNbTurned = 0;
+        for (size_t aNext = 0; aNext < aRegion.size(); ++aNext) {
+            const int aFace = aRegion[aNext];
+            for (const auto& aUse : theFaceEdges[static_cast<size_t> (aFace)]) {
+                const EdgeUses& aUses = theEdges (aUse.first);
+                if (aUses.size() != 2 || aUses[0].first == aUses[1].first) {
+                    continue;
+                }
+                const auto& anOther = aUses[0].first == aFace ? aUses[1] : aUses[0];
+                if (aReached[static_cast<size_t> (anOther.first)]) {
+                    continue;
+                }
+                // The neighbour turns when it runs the edge as this face now does.
+                const bool isSame = (anOther.second == aUse.second) != (aTurned[static_cast<size_t> (aFace)] != 0);
+                aReached[static_cast<size_t> (anOther.first)] = 1;
+                aTurned[static_cast<size_t> (anOther.first)]  = isSame ? 1 : 0;
+                aNbTurned += isSame ? 1 : 0;
+                aRegion.push_back (anOther.first);
+            }
+        }
+        if (2 * aNbTurned > aRegion.size()) {
+            for (const int aFace : aRegion) {
+                aTurned[static_cast<size_t> (aFace)] = aTurned[static_cast<size_t> (aFace)] ? 0 : 1;
+            }
+        }
+    }
+    for (int i = 1; i <= theEdges.Extent(); ++i) {
+        for (auto& aUse : theEdges.ChangeFromIndex (i)) {
+            if (aTurned[static_cast<size_t> (aUse.first)]) {
+                aUse.second = TopAbs::Reverse (aUse.second);
+            }
+        }
+    }
+    for (size_t i = 0; i < aNbFaces; ++i) {
+        if (aTurned[i]) {
+            for (auto& aUse : theFaceEdges[i]) {
+                aUse.second = TopAbs::Reverse (aUse.second);
+            }
+        }
+    }
+    return aTurned;
+}
+
+//! Whether no edge is run the same way by the two faces that share it.
+bool IsConsistent (const NCollection_IndexedDataMap<TopoDS_Shape, EdgeUses, TopTools_ShapeMapHasher>& theEdges)
+{
+    for (int i = 1; i <= theEdges.Extent(); ++i) {
+        const EdgeUses& aUses = theEdges (i);
+        if (aUses.size() == 2 && aUses[0].first != aUses[1].first && aUses[0].second == aUses[1].second) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! What a body whose faces run the same way along a shared edge needs: its
+//! faces turned to agree, and where that cannot be (a Moebius band) the
+//! groups of faces that agree: each face joins the group of a neighbour
+//! unless one of its edges would then be run the same way twice. Empty
+//! when every edge agrees as the faces are.
+Agreement Agree (const TopTools_IndexedMapOfShape& theFaces)
 {
     NCollection_IndexedDataMap<TopoDS_Shape, EdgeUses, TopTools_ShapeMapHasher> anEdges;
     std::vector<std::vector<std::pair<int, TopAbs_Orientation>>>                aFaceEdges (static_cast<size_t> (theFaces.Extent()));
@@ -79,13 +170,13 @@ std::vector<std::vector<int>> SplitInconsistent (const TopTools_IndexedMapOfShap
             aFaceEdges[static_cast<size_t> (i - 1)].emplace_back (anIndex, anOrientation);
         }
     }
-    bool isConsistent = true;
-    for (int i = 1; i <= anEdges.Extent() && isConsistent; ++i) {
-        const EdgeUses& aUses = anEdges (i);
-        isConsistent = !(aUses.size() == 2 && aUses[0].first != aUses[1].first && aUses[0].second == aUses[1].second);
+    Agreement anAgreement;
+    if (IsConsistent (anEdges)) {
+        return anAgreement;
     }
-    if (isConsistent) {
-        return {};
+    anAgreement.myTurned = TurnToAgree (anEdges, aFaceEdges);
+    if (IsConsistent (anEdges)) {
+        return anAgreement;
     }
     const size_t                  aNbFaces = aFaceEdges.size();
     std::vector<int>              aGroupOf (aNbFaces, -1);
@@ -129,7 +220,48 @@ std::vector<std::vector<int>> SplitInconsistent (const TopTools_IndexedMapOfShap
         }
         std::sort (aGroups.back().begin(), aGroups.back().end());
     }
-    return aGroups;
+    anAgreement.myGroups = std::move (aGroups);
+    return anAgreement;
+}
+
+//! theBody with the faces of theTurned turned over: a sheet body as its
+//! loose faces, a solid body as its solids of shells of its faces, turned
+//! outward when they hold a negative volume.
+TopoDS_Shape Turned (const ModelData_Body& theBody, const TopTools_IndexedMapOfShape& theFaces, const std::vector<char>& theTurned)
+{
+    BRep_Builder aBuilder;
+    const auto   aFace = [&] (const TopoDS_Shape& theFace) {
+        const int anIndex = theFaces.FindIndex (theFace);
+        return anIndex > 0 && theTurned[static_cast<size_t> (anIndex - 1)] ? theFaces (anIndex).Reversed() : theFaces (anIndex);
+    };
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    if (theBody.BodyType() != ModelData_BT_Solid) {
+        for (int i = 1; i <= theFaces.Extent(); ++i) {
+            aBuilder.Add (aCompound, aFace (theFaces (i)));
+        }
+        return aCompound;
+    }
+    for (TopExp_Explorer aSolids (theBody, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        TopoDS_Solid aSolid;
+        aBuilder.MakeSolid (aSolid);
+        for (TopExp_Explorer aShells (aSolids.Current(), TopAbs_SHELL); aShells.More(); aShells.Next()) {
+            TopoDS_Shell aShell;
+            aBuilder.MakeShell (aShell);
+            TopTools_MapOfShape aTaken;
+            for (TopExp_Explorer anExp (aShells.Current(), TopAbs_FACE); anExp.More(); anExp.Next()) {
+                if (aTaken.Add (anExp.Current())) {
+                    aBuilder.Add (aShell, aFace (anExp.Current()));
+                }
+            }
+            aShell.Closed (BRep_Tool::IsClosed (aShell));
+            aBuilder.Add (aSolid, aShell);
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aSolid, aProps);
+        aBuilder.Add (aCompound, aProps.Mass() < 0. ? aSolid.Reversed() : aSolid);
+    }
+    return aCompound;
 }
 
 //! The sheets of a sheet body that holds more than one: a shell of XT is
@@ -157,35 +289,58 @@ std::vector<std::pair<TopoDS_Shape, std::vector<int>>> SheetsOf (const TopoDS_Sh
 
 //! The bodies to write: an acorn of several vertices becomes one body per
 //! vertex, since an XT acorn holds one; a body whose faces disagree along
-//! a shared edge becomes sheets of faces that agree, with a warning, so
-//! that no face is left out; a sheet body of several sheets becomes one
-//! body per sheet. Each piece carries its source body's name and colour.
+//! a shared edge gets faces turned to agree (a mesh's faceted shell, as
+//! IFC gives it, runs its faces as they come), and where no turning makes
+//! them agree becomes sheets of faces that agree, with a warning, so that
+//! no face is left out; a sheet body of several sheets becomes one body
+//! per sheet. Each piece carries its source body's name and colour.
 std::vector<Written> BodiesOf (const ModelData_BodyList& theList, const std::string& theWriter, const std::string& thePart,
                                Base_RWInfo* theRWInfo)
 {
     std::vector<Written> aBodies;
     for (size_t i = 0; i < theList.Size(); ++i) {
         const ModelData_Body aBody = theList.Element (i);
+        // A body that holds nothing a writer can write is left out, as the
+        // export tells it.
+        if (!Algo_Shape::HasWritableContent (aBody)) {
+            continue;
+        }
         if (aBody.BodyType() == ModelData_BT_Sheet || aBody.BodyType() == ModelData_BT_Solid) {
             TopTools_IndexedMapOfShape aFaces;
             TopExp::MapShapes (aBody, TopAbs_FACE, aFaces);
-            const std::vector<std::vector<int>> aGroups = SplitInconsistent (aFaces);
+            const Agreement anAgreement = Agree (aFaces);
+            const auto      aWritten    = [&] (int theFace) {
+                return !anAgreement.myTurned.empty() && anAgreement.myTurned[static_cast<size_t> (theFace - 1)] ? aFaces (theFace).Reversed()
+                                                                                                              : aFaces (theFace);
+            };
             std::vector<std::pair<TopoDS_Shape, std::vector<int>>> aPieces;
-            if (!aGroups.empty()) {
+            if (!anAgreement.myGroups.empty()) {
                 VELTO_LOG_WARNING (theWriter << ": body " << (i + 1) << " of " << thePart
-                                             << ": its faces run the same way along a shared edge; it is written as "
-                                             << aGroups.size() << " sheet bodies of faces that agree");
+                                             << ": its faces run the same way along a shared edge however they are turned; it is written as "
+                                             << anAgreement.myGroups.size() << " sheet bodies of faces that agree");
                 if (theRWInfo) {
                     theRWInfo->myWarningCount.fetch_add (1);
                 }
                 BRep_Builder aBuilder;
-                for (const std::vector<int>& aGroup : aGroups) {
+                for (const std::vector<int>& aGroup : anAgreement.myGroups) {
                     TopoDS_Shell aShell;
                     aBuilder.MakeShell (aShell);
                     for (const int aFace : aGroup) {
-                        aBuilder.Add (aShell, aFaces (aFace));
+                        aBuilder.Add (aShell, aWritten (aFace));
                     }
                     aPieces.emplace_back (aShell, aGroup);
+                }
+            } else if (!anAgreement.myTurned.empty()) {
+                const TopoDS_Shape aTurned = Turned (aBody, aFaces, anAgreement.myTurned);
+                if (aBody.BodyType() == ModelData_BT_Sheet) {
+                    aPieces = SheetsOf (aTurned, aFaces);
+                }
+                if (aPieces.empty()) {
+                    std::vector<int> anAll (static_cast<size_t> (aFaces.Extent()));
+                    for (int k = 1; k <= aFaces.Extent(); ++k) {
+                        anAll[static_cast<size_t> (k - 1)] = k;
+                    }
+                    aPieces.emplace_back (aTurned, anAll);
                 }
             } else if (aBody.BodyType() == ModelData_BT_Sheet) {
                 aPieces = SheetsOf (aBody, aFaces);
@@ -291,10 +446,24 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     const std::string                                    aPart   = ModelG_WriterHelper::PartText (theName);
     const std::vector<L::Written>                        aBodies = L::BodiesOf (aList, aWriter, aPart, theRWInfo.get());
     const size_t                                         aNbBodies = aBodies.size();
+    if (aNbBodies == 0) {
+        return;
+    }
     std::vector<opencascade::handle<BODY>>               aResults (aNbBodies);
     std::vector<std::vector<ParaWGTopo_BodyConverter::LostFace>> aLost (aNbBodies);
     std::vector<std::vector<TopoDS_Edge>>                        aCurveless (aNbBodies);
     std::vector<std::string>                                     aFailures (aNbBodies);
+    // The shells of the faces of each body the writer split, for its pieces.
+    std::vector<std::shared_ptr<const TopTools_IndexedDataMapOfShapeListOfShape>> aShellsOfFaces (aList.Size());
+    for (const L::Written& aWritten : aBodies) {
+        const ModelData_Body& aSource = aList.Element (aWritten.mySource);
+        if (!aShellsOfFaces[aWritten.mySource] && !static_cast<const TopoDS_Shape&> (aSource).IsSame (aWritten.myBody)) {
+            const std::shared_ptr<TopTools_IndexedDataMapOfShapeListOfShape> aMap =
+                std::make_shared<TopTools_IndexedDataMapOfShapeListOfShape>();
+            TopExp::MapShapesAndUniqueAncestors (aSource, TopAbs_FACE, TopAbs_SHELL, *aMap);
+            aShellsOfFaces[aWritten.mySource] = aMap;
+        }
+    }
     Base_ProgressScope                                   aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aNbBodies));
     const auto aConvert = [&] (size_t i) {
@@ -307,7 +476,8 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         // A piece of a split body carries the body's name and colour.
         const ModelData_Body& aSource = aList.Element (aBodies[i].mySource);
         if (!static_cast<const TopoDS_Shape&> (aSource).IsSame (aBodies[i].myBody)) {
-            aContext->myOwner = aSource;
+            aContext->myOwner              = aSource;
+            aContext->myShellsOfOwnerFaces = aShellsOfFaces[aBodies[i].mySource];
         }
         ParaWGTopo_BodyConverter::Convert (aBodies[i].myBody, theName, aContext, theRWInfo, theStatus, aResults[i], &aLost[i], &aCurveless[i],
                                            &aFailures[i]);

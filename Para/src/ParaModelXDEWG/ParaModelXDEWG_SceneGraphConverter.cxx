@@ -220,10 +220,17 @@ void ParaModelXDEWG_SceneGraphConverter::operator() (const ModelData_Part&, cons
         });
         return;
     }
-    const opencascade::handle<ASSEMBLY> anAssembly = ParaModelXDEWG_SceneGraphConverterHelper::CreateAssembly();
-    ParaModelXDEWG_SceneGraphConverterLocal::ForEachBody (anArray, [&anAssembly] (const opencascade::handle<BODY>& theBody) {
-        ParaModelXDEWG_SceneGraphConverterHelper::AppendToAssembly (anAssembly, theBody);
-    });
+    // The assembly of the part's bodies is made once, and every placement
+    // of the part places it: one per placement repeated the part's bodies'
+    // instances on every path (a mesh part of 1,380 bodies placed 5,000
+    // times: 6.9 million instances, 465 MB).
+    opencascade::handle<ASSEMBLY>& anAssembly = myPartAssemblies[anArray.get()];
+    if (anAssembly.IsNull()) {
+        anAssembly = ParaModelXDEWG_SceneGraphConverterHelper::CreateAssembly();
+        ParaModelXDEWG_SceneGraphConverterLocal::ForEachBody (anArray, [this, &anAssembly] (const opencascade::handle<BODY>& theBody) {
+            ParaModelXDEWG_SceneGraphConverterHelper::AppendToAssembly (anAssembly, theBody, &myEnds);
+        });
+    }
     ConnectToModel (opencascade::handle<ParaBase_Entity> (anAssembly));
 }
 
@@ -235,14 +242,14 @@ void ParaModelXDEWG_SceneGraphConverter::ConnectToModel (const opencascade::hand
     if (IsAtRoot()) {
         myRoots.push_back (theNode);
     } else if (!myKinds.back()) {
-        ParaModelXDEWG_SceneGraphConverterHelper::LinkInstanceToPart (theNode, myInstances.back());
+        ParaModelXDEWG_SceneGraphConverterHelper::LinkInstanceToPart (theNode, myInstances.back(), &myEnds);
     }
 }
 
 void ParaModelXDEWG_SceneGraphConverter::ConnectToModel (const opencascade::handle<INSTANCE>& theInstance)
 {
     if (!IsAtRoot() && myKinds.back() && !myAssemblies.empty()) {
-        ParaModelXDEWG_SceneGraphConverterHelper::LinkInstanceToAssembly (myAssemblies.back(), theInstance);
+        ParaModelXDEWG_SceneGraphConverterHelper::LinkInstanceToAssembly (myAssemblies.back(), theInstance, &myEnds);
     }
 }
 

@@ -4,12 +4,14 @@
 #include <ModelData_BaseObject.hxx>
 #include <ModelData_Part.hxx>
 #include <ParaBase_Entity.hxx>
+#include <ParaModelXDEWG_SceneGraphConverterHelper.hxx>
 
 #include <Standard_Transient.hxx>
 
 #include <tbb/concurrent_unordered_map.h>
 
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 namespace velto {
@@ -67,6 +69,11 @@ private:
     const ResultMap&                         myResults;
     const ParaWGTopo_SharedGeneratorContext& myShared;
     RootList                                 myRoots;
+    //! The ends of the chains of instances made so far.
+    ParaModelXDEWG_SceneGraphConverterHelper::ChainEnds myEnds;
+    //! The assembly made of the bodies of each part of several, by the
+    //! part's array of bodies.
+    std::unordered_map<const Standard_Transient*, opencascade::handle<ASSEMBLY>> myPartAssemblies;
 };
 
 } // namespace internal

@@ -18,15 +18,28 @@ void Set (ParaBase_EntityRef& theRef, const opencascade::handle<T>& theNode)
 }
 
 //! Appends theInstance to the chain that starts at theHead and runs along
-//! theNext, theInstance's thePrevious naming the last one.
-void Append (ParaBase_EntityRef& theHead, const opencascade::handle<INSTANCE>& theInstance, ParaBase_EntityRef INSTANCE::*theNext,
-             ParaBase_EntityRef INSTANCE::*thePrevious)
+//! theNext, theInstance's thePrevious naming the last one. The walk to the
+//! last one starts at the end theEnds knows, if any.
+void Append (ParaBase_EntityRef&                                     theHead,
+             const opencascade::handle<INSTANCE>&                    theInstance,
+             ParaBase_EntityRef INSTANCE::*                          theNext,
+             ParaBase_EntityRef INSTANCE::*                          thePrevious,
+             ParaModelXDEWG_SceneGraphConverterHelper::ChainEnds*    theEnds)
 {
     if (theHead.IsEmpty()) {
         Set (theHead, theInstance);
+        if (theEnds) {
+            (*theEnds)[&theHead] = theInstance.get();
+        }
         return;
     }
-    INSTANCE*          aLast = dynamic_cast<INSTANCE*> (theHead.get());
+    INSTANCE* aLast = dynamic_cast<INSTANCE*> (theHead.get());
+    if (theEnds) {
+        const auto aKnown = theEnds->find (&theHead);
+        if (aKnown != theEnds->end()) {
+            aLast = aKnown->second;
+        }
+    }
     ParaBase_WalkGuard aGuard;
     while (aLast && aGuard.Enter (aLast) && dynamic_cast<INSTANCE*> ((aLast->*theNext).get())) {
         aLast = static_cast<INSTANCE*> ((aLast->*theNext).get());
@@ -36,6 +49,9 @@ void Append (ParaBase_EntityRef& theHead, const opencascade::handle<INSTANCE>& t
     }
     Set (aLast->*theNext, theInstance);
     Set (theInstance.get()->*thePrevious, opencascade::handle<INSTANCE> (aLast));
+    if (theEnds) {
+        (*theEnds)[&theHead] = theInstance.get();
+    }
 }
 
 } // namespace ParaModelXDEWG_SceneGraphConverterHelperLocal
@@ -51,18 +67,20 @@ opencascade::handle<ASSEMBLY> ParaModelXDEWG_SceneGraphConverterHelper::CreateAs
 }
 
 void ParaModelXDEWG_SceneGraphConverterHelper::AppendToAssembly (const opencascade::handle<ASSEMBLY>&        theAssembly,
-                                                                 const opencascade::handle<ParaBase_Entity>& theNode)
+                                                                 const opencascade::handle<ParaBase_Entity>& theNode,
+                                                                 ChainEnds*                                  theEnds)
 {
     const opencascade::handle<INSTANCE> anInstance = new INSTANCE();
     anInstance->type                               = 1;
     if (!theNode.IsNull() && (theNode->IsKind (STANDARD_TYPE (ASSEMBLY)) || theNode->IsKind (STANDARD_TYPE (BODY)))) {
-        LinkInstanceToPart (theNode, anInstance);
+        LinkInstanceToPart (theNode, anInstance, theEnds);
     }
-    LinkInstanceToAssembly (theAssembly, anInstance);
+    LinkInstanceToAssembly (theAssembly, anInstance, theEnds);
 }
 
 void ParaModelXDEWG_SceneGraphConverterHelper::LinkInstanceToPart (const opencascade::handle<ParaBase_Entity>& theNode,
-                                                                   const opencascade::handle<INSTANCE>&        theInstance)
+                                                                   const opencascade::handle<INSTANCE>&        theInstance,
+                                                                   ChainEnds*                                  theEnds)
 {
     namespace L = ParaModelXDEWG_SceneGraphConverterHelperLocal;
     ParaBase_EntityRef* aHead = nullptr;
@@ -75,15 +93,16 @@ void ParaModelXDEWG_SceneGraphConverterHelper::LinkInstanceToPart (const opencas
         return;
     }
     L::Set (theInstance->part, theNode);
-    L::Append (*aHead, theInstance, &INSTANCE::next_of_part, &INSTANCE::prev_of_part);
+    L::Append (*aHead, theInstance, &INSTANCE::next_of_part, &INSTANCE::prev_of_part, theEnds);
 }
 
 void ParaModelXDEWG_SceneGraphConverterHelper::LinkInstanceToAssembly (const opencascade::handle<ASSEMBLY>& theAssembly,
-                                                                       const opencascade::handle<INSTANCE>& theInstance)
+                                                                       const opencascade::handle<INSTANCE>& theInstance,
+                                                                       ChainEnds*                           theEnds)
 {
     namespace L = ParaModelXDEWG_SceneGraphConverterHelperLocal;
     L::Set (theInstance->assembly, theAssembly);
-    L::Append (theAssembly->sub_instance, theInstance, &INSTANCE::next_in_part, &INSTANCE::prev_in_part);
+    L::Append (theAssembly->sub_instance, theInstance, &INSTANCE::next_in_part, &INSTANCE::prev_in_part, theEnds);
 }
 
 } // namespace internal

@@ -217,15 +217,13 @@ void ConvertSheet (const TopoDS_Shape& theShape, const opencascade::handle<BODY>
     ParaWGTopo_Helper::ConnectBody (theBody, true, true);
     // A shell the writer made of a body's shells (a piece of a split body)
     // carries theirs, which the representation holds for them alone.
-    const ParaWGTopo_GeneratorContext*        aContext = ParaWGTopo_GeneratorContext::Of (theGenerator);
-    TopTools_IndexedDataMapOfShapeListOfShape aShellsOfFaces;
-    if (aContext && !aContext->myOwner.IsNull()) {
-        TopExp::MapShapesAndUniqueAncestors (static_cast<const TopoDS_Shape&> (aContext->myOwner), TopAbs_FACE, TopAbs_SHELL, aShellsOfFaces);
-    }
+    const ParaWGTopo_GeneratorContext* aContext = ParaWGTopo_GeneratorContext::Of (theGenerator);
+    const TopTools_IndexedDataMapOfShapeListOfShape* aShellsOfFaces =
+        aContext && !aContext->myOwner.IsNull() ? aContext->myShellsOfOwnerFaces.get() : nullptr;
     for (TopExp_Explorer anExp (theShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
-        const TopoDS_Shape aSource = aShellsOfFaces.IsEmpty() ? TopoDS_Shape()
-                                                              : ModelG_WriterHelper::AttributeSource (anExp.Current(), aShellsOfFaces,
-                                                                                                      aContext->myRepresentation);
+        const TopoDS_Shape aSource = !aShellsOfFaces || aShellsOfFaces->IsEmpty()
+                                       ? TopoDS_Shape()
+                                       : ModelG_WriterHelper::AttributeSource (anExp.Current(), *aShellsOfFaces, aContext->myRepresentation);
         ParaWGTopo_ShapeDriverHelper::ConvertAttributes (ModelData_ShapeFactory::Create (anExp.Current()), theBody, theGenerator,
                                                          aSource.IsNull() ? ModelData_Shape() : ModelData_ShapeFactory::Create (aSource));
     }

@@ -6,12 +6,14 @@
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Shape.hxx>
 
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <boost/shared_ptr.hpp>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -65,6 +67,9 @@ public:
     //! body carries, when that is a piece of it (the writer splits some
     //! bodies); null for the body itself.
     ModelData_Shape                                       myOwner;
+    //! The shells of myOwner's faces, mapped once for all its pieces: a
+    //! map per piece would take the time of the whole body for each.
+    std::shared_ptr<const TopTools_IndexedDataMapOfShapeListOfShape> myShellsOfOwnerFaces;
     boost::shared_ptr<AlgoTolerance_ToleranceProvider>    myToleranceProvider;
     boost::shared_ptr<ParaWGTopo_SharedGeneratorContext>  mySharedContext;
     //! The body's edges that more than two face sides use. The first two

@@ -326,7 +326,7 @@ TEST (ParaWriter_Topology, FacesThatCannotBeWritten)
     EXPECT_EQ (6, aNbFree);
 
     // Two faces that use their shared edge the same way: a loop cannot take
-    // the edge's side twice, so each is a sheet of its own and both are kept.
+    // the edge's side twice, so one is turned over and both are one sheet.
     TopExp_Explorer aFaces (aBox, TopAbs_FACE);
     TopoDS_Shell    aShell;
     aBuilder.MakeShell (aShell);
@@ -342,9 +342,9 @@ TEST (ParaWriter_Topology, FacesThatCannotBeWritten)
     aSerial.Impl()->myConcurrency = false;
     ASSERT_TRUE (vi::Para_Writer_Private::Transfer (ModelOf (aShell), aBad, aSerial, aBadInfo));
     EXPECT_EQ (2, Count<vi::FACE> (*aBad));
-    EXPECT_EQ (2, Count<vi::BODY> (*aBad));
+    EXPECT_EQ (1, Count<vi::BODY> (*aBad));
     EXPECT_EQ (0u, aBadInfo->myFailCount.load());
-    EXPECT_GE (aBadInfo->myWarningCount.load(), 1u);
+    EXPECT_EQ (0u, aBadInfo->myWarningCount.load());
 }
 
 TEST (ParaWriter_Topology, NodeIdentifiers)

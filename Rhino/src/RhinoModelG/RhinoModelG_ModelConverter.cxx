@@ -73,20 +73,21 @@ bool RhinoModelG_ModelConverter_AllFinite (const std::vector<T>& theValues)
     return std::all_of (theValues.begin(), theValues.end(), [] (T v) { return std::isfinite (v); });
 }
 
-//! The mesh as triangles (quads split along their first diagonal), in
-//! millimetres; null when it has no face.
+//! The mesh as triangles, in millimetres; null when it has no face. A quad
+//! is split along its first diagonal where it is convex, along the other
+//! where that one runs outside it.
 ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Mesh& theMesh, double theScale,
                                                               RhinoModelG_ModelConverter_Dropped& theDropped)
 {
     const size_t V = theMesh.NumberOfVertices();
-    std::vector<int> anIndices;
-    anIndices.reserve (theMesh.NumberOfFaces() * 6);
+    std::vector<int> anIndices, aCounts;
+    anIndices.reserve (theMesh.NumberOfFaces() * 4);
+    aCounts.reserve (theMesh.NumberOfFaces());
     for (size_t f = 0; f < theMesh.NumberOfFaces(); ++f) {
-        const int* q = &theMesh.faces[4 * f];
-        anIndices.insert (anIndices.end(), {q[0], q[1], q[2]});
-        if (q[2] != q[3]) {
-            anIndices.insert (anIndices.end(), {q[0], q[2], q[3]});
-        }
+        const int* q       = &theMesh.faces[4 * f];
+        const int  aCount = q[2] != q[3] ? 4 : 3;
+        anIndices.insert (anIndices.end(), q, q + aCount);
+        aCounts.push_back (aCount);
     }
     if (anIndices.empty() || V == 0) {
         return ModelData_IndexedTriangleSet();
@@ -97,7 +98,7 @@ ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Me
                                       theMesh.vertices[3 * i + 2] * theScale);
     }
     ModelData_IndexedTriangleSet aSet ((ModelData_BaseObject::initialized()));
-    aSet.AddCoordinates (aPoints.data(), V, anIndices.data(), anIndices.size());
+    aSet.AddCoordinates (aPoints.data(), V, anIndices.data(), aCounts.data(), aCounts.size());
     const bool hasNormals = theMesh.normals.size() == 3 * V, hasUVs = theMesh.uvs.size() == 2 * V;
     const bool isNormals  = hasNormals && RhinoModelG_ModelConverter_AllFinite (theMesh.normals);
     const bool isUVs      = hasUVs && RhinoModelG_ModelConverter_AllFinite (theMesh.uvs);
@@ -108,14 +109,14 @@ ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Me
         for (size_t i = 0; i < V; ++i) {
             aNormals[i] = ModelData_BaseVector<float> (theMesh.normals[3 * i], theMesh.normals[3 * i + 1], theMesh.normals[3 * i + 2]);
         }
-        aSet.AddNormals (aNormals.data(), V, anIndices.data(), anIndices.size());
+        aSet.AddNormals (aNormals.data(), V, anIndices.data(), aCounts.data(), aCounts.size());
     }
     if (isUVs) {
         std::vector<ModelData_Point2d> anUVs (V);
         for (size_t i = 0; i < V; ++i) {
             anUVs[i] = ModelData_Point2d (theMesh.uvs[2 * i], theMesh.uvs[2 * i + 1]);
         }
-        aSet.AddUVCoordinates (anUVs.data(), V, anIndices.data(), anIndices.size());
+        aSet.AddUVCoordinates (anUVs.data(), V, anIndices.data(), aCounts.data(), aCounts.size());
     }
     if (theMesh.colors.size() == V) {
         std::vector<ModelData_Color> aColors (V);
@@ -124,7 +125,7 @@ ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Me
             const RhinoBase_Color& c = theMesh.colors[i];
             aColors[i] = ModelData_Color (c.R / 255.f, c.G / 255.f, c.B / 255.f, 1.f);
         }
-        aSet.AddColors (aColors.data(), V, anIndices.data(), anIndices.size());
+        aSet.AddColors (aColors.data(), V, anIndices.data(), aCounts.data(), aCounts.size());
     }
     return aSet;
 }

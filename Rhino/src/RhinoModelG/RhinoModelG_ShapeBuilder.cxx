@@ -392,6 +392,22 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b, Lost& theL
         return aShell;
     }
     aShell.Closed (Standard_True);
+    // A solid as Rhino tells one: closed, and each edge run opposite ways by
+    // its two faces. A closed B-rep whose faces disagree (a mesh's faceted
+    // shell written as it came) encloses no volume of its own.
+    const auto aRunsForward = [&b] (int theTrim) {
+        const RhinoBase_Brep::Trim& aTrim = b.trims[static_cast<size_t> (theTrim)];
+        const int aFace = aTrim.loop >= 0 && aTrim.loop < static_cast<int> (b.loops.size()) ? b.loops[static_cast<size_t> (aTrim.loop)].face : -1;
+        return aTrim.rev3d != (aFace >= 0 && aFace < static_cast<int> (b.faces.size()) && b.faces[static_cast<size_t> (aFace)].reversed);
+    };
+    const int aNbTrims = static_cast<int> (b.trims.size());
+    for (const RhinoBase_Brep::Edge& e : b.edges) {
+        const int aFirst = e.trims[0], aSecond = e.trims[1];
+        if (aFirst < 0 || aFirst >= aNbTrims || aSecond < 0 || aSecond >= aNbTrims || aFirst == aSecond
+            || aRunsForward (aFirst) == aRunsForward (aSecond)) {
+            return aShell;
+        }
+    }
     TopoDS_Solid aSolid;
     aBuilder.MakeSolid (aSolid);
     aBuilder.Add (aSolid, aShell);

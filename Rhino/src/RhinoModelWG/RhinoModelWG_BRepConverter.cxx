@@ -15,6 +15,7 @@
 #include <Bnd_Box.hxx>
 #include <Bnd_Box2d.hxx>
 #include <BndLib_Add2dCurve.hxx>
+#include <Geom2dAPI_PointsToBSpline.hxx>
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -34,6 +35,8 @@
 #include <ModelG_WriterHelper.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Precision.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <ShapeAnalysis_Surface.hxx>
 #include <Standard_Failure.hxx>
 #include <Standard_Type.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -909,12 +912,27 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     }
 
     // A loop that does not close in the surface's parameters (curves on
-    // the face that do not meet) would make the whole B-rep invalid.
+    // the face that do not meet) would make the whole B-rep invalid. Where
+    // one parameter of the surface runs much faster than the other (a
+    // strip 0.12 wide and 1 long in its parameters), a gap the kernel keeps
+    // within the tolerance of the vertex there is larger than the share of
+    // the wider range: it counts as closed as the kernel counts it, up to
+    // ten times that share.
+    std::vector<std::vector<bool>> aTolerated;
     for (const std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {
+        aTolerated.emplace_back (aLoop.size(), false);
         for (size_t i = 0; i < aLoop.size(); ++i) {
-            if (aLoop[i].Curve->EndPoint().Distance (aLoop[(i + 1) % aLoop.size()].Curve->StartPoint()) >= aGap) {
+            const gp_Pnt2d anEnd = aLoop[i].Curve->EndPoint(), aStart = aLoop[(i + 1) % aLoop.size()].Curve->StartPoint();
+            const double   aDist = anEnd.Distance (aStart);
+            if (aDist < aGap) {
+                continue;
+            }
+            const TopoDS_Vertex aVertex = TopExp::LastVertex (aLoop[i].Shape, Standard_True);
+            if (!(aDist < 10. * aGap) || aVertex.IsNull()
+                || !(aSurface->Value (anEnd.X(), anEnd.Y()).Distance (aSurface->Value (aStart.X(), aStart.Y())) <= BRep_Tool::Tolerance (aVertex))) {
                 return false;
             }
+            aTolerated.back()[i] = true;
         }
     }
     const int      aFaceIndex = static_cast<int> (myBrep->faces.size());
@@ -923,7 +941,9 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     aFace.reversed = (theFace.Orientation() == TopAbs_REVERSED) != ModelG_WriterHelper::IsMirror (myTrsf);
     aSurface->Transform (myTrsf);
     myBrep->surfaces.push_back (RhinoModelWG_BRepConverter_Surface (aSurface));
-    for (std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {
+    for (size_t aLoopIndex = 0; aLoopIndex < aLoops.size(); ++aLoopIndex) {
+        std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop = aLoops[aLoopIndex];
+        const std::vector<bool>&                      isTolerated = aTolerated[aLoopIndex];
         for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
             if (t.Type == 4) {
                 t.Vertex = Vertex (TopExp::FirstVertex (t.Shape));
@@ -937,14 +957,14 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         // exactly. The first pass lets both ends of a corner come inside
         // the domain together, the second lets a trim whose end strays off
         // its line be found iso.
-        auto aMeet = [&aLoop, aGap]() {
+        auto aMeet = [&aLoop, &isTolerated, aGap]() {
             for (size_t i = 0; i < aLoop.size(); ++i) {
                 RhinoModelWG_BRepConverter_Trim& aTrim = aLoop[i];
                 RhinoModelWG_BRepConverter_Trim& aNext = aLoop[(i + 1) % aLoop.size()];
                 const gp_Pnt2d anEnd  = aTrim.Curve->EndPoint();
                 const gp_Pnt2d aStart = aNext.Curve->StartPoint();
                 const double   aDist  = anEnd.Distance (aStart);
-                if (!(aDist > 0. && aDist < aGap)) {
+                if (!(aDist > 0. && (aDist < aGap || (isTolerated[i] && aDist < 10. * aGap)))) {
                     continue;
                 }
                 gp_Pnt2d aPoint = aStart;
@@ -1531,6 +1551,208 @@ void RhinoModelWG_BRepConverter_MendSeams (const TopoDS_Shape& theBody, BRepBuil
     });
 }
 
+//! The points a curve on a face is measured at, and made of, where the
+//! conversion's may stray: dense enough to see a curve that runs off to
+//! the other side of a closed surface over a small part of its range.
+const int THE_RhinoModelWG_BRepConverter_StraySamples = 500;
+
+//! The share of a face's parameter range by which the conversion's curve of
+//! an edge must run away from the edge's old curve to be made anew.
+const double THE_RhinoModelWG_BRepConverter_StrayShare = 0.25;
+
+//! How far the curve of theEdge on theFace strays from the edge's 3D curve
+//! at the same parameters (the measure of the kernel's tolerances); -1 where
+//! it cannot be measured.
+double RhinoModelWG_BRepConverter_SameParameterDeviation (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+    double aDeviation = 0.;
+    try {
+        ShapeAnalysis_Edge().CheckSameParameter (theEdge, theFace, aDeviation, THE_RhinoModelWG_BRepConverter_StraySamples);
+    } catch (const Standard_Failure&) {
+        return -1.;
+    }
+    return aDeviation;
+}
+
+//! How far the curve of theOut on theNew (the conversions of theEdge and
+//! theFace) runs from the old curve of theEdge on theFace, both sampled
+//! alike along their ranges: the largest distance in either parameter, as
+//! a share of the new surface's range in it. The new surface keeps the old
+//! one's parameters but for a slight reshaping of their scale.
+double RhinoModelWG_BRepConverter_ParameterStray (const TopoDS_Edge& theEdge,
+                                                 const TopoDS_Face& theFace,
+                                                 const TopoDS_Edge& theOut,
+                                                 const TopoDS_Face& theNew)
+{
+    double                      f = 0., l = 0., f2 = 0., l2 = 0.;
+    const Handle (Geom2d_Curve) aNew = BRep_Tool::CurveOnSurface (theOut, theNew, f, l);
+    const Handle (Geom2d_Curve) anOld = BRep_Tool::CurveOnSurface (theEdge, theFace, f2, l2);
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theNew);
+    if (aNew.IsNull() || anOld.IsNull() || aSurface.IsNull()) {
+        return 0.;
+    }
+    double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
+    aSurface->Bounds (u1, u2, v1, v2);
+    const double aRange[2] = { Precision::IsInfinite (u2 - u1) ? 0. : u2 - u1, Precision::IsInfinite (v2 - v1) ? 0. : v2 - v1 };
+    const int    aNb       = 32;
+    double       aStray    = 0.;
+    for (int i = 0; i <= aNb; ++i) {
+        const gp_Pnt2d p = aNew->Value (f + (l - f) * i / aNb), q = anOld->Value (f2 + (l2 - f2) * i / aNb);
+        for (int k = 0; k < 2; ++k) {
+            if (aRange[k] > 0.) {
+                aStray = std::max (aStray, std::abs (p.Coord (k + 1) - q.Coord (k + 1)) / aRange[k]);
+            }
+        }
+    }
+    return aStray;
+}
+
+//! The curve on theNew (the conversion of theFace) of theOut (that of
+//! theEdge), made of points of its 3D curve found on the new surface one
+//! after the other, each from the one before, the first from where the
+//! edge's curve on theFace starts (the new surface has the old one's
+//! parameters but for a slight reshaping of their scale): the side of a
+//! closed surface's seam the old curve takes is kept. Null where a point
+//! is not found within theLimit or the points make no curve.
+Handle (Geom2d_Curve) RhinoModelWG_BRepConverter_FollowedCurve (const TopoDS_Edge& theEdge,
+                                                               const TopoDS_Face& theFace,
+                                                               const TopoDS_Edge& theOut,
+                                                               const TopoDS_Face& theNew,
+                                                               double             theLimit)
+{
+    double                      f = 0., l = 0., f2 = 0., l2 = 0.;
+    const Handle (Geom_Curve)   aCurve = BRep_Tool::Curve (theOut, f, l);
+    const Handle (Geom2d_Curve) anOld  = BRep_Tool::CurveOnSurface (theEdge, theFace, f2, l2);
+    TopLoc_Location             aLocation;
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theNew, aLocation);
+    if (aCurve.IsNull() || anOld.IsNull() || aSurface.IsNull() || !aLocation.IsIdentity() || !(l > f)) {
+        return Handle (Geom2d_Curve)();
+    }
+    const int                            aNb        = THE_RhinoModelWG_BRepConverter_StraySamples;
+    const Handle (ShapeAnalysis_Surface) anAnalysis = new ShapeAnalysis_Surface (aSurface);
+    double                               u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
+    aSurface->Bounds (u1, u2, v1, v2);
+    // A point on a closed surface's seam is found on either side: the one
+    // nearer the point before (for the first, the old curve's start) is
+    // taken.
+    const bool isUClosed = anAnalysis->IsUClosed() && !Precision::IsInfinite (u2 - u1);
+    const bool isVClosed = anAnalysis->IsVClosed() && !Precision::IsInfinite (v2 - v1);
+    const auto aNearer   = [&] (gp_Pnt2d theFound, const gp_Pnt2d& theNear) {
+        if (isUClosed && std::abs (theFound.X() - theNear.X()) > 0.5 * (u2 - u1)) {
+            theFound.SetX (theFound.X() + (theNear.X() > theFound.X() ? 1. : -1.) * (u2 - u1));
+        }
+        if (isVClosed && std::abs (theFound.Y() - theNear.Y()) > 0.5 * (v2 - v1)) {
+            theFound.SetY (theFound.Y() + (theNear.Y() > theFound.Y() ? 1. : -1.) * (v2 - v1));
+        }
+        return theFound;
+    };
+    TColgp_Array1OfPnt2d aPoints (1, aNb + 1);
+    TColStd_Array1OfReal aParameters (1, aNb + 1);
+    gp_Pnt2d             aPrevious = anOld->Value (f2);
+    for (int i = 0; i <= aNb; ++i) {
+        const double t      = f + (l - f) * i / aNb;
+        const gp_Pnt aPoint = aCurve->Value (t);
+        aPrevious           = aNearer (anAnalysis->NextValueOfUV (aPrevious, aPoint, Precision::Confusion(), theLimit), aPrevious);
+        if (!(anAnalysis->Gap() <= theLimit)) {
+            return Handle (Geom2d_Curve)();
+        }
+        aPoints (i + 1)     = aPrevious;
+        aParameters (i + 1) = t;
+    }
+    try {
+        Geom2dAPI_PointsToBSpline aFit (aPoints, aParameters, 3, 8, GeomAbs_C2, Precision::PConfusion());
+        if (aFit.IsDone()) {
+            return Handle (Geom2d_Curve) (aFit.Curve());
+        }
+    } catch (const Standard_Failure&) {
+    }
+    return Handle (Geom2d_Curve)();
+}
+
+//! The conversion of a face of a periodic surface (one period of a surface
+//! of revolution written as a closed B-spline) may give an edge that starts
+//! on the seam a curve that starts on the other side of it and runs across
+//! the face to the right side: the edge's tolerance rose to tens of
+//! millimetres, the face's loop did not close and the face was left out (1
+//! of 1,018 faces of a model). Where the conversion widened an edge's
+//! tolerance for its curve on a face and that curve runs elsewhere in the
+//! parameter plane than the edge's old one, the curve is made anew by
+//! following the edge over the new surface from the old curve's start
+//! (RhinoModelWG_BRepConverter_FollowedCurve); it is kept where it keeps to
+//! the edge and to the old curve's course, the edge's tolerance then set
+//! from its curves as they are.
+void RhinoModelWG_BRepConverter_MendStrayCurves (const TopoDS_Shape& theBody, BRepBuilderAPI_NurbsConvert& theConverter)
+{
+    BRep_Builder                                     aBuilder;
+    std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>> aMended; //!< the body's edge and the converted one
+    RhinoModelWG_BRepConverter_ForConvertedFaces (theBody, theConverter, [&] (const TopoDS_Face& aFace, const TopoDS_Face& aNew) {
+        // The face's size, measured for the first edge the conversion widened.
+        double aSize = -1.;
+        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge anEdge = TopoDS::Edge (anExp.Current().Oriented (TopAbs_FORWARD));
+            if (BRep_Tool::IsClosed (anEdge, aFace) || BRep_Tool::Degenerated (anEdge)) {
+                continue;
+            }
+            const TopoDS_Shape& aNewEdge = theConverter.ModifiedShape (anEdge);
+            if (aNewEdge.IsNull() || aNewEdge.ShapeType() != TopAbs_EDGE
+                || !(BRep_Tool::Tolerance (TopoDS::Edge (aNewEdge)) > 10. * BRep_Tool::Tolerance (anEdge))) {
+                continue;
+            }
+            if (aSize < 0.) {
+                Bnd_Box aBox;
+                BRepBndLib::Add (aFace, aBox, false);
+                aSize = aBox.IsVoid() ? 0. : std::sqrt (aBox.SquareExtent());
+            }
+            // Only a curve that runs elsewhere in the parameter plane than the
+            // edge's old one: the conversion reshapes the scale of some
+            // parameters (a rational circle's), and widens tolerances for
+            // that, but its curves then still join their neighbours.
+            const TopoDS_Edge anOut  = TopoDS::Edge (aNewEdge.Oriented (TopAbs_FORWARD));
+            const double      aLimit = std::max (10. * BRep_Tool::Tolerance (anEdge), 1e-6 * aSize);
+            if (!(BRep_Tool::Tolerance (anOut) > aLimit)
+                || !(RhinoModelWG_BRepConverter_ParameterStray (anEdge, aFace, anOut, aNew) > THE_RhinoModelWG_BRepConverter_StrayShare)) {
+                continue;
+            }
+            double                      f = 0., l = 0.;
+            const Handle (Geom2d_Curve) anOld = BRep_Tool::CurveOnSurface (anOut, aNew, f, l);
+            const Handle (Geom2d_Curve) aCurve = RhinoModelWG_BRepConverter_FollowedCurve (anEdge, aFace, anOut, aNew, aLimit);
+            if (aCurve.IsNull() || anOld.IsNull()) {
+                continue;
+            }
+            const double aTolerance = BRep_Tool::Tolerance (anOut);
+            aBuilder.UpdateEdge (anOut, aCurve, aNew, aTolerance);
+            aBuilder.Range (anOut, aNew, aCurve->FirstParameter(), aCurve->LastParameter());
+            const double aDeviation = RhinoModelWG_BRepConverter_SameParameterDeviation (anOut, aNew);
+            if (aDeviation >= 0. && aDeviation <= aLimit
+                && !(RhinoModelWG_BRepConverter_ParameterStray (anEdge, aFace, anOut, aNew) > THE_RhinoModelWG_BRepConverter_StrayShare)) {
+                aMended.emplace_back (anEdge, anOut);
+                continue;
+            }
+            aBuilder.UpdateEdge (anOut, anOld, aNew, aTolerance);
+            aBuilder.Range (anOut, aNew, f, l);
+        }
+    });
+    if (aMended.empty()) {
+        return;
+    }
+    // Every face of a mended edge has its say in the tolerance, the edge's
+    // own as it was at least; its vertices reach as far.
+    TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+    TopExp::MapShapesAndAncestors (theConverter.Shape(), TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+    for (const std::pair<TopoDS_Edge, TopoDS_Edge>& anEdges : aMended) {
+        double aTolerance = BRep_Tool::Tolerance (anEdges.first);
+        if (const TopTools_ListOfShape* aFaces = aFacesOfEdges.Seek (anEdges.second)) {
+            for (const TopoDS_Shape& aFace : *aFaces) {
+                aTolerance = std::max (aTolerance, RhinoModelWG_BRepConverter_SameParameterDeviation (anEdges.second, TopoDS::Face (aFace)));
+            }
+        }
+        Handle (BRep_TEdge)::DownCast (anEdges.second.TShape())->Tolerance (aTolerance);
+        for (TopoDS_Iterator aVertices (anEdges.second); aVertices.More(); aVertices.Next()) {
+            aBuilder.UpdateVertex (TopoDS::Vertex (aVertices.Value()), aTolerance);
+        }
+    }
+}
+
 //! A failure as the user is told it: the kernel's message, or, as the
 //! kernel throws some failures without one, what failed and the failure's
 //! kind.
@@ -1576,6 +1798,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         aConverted = aConverter->Shape();
         RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (theShape, *aConverter, aBodyCurves);
         RhinoModelWG_BRepConverter_MendSeams (theShape, *aConverter);
+        RhinoModelWG_BRepConverter_MendStrayCurves (theShape, *aConverter);
         TopTools_IndexedMapOfShape aFaces;
         TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
         for (int i = 1; i <= aFaces.Extent(); ++i) {
@@ -1607,6 +1830,7 @@ bool RhinoModelWG_BRepConverter::ConvertWhole (const TopoDS_Shape&             t
         }
         RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (aCopy.Shape(), aLone, aLoneCurves);
         RhinoModelWG_BRepConverter_MendSeams (aCopy.Shape(), aLone);
+        RhinoModelWG_BRepConverter_MendStrayCurves (aCopy.Shape(), aLone);
         for (const TopAbs_ShapeEnum aKind : { TopAbs_EDGE, TopAbs_VERTEX }) {
             for (TopExp_Explorer anExp (*anOriginal, aKind); anExp.More(); anExp.Next()) {
                 theBuilder.Alias (aLone.ModifiedShape (aCopy.ModifiedShape (anExp.Current())), aConverter->ModifiedShape (anExp.Current()));

@@ -8,7 +8,8 @@
 // with "far", a unit box beside a mesh and a box 1e14 and 1e20 units off,
 // in metres and in millimetres;
 // with "normals", unit squares whose second normal or third texture
-// coordinate is NaN, infinite or large)
+// coordinate is NaN, infinite or large;
+// with "concave", a mesh of one concave quad and a unit square)
 // Prints, one record per line, words separated by tabs:
 //   file <path>
 //   point <object name> <parameter> <x> <y> <z>   (pointAt on each curve)
@@ -306,6 +307,21 @@ factory().then((rh) => {
     return doc;
   }
 
+  // A dart of 10 x 10 mm, its corner (2, 2) turned in, as one quad whose
+  // first diagonal runs outside it (area 20 mm2), beside a unit square.
+  function buildConcave() {
+    const doc = new rh.File3dm();
+    doc.settings().modelUnitSystem = rh.UnitSystem.Millimeters;
+    const mesh = new rh.Mesh();
+    for (const [x, y] of [[10, 0], [2, 2], [0, 10], [0, 0], [20, 0], [21, 0], [21, 1], [20, 1]]) mesh.vertices().add(x, y, 0);
+    mesh.faces().addQuadFace(0, 1, 2, 3);
+    mesh.faces().addQuadFace(4, 5, 6, 7);
+    const a = new rh.ObjectAttributes();
+    a.name = 'dart';
+    doc.objects().add(mesh, a);
+    return doc;
+  }
+
   function write(doc, name, version) {
     const options = new rh.File3dmWriteOptions();
     options.version = version;
@@ -319,6 +335,8 @@ factory().then((rh) => {
   } else if (process.argv[3] === 'far') {
     write(buildFar(rh.UnitSystem.Meters), 'rhino3dm_far_m.3dm', 7);
     write(buildFar(rh.UnitSystem.Millimeters), 'rhino3dm_far_mm.3dm', 7);
+  } else if (process.argv[3] === 'concave') {
+    write(buildConcave(), 'rhino3dm_concave.3dm', 7);
   } else if (process.argv[3] === 'normals') {
     write(buildNormals(), 'rhino3dm_normals.3dm', 7);
   } else if (process.argv[3] === 'hidden') {

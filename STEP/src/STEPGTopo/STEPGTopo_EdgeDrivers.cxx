@@ -7,6 +7,7 @@
 #include <STEPGGeom_Helper.hxx>
 #include <STEPGTopo_FaceSurfaceDriverContext.hxx>
 #include <STEPGTopo_Helper.hxx>
+#include <STEPModelG_Helper.hxx>
 #include <STEP_ReaderParameters.hxx>
 
 #include <STEPSchema_BoundaryCurve.hxx>
@@ -22,6 +23,7 @@
 #include <STEPSchema_OuterBoundaryCurve.hxx>
 #include <STEPSchema_Path.hxx>
 #include <STEPSchema_Pcurve.hxx>
+#include <STEPSchema_RepresentationItem.hxx>
 #include <STEPSchema_Point.hxx>
 #include <STEPSchema_Surface.hxx>
 #include <STEPSchema_SurfaceCurve.hxx>
@@ -31,6 +33,7 @@
 #include <Algo_Shape.hxx>
 #include <BaseGGeom_Curve.hxx>
 #include <BaseGGeom_PCurve.hxx>
+#include <BaseGGeom_Surface.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
@@ -62,10 +65,26 @@ namespace {
 
 typedef opencascade::handle<Standard_Transient> STEPGTopo_EdgeResult;
 
+//! True for a surface without bounds in some direction (a plane, a
+//! cylinder): a face of its natural bounds would be infinite.
+bool STEPGTopo_EdgeDrivers_IsUnboundedSurface (const STEPGTopo_EdgeResult& theResult)
+{
+    const BaseGGeom_Surface* aSurface = dynamic_cast<const BaseGGeom_Surface*> (theResult.get());
+    if (!aSurface || aSurface->Surface().IsNull()) {
+        return false;
+    }
+    double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+    aSurface->Surface()->Bounds (aU1, aU2, aV1, aV2);
+    return Precision::IsInfinite (aU1) || Precision::IsInfinite (aU2) || Precision::IsInfinite (aV1) || Precision::IsInfinite (aV2);
+}
+
 //! Converts every member in the driver's own context and adds what comes
-//! back to the container. Answers whether anything was added.
+//! back to the container. Answers whether anything was added. A surface
+//! without bounds is no face: it is left out with a warning naming it, and
+//! theIsLeftOut (when given) set.
 template <typename List, typename Get>
-bool STEPGTopo_EdgeDrivers_Collect (const List& theMembers, Base_GDriverContext& theContext, TopoDS_Shape& theContainer, Get theGet)
+bool STEPGTopo_EdgeDrivers_Collect (const List& theMembers, Base_GDriverContext& theContext, TopoDS_Shape& theContainer, Get theGet,
+                                    bool* theIsLeftOut = nullptr)
 {
     bool isAdded = false;
     for (const auto& aMember : theMembers) {
@@ -75,9 +94,19 @@ bool STEPGTopo_EdgeDrivers_Collect (const List& theMembers, Base_GDriverContext&
         }
         STEPGTopo_EdgeResult              aResult;
         boost::intrusive_ptr<Base_Binder> aBinder;
-        if (STEPG_DriverTools::Convert (anEntity, theContext, aResult, aBinder)) {
-            isAdded = STEPG_DriverTools::AddMember (theContainer, STEPGTopo_Helper::ResultToShape (aResult), aBinder) || isAdded;
+        if (!STEPG_DriverTools::Convert (anEntity, theContext, aResult, aBinder)) {
+            continue;
         }
+        if (STEPGTopo_EdgeDrivers_IsUnboundedSurface (aResult)) {
+            const STEPSchema_RepresentationItem* anItem = dynamic_cast<const STEPSchema_RepresentationItem*> (anEntity.get());
+            const std::string aName = anItem && !anItem->name.empty() ? " '" + std::string (STEPModelG_Helper::Text (anItem->name).ToUTF8().Data()) + "'" : std::string();
+            theContext.Generator()->AddWarning (anEntity, ("Unbounded surface" + aName + " left out: a surface without bounds is no face").c_str());
+            if (theIsLeftOut) {
+                *theIsLeftOut = true;
+            }
+            continue;
+        }
+        isAdded = STEPG_DriverTools::AddMember (theContainer, STEPGTopo_Helper::ResultToShape (aResult), aBinder) || isAdded;
     }
     return isAdded;
 }
@@ -216,6 +245,27 @@ opencascade::handle<Geom_Curve> STEPGTopo_EdgeDrivers_OntoVertices (const openca
     return new Geom_Line (aLin.Translated (0.5 * (anOffsets[0] + anOffsets[1])));
 }
 
+//! The line reversed where theCurve is a line that both ends of travel lie
+//! on (within thePrecision) in the opposite order of its direction: an
+//! edge whose sense the file states against its line. Null otherwise. The
+//! order is the points' own, whatever the precision (some files give one
+//! as large as their edges).
+opencascade::handle<Geom_Curve> STEPGTopo_EdgeDrivers_AgainstLine (const opencascade::handle<Geom_Curve>& theCurve,
+                                                                   const gp_Pnt& theStart, const gp_Pnt& theEnd,
+                                                                   double thePrecision)
+{
+    const Geom_Line* aLine = dynamic_cast<const Geom_Line*> (theCurve.get());
+    if (!aLine) {
+        return nullptr;
+    }
+    const gp_Lin aLin = aLine->Lin();
+    if (!(aLin.Distance (theStart) <= thePrecision) || !(aLin.Distance (theEnd) <= thePrecision)
+        || !(ElCLib::Parameter (aLin, theStart) > ElCLib::Parameter (aLin, theEnd) + Precision::Confusion())) {
+        return nullptr;
+    }
+    return theCurve->Reversed();
+}
+
 //! Whether the edge's curve is a line or a circle on a plane and its
 //! parameter curve there follows it within thePrecision (sampled).
 bool STEPGTopo_EdgeDrivers_FollowsOnPlane (const TopoDS_Edge&                       theEdge,
@@ -324,6 +374,16 @@ void STEPG_Driver<STEPSchema_EdgeCurve>::Paste (const boost::intrusive_ptr<STEPS
     opencascade::handle<Geom_Curve> aCurve = STEPGTopo_EdgeDrivers_OntoVertices (aGivenCurve, aVertices, aPrecision);
     if (aCurve != aGivenCurve) {
         aGen.AddWarning (theEntity, "Line lying beside its vertices moved onto them");
+    }
+    // The curve runs from the start of travel to its end. A line given
+    // alone (no parameter curves follow its parameter) that runs the other
+    // way is taken reversed, as the vertices say.
+    if (!dynamic_cast<const STEPSchema_SurfaceCurve*> (theEntity->edge_geometry.get())) {
+        const gp_Pnt aStart = BRep_Tool::Pnt (aVertices[isReversed ? 1 : 0]), anEnd = BRep_Tool::Pnt (aVertices[isReversed ? 0 : 1]);
+        if (const opencascade::handle<Geom_Curve> aReversed = STEPGTopo_EdgeDrivers_AgainstLine (aCurve, aStart, anEnd, aPrecision)) {
+            aGen.AddWarning (theEntity, "Edge whose vertices run against its line: the line is reversed");
+            aCurve = aReversed;
+        }
     }
     // A reversed edge runs along its curve from its end to its start.
     TopoDS_Edge anEdge = isReversed ? Algo_Edge::MakeEdge (aCurve, aVertices[1], aVertices[0])
@@ -524,16 +584,20 @@ void STEPG_Driver<STEPSchema_GeometricSet>::Paste (const boost::intrusive_ptr<ST
                                                    STEPGTopo_EdgeResult&                                 theResult,
                                                    Base_GDriverContext&                                  theContext)
 {
-    TopoDS_Shape aCompound = STEPGTopo_EdgeDrivers_NewCompound();
-    const bool   isAdded   = STEPGTopo_EdgeDrivers_Collect (theEntity->elements, theContext, aCompound,
-                                                            [] (const P21Schema_BaseSelect& theSelect) {
-                                                                return boost::intrusive_ptr<STEPSchema_BaseEntity> (
-                                                                    dynamic_cast<STEPSchema_BaseEntity*> (theSelect.Entity().get()));
-                                                            });
-    if (!isAdded) {
+    TopoDS_Shape aCompound  = STEPGTopo_EdgeDrivers_NewCompound();
+    bool         isLeftOut  = false;
+    const bool   isAdded    = STEPGTopo_EdgeDrivers_Collect (
+        theEntity->elements, theContext, aCompound,
+        [] (const P21Schema_BaseSelect& theSelect) {
+            return boost::intrusive_ptr<STEPSchema_BaseEntity> (dynamic_cast<STEPSchema_BaseEntity*> (theSelect.Entity().get()));
+        },
+        &isLeftOut);
+    if (!isAdded && !isLeftOut) {
         theContext.Generator()->AddFail (theEntity, "No elements translated");
         return;
     }
+    // A set of unbounded surfaces alone, told as left out, is an empty
+    // compound: nothing failed.
     theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aCompound));
 }
 

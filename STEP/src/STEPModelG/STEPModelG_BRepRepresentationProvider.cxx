@@ -13,6 +13,7 @@
 #include <STEPSchema_EdgeCurve.hxx>
 #include <STEPSchema_FaceBound.hxx>
 #include <STEPSchema_FaceSurface.hxx>
+#include <STEPSchema_GeometricSet.hxx>
 #include <STEPSchema_ManifoldSolidBrep.hxx>
 #include <STEPSchema_OrientedEdge.hxx>
 #include <STEPSchema_Path.hxx>
@@ -21,6 +22,7 @@
 #include <STEPSchema_SurfaceCurve.hxx>
 #include <STEPSchema_VertexPoint.hxx>
 
+#include <Algo_Edge.hxx>
 #include <Algo_FixShape.hxx>
 #include <Base_ConcurrentGeneratorApplier.hxx>
 #include <Base_GeneratorV2.hxx>
@@ -31,6 +33,7 @@
 #include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_HShape.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
@@ -243,10 +246,20 @@ STEPModelG_BRepRepresentationProvider::ConvertBody (size_t theIndex, const velto
         aGen.AddFail (aBody, "Failed to translate body");
         return aResult;
     }
+    if (dynamic_cast<const STEPSchema_GeometricSet*> (myBodies[theIndex].get()) && aShape.ShapeType() == TopAbs_COMPOUND
+        && !TopoDS_Iterator (aShape).More()) {
+        // A geometric set whose every element was left out with a warning
+        // (unbounded surfaces) holds nothing: no body, and nothing failed.
+        return aResult;
+    }
     if (myParameters->myApplyShapeHealing) {
         // Healing that throws keeps the body as converted: a body is worth
         // more unhealed than lost.
         try {
+            // A vertex lies where the file puts it, which may be off its
+            // curves' ends by its writer's precision and more: the repairs
+            // are told they meet there. The body's vertices are its own.
+            Algo_Edge::CoverCurveEnds (aShape, 1.);
             opencascade::handle<BRepTools_ReShape> aHistory;
             const TopoDS_Shape aHealed = FixShape (aShape, myTolerance, theScope, aHistory);
             if (!aHealed.IsNull()) {

@@ -680,11 +680,17 @@ bool STEPModelG_ProductStructureConverter::ComputeTransformation (const STEPSche
         // belongs to the first representation; some writers put the two
         // representations the other way round but keep the items in the
         // child's order: then each representation holds the other item.
+        // That tells only where the child's side is the child's own shape,
+        // which holds its frame: a representation merely related to it may
+        // list the child's placements in the assembly (trj4_s1-ai-214: one
+        // axis per occurrence beside the assembly's identity axes), and the
+        // items then come in the relationship's own order.
         const STEPSchema_Axis2Placement3d* aChildAxis  = isChildFirst ? aFrom : aTo;
         const STEPSchema_Axis2Placement3d* aParentAxis = isChildFirst ? aTo : aFrom;
         const STEPSchema_Representation&   aChildShape = isChildFirst ? *aRelationship->rep_1 : *aRelationship->rep_2;
         const STEPSchema_Representation&   aParentShape = isChildFirst ? *aRelationship->rep_2 : *aRelationship->rep_1;
-        if (!STEPModelG_ProductStructureConverter_Holds (aChildShape, *aChildAxis)
+        const bool isChildOwn = &aChildShape == aGroups->front().myRepresentations.front().get();
+        if (isChildOwn && !STEPModelG_ProductStructureConverter_Holds (aChildShape, *aChildAxis)
             && !STEPModelG_ProductStructureConverter_Holds (aParentShape, *aParentAxis)
             && STEPModelG_ProductStructureConverter_Holds (aChildShape, *aParentAxis)
             && STEPModelG_ProductStructureConverter_Holds (aParentShape, *aChildAxis)) {

@@ -29,10 +29,22 @@ STEPModelG_ProductStructureVisitor::~STEPModelG_ProductStructureVisitor()
 
 bool STEPModelG_ProductStructureVisitor::VisitEnter (const STEPSchema_ProductDefinition& theProduct)
 {
-    if (TryExternalReference (theProduct)) {
-        return false;
+    if (!CurrentModel()->IsAssembly (theProduct)) {
+        if (TryExternalReference (theProduct)) {
+            myExternalProducts.insert (&theProduct);
+            return false;
+        }
+        return DoVisitEnter (theProduct);
     }
-    return DoVisitEnter (theProduct);
+    // A product that places occurrences of its own in this file and names
+    // an external file holds both: the external file's products go in
+    // beside its occurrences (an assembly's external file may hold no more
+    // than its placement, its parts being placed here).
+    const bool isDescended = DoVisitEnter (theProduct);
+    if (isDescended) {
+        TryExternalReference (theProduct);
+    }
+    return isDescended;
 }
 
 void STEPModelG_ProductStructureVisitor::VisitLeave (const STEPSchema_ProductDefinition& theProduct)
@@ -40,7 +52,6 @@ void STEPModelG_ProductStructureVisitor::VisitLeave (const STEPSchema_ProductDef
     const auto anIt = myExternalProducts.find (&theProduct);
     if (anIt != myExternalProducts.end()) {
         myExternalProducts.erase (anIt);
-        myModelStack.pop_back();
         return;
     }
     DoVisitLeave (theProduct);
@@ -164,9 +175,9 @@ bool STEPModelG_ProductStructureVisitor::TryExternalReference (const STEPSchema_
         }
         myExternalModels.emplace_back (aKey, aModel);
     }
-    myExternalProducts.insert (&theProduct);
     myModelStack.push_back (aModel);
     aModel->Accept (*this);
+    myModelStack.pop_back();
     return true;
 }
 

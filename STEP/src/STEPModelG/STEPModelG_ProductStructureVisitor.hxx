@@ -36,8 +36,8 @@ public:
     //! refused like any other circle.
     void SetFilePath (const Base_UTF16String& thePath);
 
-    //! Walks the product's external file in its place; false when it has
-    //! none or the file cannot be used.
+    //! Walks the product's external file where the product stands; false
+    //! when it has none or the file cannot be used.
     bool TryExternalReference (const STEPSchema_ProductDefinition& theProduct);
 
     //! The model on top (the file's own after a walk), then those of the

@@ -33,10 +33,74 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! The triangles of an open shell (by their welded corners) in its parts
+//! that a reader takes as they are: triangles joined across a side that
+//! exactly two of them run, opposite ways. A reader makes one edge of
+//! every pair of points, and mends an edge of three faces or more by
+//! turning faces over and cutting their loops. The parts follow their
+//! first triangles, the triangles the shell's order.
+std::vector<std::vector<size_t> > STEPModelWG_PolyRepresentationConverter_ManifoldParts (const std::vector<std::array<int, 3> >& theCorners)
+{
+    typedef std::pair<int, int> Side;
+    struct SideHash
+    {
+        size_t operator() (const Side& theSide) const
+        {
+            return std::hash<uint64_t>() ((static_cast<uint64_t> (static_cast<uint32_t> (theSide.first)) << 32)
+                                          | static_cast<uint32_t> (theSide.second));
+        }
+    };
+    // Each side (its lower point first) with the triangles that run it and
+    // whether from its lower point.
+    std::unordered_map<Side, std::vector<std::pair<size_t, bool> >, SideHash> aUses (theCorners.size() * 2);
+    for (size_t t = 0; t < theCorners.size(); ++t) {
+        for (int k = 0; k < 3; ++k) {
+            const int aFrom = theCorners[t][static_cast<size_t> (k)], aTo = theCorners[t][static_cast<size_t> ((k + 1) % 3)];
+            aUses[Side (std::min (aFrom, aTo), std::max (aFrom, aTo))].emplace_back (t, aFrom < aTo);
+        }
+    }
+    std::vector<size_t> aRoots (theCorners.size());
+    for (size_t t = 0; t < aRoots.size(); ++t) {
+        aRoots[t] = t;
+    }
+    const auto aRoot = [&aRoots] (size_t theTriangle) {
+        while (aRoots[theTriangle] != theTriangle) {
+            theTriangle = aRoots[theTriangle] = aRoots[aRoots[theTriangle]];
+        }
+        return theTriangle;
+    };
+    for (const auto& aSide : aUses) {
+        const std::vector<std::pair<size_t, bool> >& aUsers = aSide.second;
+        if (aUsers.size() == 2 && aUsers[0].second != aUsers[1].second) {
+            const size_t aLeft = aRoot (aUsers[0].first), aRight = aRoot (aUsers[1].first);
+            aRoots[std::max (aLeft, aRight)] = std::min (aLeft, aRight);
+        }
+    }
+    std::vector<std::vector<size_t> > aParts;
+    std::vector<int>                  aPartOfRoot (theCorners.size(), -1);
+    for (size_t t = 0; t < theCorners.size(); ++t) {
+        int& aPart = aPartOfRoot[aRoot (t)];
+        if (aPart < 0) {
+            aPart = static_cast<int> (aParts.size());
+            aParts.emplace_back();
+        }
+        aParts[static_cast<size_t> (aPart)].push_back (t);
+    }
+    return aParts;
+}
+
+} // namespace
 
 boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_PolyRepresentationConverter::operator() (
     const ModelData_PolyRepresentation& theRepresentation) const
@@ -92,14 +156,21 @@ STEPModelWG_PolyRepresentationConverter::ItemList STEPModelWG_PolyRepresentation
         return ItemList();
     }
     const double aCoef = myContext->Parameters->UnitCoef();
-    // One point per vertex of the set, shared by the loops that meet there:
-    // readers join triangles at shared points (the kernel's edges are point
-    // pairs), so the triangles of a closed mesh come back as one closed shell.
+    // One point per position of a shell, shared by its loops that meet
+    // there: readers join triangles at shared points (the kernel's edges are
+    // point pairs), so the triangles of a closed mesh come back as one
+    // closed shell. Shells do not share points: a reader would join them
+    // into one edge of three faces or more where they meet along a side,
+    // and mend it by turning faces over.
     const int aNbVertices = theSet.NumberOfVertices();
     std::vector<boost::intrusive_ptr<STEPSchema_CartesianPoint>> aPoints (static_cast<size_t> (std::max (aNbVertices, 0)));
+    std::vector<int> aPointShell (aPoints.size(), -1);
+    int              aShellNumber = 0;
     auto aSharedPoint = [&] (int theIndex) {
         boost::intrusive_ptr<STEPSchema_CartesianPoint>& aShared = aPoints[static_cast<size_t> (theIndex)];
-        if (!aShared) {
+        int& aShell = aPointShell[static_cast<size_t> (theIndex)];
+        if (aShell != aShellNumber) {
+            aShell  = aShellNumber;
             aShared = STEPWGGeom_Helper::ConvertPoint (theSet.Coordinate (theIndex), aCoef);
         }
         return aShared;
@@ -141,27 +212,46 @@ STEPModelWG_PolyRepresentationConverter::ItemList STEPModelWG_PolyRepresentation
         aModel->sbsm_boundary.back().myEntity = aShell;
     };
     std::vector<bool> isWritten (static_cast<size_t> (aNbTriangles), false);
+    // The faces of some of a shell's triangles, at the shell's points:
+    // welded, so that a mesh that gives each triangle points of its own (an
+    // STL) still shares them where the triangles meet.
+    auto aFacesOf = [&] (const ModelData_BRepFromPolyProvider::Shell& theShell, const std::vector<size_t>& theTriangles) {
+        ++aShellNumber;
+        STEPSchema_List<boost::intrusive_ptr<STEPSchema_Face>> aFaces;
+        aFaces.reserve (theTriangles.size());
+        for (const size_t t : theTriangles) {
+            isWritten[static_cast<size_t> (theShell.myTriangles[t])] = true;
+            const std::array<int, 3>& anIndices = theShell.myPoints[t];
+            const gp_Pnt aCorners[3] = { theSet.Coordinate (anIndices[0]), theSet.Coordinate (anIndices[1]),
+                                         theSet.Coordinate (anIndices[2]) };
+            const boost::intrusive_ptr<STEPSchema_Face> aFace =
+                aFaceOf (aCorners, { aSharedPoint (anIndices[0]), aSharedPoint (anIndices[1]), aSharedPoint (anIndices[2]) });
+            if (aFace) {
+                aFaces.push_back (aFace);
+            }
+        }
+        return aFaces;
+    };
     for (const ModelData_BRepFromPolyProvider::Piece& aPiece : ModelData_BRepFromPolyProvider::Pieces (theSet)) {
         std::vector<boost::intrusive_ptr<STEPSchema_ClosedShell>> aClosedShells;
         for (const ModelData_BRepFromPolyProvider::Shell& aShell : aPiece.myShells) {
-            STEPSchema_List<boost::intrusive_ptr<STEPSchema_Face>> aFaces;
-            aFaces.reserve (aShell.myCorners.size());
-            for (size_t t = 0; t < aShell.myCorners.size(); ++t) {
-                isWritten[static_cast<size_t> (aShell.myTriangles[t])] = true;
-                const std::array<int, 3>& anIndices = aShell.myCorners[t];
-                const gp_Pnt aCorners[3] = { theSet.Coordinate (anIndices[0]), theSet.Coordinate (anIndices[1]),
-                                             theSet.Coordinate (anIndices[2]) };
-                const boost::intrusive_ptr<STEPSchema_Face> aFace =
-                    aFaceOf (aCorners, { aSharedPoint (anIndices[0]), aSharedPoint (anIndices[1]), aSharedPoint (anIndices[2]) });
-                if (aFace) {
-                    aFaces.push_back (aFace);
+            if (!aPiece.myIsSolid) {
+                // An open shell may run over a side of three faces or more:
+                // its manifold parts are open shells of their own.
+                for (const std::vector<size_t>& aPart : STEPModelWG_PolyRepresentationConverter_ManifoldParts (aShell.myPoints)) {
+                    STEPSchema_List<boost::intrusive_ptr<STEPSchema_Face>> aFaces = aFacesOf (aShell, aPart);
+                    if (!aFaces.empty()) {
+                        anAddOpen (std::move (aFaces));
+                    }
                 }
-            }
-            if (aFaces.empty()) {
                 continue;
             }
-            if (!aPiece.myIsSolid) {
-                anAddOpen (std::move (aFaces));
+            std::vector<size_t> anAll (aShell.myPoints.size());
+            for (size_t t = 0; t < anAll.size(); ++t) {
+                anAll[t] = t;
+            }
+            STEPSchema_List<boost::intrusive_ptr<STEPSchema_Face>> aFaces = aFacesOf (aShell, anAll);
+            if (aFaces.empty()) {
                 continue;
             }
             aClosedShells.push_back (make_intrusive<STEPSchema_ClosedShell>());

@@ -1,5 +1,8 @@
 #include <STLBase_AsciiFormatter.hxx>
 
+#include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -18,7 +21,12 @@ STLBase_AsciiFormatter::STLBase_AsciiFormatter (std::ostream& theStream)
 
 void STLBase_AsciiFormatter::FormatName (std::string& theOut, const std::string& theName, const char* thePrefix)
 {
-    theOut.append (thePrefix).append (theName).push_back ('\n');
+    std::string aName = theName;
+    if (Base_Helper::BlankLineEnds (aName) && !myIsLineEndTold) {
+        myIsLineEndTold = true;
+        VELTO_LOG_WARNING ("STL writer: a name holding line ends is written with blanks in their places (this and any other)");
+    }
+    theOut.append (thePrefix).append (aName).push_back ('\n');
 }
 
 void STLBase_AsciiFormatter::FormatHeader (std::string& theOut)

@@ -21,12 +21,14 @@ protected:
     void FormatFooter (std::string& theOut, const Base_String& theName) override;
 
 private:
-    //! The prefix, the name and a line feed.
-    static void FormatName (std::string& theOut, const std::string& theName, const char* thePrefix);
+    //! The prefix, the name and a line feed. A line end in the name would
+    //! end the line early: it is written as a blank, told once a file.
+    void FormatName (std::string& theOut, const std::string& theName, const char* thePrefix);
 
 private:
     unsigned char myPrecision;
     std::string   myFacetFormat;
+    bool          myIsLineEndTold = false;
 };
 
 } // namespace internal

@@ -1429,6 +1429,11 @@ void TornavellGui_Document::AddFile (const std::shared_ptr<TornavellLib_FileData
         return;
     }
     myIsFreshContent = true;
+    if (myFiles.empty() && myView) {
+        // The view is the program's one view: a new document's model was
+        // seen from the direction the last one was left in.
+        myView->resetOrientation();
+    }
     auto* aFileItem  = new TornavellGui_TreeViewFileItem (theFileData);
     {
         TornavellGui_SceneGraphBrowser aBrowser (aFileItem);

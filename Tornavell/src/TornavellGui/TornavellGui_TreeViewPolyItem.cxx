@@ -25,6 +25,11 @@ TornavellGui_TreeViewPolyItem::~TornavellGui_TreeViewPolyItem() = default;
 
 QString TornavellGui_TreeViewPolyItem::Label() const
 {
+    return TypeName();
+}
+
+QString TornavellGui_TreeViewPolyItem::TypeName() const
+{
     const int aType = mySet.IsNull() ? -1 : mySet.TypeId();
     if (aType == ModelData_IndexedTriangleSet::GetTypeId()) {
         return QStringLiteral ("Triangle Set");

@@ -24,6 +24,8 @@ public:
     const ModelData_PolyRepresentation& Representation() const { return myRep; }
 
     QString Label() const override;
+    //! The kind of the set, as its row names it: the Properties panel's Type.
+    QString TypeName() const override;
     QString IconPath() const override;
 
     ModelData_Appearance Appearance() override;

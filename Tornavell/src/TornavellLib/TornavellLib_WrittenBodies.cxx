@@ -1,5 +1,7 @@
 #include <TornavellLib_WrittenBodies.hxx>
 
+#include <Algo_Shape.hxx>
+
 #include <Base_ParallelFor.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BRepRepresentationImpl.hxx>
@@ -11,14 +13,6 @@
 #include <ModelData_PolyShapeList.hxx>
 #include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 
-#include <BRep_Tool.hxx>
-#include <Geom_Surface.hxx>
-#include <Poly_Triangulation.hxx>
-#include <Precision.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopLoc_Location.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Iterator.hxx>
 
 #include <functional>
 
@@ -76,50 +70,6 @@ void TornavellLib_WrittenBodies_Visit (ModelData_Model& theModel, const Tornavel
     theModel.Accept (anOnce);
 }
 
-//! A face without wires stands for its surface's own bounds: writable only
-//! when the surface has them (a plane has none).
-bool TornavellLib_WrittenBodies_IsBoundedFace (const TopoDS_Face& theFace)
-{
-    TopLoc_Location aLocation;
-    if (!BRep_Tool::Triangulation (theFace, aLocation).IsNull()) {
-        return true;
-    }
-    if (TopoDS_Iterator (theFace).More()) {
-        return true;
-    }
-    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace, aLocation);
-    if (aSurface.IsNull()) {
-        return false;
-    }
-    double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
-    aSurface->Bounds (aU1, aU2, aV1, aV2);
-    return !Precision::IsInfinite (aU1) && !Precision::IsInfinite (aU2) && !Precision::IsInfinite (aV1) && !Precision::IsInfinite (aV2);
-}
-
-//! True when the shape holds something a writer can write: a point, an
-//! edge with a curve, a mesh or a bounded face.
-bool TornavellLib_WrittenBodies_HasContent (const TopoDS_Shape& theShape)
-{
-    if (theShape.IsNull()) {
-        return false;
-    }
-    if (TopExp_Explorer (theShape, TopAbs_VERTEX).More()) {
-        return true;
-    }
-    for (TopExp_Explorer anEdges (theShape, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
-        double aFirst = 0., aLast = 0.;
-        if (!BRep_Tool::Curve (TopoDS::Edge (anEdges.Current()), aFirst, aLast).IsNull()) {
-            return true;
-        }
-    }
-    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-        if (TornavellLib_WrittenBodies_IsBoundedFace (TopoDS::Face (aFaces.Current()))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 TornavellLib_WrittenBodies::TornavellLib_WrittenBodies (ModelData_Model& theModel)
@@ -173,7 +123,7 @@ void TornavellLib_WrittenBodies::Count (ModelData_Model& theModel)
     internal::Base_ParallelFor (aLists.size(), [&] (size_t theIndex) {
         const ModelData_BodyList& aBodies = *aLists[theIndex];
         for (size_t i = 0; i < aBodies.Size(); ++i) {
-            if (!TornavellLib_WrittenBodies_HasContent (static_cast<const TopoDS_Shape&> (aBodies.Element (i)))) {
+            if (!internal::Algo_Shape::HasWritableContent (static_cast<const TopoDS_Shape&> (aBodies.Element (i)))) {
                 ++aNbEmpty[theIndex];
             }
         }

@@ -16,9 +16,25 @@
 #include <BRepTools.hxx>
 #include <GProp_GProps.hxx>
 #include <BRep_Builder.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -270,6 +286,114 @@ TEST_F (BRepBridge_DocumentTest, FailuresLeaveModelAndFolderAlone)
     const QString aNothing = myDir.path() + QStringLiteral ("/nothing.brep");
     EXPECT_FALSE (anEmpty.Export (myExporter, aNothing, myStatus));
     EXPECT_FALSE (QFile::exists (aNothing));
+}
+
+//! A B-spline curve of theDegree through thePoles, over [0, 1].
+template <typename Curve, typename Poles>
+opencascade::handle<Curve> BRepBridge_Test_Bezier (const Poles& thePoles, int theDegree)
+{
+    TColStd_Array1OfReal    aKnots (1, 2);
+    TColStd_Array1OfInteger aMults (1, 2);
+    aKnots (1) = 0.;
+    aKnots (2) = 1.;
+    aMults (1) = aMults (2) = theDegree + 1;
+    return new Curve (thePoles, aKnots, aMults, theDegree);
+}
+
+//! Two triangles, each on a flat patch of its own, sharing the edge from
+//! (0, 0, 0) to (10, 0, 0). The first one's edge from (10, 0, 0) to
+//! (0, 10, 0) runs out to 1.5e20 mm and back: evaluated there with the
+//! rounding of doubles (1e4 mm), the curve never comes within any chord
+//! height of its samples, and the kernel's sampling of it by deflection
+//! never ends, taking memory as it goes (as an edge curve that a damaged
+//! parameter-space curve sent to 1e43 mm did).
+TopoDS_Shape BRepBridge_Test_FarEdgeShell()
+{
+    BRep_Builder aBuilder;
+    const gp_Pnt aPoints[4] = { gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.), gp_Pnt (0., 10., 0.), gp_Pnt (0., -10., 0.) };
+    TopoDS_Vertex aVertices[4];
+    for (int i = 0; i < 4; ++i) {
+        aBuilder.MakeVertex (aVertices[i], aPoints[i], 1e-7);
+    }
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    TopoDS_Edge aShared;
+    for (int f = 0; f < 2; ++f) {
+        const gp_Pnt  aThird = aPoints[f == 0 ? 2 : 3];
+        TColgp_Array2OfPnt aPatch (1, 2, 1, 2);
+        aPatch (1, 1) = aPoints[0];
+        aPatch (2, 1) = aPoints[1];
+        aPatch (1, 2) = gp_Pnt (0., aThird.Y(), 0.);
+        aPatch (2, 2) = gp_Pnt (10., aThird.Y(), 0.);
+        TColStd_Array1OfReal    aKnots (1, 2);
+        TColStd_Array1OfInteger aMults (1, 2);
+        aKnots (1) = 0.;
+        aKnots (2) = 1.;
+        aMults (1) = aMults (2) = 2;
+        TopoDS_Face aFace;
+        aBuilder.MakeFace (aFace, new Geom_BSplineSurface (aPatch, aKnots, aKnots, aMults, aMults, 1, 1), 1e-7);
+        const int    aCorners[3] = { 0, 1, f == 0 ? 2 : 3 };
+        const gp_Pnt2d aUV[3]    = { gp_Pnt2d (0., 0.), gp_Pnt2d (1., 0.), gp_Pnt2d (0., 1.) };
+        TopoDS_Wire  aWire;
+        aBuilder.MakeWire (aWire);
+        for (int i = 0; i < 3; ++i) {
+            const int aFrom = aCorners[i], aTo = aCorners[(i + 1) % 3];
+            TColgp_Array1OfPnt aPoles (1, i == 1 && f == 0 ? 4 : 2);
+            aPoles (1)               = aPoints[aFrom];
+            aPoles (aPoles.Upper()) = aPoints[aTo];
+            if (aPoles.Length() == 4) {
+                aPoles (2) = gp_Pnt (1e20, 0.86e20, 0.04e20);
+                aPoles (3) = gp_Pnt (2e20, 1.72e20, 0.08e20);
+            }
+            TopoDS_Edge anEdge;
+            if (i == 0 && f == 1) {
+                anEdge = aShared;
+            } else {
+                aBuilder.MakeEdge (anEdge, BRepBridge_Test_Bezier<Geom_BSplineCurve> (aPoles, aPoles.Length() - 1), 1e-7);
+                aBuilder.Add (anEdge, aVertices[aFrom].Oriented (TopAbs_FORWARD));
+                aBuilder.Add (anEdge, aVertices[aTo].Oriented (TopAbs_REVERSED));
+                aBuilder.Range (anEdge, 0., 1.);
+            }
+            TColgp_Array1OfPnt2d aPCurve (1, 2);
+            aPCurve (1) = aUV[i];
+            aPCurve (2) = aUV[(i + 1) % 3];
+            aBuilder.UpdateEdge (anEdge, BRepBridge_Test_Bezier<Geom2d_BSplineCurve> (aPCurve, 1), aFace, 1e-7);
+            if (i == 0 && f == 0) {
+                aShared = anEdge;
+            }
+            aBuilder.Add (aWire, anEdge);
+        }
+        aBuilder.Add (aFace, aWire);
+        aBuilder.Add (aShell, aFace);
+    }
+    return aShell;
+}
+
+// The mesher keeps to the face budget of shape repair
+// (VELTO_SHAPEHEALING_FACEBUDGET, here 1 s) inside its work: a face whose
+// edge's sampling would never end is given up once the budget is spent,
+// said with the setting, and the other face is written.
+TEST (BRepBridge_Test, MesherGivesUpAFacePastItsBudget)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anIn  = aDir.path() + QStringLiteral ("/far.brep");
+    const QString       anOut = aDir.path() + QStringLiteral ("/far.stl");
+    ASSERT_TRUE (BRepTools::Write (BRepBridge_Test_FarEdgeShell(), anIn.toLocal8Bit().constData()));
+    QProcessEnvironment anEnv = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_SHAPEHEALING_FACEBUDGET"), QStringLiteral ("1"));
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anIn, QStringLiteral ("-e"), anOut }, anEnv, aDir.path());
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 3) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral (
+        "WARNING: Face mesher: gave up past the budget of 1 s per face (VELTO_SHAPEHEALING_FACEBUDGET) on face 1 of 2, left out of the mesh")))
+        << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: STL writer: face 1 of body 1")) && !aResult.myErr.contains (QStringLiteral ("face 2 of body 1")))
+        << aConsole;
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (anOut.toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull());
+    EXPECT_GT (aMesh->NbTriangles(), 0);
 }
 
 TEST (BRepBridge_Test, ConverterReadsAndWritesBRep)

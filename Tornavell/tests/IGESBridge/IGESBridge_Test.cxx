@@ -35,7 +35,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepTools.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <GProp_GProps.hxx>
@@ -317,6 +319,43 @@ TEST (IGESBridge_Test, BRepOutputNoWiderThanOcctReading)
     const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aWritten, 1e-7);
     EXPECT_EQ (aMeasures.Faces, VeltoTest::Measure (aPeer, 1e-7).Faces);
     EXPECT_TRUE (aMeasures.IsValid);
+}
+
+// OCCT's bug23591_VZ-387.igs (its test data at 284acce0, LGPL-2.1 with
+// the Open CASCADE exception, kept in data/): one trimmed B-spline surface
+// (Rhino) whose boundary gives each edge a model space curve and a p-curve
+// that run along one path within the file's resolution (0.01 mm) with
+// other parameters (101 mm apart at one parameter). The p-curves bound the
+// face; the curves are built from them, as OCCT's reading has them: the
+// face is OCCT's to its area, no edge wider than OCCT's. Healing once
+// refitted one p-curve onto its model curve instead: 0.021 mm off the
+// file's, the edge widened to 0.067 mm and the area 2e-4 larger.
+TEST (IGESBridge_Test, PCurvesBoundTheFaceTheirCurvesFollow)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/IGESBridge/data/bug23591_VZ-387.igs");
+    const QString       anOut   = aDir.path() + QStringLiteral ("/face.brep");
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    TopoDS_Shape aWritten;
+    ASSERT_TRUE (BRepTools::Read (aWritten, anOut.toLocal8Bit().constData(), BRep_Builder()));
+    const TopoDS_Shape             aPeer     = IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (anInput);
+    const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aWritten, 1e-9);
+    const VeltoTest::ShapeMeasures aPeerMeasures = VeltoTest::Measure (aPeer, 1e-9);
+    ASSERT_EQ (aMeasures.Faces, 1);
+    EXPECT_NEAR (aMeasures.Area, aPeerMeasures.Area, 1e-8 * aPeerMeasures.Area);
+    EXPECT_TRUE (aMeasures.IsValid);
+    double aWidest = 0., aPeerWidest = 0.;
+    for (TopExp_Explorer anIt (aWritten, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        aWidest = std::max (aWidest, BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current())));
+    }
+    for (TopExp_Explorer anIt (aPeer, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        aPeerWidest = std::max (aPeerWidest, BRep_Tool::Tolerance (TopoDS::Edge (anIt.Current())));
+    }
+    EXPECT_LE (aWidest, aPeerWidest);
 }
 
 namespace {
@@ -945,6 +984,81 @@ TEST (IGESBridge_Test, UnwrittenSolidsAreNamedByTheirBody)
     }
     EXPECT_GT (VeltoTest::Measure (IGESBridge_Test_ReadPeer<IGESCAFControl_Reader> (anOut)).Faces, 0);
 }
+
+// Disc.igs of OCCT's test data (github.com/Open-Cascade-SAS/OCCT, data/iges
+// at 284acce0; LGPL-2.1 with the OCCT exception) holds its records one after
+// another on one line, a line end after the last only. Cut here to its level
+// property, two lines and two arcs, renumbered: the converter reads the 27
+// records of 80 columns as OCCT does, and the .brep written holds the four
+// edges, their length that of the file by hand (two lines of 111.6, arcs of
+// radius 31 and 12.0357 over 0.41197 and 0.93556 radians: 247.231292) and
+// their box as OCCT reads them. The line was read as one record and no
+// Directory Entry found.
+TEST (IGESBridge_Test, RecordsOnOneLineAreReadAsRecords)
+{
+    static const char THE_DISC[] =
+        "HP ME IGES 2D Translator  Windows  Rev. 09.00                           S      1"
+        ",,,12HH:\\IGES\\DISC,45HHP ME IGES 2D Translator  Windows  Rev. 09.00,    G      1"
+        "19HWindows  Rev. 09.00,32,308,15,308,15,,1.0,2,2HMM,32767,3.2767D1,13H01G      2"
+        "0508.094340,7.130824143792539D-10,7.130824143792539D2,,,9,0,13H010508.09G      3"
+        "4338;                                                                   G      4"
+        "     406       1       0       1       0       0       0       000000201D      1"
+        "     406       0       0       1       1       0       0  LEVELS       0D      2"
+        "     110       2       0       4      -1       0       0       000010201D      3"
+        "     110       0       5       2       0       0       0    LINE       0D      4"
+        "     110       4       0       4      -1       0       0       000010201D      5"
+        "     110       0       5       2       0       0       0    LINE       0D      6"
+        "     100       6       0       1      -1       0       0       000010201D      7"
+        "     100       0       8       3       0       0       0     ARC       0D      8"
+        "     100       9       0       1      -1       0       0       000010201D      9"
+        "     100       0       8       3       0       0       0     ARC       0D     10"
+        "406,2,1,2,0,0;                                                         1P      1"
+        "110,-5.00716327947665D2,-6.57282414379254D2,0.0,                       3P      2"
+        "-6.123163279476649D2,-6.57282414379254D2,0.0,0,0;                      3P      3"
+        "110,-5.56516327947665D2,-6.01482414379254D2,0.0,                       5P      4"
+        "-5.56516327947665D2,-7.130824143792539D2,0.0,0,0;                      5P      5"
+        "100,0.0,-5.218753117962876D2,-5.972824143792539D2,                     7P      6"
+        "-5.373753117962876D2,-6.241292018965712D2,-5.253286330122081D2,        7P      7"
+        "-6.280894683211625D2,0,0;                                              7P      8"
+        "100,0.0,-5.266693809958085D2,-6.40050271522111D2,                      9P      9"
+        "-5.162461466716886D2,-6.340324143792539D2,-5.253286330122081D2,        9P     10"
+        "-6.280894683211625D2,0,0;                                              9P     11"
+        "S      1G      4D     10P     11                                        T      1"
+        "\n";
+    TornavellTest::User         aUser;
+    QTemporaryDir               aDir;
+    const TornavellTest::Result aResult =
+        TornavellTest::ConvertBytes (aUser.Environment(), aDir.path(), QStringLiteral ("disc.igs"), QByteArray (THE_DISC), QStringLiteral ("disc.brep"));
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aConsole;
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("ERROR"))) << aConsole;
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("80 characters"))) << aConsole;
+    IGESControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/disc.igs")).toLocal8Bit().constData()), IFSelect_RetDone);
+    ASSERT_GT (aReader.TransferRoots(), 0);
+    const TopoDS_Shape anOcct = aReader.OneShape();
+    TopoDS_Shape       aWritten;
+    ASSERT_TRUE (BRepTools::Read (aWritten, (aDir.path() + QStringLiteral ("/disc.brep")).toLocal8Bit().constData(), BRep_Builder()));
+    for (const TopoDS_Shape& aShape : { anOcct, aWritten }) {
+        TopTools_IndexedMapOfShape anEdges;
+        TopExp::MapShapes (aShape, TopAbs_EDGE, anEdges);
+        EXPECT_EQ (anEdges.Extent(), 4);
+        GProp_GProps aLength;
+        BRepGProp::LinearProperties (aShape, aLength);
+        EXPECT_NEAR (aLength.Mass(), 247.231292341, 1e-6);
+    }
+    Bnd_Box aBoxes[2];
+    BRepBndLib::Add (anOcct, aBoxes[0], false);
+    BRepBndLib::Add (aWritten, aBoxes[1], false);
+    double aCorners[2][6];
+    for (int i = 0; i < 2; ++i) {
+        aBoxes[i].Get (aCorners[i][0], aCorners[i][1], aCorners[i][2], aCorners[i][3], aCorners[i][4], aCorners[i][5]);
+    }
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_NEAR (aCorners[1][k], aCorners[0][k], 1e-6) << k;
+    }
+}
+
 
 TEST (IGESBridge_ExporterTest, ConstantsAndSettings)
 {

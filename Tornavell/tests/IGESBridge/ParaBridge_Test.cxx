@@ -81,8 +81,6 @@ QByteArray ParaBridge_Test_Read (const QString& thePath)
     return aFile.open (QIODevice::ReadOnly) ? aFile.readAll() : QByteArray();
 }
 
-//! Writes theText with theLength bytes at theAt replaced by "1e10" to
-//! thePath, as a damaged file has the number; false when it cannot.
 //! Where the number theValue, a whole token, lies in the text of an XT
 //! file, and its length there: the writer may break a line inside a token.
 //! -1 when it is not there.
@@ -98,11 +96,14 @@ int ParaBridge_Test_FindNumber (const QByteArray& theText, const char* theValue,
     return aMatch.hasMatch() ? aMatch.capturedStart() : -1;
 }
 
-bool ParaBridge_Test_WriteDamaged (const QString& thePath, const QByteArray& theText, int theAt, size_t theLength)
+//! Writes theText with theLength bytes at theAt replaced by theValue to
+//! thePath, as a damaged file has the number; false when it cannot.
+bool ParaBridge_Test_WriteDamaged (const QString& thePath, const QByteArray& theText, int theAt, size_t theLength,
+                                   const char* theValue = "1e10")
 {
     QFile aFile (thePath);
     return aFile.open (QIODevice::WriteOnly)
-        && aFile.write (QByteArray (theText).replace (theAt, static_cast<int> (theLength), "1e10")) > 0;
+        && aFile.write (QByteArray (theText).replace (theAt, static_cast<int> (theLength), theValue)) > 0;
 }
 
 //! OCCT's reading of a STEP file, every root in one compound.
@@ -120,12 +121,12 @@ TopoDS_Shape ParaBridge_Test_ReadStep (const QString& thePath)
     return aCompound;
 }
 
-//! TornavellTest::TwoSquaresOneWay as a sheet body named "plate body",
-//! red, its second square blue, in a part named "plate", saved as a native
-//! file to thePath; false when it cannot.
+//! TornavellTest::MoebiusBand as a sheet body named "plate body", red, its
+//! second face blue, in a part named "plate", saved as a native file to
+//! thePath; false when it cannot.
 bool ParaBridge_Test_WriteSplitPlate (const QString& thePath)
 {
-    const TopoDS_Shell aShell = TornavellTest::TwoSquaresOneWay();
+    const TopoDS_Shell aShell = TornavellTest::MoebiusBand();
     TopoDS_Iterator    aFaces (aShell);
     aFaces.Next();
     const TopoDS_Shape                  aBlue = aFaces.Value();
@@ -384,6 +385,37 @@ TEST (ParaBridge_Test, DamagedCurvePoleKeepsTheGivenRange)
     EXPECT_EQ (VeltoTest::Measure (aRead, 1e-7).Faces, VeltoTest::Measure (ParaBridge_Test_ReadStep (aScrew), 1e-7).Faces);
 }
 
+// PRO20359-L1.igs written as text XT with one control point value of the
+// parameter-space curve of an edge on a B-spline surface ([0, 8] by
+// [0, 4]) changed from 3.99243 to 2147483648: the edge's curve, the
+// surface extended that far, reached 1e43 mm, and its meshing ran past 400 s
+// and 9 GB. The curve is refused naming its node, and the rest of the face
+// is written.
+class ParaBridge_ConvertTest : public ::testing::Test, public TornavellTest::Workspace
+{};
+
+TEST_F (ParaBridge_ConvertTest, PCurveFarOutsideItsSurfaceIsRefused)
+{
+    TornavellTest::Result aResult =
+        Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("iges/PRO20359-L1.igs")), QStringLiteral ("-e"), Path ("part.x_t") });
+    ASSERT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const QByteArray aText   = ParaBridge_Test_Read (Path ("part.x_t"));
+    size_t           aLength = 0;
+    const int        aAt     = ParaBridge_Test_FindNumber (aText, "3.99243", aLength);
+    ASSERT_GE (aAt, 0) << "the XT writer no longer writes 3.99243: pick another value of a pcurve for this fixture";
+    ASSERT_TRUE (ParaBridge_Test_WriteDamaged (Path ("damaged.x_t"), aText, aAt, aLength, "2147483648"));
+    aResult = Convert ({ QStringLiteral ("-i"), Path ("damaged.x_t"), QStringLiteral ("-e"), Path ("damaged.stl") });
+    const std::string aConsole = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (3, aResult.myStatus) << aConsole;
+    EXPECT_TRUE (aResult.myErr.contains (QRegularExpression (QStringLiteral (
+        "ERROR: XT node \\d+ \\(SP_CURVE\\): its curve reaches u = 2\\.15e\\+09, far outside the range \\[0, 8\\] of its surface: "
+        "the edges on it are lost, and their faces misshapen or lost"))))
+        << aConsole;
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (Path ("damaged.stl").toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull());
+    EXPECT_GT (aMesh->NbTriangles(), 0);
+}
+
 TEST (ParaBridge_Test, ProgressWeights)
 {
     const auto aPlugin = ParaBridge_Test_Plugin();
@@ -462,9 +494,10 @@ TEST (ParaBridge_Test, NonAsciiNamesKeepTheirLetters)
     }
 }
 
-// Bodies the XT writer splits, through the converter: a sheet of two faces
-// that run their shared edge the same way (made by the kernel) becomes two
-// sheet bodies, and the IFC slab's loose faces one sheet body each. Every
+// Bodies the XT writer splits, through the converter: a sheet whose faces
+// no turning makes agree along their shared edges (a Moebius band) becomes
+// sheet bodies of faces that agree, and the IFC slab's loose faces one
+// sheet body each. Every
 // piece carries its body's name and colour, and a face's own colour stays
 // on it: written to XT and converted on to STEP, the kernel reads the same
 // face colours and part names as in the STEP written from the source at
@@ -478,7 +511,8 @@ TEST (ParaBridge_Test, SplitBodiesKeepNamesAndColours)
     // The source, a line the XT writer logs, the name of each read part
     // (empty: one of those the direct conversion shows).
     const std::tuple<QString, QString, std::string> aSources[] = {
-        { aPlate, QStringLiteral ("WARNING: XT writer: body 1 of \"plate\": its faces run the same way along a shared edge"), "plate body" },
+        { aPlate, QStringLiteral ("WARNING: XT writer: body 1 of \"plate\": its faces run the same way along a shared edge however they are turned"),
+          "plate body" },
         { TornavellTest::DataPath (QStringLiteral ("ifc/SmallModelIfc2x3.ifc")), QString(), "" },
     };
     for (const auto& aCase : aSources) {

@@ -7,6 +7,8 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_UTF16String.hxx>
 #include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_ShapeFactory.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelData_Vector.hxx>
@@ -35,6 +37,16 @@
 #include <QTemporaryDir>
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TDF_ChildIterator.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -52,7 +64,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <set>
 
 
 
@@ -250,6 +264,138 @@ TEST (MeshBridge_Test, OptionsReachReadersAndWriters)
     ModelData_Model aBack;
     ASSERT_TRUE (anOBJImporter->Transfer (anObj, aBack, aStatus));
     EXPECT_EQ (aBack.NumberOfRoots(), 2u);
+}
+
+// Two fillets of trj8_b1-ec-214.stp (Open-Cascade-SAS/OCCT data/step, LGPL
+// 2.1 with the OCCT exception: tubes of 1.5 mm radius along long arcs, as
+// the kit's STEP reader makes them) through the converter's mesh writers,
+// read by OCCT: their triangles stood steeply across the tubes, 3.4 % more
+// area than the faces (the whole part's STL 0.76 %, one face 38 %).
+TEST (MeshBridge_Test, MeshesOfFilletsKeepTheirArea)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString       aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                          + QStringLiteral ("/../../Velto/tests/data/AlgoMesh/trj8_fillets.brep");
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, aSource.toLocal8Bit().constData(), aBuilder));
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (aShape, aProps, 1e-9);
+    const double anArea = aProps.Mass();
+    const QString aStl = aDir.path() + QStringLiteral ("/out.stl");
+    const QString anObj = aDir.path() + QStringLiteral ("/out.obj");
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aStl, anObj }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    for (const QString& aPath : { aStl, anObj }) {
+        SCOPED_TRACE (aPath.toStdString());
+        const opencascade::handle<Poly_Triangulation> aMesh = aPath.endsWith (QStringLiteral (".stl"))
+                                                                  ? RWStl::ReadFile (aPath.toLocal8Bit().constData())
+                                                                  : RWObj::ReadFile (aPath.toLocal8Bit().constData());
+        ASSERT_FALSE (aMesh.IsNull());
+        double aMeshArea = 0.;
+        for (int t = 1; t <= aMesh->NbTriangles(); ++t) {
+            int n1, n2, n3;
+            aMesh->Triangle (t).Get (n1, n2, n3);
+            const gp_Pnt aP1 = aMesh->Node (n1);
+            aMeshArea += 0.5 * gp_Vec (aP1, aMesh->Node (n2)).Crossed (gp_Vec (aP1, aMesh->Node (n3))).Magnitude();
+        }
+        EXPECT_NEAR (aMeshArea, anArea, 0.02 * anArea);
+    }
+}
+
+// Names holding line ends, and one ending in a backslash (which joins an
+// OBJ line to the next), through the converter's writers of line-based
+// text: each name stays on its line, written with blanks, and the writer
+// says so once. OCCT reads every triangle of the OBJ file (it read 175 of
+// 180 of a STEP sample's names), meshio the ASCII STL file (it refused the
+// line that began with the name's second half), and the SAT file reads
+// back with the name whole. The other line-based writers keep such names
+// on their lines too: STEP and IFC encode the line end, IGES and XT write
+// a blank, VRML and DXF names keep to letters, digits and underscores.
+TEST (MeshBridge_Test, NamesWithLineEndsStayOnTheirLines)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = aDir.path() + QStringLiteral ("/names.xml");
+    {
+        ModelData_Model aModel;
+        const char* THE_NAMES[] = { "line one\nline two", "carriage\r\nreturn", "ends in a\\" };
+        for (int i = 0; i < 3; ++i) {
+            const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (gp_Pnt (20. * i, 0., 0.), 10., 10., 10.).Shape();
+            aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (velto::ModelData_ShapeFactory::Create (aBox)),
+                                                   velto::Base_UTF16String (THE_NAMES[i])));
+        }
+        ASSERT_TRUE (aModel.Save (velto::Base_UTF16String (aSource.toUtf8().constData())));
+    }
+    const QString aSettings = aDir.path() + QStringLiteral ("/ascii.ini");
+    ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7Bef0714ca-fd0e-4d98-9fd5-94648099af56%7D]\nascii.mode=true\n")));
+    QStringList aTargets;
+    for (const char* aWriter : { "obj", "stl", "sat", "x_t", "igs", "stp", "wrl", "dxf" }) {
+        aTargets << aDir.path() + QStringLiteral ("/out.") + QLatin1String (aWriter);
+    }
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            QStringList { QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), aSource, QStringLiteral ("-e") } + aTargets,
+                            aUser.Environment(), aDir.path());
+    const QString aConsole = aResult.myOut + aResult.myErr;
+    ASSERT_EQ (aResult.myStatus, 0) << aConsole.toStdString();
+    for (const char* aLine : { "OBJ writer: a name holding line ends, or ending in a backslash, is written with blanks in their places",
+                               "STL writer: a name holding line ends is written with blanks in their places",
+                               "SAT writer: a text holding line ends is written with blanks in their places" }) {
+        EXPECT_EQ (aConsole.count (QString::fromUtf8 (aLine)), 1) << aConsole.toStdString();
+    }
+    for (const QString& aTarget : aTargets) {
+        SCOPED_TRACE (aTarget.toStdString());
+        const QString aText = TornavellTest::ReadText (aTarget);
+        ASSERT_FALSE (aText.isEmpty());
+        for (const char* aSecondHalf : { "line two", "return" }) {
+            EXPECT_FALSE (aText.contains (QRegularExpression (QStringLiteral ("(^|[\r\n])") + QLatin1String (aSecondHalf))));
+        }
+    }
+
+    // 3 boxes of 12 triangles.
+    const opencascade::handle<Poly_Triangulation> anObj = RWObj::ReadFile (aTargets[0].toLocal8Bit().constData());
+    ASSERT_FALSE (anObj.IsNull());
+    EXPECT_EQ (anObj->NbTriangles(), 36);
+    const QString aMeshio = aTargets[1] + QStringLiteral (".meshio");
+    const std::string aCommand = "/usr/bin/python3 -W ignore -c \"import meshio, sys; m = meshio.read(sys.argv[1]); "
+                                 "print(sum(len(c.data) for c in m.cells))\" '"
+                               + aTargets[1].toStdString() + "' > '" + aMeshio.toStdString() + "' 2>&1";
+    EXPECT_EQ (std::system (aCommand.c_str()), 0) << TornavellTest::ReadText (aMeshio).toStdString();
+    EXPECT_EQ (TornavellTest::ReadText (aMeshio).trimmed(), QStringLiteral ("36"));
+
+    // The SAT file as our reader takes it, written on as STEP for OCCT.
+    const QString aBack = aDir.path() + QStringLiteral ("/back.stp");
+    const TornavellTest::Result aRead = TornavellTest::Convert (aUser.Environment(), aDir.path(), aTargets[2], QStringLiteral ("back.stp"));
+    ASSERT_EQ (aRead.myStatus, 0) << aRead.myOut.toStdString() << aRead.myErr.toStdString();
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    Handle (TDocStd_Document) aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    ASSERT_EQ (aReader.ReadFile (aBack.toLocal8Bit().constData()), IFSelect_RetDone);
+    ASSERT_TRUE (aReader.Transfer (aDoc));
+    std::set<std::string> aNames;
+    TDF_LabelSequence     aLabels;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aLabels);
+    for (const TDF_Label& aLabel : aLabels) {
+        for (TDF_ChildIterator anIt (aLabel, true); anIt.More(); anIt.Next()) {
+            Handle (TDataStd_Name) aName;
+            if (anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
+                aNames.insert (TCollection_AsciiString (aName->Get()).ToCString());
+            }
+        }
+        Handle (TDataStd_Name) aName;
+        if (aLabel.FindAttribute (TDataStd_Name::GetID(), aName)) {
+            aNames.insert (TCollection_AsciiString (aName->Get()).ToCString());
+        }
+    }
+    XCAFApp_Application::GetApplication()->Close (aDoc);
+    EXPECT_EQ (aNames.count ("line one line two"), 1u) << ::testing::PrintToString (aNames);
+    EXPECT_EQ (aNames.count ("carriage  return"), 1u) << ::testing::PrintToString (aNames);
 }
 
 // Every shared OBJ and STL file converts through the command-line converter.
@@ -472,8 +618,9 @@ TEST (MeshBridge_Test, TrianglesOfNoAreaAreLeftOutOfBodies)
     } THE_CASES[] = {
         { aBox, 4, 1, 1, 12, 24. },
         { aLink, 1, 0, 2, 2, 0. },
-        // STL points are not shared: one sheet per triangle with area.
-        { TornavellTest::DataPath (QStringLiteral ("stl/Spider_ascii.stl")), 56, 0, 1312, 1312, 0. },
+        // STL points are not shared, the triangles join where their corners
+        // meet: the spider's closed parts are solids, 4 pieces stay open.
+        { TornavellTest::DataPath (QStringLiteral ("stl/Spider_ascii.stl")), 56, 14, 18, 1312, 9.479288534872186 },
     };
     for (const auto& aCase : THE_CASES) {
         for (const char* anExtension : { "brep", "igs" }) {
@@ -510,9 +657,14 @@ TEST (MeshBridge_Test, TrianglesOfNoAreaAreLeftOutOfBodies)
             }
             EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
             if (aCase.mySolids > 0) {
-                GProp_GProps aProps;
-                BRepGProp::VolumeProperties (aShape, aProps);
-                EXPECT_NEAR (aProps.Mass(), aCase.myVolume, 1e-9 * aCase.myVolume);
+                // Of the solids: the open sheets beside them enclose nothing.
+                double aVolume = 0.;
+                for (TopExp_Explorer aSolids (aShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+                    GProp_GProps aProps;
+                    BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+                    aVolume += aProps.Mass();
+                }
+                EXPECT_NEAR (aVolume, aCase.myVolume, 1e-9 * aCase.myVolume);
             }
         }
     }
@@ -960,6 +1112,90 @@ TEST (MeshBridge_Test, FlattenedModelIsBounded)
         ASSERT_FALSE (aMesh.IsNull());
         EXPECT_EQ (aMesh->NbTriangles(), 1024);
     }
+}
+
+// One mesh of 1,312 triangles placed 200 times, as the native file the
+// library writes, converted to one JT file (a JT case of 5,000 such
+// placements, 155 KB, sent SAT to 10 GB and out of memory and Collada to
+// 5 GB and a minute, while STL took half a second). With the flattening
+// budget set to a million triangles (64 MB), the writers that hold the
+// flattened model in memory refuse before they start, naming what they
+// hold for a triangle and the setting; those that stream write it whole,
+// as OCCT reads it; the XT writer, which places one assembly of the part's
+// bodies per placement and walked each chain of instances to its end
+// (minutes for 5,000 placements), writes the part's assembly once.
+TEST (MeshBridge_Test, FlatteningWritersKeepToTheMemoryTheyHold)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const auto          aRun       = [&] (const QStringList& theArgs, bool theIsLimited) {
+        QProcessEnvironment anEnv = aUser.Environment();
+        if (theIsLimited) {
+            anEnv.insert (QStringLiteral ("VELTO_FLATTENING_LIMIT_MTRIANGLES"), QStringLiteral ("1"));
+        }
+        return TornavellTest::Run (aConverter, theArgs, anEnv, aDir.path());
+    };
+    const QString aSettings = aDir.path() + QStringLiteral ("/one-jt.ini");
+    ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7B5129dc5b-43dc-4a18-a041-964a7440339e%7D]\nsplit=0\n")));
+    for (const int aPlacements : { 1, 200 }) {
+        const QString aName = QStringLiteral ("placed%1").arg (aPlacements);
+        ASSERT_TRUE (TornavellTest::PlacedGrid (41, 16, aPlacements).Save (velto::Base_UTF16String ((aDir.path() + QLatin1Char ('/') + aName + QStringLiteral (".xml")).toUtf8().constData())));
+        const TornavellTest::Result aJT = aRun ({ QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), aName + QStringLiteral (".xml"),
+                                                  QStringLiteral ("-e"), aName + QStringLiteral (".jt") }, false);
+        ASSERT_EQ (aJT.myStatus, 0) << aJT.myErr.toStdString();
+    }
+    const struct
+    {
+        const char* myFormat;
+        const char* myExtension;
+        int         myHeld;    //!< bytes a triangle
+        int         myAllowed; //!< triangles within 64 MB
+        const char* myCounted; //!< how the format counts a B-rep's face
+    } THE_HOLDERS[] = { { "Collada", "dae", 800, 80000, "" }, { "DXF", "dxf", 600, 106666, "" },
+                        { "ACIS", "sat", 5200, 12307, ", a face of its B-rep counted as a triangle" } };
+    for (const auto& aHolder : THE_HOLDERS) {
+        SCOPED_TRACE (aHolder.myExtension);
+        const QString anOut = QStringLiteral ("out.") + QLatin1String (aHolder.myExtension);
+        const TornavellTest::Result aResult = aRun ({ QStringLiteral ("-i"), QStringLiteral ("placed200.jt"), QStringLiteral ("-e"), anOut }, true);
+        EXPECT_EQ (aResult.myStatus, 1) << aResult.myErr.toStdString();
+        const QString aFormat = QLatin1String (aHolder.myFormat);
+        EXPECT_TRUE (aResult.myErr.contains (
+            QStringLiteral ("ERROR: %1 writer: the model expands to 262400 triangles (%1 writes a shared part once per placement%2, and holds about "
+                            "%3 bytes of memory for each triangle), more than the %4 that VELTO_FLATTENING_LIMIT_MTRIANGLES=1 allows at that "
+                            "cost (1000000 triangles at 64 bytes); a larger VELTO_FLATTENING_LIMIT_MTRIANGLES writes such a model; nothing is "
+                            "written")
+                .arg (aFormat, QLatin1String (aHolder.myCounted), QString::number (aHolder.myHeld), QString::number (aHolder.myAllowed))))
+            << aResult.myErr.toStdString();
+        EXPECT_FALSE (QFileInfo::exists (aDir.path() + QLatin1Char ('/') + anOut));
+        EXPECT_EQ (QDir (aDir.path()).entryList (QStringList { QStringLiteral (".out.*") }, QDir::AllEntries | QDir::Hidden).size(), 0);
+    }
+    for (const char* anExtension : { "stl", "obj" }) {
+        SCOPED_TRACE (anExtension);
+        const QString anOut = aDir.path() + QStringLiteral ("/out.") + QLatin1String (anExtension);
+        const TornavellTest::Result aResult = aRun ({ QStringLiteral ("-i"), QStringLiteral ("placed200.jt"), QStringLiteral ("-e"), anOut }, true);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+        const QByteArray aPath = anOut.toLocal8Bit();
+        const Handle (Poly_Triangulation) aMesh =
+            std::string (anExtension) == "stl" ? RWStl::ReadFile (aPath.constData()) : RWObj::ReadFile (aPath.constData());
+        ASSERT_FALSE (aMesh.IsNull());
+        EXPECT_EQ (aMesh->NbTriangles(), 262400);
+    }
+    // XT: 200 placements cost no more than a few instances each beside the
+    // one of the part, and read back whole.
+    for (const char* aName : { "placed1", "placed200" }) {
+        const TornavellTest::Result aResult = aRun ({ QStringLiteral ("-i"), QLatin1String (aName) + QStringLiteral (".jt"), QStringLiteral ("-e"),
+                                                      QLatin1String (aName) + QStringLiteral (".x_t") }, true);
+        ASSERT_EQ (aResult.myStatus, 0) << aName << aResult.myErr.toStdString();
+    }
+    const qint64 anOne = QFileInfo (aDir.path() + QStringLiteral ("/placed1.x_t")).size();
+    EXPECT_LT (QFileInfo (aDir.path() + QStringLiteral ("/placed200.x_t")).size(), anOne + 200 * 1024) << anOne;
+    const TornavellTest::Result aBack =
+        aRun ({ QStringLiteral ("-i"), QStringLiteral ("placed200.x_t"), QStringLiteral ("-e"), QStringLiteral ("back.stl") }, true);
+    ASSERT_EQ (aBack.myStatus, 0) << aBack.myErr.toStdString();
+    const Handle (Poly_Triangulation) aBackMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/back.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aBackMesh.IsNull());
+    EXPECT_EQ (aBackMesh->NbTriangles(), 262400);
 }
 
 // The shared STEP assembly holds a line (a wireframe body) and two free

@@ -26,6 +26,7 @@
 #include <UZBase_Plugin.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
@@ -635,6 +636,60 @@ TEST (RhinoBridge_Test, ConverterReadsAndWrites3dm)
         }
         EXPECT_EQ (aFaces, aSourceFaces);
         EXPECT_NEAR (aBack, anExpected, aCase.Tolerance * anExpected);
+    }
+}
+
+// A closed B-rep whose faces run a shared edge the same way is no solid:
+// rhino3dm tells a solid by its faces running each edge opposite ways. The
+// ceiling board of duplex.ifc is six loose faces as they came, closed:
+// written to 3dm and read back it was a solid of a made-up volume (the
+// model's 350 solids came back as 693, 12 % more volume). The board is cut
+// unchanged from tests/ifcfiles/public/duplex.ifc of
+// github:ThatOpen/engine_web-ifc (commit 233e3aa7, licence MPL-2.0).
+TEST (RhinoBridge_Test, ClosedBrepWhoseFacesDisagreeIsNoSolid)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString       aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                          + QStringLiteral ("/common/data/duplex_ceiling.ifc");
+    const QString       a3dm    = aDir.path() + QStringLiteral ("/ceiling.3dm");
+    const QString       aStep   = aDir.path() + QStringLiteral ("/ceiling.step");
+    const QString       aBack   = aDir.path() + QStringLiteral ("/back.step");
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    TornavellTest::Result aResult  = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), a3dm, aStep },
+                                                         aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), a3dm, QStringLiteral ("-e"), aBack }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+    const std::vector<RhinoOracle::File> anOracle = RhinoBridge_Test_Oracle ({ a3dm.toStdString() });
+    ASSERT_EQ (anOracle.size(), 1u);
+    int aBreps = 0, aFaces = 0, aSolids = 0;
+    for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
+        if (anObject.Type == 16) {
+            ++aBreps;
+            aFaces += anObject.BrepFaces;
+            aSolids += anObject.IsSolid ? 1 : 0;
+        }
+    }
+    EXPECT_EQ (aBreps, 1);
+    EXPECT_EQ (aFaces, 6);
+    EXPECT_EQ (aSolids, 0);
+
+    for (const QString& aPath : { aStep, aBack }) {
+        SCOPED_TRACE (aPath.toStdString());
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (aPath.toLocal8Bit().constData()), IFSelect_RetDone);
+        aReader.TransferRoots();
+        const TopoDS_Shape aShape = aReader.OneShape();
+        EXPECT_FALSE (TopExp_Explorer (aShape, TopAbs_SOLID).More());
+        int aNbFaces = 0;
+        for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            ++aNbFaces;
+        }
+        EXPECT_EQ (aNbFaces, 6);
+        EXPECT_NEAR (RhinoBridge_Test_Measure (aShape, false), 6763182., 1e-3);
     }
 }
 
@@ -1676,4 +1731,82 @@ TEST (RhinoBridge_Test, ConverterBoundsCraftedDamage)
         EXPECT_EQ (static_cast<size_t> (aMesh->NbTriangles()), aBoxTriangles * (n == "block_repeats.3dm" ? 2 : 1));
     }
     EXPECT_GE (aBoxTriangles, 12u);
+}
+
+// Face 38 of openNURBS's example_files/V4/v4_TreeFrog.3dm (openNURBS
+// licence, permissive), alone in a file of the converter's 3dm writer: its
+// pcurves of degree 10, of 74 poles, hug a smooth boundary with a control
+// polygon that turns 17 times. The curve turns a quarter of a turn: the
+// face's crossings are repaired as any face's, with no word of a tangled
+// boundary, and OCCT reads the converter's STEP of it as one valid face of
+// the area of the converter's own reading.
+TEST (RhinoBridge_Test, ZigzagControlPolygonOfASmoothTrimIsNoTangle)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QByteArray    aTests  = qgetenv ("VELTO_TESTS_DIR");
+    const QString       aSource = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/data/RhinoBridge/treefrog_face38.3dm");
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+        { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), QStringLiteral ("face.step"), QStringLiteral ("face.brep") },
+        aUser.Environment(), aDir.path());
+    const std::string aText = (aResult.myOut + aResult.myErr).toStdString();
+    ASSERT_EQ (aResult.myStatus, 0) << aText;
+    EXPECT_EQ (aText.find ("winds too often"), std::string::npos) << aText;
+    EXPECT_EQ (aText.find ("WARNING"), std::string::npos) << aText;
+
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile ((aDir.path() + QStringLiteral ("/face.step")).toLocal8Bit().constData()), IFSelect_RetDone);
+    ASSERT_GT (aReader.TransferRoots(), 0);
+    const TopoDS_Shape aStep = aReader.OneShape();
+    TopoDS_Shape       aBRep;
+    BRep_Builder       aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aBRep, (aDir.path() + QStringLiteral ("/face.brep")).toLocal8Bit().constData(), aBuilder));
+    const auto anArea = [] (const TopoDS_Shape& theShape, int& theFaces) {
+        double anArea = 0.;
+        theFaces      = 0;
+        for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::SurfaceProperties (anExp.Current(), aProps, 1e-9);
+            anArea += aProps.Mass();
+            ++theFaces;
+        }
+        return anArea;
+    };
+    int aStepFaces = 0, aBRepFaces = 0;
+    const double aStepArea = anArea (aStep, aStepFaces), aBRepArea = anArea (aBRep, aBRepFaces);
+    EXPECT_EQ (aStepFaces, 1);
+    EXPECT_EQ (aBRepFaces, 1);
+    EXPECT_TRUE (BRepCheck_Analyzer (aStep).IsValid());
+    EXPECT_GT (aBRepArea, 3.);
+    EXPECT_NEAR (aStepArea, aBRepArea, 1e-6 * aBRepArea);
+}
+
+// A mesh rhino3dm writes of two quads: a dart of 10 x 10 mm whose corner
+// (2, 2) turns in, so that its first diagonal runs outside it, and a unit
+// square. Converted to STL and read by OCCT, its triangles cover 20 + 1 mm2,
+// the two quads' areas by hand; split along the first diagonal, the dart
+// gave triangles of 80 mm2 in all, folded over one another.
+TEST (RhinoBridge_Test, ConcaveQuadIsSplitWithinItself)
+{
+    QTemporaryDir     aDir;
+    const std::string aFolder = aDir.path().toStdString();
+    ASSERT_TRUE (RhinoBridge_Test_Fixtures (aFolder, "concave"));
+    TornavellTest::User         aUser;
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(),
+                                                                  aDir.path() + QStringLiteral ("/rhino3dm_concave.3dm"), QStringLiteral ("out.stl"));
+    const QString aText = aResult.myOut + aResult.myErr;
+    ASSERT_EQ (aResult.myStatus, 0) << aText.toStdString();
+    EXPECT_FALSE (aText.contains (QStringLiteral ("ERROR"))) << aText.toStdString();
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile ((aDir.path() + QStringLiteral ("/out.stl")).toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull());
+    EXPECT_EQ (aMesh->NbTriangles(), 4);
+    double anArea = 0.;
+    for (int i = 1; i <= aMesh->NbTriangles(); ++i) {
+        int n[3];
+        aMesh->Triangle (i).Get (n[0], n[1], n[2]);
+        anArea += 0.5 * gp_Vec (aMesh->Node (n[0]), aMesh->Node (n[1])).Crossed (gp_Vec (aMesh->Node (n[0]), aMesh->Node (n[2]))).Magnitude();
+    }
+    EXPECT_NEAR (anArea, 21., 1e-9);
 }

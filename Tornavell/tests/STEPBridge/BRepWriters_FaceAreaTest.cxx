@@ -67,11 +67,12 @@ void PrintTo (const BRepWriters_FaceRow& theRow, std::ostream* theStream)
     *theStream << theRow.mySource << " as " << theRow.myWriter;
 }
 
-//! The start of the SAT writer's error of a face not kept.
-std::string BRepWriters_SatError (int theFace, const char* thePart, const char* theTolerance)
+//! The start of the SAT writer's error of a face not kept; theBody is the
+//! body of the file (each placement of a part is one) holding the face.
+std::string BRepWriters_SatError (int theFace, const char* thePart, const char* theTolerance, int theBody = 1)
 {
-    return std::string ("ERROR: SAT writer: face ") + std::to_string (theFace) + " of body 1 of \"" + thePart + "\": its edges lie up to "
-         + theTolerance + " off its surface";
+    return std::string ("ERROR: SAT writer: face ") + std::to_string (theFace) + " of body " + std::to_string (theBody) + " of \"" + thePart
+         + "\": its edges lie up to " + theTolerance + " off its surface";
 }
 
 //! The start of a writer's error of a face whose vertices lie off its
@@ -108,7 +109,7 @@ const BRepWriters_FaceRow THE_BRepWriters_FaceRows[] = {
     { "3dm/v5_teacup.3dm", "jt", {}, {} },
     // A plane whose edges lie up to 0.0057 mm off it: SAT bounds a face on
     // an analytic surface by its edges alone.
-    { "3dm/v5_teacup.3dm", "sat", { 127 }, { BRepWriters_SatError (26, "v5_teacup", "0.0057") } },
+    { "3dm/v5_teacup.3dm", "sat", { 127 }, { BRepWriters_SatError (26, "v5_teacup", "0.0057", 4) } },
     { "3dm/v2_my_trimmed_surface.3dm", "igs", {}, {} },
     { "3dm/v2_my_trimmed_surface.3dm", "x_t", {}, {} },
     { "3dm/v2_my_trimmed_surface.3dm", "sat", {}, {} },
@@ -155,7 +156,7 @@ const BRepWriters_FaceRow THE_BRepWriters_SlowFaceRows[] = {
     { "3dm/v5_example_file.3dm", "igs", {}, {} },
     { "3dm/v5_example_file.3dm", "x_t", {}, {} },
     { "3dm/v5_example_file.3dm", "jt", {}, {} },
-    { "3dm/v5_example_file.3dm", "sat", { 1197 }, { BRepWriters_SatError (10, "v5_example_file", "0.000237") } },
+    { "3dm/v5_example_file.3dm", "sat", { 1197 }, { BRepWriters_SatError (10, "v5_example_file", "0.000237", 10) } },
 };
 
 //! A face's area and where it lies.

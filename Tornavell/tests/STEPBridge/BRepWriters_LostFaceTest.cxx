@@ -7,7 +7,7 @@
 // which of the two happened; a 3dm file is also read by rhino3dm, which we
 // did not write.
 
-#include <Rhino/tests/common/RhinoOracle.hxx>
+#include "BRepWriters_Rhino.hxx"
 #include <TornavellTest.hxx>
 #include <TornavellTest_Models.hxx>
 
@@ -177,6 +177,20 @@ TopoDS_Shape BRepWriters_SplitSeam()
     return BRepAlgoAPI_Cut (aTurned, aDrill).Shape();
 }
 
+//! A box beside a face of the plane z = 0 without any wire: the face
+//! stands for the whole plane, which no writer can write.
+TopoDS_Shape BRepWriters_BareUnboundedFace()
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeBox (1., 2., 3.).Shape());
+    TopoDS_Face aFace;
+    aBuilder.MakeFace (aFace, new Geom_Plane (gp_Pln()), 1e-7);
+    aBuilder.Add (aCompound, aFace);
+    return aCompound;
+}
+
 struct BRepWriters_LostFaceRow
 {
     const char*                   myName;    //!< the .brep file's base name, which is the part's name
@@ -193,11 +207,19 @@ void PrintTo (const BRepWriters_LostFaceRow& theRow, std::ostream* theStream)
 }
 
 const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
-    // The shell is written as one sheet per face, which keeps both.
-    { "inconsistent", TornavellTest::TwoSquaresOneWay, "x_t", 0, "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
-    { "inconsistent", TornavellTest::TwoSquaresOneWay, "x_b", 0, "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
-    { "inconsistent", TornavellTest::TwoSquaresOneWay, "jt", 0, "WARNING: JT writer: body 1 of an unnamed part: its faces run the same way along a shared edge", 2 },
+    // XT turns a square over and writes the shell as one sheet. A band that
+    // no turning makes agree is written as sheets of faces that agree,
+    // which keep every face.
+    { "inconsistent", TornavellTest::TwoSquaresOneWay, "x_t", 0, "", 2 },
+    { "inconsistent", TornavellTest::TwoSquaresOneWay, "x_b", 0, "", 2 },
+    { "inconsistent", TornavellTest::TwoSquaresOneWay, "jt", 0, "", 2 },
     { "inconsistent", TornavellTest::TwoSquaresOneWay, "sat", 0, "", 2 },
+    { "moebius", TornavellTest::MoebiusBand, "x_t", 0,
+      "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge however they are turned", 24 },
+    { "moebius", TornavellTest::MoebiusBand, "x_b", 0,
+      "WARNING: XT writer: body 1 of an unnamed part: its faces run the same way along a shared edge however they are turned", 24 },
+    { "moebius", TornavellTest::MoebiusBand, "jt", 0,
+      "WARNING: JT writer: body 1 of an unnamed part: its faces run the same way along a shared edge however they are turned", 24 },
     // The open face is written as it is.
     { "open", BRepWriters_OpenWire, "x_t", 0, "", 2 },
     { "open", BRepWriters_OpenWire, "sat", 0, "", 2 },
@@ -237,6 +259,15 @@ const BRepWriters_LostFaceRow THE_BRepWriters_LostFaceRows[] = {
     // converted alone and joined to its neighbours: the part comes back
     // whole and closed.
     { "seam", BRepWriters_SplitSeam, "3dm", 0, "", 5 },
+    // The body of the bare face is told left out, and is: each file reads
+    // back as the box alone, not with an infinite face (area 2e100) beside it.
+    { "bare", BRepWriters_BareUnboundedFace, "brep", 3, "ERROR: out.brep: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "igs", 3, "ERROR: out.igs: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "x_t", 3, "ERROR: out.x_t: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "jt", 3, "ERROR: out.jt: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "sat", 3, "ERROR: out.sat: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "stp", 3, "ERROR: out.stp: 1 of 2 bodies could not be converted and are left out", 6 },
+    { "bare", BRepWriters_BareUnboundedFace, "3dm", 3, "ERROR: out.3dm: 1 of 2 bodies could not be converted and are left out", 6 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "x_t", 3, "ERROR: XT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "jt", 3, "ERROR: JT writer: face 2 of body 1 of an unnamed part is left out", 1 },
     { "no3d", [] { return BRepWriters_OffSurface (true); }, "sat", 3, "ERROR: SAT writer: face 2 of body 1 of an unnamed part is left out", 1 },
@@ -273,39 +304,6 @@ int BRepWriters_NbFaces (const TopoDS_Shape& theShape)
 int BRepWriters_NbSolids (const TopoDS_Shape& theShape)
 {
     return BRepWriters_NbOf (theShape, TopAbs_SOLID);
-}
-
-//! The sum of theCount over the B-reps rhino3dm reads in a 3dm file; -1
-//! when it cannot read it.
-int BRepWriters_RhinoSum (const QString& theFile, const std::function<int (const RhinoOracle::Object&)>& theCount)
-{
-    // The oracle's script lies beside the Rhino tests.
-    const QByteArray  aTests = qgetenv ("VELTO_TESTS_DIR");
-    const std::string aRhinoTests =
-        (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
-    ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
-    const std::vector<RhinoOracle::File> anOracle = RhinoOracle::Read ({ theFile.toStdString() });
-    ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
-    int aNb = -1;
-    if (anOracle.size() == 1 && anOracle[0].IsRead) {
-        aNb = 0;
-        for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
-            aNb += anObject.Type == 16 ? theCount (anObject) : 0;
-        }
-    }
-    return aNb;
-}
-
-//! The faces of the B-reps rhino3dm reads in a 3dm file.
-int BRepWriters_NbRhinoFaces (const QString& theFile)
-{
-    return BRepWriters_RhinoSum (theFile, [] (const RhinoOracle::Object& theObject) { return theObject.BrepFaces; });
-}
-
-//! The B-reps rhino3dm reads as closed solids in a 3dm file.
-int BRepWriters_NbRhinoSolids (const QString& theFile)
-{
-    return BRepWriters_RhinoSum (theFile, [] (const RhinoOracle::Object& theObject) { return theObject.IsSolid ? 1 : 0; });
 }
 
 TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
@@ -346,7 +344,7 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
     ASSERT_TRUE (BRepTools::Read (aRead, aBack.toLocal8Bit().constData(), aBuilder));
     EXPECT_EQ (BRepWriters_NbFaces (aRead), aRow.myFaces);
     if (std::strcmp (aRow.myWriter, "3dm") == 0) {
-        EXPECT_EQ (BRepWriters_NbRhinoFaces (anOut), aRow.myFaces);
+        EXPECT_EQ (BRepWriters::NbRhinoFaces (anOut), aRow.myFaces);
     }
     // A solid written with nothing lost comes back as closed solids.
     const int aNbSolids = BRepWriters_NbSolids (aRow.myShape());
@@ -356,7 +354,7 @@ TEST_P (BRepWriters_LostFaceTest, LossIsToldAndNamed)
             EXPECT_TRUE (BRep_Tool::IsClosed (anExp.Current()));
         }
         if (std::strcmp (aRow.myWriter, "3dm") == 0) {
-            EXPECT_EQ (BRepWriters_NbRhinoSolids (anOut), aNbSolids);
+            EXPECT_EQ (BRepWriters::NbRhinoSolids (anOut), aNbSolids);
         }
     }
 }
@@ -401,7 +399,7 @@ TEST (BRepWriters_LostFacePlacedTest, PartPlacedTwiceIsNamedOnceIn3dmVersion2)
         EXPECT_EQ (aText.find (aLine, aFirst + 1), std::string::npos) << aText;
     }
     // Both placements are written, with the four faces that convert.
-    EXPECT_EQ (BRepWriters_NbRhinoFaces (anOut), 8);
+    EXPECT_EQ (BRepWriters::NbRhinoFaces (anOut), 8);
 }
 
 std::string BRepWriters_LostFaceRowName (const testing::TestParamInfo<BRepWriters_LostFaceRow>& theInfo)

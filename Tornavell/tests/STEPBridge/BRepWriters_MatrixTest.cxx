@@ -9,10 +9,12 @@
 // the rows of the Slow instantiation (label "slow").
 
 #include <BRepWriters_Shapes.hxx>
-#include <Rhino/tests/common/RhinoOracle.hxx>
+#include "BRepWriters_Rhino.hxx"
 #include <TornavellTest.hxx>
+#include <TornavellTest_Models.hxx>
 
 #include <BRepAlgoAPI_Common.hxx>
+#include <BRepTools.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -21,6 +23,8 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <Interface_Static.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
 #include <STEPCAFControl_Controller.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Writer.hxx>
@@ -50,6 +54,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -536,12 +541,7 @@ void BRepWriters_SolidsThrough3dm (const QString& theStep, const QString& theDir
         EXPECT_LE (anArea, 1e-6) << "solid " << i << " of volume " << aReference[i].first;
     }
 
-    const QByteArray  aTests = qgetenv ("VELTO_TESTS_DIR");
-    const std::string aRhinoTests =
-        (aTests.isEmpty() ? std::string ("Tornavell/tests") : aTests.toStdString()) + "/../../Rhino/tests";
-    ::setenv ("VELTO_TESTS_DIR", aRhinoTests.c_str(), 1);
-    const std::vector<RhinoOracle::File> anOracle = RhinoOracle::Read ({ a3dm.toStdString() });
-    ::setenv ("VELTO_TESTS_DIR", aTests.constData(), 1);
+    const std::vector<RhinoOracle::File> anOracle = BRepWriters::RhinoRead (a3dm);
     ASSERT_EQ (anOracle.size(), 1u);
     int aBreps = 0;
     for (const RhinoOracle::Object& anObject : anOracle[0].Objects) {
@@ -950,6 +950,120 @@ TEST (BRepWriters_MeshMatrixTest, ShellsOfEdgesOfManyFacesKeepTheirFaces)
     EXPECT_EQ (aFaces, 5376);
     EXPECT_EQ (aNbFaces (BRepWriters::ReadWithKernel (aBack)), aFaces);
     EXPECT_EQ (aNbFaces (BRepWriters::ReadWithKernel (aDir.path() + QStringLiteral ("/out.step"))), aFaces);
+}
+
+// An STL gives each facet points of its own; the kernel's STL reader joins
+// them into one mesh (motor.stl: 10 free links). Every B-rep writer joins
+// the facets where their corners meet too: the mesh's 14 closed parts are
+// solids and the rest a few open sheets, where each facet was a sheet of
+// its own (13,500 open shells, 40,500 free edges). Two sliver facets of
+// no area are left out, so 18 edges are free; STEP writes the open rest
+// as its manifold parts (the kernel would mend an edge of four faces by
+// turning some over), each with points of its own, and so has more free
+// edges but the same faces.
+TEST (BRepWriters_MeshMatrixTest, StlFacetsJoinAtTheirCorners)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("stl/motor.stl"));
+    const opencascade::handle<Poly_Triangulation> aMesh = RWStl::ReadFile (aSource.toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull());
+    double anArea = 0.;
+    for (int i = 1; i <= aMesh->NbTriangles(); ++i) {
+        int aNodes[3];
+        aMesh->Triangle (i).Get (aNodes[0], aNodes[1], aNodes[2]);
+        const gp_Pnt aP0 = aMesh->Node (aNodes[0]);
+        anArea += gp_Vec (aP0, aMesh->Node (aNodes[1])).Crossed (gp_Vec (aP0, aMesh->Node (aNodes[2]))).Magnitude() / 2.;
+    }
+    QTemporaryDir aDir;
+    QStringList   aTargets;
+    for (const char* aWriter : THE_BRepWriters_Writers) {
+        aTargets << aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter);
+    }
+    std::string aText;
+    ASSERT_TRUE (BRepWriters_Convert (aSource, aTargets, aDir.path(), aText)) << aText;
+    const BRepWriters::Figures aBRep = BRepWriters_Read (aDir.path() + QStringLiteral ("/out.brep"), aDir.path(), aText);
+    for (int i = 0; i < aTargets.size(); ++i) {
+        const std::string          aWriter  = THE_BRepWriters_Writers[i];
+        const BRepWriters::Figures aFigures = BRepWriters_Read (aTargets[i], aDir.path(), aText);
+        std::printf ("motor.stl %-5s %s\n", aWriter.c_str(), aFigures.Text().c_str());
+        EXPECT_EQ (aFigures.mySolids, 14) << aWriter;
+        EXPECT_EQ (aFigures.myClosedShells, 14) << aWriter;
+        EXPECT_EQ (aFigures.myFaces, 13500) << aWriter;
+        EXPECT_LE (aFigures.myFreeEdges, aWriter == "step" ? 300 : 18) << aWriter;
+        EXPECT_LE (aFigures.mySheets, aWriter == "step" ? 50 : 2) << aWriter;
+        EXPECT_LE (BRepWriters::Relative (aFigures.myArea, anArea), 1e-6) << aWriter;
+        EXPECT_LE (BRepWriters::Relative (aFigures.myVolume, aBRep.myVolume), 1e-6) << aWriter;
+    }
+    std::fflush (stdout);
+}
+
+// A mesh of many separate facets is a body of as many sheets: the XT (and
+// JT) writer's work per sheet no longer goes over the whole body, which
+// took minutes for 50,000 sheets, past the converter's limit of a minute
+// in TornavellTest::Run.
+TEST (BRepWriters_MeshMatrixTest, ManySheetsInOneBody)
+{
+    const int  aNbFacets = 50000;
+    const int  aSide     = 224;
+    QByteArray aBytes (80, '\0');
+    const auto anAppend  = [&aBytes] (const void* theData, int theSize) { aBytes.append (static_cast<const char*> (theData), theSize); };
+    const uint32_t aCount = aNbFacets;
+    anAppend (&aCount, 4);
+    for (int i = 0; i < aNbFacets; ++i) {
+        const float aX = 2.f * static_cast<float> (i % aSide), aY = 2.f * static_cast<float> (i / aSide);
+        const float aFacet[12] = { 0.f, 0.f, 1.f, aX, aY, 0.f, aX + 1.f, aY, 0.f, aX, aY + 1.f, 0.f };
+        anAppend (aFacet, sizeof (aFacet));
+        const uint16_t anAttributes = 0;
+        anAppend (&anAttributes, 2);
+    }
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/facets.stl");
+    ASSERT_TRUE (TornavellTest::WriteBytes (aSource, aBytes));
+    std::string aText;
+    const QString anXT = aDir.path() + QStringLiteral ("/out.x_t");
+    ASSERT_TRUE (BRepWriters_Convert (aSource, { anXT }, aDir.path(), aText)) << aText;
+    const BRepWriters::Figures aFigures = BRepWriters_Read (anXT, aDir.path(), aText);
+    EXPECT_EQ (aFigures.myFaces, aNbFacets) << aText;
+    EXPECT_EQ (aFigures.mySheets, aNbFacets);
+    EXPECT_LE (BRepWriters::Relative (aFigures.myArea, 0.5 * aNbFacets), 1e-9);
+}
+
+// Faceted shells whose faces run as they come, some the same way as a
+// neighbour along their shared edge: the XT and JT writers turn faces over
+// so that they agree, and write a shell that can be oriented as one, as
+// STEP keeps it, where it was split along every such edge (the railing
+// from duplex.ifc: 2 sheets, 68 free edges for STEP's 1 and 60). The
+// railing is cut unchanged from tests/ifcfiles/public/duplex.ifc of
+// github:ThatOpen/engine_web-ifc (commit 233e3aa7, licence MPL-2.0).
+TEST (BRepWriters_MeshMatrixTest, OrientableShellsAreWrittenWhole)
+{
+    QTemporaryDir aDir;
+    const QString aSquares = aDir.path() + QStringLiteral ("/squares.brep");
+    ASSERT_TRUE (BRepTools::Write (TornavellTest::TwoSquaresOneWay(), aSquares.toLocal8Bit().constData()));
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    const QString aRailing = (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests))
+                           + QStringLiteral ("/common/data/duplex_railing.ifc");
+    for (const QString& aSource : { aRailing, aSquares }) {
+        SCOPED_TRACE (aSource.toStdString());
+        const QString aStep = aDir.path() + QStringLiteral ("/out.step");
+        std::string   aText;
+        ASSERT_TRUE (BRepWriters_Convert (aSource,
+                                          { aStep, aDir.path() + QStringLiteral ("/out.x_t"), aDir.path() + QStringLiteral ("/out.x_b"),
+                                            aDir.path() + QStringLiteral ("/out.jt") },
+                                          aDir.path(), aText))
+            << aText;
+        EXPECT_EQ (aText.find ("run the same way"), std::string::npos) << aText;
+        const BRepWriters::Figures aStepFigures = BRepWriters::Measure (BRepWriters::ReadWithKernel (aStep), BRepWriters::Box::None);
+        ASSERT_GT (aStepFigures.myFaces, 0);
+        EXPECT_EQ (aStepFigures.mySheets, 1);
+        for (const char* aWriter : { "x_t", "x_b", "jt" }) {
+            const BRepWriters::Figures aFigures =
+                BRepWriters_Read (aDir.path() + QStringLiteral ("/out.") + QString::fromLatin1 (aWriter), aDir.path(), aText);
+            EXPECT_EQ (aFigures.myFaces, aStepFigures.myFaces) << aWriter;
+            EXPECT_EQ (aFigures.mySheets, aStepFigures.mySheets) << aWriter;
+            EXPECT_EQ (aFigures.myFreeEdges, aStepFigures.myFreeEdges) << aWriter;
+            EXPECT_LE (BRepWriters::Relative (aFigures.myArea, aStepFigures.myArea), 1e-9) << aWriter;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Meshes, BRepWriters_MeshMatrixTest, testing::ValuesIn (THE_BRepWriters_MeshSources), BRepWriters_MeshRowName);

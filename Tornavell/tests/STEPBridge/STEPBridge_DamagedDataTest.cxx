@@ -185,6 +185,23 @@ QByteArray STEPBridge_DamagedDataTest_TextPoints (const QByteArray& theText)
     return aText;
 }
 
+//! R_0603_1608Metric.step with 42 random bytes inserted into the keyword of
+//! DIRECTION #538, the axis of a placement: the record is lost, and the
+//! repair of a face on it throws.
+QByteArray STEPBridge_DamagedDataTest_DirectionKeyword (const QByteArray& theText)
+{
+    static const unsigned char THE_BYTES[42] = { 0xb9, 0xbe, 0x21, 0xb5, 0xf2, 0x2d, 0x07, 0xbe, 0x94, 0x04, 0x20, 0x78, 0xfb, 0xa5,
+                                                 0x6f, 0x9d, 0x87, 0x44, 0xff, 0x41, 0x93, 0xef, 0xe8, 0xff, 0x95, 0x4d, 0x5f, 0xaa,
+                                                 0x52, 0x63, 0xa9, 0x5a, 0x97, 0xb4, 0xde, 0x59, 0x76, 0x29, 0x59, 0xa5, 0x53, 0xf2 };
+    const QByteArray aRecord ("\n#538 = DIRECTION('',(0.,1.,0.));");
+    if (theText.count (aRecord) != 1) {
+        return QByteArray();
+    }
+    QByteArray aText = theText;
+    return aText.insert (aText.indexOf (aRecord) + int (sizeof ("\n#538 = DI")) - 1, reinterpret_cast<const char*> (THE_BYTES),
+                         int (sizeof (THE_BYTES)));
+}
+
 //! bspline_solid_323_faces.stp with 42 random bytes written over the axis
 //! of a cylinder's placement, from the seventh letter of its keyword on:
 //! the record is lost, and the face on the cylinder, placed anew, is
@@ -212,7 +229,11 @@ QByteArray STEPBridge_DamagedDataTest_LostDirection (const QByteArray& theText)
 // fixed side by side while its boundary was rebuilt, gave three different
 // meshes in ten runs); a cylinder's axis lost to random bytes in its keyword
 // (the kernel's repair of the face's wires that touch themselves joined
-// their pieces in the order of their addresses: two meshes in ten runs).
+// their pieces in the order of their addresses: two meshes in ten runs); a
+// direction lost to random bytes in its keyword, whose face's repair fails
+// (the failure cancelled the faces that had not started yet, a different
+// set in each run: three meshes in six runs, and a mesher's warning in some
+// of them only).
 TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
 {
     struct Case
@@ -232,6 +253,7 @@ TEST (STEPBridge_DamagedDataTest, SameOutputAndConsoleInEveryRun)
           }, 3, 0 },
         // The direction lost is geometry a placement needed: a loss, told.
         { "step/bspline_solid_323_faces.stp", STEPBridge_DamagedDataTest_LostDirection, 3, 0 },
+        { "step/R_0603_1608Metric.step", STEPBridge_DamagedDataTest_DirectionKeyword, 3, 0 },
     };
     TornavellTest::User aUser;
     QTemporaryDir       aDir;

@@ -2,7 +2,8 @@
 // github.com/Open-Cascade-SAS/OCCT at commit 284acce0, LGPL-2.1 with the
 // Open CASCADE exception), kept in data/ beside this file whole or cut
 // down to the records that show what they hold ("_cut": the records a
-// product's shape reaches, a representation's list of items shortened).
+// product's shape reaches, a representation's list of items shortened;
+// an assembly's external files beside it in a folder of its own).
 // Each is converted to .brep by tornavellconv and measured by the kernel,
 // every placed solid and face: against OCCT's XCAF reading of the same
 // file, each placed solid and face of it once, or against the figures the
@@ -10,6 +11,9 @@
 
 #include <TornavellTest.hxx>
 
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -300,6 +304,106 @@ TEST (STEPBridge_OcctDataTest, ShapesReachedSeveralWaysAreReadOnce)
 TEST (STEPBridge_OcctDataTest, HybridShapesAreReadWhole)
 {
     STEPBridge_OcctDataTest_CheckRows ({ { "trj6_c1-ct-203.stp", "" }, { "tr8_ha1_ct.stp", "" } });
+}
+
+// A part's shape that lists, beside its solid, a GEOMETRIC_CURVE_SET
+// holding an unbounded PLANE ('*PLN3' of tr8_ha1_db): a plane without
+// bounds is no face. It is left out with a warning naming it, as OCCT
+// leaves it out; it was once an infinite face (area 2e100) written to the
+// .brep under an ERROR that said it was left out.
+TEST (STEPBridge_OcctDataTest, UnboundedSurfacesOfGeometricSetsAreLeftOut)
+{
+    STEPBridge_OcctDataTest_CheckRows (
+        { { "tr8_ha1_db.stp", "Test/*DIT1/CUBE AND PLANE *: Unbounded surface '*PLN3' left out: a surface without bounds is no face" } });
+}
+
+// An assembly whose product names an external file and places occurrences
+// of its own in the referencing file, as trj4_xr1-db-214 does at every
+// level (cut to its root, one sub-assembly and its rod; the external files
+// of the two assemblies hold their placements only, the rod's its solid):
+// both are read. The occurrences were once never visited once the
+// external file was read, and nothing was read.
+TEST (STEPBridge_OcctDataTest, AssembliesWithExternalFilesKeepTheirOwnOccurrences)
+{
+    STEPBridge_OcctDataTest_CheckRows ({ { "xr1-db/trj4_xr1-db-214_cut.stp", "" } });
+}
+
+// The box of trj9_ap209-mp (MSC.Patran) whose top face is bounded by four
+// EDGE_CURVEs that run from their start to their end against their LINE's
+// direction while their same_sense is .T. (#49 from (0,-4,2) to (16,-4,2)
+// on a line from (16,-4,2) along -x): the vertices lie on the lines, in
+// the opposite order. Each line is taken reversed, as OCCT does, with a
+// warning; the edges once failed ("Failed to project vertices on curve")
+// and the face and its solid were lost.
+TEST (STEPBridge_OcctDataTest, EdgesRunningAgainstTheirLinesAreRead)
+{
+    STEPBridge_OcctDataTest_CheckRows (
+        { { "trj9_ap209-mp_cut_against.stp", "PRT0001: Edge whose vertices run against its line: the line is reversed" } });
+}
+
+// A face on a sphere of radius 0.5 whose two meridian circles meet at a
+// vertex 0.093 mm past the pole and 0.0036 mm off the sphere (the file's
+// precision 1e-3): each circle runs over the pole to the point nearest that
+// vertex. The vertex's tolerance now reaches its curves' ends, as OCCT's
+// reader sets it, and healing closes the face at the pole: a valid face of
+// OCCT's area. It was once left with a spike past the pole, invalid to the
+// kernel's checker and 0.48 % smaller.
+TEST (STEPBridge_OcctDataTest, VerticesOffTheirCurvesEndsBoundTheFaceThere)
+{
+    STEPBridge_OcctDataTest_CheckRows ({ { "bug25013_25013face.stp", "" } });
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    ASSERT_EQ (TornavellTest::Convert (aUser.Environment(), aDir.path(), STEPBridge_OcctDataTest_Path ("bug25013_25013face.stp"),
+                                       QStringLiteral ("out.brep"))
+                   .myStatus,
+               0);
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, (aDir.path() + QStringLiteral ("/out.brep")).toUtf8().constData(), aBuilder));
+    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid());
+}
+
+// trj4_s1-ai-214 (the CAx-IF s1 aircraft) cut to the two halves of its
+// head: each occurrence's relationship names the assembly's representation
+// first and, second, a representation related to the part's shape that
+// lists the part's placements in the assembly (one axis per occurrence),
+// while the assembly's lists identity axes; the items come in the
+// relationship's order. The halves are placed where they meet: they touch
+// and do not overlap, OCCT measuring our output. Carried the other way
+// round (by the representation each item lies in, as where the part's own
+// shape holds its frame) they lay 410 mm apart. Their volumes and areas are
+// those the file states (cm, cm2). OCCT 7.6 does not place them at all:
+// it finds no relationship naming the parts' own shapes.
+TEST (STEPBridge_OcctDataTest, PlacementsListedBesideTheChildPlaceIt)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const TornavellTest::Result aResult = TornavellTest::Convert (aUser.Environment(), aDir.path(),
+                                                                  STEPBridge_OcctDataTest_Path ("trj4_s1-ai-214_cut.stp"),
+                                                                  QStringLiteral ("out.brep"));
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, (aDir.path() + QStringLiteral ("/out.brep")).toUtf8().constData(), aBuilder));
+    std::vector<TopoDS_Shape> aSolids;
+    for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        aSolids.push_back (anExp.Current());
+    }
+    ASSERT_EQ (aSolids.size(), 2u);
+    BRepExtrema_DistShapeShape aDistance (aSolids[0], aSolids[1]);
+    ASSERT_TRUE (aDistance.IsDone());
+    EXPECT_LT (aDistance.Value(), 1e-6);
+    BRepAlgoAPI_Common aCommon (aSolids[0], aSolids[1]);
+    ASSERT_TRUE (aCommon.IsDone());
+    GProp_GProps aCommonProps;
+    BRepGProp::VolumeProperties (aCommon.Shape(), aCommonProps);
+    EXPECT_LT (std::abs (aCommonProps.Mass()), 1e-3);
+    // head_back, then head_front, as the file states them.
+    const STEPBridge_OcctDataTest_Figures aFigures = STEPBridge_OcctDataTest_Ours (aDir.path() + QStringLiteral ("/out.brep"));
+    ASSERT_EQ (aFigures.mySolids.size(), 2u);
+    EXPECT_TRUE (STEPBridge_OcctDataTest_Near (aFigures.mySolids[1][0], 23.3969438100975e3, 1e-6)) << aFigures.mySolids[1][0];
+    EXPECT_TRUE (STEPBridge_OcctDataTest_Near (aFigures.mySolids[0][0], 22.2445684615383e3, 1e-6)) << aFigures.mySolids[0][0];
+    EXPECT_TRUE (STEPBridge_OcctDataTest_Near (aFigures.Area(), (472.21684676355 + 448.652362136676) * 1e2, 1e-6)) << aFigures.Area();
 }
 
 // An AP242 part whose main representation is related to a surface model

@@ -440,6 +440,12 @@ TEST_F (TornavellCli_ConverterTest, FlatteningWritersKeepToTheirBudget)
             EXPECT_TRUE (aLimited.myErr.contains (QStringLiteral ("the model expands to 1000200 triangles")) &&
                          aLimited.myErr.contains (QStringLiteral ("more than the 1000000 that")))
                 << aLimited.myErr.toStdString();
+            // The budget is the setting's, and the refusal says so.
+            EXPECT_TRUE (aLimited.myErr.contains (QStringLiteral (
+                "more than the 1000000 that VELTO_FLATTENING_LIMIT_MTRIANGLES=1 allows; a larger VELTO_FLATTENING_LIMIT_MTRIANGLES writes "
+                "such a model; nothing is written")))
+                << aLimited.myErr.toStdString();
+            EXPECT_FALSE (aLimited.myErr.contains (QStringLiteral ("input files of"))) << aLimited.myErr.toStdString();
             EXPECT_FALSE (QFileInfo::exists (aDir + QStringLiteral ("/fewer.stl")));
             continue;
         }

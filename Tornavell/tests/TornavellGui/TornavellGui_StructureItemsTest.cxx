@@ -311,6 +311,9 @@ TEST (TornavellGui_StructureItems, PolyItemsByKind)
     velto::TornavellGui_TreeViewPolyItem aNullItem (velto::ModelData_PolyVertexSet(),
                                                     velto::ModelData_PolyRepresentation(), aMode);
     EXPECT_EQ (aTriangleItem.Label(), QStringLiteral ("Triangle Set"));
+    // The Properties panel's Type of the row: its kind, not empty.
+    EXPECT_EQ (aTriangleItem.TypeName(), QStringLiteral ("Triangle Set"));
+    EXPECT_EQ (aLineItem.TypeName(), QStringLiteral ("Line Set"));
     EXPECT_EQ (aTriangleItem.IconPath(), QStringLiteral ("image://imageprovider/icon-L2STRUCTUREPANEL-triangleset/#808080"));
     EXPECT_EQ (aLineItem.Label(), QStringLiteral ("Line Set"));
     EXPECT_EQ (aLineItem.IconPath(), QStringLiteral ("image://imageprovider/icon-L2STRUCTUREPANEL-lineset/#808080"));

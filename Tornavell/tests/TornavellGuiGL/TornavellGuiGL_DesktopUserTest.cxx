@@ -238,23 +238,6 @@ QPoint DUT_ModelPixel (const QImage& theFrame)
     return QPoint (-1, -1);
 }
 
-//! How many pixels of an image show a colour, each channel within a few
-//! steps (the selection is drawn unlit in its style's colour).
-int DUT_CountColour (const QImage& theImage, const QColor& theColour)
-{
-    int aCount = 0;
-    for (int aY = 0; aY < theImage.height(); ++aY) {
-        for (int aX = 0; aX < theImage.width(); ++aX) {
-            const QColor aPixel (theImage.pixel (aX, aY));
-            aCount += std::abs (aPixel.red() - theColour.red()) <= 12 && std::abs (aPixel.green() - theColour.green()) <= 12
-                           && std::abs (aPixel.blue() - theColour.blue()) <= 12
-                        ? 1
-                        : 0;
-        }
-    }
-    return aCount;
-}
-
 //! The colour the view's objects are drawn in when selected, as the
 //! screen shows it.
 QColor DUT_SelectionColour()
@@ -457,9 +440,9 @@ public:
     {
         QQuickItem*  aView      = Item (QStringLiteral ("view3d"));
         const QColor aSelected  = DUT_SelectionColour();
-        const int    anUnpicked = DUT_CountColour (theFrame, aSelected);
+        const int    anUnpicked = TornavellGuiTest::CountColour (theFrame, aSelected);
         DUT_Click (Window(), aView->mapToScene (QPointF (thePixel)).toPoint());
-        if (!TornavellGuiTest::WaitFor ([&]() { return DUT_CountColour (GrabView(), aSelected) > anUnpicked + 50; }, 20000)) {
+        if (!TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::CountColour (GrabView(), aSelected) > anUnpicked + 50; }, 20000)) {
             ADD_FAILURE() << "the part at " << thePixel.x() << "," << thePixel.y() << " is not picked";
             return false;
         }
@@ -720,11 +703,11 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     const QPoint aOnPart = aView->mapToScene (QPointF (aPixel)).toPoint();
     // The picked part is drawn again in the selection's colour.
     const QColor aSelected   = DUT_SelectionColour();
-    const int    anUnpicked  = DUT_CountColour (aFrame, aSelected);
+    const int    anUnpicked  = TornavellGuiTest::CountColour (aFrame, aSelected);
     int          aPicked     = 0;
     DUT_Click (aWindow, aOnPart);
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
-        aPicked = DUT_CountColour (aProgram.GrabView(), aSelected);
+        aPicked = TornavellGuiTest::CountColour (aProgram.GrabView(), aSelected);
         return aPicked > anUnpicked + 100;
     }, 20000)) << "the picked part is highlighted: " << anUnpicked << " pixels of the selection colour before, " << aPicked << " after";
     aProgram.GrabScreen().save (aFolder + QStringLiteral ("/DesktopUser_picked.png"));
@@ -764,7 +747,7 @@ TEST (TornavellGuiGL_DesktopUserTest, ModelImportedStructureAndRedraw)
     DUT_Click (aWindow, aView->mapToScene (QPointF (anEmpty)).toPoint());
     int aCleared = aPicked;
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
-        aCleared = DUT_CountColour (aProgram.GrabView(), aSelected);
+        aCleared = TornavellGuiTest::CountColour (aProgram.GrabView(), aSelected);
         return aCleared <= anUnpicked + 20;
     }, 20000)) << "a click in empty space clears the highlight: " << aCleared << " pixels left, " << anUnpicked << " before the pick";
 
@@ -1481,9 +1464,9 @@ TEST (TornavellGuiGL_DesktopUserTest, PartWithoutColourShowsNoSwatch)
     const QPoint aPixel = DUT_ModelPixel (aFrame);
     ASSERT_GE (aPixel.x(), 0) << "no model pixel in the view";
     const QColor aSelected  = DUT_SelectionColour();
-    const int    anUnpicked = DUT_CountColour (aFrame, aSelected);
+    const int    anUnpicked = TornavellGuiTest::CountColour (aFrame, aSelected);
     DUT_Click (aProgram.Window(), aView->mapToScene (QPointF (aPixel)).toPoint());
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_CountColour (aProgram.GrabView(), aSelected) > anUnpicked + 100; }, 20000))
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::CountColour (aProgram.GrabView(), aSelected) > anUnpicked + 100; }, 20000))
         << "the box is not picked";
     ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
     QQuickItem* aPanel = aProgram.Item (QStringLiteral ("propertiesPanel"));
@@ -1599,9 +1582,9 @@ TEST (TornavellGuiGL_DesktopUserTest, PartShowsTheColourItIsDrawnIn)
         // The part is picked once the view draws its outline in the
         // selection's colour.
         const QColor aSelected  = DUT_SelectionColour();
-        const int    anUnpicked = DUT_CountColour (aFrame, aSelected);
+        const int    anUnpicked = TornavellGuiTest::CountColour (aFrame, aSelected);
         DUT_Click (aProgram.Window(), aView->mapToScene (QPointF (aPixel)).toPoint());
-        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DUT_CountColour (aProgram.GrabView(), aSelected) > anUnpicked + 50; }, 20000))
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::CountColour (aProgram.GrabView(), aSelected) > anUnpicked + 50; }, 20000))
             << "the part is not picked";
         ASSERT_TRUE (aProgram.Click (QStringLiteral ("navigationButton_properties")));
         QQuickItem* aPanel = aProgram.Item (QStringLiteral ("propertiesPanel"));

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -134,6 +135,23 @@ inline int ColourCount (const QImage& theImage)
         }
     }
     return aCounts.size();
+}
+
+//! How many pixels of an image have about a colour (12 levels either side
+//! on each channel: the screen's rounding of a kernel colour).
+inline int CountColour (const QImage& theImage, const QColor& theColour)
+{
+    int aCount = 0;
+    for (int aY = 0; aY < theImage.height(); ++aY) {
+        for (int aX = 0; aX < theImage.width(); ++aX) {
+            const QColor aPixel (theImage.pixel (aX, aY));
+            aCount += std::abs (aPixel.red() - theColour.red()) <= 12 && std::abs (aPixel.green() - theColour.green()) <= 12
+                           && std::abs (aPixel.blue() - theColour.blue()) <= 12
+                        ? 1
+                        : 0;
+        }
+    }
+    return aCount;
 }
 
 //! How many pixels of a part of an image are dark enough to be text on

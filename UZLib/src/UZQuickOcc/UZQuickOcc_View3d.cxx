@@ -376,6 +376,11 @@ void UZQuickOcc_View3d::setViewOrientation (ViewOrientation theOrientation)
     addFrameEvent (EventType::OnAction, std::make_shared<internal::OnActionEvent> (static_cast<int> (theOrientation)));
 }
 
+void UZQuickOcc_View3d::resetOrientation()
+{
+    addFrameEvent (EventType::OnAction, std::make_shared<internal::OnActionEvent> (8));
+}
+
 void UZQuickOcc_View3d::rotateToAngle (int theType, double theAngle)
 {
     addFrameEvent (EventType::RotateToAngle, std::make_shared<internal::RotateToAngleEvent> (theType, theAngle));

@@ -142,6 +142,9 @@ public:
     //! over some frames, else the next frame shows it fitted.
     Q_INVOKABLE void fitBox (velto::ModelData_Box theBox, bool theIsAnimated = true);
     Q_INVOKABLE void setViewOrientation (ViewOrientation theOrientation);
+    //! The view looks from the default (isometric) direction from its next
+    //! fit on, with no turn shown: a new model is first seen from there.
+    void resetOrientation();
     Q_INVOKABLE void rotateToAngle (int theType, double theAngle);
     Q_INVOKABLE int  addClipPlane (double thePointX, double thePointY, double thePointZ, double theNormalX, double theNormalY, double theNormalZ);
     Q_INVOKABLE void changeClipPlane (int theIndex, double thePointX, double thePointY, double thePointZ, double theNormalX,

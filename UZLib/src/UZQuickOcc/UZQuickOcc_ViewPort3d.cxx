@@ -3,11 +3,14 @@
 #include <ModelData_ShapeFactory.hxx>
 #include <ModelPrs_MixedSelectBrepOwner.hxx>
 
+#include <AIS_InteractiveObject.hxx>
 #include <Aspect_GradientFillMethod.hxx>
 #include <Graphic3d_RenderingParams.hxx>
 #include <Prs3d_Drawer.hxx>
+#include <PrsMgr_PresentationManager.hxx>
 #include <SelectMgr_SelectableObject.hxx>
 #include <StdSelect_BRepOwner.hxx>
+#include <V3d.hxx>
 #include <V3d_Viewer.hxx>
 #include <gp_Pln.hxx>
 
@@ -44,7 +47,8 @@ UZQuickOcc_ViewPort3d::UZQuickOcc_ViewPort3d (const Handle(AIS_InteractiveContex
       myDevicePixelRatio (1.0),
       myManipulator (new ModelPrs_AISManipulator()),
       myDragState (0),
-      myIsSelectionHidden (false)
+      myIsSelectionHidden (false),
+      myIsTurnPending (false)
 {
     myRuler = new ModelPrs_AISManipulatorRuler (myManipulator);
     myContext->SetToHilightSelected (false);
@@ -150,13 +154,54 @@ void UZQuickOcc_ViewPort3d::EndRotation()
     }
 }
 
-bool UZQuickOcc_ViewPort3d::MoveTo (const QPointF& thePoint)
+bool UZQuickOcc_ViewPort3d::MoveTo (const QPointF& thePoint, bool theIsHover)
 {
     myContext->MoveTo (static_cast<int> (thePoint.x() * myDevicePixelRatio), static_cast<int> (thePoint.y() * myDevicePixelRatio), myView, false);
     const Handle(SelectMgr_EntityOwner) anOwner = myContext->DetectedOwner();
     const bool isChanged = anOwner != myDetectedOwner;
     myDetectedOwner      = anOwner;
+    if (!theIsHover || isChanged) {
+        ClearHover();
+    }
+    if (theIsHover && isChanged) {
+        Hover (anOwner);
+    }
     return isChanged;
+}
+
+void UZQuickOcc_ViewPort3d::Hover (const Handle(SelectMgr_EntityOwner)& theOwner)
+{
+    const Handle(AIS_InteractiveObject) anObject =
+        theOwner.IsNull() ? Handle(AIS_InteractiveObject)() : Handle(AIS_InteractiveObject)::DownCast (theOwner->Selectable());
+    // A selected owner keeps its selection's colour, as the context keeps it.
+    if (anObject.IsNull() || theOwner->IsSelected()) {
+        return;
+    }
+    Handle(Prs3d_Drawer) aStyle = anObject->DynamicHilightAttributes();
+    if (aStyle.IsNull()) {
+        aStyle = myContext->HighlightStyle (theOwner->ComesFromDecomposition() ? Prs3d_TypeOfHighlight_LocalDynamic
+                                                                               : Prs3d_TypeOfHighlight_Dynamic);
+    }
+    int aMode = anObject->HasDisplayMode() ? anObject->DisplayMode() : myContext->DisplayMode();
+    if (!aStyle.IsNull() && aStyle->DisplayMode() != -1 && anObject->AcceptDisplayMode (aStyle->DisplayMode())) {
+        aMode = aStyle->DisplayMode();
+    }
+    const Handle(PrsMgr_PresentationManager)& aManager = myContext->MainPrsMgr();
+    aManager->BeginImmediateDraw();
+    theOwner->HilightWithColor (aManager, aStyle, aMode);
+    aManager->EndImmediateDraw (myContext->CurrentViewer());
+    myHoveredOwner = theOwner;
+}
+
+void UZQuickOcc_ViewPort3d::ClearHover()
+{
+    if (myHoveredOwner.IsNull()) {
+        return;
+    }
+    if (myHoveredOwner->HasSelectable()) {
+        myHoveredOwner->Selectable()->ClearDynamicHighlight (myContext->MainPrsMgr());
+    }
+    myHoveredOwner.Nullify();
 }
 
 void UZQuickOcc_ViewPort3d::HideSelection()
@@ -333,6 +378,7 @@ void UZQuickOcc_ViewPort3d::FitBox (const ModelData_Box& theBox, bool theIsAnima
     // queued would carry it away again.
     myAnimation.reset();
     myAnimationQueue.clear();
+    TurnIfPending();
     ModelPrs_OCCViewPortFitBoxAnimationData::FitBox (myView, theBox);
 }
 
@@ -354,6 +400,33 @@ void UZQuickOcc_ViewPort3d::SetLeftView() { SetViewOrientation (V3d_Yneg); }
 void UZQuickOcc_ViewPort3d::SetRightView() { SetViewOrientation (V3d_Ypos); }
 void UZQuickOcc_ViewPort3d::SetAxoView() { SetViewOrientation (V3d_XposYnegZpos); }
 
+void UZQuickOcc_ViewPort3d::ResetOrientation()
+{
+    // Turned with the next fit, in its frame: a turn made now would be
+    // carried back by a travel under way, and the fits of the new model
+    // follow anyway.
+    myIsTurnPending = true;
+}
+
+void UZQuickOcc_ViewPort3d::TurnIfPending()
+{
+    if (!myIsTurnPending) {
+        return;
+    }
+    myIsTurnPending = false;
+    // The eye turned about the centre at its distance: the view's own
+    // SetProj turns it about the origin, and with the eye there (before the
+    // first fit) leaves a camera that looks nowhere.
+    const Handle(Graphic3d_Camera)& aCamera   = myView->Camera();
+    const double                    aDistance = aCamera->Distance();
+    if (!std::isfinite (aDistance) || aDistance <= gp::Resolution()) {
+        return;
+    }
+    aCamera->SetEye (gp_Pnt (aCamera->Center().XYZ() + V3d::GetProjAxis (V3d_XposYnegZpos).XYZ() * aDistance));
+    aCamera->SetUp (gp::DZ());
+    aCamera->OrthogonalizeUp();
+}
+
 void UZQuickOcc_ViewPort3d::ResetView()
 {
     myView->Reset (true);
@@ -368,6 +441,7 @@ void UZQuickOcc_ViewPort3d::PushAnimation (const std::shared_ptr<UZQuickOcc_View
     if (myAnimation) {
         return;
     }
+    TurnIfPending();
     std::shared_ptr<UZQuickOcc_ViewAnimation> anAnim = theData->Create (myView);
     myAnimationQueue.pop_front();
     if (anAnim) {
@@ -385,6 +459,7 @@ bool UZQuickOcc_ViewPort3d::AnimationStep()
         myAnimation.reset();
         return false;
     }
+    TurnIfPending();
     std::shared_ptr<UZQuickOcc_ViewAnimation> anAnim = myAnimationQueue.front()->Create (myView);
     myAnimationQueue.pop_front();
     myAnimation.reset();
@@ -406,6 +481,7 @@ bool UZQuickOcc_ViewPort3d::OnAction (int theActionId)
         case 5: SetRightView(); return true;
         case 6: SetAxoView(); return true;
         case 7: FitAll(); return true;
+        case 8: ResetOrientation(); return true;
         default: return false;
     }
 }
@@ -421,7 +497,7 @@ bool UZQuickOcc_ViewPort3d::onEvent (const UZQuickOcc_View3dEvent& theEvent)
             }
             return true;
         case Type::MoveTo: {
-            const bool isChanged = aPoint && MoveTo (aPoint->myPoint);
+            const bool isChanged = aPoint && MoveTo (aPoint->myPoint, true);
             Q_EMIT manipulatorHighlightChanged (myManipulator->ActiveMode());
             return isChanged;
         }
@@ -572,7 +648,21 @@ void UZQuickOcc_ViewPort3d::OnHLRMode()
 
 void UZQuickOcc_ViewPort3d::SetProjectionType (Graphic3d_Camera::Projection theProjection)
 {
-    myView->Camera()->SetProjectionType (theProjection);
+    // The camera's scale (the height the view shows at its centre) is kept
+    // across the change: a perspective camera shows it from its eye's
+    // distance, which an orthographic one never needed to set, so the eye
+    // left close to the centre (after a view cube's turn, say) gave a
+    // close-up of the model's middle.
+    const Handle(Graphic3d_Camera)& aCamera = myView->Camera();
+    if (aCamera->ProjectionType() == theProjection) {
+        return;
+    }
+    const double aScale = aCamera->Scale();
+    aCamera->SetProjectionType (theProjection);
+    if (aScale > 0. && std::isfinite (aScale)) {
+        aCamera->SetScale (aScale);
+    }
+    myView->AutoZFit();
 }
 
 void UZQuickOcc_ViewPort3d::SetGradientBackground (bool theOn)

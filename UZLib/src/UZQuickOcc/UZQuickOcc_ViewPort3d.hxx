@@ -68,7 +68,10 @@ public:
     void Rotate (const QPointF& thePoint, bool theStart);
     void Rotate (V3d_TypeOfAxe theAxis, double theAngle, bool theStart);
     void EndRotation();
-    bool MoveTo (const QPointF& thePoint);
+    //! Detects the owner under the point; with theIsHover (the pointer moves
+    //! without buttons) it is drawn in the hover style. True when another
+    //! owner is detected.
+    bool MoveTo (const QPointF& thePoint, bool theIsHover = false);
     void Select (const QPointF& theP1, const QPointF& theP2, bool theShift);
     void UpdateSelected();
     //! Takes the selection's highlight off before the selection changes.
@@ -123,6 +126,9 @@ public Q_SLOTS:
     void SetLeftView();
     void SetRightView();
     void SetAxoView();
+    //! The isometric direction, taken with the next fit (a travel under
+    //! way ends first).
+    void ResetOrientation();
     void ResetView();
     void ShowGridPlane (bool theOn);
     void ShowGlobalTrihedron (bool theOn);
@@ -140,6 +146,14 @@ Q_SIGNALS:
     void StateChanged (int theState);
 
 private:
+    //! Automatic highlight is off (the selection is drawn by HideSelection
+    //! and ShowSelection), so the context draws no hover by itself either:
+    //! the owner is drawn here as the context would, in the immediate layer.
+    void Hover (const Handle(SelectMgr_EntityOwner)& theOwner);
+    void ClearHover();
+    //! The turn ResetOrientation asked for, about the centre.
+    void TurnIfPending();
+
     Handle(AIS_InteractiveContext)                               myContext;
     Handle(V3d_View)                                             myView;
     bool                                                         myStaticHLRMode;
@@ -159,7 +173,9 @@ private:
     int                                                          myDragState;
     ModelData_Transformation                                     myManipulatorTrsf;
     Handle(SelectMgr_EntityOwner)                                myDetectedOwner;
+    Handle(SelectMgr_EntityOwner)                                myHoveredOwner;
     bool                                                         myIsSelectionHidden;
+    bool                                                         myIsTurnPending;
 };
 
 } // namespace internal

@@ -48,165 +48,19 @@ VRMLBase_Faces VRMLBase_IndexedGeometryModifier_Split (const opencascade::handle
     return aFaces;
 }
 
-double VRMLBase_IndexedGeometryModifier_Cross (const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c)
-{
-    return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
-}
-
-//! Ear clipping over a flat polygon (counter-clockwise), in corner positions.
-//! The search resumes after the last cut instead of starting over, and an
-//! ear is tested only against the corners that are not convex (a corner
-//! inside a candidate ear implies a non-convex one inside it), found through
-//! a grid over the face: near n log n for the faces files hold. A face that
-//! has no ear left (degenerate or self-crossing) ends as a fan of what is left.
-void VRMLBase_IndexedGeometryModifier_Clip (const std::vector<std::array<double, 2>>& theFlat,
-                                            std::vector<std::array<int, 3>>&          theTriangles)
-{
-    const int        n = static_cast<int> (theFlat.size());
-    std::vector<int> aPrev (n), aNext (n);
-    for (int i = 0; i < n; ++i) {
-        aPrev[i] = (i + n - 1) % n;
-        aNext[i] = (i + 1) % n;
-    }
-    std::vector<char> isReflex (n, 0), isInGrid (n, 0), isGone (n, 0);
-    auto aReflex = [&] (int i) {
-        return VRMLBase_IndexedGeometryModifier_Cross (theFlat[aPrev[i]], theFlat[i], theFlat[aNext[i]]) <= 0.;
-    };
-    double aMin[2] = { theFlat[0][0], theFlat[0][1] }, aMax[2] = { aMin[0], aMin[1] };
-    int    aReflexCount = 0;
-    for (int i = 0; i < n; ++i) {
-        isReflex[i] = aReflex (i) ? 1 : 0;
-        aReflexCount += isReflex[i];
-        for (int k = 0; k < 2; ++k) {
-            aMin[k] = std::min (aMin[k], theFlat[i][k]);
-            aMax[k] = std::max (aMax[k], theFlat[i][k]);
-        }
-    }
-    const int aSide = std::max (1, std::min (1024, static_cast<int> (std::sqrt (static_cast<double> (aReflexCount)))));
-    double    aStep[2];
-    for (int k = 0; k < 2; ++k) {
-        aStep[k] = aMax[k] > aMin[k] ? (aMax[k] - aMin[k]) / aSide : 1.;
-    }
-    auto aCell = [&] (double theValue, int k) {
-        const double aPos = (theValue - aMin[k]) / aStep[k];
-        return aPos >= aSide ? aSide - 1 : (aPos > 0. ? static_cast<int> (aPos) : 0);
-    };
-    std::vector<std::vector<int>> aGrid (static_cast<size_t> (aSide) * aSide);
-    auto aToGrid = [&] (int i) {
-        if (!isInGrid[i]) {
-            isInGrid[i] = 1;
-            aGrid[static_cast<size_t> (aCell (theFlat[i][1], 1)) * aSide + aCell (theFlat[i][0], 0)].push_back (i);
-        }
-    };
-    for (int i = 0; i < n; ++i) {
-        if (isReflex[i]) {
-            aToGrid (i);
-        }
-    }
-    auto isEar = [&] (int b) {
-        const int a = aPrev[b], c = aNext[b];
-        if (isReflex[b]) {
-            return false;
-        }
-        const std::array<double, 2>&A = theFlat[a], &B = theFlat[b], &C = theFlat[c];
-        const int aX0 = aCell (std::min ({ A[0], B[0], C[0] }), 0), aX1 = aCell (std::max ({ A[0], B[0], C[0] }), 0);
-        const int aY0 = aCell (std::min ({ A[1], B[1], C[1] }), 1), aY1 = aCell (std::max ({ A[1], B[1], C[1] }), 1);
-        for (int y = aY0; y <= aY1; ++y) {
-            for (int x = aX0; x <= aX1; ++x) {
-                for (const int p : aGrid[static_cast<size_t> (y) * aSide + x]) {
-                    if (isGone[p] || !isReflex[p] || p == a || p == b || p == c) {
-                        continue;
-                    }
-                    if (VRMLBase_IndexedGeometryModifier_Cross (A, B, theFlat[p]) >= 0.
-                        && VRMLBase_IndexedGeometryModifier_Cross (B, C, theFlat[p]) >= 0.
-                        && VRMLBase_IndexedGeometryModifier_Cross (C, A, theFlat[p]) >= 0.) {
-                        return false;
-                    }
-                }
-            }
-        }
-        return true;
-    };
-    int aLeft = n, aCurrent = 0, aMisses = 0;
-    while (aLeft > 3) {
-        if (!isEar (aCurrent)) {
-            aCurrent = aNext[aCurrent];
-            if (++aMisses < aLeft) {
-                continue;
-            }
-            // No ear in a whole round: what is left becomes a fan.
-            for (int b = aNext[aCurrent]; aNext[b] != aCurrent; b = aNext[b]) {
-                theTriangles.push_back ({ aCurrent, b, aNext[b] });
-            }
-            return;
-        }
-        const int a = aPrev[aCurrent], c = aNext[aCurrent];
-        theTriangles.push_back ({ a, aCurrent, c });
-        isGone[aCurrent] = 1;
-        aNext[a]         = c;
-        aPrev[c]         = a;
-        --aLeft;
-        for (const int i : { a, c }) {
-            isReflex[i] = aReflex (i) ? 1 : 0;
-            if (isReflex[i]) {
-                aToGrid (i);
-            }
-        }
-        aCurrent = c;
-        aMisses  = 0;
-    }
-    theTriangles.push_back ({ aPrev[aCurrent], aCurrent, aNext[aCurrent] });
-}
-
 //! The triangles of one face as corner positions: a fan when the face is
 //! convex, ear clipping in the face's plane otherwise (a fan over a concave
 //! face would make overlapping triangles). Faces of more corners than
 //! VRMLBase_IndexedGeometryModifier::THE_MAX_CLIPPED_CORNERS are fanned
 //! whatever their shape, and theIsFanned says so.
-std::vector<std::array<int, 3>> VRMLBase_IndexedGeometryModifier_Triangulate (const std::vector<int>&  theFace,
-                                                                               const X3DBase_MFVec3d& thePoints,
-                                                                               bool&                  theIsFanned)
+std::vector<std::array<int, 3>> VRMLBase_IndexedGeometryModifier_Triangulate (const std::vector<int>&            theFace,
+                                                                               const X3DBase_MFVec3d&             thePoints,
+                                                                               X3DGeometry3D_PolygonTriangulator& theTriangulator,
+                                                                               bool&                              theIsFanned)
 {
-    const int                        n = static_cast<int> (theFace.size());
-    std::vector<std::array<int, 3>>  aTriangles;
-    if (n < 3) {
-        return aTriangles;
-    }
-    if (n > 3) {
-        // Newell's normal gives the plane to project on, whatever the winding.
-        double aNormal[3] = { 0., 0., 0. };
-        for (int i = 0; i < n; ++i) {
-            const ModelData_Point& p = thePoints[theFace[i]];
-            const ModelData_Point& q = thePoints[theFace[(i + 1) % n]];
-            aNormal[0] += (p.Y() - q.Y()) * (p.Z() + q.Z());
-            aNormal[1] += (p.Z() - q.Z()) * (p.X() + q.X());
-            aNormal[2] += (p.X() - q.X()) * (p.Y() + q.Y());
-        }
-        int aDrop = 0;
-        for (int k = 1; k < 3; ++k) {
-            aDrop = std::abs (aNormal[k]) > std::abs (aNormal[aDrop]) ? k : aDrop;
-        }
-        const int                          aU = (aDrop + 1) % 3, aV = (aDrop + 2) % 3;
-        const double                       aSign = aNormal[aDrop] < 0. ? -1. : 1.;
-        std::vector<std::array<double, 2>> aFlat (n);
-        for (int i = 0; i < n; ++i) {
-            const ModelData_Point& p = thePoints[theFace[i]];
-            aFlat[i]                 = { p.Coord (aU), aSign * p.Coord (aV) };
-        }
-        bool isConvex = true;
-        for (int i = 0; i < n && isConvex; ++i) {
-            isConvex = VRMLBase_IndexedGeometryModifier_Cross (aFlat[i], aFlat[(i + 1) % n], aFlat[(i + 2) % n]) >= 0.;
-        }
-        if (!isConvex && n > VRMLBase_IndexedGeometryModifier::THE_MAX_CLIPPED_CORNERS) {
-            theIsFanned = true;
-        } else if (!isConvex) {
-            VRMLBase_IndexedGeometryModifier_Clip (aFlat, aTriangles);
-            return aTriangles;
-        }
-    }
-    for (int k = 1; k + 1 < n; ++k) {
-        aTriangles.push_back ({ 0, k, k + 1 });
-    }
+    std::vector<std::array<int, 3>> aTriangles;
+    theIsFanned = theTriangulator.Triangulate (thePoints.data(), theFace.data(), static_cast<int> (theFace.size()), aTriangles)
+               == X3DGeometry3D_PolygonTriangulator::FannedConcave;
     return aTriangles;
 }
 
@@ -349,8 +203,9 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
         }
     }
 
-    std::vector<int>   aTriangles;
-    size_t             aDropped = 0, aFanned = 0, aNonFinite = 0, aBeyond = 0;
+    std::vector<int>                  aTriangles;
+    X3DGeometry3D_PolygonTriangulator aTriangulator;
+    size_t                            aDropped = 0, aFanned = 0, aNonFinite = 0, aBeyond = 0;
     Base_ShortPolygons aShort;
     for (size_t f = 0; f < aFaces.size(); ++f) {
         const std::vector<int>& aFace = aFaces[f];
@@ -387,7 +242,7 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
             continue;
         }
         bool isFanned = false;
-        const std::vector<std::array<int, 3>> aFaceTriangles = VRMLBase_IndexedGeometryModifier_Triangulate (aFace, *aPoints, isFanned);
+        const std::vector<std::array<int, 3>> aFaceTriangles = VRMLBase_IndexedGeometryModifier_Triangulate (aFace, *aPoints, aTriangulator, isFanned);
         aFanned += isFanned ? 1 : 0;
         for (std::array<int, 3> aTriangle : aFaceTriangles) {
             if (!theSet->Ccw()) {

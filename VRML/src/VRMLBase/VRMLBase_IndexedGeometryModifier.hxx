@@ -3,6 +3,7 @@
 
 #include <Base_Macro.hxx>
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
+#include <X3DGeometry3D_PolygonTriangulator.hxx>
 #include <X3DGrouping_Transform.hxx>
 #include <X3DRendering_IndexedLineSet.hxx>
 #include <X3DRendering_LineSet.hxx>
@@ -25,7 +26,7 @@ class VELTO_EXPORT VRMLBase_IndexedGeometryModifier
 public:
     //! Concave faces of more corners than this are split as fans, with a
     //! warning, rather than by ear clipping.
-    static constexpr int THE_MAX_CLIPPED_CORNERS = 100000;
+    static constexpr int THE_MAX_CLIPPED_CORNERS = X3DGeometry3D_PolygonTriangulator::THE_MAX_CLIPPED_CORNERS;
 
     //! theUnitCoef: millimetres per unit of the file's coordinates, against
     //! which a point beyond any model's size (Base_ModelSize) is found.

@@ -30,6 +30,7 @@
 #include <Precision.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
 #include <algorithm>
@@ -1017,6 +1018,35 @@ TopoDS_Edge Algo_Edge::MakeEdge (const opencascade::handle<Geom_Curve>& theCurve
         aBuilder.Range (anEdge, aRange[0], aRange[1]);
     }
     return anEdge;
+}
+
+void Algo_Edge::CoverCurveEnds (const TopoDS_Shape& theShape, double theMaxTolerance)
+{
+    BRep_Builder aBuilder;
+    for (TopExp_Explorer anEdges (theShape, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+        if (BRep_Tool::Degenerated (anEdge)) {
+            continue;
+        }
+        double aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+        if (aCurve.IsNull() || Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)) {
+            continue;
+        }
+        TopoDS_Vertex aVertices[2];
+        TopExp::Vertices (TopoDS::Edge (anEdge.Oriented (TopAbs_FORWARD)), aVertices[0], aVertices[1]);
+        const double aParameters[2] = { aFirst, aLast };
+        for (int i = 0; i < 2; ++i) {
+            if (aVertices[i].IsNull()) {
+                continue;
+            }
+            // The kernel's own margin over a measured gap.
+            const double aGap = 1.000001 * BRep_Tool::Pnt (aVertices[i]).Distance (aCurve->Value (aParameters[i]));
+            if (aGap > BRep_Tool::Tolerance (aVertices[i]) && aGap <= theMaxTolerance) {
+                aBuilder.UpdateVertex (aVertices[i], aGap);
+            }
+        }
+    }
 }
 
 } // namespace internal

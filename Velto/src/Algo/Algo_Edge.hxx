@@ -173,6 +173,16 @@ public:
     //! less than 1e-9 at each end (but not exactly), puts all of them on
     //! [largest first, smallest last]. Anything else is left alone.
     static void EnsureSameRange (const TopoDS_Edge& theEdge);
+
+    //! Raises the tolerance of every vertex of theShape's edges to reach the
+    //! end of the edge's 3D curve it bounds, where that end lies beyond the
+    //! vertex's tolerance and within theMaxTolerance: a vertex a file gives
+    //! off its curves' ends is then one the kernel's repairs can see joining
+    //! them (what they decide about an edge's ends, at a pole say, they
+    //! decide from its vertices). Farther gaps are left to those repairs.
+    //! The shape's vertices must be its own, shared with no shape being
+    //! worked on elsewhere.
+    static void CoverCurveEnds (const TopoDS_Shape& theShape, double theMaxTolerance);
 };
 
 } // namespace internal

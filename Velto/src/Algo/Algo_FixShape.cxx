@@ -75,6 +75,7 @@
 #include <mutex>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -116,6 +117,45 @@ bool Algo_FixShapeCanceled (const Base_ProgressScope& theScope)
 {
     return theScope.Owner().WasCanceled();
 }
+
+//! The failure of a pass whose items run in parallel, told once every item
+//! has run. An exception let out of an item would cancel the items not yet
+//! started, a different set from run to run and thread count to thread
+//! count; the edges the items did change in place (healing works on the
+//! shape it is given) would then differ too, and with them the body the
+//! caller keeps when healing fails. The items all run; the failure of the
+//! first item, in the items' own order, is thrown afterwards.
+class Algo_FixShapeFailure
+{
+public:
+    //! Runs theWork, item theItem's: a failure is kept, not thrown.
+    template <typename Work>
+    void Run (int theItem, const Work& theWork)
+    {
+        try {
+            theWork();
+        } catch (...) {
+            const std::lock_guard<std::mutex> aLock (myMutex);
+            if (!myFailure || theItem < myItem) {
+                myFailure = std::current_exception();
+                myItem    = theItem;
+            }
+        }
+    }
+
+    //! Throws the kept failure, if any.
+    void Rethrow() const
+    {
+        if (myFailure) {
+            std::rethrow_exception (myFailure);
+        }
+    }
+
+private:
+    std::mutex         myMutex;
+    std::exception_ptr myFailure;
+    int                myItem = 0;
+};
 
 //! The time healing may spend on one body and on each of its faces. A face
 //! whose geometry sends the kernel's projections or repairs astray would
@@ -694,9 +734,15 @@ bool Algo_FixShapeIsTree()
 void Algo_FixShapeAddAllPCurves (const TopoDS_Shape& theShape, double thePrecision, Algo_FixShapeBudget& theBudget)
 {
     const bool isTree = Algo_FixShapeIsTree();
+    // Failures told at the end, as by the parallel pass.
+    Algo_FixShapeFailure aFailure;
+    int                  aNumber = 0;
     for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-        Algo_FixShapeAddPCurves (TopoDS::Face (aFaces.Current()), thePrecision, isTree, Algo_FixShapeNoEdgeLock(), theBudget);
+        aFailure.Run (++aNumber, [&] {
+            Algo_FixShapeAddPCurves (TopoDS::Face (aFaces.Current()), thePrecision, isTree, Algo_FixShapeNoEdgeLock(), theBudget);
+        });
     }
+    aFailure.Rethrow();
 }
 
 //! The same pcurves, faces in parallel. The work is grouped by face, not by
@@ -725,35 +771,142 @@ void Algo_FixShapeEdges (const TopoDS_Shape&       theShape,
     if (aFaces.Extent() > 0) {
         std::vector<Algo_FixShapeAddedPCurves> anAdded (static_cast<size_t> (aFaces.Extent()));
         tbb::task_group_context aContext;
+        Algo_FixShapeFailure    aFailure;
         tbb::parallel_for (tbb::blocked_range<int> (1, aFaces.Extent() + 1, 1), [&] (const tbb::blocked_range<int>& theRange) {
             for (int i = theRange.begin(); i != theRange.end(); ++i) {
                 if (aStatus.WasCanceled()) {
                     tbb::task::current_context()->cancel_group_execution();
                     return;
                 }
-                Algo_FixShapeAddPCurves (TopoDS::Face (aFaces (i)), thePrecision, isTree, aLock, theBudget,
-                                         &anAdded[static_cast<size_t> (i - 1)]);
+                aFailure.Run (i, [&] {
+                    Algo_FixShapeAddPCurves (TopoDS::Face (aFaces (i)), thePrecision, isTree, aLock, theBudget,
+                                             &anAdded[static_cast<size_t> (i - 1)]);
+                });
             }
         }, tbb::simple_partitioner(), aContext);
+        aFailure.Rethrow();
         Algo_FixShapeOrderAdded (anAdded);
     }
     VELTO_LOG_DEBUG ("FixShapeEdges time: " << Algo_FixShapeSeconds (aStart));
 }
 
-//! Turns, in full turns, of a p-curve's control polygon beyond which a
-//! face's boundary counts as tangled (see Algo_FixShapeIsTangled). Smooth
-//! boundaries turn a few times at most; a curve projected on a garbled
-//! surface (a damaged file) turns tens of times.
+//! Turns, in full turns, of a p-curve beyond which a face's boundary counts
+//! as tangled (see Algo_FixShapeIsTangled). Smooth boundaries turn a few
+//! times at most (7 seen on a teapot's handle); a curve projected on a
+//! garbled surface (a damaged file) turns tens of times.
 const double THE_ALGO_FIXSHAPE_MAX_TURNS = 16.;
+
+//! Halvings of a piece of a p-curve whose tangent turns more than
+//! THE_ALGO_FIXSHAPE_TURN_STEP between its ends: past them the piece counts
+//! with the angle between its ends.
+const int    THE_ALGO_FIXSHAPE_TURN_DEPTH = 6;
+const double THE_ALGO_FIXSHAPE_TURN_STEP  = M_PI / 8.;
+
+//! The turning of a control polygon, in radians: the sum of the angles
+//! between its successive sides, sides of no length left out.
+double Algo_FixShapePolygonTurning (const Geom2d_BSplineCurve& theCurve)
+{
+    double   aTurning = 0.;
+    gp_Vec2d aPrevious;
+    bool     hasPrevious = false;
+    for (int i = 1; i < theCurve.NbPoles(); ++i) {
+        const gp_Vec2d aSide (theCurve.Pole (i), theCurve.Pole (i + 1));
+        if (!(aSide.SquareMagnitude() > 1e-24)) {
+            continue;
+        }
+        if (hasPrevious) {
+            aTurning += std::fabs (aPrevious.Angle (aSide));
+        }
+        aPrevious   = aSide;
+        hasPrevious = true;
+    }
+    return aTurning;
+}
+
+//! The tangent of theCurve at theU, evaluated on the span from knot
+//! theSpan to the next (one-sided at the span's ends); false where the
+//! curve stops there (no tangent).
+bool Algo_FixShapeTangent (const Geom2d_BSplineCurve& theCurve, double theU, int theSpan, gp_Vec2d& theTangent)
+{
+    gp_Pnt2d aPoint;
+    theCurve.LocalD1 (theU, theSpan, theSpan + 1, aPoint, theTangent);
+    return theTangent.SquareMagnitude() > 1e-28;
+}
+
+//! The turning of theCurve's tangent from theFrom (tangent theA) to theTo
+//! (tangent theB) within one span: the angle between the ends, the piece
+//! halved where that angle is large, so that no turn of half a round or
+//! more between two samples is taken for a small one the other way.
+double Algo_FixShapePieceTurning (const Geom2d_BSplineCurve& theCurve,
+                                  int                        theSpan,
+                                  double                     theFrom,
+                                  double                     theTo,
+                                  const gp_Vec2d&            theA,
+                                  const gp_Vec2d&            theB,
+                                  int                        theDepth)
+{
+    const double anAngle = std::fabs (theA.Angle (theB));
+    const double aMiddle = 0.5 * (theFrom + theTo);
+    gp_Vec2d     aTangent;
+    if (theDepth == 0 || anAngle < THE_ALGO_FIXSHAPE_TURN_STEP || !Algo_FixShapeTangent (theCurve, aMiddle, theSpan, aTangent)) {
+        return anAngle;
+    }
+    return Algo_FixShapePieceTurning (theCurve, theSpan, theFrom, aMiddle, theA, aTangent, theDepth - 1)
+         + Algo_FixShapePieceTurning (theCurve, theSpan, aMiddle, theTo, aTangent, theB, theDepth - 1);
+}
+
+//! Whether theCurve turns, over [theFirst, theLast], by more than theLimit
+//! radians: its tangent sampled degree + 1 times per knot span, each piece
+//! between samples halved while its tangent turns much, the kinks at knots
+//! counted. Stops once past the limit.
+bool Algo_FixShapeTurnsPast (const Geom2d_BSplineCurve& theCurve, double theFirst, double theLast, double theLimit)
+{
+    const int aNbSteps = theCurve.Degree() + 1;
+    double    aTurning = 0.;
+    gp_Vec2d  aPrevious;
+    bool      hasPrevious = false;
+    for (int k = theCurve.FirstUKnotIndex(); k < theCurve.LastUKnotIndex(); ++k) {
+        const double a = std::max (theFirst, theCurve.Knot (k)), b = std::min (theLast, theCurve.Knot (k + 1));
+        if (!(b > a)) {
+            continue;
+        }
+        double aPreviousU = a;
+        for (int i = 0; i <= aNbSteps; ++i) {
+            const double u = i == aNbSteps ? b : a + (b - a) * i / aNbSteps;
+            gp_Vec2d     aTangent;
+            if (!Algo_FixShapeTangent (theCurve, u, k, aTangent)) {
+                continue;
+            }
+            if (hasPrevious) {
+                // The first sample of a span meets the last of the one before
+                // at a knot: the angle between them is the kink there.
+                aTurning += i == 0 ? std::fabs (aPrevious.Angle (aTangent))
+                                   : Algo_FixShapePieceTurning (theCurve, k, aPreviousU, u, aPrevious, aTangent,
+                                                                THE_ALGO_FIXSHAPE_TURN_DEPTH);
+                if (aTurning > theLimit) {
+                    return true;
+                }
+            }
+            aPrevious   = aTangent;
+            aPreviousU  = u;
+            hasPrevious = true;
+        }
+    }
+    return false;
+}
 
 //! Whether a boundary curve of the face winds so often in the parameter
 //! plane that the kernel's repair of crossing boundaries would not end in
 //! reasonable time: it cuts one loop per round and checks the whole curve
 //! again each round, and a tangled curve crosses itself hundreds of times
-//! (a minute and more for one face). The control polygon's turning bounds
-//! that of the curve.
+//! (a minute and more for one face). The curve itself is judged, over its
+//! edge's range: the turning of its control polygon only bounds the
+//! curve's, and grows with the poles of a close fit (a smooth pcurve of
+//! degree 11 and 1,211 poles whose polygon turns 47 times turns twice),
+//! so only a polygon past the limit has its curve sampled.
 bool Algo_FixShapeIsTangled (const TopoDS_Face& theFace)
 {
+    const double aLimit = 2. * M_PI * THE_ALGO_FIXSHAPE_MAX_TURNS;
     for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
         double aFirst = 0., aLast = 0.;
         opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), theFace, aFirst, aLast);
@@ -761,24 +914,11 @@ bool Algo_FixShapeIsTangled (const TopoDS_Face& theFace)
             aCurve = aTrimmed->BasisCurve();
         }
         const Geom2d_BSplineCurve* aSpline = dynamic_cast<const Geom2d_BSplineCurve*> (aCurve.get());
-        if (!aSpline) {
+        if (!aSpline || !(Algo_FixShapePolygonTurning (*aSpline) > aLimit)) {
             continue;
         }
-        double   aTurning = 0.;
-        gp_Vec2d aPrevious;
-        bool     hasPrevious = false;
-        for (int i = 1; i < aSpline->NbPoles(); ++i) {
-            const gp_Vec2d aSide (aSpline->Pole (i), aSpline->Pole (i + 1));
-            if (!(aSide.SquareMagnitude() > 1e-24)) {
-                continue;
-            }
-            if (hasPrevious) {
-                aTurning += std::fabs (aPrevious.Angle (aSide));
-            }
-            aPrevious = aSide;
-            hasPrevious = true;
-        }
-        if (aTurning > 2. * M_PI * THE_ALGO_FIXSHAPE_MAX_TURNS) {
+        if (Algo_FixShapeTurnsPast (*aSpline, std::max (aFirst, aSpline->FirstParameter()), std::min (aLast, aSpline->LastParameter()),
+                                    aLimit)) {
             return true;
         }
     }
@@ -1316,12 +1456,14 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     // The faces report in their order, whichever the graph lets go first,
     // on one thread as on several.
     Base_LoggerOrder anOrder (static_cast<size_t> (aNbFaces));
+    // A face whose repair fails lets its successors go on as one that ends.
+    Algo_FixShapeFailure aFailure;
     const auto aLoop = [&] {
         tbb::parallel_for_each (aRoots.begin(), aRoots.end(), [&] (int theFace, tbb::feeder<int>& theFeeder) {
             {
                 const Base_LoggerOrder::Slot aSlot (anOrder, static_cast<size_t> (theFace));
-                NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape,  thePrecision,    theScope,
-                           theMaxTolerance,                            theFace + 1, aHasFarBoundary, theBudget }();
+                aFailure.Run (theFace, NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape,  thePrecision,    theScope,
+                                                  theMaxTolerance,                            theFace + 1, aHasFarBoundary, theBudget });
             }
             for (const int k : aSuccessors[static_cast<size_t> (theFace)]) {
                 if (aWaiting[static_cast<size_t> (k)].fetch_sub (1) == 1) {
@@ -1335,6 +1477,7 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     } else {
         tbb::task_arena (1).execute (aLoop);
     }
+    aFailure.Rethrow();
     VELTO_LOG_DEBUG ("FixShapeFaces time: " << Algo_FixShapeSeconds (aRun));
     theHasFarBoundary = aHasFarBoundary;
     return true;
@@ -1458,31 +1601,79 @@ void Algo_FixShapeAreShellsOriented (const TopoDS_Shape&                        
     }
 }
 
-//! The grid of points sampled on each face in search of the shell's point
-//! farthest along +X, and the least slope of the face there against the ray
-//! that leaves it along +X.
+//! The grid of points sampled on each face in search of the shell's points
+//! farthest along each axis, and the least slope of the face there against
+//! the ray that leaves it along that axis.
 const int    THE_OUTERMOST_GRID = 8;
 const double THE_OUTERMOST_SLOPE = 0.1;
+
+//! A sample point of a face of a solid, with the face's outward normal there
+//! as the face's orientation gives it.
+struct Algo_FixShapeOutermost
+{
+    int    myFace = -1; //!< in the solid's faces, from 0; -1: none found
+    gp_Pnt myPoint;
+    gp_Vec myNormal;
+};
+
+//! The side the ray from theBest along theDirection leaves the faces on, as
+//! the outward normal tells it: +1 along the normal, -1 against it, 0 when
+//! the face is too steep there or the ray meets a face again (each face
+//! whose bounding box the ray's reach enters is intersected with it).
+int Algo_FixShapeRaySign (const Algo_FixShapeOutermost&   theBest,
+                          const gp_Dir&                   theDirection,
+                          const std::vector<TopoDS_Face>& theFaces,
+                          const std::vector<Bnd_Box>&     theBoxes,
+                          const Bnd_Box&                  theAll)
+{
+    const double aSlope = theBest.myNormal.Dot (gp_Vec (theDirection));
+    if (theBest.myFace < 0 || !(std::abs (aSlope) >= THE_OUTERMOST_SLOPE)) {
+        return 0;
+    }
+    // The ray's reach: from its start to past every face. On its own face
+    // the start is left out by a step of the face's tolerance.
+    const double aLength = std::sqrt (theAll.SquareExtent()) + 1.;
+    const double aStart =
+        std::max (BRep_Tool::Tolerance (theFaces[static_cast<size_t> (theBest.myFace)]), Precision::Confusion()) * 10.;
+    const gp_Lin aRay (theBest.myPoint, theDirection);
+    Bnd_Box      aReach;
+    aReach.Add (theBest.myPoint);
+    aReach.Add (theBest.myPoint.Translated (gp_Vec (theDirection) * aLength));
+    for (size_t i = 0; i < theFaces.size(); ++i) {
+        if (theBoxes[i].IsOut (aReach)) {
+            continue;
+        }
+        // Another face through the start (a face lying on the first, as in a
+        // shell that bounds nothing) must not be met either.
+        IntCurvesFace_Intersector anIntersector (theFaces[i], Precision::Confusion());
+        anIntersector.Perform (aRay, static_cast<int> (i) == theBest.myFace ? aStart : -aStart, aLength);
+        if (!anIntersector.IsDone() || anIntersector.NbPnt() > 0) {
+            return 0;
+        }
+    }
+    return aSlope > 0. ? 1 : -1;
+}
 
 //! +1 when the faces of theSolid (one closed shell) point outwards, -1 when
 //! they point inwards, 0 when this cannot be told for sure. The point of the
 //! faces' sample grids farthest along +X is taken where it lies inside its
 //! face and the face is not degenerate there; the ray from it along +X must
-//! meet no face again (each face whose bounding box the ray's reach enters
-//! is intersected with it). The ray then leaves the solid at that point, so
+//! meet no face again. The ray then leaves the solid at that point, so
 //! the outward normal there points along the ray: the face's normal, with
 //! the face's orientation, tells which way the faces point. This is the
 //! kernel's own reasoning about the last face its ray from a face point
 //! crosses, on a ray chosen so that it crosses none but its first face.
+//! The same is asked at the farthest points along -X, +Y, -Y, +Z and -Z:
+//! a shell that bounds a solid gives every one of them the same answer. One
+//! that answers otherwise bounds none (faces lying over each other, a face
+//! whose parameter-plane boundary covers the wrong side of its curves) and
+//! any sign would be a guess: its signed volume and the kernel's
+//! classification disagree, and turning it round on every reading turned a
+//! solid inside out each time it was written and read again.
 int Algo_FixShapeOutermostSign (const TopoDS_Shape& theSolid)
 {
-    struct Candidate
-    {
-        int    myFace = 0;
-        gp_Pnt myPoint;
-        gp_Vec myNormal;
-    } aBest;
-    bool                     hasBest = false;
+    const gp_Dir             aDirections[6] = { gp::DX(), -gp::DX(), gp::DY(), -gp::DY(), gp::DZ(), -gp::DZ() };
+    Algo_FixShapeOutermost   aBest[6];
     Bnd_Box                  anAll;
     std::vector<TopoDS_Face> aFaces;
     std::vector<Bnd_Box>     aBoxes;
@@ -1514,7 +1705,16 @@ int Algo_FixShapeOutermostSign (const TopoDS_Shape& theSolid)
                 gp_Pnt aPoint;
                 gp_Vec aDU, aDV;
                 aSurface.D1 (u, v, aPoint, aDU, aDV);
-                if (hasBest && !(aPoint.X() > aBest.myPoint.X())) {
+                // The directions this point lies farther along than the best
+                // so far; the point is classified only for them.
+                bool isFarther[6];
+                bool isAny = false;
+                for (int d = 0; d < 6; ++d) {
+                    isFarther[d] = aBest[d].myFace < 0
+                                || gp_Vec (aPoint.XYZ()).Dot (gp_Vec (aDirections[d])) > gp_Vec (aBest[d].myPoint.XYZ()).Dot (gp_Vec (aDirections[d]));
+                    isAny = isAny || isFarther[d];
+                }
+                if (!isAny) {
                     continue;
                 }
                 gp_Vec aNormal = aDU.Crossed (aDV);
@@ -1525,39 +1725,26 @@ int Algo_FixShapeOutermostSign (const TopoDS_Shape& theSolid)
                 if (aFace.Orientation() == TopAbs_REVERSED) {
                     aNormal.Reverse();
                 }
-                aBest.myFace = static_cast<int> (aFaces.size()) - 1;
-                aBest.myPoint = aPoint;
-                aBest.myNormal = aNormal;
-                hasBest = true;
+                for (int d = 0; d < 6; ++d) {
+                    if (isFarther[d]) {
+                        aBest[d].myFace   = static_cast<int> (aFaces.size()) - 1;
+                        aBest[d].myPoint  = aPoint;
+                        aBest[d].myNormal = aNormal;
+                    }
+                }
             }
         }
     }
-    if (!hasBest || !(std::abs (aBest.myNormal.X()) >= THE_OUTERMOST_SLOPE)) {
+    if (aBest[0].myFace < 0) {
         return 0;
     }
-    // The ray's reach: from its start to past every face. On its own face
-    // the start is left out by a step of the face's tolerance.
-    double aXMin = 0., aYMin = 0., aZMin = 0., aXMax = 0., aYMax = 0., aZMax = 0.;
-    anAll.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
-    const double aLength = aXMax - aBest.myPoint.X() + 1.;
-    const double aStart = std::max (BRep_Tool::Tolerance (aFaces[static_cast<size_t> (aBest.myFace)]), Precision::Confusion()) * 10.;
-    const gp_Lin aRay (aBest.myPoint, gp::DX());
-    Bnd_Box      aReach;
-    aReach.Add (aBest.myPoint);
-    aReach.Add (aBest.myPoint.Translated (gp_Vec (aLength, 0., 0.)));
-    for (size_t i = 0; i < aFaces.size(); ++i) {
-        if (aBoxes[i].IsOut (aReach)) {
-            continue;
-        }
-        // Another face through the start (a face lying on the first, as in a
-        // shell that bounds nothing) must not be met either.
-        IntCurvesFace_Intersector anIntersector (aFaces[i], Precision::Confusion());
-        anIntersector.Perform (aRay, static_cast<int> (i) == aBest.myFace ? aStart : -aStart, aLength);
-        if (!anIntersector.IsDone() || anIntersector.NbPnt() > 0) {
+    const int aSign = Algo_FixShapeRaySign (aBest[0], aDirections[0], aFaces, aBoxes, anAll);
+    for (int d = 1; d < 6 && aSign != 0; ++d) {
+        if (Algo_FixShapeRaySign (aBest[d], aDirections[d], aFaces, aBoxes, anAll) == -aSign) {
             return 0;
         }
     }
-    return aBest.myNormal.X() > 0. ? 1 : -1;
+    return aSign;
 }
 
 //! The kernel's solid repair, which orients a solid of one closed shell by
@@ -1805,6 +1992,7 @@ bool Algo_FixShapeTolerances (const TopoDS_Shape&       theShape,
     const Base_ProgressStatus aStatus = theScope.Owner();
     auto aPass = [&] (auto theWork) {
         tbb::task_group_context aContext;
+        Algo_FixShapeFailure    aFailure;
         tbb::parallel_for (tbb::blocked_range<int> (1, aNbEdges + 1), [&] (const tbb::blocked_range<int>& theRange) {
             opencascade::handle<ShapeFix_Edge> aFixer = new ShapeFix_Edge();
             for (int i = theRange.begin(); i != theRange.end(); ++i) {
@@ -1815,9 +2003,10 @@ bool Algo_FixShapeTolerances (const TopoDS_Shape&       theShape,
                 if (!theBudget.MayFinish()) {
                     return;
                 }
-                anEdges.Locked (i, [&] { theWork (i, *aFixer); });
+                aFailure.Run (i, [&] { anEdges.Locked (i, [&] { theWork (i, *aFixer); }); });
             }
         }, aContext);
+        aFailure.Rethrow();
         return !aStatus.WasCanceled();
     };
     const bool isDone = aPass ([&] (int i, ShapeFix_Edge& theFixer) {

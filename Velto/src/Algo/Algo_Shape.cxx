@@ -5,16 +5,19 @@
 #include <Base_ShapeHash.hxx>
 
 #include <BRep_Tool.hxx>
+#include <Geom_Surface.hxx>
 #include <NCollection_IncAllocator.hxx>
 #include <NCollection_StdAllocator.hxx>
 #include <Poly_Polygon3D.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Precision.hxx>
 #include <TopAbs.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Builder.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <unordered_map>
@@ -38,6 +41,51 @@ TopoDS_Shape Algo_Shape::TrySimplify (const TopoDS_Shape& theShape)
         return theShape;
     }
     return TrySimplify (aChild);
+}
+
+namespace {
+
+//! A face with a mesh or wires, or on a surface bounded every way.
+bool Algo_Shape_IsBoundedFace (const TopoDS_Face& theFace)
+{
+    TopLoc_Location aLocation;
+    if (!BRep_Tool::Triangulation (theFace, aLocation).IsNull()) {
+        return true;
+    }
+    if (TopoDS_Iterator (theFace).More()) {
+        return true;
+    }
+    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace, aLocation);
+    if (aSurface.IsNull()) {
+        return false;
+    }
+    double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+    aSurface->Bounds (aU1, aU2, aV1, aV2);
+    return !Precision::IsInfinite (aU1) && !Precision::IsInfinite (aU2) && !Precision::IsInfinite (aV1) && !Precision::IsInfinite (aV2);
+}
+
+} // namespace
+
+bool Algo_Shape::HasWritableContent (const TopoDS_Shape& theShape)
+{
+    if (theShape.IsNull()) {
+        return false;
+    }
+    if (TopExp_Explorer (theShape, TopAbs_VERTEX).More()) {
+        return true;
+    }
+    for (TopExp_Explorer anEdges (theShape, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        double aFirst = 0., aLast = 0.;
+        if (!BRep_Tool::Curve (TopoDS::Edge (anEdges.Current()), aFirst, aLast).IsNull()) {
+            return true;
+        }
+    }
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        if (Algo_Shape_IsBoundedFace (TopoDS::Face (aFaces.Current()))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Algo_Shape::IsClosed (const TopoDS_Shape& theShape)

@@ -51,6 +51,12 @@ public:
     //! repair's reordering keeps, so that it need not be made.
     static bool IsChained (const opencascade::handle<ShapeExtend_WireData>& theData);
 
+    //! Whether a writer has something of theShape to write: a vertex, an
+    //! edge with a 3D curve, a face with a mesh, with wires, or bare on a
+    //! surface bounded every way (a face without wires stands for its
+    //! surface's own bounds: a plane has none, and no writer can write it).
+    static bool HasWritableContent (const TopoDS_Shape& theShape);
+
     //! Heals the shape as the free FixShape with maximum tolerance 1 does
     //! (Algo_FixShape.hxx); theHistory then shares the healing's record of
     //! replacements. A cancelled call returns a null shape and leaves

@@ -12,6 +12,7 @@
 #include <gp_Pnt.hxx>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -45,10 +46,26 @@ public:
     static AlgoMesh_ParameterList SampleEdge (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                               const AlgoMesh_MesherParameters& theParameters);
 
-    //! Samples in parallel every edge with a 3D curve of the faces that the
-    //! map does not hold yet: the face pass then finds them there.
+    //! Edge records, by address.
+    typedef std::unordered_set<const TopoDS_TShape*> EdgeSet;
+
+    //! Samples (in parallel when the parameters allow) every edge with a 3D
+    //! curve of the faces that the map does not hold yet, then refines each
+    //! across the faces (RefineAcross): the face pass then finds them there.
+    //! Each edge keeps to the parameters' face budget; one past it is left
+    //! out of the map and put into theSpent.
     static void PresampleEdges (const std::vector<TopoDS_Face>& theFaces, const AlgoMesh_MesherParameters& theParameters,
-                                DiscrEdgeMapType& theDiscrEdges);
+                                DiscrEdgeMapType& theDiscrEdges, EdgeSet& theSpent);
+
+    //! Halves the chords of theEdge's parameters (on its 3D curve) that bow
+    //! out by more than theFace's surface is let bow across the edge within
+    //! the angular deflection: the surface's radius across the edge times
+    //! 1 - cos of half the angle. Along a fillet of a small radius on a
+    //! long, gently curved path the deflection lets a boundary chord run
+    //! far; the face's triangles on it would stand steeply across the
+    //! fillet, adding area and turning their normals away.
+    static void RefineAcross (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const AlgoMesh_MesherParameters& theParameters,
+                              AlgoMesh_ParameterList& theList);
 
     //! Appends the samples of a free edge: at least two.
     static void ComputeDiscretizationForSingleEdge (const TopoDS_Edge& theEdge, const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,

@@ -2,6 +2,7 @@
 #include <AlgoMesh_PCurveCache.hxx>
 
 #include <AlgoMesh_BoxOverlaps.hxx>
+#include <AlgoMesh_FaceBudget.hxx>
 
 #include <BRep_Tool.hxx>
 #include <BndLib_Add2dCurve.hxx>
@@ -115,6 +116,7 @@ public:
             theQ = myB.PCurve->Value (aDB[m + 1]);
         };
         auto aCross = [&] (long k, long m) {
+            AlgoMesh_FaceBudget::Poll();
             gp_Pnt2d a, b, c, d;
             aSegA (k, a, b);
             aSegB (m, c, d);

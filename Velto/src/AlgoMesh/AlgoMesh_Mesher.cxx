@@ -2,6 +2,7 @@
 #include <AlgoMesh_PCurveCache.hxx>
 
 #include <AlgoMesh_BodyData.hxx>
+#include <AlgoMesh_FaceBudget.hxx>
 #include <AlgoMesh_GCMesher.hxx>
 #include <AlgoMesh_MesherParameters.hxx>
 #include <AlgoMesh_RCMesher.hxx>
@@ -30,6 +31,7 @@
 #include <tbb/partitioner.h>
 #include <tbb/task_group.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -103,6 +105,8 @@ bool AlgoMesh_Mesher::Perform (const ModelData_Body& theBody)
     }
     myBodyData   = std::make_shared<AlgoMesh_BodyData> (theBody);
     myResultData = std::make_shared<AlgoMesh_ResultData> (*myBodyData);
+    mySpentFaces.clear();
+    mySpentEdges = 0;
 
     const size_t aNR = static_cast<size_t> (myBodyData->RectangularFaceCount());
     const size_t aNG = myBodyData->GeneralFaces().size();
@@ -131,7 +135,46 @@ bool AlgoMesh_Mesher::Perform (const ModelData_Body& theBody)
             aFree = ProcessFreeEdges (aScope);
         }
     }
+    ReportSpent();
     return aRectangular && aGeneral && aFree;
+}
+
+void AlgoMesh_Mesher::ReportSpent() const
+{
+    if (mySpentFaces.empty() && mySpentEdges == 0) {
+        return;
+    }
+    // Numbered as the writers number the faces they find without a mesh.
+    std::vector<int> aNumbers;
+    for (const TopoDS_Face& aFace : mySpentFaces) {
+        for (int i = 1; i <= myBodyData->FaceCount(); ++i) {
+            if (myBodyData->Face (i).IsSame (aFace)) {
+                aNumbers.push_back (i);
+                break;
+            }
+        }
+    }
+    std::sort (aNumbers.begin(), aNumbers.end());
+    char aBudget[32];
+    std::snprintf (aBudget, sizeof (aBudget), "%g", myParameters->FaceBudget);
+    std::string aText = std::string ("Face mesher: gave up past the budget of ") + aBudget + " s per face (VELTO_SHAPEHEALING_FACEBUDGET) on ";
+    if (!aNumbers.empty()) {
+        const size_t THE_SHOWN = 10;
+        aText += aNumbers.size() == 1 ? "face " : "faces ";
+        for (size_t i = 0; i < aNumbers.size() && i < THE_SHOWN; ++i) {
+            aText += (i == 0 ? "" : ", ") + std::to_string (aNumbers[i]);
+        }
+        if (aNumbers.size() > THE_SHOWN) {
+            aText += " and " + std::to_string (aNumbers.size() - THE_SHOWN) + " more";
+        }
+        aText += " of " + std::to_string (myBodyData->FaceCount());
+    }
+    if (mySpentEdges != 0) {
+        aText += std::string (aNumbers.empty() ? "" : " and on ") + std::to_string (mySpentEdges)
+               + (mySpentEdges == 1 ? " free edge" : " free edges");
+    }
+    aText += ", left out of the mesh";
+    VELTO_LOG_WARNING (aText);
 }
 
 bool AlgoMesh_Mesher::ProcessRectangularFaces (Base_ProgressScope& theScope)
@@ -141,6 +184,7 @@ bool AlgoMesh_Mesher::ProcessRectangularFaces (Base_ProgressScope& theScope)
     std::vector<opencascade::handle<Poly_Triangulation>> aTriangulations (n);
     std::vector<AlgoMesh_RCMesher::SideArray> aSides (n);
     std::atomic<bool>                         aSuccess (true);
+    std::vector<char>                         aSpent (n, 0);
     AlgoMesh_ResultData::FaceTriangulationMap& aFaceMap = myResultData->FaceTriangulations();
 
     AlgoMesh_Mesher_Loop (n, myParameters->AllowConcurrency, [&] (size_t i) {
@@ -151,6 +195,7 @@ bool AlgoMesh_Mesher::ProcessRectangularFaces (Base_ProgressScope& theScope)
         const int          anIndex = static_cast<int> (i) + 1;
         const TopoDS_Face& aFace   = myBodyData->RectangularFace (anIndex);
         try {
+            const AlgoMesh_FaceBudget    aBudget (myParameters->FaceBudget);
             ModelData_IndexedTriangleSet aSet =
                 AlgoMesh_RCMesher::Triangulate (aFace, aSides[i], aEdgeNodes[i], myBodyData->RectangularFaceBox (anIndex), *myParameters);
             aTriangulations[i] = ModelData_IndexedTriangleSetConverter::Convert (aSet);
@@ -158,6 +203,11 @@ bool AlgoMesh_Mesher::ProcessRectangularFaces (Base_ProgressScope& theScope)
                 aTriangulations[i]->Deflection (myParameters->ChordalDeflection);
                 aFaceMap.find (aFace)->second = aTriangulations[i];
             }
+        } catch (const AlgoMesh_FaceBudget::Spent&) {
+            aTriangulations[i].Nullify();
+            aSides[i]   = AlgoMesh_RCMesher::SideArray();
+            aSpent[i]   = 1;
+            aSuccess    = false;
         } catch (const std::string& theText) {
             ProcessException (theText, aFace, aSuccess);
         } catch (...) {
@@ -167,6 +217,9 @@ bool AlgoMesh_Mesher::ProcessRectangularFaces (Base_ProgressScope& theScope)
 
     DiscrEdgeMapType& aDiscr = myResultData->EdgeParameters();
     for (size_t i = 0; i < n; ++i) {
+        if (aSpent[i]) {
+            mySpentFaces.push_back (myBodyData->RectangularFace (static_cast<int> (i) + 1));
+        }
         for (const auto& aSide : aSides[i]) {
             if (aSide.first) {
                 aDiscr.emplace (aSide.first, aSide.second);
@@ -191,14 +244,15 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
 {
     const AlgoMesh_BodyData::FaceList& aFaces = myBodyData->GeneralFaces();
     const size_t                       n      = aFaces.size();
-    std::atomic<bool> aSuccess (true);
-    std::vector<char> aFailed (n, 0);
+    std::atomic<bool>   aSuccess (true);
+    std::vector<char>   aFailed (n, 0);
+    std::vector<double> aSeconds (n, 0.);
     // The faces' checks ask for the curves of their edges again and again,
     // and the meshing of each face once more.
     AlgoMesh_PCurveCache aChecked;
     {
         Base_ProgressScope aScope (theScope, 20.f);
-        DescretizeEdges (aSuccess, aFailed);
+        DescretizeEdges (aSuccess, aFailed, aSeconds);
     }
     aChecked.Close();
     Base_ProgressScope aScope (theScope, 80.f);
@@ -217,10 +271,17 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
             return;
         }
         try {
+            // The face's budget goes on from what its edges' refinement took.
+            const AlgoMesh_FaceBudget  aBudget (myParameters->FaceBudget, aSeconds[i]);
             const AlgoMesh_PCurveCache aCurves (&aChecked);
             // Converted here, in parallel: the result is the face's own.
             ModelData_IndexedTriangleSet aSet = AlgoMesh_GCMesher::Triangulate (aFace, aDiscr, *myParameters, aEdgeNodes[i]);
             aTriangulations[i]                = ModelData_IndexedTriangleSetConverter::Convert (aSet);
+        } catch (const AlgoMesh_FaceBudget::Spent&) {
+            aTriangulations[i].Nullify();
+            aEdgeNodes[i].clear();
+            aFailed[i] = 2;
+            aSuccess   = false;
         } catch (const std::string& theText) {
             aTriangulations[i].Nullify();
             ProcessException (theText, aFace, aSuccess);
@@ -232,6 +293,9 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
 
     AlgoMesh_ResultData::FaceTriangulationMap& aFaceMap = myResultData->FaceTriangulations();
     for (size_t i = 0; i < n; ++i) {
+        if (aFailed[i] == 2) {
+            mySpentFaces.push_back (aFaces[i]);
+        }
         try {
             const opencascade::handle<Poly_Triangulation>& aTri = aTriangulations[i];
             if (aTri.IsNull()) {
@@ -249,22 +313,39 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
     return aSuccess;
 }
 
-void AlgoMesh_Mesher::DescretizeEdges (std::atomic<bool>& theSuccess, std::vector<char>& theFailed)
+void AlgoMesh_Mesher::DescretizeEdges (std::atomic<bool>& theSuccess, std::vector<char>& theFailed, std::vector<double>& theSeconds)
 {
     const AlgoMesh_BodyData::FaceList& aFaces = myBodyData->GeneralFaces();
-    if (myParameters->AllowConcurrency && aFaces.size() >= 2) {
-        try {
-            AlgoMesh_EdgeDiscretizer::PresampleEdges (std::vector<TopoDS_Face> (aFaces.begin(), aFaces.end()), *myParameters,
-                                                      myResultData->EdgeParameters());
-        } catch (...) {
-            // The face pass samples again and reports the face it fails on.
-        }
+    // Every edge with a 3D curve is sampled once, before the faces (in
+    // parallel where allowed): an edge whose samples run past the budget is
+    // known then, and the faces on it are left at once, not each after its
+    // own budget.
+    AlgoMesh_EdgeDiscretizer::EdgeSet aSpent;
+    try {
+        AlgoMesh_EdgeDiscretizer::PresampleEdges (std::vector<TopoDS_Face> (aFaces.begin(), aFaces.end()), *myParameters,
+                                                  myResultData->EdgeParameters(), aSpent);
+    } catch (...) {
+        // The face pass samples again and reports the face it fails on.
     }
     for (size_t i = 0; i < aFaces.size(); ++i) {
+        bool isOnSpent = false;
+        for (TopExp_Explorer anExp (aFaces[i], TopAbs_EDGE); anExp.More() && !isOnSpent; anExp.Next()) {
+            isOnSpent = aSpent.count (anExp.Current().TShape().get()) != 0;
+        }
+        if (isOnSpent) {
+            theFailed[i] = 2;
+            theSuccess   = false;
+            continue;
+        }
         // One edge that cannot be sampled must not cost the other faces
         // their mesh.
         try {
+            const AlgoMesh_FaceBudget aBudget (myParameters->FaceBudget);
             AlgoMesh_EdgeDiscretizer::AddDiscretization (aFaces[i], myParameters, myResultData->EdgeParameters());
+            theSeconds[i] = aBudget.Seconds();
+        } catch (const AlgoMesh_FaceBudget::Spent&) {
+            theFailed[i] = 2;
+            theSuccess   = false;
         } catch (const std::string& theText) {
             theFailed[i] = 1;
             ProcessException (theText, aFaces[i], theSuccess);
@@ -287,8 +368,14 @@ bool AlgoMesh_Mesher::ProcessFreeEdges (Base_ProgressScope& theScope)
         AlgoMesh_EdgeDiscretizer::PointVector     aPoints;
         AlgoMesh_EdgeDiscretizer::ParameterVector aParams;
         try {
-            AlgoMesh_EdgeDiscretizer::ComputeDiscretizationForSingleEdge (anEdges[i], myParameters, aPoints, aParams);
+            {
+                const AlgoMesh_FaceBudget aBudget (myParameters->FaceBudget);
+                AlgoMesh_EdgeDiscretizer::ComputeDiscretizationForSingleEdge (anEdges[i], myParameters, aPoints, aParams);
+            }
             AddPolyToEdge (anEdges[i], aPoints, aParams);
+        } catch (const AlgoMesh_FaceBudget::Spent&) {
+            ++mySpentEdges;
+            aSuccess = false;
         } catch (const std::string& theText) {
             ProcessException (theText, TopoDS_Face(), aSuccess);
         } catch (...) {

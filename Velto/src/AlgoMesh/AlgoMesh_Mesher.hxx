@@ -45,14 +45,24 @@ public:
 
     const AlgoMesh_MesherParameters& Parameters() const { return *myParameters; }
 
+    //! The faces left unmeshed past the parameters' face budget by the last
+    //! Perform, in the order met.
+    const std::vector<TopoDS_Face>& SpentFaces() const { return mySpentFaces; }
+
+    //! The free edges left without a polygon past that budget.
+    size_t SpentEdges() const { return mySpentEdges; }
+
 private:
     bool ProcessRectangularFaces (Base_ProgressScope& theScope);
     bool ProcessGeneralFaces (Base_ProgressScope& theScope);
     bool ProcessFreeEdges (Base_ProgressScope& theScope);
     //! Faces whose edges could not be discretised are reported and marked
-    //! in theFailed; the others go on.
-    void DescretizeEdges (std::atomic<bool>& theSuccess, std::vector<char>& theFailed);
+    //! in theFailed (2 for those past the face budget, told by the caller);
+    //! the others go on, theSeconds holding what each took.
+    void DescretizeEdges (std::atomic<bool>& theSuccess, std::vector<char>& theFailed, std::vector<double>& theSeconds);
     void ProcessException (const std::string& theMessage, const TopoDS_Face& theFace, std::atomic<bool>& theSuccess) const;
+    //! One WARNING naming what was left past the face budget, if anything.
+    void ReportSpent() const;
 
     void AddMeshToFace (const opencascade::handle<Poly_Triangulation>& theTriangulation, const TopoDS_Face& theFace,
                         const EdgeMapType& theEdgeNodes);
@@ -63,6 +73,8 @@ private:
     std::shared_ptr<AlgoMesh_MesherParameters> myParameters;
     std::shared_ptr<AlgoMesh_BodyData>         myBodyData;
     std::shared_ptr<AlgoMesh_ResultData>       myResultData;
+    std::vector<TopoDS_Face>                   mySpentFaces;
+    size_t                                     mySpentEdges = 0;
 };
 
 } // namespace internal

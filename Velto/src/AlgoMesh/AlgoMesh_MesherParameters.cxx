@@ -1,5 +1,6 @@
 #include <AlgoMesh_MesherParameters.hxx>
 
+#include <AlgoMesh_FaceBudget.hxx>
 #include <Base_Settings.hxx>
 
 #include <cfloat>
@@ -14,7 +15,8 @@ AlgoMesh_MesherParameters::AlgoMesh_MesherParameters()
       FirstSplitContinuity (GeomAbs_C1),
       SecondSplitContinuity (GeomAbs_C2),
       RelativeMinSize (0.001),
-      ReportsFailedFaces (true)
+      ReportsFailedFaces (true),
+      FaceBudget (AlgoMesh_FaceBudget::DefaultSeconds())
 {
 }
 

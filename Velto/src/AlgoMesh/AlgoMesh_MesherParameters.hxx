@@ -15,7 +15,8 @@ class VELTO_EXPORT AlgoMesh_MesherParameters
 public:
     //! No chordal limit (the largest double), an angle of pi, concurrency
     //! from the global setting, cuts where the surface is not C1 and then not
-    //! C2, minimal cells of a thousandth of the domain.
+    //! C2, minimal cells of a thousandth of the domain, the face budget of
+    //! the setting.
     AlgoMesh_MesherParameters();
 
     //! Largest distance between a surface or curve and its mesh, model units.
@@ -34,6 +35,9 @@ public:
     //! meshes such faces another way turns this off (they are then logged
     //! at debug level).
     bool ReportsFailedFaces;
+    //! Seconds the mesher may spend on one face, and on the samples of one
+    //! edge (AlgoMesh_FaceBudget); infinite for no bound.
+    double FaceBudget;
 };
 
 } // namespace internal

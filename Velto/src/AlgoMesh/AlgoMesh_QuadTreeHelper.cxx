@@ -1,4 +1,5 @@
 #include <AlgoMesh_QuadTreeHelper.hxx>
+#include <AlgoMesh_FaceBudget.hxx>
 
 #include <AlgoGeom_SurfaceSplitVisitorV1.hxx>
 #include <AlgoGeom_SurfaceVisitorApplier.hxx>
@@ -57,9 +58,13 @@ enum AlgoMesh_QuadTreeHelper_Cut
 // middles of both diagonals and of the sides and the centroids of the four
 // triangles the diagonals make are measured against the surface; a cell
 // that strays beyond the deflection is cut across the direction whose
-// sides bend more.
+// sides bend more. A long narrow cell (along a fillet of a small radius,
+// which the deflection lets run far) whose long sides bend by more than
+// theAngle's slope over its width is cut across them too: its triangles
+// would stand steeply across the surface, adding area and turning their
+// normals away, though within the deflection.
 AlgoMesh_QuadTreeHelper_Cut AlgoMesh_QuadTreeHelper_CutForChords (const Adaptor3d_Surface& theSurface, const ModelData_Box2d& theCell,
-                                                                  double theDeflection, bool theCanU, bool theCanV)
+                                                                  double theDeflection, double theAngle, bool theCanU, bool theCanV)
 {
     if (!(theDeflection > 0.) || theDeflection >= 1e100 || (!theCanU && !theCanV)) {
         return AlgoMesh_QuadTreeHelper_CutNone;
@@ -74,6 +79,21 @@ AlgoMesh_QuadTreeHelper_Cut AlgoMesh_QuadTreeHelper_CutForChords (const Adaptor3
     const double aAlongU = std::max (aMiss (0.5, 0., (a00 + a10) / 2.), aMiss (0.5, 1., (a01 + a11) / 2.));
     const double aAlongV = std::max (aMiss (0., 0.5, (a00 + a01) / 2.), aMiss (1., 0.5, (a10 + a11) / 2.));
     double       anAcross = std::max (aMiss (0.5, 0.5, (a00 + a11) / 2.), aMiss (0.5, 0.5, (a10 + a01) / 2.));
+    if (theAngle > 0. && theAngle < M_PI / 2.) {
+        // A bow of a few hundredths of the deflection adds no area to speak
+        // of; a cell that narrows to a point (at a pole) has its other
+        // side for its width.
+        const double aSlope  = std::tan (theAngle);
+        const double aLeast  = 0.05 * theDeflection;
+        const double aWidthU = std::max ((a10 - a00).Modulus(), (a11 - a01).Modulus());
+        const double aWidthV = std::max ((a01 - a00).Modulus(), (a11 - a10).Modulus());
+        const bool   isSteepU = theCanU && aAlongU > aLeast && aAlongU > aSlope * aWidthV;
+        const bool   isSteepV = theCanV && aAlongV > aLeast && aAlongV > aSlope * aWidthU;
+        if (isSteepU || isSteepV) {
+            return isSteepU && (!isSteepV || aAlongU * aWidthU >= aAlongV * aWidthV) ? AlgoMesh_QuadTreeHelper_CutU
+                                                                                    : AlgoMesh_QuadTreeHelper_CutV;
+        }
+    }
     if (std::max ({ aAlongU, aAlongV, anAcross }) <= theDeflection) {
         const double THE_THIRD = 1. / 3.;
         anAcross = std::max ({ aMiss (2. * THE_THIRD, THE_THIRD, (a00 + a10 + a11) / 3.),
@@ -105,6 +125,7 @@ void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoD
         boost::geometry::envelope (*thePolygon, anEnvelope);
     }
     while (!aWork.empty()) {
+        AlgoMesh_FaceBudget::Poll();
         const Index c = aWork.front();
         aWork.pop_front();
         const AlgoMesh_QuadTree::Cell& aCell = theTree.GetCell (c);
@@ -129,7 +150,8 @@ void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoD
         bool aCutV = aCanV && aVisitor.ToSplitV();
         if (!aCutU && !aCutV) {
             const AlgoMesh_QuadTreeHelper_Cut aCut =
-                AlgoMesh_QuadTreeHelper_CutForChords (anAdaptor, aDomain, theParameters.ChordalDeflection, aCanU, aCanV);
+                AlgoMesh_QuadTreeHelper_CutForChords (anAdaptor, aDomain, theParameters.ChordalDeflection, theParameters.AngularDeflection, aCanU,
+                                                      aCanV);
             aCutU = aCut == AlgoMesh_QuadTreeHelper_CutU;
             aCutV = aCut == AlgoMesh_QuadTreeHelper_CutV;
         }

@@ -253,6 +253,9 @@ inline size_t AlgoMesh_TriangulationData_SignSlot (int32_t theEdge)
 void AlgoMesh_TriangulationData::SplitTriangleByInternalPoint (uint32_t theTriangle, const ModelData_Point2d& thePoint,
                                                                AlgoMesh_SplitResult& theOut)
 {
+    // Every insertion and flip polls the face's budget, before it changes
+    // anything.
+    AlgoMesh_FaceBudget::Poll();
     const AlgoMesh_Triangle anOld = Triangle (theTriangle);
     const uint32_t          n     = AddPoint (thePoint);
     std::array<int32_t, 3>  S;
@@ -296,6 +299,7 @@ void AlgoMesh_TriangulationData::SplitTriangleByInternalPoint (uint32_t theTrian
 void AlgoMesh_TriangulationData::SplitEdge (uint32_t theTriangle, size_t theSlot, const ModelData_Point2d& thePoint,
                                             AlgoMesh_SplitResult& theOut)
 {
+    AlgoMesh_FaceBudget::Poll();
     const AlgoMesh_Triangle tt    = Triangle (theTriangle);
     const int32_t           aE    = tt.Edges[theSlot];
     const AlgoMesh_Edge     anOld = Edge (aE);
@@ -358,6 +362,7 @@ void AlgoMesh_TriangulationData::SplitEdge (uint32_t theTriangle, size_t theSlot
 
 void AlgoMesh_TriangulationData::FlipEdge (uint32_t theA, uint32_t theB, size_t i, size_t j)
 {
+    AlgoMesh_FaceBudget::Poll();
     ++myFlipsCount;
     AlgoMesh_Triangle& a  = Triangle (theA);
     AlgoMesh_Triangle& b  = Triangle (theB);

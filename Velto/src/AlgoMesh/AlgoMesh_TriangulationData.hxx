@@ -1,6 +1,7 @@
 #ifndef _AlgoMesh_TriangulationData_HeaderFile
 #define _AlgoMesh_TriangulationData_HeaderFile
 
+#include <AlgoMesh_FaceBudget.hxx>
 #include <AlgoMesh_QuadTree.hxx>
 #include <Base_Allocator.hxx>
 #include <Base_Macro.hxx>
@@ -223,6 +224,10 @@ public:
         bool anOk = true;
         try {
             theWork();
+        } catch (const AlgoMesh_FaceBudget::Spent&) {
+            // No failure of the work: the face is given up.
+            SetUnsafeState (false);
+            throw;
         } catch (const std::string& theText) {
             anOk = false;
             LogFailure (theText);

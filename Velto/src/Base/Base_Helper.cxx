@@ -25,6 +25,18 @@
 namespace velto {
 namespace internal {
 
+bool Base_Helper::BlankLineEnds (std::string& theText)
+{
+    bool hasLineEnd = false;
+    for (char& aChar : theText) {
+        if (aChar == '\n' || aChar == '\r') {
+            aChar      = ' ';
+            hasLineEnd = true;
+        }
+    }
+    return hasLineEnd;
+}
+
 const char* Base_Helper::ProductDomain()
 {
     return VELTO_PRODUCT_DOMAIN;

@@ -51,6 +51,11 @@ public:
             || theChar == '\v' || theChar == '\f' || theChar == '\r';
     }
 
+    //! Puts a blank in place of each line end (carriage return, line feed) of
+    //! theText, for a text format whose lines end its records and that has
+    //! no way to write one inside a text; true when there was one.
+    static bool BlankLineEnds (std::string& theText);
+
     //! The product's web domain as written into files (X3D generator, exchange
     //! file headers): the build setting VELTO_WEB_DOMAIN, by default a
     //! reserved example domain.

@@ -49,9 +49,12 @@ public:
     ~Base_LoggerFileAppenderImpl() override { Publish(); }
 
     //! The rename keeps the stream open: what follows goes on into the file.
+    //! It is called from the program's thread while lines come in from the
+    //! logger's own: the flush and the lines take one lock, or a flush that
+    //! meets a line half written puts that line into the file twice.
     bool Publish()
     {
-        const std::lock_guard<std::mutex> aLock (myHeldMutex);
+        const std::lock_guard<std::mutex> aLock (myMutex);
         if (!myHeld) {
             return false;
         }
@@ -64,7 +67,7 @@ public:
     std::ofstream                       myFile;
     Base_LoggerStreamAppender           myStreamAppender;
     bool                                myIsValid;
-    std::mutex                          myHeldMutex;
+    std::mutex                          myMutex; //!< held by Publish() and by each line
     std::unique_ptr<Base_TemporaryFile> myHeld; //!< the file written aside until it is published
 };
 
@@ -82,7 +85,9 @@ bool Base_LoggerFileAppender::Publish()
 
 void Base_LoggerFileAppender::Append (const unsigned short* theLine)
 {
-    static_cast<internal::Base_LoggerFileAppenderImpl&> (*Impl()).myStreamAppender.Append (theLine);
+    internal::Base_LoggerFileAppenderImpl& anImpl = static_cast<internal::Base_LoggerFileAppenderImpl&> (*Impl());
+    const std::lock_guard<std::mutex>      aLock (anImpl.myMutex);
+    anImpl.myStreamAppender.Append (theLine);
 }
 
 bool Base_LoggerFileAppender::IsValid() const

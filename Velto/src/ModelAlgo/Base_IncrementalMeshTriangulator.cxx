@@ -13,6 +13,10 @@
 #include <ModelData_ShapeFactory.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -111,11 +115,33 @@ void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus,
         AlgoMesh_Mesher aMesher (aParameters);
         aMesher.Status() = theStatus;
         aMesher.Perform (aBody);
-        const std::vector<TopoDS_Face> aRefused = Unmeshed (aBody);
+        std::vector<TopoDS_Face> aRefused = Unmeshed (aBody);
+        // A face given up past its budget is not handed on: the kernel's
+        // mesher samples the same curves, and its sampling cannot be
+        // stopped. The others go to it with the faces around them.
+        const std::vector<TopoDS_Face>& aSpent = aMesher.SpentFaces();
+        const auto isSpent = [&aSpent] (const TopoDS_Face& theFace) {
+            return std::any_of (aSpent.begin(), aSpent.end(), [&theFace] (const TopoDS_Face& theOther) { return theOther.IsSame (theFace); });
+        };
+        aRefused.erase (std::remove_if (aRefused.begin(), aRefused.end(), isSpent), aRefused.end());
         if (aRefused.empty() || theStatus.WasCanceled()) {
             continue;
         }
-        MeshKernel (aBody, theDeflection, theAngle, theMinSize, false);
+        if (aSpent.empty()) {
+            MeshKernel (aBody, theDeflection, theAngle, theMinSize, false);
+        } else {
+            TopoDS_Compound aKept;
+            BRep_Builder    aBuilder;
+            aBuilder.MakeCompound (aKept);
+            TopTools_IndexedMapOfShape aFaces;
+            TopExp::MapShapes (aBody, TopAbs_FACE, aFaces);
+            for (int k = 1; k <= aFaces.Extent(); ++k) {
+                if (!isSpent (TopoDS::Face (aFaces (k)))) {
+                    aBuilder.Add (aKept, aFaces (k));
+                }
+            }
+            MeshKernel (aKept, theDeflection, theAngle, theMinSize, false);
+        }
         // Counted over the refused faces themselves: the kernel's mesher also
         // drops the meshes it does not find within the deflection asked (a
         // NaN one never is) and may fail to make them again, so the body can

@@ -358,5 +358,15 @@ bool ModelAlgo_MeasurementHelper::IsRadialSurface (const TopoDS_Face& theFace)
         && !aSurface->IsKind (STANDARD_TYPE (Geom_Plane));
 }
 
+bool ModelAlgo_MeasurementHelper::HasRadius (const TopoDS_Face& theFace)
+{
+    if (IsRadialSurface (theFace)) {
+        return true;
+    }
+    double aUMin = 0., aUMax = 0., aVMin = 0., aVMax = 0.;
+    const Handle (Geom_Surface) aResult = ModelAlgo_MH_FaceSurface (theFace, aUMin, aUMax, aVMin, aVMax);
+    return !aResult.IsNull() && !aResult->IsKind (STANDARD_TYPE (Geom_Plane));
+}
+
 } // namespace internal
 } // namespace velto

@@ -62,6 +62,10 @@ public:
     //! The face's surface is a cylinder, cone, sphere or torus (no
     //! recognition is tried).
     static bool IsRadialSurface (const TopoDS_Face& theFace);
+
+    //! The face's surface is, or is recognised as, a cylinder, cone, sphere
+    //! or torus: the faces whose radius Radius measures.
+    static bool HasRadius (const TopoDS_Face& theFace);
 };
 
 } // namespace internal

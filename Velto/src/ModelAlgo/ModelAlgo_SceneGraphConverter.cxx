@@ -8,9 +8,11 @@
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelAlgo_PolyAccumulatorHelper.hxx>
 #include <ModelAlgo_SceneGraphAccumulator.hxx>
+#include <ModelAlgo_ShapeCopy.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepFromPolyProvider.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
@@ -36,7 +38,7 @@
 #include <Base_ShapeHash.hxx>
 #include <Base_TransientHash.hxx>
 
-#include <BRepBuilderAPI_Copy.hxx>
+#include <Algo_Shape.hxx>
 #include <BRep_Builder.hxx>
 #include <NCollection_IncAllocator.hxx>
 #include <NCollection_StdAllocator.hxx>
@@ -66,8 +68,37 @@ public:
 
     void operator() (const ModelData_Part& thePart) override
     {
-        if (!thePart.BRepRepresentation().IsNull()) {
-            ModelAlgo_SGC_BRepAccumulator::operator() (thePart);
+        const ModelData_BRepRepresentation anOwn = thePart.BRepRepresentation();
+        if (!anOwn.IsNull()) {
+            // A body that holds nothing a writer can write is left out, as
+            // the export tells it.
+            const ModelData_BodyList& aBodies = anOwn.Get();
+            std::vector<TopoDS_Shape> aWritable;
+            for (size_t i = 0; !aBodies.IsNull() && i < aBodies.Size(); ++i) {
+                const TopoDS_Shape aBody = aBodies.Element (i);
+                if (Algo_Shape::HasWritableContent (aBody)) {
+                    aWritable.push_back (aBody);
+                }
+            }
+            if (aBodies.IsNull() || aWritable.size() == aBodies.Size()) {
+                ModelAlgo_SGC_BRepAccumulator::operator() (thePart);
+                return;
+            }
+            if (DoVisitEnter (thePart)) {
+                TopoDS_Shape aShape;
+                if (aWritable.size() == 1) {
+                    aShape = aWritable.front();
+                } else if (!aWritable.empty()) {
+                    TopoDS_Compound aCompound;
+                    BRep_Builder().MakeCompound (aCompound);
+                    for (const TopoDS_Shape& aBody : aWritable) {
+                        BRep_Builder().Add (aCompound, aBody);
+                    }
+                    aShape = aCompound;
+                }
+                myStack.top().second = aShape;
+            }
+            DoVisitLeave();
             return;
         }
         if (DoVisitEnter (thePart)) {
@@ -134,7 +165,7 @@ ModelData_SceneGraphElement ModelAlgo_SGC_ShapeToElement (const TopoDS_Shape& th
     ModelData_SceneGraphElement anElement;
     const TopAbs_ShapeEnum aType = theShape.ShapeType();
     if ((aType != TopAbs_COMPOUND && aType != TopAbs_COMPSOLID) || theLeaf) {
-        const TopoDS_Shape aGeometry = theCopy ? BRepBuilderAPI_Copy (theShape, true, false).Shape() : theShape;
+        const TopoDS_Shape aGeometry = theCopy ? ModelAlgo_ShapeCopy::Copy (theShape) : theShape;
         anElement = ModelData_Part (ModelData_BRepRepresentation (aGeometry), Base_UTF16String());
     } else {
         std::vector<TopoDS_Shape> aLeaves, aGroups;

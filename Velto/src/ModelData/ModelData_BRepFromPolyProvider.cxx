@@ -16,6 +16,7 @@
 #include <ModelData_Wire.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BVH_BoxSet.hxx>
 #include <Bnd_Box.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_Plane.hxx>
@@ -35,6 +36,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <utility>
@@ -95,6 +98,24 @@ TopoDS_Edge ModelData_BRepFromPoly_MakeEdge (const TopoDS_Vertex& theFirst, cons
 //! One triangle's corners as its face will run them.
 typedef std::array<int, 3> ModelData_BRepFromPoly_Corners;
 
+//! A point's coordinates, as a key of equal positions.
+typedef std::array<double, 3> ModelData_BRepFromPoly_Position;
+
+struct ModelData_BRepFromPoly_PositionHash
+{
+    size_t operator() (const ModelData_BRepFromPoly_Position& thePosition) const
+    {
+        uint64_t aHash = 0xCBF29CE484222325ULL;
+        for (const double aCoordinate : thePosition) {
+            uint64_t aBits = 0;
+            std::memcpy (&aBits, &aCoordinate, sizeof (aBits));
+            aHash = (aHash ^ aBits) * 0x100000001B3ULL;
+            aHash ^= aHash >> 29;
+        }
+        return static_cast<size_t> (aHash);
+    }
+};
+
 //! A side of an oriented triangle: which edge it uses and whether along the
 //! edge's own direction.
 struct ModelData_BRepFromPoly_Use
@@ -114,11 +135,14 @@ struct ModelData_BRepFromPoly_PlannedEdge
 
 //! One connected component of the mesh, planned on indices before any
 //! shape is made: the triangles that give faces, their corners in a
-//! consistent order, the edges they share.
+//! consistent order, the edges they share. The corners are welded (the
+//! first point of the set at each corner's position, see
+//! ModelData_BRepFromPoly_Weld); the triangles' own corners follow them.
 struct ModelData_BRepFromPoly_Plan
 {
     std::vector<int>                                       myTriangles;
     std::vector<ModelData_BRepFromPoly_Corners>            myCorners;
+    std::vector<ModelData_BRepFromPoly_Corners>            myOwnCorners;
     std::vector<std::array<ModelData_BRepFromPoly_Use, 3> > myUses;
     std::vector<ModelData_BRepFromPoly_PlannedEdge>        myEdges;
     bool                                                   myIsClosed = false;
@@ -126,14 +150,9 @@ struct ModelData_BRepFromPoly_Plan
     Bnd_Box                                                myBox;
 };
 
+//! True for welded corners (of points that exist) that make a face.
 bool ModelData_BRepFromPoly_IsFace (const ModelData_IndexedTriangleSet& theSet, const ModelData_BRepFromPoly_Corners& theCorners)
 {
-    const int aNbPoints = theSet.NumberOfVertices();
-    for (const int aCorner : theCorners) {
-        if (aCorner < 0 || aCorner >= aNbPoints) {
-            return false;
-        }
-    }
     if (theCorners[0] == theCorners[1] || theCorners[1] == theCorners[2] || theCorners[2] == theCorners[0]) {
         return false;
     }
@@ -151,6 +170,16 @@ bool ModelData_BRepFromPoly_Runs (const ModelData_BRepFromPoly_Corners& theCorne
         }
     }
     return false;
+}
+
+//! Tells whether the plan closes: each of its edges is used both ways. No
+//! face at all encloses nothing but leaves no side open either.
+void ModelData_BRepFromPoly_Close (ModelData_BRepFromPoly_Plan& thePlan)
+{
+    thePlan.myIsClosed = true;
+    for (const ModelData_BRepFromPoly_PlannedEdge& anEdge : thePlan.myEdges) {
+        thePlan.myIsClosed = thePlan.myIsClosed && anEdge.myUsedAlong && anEdge.myUsedAgainst;
+    }
 }
 
 //! Assigns the edges: a side shares the edge of a neighbour that runs it the
@@ -188,11 +217,7 @@ void ModelData_BRepFromPoly_AssignEdges (ModelData_BRepFromPoly_Plan& thePlan)
             thePlan.myUses[i][k] = aUse;
         }
     }
-    // No face at all encloses nothing but leaves no side open either.
-    thePlan.myIsClosed = true;
-    for (const ModelData_BRepFromPoly_PlannedEdge& anEdge : thePlan.myEdges) {
-        thePlan.myIsClosed = thePlan.myIsClosed && anEdge.myUsedAlong && anEdge.myUsedAgainst;
-    }
+    ModelData_BRepFromPoly_Close (thePlan);
 }
 
 //! Turns every face of the plan over.
@@ -201,16 +226,20 @@ void ModelData_BRepFromPoly_Reverse (ModelData_BRepFromPoly_Plan& thePlan)
     for (ModelData_BRepFromPoly_Corners& aCorners : thePlan.myCorners) {
         std::swap (aCorners[1], aCorners[2]);
     }
+    for (ModelData_BRepFromPoly_Corners& aCorners : thePlan.myOwnCorners) {
+        std::swap (aCorners[1], aCorners[2]);
+    }
     thePlan.myVolume = -thePlan.myVolume;
     ModelData_BRepFromPoly_AssignEdges (thePlan);
 }
 
 //! Plans one component: the faces turned to one orientation by a walk over
 //! the sides two faces share, each region of the walk keeping the
-//! orientation most of its triangles have in the mesh; a closed shell then
-//! faces outward.
+//! orientation most of its triangles have in the mesh, and the edges
+//! assigned.
 ModelData_BRepFromPoly_Plan ModelData_BRepFromPoly_PlanComponent (
-    const ModelData_IndexedTriangleSet& theSet, const ModelData_BRepFromPoly_Vector<int>& theComponent,
+    const ModelData_IndexedTriangleSet& theSet, const std::vector<ModelData_BRepFromPoly_Corners>& theWelded,
+    const ModelData_BRepFromPoly_Vector<int>& theComponent,
     const ModelData_BRepFromPoly_SideMap<ModelData_BRepFromPoly_Vector<int> >& theSideUsers)
 {
     ModelData_BRepFromPoly_Plan aPlan;
@@ -219,9 +248,10 @@ ModelData_BRepFromPoly_Plan ModelData_BRepFromPoly_PlanComponent (
     for (const int aTriangle : theComponent) {
         anIndexOf.emplace (aTriangle, static_cast<int> (aPlan.myTriangles.size()));
         aPlan.myTriangles.push_back (aTriangle);
-        aPlan.myCorners.push_back (ModelData_BRepFromPoly_Corners { theSet.CoordinateIndex (aTriangle, 0),
-                                                                    theSet.CoordinateIndex (aTriangle, 1),
-                                                                    theSet.CoordinateIndex (aTriangle, 2) });
+        aPlan.myCorners.push_back (theWelded[static_cast<size_t> (aTriangle)]);
+        aPlan.myOwnCorners.push_back (ModelData_BRepFromPoly_Corners { theSet.CoordinateIndex (aTriangle, 0),
+                                                                       theSet.CoordinateIndex (aTriangle, 1),
+                                                                       theSet.CoordinateIndex (aTriangle, 2) });
     }
 
     const size_t aNbFaces = aPlan.myTriangles.size();
@@ -269,25 +299,109 @@ ModelData_BRepFromPoly_Plan ModelData_BRepFromPoly_PlanComponent (
         }
     }
 
-    const gp_Pnt anOrigin = aNbFaces > 0 ? gp_Pnt (theSet.Coordinate (aPlan.myCorners.front()[0])) : gp_Pnt();
     for (size_t i = 0; i < aNbFaces; ++i) {
-        ModelData_BRepFromPoly_Corners& aCorners = aPlan.myCorners[i];
         if (aFlipped[i]) {
-            std::swap (aCorners[1], aCorners[2]);
+            std::swap (aPlan.myCorners[i][1], aPlan.myCorners[i][2]);
+            std::swap (aPlan.myOwnCorners[i][1], aPlan.myOwnCorners[i][2]);
         }
+    }
+    ModelData_BRepFromPoly_AssignEdges (aPlan);
+    return aPlan;
+}
+
+//! The volume and box of a plan's faces; a closed plan turned outward.
+void ModelData_BRepFromPoly_Measure (const ModelData_IndexedTriangleSet& theSet, ModelData_BRepFromPoly_Plan& thePlan)
+{
+    thePlan.myVolume = 0.;
+    thePlan.myBox.SetVoid();
+    const gp_Pnt anOrigin = thePlan.myCorners.empty() ? gp_Pnt() : gp_Pnt (theSet.Coordinate (thePlan.myCorners.front()[0]));
+    for (const ModelData_BRepFromPoly_Corners& aCorners : thePlan.myCorners) {
         const gp_Pnt aP0 = theSet.Coordinate (aCorners[0]);
         const gp_Pnt aP1 = theSet.Coordinate (aCorners[1]);
         const gp_Pnt aP2 = theSet.Coordinate (aCorners[2]);
-        aPlan.myVolume += gp_Vec (anOrigin, aP0).Dot (gp_Vec (anOrigin, aP1).Crossed (gp_Vec (anOrigin, aP2))) / 6.;
-        aPlan.myBox.Add (aP0);
-        aPlan.myBox.Add (aP1);
-        aPlan.myBox.Add (aP2);
+        thePlan.myVolume += gp_Vec (anOrigin, aP0).Dot (gp_Vec (anOrigin, aP1).Crossed (gp_Vec (anOrigin, aP2))) / 6.;
+        thePlan.myBox.Add (aP0);
+        thePlan.myBox.Add (aP1);
+        thePlan.myBox.Add (aP2);
     }
-    ModelData_BRepFromPoly_AssignEdges (aPlan);
-    if (aPlan.myIsClosed && aPlan.myVolume < 0.) {
-        ModelData_BRepFromPoly_Reverse (aPlan);
+    if (thePlan.myIsClosed && thePlan.myVolume < 0.) {
+        ModelData_BRepFromPoly_Reverse (thePlan);
     }
-    return aPlan;
+}
+
+//! The plan as the shells its edges join: where a side bounds three faces
+//! or more, or faces that could not be turned to agree, its uses got edges
+//! of their own, and the faces of one component may make several shells
+//! (parts of a mesh that meet along an edge). A shell that its edges leave
+//! in pieces is none that a kernel takes: each piece is a plan of its own,
+//! in the order of its first face, with its edges as assigned.
+std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Parts (const ModelData_IndexedTriangleSet& theSet,
+                                                                      ModelData_BRepFromPoly_Plan&&       thePlan)
+{
+    const size_t     aNbFaces = thePlan.myTriangles.size();
+    std::vector<int> aRoots (aNbFaces);
+    for (size_t i = 0; i < aNbFaces; ++i) {
+        aRoots[i] = static_cast<int> (i);
+    }
+    const auto aRoot = [&aRoots] (int theFace) {
+        while (aRoots[static_cast<size_t> (theFace)] != theFace) {
+            theFace = aRoots[static_cast<size_t> (theFace)] = aRoots[static_cast<size_t> (aRoots[static_cast<size_t> (theFace)])];
+        }
+        return theFace;
+    };
+    // Faces that use one edge are in one shell.
+    std::vector<int> aFirstUser (thePlan.myEdges.size(), -1);
+    for (size_t i = 0; i < aNbFaces; ++i) {
+        for (const ModelData_BRepFromPoly_Use& aUse : thePlan.myUses[i]) {
+            int& aFirst = aFirstUser[static_cast<size_t> (aUse.myEdge)];
+            if (aFirst < 0) {
+                aFirst = static_cast<int> (i);
+                continue;
+            }
+            const int aLeft = aRoot (aFirst), aRight = aRoot (static_cast<int> (i));
+            aRoots[static_cast<size_t> (std::max (aLeft, aRight))] = std::min (aLeft, aRight);
+        }
+    }
+    std::vector<int> aPartOfRoot (aNbFaces, -1);
+    std::vector<int> aPartOf (aNbFaces);
+    int              aNbParts = 0;
+    for (size_t i = 0; i < aNbFaces; ++i) {
+        int& aPart = aPartOfRoot[static_cast<size_t> (aRoot (static_cast<int> (i)))];
+        if (aPart < 0) {
+            aPart = aNbParts++;
+        }
+        aPartOf[i] = aPart;
+    }
+    std::vector<ModelData_BRepFromPoly_Plan> aParts;
+    if (aNbParts <= 1) {
+        aParts.push_back (std::move (thePlan));
+    } else {
+        aParts.resize (static_cast<size_t> (aNbParts));
+        std::vector<int> aNewEdge (thePlan.myEdges.size(), -1);
+        for (size_t i = 0; i < aNbFaces; ++i) {
+            ModelData_BRepFromPoly_Plan& aPart = aParts[static_cast<size_t> (aPartOf[i])];
+            aPart.myTriangles.push_back (thePlan.myTriangles[i]);
+            aPart.myCorners.push_back (thePlan.myCorners[i]);
+            aPart.myOwnCorners.push_back (thePlan.myOwnCorners[i]);
+            std::array<ModelData_BRepFromPoly_Use, 3> aUses = thePlan.myUses[i];
+            for (ModelData_BRepFromPoly_Use& aUse : aUses) {
+                int& anEdge = aNewEdge[static_cast<size_t> (aUse.myEdge)];
+                if (anEdge < 0) {
+                    anEdge = static_cast<int> (aPart.myEdges.size());
+                    aPart.myEdges.push_back (thePlan.myEdges[static_cast<size_t> (aUse.myEdge)]);
+                }
+                aUse.myEdge = anEdge;
+            }
+            aPart.myUses.push_back (aUses);
+        }
+        for (ModelData_BRepFromPoly_Plan& aPart : aParts) {
+            ModelData_BRepFromPoly_Close (aPart);
+        }
+    }
+    for (ModelData_BRepFromPoly_Plan& aPart : aParts) {
+        ModelData_BRepFromPoly_Measure (theSet, aPart);
+    }
+    return aParts;
 }
 
 //! True when thePoint lies inside the closed shell of thePlan: a ray crosses
@@ -325,6 +439,22 @@ bool ModelData_BRepFromPoly_IsInside (const ModelData_IndexedTriangleSet& theSet
         }
     }
     return (aNbCrossings % 2) == 1;
+}
+
+//! True when theInner lies within theOuter.
+bool ModelData_BRepFromPoly_Holds (const Bnd_Box& theOuter, const Bnd_Box& theInner)
+{
+    if (theOuter.IsVoid() || theInner.IsVoid()) {
+        return false;
+    }
+    const gp_Pnt anOuterMin = theOuter.CornerMin(), anOuterMax = theOuter.CornerMax();
+    const gp_Pnt anInnerMin = theInner.CornerMin(), anInnerMax = theInner.CornerMax();
+    for (int anAxis = 1; anAxis <= 3; ++anAxis) {
+        if (anInnerMin.Coord (anAxis) < anOuterMin.Coord (anAxis) || anInnerMax.Coord (anAxis) > anOuterMax.Coord (anAxis)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 //! The shell of a plan, its faces planar triangles.
@@ -381,17 +511,64 @@ std::vector<std::vector<int> > ModelData_BRepFromPoly_Nest (const ModelData_Inde
             aClosed.push_back (static_cast<int> (i));
         }
     }
-    // The shells around each closed shell, by a point of one of its faces.
+    // The shells around each closed shell, by a point of one of its faces:
+    // a shell around another holds its box and more volume, so that shells
+    // that only touch or cross (the parts of an assembly in one mesh) do
+    // not take each other for cavities. The boxes are sorted in space, so
+    // that a mesh of many shells is not searched shell against shell.
     std::vector<std::vector<int> > anAround (aNbPlans);
-    for (const int anInner : aClosed) {
-        const ModelData_BRepFromPoly_Corners& aCorners = thePlans[anInner].myCorners.front();
-        const gp_XYZ aCentre = (gp_Pnt (theSet.Coordinate (aCorners[0])).XYZ() + gp_Pnt (theSet.Coordinate (aCorners[1])).XYZ()
-                                + gp_Pnt (theSet.Coordinate (aCorners[2])).XYZ())
-                             / 3.;
-        for (const int anOuter : aClosed) {
-            if (anOuter != anInner && !thePlans[anOuter].myBox.IsOut (thePlans[anInner].myBox)
-                && ModelData_BRepFromPoly_IsInside (theSet, thePlans[anOuter], gp_Pnt (aCentre))) {
-                anAround[anInner].push_back (anOuter);
+    if (aClosed.size() > 1) {
+        typedef BVH_Box<double, 3>::BVH_VecNt Corner;
+        const auto aCorner = [] (const gp_Pnt& thePoint) { return Corner (thePoint.X(), thePoint.Y(), thePoint.Z()); };
+        BVH_BoxSet<double, 3, int> aBoxes;
+        aBoxes.SetSize (aClosed.size());
+        for (const int aPlan : aClosed) {
+            const Bnd_Box& aBox = thePlans[aPlan].myBox;
+            aBoxes.Add (aPlan, BVH_Box<double, 3> (aCorner (aBox.CornerMin()), aCorner (aBox.CornerMax())));
+        }
+        aBoxes.Build();
+        const opencascade::handle<BVH_Tree<double, 3> >& aTree = aBoxes.BVH();
+        // Whether a node's box holds the box of the inner shell.
+        const auto isHolding = [&aTree] (int theNode, const Corner& theMin, const Corner& theMax) {
+            const Corner& aMin = aTree->MinPoint (theNode);
+            const Corner& aMax = aTree->MaxPoint (theNode);
+            return aMin.x() <= theMin.x() && aMin.y() <= theMin.y() && aMin.z() <= theMin.z() && aMax.x() >= theMax.x()
+                && aMax.y() >= theMax.y() && aMax.z() >= theMax.z();
+        };
+        std::vector<int> aCandidates, aStack;
+        for (const int anInner : aClosed) {
+            const ModelData_BRepFromPoly_Plan&    anInnerPlan = thePlans[anInner];
+            const ModelData_BRepFromPoly_Corners& aCorners    = anInnerPlan.myCorners.front();
+            const gp_XYZ aCentre = (gp_Pnt (theSet.Coordinate (aCorners[0])).XYZ() + gp_Pnt (theSet.Coordinate (aCorners[1])).XYZ()
+                                    + gp_Pnt (theSet.Coordinate (aCorners[2])).XYZ())
+                                 / 3.;
+            const Corner aMin = aCorner (anInnerPlan.myBox.CornerMin()), aMax = aCorner (anInnerPlan.myBox.CornerMax());
+            aCandidates.clear();
+            aStack.assign (1, 0);
+            while (!aTree.IsNull() && aTree->Length() > 0 && !aStack.empty()) {
+                const int aNode = aStack.back();
+                aStack.pop_back();
+                if (!isHolding (aNode, aMin, aMax)) {
+                    continue;
+                }
+                if (!aTree->IsOuter (aNode)) {
+                    aStack.push_back (aTree->Child<0> (aNode));
+                    aStack.push_back (aTree->Child<1> (aNode));
+                    continue;
+                }
+                for (int anElement = aTree->BegPrimitive (aNode); anElement <= aTree->EndPrimitive (aNode); ++anElement) {
+                    aCandidates.push_back (aBoxes.Element (anElement));
+                }
+            }
+            // In the shells' order, as every run finds them.
+            std::sort (aCandidates.begin(), aCandidates.end());
+            for (const int anOuter : aCandidates) {
+                const ModelData_BRepFromPoly_Plan& anOuterPlan = thePlans[anOuter];
+                if (anOuter != anInner && std::abs (anOuterPlan.myVolume) > std::abs (anInnerPlan.myVolume)
+                    && ModelData_BRepFromPoly_Holds (anOuterPlan.myBox, anInnerPlan.myBox)
+                    && ModelData_BRepFromPoly_IsInside (theSet, anOuterPlan, gp_Pnt (aCentre))) {
+                    anAround[anInner].push_back (anOuter);
+                }
             }
         }
     }
@@ -422,9 +599,9 @@ std::vector<std::vector<int> > ModelData_BRepFromPoly_Nest (const ModelData_Inde
     return aPieces;
 }
 
-//! The plans of the components of a triangle set, in the order of their
-//! first triangles. The triangles in none are told as left out of the
-//! faceted shells when theToTell is set.
+//! The plans of the shells of a triangle set's components, in the order of
+//! their first triangles; a closed shell faces outward. The triangles in
+//! none are told as left out of the faceted shells when theToTell is set.
 std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const ModelData_IndexedTriangleSet& theSet, const bool theToTell)
 {
     const int aNbTriangles = theSet.NumberOfFaces();
@@ -437,15 +614,25 @@ std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const Mod
     std::vector<char> isFace (static_cast<size_t> (aNbTriangles), 0);
     int               aNbNoArea = 0, aNbOutOfRange = 0;
     const int         aNbPoints = theSet.NumberOfVertices();
+    const std::vector<int> aWeld = ModelData_BRepFromPolyProvider::Weld (theSet);
+    // The triangles' corners welded: the faces join where their corners
+    // meet, also when the set gives each triangle points of its own.
+    std::vector<ModelData_BRepFromPoly_Corners> aWelded (static_cast<size_t> (aNbTriangles), ModelData_BRepFromPoly_Corners { -1, -1, -1 });
     for (int t = 0; t < aNbTriangles; ++t) {
         const ModelData_BRepFromPoly_Corners aCorners { theSet.CoordinateIndex (t, 0), theSet.CoordinateIndex (t, 1),
                                                         theSet.CoordinateIndex (t, 2) };
-        if (ModelData_BRepFromPoly_IsFace (theSet, aCorners)) {
-            isFace[t] = 1;
-        } else if (std::all_of (aCorners.begin(), aCorners.end(), [aNbPoints] (int i) { return i >= 0 && i < aNbPoints; })) {
-            ++aNbNoArea;
-        } else {
+        if (!std::all_of (aCorners.begin(), aCorners.end(), [aNbPoints] (int i) { return i >= 0 && i < aNbPoints; })) {
             ++aNbOutOfRange;
+            continue;
+        }
+        ModelData_BRepFromPoly_Corners& aWeldedCorners = aWelded[static_cast<size_t> (t)];
+        for (int k = 0; k < 3; ++k) {
+            aWeldedCorners[k] = aWeld[static_cast<size_t> (aCorners[k])];
+        }
+        if (ModelData_BRepFromPoly_IsFace (theSet, aWeldedCorners)) {
+            isFace[t] = 1;
+        } else {
+            ++aNbNoArea;
         }
     }
     if (aNbNoArea > 0 && theToTell) {
@@ -465,8 +652,9 @@ std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const Mod
         if (!isFace[t]) {
             continue;
         }
+        const ModelData_BRepFromPoly_Corners& aCorners = aWelded[static_cast<size_t> (t)];
         for (int k = 0; k < 3; ++k) {
-            const ModelData_BRepFromPoly_Side aSide (theSet.CoordinateIndex (t, k), theSet.CoordinateIndex (t, (k + 1) % 3));
+            const ModelData_BRepFromPoly_Side aSide (aCorners[k], aCorners[(k + 1) % 3]);
             auto anIt = aSideUsers.find (aSide);
             if (anIt == aSideUsers.end()) {
                 anIt = aSideUsers
@@ -493,9 +681,9 @@ std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const Mod
             }
             aVisited[aTriangle] = 1;
             aComponent.push_back (aTriangle);
+            const ModelData_BRepFromPoly_Corners& aCorners = aWelded[static_cast<size_t> (aTriangle)];
             for (int k = 0; k < 3; ++k) {
-                const ModelData_BRepFromPoly_Side aSide (theSet.CoordinateIndex (aTriangle, k),
-                                                         theSet.CoordinateIndex (aTriangle, (k + 1) % 3));
+                const ModelData_BRepFromPoly_Side aSide (aCorners[k], aCorners[(k + 1) % 3]);
                 for (const int aNeighbour : aSideUsers.find (aSide)->second) {
                     if (!aVisited[aNeighbour]) {
                         aQueue.push_back (aNeighbour);
@@ -509,7 +697,10 @@ std::vector<ModelData_BRepFromPoly_Plan> ModelData_BRepFromPoly_Plans (const Mod
 
     aPlans.reserve (aComponents.size());
     for (const auto& aComponent : aComponents) {
-        aPlans.push_back (ModelData_BRepFromPoly_PlanComponent (theSet, aComponent, aSideUsers));
+        for (ModelData_BRepFromPoly_Plan& aPart :
+             ModelData_BRepFromPoly_Parts (theSet, ModelData_BRepFromPoly_PlanComponent (theSet, aWelded, aComponent, aSideUsers))) {
+            aPlans.push_back (std::move (aPart));
+        }
     }
     return aPlans;
 }
@@ -620,10 +811,27 @@ std::vector<ModelData_BRepFromPolyProvider::Piece> ModelData_BRepFromPolyProvide
         Piece& aPiece    = aPieces.back();
         aPiece.myIsSolid = aPlans[aNested.front()].myIsClosed;
         for (const int aPlan : aNested) {
-            aPiece.myShells.push_back (Shell { aPlans[aPlan].myTriangles, aPlans[aPlan].myCorners });
+            aPiece.myShells.push_back (Shell { aPlans[aPlan].myTriangles, aPlans[aPlan].myOwnCorners, aPlans[aPlan].myCorners });
         }
     }
     return aPieces;
+}
+
+std::vector<int> ModelData_BRepFromPolyProvider::Weld (const ModelData_IndexedTriangleSet& theSet)
+{
+    const int aNbPoints = std::max (theSet.NumberOfVertices(), 0);
+    std::vector<int> aWeld (static_cast<size_t> (aNbPoints));
+    // By the exact position: points a writer gave each triangle apart
+    // (an STL facet's corners) are copies of one number, and nearby points
+    // of a fine mesh stay apart.
+    std::unordered_map<ModelData_BRepFromPoly_Position, int, ModelData_BRepFromPoly_PositionHash> aFirst (static_cast<size_t> (aNbPoints));
+    for (int i = 0; i < aNbPoints; ++i) {
+        const ModelData_Point& aPoint = theSet.Coordinate (i);
+        // A zero of either sign is one position.
+        const ModelData_BRepFromPoly_Position aKey { { aPoint.X() + 0., aPoint.Y() + 0., aPoint.Z() + 0. } };
+        aWeld[static_cast<size_t> (i)] = aFirst.emplace (aKey, i).first->second;
+    }
+    return aWeld;
 }
 
 ModelData_Shape ModelData_BRepFromPolyProvider::Convert (const ModelData_PolyVertexSet& theSet)

@@ -30,11 +30,14 @@ public:
 
     //! The triangles of one shell with their corners (vertex indices) in the
     //! order its faces run them: one orientation over the shell, outward
-    //! when the shell is closed (for a cavity too).
+    //! when the shell is closed (for a cavity too). myPoints are the same
+    //! corners welded (Weld): one vertex per position, for a writer to share
+    //! between the faces that meet there.
     struct Shell
     {
         std::vector<int>                 myTriangles;
         std::vector<std::array<int, 3> > myCorners;
+        std::vector<std::array<int, 3> > myPoints;
     };
 
     //! A solid (its outer shell first, then its cavities) or an open sheet.
@@ -43,6 +46,11 @@ public:
         std::vector<Shell> myShells;
         bool               myIsSolid = false;
     };
+
+    //! For each point of the set, the first point at the same position: the
+    //! faces made of a mesh join at their corners' positions, also where
+    //! the mesh gives each triangle points of its own, as STL does.
+    static std::vector<int> Weld (const ModelData_IndexedTriangleSet& theSet);
 
     //! The pieces the triangles of a set make, as Convert makes its shapes:
     //! for writers that write the faces themselves. Degenerate triangles and

@@ -64,7 +64,10 @@ public:
     void AddCoordinates (const ModelData_Point* thePoints, size_t theCount, const int* theIndices, size_t theIndexCount);
 
     //! Polygons of theVertexCounts[i] (at least 3) corners each, split into
-    //! fans; refused as a whole (logged) when an index is out of range.
+    //! triangles: fans where they are convex, ear clipping in their planes
+    //! where they are not; refused as a whole (logged) when an index is out
+    //! of range. Normals, colours and texture coordinates added next by
+    //! corner counts for the same polygons are split alike.
     void AddCoordinates (const ModelData_Point* thePoints, size_t theCount,
                          const int* theIndices, const int* theVertexCounts, size_t theFaceCount);
 

@@ -21,6 +21,8 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include <limits>
+#include <sstream>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +52,12 @@ struct ModelG_ExpansionBound_Weight
 
 thread_local uint64_t THE_ModelG_ExpansionBound_InputSize = 0;
 
+//! The setting's millions of triangles; 0 when it holds none.
+int ModelG_ExpansionBound_Millions()
+{
+    return Base_Settings::Default()->IntValue (static_cast<Base_Settings::Id> (ModelG_ExpansionBound::SettingId), 0);
+}
+
 } // namespace
 
 ModelG_ExpansionBound::InputSize::InputSize (uint64_t theBytes) : myPrevious (THE_ModelG_ExpansionBound_InputSize)
@@ -69,13 +77,25 @@ uint64_t ModelG_ExpansionBound::InputSize::Current()
 
 uint64_t ModelG_ExpansionBound::TriangleBudget()
 {
-    const int aMillions = Base_Settings::Default()->IntValue (static_cast<Base_Settings::Id> (SettingId), 0);
+    const int aMillions = ModelG_ExpansionBound_Millions();
     if (aMillions > 0) {
         return static_cast<uint64_t> (aMillions) * 1000000u;
     }
     const uint64_t aBytes  = InputSize::Current();
     const uint64_t aScaled = aBytes > std::numeric_limits<uint64_t>::max() / Ratio ? std::numeric_limits<uint64_t>::max() : aBytes * Ratio;
     return aScaled > Floor ? aScaled : Floor;
+}
+
+uint64_t ModelG_ExpansionBound::TriangleBudget (uint64_t theHeldBytes)
+{
+    const uint64_t aBudget = TriangleBudget();
+    if (theHeldBytes <= BudgetBytes) {
+        return aBudget;
+    }
+    // The budget's memory, BudgetBytes a triangle, over the writer's cost;
+    // divided first where the product would not fit.
+    return aBudget <= std::numeric_limits<uint64_t>::max() / BudgetBytes ? aBudget * BudgetBytes / theHeldBytes
+                                                                          : aBudget / theHeldBytes * BudgetBytes;
 }
 
 size_t ModelG_ExpansionBound::Count (const ModelData_Model&                                   theModel,
@@ -89,11 +109,14 @@ size_t ModelG_ExpansionBound::Count (const ModelData_Model&                     
 size_t ModelG_ExpansionBound::Count (const ModelData_Model&                                   theModel,
                                      const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                                      uint64_t&                                                theTriangles,
-                                     bool                                                     theConcurrent)
+                                     bool                                                     theConcurrent,
+                                     bool                                                     theIsBRepFirst)
 {
     const std::shared_ptr<ModelData_RepresentationSelector> aSelector =
         theSelector ? theSelector : std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_Poly);
-    if (theConcurrent) {
+    // Counted by B-rep first, the parts without one have their meshes
+    // already: nothing is to be made beforehand.
+    if (theConcurrent && !theIsBRepFirst) {
         // The walk below asks each part for its shapes in turn: a mesh writer
         // called before the meshes are made would mesh the model one part at
         // a time (of a steel model of 2,636 bodies, a third of its export).
@@ -117,6 +140,11 @@ size_t ModelG_ExpansionBound::Count (const ModelData_Model&                     
             return { 1, 0 };
         }
         const ModelData_Part& aPart = static_cast<const ModelData_Part&> (theElement);
+        if (theIsBRepFirst && !aPart.BRepRepresentation().IsNull()) {
+            TopTools_IndexedMapOfShape aFaces;
+            TopExp::MapShapes (aPart.BRepRepresentation().Get().ToOCC(), TopAbs_FACE, aFaces);
+            return { 1, static_cast<uint64_t> (aFaces.Extent()) };
+        }
         // The representation the selector picks, asked for by itself: a
         // visit of the part would open progress scopes for each, whose
         // processor-time reads (a system call summing every thread) made
@@ -195,22 +223,40 @@ size_t ModelG_ExpansionBound::Count (const ModelData_Model&                     
 bool ModelG_ExpansionBound::Check (const ModelData_Model&                                   theModel,
                                    const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                                    const char*                                              theFormat,
-                                   bool                                                     theConcurrent)
+                                   bool                                                     theConcurrent,
+                                   const Cost&                                              theCost)
 {
     uint64_t aTriangles = 0;
-    if (Count (theModel, theSelector, aTriangles, theConcurrent) > MaxNodes) {
+    if (Count (theModel, theSelector, aTriangles, theConcurrent, theCost.IsBRepFirst) > MaxNodes) {
         Refuse (theFormat);
         return false;
     }
-    const uint64_t aBudget = TriangleBudget();
+    const uint64_t aBudget = TriangleBudget (theCost.HeldBytes);
     if (aTriangles <= aBudget) {
         return true;
     }
-    const uint64_t anInput = InputSize::Current();
-    VELTO_LOG_ERROR (theFormat << " writer: the model expands to " << aTriangles << " triangles (" << theFormat
-                               << " writes a shared part once per placement), more than the " << aBudget << " that "
-                               << (anInput > 0 ? "input files of " + std::to_string (anInput) + " bytes" : std::string ("a model"))
-                               << " may expand to; set VELTO_FLATTENING_LIMIT_MTRIANGLES to write such a model; nothing is written");
+    const bool        isHeld    = theCost.HeldBytes > BudgetBytes;
+    const int         aMillions = ModelG_ExpansionBound_Millions();
+    const uint64_t    anInput   = InputSize::Current();
+    const std::string aSource   = aMillions > 0 ? "VELTO_FLATTENING_LIMIT_MTRIANGLES=" + std::to_string (aMillions) + " allows"
+                                : anInput > 0   ? "input files of " + std::to_string (anInput) + " bytes may expand to"
+                                                : std::string ("a model may expand to");
+    std::ostringstream aText;
+    aText << theFormat << " writer: the model expands to " << aTriangles << " triangles (" << theFormat
+          << " writes a shared part once per placement";
+    if (theCost.IsBRepFirst) {
+        aText << ", a face of its B-rep counted as a triangle";
+    }
+    if (isHeld) {
+        aText << ", and holds about " << theCost.HeldBytes << " bytes of memory for each triangle";
+    }
+    aText << "), more than the " << aBudget << " that " << aSource;
+    if (isHeld) {
+        aText << " at that cost (" << TriangleBudget() << " triangles at " << BudgetBytes << " bytes)";
+    }
+    aText << (aMillions > 0 ? "; a larger VELTO_FLATTENING_LIMIT_MTRIANGLES writes such a model" : "; set VELTO_FLATTENING_LIMIT_MTRIANGLES to write such a model")
+          << "; nothing is written";
+    VELTO_LOG_ERROR (aText.str());
     return false;
 }
 

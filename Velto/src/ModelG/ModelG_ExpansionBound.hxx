@@ -25,6 +25,12 @@ namespace internal {
 //! files the model was read from, at least Floor; the integer setting
 //! SettingId ("VELTO_FLATTENING_LIMIT_MTRIANGLES", in millions of
 //! triangles) replaces it for the rare honest model that expands further.
+//! The budget is one of memory too: BudgetBytes for each of its triangles.
+//! A writer that streams what it writes holds no more than that for a
+//! triangle; one that builds its file, or the objects of its format, before
+//! it writes holds more (Collada's document, a SAT body per placement), and
+//! it is held to as many triangles as that memory pays for at its cost, so
+//! that it refuses before it starts instead of running out of memory.
 class VELTO_EXPORT ModelG_ExpansionBound
 {
 public:
@@ -33,6 +39,27 @@ public:
 
     static constexpr uint64_t Ratio = 4;
     static constexpr uint64_t Floor = uint64_t (1) << 24;
+
+    //! Bytes of memory per triangle of the budget: about what a mesh of the
+    //! model's own holds for a triangle (three indices, its share of the
+    //! points and normals); 1 GiB at the floor.
+    static constexpr uint64_t BudgetBytes = 64;
+
+    //! What a writer holds and what it writes, for the bound.
+    struct Cost
+    {
+        Cost (uint64_t theHeldBytes = 0, bool theIsBRepFirst = false)
+            : HeldBytes (theHeldBytes), IsBRepFirst (theIsBRepFirst)
+        {}
+
+        //! Bytes of memory the writer holds for each triangle (or face) it
+        //! writes; up to BudgetBytes (0) for one that streams.
+        uint64_t HeldBytes;
+        //! Whether the writer writes the B-rep of a part that has one (its
+        //! faces are counted, and no mesh is made for the count), the mesh
+        //! otherwise.
+        bool IsBRepFirst;
+    };
 
     //! The identifier of the setting in Base_Settings.
     static constexpr int SettingId = 5091;
@@ -59,6 +86,11 @@ public:
     //! budget of the calling thread's input size.
     static uint64_t TriangleBudget();
 
+    //! The triangles a writer that holds theHeldBytes of memory for each
+    //! triangle it writes may write: the budget, or fewer, as many as the
+    //! budget's memory pays for at that cost.
+    static uint64_t TriangleBudget (uint64_t theHeldBytes);
+
     //! The nodes of the flattened model, each shared element counted once
     //! (at most MaxNodes + 1: counting stops past the bound). The shapes of
     //! a part are those of the polygonal representation theSelector picks
@@ -69,14 +101,16 @@ public:
     static size_t Count (const ModelData_Model& theModel, const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                          bool theConcurrent = false);
 
-    //! The same with the triangles the flattened model holds in theTriangles.
+    //! The same with the triangles the flattened model holds in theTriangles;
+    //! with theIsBRepFirst, the faces of the parts that have a B-rep.
     static size_t Count (const ModelData_Model& theModel, const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                         uint64_t& theTriangles, bool theConcurrent = false);
+                         uint64_t& theTriangles, bool theConcurrent = false, bool theIsBRepFirst = false);
 
-    //! True when the flattened model stays within both bounds; otherwise
-    //! logs the refusal of the writer of theFormat and returns false.
+    //! True when the flattened model stays within both bounds, as theCost
+    //! counts it and pays for it; otherwise logs the refusal of the writer of
+    //! theFormat and returns false.
     static bool Check (const ModelData_Model& theModel, const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                       const char* theFormat, bool theConcurrent = false);
+                       const char* theFormat, bool theConcurrent = false, const Cost& theCost = Cost());
 
     //! Logs "<format> writer: the model expands to more than 1048576 nodes
     //! (<format> writes a shared part once per path); nothing is written".

@@ -9,9 +9,12 @@ namespace internal {
 
 namespace {
 
+// The faces a radius or diameter is measured on: those of many files
+// (exported cylinders, say) lie on B-spline surfaces that are recognised as
+// cylinders, as the measurement recognises them.
 bool ModelPrs_OCCRevolFaceFilter_Test (const TopoDS_Shape& theShape)
 {
-    return ModelAlgo_MeasurementHelper::IsRadialSurface (TopoDS::Face (theShape));
+    return ModelAlgo_MeasurementHelper::HasRadius (TopoDS::Face (theShape));
 }
 
 } // namespace

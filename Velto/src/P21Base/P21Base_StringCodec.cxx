@@ -277,8 +277,9 @@ static void ReplaceForbidden (UTF16& theText)
     }
     if (aCount != 0) {
         VELTO_LOG_WARNING ("A text of the file holds " << static_cast<unsigned long> (aCount)
-                           << " characters no text may hold (NUL, control characters or half surrogate pairs): "
-                              "each is read as U+FFFD");
+                           << (aCount == 1 ? " character" : " characters")
+                           << " no text may hold (NUL, control characters or half surrogate pairs): "
+                           << "each is read as U+FFFD");
     }
 }
 

@@ -1,8 +1,12 @@
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 
 #include <X3DBase_NodeVisitor.hxx>
+#include <X3DGeometry3D_PolygonTriangulator.hxx>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -26,10 +30,13 @@ void X3DGeometry3D_IFSAppendIndices (X3DBase_MFInt32& theTarget, const int* theI
     }
 }
 
-//! Appends the fans of a polygon list raised by an offset. The corners of a
-//! polygon of fewer than three corners are consumed without a triangle.
-void X3DGeometry3D_IFSAppendFans (X3DBase_MFInt32& theTarget, const int* theIndices,
-                                  const int* theVertexCounts, size_t thePolygonCount, int theOffset)
+//! Appends the triangles of a polygon list raised by an offset: fans, but
+//! for the polygons theSplit splits otherwise, which take its triangles. The
+//! corners of a polygon of fewer than three corners are consumed without a
+//! triangle.
+void X3DGeometry3D_IFSAppendPolygons (X3DBase_MFInt32& theTarget, const int* theIndices, const int* theVertexCounts,
+                                      size_t thePolygonCount, int theOffset,
+                                      const X3DGeometry3D_IndexedFaceSet::PolygonSplit* theSplit)
 {
     size_t aTriangles = 0;
     for (size_t f = 0; f < thePolygonCount; ++f) {
@@ -38,18 +45,33 @@ void X3DGeometry3D_IFSAppendFans (X3DBase_MFInt32& theTarget, const int* theIndi
         }
     }
     theTarget.reserve (theTarget.size() + 3 * aTriangles);
-    size_t aPos = 0;
+    size_t aPos = 0, anOther = 0, aCorner = 0;
     for (size_t f = 0; f < thePolygonCount; ++f) {
         const int aCount = theVertexCounts[f];
-        for (int k = 1; k + 1 < aCount; ++k) {
-            theTarget.push_back (theIndices[aPos] + theOffset);
-            theTarget.push_back (theIndices[aPos + k] + theOffset);
-            theTarget.push_back (theIndices[aPos + k + 1] + theOffset);
+        if (theSplit && anOther < theSplit->myPolygons.size() && theSplit->myPolygons[anOther] == f) {
+            // A polygon of n corners has n - 2 triangles, however split.
+            for (int k = 0; k < 3 * (aCount - 2); ++k) {
+                theTarget.push_back (theIndices[aPos + static_cast<size_t> (theSplit->myCorners[aCorner++])] + theOffset);
+            }
+            ++anOther;
+        } else {
+            for (int k = 1; k + 1 < aCount; ++k) {
+                theTarget.push_back (theIndices[aPos] + theOffset);
+                theTarget.push_back (theIndices[aPos + k] + theOffset);
+                theTarget.push_back (theIndices[aPos + k + 1] + theOffset);
+            }
         }
         if (aCount > 0) {
             aPos += static_cast<size_t> (aCount);
         }
     }
+}
+
+//! True when the corners all name one of theSize points.
+bool X3DGeometry3D_IFSCornersFit (const int* theCorners, int theCount, size_t theSize)
+{
+    return std::all_of (theCorners, theCorners + theCount,
+                        [theSize] (int theCorner) { return theCorner >= 0 && static_cast<size_t> (theCorner) < theSize; });
 }
 
 //! True when the list has at least theNeeded entries, all in [0, theSize).
@@ -235,8 +257,63 @@ void X3DGeometry3D_IndexedFaceSet::AddCoordinates (const ModelData_Point* thePoi
                                                    size_t theFaceCount)
 {
     const int anOffset = NumberOfVertices();
-    X3DGeometry3D_IFSAppendFans (List (myCoordIndex), theIndices, theVertexCounts, theFaceCount, anOffset);
+    X3DBase_MFInt32& aList = List (myCoordIndex);
+    // The split of each polygon of four corners or more that is not a fan,
+    // kept for the attributes given for the same polygons.
+    std::shared_ptr<PolygonSplit> aSplit;
+    X3DGeometry3D_PolygonTriangulator aTriangulator;
+    std::vector<std::array<int, 3>>   aTriangles;
+    size_t                            aPos = 0;
+    for (size_t f = 0; f < theFaceCount; ++f) {
+        const int aCount = theVertexCounts[f];
+        if (aCount > 3 && thePoints && X3DGeometry3D_IFSCornersFit (theIndices + aPos, aCount, theCount)) {
+            aTriangles.clear();
+            if (aTriangulator.Triangulate (thePoints, theIndices + aPos, aCount, aTriangles) == X3DGeometry3D_PolygonTriangulator::Clipped) {
+                if (!aSplit) {
+                    aSplit = std::make_shared<PolygonSplit>();
+                }
+                aSplit->myPolygons.push_back (f);
+                for (const std::array<int, 3>& aTriangle : aTriangles) {
+                    aSplit->myCorners.insert (aSplit->myCorners.end(), aTriangle.begin(), aTriangle.end());
+                }
+            }
+        }
+        if (aCount > 0) {
+            aPos += static_cast<size_t> (aCount);
+        }
+    }
+    if (aSplit) {
+        aSplit->myStart        = aList.size();
+        aSplit->myPolygonCount = theFaceCount;
+    }
+    X3DGeometry3D_IFSAppendPolygons (aList, theIndices, theVertexCounts, theFaceCount, anOffset, aSplit.get());
+    if (aSplit) {
+        aSplit->myEnd = aList.size();
+    }
+    myPolygonSplit = aSplit;
     CoordArray().Append (thePoints, theCount);
+}
+
+const X3DGeometry3D_IndexedFaceSet::PolygonSplit* X3DGeometry3D_IndexedFaceSet::SplitFor (
+    const IndexList& theList, const int* theVertexCounts, size_t theFaceCount) const
+{
+    const PolygonSplit* aSplit = myPolygonSplit.get();
+    // Only an attribute list that reaches where the polygons begin, given for
+    // as many polygons, those split alike of as many corners, while the
+    // coordinate list ends where they end, is given for the same polygons.
+    if (!aSplit || X3DBase_Size (theList) != aSplit->myStart || X3DBase_Size (myCoordIndex) != aSplit->myEnd
+        || theFaceCount != aSplit->myPolygonCount) {
+        return nullptr;
+    }
+    size_t aCorner = 0;
+    for (const size_t aPolygon : aSplit->myPolygons) {
+        const int aCount = theVertexCounts[aPolygon];
+        if (aCount < 4) {
+            return nullptr;
+        }
+        aCorner += 3 * static_cast<size_t> (aCount - 2);
+    }
+    return aCorner == aSplit->myCorners.size() ? aSplit : nullptr;
 }
 
 void X3DGeometry3D_IndexedFaceSet::AddNormal (const ModelData_BaseVector<float>& theNormal)
@@ -273,8 +350,9 @@ void X3DGeometry3D_IndexedFaceSet::AddNormals (const ModelData_BaseVector<float>
 {
     X3DBase_MFVec3f& anArray = NormalArray();
     SetNormalPerVertex (true);
-    X3DGeometry3D_IFSAppendFans (List (myNormalIndex), theIndices, theVertexCounts, theFaceCount,
-                                 static_cast<int> (anArray.size()));
+    const PolygonSplit* aSplit = SplitFor (myNormalIndex, theVertexCounts, theFaceCount);
+    X3DGeometry3D_IFSAppendPolygons (List (myNormalIndex), theIndices, theVertexCounts, theFaceCount,
+                                     static_cast<int> (anArray.size()), aSplit);
     anArray.Append (theNormals, theCount);
 }
 
@@ -294,8 +372,9 @@ void X3DGeometry3D_IndexedFaceSet::AddColors (const ModelData_Color* theColors, 
 {
     X3DBase_MFColor& anArray = ColorArray();
     SetColorPerVertex (true);
-    X3DGeometry3D_IFSAppendFans (List (myColorIndex), theIndices, theVertexCounts, theFaceCount,
-                                 static_cast<int> (anArray.size()));
+    const PolygonSplit* aSplit = SplitFor (myColorIndex, theVertexCounts, theFaceCount);
+    X3DGeometry3D_IFSAppendPolygons (List (myColorIndex), theIndices, theVertexCounts, theFaceCount,
+                                     static_cast<int> (anArray.size()), aSplit);
     anArray.Append (theColors, theCount);
 }
 
@@ -323,8 +402,9 @@ void X3DGeometry3D_IndexedFaceSet::AddTexCoords (const ModelData_Point2d* theUVs
                                                  size_t theFaceCount)
 {
     X3DBase_MFVec2f& anArray = TexCoordArray();
-    X3DGeometry3D_IFSAppendFans (List (myTexCoordIndex), theIndices, theVertexCounts, theFaceCount,
-                                 static_cast<int> (anArray.size()));
+    const PolygonSplit* aSplit = SplitFor (myTexCoordIndex, theVertexCounts, theFaceCount);
+    X3DGeometry3D_IFSAppendPolygons (List (myTexCoordIndex), theIndices, theVertexCounts, theFaceCount,
+                                     static_cast<int> (anArray.size()), aSplit);
     anArray.Append (theUVs, theCount);
 }
 

@@ -4,13 +4,17 @@
 #include <X3DBase_MFInt32.hxx>
 #include <X3DRendering_X3DComposedGeometryNode.hxx>
 
+#include <memory>
+#include <vector>
+
 namespace velto {
 namespace internal {
 
 //! The X3D IndexedFaceSet node restricted to triangles: the storage of every
-//! triangle mesh of the kit. Polygons are split into fans when they are
-//! added, so every face has exactly three corners; the coordinate index list
-//! holds three indices per face and no -1 separators.
+//! triangle mesh of the kit. Polygons are split into triangles when they are
+//! added (X3DGeometry3D_PolygonTriangulator), so every face has exactly three
+//! corners; the coordinate index list holds three indices per face and no -1
+//! separators.
 //!
 //! Reading operations are plain array lookups without range checks, so that
 //! mesh loops stay fast. Face sets built from outside data (files) must be
@@ -111,7 +115,10 @@ public:
     void AddCoordinates (const ModelData_Point* thePoints, size_t theCount,
                          const int* theIndices, size_t theIndexCount);
 
-    //! Polygons, split into fans; indices local to the new points.
+    //! Polygons, split into triangles as X3DGeometry3D_PolygonTriangulator
+    //! splits them by the new points (fans where they are convex); indices
+    //! local to the new points. The attributes added next by corner counts
+    //! for the same polygons are split alike.
     void AddCoordinates (const ModelData_Point* thePoints, size_t theCount,
                          const int* theIndices, const int* theVertexCounts, size_t theFaceCount);
 
@@ -141,6 +148,17 @@ public:
 
     void Accept (X3DBase_NodeVisitor& theVisitor) const override;
 
+    //! The polygons of the last AddCoordinates by corner counts that are not
+    //! split into fans, and their triangles.
+    struct PolygonSplit
+    {
+        size_t              myStart        = 0; //!< the coordinate list's length before the polygons
+        size_t              myEnd          = 0; //!< and after them
+        size_t              myPolygonCount = 0; //!< polygons of that call
+        std::vector<size_t> myPolygons;         //!< those split otherwise, increasing
+        std::vector<int>    myCorners;          //!< their triangles' corner positions, three per triangle
+    };
+
     DEFINE_STANDARD_RTTIEXT (X3DGeometry3D_IndexedFaceSet, X3DRendering_X3DComposedGeometryNode)
 
 private:
@@ -162,12 +180,19 @@ private:
 
     static X3DBase_MFInt32& List (IndexList& theList);
 
+    //! The split of the last polygons added by corner counts, where
+    //! theList, an attribute's index list, continues the coordinates'
+    //! triangles with theFaceCount polygons of theVertexCounts corners each
+    //! like them; null otherwise, and where every polygon is a fan.
+    const PolygonSplit* SplitFor (const IndexList& theList, const int* theVertexCounts, size_t theFaceCount) const;
+
 private:
     IndexList myCoordIndex;
     IndexList myNormalIndex;
     IndexList myColorIndex;
     IndexList myTexCoordIndex;
     IndexList myAttributes;
+    std::shared_ptr<PolygonSplit> myPolygonSplit;
 };
 
 } // namespace internal

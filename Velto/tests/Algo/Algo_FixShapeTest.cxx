@@ -5,6 +5,7 @@
 #include <Base_TestChild.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
+#include <Velto/tests/common/VeltoTestShapes.hxx>
 
 #include <Algo_FixShape.hxx>
 #include <Algo_MeasuredEdges.hxx>
@@ -335,6 +336,32 @@ TopoDS_Face TangledFace (int theTeeth, double theShift)
     return BRepBuilderAPI_MakeFace (new Geom_Plane (gp::XOY()), aWire.Wire(), Standard_True).Face();
 }
 
+//! A plane face over a degree-11 B-spline of 200 poles along a line whose
+//! poles lie alternately 1e-3 above and below it, as the poles of a close
+//! fit of high degree do: the curve keeps within 1e-6 of the line.
+TopoDS_Face SmoothFitFace()
+{
+    const int          aCount = 200, aDegree = 11;
+    TColgp_Array1OfPnt aPoles (1, aCount);
+    for (int i = 1; i <= aCount; ++i) {
+        aPoles (i) = gp_Pnt (double (i - 1) / (aCount - 1), (i % 2 == 0 ? 1e-3 : -1e-3), 0.);
+    }
+    const int               aNbKnots = aCount - aDegree + 1;
+    TColStd_Array1OfReal    aKnots (1, aNbKnots);
+    TColStd_Array1OfInteger aMults (1, aNbKnots);
+    for (int i = 1; i <= aNbKnots; ++i) {
+        aKnots (i) = i;
+        aMults (i) = (i == 1 || i == aNbKnots) ? aDegree + 1 : 1;
+    }
+    const gp_Pnt aStart = aPoles (1), anEnd = aPoles (aCount), aTopEnd (1., 0.5, 0.), aTopStart (0., 0.5, 0.);
+    BRepBuilderAPI_MakeWire aWire;
+    aWire.Add (BRepBuilderAPI_MakeEdge (new Geom_BSplineCurve (aPoles, aKnots, aMults, aDegree)).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (anEnd, aTopEnd).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (aTopEnd, aTopStart).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (aTopStart, aStart).Edge());
+    return BRepBuilderAPI_MakeFace (new Geom_Plane (gp::XOY()), aWire.Wire(), Standard_True).Face();
+}
+
 TEST (Algo_FixShapeTest, TangledBoundariesAreNotUntangled)
 {
     // The kernel would cut the crossings one loop per round, checking the
@@ -350,10 +377,14 @@ TEST (Algo_FixShapeTest, TangledBoundariesAreNotUntangled)
         EXPECT_FALSE (FixShape (aShape, 1e-7).IsNull());
         EXPECT_GE (aLog.Count (aWarning), 1u);
     }
-    // A few teeth are an ordinary boundary: repaired as usual, no warning.
-    VeltoTest::LogCapture aLog;
-    EXPECT_FALSE (FixShape (TangledFace (3, 0.), 1e-7).IsNull());
-    EXPECT_EQ (aLog.Count (aWarning), 0u);
+    // A few teeth are an ordinary boundary, and so is a smooth close fit
+    // whose control polygon zigzags (it turns 24 times, the curve a fraction
+    // of a turn): repaired as usual, no warning.
+    for (const TopoDS_Face& aFace : { TangledFace (3, 0.), SmoothFitFace() }) {
+        VeltoTest::LogCapture aLog;
+        EXPECT_FALSE (FixShape (aFace, 1e-7).IsNull());
+        EXPECT_EQ (aLog.Count (aWarning), 0u);
+    }
 }
 
 //! A patch of a torus (major radius 10, minor 1) over the quarter of the
@@ -738,7 +769,12 @@ TopoDS_Shape FlatPillow()
 // sphere, a torus and read shapes, in a compound after a solid turned round
 // (whose status the kernel's tool keeps), and on two faces lying on each
 // other (a shell bounding nothing, where the ray starts on both), the kit's
-// solids are the kernel's, face by face.
+// solids are the kernel's, face by face. So are they on a shell that bounds
+// no solid, whose rays out along the axes disagree: solid 3 of OCCT's
+// data/step/trj5_s1-in-214.stp (LGPL-2.1 with the OCCT exception) as the
+// STEP reader heals it, in its own frame, a spherical face of which covers
+// the side of its boundary that another face covers too; the ray along +X
+// turned it inside out on each healing, and so on each writing and reading.
 TEST (Algo_FixShapeTest, SolidsOrientedAsTheKernelOrientsThem)
 {
     const TopoDS_Shape aScrew = AlgoTest::ReadShape ("step/screw.step");
@@ -746,6 +782,8 @@ TEST (Algo_FixShapeTest, SolidsOrientedAsTheKernelOrientsThem)
     if (aScrew.IsNull() || aBottle.IsNull()) {
         GTEST_SKIP() << "missing test data";
     }
+    const TopoDS_Shape aNoSolid = VeltoTest::FixtureShape ("Algo/solid_with_reversed_shell.brep");
+    ASSERT_FALSE (aNoSolid.IsNull());
     const struct
     {
         const char*                         Name;
@@ -767,6 +805,7 @@ TEST (Algo_FixShapeTest, SolidsOrientedAsTheKernelOrientsThem)
           },
           false },
         { "flat pillow", [] (bool theIn) { return theIn ? FlatPillow().Reversed() : FlatPillow(); }, true },
+        { "no solid", [&] (bool theIn) { return SolidOfShell (BRepBuilderAPI_Copy (aNoSolid).Shape(), theIn); }, false },
     };
     for (const auto& aCase : THE_CASES) {
         for (const bool isInsideOut : { false, true }) {

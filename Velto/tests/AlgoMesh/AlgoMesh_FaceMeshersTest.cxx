@@ -1,4 +1,5 @@
 #include <AlgoMeshTestTools.hxx>
+#include <Velto/tests/common/VeltoTestShapes.hxx>
 
 #include <AlgoMesh_EdgeDiscretizer.hxx>
 #include <AlgoMesh_GCMesher.hxx>
@@ -44,17 +45,6 @@ TopoDS_Face AlgoMeshFaces_Of (const TopoDS_Shape& theShape, const opencascade::h
         }
     }
     return TopoDS_Face();
-}
-
-//! A kernel B-rep kept with the core's tests (data/ in the tests folder).
-TopoDS_Shape AlgoMeshFaces_ReadFixture (const std::string& theName)
-{
-    const char*       aDir  = std::getenv ("VELTO_TESTS_DIR");
-    const std::string aPath = std::string (aDir && *aDir ? aDir : "Velto/tests") + "/data/AlgoMesh/" + theName;
-    TopoDS_Shape      aShape;
-    BRep_Builder      aBuilder;
-    BRepTools::Read (aShape, aPath.c_str(), aBuilder);
-    return aShape;
 }
 
 //! The boundary polygon of a face sampled at 0.05 and 0.3 rad; theMap
@@ -241,7 +231,7 @@ TEST (AlgoMesh_FaceMeshersTest, SidesListedOutOfOrderMakeOneRing)
 // exactly and no triangle turned over.
 TEST (AlgoMesh_FaceMeshersTest, CocircularBoundariesOfALargeFace)
 {
-    const TopoDS_Shape aShape = AlgoMeshFaces_ReadFixture ("plane_annulus_36m.brep");
+    const TopoDS_Shape aShape = VeltoTest::FixtureShape ("AlgoMesh/plane_annulus_36m.brep");
     ASSERT_FALSE (aShape.IsNull());
     const TopoDS_Face aFace = AlgoMeshFaces_Of (aShape, STANDARD_TYPE (Geom_Plane));
     ASSERT_FALSE (aFace.IsNull());

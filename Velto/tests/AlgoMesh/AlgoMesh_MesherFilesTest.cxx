@@ -4,9 +4,20 @@
 #include <VeltoTestShapes.hxx>
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 // Real parts against the kernel's mesher at the same absolute deflection.
@@ -83,4 +94,41 @@ TEST (AlgoMesh_MesherFilesTest, NoTriangleTurnedAgainstTheSurface)
         EXPECT_EQ (aReport.ZeroArea, 0);
         EXPECT_LE (VeltoTest::LargestMeshDeviation (aFace), aDefl * (1. + 1e-6));
     }
+}
+
+// Two fillets of trj8_b1-ec-214.stp (Open-Cascade-SAS/OCCT data/step, LGPL
+// 2.1 with the OCCT exception), as the kit's STEP reader makes them: tubes
+// of 1.5 mm radius along arcs of some 120 and 500 mm. At the deflection the
+// whole part is meshed with (0.004 of its 297 mm, 20 degrees) the chords
+// may run 30 mm along them: the boundary chords bowed a good part of a
+// millimetre under the tube, and the triangles between them and the cells
+// stood steeply across it, one face's mesh 38 % larger than the face. Each
+// face's mesh now keeps within a few hundredths of its area.
+TEST (AlgoMesh_MesherFilesTest, FilletsAlongLongArcsKeepTheirArea)
+{
+    const char*       aTests = std::getenv ("VELTO_TESTS_DIR");
+    const std::string aPath  = std::string (aTests && *aTests ? aTests : "Velto/tests") + "/data/AlgoMesh/trj8_fillets.brep";
+    TopoDS_Shape      aShape;
+    BRep_Builder      aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, aPath.c_str(), aBuilder));
+    ASSERT_TRUE (AlgoMeshTestTools::Mesh (aShape, 1.18835, 20. * M_PI / 180.));
+    int aNbFaces = 0;
+    for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next(), ++aNbFaces) {
+        SCOPED_TRACE (aNbFaces);
+        const TopoDS_Face&                      aFace = TopoDS::Face (anExp.Current());
+        TopLoc_Location                         aLoc;
+        const opencascade::handle<Poly_Triangulation> aTri = BRep_Tool::Triangulation (aFace, aLoc);
+        ASSERT_FALSE (aTri.IsNull());
+        double aMeshArea = 0.;
+        for (int t = 1; t <= aTri->NbTriangles(); ++t) {
+            int n1, n2, n3;
+            aTri->Triangle (t).Get (n1, n2, n3);
+            const gp_Pnt aP1 = aTri->Node (n1);
+            aMeshArea += 0.5 * gp_Vec (aP1, aTri->Node (n2)).Crossed (gp_Vec (aP1, aTri->Node (n3))).Magnitude();
+        }
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (aFace, aProps, 1e-9);
+        EXPECT_NEAR (aMeshArea, aProps.Mass(), 0.03 * aProps.Mass());
+    }
+    EXPECT_EQ (aNbFaces, 2);
 }

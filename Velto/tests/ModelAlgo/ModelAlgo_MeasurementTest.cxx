@@ -195,7 +195,8 @@ TEST (ModelAlgo_MeasurementTest, RadiiOfFaces)
 }
 
 // Free-form geometry that is really analytic is measured as such; the
-// radial-surface test looks at the surface's kind only.
+// radial-surface test looks at the surface's kind only, the radius test (the
+// measurement's own) recognises it.
 TEST (ModelAlgo_MeasurementTest, RecognisedFreeForms)
 {
     const TopoDS_Shape aSplines = BRepBuilderAPI_NurbsConvert (BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (1, 2, 3), gp_Dir (0, 1, 1)), 3., 10.).Shape(), true).Shape();
@@ -207,9 +208,11 @@ TEST (ModelAlgo_MeasurementTest, RecognisedFreeForms)
         const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
         EXPECT_FALSE (ModelAlgo_MeasurementHelper::IsRadialSurface (aFace));
         if (ModelAlgo_MeasurementHelper::IsPlanar (aFace)) {
+            EXPECT_FALSE (ModelAlgo_MeasurementHelper::HasRadius (aFace));
             continue; // a cap
         }
         ++aSides;
+        EXPECT_TRUE (ModelAlgo_MeasurementHelper::HasRadius (aFace));
         ASSERT_TRUE (ModelAlgo_MeasurementHelper::Radius (ModelData_ShapeFactory::Create (aFace), aRadii, aCircles, aPoints));
         EXPECT_NEAR (aRadii.first, 3., 1e-6);
         EXPECT_NEAR (aRadii.second, 3., 1e-6);
@@ -229,6 +232,9 @@ TEST (ModelAlgo_MeasurementTest, SelectionFilterTests)
     EXPECT_TRUE (ModelAlgo_MeasurementHelper::IsRadialSurface (aSide));
     EXPECT_FALSE (ModelAlgo_MeasurementHelper::IsRadialSurface (aCap));
     EXPECT_FALSE (ModelAlgo_MeasurementHelper::IsRadialSurface (TopoDS_Face()));
+    EXPECT_TRUE (ModelAlgo_MeasurementHelper::HasRadius (aSide));
+    EXPECT_FALSE (ModelAlgo_MeasurementHelper::HasRadius (aCap));
+    EXPECT_FALSE (ModelAlgo_MeasurementHelper::HasRadius (TopoDS_Face()));
     EXPECT_TRUE (ModelAlgo_MeasurementHelper::IsPlanar (aCap));
     EXPECT_FALSE (ModelAlgo_MeasurementHelper::IsPlanar (aSide));
 }

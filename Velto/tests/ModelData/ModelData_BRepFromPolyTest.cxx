@@ -281,6 +281,97 @@ TEST (ModelData_BRepFromPolyTest, ClosedMeshesBecomeSolidsWithCavities)
     }
 }
 
+//! theIndices with every triangle given points of its own, as an STL gives
+//! its facets.
+void Unshare (std::vector<ModelData_Point>& thePoints, std::vector<int>& theIndices)
+{
+    std::vector<ModelData_Point> aPoints;
+    for (int& anIndex : theIndices) {
+        aPoints.push_back (thePoints[static_cast<size_t> (anIndex)]);
+        anIndex = static_cast<int> (aPoints.size()) - 1;
+    }
+    thePoints = aPoints;
+}
+
+struct JoinCase
+{
+    const char* myName;
+    gp_Pnt      mySecondMin, mySecondMax; //!< a second box beside the 2 x 3 x 4 one, none when void
+    bool        myIsUnshared;
+    int         mySolids;
+    int         myEdges;
+    double      myVolume;
+};
+
+// Triangles join where their corners meet, also when each has points of
+// its own; closed shells that only cross or touch each other are solids of
+// their own, not one the other's cavity; two closed boxes that meet along
+// an edge (a side of four faces) are two solids, not one shell in two
+// pieces.
+TEST (ModelData_BRepFromPolyTest, TrianglesJoinWhereTheirCornersMeet)
+{
+    const JoinCase aCases[] = {
+        { "box, points of its own per triangle", gp_Pnt(), gp_Pnt(), true, 1, 18, 24. },
+        // The first triangle of the second box lies inside the first.
+        { "two boxes that cross", gp_Pnt (1., 1., 1.), gp_Pnt (3., 2., 5.), false, 2, 36, 32. },
+        { "two boxes that cross, points of their own", gp_Pnt (1., 1., 1.), gp_Pnt (3., 2., 5.), true, 2, 36, 32. },
+        { "two boxes along one edge", gp_Pnt (2., 3., 0.), gp_Pnt (3., 4., 4.), false, 2, 36, 28. },
+        { "two boxes along one edge, points of their own", gp_Pnt (2., 3., 0.), gp_Pnt (3., 4., 4.), true, 2, 36, 28. },
+    };
+    for (const JoinCase& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        std::vector<ModelData_Point> aPoints;
+        std::vector<int>             anIndices;
+        AddBox (aPoints, anIndices, gp_Pnt (0., 0., 0.), gp_Pnt (2., 3., 4.), false);
+        if (aCase.mySecondMax.Distance (aCase.mySecondMin) > 0.) {
+            AddBox (aPoints, anIndices, aCase.mySecondMin, aCase.mySecondMax, false);
+        }
+        if (aCase.myIsUnshared) {
+            Unshare (aPoints, anIndices);
+        }
+        const ModelData_IndexedTriangleSet aSet   = TriangleSet (aPoints, anIndices.data(), anIndices.size());
+        const ModelData_Shape              aShape = ModelData_BRepFromPolyProvider::Convert (aSet);
+        ASSERT_FALSE (aShape.IsNull());
+        const TopoDS_Shape& aKernel = aShape;
+        EXPECT_EQ (Count (aKernel, TopAbs_SOLID), aCase.mySolids);
+        EXPECT_EQ (Count (aKernel, TopAbs_SHELL), aCase.mySolids);
+        EXPECT_EQ (Count (aKernel, TopAbs_EDGE), aCase.myEdges);
+        EXPECT_TRUE (BRepCheck_Analyzer (aKernel).IsValid());
+        double aVolume = 0.;
+        for (TopExp_Explorer aSolids (aKernel, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::VolumeProperties (aSolids.Current(), aProps);
+            EXPECT_GT (aProps.Mass(), 0.);
+            aVolume += aProps.Mass();
+        }
+        EXPECT_NEAR (aVolume, aCase.myVolume, 1e-9);
+
+        // The writers that write the faces themselves get the triangles' own
+        // corners, turned as the faces run, and the welded ones, one point
+        // per position.
+        size_t aNbShells = 0;
+        for (const ModelData_BRepFromPolyProvider::Piece& aPiece : ModelData_BRepFromPolyProvider::Pieces (aSet)) {
+            EXPECT_TRUE (aPiece.myIsSolid);
+            for (const ModelData_BRepFromPolyProvider::Shell& aShell : aPiece.myShells) {
+                ++aNbShells;
+                ASSERT_EQ (aShell.myPoints.size(), aShell.myCorners.size());
+                for (size_t t = 0; t < aShell.myCorners.size(); ++t) {
+                    const int aTriangle = aShell.myTriangles[t];
+                    for (int k = 0; k < 3; ++k) {
+                        const int aCorner = aShell.myCorners[t][static_cast<size_t> (k)];
+                        EXPECT_TRUE (aCorner == aSet.CoordinateIndex (aTriangle, 0) || aCorner == aSet.CoordinateIndex (aTriangle, 1)
+                                     || aCorner == aSet.CoordinateIndex (aTriangle, 2));
+                        const int aPoint = aShell.myPoints[t][static_cast<size_t> (k)];
+                        EXPECT_LE (aPoint, aCorner);
+                        EXPECT_EQ (gp_Pnt (aSet.Coordinate (aPoint)).Distance (aSet.Coordinate (aCorner)), 0.);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ (aNbShells, static_cast<size_t> (aCase.mySolids));
+    }
+}
+
 // A Moebius strip has no consistent orientation: it stays one sheet with
 // every triangle, cut along one side, and no edge is used twice one way.
 TEST (ModelData_BRepFromPolyTest, MoebiusStripStaysOneCutSheet)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 // Names cross between the data model (UTF-8, UTF-16) and exchange-file
 // strings only through these two conversions.
@@ -103,5 +104,12 @@ TEST (P21_StringCodecTest, ForbiddenCharacters)
         const velto::Base_String      anUTF8 = aText.ToUTF8();
         EXPECT_EQ (std::string (anUTF8.Data(), anUTF8.Length()), c.myUTF8) << c.myText;
         EXPECT_EQ (aLog.Count ("each is read as U+FFFD"), c.myIsWarned ? 1u : 0u) << c.myText << "\n" << aLog.All();
+    }
+    // One such character is one, not "1 characters"; two are two.
+    for (const auto& aCount : { std::make_pair (std::string ("A\\X\\00B"), "holds 1 character no text"),
+                                std::make_pair (std::string ("A\\X2\\DC00D800\\X0\\B"), "holds 2 characters no text") }) {
+        P21TestTools::LogCapture aLog;
+        P21Base_StringCodec::Decode (P21Base_StringCodec::StringType (aCount.first.c_str(), aCount.first.size()));
+        EXPECT_EQ (aLog.Count (aCount.second), 1u) << aLog.All();
     }
 }

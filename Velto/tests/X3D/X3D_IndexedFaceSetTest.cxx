@@ -1,4 +1,4 @@
-// The triangle face set: fan splitting, lookups, face normals, flattening
+// The triangle face set: polygon splitting, lookups, face normals, flattening
 // test and index validation; the builder (-1 separated lists, per-face
 // values) and the helper (flat normals, degenerate faces, face removal).
 
@@ -55,6 +55,67 @@ TEST (X3D_IndexedFaceSetTest, PolygonFormSplitsFans)
     aTriples->AddCoordinates (aPoints.data(), 7, true);
     EXPECT_EQ (aTriples->NumberOfFaces(), 2);
     EXPECT_EQ (aTriples->CoordinateIndex (1, 2), 5);
+}
+
+// A concave polygon is split within itself, and the attributes given next
+// for the same polygons follow its triangles; a convex one keeps its fan,
+// also when a corner on a straight side rounds to a turn the other way, and
+// so does a warped one.
+TEST (X3D_IndexedFaceSetTest, PolygonFormSplitsConcavePolygonsWithinThem)
+{
+    // A dart whose corner 1 turns in: the fan's diagonal 0-2 runs outside
+    // it. Then a convex pentagon whose corner 5 lies on the side from 4 to
+    // 6, where it turns right by 4e-19 of rounding.
+    const std::vector<ModelData_Point> aPoints = { ModelData_Point (10., 0., 0.),
+                                                   ModelData_Point (2., 2., 0.),
+                                                   ModelData_Point (0., 10., 0.),
+                                                   ModelData_Point (0., 0., 0.),
+                                                   ModelData_Point (0., 0., 1.),
+                                                   ModelData_Point (0.03402061855670103, 0.011340206185567012, 1.),
+                                                   ModelData_Point (0.3, 0.1, 1.),
+                                                   ModelData_Point (0.2, 0.4, 1.),
+                                                   ModelData_Point (0., 0.3, 1.) };
+    const int anIndices[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8 };
+    const int aCounts[]   = { 4, 5 };
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaceSet = new X3DGeometry3D_IndexedFaceSet();
+    aFaceSet->AddCoordinates (aPoints.data(), aPoints.size(), anIndices, aCounts, 2);
+    const std::vector<int> aTriangles = X3DIFSTest_List (aFaceSet->CoordIndex());
+    ASSERT_EQ (aTriangles.size(), 15u);
+    double anArea = 0.;
+    for (int f = 0; f < 2; ++f) {
+        const ModelData_Point& a = aPoints[aTriangles[3 * f]];
+        const ModelData_Point& b = aPoints[aTriangles[3 * f + 1]];
+        const ModelData_Point& c = aPoints[aTriangles[3 * f + 2]];
+        // Counter-clockwise, as the dart runs.
+        anArea += 0.5 * ((b.X() - a.X()) * (c.Y() - a.Y()) - (b.Y() - a.Y()) * (c.X() - a.X()));
+    }
+    EXPECT_DOUBLE_EQ (anArea, 20.);
+    EXPECT_EQ (std::vector<int> (aTriangles.begin() + 6, aTriangles.end()), (std::vector<int> { 4, 5, 6, 4, 6, 7, 4, 7, 8 }));
+
+    // Texture coordinates indexed otherwise follow the same corners.
+    const ModelData_Point2d anUVs[] = { ModelData_Point2d (0., 0.), ModelData_Point2d (1., 0.), ModelData_Point2d (2., 0.) };
+    const int anUVIndices[] = { 2, 1, 0, 1, 0, 0, 0, 0, 0 };
+    aFaceSet->AddTexCoords (anUVs, 3, anUVIndices, aCounts, 2);
+    for (int f = 0; f < 5; ++f) {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ (aFaceSet->TexCoordIndex (f, c), anUVIndices[aFaceSet->CoordinateIndex (f, c)]) << f << " " << c;
+        }
+    }
+
+    // The dart with its inner corner lifted by 3: no split follows the
+    // outline of a polygon so warped, and it keeps its fan.
+    std::vector<ModelData_Point> aWarped (aPoints.begin(), aPoints.begin() + 4);
+    aWarped[1] = ModelData_Point (2., 2., 3.);
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aTwisted = new X3DGeometry3D_IndexedFaceSet();
+    aTwisted->AddCoordinates (aWarped.data(), aWarped.size(), anIndices, aCounts, 1);
+    EXPECT_EQ (X3DIFSTest_List (aTwisted->CoordIndex()), (std::vector<int> { 0, 1, 2, 0, 2, 3 }));
+
+    // Polygons of other corner counts are not the same polygons: fans.
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> anOther = new X3DGeometry3D_IndexedFaceSet();
+    anOther->AddCoordinates (aPoints.data(), aPoints.size(), anIndices, aCounts, 2);
+    const int aTriangleCounts[] = { 3, 3, 3 };
+    anOther->AddTexCoords (anUVs, 3, anUVIndices, aTriangleCounts, 3);
+    EXPECT_EQ (X3DIFSTest_List (anOther->TexCoordIndex()), (std::vector<int> (anUVIndices, anUVIndices + 9)));
 }
 
 TEST (X3D_IndexedFaceSetTest, NormalFormsAndLookups)

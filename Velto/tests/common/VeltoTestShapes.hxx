@@ -11,6 +11,7 @@
 #include <STEPControl_Reader.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <cstdlib>
 #include <string>
 
 namespace VeltoTest {
@@ -29,6 +30,19 @@ inline TopoDS_Face MeshOnlyFace()
     aMesh->SetTriangle (1, Poly_Triangle (1, 2, 3));
     aBuilder.UpdateFace (aFace, aMesh);
     return aFace;
+}
+
+//! A kernel B-rep kept among the tests of the tree whose tests run (the
+//! folder the test environment names, else Velto/tests), under its data
+//! folder: FixtureShape ("Algo/solid.brep"). Null when it does not read.
+inline TopoDS_Shape FixtureShape (const std::string& theRelative)
+{
+    const char*       aDir  = std::getenv ("VELTO_TESTS_DIR");
+    const std::string aPath = std::string (aDir && *aDir ? aDir : "Velto/tests") + "/data/" + theRelative;
+    TopoDS_Shape      aShape;
+    BRep_Builder      aBuilder;
+    BRepTools::Read (aShape, aPath.c_str(), aBuilder);
+    return aShape;
 }
 
 //! A shared test file (a kernel B-rep or a STEP file) read by the kernel's

@@ -31,13 +31,15 @@ C1.TreeView {
     function itemState(theIndex) {
         return control.model && theIndex && theIndex.valid ? control.model.data(theIndex, 262) : 1
     }
-    function stateIcon(theIndex, theValue) {
+    // theState: the row's "itemState" role, which the binding follows (a
+    // call of the model's data() is not followed: the icon would keep the
+    // state the row had when it was made).
+    function stateIcon(theValue, theState) {
         if (theValue === undefined) {
             return ""
         }
-        var aState = itemState(theIndex)
-        return aState === 0 ? Theme.iconStructureVisible : aState === 2 ? Theme.iconStructurePartiallyVisible
-             : aState === 3 ? Theme.iconLoading : Theme.iconStructureInvisible
+        return theState === 0 ? Theme.iconStructureVisible : theState === 2 ? Theme.iconStructurePartiallyVisible
+             : theState === 3 ? Theme.iconLoading : Theme.iconStructureInvisible
     }
 
     headerVisible: false
@@ -81,7 +83,7 @@ C1.TreeView {
                 height: width
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !control.roleIsSet(styleData.index, control.noCheckBoxRole)
-                source: control.stateIcon(styleData.index, styleData.value)
+                source: control.stateIcon(styleData.value, model ? model.itemState : 1)
                 MouseArea {
                     anchors.fill: parent
                     onClicked: control.itemStateClicked(styleData.index, control.itemState(styleData.index))

@@ -168,7 +168,10 @@ FocusScope {
         }
         TornavellGui_Label {
             objectName: "measurementOtherResult"
+            // The second radius only where it differs (a cone's ends, a
+            // torus): a circle's, a cylinder's or a sphere's was shown twice.
             visible: panel.current ? panel.current.isReady && panel.current.otherResult !== ""
+                                     && panel.current.otherResult !== panel.current.result
                                      && (panel.mode === Measurement.Radius || panel.mode === Measurement.Diameter) : false
             text: panel.current ? panel.withUnit(panel.current.otherResult) : ""
         }

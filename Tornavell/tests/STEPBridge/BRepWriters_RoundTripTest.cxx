@@ -1,0 +1,131 @@
+// Models cut from public files through a chain of the converter's B-rep
+// writers, each file of the chain read by the converter to write the next:
+// what the last file reads back as (the kernel reads STEP, IGES and .brep
+// itself; XT, JT, SAT and 3dm come back through the converter's readers into
+// a .brep file) must be the converter's own .brep of the source: as many
+// solids and faces, the same signed volume and area, and no word of a loss.
+// A 3dm file is also read by rhino3dm: every face there, in valid B-reps.
+
+#include <TornavellTest.hxx>
+
+#include "BRepWriters_Rhino.hxx"
+#include "BRepWriters_Shapes.hxx"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BRepWriters_RoundTripRow
+{
+    const char*              mySource; //!< under the repository, from its root
+    std::vector<const char*> myChain;  //!< the extensions written one after the other
+    double                   myVolume; //!< the relative change of volume and area allowed
+};
+
+void PrintTo (const BRepWriters_RoundTripRow& theRow, std::ostream* theStream)
+{
+    *theStream << theRow.mySource;
+    for (const char* aWriter : theRow.myChain) {
+        *theStream << " -> " << aWriter;
+    }
+}
+
+//! Solid 3 of OCCT's data/step/trj5_s1-in-214.stp (LGPL-2.1 with the OCCT
+//! exception) as the STEP reader heals it, in its own frame: 12 faces, its
+//! shell stored turned round, +881,147 mm3. One of its spherical faces covers
+//! what another covers too, so that its shell bounds no solid and rays from
+//! it disagree on its side: read back from XT, JT, SAT and 3dm it was healed
+//! inside out, -881,147.
+const char* const THE_BRepWriters_NoSolid = "Velto/tests/data/Algo/solid_with_reversed_shell.brep";
+
+//! Faces 282 and 302 of OCCT's data/step/trj8_b1-ec-214.stp (LGPL-2.1 with
+//! the OCCT exception) as the STEP reader heals them: B-splines whose
+//! parameters run eight times faster one way than the other, their loops
+//! open by 0.006 in the slow one, 0.009 mm, within their vertices'
+//! tolerances. The 3dm writer took the gap for one that does not close and
+//! left both faces out.
+const char* const THE_BRepWriters_Strips = "Tornavell/tests/data/BRepWriters/trj8_b1_faces_282_302.brep";
+
+const BRepWriters_RoundTripRow THE_BRepWriters_RoundTripRows[] = {
+    { THE_BRepWriters_NoSolid, { "step" }, 1e-6 },
+    { THE_BRepWriters_NoSolid, { "igs" }, 1e-6 },
+    { THE_BRepWriters_NoSolid, { "x_t" }, 1e-6 },
+    { THE_BRepWriters_NoSolid, { "x_b" }, 1e-6 },
+    { THE_BRepWriters_NoSolid, { "jt" }, 1e-6 },
+    { THE_BRepWriters_NoSolid, { "sat" }, 1e-6 },
+    // The 3dm writer converts the sphere and the planes to NURBS: 4e-6.
+    { THE_BRepWriters_NoSolid, { "3dm" }, 1e-5 },
+    // The trims meet where the next one starts: 0.27 % of the strips' 0.73
+    // mm2, within their edges' tolerance of 0.015 mm.
+    { THE_BRepWriters_Strips, { "3dm" }, 5e-3 },
+};
+
+class BRepWriters_RoundTripTest : public testing::TestWithParam<BRepWriters_RoundTripRow>
+{
+};
+
+//! A path under the repository's root, from the tests' folder.
+QString BRepWriters_RoundTripSource (const char* theRelative)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    return (aTests.isEmpty() ? QStringLiteral ("Tornavell/tests") : QString::fromLocal8Bit (aTests)) + QStringLiteral ("/../../")
+         + QString::fromLatin1 (theRelative);
+}
+
+//! Runs the converter from theInput to theOutputs; false, with its console
+//! text in theText, unless it ends with status 0 and no ERROR.
+bool BRepWriters_RoundTripConvert (const QString& theInput, const QStringList& theOutputs, const QString& theDir, std::string& theText)
+{
+    TornavellTest::User         aUser;
+    const TornavellTest::Result aResult = TornavellTest::RunConverter (
+        QStringList { QStringLiteral ("-i"), theInput, QStringLiteral ("-e") } + theOutputs, aUser.Environment(), theDir, false);
+    theText += (aResult.myOut + aResult.myErr).toStdString();
+    return aResult.myStatus == 0 && theText.find ("ERROR") == std::string::npos;
+}
+
+TEST_P (BRepWriters_RoundTripTest, LastFileReadsBackAsTheSource)
+{
+    const BRepWriters_RoundTripRow& aRow = GetParam();
+    QTemporaryDir                   aDir;
+    const QString                   aReference = aDir.path() + QStringLiteral ("/source.brep");
+    std::string                     aText;
+    QString                         aFile = BRepWriters_RoundTripSource (aRow.mySource);
+    ASSERT_TRUE (BRepWriters_RoundTripConvert (aFile, { aReference }, aDir.path(), aText)) << aText;
+    for (size_t i = 0; i < aRow.myChain.size(); ++i) {
+        const QString aNext = aDir.path() + QStringLiteral ("/step%1.").arg (i) + QString::fromLatin1 (aRow.myChain[i]);
+        ASSERT_TRUE (BRepWriters_RoundTripConvert (aFile, { aNext }, aDir.path(), aText)) << aText;
+        aFile = aNext;
+    }
+    const QString aSuffix = QString::fromLatin1 (aRow.myChain.back());
+    if (aSuffix != QStringLiteral ("step") && aSuffix != QStringLiteral ("igs")) {
+        const QString aBack = aDir.path() + QStringLiteral ("/back.brep");
+        ASSERT_TRUE (BRepWriters_RoundTripConvert (aFile, { aBack }, aDir.path(), aText)) << aText;
+        aFile = aBack;
+    }
+    const BRepWriters::Figures aSource = BRepWriters::Measure (BRepWriters::ReadWithKernel (aReference), BRepWriters::Box::None);
+    const BRepWriters::Figures aBack   = BRepWriters::Measure (BRepWriters::ReadWithKernel (aFile), BRepWriters::Box::None);
+    ASSERT_GT (aSource.myFaces, 0);
+    EXPECT_EQ (aBack.mySolids, aSource.mySolids) << aBack.Text() << "\n" << aSource.Text();
+    EXPECT_EQ (aBack.myFaces, aSource.myFaces) << aBack.Text() << "\n" << aSource.Text();
+    // Signed: a solid read back inside out changes its sign.
+    EXPECT_LE (BRepWriters::Relative (aBack.myVolume, aSource.myVolume), aRow.myVolume) << aBack.Text() << "\n" << aSource.Text();
+    EXPECT_LE (BRepWriters::Relative (aBack.myArea, aSource.myArea), aRow.myVolume) << aBack.Text() << "\n" << aSource.Text();
+    if (aSuffix == QStringLiteral ("3dm")) {
+        const QString a3dm = aDir.path() + QStringLiteral ("/step%1.3dm").arg (aRow.myChain.size() - 1);
+        EXPECT_EQ (BRepWriters::NbRhinoFaces (a3dm), aSource.myFaces);
+        EXPECT_EQ (BRepWriters::NbRhinoInvalid (a3dm), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Chains, BRepWriters_RoundTripTest, testing::ValuesIn (THE_BRepWriters_RoundTripRows));
+
+} // namespace

@@ -1,0 +1,596 @@
+// The 3D view and the Structure tree of the running program, used by mouse
+// clicks, moves and keys only and judged by what the window then shows: a
+// diameter measured on a face of the shared STEP assembly (the kernel
+// measures the same part), the tree's look of a hidden part, the highlight
+// of a part under the pointer, perspective after the view cube's top view,
+// a second document's first direction, and the context menu beside the
+// Properties panel with Manipulate and Escape.
+
+#include <TornavellGuiTest.hxx>
+#include <TornavellGuiTest_Window.hxx>
+
+#include <TornavellTest.hxx>
+#include <Velto/tests/common/VeltoTest_GL.hxx>
+
+#include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
+
+#include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomLib_IsPlanarSurface.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QWheelEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+const char* const THE_DVT_Assembly = "step/as1-oc-214-mat.stp";
+
+//! The view's part of what the screen shows.
+QImage DVT_GrabView (TornavellGuiTest::Program& theProgram)
+{
+    QQuickItem* aView = theProgram.Item (QStringLiteral ("view3d"));
+    return aView ? theProgram.GrabScreen().copy (TornavellGuiTest::Program::Rect (aView)) : QImage();
+}
+
+//! Whether a frame shows a model: its most frequent colour, the
+//! background, covers at most 85 % of it.
+bool DVT_IsModelShown (const QImage& theFrame)
+{
+    QHash<QRgb, int> aCounts;
+    int              aMost = 0;
+    for (int aY = 0; aY < theFrame.height(); ++aY) {
+        for (int aX = 0; aX < theFrame.width(); ++aX) {
+            aMost = std::max (aMost, ++aCounts[theFrame.pixel (aX, aY) & 0xFFFFFF]);
+        }
+    }
+    return theFrame.width() > 0 && aMost <= 0.85 * theFrame.width() * theFrame.height();
+}
+
+//! The view drawn still: two grabs a moment apart agree and show a model
+//! (the import's end comes before its model is on the screen).
+bool DVT_WaitStill (TornavellGuiTest::Program& theProgram, QImage& theFrame)
+{
+    return TornavellGuiTest::WaitFor ([&]() {
+        theProgram.WaitDrawn();
+        const QImage aNext   = DVT_GrabView (theProgram);
+        const bool   isStill = aNext == theFrame && DVT_IsModelShown (aNext);
+        theFrame             = aNext;
+        return isStill;
+    }, 60000);
+}
+
+//! The rod's colour in the view: a saturated orange (the plate is
+//! yellow-green, the nuts red, the bolts blue).
+bool DVT_IsRod (QRgb thePixel)
+{
+    const QColor aColour (thePixel);
+    return aColour.hsvHue() >= 12 && aColour.hsvHue() <= 40 && aColour.hsvSaturation() > 140 && aColour.value() > 60;
+}
+
+//! The pixels of the rod in a frame.
+std::vector<QPoint> DVT_RodPixels (const QImage& theFrame)
+{
+    std::vector<QPoint> aPixels;
+    for (int aY = 0; aY < theFrame.height(); ++aY) {
+        for (int aX = 0; aX < theFrame.width(); ++aX) {
+            if (DVT_IsRod (theFrame.pixel (aX, aY))) {
+                aPixels.emplace_back (aX, aY);
+            }
+        }
+    }
+    return aPixels;
+}
+
+//! The rod's pixel nearest to the middle of its pixels with rod all around
+//! it: on its long side, which has most of them, not on an end.
+QPoint DVT_RodPoint (const QImage& theFrame)
+{
+    const std::vector<QPoint> aPixels = DVT_RodPixels (theFrame);
+    if (aPixels.empty()) {
+        return QPoint (-1, -1);
+    }
+    double aX = 0., aY = 0.;
+    for (const QPoint& aPixel : aPixels) {
+        aX += aPixel.x();
+        aY += aPixel.y();
+    }
+    const QPointF aMiddle (aX / aPixels.size(), aY / aPixels.size());
+    QPoint        aBest (-1, -1);
+    double        aNearest = 1e100;
+    for (const QPoint& aPixel : aPixels) {
+        bool isInside = true;
+        for (int aD = -4; aD <= 4 && isInside; ++aD) {
+            const QPoint anAcross (aPixel.x() + aD, aPixel.y()), aDown (aPixel.x(), aPixel.y() + aD);
+            isInside = theFrame.rect().contains (anAcross) && theFrame.rect().contains (aDown)
+                    && DVT_IsRod (theFrame.pixel (anAcross)) && DVT_IsRod (theFrame.pixel (aDown));
+        }
+        const double aDistance = std::hypot (aPixel.x() - aMiddle.x(), aPixel.y() - aMiddle.y());
+        if (isInside && aDistance < aNearest) {
+            aNearest = aDistance;
+            aBest    = aPixel;
+        }
+    }
+    return aBest;
+}
+
+//! The kernel's diameter of the assembly's rod, a closed cylinder: twice
+//! its volume over the area of its side (the faces that are not flat).
+double DVT_KernelRodDiameter (const QString& thePath)
+{
+    Handle (TDocStd_Document) aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        return -1.;
+    }
+    TDF_LabelSequence aLabels;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetShapes (aLabels);
+    for (const TDF_Label& aLabel : aLabels) {
+        Handle (TDataStd_Name) aName;
+        if (!aLabel.FindAttribute (TDataStd_Name::GetID(), aName) || TCollection_AsciiString (aName->Get()) != "rod") {
+            continue;
+        }
+        const TopoDS_Shape aRod = XCAFDoc_ShapeTool::GetShape (aLabel);
+        GProp_GProps       aVolume;
+        BRepGProp::VolumeProperties (aRod, aVolume, 1e-9);
+        double aSide = 0.;
+        for (TopExp_Explorer anExp (aRod, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
+            if (!GeomLib_IsPlanarSurface (BRep_Tool::Surface (aFace), 1e-7).IsPlanar()) {
+                GProp_GProps anArea;
+                BRepGProp::SurfaceProperties (aFace, anArea, 1e-9);
+                aSide += anArea.Mass();
+            }
+        }
+        return aSide > 0. ? 4. * aVolume.Mass() / aSide : -1.;
+    }
+    return -1.;
+}
+
+//! A kernel colour as the screen shows it.
+QColor DVT_Colour (const Quantity_Color& theColour)
+{
+    Standard_Real aR = 0., aG = 0., aB = 0.;
+    theColour.Values (aR, aG, aB, Quantity_TOC_sRGB);
+    return QColor::fromRgbF (aR, aG, aB);
+}
+
+//! A click where the point of the view lies in the window.
+void DVT_ClickInView (TornavellGuiTest::Program& theProgram, const QPoint& thePoint)
+{
+    const QPoint aPoint = TornavellGuiTest::Program::Rect (theProgram.Item (QStringLiteral ("view3d"))).topLeft() + thePoint;
+    QTest::mouseMove (theProgram.Window(), aPoint);
+    QTest::mouseClick (theProgram.Window(), Qt::LeftButton, Qt::NoModifier, aPoint);
+}
+
+} // namespace
+
+//! Each test: a display, the shared assembly, and the program that shows it.
+class TornavellGuiGL_DesktopViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VELTO_REQUIRE_DISPLAY();
+        myModel = TornavellTest::DataPath (QString::fromLatin1 (THE_DVT_Assembly));
+        if (!QFileInfo::exists (myModel)) {
+            GTEST_SKIP() << "no shared test data";
+        }
+    }
+
+    QString                   myModel;
+    TornavellGuiTest::Program myProgram;
+};
+
+// Tools, Diameter, the row's box switched from Edge to Face, and a click on
+// the rod's long side: the face is picked and the panel shows the rod's
+// diameter as the kernel measures it.
+TEST_F (TornavellGuiGL_DesktopViewTest, DiameterOfTheRodPickedInFaceMode)
+{
+    const double aKernel = DVT_KernelRodDiameter (myModel);
+    ASSERT_GT (aKernel, 0.) << "the kernel finds the rod and its side";
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    ASSERT_TRUE (myProgram.OpenPanel (QStringLiteral ("tools")));
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("measurementMode4")));
+    // The row of the shape Diameter asks for, as the screen shows it.
+    QQuickItem* aRow = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aRow = myProgram.Item (QStringLiteral ("measurementShape0"));
+        return aRow && TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Edge"));
+    })) << "Diameter asks for an edge";
+    ASSERT_TRUE (myProgram.WaitDrawn());
+    // The box's list opened by a click, and its Face clicked.
+    QQuickItem* aBox = TornavellGuiTest::NamedItems (aRow, QStringLiteral ("selectionModeBox")).value (0);
+    ASSERT_TRUE (aBox);
+    const QPoint aBoxCentre = TornavellGuiTest::Program::Rect (aBox).center();
+    QTest::mouseMove (myProgram.Window(), aBoxCentre);
+    QTest::mouseClick (myProgram.Window(), Qt::LeftButton, Qt::NoModifier, aBoxCentre);
+    QObject*    aPopup  = aBox->property ("popup").value<QObject*>();
+    QQuickItem* aList   = aPopup ? aPopup->property ("contentItem").value<QQuickItem*>() : nullptr;
+    QQuickItem* aChoice = nullptr;
+    ASSERT_TRUE (aList && TornavellGuiTest::WaitFor ([&]() {
+        aChoice = TornavellGuiTest::TextItem (aList, QStringLiteral ("Face"));
+        return aChoice && aPopup->property ("opened").toBool();
+    })) << "the box lists Face";
+    const QPoint aChoiceCentre = TornavellGuiTest::Program::Rect (aChoice).center();
+    QTest::mouseMove (myProgram.Window(), aChoiceCentre);
+    QTest::mouseClick (myProgram.Window(), Qt::LeftButton, Qt::NoModifier, aChoiceCentre);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return aBox->property ("displayText").toString() == QLatin1String ("Face")
+            && TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Face"));
+    })) << TornavellGuiTest::VisibleTexts (aRow).join (QStringLiteral (", ")).toStdString();
+
+    QImage aFrame;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
+    const QPoint aRod = DVT_RodPoint (aFrame);
+    ASSERT_GE (aRod.x(), 0) << "the rod is drawn";
+    DVT_ClickInView (myProgram, aRod);
+    QQuickItem* aResult = myProgram.Item (QStringLiteral ("measurementResult"));
+    ASSERT_TRUE (aResult);
+    const bool isPicked = TornavellGuiTest::WaitFor ([&]() { return aResult->isVisible() && !aResult->property ("text").toString().isEmpty(); }, 10000);
+    myProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopView_diameter.png"));
+    ASSERT_TRUE (isPicked) << "the click on the rod at " << aRod.x() << "," << aRod.y() << " picks nothing: the row still reads "
+                           << TornavellGuiTest::VisibleTexts (aRow).join (QStringLiteral (", ")).toStdString();
+    EXPECT_FALSE (TornavellGuiTest::VisibleTexts (aRow).contains (QStringLiteral ("Select Face")));
+    const QString aShown = QString::number (aKernel, 'g', 6) + QStringLiteral (" mm");
+    EXPECT_EQ (aResult->property ("text").toString(), aShown);
+    // A cylinder's diameter is the same both ways: shown once.
+    EXPECT_EQ (TornavellGuiTest::VisibleTexts (myProgram.Item (QStringLiteral ("measurementsPanel"))).count (aShown), 1)
+        << TornavellGuiTest::VisibleTexts (myProgram.Item (QStringLiteral ("measurementsPanel"))).join (QStringLiteral (", ")).toStdString();
+    ASSERT_TRUE (myProgram.Quit());
+}
+
+// The rod hidden by its row's eye leaves the view, and its row looks
+// otherwise than before; shown again, the row looks as it did.
+TEST_F (TornavellGuiGL_DesktopViewTest, HiddenPartShowsAsHiddenInTheStructureTree)
+{
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    QImage aFrame;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
+    // The search's hits gone through with Return up to the rod itself (the
+    // rod's assembly is found first), then closed with Escape.
+    ASSERT_TRUE (myProgram.OpenPanel (QStringLiteral ("structure")));
+    QQuickItem* aTree  = myProgram.Item (QStringLiteral ("structureTree"));
+    QQuickItem* aField = myProgram.Item (QStringLiteral ("structureSearchField"));
+    ASSERT_TRUE (aTree && aField);
+    QTest::keyClick (myProgram.Window(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aField->isVisible() && aField->hasActiveFocus(); }, 5000));
+    myProgram.Type (QStringLiteral ("rod"));
+    for (int aHit = 0; aHit < 5 && !TornavellGuiTest::TextItem (aTree, QStringLiteral ("<b>rod</b>")); ++aHit) {
+        QTest::keyClick (myProgram.Window(), Qt::Key_Return);
+        TornavellGuiTest::WaitFor ([&]() { return TornavellGuiTest::TextItem (aTree, QStringLiteral ("<b>rod</b>")) != nullptr; }, 2000);
+    }
+    QTest::keyClick (myProgram.Window(), Qt::Key_Escape);
+    QQuickItem* aName = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aName = TornavellGuiTest::TextItem (aTree, QStringLiteral ("rod"))) != nullptr; }))
+        << "the tree names the rod: " << TornavellGuiTest::VisibleTexts (aTree).join (QStringLiteral (", ")).toStdString();
+    ASSERT_TRUE (aName->parentItem());
+    // The row: its state icon (the eye), its name.
+    QQuickItem* anEye = aName->parentItem()->childItems().value (0);
+    ASSERT_TRUE (anEye && anEye != aName && anEye->isVisible());
+    const QRect anEyeRect = TornavellGuiTest::Program::Rect (anEye);
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
+    const size_t aShown = DVT_RodPixels (aFrame).size();
+    ASSERT_GT (aShown, 200u) << "the rod is drawn";
+    const QImage aVisibleEye = myProgram.GrabScreen().copy (anEyeRect);
+
+    auto aClickEye = [&]() {
+        QTest::mouseMove (myProgram.Window(), anEyeRect.center());
+        QTest::mouseClick (myProgram.Window(), Qt::LeftButton, Qt::NoModifier, anEyeRect.center());
+    };
+    aClickEye();
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        myProgram.WaitDrawn();
+        return DVT_RodPixels (DVT_GrabView (myProgram)).size() < aShown / 10;
+    }, 20000)) << "the hidden rod stays in the view";
+    ASSERT_TRUE (myProgram.WaitDrawn());
+    const QImage aHiddenEye = myProgram.GrabScreen().copy (anEyeRect);
+    myProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopView_hidden.png"));
+    EXPECT_TRUE (aHiddenEye != aVisibleEye) << "the row of the hidden rod looks as it did while the rod was shown";
+
+    aClickEye();
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        myProgram.WaitDrawn();
+        return DVT_RodPixels (DVT_GrabView (myProgram)).size() > aShown / 2;
+    }, 20000)) << "the rod shown again is drawn";
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        myProgram.WaitDrawn();
+        return myProgram.GrabScreen().copy (anEyeRect) == aVisibleEye;
+    }, 5000)) << "the row of the rod shown again looks as it first did";
+    ASSERT_TRUE (myProgram.WaitIdle());
+    ASSERT_TRUE (myProgram.Quit());
+}
+
+// Settings, General, Highlight switched on: the pointer resting on a part
+// draws its outline in the hover colour, which goes when the pointer leaves
+// the model.
+TEST_F (TornavellGuiGL_DesktopViewTest, HoverHighlightsAPartWhenHighlightIsOn)
+{
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    ASSERT_TRUE (myProgram.OpenPanel (QStringLiteral ("settings")));
+    QQuickItem* aGeneral = TornavellGuiTest::TextItem (myProgram.Item (QStringLiteral ("settingsPanel")), QStringLiteral ("General"));
+    ASSERT_TRUE (aGeneral);
+    const QPoint aGeneralCentre = TornavellGuiTest::Program::Rect (aGeneral).center();
+    QTest::mouseMove (myProgram.Window(), aGeneralCentre);
+    QTest::mouseClick (myProgram.Window(), Qt::LeftButton, Qt::NoModifier, aGeneralCentre);
+    ASSERT_TRUE (myProgram.WaitSettled (QStringLiteral ("generalSettings")));
+    QQuickItem* aSwitch = myProgram.Item (QStringLiteral ("highlightSwitch"));
+    ASSERT_TRUE (aSwitch && aSwitch->isVisible());
+    // The page scrolled by the wheel until the switch is in the window.
+    const QRect aWindowRect (QPoint(), myProgram.Window()->size());
+    for (int aTurn = 0; aTurn < 20 && !aWindowRect.contains (TornavellGuiTest::Program::Rect (aSwitch)); ++aTurn) {
+        QWheelEvent aWheel (aGeneralCentre + QPoint (0, 200), myProgram.Window()->mapToGlobal (aGeneralCentre + QPoint (0, 200)),
+                            QPoint(), QPoint (0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent (myProgram.Window(), &aWheel);
+        myProgram.WaitDrawn();
+    }
+    ASSERT_TRUE (aWindowRect.contains (TornavellGuiTest::Program::Rect (aSwitch))) << "the Highlight switch is out of the window";
+    ASSERT_FALSE (aSwitch->property ("checked").toBool());
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("highlightSwitch")));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aSwitch->property ("checked").toBool(); }));
+    ASSERT_TRUE (myProgram.Click (QStringLiteral ("navigationButton_settings")));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !myProgram.Item (QStringLiteral ("settingsPanel"))->isVisible(); }));
+
+    // A pixel of a flat face well inside it, below the view's tool bar, and
+    // one of the background with nothing around it.
+    QImage aFrame;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
+    QHash<QRgb, int> aCounts;
+    for (int aY = 0; aY < aFrame.height(); ++aY) {
+        for (int aX = 0; aX < aFrame.width(); ++aX) {
+            ++aCounts[aFrame.pixel (aX, aY) & 0xFFFFFF];
+        }
+    }
+    QRgb aBackground = 0;
+    for (auto anIt = aCounts.cbegin(); anIt != aCounts.cend(); ++anIt) {
+        aBackground = anIt.value() > aCounts.value (aBackground) ? anIt.key() : aBackground;
+    }
+    auto isAll = [&] (const QPoint& theCentre, int theRadius, const std::function<bool (QRgb)>& theIs) {
+        for (int aDY = -theRadius; aDY <= theRadius; ++aDY) {
+            for (int aDX = -theRadius; aDX <= theRadius; ++aDX) {
+                const QPoint aPoint = theCentre + QPoint (aDX, aDY);
+                if (!aFrame.rect().contains (aPoint) || !theIs (aFrame.pixel (aPoint) & 0xFFFFFF)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    QPoint aPart (-1, -1), anEmpty (-1, -1);
+    for (int aY = 80; aY < aFrame.height() - 20 && (aPart.x() < 0 || anEmpty.x() < 0); aY += 6) {
+        for (int aX = 20; aX < aFrame.width() - 20; aX += 6) {
+            const QPoint aPoint (aX, aY);
+            const QRgb   aColour = aFrame.pixel (aPoint) & 0xFFFFFF;
+            if (aPart.x() < 0 && aColour != aBackground && isAll (aPoint, 12, [&] (QRgb thePixel) { return thePixel == aColour; })) {
+                aPart = aPoint;
+            } else if (anEmpty.x() < 0 && isAll (aPoint, 15, [&] (QRgb thePixel) { return thePixel == aBackground; })) {
+                anEmpty = aPoint;
+            }
+        }
+    }
+    ASSERT_GE (aPart.x(), 0) << "no flat face is drawn";
+    ASSERT_GE (anEmpty.x(), 0) << "the model fills the view";
+
+    // The pointer comes onto the face in a few steps, as a hand moves it:
+    // the part's outline takes the hover colour, which the view showed
+    // nowhere before.
+    const QColor aHover    = DVT_Colour (velto::internal::ModelPrs_InteractiveObjectFactoryHelper::DynamicHilightStyle()->Color());
+    const int    aPlain    = TornavellGuiTest::CountColour (aFrame, aHover);
+    const QPoint aViewAt   = TornavellGuiTest::Program::Rect (myProgram.Item (QStringLiteral ("view3d"))).topLeft();
+    auto         aMoveOnto = [&] (const QPoint& thePoint) {
+        for (int aStep = 3; aStep >= 0; --aStep) {
+            QTest::mouseMove (myProgram.Window(), aViewAt + thePoint + QPoint (aStep * 2, aStep));
+        }
+    };
+    aMoveOnto (aPart);
+    int        aHovered      = 0;
+    const bool isHighlighted = TornavellGuiTest::WaitFor ([&]() {
+        myProgram.WaitDrawn();
+        return (aHovered = TornavellGuiTest::CountColour (DVT_GrabView (myProgram), aHover)) > aPlain + 100;
+    }, 10000);
+    myProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopView_hover.png"));
+    EXPECT_TRUE (isHighlighted) << "the part under the pointer at " << aPart.x() << "," << aPart.y() << " is drawn as before: "
+                                << aHovered << " pixels of the hover colour, " << aPlain << " before";
+    // Moved off, the hover colour goes (the import's notices may go from
+    // the view's corner meanwhile: the frame as a whole is not compared).
+    aMoveOnto (anEmpty);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        myProgram.WaitDrawn();
+        return TornavellGuiTest::CountColour (DVT_GrabView (myProgram), aHover) <= aPlain;
+    }, 10000)) << "the highlight stays after the pointer left the part";
+    ASSERT_TRUE (myProgram.Quit());
+}
+
+namespace {
+
+//! The share of a frame in one colour.
+double DVT_Share (const QImage& theFrame, QRgb theColour)
+{
+    int aCount = 0;
+    for (int aY = 0; aY < theFrame.height(); ++aY) {
+        for (int aX = 0; aX < theFrame.width(); ++aX) {
+            aCount += (theFrame.pixel (aX, aY) & 0xFFFFFF) == (theColour & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return theFrame.isNull() ? 0. : double (aCount) / (double (theFrame.width()) * theFrame.height());
+}
+
+//! How many pixels of two pictures of one size differ.
+int DVT_Differing (const QImage& theOne, const QImage& theOther)
+{
+    int aCount = 0;
+    for (int aY = 0; aY < std::min (theOne.height(), theOther.height()); ++aY) {
+        for (int aX = 0; aX < std::min (theOne.width(), theOther.width()); ++aX) {
+            aCount += (theOne.pixel (aX, aY) & 0xFFFFFF) != (theOther.pixel (aX, aY) & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
+//! A click of the named button of the view's tool row.
+bool DVT_ClickViewButton (TornavellGuiTest::Program& theProgram, const QString& theName)
+{
+    QQuickItem* aButton = TornavellGuiTest::NamedItems (theProgram.Item (QStringLiteral ("viewOptionsPanel")), theName).value (0);
+    if (!aButton) {
+        return false;
+    }
+    const QPoint aCentre = TornavellGuiTest::Program::Rect (aButton).center();
+    QTest::mouseMove (theProgram.Window(), aCentre);
+    QTest::mouseClick (theProgram.Window(), Qt::LeftButton, Qt::NoModifier, aCentre);
+    return true;
+}
+
+} // namespace
+
+// The view cube's top face, then Perspective: the whole model is seen, with
+// about as much room around it as from the top without perspective (it was
+// a close-up of its middle). A second file imported then opens in a new
+// document seen from the first direction, as the cube shows.
+TEST_F (TornavellGuiGL_DesktopViewTest, PerspectiveAfterTheTopViewShowsTheWholeModel)
+{
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    QImage anIsometric;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, anIsometric));
+    QQuickItem* aView = myProgram.Item (QStringLiteral ("view3d"));
+    const QRect aCube = aView->property ("viewCubeGeometry").toRectF().toRect();
+    ASSERT_GT (aCube.width(), 20) << "the view cube is shown";
+    const QImage aCubeFirst = anIsometric.copy (aCube);
+    // The cube's top face: the upper middle of the cube.
+    DVT_ClickInView (myProgram, QPoint (aCube.center().x(), aCube.top() + aCube.height() / 3));
+    QImage aTop = anIsometric;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DVT_WaitStill (myProgram, aTop) && aTop.copy (aCube) != aCubeFirst; }, 20000))
+        << "the cube's top face turns the view";
+    // The background: the colour of the view's bottom corner, away from
+    // the model.
+    const QRgb   aBackground    = anIsometric.pixel (anIsometric.width() - 4, anIsometric.height() - 4);
+    const double anOrthographic = DVT_Share (aTop, aBackground);
+    ASSERT_GT (anOrthographic, 0.1) << "the model from the top leaves room around it";
+    ASSERT_TRUE (DVT_ClickViewButton (myProgram, QStringLiteral ("perspectiveProjectionActionButton")));
+    QImage aPerspective = aTop;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DVT_WaitStill (myProgram, aPerspective) && aPerspective != aTop; }, 20000));
+    myProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopView_perspective.png"));
+    EXPECT_GT (DVT_Share (aPerspective, aBackground), anOrthographic / 2.)
+        << "in perspective the model fills the view: " << DVT_Share (aPerspective, aBackground) << " of it is background, "
+        << anOrthographic << " without perspective";
+
+    // Back without perspective (the cube is drawn as the view projects), a
+    // second file.
+    ASSERT_TRUE (DVT_ClickViewButton (myProgram, QStringLiteral ("isometricProjectionActionButton")));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return DVT_WaitStill (myProgram, aPerspective) && aPerspective.copy (aCube) == aTop.copy (aCube); }, 20000));
+    ASSERT_TRUE (myProgram.Import (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"))));
+    ASSERT_TRUE (myProgram.WaitIdle());
+    QImage aSecond;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        return !myProgram.Item (QStringLiteral ("floatingPanel"))->isVisible() && DVT_WaitStill (myProgram, aSecond) && aSecond != aPerspective;
+    }, 60000));
+    // The cube as at the start, but for an edge the pointer lit on its way.
+    const int aTurned = DVT_Differing (aTop.copy (aCube), aCubeFirst);
+    const int aLeft   = DVT_Differing (aSecond.copy (aCube), aCubeFirst);
+    EXPECT_LT (aLeft, aTurned / 5) << "the new document's model is seen from the top the last one was left in: " << aLeft
+                                   << " of the cube's pixels differ from the start, " << aTurned << " did from the top";
+    ASSERT_TRUE (myProgram.Quit());
+}
+
+// Manipulate from the menu of a right click on the rod shows its question,
+// and Escape leaves it. With the Properties panel open, a right click on the
+// model just left of it opens the menu over the panel: the pointer on an
+// entry there lights the entry on the screen, and a click there starts
+// Manipulate.
+TEST_F (TornavellGuiGL_DesktopViewTest, ContextMenuOverThePanelAndEscapeLeavesManipulate)
+{
+    ASSERT_TRUE (myProgram.StartWithModel (myModel));
+    QImage aFrame;
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
+    QQuickItem* aMenu     = myProgram.Item (QStringLiteral ("contextMenu"));
+    QQuickItem* aQuestion = myProgram.Item (QStringLiteral ("manipulatorMenu"));
+    ASSERT_TRUE (aMenu && aQuestion);
+    auto aManipulateAt = [&] (const QPoint& thePoint) {
+        QQuickItem* anEntry = TornavellGuiTest::TextItem (aMenu, QStringLiteral ("Manipulate"));
+        if (!anEntry || !anEntry->parentItem() || anEntry->parentItem()->opacity() < 1.) {
+            return false;
+        }
+        QTest::mouseMove (myProgram.Window(), thePoint);
+        QTest::mouseClick (myProgram.Window(), Qt::LeftButton, Qt::NoModifier, thePoint);
+        return TornavellGuiTest::WaitFor ([&]() { return aQuestion->isVisible(); }, 5000);
+    };
+    auto aRightClick = [&] (const QPoint& thePoint) {
+        QTest::mouseMove (myProgram.Window(), thePoint);
+        QTest::mouseClick (myProgram.Window(), Qt::RightButton, Qt::NoModifier, thePoint);
+        return TornavellGuiTest::WaitFor ([&]() { return aMenu->isVisible(); }) && myProgram.WaitDrawn();
+    };
+    const QPoint aViewAt = TornavellGuiTest::Program::Rect (myProgram.Item (QStringLiteral ("view3d"))).topLeft();
+    const QPoint aRod    = DVT_RodPoint (aFrame);
+    ASSERT_GE (aRod.x(), 0) << "the rod is drawn";
+    ASSERT_TRUE (aRightClick (aViewAt + aRod)) << "the right click opens the menu";
+    QQuickItem* anEntry = TornavellGuiTest::TextItem (aMenu, QStringLiteral ("Manipulate"));
+    ASSERT_TRUE (anEntry && aManipulateAt (TornavellGuiTest::Program::Rect (anEntry).center())) << "Manipulate asks its question";
+    QTest::keyClick (myProgram.Window(), Qt::Key_Escape);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aQuestion->isVisible(); }, 5000)) << "Escape leaves Manipulate";
+
+    ASSERT_TRUE (myProgram.OpenPanel (QStringLiteral ("properties")));
+    ASSERT_TRUE (DVT_WaitStill (myProgram, aFrame));
+    QQuickItem* aPanel = myProgram.Item (QStringLiteral ("rightPinnedPanel"));
+    ASSERT_TRUE (aPanel);
+    const QRect aPanelRect = TornavellGuiTest::Program::Rect (aPanel);
+    // A right click on the model as near the panel as it is drawn, close
+    // enough for the menu to reach well into the panel; the click picks the
+    // part there too.
+    const QRgb   aBackground = aFrame.pixel (4, aFrame.height() - 4) & 0xFFFFFF;
+    const int    aWidth      = int (aMenu->width());
+    QPoint       aClick (-1, -1);
+    for (int aX = aPanelRect.left() - 8; aX > aPanelRect.left() - aWidth + 40 && aClick.x() < 0; aX -= 4) {
+        for (int aY = aFrame.height() / 5; aY < aFrame.height() * 4 / 5 && aClick.x() < 0; aY += 4) {
+            const QPoint aPixel = QPoint (aX, aY) - aViewAt;
+            bool         isPart = aFrame.rect().contains (aPixel.x() - 3, aPixel.y() - 3) && aFrame.rect().contains (aPixel.x() + 3, aPixel.y() + 3);
+            for (int aD = -3; aD <= 3 && isPart; ++aD) {
+                isPart = (aFrame.pixel (aPixel + QPoint (aD, 0)) & 0xFFFFFF) != aBackground
+                      && (aFrame.pixel (aPixel + QPoint (0, aD)) & 0xFFFFFF) != aBackground;
+            }
+            aClick = isPart ? QPoint (aX, aY) : aClick;
+        }
+    }
+    ASSERT_GE (aClick.x(), 0) << "no part is drawn near the panel";
+    ASSERT_TRUE (aRightClick (aClick)) << "the right click opens the menu";
+
+    // Each entry row stands over the panel; the pointer on one lights it.
+    anEntry = TornavellGuiTest::TextItem (aMenu, QStringLiteral ("Manipulate"));
+    ASSERT_TRUE (anEntry && anEntry->parentItem());
+    QQuickItem* aRow     = anEntry->parentItem();
+    const QRect aRowRect = TornavellGuiTest::Program::Rect (aRow);
+    ASSERT_TRUE (aRowRect.right() > aPanelRect.left() + 30) << "the menu reaches into the panel";
+    const QPoint aRowPoint (aPanelRect.left() + 15, aRowRect.center().y());
+    ASSERT_TRUE (aRowRect.contains (aRowPoint));
+    const QImage aDark = myProgram.GrabScreen().copy (aRowRect);
+    QTest::mouseMove (myProgram.Window(), aRowPoint);
+    ASSERT_TRUE (myProgram.WaitDrawn());
+    myProgram.GrabScreen().save (QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR")) + QStringLiteral ("/DesktopView_menu.png"));
+    EXPECT_GT (DVT_Differing (myProgram.GrabScreen().copy (aRowRect), aDark), aRowRect.width() * aRowRect.height() / 3)
+        << "the lit entry is not on the screen: the panel is drawn over the menu";
+
+    EXPECT_TRUE (aManipulateAt (aRowPoint)) << "the click on Manipulate over the panel starts nothing";
+    ASSERT_TRUE (myProgram.Quit());
+}
