@@ -108,6 +108,12 @@ void P21RM_DamagedRecords::SetFilling (uint64_t theNumber, const P21Schema_BaseE
 }
 
 // =======================================================================
+uint64_t P21RM_DamagedRecords::FillingNumber()
+{
+    return P21RM_DamagedRecordsLocal::THE_FILLING.Number;
+}
+
+// =======================================================================
 void P21RM_DamagedRecords::KeepReferrer (Referrer& theKept, const Referrer& theCandidate)
 {
     const bool isBetter = theKept.Number == 0 || (theCandidate.IsNeeded && !theKept.IsNeeded)

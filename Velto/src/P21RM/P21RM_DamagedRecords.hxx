@@ -64,6 +64,9 @@ public:
     //! that fail while it is read.
     static void SetFilling (uint64_t theNumber, const P21Schema_BaseEntity* theEntity, const P21RM_BaseDriver* theDriver);
 
+    //! The number of the record being filled on this thread; 0 for none.
+    static uint64_t FillingNumber();
+
     //! A reference of the record being filled on this thread to theNumber,
     //! which names no entity of the model: noted when a record left out
     //! holds that number. Any thread, once the records are all registered.
