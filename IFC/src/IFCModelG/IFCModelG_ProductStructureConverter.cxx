@@ -253,7 +253,7 @@ std::string IFCModelG_ProductStructureConverter::LeftOutText (const IFCSchema_If
     }
     if (aSkipped.empty()) {
         return "The " + aRepresentation + aProduct + " lists " + std::to_string (theCount)
-             + (theCount == 1 ? " item whose record" : " items whose records") + " the read left out: "
+             + (theCount == 1 ? " item whose record is" : " items whose records are") + " damaged or missing: "
              + (theCount == 1 ? "that body is" : "those bodies are") + " not converted";
     }
     // "#1, #2 (A), #3 (B)": each type after the run of its numbers, the

@@ -734,8 +734,11 @@ TEST (IFCBridge_CutsTest, BodyOfATypeWithoutAReaderNamesItsProduct)
 //   status 0);
 // - a proxy of an IFC2X3 file listing a box beside two swept disk solids
 //   and a tapered extrusion (of IFC4): the three are named by number and
-//   type, and the box is written.
-// OCCT reads the boxes, of 1e6 mm3, and no more.
+//   type, and the box is written;
+// - a proxy whose items are records the file does not hold: said so, with
+//   the product, which has no shape.
+// OCCT reads the boxes, of 1e6 mm3, and no more. The lost bodies were
+// told by no ERROR, the proxy's by nothing.
 TEST (IFCBridge_CutsTest, BodiesOfTypesWithoutAReaderAreNamedWithTheirProduct)
 {
     const std::string aBox =
@@ -771,9 +774,17 @@ TEST (IFCBridge_CutsTest, BodiesOfTypesWithoutAReaderAreNamedWithTheirProduct)
                 "#56=IFCBUILDINGELEMENTPROXY('b1',$,'Bars',$,$,#31,#67,$,$);\n#70=IFCBUILDINGELEMENTPROXY('b2',$,'None',$,$,#31,$,$,$);\n",
           "ERROR: P/Site/Site/Bars: The bodies #63, #64 (IFCSWEPTDISKSOLID), #65 (IFCEXTRUDEDAREASOLIDTAPERED) of the product #56 'Bars' "
           "(IFCBUILDINGELEMENTPROXY), in its representation #66, are of types without an IFC2X3 reader: they are not converted" },
+        { "IFC2X3",
+          aBox
+              + "#54=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#53));\n#55=IFCPRODUCTDEFINITIONSHAPE($,$,(#54));\n"
+                "#56=IFCBUILDINGELEMENTPROXY('b1',$,'Box',$,$,#31,#55,$,$);\n"
+                "#66=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#998,#999));\n#67=IFCPRODUCTDEFINITIONSHAPE($,$,(#66));\n"
+                "#70=IFCBUILDINGELEMENTPROXY('b2',$,'Gone',$,$,#31,#67,$,$);\n",
+          "ERROR: The representation #66 of the product #70 'Gone' (IFCBUILDINGELEMENTPROXY) lists 2 items whose records are damaged or "
+          "missing: those bodies are not converted; the product has no shape" },
     };
     for (const auto& aCase : THE_CASES) {
-        SCOPED_TRACE (aCase.mySchema);
+        SCOPED_TRACE (aCase.myError);
         const IFCBCT::Run aRun = IFCBCT::Convert (aCase.myRecords, QStringLiteral ("out.step"), aCase.mySchema);
         EXPECT_EQ (aRun.Status, 3) << aRun.Out;
         EXPECT_EQ (aRun.Count (aCase.myError), 1u) << aRun.Out;
