@@ -263,12 +263,16 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
     // The messages number a part's bodies as the file holds those of its
     // first placement: two parts may go by one name (that of the assembly
     // above unnamed parts), and the faces of a part placed twice are named
-    // once, as alike for every placement.
+    // once, as alike for every placement. Counting them makes the B-rep of
+    // a mesh part: a Ctrl+C stops that, too, at the next part.
     std::vector<size_t> aFirstBodies (aNbOccurrences, 0);
     {
         std::unordered_map<const void*, size_t> aFirstOfPart;
         size_t                                  aNbBefore = 0;
         for (size_t i = 0; i < aNbOccurrences; ++i) {
+            if (theStatus.WasCanceled()) {
+                return false;
+            }
             aFirstBodies[i] = aFirstOfPart.emplace (static_cast<const void*> (anOccurrences[i].first.first.Impl()), aNbBefore).first->second;
             aNbBefore += aReps[i].IsNull() || aReps[i].Get().IsNull() ? 0 : aReps[i].Get().Size();
         }
@@ -281,7 +285,8 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
         Base_ProgressScope                        anOccurrenceScope (aScope, 1.f);
         const ModelG_WriterHelper::PlacedPart&    anOccurrence = anOccurrences[i];
         const ModelData_BRepRepresentation&       aRep         = aReps[i];
-        if (aRep.IsNull()) {
+        // Asked to stop (Ctrl+C): the occurrences left are not converted.
+        if (aRep.IsNull() || theStatus.WasCanceled()) {
             return;
         }
         const std::shared_ptr<ACISWGTopo_GeneratorContext> aContext =
@@ -313,6 +318,9 @@ bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   the
         }
     }
 
+    if (theStatus.WasCanceled()) {
+        return false;
+    }
     int aNbBodies = 0;
     for (const opencascade::handle<Standard_Transient>& aSlot : aSlots) {
         L::ForEachBody (aSlot, [&] (const opencascade::handle<ACISTopo_Body>& theBody) {

@@ -76,6 +76,10 @@ bool ACISBase_Formatter::WriteRecords (std::ostream& theStream, const Base_Progr
         }
         if (++aCount % 10000 == 0) {
             Base_ProgressScope aStep (aScope, 10000.f);
+            // Asked to stop (Ctrl+C): the records left are not written.
+            if (theProgress.WasCanceled()) {
+                return false;
+            }
         }
         if (!WriteRecord (theStream, anEntity)) {
             return false;

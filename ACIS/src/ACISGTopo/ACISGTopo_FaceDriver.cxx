@@ -115,7 +115,7 @@ bool ACISGTopo_FaceDriver::movePCurves (const ACISTopo_Face& theFace, const open
                 char aText[96];
                 std::snprintf (aText, sizeof (aText), "Failed to update coedge %d of loop %d. Translation continued", aCoEdgeIndex,
                                aLoopIndex);
-                theGenerator->AddFail (aFaceHandle, aText);
+                theGenerator->AddFailKeeping (aFaceHandle, aText);
             } else {
                 Base_Binder::Mutex::scoped_lock aLock (aBinder->GetMutex());
                 isMoved = Algo_Face::CopySurface (TopoDS::Edge (aHolder->Shape()), theShared, TopLoc_Location(), theCopy,

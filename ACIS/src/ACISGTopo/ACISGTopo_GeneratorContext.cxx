@@ -1,9 +1,21 @@
 #include <ACISGTopo_GeneratorContext.hxx>
 
 #include <ACISBase_Model.hxx>
+#include <ACISGeom_Curve.hxx>
+#include <ACISGeom_PCurve.hxx>
 #include <ACISGeom_Point.hxx>
+#include <ACISGeom_Surface.hxx>
+#include <ACISTopo_Body.hxx>
+#include <ACISTopo_CoEdge.hxx>
+#include <ACISTopo_Edge.hxx>
 #include <ACISTopo_Face.hxx>
+#include <ACISTopo_Loop.hxx>
+#include <ACISTopo_Lump.hxx>
+#include <ACISTopo_Shell.hxx>
+#include <ACISTopo_SubShell.hxx>
+#include <ACISTopo_Transform.hxx>
 #include <ACISTopo_Vertex.hxx>
+#include <ACISTopo_Wire.hxx>
 
 #include <Bnd_Box.hxx>
 
@@ -13,6 +25,32 @@
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! What is lost with a record that gave nothing, by its kind.
+const char* ACISGTopo_GeneratorContext_Loss (const Standard_Transient& theEntity)
+{
+    return Base_GeneratorContext::LossOf (theEntity, {
+        { STANDARD_TYPE (ACISTopo_Vertex), "the vertex is lost" },
+        { STANDARD_TYPE (ACISTopo_Edge), "the edge is lost" },
+        { STANDARD_TYPE (ACISTopo_CoEdge), "the edge is lost from its loop" },
+        { STANDARD_TYPE (ACISTopo_Loop), "the loop is lost" },
+        { STANDARD_TYPE (ACISTopo_Face), "the face is lost" },
+        { STANDARD_TYPE (ACISTopo_Shell), "the shell is lost" },
+        { STANDARD_TYPE (ACISTopo_SubShell), "the shell is lost" },
+        { STANDARD_TYPE (ACISTopo_Lump), "the lump is lost" },
+        { STANDARD_TYPE (ACISTopo_Wire), "the wire is lost" },
+        { STANDARD_TYPE (ACISTopo_Body), "the body is lost" },
+        { STANDARD_TYPE (ACISTopo_Transform), "what is placed by it is lost" },
+        { STANDARD_TYPE (ACISGeom_PCurve), "the parameter curve is lost" },
+        { STANDARD_TYPE (ACISGeom_Curve), "the curve is lost" },
+        { STANDARD_TYPE (ACISGeom_Surface), "the surface is lost" },
+        { STANDARD_TYPE (ACISGeom_Point), "the point is lost" },
+    });
+}
+
+} // namespace
 
 int ACISGTopo_GeneratorContext::FileVersion() const
 {
@@ -70,6 +108,38 @@ size_t ACISGTopo_GeneratorContext::NbFacesOf (const ACISTopo_Shell* theShell) co
     });
     const auto aFound = myNbFaces.find (theShell);
     return aFound == myNbFaces.end() ? 0 : aFound->second;
+}
+
+int ACISGTopo_GeneratorContext::RecordNumber (const Standard_Transient* theEntity) const
+{
+    std::call_once (myNumbersOnce, [this]() {
+        if (!myModel) {
+            return;
+        }
+        int aNumber = myModel->FirstNumber();
+        for (ACISBase_Model::EntityTable::Iterator anIt (myModel->Entities()); anIt.More(); anIt.Next(), ++aNumber) {
+            if (!anIt.Value().IsNull()) {
+                myNumbers.emplace (anIt.Value().get(), aNumber);
+            }
+        }
+    });
+    const auto aFound = myNumbers.find (theEntity);
+    return aFound == myNumbers.end() ? -1 : aFound->second;
+}
+
+Base_GeneratorContext::Subject ACISGTopo_GeneratorContext::TransientSubject (const Standard_Transient& theSource) const
+{
+    const ACISBase_ACISObject* anObject = dynamic_cast<const ACISBase_ACISObject*> (&theSource);
+    const int                  aNumber  = anObject ? RecordNumber (anObject) : -1;
+    if (aNumber < 0) {
+        return Subject();
+    }
+    const std::string& aFullType = anObject->CumulativeSaveType();
+    Subject            aSubject;
+    aSubject.Name      = "ACIS record " + std::to_string (aNumber) + " (" + (aFullType.empty() ? anObject->SaveType() : aFullType) + ")";
+    aSubject.Loss      = ACISGTopo_GeneratorContext_Loss (theSource);
+    aSubject.OwnPrefix = "ACIS record ";
+    return aSubject;
 }
 
 } // namespace internal

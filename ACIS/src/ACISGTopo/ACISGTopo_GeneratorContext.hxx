@@ -44,6 +44,17 @@ public:
     //! subshell: the faces its chain of faces should reach. Counted once.
     size_t NbFacesOf (const ACISTopo_Shell* theShell) const;
 
+    //! The record number of theEntity in the file; -1 for an object that is
+    //! no record of it (an inline object). The model's own map by entity is
+    //! made on its first use and not safe on many threads: this one is made
+    //! once, at the first question (a conversion that fails), from the
+    //! model's table.
+    int RecordNumber (const Standard_Transient* theEntity) const;
+
+    //! "ACIS record N (type)", and what its failure loses by its kind ("the
+    //! face is lost").
+    Subject TransientSubject (const Standard_Transient& theSource) const override;
+
 private:
     std::shared_ptr<ACISBase_Model> myModel;
     ACIS_ReaderParameters           myParameters;
@@ -51,6 +62,8 @@ private:
     mutable double                  myReach;
     mutable std::once_flag          myFacesOnce;
     mutable std::unordered_map<const ACISTopo_Shell*, size_t> myNbFaces;
+    mutable std::once_flag          myNumbersOnce;
+    mutable std::unordered_map<const Standard_Transient*, int> myNumbers;
 };
 
 } // namespace internal

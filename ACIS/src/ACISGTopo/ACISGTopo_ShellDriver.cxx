@@ -49,12 +49,9 @@ void ACISGTopo_ShellDriver_TellUnreachedFaces (const ACISTopo_Shell& theShell, c
         return;
     }
     const auto aNumber = [aContext] (const opencascade::handle<ACISTopo_TopoEntity>& theEntity) {
-        int aNumber = -1;
-        aContext->Model()->FindNumber (theEntity, aNumber);
-        return aNumber;
+        return aContext->RecordNumber (theEntity.get());
     };
-    int aShellNumber = -1;
-    aContext->Model()->FindNumber (opencascade::handle<ACISTopo_TopoEntity> (const_cast<ACISTopo_Shell*> (&theShell)), aShellNumber);
+    const int aShellNumber = aContext->RecordNumber (&theShell);
     VELTO_LOG_ERROR ("ACIS record " << aShellNumber << " (shell): " << (aNbFaces - aReached.size()) << " of its " << aNbFaces
                                     << " faces are not reached along its chain of faces, which "
                                     << (aLast.IsNull() ? std::string ("holds none")

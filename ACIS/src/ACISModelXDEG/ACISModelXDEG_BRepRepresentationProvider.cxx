@@ -355,11 +355,11 @@ bool ACISModelXDEG_BRepRepresentationProvider::Read (const std::shared_ptr<ACISB
             }
         } catch (const Standard_Failure& theFailure) {
             theHistory.Nullify();
-            theGenerator->AddFail (theRoot, "Failed to heal body");
+            theGenerator->AddFailKeeping (theRoot, "Failed to heal body");
             VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << theFailure.GetMessageString());
         } catch (const std::exception& theException) {
             theHistory.Nullify();
-            theGenerator->AddFail (theRoot, "Failed to heal body");
+            theGenerator->AddFailKeeping (theRoot, "Failed to heal body");
             VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << theException.what());
         }
     }

@@ -342,9 +342,9 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     aScope.SetRange (0.f, static_cast<float> (aNbBodies));
     const auto aConvert = [&] (size_t i) {
         Base_ProgressScope aBodyScope (aScope, 1.f);
-        // A body that holds nothing a writer can write is left out, as the
-        // export tells it.
-        if (!Algo_Shape::HasWritableContent (aBodies.Element (i))) {
+        // Past an interruption no body is begun; a body that holds nothing
+        // a writer can write is left out, as the export tells it.
+        if (theStatus.WasCanceled() || !Algo_Shape::HasWritableContent (aBodies.Element (i))) {
             return;
         }
         ACISWGTopo_BodyConverter::Convert (aBodies.Element (i), theName, theRWInfo, theContext, theStatus, aResults[i], &aLost[i],
@@ -367,6 +367,10 @@ void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
         for (size_t i = 0; i < aNbBodies; ++i) {
             aConvert (i);
         }
+    }
+    // Stopped: what was not converted is no loss to tell.
+    if (theStatus.WasCanceled()) {
+        return;
     }
     // A face the written body does not hold is lost content: named, at
     // ERROR, after the conversion's own messages on it.

@@ -658,7 +658,9 @@ TEST (ACISReader_Prism, BrokenChainLinksAreWarnedWithWhatTheyDrop)
         if (aCase.myLost) {
             EXPECT_EQ (aLog.Count (aCase.myLost), 1u) << aLog.All();
         }
-        EXPECT_EQ (aLog.Count ("ACIS record "), aCase.myLost ? 2u : 1u) << aLog.All();
+        // Told once; a face the drop leaves empty is named by its record
+        // in the kernel's own message.
+        EXPECT_EQ (aLog.Count ("WARNING - ACIS record "), 1u) << aLog.All();
     }
 }
 

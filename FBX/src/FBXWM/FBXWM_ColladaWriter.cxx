@@ -1,5 +1,7 @@
 #include <FBXWM_ColladaWriter.hxx>
 
+#include <Base_ProgressStatus.hxx>
+
 #include <Base_Logger.hxx>
 #include <FBXBase_DocumentInfo.hxx>
 #include <FBXBase_FileTexture.hxx>
@@ -423,12 +425,15 @@ private:
 
 } // namespace FBXWM_ColladaWriterTools
 
-bool FBXWM_ColladaWriter::Write (const FBXBase_Model& theModel, std::ostream& theStream)
+bool FBXWM_ColladaWriter::Write (const FBXBase_Model& theModel, std::ostream& theStream, const Base_ProgressStatus* theStatus)
 {
     std::unique_ptr<aiScene> aScene;
     {
         FBXWM_ColladaWriterTools::Builder aBuilder (theModel);
         aScene.reset (aBuilder.Build());
+    }
+    if (theStatus && theStatus->WasCanceled()) {
+        return false;
     }
     Assimp::Exporter anExporter;
     anExporter.SetIOHandler (new FBXWM_ColladaWriterTools::OutputSystem (theStream));

@@ -7,6 +7,8 @@
 #include <string>
 
 namespace velto {
+class Base_ProgressStatus;
+
 namespace internal {
 
 class FBXBase_Model;
@@ -21,7 +23,10 @@ class VELTO_EXPORT FBXWM_ColladaWriter
 {
 public:
     //! False (the reason logged) when the exporter fails or the stream does.
-    bool Write (const FBXBase_Model& theModel, std::ostream& theStream);
+    //! The scene is made before the exporter writes it: once theStatus is
+    //! canceled then (Ctrl+C), nothing is written and the answer is false.
+    //! The exporter's own work cannot be stopped.
+    bool Write (const FBXBase_Model& theModel, std::ostream& theStream, const Base_ProgressStatus* theStatus = nullptr);
 };
 
 } // namespace internal

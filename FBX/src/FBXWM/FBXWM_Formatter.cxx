@@ -60,7 +60,7 @@ bool FBXWM_Formatter::Format (const Base_UTF16String& thePath, FBXBase_Model& th
                 if (theFormat == DXF) {
                     isWritten = FBXWM_DXFWriter().Write (theModel, aFile.Stream(), aProgress);
                 } else if (theFormat == Collada) {
-                    isWritten = FBXWM_ColladaWriter().Write (theModel, aFile.Stream());
+                    isWritten = FBXWM_ColladaWriter().Write (theModel, aFile.Stream(), &aStatus);
                 } else {
                     FBXBase_Record    aRoot;
                     FBXWM_RecordMaker aMaker (theModel, aVersion, !isText);

@@ -146,6 +146,8 @@ bool IFC_Reader_Private::Read (const Base_UTF16String& thePath, bool theIsAgain)
     if (!theIsAgain) {
         aParser.UnknownTypes()->TellMissing();
     }
+    aModel->mySkipped     = aParser.SharedUnknownTypes();
+    aModel->myOtherSchema = isOtherSchema ? aSchema : std::string();
     // A reference cycle would make the walks and conversions recurse for ever.
     IFCBase_Helper::CutCycles (*aModel);
     myModel = aModel;

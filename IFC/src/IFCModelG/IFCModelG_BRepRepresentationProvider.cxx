@@ -1425,11 +1425,8 @@ void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& t
         const boost::shared_ptr<Base_GeneratorV2> aGenerator = myBuilder->Build();
         aGenerator->Impl().myErrors = anErrors;
         for (const auto& aLeftOut : myLeftOut) {
-            const std::string aText = "The representation #" + std::to_string (myModel->Number (*aLeftOut.first)) + " lists "
-                                    + std::to_string (aLeftOut.second) + (aLeftOut.second == 1 ? " item whose record" : " items whose records")
-                                    + " the read left out, of a type without an IFC2X3 reader: "
-                                    + (aLeftOut.second == 1 ? "that body is" : "those bodies are") + " not converted";
-            aGenerator->AddFail (boost::intrusive_ptr<Base_HandledObject> (const_cast<IFCSchema_IfcRepresentation*> (aLeftOut.first)), aText.c_str());
+            aGenerator->AddFail (boost::intrusive_ptr<Base_HandledObject> (const_cast<IFCSchema_IfcRepresentation*> (aLeftOut.first)),
+                                 aLeftOut.second.c_str());
         }
     }
     if (isEmptied && !isAdded) {

@@ -93,11 +93,22 @@ public:
     void AddOpenings (const ItemList& theItems, double thePrecision, const gp_Trsf& theTransformation,
                       const IFCSchema_IfcRepresentation* theRepresentation = nullptr, uint64_t theOpening = 0);
 
-    //! Notes that theRepresentation lists theCount items whose records the
-    //! read left out for their types: Feed tells them as bodies lost.
-    void AddLeftOut (const IFCSchema_IfcRepresentation* theRepresentation, size_t theCount)
+    //! Notes that theRepresentation lists items whose records the read left
+    //! out, told by theText (IFCModelG_ProductStructureConverter): Feed
+    //! tells them as bodies lost.
+    void AddLeftOut (const IFCSchema_IfcRepresentation* theRepresentation, const std::string& theText)
     {
-        myLeftOut.emplace_back (theRepresentation, theCount);
+        myLeftOut.emplace_back (theRepresentation, theText);
+    }
+
+    //! The texts of AddLeftOut, in their order.
+    std::vector<std::string> LeftOut() const
+    {
+        std::vector<std::string> aTexts;
+        for (const auto& aLeftOut : myLeftOut) {
+            aTexts.push_back (aLeftOut.second);
+        }
+        return aTexts;
     }
 
     //! The number of the element the openings void, for messages.
@@ -163,7 +174,7 @@ private:
     std::shared_ptr<IFC_ReaderParametersImpl>  myParameters;
     uint64_t                                   myElement = 0;
     double                                     myReach = 0.;
-    std::vector<std::pair<const IFCSchema_IfcRepresentation*, size_t>> myLeftOut;
+    std::vector<std::pair<const IFCSchema_IfcRepresentation*, std::string>> myLeftOut;
 };
 
 } // namespace internal

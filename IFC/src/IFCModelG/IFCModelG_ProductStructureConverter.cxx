@@ -8,7 +8,9 @@
 #include <IFCModelG_StructuredModel.hxx>
 #include <IFC_ReaderParameters.hxx>
 
+#include <IFCBase_Helper.hxx>
 #include <IFCBase_Model.hxx>
+#include <P21RM_TypeNames.hxx>
 #include <IFCG_GeneratorBuilder.hxx>
 #include <IFCGGeom_Helper.hxx>
 #include <IFCSchema_IfcAxis2Placement3D.hxx>
@@ -228,8 +230,58 @@ IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConv
     }
     if (aProvider->HasBodies()) {
         myBuilder.SetProvider (aPart, std::shared_ptr<ModelData_BRepRepresentation::Provider> (aProvider));
+    } else {
+        // No body is left to convert: the product is lost, told now, as the
+        // conversion that would tell it never runs.
+        for (const std::string& aText : aProvider->LeftOut()) {
+            VELTO_LOG_ERROR (aText << "; the product has no shape");
+        }
     }
     return aPart;
+}
+
+std::string IFCModelG_ProductStructureConverter::LeftOutText (const IFCSchema_IfcRepresentation& theRepresentation, size_t theCount) const
+{
+    const std::vector<std::pair<uint64_t, std::string>> aSkipped = myModel->SkippedReferences (theRepresentation);
+    const std::string aRepresentation = "representation #" + std::to_string (myModel->Number (theRepresentation));
+    std::string aProduct;
+    if (const IFCSchema_IfcProduct* aFound = myProducts.empty() ? nullptr : myProducts.back()) {
+        const std::string aType = P21RM_TypeNames::Of (*aFound, P21RM_Parser<IFCBase_Model>::GetDrivers());
+        const std::string aName = IFCModelG_Helper::Text (aFound->Name).ToUTF8().Data();
+        aProduct = " of the product #" + std::to_string (myModel->Number (*aFound)) + (aName.empty() ? std::string() : " '" + aName + "'")
+                 + (aType.empty() ? std::string() : " (" + aType + ")");
+    }
+    if (aSkipped.empty()) {
+        return "The " + aRepresentation + aProduct + " lists " + std::to_string (theCount)
+             + (theCount == 1 ? " item whose record is" : " items whose records are") + " damaged or missing: "
+             + (theCount == 1 ? "that body is" : "those bodies are") + " not converted";
+    }
+    // "#1, #2 (A), #3 (B)": each type after the run of its numbers, the
+    // first few numbers only.
+    const size_t THE_NAMED = 5;
+    std::string  aBodies;
+    for (size_t i = 0; i < aSkipped.size() && i < THE_NAMED; ++i) {
+        aBodies += (i == 0 ? "#" : ", #") + std::to_string (aSkipped[i].first);
+        if (i + 1 == aSkipped.size() || i + 1 == THE_NAMED || aSkipped[i + 1].second != aSkipped[i].second) {
+            aBodies += " (" + aSkipped[i].second + ")";
+        }
+    }
+    if (aSkipped.size() > THE_NAMED) {
+        aBodies += " and " + std::to_string (aSkipped.size() - THE_NAMED) + " more";
+    }
+    const bool isOne     = aSkipped.size() == 1;
+    const bool isOneType = std::all_of (aSkipped.begin(), aSkipped.end(), [&aSkipped] (const std::pair<uint64_t, std::string>& theBody) {
+        return theBody.second == aSkipped.front().second;
+    });
+    const std::string aSchema = myModel->OtherFileSchema();
+    std::string       aText   = (isOne ? "The body " : "The bodies ") + aBodies + aProduct + ", in its " + aRepresentation
+                      + (isOne ? ", is of a type" : isOneType ? ", are of a type" : ", are of types") + " without an IFC2X3 reader"
+                      + (aSchema.empty() ? std::string() : " (the file's schema is " + aSchema + ", read as IFC2X3)") + ": "
+                      + (isOne ? "it is" : "they are") + " not converted";
+    if (theCount > aSkipped.size()) {
+        aText += ", nor " + std::to_string (theCount - aSkipped.size()) + " more whose records are damaged or missing";
+    }
+    return aText;
 }
 
 std::shared_ptr<IFCModelG_BRepRepresentationProvider>
@@ -248,11 +300,11 @@ IFCModelG_ProductStructureConverter::MapRepresentations (const RepresentationLis
         }
         anExtractor.Extract (*aRep);
         // An item whose record was left out for its type (a swept disk
-        // solid, which the reader does not convert) is a body lost, which
-        // the conversion names.
+        // solid, which the reader does not convert, a type of another
+        // schema) is a body lost, which the conversion names.
         const size_t aNbLeftOut = static_cast<size_t> (std::count (aRep->Items.begin(), aRep->Items.end(), nullptr));
         if (aNbLeftOut > 0) {
-            aProvider->AddLeftOut (&*aRep, aNbLeftOut);
+            aProvider->AddLeftOut (&*aRep, LeftOutText (*aRep, aNbLeftOut));
         }
         const double aPrecision = RepresentationPrecision (*aRep);
         aProvider->AddBodies (anExtractor, aPrecision,

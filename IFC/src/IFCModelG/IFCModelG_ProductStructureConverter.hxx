@@ -14,6 +14,7 @@
 #include <deque>
 #include <unordered_map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace velto {
@@ -86,6 +87,10 @@ public:
     std::shared_ptr<IFCModelG_BRepRepresentationProvider> MapRepresentations (const RepresentationList& theRepresentations,
                                                                               const Base_UTF16String&   theName,
                                                                               bool                      theWithLayers);
+    //! What is lost with theCount items of theRepresentation whose records
+    //! the read left out: the bodies skipped for their types, by number and
+    //! type, of the product being walked, by number, name and type.
+    std::string LeftOutText (const IFCSchema_IfcRepresentation& theRepresentation, size_t theCount) const;
     //! Names the provider after the product being walked and gives it the
     //! openings of the elements that hold it.
     void MapElementOpenings (const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider);

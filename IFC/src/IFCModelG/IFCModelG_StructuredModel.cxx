@@ -1,5 +1,7 @@
 #include <IFCModelG_StructuredModel.hxx>
 
+#include <P21RM_UnknownTypes.hxx>
+
 #include <IFCBase_Model.hxx>
 #include <IFCSchema_IfcElement.hxx>
 #include <IFCSchema_IfcOpeningElement.hxx>
@@ -99,6 +101,24 @@ size_t IFCModelG_StructuredModel::NumOfProperties() const
 uint64_t IFCModelG_StructuredModel::Number (const IFCSchema_BaseEntity& theEntity) const
 {
     return myEntityModel ? myEntityModel->FindNumber (&theEntity) : 0;
+}
+
+std::vector<std::pair<uint64_t, std::string>> IFCModelG_StructuredModel::SkippedReferences (const IFCSchema_BaseEntity& theEntity) const
+{
+    std::vector<std::pair<uint64_t, std::string>> aResult;
+    const uint64_t                                aNumber = Number (theEntity);
+    if (aNumber == 0 || !myEntityModel->mySkipped) {
+        return aResult;
+    }
+    for (const auto& aSkipped : myEntityModel->mySkipped->SkippedReferences (aNumber)) {
+        aResult.emplace_back (aSkipped.first, std::string (aSkipped.second.c_str()));
+    }
+    return aResult;
+}
+
+std::string IFCModelG_StructuredModel::OtherFileSchema() const
+{
+    return myEntityModel ? myEntityModel->myOtherSchema : std::string();
 }
 
 double IFCModelG_StructuredModel::UnitCoef (const IFCG_Helper::UnitMarker& theMarker) const

@@ -79,6 +79,14 @@ public:
     //! The instance number of the entity in the file, 0 when unknown.
     uint64_t Number (const IFCSchema_BaseEntity& theEntity) const;
 
+    //! The records theEntity names that the read skipped for their types,
+    //! with those types, by number; empty when none or not known.
+    std::vector<std::pair<uint64_t, std::string>> SkippedReferences (const IFCSchema_BaseEntity& theEntity) const;
+
+    //! The file's header schema when it is another than IFC2X3 ("IFC4"),
+    //! else empty.
+    std::string OtherFileSchema() const;
+
     double LengthCoef() const { return UnitCoef (IFCG_Helper::THE_LENGTH_UNIT); }
     double AngleCoef() const { return UnitCoef (IFCG_Helper::THE_PLANE_ANGLE_UNIT); }
 

@@ -120,6 +120,11 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
                   PartMap&                                                        theMap)
 {
     Base_ProgressScope aPartScope (theScope, 1.f);
+    // Asked to stop (Ctrl+C): the parts left are not converted.
+    if (theStatus.WasCanceled()) {
+        theMap.emplace (thePart.first, nullptr);
+        return;
+    }
     // A mesh-only part's B-rep is the writer's own: the part stays as the
     // user gave it for later writers of the same model.
     const ModelData_BRepRepresentation aRepresentation =
@@ -140,9 +145,9 @@ void ConvertPart (ModelG_WriterHelper::NamedPart                                
     std::vector<boost::intrusive_ptr<IGESSchema_SubfigureDefinition> > aResults (aNbBodies);
     const auto aConvert = [&] (size_t i) {
         Base_ProgressScope aBodyScope (aPartScope, 1.f);
-        // A body that holds nothing a writer can write is left out, as the
-        // export tells it.
-        if (!Algo_Shape::HasWritableContent (aBodies.Element (i))) {
+        // Past an interruption no body is begun; a body that holds nothing
+        // a writer can write is left out, as the export tells it.
+        if (theStatus.WasCanceled() || !Algo_Shape::HasWritableContent (aBodies.Element (i))) {
             return;
         }
         IGESWGTopo_BodyConverter::Convert (aBodies.Element (i), aResults[i], thePart.second, theShared, aRepresentation, theRWInfo,
@@ -329,6 +334,11 @@ bool IGES_Writer_Private::Transfer (const ModelData_Model&                   the
         }
     }
 
+    if (theStatus.WasCanceled()) {
+        aRetirer.Wait();
+        myModel.reset();
+        return false;
+    }
     const PhaseTime aConverted = PhaseTime::Now();
     IGESModelWG_SceneGraphConverter            aConverter (aMap, *aShared);
     IGESModelWG_SceneGraphVisitorWithConverter aVisitor (aConverter);

@@ -29,6 +29,10 @@ public:
     const IGES_ReaderParameters& Parameters() const { return myParameters; }
     TargetType                   Type() const { return myTargetType; }
 
+    //! "Entity #N (type T)" by its Directory Entry number, and what its
+    //! failure loses by its type ("the face is lost").
+    Subject HandledSubject (const Base_HandledObject& theSource) const override;
+
     //! The options of the generator's conversion (defaults without one).
     static const internal::IGES_ReaderParametersImpl& ParametersOf (const Base_GeneratorV2& theGenerator);
 

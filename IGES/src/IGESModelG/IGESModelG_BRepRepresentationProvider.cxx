@@ -300,10 +300,10 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
                     }
                 }
             } catch (const Standard_Failure& aFailure) {
-                theGen.AddFail (aSource, "Failed to heal shape");
+                theGen.AddFailKeeping (aSource, "Failed to heal shape");
                 VELTO_LOG_ERROR ("Healing failed, the shape is kept as converted: " << aFailure.GetMessageString());
             } catch (const std::exception& anError) {
-                theGen.AddFail (aSource, "Failed to heal shape");
+                theGen.AddFailKeeping (aSource, "Failed to heal shape");
                 VELTO_LOG_ERROR ("Healing failed, the shape is kept as converted: " << anError.what());
             }
         }

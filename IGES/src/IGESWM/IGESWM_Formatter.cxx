@@ -214,7 +214,7 @@ bool IGESWM_Formatter::Format (const Base_UTF16String& thePath, const Base_Progr
     if (isOk && !aFile.Commit()) {
         isOk = false;
     }
-    if (!isOk) {
+    if (!isOk && !theScope.Owner().WasCanceled()) {
         VELTO_LOG_ERROR ("\"" << thePath << "\" is not written; an existing file of that name is left as it was");
     }
     return isOk;
@@ -235,7 +235,9 @@ bool IGESWM_Formatter::Format (std::ostream& theStream, const Base_UTF16String& 
     }
     const bool isComplete = FormatDirectoryEntryAndParameterData (theStream, aContext, theScope);
     if (!theStream.good()) {
-        VELTO_LOG_ERROR ("Writing the IGES file failed");
+        if (!theScope.Owner().WasCanceled()) {
+            VELTO_LOG_ERROR ("Writing the IGES file failed");
+        }
         return false;
     }
     FormatTerminateSection (theStream, aContext);
@@ -369,8 +371,14 @@ bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&      
     // One progress step per run of entities: a step takes the lock of the
     // range that every thread shares, and most entities take less time to
     // format than that.
+    // Asked to stop (Ctrl+C): the entities left are not formatted, nor is
+    // the file finished.
+    const Base_ProgressStatus aStatus = theScope.Owner();
     auto aSteps = [&] (size_t theBegin, size_t theEnd) {
         Base_ProgressScope aRunScope (aScope, static_cast<float> (theEnd - theBegin));
+        if (aStatus.WasCanceled()) {
+            return;
+        }
         for (size_t i = theBegin; i != theEnd; ++i) {
             aStep (i);
         }
@@ -404,6 +412,10 @@ bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&      
         const PhaseTime aTime = PhaseTime::Now() - aStart;
         myFormattingTime.Wall += aTime.Wall;
         myFormattingTime.Cpu += aTime.Cpu;
+        if (aStatus.WasCanceled()) {
+            theStream.setstate (std::ios_base::failbit);
+            return false;
+        }
 
         const size_t aCount = anEnd - aFirst;
         for (size_t i = 0; i < aCount; ++i) {

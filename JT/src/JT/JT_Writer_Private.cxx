@@ -17,6 +17,7 @@
 #include <JTRWM.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_TemporaryFolder.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_RootCounter.hxx>
@@ -24,6 +25,8 @@
 #include <ModelG_WriterHelper.hxx>
 
 #include <OSD.hxx>
+
+#include <boost/filesystem.hpp>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
@@ -33,6 +36,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -133,6 +137,10 @@ bool JT_Writer_Private::Transfer (const ModelData_Model&                   theMo
         Base_ProgressScope                       aPartScope (aScope, 1.f);
         opencascade::handle<JTWGTopo_PartTarget> aTarget;
         Base_ProgressStatus                      aStatus = aScope.Owner();
+        // Asked to stop (Ctrl+C): the parts left are not converted.
+        if (aStatus.WasCanceled()) {
+            return;
+        }
         JTModelXDEWG_PartConverter::Convert (aParts[i].first, aParts[i].second, theParameters, theInfo, aStatus, aTarget);
         JTModelXDEWG_PartTargetMap::accessor anAccessor;
         aTargets.insert (anAccessor, aParts[i].first);
@@ -156,6 +164,10 @@ bool JT_Writer_Private::Transfer (const ModelData_Model&                   theMo
         }
     }
 
+    if (theStatus.WasCanceled()) {
+        theResult.reset();
+        return false;
+    }
     JTModelXDEWG_SceneGraphConverter aConverter (aBuilder, aTargets, aMarks, theParameters);
     {
         JTModelXDEWG_SceneGraphVisitorWithConverter aVisitor (aConverter);
@@ -174,7 +186,7 @@ bool JT_Writer_Private::Transfer (const ModelData_Model&                   theMo
 
 bool JT_Writer_Private::WriteFile (const Base_UTF16String& thePath)
 {
-    return WriteFile (myModel, thePath.ToExtendedString(), mySplitMode, myParameters.Impl()->myConcurrency);
+    return WriteFile (myModel, thePath.ToExtendedString(), mySplitMode, myParameters.Impl()->myConcurrency, &myProgressStatus);
 }
 
 bool JT_Writer_Private::WriteFile (std::ostream& theStream)
@@ -231,6 +243,60 @@ void JT_Writer_Private_Rename (const std::vector<std::shared_ptr<JTBase_Model> >
     }
 }
 
+//! The split files this process wrote, where they went: one written again
+//! replaces nobody else's file.
+std::mutex            THE_WRITTEN_MUTEX;
+std::set<std::string> THE_WRITTEN;
+
+//! The split files of thePaths (from the second on) that would replace a
+//! file this process did not write, where they go.
+std::vector<std::string> JT_Writer_Private_Replaced (const std::vector<TCollection_ExtendedString>& thePaths)
+{
+    std::vector<std::string>    aReplaced;
+    std::lock_guard<std::mutex> aLock (THE_WRITTEN_MUTEX);
+    for (size_t i = 1; i < thePaths.size(); ++i) {
+        // Where the file goes once the export is whole: the file there is
+        // the one replaced.
+        const std::string         aFinal = Base_TemporaryFolder::Final (JTBase_Tools::ToUTF8 (thePaths[i]));
+        boost::system::error_code anError;
+        if (!THE_WRITTEN.count (aFinal) && boost::filesystem::exists (boost::filesystem::path (aFinal), anError)) {
+            aReplaced.push_back (aFinal);
+        }
+    }
+    return aReplaced;
+}
+
+//! Tells theReplaced (JT_Writer_Private_Replaced) in one WARNING.
+void JT_Writer_Private_TellReplaced (const std::vector<std::string>& theReplaced)
+{
+    const size_t                    THE_NAMED = 5;
+    const std::vector<std::string>& aReplaced = theReplaced;
+    if (aReplaced.empty()) {
+        return;
+    }
+    if (aReplaced.size() == 1) {
+        VELTO_LOG_WARNING ("JT writer: " << aReplaced.front() << " existed and is replaced by a part file of this model");
+        return;
+    }
+    std::string aNames;
+    for (size_t i = 0; i < aReplaced.size() && i < THE_NAMED; ++i) {
+        aNames += (i == 0 ? "" : ", ") + aReplaced[i];
+    }
+    if (aReplaced.size() > THE_NAMED) {
+        aNames += " and " + std::to_string (aReplaced.size() - THE_NAMED) + " more";
+    }
+    VELTO_LOG_WARNING ("JT writer: " << aReplaced.size() << " files existed and are replaced by part files of this model: " << aNames);
+}
+
+//! Notes the split files of thePaths as written by this process.
+void JT_Writer_Private_NoteWritten (const std::vector<TCollection_ExtendedString>& thePaths)
+{
+    std::lock_guard<std::mutex> aLock (THE_WRITTEN_MUTEX);
+    for (size_t i = 1; i < thePaths.size(); ++i) {
+        THE_WRITTEN.insert (Base_TemporaryFolder::Final (JTBase_Tools::ToUTF8 (thePaths[i])));
+    }
+}
+
 } // namespace
 
 size_t JT_Writer_Private::NbSplitFiles() const
@@ -243,7 +309,8 @@ size_t JT_Writer_Private::NbSplitFiles() const
 bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>&   theModel,
                                    const TCollection_ExtendedString&      thePath,
                                    JT_WriterParameters::FileSplitModeType theSplitMode,
-                                   bool                                   theIsParallel)
+                                   bool                                   theIsParallel,
+                                   const Base_ProgressStatus*             theStatus)
 {
     if (!theModel) {
         return false;
@@ -303,7 +370,14 @@ bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>&   theMod
         }
         aPaths[i] = aDirName + aModels[i]->FileName();
     }
-    auto aWrite = [&aModels, &aPaths] (size_t i) {
+    // Looked for before any is written: a write without a folder of its
+    // own would find its own files.
+    const std::vector<std::string> aReplaced = JT_Writer_Private_Replaced (aPaths);
+    // Asked to stop (Ctrl+C): no file is begun after it.
+    auto aWrite = [&aModels, &aPaths, theStatus] (size_t i) {
+        if (theStatus && theStatus->WasCanceled()) {
+            return false;
+        }
         JTBase_Formatter aFormatter;
         return aFormatter.Format (*aModels[i], aPaths[i]);
     };
@@ -329,6 +403,10 @@ bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>&   theMod
                 }
             });
         });
+    }
+    if (isOk) {
+        JT_Writer_Private_TellReplaced (aReplaced);
+        JT_Writer_Private_NoteWritten (aPaths);
     }
     return isOk;
 }

@@ -60,11 +60,15 @@ public:
     //! others' start when it fails). Files are named by theSplitMode: per
     //! part the split files go into "<base>/", otherwise beside the main
     //! file; a split file named like the main file is renamed, with the
-    //! partitions that name it.
+    //! partitions that name it. A split file that replaces a file this
+    //! process did not write is told (WARNING): the folder of parts may
+    //! hold another's file of a part's name. No file is begun once
+    //! theStatus is canceled (Ctrl+C), and the write is then false.
     static bool WriteFile (const std::shared_ptr<JTBase_Model>& theModel,
                            const TCollection_ExtendedString&    thePath,
                            JT_WriterParameters::FileSplitModeType theSplitMode,
-                           bool                                 theIsParallel = false);
+                           bool                                 theIsParallel = false,
+                           const Base_ProgressStatus*           theStatus = nullptr);
 
     //! The same with the split mode of the parameters.
     static bool WriteFile (const std::shared_ptr<JTBase_Model>& theModel, const TCollection_ExtendedString& thePath, const JT_WriterParameters& theParameters);

@@ -198,10 +198,10 @@ void JTModelXDEG_BRepRepresentationConverter::Convert (const std::shared_ptr<JTB
                     aRecords[i].ReShape = aHistory;
                 }
             } catch (const Standard_Failure& aFailure) {
-                aGenerator->AddFail (aRoot, "Failed to heal body");
+                aGenerator->AddFailKeeping (aRoot, "Failed to heal body");
                 VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << aFailure.GetMessageString());
             } catch (const std::exception& anError) {
-                aGenerator->AddFail (aRoot, "Failed to heal body");
+                aGenerator->AddFailKeeping (aRoot, "Failed to heal body");
                 VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << anError.what());
             }
         }

@@ -151,7 +151,11 @@ bool DoTransfer (const ModelG_WriterHelper::NamedPartList& theParts,
     aScope.SetRange (0.f, static_cast<float> (aNbParts));
     ParaModelXDEWG_SceneGraphConverter::ResultMap aResults;
     const auto aConvert = [&] (size_t i) {
-        Base_ProgressScope                      aPartScope (aScope, 1.f);
+        Base_ProgressScope aPartScope (aScope, 1.f);
+        // Asked to stop (Ctrl+C): the parts left are not converted.
+        if (theStatus.WasCanceled()) {
+            return;
+        }
         const ModelData_Part&                   aPart = theParts[i].first;
         opencascade::handle<Standard_Transient> aResult;
         try {
@@ -170,6 +174,10 @@ bool DoTransfer (const ModelG_WriterHelper::NamedPartList& theParts,
         aResults.insert (std::make_pair (aPart, aResult));
     };
     ParaWG_ParallelFor (aNbParts, theParameters.Impl()->myConcurrency, aConvert);
+    if (theStatus.WasCanceled()) {
+        theResult.reset();
+        return false;
+    }
 
     ParaModelXDEWG_SceneGraphConverter             aConverter (aResults, *aShared);
     ParaModelXDEWG_SceneGraphVisitorWithConverter  aVisitor (aConverter);
@@ -271,7 +279,7 @@ bool Para_Writer_Private::Transfer (const ModelData_Model& theModel, const Model
         VELTO_LOG_ERROR ("Exception caught during converting model: " << anError.what());
         return false;
     }
-    if (!isDone) {
+    if (!isDone && !ProgressStatus().WasCanceled()) {
         VELTO_LOG_ERROR ("XT writer: the model holds no shape this format can write (no part has a B-rep or a mesh)");
     }
     return isDone;
@@ -318,7 +326,7 @@ bool Para_Writer_Private::WriteFile (const Base_UTF16String& thePath)
         VELTO_LOG_ERROR ("Nothing to write: no model was transferred");
         return false;
     }
-    return WriteFile (myModel, thePath.ToExtendedString());
+    return WriteFile (myModel, thePath.ToExtendedString(), &ProgressStatus());
 }
 
 bool Para_Writer_Private::WriteFile (std::ostream& theStream)
@@ -340,7 +348,8 @@ bool Para_Writer_Private::WriteFile (const std::shared_ptr<ParaBase_Model>& theM
                                      std::ostream&                          theStream,
                                      bool                                   theIsBinary,
                                      bool                                   theSkipHeader,
-                                     bool                                   theUseCLocale)
+                                     bool                                   theUseCLocale,
+                                     const Base_ProgressStatus*             theStatus)
 {
     if (!Para_Writer_PrivateLocal::HasNodes (theModel)) {
         VELTO_LOG_ERROR ("Nothing to write: the XT model holds no node");
@@ -353,11 +362,13 @@ bool Para_Writer_Private::WriteFile (const std::shared_ptr<ParaBase_Model>& theM
         aLocale.reset (new Standard_CLocaleSentry());
     }
     ParaBase_Formatter aFormatter (GetDriverTable());
+    aFormatter.SetStatus (theStatus);
     return aFormatter.Format (theModel, theIsBinary ? ParaBase_Formatter::FileFormat_NeutralBinary : ParaBase_Formatter::FileFormat_Text,
                               theStream, theSkipHeader);
 }
 
-bool Para_Writer_Private::WriteFile (const std::shared_ptr<ParaBase_Model>& theModel, const TCollection_ExtendedString& thePath)
+bool Para_Writer_Private::WriteFile (const std::shared_ptr<ParaBase_Model>& theModel, const TCollection_ExtendedString& thePath,
+                                     const Base_ProgressStatus* theStatus)
 {
     namespace L = Para_Writer_PrivateLocal;
     const Base_UTF16String aPath (thePath);
@@ -392,10 +403,13 @@ bool Para_Writer_Private::WriteFile (const std::shared_ptr<ParaBase_Model>& theM
             VELTO_LOG_ERROR ("Cannot create the file " << aPath);
             return false;
         }
-        isDone = WriteFile (theModel, aStream.Stream(), isBinary, false, true) && aStream.Stream().flush().good();
+        isDone = WriteFile (theModel, aStream.Stream(), isBinary, false, true, theStatus) && aStream.Stream().flush().good();
     }
     if (!isDone) {
-        VELTO_LOG_ERROR ("Cannot write the file " << aPath);
+        // Stopped on the way (Ctrl+C): no file, and nothing failed.
+        if (!theStatus || !theStatus->WasCanceled()) {
+            VELTO_LOG_ERROR ("Cannot write the file " << aPath);
+        }
         DiscardOutput (aPath);
     }
     return isDone;

@@ -75,18 +75,21 @@ public:
     //! binary or text, with or without the text header, under the C locale
     //! when asked. False, with nothing written, when there is no model, the
     //! model holds no node, or the formatter refuses it.
+    //! Its writing stops, false, when theStatus is canceled on the way.
     static bool WriteFile (const std::shared_ptr<ParaBase_Model>& theModel,
                            std::ostream&                          theStream,
                            bool                                   theIsBinary,
                            bool                                   theSkipHeader,
-                           bool                                   theUseCLocale);
+                           bool                                   theUseCLocale,
+                           const Base_ProgressStatus*             theStatus = nullptr);
 
     //! Writes the model to the path, making its folders: neutral binary when
     //! the extension contains "_b", text otherwise (also without any
     //! extension); the header's file name and key come from the path. False,
     //! with no file, for a model without nodes, a path whose folder cannot
     //! be made or a file that cannot be opened.
-    static bool WriteFile (const std::shared_ptr<ParaBase_Model>& theModel, const TCollection_ExtendedString& thePath);
+    static bool WriteFile (const std::shared_ptr<ParaBase_Model>& theModel, const TCollection_ExtendedString& thePath,
+                           const Base_ProgressStatus* theStatus = nullptr);
 
     //! The writer driver of every node class, keyed by its class; made on the
     //! first call (ParaBase_Helper::InitStatic makes that call).

@@ -339,8 +339,12 @@ bool ParaBase_Formatter::FormatEntities (std::ostream& theStream)
     };
 
     const bool isParallel = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
+    const auto isCanceled = [this]() { return myStatus && myStatus->WasCanceled(); };
     if (!isParallel) {
         for (int i = 0; i < aNodes.Length(); ++i) {
+            if (i % THE_FORMATTER_BATCH == 0 && isCanceled()) {
+                return false;
+            }
             Base_StreamBuffer aBuffer;
             aWriteSlots (i, i + 1, aBuffer);
             myFormatter->Format (theStream, aBuffer);
@@ -352,7 +356,7 @@ bool ParaBase_Formatter::FormatEntities (std::ostream& theStream)
             tbb::make_filter<void, ParaBase_Formatter_Batch*> (
                 tbb::filter_mode::serial_in_order,
                 [&] (tbb::flow_control& theControl) -> ParaBase_Formatter_Batch* {
-                    if (aNext >= aNodes.Length()) {
+                    if (aNext >= aNodes.Length() || isCanceled()) {
                         theControl.stop();
                         return nullptr;
                     }
@@ -374,6 +378,9 @@ bool ParaBase_Formatter::FormatEntities (std::ostream& theStream)
                     }));
     }
 
+    if (isCanceled()) {
+        return false;
+    }
     Base_StreamBuffer anEnd;
     myFormatter->FormatInt16 (1, anEnd);
     myFormatter->FormatInt16 (myFileFormat == FileFormat_NeutralBinary ? 1 : 0, anEnd);

@@ -5,6 +5,8 @@
 #include <ParaBase_Model.hxx>
 #include <ParaBase_WMDriver.hxx>
 
+#include <Base_ProgressStatus.hxx>
+
 #include <iosfwd>
 #include <memory>
 #include <unordered_map>
@@ -55,8 +57,12 @@ public:
     bool FormatFileData (std::ostream& theStream);
 
     //! Every node record and the end marker; true when the stream is good
-    //! afterwards.
+    //! afterwards. False, the nodes left unwritten, when the status set is
+    //! canceled (Ctrl+C) on the way.
     bool FormatEntities (std::ostream& theStream);
+
+    //! The status whose cancellation stops the nodes' writing; none stops it.
+    void SetStatus (const Base_ProgressStatus* theStatus) { myStatus = theStatus; }
 
     //! One node type's embedded schema differences.
     bool FormatEmbeddedTypes (const ParaBase_SchemaFieldDiffList& theDiffs, Base_StreamBuffer& theBuffer) const;
@@ -103,6 +109,7 @@ private:
     DriverTable&                             myDrivers;
     std::unique_ptr<ParaBase::DataFormatter> myFormatter;
     int                                      myFileFormat;
+    const Base_ProgressStatus*               myStatus = nullptr;
 };
 
 } // namespace internal

@@ -239,7 +239,7 @@ void GTopo_HALFEDGEDriver::Paste (const opencascade::handle<Standard_Transient>&
     }
     anExtended->Reverse();
     if (!AddPCurve (anEdge, anExtended, aSurface, aSurfaceMutex, aKey, isReversed, isSameParameter)) {
-        theGenerator->AddFail (theSource, "Could not use modified p-curve. Edge will likely be unusable");
+        theGenerator->AddFailKeeping (theSource, "Could not use modified p-curve. Edge will likely be unusable");
     }
 }
 

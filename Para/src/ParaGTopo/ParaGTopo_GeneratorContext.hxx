@@ -31,6 +31,10 @@ public:
     opencascade::handle<Algo_SimplifySurfaceProcessor>  mySimplifySurfaceProcessor;
     Para_ReaderParameters                               myParameters;
 
+    //! "XT node N (TYPE)", and what its failure loses by its kind ("the face
+    //! is lost").
+    Subject TransientSubject (const Standard_Transient& theSource) const override;
+
     //! The context of a reader generator; throws when it has another one.
     static const ParaGTopo_GeneratorContext& Of (const Base_GeneratorV2& theGenerator);
 };

@@ -240,7 +240,10 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
     Base_ProgressScope                                   aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aNbBodies));
     const auto aConvert = [&] (size_t i) {
-        Base_ProgressScope                                 aBodyScope (aScope, 1.f);
+        Base_ProgressScope aBodyScope (aScope, 1.f);
+        if (theStatus.WasCanceled()) {
+            return;
+        }
         const std::shared_ptr<ParaWGTopo_GeneratorContext> aContext = std::allocate_shared<ParaWGTopo_GeneratorContext> (
             Base_Allocator<ParaWGTopo_GeneratorContext>(), theShared, theRepresentation, aBodies[i].myBody);
         // A piece of a split body carries the body's name and colour.
@@ -253,6 +256,10 @@ void ParaModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRe
                                            &aFailures[i]);
     };
     ParaWG_ParallelFor (aNbBodies, theShared->Impl().myConcurrency, aConvert);
+    // Stopped: what was not converted is no loss to tell.
+    if (theStatus.WasCanceled()) {
+        return;
+    }
     // A face the written body does not hold is lost content: named, at
     // ERROR, after the conversion's own messages on it.
     for (size_t i = 0; i < aNbBodies; ++i) {

@@ -12,7 +12,7 @@ namespace internal {
 
 boost::shared_ptr<Base_GeneratorV2> STEPG_GeneratorBuilder::Build() const
 {
-    const std::shared_ptr<Base_GeneratorContext> aContext = std::make_shared<STEPG_GeneratorContext> (myParameters, myPrecision, myFarValues);
+    const std::shared_ptr<Base_GeneratorContext> aContext = std::make_shared<STEPG_GeneratorContext> (myParameters, myPrecision, myNumbers);
     const bool isConcurrent = myParameters ? myParameters->myConcurrency : true;
     boost::shared_ptr<Base_GeneratorV2> aGenerator =
         Base_GeneratorV2::Create (isConcurrent, myLengthCoefficient, myAngleCoefficient, myRWInfo, aContext);

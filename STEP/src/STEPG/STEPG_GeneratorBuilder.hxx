@@ -37,8 +37,8 @@ public:
     //! parameter curve of the file whose ends miss its edge's vertices by
     //! more is left for healing to compute again. 0 keeps every one.
     double                                     myPrecision;
-    //! See STEPG_GeneratorContext::FarValueNumber.
-    std::shared_ptr<const STEPG_GeneratorContext::NumberMap> myFarValues;
+    //! See STEPG_GeneratorContext::RecordNumber.
+    std::shared_ptr<const P21Base_RecordNumbers> myNumbers;
 };
 
 } // namespace internal

@@ -5,12 +5,12 @@
 #include <P21Schema_BaseEntity.hxx>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
 namespace velto {
 namespace internal {
 
+class P21Base_RecordNumbers;
 class STEP_ReaderParametersImpl;
 
 //! What every geometry driver of one read can reach: the reader's options,
@@ -19,34 +19,27 @@ class STEP_ReaderParametersImpl;
 class VELTO_EXPORT STEPG_GeneratorContext : public Base_GeneratorContext
 {
 public:
-    //! Record numbers by entity (see STEPModelG_StructuredModel::myFarValues).
-    typedef std::map<P21Schema_EntityPtr, uint64_t> NumberMap;
-
     explicit STEPG_GeneratorContext (const std::shared_ptr<STEP_ReaderParametersImpl>& theParameters, double thePrecision = 0.,
-                                     const std::shared_ptr<const NumberMap>& theFarValues = nullptr)
-        : myParameters (theParameters), myPrecision (thePrecision), myFarValues (theFarValues) {}
+                                     const std::shared_ptr<const P21Base_RecordNumbers>& theNumbers = nullptr)
+        : myParameters (theParameters), myPrecision (thePrecision), myNumbers (theNumbers) {}
 
     const std::shared_ptr<STEP_ReaderParametersImpl>& Parameters() const { return myParameters; }
 
     //! See STEPG_GeneratorBuilder::myPrecision.
     double Precision() const { return myPrecision; }
 
-    //! The record number of theEntity, when it is one of the entities of
-    //! far values (a point, a B-spline's knots or weights) or of knots out
-    //! of order the read noted; 0 else.
-    uint64_t FarValueNumber (const P21Schema_BaseEntity& theEntity) const
-    {
-        if (!myFarValues) {
-            return 0;
-        }
-        const auto anIt = myFarValues->find (P21Schema_EntityPtr (const_cast<P21Schema_BaseEntity*> (&theEntity)));
-        return anIt != myFarValues->end() ? anIt->second : 0;
-    }
+    //! The record number of theEntity in the file read; 0 for an entity of
+    //! no file (one the reader made) or when the numbers were not kept.
+    uint64_t RecordNumber (const P21Schema_BaseEntity& theEntity) const;
+
+    //! "Entity #N (KEYWORD)", and what its failure loses by its kind ("the
+    //! edge is lost").
+    Subject HandledSubject (const Base_HandledObject& theSource) const override;
 
 private:
     std::shared_ptr<STEP_ReaderParametersImpl> myParameters;
     double                                     myPrecision;
-    std::shared_ptr<const NumberMap>           myFarValues;
+    std::shared_ptr<const P21Base_RecordNumbers> myNumbers;
 };
 
 } // namespace internal

@@ -163,7 +163,7 @@ std::string STEPGGeom_Helper::MessageName (const P21Schema_BaseEntity& theEntity
                                            const Base_GeneratorV2& theGen)
 {
     const STEPG_GeneratorContext* aContext = dynamic_cast<const STEPG_GeneratorContext*> (theGen.Context().get());
-    const uint64_t                aNumber  = aContext ? aContext->FarValueNumber (theEntity) : 0;
+    const uint64_t                aNumber  = aContext ? aContext->RecordNumber (theEntity) : 0;
     return aNumber != 0 ? "Entity #" + std::to_string (aNumber) + " (" + theType + ")"
                         : std::string ("A ") + theKind + " (" + theType + ")";
 }

@@ -52,14 +52,13 @@ public:
 
     //! Empty when every coordinate of thePoint, in theGen's length unit, is
     //! within any model's size (Base_ModelSize); else the message that
-    //! refuses the point, naming its record when the read noted its
+    //! refuses the point, naming its record when the read kept its
     //! number. What is not finite is left to IsFinite.
     static std::string BeyondModelSize (const STEPSchema_CartesianPoint& thePoint, const Base_GeneratorV2& theGen);
 
     //! How a message names theEntity, a geometry of theType (its keyword):
-    //! "Entity #N (theType)" when the read noted its record number (a far
-    //! point, a B-spline of far or disordered values), else "A theKind
-    //! (theType)".
+    //! "Entity #N (theType)" when the read kept its record number, else "A
+    //! theKind (theType)" (an entity the reader made).
     static std::string MessageName (const P21Schema_BaseEntity& theEntity, const char* theType, const char* theKind,
                                     const Base_GeneratorV2& theGen);
 

@@ -267,10 +267,10 @@ STEPModelG_BRepRepresentationProvider::ConvertBody (size_t theIndex, const velto
                 aResult.myReShape = aHistory;
             }
         } catch (const std::exception& anError) {
-            aGen.AddFail (aBody, "Failed to heal body");
+            aGen.AddFailKeeping (aBody, "Failed to heal body");
             VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << anError.what());
         } catch (const Standard_Failure& aFailure) {
-            aGen.AddFail (aBody, "Failed to heal body");
+            aGen.AddFailKeeping (aBody, "Failed to heal body");
             VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << aFailure.GetMessageString());
         }
     }

@@ -118,7 +118,7 @@ std::shared_ptr<STEPG_GeneratorBuilder> STEPModelG_ProductStructureConverter::Cr
     aBuilder->myMessageContext                             = ModelG_NamePath::Joined (theContext, theName);
     aBuilder->myLengthCoefficient                          = theLength;
     aBuilder->myAngleCoefficient                           = theAngle;
-    aBuilder->myFarValues                                  = myModel->myFarValues;
+    aBuilder->myNumbers                                    = myModel->myNumbers;
     return aBuilder;
 }
 

@@ -114,14 +114,10 @@ public:
     //! The record number of each occurrence, to name one the walk leaves out.
     Map<STEPSchema_NextAssemblyUsageOccurrence, uint64_t>                                                     myOccurrenceNumbers;
     std::vector<boost::intrusive_ptr<STEPSchema_PresentationLayerAssignment>>                                 myLayerAssignments;
-    //! The record numbers of the points of a coordinate of 1e9 or more, as
-    //! the file writes it, and of the B-spline curves and surfaces of such a
-    //! knot or weight or of knots that decrease: a geometry driver that
-    //! refuses one (a point beyond any model's size in its representation's
-    //! unit, any unit up to 10 km; a knot or weight beyond it as it is;
-    //! knots out of order) names it by its number. Sane files hold none;
-    //! the numbers of all their entities would only cost memory.
-    std::shared_ptr<STEPG_GeneratorContext::NumberMap> myFarValues = std::make_shared<STEPG_GeneratorContext::NumberMap>();
+    //! The record number of every entity of the file, for the messages of
+    //! the conversions that read its bodies after the file's table by number
+    //! is gone.
+    std::shared_ptr<const P21Base_RecordNumbers>                                                              myNumbers;
     Map<STEPSchema_RepresentationItem, LayerList>                                                             myLayers;
     Map<STEPSchema_ProductDefinition, SemanticItemList>                                                       mySemanticItems;
     std::unordered_set<boost::intrusive_ptr<STEPSchema_BaseEntity>, Hash>                                     myInvisibleEntities;

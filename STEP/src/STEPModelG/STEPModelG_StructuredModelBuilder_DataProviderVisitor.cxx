@@ -1,6 +1,5 @@
 #include <STEPModelG_StructuredModelBuilder_DataProviderVisitor.hxx>
 
-#include <Algo_MakeBSplineHelper.hxx>
 #include <Base_Logger.hxx>
 #include <STEPModelG_Helper.hxx>
 
@@ -9,13 +8,6 @@
 #include <STEPSchema_AnnotationOccurrence.hxx>
 #include <STEPSchema_AppliedDocumentReference.hxx>
 #include <STEPSchema_AppliedExternalIdentificationAssignment.hxx>
-#include <STEPSchema_BSplineCurveWithKnots.hxx>
-#include <STEPSchema_BSplineSurfaceWithKnots.hxx>
-#include <STEPSchema_CartesianPoint.hxx>
-#include <STEPSchema_CombinedBSplineCurve.hxx>
-#include <STEPSchema_CombinedBSplineSurface.hxx>
-#include <STEPSchema_RationalBSplineCurve.hxx>
-#include <STEPSchema_RationalBSplineSurface.hxx>
 #include <STEPSchema_CharacterizedDefinition.hxx>
 #include <STEPSchema_CombinedShapeAspect.hxx>
 #include <STEPSchema_CompositeShapeAspect.hxx>
@@ -67,7 +59,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <limits>
 #include <unordered_map>
 
@@ -208,64 +199,6 @@ STEPModelG_DataProviderVisitor_Roots (const std::vector<STEPModelG_StructuredMod
     return aRoots;
 }
 
-//! The magnitude from which a value of the file is noted as far: a
-//! coordinate in any unit up to 10 km, or a knot or weight, beyond any
-//! model's size lies beyond it.
-const double THE_FAR_VALUE = 1e9;
-
-template <typename List>
-bool STEPModelG_DataProviderVisitor_HoldsFar (const List& theValues)
-{
-    for (const double aValue : theValues) {
-        if (std::fabs (aValue) >= THE_FAR_VALUE) {
-            return true;
-        }
-    }
-    return false;
-}
-
-template <typename List>
-bool STEPModelG_DataProviderVisitor_Decrease (const List& theKnots)
-{
-    return theKnots.size() > 1 && Algo_MakeBSplineHelper::IsDecreasing (&theKnots.front(), theKnots.size(), nullptr);
-}
-
-//! Whether a B-spline curve or surface, with its supertypes and the parts
-//! of a complex instance, holds a far knot or weight, or knots that
-//! decrease: the geometry drivers refuse it, naming it.
-class STEPModelG_DataProviderVisitor_FarSpline : public STEPBase_VoidEntityVisitor<true>
-{
-public:
-    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
-
-    bool VisitEnter (const STEPSchema_BSplineCurveWithKnots& theCurve) override
-    {
-        myIsFar = myIsFar || STEPModelG_DataProviderVisitor_HoldsFar (theCurve.knots) || STEPModelG_DataProviderVisitor_Decrease (theCurve.knots);
-        return true;
-    }
-    bool VisitEnter (const STEPSchema_RationalBSplineCurve& theCurve) override
-    {
-        myIsFar = myIsFar || STEPModelG_DataProviderVisitor_HoldsFar (theCurve.weights_data);
-        return true;
-    }
-    bool VisitEnter (const STEPSchema_BSplineSurfaceWithKnots& theSurface) override
-    {
-        myIsFar = myIsFar || STEPModelG_DataProviderVisitor_HoldsFar (theSurface.u_knots)
-               || STEPModelG_DataProviderVisitor_HoldsFar (theSurface.v_knots) || STEPModelG_DataProviderVisitor_Decrease (theSurface.u_knots)
-               || STEPModelG_DataProviderVisitor_Decrease (theSurface.v_knots);
-        return true;
-    }
-    bool VisitEnter (const STEPSchema_RationalBSplineSurface& theSurface) override
-    {
-        for (const auto& aRow : theSurface.weights_data) {
-            myIsFar = myIsFar || STEPModelG_DataProviderVisitor_HoldsFar (aRow);
-        }
-        return true;
-    }
-
-    bool myIsFar = false;
-};
-
 //! The one item of an occurrence's own shape representation that maps a
 //! shape representation of the product the occurrence places; null when
 //! there is none or more than one.
@@ -390,50 +323,6 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
         }
     }
     return VisitEnter (static_cast<const STEPSchema_ProductDefinition&> (theEntity));
-}
-
-bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_CartesianPoint& theEntity)
-{
-    for (const double aValue : theEntity.coordinates) {
-        if (std::fabs (aValue) >= THE_FAR_VALUE) {
-            myModel.myFarValues->emplace (STEPModelG_DataProviderVisitor_Ptr (theEntity), myNumber);
-            break;
-        }
-    }
-    return false;
-}
-
-void STEPModelG_StructuredModelBuilder_DataProviderVisitor::NoteFarSpline (const STEPSchema_BaseEntity& theEntity)
-{
-    STEPModelG_DataProviderVisitor_FarSpline aFinder;
-    theEntity.Accept (aFinder, true);
-    if (aFinder.myIsFar) {
-        myModel.myFarValues->emplace (STEPModelG_DataProviderVisitor_Ptr (theEntity), myNumber);
-    }
-}
-
-bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_BSplineCurveWithKnots& theEntity)
-{
-    NoteFarSpline (theEntity);
-    return false;
-}
-
-bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_BSplineSurfaceWithKnots& theEntity)
-{
-    NoteFarSpline (theEntity);
-    return false;
-}
-
-bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_CombinedBSplineCurve& theEntity)
-{
-    NoteFarSpline (theEntity);
-    return false;
-}
-
-bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_CombinedBSplineSurface& theEntity)
-{
-    NoteFarSpline (theEntity);
-    return false;
 }
 
 bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_NextAssemblyUsageOccurrence& theEntity)

@@ -54,11 +54,6 @@ public:
     using STEPBase_VoidEntityVisitor<false>::VisitEnter;
 
     bool VisitEnter (const STEPSchema_ProductDefinition& theEntity) override;
-    bool VisitEnter (const STEPSchema_CartesianPoint& theEntity) override;
-    bool VisitEnter (const STEPSchema_BSplineCurveWithKnots& theEntity) override;
-    bool VisitEnter (const STEPSchema_BSplineSurfaceWithKnots& theEntity) override;
-    bool VisitEnter (const STEPSchema_CombinedBSplineCurve& theEntity) override;
-    bool VisitEnter (const STEPSchema_CombinedBSplineSurface& theEntity) override;
     bool VisitEnter (const STEPSchema_ProductDefinitionWithAssociatedDocuments& theEntity) override;
     bool VisitEnter (const STEPSchema_NextAssemblyUsageOccurrence& theEntity) override;
     bool VisitEnter (const STEPSchema_ShapeDefinitionRepresentation& theEntity) override;
@@ -123,9 +118,6 @@ private:
     typedef std::shared_ptr<STEPModelG_PMIAssociationData>       RecordPtr;
     typedef boost::intrusive_ptr<STEPSchema_DraughtingModelItemAssociation> AssociationPtr;
 
-    //! Notes theEntity, a B-spline curve or surface, with the number being
-    //! visited when it holds a far knot or weight (myFarValues).
-    void NoteFarSpline (const STEPSchema_BaseEntity& theEntity);
     void ProcessTolerance (const STEPSchema_GeometricTolerance& theTolerance);
     void AddSemanticItem (const STEPSchema_Datum& theDatum, const STEPSchema_ShapeAspect& theFeature);
     void DoAddSemanticItem (const STEPSchema_DimensionalCharacteristicRepresentation& theDimension,

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <cctype>
 #include <memory>
 #include <ostream>
@@ -116,9 +117,18 @@ void TornavellLib_Reasons::Append (const unsigned short* theLine)
     }
     if (myLines.size() < THE_SHOWN) {
         myLines.push_back (std::move (aLine));
-    } else {
-        ++myMore;
+        return;
     }
+    // A loss is told rather than a warning: an error takes the place of the
+    // last warning kept, which is counted instead.
+    const auto aWarning = std::find_if (myLines.rbegin(), myLines.rend(), [] (const Line& theLine) { return !theLine.myIsError; });
+    if (aLine.myIsError && aWarning != myLines.rend()) {
+        myLines.erase (std::next (aWarning).base());
+        myLines.push_back (std::move (aLine));
+    } else if (aLine.myIsError) {
+        ++myMoreErrors;
+    }
+    ++myMore;
 }
 
 bool TornavellLib_Reasons::IsEmpty() const
@@ -153,6 +163,7 @@ void TornavellLib_Reasons::Lead (const std::string& theText)
             myLines.erase (aKept);
         } else if (myMore > 0) {
             --myMore;
+            myMoreErrors -= myMoreErrors > 0 ? 1 : 0;
         }
     }
     myLines.insert (myLines.begin(), std::move (aLine));
@@ -187,7 +198,8 @@ void TornavellLib_Reasons::Print (std::ostream& theStream, const std::string& th
         theStream << "  " << (aLine.myIsError ? "ERROR: " : "WARNING: ") << aLine.myText << std::endl;
     }
     if (myMore > 0) {
-        theStream << "  ... and " << myMore << " more warnings; set VELTO_LOG_FILE for all of them" << std::endl;
+        const char* aKind = myMoreErrors == 0 ? " more warnings" : myMoreErrors == myMore ? " more errors" : " more errors and warnings";
+        theStream << "  ... and " << myMore << aKind << "; set VELTO_LOG_FILE for all of them" << std::endl;
     }
 }
 

@@ -17,7 +17,8 @@ namespace velto {
 //! Keeps the WARNING and ERROR records one import or export logs while it
 //! lives, so that the converter and the desktop can tell the user why a
 //! file failed or was read only in part: the first distinct ones in their
-//! order, and how many distinct ones followed. The logger's threshold is
+//! order, errors before the warnings they find no room beside, and how
+//! many distinct ones followed. The logger's threshold is
 //! lowered to WARNING meanwhile when it stands above (restored when the
 //! last of the collectors that live at once stops).
 class VELTO_EXPORT TornavellLib_Reasons : public Base_LoggerAppender
@@ -93,6 +94,7 @@ private:
     std::vector<Line>          myLines;
     std::unordered_set<size_t> mySeen;
     size_t                     myMore = 0;
+    size_t                     myMoreErrors = 0; //!< of myMore
     size_t                     myNbErrors = 0;
 };
 

@@ -589,7 +589,7 @@ TEST (IGESBridge_Test, BoundaryBesideItsSurfaceIsProjected)
         { 10., 0,
           "  WARNING: Entity #25 (type 144): its parameter space curves do not lie on its surface where its model space curves lie; they "
           "are ignored, and the model space curves are projected onto the surface\n  WARNING: Boundary curves lie off the surface, by up to " },
-        { 1000., 1, "  ERROR: Boundary curves lie far from the surface. Face not converted\n" },
+        { 1000., 1, "  ERROR: Entity #25 (type 144): Boundary curves lie far from the surface. Face not converted: the face is lost\n" },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myOffset);

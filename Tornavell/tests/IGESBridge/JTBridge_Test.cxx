@@ -206,6 +206,47 @@ TEST (JTBridge_Test, ConverterSaysWhereThePartsGo)
     }
 }
 
+// A part file that replaces a file this run did not write is told, as the
+// glTF writer tells of its buffer: another program's file of a part's name
+// in the folder of parts, and the files of an earlier run. The same output
+// written twice in one run is told once. The written model reads back, as
+// OCCT reads its STEP, with the source's solids.
+TEST (JTBridge_Test, PartFileOverAnotherIsTold)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aSource = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QDir (aDir.path()).mkpath (QStringLiteral ("as1")));
+    const QString aForeign = aDir.path() + QStringLiteral ("/as1/nut.jt");
+    ASSERT_TRUE (TornavellTest::WriteText (aForeign, QStringLiteral ("someone else's data")));
+    const auto aRun = [&] (const QStringList& theArgs) {
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), theArgs, aUser.Environment(), aDir.path());
+        EXPECT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        return aResult.myErr;
+    };
+    const QStringList anInput = { QStringLiteral ("-i"), aSource, QStringLiteral ("-e") };
+    const QString aFirst = aRun (anInput + QStringList { QStringLiteral ("as1.jt") });
+    EXPECT_TRUE (aFirst.contains (QStringLiteral ("  WARNING: JT writer: %1 existed and is replaced by a part file of this model\n").arg (aForeign)))
+        << aFirst.toStdString();
+    EXPECT_NE (TornavellTest::ReadText (aForeign), QStringLiteral ("someone else's data"));
+
+    // Again, twice in one run: the files of the earlier run are told by the
+    // first write, the second replaces only its own.
+    const QString aSecond = aRun (anInput + QStringList { QStringLiteral ("as1.jt"), QStringLiteral ("as1.jt") });
+    EXPECT_EQ (aSecond.count (QStringLiteral ("  WARNING: JT writer: 5 files existed and are replaced by part files of this model: ")), 1)
+        << aSecond.toStdString();
+    EXPECT_EQ (aSecond.count (QStringLiteral ("existed and")), 1) << aSecond.toStdString();
+
+    // A folder of parts of its own: nothing to tell.
+    const QString aFresh = aRun (anInput + QStringList { QStringLiteral ("fresh.jt") });
+    EXPECT_FALSE (aFresh.contains (QStringLiteral ("existed and"))) << aFresh.toStdString();
+
+    const QString aBack = aDir.path() + QStringLiteral ("/back.step");
+    aRun ({ QStringLiteral ("-i"), aDir.path() + QStringLiteral ("/as1.jt"), QStringLiteral ("-e"), aBack });
+    EXPECT_EQ (VeltoTest::Measure (JTBridge_Test_ReadStep (aBack), 1e-7).Solids, VeltoTest::Measure (JTBridge_Test_ReadStep (aSource), 1e-7).Solids);
+}
+
 namespace {
 
 //! Writes a crafted JT file with the JT tests' generator; its path.

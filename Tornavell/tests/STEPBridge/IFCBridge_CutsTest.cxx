@@ -313,6 +313,15 @@ struct Run
     }
 };
 
+//! theRecords with theOld, which must be in it, replaced by theNew.
+std::string Replaced (const std::string& theRecords, const std::string& theOld, const std::string& theNew)
+{
+    std::string  aText = theRecords;
+    const size_t aPos = aText.find (theOld);
+    EXPECT_NE (aPos, std::string::npos) << theOld;
+    return aPos == std::string::npos ? aText : aText.replace (aPos, theOld.size(), theNew);
+}
+
 //! The volumes of theShape's solids, in increasing order.
 std::vector<double> Volumes (const TopoDS_Shape& theShape)
 {
@@ -327,15 +336,17 @@ std::vector<double> Volumes (const TopoDS_Shape& theShape)
 }
 
 //! theRecords, a file's data section, through tornavellconv to theOutput
-//! ("out.step" or "out.brep"), read back by OCCT.
-Run Convert (const std::string& theRecords, const QString& theOutput = QStringLiteral ("out.step"))
+//! ("out.step" or "out.brep"), read back by OCCT; the header names
+//! theSchema.
+Run Convert (const std::string& theRecords, const QString& theOutput = QStringLiteral ("out.step"), const char* theSchema = "IFC2X3")
 {
     Run                  aRun;
     TornavellTest::User  aUser;
     QTemporaryDir        aDir;
     const QString        anInput = aDir.path() + QStringLiteral ("/in.ifc");
     const QString        anOutput = aDir.path() + QLatin1Char ('/') + theOutput;
-    if (!TornavellTest::WriteText (anInput, QString::fromStdString (std::string (THE_HEAD) + theRecords + THE_TAIL))) {
+    const std::string    aHead = Replaced (THE_HEAD, "'IFC2X3'", std::string ("'") + theSchema + "'");
+    if (!TornavellTest::WriteText (anInput, QString::fromStdString (aHead + theRecords + THE_TAIL))) {
         return aRun;
     }
     const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
@@ -792,9 +803,9 @@ TEST (IFCBridge_CutsTest, FaceOfNoAreaIsNoFaceMissingFromTheMesh)
 // A bar whose body is an IfcSweptDiskSolid, a type the reader has no
 // IFC2X3 reader for, placed by a mapped item as IfcOpenShell/files
 // IfcReinforcingBar.ifc places its 13 bars, beside a box of another
-// product, through tornavellconv to STEP: one ERROR names the bar's
-// product and its representation, besides the count of bodies lost, and
-// the box is written. The bar was told only in that count ("1 of 2
+// product, through tornavellconv to STEP: one ERROR names the bar's body
+// by its number and type, its product and its representation, besides the
+// count of bodies lost, and the box is written. The bar was told only in that count ("1 of 2
 // bodies could not be converted"), naming neither.
 TEST (IFCBridge_CutsTest, BodyOfATypeWithoutAReaderNamesItsProduct)
 {
@@ -815,8 +826,8 @@ TEST (IFCBridge_CutsTest, BodyOfATypeWithoutAReaderNamesItsProduct)
     const IFCBCT::Run aRun = IFCBCT::Convert (aRecords);
     EXPECT_EQ (aRun.Status, 3) << aRun.Out;
     EXPECT_EQ (aRun.Count ("WARNING: Records of types without an IFC2X3 reader are left out: IFCSWEPTDISKSOLID (1)"), 1u) << aRun.Out;
-    EXPECT_EQ (aRun.Count ("ERROR: P/Site/Site/Bar/Bar/Body: The representation #64 lists 1 item whose record the read left out, of a type without an "
-                           "IFC2X3 reader: that body is not converted"),
+    EXPECT_EQ (aRun.Count ("ERROR: P/Site/Site/Bar/Bar/Body: The body #63 (IFCSWEPTDISKSOLID) of the product #70 'Bar' (IFCREINFORCINGBAR), in its "
+                           "representation #64, is of a type without an IFC2X3 reader: it is not converted"),
                1u)
         << aRun.Out;
     EXPECT_EQ (aRun.Count ("1 of 2 bodies could not be converted and are left out"), 1u) << aRun.Out;
@@ -849,4 +860,73 @@ TEST (IFCBridge_CutsTest, FacetedOpeningsAreCutAsTheSidesTheirTrianglesMake)
     ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
     EXPECT_NEAR (aRun.Volumes[0], 4000. * 200. * 2500. - 1000. * 200. * 1000. - 640000. * 200., 1.) << aRun.Out;
     EXPECT_EQ (aRun.Triangles, 0) << aRun.Faces << " faces\n" << aRun.Out;
+}
+
+// Bodies of types without an IFC2X3 reader beside a box of another
+// product, through tornavellconv to STEP, each named with its product:
+// - an IfcWall of an IFC4 file whose one body is an IfcPolygonalFaceSet,
+//   as in IfcOpenShell/files TestModel_IFC4Add2.ifc, whose four walls and
+//   two railings are lost so: the read says the product has no shape, in
+//   an ERROR (it was only counted in a WARNING of parts holding no shape,
+//   status 0);
+// - a proxy of an IFC2X3 file listing a box beside two swept disk solids
+//   and a tapered extrusion (of IFC4): the three are named by number and
+//   type, and the box is written;
+// - a proxy whose items are records the file does not hold: said so, with
+//   the product, which has no shape.
+// OCCT reads the boxes, of 1e6 mm3, and no more. The lost bodies were
+// told by no ERROR, the proxy's by nothing.
+TEST (IFCBridge_CutsTest, BodiesOfTypesWithoutAReaderAreNamedWithTheirProduct)
+{
+    const std::string aBox =
+        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+        "#23=IFCDIRECTION((0.,0.,1.));\n#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+        "#40=IFCRELAGGREGATES('g3',$,$,$,#1,(#30));\n#50=IFCCARTESIANPOINT((0.,0.));\n#51=IFCAXIS2PLACEMENT2D(#50,$);\n"
+        "#52=IFCRECTANGLEPROFILEDEF(.AREA.,$,#51,100.,100.);\n#53=IFCEXTRUDEDAREASOLID(#52,#21,#23,100.);\n"
+        "#80=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#56,#70),#30);\n";
+    const struct
+    {
+        const char* mySchema;
+        std::string myRecords;
+        const char* myError;
+    } THE_CASES[] = {
+        { "IFC4",
+          aBox
+              + "#54=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#53));\n#55=IFCPRODUCTDEFINITIONSHAPE($,$,(#54));\n"
+                "#56=IFCBUILDINGELEMENTPROXY('b1',$,'Box',$,$,#31,#55,$,$);\n"
+                "#60=IFCCARTESIANPOINTLIST3D(((500.,0.,0.),(600.,0.,0.),(500.,100.,0.),(500.,0.,100.)));\n"
+                "#61=IFCINDEXEDPOLYGONALFACE((1,3,2));\n#62=IFCINDEXEDPOLYGONALFACE((1,2,4));\n#63=IFCINDEXEDPOLYGONALFACE((1,4,3));\n"
+                "#64=IFCINDEXEDPOLYGONALFACE((2,3,4));\n#65=IFCPOLYGONALFACESET(#60,.T.,(#61,#62,#63,#64),$);\n"
+                "#66=IFCSHAPEREPRESENTATION(#20,'Body','Tessellation',(#65));\n#67=IFCPRODUCTDEFINITIONSHAPE($,$,(#66));\n"
+                "#70=IFCWALL('w1',$,'Wall',$,$,#31,#67,$,.STANDARD.);\n",
+          "ERROR: The body #65 (IFCPOLYGONALFACESET) of the product #70 'Wall' (IFCWALL), in its representation #66, is of a type without an "
+          "IFC2X3 reader (the file's schema is IFC4, read as IFC2X3): it is not converted; the product has no shape" },
+        { "IFC2X3",
+          aBox
+              + "#60=IFCCARTESIANPOINT((500.,0.,0.));\n#61=IFCCARTESIANPOINT((500.,0.,1000.));\n#62=IFCPOLYLINE((#60,#61));\n"
+                "#63=IFCSWEPTDISKSOLID(#62,9.,$,0.,1.);\n#64=IFCSWEPTDISKSOLID(#62,5.,$,0.,1.);\n"
+                "#65=IFCEXTRUDEDAREASOLIDTAPERED(#52,#21,#23,100.,#52);\n"
+                "#66=IFCSHAPEREPRESENTATION(#20,'Body','AdvancedSweptSolid',(#63,#53,#64,#65));\n#67=IFCPRODUCTDEFINITIONSHAPE($,$,(#66));\n"
+                "#56=IFCBUILDINGELEMENTPROXY('b1',$,'Bars',$,$,#31,#67,$,$);\n#70=IFCBUILDINGELEMENTPROXY('b2',$,'None',$,$,#31,$,$,$);\n",
+          "ERROR: P/Site/Site/Bars: The bodies #63, #64 (IFCSWEPTDISKSOLID), #65 (IFCEXTRUDEDAREASOLIDTAPERED) of the product #56 'Bars' "
+          "(IFCBUILDINGELEMENTPROXY), in its representation #66, are of types without an IFC2X3 reader: they are not converted" },
+        { "IFC2X3",
+          aBox
+              + "#54=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#53));\n#55=IFCPRODUCTDEFINITIONSHAPE($,$,(#54));\n"
+                "#56=IFCBUILDINGELEMENTPROXY('b1',$,'Box',$,$,#31,#55,$,$);\n"
+                "#66=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#998,#999));\n#67=IFCPRODUCTDEFINITIONSHAPE($,$,(#66));\n"
+                "#70=IFCBUILDINGELEMENTPROXY('b2',$,'Gone',$,$,#31,#67,$,$);\n",
+          "ERROR: The representation #66 of the product #70 'Gone' (IFCBUILDINGELEMENTPROXY) lists 2 items whose records are damaged or "
+          "missing: those bodies are not converted; the product has no shape" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myError);
+        const IFCBCT::Run aRun = IFCBCT::Convert (aCase.myRecords, QStringLiteral ("out.step"), aCase.mySchema);
+        EXPECT_EQ (aRun.Status, 3) << aRun.Out;
+        EXPECT_EQ (aRun.Count (aCase.myError), 1u) << aRun.Out;
+        EXPECT_EQ (aRun.Count ("ERROR"), 1u) << aRun.Out;
+        ASSERT_EQ (aRun.Volumes.size(), 1u) << aRun.Out;
+        EXPECT_NEAR (aRun.Volumes[0], 1e6, 1.) << aRun.Out;
+    }
 }

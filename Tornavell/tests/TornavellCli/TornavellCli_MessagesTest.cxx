@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TCollection_AsciiString.hxx>
@@ -19,6 +21,8 @@
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopExp.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -190,6 +194,76 @@ TEST_F (TornavellCli_MessagesTest, DamageIsPlaced)
     EXPECT_TRUE (aMtl.myErr.contains (QStringLiteral ("broken.mtl, line 2: \"ns\" expects a number there"))) << Text (aMtl);
 }
 
+// A kernel message of a body's conversion names the record it is about, as
+// the reader's own messages do, and what was lost with it: one damaged
+// record per B-rep reader, made here from a shared file. The written B-rep
+// is read by OCCT: the lost face is missing, or its loop is open.
+TEST_F (TornavellCli_MessagesTest, KernelFailuresNameTheirRecords)
+{
+    const struct
+    {
+        const char* myName;
+        const char* mySource;
+        const char* myFrom;
+        const char* myTo;
+        const char* myLine;
+        bool        myDropsFace;
+    } THE_CASES[] = {
+        // The curve of an edge unset.
+        { "edge.step", "step/screw.step", "#18 = EDGE_CURVE('',#19,#21,#23,.T.);", "#18 = EDGE_CURVE('',#19,#21,$  ,.T.);",
+          "  ERROR: the product name: Entity #18 (EDGE_CURVE): Invalid data: the edge is lost\n", false },
+        // The surface of a trimmed surface set to none.
+        { "face.igs", "iges/OCC8842_cone_CATIA.igs", "\n144,5,1,0,17,0,0;", "\n144,0,1,0,17,0,0;",
+          "  ERROR: Entity #19 (type 144): Null Target: the face is lost\n", true },
+        // The edge of a coedge set to none.
+        { "coedge.sat", "sat/prism.sat", "coedge $-1 -1 $-1 $15 $16 $17 $18 reversed", "coedge $-1 -1 $-1 $15 $16 $17 $-1 reversed",
+          "  ERROR: ACIS record 10 (coedge): Null edge: the edge is lost from its loop\n", false },
+        // The surface of a face set to none.
+        { "face.x_t", "xt/native-rgb-box.x_t", "14 22 22 95 ?23 0 28 4 34 +", "14 22 22 95 ?23 0 28 4 0  +",
+          "  ERROR: XT node 22 (FACE): Failed to translate a surface: the face is lost\n", true },
+    };
+    const auto aFaces = [this] (const QString& theName) {
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        if (!BRepTools::Read (aShape, Path (theName).toLocal8Bit().constData(), aBuilder)) {
+            return -1;
+        }
+        TopTools_IndexedMapOfShape aMap;
+        TopExp::MapShapes (aShape, TopAbs_FACE, aMap);
+        return aMap.Extent();
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        QByteArray aBytes = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (aCase.mySource)));
+        const int  aPos   = aBytes.indexOf (aCase.myFrom);
+        ASSERT_GE (aPos, 0);
+        // Of the same length: the fixed-width records of IGES keep their columns.
+        ASSERT_EQ (std::strlen (aCase.myFrom), std::strlen (aCase.myTo));
+        ASSERT_TRUE (Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QLatin1String (aCase.mySource)), QStringLiteral ("-e"),
+                                QStringLiteral ("whole.brep") })
+                         .myStatus
+                     == 0);
+        aBytes.replace (aPos, static_cast<int> (std::strlen (aCase.myFrom)), aCase.myTo);
+        Write (QLatin1String (aCase.myName), aBytes);
+        const TornavellTest::Result aResult =
+            Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"), QStringLiteral ("out.brep") });
+        EXPECT_EQ (aResult.myStatus, 3) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myLine))) << Text (aResult);
+        // Every kernel line of the body names its record.
+        for (const QString& aLine : aResult.myErr.split (QLatin1Char ('\n'), Qt::SkipEmptyParts)) {
+            if (aLine.startsWith (QStringLiteral ("  ERROR: ")) && !aLine.contains (QStringLiteral ("bodies could not be converted"))) {
+                EXPECT_TRUE (aLine.contains (QRegularExpression (QStringLiteral ("(Entity #\\d+ \\(|ACIS record \\d+ \\(|XT node \\d+ \\()"))))
+                    << aLine.toStdString();
+            }
+        }
+        const int aWhole = aFaces (QStringLiteral ("whole.brep"));
+        const int aRead  = aFaces (QStringLiteral ("out.brep"));
+        EXPECT_GT (aRead, 0);
+        EXPECT_EQ (aRead < aWhole, aCase.myDropsFace) << aRead << " of " << aWhole;
+        EXPECT_LE (aRead, aWhole);
+    }
+}
+
 // A SolidWorks assembly whose second component's file is missing: the
 // first is read, and the missing one is told after "Done." as lost content.
 TEST_F (TornavellCli_MessagesTest, MissingComponentsAreTold)
@@ -238,6 +312,8 @@ TEST_F (TornavellCli_MessagesTest, AssemblyWithoutItsPartsWritesNoObj)
 
 // More than 20 distinct records: the first 20, then how many followed. Each
 // unknown type is named by a known record, so each is a warning of its own.
+// An error that comes after them takes the place of the last warning kept:
+// a record the model needs, lost, is not hidden among the ones counted.
 TEST_F (TornavellCli_MessagesTest, ManyRecordsAreCounted)
 {
     QByteArray aStep = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/trj7_c2-ug-214.stp")));
@@ -249,8 +325,11 @@ TEST_F (TornavellCli_MessagesTest, ManyRecordsAreCounted)
         anUnknown += "#" + anId + "=UNHEARD_OF_" + QByteArray (1, char ('A' + i)) + "('');\n";
         anUnknown += "#" + QByteArray::number (910000 + i) + "=PRODUCT_RELATED_PRODUCT_CATEGORY('c','',(#" + anId + "));\n";
     }
+    QByteArray aDamaged = aStep;
     aStep.insert (anEnd, anUnknown);
+    aDamaged.insert (anEnd, anUnknown + "#930000=CARTESIAN_POINT('',(1.,2.,((3.));\n#930001=VERTEX_POINT('',#930000);\n");
     Write (QStringLiteral ("many.stp"), aStep);
+    Write (QStringLiteral ("lost.stp"), aDamaged);
     const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QStringLiteral ("many.stp") });
     EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
     const QStringList aLines = aResult.myErr.split (QLatin1Char ('\n'), Qt::SkipEmptyParts);
@@ -259,6 +338,15 @@ TEST_F (TornavellCli_MessagesTest, ManyRecordsAreCounted)
     EXPECT_TRUE (aLines.last().startsWith (QStringLiteral ("  ... and ")) &&
                  aLines.last().endsWith (QStringLiteral (" more warnings; set VELTO_LOG_FILE for all of them")))
         << Text (aResult);
+
+    const TornavellTest::Result aLost = Convert ({ QStringLiteral ("-i"), QStringLiteral ("lost.stp") });
+    EXPECT_EQ (aLost.myStatus, 3) << Text (aLost);
+    const QStringList aLostLines = aLost.myErr.split (QLatin1Char ('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ (aLostLines.size(), 22) << Text (aLost);
+    EXPECT_TRUE (aLostLines.contains (QStringLiteral ("  ERROR: Invalid file: the record #930000 (CARTESIAN_POINT), which does not parse, is left out: "
+                                                      "#930001 (VERTEX_POINT), which refers to it, is read without it")))
+        << Text (aLost);
+    EXPECT_EQ (aLostLines.last(), QStringLiteral ("  ... and 8 more warnings; set VELTO_LOG_FILE for all of them")) << Text (aLost);
 }
 
 // Per format: a file of zeros, a cut file and a file of another format

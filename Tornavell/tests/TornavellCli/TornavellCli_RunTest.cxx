@@ -111,7 +111,8 @@ TEST_F (TornavellCli_RunTest, SignalsStopTheRunAndKeepTheOutputs)
     const struct { const char* myName; int mySignal; int myCount; const char* myOutput; } THE_CASES[] = {
         { "Ctrl+C", SIGINT, 1, "a.step" },
         { "SIGTERM", SIGTERM, 1, "a.step" },
-        // The Parasolid writer does not look: the second signal ends it.
+        // A second signal, should the writer still be at work, ends the run
+        // at once.
         { "Ctrl+C twice", SIGINT, 2, "a.x_t" },
     };
     for (const auto& aCase : THE_CASES) {
@@ -153,6 +154,74 @@ TEST_F (TornavellCli_RunTest, SignalsStopTheRunAndKeepTheOutputs)
         for (const QString& aName : anOutputs) {
             QFile::remove (Path (aName));
         }
+    }
+}
+
+// One Ctrl+C stops a writer at its next part, body or record, as the STEP
+// writer stops: no output, and the parts after it are not converted. 48
+// copies of a generated mesh with a triangle of no area, read as 48 parts:
+// each part the B-rep writers convert logs that it left the triangle out,
+// in the log of VELTO_LOG_FILE; a writer that went on after the signal
+// logs it for every part. The mesh writers write no such line; for them
+// the run ends as the others do, leaving nothing.
+TEST_F (TornavellCli_RunTest, OneCtrlCStopsTheWriterAtItsNextStep)
+{
+    QByteArray aGrid;
+    const int  THE_SIDE = 40;
+    for (int j = 0; j <= THE_SIDE; ++j) {
+        for (int i = 0; i <= THE_SIDE; ++i) {
+            aGrid += "v " + QByteArray::number (i) + " " + QByteArray::number (j) + " " + QByteArray::number (((i * 7 + j * 3) % 5) * 0.1) + "\n";
+        }
+    }
+    aGrid += "v 0 0 0\nv 1 0 0\nv 2 0 0\n";
+    for (int j = 0; j < THE_SIDE; ++j) {
+        for (int i = 0; i < THE_SIDE; ++i) {
+            const int a = j * (THE_SIDE + 1) + i + 1, b = a + 1, c = a + THE_SIDE + 1, d = c + 1;
+            aGrid += "f " + QByteArray::number (a) + " " + QByteArray::number (b) + " " + QByteArray::number (d) + "\n";
+            aGrid += "f " + QByteArray::number (a) + " " + QByteArray::number (d) + " " + QByteArray::number (c) + "\n";
+        }
+    }
+    const int aLast = (THE_SIDE + 1) * (THE_SIDE + 1) + 3;
+    aGrid += "f " + QByteArray::number (aLast - 2) + " " + QByteArray::number (aLast - 1) + " " + QByteArray::number (aLast) + "\n";
+    Write (QStringLiteral ("grid.obj"), aGrid);
+    const int   THE_PARTS = 48;
+    QStringList anInputs;
+    for (int i = 0; i < THE_PARTS; ++i) {
+        anInputs << QStringLiteral ("grid.obj");
+    }
+    const struct { const char* myOutput; bool myIsBRep; } THE_CASES[] = {
+        { "a.x_t", true }, { "a.igs", true }, { "a.sat", true }, { "a.jt", false },
+        { "a.wrl", false }, { "a.x3d", false }, { "a.xml", false }, { "a.vnrfb", false },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myOutput);
+        const QString anOutput = QLatin1String (aCase.myOutput);
+        QProcessEnvironment anEnv = myUser.Environment();
+        anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), QStringLiteral ("run.log"));
+        QProcess aProcess;
+        aProcess.setProcessEnvironment (anEnv);
+        aProcess.setWorkingDirectory (myDir.path());
+        aProcess.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                        QStringList { QStringLiteral ("-i") } + anInputs + QStringList { QStringLiteral ("-e"), anOutput });
+        ASSERT_TRUE (aProcess.waitForStarted());
+        QByteArray anOut;
+        while (!anOut.contains ("Exporting ") && aProcess.waitForReadyRead (60000)) {
+            anOut += aProcess.readAllStandardOutput();
+        }
+        ASSERT_TRUE (anOut.contains ("Exporting ")) << anOut.toStdString();
+        ::kill (static_cast<pid_t> (aProcess.processId()), SIGINT);
+        ASSERT_TRUE (aProcess.waitForFinished (120000));
+        const QString anErr = QString::fromUtf8 (aProcess.readAllStandardError());
+        EXPECT_EQ (aProcess.exitCode(), 128 + SIGINT) << anErr.toStdString();
+        EXPECT_TRUE (anErr.endsWith (QStringLiteral ("Interrupted\n"))) << anErr.toStdString();
+        EXPECT_EQ (Others ({ "grid.obj", "run.log" }), QStringList());
+        const int aConverted = QString::fromUtf8 (Read (QStringLiteral ("run.log"))).count (QStringLiteral ("Mesh to B-rep: 1 triangle(s) of no area"));
+        if (aCase.myIsBRep) {
+            EXPECT_LT (aConverted, THE_PARTS);
+        } else {
+            EXPECT_EQ (aConverted, 0);
+        }
+        QFile::remove (Path (QStringLiteral ("run.log")));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 #include <string>
 
@@ -35,12 +37,51 @@ TEST (TornavellLib_ReasonsTest, LeadComesFirstAndOnce)
             aCount += aLine.myText == aReason ? 1 : 0;
         }
         EXPECT_EQ (aCount, 1u);
-        const bool wasShown = aBefore < TornavellLib_Reasons::THE_SHOWN;
-        EXPECT_EQ (aReasons.More(), wasShown ? aMore : aMore - 1);
-        EXPECT_EQ (aLines.size(), wasShown ? aBefore + 1 : TornavellLib_Reasons::THE_SHOWN + 1);
+        // Past the shown ones, the error took the place of the last warning
+        // kept: it was shown before it led, and the count stays.
+        EXPECT_EQ (aReasons.More(), aMore);
+        EXPECT_EQ (aLines.size(), std::min (aBefore + 1, TornavellLib_Reasons::THE_SHOWN));
         std::ostringstream aText;
         aReasons.Print (aText, "Writing a.step failed:");
         EXPECT_EQ (aText.str().rfind ("Writing a.step failed:\n  ERROR: " + aReason + "\n  WARNING: record 0\n", 0), 0u) << aText.str();
+    }
+}
+
+// Past the shown ones, an error takes the place of the last warning kept,
+// and the count of the rest says of which kinds they are.
+TEST (TornavellLib_ReasonsTest, ErrorsAreShownBeforeWarnings)
+{
+    const struct
+    {
+        size_t      myWarnings;
+        size_t      myErrors;
+        size_t      myShownErrors;
+        const char* myMore;
+    } THE_CASES[] = {
+        { 25, 3, 3, "  ... and 8 more warnings; set VELTO_LOG_FILE for all of them\n" },
+        { 0, 25, 20, "  ... and 5 more errors; set VELTO_LOG_FILE for all of them\n" },
+        { 20, 25, 20, "  ... and 25 more errors and warnings; set VELTO_LOG_FILE for all of them\n" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myMore);
+        TornavellLib_Reasons aReasons;
+        for (size_t i = 0; i < aCase.myWarnings; ++i) {
+            VELTO_LOG_WARNING ("warning " << i);
+        }
+        for (size_t i = 0; i < aCase.myErrors; ++i) {
+            VELTO_LOG_ERROR ("error " << i);
+        }
+        aReasons.Stop();
+        aReasons.ErrorsFirst();
+        size_t anErrors = 0;
+        for (const TornavellLib_Reasons::Line& aLine : aReasons.Lines()) {
+            anErrors += aLine.myIsError ? 1 : 0;
+        }
+        EXPECT_EQ (anErrors, aCase.myShownErrors);
+        std::ostringstream aText;
+        aReasons.Print (aText, "Reading a.step:");
+        EXPECT_EQ (aText.str().rfind ("Reading a.step:\n  ERROR: error 0\n", 0), 0u) << aText.str();
+        EXPECT_NE (aText.str().find (aCase.myMore), std::string::npos) << aText.str();
     }
 }
 

@@ -29,10 +29,11 @@ bool VRML_WriterImpl::WriteFile (std::ostream& theStream)
     VRMLWM_Drivers::AddDrivers (aFormatter.Drivers());
     aFormatter.WriteTextures = myParameters.WriteTextures();
     aFormatter.UnitCoef      = myParameters.Impl()->UnitCoef();
+    aFormatter.Status        = &myProgressStatus;
     const X3DBase_FiniteValues::Scope aNumbers ("VRML");
     aFormatter.Format (myDocument);
     theStream.flush();
-    return theStream.good();
+    return theStream.good() && !aFormatter.IsCanceled();
 }
 
 } // namespace internal

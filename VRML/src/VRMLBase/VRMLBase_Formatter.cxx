@@ -18,6 +18,7 @@ void VRMLBase_Formatter::Format (const opencascade::handle<X3DBase_Document>& th
     myUsedNames.clear();
     myKeep.clear();
     myCount = 0;
+    myIsCanceled = false;
     if (theDocument.IsNull()) {
         return;
     }
@@ -36,7 +37,11 @@ void VRMLBase_Formatter::Format (const opencascade::handle<X3DBase_Document>& th
 
 void VRMLBase_Formatter::Paste (const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField)
 {
-    if (theNode.IsNull()) {
+    if (theNode.IsNull() || myIsCanceled) {
+        return;
+    }
+    if (Status && Status->WasCanceled()) {
+        myIsCanceled = true;
         return;
     }
     opencascade::handle<VRMLBase_WMDriver> aDriver;

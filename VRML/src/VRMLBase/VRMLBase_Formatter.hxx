@@ -3,6 +3,7 @@
 
 #include <Base_DriverTable.hxx>
 #include <Base_Macro.hxx>
+#include <Base_ProgressStatus.hxx>
 #include <Base_String.hxx>
 #include <VRMLBase_WMDriver.hxx>
 #include <X3DBase_Document.hxx>
@@ -30,6 +31,13 @@ public:
     double UnitCoef = 1000.;
     //! Whether textures and texture coordinates are written.
     bool   WriteTextures = false;
+    //! The status whose cancellation (Ctrl+C) stops the writing at the next
+    //! node; none stops it.
+    const Base_ProgressStatus* Status = nullptr;
+
+    //! Whether the writing stopped for the status's cancellation: the text
+    //! written is not the document's.
+    bool IsCanceled() const { return myIsCanceled; }
 
     DriverTable& Drivers() { return myDrivers; }
 
@@ -66,6 +74,7 @@ private:
     std::unordered_map<const X3DCore_X3DNode*, opencascade::handle<X3DCore_X3DNode>> myKeep;
     int                                                        myIndent = 0;
     int                                                        myCount  = 0;
+    bool                                                       myIsCanceled = false;
 };
 
 } // namespace internal

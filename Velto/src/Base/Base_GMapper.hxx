@@ -102,6 +102,15 @@ public:
     void AddMessage (const T& theSource, Message_Gravity theGravity, const TCollection_ExtendedString& theText,
                      Base_ConversionErrors* theErrors = nullptr)
     {
+        AddMessage (theSource, theGravity, theText, theText, theErrors);
+    }
+
+    //! The same, the log telling theToldText in place of theText (the text
+    //! with the record it is about, Base_GeneratorContext::Told): the
+    //! binder keeps the text as the driver gave it.
+    void AddMessage (const T& theSource, Message_Gravity theGravity, const TCollection_ExtendedString& theText,
+                     const TCollection_ExtendedString& theToldText, Base_ConversionErrors* theErrors)
+    {
         boost::intrusive_ptr<Base_Binder> aBinder = FindOrCreateBinder (theSource);
         {
             Base_Binder::Mutex::scoped_lock aLock (aBinder->GetMutex());
@@ -111,7 +120,7 @@ public:
         if (myMessageContextProvider) {
             aContext = (*myMessageContextProvider) (theSource);
         }
-        Base_GMapper_LogMessage (theGravity, aContext, theText, __FILE__, __PRETTY_FUNCTION__, __LINE__, theErrors);
+        Base_GMapper_LogMessage (theGravity, aContext, theToldText, __FILE__, __PRETTY_FUNCTION__, __LINE__, theErrors);
     }
 
 private:

@@ -1,6 +1,10 @@
 #include <Base_GeneratorImplV2.hxx>
 
 #include <Base_ConstantMessageContextProviderV2.hxx>
+#include <Base_HandledObject.hxx>
+#include <Base_UTF16String.hxx>
+
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -44,6 +48,117 @@ void RunDriver (Base_GeneratorImplV2::HandledObjectMapper&      theMapper,
     }
 }
 
+//! The subject of a source: shapes are no records of a file.
+Base_GeneratorContext::Subject SubjectOf (const Base_GeneratorContext&, const TopoDS_Shape&)
+{
+    return Base_GeneratorContext::Subject();
+}
+
+Base_GeneratorContext::Subject SubjectOf (const Base_GeneratorContext& theContext, const opencascade::handle<Standard_Transient>& theSource)
+{
+    return theContext.TransientSubject (*theSource);
+}
+
+Base_GeneratorContext::Subject SubjectOf (const Base_GeneratorContext&                    theContext,
+                                          const boost::intrusive_ptr<Base_HandledObject>& theSource)
+{
+    return theContext.HandledSubject (*theSource);
+}
+
+//! A source whose driver runs on this thread, for the messages about what
+//! it holds that is no record of the file (an object written inline in a
+//! record): they are named by the nearest record being converted.
+struct Converting
+{
+    const Base_GeneratorContext* Context;
+    const Standard_Transient*    Transient;
+    const Base_HandledObject*    Handled;
+};
+
+thread_local std::vector<Converting> THE_CONVERTING;
+
+//! Keeps theSource on this thread's list while its driver runs.
+class ConvertingScope
+{
+public:
+    ConvertingScope (const Base_GeneratorContext* theContext, const TopoDS_Shape&) : myIsKept (false) { (void) theContext; }
+
+    ConvertingScope (const Base_GeneratorContext* theContext, const opencascade::handle<Standard_Transient>& theSource)
+        : myIsKept (theContext != nullptr)
+    {
+        if (myIsKept) {
+            THE_CONVERTING.push_back ({ theContext, theSource.get(), nullptr });
+        }
+    }
+
+    ConvertingScope (const Base_GeneratorContext* theContext, const boost::intrusive_ptr<Base_HandledObject>& theSource)
+        : myIsKept (theContext != nullptr)
+    {
+        if (myIsKept) {
+            THE_CONVERTING.push_back ({ theContext, nullptr, theSource.get() });
+        }
+    }
+
+    ~ConvertingScope()
+    {
+        if (myIsKept) {
+            THE_CONVERTING.pop_back();
+        }
+    }
+
+    ConvertingScope (const ConvertingScope&) = delete;
+    ConvertingScope& operator= (const ConvertingScope&) = delete;
+
+private:
+    bool myIsKept;
+};
+
+//! The subject of the nearest source being converted on this thread by a
+//! generator of theContext that has a name.
+Base_GeneratorContext::Subject EnclosingSubject (const Base_GeneratorContext& theContext)
+{
+    for (auto anIt = THE_CONVERTING.rbegin(); anIt != THE_CONVERTING.rend(); ++anIt) {
+        if (anIt->Context != &theContext) {
+            continue;
+        }
+        const Base_GeneratorContext::Subject aSubject =
+            anIt->Transient ? theContext.TransientSubject (*anIt->Transient) : theContext.HandledSubject (*anIt->Handled);
+        if (!aSubject.Name.empty()) {
+            return aSubject;
+        }
+    }
+    return Base_GeneratorContext::Subject();
+}
+
+//! theText as the log tells it (Base_GeneratorImplV2::AddMessage).
+template <typename S>
+TCollection_ExtendedString Told (const Base_GeneratorContext* theContext, const S& theSource, Message_Gravity theGravity,
+                                 const TCollection_ExtendedString& theText, bool theIsLost)
+{
+    if (theContext == nullptr || theGravity != Message_Fail) {
+        return theText;
+    }
+    Base_GeneratorContext::Subject aSubject = SubjectOf (*theContext, theSource);
+    if (aSubject.Name.empty()) {
+        aSubject = EnclosingSubject (*theContext);
+    }
+    if (aSubject.Name.empty()) {
+        return theText;
+    }
+    const std::string aText = Base_UTF16String (theText).ToUTF8().Data();
+    return Base_UTF16String (Base_GeneratorContext::Told (aSubject, aText, theIsLost)).ToExtendedString();
+}
+
+template <typename M>
+void AddMessage (M* theMapper, const typename M::SourceType& theSource, Message_Gravity theGravity,
+                 const TCollection_ExtendedString& theText, Base_ConversionErrors* theErrors,
+                 const Base_GeneratorContext* theContext, bool theIsLost = true)
+{
+    if (theMapper != nullptr && !M::TypeTraits::IsNull (theSource)) {
+        theMapper->AddMessage (theSource, theGravity, theText, Told (theContext, theSource, theGravity, theText, theIsLost), theErrors);
+    }
+}
+
 // The conversion protocol, the same for the three kinds of source: one thread
 // claims the source's binder and runs the driver without any lock held; every
 // other thread that needs the source waits for that conversion and takes its
@@ -55,7 +170,8 @@ bool Paste (M*                                       theMapper,
             boost::intrusive_ptr<Base_Binder>&       theBinder,
             Base_GDriverContext&                     theContext,
             bool                                     theShare,
-            Base_ConversionErrors*                   theErrors)
+            Base_ConversionErrors*                   theErrors,
+            const Base_GeneratorContext*             theGenContext)
 {
     theResult.Nullify();
     if (theMapper == nullptr || M::TypeTraits::IsNull (theSource)) {
@@ -70,7 +186,7 @@ bool Paste (M*                                       theMapper,
         if (aLock.IsCyclic()) {
             // Malformed files may make an entity refer to itself; waiting
             // would never end, so this use of the entity fails instead.
-            theMapper->AddMessage (theSource, Message_Fail, TCollection_ExtendedString (THE_CYCLE_FAILURE), theErrors);
+            AddMessage (theMapper, theSource, Message_Fail, TCollection_ExtendedString (THE_CYCLE_FAILURE), theErrors, theGenContext);
             return false;
         }
         theResult = theShare ? aBinder.ShareResult() : aBinder.Result();
@@ -78,9 +194,10 @@ bool Paste (M*                                       theMapper,
     }
 
     try {
+        const ConvertingScope aConverting (theGenContext, theSource);
         RunDriver (*theMapper, theSource, theResult, theContext);
     } catch (...) {
-        theMapper->AddMessage (theSource, Message_Fail, TCollection_ExtendedString (THE_INTERNAL_FAILURE), theErrors);
+        AddMessage (theMapper, theSource, Message_Fail, TCollection_ExtendedString (THE_INTERNAL_FAILURE), theErrors, theGenContext);
     }
     aBinder.Finish (theResult);
     return !theResult.IsNull();
@@ -91,15 +208,6 @@ void Bind (M* theMapper, const typename M::SourceType& theSource, const opencasc
 {
     if (theMapper != nullptr && !M::TypeTraits::IsNull (theSource)) {
         theMapper->FindOrCreateBinder (theSource)->Bind (theResult);
-    }
-}
-
-template <typename M>
-void AddMessage (M* theMapper, const typename M::SourceType& theSource, Message_Gravity theGravity,
-                 const TCollection_ExtendedString& theText, Base_ConversionErrors* theErrors)
-{
-    if (theMapper != nullptr && !M::TypeTraits::IsNull (theSource)) {
-        theMapper->AddMessage (theSource, theGravity, theText, theErrors);
     }
 }
 
@@ -154,7 +262,7 @@ bool Base_GeneratorImplV2::Paste (const TopoDS_Shape&                      theSo
                                   Base_GDriverContext&                     theContext,
                                   bool                                     theShare)
 {
-    return Base_GeneratorImplV2Tools::Paste (myShapeMapper.get(), theSource, theResult, theBinder, theContext, theShare, myErrors.get());
+    return Base_GeneratorImplV2Tools::Paste (myShapeMapper.get(), theSource, theResult, theBinder, theContext, theShare, myErrors.get(), myContext.get());
 }
 
 bool Base_GeneratorImplV2::Paste (const opencascade::handle<Standard_Transient>& theSource,
@@ -163,7 +271,7 @@ bool Base_GeneratorImplV2::Paste (const opencascade::handle<Standard_Transient>&
                                   Base_GDriverContext&                           theContext,
                                   bool                                           theShare)
 {
-    return Base_GeneratorImplV2Tools::Paste (myTransientMapper.get(), theSource, theResult, theBinder, theContext, theShare, myErrors.get());
+    return Base_GeneratorImplV2Tools::Paste (myTransientMapper.get(), theSource, theResult, theBinder, theContext, theShare, myErrors.get(), myContext.get());
 }
 
 bool Base_GeneratorImplV2::Paste (const boost::intrusive_ptr<Base_HandledObject>& theSource,
@@ -172,7 +280,7 @@ bool Base_GeneratorImplV2::Paste (const boost::intrusive_ptr<Base_HandledObject>
                                   Base_GDriverContext&                            theContext,
                                   bool                                            theShare)
 {
-    return Base_GeneratorImplV2Tools::Paste (myHandledObjectMapper.get(), theSource, theResult, theBinder, theContext, theShare, myErrors.get());
+    return Base_GeneratorImplV2Tools::Paste (myHandledObjectMapper.get(), theSource, theResult, theBinder, theContext, theShare, myErrors.get(), myContext.get());
 }
 
 boost::intrusive_ptr<Base_Binder> Base_GeneratorImplV2::Result (const TopoDS_Shape& theSource) const
@@ -191,21 +299,21 @@ boost::intrusive_ptr<Base_Binder> Base_GeneratorImplV2::Result (const boost::int
 }
 
 void Base_GeneratorImplV2::AddMessage (const TopoDS_Shape& theSource, Message_Gravity theGravity,
-                                       const TCollection_ExtendedString& theText) const
+                                       const TCollection_ExtendedString& theText, bool theIsLost) const
 {
-    Base_GeneratorImplV2Tools::AddMessage (myShapeMapper.get(), theSource, theGravity, theText, myErrors.get());
+    Base_GeneratorImplV2Tools::AddMessage (myShapeMapper.get(), theSource, theGravity, theText, myErrors.get(), myContext.get(), theIsLost);
 }
 
 void Base_GeneratorImplV2::AddMessage (const opencascade::handle<Standard_Transient>& theSource, Message_Gravity theGravity,
-                                       const TCollection_ExtendedString& theText) const
+                                       const TCollection_ExtendedString& theText, bool theIsLost) const
 {
-    Base_GeneratorImplV2Tools::AddMessage (myTransientMapper.get(), theSource, theGravity, theText, myErrors.get());
+    Base_GeneratorImplV2Tools::AddMessage (myTransientMapper.get(), theSource, theGravity, theText, myErrors.get(), myContext.get(), theIsLost);
 }
 
 void Base_GeneratorImplV2::AddMessage (const boost::intrusive_ptr<Base_HandledObject>& theSource, Message_Gravity theGravity,
-                                       const TCollection_ExtendedString& theText) const
+                                       const TCollection_ExtendedString& theText, bool theIsLost) const
 {
-    Base_GeneratorImplV2Tools::AddMessage (myHandledObjectMapper.get(), theSource, theGravity, theText, myErrors.get());
+    Base_GeneratorImplV2Tools::AddMessage (myHandledObjectMapper.get(), theSource, theGravity, theText, myErrors.get(), myContext.get(), theIsLost);
 }
 
 void Base_GeneratorImplV2::Bind (const TopoDS_Shape& theSource, const opencascade::handle<Standard_Transient>& theResult)

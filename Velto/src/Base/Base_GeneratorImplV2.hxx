@@ -72,13 +72,18 @@ public:
 
     //! Attaches a message to the source's binder (made when it has none) and
     //! logs it with the job's context text; a Fail message's line goes to
-    //! myErrors too.
+    //! myErrors too. The log tells a Fail message about an entity the
+    //! format's context can name (Base_GeneratorContext::Subject), or about
+    //! what such an entity being converted on this thread holds, with that
+    //! record's name and, unless theIsLost is false (the source keeps a
+    //! result, as a body that healing could not mend), what is lost; the
+    //! binder keeps the text as it is.
     void AddMessage (const TopoDS_Shape& theSource, Message_Gravity theGravity,
-                     const TCollection_ExtendedString& theText) const;
+                     const TCollection_ExtendedString& theText, bool theIsLost = true) const;
     void AddMessage (const opencascade::handle<Standard_Transient>& theSource, Message_Gravity theGravity,
-                     const TCollection_ExtendedString& theText) const;
+                     const TCollection_ExtendedString& theText, bool theIsLost = true) const;
     void AddMessage (const boost::intrusive_ptr<Base_HandledObject>& theSource, Message_Gravity theGravity,
-                     const TCollection_ExtendedString& theText) const;
+                     const TCollection_ExtendedString& theText, bool theIsLost = true) const;
 
     //! Records theResult as the source's result without running a driver.
     void Bind (const TopoDS_Shape& theSource, const opencascade::handle<Standard_Transient>& theResult);

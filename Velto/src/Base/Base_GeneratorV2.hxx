@@ -115,6 +115,18 @@ public:
         myImpl->AddMessage (Base_GeneratorSource::Of (theSource), Message_Fail, tr (theText).Value());
     }
 
+    //! The same for a source that keeps its result all the same (a body that
+    //! healing could not mend is kept as converted): the log names the
+    //! source but tells no loss of it.
+    template <typename S>
+    void AddFailKeeping (const S& theSource, const char* theText) const
+    {
+        if (myImpl->myRWInfo) {
+            myImpl->myRWInfo->myFailCount.fetch_add (1);
+        }
+        myImpl->AddMessage (Base_GeneratorSource::Of (theSource), Message_Fail, tr (theText).Value(), false);
+    }
+
     //! Attaches the Warning message theText to the source and counts it in
     //! the job's read/write information, when there is one.
     template <typename S>

@@ -647,8 +647,14 @@ public:
         const boost::uuids::uuid aModel = myModelGuid;
         const Base_UTF16String aDirectory = myDirectory;
         std::atomic<bool>* aFailed = &myIsFailed;
-        auto aJob = [theBundles, aModel, aDirectory, aFailed]() {
+        const Base_ProgressStatus* aStatus = myStatus;
+        auto aJob = [theBundles, aModel, aDirectory, aFailed, aStatus]() {
             for (const std::shared_ptr<ModelData_FBBundleData>& aBundle : theBundles) {
+                // Asked to stop (Ctrl+C): the bundles left are not written.
+                if (aStatus && aStatus->WasCanceled()) {
+                    aFailed->store (true);
+                    return;
+                }
                 if (!WriteBundle (*aBundle, aModel, aDirectory)) {
                     aFailed->store (true);
                 }
@@ -715,6 +721,7 @@ public:
     std::vector<FBT::fbs::Offset<fb::PMIPlane>>         myPlanes;
     std::unique_ptr<tbb::task_group>                    myTasks;
     std::atomic<bool>                                   myIsFailed;     //!< a bundle file could not be written
+    const Base_ProgressStatus*                          myStatus = nullptr; //!< see ModelData_ModelFormatter::SetStatus
     bool                                                myIsIncomplete; //!< something was left out
 };
 
@@ -843,6 +850,7 @@ bool ModelData_FBModelFormatter::DoOpenFile (const Base_UTF16String& thePath)
 {
     myState->myOutput.reset (new Base_OFStream (thePath));
     myState->myDirectory = myOutputDirectory;
+    myState->myStatus    = Status();
     // A texture file of the same name must not replace the main file.
     const std::string aPath = thePath.ToUTF8().Data();
     const size_t aSlash = aPath.find_last_of ("/\\");
@@ -871,7 +879,9 @@ bool ModelData_FBModelFormatter::DoCloseFile()
             aState.myTasks->wait();
         }
         if (aState.myIsFailed) {
-            VELTO_LOG_ERROR ("Bundle writer: a bundle file could not be written; the main file is not written");
+            if (!aState.myStatus || !aState.myStatus->WasCanceled()) {
+                VELTO_LOG_ERROR ("Bundle writer: a bundle file could not be written; the main file is not written");
+            }
             isWritten = false;
         } else if (!aState.myOutput || !aState.myOutput->IsOpen()
                    || !ModelData_FBModelFormatterState::WriteBuffer (aMain.GetBufferPointer(), aMain.GetSize(),

@@ -353,11 +353,13 @@ void ModelData_FileModel::WriteBReps (ModelData_ModelFormatter& theFormatter, co
                 WriteBRepPresentation (aRep, theFormatter);
             }
             theFormatter.EndBRep();
+            // Asked to stop (Ctrl+C): at each representation, for one may
+            // hold the model's whole shape.
+            if (theStatus.WasCanceled()) {
+                isCanceled = true;
+                break;
+            }
             if (++aCount % ModelData_FileModelWriteTools::THE_PROGRESS_STEP == 0) {
-                if (theStatus.WasCanceled()) {
-                    isCanceled = true;
-                    break;
-                }
                 Base_ProgressScope aStep (theStatus, static_cast<float> (ModelData_FileModelWriteTools::THE_PROGRESS_STEP));
             }
         }
@@ -472,12 +474,14 @@ void ModelData_FileModel::WritePolys (ModelData_ModelFormatter& theFormatter, co
             }
         }
         theFormatter.EndPolyProviders();
+        // Asked to stop (Ctrl+C): at each representation, for one may hold
+        // the model's whole mesh.
+        if (theStatus.WasCanceled()) {
+            break;
+        }
         Write (anImpl->Get (false), theFormatter);
 
         if (++aCount % ModelData_FileModelWriteTools::THE_PROGRESS_STEP == 0) {
-            if (theStatus.WasCanceled()) {
-                break;
-            }
             Base_ProgressScope aStep (theStatus, static_cast<float> (ModelData_FileModelWriteTools::THE_PROGRESS_STEP));
         }
         theFormatter.EndPoly();

@@ -290,6 +290,9 @@ bool ModelData_Model::Save (const Base_UTF16String& thePath,
         return false;
     }
     const std::unique_ptr<internal::ModelData_ModelFormatter> aFormatter = internal::ModelData_NativeIO::CreateFormatter (aFormat);
+    if (aFormatter) {
+        aFormatter->SetStatus (&theProgress);
+    }
     if (!aFormatter || !aFormatter->OpenFile (thePath)) {
         return false;
     }
@@ -305,6 +308,10 @@ bool ModelData_Model::Save (const Base_UTF16String& thePath,
         isClosed = aFormatter->CloseFile();
         const std::chrono::duration<double> anElapsed = std::chrono::steady_clock::now() - aStart;
         VELTO_LOG_TRACE ("Finished writing file. Elapsed time: " << anElapsed.count() << " s");
+    }
+    if (!isClosed && theProgress.WasCanceled()) {
+        // Stopped on the way (Ctrl+C): no file, and nothing failed.
+        return false;
     }
     if (!isClosed) {
         // A file that could not be completed must not be reported as saved,

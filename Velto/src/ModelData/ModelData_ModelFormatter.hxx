@@ -1,6 +1,7 @@
 #ifndef _ModelData_ModelFormatter_HeaderFile
 #define _ModelData_ModelFormatter_HeaderFile
 
+#include <Base_ProgressStatus.hxx>
 #include <ModelData_DataStorage.hxx>
 #include <ModelData_FileModel.hxx>
 #include <ModelData_FileTextureRepository.hxx>
@@ -101,6 +102,12 @@ public:
     bool CloseFile();
 
     const Base_UTF16String& OutputDirectory() const { return myOutputDirectory; }
+
+    //! The status whose cancellation (Ctrl+C) stops a form's own work at
+    //! its next step (the bundles a form writes on other threads); none
+    //! stops it. Set before OpenFile.
+    void SetStatus (const Base_ProgressStatus* theStatus) { myStatus = theStatus; }
+    const Base_ProgressStatus* Status() const { return myStatus; }
     ModelData_FileTextureRepository& TextureRepository() { return myTextures; }
 
 public: //! @name the operations the file model calls
@@ -221,6 +228,7 @@ protected:
 
 protected:
     Base_UTF16String                myOutputDirectory;
+    const Base_ProgressStatus*      myStatus = nullptr;
     boost::uuids::uuid              myModelGuid;
     ModelData_FileTextureRepository myTextures;
 };

@@ -1,5 +1,7 @@
 #include <P21Base_Model.hxx>
 
+#include <P21Base_RecordNumbers.hxx>
+
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/task_arena.h>
@@ -100,7 +102,7 @@ void P21Base_Model::ReleaseEntities()
 void P21Base_Model::ReleaseEntry (size_t theIndex) const
 {
     const P21Schema_BaseEntity* anEntity = myEntries[theIndex].Entity.get();
-    if (!anEntity) {
+    if (!anEntity || myIsNumbered.load (std::memory_order_relaxed)) {
         return;
     }
     if (myForeign.empty() || myForeign.find (anEntity) == myForeign.end()) {
@@ -124,6 +126,9 @@ void P21Base_Model::Clear()
     myIsCompact = false;
     myIsOrderReady = false;
     myNbForgotten = 0;
+    // The entities numbered before keep their slots; the next ones are the
+    // model's own again.
+    myIsNumbered = false;
 }
 
 // =======================================================================
@@ -359,6 +364,29 @@ bool P21Base_Model::Forget (const P21Schema_BaseEntity* theEntity)
     anEntry.reset();
     myNbForgotten.fetch_add (1, std::memory_order_relaxed);
     return true;
+}
+
+// =======================================================================
+std::shared_ptr<const P21Base_RecordNumbers> P21Base_Model::KeepNumbers() const
+{
+    const std::shared_ptr<P21Base_RecordNumbers> aNumbers = std::make_shared<P21Base_RecordNumbers>();
+    const bool isNarrow = std::all_of (myEntries.begin(), myEntries.end(), [] (const Entry& theEntry) { return theEntry.Number <= UINT32_MAX; });
+    if (isNarrow) {
+        aNumbers->myNumbers.reserve (myEntries.size());
+        for (const Entry& anEntry : myEntries) {
+            aNumbers->myNumbers.push_back (static_cast<uint32_t> (anEntry.Number));
+        }
+    } else {
+        aNumbers->myWideNumbers.reserve (myEntries.size());
+        for (const Entry& anEntry : myEntries) {
+            aNumbers->myWideNumbers.push_back (anEntry.Number);
+        }
+    }
+    for (const auto& aForeign : myForeign) {
+        aNumbers->myForeign.emplace (aForeign.first, myEntries[aForeign.second - 1].Number);
+    }
+    myIsNumbered.store (true, std::memory_order_relaxed);
+    return aNumbers;
 }
 
 // =======================================================================

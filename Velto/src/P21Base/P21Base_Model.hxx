@@ -9,12 +9,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
 
 namespace velto {
 namespace internal {
+
+class P21Base_RecordNumbers;
 
 //! The data section of one exchange file: a two-way table between instance
 //! numbers and entities. Both sides are unique; the table holds a reference
@@ -187,6 +190,12 @@ public:
     //! The parameter text kept for theEntity, or null.
     const Base_String::StringType* KeptParameters (const P21Schema_BaseEntity* theEntity) const;
 
+    //! The record numbers of the entities, for those who read them after the
+    //! model is gone. The entities keep this model's slots from then on (a
+    //! model registering one later hashes it by address, and the numbering
+    //! in runs gives way for it); lookups here are not changed.
+    std::shared_ptr<const P21Base_RecordNumbers> KeepNumbers() const;
+
 private:
     //! The top bit of an entity's slot: set, the slot is the mark of a run
     //! (its index below), not an entry index.
@@ -244,6 +253,8 @@ private:
     mutable std::mutex        myOrderMutex;
 
     std::atomic<size_t>       myNbForgotten {0};
+    //! Set by KeepNumbers: the slots stay the entities' when the model goes.
+    mutable std::atomic<bool> myIsNumbered {false};
 };
 
 } // namespace internal

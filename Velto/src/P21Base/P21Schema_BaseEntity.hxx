@@ -13,6 +13,7 @@ namespace internal {
 
 class P21Base_EntityVisitor;
 class P21Base_Model;
+class P21Base_RecordNumbers;
 class P21Schema_ReferenceWalker;
 
 //! Base of every instance of an exchange-file entity. Entities are counted
@@ -36,6 +37,7 @@ public:
 
 private:
     friend class P21Base_Model;
+    friend class P21Base_RecordNumbers;
 
     //! Entry index + 1 in the first model that registered the entity, 0
     //! while none holds it: the model finds an entity's number through it

@@ -2,6 +2,7 @@
 
 #include <Base_Logger.hxx>
 #include <P21Base_Model.hxx>
+#include <P21RM_TypeNames.hxx>
 #include <P21Schema_ReferenceWalker.hxx>
 
 #include <typeinfo>
@@ -107,6 +108,12 @@ void P21RM_DamagedRecords::SetFilling (uint64_t theNumber, const P21Schema_BaseE
 }
 
 // =======================================================================
+uint64_t P21RM_DamagedRecords::FillingNumber()
+{
+    return P21RM_DamagedRecordsLocal::THE_FILLING.Number;
+}
+
+// =======================================================================
 void P21RM_DamagedRecords::KeepReferrer (Referrer& theKept, const Referrer& theCandidate)
 {
     const bool isBetter = theKept.Number == 0 || (theCandidate.IsNeeded && !theKept.IsNeeded)
@@ -131,35 +138,11 @@ void P21RM_DamagedRecords::NoteReference (uint64_t theNumber)
 }
 
 // =======================================================================
-const P21RM_BaseDriver* P21RM_DamagedRecords::DriverOf (const P21Schema_BaseEntity& theEntity, const P21RM_DriverTable& theDrivers)
-{
-    // Entities do not know their keyword: the driver that makes one of the
-    // same class does. A few records are named so, at the end of a read.
-    for (P21RM_DriverTable::const_iterator aDriver = theDrivers.begin(); aDriver != theDrivers.end(); ++aDriver) {
-        const P21Schema_EntityPtr anEmpty = aDriver->second->NewEmpty();
-        if (anEmpty && typeid (*anEmpty) == typeid (theEntity)) {
-            return aDriver->second;
-        }
-    }
-    return nullptr;
-}
-
-// =======================================================================
 std::string P21RM_DamagedRecords::Named (uint64_t theNumber, const P21RM_BaseDriver* theDriver, const P21RM_DriverTable& theDrivers)
 {
-    std::string aText = "#" + std::to_string (static_cast<unsigned long> (theNumber));
-    for (P21RM_DriverTable::const_iterator aDriver = theDrivers.begin(); theDriver && aDriver != theDrivers.end(); ++aDriver) {
-        if (aDriver->second == theDriver) {
-            static const char THE_COMBINED[] = "COMBINED_";
-            const std::string aKeyword (aDriver->first.c_str());
-            return aText + " ("
-                 + (aKeyword.compare (0, sizeof (THE_COMBINED) - 1, THE_COMBINED) == 0
-                        ? "a complex instance of " + aKeyword.substr (sizeof (THE_COMBINED) - 1)
-                        : aKeyword)
-                 + ")";
-        }
-    }
-    return aText;
+    const std::string aText = "#" + std::to_string (static_cast<unsigned long> (theNumber));
+    const std::string aType = P21RM_TypeNames::OfDriver (theDriver, theDrivers);
+    return aType.empty() ? aText : aText + " (" + aType + ")";
 }
 
 // =======================================================================
@@ -223,7 +206,7 @@ bool P21RM_DamagedRecords::Tell (const P21Base_Model& theModel, const P21RM_Driv
                                 "stands, and what it holds may be lost or wrong";
             if (aReferrer != aFound.end()) {
                 const P21Schema_EntityPtr aBy = theModel.Find (aReferrer->second.first);
-                aText += "; " + Named (aReferrer->second.first, aBy ? DriverOf (*aBy, theDrivers) : nullptr, theDrivers) + " refers to it";
+                aText += "; " + Named (aReferrer->second.first, aBy ? P21RM_TypeNames::DriverOf (*aBy, theDrivers) : nullptr, theDrivers) + " refers to it";
             }
             aTell (isNeeded, aText);
         }

@@ -64,6 +64,9 @@ public:
     //! that fail while it is read.
     static void SetFilling (uint64_t theNumber, const P21Schema_BaseEntity* theEntity, const P21RM_BaseDriver* theDriver);
 
+    //! The number of the record being filled on this thread; 0 for none.
+    static uint64_t FillingNumber();
+
     //! A reference of the record being filled on this thread to theNumber,
     //! which names no entity of the model: noted when a record left out
     //! holds that number. Any thread, once the records are all registered.
@@ -112,9 +115,6 @@ private:
     //! Keeps theCandidate in theKept when it is needed and theKept is not,
     //! or when it has the lower number among equals.
     static void KeepReferrer (Referrer& theKept, const Referrer& theCandidate);
-
-    //! The driver that makes entities of theEntity's class, or null.
-    static const P21RM_BaseDriver* DriverOf (const P21Schema_BaseEntity& theEntity, const P21RM_DriverTable& theDrivers);
 
     //! "#n (KEYWORD)" of a record read through theDriver.
     static std::string Named (uint64_t theNumber, const P21RM_BaseDriver* theDriver, const P21RM_DriverTable& theDrivers);

@@ -931,19 +931,17 @@ bool P21RM_BaseParser::ParseRange()
             }
             P21Schema_EntityPtr anEntity;
             if (!aDriver && myUnknown) {
-                if (aKeywordLength != 0) {
-                    myUnknown->Add (aKeyword, aKeywordLength);
-                } else {
-                    const StringType aParts = P21RM_UnknownTypes::PartKeywords (aStart, anOut);
-                    myUnknown->Add (aParts.data(), aParts.size());
-                }
+                const StringType aParts = aKeywordLength != 0 ? StringType() : P21RM_UnknownTypes::PartKeywords (aStart, anOut);
+                const char*      aType  = aKeywordLength != 0 ? aKeyword : aParts.data();
+                const size_t     aTypeLength = aKeywordLength != 0 ? aKeywordLength : aParts.size();
+                myUnknown->Add (aType, aTypeLength);
                 if (myUnknown->Keeps()) {
                     aDriver = &P21RM_ParserLocal::UnknownDriver();
                     boost::intrusive_ptr<P21Schema_UnknownEntity> anUnknown = make_intrusive<P21Schema_UnknownEntity>();
                     anUnknown->myKeyword.assign (aKeyword ? aKeyword : "", aKeywordLength);
                     anEntity = anUnknown;
                 } else {
-                    myUnknown->AddSkipped (aNumber);
+                    myUnknown->AddSkipped (aNumber, aType, aTypeLength);
                 }
             }
             if (!aDriver) {

@@ -125,6 +125,10 @@ public:
     //! The types kept as unknown entities or counted, or null when neither.
     const P21RM_UnknownTypes* UnknownTypes() const { return myUnknown.get(); }
 
+    //! The same, to be kept past the parser: what the model's records lost
+    //! of what they name (P21RM_UnknownTypes::SkippedReferences).
+    std::shared_ptr<const P21RM_UnknownTypes> SharedUnknownTypes() const { return myUnknown; }
+
     //! What makes a damaged record a loss of the model: a record of a kind
     //! it names (products, representations, relations, ...) that is damaged
     //! or refers to a record left out for damage. Such losses are told at
@@ -161,7 +165,7 @@ private:
     std::atomic<bool>              myIsDamaged;
     bool                           myHasFileStart;
     size_t                         myEndsInHeader = 0;
-    std::unique_ptr<P21RM_UnknownTypes> myUnknown;
+    std::shared_ptr<P21RM_UnknownTypes> myUnknown;
     std::function<bool (const P21Schema_BaseEntity&)> myLossCriterion;
     std::unique_ptr<P21RM_DamagedRecords> myDamaged;
 };

@@ -255,7 +255,7 @@ void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
     }
     theTarget = aNumber != 0 ? theContext.GetEntity (aNumber) : P21Schema_EntityPtr();
     if (aNumber != 0 && !theTarget && theContext.Unknown()) {
-        theContext.Unknown()->AddMissing (aNumber);
+        theContext.Unknown()->AddMissing (aNumber, P21RM_DamagedRecords::FillingNumber());
     }
     if (aNumber != 0 && !theTarget && theContext.Damaged()) {
         theContext.Damaged()->NoteReference (aNumber);

@@ -4,6 +4,7 @@
 #include <P21RM_ParserHelper.hxx>
 #include <P21Schema_UnknownEntity.hxx>
 
+#include <algorithm>
 #include <sstream>
 
 namespace velto {
@@ -79,17 +80,46 @@ P21RM_UnknownTypes::StringType P21RM_UnknownTypes::PartKeywords (const char* the
 }
 
 // =======================================================================
-void P21RM_UnknownTypes::AddSkipped (uint64_t theNumber)
+void P21RM_UnknownTypes::AddSkipped (uint64_t theNumber, const char* theKeyword, size_t theLength)
 {
     std::lock_guard<std::mutex> aLock (myMutex);
-    mySkipped.insert (theNumber);
+    const StringType* aType = nullptr;
+    if (theKeyword && theLength != 0) {
+        // The type was counted as it was met; its entry is kept once.
+        aType = &myCounts.emplace (StringType (theKeyword, theLength), 0).first->first;
+    }
+    mySkipped.emplace (theNumber, aType);
 }
 
 // =======================================================================
-void P21RM_UnknownTypes::AddMissing (uint64_t theNumber)
+void P21RM_UnknownTypes::AddMissing (uint64_t theNumber, uint64_t theReferrer)
 {
     std::lock_guard<std::mutex> aLock (myMutex);
     myMissing.insert (theNumber);
+    if (theReferrer != 0) {
+        myReferences.emplace_back (theReferrer, theNumber);
+        myIsSorted = false;
+    }
+}
+
+// =======================================================================
+std::vector<std::pair<uint64_t, P21RM_UnknownTypes::StringType> > P21RM_UnknownTypes::SkippedReferences (uint64_t theReferrer) const
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    if (!myIsSorted) {
+        std::sort (myReferences.begin(), myReferences.end());
+        myReferences.erase (std::unique (myReferences.begin(), myReferences.end()), myReferences.end());
+        myIsSorted = true;
+    }
+    std::vector<std::pair<uint64_t, StringType> > aResult;
+    for (auto anIt = std::lower_bound (myReferences.begin(), myReferences.end(), std::make_pair (theReferrer, uint64_t (0)));
+         anIt != myReferences.end() && anIt->first == theReferrer; ++anIt) {
+        const auto aSkipped = mySkipped.find (anIt->second);
+        if (aSkipped != mySkipped.end() && aSkipped->second) {
+            aResult.emplace_back (anIt->second, *aSkipped->second);
+        }
+    }
+    return aResult;
 }
 
 // =======================================================================

@@ -54,12 +54,21 @@ public:
     //! parameter text, at the outer level, as its type is counted.
     static StringType PartKeywords (const char* theFirst, const char* theEnd);
 
-    //! A record of theNumber skipped for its type, or left out for damage
-    //! (told as such, not as a number the file does not hold).
-    void AddSkipped (uint64_t theNumber);
+    //! A record of theNumber skipped for its type, theKeyword (for a complex
+    //! instance its part keywords in parentheses, PartKeywords), or left
+    //! out for damage, without a keyword (told as such, not as a number the
+    //! file does not hold). The type is kept by its entry among the counted
+    //! types: a skipped record costs its number and a pointer.
+    void AddSkipped (uint64_t theNumber, const char* theKeyword = nullptr, size_t theLength = 0);
 
-    //! A reference to theNumber, which no entity of the model holds.
-    void AddMissing (uint64_t theNumber);
+    //! A reference to theNumber, which no entity of the model holds, by the
+    //! record theReferrer (0: not known).
+    void AddMissing (uint64_t theNumber, uint64_t theReferrer = 0);
+
+    //! The records that theReferrer refers to and that were skipped for
+    //! their types, with those types, in the order of their numbers: what
+    //! a record of the model lost of what it names.
+    std::vector<std::pair<uint64_t, StringType> > SkippedReferences (uint64_t theReferrer) const;
 
     //! The numbers referred to that no record of the file holds (neither
     //! read nor skipped for its type), ascending.
@@ -78,8 +87,14 @@ public:
 private:
     mutable std::mutex           myMutex;
     std::map<StringType, size_t> myCounts;
-    std::set<uint64_t>           mySkipped;
+    //! The type of each record skipped for its type (an entry of
+    //! myCounts), null for one left out for damage.
+    std::map<uint64_t, const StringType*> mySkipped;
     std::set<uint64_t>           myMissing;
+    //! The references to missing numbers: referrer, then number; sorted on
+    //! the first question after the read.
+    mutable std::vector<std::pair<uint64_t, uint64_t> > myReferences;
+    mutable bool                 myIsSorted = false;
     std::set<StringType>         myNeeded;   //!< types met inside known records
     std::set<P21Schema_EntityPtr> myReferred; //!< unknown records known ones name
     bool                         myKeeps;

@@ -62,8 +62,10 @@ const int THE_MAX_DEPTH = 512;
 X3DXml_WMapper::X3DXml_WMapper()
 : UnitCoef (1000.0),
   WriteTextures (false),
+  Status (nullptr),
   myDepth (0),
-  myHasDrivers (false)
+  myHasDrivers (false),
+  myIsCanceled (false)
 {
 }
 
@@ -100,6 +102,7 @@ void X3DXml_WMapper::Init (const LDOM_Document& theDocument)
     myUnwritableTypes.Clear();
     myUsedNames.clear();
     myDepth = 0;
+    myIsCanceled = false;
     if (!myHasDrivers) {
         InitDriverTable();
         myHasDrivers = true;
@@ -147,7 +150,11 @@ void X3DXml_WMapper::Paste (const opencascade::handle<X3DBase_Document>& theDocu
 
 void X3DXml_WMapper::Paste (const opencascade::handle<X3DCore_X3DNode>& theNode, X3DXml_Persistent& theOut)
 {
-    if (theNode.IsNull()) {
+    if (theNode.IsNull() || myIsCanceled) {
+        return;
+    }
+    if (Status && Status->WasCanceled()) {
+        myIsCanceled = true;
         return;
     }
     opencascade::handle<X3DXml_WMDriver> aDriver;

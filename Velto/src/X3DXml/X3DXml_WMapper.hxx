@@ -2,6 +2,7 @@
 #define _X3DXml_WMapper_HeaderFile
 
 #include <Base_DriverTable.hxx>
+#include <Base_ProgressStatus.hxx>
 #include <Base_String.hxx>
 #include <X3DXml_WMDriver.hxx>
 
@@ -67,6 +68,14 @@ public:
     //! are written only when set.
     bool WriteTextures;
 
+    //! The status whose cancellation (Ctrl+C) stops the writing at the next
+    //! node; none stops it.
+    const Base_ProgressStatus* Status;
+
+    //! Whether the writing stopped for the status's cancellation: the
+    //! document holds part of the nodes.
+    bool IsCanceled() const { return myIsCanceled; }
+
 protected:
     Base_DriverTable<opencascade::handle<X3DXml_WMDriver>> myDriverTable;
 
@@ -82,6 +91,7 @@ private:
     NCollection_Map<opencascade::handle<Standard_Type>> myUnwritableTypes;
     int                                             myDepth;
     bool                                            myHasDrivers;
+    bool                                            myIsCanceled;
 };
 
 } // namespace internal

@@ -1,3 +1,4 @@
+#include <P21Base_RecordNumbers.hxx>
 #include <P21TestSchema.hxx>
 #include <P21WM_Formatter.hxx>
 #include <VeltoLogCapture.hxx>
@@ -219,6 +220,42 @@ TEST (P21_ModelTest, EntityInSeveralModels)
     EXPECT_EQ (aThird.FindNumber (anA.get()), 0u);
     EXPECT_EQ (aSecond.FindNumber (anA.get()), 10u);
     EXPECT_EQ (anA->RefCount(), 2); // the test and the second model
+}
+
+// The numbers a read model keeps for those who read its entities after it
+// is gone: each entity's own, also for one that another model holds first
+// and for numbers past 32 bits; none for an entity of no model. A model
+// that registers one of them later finds it by its own number, and the
+// numbering in runs gives way for it.
+TEST (P21_ModelTest, NumbersKeptPastTheModel)
+{
+    using velto::internal::P21Base_Model;
+    const velto::internal::P21Schema_EntityPtr anA = P21_ModelTestTools::NewItem();
+    const velto::internal::P21Schema_EntityPtr aB = P21_ModelTestTools::NewItem();
+    const velto::internal::P21Schema_EntityPtr aForeign = P21_ModelTestTools::NewItem();
+    const velto::internal::P21Schema_EntityPtr anOther = P21_ModelTestTools::NewItem();
+    for (const uint64_t aHigh : { uint64_t (40), uint64_t (1) << 40 }) {
+        SCOPED_TRACE (aHigh);
+        P21Base_Model anOwner;
+        ASSERT_TRUE (anOwner.Insert (3, aForeign));
+        std::shared_ptr<const velto::internal::P21Base_RecordNumbers> aNumbers;
+        {
+            P21Base_Model aRead;
+            ASSERT_TRUE (aRead.Insert (7, anA));
+            ASSERT_TRUE (aRead.Insert (aHigh, aB));
+            ASSERT_TRUE (aRead.Insert (9, aForeign));
+            aNumbers = aRead.KeepNumbers();
+        }
+        EXPECT_EQ (aNumbers->Find (*anA), 7u);
+        EXPECT_EQ (aNumbers->Find (*aB), aHigh);
+        EXPECT_EQ (aNumbers->Find (*aForeign), 9u);
+        EXPECT_EQ (aNumbers->Find (*anOther), 0u);
+        P21Base_Model aLater;
+        ASSERT_TRUE (aLater.Insert (1, aB));
+        EXPECT_EQ (aLater.FindNumber (aB.get()), 1u);
+        EXPECT_EQ (aNumbers->Find (*aB), aHigh);
+        EXPECT_FALSE (P21Base_Model::MarkRun (*anA, 0));
+    }
 }
 
 // An entity the model forgets: its reference goes, its number finds

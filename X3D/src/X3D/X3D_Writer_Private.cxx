@@ -33,9 +33,15 @@ bool X3D_Writer_Private::Transfer (const opencascade::handle<X3DBase_Document>& 
     const opencascade::handle<X3DXml_WMapper> aMapper = new X3DXml_WMapper();
     aMapper->UnitCoef                                 = myParameters.Impl()->UnitCoef();
     aMapper->WriteTextures                            = myParameters.WriteTextures();
+    aMapper->Status                                   = &myProgressStatus;
     myMapper                                          = aMapper;
     const X3DBase_FiniteValues::Scope aNumbers ("X3D");
     aMapper->Paste (theDocument);
+    // Stopped on the way (Ctrl+C): the document is not the model's.
+    if (aMapper->IsCanceled()) {
+        myMapper.Nullify();
+        return false;
+    }
     return true;
 }
 
