@@ -171,6 +171,23 @@ double DVT_KernelRodDiameter (const QString& thePath)
     return -1.;
 }
 
+//! The pixels within 80 of a point that are dark in a frame (lines and
+//! values of dimensions) and were not in the frame before (edges).
+int DVT_NewDarkAround (const QImage& theBefore, const QImage& theAfter, const QPoint& thePoint)
+{
+    auto isDark = [] (const QImage& theFrame, int theX, int theY) {
+        const QColor aColour (theFrame.rect().contains (theX, theY) ? theFrame.pixel (theX, theY) : 0xFFFFFFFF);
+        return std::max ({ aColour.red(), aColour.green(), aColour.blue() }) < 60;
+    };
+    int aCount = 0;
+    for (int aY = thePoint.y() - 80; aY <= thePoint.y() + 80; ++aY) {
+        for (int aX = thePoint.x() - 80; aX <= thePoint.x() + 80; ++aX) {
+            aCount += isDark (theAfter, aX, aY) && !isDark (theBefore, aX, aY) ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
 //! A kernel colour as the screen shows it.
 QColor DVT_Colour (const Quantity_Color& theColour)
 {
@@ -261,6 +278,14 @@ TEST_F (TornavellGuiGL_DesktopViewTest, DiameterOfTheRodPickedInFaceMode)
     // A cylinder's diameter is the same both ways: shown once.
     EXPECT_EQ (TornavellGuiTest::VisibleTexts (myProgram.Item (QStringLiteral ("measurementsPanel"))).count (aShown), 1)
         << TornavellGuiTest::VisibleTexts (myProgram.Item (QStringLiteral ("measurementsPanel"))).join (QStringLiteral (", ")).toStdString();
+    // The dimension, its line and its value, is drawn across the rod where
+    // it was clicked (it stood far off the rod, where the view showed none).
+    int aDrawn = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        myProgram.WaitDrawn();
+        aDrawn = DVT_NewDarkAround (aFrame, DVT_GrabView (myProgram), aRod);
+        return aDrawn > 60;
+    }, 10000)) << "no dimension drawn over the rod: " << aDrawn << " new dark pixels around the click";
     ASSERT_TRUE (myProgram.Quit());
 }
 
