@@ -171,21 +171,32 @@ double DVT_KernelRodDiameter (const QString& thePath)
     return -1.;
 }
 
-//! The pixels within 80 of a point that are dark in a frame (lines and
-//! values of dimensions) and were not in the frame before (edges).
-int DVT_NewDarkAround (const QImage& theBefore, const QImage& theAfter, const QPoint& thePoint)
+//! The pixels within 80 of a point that are of a kind (theIs) in a frame
+//! and were not in the frame before.
+int DVT_NewAround (const QImage& theBefore, const QImage& theAfter, const QPoint& thePoint, const std::function<bool (const QColor&)>& theIs)
 {
-    auto isDark = [] (const QImage& theFrame, int theX, int theY) {
-        const QColor aColour (theFrame.rect().contains (theX, theY) ? theFrame.pixel (theX, theY) : 0xFFFFFFFF);
-        return std::max ({ aColour.red(), aColour.green(), aColour.blue() }) < 60;
+    auto isOfKind = [&] (const QImage& theFrame, int theX, int theY) {
+        return theFrame.rect().contains (theX, theY) && theIs (QColor (theFrame.pixel (theX, theY)));
     };
     int aCount = 0;
     for (int aY = thePoint.y() - 80; aY <= thePoint.y() + 80; ++aY) {
         for (int aX = thePoint.x() - 80; aX <= thePoint.x() + 80; ++aX) {
-            aCount += isDark (theAfter, aX, aY) && !isDark (theBefore, aX, aY) ? 1 : 0;
+            aCount += isOfKind (theAfter, aX, aY) && !isOfKind (theBefore, aX, aY) ? 1 : 0;
         }
     }
     return aCount;
+}
+
+//! Dark, as the lines and values of dimensions are drawn.
+bool DVT_IsDark (const QColor& theColour)
+{
+    return std::max ({ theColour.red(), theColour.green(), theColour.blue() }) < 60;
+}
+
+//! Near white, as no part of the assembly nor the selection is drawn.
+bool DVT_IsWhite (const QColor& theColour)
+{
+    return std::min ({ theColour.red(), theColour.green(), theColour.blue() }) > 200;
 }
 
 //! A kernel colour as the screen shows it.
@@ -283,9 +294,13 @@ TEST_F (TornavellGuiGL_DesktopViewTest, DiameterOfTheRodPickedInFaceMode)
     int aDrawn = 0;
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         myProgram.WaitDrawn();
-        aDrawn = DVT_NewDarkAround (aFrame, DVT_GrabView (myProgram), aRod);
+        aDrawn = DVT_NewAround (aFrame, DVT_GrabView (myProgram), aRod, DVT_IsDark);
         return aDrawn > 60;
     }, 10000)) << "no dimension drawn over the rod: " << aDrawn << " new dark pixels around the click";
+    // Its dark value stands on a light halo, read over the rod's colour as
+    // over a dark blue bolt's (it was dark on the part's colour alone).
+    const int aHalo = DVT_NewAround (aFrame, DVT_GrabView (myProgram), aRod, DVT_IsWhite);
+    EXPECT_GT (aHalo, 40) << "the value has no light halo: " << aHalo << " new light pixels around the click";
     ASSERT_TRUE (myProgram.Quit());
 }
 
